@@ -14,10 +14,28 @@
 namespace data {
 
 enum class FieldType {
-    Unknown, String, Memo, Blob, Graphic, SmallInt, Integer, Word, LargeInt, AutoInc, Boolean,
-    Float, Currency, Date, Time, DateTime
+    Unknown,
+    String,
+    Memo,
+    Blob,
+    Graphic,
+    SmallInt,
+    Integer,
+    Word,
+    LargeInt,
+    AutoInc,
+    Boolean,
+    Float,
+    Currency,
+    Date,
+    Time,
+    DateTime
 };
 const char* FieldTypeName(FieldType t);
+// A value as a field of the type stores it: a text becomes a number or a "dd.MM.yyyy" date, an
+// empty text becomes null for fields that are not text, a Date keeps only the day, a Time only
+// the time. Throws core::ConversionError when it does not convert or is out of the type's range.
+Value ConvertToFieldType(FieldType type, const Value& v);
 
 struct FieldDef {
     std::string Name;
@@ -28,9 +46,9 @@ struct FieldDef {
 
 struct IndexDef {
     std::string Name;
-    std::string Fields;      // "F1;F2;F3"
-    bool Primary = false;    // "P"
-    bool Unique = false;     // "U"
+    std::string Fields;           // "F1;F2;F3"
+    bool Primary = false;         // "P"
+    bool Unique = false;          // "U"
     bool CaseInsensitive = false; // "C"
     bool Descending = false;
 };
@@ -75,7 +93,10 @@ public:
     void SetAsDateTime(core::DateTime v) { SetValue(Value(v)); }
     void SetAsBoolean(bool v) { SetValue(Value(v)); }
     void Clear() { SetValue(Value()); }
-    Field& operator=(const Value& v) { SetValue(v); return *this; }
+    Field& operator=(const Value& v) {
+        SetValue(v);
+        return *this;
+    }
 
 private:
     friend class DataSet;
@@ -107,6 +128,7 @@ public:
     std::vector<FieldDef>& FieldDefs();
     const std::vector<FieldDef>& FieldDefs() const;
     std::vector<IndexDef>& IndexDefs();
+    const std::vector<IndexDef>& IndexDefs() const;
     void AddFieldDef(const std::string& name, FieldType type, int size = 0, bool required = false);
     void AddIndex(const IndexDef& index);
     int FieldCount() const;
@@ -150,6 +172,7 @@ public:
     void SetIndexName(const std::string& name);
     void SetIndexFieldNames(const std::string& fields);
     std::string IndexFieldNames() const;
+    std::string IndexName() const;
     // Keys compare with the leading fields of the current order.
     bool FindKey(const std::vector<Value>& key);
     void FindNearest(const std::vector<Value>& key); // first row >= key, Eof when none
@@ -169,10 +192,13 @@ public:
     void Append();
     void Insert();
     void Edit();
-    void Post();   // Required fields must not be null; unique indexes must hold (core::Error)
+    void Post(); // Required fields must not be null; unique indexes must hold (core::Error)
     void Cancel();
     void Delete();
     void AppendRecord(const std::vector<Value>& values);
+    // Posts a modified edit or cancels an unmodified one (as moving the cursor does).
+    void CheckBrowseMode();
+    bool Modified() const; // a field was set since Edit/Append/Insert
 
     // Events.
     std::function<void(DataSet&)> BeforePost, AfterPost, BeforeDelete, AfterDelete, OnNewRecord,
@@ -187,15 +213,31 @@ public:
     const Row& RowAt(int i) const;
     // Aggregate SUM of a numeric field over the visible rows (nulls skipped).
     double Sum(const std::string& field) const;
+    // Every stored row in insertion order, whatever the order, range or filter (for serialising).
+    int StoredRowCount() const;
+    void ForEachStoredRow(const std::function<void(const Row&)>& f) const;
 
 protected:
     // Hooks for datasets backed by a store. Open fills rows through AppendLoadedRow.
     virtual void DoOpen() {}
     virtual void DoClose() {}
-    // Called before a posted row is kept; may write it to the store (and set e.g. an AutoInc value).
-    virtual void DoPost(Row& row, bool inserting, const Row* before) { (void)row; (void)inserting; (void)before; }
+    // Called on the fresh row of Append/Insert before OnNewRecord; may fill store defaults
+    // (they do not count as a change).
+    virtual void DoInitRecord(Row& row) { (void)row; }
+    // Called before a posted row is kept; may write it to the store (and set e.g. an AutoInc
+    // value).
+    virtual void DoPost(Row& row, bool inserting, const Row* before) {
+        (void)row;
+        (void)inserting;
+        (void)before;
+    }
     virtual void DoDelete(const Row& row) { (void)row; }
-    void AppendLoadedRow(Row row); // adds a row without events, during DoOpen
+    // Called by EmptyDataSet before the rows go; the default calls DoDelete for each row.
+    virtual void DoEmpty();
+    // Adds a row without events or store writes, during DoOpen (or later for in-memory loads).
+    // The row holds one value per field, of the field's type; unique indexes are not checked.
+    void AppendLoadedRow(Row row);
+    void ReserveRows(std::size_t count); // room for count more rows before a bulk load
 
 private:
     friend class Field;

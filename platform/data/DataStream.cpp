@@ -1,0 +1,570 @@
+// Writer and checked reader of the binary dataset stream. Layout (little-endian):
+//   "PLDS", version byte, flags byte (1 = body compressed; then u64 body size follows),
+//   body: varint field count, fields (name, type code, size, flags), varint index count,
+//   indexes (name, fields, flags), varint row count, rows (null bitmap, non-null values).
+#include "platform/data/DataStream.h"
+
+#include <zlib.h>
+
+#include <cstring>
+#include <ostream>
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+
+namespace data {
+
+namespace {
+
+constexpr std::uint8_t kMagic[4] = {'P', 'L', 'D', 'S'};
+constexpr std::uint8_t kVersion = 1;
+constexpr std::uint8_t kFlagCompressed = 1;
+constexpr std::size_t kHeaderSize = 6;
+constexpr std::uint64_t kMaxFields = 65535;
+// zlib cannot expand more than about 1032:1; a larger claimed size is a forged header.
+constexpr std::uint64_t kMaxInflateRatio = 1100;
+
+// Stable type codes of the format (independent of the enum's order).
+struct TypeCode {
+    FieldType type;
+    std::uint8_t code;
+};
+constexpr TypeCode kTypeCodes[] = {
+    {FieldType::Unknown, 0},   {FieldType::String, 1},   {FieldType::Memo, 2},
+    {FieldType::Blob, 3},      {FieldType::Graphic, 4},  {FieldType::SmallInt, 5},
+    {FieldType::Integer, 6},   {FieldType::Word, 7},     {FieldType::LargeInt, 8},
+    {FieldType::AutoInc, 9},   {FieldType::Boolean, 10}, {FieldType::Float, 11},
+    {FieldType::Currency, 12}, {FieldType::Date, 13},    {FieldType::Time, 14},
+    {FieldType::DateTime, 15},
+};
+
+std::uint8_t CodeOf(FieldType t) {
+    for (const auto& c : kTypeCodes)
+        if (c.type == t)
+            return c.code;
+    return 0;
+}
+
+// How a field's values are stored.
+enum class Storage : std::uint8_t { Text, Bytes, Int, Bool, Float, Currency, Date, Tagged };
+
+Storage StorageOf(FieldType t) {
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return Storage::Text;
+    case FieldType::Blob:
+    case FieldType::Graphic:
+        return Storage::Bytes;
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::Word:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc:
+        return Storage::Int;
+    case FieldType::Boolean:
+        return Storage::Bool;
+    case FieldType::Float:
+        return Storage::Float;
+    case FieldType::Currency:
+        return Storage::Currency;
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime:
+        return Storage::Date;
+    case FieldType::Unknown:
+        break;
+    }
+    return Storage::Tagged;
+}
+
+Value::Kind KindOf(Storage s) {
+    switch (s) {
+    case Storage::Text:
+        return Value::Kind::Text;
+    case Storage::Bytes:
+        return Value::Kind::Bytes;
+    case Storage::Int:
+        return Value::Kind::Int;
+    case Storage::Bool:
+        return Value::Kind::Bool;
+    case Storage::Float:
+        return Value::Kind::Float;
+    case Storage::Currency:
+        return Value::Kind::Currency;
+    case Storage::Date:
+        return Value::Kind::DateTime;
+    case Storage::Tagged:
+        break;
+    }
+    return Value::Kind::Null;
+}
+
+// ---- writing -------------------------------------------------------------------------------
+
+class Writer {
+public:
+    explicit Writer(Bytes& out) : out_(out) {}
+
+    void U8(std::uint8_t v) { out_.push_back(v); }
+    void VarU(std::uint64_t v) {
+        std::uint8_t tmp[10];
+        int n = 0;
+        while (v >= 0x80) {
+            tmp[n++] = static_cast<std::uint8_t>(v | 0x80);
+            v >>= 7;
+        }
+        tmp[n++] = static_cast<std::uint8_t>(v);
+        out_.insert(out_.end(), tmp, tmp + n);
+    }
+    void VarS(std::int64_t v) {
+        VarU((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+    }
+    void U64(std::uint64_t v) {
+        std::uint8_t tmp[8];
+        for (int i = 0; i < 8; ++i)
+            tmp[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        out_.insert(out_.end(), tmp, tmp + 8);
+    }
+    void F64(double d) {
+        std::uint64_t v;
+        std::memcpy(&v, &d, 8);
+        U64(v);
+    }
+    void Str(const void* p, std::size_t n) {
+        VarU(n);
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        out_.insert(out_.end(), b, b + n);
+    }
+    void Str(const std::string& s) { Str(s.data(), s.size()); }
+
+    void Value1(Storage s, const Value& v) {
+        switch (s) {
+        case Storage::Text: {
+            const auto& t = std::get<std::string>(v.variant());
+            Str(t.data(), t.size());
+            break;
+        }
+        case Storage::Bytes: {
+            const auto& b = std::get<Bytes>(v.variant());
+            Str(b.data(), b.size());
+            break;
+        }
+        case Storage::Int:
+            VarS(std::get<std::int64_t>(v.variant()));
+            break;
+        case Storage::Bool:
+            U8(std::get<bool>(v.variant()) ? 1 : 0);
+            break;
+        case Storage::Float:
+            F64(std::get<double>(v.variant()));
+            break;
+        case Storage::Currency:
+            VarS(std::get<core::Currency>(v.variant()).Raw());
+            break;
+        case Storage::Date:
+            F64(std::get<core::DateTime>(v.variant()).value);
+            break;
+        case Storage::Tagged:
+            Tagged(v);
+            break;
+        }
+    }
+
+    void Tagged(const Value& v) {
+        U8(static_cast<std::uint8_t>(v.kind()));
+        switch (v.kind()) {
+        case Value::Kind::Null:
+            break;
+        case Value::Kind::Bool:
+            Value1(Storage::Bool, v);
+            break;
+        case Value::Kind::Int:
+            Value1(Storage::Int, v);
+            break;
+        case Value::Kind::Float:
+            Value1(Storage::Float, v);
+            break;
+        case Value::Kind::Currency:
+            Value1(Storage::Currency, v);
+            break;
+        case Value::Kind::DateTime:
+            Value1(Storage::Date, v);
+            break;
+        case Value::Kind::Text:
+            Value1(Storage::Text, v);
+            break;
+        case Value::Kind::Bytes:
+            Value1(Storage::Bytes, v);
+            break;
+        }
+    }
+
+private:
+    Bytes& out_;
+};
+
+void WriteBody(const DataSet& ds, Bytes& out) {
+    Writer w(out);
+    const auto& defs = ds.FieldDefs();
+    if (defs.size() > kMaxFields)
+        throw core::Error("Наборът от данни има твърде много полета");
+    w.VarU(defs.size());
+    std::vector<Storage> storage;
+    std::vector<Value::Kind> kinds;
+    for (const FieldDef& f : defs) {
+        w.Str(f.Name);
+        w.U8(CodeOf(f.Type));
+        w.VarS(f.Size);
+        w.U8(f.Required ? 1 : 0);
+        storage.push_back(StorageOf(f.Type));
+        kinds.push_back(KindOf(storage.back()));
+    }
+    const auto& idx = ds.IndexDefs();
+    w.VarU(idx.size());
+    for (const IndexDef& i : idx) {
+        w.Str(i.Name);
+        w.Str(i.Fields);
+        w.U8(static_cast<std::uint8_t>((i.Primary ? 1 : 0) | (i.Unique ? 2 : 0) |
+                                       (i.CaseInsensitive ? 4 : 0) | (i.Descending ? 8 : 0)));
+    }
+    const std::size_t n = defs.size();
+    const std::size_t bitmapBytes = (n + 7) / 8;
+    w.VarU(n == 0 ? 0 : static_cast<std::uint64_t>(ds.StoredRowCount()));
+    if (n == 0)
+        return;
+    ds.ForEachStoredRow([&](const DataSet::Row& row) {
+        const std::size_t bitmapAt = out.size();
+        out.resize(out.size() + bitmapBytes, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Value* v = i < row.size() ? &row[i] : nullptr;
+            Value converted;
+            if (v && !v->IsNull() && storage[i] != Storage::Tagged && v->kind() != kinds[i]) {
+                converted = ConvertToFieldType(defs[i].Type, *v);
+                v = &converted;
+            }
+            if (!v || v->IsNull()) {
+                out[bitmapAt + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
+                continue;
+            }
+            w.Value1(storage[i], *v);
+        }
+    });
+}
+
+Bytes Compress(const Bytes& body) {
+    uLongf bound = compressBound(static_cast<uLong>(body.size()));
+    Bytes out(bound);
+    const int rc =
+        compress2(out.data(), &bound, body.data(), static_cast<uLong>(body.size()), Z_BEST_SPEED);
+    if (rc != Z_OK)
+        throw core::Error("Грешка при компресиране на данните");
+    out.resize(bound);
+    return out;
+}
+
+// ---- reading -------------------------------------------------------------------------------
+
+[[noreturn]] void Bad(const std::string& what) {
+    throw core::Error("Невалиден поток с данни: " + what);
+}
+
+class Reader {
+public:
+    Reader(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
+
+    std::size_t Left() const { return n_ - i_; }
+    std::uint8_t U8() {
+        Need(1);
+        return p_[i_++];
+    }
+    std::uint64_t VarU() {
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const std::uint8_t b = U8();
+            if (shift == 63 && b > 1)
+                Bad("невалидно число");
+            v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                return v;
+        }
+        Bad("невалидно число");
+    }
+    std::int64_t VarS() {
+        const std::uint64_t u = VarU();
+        return static_cast<std::int64_t>((u >> 1) ^ (~(u & 1) + 1));
+    }
+    std::uint64_t U64() {
+        Need(8);
+        std::uint64_t v = 0;
+        for (int i = 0; i < 8; ++i)
+            v |= static_cast<std::uint64_t>(p_[i_ + i]) << (8 * i);
+        i_ += 8;
+        return v;
+    }
+    double F64() {
+        const std::uint64_t v = U64();
+        double d;
+        std::memcpy(&d, &v, 8);
+        return d;
+    }
+    std::pair<const std::uint8_t*, std::size_t> Span() {
+        const std::uint64_t len = VarU();
+        if (len > Left())
+            Bad("текстът излиза извън потока");
+        const std::uint8_t* s = p_ + i_;
+        i_ += static_cast<std::size_t>(len);
+        return {s, static_cast<std::size_t>(len)};
+    }
+    std::string Str() {
+        auto [s, n] = Span();
+        return std::string(reinterpret_cast<const char*>(s), n);
+    }
+    const std::uint8_t* Take(std::size_t n) {
+        Need(n);
+        const std::uint8_t* s = p_ + i_;
+        i_ += n;
+        return s;
+    }
+
+    Value Read(Storage s) {
+        switch (s) {
+        case Storage::Text:
+            return Value(Str());
+        case Storage::Bytes: {
+            auto [b, n] = Span();
+            return Value(Bytes(b, b + n));
+        }
+        case Storage::Int:
+            return Value(VarS());
+        case Storage::Bool: {
+            const std::uint8_t b = U8();
+            if (b > 1)
+                Bad("невалидна логическа стойност");
+            return Value(b == 1);
+        }
+        case Storage::Float:
+            return Value(F64());
+        case Storage::Currency:
+            return Value(core::Currency::FromRaw(VarS()));
+        case Storage::Date:
+            return Value(core::DateTime(F64()));
+        case Storage::Tagged:
+            return ReadTagged();
+        }
+        Bad("невалиден вид стойност");
+    }
+
+    Value ReadTagged() {
+        switch (static_cast<Value::Kind>(U8())) {
+        case Value::Kind::Null:
+            return Value();
+        case Value::Kind::Bool:
+            return Read(Storage::Bool);
+        case Value::Kind::Int:
+            return Read(Storage::Int);
+        case Value::Kind::Float:
+            return Read(Storage::Float);
+        case Value::Kind::Currency:
+            return Read(Storage::Currency);
+        case Value::Kind::DateTime:
+            return Read(Storage::Date);
+        case Value::Kind::Text:
+            return Read(Storage::Text);
+        case Value::Kind::Bytes:
+            return Read(Storage::Bytes);
+        }
+        Bad("невалиден вид стойност");
+    }
+
+private:
+    void Need(std::size_t n) const {
+        if (n > Left())
+            Bad("потокът е съкратен");
+    }
+    const std::uint8_t* p_;
+    std::size_t n_;
+    std::size_t i_ = 0;
+};
+
+DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
+    Reader r(data, size);
+    DataSetPacket pk;
+    const std::uint64_t nf = r.VarU();
+    // A field takes at least four bytes (name length, type, size, flags).
+    if (nf > kMaxFields || nf > r.Left() / 4)
+        Bad("невалиден брой полета");
+    std::vector<Storage> storage;
+    pk.Fields.reserve(static_cast<std::size_t>(nf));
+    for (std::uint64_t i = 0; i < nf; ++i) {
+        FieldDef f;
+        f.Name = r.Str();
+        if (f.Name.empty())
+            Bad("поле без име");
+        const std::uint8_t code = r.U8();
+        bool known = false;
+        for (const auto& c : kTypeCodes)
+            if (c.code == code) {
+                f.Type = c.type;
+                known = true;
+            }
+        if (!known)
+            Bad("непознат вид на полето '" + f.Name + "'");
+        const std::int64_t sz = r.VarS();
+        if (sz < INT32_MIN || sz > INT32_MAX)
+            Bad("невалиден размер на полето '" + f.Name + "'");
+        f.Size = static_cast<int>(sz);
+        const std::uint8_t flags = r.U8();
+        if (flags > 1)
+            Bad("невалидни признаци на полето '" + f.Name + "'");
+        f.Required = flags == 1;
+        storage.push_back(StorageOf(f.Type));
+        pk.Fields.push_back(std::move(f));
+    }
+    const std::uint64_t ni = r.VarU();
+    if (ni > r.Left() / 3)
+        Bad("невалиден брой индекси");
+    for (std::uint64_t i = 0; i < ni; ++i) {
+        IndexDef x;
+        x.Name = r.Str();
+        x.Fields = r.Str();
+        const std::uint8_t flags = r.U8();
+        if (flags > 15)
+            Bad("невалидни признаци на индекса '" + x.Name + "'");
+        x.Primary = flags & 1;
+        x.Unique = flags & 2;
+        x.CaseInsensitive = flags & 4;
+        x.Descending = flags & 8;
+        bool any = false;
+        for (const std::string& item : core::Split(x.Fields, ';')) {
+            const std::string name = core::Trim(item);
+            if (name.empty())
+                continue;
+            bool found = false;
+            for (const FieldDef& f : pk.Fields)
+                found = found || core::SameText(f.Name, name);
+            if (!found)
+                Bad("индексът '" + x.Name + "' сочи непознато поле '" + name + "'");
+            any = true;
+        }
+        if (!any)
+            Bad("индексът '" + x.Name + "' няма полета");
+        pk.Indexes.push_back(std::move(x));
+    }
+    const std::uint64_t nr = r.VarU();
+    const std::size_t nfields = pk.Fields.size();
+    const std::size_t bitmapBytes = (nfields + 7) / 8;
+    if (nfields == 0 ? nr != 0 : nr > r.Left() / bitmapBytes)
+        Bad("невалиден брой редове");
+    pk.Rows.reserve(static_cast<std::size_t>(nr));
+    for (std::uint64_t k = 0; k < nr; ++k) {
+        const std::uint8_t* bitmap = r.Take(bitmapBytes);
+        if (nfields % 8 && (bitmap[bitmapBytes - 1] >> (nfields % 8)))
+            Bad("невалидна карта на празните стойности");
+        DataSet::Row row(nfields);
+        for (std::size_t i = 0; i < nfields; ++i) {
+            if (bitmap[i / 8] & (1u << (i % 8)))
+                continue;
+            row[i] = r.Read(storage[i]);
+        }
+        pk.Rows.push_back(std::move(row));
+    }
+    if (r.Left() != 0)
+        Bad("излишни байтове след данните");
+    return pk;
+}
+
+Bytes Inflate(const std::uint8_t* data, std::size_t size, std::uint64_t rawSize) {
+    if (rawSize > static_cast<std::uint64_t>(size) * kMaxInflateRatio + 64)
+        Bad("невалиден размер на компресираните данни");
+    Bytes out(static_cast<std::size_t>(rawSize));
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        throw core::Error("Грешка при разкомпресиране на данните");
+    zs.next_in = const_cast<Bytef*>(data);
+    zs.avail_in = static_cast<uInt>(size);
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (size > UINT32_MAX || rawSize > UINT32_MAX) {
+        inflateEnd(&zs);
+        Bad("компресираните данни са твърде големи");
+    }
+    const int rc = inflate(&zs, Z_FINISH);
+    const bool ok = rc == Z_STREAM_END && zs.total_out == rawSize && zs.avail_in == 0;
+    inflateEnd(&zs);
+    if (!ok)
+        Bad("повредени компресирани данни");
+    return out;
+}
+
+} // namespace
+
+Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
+    Bytes out;
+    out.reserve(64 + static_cast<std::size_t>(ds.StoredRowCount()) * 16);
+    out.insert(out.end(), kMagic, kMagic + 4);
+    out.push_back(kVersion);
+    out.push_back(compress ? kFlagCompressed : 0);
+    if (!compress) {
+        WriteBody(ds, out);
+        return out;
+    }
+    Bytes body;
+    WriteBody(ds, body);
+    Writer(out).U64(body.size());
+    Bytes packed = Compress(body);
+    out.insert(out.end(), packed.begin(), packed.end());
+    return out;
+}
+
+void SaveDataSetToStream(const DataSet& ds, std::ostream& out, bool compress) {
+    const Bytes b = SaveDataSetToBytes(ds, compress);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    if (!out)
+        throw core::Error("Грешка при запис на данните");
+}
+
+DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
+    if (size < kHeaderSize || (data == nullptr))
+        Bad("потокът е съкратен");
+    if (std::memcmp(data, kMagic, 4) != 0)
+        Bad("това не е поток с набор от данни");
+    if (data[4] != kVersion)
+        Bad("непозната версия " + std::to_string(data[4]));
+    const std::uint8_t flags = data[5];
+    if (flags & ~kFlagCompressed)
+        Bad("непознати признаци");
+    if (!(flags & kFlagCompressed))
+        return ReadBody(data + kHeaderSize, size - kHeaderSize);
+    Reader r(data + kHeaderSize, size - kHeaderSize);
+    const std::uint64_t rawSize = r.U64();
+    const std::size_t at = kHeaderSize + 8;
+    const Bytes body = Inflate(data + at, size - at, rawSize);
+    return ReadBody(body.data(), body.size());
+}
+
+void LoadDataSetFromBytes(const std::uint8_t* data, std::size_t size, DataSet& target) {
+    DataSetPacket pk = DecodeDataSet(data, size);
+    target.Close();
+    target.SetIndexFieldNames("");
+    if (auto* mem = dynamic_cast<MemTable*>(&target)) {
+        mem->ReplaceContents(std::move(pk.Fields), std::move(pk.Indexes), std::move(pk.Rows));
+        return;
+    }
+    target.FieldDefs() = std::move(pk.Fields);
+    target.IndexDefs() = std::move(pk.Indexes);
+    target.Open();
+    target.DisableControls();
+    try {
+        for (const DataSet::Row& row : pk.Rows)
+            target.AppendRecord(row);
+    } catch (...) {
+        target.EnableControls();
+        throw;
+    }
+    target.EnableControls();
+    target.First();
+}
+
+} // namespace data

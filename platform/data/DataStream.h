@@ -1,0 +1,40 @@
+// The one binary form of datasets used by every stream (result streams, the screen-document
+// record set, files): magic and version, field and index definitions, then rows with a null
+// bitmap and typed values; optionally zlib-compressed.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "platform/data/DataSet.h"
+
+namespace data {
+
+// The decoded content of a dataset stream.
+struct DataSetPacket {
+    std::vector<FieldDef> Fields;
+    std::vector<IndexDef> Indexes;
+    std::vector<DataSet::Row> Rows;
+};
+
+// Writes structure and every stored row (insertion order, whatever the cursor, range or
+// filter). Values are written as their fields' types; one that does not convert throws.
+Bytes SaveDataSetToBytes(const DataSet& ds, bool compress = false);
+void SaveDataSetToStream(const DataSet& ds, std::ostream& out, bool compress = false);
+
+// Reads a stream; truncated or malformed input throws core::Error with a clear text.
+DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size);
+inline DataSetPacket DecodeDataSet(const Bytes& bytes) {
+    return DecodeDataSet(bytes.data(), bytes.size());
+}
+
+// Closes target, replaces its field and index definitions (the current order is reset), opens
+// it and fills the rows. A MemTable takes the rows directly; other datasets get them appended
+// and posted. A malformed stream throws before target is touched.
+void LoadDataSetFromBytes(const std::uint8_t* data, std::size_t size, DataSet& target);
+inline void LoadDataSetFromBytes(const Bytes& bytes, DataSet& target) {
+    LoadDataSetFromBytes(bytes.data(), bytes.size(), target);
+}
+
+} // namespace data

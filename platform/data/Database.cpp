@@ -1,0 +1,777 @@
+// SQLite connection, statement cache, transactions and stored-value mapping.
+#include "platform/data/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <list>
+#include <optional>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
+#include "platform/data/Collation.h"
+
+namespace data {
+
+namespace {
+
+std::string ErrorText(sqlite3* db, int rc, const std::string& sql) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (!sql.empty())
+        msg += "\nSQL: " + sql;
+    return msg;
+}
+
+bool OnlyBlanks(const char* p) {
+    for (; *p; ++p)
+        if (*p != ';' && static_cast<unsigned char>(*p) > ' ')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool DatabaseError::Busy() const {
+    const int primary = code_ & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// ---- Statement ------------------------------------------------------------------------------
+
+Statement::Statement(Statement&& o) noexcept
+    : db_(o.db_), stmt_(o.stmt_), sql_(std::move(o.sql_)) {
+    o.db_ = nullptr;
+    o.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        if (stmt_)
+            db_->GiveBack(stmt_, std::move(sql_));
+        db_ = o.db_;
+        stmt_ = o.stmt_;
+        sql_ = std::move(o.sql_);
+        o.db_ = nullptr;
+        o.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() {
+    if (stmt_)
+        db_->GiveBack(stmt_, std::move(sql_));
+}
+
+void Statement::Fail(int rc) const {
+    db_->Fail(rc, sql_);
+}
+
+int Statement::ParamCount() const {
+    return sqlite3_bind_parameter_count(stmt_);
+}
+
+std::string Statement::ParamName(int index) const {
+    const char* n = sqlite3_bind_parameter_name(stmt_, index);
+    return n ? n : "";
+}
+
+void Statement::Bind(int index, const Value& v) {
+    const Value s = ToStoredValue(v, FieldType::Unknown);
+    int rc = SQLITE_OK;
+    switch (s.kind()) {
+    case Value::Kind::Null:
+        rc = sqlite3_bind_null(stmt_, index);
+        break;
+    case Value::Kind::Int:
+        rc = sqlite3_bind_int64(stmt_, index, std::get<std::int64_t>(s.variant()));
+        break;
+    case Value::Kind::Float:
+        rc = sqlite3_bind_double(stmt_, index, std::get<double>(s.variant()));
+        break;
+    case Value::Kind::Text: {
+        const auto& t = std::get<std::string>(s.variant());
+        rc = sqlite3_bind_text64(stmt_, index, t.data(), t.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    case Value::Kind::Bytes: {
+        const auto& b = std::get<Bytes>(s.variant());
+        rc = b.empty() ? sqlite3_bind_zeroblob(stmt_, index, 0)
+                       : sqlite3_bind_blob64(stmt_, index, b.data(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    default: // ToStoredValue leaves no other kind
+        rc = sqlite3_bind_null(stmt_, index);
+        break;
+    }
+    if (rc != SQLITE_OK)
+        Fail(rc);
+}
+
+void Statement::Bind(const std::vector<Value>& params) {
+    if (static_cast<int>(params.size()) != ParamCount())
+        throw DatabaseError(SQLITE_RANGE, "SQL expects " + std::to_string(ParamCount()) +
+                                              " parameters, " + std::to_string(params.size()) +
+                                              " given\nSQL: " + sql_);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        Bind(static_cast<int>(i) + 1, params[i]);
+}
+
+void Statement::ClearBindings() {
+    sqlite3_clear_bindings(stmt_);
+}
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const int ext = sqlite3_extended_errcode(db_->Handle());
+    sqlite3_reset(stmt_);
+    Fail(ext ? ext : rc);
+}
+
+std::int64_t Statement::Run() {
+    while (Step()) {
+    }
+    const std::int64_t n = sqlite3_changes64(db_->Handle());
+    sqlite3_reset(stmt_);
+    return n;
+}
+
+void Statement::Reset() {
+    sqlite3_reset(stmt_);
+}
+
+int Statement::ColumnCount() const {
+    return sqlite3_column_count(stmt_);
+}
+
+namespace {
+std::string OrEmpty(const char* p) {
+    return p ? p : "";
+}
+} // namespace
+
+std::string Statement::ColumnName(int i) const {
+    return OrEmpty(sqlite3_column_name(stmt_, i));
+}
+std::string Statement::ColumnDeclType(int i) const {
+    return OrEmpty(sqlite3_column_decltype(stmt_, i));
+}
+std::string Statement::ColumnOriginTable(int i) const {
+    return OrEmpty(sqlite3_column_table_name(stmt_, i));
+}
+std::string Statement::ColumnOriginName(int i) const {
+    return OrEmpty(sqlite3_column_origin_name(stmt_, i));
+}
+std::string Statement::ColumnDatabaseName(int i) const {
+    return OrEmpty(sqlite3_column_database_name(stmt_, i));
+}
+bool Statement::ColumnIsNull(int i) const {
+    return sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
+std::int64_t Statement::ColumnInt(int i) const {
+    return sqlite3_column_int64(stmt_, i);
+}
+double Statement::ColumnDouble(int i) const {
+    return sqlite3_column_double(stmt_, i);
+}
+std::string Statement::ColumnText(int i) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : "";
+}
+
+Value Statement::ColumnValue(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT:
+        return Value(ColumnText(i));
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, i));
+        const int n = sqlite3_column_bytes(stmt_, i);
+        return Value(p ? Bytes(p, p + n) : Bytes());
+    }
+    default:
+        return Value();
+    }
+}
+
+Value Statement::ColumnValue(int i, FieldType t) const {
+    return FromStoredValue(ColumnValue(i), t);
+}
+
+// ---- Database -------------------------------------------------------------------------------
+
+struct Database::Cache {
+    static constexpr std::size_t kCapacity = 96;
+    std::list<std::pair<std::string, sqlite3_stmt*>> idle; // most recently used first
+};
+
+Database::Database(const std::string& path, DatabaseOptions options)
+    : path_(path), options_(options), cache_(std::make_unique<Cache>()) {
+    int flags = options.ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (options.Create && !options.ReadOnly)
+        flags |= SQLITE_OPEN_CREATE;
+    flags |= SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = "Cannot open database " + path + ": " +
+                          (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw DatabaseError(rc, msg);
+    }
+    try {
+        sqlite3_extended_result_codes(db_, 1);
+        // Double-quoted texts are identifiers only, never string literals.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_busy_timeout(db_, options.BusyTimeoutMs);
+        RegisterTextRules(db_);
+        if (options.ForeignKeys)
+            ExecuteScript("PRAGMA foreign_keys=ON");
+        ApplyFilePragmas("main");
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+Database::~Database() {
+    ClearStatementCache();
+    if (db_)
+        sqlite3_close_v2(db_);
+}
+
+void Database::ApplyFilePragmas(const std::string& schema) {
+    const char* file = sqlite3_db_filename(db_, schema.c_str());
+    if (!file || !*file || options_.ReadOnly)
+        return; // in-memory or temporary
+    const std::string q = QuoteIdentifier(schema);
+    if (options_.Wal)
+        ExecuteScript("PRAGMA " + q + ".journal_mode=WAL; PRAGMA " + q + ".synchronous=NORMAL");
+}
+
+void Database::Fail(int rc, const std::string& sql) const {
+    throw DatabaseError(rc, ErrorText(db_, rc, sql));
+}
+
+Statement Database::Prepare(const std::string& sql) {
+    auto& idle = cache_->idle;
+    for (auto it = idle.begin(); it != idle.end(); ++it) {
+        if (it->first == sql) {
+            sqlite3_stmt* s = it->second;
+            idle.erase(it);
+            return Statement(this, s, sql);
+        }
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()) + 1,
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK)
+        Fail(rc, sql);
+    if (!stmt)
+        throw DatabaseError(SQLITE_MISUSE, "Empty SQL statement");
+    if (tail && !OnlyBlanks(tail)) {
+        sqlite3_finalize(stmt);
+        throw DatabaseError(SQLITE_MISUSE, "One SQL statement expected\nSQL: " + sql);
+    }
+    return Statement(this, stmt, sql);
+}
+
+void Database::GiveBack(sqlite3_stmt* stmt, std::string&& sql) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    auto& idle = cache_->idle;
+    idle.emplace_front(std::move(sql), stmt);
+    while (idle.size() > Cache::kCapacity) {
+        sqlite3_finalize(idle.back().second);
+        idle.pop_back();
+    }
+}
+
+void Database::ClearStatementCache() {
+    if (!cache_)
+        return;
+    for (auto& e : cache_->idle)
+        sqlite3_finalize(e.second);
+    cache_->idle.clear();
+}
+
+std::int64_t Database::Execute(const std::string& sql, const std::vector<Value>& params) {
+    Statement st = Prepare(sql);
+    st.Bind(params);
+    return st.Run();
+}
+
+void Database::ExecuteScript(const std::string& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw DatabaseError(sqlite3_extended_errcode(db_), msg + "\nSQL: " + sql);
+    }
+}
+
+Value Database::QueryValue(const std::string& sql, const std::vector<Value>& params) {
+    Statement st = Prepare(sql);
+    st.Bind(params);
+    Value v;
+    if (st.Step())
+        v = st.ColumnValue(0);
+    st.Reset();
+    return v;
+}
+
+std::int64_t Database::LastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+std::int64_t Database::Changes() const {
+    return sqlite3_changes64(db_);
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+void Database::Attach(const std::string& path, const std::string& schema) {
+    CheckIdentifier(schema);
+    Execute("ATTACH DATABASE ? AS " + QuoteIdentifier(schema), {Value(path)});
+    ApplyFilePragmas(schema);
+}
+
+void Database::Detach(const std::string& schema) {
+    ClearStatementCache();
+    Execute("DETACH DATABASE " + QuoteIdentifier(schema));
+}
+
+std::vector<std::string> Database::Schemas() {
+    std::vector<std::string> out;
+    Statement st = Prepare("PRAGMA database_list");
+    while (st.Step())
+        out.push_back(st.ColumnText(1));
+    return out;
+}
+
+bool Database::TableExists(const std::string& schema, const std::string& table) {
+    CheckIdentifier(table);
+    const std::string master =
+        core::SameText(schema, "temp") ? "sqlite_temp_master" : "sqlite_master";
+    const Value v = QueryValue("SELECT count(*) FROM " + QuoteIdentifier(schema) + "." + master +
+                                   " WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
+                               {Value(table)});
+    return v.AsLargeInt() > 0;
+}
+
+// ---- Transaction ----------------------------------------------------------------------------
+
+Transaction::Transaction(Database& db, Mode mode) : db_(db) {
+    if (db_.savepoints_.empty() && !db_.InTransaction()) {
+        db_.ExecuteScript(mode == Mode::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+        savepoint_ = 0;
+    } else {
+        savepoint_ = db_.nextSavepoint_++;
+        db_.ExecuteScript("SAVEPOINT sp" + std::to_string(savepoint_));
+    }
+    db_.savepoints_.push_back(savepoint_);
+    active_ = true;
+}
+
+Transaction::~Transaction() {
+    if (active_) {
+        try {
+            End(false);
+        } catch (...) {
+            // A failed rollback leaves SQLite to roll back when the connection closes.
+        }
+    }
+}
+
+void Transaction::Commit() {
+    End(true);
+}
+
+void Transaction::Rollback() {
+    End(false);
+}
+
+void Transaction::End(bool commit) {
+    if (!active_)
+        throw core::Error("Transaction already ended");
+    if (db_.savepoints_.empty() || db_.savepoints_.back() != savepoint_)
+        throw core::Error("An inner transaction is still open");
+    const std::string sp = "sp" + std::to_string(savepoint_);
+    active_ = false;
+    db_.savepoints_.pop_back();
+    if (savepoint_ == 0) {
+        if (commit) {
+            try {
+                db_.ExecuteScript("COMMIT");
+            } catch (...) {
+                if (db_.InTransaction())
+                    sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        } else if (db_.InTransaction()) {
+            db_.ExecuteScript("ROLLBACK");
+        }
+    } else if (commit) {
+        db_.ExecuteScript("RELEASE " + sp);
+    } else {
+        db_.ExecuteScript("ROLLBACK TO " + sp + "; RELEASE " + sp);
+    }
+}
+
+// ---- Identifiers ----------------------------------------------------------------------------
+
+bool IsValidIdentifier(std::string_view name) {
+    if (name.empty() || name.size() > 128)
+        return false;
+    auto alpha = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    if (!alpha(name[0]))
+        return false;
+    return std::all_of(name.begin() + 1, name.end(),
+                       [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+}
+
+void CheckIdentifier(std::string_view name) {
+    if (!IsValidIdentifier(name))
+        throw core::Error("Невалидно име на таблица или поле: '" + std::string(name) + "'");
+}
+
+std::string QuoteIdentifier(std::string_view name) {
+    CheckIdentifier(name);
+    return "\"" + std::string(name) + "\"";
+}
+
+// ---- Column types ---------------------------------------------------------------------------
+
+std::string DeclaredType(FieldType type, int size) {
+    switch (type) {
+    case FieldType::String:
+        return "VARCHAR(" + std::to_string(size > 0 ? size : 255) + ")";
+    case FieldType::Memo:
+        return "TEXT";
+    case FieldType::Blob:
+        return "BLOB";
+    case FieldType::Graphic:
+        return "GRAPHIC";
+    case FieldType::SmallInt:
+        return "SMALLINT";
+    case FieldType::Integer:
+        return "INTEGER";
+    case FieldType::Word:
+        return "WORD";
+    case FieldType::LargeInt:
+        return "BIGINT";
+    case FieldType::AutoInc:
+        return "AUTOINC";
+    case FieldType::Boolean:
+        return "BOOLEAN";
+    case FieldType::Float:
+        return "FLOAT";
+    case FieldType::Currency:
+        return "CURRENCY";
+    case FieldType::Date:
+        return "DATE";
+    case FieldType::Time:
+        return "TIME";
+    case FieldType::DateTime:
+        return "DATETIME";
+    case FieldType::Unknown:
+        break;
+    }
+    return "";
+}
+
+FieldType FieldTypeFromDeclared(std::string_view declared, int* size) {
+    std::string d = core::UpperCase(core::Trim(declared));
+    int n = 0;
+    const auto open = d.find('(');
+    if (open != std::string::npos) {
+        const char* p = d.c_str() + open + 1;
+        while (*p == ' ')
+            ++p;
+        std::from_chars(p, d.c_str() + d.size(), n);
+        d = core::Trim(d.substr(0, open));
+    }
+    // Collapse inner blanks ("DOUBLE  PRECISION").
+    std::string base;
+    for (char c : d)
+        if (c != ' ' || (!base.empty() && base.back() != ' '))
+            base += c;
+    if (size)
+        *size = 0;
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* x : names)
+            if (base == x)
+                return true;
+        return false;
+    };
+    if (is({"VARCHAR", "CHAR", "NVARCHAR", "NCHAR", "CHARACTER", "CHARACTER VARYING",
+            "VARYING CHARACTER", "NATIVE CHARACTER", "STRING", "ALPHA"}) ||
+        (base == "TEXT" && n > 0)) {
+        if (size)
+            *size = n > 0 ? n : 255;
+        return FieldType::String;
+    }
+    if (is({"TEXT", "MEMO", "CLOB", "LONGTEXT", "FMTMEMO"}))
+        return FieldType::Memo;
+    if (is({"BLOB", "BINARY", "VARBINARY", "BYTES", "BYTEA"}))
+        return FieldType::Blob;
+    if (base == "GRAPHIC")
+        return FieldType::Graphic;
+    if (is({"SMALLINT", "SHORT", "TINYINT", "INT2"}))
+        return FieldType::SmallInt;
+    if (is({"INTEGER", "INT", "LONG", "MEDIUMINT", "INT4"}))
+        return FieldType::Integer;
+    if (base == "WORD")
+        return FieldType::Word;
+    if (is({"BIGINT", "INT8", "LARGEINT"}))
+        return FieldType::LargeInt;
+    if (is({"AUTOINC", "AUTOINCREMENT"}))
+        return FieldType::AutoInc;
+    if (is({"BOOLEAN", "BOOL", "LOGICAL"}))
+        return FieldType::Boolean;
+    if (is({"REAL", "FLOAT", "DOUBLE", "DOUBLE PRECISION", "NUMERIC", "DECIMAL", "NUMBER",
+            "BCD"}))
+        return FieldType::Float;
+    if (is({"CURRENCY", "MONEY"}))
+        return FieldType::Currency;
+    if (base == "DATE")
+        return FieldType::Date;
+    if (base == "TIME")
+        return FieldType::Time;
+    if (is({"DATETIME", "TIMESTAMP"}))
+        return FieldType::DateTime;
+    // SQLite's affinity rules for other names.
+    if (base.find("INT") != std::string::npos)
+        return FieldType::LargeInt;
+    if (base.find("CHAR") != std::string::npos || base.find("CLOB") != std::string::npos ||
+        base.find("TEXT") != std::string::npos) {
+        if (size)
+            *size = n > 0 ? n : 255;
+        return FieldType::String;
+    }
+    if (base.find("BLOB") != std::string::npos)
+        return FieldType::Blob;
+    if (base.find("REAL") != std::string::npos || base.find("FLOA") != std::string::npos ||
+        base.find("DOUB") != std::string::npos)
+        return FieldType::Float;
+    return FieldType::Unknown;
+}
+
+// ---- Stored values --------------------------------------------------------------------------
+
+namespace {
+
+std::string IsoTime(core::DateTime d) {
+    const core::TimeParts t = core::DecodeTime(d);
+    char buf[32];
+    if (t.msec)
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", t.hour, t.minute, t.second, t.msec);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return buf;
+}
+
+std::optional<core::DateTime> ParseIsoTime(std::string_view s) {
+    int h = 0, m = 0, sec = 0, ms = 0;
+    auto num = [&](std::size_t pos, std::size_t len, int& out) {
+        if (pos + len > s.size())
+            return false;
+        auto r = std::from_chars(s.data() + pos, s.data() + pos + len, out);
+        return r.ec == std::errc() && r.ptr == s.data() + pos + len;
+    };
+    if (!num(0, 2, h) || s.size() < 5 || s[2] != ':' || !num(3, 2, m))
+        return std::nullopt;
+    std::size_t pos = 5;
+    if (pos < s.size()) {
+        if (s[pos] != ':' || !num(pos + 1, 2, sec))
+            return std::nullopt;
+        pos += 3;
+        if (pos < s.size()) {
+            if (s[pos] != '.' || s.size() - pos - 1 < 1 || s.size() - pos - 1 > 3)
+                return std::nullopt;
+            std::string frac(s.substr(pos + 1));
+            frac.resize(3, '0');
+            auto r = std::from_chars(frac.data(), frac.data() + 3, ms);
+            if (r.ec != std::errc() || r.ptr != frac.data() + 3)
+                return std::nullopt;
+        }
+    }
+    if (h > 23 || m > 59 || sec > 59)
+        return std::nullopt;
+    return core::EncodeTime(h, m, sec, ms);
+}
+
+bool IsDateKind(FieldType t) {
+    return t == FieldType::Date || t == FieldType::DateTime || t == FieldType::Time;
+}
+
+bool IsIntKind(FieldType t) {
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::Word ||
+           t == FieldType::LargeInt || t == FieldType::AutoInc;
+}
+
+std::optional<std::int64_t> ParseInt(std::string_view s) {
+    std::string t = core::Trim(s);
+    std::int64_t v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> ParseDouble(std::string_view s) {
+    std::string t = core::Trim(s);
+    double v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+Value ToStoredValue(const Value& v, FieldType type) {
+    using K = Value::Kind;
+    if (v.IsNull())
+        return v;
+    switch (type) {
+    case FieldType::Date:
+        return Value(core::ToIsoDate(v.AsDateTime()));
+    case FieldType::DateTime:
+        return Value(core::ToIsoDateTime(v.AsDateTime()));
+    case FieldType::Time:
+        return Value(IsoTime(v.AsDateTime()));
+    case FieldType::Boolean:
+        return Value(std::int64_t{v.AsBoolean() ? 1 : 0});
+    case FieldType::Float:
+    case FieldType::Currency:
+        return Value(v.AsFloat());
+    case FieldType::String:
+    case FieldType::Memo:
+        return v.kind() == K::Text ? v : Value(v.AsString());
+    case FieldType::Blob:
+    case FieldType::Graphic:
+        return v.kind() == K::Bytes ? v : Value(v.AsBytes());
+    default:
+        if (IsIntKind(type))
+            return v.kind() == K::Int ? v : Value(v.AsLargeInt());
+        break;
+    }
+    switch (v.kind()) {
+    case K::Bool:
+        return Value(std::int64_t{v.AsBoolean() ? 1 : 0});
+    case K::Currency:
+        return Value(v.AsFloat());
+    case K::DateTime: {
+        const core::DateTime d = v.AsDateTime();
+        return Value(d.value == std::floor(d.value) ? core::ToIsoDate(d) : core::ToIsoDateTime(d));
+    }
+    default:
+        return v;
+    }
+}
+
+Value FromStoredValue(const Value& s, FieldType t) {
+    using K = Value::Kind;
+    const K k = s.kind();
+    if (k == K::Null || t == FieldType::Unknown)
+        return s;
+    const bool number = k == K::Int || k == K::Float;
+    const std::string* text = k == K::Text ? &std::get<std::string>(s.variant()) : nullptr;
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (text)
+            return s;
+        if (k == K::Bytes) {
+            const auto& b = std::get<Bytes>(s.variant());
+            return Value(std::string(b.begin(), b.end()));
+        }
+        return Value(s.AsString());
+    case FieldType::Blob:
+    case FieldType::Graphic:
+        if (text)
+            return Value(Bytes(text->begin(), text->end()));
+        return s;
+    case FieldType::Boolean:
+        if (number)
+            return Value(s.AsFloat() != 0);
+        if (text) {
+            if (*text == "1" || core::SameText(*text, "true") || core::SameText(*text, "t"))
+                return Value(true);
+            if (*text == "0" || core::SameText(*text, "false") || core::SameText(*text, "f"))
+                return Value(false);
+        }
+        return s;
+    case FieldType::Float:
+        if (k == K::Float)
+            return s;
+        if (k == K::Int)
+            return Value(static_cast<double>(std::get<std::int64_t>(s.variant())));
+        if (text)
+            if (auto d = ParseDouble(*text))
+                return Value(*d);
+        return s;
+    case FieldType::Currency:
+        try {
+            if (k == K::Int)
+                return Value(core::Currency::FromInt(std::get<std::int64_t>(s.variant())));
+            if (k == K::Float)
+                return Value(core::Currency::FromDouble(std::get<double>(s.variant())));
+            if (text)
+                if (auto d = ParseDouble(*text))
+                    return Value(core::Currency::FromDouble(*d));
+        } catch (const core::Error&) {
+        }
+        return s;
+    default:
+        break;
+    }
+    if (IsIntKind(t)) {
+        if (k == K::Int)
+            return s;
+        if (k == K::Float) {
+            const double d = std::get<double>(s.variant());
+            if (std::isfinite(d) && std::fabs(d) < 9.2e18)
+                return Value(static_cast<std::int64_t>(std::llround(d)));
+            return s;
+        }
+        if (text) {
+            if (auto i = ParseInt(*text))
+                return Value(*i);
+        }
+        return s;
+    }
+    if (IsDateKind(t)) {
+        if (number)
+            return Value(core::DateTime(s.AsFloat()));
+        if (text) {
+            if (t == FieldType::Time)
+                if (auto tm = ParseIsoTime(*text))
+                    return Value(*tm);
+            if (auto d = core::FromIso(*text))
+                return Value(*d);
+        }
+        return s;
+    }
+    return s;
+}
+
+} // namespace data

@@ -1,0 +1,183 @@
+// One SQLite connection: WAL, busy timeout, cached prepared statements, transactions nested
+// through savepoints, and the mapping between field types and stored column values.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace data {
+
+// An SQLite failure: SQLite's message followed by the SQL text. Code() is SQLite's result code.
+class DatabaseError : public core::Error {
+public:
+    DatabaseError(int code, const std::string& message) : core::Error(message), code_(code) {}
+    int Code() const { return code_; }
+    bool Busy() const; // the database was locked by another connection
+
+private:
+    int code_;
+};
+
+class Database;
+
+// A prepared statement borrowed from its database's cache and given back when destroyed.
+// The database must outlive it.
+class Statement {
+public:
+    Statement(Statement&& o) noexcept;
+    Statement& operator=(Statement&& o) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    const std::string& Sql() const { return sql_; }
+
+    // Parameters are numbered from 1; names keep their prefix (":Datum").
+    int ParamCount() const;
+    std::string ParamName(int index) const;
+    void Bind(int index, const Value& v);
+    void Bind(const std::vector<Value>& params); // parameters 1..n in order
+    void ClearBindings();
+
+    // Runs to the next row: true while a row is ready. Throws DatabaseError.
+    bool Step();
+    // Runs to completion; returns the rows changed.
+    std::int64_t Run();
+    void Reset();
+
+    // Columns are numbered from 0.
+    int ColumnCount() const;
+    std::string ColumnName(int i) const;
+    std::string ColumnDeclType(int i) const;       // "" for an expression
+    std::string ColumnOriginTable(int i) const;    // "" for an expression
+    std::string ColumnOriginName(int i) const;     // "" for an expression
+    std::string ColumnDatabaseName(int i) const;   // "" for an expression
+    bool ColumnIsNull(int i) const;
+    std::int64_t ColumnInt(int i) const;
+    double ColumnDouble(int i) const;
+    std::string ColumnText(int i) const;
+    // The stored value as it is: null, integer, float, text or bytes.
+    Value ColumnValue(int i) const;
+    // The stored value read as a field of type t (see ReadStoredValue).
+    Value ColumnValue(int i, FieldType t) const;
+
+    sqlite3_stmt* Handle() const { return stmt_; }
+
+private:
+    friend class Database;
+    Statement(Database* db, sqlite3_stmt* stmt, std::string sql)
+        : db_(db), stmt_(stmt), sql_(std::move(sql)) {}
+    [[noreturn]] void Fail(int rc) const;
+    Database* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+};
+
+struct DatabaseOptions {
+    int BusyTimeoutMs = 10000; // how long a statement waits for another connection's lock
+    bool Wal = true;           // write-ahead log for file databases
+    bool ForeignKeys = true;
+    bool Create = true;        // create the file when it is missing
+    bool ReadOnly = false;
+};
+
+class Database {
+public:
+    // Opens (and by default creates) the file; ":memory:" for a private in-memory database.
+    explicit Database(const std::string& path, DatabaseOptions options = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& Path() const { return path_; }
+    sqlite3* Handle() const { return db_; }
+
+    // A statement from the cache (prepared when not cached). One statement only.
+    Statement Prepare(const std::string& sql);
+    // One statement with positional parameters; returns the rows changed.
+    std::int64_t Execute(const std::string& sql, const std::vector<Value>& params = {});
+    // Several statements separated by ";", without parameters.
+    void ExecuteScript(const std::string& sql);
+    // First column of the first row, null when there is no row.
+    Value QueryValue(const std::string& sql, const std::vector<Value>& params = {});
+
+    std::int64_t LastInsertRowId() const;
+    std::int64_t Changes() const;
+    bool InTransaction() const; // a transaction is open on the connection
+
+    // Attaches a database file under a schema name (checked as an identifier).
+    void Attach(const std::string& path, const std::string& schema);
+    void Detach(const std::string& schema);
+    // Schema names of the open databases ("main", "temp", attached ones).
+    std::vector<std::string> Schemas();
+    bool TableExists(const std::string& schema, const std::string& table);
+
+    // Drops cached statements (before DETACH or schema surgery).
+    void ClearStatementCache();
+
+    [[noreturn]] void Fail(int rc, const std::string& sql) const;
+
+private:
+    friend class Statement;
+    friend class Transaction;
+    void GiveBack(sqlite3_stmt* stmt, std::string&& sql);
+    void ApplyFilePragmas(const std::string& schema);
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    DatabaseOptions options_;
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+    std::vector<int> savepoints_; // open Transaction levels (0 = outermost BEGIN)
+    int nextSavepoint_ = 1;
+};
+
+// A transaction; the outermost one is BEGIN/COMMIT, inner ones are savepoints. Rolled back when
+// destroyed without Commit. Inner transactions must end before outer ones.
+class Transaction {
+public:
+    enum class Mode { Deferred, Immediate };
+    explicit Transaction(Database& db, Mode mode = Mode::Deferred);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+    void Rollback();
+    bool Active() const { return active_; }
+
+private:
+    void End(bool commit);
+    Database& db_;
+    int savepoint_ = 0; // 0 for the outermost transaction
+    bool active_ = false;
+};
+
+// Identifiers that vary (table and schema names) must match [A-Za-z_][A-Za-z0-9_]*.
+bool IsValidIdentifier(std::string_view name);
+// Throws core::Error naming the identifier when it does not match.
+void CheckIdentifier(std::string_view name);
+// The checked identifier in double quotes.
+std::string QuoteIdentifier(std::string_view name);
+
+// Column types: the declared SQL type of a field type ("VARCHAR(40) COLLATE BG", "DATE",
+// "CURRENCY", ...) and the field type and size read back from a declared type.
+std::string DeclaredType(FieldType type, int size);
+FieldType FieldTypeFromDeclared(std::string_view declared, int* size = nullptr);
+
+// Values as stored: dates as ISO text ("2019-03-15", "2019-03-15 14:03:07"), times as
+// "14:03:07", Booleans as 0/1, currency and floats as REAL; type Unknown keeps the value's kind
+// (a DateTime becomes ISO text, with its time only when there is one).
+Value ToStoredValue(const Value& v, FieldType type);
+// A stored value read as a field of type t; a value that does not convert is kept as stored.
+Value FromStoredValue(const Value& stored, FieldType t);
+
+} // namespace data

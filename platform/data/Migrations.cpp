@@ -1,0 +1,172 @@
+// Applies SQL migrations once each and checks that none of them loses stored data.
+#include "platform/data/Migrations.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Session.h"
+
+namespace data {
+
+namespace {
+
+struct Registry {
+    std::mutex m;
+    std::vector<Migration> list;
+};
+
+Registry& GetRegistry() {
+    static Registry r;
+    return r;
+}
+
+constexpr const char* kRecordTable = "_migrations";
+
+struct TableShape {
+    std::int64_t rows = 0;
+    std::set<std::string> columns; // upper case
+};
+
+std::map<std::string, TableShape> Snapshot(Database& db) {
+    std::vector<std::string> tables;
+    {
+        auto st = db.Prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
+                             "name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name <> '_migrations'");
+        while (st.Step())
+            tables.push_back(st.ColumnText(0));
+    }
+    std::map<std::string, TableShape> out;
+    for (const auto& t : tables) {
+        if (!IsValidIdentifier(t))
+            continue; // not one of ours
+        TableShape shape;
+        shape.rows = db.QueryValue("SELECT count(*) FROM main." + QuoteIdentifier(t)).AsLargeInt();
+        auto st = db.Prepare("SELECT name FROM pragma_table_info(?, 'main')");
+        st.Bind(1, Value(t));
+        while (st.Step())
+            shape.columns.insert(core::UpperCase(st.ColumnText(0)));
+        out[core::UpperCase(t)] = std::move(shape);
+    }
+    return out;
+}
+
+void CheckNothingLost(const Migration& m, const std::map<std::string, TableShape>& before,
+                      const std::map<std::string, TableShape>& after) {
+    for (const auto& [name, shape] : before) {
+        auto it = after.find(name);
+        std::string what;
+        if (it == after.end())
+            what = "изтрива таблицата " + name;
+        else if (it->second.rows < shape.rows)
+            what = "изтрива редове от таблицата " + name;
+        else
+            for (const auto& c : shape.columns)
+                if (!it->second.columns.count(c)) {
+                    what = "премахва полето " + c + " от таблицата " + name;
+                    break;
+                }
+        if (!what.empty())
+            throw core::Error("Миграцията " + m.Owner + "/" + m.Id + " " + what +
+                              " и не е приложена");
+    }
+}
+
+void ApplyOne(Database& db, const Migration& m, bool& applied) {
+    Transaction tx(db, Transaction::Mode::Immediate);
+    const Value done = db.QueryValue("SELECT count(*) FROM main._migrations WHERE Owner = ? AND Id = ?",
+                                     {Value(m.Owner), Value(m.Id)});
+    if (done.AsLargeInt() > 0) {
+        tx.Commit();
+        applied = false;
+        return;
+    }
+    const auto before = Snapshot(db);
+    try {
+        db.ExecuteScript(m.Sql);
+    } catch (const core::Error& e) {
+        throw core::Error("Миграцията " + m.Owner + "/" + m.Id + " не е приложена: " + e.Message());
+    }
+    CheckNothingLost(m, before, Snapshot(db));
+    db.Execute("INSERT INTO main._migrations(Owner, Id, Applied) VALUES (?, ?, ?)",
+               {Value(m.Owner), Value(m.Id), Value(core::ToIsoDateTime(core::Now()))});
+    tx.Commit();
+    applied = true;
+}
+
+} // namespace
+
+MigrationRegistrar::MigrationRegistrar(const char* owner, const char* alias, const char* id,
+                                       const char* sql) {
+    Registry& r = GetRegistry();
+    std::lock_guard<std::mutex> lock(r.m);
+    r.list.push_back({owner, alias, id, sql});
+}
+
+std::vector<Migration> RegisteredMigrations() {
+    Registry& r = GetRegistry();
+    std::vector<Migration> out;
+    {
+        std::lock_guard<std::mutex> lock(r.m);
+        out = r.list;
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Migration& a, const Migration& b) {
+        if (a.Owner != b.Owner)
+            return a.Owner < b.Owner;
+        if (a.Alias != b.Alias)
+            return a.Alias < b.Alias;
+        return a.Id < b.Id;
+    });
+    return out;
+}
+
+int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) {
+    // Each owner's migrations run in order of Id; owners keep the order they come in.
+    std::vector<std::string> owners;
+    std::map<std::string, std::vector<const Migration*>> byOwner;
+    for (const auto& m : migrations) {
+        const std::string alias = Session::CheckAlias(m.Alias);
+        if (Session::IsTempAlias(alias))
+            throw core::Error("Миграцията " + m.Owner + "/" + m.Id +
+                              " е за псевдонима Temp, който е временен");
+        if (!byOwner.count(m.Owner))
+            owners.push_back(m.Owner);
+        byOwner[m.Owner].push_back(&m);
+    }
+    int applied = 0;
+    std::map<std::string, std::unique_ptr<Database>> conns; // one per alias file
+    for (const auto& owner : owners) {
+        auto& list = byOwner[owner];
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Migration* a, const Migration* b) { return a->Id < b->Id; });
+        for (std::size_t i = 1; i < list.size(); ++i)
+            if (list[i]->Id == list[i - 1]->Id && list[i]->Sql != list[i - 1]->Sql)
+                throw core::Error("Две различни миграции " + owner + "/" + list[i]->Id);
+        for (const Migration* m : list) {
+            const std::string alias = Session::CheckAlias(m->Alias);
+            auto& db = conns[alias];
+            if (!db) {
+                // Unqualified names in the scripts go to the alias's own file.
+                db = std::make_unique<Database>(session.FilePath(alias));
+                db->ExecuteScript(std::string("CREATE TABLE IF NOT EXISTS main.") + kRecordTable +
+                                  "(Owner VARCHAR(64) NOT NULL, Id VARCHAR(128) NOT NULL, "
+                                  "Applied DATETIME NOT NULL, PRIMARY KEY (Owner, Id))");
+            }
+            bool ran = false;
+            ApplyOne(*db, *m, ran);
+            applied += ran ? 1 : 0;
+        }
+    }
+    return applied;
+}
+
+int ApplyRegisteredMigrations(Session& session) {
+    return ApplyMigrations(session, RegisteredMigrations());
+}
+
+} // namespace data

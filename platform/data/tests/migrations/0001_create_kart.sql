@@ -1,0 +1,7 @@
+-- Card file of articles.
+CREATE TABLE Kart (
+    Kod INTEGER NOT NULL PRIMARY KEY,
+    Name VARCHAR(60) COLLATE BG NOT NULL,
+    Cena CURRENCY
+);
+CREATE INDEX Kart_Name ON Kart(Name COLLATE BG_NOCASE);

@@ -1,0 +1,97 @@
+// Migrations: embedded at build time, applied once in order, recorded, and never losing rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
+#include "platform/data/tests/TestDir.h"
+
+using data::Migration;
+using data::Session;
+
+namespace {
+
+std::int64_t Count(Session& s, const std::string& sql) {
+    return s.Db().QueryValue(sql).AsLargeInt();
+}
+
+std::vector<Migration> Embedded() {
+    std::vector<Migration> out;
+    for (const auto& m : data::RegisteredMigrations())
+        if (m.Owner == "pelva_data_tests")
+            out.push_back(m);
+    return out;
+}
+
+} // namespace
+
+TEST(Migrations, EmbeddedFilesAreRegisteredInOrder) {
+    const auto list = Embedded();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Id, "0001_create_kart");
+    EXPECT_EQ(list[1].Id, "0002_kart_add_mqrka");
+    EXPECT_EQ(list[0].Alias, "DBKart");
+    EXPECT_NE(list[1].Sql.find("'бр.'"), std::string::npos); // UTF-8 kept byte for byte
+}
+
+TEST(Migrations, AppliedOnceRecordedAndUserRowsKept) {
+    testutil::TestDir dir;
+    Session s(dir.Path());
+    // Given in reverse order: they still run by Id.
+    auto list = Embedded();
+    std::reverse(list.begin(), list.end());
+    EXPECT_EQ(data::ApplyMigrations(s, list), 2);
+    EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart._migrations WHERE Owner = 'pelva_data_tests'"),
+              2);
+    s.Db().Execute("INSERT INTO DBKart.Kart(Kod, Name, Cena) VALUES (?, ?, ?)", {1, "Ябълки", 2.5});
+
+    EXPECT_EQ(data::ApplyMigrations(s, list), 0);
+    EXPECT_EQ(data::ApplyMigrations(s, Embedded()), 0);
+    EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart.Kart"), 1);
+
+    // A later migration runs alone, on the rows already there.
+    list.push_back({"pelva_data_tests", "DBKart", "0003_kart_add_grupa",
+                    "ALTER TABLE Kart ADD COLUMN Grupa INTEGER NOT NULL DEFAULT 0;"
+                    "UPDATE Kart SET Grupa = 5"});
+    EXPECT_EQ(data::ApplyMigrations(s, list), 1);
+    EXPECT_EQ(s.Db().QueryValue("SELECT Mqrka || '/' || Grupa FROM DBKart.Kart").AsString(),
+              "бр./5");
+
+    // Another process (a new session) sees everything as applied.
+    Session other(dir.Path());
+    EXPECT_EQ(data::ApplyMigrations(other, list), 0);
+}
+
+TEST(Migrations, OneThatLosesDataOrFailsIsRolledBackAndNotRecorded) {
+    testutil::TestDir dir;
+    Session s(dir.Path());
+    data::ApplyMigrations(s, Embedded());
+    s.Db().Execute("INSERT INTO DBKart.Kart(Kod, Name) VALUES (1, 'a'), (2, 'b')");
+
+    const std::vector<Migration> bad = {
+        {"x", "DBKart", "0001_drop", "CREATE TABLE Other(a INTEGER); DROP TABLE Kart"},
+        {"x", "DBKart", "0001_delete", "DELETE FROM Kart WHERE Kod = 2"},
+        {"x", "DBKart", "0001_drop_column", "ALTER TABLE Kart DROP COLUMN Cena"},
+        {"x", "DBKart", "0001_broken", "CREATE TABLE Other(a INTEGER); CREATE TABLE Kart(a)"},
+    };
+    for (const auto& m : bad) {
+        EXPECT_THROW(data::ApplyMigrations(s, {m}), core::Error) << m.Id;
+        EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart.Kart"), 2) << m.Id;
+        EXPECT_FALSE(s.TableExists("DBKart", "Other")) << m.Id;
+    }
+    EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart._migrations WHERE Owner = 'x'"), 0);
+    EXPECT_EQ(Count(s, "SELECT count(*) FROM pragma_table_info('Kart', 'DBKart')"), 4);
+
+    // Rebuilding a table with all its rows and columns is allowed.
+    const Migration rebuild{"x", "DBKart", "0002_rebuild",
+                            "CREATE TABLE Kart2(Kod INTEGER PRIMARY KEY, Name VARCHAR(80) COLLATE "
+                            "BG NOT NULL, Cena CURRENCY, Mqrka VARCHAR(10), Belejka TEXT);"
+                            "INSERT INTO Kart2(Kod, Name, Cena, Mqrka) "
+                            "SELECT Kod, Name, Cena, Mqrka FROM Kart;"
+                            "DROP TABLE Kart; ALTER TABLE Kart2 RENAME TO Kart"};
+    EXPECT_EQ(data::ApplyMigrations(s, {rebuild}), 1);
+    EXPECT_EQ(Count(s, "SELECT count(*) FROM DBKart.Kart"), 2);
+    EXPECT_THROW(data::ApplyMigrations(s, {{"x", "Temp", "0001_t", "CREATE TABLE T(a)"}}),
+                 core::Error);
+}

@@ -1,0 +1,179 @@
+// SQL datasets: bound parameters, cross-alias joins, typed result columns.
+#include <gtest/gtest.h>
+
+#include "platform/core/DateTime.h"
+#include "platform/data/Query.h"
+#include "platform/data/Session.h"
+#include "platform/data/tests/TestDir.h"
+
+using data::FieldType;
+using data::Query;
+using data::Session;
+using data::Value;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    testutil::TestDir dir;
+    Session s{dir.Path()};
+
+    void SetUp() override {
+        s.Db().ExecuteScript(
+            "CREATE TABLE DBSysA.S_MST_A(Nom INTEGER, DataDoc DATE, Kont INTEGER, Suma CURRENCY);"
+            "CREATE TABLE DBKart.Kont(Kod INTEGER PRIMARY KEY, Name VARCHAR(40) COLLATE BG);"
+            "CREATE TABLE DBPelva.T(Gr VARCHAR(10) COLLATE BG, Kol FLOAT, Cena CURRENCY, "
+            "  DataDoc DATE, Kога DATETIME, Chas TIME, Flag BOOLEAN, Memo TEXT, Pic BLOB, "
+            "  Kod INTEGER, Big BIGINT, Small SMALLINT, Num NUMERIC(18,4));");
+        s.Db().Execute("INSERT INTO DBKart.Kont VALUES (7, 'Иванов ЕООД'), (8, 'Петров ООД')");
+        const std::vector<std::vector<Value>> rows = {
+            {1, core::EncodeDate(2019, 3, 1), 7, core::Currency::FromRaw(105000)},
+            {2, core::EncodeDate(2019, 3, 20), 8, core::Currency::FromRaw(20000)},
+            {3, core::EncodeDate(2019, 4, 2), 7, core::Currency::FromRaw(33300)}};
+        for (const auto& r : rows)
+            s.Db().Execute("INSERT INTO DBSysA.S_MST_A VALUES (?, ?, ?, ?)", r);
+    }
+
+    std::vector<FieldType> Types(Query& q) {
+        std::vector<FieldType> out;
+        for (const auto& f : q.FieldDefs())
+            out.push_back(f.Type);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(QueryTest, JoinAcrossAliasesWithDateParameter) {
+    Query q(s);
+    q.SetSQL("SELECT m.Nom, m.DataDoc, k.Name, m.Suma FROM DBSysA.S_MST_A m "
+             "JOIN DBKart.Kont k ON k.Kod = m.Kont "
+             "WHERE m.DataDoc >= :OtData ORDER BY m.Nom");
+    q.ParamByName("otdata") = core::EncodeDate(2019, 3, 15);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(Types(q), (std::vector<FieldType>{FieldType::Integer, FieldType::Date,
+                                                FieldType::String, FieldType::Currency}));
+    EXPECT_EQ(q.FieldByName("Name").Size(), 40);
+    q.First();
+    EXPECT_EQ(q.FieldByName("Nom").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("DataDoc").AsDateTime(), core::EncodeDate(2019, 3, 20));
+    EXPECT_EQ(q.FieldByName("Name").AsString(), "Петров ООД");
+    EXPECT_EQ(q.FieldByName("Suma").AsCurrency(), core::Currency::FromRaw(20000));
+
+    // Re-opened with another value: the same text, a new binding.
+    q.Close();
+    q.ParamByName("OtData") = core::EncodeDate(2019, 1, 1);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(QueryTest, DeclaredColumnTypes) {
+    Query q(s);
+    q.SetSQL("SELECT * FROM DBPelva.T");
+    q.Open();
+    EXPECT_EQ(Types(q),
+              (std::vector<FieldType>{FieldType::String, FieldType::Float, FieldType::Currency,
+                                      FieldType::Date, FieldType::DateTime, FieldType::Time,
+                                      FieldType::Boolean, FieldType::Memo, FieldType::Blob,
+                                      FieldType::Integer, FieldType::LargeInt, FieldType::SmallInt,
+                                      FieldType::Float}));
+    EXPECT_EQ(q.FieldByName("Gr").Size(), 10);
+}
+
+TEST_F(QueryTest, ExpressionColumnTypes) {
+    s.Db().Execute("INSERT INTO DBPelva.T(Gr, Kol, Cena, DataDoc, Flag) VALUES "
+                   "('a', 2, 1.5, '2019-05-02', 1), ('a', 3, 2.25, '2019-05-01', 0), "
+                   "('b', 1, 4, '2019-06-01', 1)");
+    Query q(s);
+    q.SetSQL("SELECT Gr, SUM(Kol) AS S, COUNT(*) AS N, MIN(DataDoc) AS D, max(t.Cena) M, "
+             "CAST(SUM(Kol) AS INTEGER) AS K, 'x' || Gr AS Txt, "
+             "COALESCE(MAX(DataDoc), '2000-01-01') CD, (MIN(Kol)) AS P, "
+             "SUM(Kol) * 2 AS Dbl, CASE WHEN Gr = 'a' THEN 1 ELSE 2 END AS C, "
+             "upper(Gr) U, total(Flag) \"Quoted Name\" "
+             "FROM DBPelva.T t GROUP BY Gr ORDER BY Gr");
+    q.Open();
+    EXPECT_EQ(Types(q),
+              (std::vector<FieldType>{
+                  FieldType::String, FieldType::Float, FieldType::LargeInt, FieldType::Date,
+                  FieldType::Currency, FieldType::Integer, FieldType::String, FieldType::Date,
+                  FieldType::Float, FieldType::Float /* from its values */,
+                  FieldType::LargeInt /* from its values */, FieldType::String,
+                  FieldType::Float}));
+    q.First();
+    EXPECT_EQ(q.FieldByName("D").AsDateTime(), core::EncodeDate(2019, 5, 1));
+    EXPECT_EQ(q.FieldByName("S").AsValue().kind(), Value::Kind::Float);
+    EXPECT_DOUBLE_EQ(q.FieldByName("S").AsFloat(), 5.0);
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("M").AsCurrency(), core::Currency::FromRaw(22500));
+    EXPECT_EQ(q.FieldByName("Txt").AsString(), "xa");
+    EXPECT_EQ(q.FieldByName("U").AsString(), "A");
+    EXPECT_DOUBLE_EQ(q.FieldByName("Quoted Name").AsFloat(), 1.0);
+}
+
+TEST_F(QueryTest, HostileValueIsBoundNotSpliced) {
+    const std::string evil = "x'; DROP TABLE Kont; --";
+    Query ins(s);
+    ins.SetSQL("INSERT INTO DBKart.Kont(Kod, Name) VALUES (:Kod, :Name)");
+    ins.ParamByName("Kod") = 9;
+    ins.ParamByName("Name") = evil;
+    ins.ExecSQL();
+    EXPECT_EQ(ins.RowsAffected(), 1);
+
+    Query q(s);
+    q.SetSQL("SELECT Name FROM DBKart.Kont WHERE Name = :N");
+    q.ParamByName("N") = evil;
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("Name").AsString(), evil);
+    EXPECT_TRUE(s.TableExists("DBKart", "Kont"));
+    EXPECT_EQ(s.Db().QueryValue("SELECT count(*) FROM DBKart.Kont").AsLargeInt(), 3);
+}
+
+TEST_F(QueryTest, DoubleQuotedLiteralFails) {
+    Query q(s);
+    q.SetSQL("SELECT * FROM DBKart.Kont WHERE Name = \"Иванов ЕООД\"");
+    EXPECT_THROW(q.Open(), core::Error);
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_F(QueryTest, ParametersByNameOnly) {
+    EXPECT_EQ(data::ParseParamNames("SELECT ':no', \":no2\" FROM t -- :no3\n"
+                                    "WHERE a = :A AND b = :b /* :no4 */ AND c = :a"),
+              (std::vector<std::string>{"A", "b"}));
+    Query q(s);
+    q.SetSQL("SELECT Nom FROM DBSysA.S_MST_A WHERE Nom > :Min AND Nom < :MAX");
+    EXPECT_THROW(q.ParamByName("Other"), core::Error);
+    q.ParamByName(":min") = 0;
+    EXPECT_THROW(q.Open(), core::Error); // :MAX has no value
+    q.ParamByName("max") = Value(); // null is a value: no rows
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    q.Close();
+    q.ParamByName("max") = 3;
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    // A new text keeps the values of the names it still uses.
+    q.SetSQL("SELECT Nom FROM DBSysA.S_MST_A WHERE Nom > :MIN");
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(q.ParamCount(), 1);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(QueryTest, ExecSqlCountsRowsAndSameNamesGetSuffixes) {
+    Query u(s);
+    u.SetSQL("UPDATE DBSysA.S_MST_A SET Suma = Suma * 2 WHERE Kont = :K");
+    u.ParamByName("K") = 7;
+    u.ExecSQL();
+    EXPECT_EQ(u.RowsAffected(), 2);
+
+    Query q(s);
+    q.SetSQL("SELECT m.Kont, k.Kod AS Kont, 1 AS kont FROM DBSysA.S_MST_A m "
+             "JOIN DBKart.Kont k ON k.Kod = m.Kont");
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 3);
+    EXPECT_EQ(q.Fields(0).FieldName(), "Kont");
+    EXPECT_EQ(q.Fields(1).FieldName(), "Kont_1");
+    EXPECT_EQ(q.Fields(2).FieldName(), "kont_2");
+}

@@ -1,0 +1,137 @@
+// The application object (one per process, ui::App()): the front end, the main form, the MDI
+// children, the owner of application-wide forms, the modal stack, posted and sent messages,
+// work queued from other threads, timers on the injectable clock, the exception hook, and the
+// end of the run.
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/Component.h"
+#include "platform/ui/FrontEnd.h"
+#include "platform/ui/Message.h"
+
+namespace ui {
+
+class Form;
+class Timer;
+
+class Application : public Component {
+public:
+    static Application& Instance();
+
+    // The installed front end, or the headless one; SetFrontEnd(nullptr) goes back to headless.
+    FrontEnd& GetFrontEnd() const;
+    void SetFrontEnd(FrontEnd* frontEnd);
+    // The installed front end; nullptr while the headless one serves.
+    FrontEnd* InstalledFrontEnd() const { return frontEnd_.load(); }
+
+    // The caption of plain message boxes.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    Form* MainForm() const;
+    void SetMainForm(Form* form);
+
+    // MDI children in creation order; a freed or closed-to-free child leaves the list.
+    std::vector<Form*> MDIChildren() const;
+    int MDIChildCount() const;
+    Form* ActiveMDIChild() const;
+    // The innermost modal form, nullptr when none.
+    Form* ActiveModalForm() const;
+    std::vector<Form*> ModalForms() const;
+    // The modal form, else the active MDI child, else the main form.
+    Form* ActiveForm() const;
+
+    // Queues a message for the form; it is handled by ProcessMessages after the poster returns
+    // (skipped when the form is freed first). Main thread only.
+    void PostMessage(Form& form, int msg, std::int64_t wParam = 0, std::int64_t lParam = 0);
+    // Handles the message now and returns its Result; exceptions reach the caller.
+    std::int64_t SendMessage(Form& form, int msg, std::int64_t wParam = 0, std::int64_t lParam = 0);
+    // Queues work from any thread; ProcessMessages runs it in order on the main thread.
+    void QueueFromThread(std::function<void()> work);
+    // Runs queued work, posted messages, releases and due timers until nothing is left (main
+    // thread only; throws core::Error on another thread). Exceptions of handlers go to the
+    // exception hook with their sender.
+    void ProcessMessages();
+    // Whether anything is queued or a timer is due now.
+    bool HasPendingWork() const;
+    // Waits (at most maxMs of real time) until work is queued from another thread.
+    void WaitForWork(int maxMs);
+    // The tick (core::GetClock().TickMs()) at which the next enabled timer falls due.
+    std::optional<std::int64_t> NextTimerDue() const;
+
+    // Runs the front end's main loop until Terminate; then frees the forms the application owns.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Receives exceptions thrown out of handlers that the layer invoked (clicks, keys, timers,
+    // posted messages, queued work) with the sender; without a hook the front end shows them.
+    std::function<void(Component* sender, const std::exception& e)> OnException;
+    void HandleException(Component* sender, const std::exception& e);
+    // Runs an event handler the way the layer invokes them: exceptions go to HandleException
+    // (a ScriptError passes through).
+    void Deliver(Component* sender, const std::function<void()>& handler);
+
+    void Beep();
+    ScreenSize Screen() const { return GetFrontEnd().Screen(); }
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+    // Back to the state at start: frees the forms it owns, forgets the main form, queues and
+    // termination, drops the hook. For tests and the end of a run.
+    void Reset();
+
+private:
+    friend class Form;
+    friend class Timer;
+    Application();
+
+    struct Posted {
+        Ref<Form> form;
+        Message msg;
+        bool release = false;
+    };
+
+    void AddMDIChild(Form* f);
+    void RemoveMDIChild(Form* f);
+    void ActivateMDIChild(Form* f);
+    void PushModal(Form* f);
+    void PopModal(Form* f);
+    void PostRelease(Form& f);
+    void ForgetForm(Form* f);
+    void DoRelease(Form* f);
+    void AddTimer(Timer* t);
+    void RemoveTimer(Timer* t);
+    bool FireDueTimers();
+    void CheckMainThread(const char* what) const;
+
+    std::atomic<FrontEnd*> frontEnd_{nullptr};
+    std::string title_ = "Pelva";
+    Ref<Form> mainForm_;
+    std::vector<Form*> mdiChildren_;
+    Form* activeMDIChild_ = nullptr;
+    std::vector<Form*> modal_;
+    std::deque<Posted> posted_;
+    mutable std::mutex threadMutex_;
+    std::condition_variable threadCv_;
+    std::deque<std::function<void()>> threadQueue_;
+    std::vector<Timer*> timers_;
+    std::atomic<bool> terminated_{false};
+    std::thread::id mainThread_;
+};
+
+// The process's application object.
+inline Application& App() {
+    return Application::Instance();
+}
+
+} // namespace ui

@@ -1,0 +1,488 @@
+// Forms: showing, modal runs, closing, release, focus and keyboard routing.
+#include "platform/ui/Form.h"
+
+#include "platform/core/Error.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+
+namespace ui {
+
+namespace {
+
+template <class Pred> Button* FindButton(const Control& parent, Pred pred) {
+    for (Control* c : parent.Controls()) {
+        if (auto* b = dynamic_cast<Button*>(c); b && pred(*b) && b->CanFocus())
+            return b;
+        if (c->Visible() && c->Enabled())
+            if (Button* inner = FindButton(*c, pred))
+                return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Form::Form(Component* owner, std::string name) : Control(owner, {}, nullptr) {
+    // A form is a window of its own, never placed on its owner.
+    if (Parent())
+        SetParent(nullptr);
+    // A second form of the same name under one owner is named name_1, name_2, ...
+    if (!name.empty() && owner) {
+        std::string unique = name;
+        for (int n = 1; owner->FindComponent(unique); ++n)
+            unique = name + "_" + std::to_string(n);
+        name = unique;
+    }
+    SetName(std::move(name));
+    visible_ = false;
+    SetBounds(0, 0, 320, 240);
+}
+
+Form::~Form() {
+    if (!destroying_) {
+        destroying_ = true;
+        App().ForgetForm(this);
+    }
+    DestroyComponents();
+}
+
+void Form::BeforeDestruction() {
+    if (destroying_)
+        return;
+    destroying_ = true;
+    if (OnDestroy)
+        App().Deliver(this, [this] { OnDestroy(*this); });
+    if (visible_ && !modal_)
+        App().GetFrontEnd().HideForm(*this);
+    App().ForgetForm(this);
+}
+
+void Form::DoCreate() {
+    if (created_)
+        return;
+    created_ = true;
+    if (OnCreate)
+        OnCreate(*this);
+}
+
+void Form::SetModalResult(int mr) {
+    if (mr == modalResult_)
+        return;
+    modalResult_ = mr;
+    Changed(Property::ModalResult);
+}
+
+void Form::SetFormStyle(FormStyle s) {
+    if (s == formStyle_)
+        return;
+    if (formStyle_ == FormStyle::MDIChild)
+        App().RemoveMDIChild(this);
+    formStyle_ = s;
+    if (formStyle_ == FormStyle::MDIChild)
+        App().AddMDIChild(this);
+    Changed(Property::FormStyle);
+}
+
+void Form::SetBorderStyle(BorderStyle s) {
+    if (s == borderStyle_)
+        return;
+    borderStyle_ = s;
+    Changed(Property::BorderStyle);
+}
+
+void Form::SetBorderIcons(BorderIconSet icons) {
+    if (icons == borderIcons_)
+        return;
+    borderIcons_ = icons;
+    Changed(Property::BorderIcons);
+}
+
+void Form::SetPosition(FormPosition p) {
+    if (p == position_)
+        return;
+    position_ = p;
+    Changed(Property::FormPosition);
+}
+
+void Form::SetWindowState(WindowState s) {
+    if (s == windowState_)
+        return;
+    windowState_ = s;
+    Changed(Property::WindowState);
+}
+
+void Form::SetKeyPreview(bool v) {
+    if (v == keyPreview_)
+        return;
+    keyPreview_ = v;
+    Changed(Property::KeyPreview);
+}
+
+void Form::SetMenu(MainMenu* menu) {
+    if (menu == menu_.get())
+        return;
+    menu_ = Ref<MainMenu>(menu);
+    Changed(Property::Menu);
+}
+
+void Form::SetCursor(Cursor c) {
+    if (c == cursor_)
+        return;
+    cursor_ = c;
+    Changed(Property::Cursor);
+}
+
+Control* Form::FindControl(std::string_view name) const {
+    return dynamic_cast<Control*>(FindComponent(name));
+}
+
+void Form::SetActiveControl(Control* c) {
+    Control* old = ActiveControl();
+    unsigned generation = ++focusGeneration_;
+    if (c == old)
+        return;
+    if (c && c->ParentForm() != this)
+        throw core::Error("Елементът " + c->Name() + " не е в тази форма");
+    if (!visible_) {
+        activeControl_ = Ref<Control>(c);
+        Changed(Property::ActiveControl);
+        return;
+    }
+    if (old && old->OnExit) {
+        old->OnExit(*old);
+        if (focusGeneration_ != generation)
+            return; // the handler moved the focus itself
+    }
+    activeControl_ = Ref<Control>(c);
+    Changed(Property::ActiveControl);
+    if (c && c->OnEnter)
+        c->OnEnter(*c);
+}
+
+void Form::CollectTabStops(const Control& parent, std::vector<Control*>& out) {
+    for (Control* c : parent.tabList_) {
+        if (c->TabStop() && c->CanFocus())
+            out.push_back(c);
+        if (c->Visible() && c->Enabled())
+            CollectTabStops(*c, out);
+    }
+}
+
+std::vector<Control*> Form::TabStops() const {
+    std::vector<Control*> out;
+    CollectTabStops(*this, out);
+    return out;
+}
+
+void Form::SelectNext(bool forward) {
+    std::vector<Control*> stops = TabStops();
+    if (stops.empty())
+        return;
+    Control* active = ActiveControl();
+    int n = static_cast<int>(stops.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (stops[static_cast<size_t>(i)] == active)
+            at = i;
+    int next;
+    if (at < 0)
+        next = forward ? 0 : n - 1;
+    else
+        next = forward ? (at + 1) % n : (at + n - 1) % n;
+    SetActiveControl(stops[static_cast<size_t>(next)]);
+}
+
+Button* Form::DefaultButton() const {
+    return FindButton(*this, [](const Button& b) { return b.Default(); });
+}
+
+Button* Form::CancelButton() const {
+    return FindButton(*this, [](const Button& b) { return b.Cancel(); });
+}
+
+void Form::ApplyPosition() {
+    if (positioned_)
+        return; // only the first showing places the form
+    positioned_ = true;
+    FormPosition p = position_;
+    Form* main = App().MainForm();
+    if (p == FormPosition::MainFormCenter && (!main || main == this))
+        p = FormPosition::ScreenCenter;
+    if (p == FormPosition::ScreenCenter) {
+        ScreenSize s = App().Screen();
+        SetBounds((s.Width - Width()) / 2, (s.Height - Height()) / 2, Width(), Height());
+    } else if (p == FormPosition::MainFormCenter) {
+        SetBounds(main->Left() + (main->Width() - Width()) / 2,
+                  main->Top() + (main->Height() - Height()) / 2, Width(), Height());
+    }
+}
+
+void Form::FocusInitialControl() {
+    Control* c = ActiveControl();
+    if (!c || !c->CanFocus()) {
+        std::vector<Control*> stops = TabStops();
+        c = stops.empty() ? nullptr : stops.front();
+    }
+    activeControl_.reset();
+    if (c)
+        SetActiveControl(c);
+}
+
+void Form::SetVisible(bool v) {
+    if (v == visible_) {
+        if (v && !modal_)
+            App().GetFrontEnd().ShowForm(*this); // brings it to the front
+        return;
+    }
+    if (v) {
+        ApplyPosition();
+        visible_ = true;
+        Changed(Property::Visible);
+        if (OnShow)
+            OnShow(*this);
+        if (!modal_)
+            App().GetFrontEnd().ShowForm(*this);
+        if (formStyle_ == FormStyle::MDIChild)
+            App().ActivateMDIChild(this);
+        if (OnActivate)
+            OnActivate(*this);
+        if (visible_)
+            FocusInitialControl();
+    } else {
+        visible_ = false;
+        Changed(Property::Visible);
+        if (!modal_)
+            App().GetFrontEnd().HideForm(*this);
+    }
+}
+
+void Form::Activated() {
+    if (formStyle_ == FormStyle::MDIChild)
+        App().ActivateMDIChild(this);
+    if (OnActivate)
+        OnActivate(*this);
+}
+
+int Form::ShowModal() {
+    if (visible_ || modal_)
+        throw core::Error("Видим прозорец не може да бъде показан модално (" + Name() + ")");
+    Ref<Form> self(this);
+    modal_ = true;
+    releasePending_ = false;
+    SetModalResult(mrNone);
+    App().PushModal(this);
+    auto finish = [&] {
+        if (!self)
+            return;
+        App().PopModal(this);
+        SetVisible(false);
+        modal_ = false;
+    };
+    try {
+        SetVisible(true);
+        App().GetFrontEnd().RunModal(*this);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    if (!self)
+        return mrCancel;
+    finish();
+    int result = modalResult_;
+    if (releasePending_) {
+        releasePending_ = false;
+        Release();
+    }
+    return result;
+}
+
+bool Form::CheckModalEnd() {
+    if (App().Terminated()) {
+        if (modalResult_ == mrNone)
+            SetModalResult(mrCancel);
+        return true;
+    }
+    if (modalResult_ == mrNone)
+        return false;
+    CloseAction action = CloseAction::None;
+    App().Deliver(this, [&] {
+        if (CloseQuery()) {
+            action = CloseAction::Hide;
+            if (OnClose)
+                OnClose(*this, action);
+        }
+    });
+    if (action == CloseAction::None) {
+        SetModalResult(mrNone);
+        return false;
+    }
+    if (action == CloseAction::Free)
+        releasePending_ = true;
+    return true;
+}
+
+bool Form::CloseQuery() {
+    if (formStyle_ == FormStyle::MDIForm)
+        for (Form* child : App().MDIChildren())
+            if (!child->CloseQuery())
+                return false;
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(*this, canClose);
+    return canClose;
+}
+
+void Form::Close() {
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    CloseAction action =
+        formStyle_ == FormStyle::MDIChild ? CloseAction::Minimize : CloseAction::Hide;
+    if (OnClose)
+        OnClose(*this, action);
+    if (action == CloseAction::None)
+        return;
+    if (App().MainForm() == this)
+        App().Terminate();
+    switch (action) {
+    case CloseAction::Hide:
+        SetVisible(false);
+        break;
+    case CloseAction::Minimize:
+        SetWindowState(WindowState::Minimized);
+        break;
+    case CloseAction::Free:
+        App().RemoveMDIChild(this);
+        SetVisible(false);
+        Release();
+        break;
+    case CloseAction::None:
+        break;
+    }
+}
+
+void Form::Release() {
+    App().PostRelease(*this);
+}
+
+bool Form::IsShortCut(int key, ShiftState shift) {
+    if (key == 0 || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+        return false;
+    ShortCutValue sc = ShortCut(key, shift);
+    MainMenu* menus[2] = {Menu(), nullptr};
+    if (Form* main = App().MainForm(); main && main != this)
+        menus[1] = main->Menu();
+    for (MainMenu* m : menus) {
+        if (!m)
+            continue;
+        if (MenuItem* item = m->Items().FindShortCut(sc)) {
+            item->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+Control* Form::KeyTarget() const {
+    Control* c = ActiveControl();
+    return c && c->CanFocus() ? c : nullptr; // a control hidden or disabled since takes no keys
+}
+
+KeyOutcome Form::PressKey(int key, ShiftState shift) {
+    if (IsShortCut(key, shift))
+        return {true, 0};
+    if (keyPreview_ && OnKeyDown) {
+        OnKeyDown(*this, key, shift);
+        if (key == 0)
+            return {true, 0};
+    }
+    if (Control* target = KeyTarget()) {
+        if (target->OnKeyDown)
+            target->OnKeyDown(*target, key, shift);
+    } else if (!keyPreview_ && OnKeyDown) {
+        OnKeyDown(*this, key, shift);
+    }
+    if (key == 0)
+        return {true, 0};
+    KeyOutcome out;
+    if (char32_t ch = CharOfKey(key, shift)) {
+        out = DeliverChar(ch);
+        if (out.Handled)
+            return out;
+    }
+    return DialogKey(key, shift, out);
+}
+
+KeyOutcome Form::TypeChar(char32_t ch) {
+    KeyOutcome out = DeliverChar(ch);
+    if (out.Handled)
+        return out;
+    int key = ch == 13 ? VK_RETURN : ch == 27 ? VK_ESCAPE : ch == 9 ? VK_TAB : 0;
+    return DialogKey(key, ssNone, out);
+}
+
+KeyOutcome Form::DeliverChar(char32_t ch) {
+    if (keyPreview_ && OnKeyPress) {
+        OnKeyPress(*this, ch);
+        if (ch == 0)
+            return {true, 0};
+    }
+    if (Control* target = KeyTarget()) {
+        if (target->OnKeyPress)
+            target->OnKeyPress(*target, ch);
+    } else if (!keyPreview_ && OnKeyPress) {
+        OnKeyPress(*this, ch);
+    }
+    if (ch == 0)
+        return {true, 0};
+    return {false, ch};
+}
+
+KeyOutcome Form::DialogKey(int key, ShiftState shift, KeyOutcome out) {
+    if (key == VK_RETURN && shift == ssNone) {
+        Control* target = KeyTarget();
+        if (auto* b = dynamic_cast<Button*>(target); b && b->CanFocus()) {
+            b->Click();
+            return {true, 0};
+        }
+        if (!(target && target->WantsReturn()))
+            if (Button* b = DefaultButton()) {
+                b->Click();
+                return {true, 0};
+            }
+    } else if (key == VK_ESCAPE && shift == ssNone) {
+        if (Button* b = CancelButton()) {
+            b->Click();
+            return {true, 0};
+        }
+    } else if (key == VK_TAB && (shift & (ssCtrl | ssAlt)) == 0) {
+        SelectNext((shift & ssShift) == 0);
+        return {true, 0};
+    }
+    return out;
+}
+
+void Form::ReleaseKey(int key, ShiftState shift) {
+    if (keyPreview_ && OnKeyUp) {
+        OnKeyUp(*this, key, shift);
+        if (key == 0)
+            return;
+    }
+    if (Control* target = KeyTarget()) {
+        if (target->OnKeyUp)
+            target->OnKeyUp(*target, key, shift);
+    } else if (!keyPreview_ && OnKeyUp) {
+        OnKeyUp(*this, key, shift);
+    }
+}
+
+void Form::Dispatch(Message& m) {
+    if (OnMessage)
+        OnMessage(*this, m);
+}
+
+} // namespace ui

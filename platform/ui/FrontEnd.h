@@ -1,0 +1,93 @@
+// The interface through which forms reach a screen. The Qt front end implements it; without one
+// the application uses a headless front end that draws nothing and refuses modal runs.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Graphics.h"
+
+namespace ui {
+
+class Form;
+class PopupMenu;
+
+struct ScreenSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+struct TextExtent {
+    int Width = 0;
+    int Height = 0;
+};
+
+// An error of a test script (a modal form nobody answers, a click on a disabled button). The
+// layer's exception hook never swallows it, so it reaches the test.
+class ScriptError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    // A form became visible (not modally) or was hidden.
+    virtual void ShowForm(Form& form) = 0;
+    virtual void HideForm(Form& form) = 0;
+    // Shows the form modally and returns once form.CheckModalEnd() answers true (call it after
+    // every event delivered while the form is up) or the application is terminated. The form
+    // is already marked visible and focused by Form::ShowModal.
+    virtual void RunModal(Form& form) = 0;
+    // Runs until the application is terminated, calling Application::ProcessMessages as work
+    // arrives and timers fall due.
+    virtual void RunMainLoop() = 0;
+
+    // A property of a component changed; a destroyed component's address (not to be used).
+    virtual void PropertyChanged(Component& component, Property p) = 0;
+    virtual void ComponentDestroyed(const Component* component) { (void)component; }
+
+    // The platform's plain message box (only OK), used before the main window exists.
+    virtual void ShowPlainMessage(const std::string& caption, const std::string& text) = 0;
+    // An exception no handler caught and no hook took.
+    virtual void ShowException(Component* sender, const std::string& message) = 0;
+    virtual void Popup(PopupMenu& menu, int x, int y) = 0;
+    virtual void Beep() = 0;
+
+    virtual ScreenSize Screen() const = 0;
+    // The size of a text in a font; with maxWidth > 0 the text is word-wrapped within that
+    // width (tabs expanded), otherwise it is one line per line break.
+    virtual TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const = 0;
+
+    // Work was queued from another thread; may be called on any thread.
+    virtual void Wake() {}
+};
+
+// The front end used while none is installed: nothing is drawn, a plain message or an uncaught
+// exception is written to stderr, text is measured with a fixed character cell (6 x 13 pixels)
+// on a 1024 x 768 screen, and RunModal throws core::Error naming the form.
+class HeadlessFrontEnd : public FrontEnd {
+public:
+    static constexpr int kCharWidth = 6;
+    static constexpr int kLineHeight = 13;
+
+    void ShowForm(Form&) override {}
+    void HideForm(Form&) override {}
+    void RunModal(Form& form) override;
+    void RunMainLoop() override;
+    void PropertyChanged(Component&, Property) override {}
+    void ShowPlainMessage(const std::string& caption, const std::string& text) override;
+    void ShowException(Component* sender, const std::string& message) override;
+    void Popup(PopupMenu&, int, int) override {}
+    void Beep() override {}
+    ScreenSize Screen() const override { return {1024, 768}; }
+    TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
+};
+
+// Word-wrapping measure with a fixed character cell, shared by the headless front end and the
+// test driver.
+TextExtent MeasureFixed(std::string_view text, int maxWidth, int charWidth, int lineHeight);
+
+} // namespace ui

@@ -1,0 +1,31 @@
+// The Yes/No question window.
+#include "platform/ui/TDlgForm.h"
+
+#include "platform/ui/Application.h"
+
+namespace ui {
+
+TDlgForm::TDlgForm(Component* owner) : Form(owner, "DlgForm") {
+    SetCaption("PELVA '98");
+    SetBorderStyle(BorderStyle::Dialog);
+    SetPosition(FormPosition::ScreenCenter);
+    SetBounds(0, 0, 360, 130);
+    TextL.SetBounds(12, 12, 336, 60);
+    TextL.SetAlignment(TextAlignment::Center);
+    TextL.SetWordWrap(true);
+    YesBtn.SetCaption("Да");
+    YesBtn.SetModalResult(mrYes);
+    YesBtn.SetDefault(true);
+    YesBtn.SetBounds(96, 88, 75, 25);
+    NoBtn.SetCaption("Не");
+    NoBtn.SetModalResult(mrNo);
+    NoBtn.SetBounds(189, 88, 75, 25);
+}
+
+int AskYesNo(const std::string& text) {
+    Owned<TDlgForm> form = MakeForm<TDlgForm>();
+    form->TextL.SetCaption(text);
+    return form->ShowModal();
+}
+
+} // namespace ui
