@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -26,19 +27,22 @@ void Seed() {
     auto& db = g_session->Db();
     db.ExecuteScript("CREATE TABLE DBPelva.Osch(Nom INTEGER, DataDoc DATE, "
                      "Smetka VARCHAR(12) COLLATE BG, SumDt CURRENCY, SumKt CURRENCY)");
-    data::Transaction tx(db);
     auto st = db.Prepare("INSERT INTO DBPelva.Osch VALUES (?, ?, ?, ?, ?)");
     const core::DateTime start = core::EncodeDate(2019, 1, 1);
+    auto tx = std::make_unique<data::Transaction>(db);
     for (int i = 0; i < kRows; ++i) {
+        if (i % 50000 == 0) { // commits in batches keep the write-ahead log small
+            tx->Commit();
+            tx = std::make_unique<data::Transaction>(db);
+        }
         st.Bind(1, i);
         st.Bind(2, core::IncDay(start, i % 365));
         st.Bind(3, "411/" + std::to_string(i % kAccounts));
-        st.Bind(4, core::Currency::FromRaw((i * 7919) % 10000000));
-        st.Bind(5, core::Currency::FromRaw((i * 104729) % 10000000));
+        st.Bind(4, core::Currency::FromRaw((std::int64_t{i} * 7919) % 10000000));
+        st.Bind(5, core::Currency::FromRaw((std::int64_t{i} * 104729) % 10000000));
         st.Run();
     }
-    tx.Commit();
-    db.ExecuteScript("ANALYZE DBPelva");
+    tx->Commit();
 }
 
 void BM_GroupedSum(benchmark::State& state) {

@@ -64,8 +64,7 @@ bool LikeMatch(std::string_view text, std::string_view pattern, char32_t escape)
         if (pi < pat.size() && pat[pi].kind == Token::Any) {
             starP = pi++;
             starS = si;
-        } else if (pi < pat.size() &&
-                   (pat[pi].kind == Token::One || pat[pi].c == s[si])) {
+        } else if (pi < pat.size() && (pat[pi].kind == Token::One || pat[pi].c == s[si])) {
             ++pi;
             ++si;
         } else if (starP != std::string::npos) {
@@ -139,24 +138,29 @@ void Check(sqlite3* db, int rc, const char* what) {
 } // namespace
 
 void RegisterTextRules(sqlite3* db) {
-    Check(db, sqlite3_create_collation_v2(db, kCollationBg, SQLITE_UTF8, nullptr, CollateBg, nullptr),
+    Check(db,
+          sqlite3_create_collation_v2(db, kCollationBg, SQLITE_UTF8, nullptr, CollateBg, nullptr),
           kCollationBg);
     Check(db,
-          sqlite3_create_collation_v2(db, kCollationBgNoCase, SQLITE_UTF8, nullptr,
-                                      CollateBgNoCase, nullptr),
+          sqlite3_create_collation_v2(db, kCollationBgNoCase, SQLITE_UTF8, nullptr, CollateBgNoCase,
+                                      nullptr),
           kCollationBgNoCase);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    Check(db, sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, FnUpper, nullptr, nullptr,
-                                         nullptr),
+    Check(db,
+          sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, FnUpper, nullptr, nullptr,
+                                     nullptr),
           "upper");
-    Check(db, sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, FnLower, nullptr, nullptr,
-                                         nullptr),
+    Check(db,
+          sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, FnLower, nullptr, nullptr,
+                                     nullptr),
           "lower");
-    Check(db, sqlite3_create_function_v2(db, "like", 2, flags, nullptr, FnLike, nullptr, nullptr,
-                                         nullptr),
+    Check(db,
+          sqlite3_create_function_v2(db, "like", 2, flags, nullptr, FnLike, nullptr, nullptr,
+                                     nullptr),
           "like");
-    Check(db, sqlite3_create_function_v2(db, "like", 3, flags, nullptr, FnLike, nullptr, nullptr,
-                                         nullptr),
+    Check(db,
+          sqlite3_create_function_v2(db, "like", 3, flags, nullptr, FnLike, nullptr, nullptr,
+                                     nullptr),
           "like");
 }
 

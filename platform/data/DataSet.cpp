@@ -704,7 +704,11 @@ void Field::SetValue(const Value& v) {
 // ---- DataSet: structure ----------------------------------------------------------------------
 
 DataSet::DataSet() : d_(std::make_unique<Impl>(this)) {}
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+    const auto observers = d_->observers;
+    for (auto* o : observers)
+        o->DataSetDestroyed(*this);
+}
 
 std::vector<FieldDef>& DataSet::FieldDefs() {
     return d_->defs;

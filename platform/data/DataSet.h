@@ -110,6 +110,8 @@ class DataSetObserver {
 public:
     virtual ~DataSetObserver() = default;
     virtual void DataSetChanged(DataSet& ds) = 0; // structure, rows or position changed
+    // The dataset is being destroyed; the observer must forget it.
+    virtual void DataSetDestroyed(DataSet& ds) { (void)ds; }
 };
 
 class DataSet {

@@ -41,8 +41,7 @@ bool DatabaseError::Busy() const {
 
 // ---- Statement ------------------------------------------------------------------------------
 
-Statement::Statement(Statement&& o) noexcept
-    : db_(o.db_), stmt_(o.stmt_), sql_(std::move(o.sql_)) {
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), sql_(std::move(o.sql_)) {
     o.db_ = nullptr;
     o.stmt_ = nullptr;
 }
@@ -546,8 +545,7 @@ FieldType FieldTypeFromDeclared(std::string_view declared, int* size) {
         return FieldType::AutoInc;
     if (is({"BOOLEAN", "BOOL", "LOGICAL"}))
         return FieldType::Boolean;
-    if (is({"REAL", "FLOAT", "DOUBLE", "DOUBLE PRECISION", "NUMERIC", "DECIMAL", "NUMBER",
-            "BCD"}))
+    if (is({"REAL", "FLOAT", "DOUBLE", "DOUBLE PRECISION", "NUMERIC", "DECIMAL", "NUMBER", "BCD"}))
         return FieldType::Float;
     if (is({"CURRENCY", "MONEY"}))
         return FieldType::Currency;

@@ -57,10 +57,10 @@ public:
     // Columns are numbered from 0.
     int ColumnCount() const;
     std::string ColumnName(int i) const;
-    std::string ColumnDeclType(int i) const;       // "" for an expression
-    std::string ColumnOriginTable(int i) const;    // "" for an expression
-    std::string ColumnOriginName(int i) const;     // "" for an expression
-    std::string ColumnDatabaseName(int i) const;   // "" for an expression
+    std::string ColumnDeclType(int i) const;     // "" for an expression
+    std::string ColumnOriginTable(int i) const;  // "" for an expression
+    std::string ColumnOriginName(int i) const;   // "" for an expression
+    std::string ColumnDatabaseName(int i) const; // "" for an expression
     bool ColumnIsNull(int i) const;
     std::int64_t ColumnInt(int i) const;
     double ColumnDouble(int i) const;
@@ -86,10 +86,11 @@ struct DatabaseOptions {
     int BusyTimeoutMs = 10000; // how long a statement waits for another connection's lock
     bool Wal = true;           // write-ahead log for file databases
     bool ForeignKeys = true;
-    bool Create = true;        // create the file when it is missing
+    bool Create = true; // create the file when it is missing
     bool ReadOnly = false;
 };
 
+// Used by one thread at a time; statements and transactions must not outlive it.
 class Database {
 public:
     // Opens (and by default creates) the file; ":memory:" for a private in-memory database.

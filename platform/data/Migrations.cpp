@@ -79,8 +79,9 @@ void CheckNothingLost(const Migration& m, const std::map<std::string, TableShape
 
 void ApplyOne(Database& db, const Migration& m, bool& applied) {
     Transaction tx(db, Transaction::Mode::Immediate);
-    const Value done = db.QueryValue("SELECT count(*) FROM main._migrations WHERE Owner = ? AND Id = ?",
-                                     {Value(m.Owner), Value(m.Id)});
+    const Value done =
+        db.QueryValue("SELECT count(*) FROM main._migrations WHERE Owner = ? AND Id = ?",
+                      {Value(m.Owner), Value(m.Id)});
     if (done.AsLargeInt() > 0) {
         tx.Commit();
         applied = false;
@@ -126,7 +127,8 @@ std::vector<Migration> RegisteredMigrations() {
 }
 
 int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) {
-    // Each owner's migrations run in order of Id; owners keep the order they come in.
+    // Each owner's migrations run in order of Id (one sequence over the owner's aliases; the
+    // same Id may appear for several aliases); owners keep the order they come in.
     std::vector<std::string> owners;
     std::map<std::string, std::vector<const Migration*>> byOwner;
     for (const auto& m : migrations) {
@@ -142,11 +144,17 @@ int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) 
     std::map<std::string, std::unique_ptr<Database>> conns; // one per alias file
     for (const auto& owner : owners) {
         auto& list = byOwner[owner];
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Migration* a, const Migration* b) { return a->Id < b->Id; });
+        std::stable_sort(list.begin(), list.end(), [](const Migration* a, const Migration* b) {
+            if (a->Id != b->Id)
+                return a->Id < b->Id;
+            return Session::CheckAlias(a->Alias) < Session::CheckAlias(b->Alias);
+        });
         for (std::size_t i = 1; i < list.size(); ++i)
-            if (list[i]->Id == list[i - 1]->Id && list[i]->Sql != list[i - 1]->Sql)
-                throw core::Error("Две различни миграции " + owner + "/" + list[i]->Id);
+            if (list[i]->Id == list[i - 1]->Id &&
+                Session::CheckAlias(list[i]->Alias) == Session::CheckAlias(list[i - 1]->Alias) &&
+                list[i]->Sql != list[i - 1]->Sql)
+                throw core::Error("Две различни миграции " + owner + "/" + list[i]->Alias + "/" +
+                                  list[i]->Id);
         for (const Migration* m : list) {
             const std::string alias = Session::CheckAlias(m->Alias);
             auto& db = conns[alias];

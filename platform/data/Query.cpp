@@ -75,10 +75,12 @@ std::vector<Tok> Tokenize(const std::string& s) {
             const std::size_t e = quoted(c == '[' ? ']' : static_cast<char>(c));
             out.push_back({Tok::Quoted, i, e - i, ""});
             i = e;
-        } else if (Digit(c) || (c == '.' && i + 1 < n && Digit(static_cast<unsigned char>(s[i + 1])))) {
+        } else if (Digit(c) ||
+                   (c == '.' && i + 1 < n && Digit(static_cast<unsigned char>(s[i + 1])))) {
             std::size_t j = i;
-            while (j < n && (IdentChar(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
-                             ((s[j] == '+' || s[j] == '-') && (s[j - 1] == 'e' || s[j - 1] == 'E'))))
+            while (j < n &&
+                   (IdentChar(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
+                    ((s[j] == '+' || s[j] == '-') && (s[j - 1] == 'e' || s[j - 1] == 'E'))))
                 ++j;
             out.push_back({Tok::Num, i, j - i, ""});
             i = j;
@@ -134,13 +136,14 @@ struct SelectShape {
 };
 
 bool ClauseEnd(const Tok& t) {
-    static const char* words[] = {"WHERE",  "GROUP",     "HAVING", "ORDER", "LIMIT",
-                                  "UNION",  "EXCEPT",    "INTERSECT", "WINDOW"};
+    static const char* words[] = {"WHERE", "GROUP",  "HAVING",    "ORDER", "LIMIT",
+                                  "UNION", "EXCEPT", "INTERSECT", "WINDOW"};
     if (t.kind == Tok::Op && t.up == ";")
         return true;
     if (t.kind != Tok::Ident)
         return false;
-    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return t.up == w; });
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](const char* w) { return t.up == w; });
 }
 
 SelectShape AnalyseSelect(const std::string& sql, const std::vector<Tok>& t) {
@@ -199,16 +202,16 @@ SelectShape AnalyseSelect(const std::string& sql, const std::vector<Tok>& t) {
 }
 
 bool IsKeywordBeforeAlias(const std::string& w) {
-    static const char* words[] = {"AND",  "OR",   "NOT",  "IS",      "IN",      "LIKE",
-                                  "GLOB", "MATCH", "REGEXP", "BETWEEN", "THEN",  "ELSE",
-                                  "WHEN", "CASE", "COLLATE", "ESCAPE", "DISTINCT", "AS",
-                                  "SELECT"};
+    static const char* words[] = {"AND",     "OR",     "NOT",      "IS",   "IN",    "LIKE", "GLOB",
+                                  "MATCH",   "REGEXP", "BETWEEN",  "THEN", "ELSE",  "WHEN", "CASE",
+                                  "COLLATE", "ESCAPE", "DISTINCT", "AS",   "SELECT"};
     return std::any_of(std::begin(words), std::end(words), [&](const char* x) { return w == x; });
 }
 
 bool IsValueKeyword(const std::string& w) {
-    static const char* words[] = {"END",  "NULL", "TRUE", "FALSE", "CURRENT_DATE",
-                                  "CURRENT_TIME", "CURRENT_TIMESTAMP", "ISNULL", "NOTNULL"};
+    static const char* words[] = {
+        "END",    "NULL",   "TRUE", "FALSE", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP",
+        "ISNULL", "NOTNULL"};
     return std::any_of(std::begin(words), std::end(words), [&](const char* x) { return w == x; });
 }
 
@@ -218,14 +221,15 @@ Range WithoutAlias(const std::vector<Tok>& t, Range r) {
         return r;
     const Tok& last = t[r.e - 1];
     const Tok& prev = t[r.e - 2];
-    const bool name = last.kind == Tok::Quoted ||
-                      (last.kind == Tok::Ident && !IsValueKeyword(last.up));
+    const bool name =
+        last.kind == Tok::Quoted || (last.kind == Tok::Ident && !IsValueKeyword(last.up));
     if (!name)
         return r;
     if (IsWord(prev, "AS"))
         return {r.b, r.e - 2};
     const bool ends = prev.kind == Tok::Quoted || prev.kind == Tok::Num || prev.kind == Tok::Str ||
-                      IsOp(prev, ")") || (prev.kind == Tok::Ident && !IsKeywordBeforeAlias(prev.up));
+                      IsOp(prev, ")") ||
+                      (prev.kind == Tok::Ident && !IsKeywordBeforeAlias(prev.up));
     return ends ? Range{r.b, r.e - 1} : r;
 }
 
@@ -281,8 +285,8 @@ public:
             return Of({r.b + 1, r.e - 1});
         if (r.e - r.b == 1) {
             if (first.kind == Tok::Str && sql_[first.pos] == '\'')
-                return {FieldType::String,
-                        std::max(1, core::Length(std::string_view(sql_).substr(first.pos + 1, first.len - 2)))};
+                return {FieldType::String, std::max(1, core::Length(std::string_view(sql_).substr(
+                                                           first.pos + 1, first.len - 2)))};
             if (first.kind == Tok::Num) {
                 const std::string num = sql_.substr(first.pos, first.len);
                 const bool real = num.find_first_of(".eE") != std::string::npos &&
@@ -554,7 +558,8 @@ void Query::DoOpen() {
                 break;
             case Value::Kind::Text:
                 s.texts = true;
-                s.maxLen = std::max(s.maxLen, core::Length(std::get<std::string>(row[i].variant())));
+                s.maxLen =
+                    std::max(s.maxLen, core::Length(std::get<std::string>(row[i].variant())));
                 break;
             case Value::Kind::Bytes:
                 s.bytes = true;
@@ -581,7 +586,8 @@ void Query::DoOpen() {
         if (d.Type == FieldType::String)
             for (const auto& row : rows)
                 if (row[i].kind() == Value::Kind::Text)
-                    d.Size = std::max(d.Size, core::Length(std::get<std::string>(row[i].variant())));
+                    d.Size =
+                        std::max(d.Size, core::Length(std::get<std::string>(row[i].variant())));
         defs.push_back(std::move(d));
     }
     FieldDefs() = std::move(defs);

@@ -28,9 +28,9 @@ void UseTempRoot() {
 } // namespace
 
 const std::vector<std::string>& Session::Aliases() {
-    static const std::vector<std::string> names = {"DBKart",   "DBPelva", "DBSys",  "DbSysA",
-                                                   "DbSysD",   "DBProd",  "DBStruct", "DBDict",
-                                                   "DBKont",   kTemp};
+    static const std::vector<std::string> names = {"DBKart", "DBPelva", "DBSys",    "DbSysA",
+                                                   "DbSysD", "DBProd",  "DBStruct", "DBDict",
+                                                   "DBKont", kTemp};
     return names;
 }
 

@@ -11,6 +11,8 @@
 
 namespace data {
 
+// In WAL mode a transaction that writes to several aliases is atomic for each file, not across
+// the files: a crash in its commit can leave one alias committed and another not.
 class Session {
 public:
     // Opens (creating when missing) the folder and every alias file "<dataDir>/<Alias>.db".

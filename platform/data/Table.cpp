@@ -176,9 +176,8 @@ std::vector<IndexDef> Table::ReadIndexDefs(Session& session, const std::string& 
             idx.Name = "Primary";
         } else {
             const auto sep = l.name.find(kIndexSeparator);
-            idx.Name = sep != std::string::npos && sep + 2 < l.name.size()
-                           ? l.name.substr(sep + 2)
-                           : l.name;
+            idx.Name = sep != std::string::npos && sep + 2 < l.name.size() ? l.name.substr(sep + 2)
+                                                                           : l.name;
         }
         out.push_back(std::move(idx));
     }
@@ -313,9 +312,9 @@ void Table::DoPost(Row& row, bool inserting, const Row* before) {
             marks += marks.empty() ? "?" : ", ?";
             params.push_back(ToStoredValue(row[i], columns_[i].Type));
         }
-        db.Execute(cols.empty() ? "INSERT INTO " + Qualified() + " DEFAULT VALUES"
-                                : "INSERT INTO " + Qualified() + " (" + cols + ") VALUES (" +
-                                      marks + ")",
+        db.Execute(cols.empty()
+                       ? "INSERT INTO " + Qualified() + " DEFAULT VALUES"
+                       : "INSERT INTO " + Qualified() + " (" + cols + ") VALUES (" + marks + ")",
                    params);
         rowid = db.LastInsertRowId();
     } else {
@@ -359,8 +358,8 @@ void Table::CreateIndexes(const std::string& table, const std::vector<IndexDef>&
         CheckIdentifier(idx.Name);
         db.ExecuteScript(std::string("CREATE ") + (idx.Unique ? "UNIQUE " : "") + "INDEX " +
                          schema + "." + QuoteIdentifier(table + kIndexSeparator + idx.Name) +
-                         " ON " + QuoteIdentifier(table) + " (" +
-                         IndexColumns(idx, FieldDefs()) + ")");
+                         " ON " + QuoteIdentifier(table) + " (" + IndexColumns(idx, FieldDefs()) +
+                         ")");
     }
 }
 
@@ -385,8 +384,8 @@ void Table::CreateTable() {
             cols += " NOT NULL";
     }
     const auto& indexes = IndexDefs();
-    const auto pk = std::find_if(indexes.begin(), indexes.end(),
-                                 [](const IndexDef& i) { return i.Primary; });
+    const auto pk =
+        std::find_if(indexes.begin(), indexes.end(), [](const IndexDef& i) { return i.Primary; });
     if (pk != indexes.end())
         cols += ", PRIMARY KEY (" + IndexColumns(*pk, defs) + ")";
 

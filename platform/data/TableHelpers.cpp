@@ -137,8 +137,8 @@ bool CopyTableStructure(Session& session, const std::string& dstAlias, const std
     }
 }
 
-bool CreateTableFromStruct(Session& session, const std::string& alias,
-                           const std::string& tableName, const std::string& structTable) {
+bool CreateTableFromStruct(Session& session, const std::string& alias, const std::string& tableName,
+                           const std::string& structTable) {
     return CopyTableStructure(session, alias, tableName, "DBStruct", structTable);
 }
 
@@ -150,8 +150,8 @@ bool CreateTempTableFromStruct(Session& session, const std::string& tableName,
 // ---- Tables and in-memory datasets ----------------------------------------------------------
 
 bool CreateTableFromClientDataSet(Session& session, std::unique_ptr<Table>& table,
-                                  const std::string& tableName, DataSet& dataset,
-                                  bool closeAndFree, const std::string& indexSpec, bool copyData,
+                                  const std::string& tableName, DataSet& dataset, bool closeAndFree,
+                                  const std::string& indexSpec, bool copyData,
                                   bool tableObjectExists, const std::string& alias) {
     if (!dataset.Active())
         dataset.Open();
@@ -306,7 +306,7 @@ bool ConvertTableAddRowId(Session& session, const std::string& tableName) {
     }
 }
 
-// ---- Index specifications -------------------------------------------------------------------
+// ---- Index texts ----------------------------------------------------------------------------
 
 IndexDef ParseIndexSpec(const std::string& spec) {
     const auto parts = core::Split(spec, '@');

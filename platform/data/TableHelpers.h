@@ -41,8 +41,8 @@ int WaitRandomSeconds();
 bool CopyTableStructure(Session& session, const std::string& dstAlias, const std::string& dstTable,
                         const std::string& srcAlias, const std::string& srcTable);
 // The structure template StructTable of alias DBStruct, copied to Alias.TableName.
-bool CreateTableFromStruct(Session& session, const std::string& alias,
-                           const std::string& tableName, const std::string& structTable);
+bool CreateTableFromStruct(Session& session, const std::string& alias, const std::string& tableName,
+                           const std::string& structTable);
 bool CreateTempTableFromStruct(Session& session, const std::string& tableName,
                                const std::string& structTable);
 
@@ -52,8 +52,8 @@ bool CreateTempTableFromStruct(Session& session, const std::string& tableName,
 // else a new one is made. With closeAndFree the table object is closed and freed, else it is
 // left on its first row. Always true; failures throw.
 bool CreateTableFromClientDataSet(Session& session, std::unique_ptr<Table>& table,
-                                  const std::string& tableName, DataSet& dataset,
-                                  bool closeAndFree, const std::string& indexSpec, bool copyData,
+                                  const std::string& tableName, DataSet& dataset, bool closeAndFree,
+                                  const std::string& indexSpec, bool copyData,
                                   bool tableObjectExists, const std::string& alias = "");
 // Fills an in-memory dataset (a new one with createNew) with the structure of
 // Alias.TableName (DBStruct when alias is empty), text fields one character longer as the old
@@ -86,7 +86,7 @@ bool BorrowRemoteTable(RemoteTableSource& server, std::unique_ptr<MemTable>& dat
 // as it was and the result is false.
 bool ConvertTableAddRowId(Session& session, const std::string& tableName);
 
-// Index specifications: "name@F1;F2@options", options letters P (key), U (unique),
+// Index texts (IndexSpec): "name@F1;F2@options", options letters P (key), U (unique),
 // C (case-insensitive), others ignored; a list joins them with "#". A key index without a name
 // is named "Primary"; entries without fields are skipped.
 IndexDef ParseIndexSpec(const std::string& spec);

@@ -33,8 +33,8 @@ std::string TableLock::LockFilePath(const Session& session, std::string_view ali
                                     std::string_view table) {
     CheckIdentifier(table);
     // Table names are matched without regard to case, so the file name uses one case.
-    return session.DataDir() + "/" + Session::CheckAlias(alias) + "." +
-           core::UpperCase(table) + ".lock";
+    return session.DataDir() + "/" + Session::CheckAlias(alias) + "." + core::UpperCase(table) +
+           ".lock";
 }
 
 bool TableLock::TryLock() {

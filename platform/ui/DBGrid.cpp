@@ -113,4 +113,11 @@ void DBGrid::DataSetChanged(data::DataSet&) {
     Changed(Property::Data);
 }
 
+void DBGrid::DataSetDestroyed(data::DataSet& ds) {
+    if (&ds == dataSet_) {
+        dataSet_ = nullptr;
+        Changed(Property::Data);
+    }
+}
+
 } // namespace ui

@@ -51,6 +51,7 @@ public:
 
 private:
     void DataSetChanged(data::DataSet& ds) override;
+    void DataSetDestroyed(data::DataSet& ds) override;
     int FieldIndex(const std::string& name) const;
 
     data::DataSet* dataSet_ = nullptr;

@@ -126,10 +126,18 @@ TEST(LikeMatch, Cases) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"Main office", "%OFF%", true}, {"", "%", true},          {"", "_", false},
-        {"abc", "a%c", true},           {"abc", "a%b", false},    {"aXbXc", "%x%x%", true},
-        {"ааа", "%а", true},            {"Ёж", "ёж", true},       {"Щит", "щ_т", true},
-        {"Щит", "щ__т", false},         {"abcabd", "%abd", true}, {"mississippi", "%iss%ppi", true},
+        {"Main office", "%OFF%", true},
+        {"", "%", true},
+        {"", "_", false},
+        {"abc", "a%c", true},
+        {"abc", "a%b", false},
+        {"aXbXc", "%x%x%", true},
+        {"ааа", "%а", true},
+        {"Ёж", "ёж", true},
+        {"Щит", "щ_т", true},
+        {"Щит", "щ__т", false},
+        {"abcabd", "%abd", true},
+        {"mississippi", "%iss%ppi", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(data::LikeMatch(c.text, c.pattern), c.match) << c.text << " LIKE " << c.pattern;
@@ -139,9 +147,9 @@ TEST_F(DatabaseTest, BulgarianCollations) {
     db.ExecuteScript("CREATE TABLE n(name VARCHAR(20) COLLATE BG)");
     for (const char* s : {"ябълка", "Банан", "apple", "Ваня", "банан", "12", "Ъгъл"})
         db.Execute("INSERT INTO n VALUES (?)", {s});
-    EXPECT_EQ(Column(db, "SELECT name FROM n ORDER BY name"),
-              (std::vector<std::string>{"12", "apple", "Банан", "банан", "Ваня", "Ъгъл",
-                                        "ябълка"}));
+    EXPECT_EQ(
+        Column(db, "SELECT name FROM n ORDER BY name"),
+        (std::vector<std::string>{"12", "apple", "Банан", "банан", "Ваня", "Ъгъл", "ябълка"}));
     // BG keeps equality exact; BG_NOCASE does not see case.
     EXPECT_EQ(db.QueryValue("SELECT count(*) FROM n WHERE name = 'банан'").AsLargeInt(), 1);
     EXPECT_EQ(
@@ -172,16 +180,26 @@ TEST(DeclaredTypes, MapToFieldTypes) {
         FieldType type;
         int size;
     } cases[] = {
-        {"VARCHAR(40)", FieldType::String, 40},  {"varchar (12)", FieldType::String, 12},
-        {"TEXT(8)", FieldType::String, 8},       {"TEXT", FieldType::Memo, 0},
-        {"MEMO", FieldType::Memo, 0},            {"INTEGER", FieldType::Integer, 0},
-        {"BIGINT", FieldType::LargeInt, 0},      {"SMALLINT", FieldType::SmallInt, 0},
-        {"REAL", FieldType::Float, 0},           {"FLOAT", FieldType::Float, 0},
-        {"NUMERIC(18,4)", FieldType::Float, 0},  {"CURRENCY", FieldType::Currency, 0},
-        {"DATE", FieldType::Date, 0},            {"DATETIME", FieldType::DateTime, 0},
-        {"TIMESTAMP", FieldType::DateTime, 0},   {"TIME", FieldType::Time, 0},
-        {"BOOLEAN", FieldType::Boolean, 0},      {"BLOB", FieldType::Blob, 0},
-        {"AUTOINC", FieldType::AutoInc, 0},      {"", FieldType::Unknown, 0},
+        {"VARCHAR(40)", FieldType::String, 40},
+        {"varchar (12)", FieldType::String, 12},
+        {"TEXT(8)", FieldType::String, 8},
+        {"TEXT", FieldType::Memo, 0},
+        {"MEMO", FieldType::Memo, 0},
+        {"INTEGER", FieldType::Integer, 0},
+        {"BIGINT", FieldType::LargeInt, 0},
+        {"SMALLINT", FieldType::SmallInt, 0},
+        {"REAL", FieldType::Float, 0},
+        {"FLOAT", FieldType::Float, 0},
+        {"NUMERIC(18,4)", FieldType::Float, 0},
+        {"CURRENCY", FieldType::Currency, 0},
+        {"DATE", FieldType::Date, 0},
+        {"DATETIME", FieldType::DateTime, 0},
+        {"TIMESTAMP", FieldType::DateTime, 0},
+        {"TIME", FieldType::Time, 0},
+        {"BOOLEAN", FieldType::Boolean, 0},
+        {"BLOB", FieldType::Blob, 0},
+        {"AUTOINC", FieldType::AutoInc, 0},
+        {"", FieldType::Unknown, 0},
         {"UNSIGNED BIG INT", FieldType::LargeInt, 0},
     };
     for (const auto& c : cases) {
@@ -190,11 +208,11 @@ TEST(DeclaredTypes, MapToFieldTypes) {
         EXPECT_EQ(size, c.size) << c.decl;
     }
     // Every field type survives its declared form.
-    for (FieldType t : {FieldType::String, FieldType::Memo, FieldType::Blob, FieldType::Graphic,
-                        FieldType::SmallInt, FieldType::Integer, FieldType::Word,
-                        FieldType::LargeInt, FieldType::AutoInc, FieldType::Boolean,
-                        FieldType::Float, FieldType::Currency, FieldType::Date, FieldType::Time,
-                        FieldType::DateTime})
+    for (FieldType t :
+         {FieldType::String, FieldType::Memo, FieldType::Blob, FieldType::Graphic,
+          FieldType::SmallInt, FieldType::Integer, FieldType::Word, FieldType::LargeInt,
+          FieldType::AutoInc, FieldType::Boolean, FieldType::Float, FieldType::Currency,
+          FieldType::Date, FieldType::Time, FieldType::DateTime})
         EXPECT_EQ(data::FieldTypeFromDeclared(data::DeclaredType(t, 10)), t)
             << data::DeclaredType(t, 10);
 }
@@ -209,8 +227,8 @@ TEST(StoredValues, DatesAsIsoTextAndBack) {
     EXPECT_EQ(data::ToStoredValue(dt, FieldType::Unknown).AsString(), "2019-03-15 14:03:07");
 
     EXPECT_EQ(data::FromStoredValue(Value("2019-03-15"), FieldType::Date).AsDateTime(), d);
-    EXPECT_EQ(data::FromStoredValue(Value("2019-03-15 14:03:07"), FieldType::DateTime)
-                  .AsDateTime(), dt);
+    EXPECT_EQ(data::FromStoredValue(Value("2019-03-15 14:03:07"), FieldType::DateTime).AsDateTime(),
+              dt);
     EXPECT_EQ(data::FromStoredValue(Value("14:03:07"), FieldType::Time).AsDateTime(),
               core::EncodeTime(14, 3, 7));
     EXPECT_EQ(data::FromStoredValue(Value(std::int64_t{1}), FieldType::Boolean).kind(),

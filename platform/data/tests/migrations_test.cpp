@@ -95,3 +95,20 @@ TEST(Migrations, OneThatLosesDataOrFailsIsRolledBackAndNotRecorded) {
     EXPECT_THROW(data::ApplyMigrations(s, {{"x", "Temp", "0001_t", "CREATE TABLE T(a)"}}),
                  core::Error);
 }
+
+TEST(Migrations, OneOwnerMayUseTheSameIdInSeveralAliases) {
+    testutil::TestDir dir;
+    Session s(dir.Path());
+    const std::vector<Migration> list = {
+        {"o", "DBSys", "0001_init", "CREATE TABLE Settings(K INTEGER)"},
+        {"o", "DBPelva", "0001_init", "CREATE TABLE Users(U INTEGER)"},
+        {"o", "DBPelva", "0002_more", "CREATE TABLE Rights(R INTEGER)"},
+    };
+    EXPECT_EQ(data::ApplyMigrations(s, list), 3);
+    EXPECT_TRUE(s.TableExists("DBSys", "Settings"));
+    EXPECT_TRUE(s.TableExists("DBPelva", "Users"));
+    EXPECT_EQ(data::ApplyMigrations(s, list), 0);
+    // The same owner, alias and Id with another text is a mistake.
+    EXPECT_THROW(data::ApplyMigrations(s, {list[0], {"o", "dbsys", "0001_init", "SELECT 1"}}),
+                 core::Error);
+}

@@ -98,8 +98,7 @@ TEST_F(QueryTest, ExpressionColumnTypes) {
                   FieldType::String, FieldType::Float, FieldType::LargeInt, FieldType::Date,
                   FieldType::Currency, FieldType::Integer, FieldType::String, FieldType::Date,
                   FieldType::Float, FieldType::Float /* from its values */,
-                  FieldType::LargeInt /* from its values */, FieldType::String,
-                  FieldType::Float}));
+                  FieldType::LargeInt /* from its values */, FieldType::String, FieldType::Float}));
     q.First();
     EXPECT_EQ(q.FieldByName("D").AsDateTime(), core::EncodeDate(2019, 5, 1));
     EXPECT_EQ(q.FieldByName("S").AsValue().kind(), Value::Kind::Float);
@@ -146,7 +145,7 @@ TEST_F(QueryTest, ParametersByNameOnly) {
     EXPECT_THROW(q.ParamByName("Other"), core::Error);
     q.ParamByName(":min") = 0;
     EXPECT_THROW(q.Open(), core::Error); // :MAX has no value
-    q.ParamByName("max") = Value(); // null is a value: no rows
+    q.ParamByName("max") = Value();      // null is a value: no rows
     q.Open();
     EXPECT_EQ(q.RecordCount(), 0);
     q.Close();

@@ -18,7 +18,8 @@ TEST(Session, JoinsTablesOfTwoAliasesWithBoundDate) {
     db.Execute("INSERT INTO DBKart.Kont VALUES (?, ?)", {7, "Иванов ЕООД"});
     db.Execute("INSERT INTO DBKart.Kont VALUES (?, ?)", {8, "Петров ООД"});
     db.Execute("INSERT INTO DBSysA.S_MST_A VALUES (?, ?, ?)", {1, core::EncodeDate(2019, 3, 1), 7});
-    db.Execute("INSERT INTO DBSysA.S_MST_A VALUES (?, ?, ?)", {2, core::EncodeDate(2019, 3, 20), 8});
+    db.Execute("INSERT INTO DBSysA.S_MST_A VALUES (?, ?, ?)",
+               {2, core::EncodeDate(2019, 3, 20), 8});
     db.Execute("INSERT INTO DBSysA.S_MST_A VALUES (?, ?, ?)", {3, core::EncodeDate(2019, 4, 2), 7});
 
     auto st = db.Prepare("SELECT m.Nom, k.Name FROM DBSysA.S_MST_A m "

@@ -31,8 +31,9 @@ protected:
     std::vector<Shown> shown;
 
     void SetUp() override {
-        data::SetHelperMessageHook(
-            [this](const std::string& t, HelperMessageKind k) { shown.push_back({t, k}); });
+        data::SetHelperMessageHook([this](const std::string& t, HelperMessageKind k) {
+            shown.push_back({t, k});
+        });
     }
     void TearDown() override { data::SetHelperMessageHook(nullptr); }
 
@@ -183,21 +184,21 @@ TEST_F(HelpersTest, TableFromInMemoryDatasetAndBackWithFilter) {
     EXPECT_TRUE(table->IndexDefs()[0].Primary);
 
     // The same object again, into another alias, then closed and freed.
-    ASSERT_TRUE(data::CreateTableFromClientDataSet(s, table, "Kopie", src, true, "", true, true,
-                                                   "DBSys"));
+    ASSERT_TRUE(
+        data::CreateTableFromClientDataSet(s, table, "Kopie", src, true, "", true, true, "DBSys"));
     EXPECT_FALSE(table);
     EXPECT_EQ(Stored("SELECT count(*) FROM DBSys.Kopie"), 3);
 
     // A duplicate under a unique index fails loudly.
     src.AppendRecord({2, "пак втори", Value(), Value()});
     std::unique_ptr<Table> dup;
-    EXPECT_THROW(data::CreateTableFromClientDataSet(s, dup, "Dup", src, true, "U1@Kod@U", true,
-                                                    false),
-                 core::Error);
+    EXPECT_THROW(
+        data::CreateTableFromClientDataSet(s, dup, "Dup", src, true, "U1@Kod@U", true, false),
+        core::Error);
 
     std::unique_ptr<MemTable> back;
-    ASSERT_TRUE(data::CreateClientDataSetFromTable(s, back, "SM_5_1", true, "Temp", true,
-                                                   "Suma > 10"));
+    ASSERT_TRUE(
+        data::CreateClientDataSetFromTable(s, back, "SM_5_1", true, "Temp", true, "Suma > 10"));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->RecordCount(), 2); // only the rows that pass the filter
     EXPECT_EQ(back->FieldByName("Name").Size(), 21);

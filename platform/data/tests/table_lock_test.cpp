@@ -19,8 +19,7 @@ using data::TableLock;
 namespace {
 
 // Runs fn in a child process; returns its exit code (fn's result), or -1 when it crashed.
-template <class Fn>
-pid_t Spawn(Fn fn) {
+template <class Fn> pid_t Spawn(Fn fn) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         int code = 100;

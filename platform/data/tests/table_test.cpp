@@ -57,13 +57,13 @@ TEST_F(TableTest, CreatedStructureReadsBack) {
     EXPECT_EQ(idx[0].Name, "Primary");
     EXPECT_TRUE(idx[0].Primary && idx[0].Unique);
     EXPECT_EQ(idx[0].Fields, "Kod");
-    const auto byName = std::find_if(idx.begin(), idx.end(),
-                                     [](const IndexDef& i) { return i.Name == "ByName"; });
+    const auto byName =
+        std::find_if(idx.begin(), idx.end(), [](const IndexDef& i) { return i.Name == "ByName"; });
     ASSERT_NE(byName, idx.end());
     EXPECT_TRUE(byName->CaseInsensitive);
     EXPECT_FALSE(byName->Unique);
-    const auto byData = std::find_if(idx.begin(), idx.end(),
-                                     [](const IndexDef& i) { return i.Name == "ByData"; });
+    const auto byData =
+        std::find_if(idx.begin(), idx.end(), [](const IndexDef& i) { return i.Name == "ByData"; });
     ASSERT_NE(byData, idx.end());
     EXPECT_EQ(byData->Fields, "Data;Kod");
     EXPECT_TRUE(byData->Unique && byData->Descending);
@@ -75,8 +75,8 @@ TEST_F(TableTest, EditsWriteThroughAsTypedValues) {
     {
         Table t(s, "DBKart", "Kart");
         t.Open();
-        t.AppendRecord({2, "ябълки", core::Currency::FromRaw(12500), core::EncodeDate(2019, 3, 15),
-                        true});
+        t.AppendRecord(
+            {2, "ябълки", core::Currency::FromRaw(12500), core::EncodeDate(2019, 3, 15), true});
         t.AppendRecord({1, evil, Value(), Value(), false});
         t.AppendRecord({3, "Банан", 1.2, Value(), Value()});
         EXPECT_EQ(Stored("SELECT count(*) FROM DBKart.Kart"), 3);
@@ -161,8 +161,8 @@ TEST_F(TableTest, IdenticalRowsWithoutKeyAndDefaultsAndAutoInc) {
         t.Append();
         t.FieldByName("Msg").SetAsString(i < 2 ? "същото" : "друго");
         t.Post();
-        EXPECT_EQ(t.FieldByName("N").AsInteger(), i + 1);        // numbered by the store
-        EXPECT_EQ(t.FieldByName("Kind").AsString(), "инфо");     // default of the column
+        EXPECT_EQ(t.FieldByName("N").AsInteger(), i + 1);    // numbered by the store
+        EXPECT_EQ(t.FieldByName("Kind").AsString(), "инфо"); // default of the column
     }
     // Rows equal in every field except N: delete the first "same" one.
     t.First();

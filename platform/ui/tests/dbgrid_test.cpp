@@ -75,3 +75,25 @@ TEST(DBGridTest, TheCurrentRowFollowsTheCursorBothWays) {
 
 } // namespace
 } // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(DBGridTest, ForgetsADataSetDestroyedBeforeIt) {
+    TestDriver driver;
+    auto f = MakeForm<Form>();
+    DBGrid grid{f.get(), "Grid2"};
+    {
+        data::MemTable t;
+        t.AddFieldDef("ID", data::FieldType::Integer);
+        t.CreateDataSet();
+        t.AppendRecord({1});
+        grid.SetDataSet(&t);
+        EXPECT_EQ(grid.RowCount(), 1);
+    }
+    EXPECT_EQ(grid.GetDataSet(), nullptr);
+    EXPECT_EQ(grid.RowCount(), 0);
+}
+
+} // namespace
+} // namespace ui
