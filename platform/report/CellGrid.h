@@ -1,0 +1,27 @@
+// The grid of cells that CSV and XLSX exports derive from text positions: a column for each
+// distinct left edge, a row for each line of texts, pages one after another. Internal.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/report/PreparedPages.h"
+
+namespace report {
+
+struct GridCell {
+    int Row = 0;
+    int Col = 0;
+    std::string Text;
+    const PageItem* Item = nullptr; // the first item of the cell
+};
+
+struct CellGrid {
+    int Rows = 0;
+    std::vector<double> ColumnLeft;  // layout pixels
+    std::vector<double> ColumnWidth; // layout pixels
+    std::vector<GridCell> Cells;     // by row, then column
+};
+
+CellGrid BuildCellGrid(const PreparedPages& pages);
+
+} // namespace report

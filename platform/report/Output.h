@@ -1,0 +1,64 @@
+// Output of prepared pages: PDF (fonts embedded), PNG per page, plain text on a character grid,
+// CSV and XLSX on a grid of cells derived from the positions, and printing of a PDF on a CUPS
+// queue. Outputs render the pages as prepared; they never run the report again.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/report/PreparedPages.h"
+
+namespace report {
+
+struct PdfInfo {
+    std::string Title;
+    std::string Author;
+    std::string Creator;
+};
+
+// Writes every page; throws core::Error when the file cannot be written.
+void SavePdf(const PreparedPages& pages, const std::string& path, const PdfInfo& info = {});
+
+// One page (0-based) as a PNG file at the given dots per inch.
+void SavePagePng(const PreparedPages& pages, int index, const std::string& path, double dpi = 96);
+
+// Page by page, each text on a grid of 10 characters and 6 lines to the inch; pages are
+// separated by a form feed. Lines end with "\r\n" when crlf is set.
+std::string ExportText(const PreparedPages& pages, bool crlf = false);
+void SaveText(const PreparedPages& pages, const std::string& path, bool crlf = true);
+
+// The texts on a grid of cells: a column for each distinct left edge, a row for each line of
+// texts, pages one after another. Fields are separated by sep and quoted when needed.
+std::string ExportCsv(const PreparedPages& pages, char sep = ';');
+void SaveCsv(const PreparedPages& pages, const std::string& path, char sep = ';');
+
+struct XlsxOptions {
+    std::string SheetName = "Pelva";
+    bool BoldCaptions = true; // fixed captions (labels) in bold
+};
+
+// The same grid as CSV in one sheet: numbers as numbers with their masks, column widths from
+// the positions. Throws core::Error when the file cannot be written.
+void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOptions& options = {});
+
+// Printing through CUPS: `lp -d QUEUE FILE` (with `-n COPIES` for more than one copy), run
+// without a shell.
+enum class PrintStatus { Sent, NoPrinter };
+
+struct PrintOptions {
+    std::string Queue; // empty: no printer is set
+    int Copies = 1;
+    std::string Program = "lp"; // looked up in PATH
+};
+
+// True for a name CUPS accepts as a queue: letters, digits, "_", "-", "." and "@", not starting
+// with "-", at most 127 characters.
+bool IsValidQueueName(const std::string& queue);
+// NoPrinter when no queue is set; throws core::Error for an invalid queue name, a missing file,
+// or when lp cannot be run or reports a failure.
+PrintStatus PrintPdfFile(const std::string& pdfPath, const PrintOptions& options);
+// Writes the pages to a temporary PDF, prints it and removes it.
+PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
+                       const PdfInfo& info = {});
+
+} // namespace report

@@ -1,0 +1,24 @@
+// Drawing of prepared pages on a cairo context and measuring of texts with pango; shared by the
+// PNG and PDF outputs and by the layout of stretching texts. Internal to platform/report.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report/PreparedPages.h"
+
+struct _cairo;
+
+namespace report {
+
+// Draws the page in layout pixels; the caller has set the context's scale for its device.
+void DrawPage(_cairo* cr, const PreparedPage& page);
+
+// Height in layout pixels of a text wrapped at the width (a width <= 0 does not wrap).
+double MeasureTextHeight(const ui::Font& font, std::string_view text, double width);
+
+// The page as a PNG file's bytes at the given dots per inch.
+std::vector<std::uint8_t> RenderPagePng(const PreparedPage& page, double dpi);
+
+} // namespace report

@@ -1,0 +1,218 @@
+// The banded report: page set-up, bands (title, headers, detail, groups, summary, footers, child
+// bands) with their handlers, the datasets it walks, and runs ("generations") that lay its pages
+// out. Components and bands are found by name at run time and may be changed between runs.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/report/Printables.h"
+#include "platform/report/ReportTypes.h"
+#include "platform/ui/Component.h"
+
+namespace data {
+class DataSet;
+}
+
+namespace report {
+
+class Report;
+class PreparedPages;
+class QRChildBand;
+struct PrintOptions;
+enum class PrintStatus;
+
+class QRBand : public ui::Component {
+public:
+    QRBand(ui::Component* owner, std::string name, Report* report,
+           BandType type = BandType::Detail);
+    ~QRBand() override;
+
+    BandType Type() const { return type_; }
+    void SetType(BandType t) { type_ = t; }
+    Report* ParentReport() const { return report_; }
+    // Moves the band to another report; nullptr takes it off.
+    void SetReport(Report* report);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v) { enabled_ = v; }
+    int Height() const { return height_; }
+    void SetHeight(int h) { height_ = h; }
+    const Frame& GetFrame() const { return frame_; }
+    void SetFrame(const Frame& f) { frame_ = f; }
+    Frame& FrameRef() { return frame_; }
+    // Background colour; clDefault prints none.
+    ui::Color GetColor() const { return color_; }
+    void SetColor(ui::Color c) { color_ = c; }
+    // Starts a new page before the band unless the page holds only its headers.
+    bool ForceNewPage() const { return forceNewPage_; }
+    void SetForceNewPage(bool v) { forceNewPage_ = v; }
+
+    // The components on the band, in the order they were placed.
+    const std::vector<QRPrintable*>& Printables() const { return printables_; }
+    // The band's component of that name (without regard to case), nullptr when none.
+    QRPrintable* FindPrintable(std::string_view name) const;
+    // The enabled or disabled child band that prints after this one, if any.
+    QRChildBand* ChildBand() const;
+
+    // Before the band prints; setting printBand false leaves it (and its child) out.
+    std::function<void(QRBand& sender, bool& printBand)> BeforePrint;
+    // After the band was handled; printed tells whether it printed.
+    std::function<void(QRBand& sender, bool printed)> AfterPrint;
+
+private:
+    friend class QRPrintable;
+    friend class Report;
+    void Attach(QRPrintable* p);
+    void Detach(QRPrintable* p);
+
+    Report* report_ = nullptr;
+    BandType type_;
+    bool enabled_ = true;
+    int height_ = 40;
+    Frame frame_;
+    ui::Color color_ = ui::clDefault;
+    bool forceNewPage_ = false;
+    std::vector<QRPrintable*> printables_;
+};
+
+// A group header: prints when the value of its expression changes from one record to the next
+// (and on the first record); its footer band prints after the group's last record. Groups nest
+// in the order they were added to the report, the first being the outermost.
+class QRGroup : public QRBand {
+public:
+    QRGroup(ui::Component* owner, std::string name, Report* report);
+    const std::string& Expression() const { return expression_; }
+    void SetExpression(std::string text);
+    QRBand* FooterBand() const { return footer_.get(); }
+    void SetFooterBand(QRBand* band) { footer_ = band; }
+
+private:
+    std::string expression_;
+    ui::Ref<QRBand> footer_;
+};
+
+// A band that prints directly after its parent band, when the parent printed.
+class QRChildBand : public QRBand {
+public:
+    QRChildBand(ui::Component* owner, std::string name, Report* report, QRBand* parent = nullptr);
+    QRBand* ParentBand() const { return parentBand_.get(); }
+    void SetParentBand(QRBand* band) { parentBand_ = band; }
+
+private:
+    ui::Ref<QRBand> parentBand_;
+};
+
+// Something that lays out pages: a report or a composite of reports.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    // One run over the data; the result is also kept as Prepared().
+    virtual std::shared_ptr<PreparedPages> Prepare() = 0;
+    virtual std::shared_ptr<PreparedPages> Prepared() const = 0;
+    virtual std::string Title() const = 0;
+};
+
+struct PageSetup {
+    PaperSize Paper = PaperSize::A4;
+    Orientation PageOrientation = Orientation::Portrait;
+    // In the report's Units.
+    double TopMargin = 10, BottomMargin = 10, LeftMargin = 10, RightMargin = 10;
+};
+
+struct ReportOptions {
+    bool FirstPageHeader = true; // the page header prints on page 1 too
+    bool LastPageFooter = true;  // the page footer prints on the last page too
+};
+
+enum class PreviewZoom { Fit, Width, Percent100 };
+
+class Report : public ui::Component, public PageSource {
+public:
+    explicit Report(ui::Component* owner = nullptr, std::string name = {});
+    ~Report() override;
+
+    PageSetup Page;
+    Units ReportUnits = Units::MM;
+    ReportOptions Options;
+    std::string ReportTitle;
+    // Without data and with this off a run lays out no page at all.
+    bool PrintIfEmpty = false;
+    PreviewZoom InitialZoom = PreviewZoom::Fit;
+
+    // The dataset walked by the detail band; its Name also qualifies fields in expressions.
+    data::DataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(data::DataSet* ds) { dataSet_ = ds; }
+    // Further datasets that expressions name ("HeadTb.NoDoc"); an empty name takes ds->Name.
+    void AddDataSet(data::DataSet* ds, std::string name = {});
+    const std::vector<std::pair<std::string, data::DataSet*>>& DataSets() const {
+        return dataSets_;
+    }
+
+    // Bands in the order they were added.
+    const std::vector<QRBand*>& Bands() const { return bands_; }
+    // A band or a component on one of the bands, by name without regard to case.
+    ui::Component* Find(std::string_view name) const;
+    template <class T> T* FindAs(std::string_view name) const {
+        return dynamic_cast<T*>(Find(name));
+    }
+    // Takes a band or component off the report (it stays with its owner); false when none.
+    bool Remove(std::string_view name);
+
+    // Page geometry in layout pixels.
+    double PageWidthPx() const;
+    double PageHeightPx() const;
+    double MarginPx(double value) const; // a margin in the report's units
+    int PrintableWidth() const;          // between the left and right margins
+
+    // At the start of each run; setting printReport false lays out nothing.
+    std::function<void(Report& sender, bool& printReport)> BeforePrint;
+    std::function<void(Report& sender)> AfterPrint;
+    std::function<void(Report& sender)> OnStartPage;
+    std::function<void(Report& sender)> OnEndPage;
+    // Without a dataset: asked before each detail band; leave moreData false to end.
+    std::function<void(Report& sender, bool& moreData)> OnNeedData;
+    // Preview() hands the prepared report to this handler (a preview window shows it).
+    std::function<void(Report& sender)> OnPreview;
+
+    // One run: lays the pages out from the data. Handlers' state and running totals restart;
+    // throws core::Error for a bad expression or a missing field.
+    std::shared_ptr<PreparedPages> Prepare() override;
+    std::shared_ptr<PreparedPages> Prepared() const override { return prepared_; }
+    std::string Title() const override { return ReportTitle; }
+    // A run, then OnPreview.
+    void Preview();
+    // A run sent to the printer (NoPrinter, without a run, when no queue is set).
+    PrintStatus Print(const PrintOptions& options);
+
+    // During a run: the current page number (as printed), the record number (1-based) and
+    // whether a run is going on. Generation() counts the runs started.
+    int PageNumber() const { return pageNumber_; }
+    int RecordNumber() const { return recordNumber_; }
+    bool Running() const { return running_; }
+    int Generation() const { return generation_; }
+
+private:
+    friend class QRBand;
+    friend class ReportRun;
+    friend class QRCompositeReport;
+    void Attach(QRBand* b);
+    void Detach(QRBand* b);
+
+    data::DataSet* dataSet_ = nullptr;
+    std::vector<std::pair<std::string, data::DataSet*>> dataSets_;
+    std::vector<QRBand*> bands_;
+    std::shared_ptr<PreparedPages> prepared_;
+    int pageNumber_ = 0;
+    int recordNumber_ = 0;
+    bool running_ = false;
+    int generation_ = 0;
+};
+
+// The report component's name on the old platform.
+using QuickRep = Report;
+
+} // namespace report
