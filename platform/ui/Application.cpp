@@ -145,20 +145,31 @@ void Application::QueueFromThread(std::function<void()> work) {
 
 void Application::ProcessMessages() {
     CheckMainThread("ProcessMessages");
+    GetFrontEnd().ProcessEvents();
     for (int round = 0; round < kMaxRounds; ++round) {
         bool any = false;
-        std::deque<std::function<void()>> work;
+        // One item at a time: a handler that opens a modal window runs a nested loop, which must
+        // see the items queued after its own (a progress window and its steps).
+        std::size_t queued;
         {
             std::lock_guard lock(threadMutex_);
-            work.swap(threadQueue_);
+            queued = threadQueue_.size();
         }
-        for (auto& w : work) {
+        for (; queued > 0; --queued) {
+            std::function<void()> w;
+            {
+                std::lock_guard lock(threadMutex_);
+                if (threadQueue_.empty())
+                    break;
+                w = std::move(threadQueue_.front());
+                threadQueue_.pop_front();
+            }
             any = true;
             Deliver(nullptr, w);
         }
-        std::deque<Posted> posted;
-        posted.swap(posted_);
-        for (auto& p : posted) {
+        for (std::size_t n = posted_.size(); n > 0 && !posted_.empty(); --n) {
+            Posted p = std::move(posted_.front());
+            posted_.pop_front();
             any = true;
             Form* f = p.form.get();
             if (!f)

@@ -58,9 +58,9 @@ public:
     std::int64_t SendMessage(Form& form, int msg, std::int64_t wParam = 0, std::int64_t lParam = 0);
     // Queues work from any thread; ProcessMessages runs it in order on the main thread.
     void QueueFromThread(std::function<void()> work);
-    // Runs queued work, posted messages, releases and due timers until nothing is left (main
-    // thread only; throws core::Error on another thread). Exceptions of handlers go to the
-    // exception hook with their sender.
+    // Lets the front end process window events, then runs queued work, posted messages,
+    // releases and due timers until nothing is left (main thread only; throws core::Error on
+    // another thread). Exceptions of handlers go to the exception hook with their sender.
     void ProcessMessages();
     // Whether anything is queued or a timer is due now.
     bool HasPendingWork() const;

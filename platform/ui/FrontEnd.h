@@ -63,6 +63,9 @@ public:
 
     // Work was queued from another thread; may be called on any thread.
     virtual void Wake() {}
+    // Lets the window system catch up (painting, its timers) while a handler runs long work;
+    // Application::ProcessMessages calls it first, on the main thread.
+    virtual void ProcessEvents() {}
 };
 
 // The front end used while none is installed: nothing is drawn, a plain message or an uncaught

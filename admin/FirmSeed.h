@@ -1,0 +1,56 @@
+// What every firm's data starts with, for the server's firm databases and the local store alike:
+// the tables (migrations), the firm data names, the single-row tables, the strictly read
+// settings and the users with their rights.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace data {
+class Session;
+}
+
+namespace admin {
+
+struct SeedUser {
+    int Id = 0;       // SPOTR_Id, the user number
+    std::string Name; // SPOTRNm_Text
+    // SPOTR_Pass: an argon2id hash (PasswordHash.h), or empty where another store checks the
+    // password (the server's firm copies). A clear password is refused.
+    std::string PasswordHash;
+    bool AllRights = true; // a user added now gets a right to every feature of the menu tree
+};
+
+struct FirmSeed {
+    std::string FirmName; // F_Text when the firm data are new
+    std::vector<SeedUser> Users;
+};
+
+// What a call added (zero everywhere when the data were complete).
+struct SeedResult {
+    int Migrations = 0;
+    int Users = 0;
+    int Rights = 0;
+    int FirmaRows = 0;
+    int Settings = 0;
+    int SingleRows = 0; // rows of SchYearMon, SchPer, DayState and SYS_VD
+};
+
+// Applies the registered migrations and adds what is missing: every firm data name (F_Text gets
+// the firm name), the one row of SchYearMon (this year and month), SchPer (this calendar year),
+// DayState (800, no export) and SYS_VD (counters at 0), the settings that are read strictly,
+// and each user that SPOTR does not hold yet, with all rights when asked. Nothing that exists is
+// changed, so a second call adds nothing and keeps the user's data. Throws core::Error.
+SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed);
+
+// The names of the firm data rows (table Firma, field ST_Name), in the order of the firm window.
+const std::vector<std::string>& FirmaNames();
+
+struct SettingDefault {
+    int VidRab, SubRab, Nomer, VidNastr;
+    const char* Nastr;
+};
+// The settings a new firm gets: the number precisions, VAT registration, the branch element,
+// the warehouse receipt after a purchase invoice, cash account 501 synthetic, base currency 1.
+const std::vector<SettingDefault>& DefaultSettings();
+
+} // namespace admin

@@ -1,0 +1,120 @@
+// The application server: the data directory (server database, firm directories, log), the
+// sessions, the operations of the application server and the update server, and the transport
+// that carries them. pelva-server runs one; tests run one in-process on 127.0.0.1, port 0.
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "appserver/FirmStore.h"
+#include "appserver/ServerLog.h"
+#include "appserver/ServerOptions.h"
+#include "appserver/ServerStore.h"
+#include "appserver/Sessions.h"
+#include "platform/net/WireValue.h"
+#include "server/api/CallContext.h"
+
+namespace net {
+class RpcServer;
+struct ConnectRequest;
+struct SessionInfo;
+} // namespace net
+
+namespace appserver {
+
+class TServerMethods1;
+class TUpdateServerMethods1;
+
+inline constexpr int kDemoFirmId = 1;
+inline constexpr const char* kDemoFirmName = "Демо фирма ЕООД";
+inline constexpr int kAdminUserId = 1;
+inline constexpr const char* kAdminName = "Администратор";
+// The callback text that makes a workstation close.
+inline constexpr const char* kShutdownMessage = "#SysMsg_RemoteShutDown";
+
+struct OpenResult {
+    bool FirstStart = false;
+    // The administrator's password when it was generated (no PELVA_ADMIN_PASSWORD); the caller
+    // shows it once. Never logged.
+    std::string GeneratedAdminPassword;
+};
+
+class AppServer {
+public:
+    explicit AppServer(ServerOptions options);
+    ~AppServer(); // stops
+    AppServer(const AppServer&) = delete;
+    AppServer& operator=(const AppServer&) = delete;
+
+    // Opens the data directory, creating it when missing. On an empty one: the administrator
+    // (user 1, all rights) and the demo firm (1, "Демо фирма ЕООД"). Then every firm's tables
+    // are brought up to date and completed (nothing existing is changed). Throws core::Error.
+    OpenResult Open();
+    // Listens on the configured address (Open first). Throws net::ConfigError, core::Error.
+    void Start();
+    int Port() const; // the bound port once started
+    // Ends the sessions and stops listening; waits for running calls. Not from inside a call.
+    void Stop();
+    // Asks the owner to stop (RemoteShutdown, a signal); WaitForStopRequest returns then.
+    void RequestStop();
+    void WaitForStopRequest();
+    bool StopRequested() const { return stopRequested_; }
+
+    // Pushes a text to the callback channel of one session (by its identity) or of all.
+    bool PushToSession(const std::string& identity, const std::string& text);
+    int PushToAll(const std::string& text);
+
+    // While set, user logins are refused with -999.
+    void SetMaintenance(bool on) { maintenance_ = on; }
+    bool Maintenance() const { return maintenance_; }
+
+    // "version@dd.MM.yyyy@backuphost:port", or the version alone.
+    std::string VersionText(bool withDate) const;
+    static std::string ProgramVersion();
+
+    const ServerOptions& Options() const { return options_; }
+    ServerStore& Store() { return *store_; }
+    FirmStore& Firms() { return *firms_; }
+    SessionManager& Sessions() { return sessions_; }
+    ServerLog& Log() { return *log_; }
+    TServerMethods1& Methods() { return *methods_; }
+    TUpdateServerMethods1& UpdateMethods() { return *update_; }
+
+    // The transport's hooks (public so that tests can drive them without a network).
+    bool Authenticate(const net::ConnectRequest& request);
+    std::vector<net::WireValue> HandleCall(const net::SessionInfo& session,
+                                           const std::string& className,
+                                           const std::string& operation,
+                                           const std::vector<net::WireValue>& args);
+    void SessionClosed(const net::SessionInfo& session);
+    // What an operation knows of the call of a session.
+    server::CallContext ContextFor(const Session& session);
+    // Records a session event in the server database.
+    void LogEvent(const Session& session, const std::string& event, const std::string& detail);
+
+private:
+    void CreateFirstStart(OpenResult& result);
+    void PrepareFirm(const FirmRecord& firm);
+    void ExpireIdleSessions();
+    const std::string& DummyHash();
+
+    ServerOptions options_;
+    std::unique_ptr<ServerLog> log_;
+    std::unique_ptr<ServerStore> store_;
+    std::unique_ptr<FirmStore> firms_;
+    SessionManager sessions_;
+    std::unique_ptr<TServerMethods1> methods_;
+    std::unique_ptr<TUpdateServerMethods1> update_;
+    std::unique_ptr<net::RpcServer> rpc_;
+    std::atomic<bool> maintenance_{false};
+    std::atomic<bool> stopRequested_{false};
+    std::mutex stopMutex_;
+    std::condition_variable stopCv_;
+    std::once_flag dummyOnce_;
+    std::string dummyHash_;
+};
+
+} // namespace appserver

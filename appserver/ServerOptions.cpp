@@ -1,0 +1,132 @@
+// Command line and data-directory settings of pelva-server.
+#include "appserver/ServerOptions.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Ini.h"
+#include "platform/core/Text.h"
+
+namespace appserver {
+
+namespace {
+
+// "host:port", "host", ":port" or "[ipv6]:port".
+bool ParseListen(const std::string& text, ServerOptions& o) {
+    std::string host = text;
+    std::optional<std::string> port;
+    if (!text.empty() && text.front() == '[') {
+        const auto close = text.find(']');
+        if (close == std::string::npos)
+            return false;
+        host = text.substr(1, close - 1);
+        if (close + 1 < text.size()) {
+            if (text[close + 1] != ':')
+                return false;
+            port = text.substr(close + 2);
+        }
+    } else if (const auto colon = text.find(':');
+               colon != std::string::npos && text.find(':', colon + 1) == std::string::npos) {
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+    }
+    if (port) {
+        const auto p = core::TryStrToInt(*port);
+        if (port->empty() || port->find_first_not_of("0123456789") != std::string::npos || !p ||
+            *p > 65535)
+            return false;
+        o.ListenPort = *p;
+    }
+    if (!host.empty())
+        o.ListenHost = host;
+    return true;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    auto& o = c.Options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                c.Error = "Липсва стойност след " + a;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            c.Help = true;
+        } else if (a == "--data") {
+            if (!value(o.DataDir))
+                return c;
+        } else if (a == "--listen") {
+            std::string text;
+            if (!value(text))
+                return c;
+            if (!ParseListen(text, o)) {
+                c.Error = "Невалиден адрес за --listen: " + text;
+                return c;
+            }
+        } else if (a == "--tls-cert") {
+            if (!value(o.TlsCert))
+                return c;
+        } else if (a == "--tls-key") {
+            if (!value(o.TlsKey))
+                return c;
+        } else if (a == "--updates") {
+            if (!value(o.UpdatesDir))
+                return c;
+        } else if (a == "--insecure") {
+            o.Insecure = true;
+        } else {
+            c.Error = "Непознат параметър: " + a;
+            return c;
+        }
+    }
+    if (c.Help)
+        return c;
+    if (o.DataDir.empty())
+        c.Error = "Посочете папката с данни: --data DIR";
+    else if (o.TlsCert.empty() != o.TlsKey.empty())
+        c.Error = "--tls-cert и --tls-key се задават заедно";
+    return c;
+}
+
+std::string HelpText() {
+    return "pelva-server - сървър на приложението Pelva\n"
+           "\n"
+           "Употреба: pelva-server --data DIR [--listen HOST:PORT] [--tls-cert FILE --tls-key "
+           "FILE]\n"
+           "                       [--updates DIR] [--insecure]\n"
+           "\n"
+           "  --data DIR         папка с данните на сървъра (създава се при първо стартиране,\n"
+           "                     заедно с демо фирма и администратор - потребител 1)\n"
+           "  --listen HOST:PORT адрес за връзка (по подразбиране 127.0.0.1:211; порт 0 - "
+           "свободен)\n"
+           "  --tls-cert FILE    сертификат (PEM) за защитена връзка\n"
+           "  --tls-key FILE     частен ключ (PEM) на сертификата\n"
+           "  --updates DIR      папка с нови версии: DIR/<версия>/NewVer.zip\n"
+           "  --insecure         разрешава връзка без TLS на адрес, различен от 127.0.0.1\n"
+           "  --help             този текст\n"
+           "\n"
+           "Паролата на администратора при първо стартиране е от променливата\n"
+           "PELVA_ADMIN_PASSWORD; без нея се създава случайна и се отпечатва веднъж.\n"
+           "Настройки в DIR/pelva-server.ini: BackUpHost, BackUpPort (резервен сървър),\n"
+           "ExtSessionTime=1 (удължена сесия), SessionTimeout (секунди без действие до края\n"
+           "на сесия, по подразбиране 3600). Дневник: DIR/logs/server.log.\n";
+}
+
+void ReadDataDirSettings(ServerOptions& options) {
+    core::IniFile ini(options.DataDir + "/pelva-server.ini");
+    if (!ini.Exists())
+        return;
+    options.BackupHost = core::Trim(ini.Read("BackUpHost"));
+    options.BackupPort = core::Trim(ini.Read("BackUpPort"));
+    options.ExtSessionTime = ini.ReadInteger("ExtSessionTime", 0) != 0;
+    const int timeout = ini.ReadInteger("SessionTimeout", options.SessionIdleSeconds);
+    if (timeout > 0)
+        options.SessionIdleSeconds = timeout;
+}
+
+} // namespace appserver

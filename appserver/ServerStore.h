@@ -1,0 +1,84 @@
+// The server-wide database (DATA/server.db): the users with their password hashes, the firms,
+// which users work in which firm, and the log of session events. Safe to use from several
+// threads.
+#pragma once
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data {
+class Database;
+}
+
+namespace appserver {
+
+struct UserRecord {
+    int Id = 0; // the user number typed at login; SPOTR_Id in the firms
+    std::string Name;
+    std::string PassHash; // argon2id
+    bool IsAdmin = false; // the administrator right: remote shutdown, other users' passwords
+    int Lang = 0;         // 0 Bulgarian, 1 English
+    int LastFid = 0;      // the firm last logged into
+    bool Active = true;
+};
+
+struct FirmRecord {
+    int Id = 0;
+    std::string Name;
+    bool Maintenance = false; // firm logins are refused while set
+};
+
+struct SessionEvent {
+    std::string Session; // the session's public identity
+    int UserId = 0;
+    int FirmId = 0;
+    std::string MachineId;
+    std::string Peer;
+    std::string Event; // "Connect", "UserInit", "FirmaLogin", "StartMenu", ...
+    std::string Detail;
+};
+
+class ServerStore {
+public:
+    // Opens (creating when missing) the database file and its tables.
+    explicit ServerStore(const std::string& path);
+    ~ServerStore();
+    ServerStore(const ServerStore&) = delete;
+    ServerStore& operator=(const ServerStore&) = delete;
+
+    // No user and no firm yet: the data directory is new.
+    bool IsEmpty();
+    // The first user and the first firm, with the user working in it, in one transaction.
+    // Throws core::Error when the store is not empty.
+    void CreateFirst(const UserRecord& user, const FirmRecord& firm);
+
+    std::optional<UserRecord> FindUser(int id);
+    std::vector<UserRecord> Users();
+    // Throws core::Error when the number is taken or the hash is not an argon2id hash.
+    void AddUser(const UserRecord& user);
+    // False when there is no such user.
+    bool SetPasswordHash(int id, const std::string& hash);
+    void SetLastFirm(int userId, int firmId);
+
+    std::vector<FirmRecord> Firms();
+    std::optional<FirmRecord> FindFirm(int id);
+    void AddFirm(const FirmRecord& firm);
+    void SetFirmMaintenance(int id, bool on);
+    // The firms a user works in, by id.
+    std::vector<FirmRecord> FirmsOfUser(int userId);
+    std::vector<int> UsersOfFirm(int firmId);
+    bool IsFirmUser(int firmId, int userId);
+    void AddFirmUser(int firmId, int userId);
+
+    void Log(const SessionEvent& e);
+    // The last `count` events, newest last (for checks and the log window).
+    std::vector<SessionEvent> LastEvents(int count);
+
+private:
+    std::mutex m_;
+    std::unique_ptr<data::Database> db_;
+};
+
+} // namespace appserver

@@ -1,0 +1,137 @@
+// Sessions by transport token, the firm-login rules between sessions, and idle expiry.
+#include "appserver/Sessions.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+
+namespace appserver {
+
+std::optional<ConnectionUser> ParseConnectionUser(const std::string& userName) {
+    ConnectionUser u;
+    const auto nul = userName.find('\0');
+    if (nul == std::string::npos) {
+        if (userName != kUpdateAccount)
+            return std::nullopt;
+        u.UserText = userName;
+        u.UpdateOnly = true;
+        return u;
+    }
+    u.MachineId = userName.substr(0, nul);
+    u.UserText = core::Trim(userName.substr(nul + 1));
+    if (u.MachineId.empty() || u.MachineId.size() > 40 ||
+        u.MachineId.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"
+                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string::npos)
+        return std::nullopt;
+    if (u.UserText.empty() || u.UserText.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const auto id = core::TryStrToInt(u.UserText);
+    if (!id || *id <= 0)
+        return std::nullopt;
+    u.UserId = *id;
+    return u;
+}
+
+SessionManager::SessionManager(int idleSeconds)
+    : idleMs_(static_cast<std::int64_t>(idleSeconds) * 1000) {}
+
+std::optional<Session> SessionManager::Touch(const std::string& token, const std::string& userName,
+                                             const std::string& peer) {
+    const std::int64_t now = core::GetClock().TickMs();
+    std::lock_guard<std::mutex> lock(m_);
+    auto it = sessions_.find(token);
+    if (it == sessions_.end()) {
+        auto user = ParseConnectionUser(userName);
+        if (!user)
+            return std::nullopt;
+        Session s;
+        s.Token = token;
+        s.Identity =
+            (user->UpdateOnly ? std::string("U") : user->MachineId) + "_" + std::to_string(next_++);
+        s.User = std::move(*user);
+        s.Peer = peer;
+        it = sessions_.emplace(token, std::move(s)).first;
+    }
+    it->second.LastActiveMs = now;
+    return it->second;
+}
+
+std::optional<Session> SessionManager::Find(const std::string& token) const {
+    std::lock_guard<std::mutex> lock(m_);
+    const auto it = sessions_.find(token);
+    if (it == sessions_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> SessionManager::TokenOf(const std::string& identity) const {
+    std::lock_guard<std::mutex> lock(m_);
+    for (const auto& [token, s] : sessions_)
+        if (s.Identity == identity)
+            return token;
+    return std::nullopt;
+}
+
+bool SessionManager::Update(const std::string& token, const std::function<void(Session&)>& change) {
+    std::lock_guard<std::mutex> lock(m_);
+    const auto it = sessions_.find(token);
+    if (it == sessions_.end())
+        return false;
+    change(it->second);
+    return true;
+}
+
+void SessionManager::Remove(const std::string& token) {
+    std::lock_guard<std::mutex> lock(m_);
+    sessions_.erase(token);
+}
+
+std::vector<Session> SessionManager::List() const {
+    std::lock_guard<std::mutex> lock(m_);
+    std::vector<Session> out;
+    for (const auto& [token, s] : sessions_)
+        out.push_back(s);
+    return out;
+}
+
+int SessionManager::EnterFirm(const std::string& token, int firmId) {
+    std::lock_guard<std::mutex> lock(m_);
+    const auto self = sessions_.find(token);
+    if (self == sessions_.end())
+        return kFirmNotFound;
+    const ConnectionUser& me = self->second.User;
+    int firmSessions = 0;
+    bool otherWorkstation = false;
+    for (const auto& [t, s] : sessions_) {
+        if (t == token || s.FirmId == 0 || s.User.UpdateOnly || s.User.UserId != me.UserId)
+            continue;
+        if (s.User.MachineId != me.MachineId)
+            otherWorkstation = true;
+        else if (s.FirmId == firmId)
+            return kFirmDuplicateSession;
+        ++firmSessions;
+    }
+    if (otherWorkstation)
+        return kFirmOtherWorkstation;
+    if (firmSessions >= kMaxFirmSessions)
+        return kFirmTooManySessions;
+    self->second.FirmId = firmId;
+    return 0;
+}
+
+std::vector<Session> SessionManager::ExpireIdle() {
+    const std::int64_t now = core::GetClock().TickMs();
+    std::lock_guard<std::mutex> lock(m_);
+    std::vector<Session> out;
+    for (auto it = sessions_.begin(); it != sessions_.end();) {
+        if (now - it->second.LastActiveMs > idleMs_) {
+            out.push_back(it->second);
+            it = sessions_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return out;
+}
+
+} // namespace appserver

@@ -1,0 +1,84 @@
+// The sessions of the workstations: one per connection, made when the connection was
+// authenticated, carrying the user, the workstation, the firm and what the session reported.
+// The user is always the connection's own; nothing a call sends changes it. Thread-safe.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace appserver {
+
+// The user name of a connection: "workstation id" NUL "user number", or the update server's
+// account name (no NUL), which opens a session for the update operations only.
+struct ConnectionUser {
+    std::string MachineId;
+    std::string UserText; // as typed: the user number
+    int UserId = 0;
+    bool UpdateOnly = false;
+};
+inline constexpr const char* kUpdateAccount = "NetAdmin";
+// nullopt for a name of neither form, a workstation id that is empty, too long or not made of
+// letters, digits, "_" and "-", or a user number that is not a whole number above 0.
+std::optional<ConnectionUser> ParseConnectionUser(const std::string& userName);
+
+struct Session {
+    std::string Token;    // the transport's secret for the session; never sent back or logged
+    std::string Identity; // public name of the session, returned by UserInit
+    ConnectionUser User;
+    std::string Peer;
+    bool LoggedIn = false; // UserInit done
+    int FirmId = 0;        // 0 until FirmaLogin
+    std::int64_t LastActiveMs = 0;
+    std::string Branch, Folder, Unit;      // WriteExtendData kinds 1, 2, 3
+    int Menu1 = 0, Menu2 = 0, Feature = 0; // the last StartMenu
+};
+
+// The refusals of a firm login (negative codes of FirmaLogin).
+enum FirmRefusal : int {
+    kFirmDuplicateSession = -100, // the same workstation already has a session in the firm
+    kFirmNoRights = -200,
+    kFirmTooManySessions = -300,  // the user has 3 firm sessions already
+    kFirmOtherWorkstation = -400, // the user works from another workstation
+    kFirmNotFound = -500,
+    kFirmMaintenance = -600,
+    kFirmDataEmpty = -800,
+};
+inline constexpr int kMaxFirmSessions = 3;
+
+class SessionManager {
+public:
+    // Sessions idle longer than idleSeconds end (see ExpireIdle). Time: core::GetClock().
+    explicit SessionManager(int idleSeconds);
+
+    // The session of a transport token, made on its first use from the connection's user name
+    // and peer (the transport lets only authenticated connections call). Marks it active.
+    // nullopt when the user name is not valid.
+    std::optional<Session> Touch(const std::string& token, const std::string& userName,
+                                 const std::string& peer);
+    std::optional<Session> Find(const std::string& token) const;
+    std::optional<std::string> TokenOf(const std::string& identity) const;
+    // Changes a session under the lock; false when there is none.
+    bool Update(const std::string& token, const std::function<void(Session&)>& change);
+    void Remove(const std::string& token);
+    std::vector<Session> List() const;
+
+    // Enters the firm for the session unless another session of the same user forbids it;
+    // returns 0 or the refusal code (kFirmDuplicateSession, kFirmOtherWorkstation,
+    // kFirmTooManySessions). The check and the entry are one step.
+    int EnterFirm(const std::string& token, int firmId);
+
+    // Removes the sessions idle for longer than the limit and returns them.
+    std::vector<Session> ExpireIdle();
+
+private:
+    mutable std::mutex m_;
+    std::map<std::string, Session> sessions_; // by token
+    std::int64_t idleMs_;
+    std::uint64_t next_ = 1;
+};
+
+} // namespace appserver

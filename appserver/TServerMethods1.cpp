@@ -1,0 +1,257 @@
+// The session operations of the application server.
+#include "appserver/TServerMethods1.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+
+namespace appserver {
+
+namespace {
+
+constexpr int kUserInitMaintenance = -999;
+constexpr int kExtendDataMaxChars = 100;
+constexpr int kTextFieldSize = 100; // the text fields of the firm list and of the rights
+
+std::string FieldText(const std::string& text) {
+    return core::Copy(text, 1, kTextFieldSize);
+}
+
+// The user's rights in the firm, grouped by menu level in menu order, with the level texts in
+// the user's language (Bulgarian when an English text is missing).
+std::unique_ptr<data::MemTable> ReadRights(data::Session& db, int userId, int lang) {
+    auto t = std::make_unique<data::MemTable>();
+    for (int level = 1; level <= 3; ++level) {
+        const std::string n = "SVIRAL" + std::to_string(level);
+        t->AddFieldDef(n + "_id", data::FieldType::Integer);
+        t->AddFieldDef(n + "_text", data::FieldType::String, kTextFieldSize);
+    }
+    t->CreateDataSet();
+    const std::string text = lang == 1
+                                 ? "COALESCE(NULLIF(S%.SVIRAL%_TextGB, ''), S%.SVIRAL%_Text, '')"
+                                 : "COALESCE(S%.SVIRAL%_Text, '')";
+    const auto textOf = [&](int level) {
+        return core::StringReplace(text, "%", std::to_string(level));
+    };
+    auto st = db.Db().Prepare(
+        "SELECT P.Spotr_L1, " + textOf(1) + ", P.Spotr_L2, " + textOf(2) + ", P.Spotr_L3, " +
+        textOf(3) +
+        " FROM DBPelva.Prava P"
+        " LEFT JOIN DBPelva.SVIRAL1 S1 ON S1.SVIRAL1_id = P.Spotr_L1"
+        " LEFT JOIN DBPelva.SVIRAL2 S2 ON S2.SVIRAL1_id = P.Spotr_L1 AND S2.SVIRAL2_id = P.Spotr_L2"
+        " LEFT JOIN DBPelva.SVIRAL3 S3 ON S3.SVIRAL1_id = P.Spotr_L1 AND S3.SVIRAL2_id = P.Spotr_L2"
+        " AND S3.SVIRAL3_id = P.Spotr_L3"
+        " WHERE P.Spotr_Id = ? ORDER BY P.Spotr_L1, P.Spotr_L2, P.Spotr_L3");
+    st.Bind(1, data::Value(userId));
+    while (st.Step())
+        t->AppendRecord({st.ColumnInt(0), FieldText(st.ColumnText(1)), st.ColumnInt(2),
+                         FieldText(st.ColumnText(3)), st.ColumnInt(4),
+                         FieldText(st.ColumnText(5))});
+    return t;
+}
+
+std::int32_t ClampToInt32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+std::string TServerMethods1::GetServerVersion(const server::CallContext& ctx,
+                                              const bool& WithDateCreated) {
+    (void)ctx;
+    return server_.VersionText(WithDateCreated);
+}
+
+std::int32_t TServerMethods1::UserInit(const server::CallContext& ctx, const std::string& User,
+                                       std::string& UserSession, std::int32_t& UsrLang,
+                                       std::int32_t& LastFid, data::Bytes& ResStream,
+                                       std::int64_t& ResSize) {
+    ResStream.clear();
+    ResSize = 0;
+    const auto s = server_.Sessions().Find(ctx.SessionId);
+    if (!s || s->User.UpdateOnly)
+        return 0;
+    if (server_.Maintenance()) {
+        server_.LogEvent(*s, "UserInitRefused", "профилактика");
+        return kUserInitMaintenance;
+    }
+    // The user is the connection's own; the number sent must name the same user.
+    const auto typed = core::TryStrToInt(core::Trim(User));
+    const auto user = server_.Store().FindUser(s->User.UserId);
+    if (!typed || *typed != s->User.UserId || !user || !user->Active) {
+        server_.LogEvent(*s, "UserInitRefused", "потребител " + User);
+        return 0;
+    }
+
+    data::MemTable firms;
+    firms.AddFieldDef("ID", data::FieldType::Integer);
+    firms.AddFieldDef("Name", data::FieldType::String, kTextFieldSize);
+    firms.CreateDataSet();
+    for (const auto& f : server_.Store().FirmsOfUser(user->Id))
+        firms.AppendRecord({f.Id, FieldText(f.Name)});
+    ResStream = data::SaveDataSetToBytes(firms);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+
+    server_.Sessions().Update(ctx.SessionId, [](Session& x) { x.LoggedIn = true; });
+    UserSession = s->Identity;
+    UsrLang = user->Lang;
+    LastFid = user->LastFid;
+    server_.LogEvent(*s, "UserInit", "");
+    return user->Id;
+}
+
+bool TServerMethods1::FirmaLogin(const server::CallContext& ctx, const std::int32_t& FrmId,
+                                 data::Bytes& Prava, std::int64_t& PravaSize,
+                                 std::int32_t& ArhCounter, std::int32_t& DBState,
+                                 std::string& DbMsg) {
+    Prava.clear();
+    PravaSize = 0;
+    ArhCounter = 0;
+    DBState = 0;
+    DbMsg.clear();
+    const auto s = server_.Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn) {
+        PravaSize = kFirmNoRights;
+        return false;
+    }
+    const auto refuse = [&](int code) {
+        PravaSize = code;
+        server_.LogEvent(*s, "FirmaLoginRefused",
+                         "фирма " + std::to_string(FrmId) + ", код " + std::to_string(code));
+        return false;
+    };
+
+    const auto firm = server_.Store().FindFirm(FrmId);
+    if (!firm || !server_.Firms().Exists(FrmId))
+        return refuse(kFirmNotFound);
+    if (firm->Maintenance)
+        return refuse(kFirmMaintenance);
+    const auto db = server_.Firms().Open(FrmId);
+    if (!db->TableExists("DBPelva", "Firma") ||
+        db->Db().QueryValue("SELECT count(*) FROM DBPelva.Firma").AsLargeInt() == 0)
+        return refuse(kFirmDataEmpty);
+    const auto user = server_.Store().FindUser(s->User.UserId);
+    if (!user || !server_.Store().IsFirmUser(FrmId, user->Id))
+        return refuse(kFirmNoRights);
+    const auto rights = ReadRights(*db, user->Id, user->Lang);
+    if (rights->RecordCount() == 0)
+        return refuse(kFirmNoRights);
+
+    const auto counter =
+        db->TableExists("DBSys", "SYS_VD")
+            ? db->Db().QueryValue("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1")
+            : data::Value();
+    const auto state = db->TableExists("DBSys", "DayState")
+                           ? db->Db().QueryValue("SELECT State FROM DBSys.DayState LIMIT 1")
+                           : data::Value();
+
+    if (const int code = server_.Sessions().EnterFirm(ctx.SessionId, FrmId))
+        return refuse(code);
+    server_.Store().SetLastFirm(user->Id, FrmId);
+    Prava = data::SaveDataSetToBytes(*rights);
+    PravaSize = static_cast<std::int64_t>(Prava.size());
+    ArhCounter = ClampToInt32(counter.IsNull() ? 0 : counter.AsLargeInt());
+    DBState = core::TryStrToInt(core::Trim(state.AsString())).value_or(0);
+    auto entered = *s;
+    entered.FirmId = FrmId;
+    server_.LogEvent(entered, "FirmaLogin", firm->Name);
+    return true;
+}
+
+bool TServerMethods1::ChangeUserPassword(const server::CallContext& ctx, const std::int32_t& UserId,
+                                         const std::string& OldPass, const std::string& NewPass) {
+    const auto s = server_.Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn)
+        return false;
+    const auto refuse = [&](const std::string& why) {
+        server_.LogEvent(*s, "PasswordRefused",
+                         "потребител " + std::to_string(UserId) + ": " + why);
+        return false;
+    };
+    if (UserId != s->User.UserId) {
+        const auto me = server_.Store().FindUser(s->User.UserId);
+        if (!me || !me->IsAdmin)
+            return refuse("чужд потребител");
+    }
+    const auto target = server_.Store().FindUser(UserId);
+    if (!target || !admin::VerifyPassword(target->PassHash, OldPass))
+        return refuse("старата парола не съвпада");
+    if (core::Trim(NewPass).empty())
+        return refuse("празна нова парола");
+    server_.Store().SetPasswordHash(UserId,
+                                    admin::HashPassword(NewPass, server_.Options().PasswordCost));
+    server_.LogEvent(*s, "Password", "потребител " + std::to_string(UserId));
+    return true;
+}
+
+bool TServerMethods1::ExtSessionTime(const server::CallContext& ctx) {
+    (void)ctx;
+    return server_.Options().ExtSessionTime;
+}
+
+void TServerMethods1::WriteExtendData(const server::CallContext& ctx, const std::int32_t& DType,
+                                      const std::string& Val) {
+    const std::string value = ServerLog::OneLine(Val, kExtendDataMaxChars);
+    const bool known = server_.Sessions().Update(ctx.SessionId, [&](Session& x) {
+        if (DType == 1)
+            x.Branch = value;
+        else if (DType == 2)
+            x.Folder = value;
+        else if (DType == 3)
+            x.Unit = value;
+    });
+    if (const auto s = server_.Sessions().Find(ctx.SessionId);
+        known && s && DType >= 1 && DType <= 3)
+        server_.LogEvent(*s, "ExtendData", std::to_string(DType) + "=" + value);
+}
+
+void TServerMethods1::StartMenu(const server::CallContext& ctx, const std::int32_t& M1,
+                                const std::int32_t& M2, const std::int32_t& M3) {
+    server_.Sessions().Update(ctx.SessionId, [&](Session& x) {
+        x.Menu1 = M1;
+        x.Menu2 = M2;
+        x.Feature = M3;
+    });
+    if (const auto s = server_.Sessions().Find(ctx.SessionId))
+        server_.LogEvent(*s, "StartMenu",
+                         std::to_string(M1) + "." + std::to_string(M2) + "." + std::to_string(M3));
+}
+
+bool TServerMethods1::RemoteLogMessage(const server::CallContext& ctx, const std::string& MsgType,
+                                       const std::string& Msg) {
+    const auto s = server_.Sessions().Find(ctx.SessionId);
+    const std::string who = s ? s->Identity + " (потребител " + s->User.UserText + ")" : "?";
+    server_.Log().Write(MsgType.empty() ? "RemoteMsg" : MsgType, who + " " + Msg);
+    return true;
+}
+
+std::string TServerMethods1::GetServerTime(const server::CallContext& ctx) {
+    (void)ctx;
+    return core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now());
+}
+
+bool TServerMethods1::RemoteShutdown(const server::CallContext& ctx) {
+    const auto s = server_.Sessions().Find(ctx.SessionId);
+    if (!s)
+        return false;
+    const auto me = server_.Store().FindUser(s->User.UserId);
+    if (!s->LoggedIn || !me || !me->IsAdmin) {
+        server_.LogEvent(*s, "ShutdownRefused", "без права на администратор");
+        return false;
+    }
+    server_.LogEvent(*s, "Shutdown", "");
+    server_.Log().Write("Server", "Спиране по искане на потребител " + s->User.UserText);
+    server_.PushToAll(kShutdownMessage);
+    server_.RequestStop();
+    return true;
+}
+
+} // namespace appserver

@@ -1,0 +1,209 @@
+// The small parts of the server: command line, data-directory settings, connection user
+// names, version texts, peer addresses, log lines and idle sessions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "appserver/ServerLog.h"
+#include "appserver/ServerOptions.h"
+#include "appserver/Sessions.h"
+#include "appserver/UpdateServer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Paths.h"
+
+using namespace appserver;
+
+namespace {
+
+std::string TempDir(const char* what) {
+    static std::atomic<int> n{0};
+    const std::string dir = core::TempRoot() + "/pelva-appserver-" + what + "-" +
+                            std::to_string(::getpid()) + "-" + std::to_string(n++);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(ServerCommandLine, OptionsAndDefaults) {
+    auto c = ParseCommandLine({"--data", "/srv/pelva"});
+    EXPECT_EQ(c.Error, "");
+    EXPECT_EQ(c.Options.DataDir, "/srv/pelva");
+    EXPECT_EQ(c.Options.ListenHost, "127.0.0.1");
+    EXPECT_EQ(c.Options.ListenPort, 211);
+    EXPECT_FALSE(c.Options.Insecure);
+
+    c = ParseCommandLine({"--listen", "0.0.0.0:5000", "--data", "d", "--tls-cert", "c.pem",
+                          "--tls-key", "k.pem", "--updates", "/u", "--insecure"});
+    EXPECT_EQ(c.Error, "");
+    EXPECT_EQ(c.Options.ListenHost, "0.0.0.0");
+    EXPECT_EQ(c.Options.ListenPort, 5000);
+    EXPECT_EQ(c.Options.TlsCert, "c.pem");
+    EXPECT_EQ(c.Options.TlsKey, "k.pem");
+    EXPECT_EQ(c.Options.UpdatesDir, "/u");
+    EXPECT_TRUE(c.Options.Insecure);
+
+    EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
+    EXPECT_NE(HelpText().find("--listen HOST:PORT"), std::string::npos);
+}
+
+TEST(ServerCommandLine, ListenForms) {
+    const std::vector<std::tuple<std::string, std::string, int>> ok = {
+        {"10.1.2.3:212", "10.1.2.3", 212},
+        {"srv1", "srv1", 211},
+        {":0", "127.0.0.1", 0},
+        {"[::1]:213", "::1", 213},
+        {"::1", "::1", 211},
+        {"localhost:65535", "localhost", 65535},
+    };
+    for (const auto& [text, host, port] : ok) {
+        const auto c = ParseCommandLine({"--data", "d", "--listen", text});
+        EXPECT_EQ(c.Error, "") << text;
+        EXPECT_EQ(c.Options.ListenHost, host) << text;
+        EXPECT_EQ(c.Options.ListenPort, port) << text;
+    }
+    for (const char* bad : {"h:", "h:x", "h:70000", "h:-1", "[::1", "[::1]x"})
+        EXPECT_NE(ParseCommandLine({"--data", "d", "--listen", bad}).Error, "") << bad;
+}
+
+TEST(ServerCommandLine, Errors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},                                 // no data directory
+        {"--data"},                         // no value
+        {"--data", "--listen"},             // a switch where a value belongs
+        {"--data", "d", "--tls-cert", "c"}, // certificate without key
+        {"--data", "d", "--port", "5"},     // unknown switch
+    };
+    for (const auto& args : bad)
+        EXPECT_NE(ParseCommandLine(args).Error, "") << args.size();
+}
+
+TEST(ServerCommandLine, DataDirectorySettings) {
+    const std::string dir = TempDir("ini");
+    ServerOptions o;
+    o.DataDir = dir;
+    ReadDataDirSettings(o); // no file: defaults
+    EXPECT_EQ(o.BackupHost, "");
+    EXPECT_FALSE(o.ExtSessionTime);
+    EXPECT_EQ(o.SessionIdleSeconds, 3600);
+    std::ofstream(dir + "/pelva-server.ini")
+        << "BackUpHost=srv2\r\nBackUpPort=212\r\nExtSessionTime=1\r\nSessionTimeout=600\r\n";
+    ReadDataDirSettings(o);
+    EXPECT_EQ(o.BackupHost, "srv2");
+    EXPECT_EQ(o.BackupPort, "212");
+    EXPECT_TRUE(o.ExtSessionTime);
+    EXPECT_EQ(o.SessionIdleSeconds, 600);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ServerConnectionUser, Forms) {
+    auto u = ParseConnectionUser(std::string("123456\0"
+                                             "7",
+                                             8));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->MachineId, "123456");
+    EXPECT_EQ(u->UserId, 7);
+    EXPECT_FALSE(u->UpdateOnly);
+    u = ParseConnectionUser("NetAdmin");
+    ASSERT_TRUE(u);
+    EXPECT_TRUE(u->UpdateOnly);
+    EXPECT_EQ(u->UserId, 0);
+    for (const std::string& bad : {std::string("7"),
+                                   std::string("\0"
+                                               "7",
+                                               2),
+                                   std::string("1\0"
+                                               "x",
+                                               3),
+                                   std::string("1\0"
+                                               "0",
+                                               3),
+                                   std::string("1\0"
+                                               "-7",
+                                               4),
+                                   std::string("a b\0"
+                                               "7",
+                                               5),
+                                   std::string("1\0"
+                                               "99999999999",
+                                               13),
+                                   std::string("netadmin")})
+        EXPECT_FALSE(ParseConnectionUser(bad)) << bad;
+}
+
+TEST(ServerVersions, CompareAndCheck) {
+    EXPECT_TRUE(IsVersionText("5.0.12.045"));
+    for (const char* bad : {"", "5..1", "5.a", "../5", "5/1", "1.2.3.4.5.6.7", "5.0 "})
+        EXPECT_FALSE(IsVersionText(bad)) << bad;
+    EXPECT_EQ(CompareVersions("5.0.12", "5.0.12.0"), 0);
+    EXPECT_EQ(CompareVersions("5.0.13", "5.0.12.999"), 1);
+    EXPECT_EQ(CompareVersions("5.0.9", "5.0.10"), -1);
+    EXPECT_EQ(CompareVersions("5.0.12.045", "5.0.12.46"), -1);
+    EXPECT_EQ(CompareVersions("5.0.1", ""), 1);
+}
+
+TEST(ServerPeers, AddressOfAPeer) {
+    EXPECT_EQ(PeerAddress("ipv4:127.0.0.1:40123"), "127.0.0.1");
+    EXPECT_EQ(PeerAddress("ipv6:[::1]:40123"), "::1");
+    EXPECT_EQ(PeerAddress("unix:/tmp/x"), "unix:/tmp/x");
+}
+
+TEST(ServerLogLines, OneLineCutsAndCleans) {
+    EXPECT_EQ(ServerLog::OneLine("ред 1\r\nред 2\tкрай"), "ред 1  ред 2 край");
+    EXPECT_EQ(ServerLog::OneLine("абвгд", 3), "абв…");
+    EXPECT_EQ(ServerLog::OneLine(std::string("ok\xff\xfe!")), "ok!");
+}
+
+TEST(ServerSessions, FirmRulesBetweenSessionsOfOneUser) {
+    SessionManager m(3600);
+    const auto open = [&](const std::string& token, const std::string& machine, int user) {
+        ASSERT_TRUE(m.Touch(token, machine + std::string(1, '\0') + std::to_string(user), "p"));
+    };
+    open("a", "100", 5);
+    open("b", "100", 5);
+    open("c", "200", 5);
+    open("d", "200", 6);
+    EXPECT_EQ(m.EnterFirm("a", 1), 0);
+    EXPECT_EQ(m.EnterFirm("b", 1), kFirmDuplicateSession);
+    EXPECT_EQ(m.EnterFirm("c", 2), kFirmOtherWorkstation);
+    EXPECT_EQ(m.EnterFirm("d", 1), 0); // another user
+    EXPECT_EQ(m.EnterFirm("b", 2), 0);
+    open("e", "100", 5);
+    open("f", "100", 5);
+    EXPECT_EQ(m.EnterFirm("e", 3), 0);
+    EXPECT_EQ(m.EnterFirm("f", 4), kFirmTooManySessions);
+    // The same session may move to another firm; a closed session frees its place.
+    EXPECT_EQ(m.EnterFirm("a", 4), 0);
+    m.Remove("e");
+    EXPECT_EQ(m.EnterFirm("f", 3), 0);
+    EXPECT_NE(m.Find("a")->Identity, m.Find("b")->Identity);
+}
+
+TEST(ServerSessions, IdleSessionsExpire) {
+    core::ManualClock clock;
+    core::SetClock(&clock);
+    SessionManager m(60);
+    ASSERT_TRUE(m.Touch("a",
+                        std::string("1\0"
+                                    "1",
+                                    3),
+                        "p"));
+    ASSERT_TRUE(m.Touch("b",
+                        std::string("2\0"
+                                    "1",
+                                    3),
+                        "p"));
+    clock.Advance(45000);
+    m.Touch("b", "", "p"); // activity keeps b
+    clock.Advance(30000);
+    const auto gone = m.ExpireIdle();
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].Token, "a");
+    EXPECT_FALSE(m.Find("a"));
+    EXPECT_TRUE(m.Find("b"));
+    core::SetClock(nullptr);
+}

@@ -1,0 +1,218 @@
+// The workstation's end of the transport on gRPC: the channel, the session token sent with
+// every call, and the callback stream read on its own thread.
+#include "platform/net/RpcClient.h"
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <grpcpp/grpcpp.h>
+
+#include "pelva.grpc.pb.h"
+#include "platform/net/WireProto.h"
+
+namespace net {
+
+namespace {
+
+std::string Target(const std::string& host, int port) {
+    if (host.find(':') != std::string::npos && host.front() != '[')
+        return "[" + host + "]:" + std::to_string(port);
+    return host + ":" + std::to_string(port);
+}
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The error of a failed Connect, worded so that the login can tell its kind: the causes the
+// login looks for stand after the first character, a time-out begins "Connection timeout".
+[[noreturn]] void ThrowConnectError(const grpc::Status& st, const std::string& target) {
+    const std::string& msg = st.error_message();
+    switch (st.error_code()) {
+    case grpc::StatusCode::UNAUTHENTICATED:
+        throw AuthenticationError("Remote error: " + msg);
+    case grpc::StatusCode::DEADLINE_EXCEEDED:
+        throw ConnectionError("Connection timeout: " + target);
+    case grpc::StatusCode::UNAVAILABLE:
+        if (Contains(msg, "refused"))
+            throw ConnectionError("Unable to connect to " + target + ": Connection refused");
+        if (Contains(msg, "reset"))
+            throw ConnectionError("Unable to connect to " + target + ": Connection reset by peer");
+        throw ConnectionError("Unable to connect to " + target + ": " + msg);
+    default:
+        throw ConnectionError("Unable to connect to " + target + ": " + msg);
+    }
+}
+
+} // namespace
+
+struct RpcClient::Impl {
+    std::shared_ptr<grpc::Channel> channel;
+    std::unique_ptr<pelva::net::Pelva::Stub> stub;
+    std::string token;
+    std::string target;
+
+    std::mutex cbMu;
+    std::unique_ptr<grpc::ClientContext> cbContext;
+    std::thread cbThread;
+    bool cbStopping = false;
+};
+
+RpcClient::RpcClient() : impl_(std::make_unique<Impl>()) {}
+
+RpcClient::~RpcClient() {
+    Close();
+}
+
+void RpcClient::Connect(const std::string& host, int port, const std::string& user,
+                        const std::string& password, int timeoutMs, const ClientTls& tls) {
+    Close();
+    std::string target = Target(host, port);
+    grpc::ChannelArguments args;
+    args.SetMaxReceiveMessageSize(kMaxMessageBytes);
+    args.SetMaxSendMessageSize(kMaxMessageBytes);
+    std::shared_ptr<grpc::ChannelCredentials> creds;
+    if (tls.Enabled) {
+        grpc::SslCredentialsOptions options;
+        if (!tls.RootCertFile.empty()) {
+            std::ifstream in(tls.RootCertFile, std::ios::binary);
+            if (!in)
+                throw ConnectionError("Сертификатът не може да бъде прочетен: " + tls.RootCertFile);
+            std::ostringstream s;
+            s << in.rdbuf();
+            options.pem_root_certs = s.str();
+        }
+        if (!tls.ServerNameOverride.empty())
+            args.SetSslTargetNameOverride(tls.ServerNameOverride);
+        creds = grpc::SslCredentials(options);
+    } else {
+        creds = grpc::InsecureChannelCredentials();
+    }
+    auto channel = grpc::CreateCustomChannel(target, creds, args);
+    auto stub = pelva::net::Pelva::NewStub(channel);
+
+    grpc::ClientContext ctx;
+    ctx.set_deadline(std::chrono::system_clock::now() +
+                     std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 15000));
+    pelva::net::ConnectRequest req;
+    req.set_user(user);
+    req.set_password(password);
+    pelva::net::ConnectReply reply;
+    grpc::Status st = stub->Connect(&ctx, req, &reply);
+    if (!st.ok())
+        ThrowConnectError(st, target);
+    impl_->channel = std::move(channel);
+    impl_->stub = std::move(stub);
+    impl_->token = reply.session_token();
+    impl_->target = target;
+}
+
+bool RpcClient::Connected() const {
+    return impl_->stub != nullptr;
+}
+
+void RpcClient::Close() {
+    StopCallbacks();
+    if (!impl_->stub)
+        return;
+    try {
+        grpc::ClientContext ctx;
+        ctx.AddMetadata(kSessionKey, impl_->token);
+        ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(2));
+        pelva::net::DisconnectRequest req;
+        pelva::net::DisconnectReply reply;
+        impl_->stub->Disconnect(&ctx, req, &reply);
+    } catch (...) {
+    }
+    impl_->stub.reset();
+    impl_->channel.reset();
+    impl_->token.clear();
+    impl_->target.clear();
+}
+
+std::vector<WireValue> RpcClient::Call(const std::string& className, const std::string& operation,
+                                       const std::vector<WireValue>& args) {
+    if (!impl_->stub)
+        throw ConnectionError("Няма връзка със сървъра");
+    pelva::net::CallRequest req;
+    req.set_class_name(className);
+    req.set_operation(operation);
+    ToProto(args, *req.mutable_args());
+    pelva::net::CallReply reply;
+    grpc::ClientContext ctx;
+    ctx.AddMetadata(kSessionKey, impl_->token);
+    grpc::Status st = impl_->stub->Call(&ctx, req, &reply);
+    if (!st.ok()) {
+        switch (st.error_code()) {
+        case grpc::StatusCode::UNAUTHENTICATED:
+            throw SessionError(st.error_message());
+        case grpc::StatusCode::UNAVAILABLE:
+            throw ConnectionError(st.error_message());
+        default:
+            throw RemoteError(st.error_message());
+        }
+    }
+    return FromProto(*reply.mutable_values());
+}
+
+void RpcClient::StartCallbacks(std::function<void(const std::string&)> handler,
+                               std::function<void()> onEnd) {
+    StopCallbacks();
+    if (!impl_->stub)
+        throw ConnectionError("Няма връзка със сървъра");
+    std::lock_guard lock(impl_->cbMu);
+    impl_->cbStopping = false;
+    impl_->cbContext = std::make_unique<grpc::ClientContext>();
+    impl_->cbContext->AddMetadata(kSessionKey, impl_->token);
+    grpc::ClientContext* ctx = impl_->cbContext.get();
+    pelva::net::Pelva::Stub* stub = impl_->stub.get();
+    Impl* impl = impl_.get();
+    impl_->cbThread =
+        std::thread([ctx, stub, impl, handler = std::move(handler), onEnd = std::move(onEnd)] {
+            pelva::net::CallbackRequest req;
+            auto reader = stub->Callbacks(ctx, req);
+            pelva::net::CallbackMessage msg;
+            while (reader->Read(&msg)) {
+                try {
+                    handler(msg.text());
+                } catch (...) {
+                }
+            }
+            reader->Finish();
+            bool stopped;
+            {
+                std::lock_guard lock(impl->cbMu);
+                stopped = impl->cbStopping;
+            }
+            if (!stopped && onEnd) {
+                try {
+                    onEnd();
+                } catch (...) {
+                }
+            }
+        });
+}
+
+void RpcClient::StopCallbacks() {
+    std::thread t;
+    {
+        std::lock_guard lock(impl_->cbMu);
+        if (!impl_->cbThread.joinable())
+            return;
+        impl_->cbStopping = true;
+        impl_->cbContext->TryCancel();
+        t = std::move(impl_->cbThread);
+    }
+    t.join();
+    std::lock_guard lock(impl_->cbMu);
+    impl_->cbContext.reset();
+}
+
+const std::string& RpcClient::SessionToken() const {
+    return impl_->token;
+}
+
+} // namespace net

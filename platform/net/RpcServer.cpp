@@ -1,0 +1,333 @@
+// The server's end of the transport on gRPC: sessions made by Connect, calls checked against
+// them, and one callback stream per session fed from its queue.
+#include "platform/net/RpcServer.h"
+
+#include <arpa/inet.h>
+#include <sodium.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include <grpcpp/grpcpp.h>
+
+#include "pelva.grpc.pb.h"
+#include "platform/net/WireProto.h"
+
+namespace net {
+
+namespace {
+
+// Messages kept for a session whose channel is not reading; the oldest go first beyond it.
+constexpr std::size_t kMaxQueued = 10000;
+
+std::string ReadFile(const std::string& path, const char* what) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ConfigError(std::string("Файлът на ") + what + " не може да бъде прочетен: " + path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string NewToken() {
+    if (sodium_init() < 0)
+        throw core::Error("libsodium не може да бъде инициализирана");
+    unsigned char raw[32];
+    randombytes_buf(raw, sizeof raw);
+    char hex[sizeof raw * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
+    return hex;
+}
+
+std::string HostPort(const std::string& host, int port) {
+    if (host.find(':') != std::string::npos && host.front() != '[')
+        return "[" + host + "]:" + std::to_string(port);
+    return host + ":" + std::to_string(port);
+}
+
+struct Session {
+    SessionInfo info;
+    std::deque<std::string> queue;
+    std::condition_variable cv;
+    bool closed = false;
+    int channel = 0; // generation of the open callback stream
+};
+
+} // namespace
+
+struct RpcServer::Impl final : public pelva::net::Pelva::Service {
+    Authenticator authenticator;
+    CallHandler callHandler;
+    SessionHandler closedHandler;
+    ServerTls tls;
+    bool allowInsecure = false;
+
+    mutable std::mutex mu;
+    std::map<std::string, std::shared_ptr<Session>> sessions;
+    bool stopping = false;
+    std::unique_ptr<grpc::Server> server;
+    int boundPort = 0;
+
+    std::shared_ptr<Session> Find(const grpc::ServerContext& ctx) const {
+        const auto& md = ctx.client_metadata();
+        auto it = md.find(kSessionKey);
+        if (it == md.end())
+            return nullptr;
+        std::string token(it->second.data(), it->second.size());
+        std::lock_guard lock(mu);
+        auto s = sessions.find(token);
+        return s == sessions.end() ? nullptr : s->second;
+    }
+
+    static grpc::Status NoSession() {
+        return grpc::Status(grpc::StatusCode::UNAUTHENTICATED,
+                            "Няма валидна сесия със сървъра; влезте отново.");
+    }
+
+    void Close(const std::string& token) {
+        std::shared_ptr<Session> s;
+        {
+            std::lock_guard lock(mu);
+            auto it = sessions.find(token);
+            if (it == sessions.end())
+                return;
+            s = it->second;
+            sessions.erase(it);
+            s->closed = true;
+        }
+        s->cv.notify_all();
+        if (closedHandler) {
+            try {
+                closedHandler(s->info);
+            } catch (...) {
+            }
+        }
+    }
+
+    grpc::Status Connect(grpc::ServerContext* ctx, const pelva::net::ConnectRequest* req,
+                         pelva::net::ConnectReply* reply) override {
+        ConnectRequest r{req->user(), req->password(), ctx->peer()};
+        bool ok = false;
+        try {
+            ok = authenticator && authenticator(r);
+        } catch (...) {
+            ok = false;
+        }
+        if (!ok)
+            return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, kRejectedCredentials);
+        auto s = std::make_shared<Session>();
+        s->info = SessionInfo{NewToken(), r.User, r.Peer};
+        {
+            std::lock_guard lock(mu);
+            if (stopping)
+                return grpc::Status(grpc::StatusCode::UNAVAILABLE, "Сървърът спира работа");
+            sessions.emplace(s->info.Token, s);
+        }
+        reply->set_session_token(s->info.Token);
+        return grpc::Status::OK;
+    }
+
+    grpc::Status Disconnect(grpc::ServerContext* ctx, const pelva::net::DisconnectRequest*,
+                            pelva::net::DisconnectReply*) override {
+        auto s = Find(*ctx);
+        if (!s)
+            return NoSession();
+        Close(s->info.Token);
+        return grpc::Status::OK;
+    }
+
+    grpc::Status Call(grpc::ServerContext* ctx, const pelva::net::CallRequest* req,
+                      pelva::net::CallReply* reply) override {
+        auto s = Find(*ctx);
+        if (!s)
+            return NoSession();
+        if (!callHandler)
+            return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "Сървърът не изпълнява операции");
+        try {
+            auto& request = const_cast<pelva::net::CallRequest&>(*req);
+            std::vector<WireValue> args = FromProto(*request.mutable_args());
+            std::vector<WireValue> out =
+                callHandler(s->info, req->class_name(), req->operation(), args);
+            ToProto(out, *reply->mutable_values());
+        } catch (const std::exception& e) {
+            return grpc::Status(grpc::StatusCode::UNKNOWN, e.what());
+        } catch (...) {
+            return grpc::Status(grpc::StatusCode::UNKNOWN, "Неочаквана грешка на сървъра");
+        }
+        return grpc::Status::OK;
+    }
+
+    grpc::Status Callbacks(grpc::ServerContext* ctx, const pelva::net::CallbackRequest*,
+                           grpc::ServerWriter<pelva::net::CallbackMessage>* writer) override {
+        auto s = Find(*ctx);
+        if (!s)
+            return NoSession();
+        std::unique_lock lock(mu);
+        int generation = ++s->channel;
+        s->cv.notify_all(); // an older stream of the session ends
+        for (;;) {
+            s->cv.wait_for(lock, std::chrono::milliseconds(200), [&] {
+                return !s->queue.empty() || s->closed || stopping || s->channel != generation;
+            });
+            if (s->closed || stopping || s->channel != generation || ctx->IsCancelled())
+                break;
+            if (s->queue.empty())
+                continue;
+            pelva::net::CallbackMessage msg;
+            msg.set_text(std::move(s->queue.front()));
+            s->queue.pop_front();
+            lock.unlock();
+            bool written = writer->Write(msg);
+            lock.lock();
+            if (!written)
+                break;
+        }
+        return grpc::Status::OK;
+    }
+};
+
+RpcServer::RpcServer() : impl_(std::make_unique<Impl>()) {}
+
+RpcServer::~RpcServer() {
+    Stop();
+}
+
+void RpcServer::SetAuthenticator(Authenticator a) {
+    impl_->authenticator = std::move(a);
+}
+void RpcServer::SetCallHandler(CallHandler h) {
+    impl_->callHandler = std::move(h);
+}
+void RpcServer::SetSessionClosedHandler(SessionHandler h) {
+    impl_->closedHandler = std::move(h);
+}
+void RpcServer::SetTls(ServerTls tls) {
+    impl_->tls = std::move(tls);
+}
+void RpcServer::AllowInsecure(bool allow) {
+    impl_->allowInsecure = allow;
+}
+
+void RpcServer::Listen(const std::string& host, int port) {
+    if (impl_->server)
+        throw core::Error("Сървърът вече слуша на порт " + std::to_string(impl_->boundPort));
+    if (port < 0 || port > 65535)
+        throw ConfigError("Невалиден порт " + std::to_string(port));
+    std::shared_ptr<grpc::ServerCredentials> creds;
+    if (impl_->tls.Enabled()) {
+        if (impl_->tls.CertFile.empty() || impl_->tls.KeyFile.empty())
+            throw ConfigError("За TLS са нужни и сертификат, и ключ");
+        grpc::SslServerCredentialsOptions options;
+        options.pem_key_cert_pairs.push_back(
+            {ReadFile(impl_->tls.KeyFile, "ключа"), ReadFile(impl_->tls.CertFile, "сертификата")});
+        creds = grpc::SslServerCredentials(options);
+    } else {
+        if (!IsLoopbackHost(host) && !impl_->allowInsecure)
+            throw ConfigError("Слушане на " + host +
+                              " без TLS е забранено; задайте сертификат и ключ или --insecure");
+        creds = grpc::InsecureServerCredentials();
+    }
+    {
+        std::lock_guard lock(impl_->mu);
+        impl_->stopping = false;
+    }
+    grpc::ServerBuilder builder;
+    int selected = 0;
+    builder.AddListeningPort(HostPort(host, port), creds, &selected);
+    builder.RegisterService(impl_.get());
+    builder.SetMaxReceiveMessageSize(kMaxMessageBytes);
+    builder.SetMaxSendMessageSize(kMaxMessageBytes);
+    std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
+    if (!server || selected == 0)
+        throw core::Error("Сървърът не може да слуша на " + HostPort(host, port));
+    impl_->server = std::move(server);
+    impl_->boundPort = selected;
+}
+
+int RpcServer::BoundPort() const {
+    return impl_->boundPort;
+}
+
+void RpcServer::Stop() {
+    if (!impl_->server)
+        return;
+    std::vector<std::shared_ptr<Session>> all;
+    {
+        std::lock_guard lock(impl_->mu);
+        impl_->stopping = true;
+        for (auto& [token, s] : impl_->sessions)
+            all.push_back(s);
+    }
+    for (auto& s : all)
+        s->cv.notify_all();
+    impl_->server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(5));
+    impl_->server->Wait();
+    impl_->server.reset();
+    impl_->boundPort = 0;
+}
+
+bool RpcServer::Push(const std::string& sessionToken, const std::string& text) {
+    std::shared_ptr<Session> s;
+    {
+        std::lock_guard lock(impl_->mu);
+        auto it = impl_->sessions.find(sessionToken);
+        if (it == impl_->sessions.end())
+            return false;
+        s = it->second;
+        if (s->queue.size() >= kMaxQueued)
+            s->queue.pop_front();
+        s->queue.push_back(text);
+    }
+    s->cv.notify_all();
+    return true;
+}
+
+int RpcServer::PushAll(const std::string& text) {
+    std::vector<std::shared_ptr<Session>> all;
+    {
+        std::lock_guard lock(impl_->mu);
+        for (auto& [token, s] : impl_->sessions) {
+            if (s->queue.size() >= kMaxQueued)
+                s->queue.pop_front();
+            s->queue.push_back(text);
+            all.push_back(s);
+        }
+    }
+    for (auto& s : all)
+        s->cv.notify_all();
+    return static_cast<int>(all.size());
+}
+
+void RpcServer::CloseSession(const std::string& sessionToken) {
+    impl_->Close(sessionToken);
+}
+
+std::vector<SessionInfo> RpcServer::Sessions() const {
+    std::lock_guard lock(impl_->mu);
+    std::vector<SessionInfo> out;
+    for (auto& [token, s] : impl_->sessions)
+        out.push_back(s->info);
+    return out;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    std::string h = host;
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']')
+        h = h.substr(1, h.size() - 2);
+    if (h == "localhost")
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, h.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, h.c_str(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6);
+    return false;
+}
+
+} // namespace net

@@ -1,0 +1,90 @@
+// The server's end of the transport: listens, authenticates connections into sessions, hands
+// every call of a valid session to the call hook, and pushes texts to sessions' callback
+// channels.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetErrors.h"
+#include "platform/net/WireValue.h"
+
+namespace net {
+
+// Transport security of the listener: certificate chain and private key (PEM files).
+struct ServerTls {
+    std::string CertFile;
+    std::string KeyFile;
+    bool Enabled() const { return !CertFile.empty() || !KeyFile.empty(); }
+};
+
+// What the server knows of a session: made at Connect.
+struct SessionInfo {
+    std::string Token; // secret; travels with every call of the session, never shown or logged
+    std::string User;  // the user name of the connection ("workstation id" NUL "user text")
+    std::string Peer;  // the peer address as the transport gives it ("ipv4:127.0.0.1:40123")
+};
+
+// A connection asking for a session.
+struct ConnectRequest {
+    std::string User;
+    std::string Password;
+    std::string Peer;
+};
+
+class RpcServer {
+public:
+    // Accepts or refuses a connection. Refused: the client gets "Authentication manager
+    // rejected user credentials". Runs on a transport thread.
+    using Authenticator = std::function<bool(const ConnectRequest&)>;
+    // Runs one call of a session and returns the var parameters in order, then the result. An
+    // exception becomes the call's error; its what() text reaches the client. Runs on a
+    // transport thread; calls of different sessions may run at the same time.
+    using CallHandler = std::function<std::vector<WireValue>(
+        const SessionInfo& session, const std::string& className, const std::string& operation,
+        const std::vector<WireValue>& args)>;
+    using SessionHandler = std::function<void(const SessionInfo& session)>;
+
+    RpcServer();
+    ~RpcServer(); // stops
+    RpcServer(const RpcServer&) = delete;
+    RpcServer& operator=(const RpcServer&) = delete;
+
+    // Hooks; set before Listen.
+    void SetAuthenticator(Authenticator a);
+    void SetCallHandler(CallHandler h);
+    // Called when a session ends (the client closes it, or CloseSession).
+    void SetSessionClosedHandler(SessionHandler h);
+    // TLS for the listener; without it only loopback addresses may be used unless
+    // AllowInsecure(true) (the --insecure switch) is given.
+    void SetTls(ServerTls tls);
+    void AllowInsecure(bool allow);
+
+    // Starts listening on host:port (port 0: the system picks one, see BoundPort). Throws
+    // ConfigError for a non-loopback address without TLS or unreadable certificate files, and
+    // core::Error when the address cannot be bound.
+    void Listen(const std::string& host, int port);
+    int BoundPort() const;
+    // Stops listening, ends the callback channels and waits for running calls.
+    void Stop();
+
+    // Queues text to the session's callback channel (delivered in order once the channel is
+    // open). False when there is no such session.
+    bool Push(const std::string& sessionToken, const std::string& text);
+    // To every session; returns how many.
+    int PushAll(const std::string& text);
+    // Ends a session: later calls with its token are refused, its channel ends.
+    void CloseSession(const std::string& sessionToken);
+    std::vector<SessionInfo> Sessions() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Whether host names the loopback interface ("localhost", 127.x.x.x, "::1").
+bool IsLoopbackHost(const std::string& host);
+
+} // namespace net

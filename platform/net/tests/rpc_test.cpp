@@ -1,0 +1,311 @@
+// The transport on loopback: values of every kind round-trip, login refusals and connection
+// errors carry the texts the login looks for, calls need a session, server errors leave the
+// connection usable, callback texts arrive in order, and listening rules.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include <unistd.h>
+
+#include <grpcpp/grpcpp.h>
+
+#include "pelva.grpc.pb.h"
+#include "platform/net/RpcClient.h"
+#include "platform/net/RpcServer.h"
+
+namespace net {
+namespace {
+
+// A server that accepts user "4711" NUL "42" with password "тайна" and echoes its arguments,
+// or throws for the operation "Fail".
+class EchoServer {
+public:
+    EchoServer() {
+        server.SetAuthenticator([](const ConnectRequest& r) {
+            return r.User == std::string("4711\0"
+                                         "42",
+                                         7) &&
+                   r.Password == "тайна";
+        });
+        server.SetCallHandler([this](const SessionInfo& s, const std::string& cls,
+                                     const std::string& op, const std::vector<WireValue>& args) {
+            lastSession = s;
+            if (op == "Fail")
+                throw std::runtime_error("Грешка в операцията " + cls + "." + op);
+            return args;
+        });
+        server.Listen("127.0.0.1", 0);
+    }
+    RpcServer server;
+    SessionInfo lastSession;
+};
+
+void ConnectGood(RpcClient& c, int port) {
+    c.Connect("127.0.0.1", port,
+              std::string("4711\0"
+                          "42",
+                          7),
+              "тайна", 5000);
+}
+
+TEST(RpcTest, EveryKindOfValueRoundTrips) {
+    EchoServer srv;
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+    WireBytes bytes{0, 1, 2, 255, 0};
+    std::vector<WireValue> args = {
+        WireValue(),
+        WireValue(std::string("Обработка на документи") + '\0' + "с нула"),
+        WireValue(std::int32_t{-2147483647 - 1}),
+        WireValue(std::int64_t{5000000000LL}),
+        WireValue(true),
+        WireValue(0.1 + 0.2),
+        WireValue(std::uint16_t{65535}),
+        WireValue(core::Currency::FromRaw(-123456789012345LL)),
+        WireValue(core::DateTime(43524.5873611111)),
+        WireValue(bytes),
+        WireValue(WireBytes{}),
+    };
+    std::vector<WireValue> back = c.Call("TServerMethods1", "Echo", args);
+    ASSERT_EQ(back.size(), args.size());
+    for (std::size_t i = 0; i < args.size(); ++i)
+        EXPECT_TRUE(back[i] == args[i]) << "value " << i << " kind " << KindName(back[i].GetKind());
+    EXPECT_EQ(srv.lastSession.User, std::string("4711\0"
+                                                "42",
+                                                7));
+    EXPECT_EQ(srv.lastSession.Token, c.SessionToken());
+    EXPECT_NE(srv.lastSession.Peer.find("127.0.0.1"), std::string::npos);
+}
+
+TEST(RpcTest, WrongPasswordIsRejectedWithTheAuthenticationText) {
+    EchoServer srv;
+    RpcClient c;
+    try {
+        c.Connect("127.0.0.1", srv.server.BoundPort(),
+                  std::string("4711\0"
+                              "42",
+                              7),
+                  "грешна", 5000);
+        FAIL() << "connected with a wrong password";
+    } catch (const AuthenticationError& e) {
+        std::string msg = e.what();
+        // The login looks for the text after the first character.
+        EXPECT_GT(msg.find("Authentication manager rejected user credentials"), 0u);
+        EXPECT_NE(msg.find("Authentication manager rejected user credentials"), std::string::npos);
+    }
+    EXPECT_FALSE(c.Connected());
+    EXPECT_TRUE(srv.server.Sessions().empty());
+}
+
+TEST(RpcTest, ServerWithoutAuthenticatorRefusesEveryone) {
+    RpcServer server;
+    server.Listen("127.0.0.1", 0);
+    RpcClient c;
+    EXPECT_THROW(c.Connect("127.0.0.1", server.BoundPort(), "1", "", 5000), AuthenticationError);
+}
+
+TEST(RpcTest, NoListenerGivesConnectionRefused) {
+    int port;
+    {
+        RpcServer server;
+        server.Listen("127.0.0.1", 0);
+        port = server.BoundPort();
+    }
+    RpcClient c;
+    try {
+        ConnectGood(c, port);
+        FAIL() << "connected to a closed port";
+    } catch (const AuthenticationError&) {
+        FAIL() << "a refused connection is not a refused password";
+    } catch (const ConnectionError& e) {
+        std::string msg = e.what();
+        std::size_t at = msg.find("Connection refused");
+        ASSERT_NE(at, std::string::npos) << msg;
+        EXPECT_GT(at, 0u);
+    }
+    EXPECT_THROW(c.Call("TServerMethods1", "Echo", {}), ConnectionError);
+}
+
+TEST(RpcTest, CallsWithoutAValidSessionAreRefused) {
+    EchoServer srv;
+    auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(srv.server.BoundPort()),
+                                       grpc::InsecureChannelCredentials());
+    auto stub = pelva::net::Pelva::NewStub(channel);
+    for (const char* token : {"", "0123456789abcdef"}) {
+        grpc::ClientContext ctx;
+        if (*token)
+            ctx.AddMetadata("x-pelva-session", token);
+        pelva::net::CallRequest req;
+        req.set_class_name("TServerMethods1");
+        req.set_operation("GetServerVersion");
+        pelva::net::CallReply reply;
+        grpc::Status st = stub->Call(&ctx, req, &reply);
+        EXPECT_EQ(st.error_code(), grpc::StatusCode::UNAUTHENTICATED) << "token '" << token << "'";
+    }
+    {
+        grpc::ClientContext ctx;
+        auto reader = stub->Callbacks(&ctx, pelva::net::CallbackRequest());
+        pelva::net::CallbackMessage msg;
+        EXPECT_FALSE(reader->Read(&msg));
+        EXPECT_EQ(reader->Finish().error_code(), grpc::StatusCode::UNAUTHENTICATED);
+    }
+
+    // A session closed by the server refuses the calls that follow.
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+    EXPECT_NO_THROW(c.Call("TServerMethods1", "Echo", {}));
+    srv.server.CloseSession(c.SessionToken());
+    EXPECT_THROW(c.Call("TServerMethods1", "Echo", {}), SessionError);
+}
+
+TEST(RpcTest, ServerErrorKeepsTheConnectionUsable) {
+    EchoServer srv;
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+    try {
+        c.Call("TServerMethods1", "Fail", {});
+        FAIL();
+    } catch (const SessionError&) {
+        FAIL() << "not a session error";
+    } catch (const RemoteError& e) {
+        EXPECT_STREQ(e.what(), "Грешка в операцията TServerMethods1.Fail");
+    }
+    auto back = c.Call("TServerMethods1", "Echo", {WireValue(std::int32_t{7})});
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(back[0] == WireValue(std::int32_t{7}));
+}
+
+TEST(RpcTest, CloseEndsTheSessionOnTheServer) {
+    EchoServer srv;
+    std::vector<std::string> closed;
+    srv.server.SetSessionClosedHandler([&](const SessionInfo& s) { closed.push_back(s.User); });
+    RpcClient a, b;
+    ConnectGood(a, srv.server.BoundPort());
+    ConnectGood(b, srv.server.BoundPort());
+    EXPECT_NE(a.SessionToken(), b.SessionToken());
+    EXPECT_EQ(srv.server.Sessions().size(), 2u);
+    a.Close();
+    EXPECT_FALSE(a.Connected());
+    EXPECT_EQ(srv.server.Sessions().size(), 1u);
+    EXPECT_EQ(closed.size(), 1u);
+    EXPECT_NO_THROW(b.Call("TServerMethods1", "Echo", {}));
+}
+
+// Collects callback texts from the channel's thread.
+struct Inbox {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<std::string> texts;
+    void Add(const std::string& t) {
+        std::lock_guard lock(mu);
+        texts.push_back(t);
+        cv.notify_all();
+    }
+    bool WaitFor(std::size_t n) {
+        std::unique_lock lock(mu);
+        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return texts.size() >= n; });
+    }
+};
+
+TEST(RpcTest, CallbackTextsArriveInOrderPerSession) {
+    EchoServer srv;
+    RpcClient a, b;
+    ConnectGood(a, srv.server.BoundPort());
+    ConnectGood(b, srv.server.BoundPort());
+    // Queued before the channel opens: delivered once it does.
+    EXPECT_TRUE(srv.server.Push(a.SessionToken(), "първо"));
+    EXPECT_FALSE(srv.server.Push("no-such-session", "x"));
+    Inbox inA, inB;
+    a.StartCallbacks([&](const std::string& t) { inA.Add(t); });
+    b.StartCallbacks([&](const std::string& t) { inB.Add(t); });
+    for (int i = 1; i <= 50; ++i)
+        srv.server.Push(a.SessionToken(), "#SysMsg_ProgresBarStep:" + std::to_string(i));
+    EXPECT_EQ(srv.server.PushAll("#AdminMsg_всички"), 2);
+    ASSERT_TRUE(inA.WaitFor(52));
+    ASSERT_TRUE(inB.WaitFor(1));
+    EXPECT_EQ(inA.texts.front(), "първо");
+    for (int i = 1; i <= 50; ++i)
+        EXPECT_EQ(inA.texts[i], "#SysMsg_ProgresBarStep:" + std::to_string(i));
+    EXPECT_EQ(inA.texts.back(), "#AdminMsg_всички");
+    EXPECT_EQ(inB.texts, std::vector<std::string>{"#AdminMsg_всички"});
+    a.Close();
+    b.StopCallbacks();
+    EXPECT_TRUE(b.Connected());
+}
+
+TEST(RpcTest, ChannelEndReportedWhenServerStops) {
+    auto srv = std::make_unique<EchoServer>();
+    RpcClient c;
+    ConnectGood(c, srv->server.BoundPort());
+    std::mutex mu;
+    std::condition_variable cv;
+    bool ended = false;
+    c.StartCallbacks([](const std::string&) {},
+                     [&] {
+                         std::lock_guard lock(mu);
+                         ended = true;
+                         cv.notify_all();
+                     });
+    srv->server.Stop();
+    std::unique_lock lock(mu);
+    EXPECT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return ended; }));
+}
+
+TEST(RpcTest, PlainListenOnlyOnLoopbackUnlessAllowed) {
+    struct Case {
+        const char* host;
+        bool loopback;
+    };
+    for (Case k : {Case{"localhost", true}, Case{"127.0.0.1", true}, Case{"127.8.9.1", true},
+                   Case{"::1", true}, Case{"[::1]", true}, Case{"0.0.0.0", false},
+                   Case{"192.168.1.10", false}, Case{"::", false}, Case{"server.example", false}})
+        EXPECT_EQ(IsLoopbackHost(k.host), k.loopback) << k.host;
+
+    RpcServer refused;
+    EXPECT_THROW(refused.Listen("0.0.0.0", 0), ConfigError);
+    RpcServer allowed;
+    allowed.AllowInsecure(true);
+    allowed.Listen("0.0.0.0", 0);
+    EXPECT_GT(allowed.BoundPort(), 0);
+
+    RpcServer missingKey;
+    missingKey.SetTls(ServerTls{"/nonexistent/cert.pem", "/nonexistent/key.pem"});
+    EXPECT_THROW(missingKey.Listen("0.0.0.0", 0), ConfigError);
+}
+
+TEST(RpcTest, TlsConnectionWithOwnCertificate) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("pelva_tls_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
+                      "-addext subjectAltName=DNS:localhost -keyout " +
+                      (dir / "key.pem").string() + " -out " + (dir / "cert.pem").string() +
+                      " >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0)
+        GTEST_SKIP() << "openssl is not available";
+    RpcServer server;
+    server.SetTls(ServerTls{(dir / "cert.pem").string(), (dir / "key.pem").string()});
+    server.SetAuthenticator([](const ConnectRequest&) { return true; });
+    server.SetCallHandler([](const SessionInfo&, const std::string&, const std::string&,
+                             const std::vector<WireValue>& a) { return a; });
+    server.Listen("0.0.0.0", 0);
+    RpcClient c;
+    ClientTls tls{true, (dir / "cert.pem").string(), "localhost"};
+    c.Connect("127.0.0.1", server.BoundPort(), "u", "p", 5000, tls);
+    auto back = c.Call("TServerMethods1", "Echo", {WireValue("защитено")});
+    EXPECT_TRUE(back.at(0) == WireValue("защитено"));
+    c.Close();
+
+    // A plain client cannot talk to the TLS listener.
+    RpcClient plain;
+    EXPECT_THROW(plain.Connect("127.0.0.1", server.BoundPort(), "u", "p", 2000), ConnectionError);
+    server.Stop();
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace net

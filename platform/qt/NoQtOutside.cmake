@@ -1,0 +1,31 @@
+# Fails when a source file outside platform/qt includes a Qt header (cmake -DROOT=<repo> -P).
+# Build directories and the VCS folder are skipped.
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+file(GLOB _top RELATIVE ${ROOT} ${ROOT}/*)
+set(_found "")
+foreach(_dir ${_top})
+  if(NOT IS_DIRECTORY ${ROOT}/${_dir} OR _dir MATCHES "^(build.*|\\..*)$")
+    continue()
+  endif()
+  file(GLOB_RECURSE _files RELATIVE ${ROOT}
+    ${ROOT}/${_dir}/*.h ${ROOT}/${_dir}/*.hpp ${ROOT}/${_dir}/*.cpp ${ROOT}/${_dir}/*.cc
+    ${ROOT}/${_dir}/*.inc)
+  foreach(_f ${_files})
+    if(_f MATCHES "^platform/qt/")
+      continue()
+    endif()
+    file(STRINGS ${ROOT}/${_f} _hits
+      REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>\"]|q[a-z]+\\.h[>\"])")
+    foreach(_h ${_hits})
+      string(STRIP "${_h}" _h)
+      list(APPEND _found "${_f}: ${_h}")
+    endforeach()
+  endforeach()
+endforeach()
+if(_found)
+  list(JOIN _found "\n  " _text)
+  message(FATAL_ERROR "Qt headers are included outside platform/qt:\n  ${_text}")
+endif()
+message(STATUS "No Qt header outside platform/qt")

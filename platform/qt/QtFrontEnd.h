@@ -1,0 +1,69 @@
+// The Qt 6 Widgets front end of the ui layer: shows forms as windows (an MDI main window with
+// its menu bar, MDI child windows, top-level windows and modal dialogs), keeps widgets and
+// controls in step both ways, routes keys and focus through the layer, and runs the event loop
+// with the layer's posted messages, queued work and timers.
+#pragma once
+#include <memory>
+
+#include "platform/ui/FrontEnd.h"
+
+class QAction;
+class QApplication;
+class QWidget;
+
+namespace ui {
+class Control;
+class MenuItem;
+} // namespace ui
+
+namespace qtfe {
+
+class Bridge;
+
+class QtFrontEnd final : public ui::FrontEnd {
+public:
+    // Uses the running QApplication or creates one (kept until the front end goes), sets
+    // DejaVu Sans as the application font, and installs itself as the application's front end.
+    // Must be created on the thread that runs the ui layer.
+    QtFrontEnd();
+    QtFrontEnd(int& argc, char** argv);
+    ~QtFrontEnd() override;
+    QtFrontEnd(const QtFrontEnd&) = delete;
+    QtFrontEnd& operator=(const QtFrontEnd&) = delete;
+
+    // ui::FrontEnd
+    void ShowForm(ui::Form& form) override;
+    void HideForm(ui::Form& form) override;
+    void RunModal(ui::Form& form) override;
+    void RunMainLoop() override;
+    void PropertyChanged(ui::Component& component, ui::Property p) override;
+    void ComponentDestroyed(const ui::Component* component) override;
+    void ShowPlainMessage(const std::string& caption, const std::string& text) override;
+    void ShowException(ui::Component* sender, const std::string& message) override;
+    void Popup(ui::PopupMenu& menu, int x, int y) override;
+    void Beep() override;
+    ui::ScreenSize Screen() const override;
+    ui::TextExtent MeasureText(const ui::Font& font, std::string_view text,
+                               int maxWidth) const override;
+    void Wake() override;
+    void ProcessEvents() override;
+
+    // The window of a form (the main window, an MDI sub-window or a top-level window) and the
+    // widget of a control; nullptr while they have none.
+    QWidget* WindowOf(const ui::Form& form) const;
+    QWidget* WidgetOf(const ui::Control& control) const;
+    // The action of an item of a form's main menu; nullptr when it is not shown.
+    QAction* ActionOf(const ui::MenuItem& item) const;
+    // Applies pending window work now (new controls, layouts, focus, grids) instead of at the
+    // next turn of the event loop.
+    void Flush();
+
+private:
+    void Init();
+
+    std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<Bridge> bridge_;
+    ui::FrontEnd* previous_ = nullptr;
+};
+
+} // namespace qtfe

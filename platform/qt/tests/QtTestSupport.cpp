@@ -1,0 +1,67 @@
+// The front end tests' fixture and modal answers.
+#include "QtTestSupport.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/ChildCascade.h"
+
+namespace qtfe::testing {
+
+void FrontEndTest::SetUp() {
+    ui::App().Reset();
+    ui::ResetChildCascade();
+    fe = std::make_unique<QtFrontEnd>();
+}
+
+void FrontEndTest::TearDown() {
+    ui::App().Reset();
+    Pump();
+    fe.reset();
+    QApplication::processEvents();
+    ui::ResetChildCascade();
+}
+
+void FrontEndTest::Pump() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fe->Flush();
+    }
+}
+
+void TypeText(QWidget* w, const char* utf8) {
+    for (QChar ch : QString::fromUtf8(utf8)) {
+        auto key = static_cast<Qt::Key>(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, w, key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+void AnswerModal(std::function<void(QWidget* window)> action) {
+    auto* poll = new QTimer();
+    auto started = std::make_shared<int>(0);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, started, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+            QTimer::singleShot(3000, [modal = QPointer<QWidget>(modal)] {
+                if (modal && modal->isVisible())
+                    ui::App().Terminate();
+            });
+        } else if (++*started > 300) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
+} // namespace qtfe::testing

@@ -1,0 +1,162 @@
+// The rest of the controls both ways: memos, radio groups, date fields, masked edits, pop-up
+// menus, plain messages, accelerators, and exceptions of handlers going to the layer's hook.
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "QtTestSupport.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace qtfe::testing {
+namespace {
+
+class TNoteForm : public ui::Form {
+public:
+    explicit TNoteForm(ui::Component* owner) : ui::Form(owner, "NoteForm") {
+        SetBounds(0, 0, 420, 300);
+        Notes.SetBounds(8, 8, 200, 80);
+        Kind.SetBounds(220, 8, 180, 80);
+        Kind.Items().Assign({"В брой", "По банка", "С карта"});
+        DocDate.SetBounds(8, 100, 100, 21);
+        DocDate.SetDate(core::EncodeDate(2019, 6, 5));
+        Period.SetBounds(120, 100, 100, 21);
+        Period.SetEditMask("!99/99/0000;1;_");
+        OkBtn.SetCaption("&Запис");
+        OkBtn.SetDefault(true);
+        OkBtn.SetBounds(8, 140, 80, 25);
+    }
+    ui::Memo Notes{this, "Notes"};
+    ui::RadioGroup Kind{this, "Kind"};
+    ui::DateTimePicker DocDate{this, "DocDate"};
+    ui::MaskEdit Period{this, "Period"};
+    ui::Button OkBtn{this, "OkBtn"};
+};
+
+TEST_F(FrontEndTest, MemosRadioGroupsDateFieldsAndMaskedEditsWorkBothWays) {
+    auto form = ui::MakeForm<TNoteForm>();
+    int saves = 0, kindClicks = 0, dateChanges = 0;
+    form->OkBtn.OnClick = [&](ui::Component&) { ++saves; };
+    form->Kind.OnClick = [&](ui::Component&) { ++kindClicks; };
+    form->DocDate.OnChange = [&](ui::Component&) { ++dateChanges; };
+    form->Show();
+    Pump();
+    QWidget* window = fe->WindowOf(*form);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // Enter in a memo is a new line, not the default button.
+    auto* memo = qobject_cast<QPlainTextEdit*>(W(form->Notes));
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    QTest::keyClicks(memo, QStringLiteral("ab"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("c"));
+    EXPECT_EQ(form->Notes.Text(), "ab\r\nc");
+    EXPECT_EQ(form->Notes.Lines().Count(), 2);
+    EXPECT_EQ(saves, 0);
+    form->Notes.Lines().Add("ред");
+    EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("ab\nc\nред"));
+
+    // A radio item chosen by the user is the group's index; one set by the program is checked.
+    QList<QRadioButton*> radios = W(form->Kind)->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 3);
+    QTest::mouseClick(radios[1], Qt::LeftButton);
+    EXPECT_EQ(form->Kind.ItemIndex(), 1);
+    EXPECT_EQ(kindClicks, 1);
+    form->Kind.SetItemIndex(2);
+    EXPECT_TRUE(radios[2]->isChecked());
+    EXPECT_FALSE(radios[1]->isChecked());
+
+    // The date field shows "dd.MM.yyyy"; the user's date fires OnChange, the program's does not.
+    auto* date = qobject_cast<QDateEdit*>(W(form->DocDate));
+    EXPECT_EQ(date->text(), QStringLiteral("05.06.2019"));
+    date->setDate(QDate(2019, 7, 1));
+    EXPECT_EQ(form->DocDate.Date(), core::EncodeDate(2019, 7, 1));
+    EXPECT_EQ(dateChanges, 1);
+    form->DocDate.SetDate(core::EncodeDate(2020, 1, 31));
+    EXPECT_EQ(date->text(), QStringLiteral("31.01.2020"));
+    EXPECT_EQ(dateChanges, 1);
+
+    // The masked edit shows the mask with the process's date separator and gives its text.
+    auto* period = qobject_cast<QLineEdit*>(W(form->Period));
+    EXPECT_EQ(period->displayText(), QStringLiteral("__.__.____"));
+    QTest::mouseClick(period, Qt::LeftButton);
+    period->home(false);
+    QTest::keyClicks(period, QStringLiteral("15032019"));
+    EXPECT_EQ(form->Period.Text(), "15.03.2019");
+    form->Period.SetText("01.12.2018");
+    EXPECT_EQ(period->displayText(), QStringLiteral("01.12.2018"));
+
+    // The button's accelerator (Alt+З) clicks it.
+    auto ze = static_cast<Qt::Key>(0x0417);
+    QTest::sendKeyEvent(QTest::Press, period, ze, QString::fromUtf8("з"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, period, ze, QString::fromUtf8("з"), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saves == 1; }, 2000));
+}
+
+TEST_F(FrontEndTest, PopupMenusAndPlainMessagesShowAndAnswer) {
+    auto form = ui::MakeForm<TNoteForm>();
+    auto& menu = form->Make<ui::PopupMenu>("Popup");
+    auto& copy = form->Make<ui::MenuItem>("CopyItem", "Копирай");
+    auto& hidden = form->Make<ui::MenuItem>("HiddenItem", "Скрит");
+    menu.Items().Add(copy);
+    menu.Items().Add(hidden);
+    hidden.SetVisible(false);
+    int copies = 0;
+    copy.OnClick = [&](ui::Component&) { ++copies; };
+    form->Show();
+    Pump();
+    QStringList shown;
+    QTimer::singleShot(50, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (QAction* a : popup->actions())
+            if (a->isVisible())
+                shown << a->text();
+        popup->actions().at(0)->trigger();
+        popup->close();
+    });
+    menu.Popup(100, 100);
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8("Копирай")});
+    EXPECT_EQ(copies, 1);
+
+    QString text;
+    AnswerModal([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        text = message->text();
+        message->accept();
+    });
+    ui::ShowPlainMessage("Невалидна парола!");
+    EXPECT_EQ(text, QString::fromUtf8("Невалидна парола!"));
+}
+
+TEST_F(FrontEndTest, AnExceptionOfAHandlerGoesToTheApplicationsHook) {
+    auto form = ui::MakeForm<TNoteForm>();
+    std::vector<std::string> errors;
+    ui::App().OnException = [&](ui::Component* sender, const std::exception& e) {
+        errors.push_back((sender ? sender->Name() : std::string("-")) + ": " + e.what());
+    };
+    form->OkBtn.OnClick = [](ui::Component&) { throw core::Error("Няма връзка със сървъра"); };
+    form->Show();
+    Pump();
+    QTest::mouseClick(W(form->OkBtn), Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "OkBtn: Няма връзка със сървъра");
+    EXPECT_TRUE(fe->WindowOf(*form)->isVisible());
+}
+
+} // namespace
+} // namespace qtfe::testing

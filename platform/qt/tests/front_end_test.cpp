@@ -1,0 +1,405 @@
+// The Qt front end with real widgets on the offscreen platform: showing forms, clicks and
+// typing reaching handlers, handlers' changes reaching widgets, modal runs and the message box,
+// keys and focus in both directions, timers and work queued from other threads.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "QtTestSupport.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/TProgressForm.h"
+#include "platform/ui/Timer.h"
+
+namespace qtfe::testing {
+namespace {
+
+class TEntryForm : public ui::Form {
+public:
+    explicit TEntryForm(ui::Component* owner) : ui::Form(owner, "EntryForm") {
+        SetCaption("Въвеждане");
+        SetBounds(100, 100, 360, 160);
+        NameLabel.SetCaption("Име:");
+        NameLabel.SetBounds(8, 12, 60, 16);
+        NameEdit.SetBounds(80, 8, 200, 21);
+        CityLabel.SetCaption("Град:");
+        CityLabel.SetBounds(8, 40, 60, 16);
+        CityEdit.SetBounds(80, 36, 200, 21);
+        OkBtn.SetCaption("ОК");
+        OkBtn.SetDefault(true);
+        OkBtn.SetModalResult(ui::mrOk);
+        OkBtn.SetBounds(80, 80, 80, 25);
+        CancelBtn.SetCaption("Отказ");
+        CancelBtn.SetCancel(true);
+        CancelBtn.SetModalResult(ui::mrCancel);
+        CancelBtn.SetBounds(170, 80, 80, 25);
+    }
+    ui::Label NameLabel{this, "NameLabel"};
+    ui::Edit NameEdit{this, "NameEdit"};
+    ui::Label CityLabel{this, "CityLabel"};
+    ui::Edit CityEdit{this, "CityEdit"};
+    ui::Button OkBtn{this, "OkBtn"};
+    ui::Button CancelBtn{this, "CancelBtn"};
+};
+
+template <class T> T* As(QWidget* w) {
+    return qobject_cast<T*>(w);
+}
+
+void WaitActive(QWidget* w) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+TEST_F(FrontEndTest, AFormShowsAsAWindowWithItsControls) {
+    auto form = ui::MakeForm<TEntryForm>();
+    form->NameEdit.SetText("Иван Петров");
+    form->Show();
+    Pump();
+    QWidget* window = fe->WindowOf(*form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Въвеждане"));
+    auto* edit = As<QLineEdit>(W(form->NameEdit));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Иван Петров"));
+    EXPECT_TRUE(edit->isVisible());
+    // The label sits left of its edit and the buttons below both edits.
+    EXPECT_LT(W(form->NameLabel)->geometry().right(), edit->geometry().left());
+    EXPECT_GT(W(form->OkBtn)->geometry().top(), W(form->CityEdit)->geometry().bottom());
+    form->Hide();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FrontEndTest, AClickReachesTheHandlerAndAHandlerThatDisablesAnEditDisablesTheWidget) {
+    auto form = ui::MakeForm<TEntryForm>();
+    int clicks = 0;
+    form->OkBtn.SetModalResult(ui::mrNone);
+    form->OkBtn.OnClick = [&](ui::Component&) {
+        ++clicks;
+        form->CityEdit.SetEnabled(false);
+        form->NameLabel.SetCaption("Въведено");
+    };
+    form->Show();
+    Pump();
+    ASSERT_TRUE(W(form->CityEdit)->isEnabled());
+    QTest::mouseClick(W(form->OkBtn), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(W(form->CityEdit)->isEnabled());
+    EXPECT_EQ(As<QLabel>(W(form->NameLabel))->text(), QString::fromUtf8("Въведено"));
+}
+
+TEST_F(FrontEndTest, TypingReachesTheControlAndItsOnChangeAndHandlersReachTheWidgets) {
+    struct TForm : ui::Form {
+        explicit TForm(ui::Component* o) : ui::Form(o, "Lists") {
+            Kind.SetBounds(8, 8, 120, 21);
+            Kind.Items().Assign({"Приход", "Разход"});
+            Kind.SetStyle(ui::ComboStyle::DropDownList);
+            Paid.SetCaption("Платено");
+            Paid.SetBounds(8, 36, 120, 17);
+            Names.SetBounds(8, 60, 120, 80);
+            Bar.SetBounds(8, 150, 120, 16);
+            Code.SetBounds(140, 8, 100, 21);
+        }
+        ui::ComboBox Kind{this, "Kind"};
+        ui::CheckBox Paid{this, "Paid"};
+        ui::ListBox Names{this, "Names"};
+        ui::ProgressBar Bar{this, "Bar"};
+        ui::Edit Code{this, "Code"};
+    };
+    auto form = ui::MakeForm<TForm>();
+    std::string changes;
+    form->Code.OnChange = [&](ui::Component&) {
+        changes += form->Code.Text() + "|";
+        // A handler's change of the items, check mark, choice and position shows at once.
+        if (form->Code.Text() == "Жълт") {
+            form->Names.Items().Assign({"Една", "Две", "Три"});
+            form->Names.SetItemIndex(2);
+            form->Paid.SetChecked(true);
+            form->Kind.SetItemIndex(1);
+            form->Bar.SetPosition(40);
+        }
+    };
+    form->Show();
+    Pump();
+    WaitActive(fe->WindowOf(*form));
+    QTest::mouseClick(W(form->Code), Qt::LeftButton);
+    TypeText(W(form->Code), "Жълт");
+    EXPECT_EQ(form->Code.Text(), "Жълт");
+    EXPECT_EQ(changes, "Ж|Жъ|Жъл|Жълт|");
+    auto* list = As<QListWidget>(W(form->Names));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("Две"));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_TRUE(As<QCheckBox>(W(form->Paid))->isChecked());
+    EXPECT_EQ(As<QComboBox>(W(form->Kind))->currentText(), QString::fromUtf8("Разход"));
+    EXPECT_EQ(As<QProgressBar>(W(form->Bar))->value(), 40);
+    // And the other way: the user's choice reaches the controls.
+    QTest::mouseClick(W(form->Paid), Qt::LeftButton);
+    EXPECT_FALSE(form->Paid.Checked());
+    list->setCurrentRow(0);
+    EXPECT_EQ(form->Names.ItemIndex(), 0);
+}
+
+TEST_F(FrontEndTest, TheMessageBoxAnswersSixForYesAndSevenForEsc) {
+    AnswerModal([](QWidget* box) {
+        auto* yes = box->findChild<QPushButton*>(QStringLiteral("Yes"));
+        ASSERT_NE(yes, nullptr);
+        EXPECT_EQ(yes->text(), QString::fromUtf8("&Да"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+    });
+    int yes = ui::ShowMessageDialog("Да се запише ли документът?", ui::mtConfirmation, "PELVA '98",
+                                    {ui::mbYes, ui::mbNo});
+    EXPECT_EQ(yes, ui::mrYes);
+
+    QString shownText;
+    AnswerModal([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("Message"));
+        shownText = label ? label->text() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    int no = ui::ShowMessageDialog("Да се запише ли документът?", ui::mtConfirmation, "PELVA '98",
+                                   {ui::mbYes, ui::mbNo});
+    EXPECT_EQ(no, ui::mrNo);
+    EXPECT_EQ(shownText, QString::fromUtf8("Да се запише ли документът?"));
+}
+
+TEST_F(FrontEndTest, EnterPressesTheDefaultButtonAndEscTheCancelButtonOfAModalForm) {
+    auto form = ui::MakeForm<TEntryForm>();
+    AnswerModal([&](QWidget* window) {
+        QTest::keyClicks(window->focusWidget(), QStringLiteral("abc"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(form->ShowModal(), ui::mrOk);
+    EXPECT_EQ(form->NameEdit.Text(), "abc");
+    EXPECT_FALSE(fe->WindowOf(*form)->isVisible());
+
+    AnswerModal([](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(form->ShowModal(), ui::mrCancel);
+}
+
+TEST_F(FrontEndTest, ACloseQueryMayAskAQuestionOfItsOwnBeforeTheModalFormCloses) {
+    auto form = ui::MakeForm<TEntryForm>();
+    int asked = 0;
+    form->OnCloseQuery = [&](ui::Component&, bool& canClose) {
+        ++asked;
+        canClose = ui::ShowMessageDialog("Изход без запис?", ui::mtConfirmation, "PELVA '98",
+                                         {ui::mbYes, ui::mbNo}) == ui::mrYes;
+    };
+    auto answer = [](const char* button) {
+        AnswerModal([button](QWidget* box) {
+            QTest::mouseClick(box->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        });
+    };
+    bool stayed = false;
+    AnswerModal([&](QWidget* window) {
+        answer("No"); // the form stays open
+        QTest::mouseClick(W(form->CancelBtn), Qt::LeftButton);
+        stayed = window->isVisible();
+        answer("Yes");
+        QTest::mouseClick(W(form->CancelBtn), Qt::LeftButton);
+    });
+    EXPECT_EQ(form->ShowModal(), ui::mrCancel);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FrontEndTest, KeyPreviewGivesFunctionKeysToTheFormFirstAndHandlersMayConsumeThem) {
+    auto form = ui::MakeForm<TEntryForm>();
+    std::string log;
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](ui::Component&, int& key, ui::ShiftState shift) {
+        log += "form:" + std::to_string(key) + (shift & ui::ssCtrl ? "+ctrl" : "") + ";";
+        if (key == ui::VK_F2)
+            key = 0;
+    };
+    form->NameEdit.OnKeyDown = [&](ui::Component&, int& key, ui::ShiftState) {
+        log += "edit:" + std::to_string(key) + ";";
+    };
+    // Enter moves to the next control when the form asks for it (as EnterAsTab does).
+    form->NameEdit.OnKeyPress = [&](ui::Component&, char32_t& ch) {
+        if (ch == 13) {
+            ch = 0;
+            form->SelectNext();
+        }
+    };
+    form->Show();
+    Pump();
+    WaitActive(fe->WindowOf(*form));
+    Pump();
+    ASSERT_EQ(form->ActiveControl(), &form->NameEdit);
+    QTest::keyClick(W(form->NameEdit), Qt::Key_F2);
+    QTest::keyClick(W(form->NameEdit), Qt::Key_F3, Qt::ControlModifier);
+    // Ctrl itself is a key down too, as on the platform.
+    EXPECT_EQ(log, "form:113;form:17+ctrl;edit:17;form:114+ctrl;edit:114;");
+    QTest::keyClick(W(form->NameEdit), Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(form->ActiveControl(), &form->CityEdit);
+    EXPECT_TRUE(W(form->CityEdit)->hasFocus());
+}
+
+TEST_F(FrontEndTest, FocusMovesBothWaysWithExitAndEnterHandlers) {
+    auto form = ui::MakeForm<TEntryForm>();
+    std::string log;
+    form->NameEdit.OnExit = [&](ui::Component&) { log += "exit Name;"; };
+    form->CityEdit.OnEnter = [&](ui::Component&) { log += "enter City;"; };
+    form->Show();
+    Pump();
+    WaitActive(fe->WindowOf(*form));
+    Pump();
+    EXPECT_TRUE(W(form->NameEdit)->hasFocus());
+    QTest::mouseClick(W(form->CityEdit), Qt::LeftButton);
+    EXPECT_EQ(form->ActiveControl(), &form->CityEdit);
+    EXPECT_EQ(log, "exit Name;enter City;");
+    form->NameEdit.SetFocus();
+    Pump();
+    EXPECT_TRUE(W(form->NameEdit)->hasFocus());
+    // Tab goes through the layer's tab order.
+    QTest::keyClick(W(form->NameEdit), Qt::Key_Tab);
+    Pump();
+    EXPECT_TRUE(W(form->CityEdit)->hasFocus());
+}
+
+TEST_F(FrontEndTest, AnOnExitHandlerThatKeepsTheFocusStopsTheClick) {
+    auto form = ui::MakeForm<TEntryForm>();
+    int clicks = 0;
+    form->OkBtn.SetModalResult(ui::mrNone);
+    form->OkBtn.OnClick = [&](ui::Component&) { ++clicks; };
+    form->NameEdit.OnExit = [&](ui::Component&) {
+        if (form->NameEdit.Text().empty())
+            form->NameEdit.SetFocus();
+    };
+    form->Show();
+    Pump();
+    WaitActive(fe->WindowOf(*form));
+    Pump();
+    QTest::mouseClick(W(form->OkBtn), Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(form->ActiveControl(), &form->NameEdit);
+    EXPECT_TRUE(W(form->NameEdit)->hasFocus());
+}
+
+TEST_F(FrontEndTest, PageControlsAreTabsBothWays) {
+    struct TForm : ui::Form {
+        explicit TForm(ui::Component* o) : ui::Form(o, "Pages") {
+            Pages.SetBounds(8, 8, 300, 200);
+            First.SetCaption("Основни");
+            Second.SetCaption("Допълнителни");
+            Note.SetParent(&Second);
+            Note.SetBounds(8, 8, 100, 21);
+        }
+        ui::PageControl Pages{this, "Pages"};
+        ui::TabSheet First{this, "First", Pages};
+        ui::TabSheet Second{this, "Second", Pages};
+        ui::Edit Note{this, "Note"};
+    };
+    auto form = ui::MakeForm<TForm>();
+    int changes = 0;
+    form->Pages.OnChange = [&](ui::Component&) { ++changes; };
+    form->Show();
+    Pump();
+    auto* tabs = As<QTabWidget>(W(form->Pages));
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Допълнителни"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    tabs->setCurrentIndex(1); // as the user's click on the tab
+    EXPECT_EQ(form->Pages.ActivePage(), &form->Second);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(W(form->Second)->isAncestorOf(W(form->Note)));
+    form->Pages.SetActivePage(&form->First);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    form->Second.SetTabVisible(false);
+    EXPECT_FALSE(tabs->isTabVisible(1));
+}
+
+TEST_F(FrontEndTest, ControlsMadeAfterShowingAppearAndFreedOnesGo) {
+    auto form = ui::MakeForm<TEntryForm>();
+    form->Show();
+    Pump();
+    auto& extra = form->Make<ui::Button>("Extra");
+    extra.SetCaption("Още");
+    extra.SetBounds(260, 80, 80, 25);
+    Pump();
+    QWidget* w = W(extra);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(fe->WindowOf(*form)->isAncestorOf(w));
+    form->DestroyComponent(&extra);
+    Pump();
+    EXPECT_EQ(fe->WindowOf(*form)->findChild<QPushButton*>(QStringLiteral("Extra")), nullptr);
+}
+
+TEST_F(FrontEndTest, TimersPostedMessagesAndWorkFromOtherThreadsRunInTheEventLoop) {
+    auto form = ui::MakeForm<TEntryForm>();
+    int ticks = 0;
+    std::string messages;
+    auto& timer = form->Make<ui::Timer>("Tick");
+    timer.SetInterval(10);
+    timer.OnTimer = [&](ui::Component&) { ++ticks; };
+    form->OnMessage = [&](ui::Form&, ui::Message& m) { messages += std::to_string(m.Msg) + ";"; };
+    form->Show();
+    ui::App().PostMessage(*form, 2015, 805, 888);
+    std::atomic<bool> ran{false};
+    std::thread worker([&] { ui::App().QueueFromThread([&] { ran = true; }); });
+    worker.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2 && ran && !messages.empty(); }, 5000));
+    EXPECT_EQ(messages, "2015;");
+}
+
+TEST_F(FrontEndTest, AProgressWindowPaintsItsStepsWhileAHandlerWorks) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    auto form = ui::MakeForm<TEntryForm>();
+    form->OkBtn.SetModalResult(ui::mrNone);
+    int paintsDuringWork = -1;
+    std::vector<int> shown;
+    form->OkBtn.OnClick = [&](ui::Component&) {
+        ui::ShowProgress("Преизчисляване", 4);
+        auto* bar = As<QProgressBar>(W(ui::ProgressForm()->PrBar));
+        bar->installEventFilter(&counter);
+        for (int step = 0; step < 4; ++step) {
+            ui::StepProgress(4, 1);
+            if (ui::ProgressForm())
+                shown.push_back(bar->value());
+        }
+        paintsDuringWork = counter.paints;
+    };
+    form->Show();
+    Pump();
+    QTest::mouseClick(W(form->OkBtn), Qt::LeftButton);
+    EXPECT_GT(paintsDuringWork, 0);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ui::ProgressForm(), nullptr); // the full bar closed the window
+}
+
+TEST_F(FrontEndTest, TheMainLoopRunsUntilTheMainFormCloses) {
+    auto& main = ui::CreateForm<TEntryForm>(ui::App());
+    ui::App().SetMainForm(&main);
+    main.Show();
+    QTimer::singleShot(50, [&] { fe->WindowOf(main)->close(); });
+    ui::App().Run(); // returns once closing the main form has terminated the application
+    EXPECT_TRUE(ui::App().Terminated());
+}
+
+} // namespace
+} // namespace qtfe::testing

@@ -1,0 +1,120 @@
+// Grids on the screen: the dataset grid follows the dataset's cursor both ways and refreshes
+// when its rows change; the string grid shows its fixed cells as headers.
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include "QtTestSupport.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StringGrid.h"
+
+namespace qtfe::testing {
+namespace {
+
+class TGridForm : public ui::Form {
+public:
+    explicit TGridForm(ui::Component* owner) : ui::Form(owner, "GridForm") {
+        SetBounds(0, 0, 400, 300);
+        Goods.AddFieldDef("Kod", data::FieldType::String, 10);
+        Goods.AddFieldDef("Name", data::FieldType::String, 40);
+        Goods.CreateDataSet();
+        Goods.AppendRecord({"1001", "Захар кристална"});
+        Goods.AppendRecord({"1002", "Олио слънчогледово"});
+        Goods.AppendRecord({"1003", "Брашно тип 500"});
+        Goods.First();
+        Grid.SetBounds(8, 8, 380, 200);
+        Grid.AddColumn("Kod", "Код", 60);
+        Grid.AddColumn("Name", "Наименование", 200);
+        Grid.SetDataSet(&Goods);
+        Cells.SetBounds(8, 216, 380, 80);
+        Cells.SetColCount(3);
+        Cells.SetRowCount(3);
+        Cells.SetCells(1, 0, "Сметка");
+        Cells.SetCells(2, 0, "Сума");
+        Cells.SetCells(0, 1, "1");
+        Cells.SetCells(1, 1, "501");
+        Cells.SetCells(2, 1, "120.50");
+    }
+    ~TGridForm() override { Grid.SetDataSet(nullptr); }
+
+    data::MemTable Goods;
+    ui::DBGrid Grid{this, "Grid"};
+    ui::StringGrid Cells{this, "Cells"};
+};
+
+QString Text(QAbstractItemModel* m, int row, int col) {
+    return m->data(m->index(row, col)).toString();
+}
+
+TEST_F(FrontEndTest, TheDatasetGridShowsTheRowsAndFollowsTheCursorBothWays) {
+    auto form = ui::MakeForm<TGridForm>();
+    int clicks = 0;
+    form->Grid.OnClick = [&](ui::Component&) { ++clicks; };
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    ASSERT_EQ(model->columnCount(), 2);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Наименование"));
+    EXPECT_EQ(Text(model, 1, 1), QString::fromUtf8("Олио слънчогледово"));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+
+    // The program moves the cursor: the view follows.
+    form->Goods.Next();
+    Pump();
+    EXPECT_EQ(view->currentIndex().row(), 1);
+
+    // The user clicks the third row: the cursor moves there and OnClick fires.
+    QRect cell = view->visualRect(model->index(2, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(form->Goods.RecNo(), 3);
+    EXPECT_EQ(clicks, 1);
+
+    // Rows added or changed show after the refresh.
+    form->Goods.AppendRecord({"1004", "Сол морска"});
+    form->Goods.First();
+    form->Goods.Edit();
+    form->Goods.FieldByName("Name").SetAsString("Захар бяла");
+    form->Goods.Post();
+    Pump();
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(Text(model, 0, 1), QString::fromUtf8("Захар бяла"));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+
+    // A closed dataset shows no rows.
+    form->Goods.Close();
+    Pump();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+TEST_F(FrontEndTest, TheStringGridShowsItsFixedCellsAsHeadersAndReportsTheChosenCell) {
+    auto form = ui::MakeForm<TGridForm>();
+    int clicks = 0;
+    form->Cells.OnClick = [&](ui::Component&) { ++clicks; };
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Cells));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    ASSERT_EQ(model->columnCount(), 2);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Сметка"));
+    EXPECT_EQ(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+    EXPECT_EQ(Text(model, 0, 1), QStringLiteral("120.50"));
+    form->Cells.SetCells(1, 2, "411");
+    Pump();
+    EXPECT_EQ(Text(model, 1, 0), QStringLiteral("411"));
+    QRect cell = view->visualRect(model->index(1, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(form->Cells.Col(), 2);
+    EXPECT_EQ(form->Cells.Row(), 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace qtfe::testing

@@ -1,0 +1,171 @@
+// The automatic arrangement of controls: bands and columns from designed bounds, labels beside
+// their controls, the button row, docking, registration order for controls placed nowhere.
+#include <gtest/gtest.h>
+
+#include "platform/qt/LayoutPlan.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
+
+namespace qtfe {
+namespace {
+
+std::string Describe(const LayoutNode& n) {
+    if (n.kind == LayoutNode::Kind::Control)
+        return n.control->Name();
+    static const char* kNames[] = {"", "Col", "Row", "Grid", "Buttons"};
+    std::string out = std::string(kNames[static_cast<int>(n.kind)]) + "[";
+    for (size_t i = 0; i < n.items.size(); ++i)
+        out += (i ? " " : "") + Describe(n.items[i]);
+    return out + "]";
+}
+
+std::string Names(const std::vector<ui::Control*>& list) {
+    std::string out;
+    for (ui::Control* c : list)
+        out += (out.empty() ? "" : " ") + c->Name();
+    return out;
+}
+
+struct Fixture {
+    ui::Owned<ui::Form> form = ui::MakeOwned<ui::Form>("Host");
+    template <class T> T& Add(const std::string& name, int l, int t, int w, int h) {
+        T& c = form->Make<T>(name);
+        c.SetBounds(l, t, w, h);
+        return c;
+    }
+};
+
+TEST(LayoutPlanTest, APromptGetsItsLabelBesideTheFieldAndTheButtonsBelow) {
+    Fixture f;
+    f.Add<ui::Button>("OkBtn", 16, 52, 90, 25);
+    f.Add<ui::Button>("ExitBtn", 120, 52, 90, 25);
+    f.Add<ui::Button>("BackBtn", 224, 52, 90, 25);
+    f.Add<ui::Label>("Label1", 16, 18, 60, 16);
+    f.Add<ui::ComboBox>("GodCB", 90, 14, 120, 21);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Row[Label1 GodCB] Buttons[OkBtn ExitBtn BackBtn]]");
+    EXPECT_FALSE(plan.body.expands);
+}
+
+TEST(LayoutPlanTest, RowsOfLabelledFieldsShareOneLabelColumnInTopOrder) {
+    Fixture f;
+    f.Add<ui::Edit>("CityEdit", 100, 60, 200, 21);
+    f.Add<ui::Label>("CityLabel", 8, 64, 80, 16);
+    f.Add<ui::Label>("NameLabel", 8, 12, 80, 16);
+    f.Add<ui::Edit>("NameEdit", 100, 8, 200, 21);
+    f.Add<ui::Label>("CodeLabel", 8, 38, 80, 16);
+    f.Add<ui::Edit>("CodeEdit", 100, 34, 60, 21);
+    f.Add<ui::Label>("CodeName", 170, 38, 130, 16);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Grid[Row[NameLabel NameEdit] "
+                                   "Row[CodeLabel CodeEdit CodeName] Row[CityLabel CityEdit]]]");
+}
+
+TEST(LayoutPlanTest, AColumnOfButtonsBesideAGridStaysBesideIt) {
+    Fixture f;
+    f.Add<ui::DBGrid>("Grid", 8, 8, 300, 200);
+    f.Add<ui::Button>("AddBtn", 320, 8, 80, 25);
+    f.Add<ui::Button>("EditBtn", 320, 40, 80, 25);
+    f.Add<ui::Button>("DelBtn", 320, 72, 80, 25);
+    f.Add<ui::Button>("CloseBtn", 160, 220, 80, 25);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Row[Grid Col[AddBtn EditBtn DelBtn]] Buttons[CloseBtn]]");
+    EXPECT_TRUE(plan.body.expands);
+}
+
+TEST(LayoutPlanTest, AButtonRowGoesWhereTheDesignPutIt) {
+    struct Case {
+        int left1, left2;
+        LayoutNode::Place place;
+    };
+    // Two buttons of 80 in a panel docked at the bottom of a form 600 wide.
+    const Case cases[] = {{400, 490, LayoutNode::Place::Right},
+                          {8, 96, LayoutNode::Place::Left},
+                          {216, 304, LayoutNode::Place::Center}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.form->SetWidth(600);
+        auto& panel = f.Add<ui::Panel>("Bottom", 0, 0, 0, 40);
+        panel.SetAlign(ui::Align::Bottom);
+        for (auto [name, left] : {std::pair{"SaveBtn", c.left1}, std::pair{"ExitBtn", c.left2}}) {
+            auto& b = f.form->Make<ui::Button>(name);
+            b.SetParent(&panel);
+            b.SetBounds(left, 8, 80, 25);
+        }
+        ContainerPlan plan = PlanContainer(panel);
+        ASSERT_EQ(Describe(plan.body), "Col[Buttons[SaveBtn ExitBtn]]");
+        EXPECT_EQ(plan.body.items.back().place, c.place) << c.left1;
+    }
+}
+
+TEST(LayoutPlanTest, DockedControlsStackFromTheirEdgeInDesignOrder) {
+    Fixture f;
+    auto& bar2 = f.Add<ui::Panel>("Bar2", 0, 30, 400, 30);
+    auto& bar1 = f.Add<ui::Panel>("Bar1", 0, 0, 400, 30);
+    auto& status = f.Add<ui::StatusBar>("Status", 0, 280, 400, 20);
+    auto& grid = f.Add<ui::DBGrid>("Grid", 0, 60, 400, 200);
+    auto& tree = f.Add<ui::Panel>("Tree", 0, 60, 100, 200);
+    bar2.SetAlign(ui::Align::Top);
+    bar1.SetAlign(ui::Align::Top);
+    status.SetAlign(ui::Align::Bottom);
+    grid.SetAlign(ui::Align::Client);
+    tree.SetAlign(ui::Align::Left);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Names(plan.top), "Bar1 Bar2");
+    EXPECT_EQ(Names(plan.bottom), "Status");
+    EXPECT_EQ(Names(plan.left), "Tree");
+    EXPECT_EQ(Names(plan.client), "Grid");
+    EXPECT_TRUE(plan.body.items.empty());
+}
+
+TEST(LayoutPlanTest, ControlsPlacedNowhereFollowRegistrationOrderWithLabelsPaired) {
+    Fixture f;
+    f.form->Make<ui::Label>("UserLabel");
+    f.form->Make<ui::Edit>("UserEdit");
+    f.form->Make<ui::Label>("PassLabel");
+    f.form->Make<ui::Edit>("PassEdit");
+    f.form->Make<ui::CheckBox>("Remember");
+    f.form->Make<ui::Button>("OkBtn");
+    f.form->Make<ui::Button>("CancelBtn");
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Grid[Row[UserLabel UserEdit] Row[PassLabel PassEdit]] "
+                                   "Remember Buttons[OkBtn CancelBtn]]");
+}
+
+TEST(LayoutPlanTest, OverlappingDesignsFallBackToRowsByTop) {
+    Fixture f;
+    // Two edits shown in turn at the same place, with a label overlapping both.
+    f.Add<ui::Label>("KindLabel", 8, 10, 120, 16);
+    f.Add<ui::Edit>("CodeEdit", 100, 8, 120, 21);
+    f.Add<ui::Edit>("NameEdit", 100, 8, 200, 21);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body), "Col[Row[KindLabel CodeEdit NameEdit]]");
+}
+
+TEST(LayoutPlanTest, NestedPanelsArePlannedOnTheirOwnAndMakeTheirParentExpand) {
+    Fixture f;
+    auto& panel = f.Add<ui::Panel>("Panel1", 8, 8, 300, 200);
+    auto& memo = f.form->Make<ui::Memo>("Notes");
+    memo.SetParent(&panel);
+    memo.SetBounds(4, 4, 200, 100);
+    f.Add<ui::Button>("OkBtn", 100, 220, 80, 25);
+    EXPECT_TRUE(Expands(panel));
+    ContainerPlan outer = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(outer.body), "Col[Panel1 Buttons[OkBtn]]");
+    EXPECT_EQ(Describe(PlanContainer(panel).body), "Col[Notes]");
+}
+
+TEST(LayoutPlanTest, TheSignatureChangesWithTheArrangementOnly) {
+    Fixture f;
+    auto& a = f.Add<ui::Edit>("A", 8, 8, 100, 21);
+    f.Add<ui::Edit>("B", 8, 40, 100, 21);
+    std::string before = Signature(PlanContainer(*f.form));
+    a.SetWidth(150); // the same arrangement
+    EXPECT_EQ(Signature(PlanContainer(*f.form)), before);
+    a.SetTop(80); // now below B
+    EXPECT_NE(Signature(PlanContainer(*f.form)), before);
+}
+
+} // namespace
+} // namespace qtfe

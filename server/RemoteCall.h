@@ -1,0 +1,19 @@
+// One call of a server operation through the connection, checked against the operation's frame.
+#pragma once
+#include <vector>
+
+#include "platform/net/WireValue.h"
+#include "server/api/WireArgs.h"
+
+namespace net {
+class RpcClient;
+}
+
+namespace server {
+
+// Sends the arguments of frame's operation and returns the reply (var parameters in order,
+// then the result), after checking it against the frame (ProtocolError when it does not fit).
+std::vector<net::WireValue> RemoteCall(net::RpcClient& connection, const wire::OperationInfo& frame,
+                                       const std::vector<net::WireValue>& args);
+
+} // namespace server

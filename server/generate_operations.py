@@ -1,0 +1,381 @@
+#!/usr/bin/env python3
+# Generates the server-operation code from the operation lists (operations.def and
+# update_operations.def): the abstract server classes with their dispatch ("api") or the
+# workstation proxies ("client"). Run by the build; the output goes to the build directory.
+import argparse
+import os
+import re
+import sys
+
+TYPES = {
+    "text": "Text", "int32": "Int32", "int64": "Int64", "bool": "Bool", "double": "Double",
+    "uint16": "UInt16", "date-time": "DateTime", "currency": "Currency", "stream": "Stream",
+    "callback": "Callback", "object": "Object", "variant": "Variant", "dataset": "DataSet",
+}
+
+# C++ types of plain values (the same on both sides).
+PLAIN = {
+    "text": "std::string", "int32": "std::int32_t", "int64": "std::int64_t", "bool": "bool",
+    "double": "double", "uint16": "std::uint16_t", "date-time": "core::DateTime",
+    "currency": "core::Currency", "variant": "data::Value", "callback": "server::NullRef",
+    "object": "server::NullRef",
+}
+
+# Reader of a checked wire value per type word.
+READER = {
+    "text": "AsText", "int32": "AsInt32", "int64": "AsInt64", "bool": "AsBool",
+    "double": "AsDouble", "uint16": "AsUInt16", "date-time": "AsDateTime",
+    "currency": "AsCurrency", "variant": "AsVariant", "callback": "AsNullRef",
+    "object": "AsNullRef",
+}
+
+LINE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\((.*)\)(?:\s*:\s*([a-z0-9-]+))?$")
+PARAM = re.compile(r"^(var\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([a-z0-9-]+)$")
+
+
+class Param:
+    def __init__(self, name, type_word, var):
+        self.name, self.type, self.var = name, type_word, var
+
+
+class Op:
+    def __init__(self, name, params, result):
+        self.name, self.params, self.result = name, params, result
+
+
+def fail(path, number, text):
+    sys.exit("%s:%d: %s" % (path, number, text))
+
+
+def parse(path):
+    ops, seen = [], set()
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            m = LINE.match(line)
+            if not m:
+                fail(path, number, "not an operation line")
+            name, plist, result = m.group(1), m.group(2).strip(), m.group(3)
+            if name in seen:
+                fail(path, number, "operation %s listed twice" % name)
+            seen.add(name)
+            params, names = [], set()
+            for item in [p.strip() for p in plist.split(";")] if plist else []:
+                pm = PARAM.match(item)
+                if not pm:
+                    fail(path, number, "bad parameter '%s'" % item)
+                var, pname, ptype = bool(pm.group(1)), pm.group(2), pm.group(3)
+                if ptype not in TYPES:
+                    fail(path, number, "unknown type '%s'" % ptype)
+                if ptype == "dataset" or (ptype == "variant" and var):
+                    fail(path, number, "type '%s' is for results only" % ptype)
+                if var and ptype in ("callback", "object"):
+                    fail(path, number, "type '%s' is for inputs only" % ptype)
+                if pname in names:
+                    fail(path, number, "parameter %s listed twice" % pname)
+                names.add(pname)
+                params.append(Param(pname, ptype, var))
+            if result is not None and (result not in TYPES or result in ("callback", "object")):
+                fail(path, number, "bad result type '%s'" % result)
+            ops.append(Op(name, params, result))
+    return ops
+
+
+def info_table(cls, ops, fn):
+    """The static table of frames: one OperationInfo per operation, built once."""
+    out = ["const std::vector<wire::OperationInfo>& %s() {" % fn,
+           "    using wire::Type;",
+           "    static const std::vector<wire::OperationInfo> kOps = {"]
+    for op in ops:
+        ps = ", ".join('{"%s", Type::%s, %s}' % (p.name, TYPES[p.type], "true" if p.var else "false")
+                       for p in op.params)
+        varc = sum(1 for p in op.params if p.var)
+        res = "Type::%s" % TYPES[op.result] if op.result else "Type::Text"
+        out.append('        {"%s", "%s", {%s}, %s, %s, %d},' % (
+            cls, op.name, ps, "true" if op.result else "false", res, varc))
+    out += ["    };", "    return kOps;", "}"]
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# Server side: abstract class, default bodies, dispatch.
+
+def server_param(p):
+    if p.type == "stream":
+        t = "data::Bytes"
+    else:
+        t = PLAIN[p.type]
+    return ("%s& %s" if p.var else "const %s& %s") % (t, p.name)
+
+
+def server_result(op):
+    if op.result is None:
+        return "void"
+    if op.result == "stream":
+        return "data::Bytes"
+    if op.result == "dataset":
+        return "std::unique_ptr<data::MemTable>"
+    return PLAIN[op.result]
+
+
+def gen_api(cls, ops, out_dir):
+    base = cls + "Base"
+    h = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
+         "// The server's side of %s: one virtual method per operation (default: not implemented)" % cls,
+         "// and the dispatch of a call by name.",
+         "#pragma once",
+         "#include <cstdint>",
+         "#include <memory>",
+         "#include <string>",
+         "#include <vector>",
+         "",
+         '#include "platform/data/MemTable.h"',
+         '#include "platform/data/Value.h"',
+         '#include "platform/net/WireValue.h"',
+         '#include "server/api/CallContext.h"',
+         '#include "server/api/ServerErrors.h"',
+         '#include "server/api/WireArgs.h"',
+         "",
+         "namespace server {",
+         "",
+         "class %s {" % base,
+         "public:",
+         "    virtual ~%s() = default;" % base,
+         "",
+         "    // Every method throws NotImplementedError naming the operation unless overridden."]
+    for op in ops:
+        params = ", ".join(["const CallContext& ctx"] + [server_param(p) for p in op.params])
+        h.append("    virtual %s %s(%s);" % (server_result(op), op.name, params))
+    h += ["};",
+          "",
+          "// Runs operation `op` of impl with args (in the operation's order) and returns the var",
+          "// parameters in order, then the result. Throws BadCallError for an unknown operation or",
+          "// arguments of the wrong number or types; the operation's own exceptions pass through.",
+          "std::vector<net::WireValue> Dispatch%s(%s& impl, const CallContext& ctx," % (cls, base),
+          "                                      const std::string& op,",
+          "                                      const std::vector<net::WireValue>& args);",
+          "",
+          "// The frames of the %d operations of %s, in list order." % (len(ops), cls),
+          "const std::vector<wire::OperationInfo>& %sOperations();" % cls,
+          "",
+          "} // namespace server",
+          ""]
+
+    c = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
+         '#include "server/api/%s.h"' % base,
+         "",
+         "#include <string_view>",
+         "#include <unordered_map>",
+         "",
+         "namespace server {",
+         ""]
+    c += info_table(cls, ops, cls + "Operations")
+    c.append("")
+    for op in ops:
+        # Unnamed parameters: the default body uses none of them.
+        params = ", ".join(["const CallContext&"] +
+                           [server_param(p).rsplit(" ", 1)[0] for p in op.params])
+        c += ["%s %s::%s(%s) {" % (server_result(op), base, op.name, params),
+              '    throw NotImplementedError("%s");' % op.name,
+              "}"]
+    c += ["",
+          "namespace {",
+          "const std::unordered_map<std::string_view, int>& Index() {",
+          "    static const std::unordered_map<std::string_view, int> kIndex = [] {",
+          "        std::unordered_map<std::string_view, int> m;",
+          "        const auto& ops = %sOperations();" % cls,
+          "        for (std::size_t i = 0; i < ops.size(); ++i)",
+          "            m.emplace(ops[i].Name, static_cast<int>(i));",
+          "        return m;",
+          "    }();",
+          "    return kIndex;",
+          "}",
+          "} // namespace",
+          "",
+          "std::vector<net::WireValue> Dispatch%s(%s& impl, const CallContext& ctx," % (cls, base),
+          "                                      const std::string& op,",
+          "                                      const std::vector<net::WireValue>& args) {",
+          "    auto found = Index().find(op);",
+          "    if (found == Index().end())",
+          '        throw BadCallError("Непозната операция " + op + " на %s");' % cls,
+          "    const wire::OperationInfo& info = %sOperations()[found->second];" % cls,
+          "    wire::CheckArgs(info, args);",
+          "    std::vector<net::WireValue> reply;",
+          "    reply.reserve(info.ReplyCount());",
+          "    switch (found->second) {"]
+    for i, op in enumerate(ops):
+        c.append("    case %d: {" % i)
+        for j, p in enumerate(op.params):
+            if p.type == "stream":
+                c.append("        data::Bytes p_%s = wire::AsBytes(args[%d]);" % (p.name, j))
+            else:
+                kw = "" if p.var else "const "
+                c.append("        %s%s p_%s = wire::%s(args[%d]);" % (
+                    kw, PLAIN[p.type], p.name, READER[p.type], j))
+        call = "impl.%s(%s)" % (op.name, ", ".join(["ctx"] + ["p_" + p.name for p in op.params]))
+        if op.result is None:
+            c.append("        %s;" % call)
+        else:
+            c.append("        auto result = %s;" % call)
+        for p in op.params:
+            if not p.var:
+                continue
+            if p.type == "stream":
+                c.append("        reply.push_back(wire::StreamToWire(std::move(p_%s)));" % p.name)
+            else:
+                c.append("        reply.push_back(wire::ToWire(p_%s));" % p.name)
+        if op.result == "stream":
+            c.append("        reply.push_back(wire::StreamToWire(std::move(result)));")
+        elif op.result == "dataset":
+            c.append("        reply.push_back(wire::DataSetToWire(result.get()));")
+        elif op.result is not None:
+            c.append("        reply.push_back(wire::ToWire(result));")
+        c += ["        break;", "    }"]
+    c += ["    }",
+          "    return reply;",
+          "}",
+          "",
+          "} // namespace server",
+          ""]
+    write(os.path.join(out_dir, "server", "api", base + ".h"), h)
+    write(os.path.join(out_dir, "server", "api", base + ".cpp"), c)
+
+
+# ---------------------------------------------------------------------------------------------
+# Workstation side: the proxy.
+
+def client_param(p):
+    if p.var:
+        t = "std::unique_ptr<data::Stream>" if p.type == "stream" else PLAIN[p.type]
+        return "%s& %s" % (t, p.name)
+    if p.type == "stream":
+        return "const data::Bytes& %s" % p.name
+    if p.type in ("text", "variant"):
+        return "const %s& %s" % (PLAIN[p.type], p.name)
+    return "%s %s" % (PLAIN[p.type], p.name)
+
+
+def client_result(op):
+    if op.result is None:
+        return "void"
+    if op.result == "stream":
+        return "std::unique_ptr<data::Stream>"
+    if op.result == "dataset":
+        return "std::unique_ptr<data::MemTable>"
+    return PLAIN[op.result]
+
+
+def gen_client(cls, ops, out_dir):
+    client = cls + "Client"
+    h = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
+         "// The workstation's proxy of %s: one method per operation, with the operation's" % cls,
+         "// name and parameters in its order. var parameters are sent and then replaced by what",
+         "// the server sends back; a var stream given as null is sent as null and receives the",
+         "// server's stream (null when the server sends none). Callback and object arguments are",
+         "// always sent as null. Errors: net::RemoteError (server), net::ConnectionError (link).",
+         "#pragma once",
+         "#include <cstdint>",
+         "#include <memory>",
+         "#include <string>",
+         "",
+         '#include "platform/data/MemTable.h"',
+         '#include "platform/data/Stream.h"',
+         '#include "platform/data/Value.h"',
+         '#include "server/api/WireArgs.h"',
+         "",
+         "namespace net {",
+         "class RpcClient;",
+         "}",
+         "",
+         "class %s {" % client,
+         "public:",
+         "    // The connection is not owned; it must outlive the proxy.",
+         "    explicit %s(net::RpcClient& connection) : connection_(connection) {}" % client,
+         "    %s(const %s&) = delete;" % (client, client),
+         "    %s& operator=(const %s&) = delete;" % (client, client),
+         ""]
+    for op in ops:
+        h.append("    %s %s(%s);" % (client_result(op), op.name,
+                                     ", ".join(client_param(p) for p in op.params)))
+    h += ["",
+          "private:",
+          "    net::RpcClient& connection_;",
+          "};",
+          ""]
+
+    c = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
+         '#include "server/%s.h"' % client,
+         "",
+         '#include "server/api/%sBase.h"' % cls,
+         '#include "server/RemoteCall.h"',
+         "",
+         "using namespace server;",
+         ""]
+    for i, op in enumerate(ops):
+        sig = ", ".join(client_param(p) for p in op.params)
+        c.append("%s %s::%s(%s) {" % (client_result(op), client, op.name, sig))
+        c.append("    static const wire::OperationInfo& frame = %sOperations()[%d];" % (cls, i))
+        c.append("    std::vector<net::WireValue> args;")
+        if op.params:
+            c.append("    args.reserve(%d);" % len(op.params))
+        for p in op.params:
+            if p.type == "stream" and p.var:
+                c.append("    args.push_back(wire::StreamToWire(%s));" % p.name)
+            elif p.type == "stream":
+                c.append("    args.push_back(wire::StreamToWire(%s));" % p.name)
+            else:
+                c.append("    args.push_back(wire::ToWire(%s));" % p.name)
+        has_reply = op.result is not None or any(p.var for p in op.params)
+        if has_reply:
+            c.append("    std::vector<net::WireValue> reply = RemoteCall(connection_, frame, args);")
+        else:
+            c.append("    RemoteCall(connection_, frame, args);")
+        k = 0
+        for p in op.params:
+            if not p.var:
+                continue
+            if p.type == "stream":
+                c.append("    %s = wire::WireToStream(reply[%d]);" % (p.name, k))
+            else:
+                c.append("    %s = wire::%s(reply[%d]);" % (p.name, READER[p.type], k))
+            k += 1
+        if op.result == "stream":
+            c.append("    return wire::WireToStream(reply[%d]);" % k)
+        elif op.result == "dataset":
+            c.append("    return wire::WireToDataSet(reply[%d]);" % k)
+        elif op.result is not None:
+            c.append("    return wire::%s(reply[%d]);" % (READER[op.result], k))
+        c += ["}", ""]
+    write(os.path.join(out_dir, "server", client + ".h"), h)
+    write(os.path.join(out_dir, "server", client + ".cpp"), c)
+
+
+def write(path, lines):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = "\n".join(lines)
+    if not text.endswith("\n"):
+        text += "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--mode", choices=["api", "client"], required=True)
+    ap.add_argument("--out", required=True, help="root of the generated tree")
+    ap.add_argument("--list", action="append", required=True, metavar="FILE=CLASS",
+                    help="an operation list and the server class it describes")
+    a = ap.parse_args()
+    for item in a.list:
+        path, cls = item.rsplit("=", 1)
+        ops = parse(path)
+        if a.mode == "api":
+            gen_api(cls, ops, a.out)
+        else:
+            gen_client(cls, ops, a.out)
+
+
+if __name__ == "__main__":
+    main()

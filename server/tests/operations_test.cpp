@@ -1,0 +1,162 @@
+// The operation lists: every operation once, the frames match the lists' signatures, and the
+// server's dispatch checks the calls it gets.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "server/api/ServerDispatch.h"
+#include "server/api/TServerMethods1Base.h"
+#include "server/api/TUpdateServerMethods1Base.h"
+
+namespace {
+
+using server::wire::Signature;
+
+std::string SignatureOf(const std::vector<server::wire::OperationInfo>& ops, const char* name) {
+    for (const auto& op : ops)
+        if (std::string(op.Name) == name)
+            return Signature(op);
+    return "(missing)";
+}
+
+TEST(OperationsTest, TheApplicationServerHas208DistinctOperations) {
+    const auto& ops = server::TServerMethods1Operations();
+    EXPECT_EQ(ops.size(), 208u);
+    std::set<std::string> names;
+    for (const auto& op : ops) {
+        EXPECT_TRUE(names.insert(op.Name).second) << op.Name;
+        EXPECT_STREQ(op.ClassName, "TServerMethods1");
+    }
+    EXPECT_EQ(server::TUpdateServerMethods1Operations().size(), 6u);
+}
+
+TEST(OperationsTest, TheListInTheSourceTreeIsWhatWasGenerated) {
+    const char* root = std::getenv("PELVA_SOURCE_DIR");
+    if (!root)
+        GTEST_SKIP() << "PELVA_SOURCE_DIR is not set";
+    std::ifstream in(std::string(root) + "/server/operations.def");
+    ASSERT_TRUE(in);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    const auto& ops = server::TServerMethods1Operations();
+    ASSERT_EQ(lines.size(), ops.size());
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        EXPECT_EQ(Signature(ops[i]), lines[i]);
+}
+
+TEST(OperationsTest, SampleSignaturesOfEveryFamily) {
+    const auto& ops = server::TServerMethods1Operations();
+    const char* expected[] = {
+        "GetServerVersion(WithDateCreated: bool): text",
+        "UserInit(User: text; var UserSession: text; var UsrLang: int32; var LastFid: int32; "
+        "var ResStream: stream; var ResSize: int64): int32",
+        "FirmaLogin(FrmId: int32; var Prava: stream; var PravaSize: int64; var ArhCounter: "
+        "int32; var DBState: int32; var DbMsg: text): bool",
+        "TestMethod(BData: text; EData: text; Doc: text; Table_Name: text; ISession: text; "
+        "vid: int32; Partidi: bool; aCallBack: callback): bool",
+        "DSServerModuleDestroy(Sender: object)",
+        "SetNastrX(p1: int32; p2: int32; p3: int32; p4: int32; Sud: text)",
+        "GetSQLResultTb(SQL: text; var ResStream: stream; var ResSize: int64; var ResIdx: "
+        "int64; DBId: int32): bool",
+        "GetSQLCDS(SQL: text): variant",
+        "GetTable(Alias: text; TableName: text; var RKId: int32; Filter: text): dataset",
+        "RemKartArray_FindKey(KartIndex: int32; IndexValue: text; IdxFieldCount: int32; "
+        "ReturnField: text; var Res: text; FFindNearest: bool): bool",
+        "SOBRA(SMStream: stream; SMStreamSize: int64; SPOT: int32; SNOM: int32; var Sar1: "
+        "int64; var Sar2: int64; STORNO: int32; SchDataStStr: text; Star1: int64; Star2: "
+        "int64; SMOStream: stream; SMOStreamSize: int64; MarkForExportFL: bool; SImport: int32; "
+        "RealDateTimeStr: text): bool",
+        "ExtractDocument(Godina: int32; Mesec: int32; NED: int32; STAR1: int32; STAR2: int32; "
+        "UseNED: bool; var UsrId: int32; var DocStream: stream; var RDSSize: int64; var "
+        "RDSIdx: int64; GetAllFields: bool; DataSch: text; FiltBelR: text): bool",
+        "Zaqvka2Partidi(TmpStream: stream; TmpSize: int64; Cust: text; ZN: text; DataSch: "
+        "text; God: uint16; Mes: uint16; var Sar1: int64; var Sar2: int64): bool",
+        "OborotiKymDataZaMesec(smet: text; StrData: text; var KolDt: double; var KolKt: "
+        "double; var SumDt: double; var SumKt: double; Vkluch: bool)",
+        "DDSFinish(Data: date-time): int32",
+        "GoSebestNew(Godina: int32; Mesec: int32; SmProN: text; var RS: text): int32",
+        "GetPrice_Stoka(FDate: text; MatID: text; PriceList: text; var PromoFL: bool; var "
+        "PLOts: double; ToValuta: text; GR: text; SGR: text; VGR: text): double",
+        "Zadyljeniq_Lizing(Godina: int32; Mesec: int32; Kod: int32; var RSStream: stream; var "
+        "RsSize: int64; RsIdx: int64): bool",
+        "InterNal_Mat_Skld(ISession: text; Filtar: text; SWhere: text; FilSkl: text; SSel2: "
+        "text; SFrom2: text; SFrom3: text)",
+    };
+    for (const char* sig : expected) {
+        std::string name(sig, std::string(sig).find('('));
+        EXPECT_EQ(SignatureOf(ops, name.c_str()), sig);
+    }
+    // Print_OtsFakt carries the one currency value, among 30 parameters.
+    const auto& fakt =
+        ops[std::distance(ops.begin(), std::find_if(ops.begin(), ops.end(), [](const auto& o) {
+                              return std::string(o.Name) == "Print_OtsFakt";
+                          }))];
+    EXPECT_EQ(fakt.Params.size(), 30u);
+    EXPECT_EQ(fakt.Params[20].WireType, server::wire::Type::Currency);
+    EXPECT_TRUE(fakt.Params[20].Var);
+    EXPECT_EQ(fakt.VarCount, 24);
+
+    const auto& upd = server::TUpdateServerMethods1Operations();
+    EXPECT_EQ(SignatureOf(upd, "DownloadVerssion"),
+              "DownloadVerssion(ServerIP: text; UserId: text; UserName: text; NeedVer: text; var "
+              "RStream: stream; var RSize: int64; var OrgSize: int64): bool");
+    EXPECT_EQ(SignatureOf(upd, "GetRealIP"), "GetRealIP(): text");
+}
+
+class OneOperation : public server::TServerMethods1Base {
+public:
+    bool ChangeUserPassword(const server::CallContext& ctx, const std::int32_t& id,
+                            const std::string& oldPass, const std::string& newPass) override {
+        return ctx.UserId == id && oldPass != newPass;
+    }
+};
+
+TEST(OperationsTest, DispatchRunsTheOperationAndRefusesBadCalls) {
+    OneOperation impl;
+    server::CallContext ctx;
+    ctx.UserId = 5;
+    using net::WireValue;
+    auto reply = server::DispatchTServerMethods1(impl, ctx, "ChangeUserPassword",
+                                                 {WireValue(std::int32_t{5}), "стара", "нова"});
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_TRUE(reply[0] == WireValue(true));
+
+    struct BadCall {
+        const char* op;
+        std::vector<WireValue> args;
+        const char* fragment;
+    };
+    const BadCall bad[] = {
+        {"NoSuchOperation", {}, "NoSuchOperation"},
+        {"ChangeUserPassword", {WireValue(std::int32_t{5}), "стара"}, "3"},
+        {"ChangeUserPassword", {WireValue(std::int64_t{5}), "стара", "нова"}, "UserId"},
+        {"ChangeUserPassword", {WireValue(std::int32_t{5}), WireValue(), "нова"}, "OldPass"},
+        {"TestMethod", {"", "", "", "", "", WireValue(std::int32_t{1}), true, "x"}, "aCallBack"},
+    };
+    for (const BadCall& b : bad) {
+        try {
+            server::DispatchTServerMethods1(impl, ctx, b.op, b.args);
+            ADD_FAILURE() << b.op << " was run";
+        } catch (const server::BadCallError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.fragment), std::string::npos) << e.what();
+        }
+    }
+    // A stream parameter may come as null (the caller's empty reference).
+    try {
+        server::DispatchTServerMethods1(
+            impl, ctx, "SetLogo",
+            {WireValue(std::int32_t{1}), WireValue(), WireValue(std::int64_t{0})});
+        ADD_FAILURE();
+    } catch (const server::NotImplementedError& e) {
+        EXPECT_EQ(e.Operation(), "SetLogo");
+        EXPECT_STREQ(e.what(), "Операцията SetLogo не е реализирана на сървъра");
+    }
+    EXPECT_THROW(
+        server::DispatchCall(&impl, nullptr, ctx, "TUpdateServerMethods1", "GetRealIP", {}),
+        server::BadCallError);
+}
+
+} // namespace
