@@ -3,15 +3,15 @@
 // server time and the remote shutdown. Every other operation keeps the generated default (an
 // error naming it).
 #pragma once
-#include "server/api/TServerMethods1Base.h"
+#include "appserver/DataOperations.h"
 
 namespace appserver {
 
 class AppServer;
 
-class TServerMethods1 : public server::TServerMethods1Base {
+class TServerMethods1 : public DataOperations {
 public:
-    explicit TServerMethods1(AppServer& server) : server_(server) {}
+    explicit TServerMethods1(AppServer& server) : DataOperations(server) {}
 
     // "version@dd.MM.yyyy@backuphost:port" with WithDateCreated, else the version alone.
     std::string GetServerVersion(const server::CallContext& ctx,
@@ -43,8 +43,6 @@ public:
     // Only for an administrator: tells every workstation and stops the server. False otherwise.
     bool RemoteShutdown(const server::CallContext& ctx) override;
 
-private:
-    AppServer& server_;
 };
 
 } // namespace appserver
