@@ -14,6 +14,21 @@
 
 namespace data {
 
+bool IsNumericFieldType(FieldType t) {
+    switch (t) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::Word:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc:
+    case FieldType::Float:
+    case FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const char* FieldTypeName(FieldType t) {
     switch (t) {
     case FieldType::Unknown:

@@ -32,6 +32,8 @@ enum class FieldType {
     DateTime
 };
 const char* FieldTypeName(FieldType t);
+// Integer, float and currency types (not dates).
+bool IsNumericFieldType(FieldType t);
 // A value as a field of the type stores it: a text becomes a number or a "dd.MM.yyyy" date, an
 // empty text becomes null for fields that are not text, a Date keeps only the day, a Time only
 // the time. Throws core::ConversionError when it does not convert or is out of the type's range.

@@ -343,21 +343,8 @@ private:
 };
 
 bool IsNumericType(FieldType t) {
-    switch (t) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::Word:
-    case FieldType::LargeInt:
-    case FieldType::AutoInc:
-    case FieldType::Float:
-    case FieldType::Currency:
-    case FieldType::Date:
-    case FieldType::Time:
-    case FieldType::DateTime:
-        return true;
-    default:
-        return false;
-    }
+    return IsNumericFieldType(t) || t == FieldType::Date || t == FieldType::Time ||
+           t == FieldType::DateTime;
 }
 
 bool IsNumberValue(const Value& v) {

@@ -17,22 +17,6 @@ namespace report {
 
 namespace {
 
-bool IsNumericField(data::FieldType t) {
-    using data::FieldType;
-    switch (t) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::Word:
-    case FieldType::LargeInt:
-    case FieldType::AutoInc:
-    case FieldType::Float:
-    case FieldType::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsDateField(data::FieldType t) {
     return t == data::FieldType::Date || t == data::FieldType::Time ||
            t == data::FieldType::DateTime;
@@ -492,7 +476,7 @@ private:
                 return;
             const data::FieldType type = f->DataType();
             const std::string& mask = l.Mask();
-            if (IsNumericField(type)) {
+            if (data::IsNumericFieldType(type)) {
                 const double v = f->AsFloat();
                 it.Number = v;
                 it.Mask = mask;
