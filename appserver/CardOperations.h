@@ -1,6 +1,13 @@
 // The server's card arrays, catalogue lookups, document numbering and batches.
 #pragma once
+#include <memory>
+
+#include "appserver/CardArrays.h"
 #include "server/api/TServerMethods1Base.h"
+
+namespace data {
+class Session;
+}
 
 namespace appserver {
 
@@ -10,8 +17,79 @@ class CardOperations : public server::TServerMethods1Base {
 public:
     explicit CardOperations(AppServer& server) : server_(server) {}
 
+    using CallContext = server::CallContext;
+
+    std::int32_t RemKartArray_OpenKart(const CallContext& ctx, const std::string& Alias,
+                                       const std::string& KartName,
+                                       const bool& NewInstance) override;
+    bool RemKartArray_Open_Kart(const CallContext& ctx, const std::int32_t& RKId) override;
+    bool RemKartArray_CloseKart(const CallContext& ctx, const std::int32_t& RKId) override;
+    bool RemKartArray_CloseAndFreeKart(const CallContext& ctx, const std::int32_t& RKId) override;
+    bool RemKartArray_SetIndex(const CallContext& ctx, const std::int32_t& KartIndex,
+                               const std::string& IndexName) override;
+    // Exact key, or with FFindNearest the first row at or after the key (the last row when
+    // the key lies after every row).
+    bool RemKartArray_FindKey(const CallContext& ctx, const std::int32_t& KartIndex,
+                              const std::string& IndexValue, const std::int32_t& IdxFieldCount,
+                              const std::string& ReturnField, std::string& Res,
+                              const bool& FFindNearest) override;
+    // Up to RowCount rows in index order from the first row at or after the key, moved by
+    // RowOffset rows (negative: rows before it). False when no row comes back.
+    bool RemKartArray_FindKeyRCDS(const CallContext& ctx, const std::int32_t& KartIndex,
+                                  const std::int32_t& IdxFieldCount, const std::string& Index,
+                                  data::Bytes& RStream, std::int64_t& RSize, std::int64_t& RIdx,
+                                  const std::int32_t& RowOffset,
+                                  const std::int32_t& RowCount) override;
+    // LocateFields separated by ";" (or ","), the values as a typed key text.
+    bool RemKartArray_Locate(const CallContext& ctx, const std::int32_t& KartIndex,
+                             const std::string& LocateFields, const std::string& LocateValues,
+                             const std::string& ReturnField, std::string& Res) override;
+    // KeyStr matches the first key field; an empty key on a table without a key is its first
+    // row. Several return fields come joined by #0.
+    bool NoToName(const CallContext& ctx, const std::string& Alias, const std::string& TName,
+                  const std::string& TField, const std::string& KeyStr,
+                  std::string& FText) override;
+    bool RemNoToNameV(const CallContext& ctx, const std::string& Alias,
+                      const std::string& KartName, const std::string& ReturnField,
+                      const std::string& IndexValue, std::string& Res) override;
+    // Names separated by ";" or ","; with several names the values are separated by ";".
+    bool AFind(const CallContext& ctx, const std::string& AliasName, const std::string& TableName,
+               const std::string& LocateFieldNames, const std::string& LocateFieldValues,
+               const std::string& ReturnFieldNames, std::string& STemp) override;
+    // Remembers the session's card file; IdxFields: its key fields joined by ";".
+    bool SetKartName(const CallContext& ctx, const std::string& Alias, const std::string& KartName,
+                     std::string& IdxFields, const std::string& StartPos) override;
+    bool CloseKart(const CallContext& ctx, const std::string& Alias,
+                   const std::string& Action) override;
+    // Prefix followed by the first number of MinID..MaxId (zero-padded to Razr digits) that is
+    // not a key of the table; "" when all are taken.
+    std::string ShowFirstFree(const CallContext& ctx, const std::string& pAlias,
+                              const std::string& pTbName, const std::int32_t& Razr,
+                              const std::string& Prefix, const std::int32_t& MinID,
+                              const std::int32_t& MaxId) override;
+    // The next number of counter tbName (per account Sm), never the same twice.
+    std::int64_t GetNumDoc(const CallContext& ctx, const std::string& tbName,
+                           const std::int32_t& ActCnt, const bool& Res, const std::string& Sm,
+                           const std::string& DataDoc) override;
+    std::int64_t GetConsecutiveNumDoc(const CallContext& ctx, const std::string& ADoc,
+                                      const bool& AltNum) override;
+
+    // Forgets the card arrays and card file of a session that ended.
+    void DropCardSession(const std::string& sessionId);
+    CardArrays& Arrays() { return arrays_; }
+
 protected:
+    // The firm's databases of the calling session; throws core::Error before a firm login.
+    std::unique_ptr<data::Session> FirmData(const CallContext& ctx) const;
+
     AppServer& server_;
+
+private:
+    CardArray ArrayOf(const CallContext& ctx, int id) const;
+    std::int64_t NextCounter(const CallContext& ctx, const std::string& name, int alt,
+                             const std::string& sm);
+
+    CardArrays arrays_;
 };
 
 } // namespace appserver

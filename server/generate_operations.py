@@ -39,8 +39,12 @@ class Param:
 
 
 class Op:
-    def __init__(self, name, params, result):
-        self.name, self.params, self.result = name, params, result
+    def __init__(self, name, params, result, added=False):
+        self.name, self.params, self.result, self.added = name, params, result, added
+
+
+# A comment line that starts the operations this system adds to the original list.
+ADDED_SECTION = "# Added operations"
 
 
 def fail(path, number, text):
@@ -48,10 +52,12 @@ def fail(path, number, text):
 
 
 def parse(path):
-    ops, seen = [], set()
+    ops, seen, added = [], set(), False
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
+            if line.startswith(ADDED_SECTION):
+                added = True
             if not line or line.startswith("#"):
                 continue
             m = LINE.match(line)
@@ -79,7 +85,7 @@ def parse(path):
                 params.append(Param(pname, ptype, var))
             if result is not None and (result not in TYPES or result in ("callback", "object")):
                 fail(path, number, "bad result type '%s'" % result)
-            ops.append(Op(name, params, result))
+            ops.append(Op(name, params, result, added))
     return ops
 
 
@@ -159,6 +165,8 @@ def gen_api(cls, ops, out_dir):
           "",
           "// The frames of the %d operations of %s, in list order." % (len(ops), cls),
           "const std::vector<wire::OperationInfo>& %sOperations();" % cls,
+          "// How many of them come before the added operations (all when none are added).",
+          "std::size_t %sOriginalCount();" % cls,
           "",
           "} // namespace server",
           ""]
@@ -173,6 +181,8 @@ def gen_api(cls, ops, out_dir):
          ""]
     c += info_table(cls, ops, cls + "Operations")
     c.append("")
+    original = sum(1 for op in ops if not op.added)
+    c += ["std::size_t %sOriginalCount() { return %d; }" % (cls, original), ""]
     for op in ops:
         # Unnamed parameters: the default body uses none of them.
         params = ", ".join(["const CallContext&"] +

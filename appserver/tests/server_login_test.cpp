@@ -298,12 +298,11 @@ TEST_F(ServerTest, CallsNeedASessionAndAUserLogin) {
     ASSERT_EQ(DoUserInit(*w, "1").result, 1);
     ASSERT_TRUE(DoFirmaLogin(*w, kDemoFirmId).ok);
     // An operation this server does not carry: an error naming it; the session goes on.
-    std::int64_t idx = 0;
     try {
-        w->app->GetSQLResultTb("SELECT 1", s, size, idx, 1);
-        ADD_FAILURE() << "GetSQLResultTb answered";
+        w->app->Delete_GS_Spravka(1);
+        ADD_FAILURE() << "Delete_GS_Spravka answered";
     } catch (const net::RemoteError& e) {
-        EXPECT_NE(e.Message().find("GetSQLResultTb"), std::string::npos);
+        EXPECT_NE(e.Message().find("Delete_GS_Spravka"), std::string::npos);
     }
     EXPECT_FALSE(w->app->GetServerTime().empty());
 

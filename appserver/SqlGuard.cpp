@@ -1,0 +1,143 @@
+// Client-sent SQL on the server: alias rewriting, the read-only check and the authorizer.
+#include "appserver/SqlGuard.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/data/Session.h"
+
+namespace appserver {
+
+namespace {
+
+bool EqualsNoCase(const char* a, const char* b) {
+    return a && b && sqlite3_stricmp(a, b) == 0;
+}
+
+int Authorize(void*, int action, const char* a1, const char* a2, const char*, const char*) {
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_READ:
+        // a1 table, a2 column: the users' password hashes never leave the server.
+        if (EqualsNoCase(a1, "SPOTR") && EqualsNoCase(a2, "SPOTR_Pass"))
+            return SQLITE_IGNORE;
+        return SQLITE_OK;
+    case SQLITE_FUNCTION:
+        // a2 is the function's name; those that reach files or change the connection are out.
+        for (const char* f : {"load_extension", "readfile", "writefile", "edit", "fts3_tokenizer",
+                              "zipfile", "sqlar_compress", "sqlar_uncompress"})
+            if (EqualsNoCase(a2, f))
+                return SQLITE_DENY;
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// Installs the authorizer on the connection for its lifetime.
+class AuthorizerScope {
+public:
+    explicit AuthorizerScope(sqlite3* db) : db_(db) {
+        sqlite3_set_authorizer(db_, &Authorize, nullptr);
+    }
+    ~AuthorizerScope() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+    AuthorizerScope(const AuthorizerScope&) = delete;
+    AuthorizerScope& operator=(const AuthorizerScope&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
+// A query that keeps the authorizer installed while it lives (rows are read on Open, but a
+// later reopen prepares again).
+class GuardedQuery : public data::Query {
+public:
+    explicit GuardedQuery(data::Session& s) : data::Query(s), scope_(s.Db().Handle()) {}
+
+private:
+    AuthorizerScope scope_;
+};
+
+bool IsIdentStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+} // namespace
+
+std::string RewriteAliasTables(const data::Session& session, const std::string& sql) {
+    std::string out;
+    out.reserve(sql.size());
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        if (c == '\'') { // a string literal, copied whole ('' inside it included)
+            std::size_t j = i + 1;
+            while (j < sql.size()) {
+                if (sql[j] == '\'') {
+                    if (j + 1 < sql.size() && sql[j + 1] == '\'') {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            const std::size_t end = j < sql.size() ? j + 1 : j;
+            out.append(sql, i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == '"' && i + 1 < sql.size() && sql[i + 1] == ':') {
+            const std::size_t close = sql.find('"', i + 1);
+            if (close != std::string::npos) {
+                const std::string inner = sql.substr(i + 2, close - i - 2); // Alias:Table
+                const std::size_t colon = inner.find(':');
+                if (colon != std::string::npos) {
+                    const std::string alias = inner.substr(0, colon);
+                    const std::string table = inner.substr(colon + 1);
+                    const auto known = data::Session::FindAlias(alias);
+                    if (known && !table.empty() && IsIdentStart(table[0]) &&
+                        data::IsValidIdentifier(table)) {
+                        out += session.SchemaName(*known) + "." + data::QuoteIdentifier(table);
+                        i = close + 1;
+                        continue;
+                    }
+                }
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
+                                           const SqlParams& params) {
+    if (core::Trim(sql).empty())
+        throw SqlRefused("Празен SQL текст");
+    auto q = std::make_unique<GuardedQuery>(session);
+    try {
+        // Prepared under the authorizer: one statement only, or Prepare throws.
+        data::Statement st = session.Db().Prepare(sql);
+        if (!sqlite3_stmt_readonly(st.Handle()))
+            throw SqlRefused("Разрешено е само четене на данни");
+    } catch (const SqlRefused&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SqlRefused(std::string("Заявката е отказана: ") + e.what());
+    }
+    q->SetSQL(sql);
+    for (const auto& [name, value] : params)
+        q->ParamByName(name) = value;
+    q->Open();
+    return q;
+}
+
+} // namespace appserver

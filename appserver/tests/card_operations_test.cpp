@@ -1,0 +1,237 @@
+// Card arrays, number-to-name lookups and document counters, reached as a workstation reaches
+// them: the server in-process on 127.0.0.1 (port 0), the generated proxy, a firm login.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "appserver/CardArrays.h"
+#include "platform/core/Paths.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/net/RpcClient.h"
+#include "server/TServerMethods1Client.h"
+
+using namespace appserver;
+
+namespace {
+
+constexpr const char* kPassword = "Админ-парола 1";
+
+struct Workstation {
+    net::RpcClient conn;
+    std::unique_ptr<TServerMethods1Client> app;
+};
+
+class CardServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = core::TempRoot() + "/pelva-card-" + std::to_string(::getpid()) + "-" +
+               std::to_string(n++);
+        std::filesystem::remove_all(dir_);
+        ServerOptions o;
+        o.DataDir = dir_;
+        o.ListenPort = 0;
+        o.AdminPassword = kPassword;
+        o.PasswordCost = admin::PasswordCost::Minimum;
+        server_ = std::make_unique<AppServer>(o);
+        server_->Open();
+        server_->Start();
+        auto db = server_->Firms().Open(kDemoFirmId);
+        db->Db().ExecuteScript(
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES "
+            "('100', 'Алфа ООД', '3'), ('200', 'Бета АД', '4');"
+            "CREATE TABLE DBKart.Ceni3 (Lista TEXT COLLATE BG NOT NULL, Sklad INTEGER NOT NULL, "
+            "Mat TEXT COLLATE BG NOT NULL, Cena REAL, PRIMARY KEY (Lista, Sklad, Mat));"
+            "INSERT INTO DBKart.Ceni3 VALUES ('A', 1, 'M1', 1.5), ('A', 1, 'M3', 3.25), "
+            "('A', 2, 'M1', 4), ('B', 1, 'M1', 7);");
+    }
+    void TearDown() override {
+        server_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::unique_ptr<Workstation> Login(const std::string& machine, int user = 1,
+                                       const std::string& password = kPassword) {
+        auto w = std::make_unique<Workstation>();
+        w->conn.Connect("127.0.0.1", server_->Port(), machine + std::string(1, '\0') + std::to_string(user),
+                        password, 5000);
+        w->app = std::make_unique<TServerMethods1Client>(w->conn);
+        std::string session = machine, msg;
+        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        EXPECT_GT(w->app->UserInit(std::to_string(user), session, lang, last, stream, size), 0);
+        stream.reset();
+        EXPECT_TRUE(w->app->FirmaLogin(kDemoFirmId, stream, size, arh, state, msg));
+        return w;
+    }
+
+    static std::string Key(std::initializer_list<std::pair<int, std::string>> values) {
+        std::string out;
+        for (const auto& [tag, text] : values)
+            out += static_cast<char>(tag + 1) + text + '\0';
+        return out;
+    }
+
+    std::string dir_;
+    std::unique_ptr<AppServer> server_;
+};
+
+} // namespace
+
+TEST_F(CardServerTest, NoToNameOfExistingAndMissingCustomer) {
+    auto w = Login("2001");
+    std::string res = "stale";
+    EXPECT_TRUE(w->app->NoToName("FBDATA", "Klienty", "Text_Text", "100", res));
+    EXPECT_EQ(res, "Алфа ООД");
+    EXPECT_TRUE(w->app->NoToName("DBKart", "KLIENTY", "Text_Text,Grupa", "200", res));
+    EXPECT_EQ(res, std::string("Бета АД") + '\0' + "4");
+    res = "stale";
+    EXPECT_FALSE(w->app->NoToName("FBDATA", "Klienty", "Text_Text", "999", res));
+    EXPECT_EQ(res, "");
+    // Names from the workstation are checked, never spliced.
+    EXPECT_ANY_THROW(w->app->NoToName("FBDATA", "Klienty", "Text_Text FROM Klienty--", "1", res));
+    EXPECT_ANY_THROW(w->app->NoToName("FBDATA", "Klienty; DROP TABLE x", "Id", "1", res));
+    EXPECT_ANY_THROW(w->app->NoToName("Temp", "Klienty", "Id", "1", res));
+}
+
+TEST_F(CardServerTest, FindKeyExactAndNearestOnThreeFields) {
+    auto w = Login("2002");
+    const int id = w->app->RemKartArray_OpenKart("DBKart", "Ceni3", false);
+    ASSERT_GE(id, 1);
+    ASSERT_LE(id, 89999);
+    struct Case {
+        std::string key;
+        int count;
+        bool nearest;
+        bool found;
+        std::string cena;
+    };
+    const std::vector<Case> cases = {
+        {Key({{17, "A"}, {0, "1"}, {17, "M3"}}), 3, false, true, "3.25"},
+        {Key({{17, "A"}, {0, "1"}, {17, "M2"}}), 3, false, false, ""},
+        {Key({{17, "A"}, {0, "1"}, {17, "M2"}}), 3, true, true, "3.25"}, // next row
+        {Key({{17, "A"}, {0, "1"}, {17, "M9"}}), 3, true, true, "4"},    // next Sklad
+        {Key({{17, "A"}, {0, "2"}}), 2, false, true, "4"},               // partial key
+        {Key({{17, "Z"}, {0, "9"}, {17, "M9"}}), 3, true, true, "7"},    // after all: last row
+    };
+    for (const auto& c : cases) {
+        std::string res = "stale";
+        EXPECT_EQ(w->app->RemKartArray_FindKey(id, c.key, c.count, "Cena", res, c.nearest), c.found)
+            << c.cena;
+        EXPECT_EQ(res, c.cena);
+    }
+    // Locate by other fields, and a window of rows from a key.
+    std::string res;
+    EXPECT_TRUE(w->app->RemKartArray_Locate(id, "Lista;Mat", Key({{17, "B"}, {17, "M1"}}), "Cena",
+                                            res));
+    EXPECT_EQ(res, "7");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 100;
+    ASSERT_TRUE(w->app->RemKartArray_FindKeyRCDS(id, 3, Key({{17, "A"}, {0, "1"}, {17, "M3"}}),
+                                                 stream, size, idx, -1, 3));
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
+    ASSERT_EQ(rows->RecordCount(), 3);
+    rows->First();
+    EXPECT_EQ(rows->FieldByName("Mat").AsString(), "M1"); // the row before the key first
+    EXPECT_EQ(rows->FieldByName("Sklad").AsInteger(), 1);
+    // The direct lookup by typed key.
+    EXPECT_TRUE(w->app->RemNoToNameV("DBKart", "Ceni3", "Cena,Mat",
+                                     Key({{17, "A"}, {0, "2"}, {17, "M1"}}), res));
+    EXPECT_EQ(res, std::string("4\0M1", 4));
+}
+
+TEST(CardArrayNumbers, PermanentThenPerRequestThenNone) {
+    CardArrays a;
+    std::vector<int> ids;
+    for (int i = 0; i < 11; ++i)
+        ids.push_back(a.Open("s", "FBDATA", "T" + std::to_string(i), false));
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(ids[i], i + 1); // 1..11 stay for the connection
+    EXPECT_EQ(a.Open("s", "FBDATA", "T3", false), 4); // reused
+    const int r = a.Open("s", "FBDATA", "Other", false);
+    EXPECT_EQ(r, 12);
+    EXPECT_EQ(a.Open("s", "FBDATA", "T3", true), 13); // a new instance is per request
+    EXPECT_TRUE(a.Free("s", r));
+    EXPECT_FALSE(a.Get("s", r).has_value());
+    EXPECT_EQ(a.Open("t", "FBDATA", "T0", false), 1); // sessions are separate
+    int last = 0;
+    for (int i = 0; i < kMaxRequestArrays; ++i)
+        last = a.Open("s", "FBDATA", "X", true);
+    EXPECT_EQ(last, 0); // too many open: no array, the workstation falls back
+    a.DropSession("s");
+    EXPECT_EQ(a.Count("s"), 0);
+}
+
+TEST_F(CardServerTest, ArrayIdsAndClosedArrays) {
+    auto w = Login("2003");
+    const int p = w->app->RemKartArray_OpenKart("FBDATA", "Klienty", false);
+    EXPECT_GE(p, 1);
+    EXPECT_LE(p, 11);
+    const int r = w->app->RemKartArray_OpenKart("FBDATA", "Klienty", true);
+    EXPECT_GE(r, 12);
+    EXPECT_LE(r, 89999);
+    std::string res;
+    EXPECT_TRUE(w->app->RemKartArray_CloseKart(r));
+    EXPECT_ANY_THROW(w->app->RemKartArray_FindKey(r, Key({{17, "100"}}), 1, "Id", res, false));
+    EXPECT_TRUE(w->app->RemKartArray_Open_Kart(r));
+    EXPECT_TRUE(w->app->RemKartArray_FindKey(r, Key({{17, "100"}}), 1, "Id", res, false));
+    EXPECT_TRUE(w->app->RemKartArray_CloseAndFreeKart(r));
+    EXPECT_FALSE(w->app->RemKartArray_CloseAndFreeKart(r));
+    EXPECT_ANY_THROW(w->app->RemKartArray_OpenKart("FBDATA", "NoSuchTable", false));
+}
+
+TEST_F(CardServerTest, GetNumDocFromTwoWorkstationsAtOnce) {
+    UserRecord u;
+    u.Id = 2;
+    u.Name = "Потребител 2";
+    u.PassHash = admin::HashPassword("втора", admin::PasswordCost::Minimum);
+    server_->Store().AddUser(u);
+    server_->Store().AddFirmUser(kDemoFirmId, 2);
+    server_->Firms().Prepare(kDemoFirmId, {"", {{2, u.Name, "", true}}});
+    auto a = Login("2004");
+    auto b = Login("2005", 2, "втора");
+    constexpr int kEach = 40;
+    std::vector<std::int64_t> na, nb;
+    std::thread ta([&] {
+        for (int i = 0; i < kEach; ++i)
+            na.push_back(a->app->GetNumDoc("MPreCount", 0, false, "", ""));
+    });
+    std::thread tb([&] {
+        for (int i = 0; i < kEach; ++i)
+            nb.push_back(b->app->GetNumDoc("MPreCount", 0, false, "", ""));
+    });
+    ta.join();
+    tb.join();
+    std::set<std::int64_t> all(na.begin(), na.end());
+    all.insert(nb.begin(), nb.end());
+    ASSERT_EQ(all.size(), 2u * kEach); // no number given twice
+    EXPECT_EQ(*all.begin(), 1);
+    EXPECT_EQ(*all.rbegin(), 2 * kEach); // consecutive
+    // Another counter and the alternative series count on their own.
+    EXPECT_EQ(a->app->GetConsecutiveNumDoc("PKO", false), 1);
+    EXPECT_EQ(a->app->GetConsecutiveNumDoc("PKO", true), 1);
+    EXPECT_EQ(a->app->GetConsecutiveNumDoc("PKO", false), 2);
+}
+
+TEST_F(CardServerTest, FirstFreeCodeAndCardFileKey) {
+    auto w = Login("2006");
+    EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 3, "", 100, 300), "101");
+    EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 3, "", 100, 100), "");
+    std::string idx;
+    EXPECT_TRUE(w->app->SetKartName("DBKart", "Ceni3", idx, ""));
+    EXPECT_EQ(idx, "Lista;Sklad;Mat");
+    std::string res;
+    EXPECT_TRUE(w->app->AFind("FBDATA", "Klienty", "Grupa", "4", "Id,Text_Text", res));
+    EXPECT_EQ(res, std::string("200\0Бета АД", 4 + std::string("Бета АД").size()));
+}

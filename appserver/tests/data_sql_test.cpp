@@ -1,0 +1,259 @@
+// Settings by key and client SQL on the server in-process (127.0.0.1, port 0), reached through
+// the generated proxy: reads with bound values, the alias form of the old texts, and the
+// refusal of everything that is not a plain read of the session firm's data.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "appserver/SqlGuard.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Paths.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/net/RpcClient.h"
+#include "server/TServerMethods1Client.h"
+
+using namespace appserver;
+
+namespace {
+
+constexpr const char* kAdminPassword = "Админ-парола 1";
+
+std::string TempDir() {
+    static std::atomic<int> n{0};
+    const std::string dir = core::TempRoot() + "/pelva-appserver-data-" +
+                            std::to_string(::getpid()) + "-" + std::to_string(n++);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+class DataServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = TempDir();
+        ServerOptions o;
+        o.DataDir = dir_;
+        o.ListenPort = 0;
+        o.AdminPassword = kAdminPassword;
+        o.PasswordCost = admin::PasswordCost::Minimum;
+        server_ = std::make_unique<AppServer>(o);
+        server_->Open();
+        server_->Start();
+        server_->Store().AddFirm({2, "Втора фирма", false});
+        server_->Store().AddFirmUser(2, 1);
+        server_->Firms().Prepare(2, {"Втора фирма", {{1, kAdminName, "", true}}});
+        Seed(1, "Първа банка");
+        Seed(2, "Чужда банка");
+        app_ = Login(conn_);
+    }
+    void TearDown() override {
+        app_.reset();
+        server_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Table Banks of the catalogue alias with two rows (one dated 15.03.2019).
+    void Seed(int firm, const std::string& firstName) {
+        data::Session s(server_->Firms().FirmDir(firm));
+        s.Db().ExecuteScript("CREATE TABLE IF NOT EXISTS DBKart.Banks (Kod INTEGER PRIMARY KEY,"
+                             " Name VARCHAR(40), Datum DATE)");
+        s.Db().Execute("INSERT INTO DBKart.Banks VALUES (1, ?, '2019-03-15')", {firstName});
+        s.Db().Execute("INSERT INTO DBKart.Banks VALUES (2, 'Втора банка', '2020-01-02')");
+    }
+    std::int64_t Count(int firm, const std::string& sql) {
+        data::Session s(server_->Firms().FirmDir(firm));
+        return s.Db().QueryValue(sql).AsLargeInt();
+    }
+
+    std::unique_ptr<TServerMethods1Client> Login(net::RpcClient& conn, int firm = 1) {
+        conn.Connect("127.0.0.1", server_->Port(), std::string("1001") + '\0' + "1", kAdminPassword,
+                     5000);
+        auto app = std::make_unique<TServerMethods1Client>(conn);
+        std::string session = "1001";
+        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        EXPECT_GT(app->UserInit("1", session, lang, last, stream, size), 0);
+        std::string msg;
+        EXPECT_TRUE(app->FirmaLogin(firm, stream, size, arh, state, msg));
+        return app;
+    }
+
+    // GetSQLResultTb(P) loaded as the workstation loads it; nullptr on False.
+    std::unique_ptr<data::MemTable> Rows(const std::string& sql, const data::Bytes* params = {}) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        const bool ok =
+            params ? app_->GetSQLResultTbP(sql, *params, static_cast<std::int64_t>(params->size()),
+                                           stream, size, idx, 1)
+                   : app_->GetSQLResultTb(sql, stream, size, idx, 1);
+        if (!ok)
+            return nullptr;
+        std::unique_ptr<data::MemTable> t;
+        EXPECT_TRUE(data::StreamToMemTable(stream, t, size, true));
+        return t;
+    }
+
+    std::string dir_;
+    std::unique_ptr<AppServer> server_;
+    net::RpcClient conn_;
+    std::unique_ptr<TServerMethods1Client> app_;
+};
+
+TEST_F(DataServerTest, SettingReadsBackAndKeepsOneRowPerKey) {
+    EXPECT_EQ(app_->GetNastrX(1, 703, 789, 3013), ""); // never written
+    app_->SetNastrX(1, 703, 789, 3013, "1");
+    EXPECT_EQ(app_->GetNastrX(1, 703, 789, 3013), "1");
+    app_->SetNastrX(1, 703, 789, 3013, "Сметка 501");
+    EXPECT_EQ(app_->GetNastrX(1, 703, 789, 3013), "Сметка 501");
+    EXPECT_EQ(Count(1, "SELECT count(*) FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 703 AND "
+                       "Nomer = 789 AND VidNastr = 3013"),
+              1);
+    EXPECT_EQ(app_->GetNastrX(1, 703, 789, 3014), "");
+    EXPECT_EQ(app_->GetNastrX(-1, 703, 789, 3013), "");
+    // Settings belong to the firm of the session.
+    EXPECT_EQ(Count(2, "SELECT count(*) FROM DBSys.ASYS WHERE SubRab = 703"), 0);
+}
+
+TEST_F(DataServerTest, SelectWithABoundDateComesBackAsADataSetStream) {
+    data::MemTable p;
+    p.AddFieldDef("Ot", data::FieldType::Date);
+    p.CreateDataSet();
+    p.AppendRecord({data::Value(core::EncodeDate(2019, 1, 1))});
+    const data::Bytes params = data::SaveDataSetToBytes(p);
+
+    const auto t = Rows("SELECT Kod, Name, Datum FROM Banks WHERE Datum >= :Ot AND Datum < "
+                        "'2020-01-01' ORDER BY Kod",
+                        &params);
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 1);
+    t->First();
+    EXPECT_EQ(t->FieldByName("Kod").AsInteger(), 1);
+    EXPECT_EQ(t->FieldByName("Name").AsString(), "Първа банка");
+    EXPECT_EQ(t->FieldByName("Datum").AsDateTime(), core::EncodeDate(2019, 3, 15));
+
+    // A value that would break a spliced text is only a value.
+    data::MemTable n;
+    n.AddFieldDef("N", data::FieldType::String, 40);
+    n.CreateDataSet();
+    n.AppendRecord({"x' OR '1'='1"});
+    const data::Bytes nameParam = data::SaveDataSetToBytes(n);
+    const auto none = Rows("SELECT * FROM Banks WHERE Name = :N", &nameParam);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->RecordCount(), 0);
+}
+
+TEST_F(DataServerTest, AliasFormOfTheOldTextsAndFieldValues) {
+    const auto t = Rows("Select * from \":DbKart:Banks\" Order by Kod");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RecordCount(), 2);
+
+    std::string res = "stale";
+    EXPECT_TRUE(app_->GetSQLResultFields("Select Kod, Name, Datum from Banks Order by Kod",
+                                         "Name,Kod", res, 1));
+    EXPECT_EQ(res, std::string("Първа банка") + '\0' + "1");
+    EXPECT_TRUE(
+        app_->GetSQLResultFields("Select Count(*) as CNT from \":DBKART:Banks\"", "CNT", res, 0));
+    EXPECT_EQ(res, "2");
+    EXPECT_TRUE(app_->GetSQLResultFields("Select Kod from Banks where Kod = 99", "Kod", res, 1));
+    EXPECT_EQ(res, ""); // no row
+    EXPECT_FALSE(app_->GetSQLResultFields("Select Kod from Banks", "Nyama", res, 1));
+    EXPECT_FALSE(app_->GetSQLResultFields("Select Kod from Banks", "Kod", res, 7)); // no such db
+}
+
+TEST_F(DataServerTest, AnythingButAReadOfTheFirmsDataIsRefusedAndChangesNothing) {
+    const std::string other = server_->Firms().FirmDir(2) + "/DBKart.db";
+    const std::string cases[] = {
+        "DELETE FROM Banks",
+        "UPDATE Banks SET Name = 'x'",
+        "INSERT INTO Banks VALUES (3, 'x', NULL)",
+        "DROP TABLE Banks",
+        "CREATE TABLE Zlo (A INTEGER)",
+        "ATTACH DATABASE '" + other + "' AS Other",
+        "DETACH DATABASE DBKart",
+        "PRAGMA user_version = 7",
+        "PRAGMA DBKart.journal_mode = DELETE",
+        "PRAGMA table_info(Banks)",
+        "SELECT 1; DELETE FROM Banks",
+        "SELECT * FROM Banks; SELECT 1",
+        "WITH x AS (SELECT 1) DELETE FROM Banks",
+        "BEGIN",
+        "VACUUM INTO '" + dir_ + "/copy.db'",
+        "SELECT load_extension('/tmp/x.so')",
+        "SELECT * FROM \":DbKart:Banks; DELETE FROM Banks --\"",
+        "",
+    };
+    for (const std::string& sql : cases) {
+        SCOPED_TRACE(sql);
+        EXPECT_FALSE(Rows(sql));
+        std::string res = "stale";
+        EXPECT_FALSE(app_->GetSQLResultFields(sql, "", res, 1));
+        EXPECT_EQ(res, "");
+        EXPECT_FALSE(app_->GetSQLResultFields(sql, "Kod", res, 0));
+    }
+    EXPECT_EQ(Count(1, "SELECT count(*) FROM DBKart.Banks WHERE Name <> 'x'"), 2);
+    EXPECT_EQ(Count(2, "SELECT count(*) FROM DBKart.Banks WHERE Name = 'Чужда банка'"), 1);
+    EXPECT_EQ(Count(1, "SELECT count(*) FROM DBKart.sqlite_master WHERE name = 'Zlo'"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/copy.db"));
+
+    // The other firm's rows are out of reach: only this firm's databases are attached.
+    const auto t = Rows("SELECT Name FROM Banks WHERE Name = 'Чужда банка'");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RecordCount(), 0);
+}
+
+TEST_F(DataServerTest, StoredPasswordHashesReadAsNull) {
+    const auto t = Rows("SELECT SPOTR_Pass FROM SPOTR");
+    ASSERT_TRUE(t);
+    ASSERT_GT(t->RecordCount(), 0);
+    for (t->First(); !t->Eof(); t->Next())
+        EXPECT_TRUE(t->Fields(0).IsNull());
+}
+
+TEST_F(DataServerTest, NoFirmNoData) {
+    net::RpcClient conn;
+    conn.Connect("127.0.0.1", server_->Port(), std::string("1002") + '\0' + "1", kAdminPassword,
+                 5000);
+    TServerMethods1Client app(conn);
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    EXPECT_ANY_THROW(app.GetSQLResultTb("SELECT * FROM Banks", stream, size, idx, 1)); // no user
+    std::string session = "1002";
+    std::int32_t lang = 0, last = 0;
+    ASSERT_GT(app.UserInit("1", session, lang, last, stream, size), 0); // a user, no firm
+    EXPECT_FALSE(app.GetSQLResultTb("SELECT * FROM Banks", stream, size, idx, 1));
+    EXPECT_ANY_THROW(app.GetNastrX(1, 703, 789, 3013));
+}
+
+TEST(SqlGuardTest, OnlyTheQuotedAliasFormIsRewritten) {
+    const std::string dir = TempDir();
+    {
+        data::Session s(dir);
+        struct Case {
+            const char* in;
+            const char* out;
+        };
+        for (const Case& c : {
+                 Case{"select * from \":DbKart:Banks\"", "select * from DBKart.\"Banks\""},
+                 Case{"from \":dbsys:ExtIco\" e", "from DBSys.\"ExtIco\" e"},
+                 Case{"where N = '\":DbKart:Banks\"'", "where N = '\":DbKart:Banks\"'"},
+                 Case{"where N = 'it''s' and \":DBKart:X\"", "where N = 'it''s' and DBKart.\"X\""},
+                 Case{"from \":Nyama:Banks\"", "from \":Nyama:Banks\""},
+                 Case{"from \":DbKart:Ba nks\"", "from \":DbKart:Ba nks\""},
+                 Case{"from \":DbKart:\"", "from \":DbKart:\""},
+                 Case{"select \"Kod\" from Banks", "select \"Kod\" from Banks"},
+             }) {
+            EXPECT_EQ(RewriteAliasTables(s, c.in), c.out) << c.in;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+-- The card files the lookups read: customers (Klienty), materials (Mat) and warehouses (Sklad).
+CREATE TABLE Klienty (
+    Id VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY,
+    Text_Text VARCHAR(120) COLLATE BG,
+    Grupa VARCHAR(20) COLLATE BG
+);
+
+CREATE TABLE Mat (
+    Id VARCHAR(30) COLLATE BG NOT NULL PRIMARY KEY,
+    Text_Text VARCHAR(120) COLLATE BG,
+    Gr VARCHAR(20) COLLATE BG,
+    AltNum VARCHAR(30) COLLATE BG,
+    FlStop BOOLEAN,
+    MEOpak VARCHAR(10) COLLATE BG
+);
+
+CREATE TABLE Sklad (
+    Id VARCHAR(10) COLLATE BG NOT NULL PRIMARY KEY,
+    Text_Text VARCHAR(80) COLLATE BG
+);

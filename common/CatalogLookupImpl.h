@@ -1,0 +1,24 @@
+// The prompts' catalogue lookup answered by the number-to-name lookups (server or local data).
+#pragma once
+#include "common/CatalogLookup.h"
+
+namespace common {
+
+class CatalogLookupImpl : public CatalogLookup {
+public:
+    bool KartNoToName(const std::string& alias, const std::string& table,
+                      const std::string& returnFields, const std::string& key,
+                      std::string& result) override;
+    bool AFind(const std::string& alias, const std::string& table, const std::string& locateFields,
+               const std::string& values, const std::string& returnFields,
+               std::string& result) override;
+    // The pick lists belong to the pick-list window; until it is installed they choose nothing.
+    std::optional<std::string> PickOpenDocument(int kind, const std::string& material,
+                                                const std::string& customerFilter, int year,
+                                                int month) override;
+    std::optional<std::string> PickDocumentNumber(const std::string& table) override;
+    std::optional<std::string> AskMaterial(const std::string& prompt) override;
+    std::optional<PickedRow> PickFromCatalog(const CatalogPickRequest& request) override;
+};
+
+} // namespace common

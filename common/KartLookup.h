@@ -1,0 +1,65 @@
+// Catalogue number-to-name lookups and the workstation's side of the card arrays: typed key
+// values and their key text, lookups through the server's card arrays or its direct lookup, and
+// in local mode the same answers from the local catalogue tables.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace data {
+class MemTable;
+class Session;
+} // namespace data
+
+namespace common {
+
+// One typed key value; Tag is the platform's open-array type code.
+struct KeyValue {
+    int Tag = 17;
+    std::string Text;
+
+    static KeyValue Unicode(std::string s) { return {17, std::move(s)}; }
+    static KeyValue Int(std::int32_t v) { return {0, std::to_string(v)}; }
+    static KeyValue Int64(std::int64_t v) { return {16, std::to_string(v)}; }
+    static KeyValue Bool(bool v) { return {1, v ? "True" : "False"}; }
+};
+
+// The text of one value: "" for the tags without a text (pointer, interface, unknown).
+std::string VarRecToStr(const KeyValue& v);
+// Per value: the character (tag + 1), its text, #0.
+std::string TypedKeyString(const std::vector<KeyValue>& keys);
+
+// The local data the lookups read in local mode (the caller keeps it alive); nullptr removes.
+void SetLocalCatalogData(data::Session* session);
+
+// Res is cleared; with skipEmptyKey a blank key gives False without a lookup. Server mode: the
+// operation NoToName; local mode: the exact key on the local table.
+bool KartNoToName(const std::string& alias, const std::string& kartName,
+                  const std::string& returnField, const std::string& keyValue, std::string& res,
+                  bool skipEmptyKey);
+// Mode 0 exact key, 1 nearest. Server mode through a card array (numbers 12..89999 are freed
+// afterwards; outside 1..89999 RemNoToNameV answers); local mode on the local table.
+bool KartArrayNoToName(const std::string& alias, const std::string& kartName,
+                       const std::string& returnField, const std::vector<KeyValue>& keys,
+                       std::string& res, int mode);
+
+// The row whose locate fields (";" or ",") hold the values (";" between several): server mode
+// the operation AFind, local mode the local table.
+bool KartFind(const std::string& alias, const std::string& table, const std::string& locateFields,
+              const std::string& values, const std::string& returnFields, std::string& res);
+
+// Card-array lookups; False without a server call in local mode (except the memory-table one).
+bool RemoteKartFindKeyField(int kartIndex, const std::vector<KeyValue>& keys,
+                            const std::string& returnField, std::string& res);
+bool RemoteKartFindNearestField(int kartIndex, const std::vector<KeyValue>& keys,
+                                const std::string& returnField, std::string& res);
+bool RemoteKartLocateField(int kartIndex, const std::string& locateFields,
+                           const std::vector<KeyValue>& values, const std::string& returnField,
+                           std::string& res);
+// A window of rows into memTable (created anew when createNew or when there is none).
+bool RemoteKartFindKeyToMemTable(int kartIndex, const std::vector<KeyValue>& keys,
+                                 std::unique_ptr<data::MemTable>& memTable, bool createNew,
+                                 int rowOffset, int rowCount);
+
+} // namespace common

@@ -1,0 +1,183 @@
+// Settings by four-integer key on both paths, the boolean and fixed-key readers, registry values.
+#include "common/Settings.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "platform/ui/MessageDialog.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace common {
+
+namespace {
+
+data::Session* g_session = nullptr;
+core::SettingsStore* g_regStore = nullptr;
+
+constexpr const char* kRegKey = "Pelva";
+
+bool UseServer() {
+    return ::ServerMode && ::DataSnapClient_Frm && ::DataSnapClient_Frm->AppServer;
+}
+
+data::Session& LocalData() {
+    if (!g_session)
+        throw core::Error("Няма отворена локална база данни");
+    return *g_session;
+}
+
+std::string ReadLocal(data::Session& s, int a, int b, int c, int d) {
+    const data::Value v = s.Db().QueryValue(
+        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
+        "VidNastr = ?",
+        {a, b, c, d});
+    return v.IsNull() ? std::string() : v.AsString();
+}
+
+void WriteLocal(data::Session& s, int a, int b, int c, int d, const std::string& value) {
+    s.Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+                   "VALUES (?, ?, ?, ?, ?) ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
+                   "DO UPDATE SET Nastr = excluded.Nastr",
+                   {a, b, c, d, value});
+}
+
+int ModeOf(const std::string& text, int maxMode) {
+    const std::string t = core::Trim(text);
+    if (t.empty())
+        return 1;
+    const int mode = core::StrToInt(t);
+    return mode >= 1 && mode <= maxMode ? mode : 1;
+}
+
+std::string RegKeyPath(const std::string& subKey) {
+    if (subKey.empty())
+        return kRegKey;
+    return std::string(kRegKey) + (subKey[0] == '\\' ? "" : "\\") + subKey;
+}
+
+core::SettingsStore& RegStore() {
+    return g_regStore ? *g_regStore : core::SettingsStore::User();
+}
+
+} // namespace
+
+void SetSettingsSession(data::Session* session) {
+    g_session = session;
+}
+
+std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
+    if (UseServer())
+        return ::DataSnapClient_Frm->AppServer->GetNastrX(VidRab, SubRab, Nomer, VidNastr);
+    return ReadLocal(LocalData(), VidRab, SubRab, Nomer, VidNastr);
+}
+
+void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value) {
+    if (UseServer()) {
+        ::DataSnapClient_Frm->AppServer->SetNastrX(VidRab, SubRab, Nomer, VidNastr, Value);
+        return;
+    }
+    WriteLocal(LocalData(), VidRab, SubRab, Nomer, VidNastr, Value);
+}
+
+std::string GetNastrLocal(int VidRab, int SubRab, int Nomer, int VidNastr) {
+    try {
+        data::Session& s = LocalData();
+        if (!s.TableExists("DBSys", "ASYS"))
+            throw core::Error("ASYS");
+        return ReadLocal(s, VidRab, SubRab, Nomer, VidNastr);
+    } catch (const std::exception&) {
+        ui::ShowPlainMessage("Грешка при опит за достъп до таблицата ASys");
+        return {};
+    }
+}
+
+void SetNastrLocalTable(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value) {
+    SetNastr(VidRab, SubRab, Nomer, VidNastr, Value);
+}
+
+void ReopenNastrTable() {
+    if (UseServer())
+        return;
+    if (!LocalData().TableExists("DBSys", "ASYS"))
+        throw core::Error("Грешка при опит за достъп до таблицата ASys");
+}
+
+void CloseNastrTable() {}
+
+bool SettingTextToBool(const std::string& text) {
+    if (text.empty())
+        return false;
+    if (core::SameText(text, "True"))
+        return true;
+    if (core::SameText(text, "False"))
+        return false;
+    if (const auto n = core::TryStrToInt64(text))
+        return *n != 0;
+    if (const auto f = core::TryStrToFloat(text))
+        return *f != 0.0;
+    throw core::ConversionError("'" + text + "' is not a valid boolean value");
+}
+
+bool ReadBoolSetting(int VidRab, int SubRab, int Nomer, int VidNastr, std::uint8_t) {
+    return SettingTextToBool(GetNastr(VidRab, SubRab, Nomer, VidNastr));
+}
+
+void WriteBoolSetting(int VidRab, int SubRab, int Nomer, int VidNastr, bool Value,
+                      std::uint8_t TextForm) {
+    std::string text;
+    if (TextForm == 0)
+        text = Value ? "True" : "False";
+    else if (TextForm == 1)
+        text = Value ? "1" : "0";
+    SetNastr(VidRab, SubRab, Nomer, VidNastr, text);
+}
+
+bool IsBranchExprOn() {
+    return ReadBoolSetting(4, 802, 700, 15, 0);
+}
+
+int GetNastr7072Mode() {
+    return ModeOf(GetNastr(1, 707, 7072, 0), 3);
+}
+std::string GetNastr7072Account() {
+    return GetNastr(1, 707, 7072, 1);
+}
+int GetNastr7072Mode2() {
+    return ModeOf(GetNastr(1, 707, 7072, 2), 2);
+}
+std::string GetNastr7072Account2() {
+    return GetNastr(1, 707, 7072, 3);
+}
+void SetNastr7072Mode(int Mode) {
+    SetNastr(1, 707, 7072, 0, Mode >= 1 && Mode <= 3 ? std::to_string(Mode) : "1");
+}
+void SetNastr7072Mode2(int Mode) {
+    SetNastr(1, 707, 7072, 2, Mode >= 1 && Mode <= 2 ? std::to_string(Mode) : "1");
+}
+
+std::string ReadRegSetting(const std::string& ValueName, const std::string& SubKey,
+                           std::uint8_t Mode) {
+    core::SettingsStore& store = RegStore();
+    const std::string key = RegKeyPath(SubKey);
+    const auto value = store.ReadString(key, ValueName);
+    if (Mode == 0)
+        return value.value_or("");
+    if (Mode == 1)
+        return value ? "True" : "False";
+    return value ? "" : "False";
+}
+
+void WriteRegSetting(const std::string& ValueName, const std::string& Value,
+                     const std::string& SubKey) {
+    RegStore().WriteString(RegKeyPath(SubKey), ValueName, Value);
+}
+
+void SetRegSettingsStore(core::SettingsStore* store) {
+    g_regStore = store;
+}
+
+} // namespace common

@@ -1,0 +1,62 @@
+// Settings by four-integer key (table ASYS of alias DBSys, or the application server in server
+// mode), the boolean and fixed-key readers on top, and the program's per-user registry values.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace core {
+class SettingsStore;
+}
+namespace data {
+class Session;
+}
+
+namespace common {
+
+// The workstation's local data (alias DBSys holds ASYS); nullptr until set. Not owned.
+void SetSettingsSession(data::Session* session);
+
+// Server mode: GetNastrX; local mode: the row's Nastr. "" when the key has no row.
+std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr);
+// Server mode: SetNastrX; local mode: the row is replaced or added. Errors propagate.
+void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value);
+// Always the local table, in both modes; "" when the key has no row or the table is missing
+// (the access error is shown).
+std::string GetNastrLocal(int VidRab, int SubRab, int Nomer, int VidNastr);
+// As SetNastr (its own table object on the old platform; the same write here).
+void SetNastrLocalTable(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value);
+// Local mode keeps no table object open between calls: both only check the local data exists.
+void ReopenNastrTable();
+void CloseNastrTable();
+
+// "" is False; a number is True unless 0; "True"/"False" in any case; anything else throws
+// core::ConversionError. TextForm has no effect on reading.
+bool ReadBoolSetting(int VidRab, int SubRab, int Nomer, int VidNastr, std::uint8_t TextForm = 0);
+// Form 0 writes "True"/"False", form 1 "1"/"0", any other form "".
+void WriteBoolSetting(int VidRab, int SubRab, int Nomer, int VidNastr, bool Value,
+                      std::uint8_t TextForm = 0);
+// The conversion of ReadBoolSetting on a text.
+bool SettingTextToBool(const std::string& text);
+// Whether KLON in account expressions stands for the branch number (key 4, 802, 700, 15).
+bool IsBranchExprOn();
+
+// The currency cash settings (key 1, 707, 7072, item 0..3). The modes read 1 for "" or a number
+// out of range (1..3, 1..2); a text that is no number throws core::ConversionError.
+int GetNastr7072Mode();
+std::string GetNastr7072Account();
+int GetNastr7072Mode2();
+std::string GetNastr7072Account2();
+void SetNastr7072Mode(int Mode);  // 1..3, else "1"
+void SetNastr7072Mode2(int Mode); // 1..2, else "1"
+
+// The program's registry key "Pelva" (plus SubKey, with or without a leading backslash) of
+// the per-user store; the key is made when missing. Mode 0: the value or ""; mode 1: "True"
+// when the value exists, else "False"; any other mode: "" when it exists, else "False".
+std::string ReadRegSetting(const std::string& ValueName, const std::string& SubKey = "",
+                           std::uint8_t Mode = 0);
+void WriteRegSetting(const std::string& ValueName, const std::string& Value,
+                     const std::string& SubKey = "");
+// The store both use; core::SettingsStore::User() unless replaced (tests). Not owned.
+void SetRegSettingsStore(core::SettingsStore* store);
+
+} // namespace common

@@ -1,0 +1,169 @@
+// Settings by four-integer key in local mode (ASYS of the local DBSys) and in server mode (the
+// server in-process on 127.0.0.1, port 0), the boolean reader's rule and the registry values.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "common/Settings.h"
+#include "platform/core/Error.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
+#include "platform/net/RpcClient.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace common {
+namespace {
+
+std::string TempDir(const char* what) {
+    static std::atomic<int> n{0};
+    const std::string dir = core::TempRoot() + "/pelva-settings-" + what + "-" +
+                            std::to_string(::getpid()) + "-" + std::to_string(n++);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+class LocalSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = TempDir("local");
+        session_ = std::make_unique<data::Session>(dir_);
+        data::ApplyRegisteredMigrations(*session_);
+        SetSettingsSession(session_.get());
+        ServerMode = false;
+    }
+    void TearDown() override {
+        SetSettingsSession(nullptr);
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    std::int64_t Rows() {
+        return session_->Db()
+            .QueryValue("SELECT count(*) FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 703 AND "
+                        "Nomer = 789 AND VidNastr = 3013")
+            .AsLargeInt();
+    }
+    std::string dir_;
+    std::unique_ptr<data::Session> session_;
+};
+
+TEST_F(LocalSettingsTest, WrittenTextReadsBackAndAKeyKeepsOneRow) {
+    EXPECT_EQ(GetNastr(1, 703, 789, 3013), "");
+    EXPECT_FALSE(ReadBoolSetting(1, 703, 789, 3013, 0));
+    SetNastr(1, 703, 789, 3013, "1");
+    EXPECT_EQ(GetNastr(1, 703, 789, 3013), "1");
+    SetNastr(1, 703, 789, 3013, "2");
+    EXPECT_EQ(GetNastr(1, 703, 789, 3013), "2");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(GetNastrLocal(1, 703, 789, 3013), "2");
+    EXPECT_EQ(GetNastr(1, 703, 789, 3012), "");
+    EXPECT_NO_THROW(ReopenNastrTable());
+}
+
+TEST_F(LocalSettingsTest, BooleanTextForms) {
+    WriteBoolSetting(4, 802, 700, 15, true, 1);
+    EXPECT_EQ(GetNastr(4, 802, 700, 15), "1");
+    EXPECT_TRUE(IsBranchExprOn());
+    WriteBoolSetting(4, 802, 700, 15, false, 0);
+    EXPECT_EQ(GetNastr(4, 802, 700, 15), "False");
+    EXPECT_FALSE(ReadBoolSetting(4, 802, 700, 15, 1));
+    WriteBoolSetting(4, 802, 700, 15, true, 5);
+    EXPECT_EQ(GetNastr(4, 802, 700, 15), "");
+}
+
+TEST(SettingTextToBoolTest, TheConversionRule) {
+    for (const char* t : {"True", "TRUE", "true", "-1", "2", "1"})
+        EXPECT_TRUE(SettingTextToBool(t)) << t;
+    for (const char* t : {"0", "false", "FALSE", ""})
+        EXPECT_FALSE(SettingTextToBool(t)) << t;
+    for (const char* t : {"да", "yes", "T", " 1x"})
+        EXPECT_THROW(SettingTextToBool(t), core::ConversionError) << t;
+}
+
+TEST_F(LocalSettingsTest, CurrencyCashModes) {
+    EXPECT_EQ(GetNastr7072Mode(), 1); // empty
+    SetNastr7072Mode(4);
+    EXPECT_EQ(GetNastr(1, 707, 7072, 0), "1");
+    SetNastr7072Mode(3);
+    EXPECT_EQ(GetNastr7072Mode(), 3);
+    SetNastr(1, 707, 7072, 0, " 4 ");
+    EXPECT_EQ(GetNastr7072Mode(), 1);
+    SetNastr(1, 707, 7072, 0, "абв");
+    EXPECT_THROW(GetNastr7072Mode(), core::ConversionError);
+    SetNastr7072Mode2(3);
+    EXPECT_EQ(GetNastr(1, 707, 7072, 2), "1");
+    SetNastr7072Mode2(2);
+    EXPECT_EQ(GetNastr7072Mode2(), 2);
+}
+
+TEST(RegSettingsTest, ModesAndSubKeys) {
+    const std::string dir = TempDir("reg");
+    std::filesystem::create_directories(dir);
+    core::SettingsStore store(dir + "/registry.ini");
+    SetRegSettingsStore(&store);
+    EXPECT_EQ(ReadRegSetting("KantarNom", "", 1), "False");
+    EXPECT_EQ(ReadRegSetting("KantarNom", "", 2), "False");
+    WriteRegSetting("KantarNom", "5");
+    EXPECT_EQ(ReadRegSetting("KantarNom", "", 0), "5");
+    EXPECT_EQ(ReadRegSetting("KantarNom", "", 1), "True");
+    EXPECT_EQ(ReadRegSetting("KantarNom", "", 2), "");
+    WriteRegSetting("VDoc", "7", "\\Fakt");
+    EXPECT_EQ(ReadRegSetting("VDoc", "Fakt"), "7");
+    EXPECT_EQ(ReadRegSetting("VDoc"), "");
+    SetRegSettingsStore(nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ServerSettingsTest, SettingGoesToTheServerInServerMode) {
+    const std::string dir = TempDir("srv");
+    appserver::ServerOptions o;
+    o.DataDir = dir;
+    o.ListenPort = 0;
+    o.AdminPassword = "Админ-парола 1";
+    o.PasswordCost = admin::PasswordCost::Minimum;
+    {
+        appserver::AppServer srv(o);
+        srv.Open();
+        srv.Start();
+        net::RpcClient conn;
+        conn.Connect("127.0.0.1", srv.Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
+                     5000);
+        core::SettingsStore store(dir + "/registry.ini");
+        TDataSnapClient_Frm dm(nullptr, dir + "/pelva", store);
+        dm.AppServer = std::make_unique<TServerMethods1Client>(conn);
+        std::string session = "1001";
+        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        ASSERT_GT(dm.AppServer->UserInit("1", session, lang, last, stream, size), 0);
+        std::string msg;
+        ASSERT_TRUE(dm.AppServer->FirmaLogin(1, stream, size, arh, state, msg));
+        SetSettingsSession(nullptr); // no local data: every call must go to the server
+        ServerMode = true;
+        EXPECT_EQ(GetNastr(1, 703, 789, 3013), "");
+        SetNastr(1, 703, 789, 3013, "1");
+        EXPECT_EQ(GetNastr(1, 703, 789, 3013), "1");
+        SetNastr(1, 703, 789, 3013, "1");
+        WriteBoolSetting(4, 802, 700, 15, true, 0);
+        EXPECT_TRUE(IsBranchExprOn());
+        ServerMode = false;
+        dm.AppServer.reset();
+        if (DataSnapClient_Frm == &dm)
+            DataSnapClient_Frm = nullptr;
+        data::Session firm(srv.Firms().FirmDir(1));
+        EXPECT_EQ(firm.Db()
+                      .QueryValue("SELECT count(*) FROM DBSys.ASYS WHERE SubRab = 703 AND "
+                                  "Nomer = 789 AND VidNastr = 3013")
+                      .AsLargeInt(),
+                  1);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace common
