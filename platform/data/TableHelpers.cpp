@@ -308,8 +308,8 @@ bool ConvertTableAddRowId(Session& session, const std::string& tableName) {
 
 // ---- Index texts ----------------------------------------------------------------------------
 
-IndexDef ParseIndexSpec(const std::string& spec) {
-    const auto parts = core::Split(spec, '@');
+IndexDef ParseIndexSpec(const std::string& text) {
+    const auto parts = core::Split(text, '@');
     IndexDef idx;
     if (!parts.empty())
         idx.Name = core::Trim(parts[0]);

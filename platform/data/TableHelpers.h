@@ -89,7 +89,7 @@ bool ConvertTableAddRowId(Session& session, const std::string& tableName);
 // Index texts (IndexSpec): "name@F1;F2@options", options letters P (key), U (unique),
 // C (case-insensitive), others ignored; a list joins them with "#". A key index without a name
 // is named "Primary"; entries without fields are skipped.
-IndexDef ParseIndexSpec(const std::string& spec);
+IndexDef ParseIndexSpec(const std::string& text);
 std::vector<IndexDef> ParseIndexSpecList(const std::string& list);
 
 } // namespace data
