@@ -243,6 +243,8 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
 }
 
 void AppServer::SessionClosed(const net::SessionInfo& info) {
+    if (methods_)
+        methods_->DropCardSession(info.Token);
     const auto s = sessions_.Find(info.Token);
     if (!s)
         return;
@@ -252,6 +254,8 @@ void AppServer::SessionClosed(const net::SessionInfo& info) {
 
 void AppServer::ExpireIdleSessions() {
     for (const auto& s : sessions_.ExpireIdle()) {
+        if (methods_)
+            methods_->DropCardSession(s.Token);
         LogEvent(s, "Expired", "");
         if (rpc_)
             rpc_->CloseSession(s.Token);

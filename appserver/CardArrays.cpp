@@ -86,4 +86,9 @@ int CardArrays::Count(const std::string& session) const {
     return s == sessions_.end() ? 0 : static_cast<int>(s->second.arrays.size());
 }
 
+std::size_t CardArrays::Sessions() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sessions_.size();
+}
+
 } // namespace appserver

@@ -38,6 +38,8 @@ public:
     // Forgets every array of a session (when the session ends).
     void DropSession(const std::string& session);
     int Count(const std::string& session) const;
+    // The number of sessions that hold arrays.
+    std::size_t Sessions() const;
 
 private:
     struct PerSession {

@@ -61,12 +61,48 @@ public:
                      std::string& IdxFields, const std::string& StartPos) override;
     bool CloseKart(const CallContext& ctx, const std::string& Alias,
                    const std::string& Action) override;
+    // The name of code ZipANP of analytic level ANP (1-5) of account SmP: from Man for a level
+    // with its own codes, from its DBKart catalogue (MA_Mas) otherwise; NotFoundText when none.
+    std::string ANText(const CallContext& ctx, const std::string& SmP, const std::int32_t& ANP,
+                       const std::string& ZipANP, const std::int32_t& AnKartIdx,
+                       const std::string& NotFoundText) override;
+    // Imports the files <catalogue>.csv of the firm's server import folder into the DBKart
+    // catalogues; one result row per file. For the administrator or a user with the import
+    // right only. False when there was nothing to import.
+    bool ImportKarts(const CallContext& ctx, const std::string& ID, data::Bytes& RStream,
+                     std::int64_t& RSize) override;
     // Prefix followed by the first number of MinID..MaxId (zero-padded to Razr digits) that is
     // not a key of the table; "" when all are taken.
     std::string ShowFirstFree(const CallContext& ctx, const std::string& pAlias,
                               const std::string& pTbName, const std::int32_t& Razr,
                               const std::string& Prefix, const std::int32_t& MinID,
                               const std::int32_t& MaxId) override;
+    // The first number from F1 to F2, padded to the width of the longer bound, that is not a key.
+    std::string ShowFirstFreeNew(const CallContext& ctx, const std::string& pAlias,
+                                 const std::string& pTbName, const std::int32_t& Lv,
+                                 const std::string& F1, const std::string& F2) override;
+    // Vid + "." + the first batch number from 1 on that is not a key of the table.
+    std::string ShowFirstFreePartid(const CallContext& ctx, const std::string& pAlias,
+                                    const std::string& PtbName, const std::string& Vid) override;
+    // Copies the article Like as the batch article New with the given name, alternative number
+    // and blocked flag; NP gets New. True as well when New exists already.
+    bool CreateNewPartida(const CallContext& ctx, const std::string& New, const std::string& Like,
+                          const bool& Ceni, const bool& ExtMat, std::string& NP,
+                          const std::string& GodnoDo, const std::string& Dost,
+                          const std::string& DostPart, const std::string& NewFirstMr,
+                          const std::string& NewSecondMr, const std::string& NewKoef,
+                          const std::string& NewTeglo, const std::string& NewAltNum,
+                          const std::string& NewCenaFld, const bool& CreateBlocked,
+                          const std::string& NewName, const std::string& NewColor,
+                          const std::string& ZNum) override;
+    // Whether the table holds the document number (in its NumDoc column), narrowed to the
+    // scope Sm (its Sm column) when Sm is given.
+    bool FindNumDocument(const CallContext& ctx, const std::string& tbname,
+                         const std::string& NumDoc, const std::string& Alias,
+                         const std::string& Sm) override;
+    // The VAT ledgers are not kept yet: always False ("no data").
+    bool CheckFaktNums(const CallContext& ctx, const std::int32_t& Godina, const std::int32_t& NPer,
+                       data::Bytes& RSStream, std::int64_t& RSize) override;
     // The next number of counter tbName (per account Sm), never the same twice.
     std::int64_t GetNumDoc(const CallContext& ctx, const std::string& tbName,
                            const std::int32_t& ActCnt, const bool& Res, const std::string& Sm,
@@ -85,6 +121,7 @@ protected:
     AppServer& server_;
 
 private:
+    bool MayImportKarts(const CallContext& ctx, data::Session& db) const;
     CardArray ArrayOf(const CallContext& ctx, int id) const;
     std::int64_t NextCounter(const CallContext& ctx, const std::string& name, int alt,
                              const std::string& sm);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/LocalSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -16,8 +17,6 @@
 namespace common {
 
 namespace {
-
-data::Session* localData = nullptr;
 
 TServerMethods1Client& Server() {
     if (!DataSnapClient_Frm || !DataSnapClient_Frm->AppServer)
@@ -83,6 +82,7 @@ std::string QuotedFields(const std::string& list) {
 bool LocalLookup(const std::string& alias, const std::string& kartName,
                  const std::string& returnField, const std::vector<KeyValue>& keys, bool nearest,
                  std::string& res) {
+    data::Session* localData = LocalSession();
     if (!localData)
         return false;
     const auto t = FindLocalTable(*localData, alias, kartName);
@@ -137,6 +137,7 @@ bool KartFind(const std::string& alias, const std::string& table, const std::str
     res.clear();
     if (ServerMode)
         return Server().AFind(alias, table, locateFields, values, returnFields, res);
+    data::Session* localData = LocalSession();
     if (!localData)
         return false;
     const auto t = FindLocalTable(*localData, alias, table);
@@ -186,7 +187,6 @@ std::string TypedKeyString(const std::vector<KeyValue>& keys) {
     return out;
 }
 
-void SetLocalCatalogData(data::Session* session) { localData = session; }
 
 bool KartNoToName(const std::string& alias, const std::string& kartName,
                   const std::string& returnField, const std::string& keyValue, std::string& res,

@@ -30,9 +30,7 @@ std::string VarRecToStr(const KeyValue& v);
 // Per value: the character (tag + 1), its text, #0.
 std::string TypedKeyString(const std::vector<KeyValue>& keys);
 
-// The local data the lookups read in local mode (the caller keeps it alive); nullptr removes.
-void SetLocalCatalogData(data::Session* session);
-
+// Local mode reads the session set by common::SetLocalSession (common/LocalSession.h).
 // Res is cleared; with skipEmptyKey a blank key gives False without a lookup. Server mode: the
 // operation NoToName; local mode: the exact key on the local table.
 bool KartNoToName(const std::string& alias, const std::string& kartName,

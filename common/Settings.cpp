@@ -1,6 +1,7 @@
 // Settings by four-integer key on both paths, the boolean and fixed-key readers, registry values.
 #include "common/Settings.h"
 
+#include "common/LocalSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/SettingsStore.h"
@@ -15,7 +16,6 @@ namespace common {
 
 namespace {
 
-data::Session* g_session = nullptr;
 core::SettingsStore* g_regStore = nullptr;
 
 constexpr const char* kRegKey = "Pelva";
@@ -25,9 +25,10 @@ bool UseServer() {
 }
 
 data::Session& LocalData() {
-    if (!g_session)
+    data::Session* local = LocalSession();
+    if (!local)
         throw core::Error("Няма отворена локална база данни");
-    return *g_session;
+    return *local;
 }
 
 std::string ReadLocal(data::Session& s, int a, int b, int c, int d) {
@@ -64,10 +65,6 @@ core::SettingsStore& RegStore() {
 }
 
 } // namespace
-
-void SetSettingsSession(data::Session* session) {
-    g_session = session;
-}
 
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
     if (UseServer())

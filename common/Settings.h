@@ -13,9 +13,7 @@ class Session;
 
 namespace common {
 
-// The workstation's local data (alias DBSys holds ASYS); nullptr until set. Not owned.
-void SetSettingsSession(data::Session* session);
-
+// Local mode reads ASYS of alias DBSys in the session set by common::SetLocalSession.
 // Server mode: GetNastrX; local mode: the row's Nastr. "" when the key has no row.
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr);
 // Server mode: SetNastrX; local mode: the row is replaced or added. Errors propagate.

@@ -6,6 +6,7 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/KartLookup.h"
+#include "common/LocalSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -33,7 +34,7 @@ TEST(KartLocalLookup, NumberToNameOnTheLocalTables) {
             "CREATE TABLE DBSys.DayState (State TEXT, FirmaExport TEXT);"
             "INSERT INTO DBSys.DayState VALUES ('809', 'True');");
         ServerMode = false;
-        SetLocalCatalogData(&s);
+        SetLocalSession(&s);
         std::string res = "x";
         EXPECT_TRUE(KartNoToName("FBDATA", "Klienty", "Text_Text,Grupa", "100", res, true));
         EXPECT_EQ(res, std::string("Алфа") + '\0' + "3");
@@ -53,7 +54,7 @@ TEST(KartLocalLookup, NumberToNameOnTheLocalTables) {
         EXPECT_FALSE(lookup.KartNoToName("FBDATA", "Klienty", "Id", "1", found));
         EXPECT_EQ(found, "keep"); // unchanged when not found
         EXPECT_FALSE(RemoteKartFindKeyField(1, {KeyValue::Unicode("100")}, "Id", res));
-        SetLocalCatalogData(nullptr);
+        SetLocalSession(nullptr);
     }
     std::filesystem::remove_all(dir);
 }

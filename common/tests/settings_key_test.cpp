@@ -8,6 +8,7 @@
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
+#include "common/LocalSession.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
@@ -34,11 +35,11 @@ protected:
         dir_ = TempDir("local");
         session_ = std::make_unique<data::Session>(dir_);
         data::ApplyRegisteredMigrations(*session_);
-        SetSettingsSession(session_.get());
+        SetLocalSession(session_.get());
         ServerMode = false;
     }
     void TearDown() override {
-        SetSettingsSession(nullptr);
+        SetLocalSession(nullptr);
         session_.reset();
         std::filesystem::remove_all(dir_);
     }
@@ -143,7 +144,7 @@ TEST(ServerSettingsTest, SettingGoesToTheServerInServerMode) {
         ASSERT_GT(dm.AppServer->UserInit("1", session, lang, last, stream, size), 0);
         std::string msg;
         ASSERT_TRUE(dm.AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        SetSettingsSession(nullptr); // no local data: every call must go to the server
+        SetLocalSession(nullptr); // no local data: every call must go to the server
         ServerMode = true;
         EXPECT_EQ(GetNastr(1, 703, 789, 3013), "");
         SetNastr(1, 703, 789, 3013, "1");

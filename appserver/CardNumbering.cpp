@@ -1,0 +1,213 @@
+// Analytic names, free codes and batch numbers, batch articles and document-number checks of
+// the card operations.
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "appserver/AppServer.h"
+#include "appserver/CardOperations.h"
+#include "appserver/CardTables.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+
+namespace appserver {
+
+namespace {
+
+// Upper bound of the numbers tried for a free code or batch.
+constexpr std::int64_t kMaxTries = 1000000;
+
+bool Taken(data::Statement& st, const std::string& code) {
+    st.Reset();
+    st.Bind({data::Value(code)});
+    return st.Step();
+}
+
+data::Statement KeyProbe(data::Session& db, const CardTable& t) {
+    return db.Db().Prepare("SELECT 1 FROM " + t.Qualified + " WHERE " +
+                           data::QuoteIdentifier(t.Order().front()) + " = ? LIMIT 1");
+}
+
+// A whole number of digits only; nullopt otherwise.
+std::optional<std::int64_t> Digits(const std::string& text) {
+    if (text.empty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int64_t n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+
+// The first of the given names that the table has as a column; "" when none.
+std::string ColumnOf(const CardTable& t, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        for (const auto& c : t.Columns)
+            if (core::SameText(c, n))
+                return c;
+    return "";
+}
+
+std::string Text(const data::Value& v) {
+    return v.IsNull() ? std::string() : v.AsString();
+}
+
+} // namespace
+
+std::string CardOperations::ANText(const CallContext& ctx, const std::string& SmP,
+                                   const std::int32_t& ANP, const std::string& ZipANP,
+                                   const std::int32_t& /*AnKartIdx*/,
+                                   const std::string& NotFoundText) {
+    const std::string code = core::Trim(ZipANP);
+    if (ANP < 1 || ANP > 5 || code.empty())
+        return NotFoundText;
+    const auto db = FirmData(ctx);
+    const std::string level = core::Trim(Text(db->Db().QueryValue(
+        "SELECT MS_L" + std::to_string(ANP) + " FROM DBPelva.MS WHERE Ms_id = ?",
+        {core::Trim(SmP)})));
+    if (level.empty() || level == "0")
+        return NotFoundText;
+    auto ma = db->Db().Prepare("SELECT MA_Zip, MA_Mas FROM DBPelva.MA WHERE Ma_Id = ?");
+    ma.Bind({data::Value(level)});
+    if (!ma.Step())
+        return NotFoundText;
+    const auto zip = ma.ColumnInt(0);
+    const std::string mas = core::Trim(ma.ColumnText(1));
+    ma.Reset();
+    data::Value name;
+    if (zip == 1) {
+        name = db->Db().QueryValue(
+            "SELECT MAN_Text FROM DBPelva.Man WHERE MAN_id = ? AND MAN_zid = ?", {level, code});
+    } else if (zip == 2 && !mas.empty()) {
+        const auto t =
+            ResolveCardTable(*db, "DBKart", mas); // the catalogues of KartMas are not kept yet
+        std::string col = ColumnOf(t, {"Text_Text"});
+        if (col.empty())
+            col = t.Columns.size() > 1 ? t.Columns[1] : t.Columns[0];
+        name =
+            db->Db().QueryValue("SELECT " + data::QuoteIdentifier(col) + " FROM " + t.Qualified +
+                                    " WHERE " + data::QuoteIdentifier(t.Order().front()) + " = ?",
+                                {code});
+    }
+    return name.IsNull() ? NotFoundText : name.AsString();
+}
+
+std::string CardOperations::ShowFirstFreeNew(const CallContext& ctx, const std::string& pAlias,
+                                             const std::string& pTbName, const std::int32_t& /*Lv*/,
+                                             const std::string& F1, const std::string& F2) {
+    const std::string lo = core::Trim(F1), hi = core::Trim(F2);
+    const auto from = Digits(lo), to = Digits(hi);
+    if (!from || !to)
+        throw core::Error("Невалидни граници на кода: '" + lo + "' - '" + hi + "'");
+    const auto db = FirmData(ctx);
+    const auto t = ResolveCardTable(*db, pAlias, pTbName);
+    auto st = KeyProbe(*db, t);
+    const std::size_t width = std::max(lo.size(), hi.size());
+    for (std::int64_t n = *from; n <= *to && n - *from < kMaxTries; ++n) {
+        std::string code = std::to_string(n);
+        if (code.size() < width)
+            code.insert(0, width - code.size(), '0');
+        if (!Taken(st, code))
+            return code;
+    }
+    return "";
+}
+
+std::string CardOperations::ShowFirstFreePartid(const CallContext& ctx, const std::string& pAlias,
+                                                const std::string& PtbName,
+                                                const std::string& Vid) {
+    const std::string base = core::Trim(Vid);
+    if (base.empty())
+        throw core::Error("Липсва код на материала");
+    const auto db = FirmData(ctx);
+    const auto t = ResolveCardTable(*db, pAlias, PtbName);
+    auto st = KeyProbe(*db, t);
+    for (std::int64_t n = 1; n <= kMaxTries; ++n) {
+        const std::string code = base + "." + std::to_string(n);
+        if (!Taken(st, code))
+            return code;
+    }
+    return "";
+}
+
+bool CardOperations::CreateNewPartida(
+    const CallContext& ctx, const std::string& New, const std::string& Like, const bool& /*Ceni*/,
+    const bool& /*ExtMat*/, std::string& NP, const std::string& /*GodnoDo*/,
+    const std::string& /*Dost*/, const std::string& /*DostPart*/, const std::string& /*NewFirstMr*/,
+    const std::string& /*NewSecondMr*/, const std::string& /*NewKoef*/,
+    const std::string& /*NewTeglo*/, const std::string& NewAltNum,
+    const std::string& /*NewCenaFld*/, const bool& CreateBlocked, const std::string& NewName,
+    const std::string& /*NewColor*/, const std::string& /*ZNum*/) {
+    NP.clear();
+    const std::string code = core::Trim(New), model = core::Trim(Like);
+    if (code.empty() || model.empty())
+        return false;
+    const auto db = FirmData(ctx);
+    const auto t = ResolveCardTable(*db, "DBKart", "Mat");
+    const std::string key = data::QuoteIdentifier(t.Order().front());
+    data::Transaction tr(db->Db(), data::Transaction::Mode::Immediate);
+    if (!db->Db()
+             .QueryValue("SELECT 1 FROM " + t.Qualified + " WHERE " + key + " = ?", {code})
+             .IsNull()) {
+        NP = code;
+        return true;
+    }
+    std::vector<std::string> rest;
+    for (const auto& c : t.Columns)
+        if (!core::SameText(c, t.Order().front()))
+            rest.push_back(c);
+    const std::string cols = rest.empty() ? "" : ", " + QuotedList(rest);
+    if (db->Db().Execute("INSERT INTO " + t.Qualified + " (" + key + cols + ") SELECT ?" + cols +
+                             " FROM " + t.Qualified + " WHERE " + key + " = ?",
+                         {code, model}) == 0)
+        return false;
+    const auto set = [&](const char* column, const data::Value& v) {
+        const std::string c = ColumnOf(t, {column});
+        if (!c.empty())
+            db->Db().Execute("UPDATE " + t.Qualified + " SET " + data::QuoteIdentifier(c) +
+                                 " = ? WHERE " + key + " = ?",
+                             {v, code});
+    };
+    if (!core::Trim(NewName).empty())
+        set("Text_Text", core::Trim(NewName));
+    if (!core::Trim(NewAltNum).empty())
+        set("AltNum", core::Trim(NewAltNum));
+    if (CreateBlocked)
+        set("FlStop", true);
+    tr.Commit();
+    NP = code;
+    return true;
+}
+
+bool CardOperations::FindNumDocument(const CallContext& ctx, const std::string& tbname,
+                                     const std::string& NumDoc, const std::string& Alias,
+                                     const std::string& Sm) {
+    const auto db = FirmData(ctx);
+    const auto t = ResolveCardTable(*db, core::Trim(Alias).empty() ? "FBDATA" : Alias, tbname);
+    const std::string num = ColumnOf(t, {"NumDoc"});
+    if (num.empty())
+        throw core::Error("Таблицата " + t.Name + " няма номер на документ");
+    std::string sql =
+        "SELECT 1 FROM " + t.Qualified + " WHERE " + data::QuoteIdentifier(num) + " = ?";
+    std::vector<data::Value> params = {core::Trim(NumDoc)};
+    if (!core::Trim(Sm).empty()) {
+        const std::string scope = ColumnOf(t, {"Sm"});
+        if (scope.empty())
+            throw core::Error("Таблицата " + t.Name + " няма поле за обхват на номера");
+        sql += " AND " + data::QuoteIdentifier(scope) + " = ?";
+        params.push_back(core::Trim(Sm));
+    }
+    return !db->Db().QueryValue(sql + " LIMIT 1", params).IsNull();
+}
+
+bool CardOperations::CheckFaktNums(const CallContext& ctx, const std::int32_t& /*Godina*/,
+                                   const std::int32_t& /*NPer*/, data::Bytes& RSStream,
+                                   std::int64_t& RSize) {
+    RSStream.clear();
+    RSize = 0;
+    FirmData(ctx);
+    return false;
+}
+
+} // namespace appserver

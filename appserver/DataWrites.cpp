@@ -1,0 +1,302 @@
+// Table write rights and the generic row writes of the workstation, with checked names and
+// bound values.
+#include "appserver/DataWrites.h"
+
+#include <array>
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Query.h"
+#include "platform/data/Session.h"
+
+namespace appserver {
+
+namespace {
+
+// The tables a right (menu leaf Spotr_L1/L2/L3 of the user's Prava rows in the firm) lets its
+// holder write; L1 = 0 means every user of the firm (the daily processing and the export
+// record the day state from any workstation). The administrator may besides write every
+// table of the catalogues (DBKart) and of the settings (DBSys). Users, rights and password
+// hashes (DBPelva.SPOTR, DBPelva.Prava) are never written this way.
+struct TableRight {
+    const char* Schema;
+    const char* Table;
+    int L1, L2, L3;
+};
+constexpr std::array<TableRight, 9> kTableRights = {{
+    {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
+    {"DBKart", "Mat_Pics", 4, 702, 755},
+    {"DBKart", "Klienty", 4, 702, 777}, // Картотека - Контрагенти
+    {"DBPelva", "Firma", 4, 802, 803},  // Информация за фирмата
+    {"DBSys", "Logo", 4, 802, 803},
+    {"DBPelva", "MS", 4, 802, 804}, // Сметкоплан
+    {"DBSys", "SchYearMon", 4, 802, 855},
+    {"DBSys", "SchPer", 4, 802, 855},
+    {"DBSys", "DayState", 0, 0, 0},
+}};
+
+bool IsSecret(const CardTable& t) {
+    return core::SameText(t.Schema, "DBPelva") &&
+           (core::SameText(t.Name, "SPOTR") || core::SameText(t.Name, "Prava"));
+}
+
+bool HasRight(data::Session& db, int userId, int l1, int l2, int l3) {
+    if (l1 == 0)
+        return true;
+    return db.Db()
+               .QueryValue("SELECT count(*) FROM DBPelva.Prava WHERE Spotr_Id = ? AND Spotr_L1 = ? "
+                           "AND Spotr_L2 = ? AND Spotr_L3 = ?",
+                           {userId, l1, l2, l3})
+               .AsLargeInt() > 0;
+}
+
+std::vector<std::string> SplitBy(const std::string& text, const std::string& sep) {
+    std::vector<std::string> out;
+    if (sep.empty())
+        return {text};
+    std::size_t from = 0;
+    for (;;) {
+        const auto at = text.find(sep, from);
+        if (at == std::string::npos) {
+            out.push_back(text.substr(from));
+            return out;
+        }
+        out.push_back(text.substr(from, at - from));
+        from = at + sep.size();
+    }
+}
+
+// "a" = ? AND "b" = ? over the columns.
+std::string KeyWhere(const std::vector<std::string>& columns) {
+    std::string w;
+    for (const auto& c : columns) {
+        if (!w.empty())
+            w += " AND ";
+        w += data::QuoteIdentifier(c) + " = ?";
+    }
+    return w;
+}
+
+// The key columns the typed key's values address, with the values to bind.
+void KeyOf(const CardTable& t, const std::string& idx, std::size_t wanted,
+           std::vector<std::string>& columns, std::vector<data::Value>& values) {
+    const auto keys = ParseTypedKey(idx);
+    const std::size_t n = wanted > 0 ? std::min(wanted, keys.size()) : keys.size();
+    if (n > t.Key.size())
+        throw core::Error("Ключът има повече стойности от ключовите полета на " + t.Name);
+    for (std::size_t i = 0; i < n; ++i) {
+        columns.push_back(t.Key[i]);
+        values.push_back(BindValueOf(keys[i]));
+    }
+}
+
+} // namespace
+
+void CheckMayRead(const CardTable& t) {
+    if (IsSecret(t))
+        throw core::Error("Таблицата " + t.Name + " не се предава");
+}
+
+void CheckMayWrite(data::Session& db, const Writer& who, const CardTable& t) {
+    if (who.UserId <= 0)
+        throw core::Error("Няма потребител");
+    if (IsSecret(t))
+        throw core::Error("Таблицата " + t.Name + " не се променя оттук");
+    if (who.IsAdmin && (core::SameText(t.Schema, "DBKart") || core::SameText(t.Schema, "DBSys")))
+        return;
+    for (const auto& r : kTableRights)
+        if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
+            HasRight(db, who.UserId, r.L1, r.L2, r.L3))
+            return;
+    throw core::Error("Нямате право на запис в таблица " + t.Name);
+}
+
+bool PostFields(data::Session& db, const CardTable& t, const std::string& idx,
+                const std::string& fieldNames, const std::string& fieldValues, bool append,
+                const std::string& vdlm) {
+    const auto names = CheckedColumns(t, fieldNames);
+    const auto values = SplitBy(fieldValues, vdlm.empty() ? std::string(";") : vdlm);
+    if (names.empty() || names.size() != values.size())
+        throw core::Error("Броят на полетата и на стойностите се различава");
+    const bool keyGiven = !idx.empty();
+    std::vector<std::string> keyCols;
+    std::vector<data::Value> keyVals;
+    if (keyGiven && !t.Key.empty()) // without a key the row counts as not found
+        KeyOf(t, idx, 0, keyCols, keyVals);
+
+    data::Transaction tx(db.Db());
+    std::string where;
+    std::vector<data::Value> whereVals;
+    if (!keyGiven) {
+        // The first row in key order.
+        std::string order;
+        for (const auto& c : t.Order())
+            order += (order.empty() ? "" : ", ") + data::QuoteIdentifier(c);
+        const auto rowid = db.Db().QueryValue("SELECT rowid FROM " + t.Qualified + " ORDER BY " +
+                                              order + " LIMIT 1");
+        if (!rowid.IsNull()) {
+            where = "rowid = ?";
+            whereVals.push_back(rowid);
+        }
+    } else if (!keyCols.empty()) {
+        const auto rowid = db.Db().QueryValue("SELECT rowid FROM " + t.Qualified + " WHERE " +
+                                                  KeyWhere(keyCols) + " LIMIT 1",
+                                              keyVals);
+        if (!rowid.IsNull()) {
+            where = "rowid = ?";
+            whereVals.push_back(rowid);
+        }
+    }
+    if (!where.empty()) {
+        std::string set;
+        std::vector<data::Value> params;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            set += (set.empty() ? "" : ", ") + data::QuoteIdentifier(names[i]) + " = ?";
+            params.emplace_back(values[i]);
+        }
+        params.insert(params.end(), whereVals.begin(), whereVals.end());
+        db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " + where, params);
+    } else {
+        if (!append && keyGiven)
+            return false;
+        std::vector<std::string> cols = keyCols;
+        std::vector<data::Value> params = keyVals;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            bool isKey = false;
+            for (std::size_t k = 0; k < cols.size() && !isKey; ++k)
+                if (core::SameText(cols[k], names[i])) {
+                    params[k] = data::Value(values[i]);
+                    isKey = true;
+                }
+            if (!isKey) {
+                cols.push_back(names[i]);
+                params.emplace_back(values[i]);
+            }
+        }
+        std::string marks;
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            marks += i ? ", ?" : "?";
+        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + QuotedList(cols) + ") VALUES (" +
+                            marks + ")",
+                        params);
+    }
+    tx.Commit();
+    return true;
+}
+
+bool WriteBlob(data::Session& db, const CardTable& t, const std::string& column,
+               const std::string& idx, int keyFieldCount, const data::Bytes& bytes) {
+    const std::string col = CheckedColumn(t, column);
+    std::vector<std::string> keyCols;
+    std::vector<data::Value> params{data::Value(bytes)};
+    if (keyFieldCount <= 0)
+        throw core::Error("Липсва ключ на реда");
+    KeyOf(t, idx, static_cast<std::size_t>(keyFieldCount), keyCols, params);
+    if (keyCols.size() != static_cast<std::size_t>(keyFieldCount))
+        throw core::Error("Ключът няма " + std::to_string(keyFieldCount) + " стойности");
+    return db.Db().Execute("UPDATE " + t.Qualified + " SET " + data::QuoteIdentifier(col) +
+                               " = ? WHERE " + KeyWhere(keyCols),
+                           params) > 0;
+}
+
+data::Bytes FetchRows(data::Session& db, const CardTable& t) {
+    data::Query q(db);
+    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + QuotedList(t.Order()));
+    q.Open();
+    return data::SaveDataSetToBytes(q);
+}
+
+void ApplyRows(data::Session& db, const CardTable& t, const std::string& keyFields,
+               const data::Bytes& changes) {
+    const auto keys = CheckedColumns(t, keyFields);
+    if (keys.empty())
+        throw core::Error("Липсват ключови полета");
+    data::MemTable rows;
+    data::LoadDataSetFromBytes(changes, rows);
+    std::vector<std::pair<int, std::string>> cols; // stream field index, column
+    int deleteField = -1;
+    for (int i = 0; i < rows.FieldCount(); ++i) {
+        const std::string name = rows.Fields(i).FieldName();
+        if (core::SameText(name, "_Delete"))
+            deleteField = i;
+        else
+            cols.emplace_back(i, CheckedColumn(t, name));
+    }
+    std::vector<int> keyIdx;
+    for (const auto& k : keys) {
+        int found = -1;
+        for (const auto& c : cols)
+            if (c.second == k)
+                found = c.first;
+        if (found < 0)
+            throw core::Error("Липсва ключовото поле " + k);
+        keyIdx.push_back(found);
+    }
+    data::Transaction tx(db.Db());
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        std::vector<data::Value> keyVals;
+        for (int k : keyIdx)
+            keyVals.push_back(rows.Fields(k).AsValue());
+        if (deleteField >= 0 && !rows.Fields(deleteField).IsNull() &&
+            rows.Fields(deleteField).AsBoolean()) {
+            db.Db().Execute("DELETE FROM " + t.Qualified + " WHERE " + KeyWhere(keys), keyVals);
+            continue;
+        }
+        std::string set;
+        std::vector<data::Value> params;
+        std::vector<std::string> names;
+        for (const auto& c : cols) {
+            set += (set.empty() ? "" : ", ") + data::QuoteIdentifier(c.second) + " = ?";
+            params.push_back(rows.Fields(c.first).AsValue());
+            names.push_back(c.second);
+        }
+        const std::vector<data::Value> values = params;
+        params.insert(params.end(), keyVals.begin(), keyVals.end());
+        if (db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " + KeyWhere(keys),
+                            params) > 0)
+            continue;
+        std::string marks;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            marks += i ? ", ?" : "?";
+        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + QuotedList(names) + ") VALUES (" +
+                            marks + ")",
+                        values);
+    }
+    tx.Commit();
+}
+
+std::string IndexList(data::Session& db, const CardTable& t) {
+    std::string out;
+    auto add = [&out](const std::string& name, const std::vector<std::string>& fields,
+                      const std::string& options) {
+        if (fields.empty())
+            return;
+        std::string f;
+        for (const auto& c : fields)
+            f += (f.empty() ? "" : ";") + c;
+        if (!out.empty())
+            out += '#';
+        out += name + "@" + f + "@" + options;
+    };
+    add("Primary", t.Key, "PU");
+    auto list = db.Db().Prepare("SELECT name, \"unique\", origin FROM pragma_index_list(?, ?)");
+    list.Bind({data::Value(t.Name), data::Value(t.Schema)});
+    std::vector<std::pair<std::string, bool>> indexes;
+    while (list.Step())
+        if (list.ColumnText(2) != "pk")
+            indexes.emplace_back(list.ColumnText(0), list.ColumnInt(1) != 0);
+    for (const auto& [name, unique] : indexes) {
+        auto info = db.Db().Prepare("SELECT name FROM pragma_index_info(?, ?) ORDER BY seqno");
+        info.Bind({data::Value(name), data::Value(t.Schema)});
+        std::vector<std::string> fields;
+        while (info.Step())
+            fields.push_back(info.ColumnText(0));
+        add(name, fields, unique ? "U" : "");
+    }
+    return out;
+}
+
+} // namespace appserver

@@ -1,0 +1,311 @@
+// Analytic names, catalogue import, free codes and batches, batch articles and document-number
+// checks, reached as a workstation reaches them: the server in-process on 127.0.0.1 (port 0).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "appserver/TServerMethods1.h"
+#include "platform/core/Paths.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/net/RpcClient.h"
+#include "server/TServerMethods1Client.h"
+
+using namespace appserver;
+
+namespace {
+
+constexpr const char* kPassword = "Админ-парола 1";
+
+struct Workstation {
+    net::RpcClient conn;
+    std::unique_ptr<TServerMethods1Client> app;
+};
+
+class CardMoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = core::TempRoot() + "/pelva-card-more-" + std::to_string(::getpid()) + "-" +
+               std::to_string(n++);
+        std::filesystem::remove_all(dir_);
+        ServerOptions o;
+        o.DataDir = dir_;
+        o.ListenPort = 0;
+        o.AdminPassword = kPassword;
+        o.PasswordCost = admin::PasswordCost::Minimum;
+        server_ = std::make_unique<AppServer>(o);
+        server_->Open();
+        server_->Start();
+        auto db = server_->Firms().Open(kDemoFirmId);
+        db->Db().ExecuteScript(
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES "
+            "('100', 'Алфа ООД', '3'), ('200', 'Бета АД', '4');"
+            "CREATE TABLE DBKart.Ceni3 (Lista TEXT COLLATE BG NOT NULL, Sklad INTEGER NOT NULL, "
+            "Mat TEXT COLLATE BG NOT NULL, Cena REAL, PRIMARY KEY (Lista, Sklad, Mat));"
+            "INSERT INTO DBKart.Ceni3 VALUES ('A', 1, 'M1', 1.5), ('A', 1, 'M3', 3.25), "
+            "('A', 2, 'M1', 4), ('B', 1, 'M1', 7);");
+    }
+    void TearDown() override {
+        server_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::unique_ptr<Workstation> Login(const std::string& machine, int user = 1,
+                                       const std::string& password = kPassword) {
+        auto w = std::make_unique<Workstation>();
+        w->conn.Connect("127.0.0.1", server_->Port(),
+                        machine + std::string(1, '\0') + std::to_string(user), password, 5000);
+        w->app = std::make_unique<TServerMethods1Client>(w->conn);
+        std::string session = machine, msg;
+        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        EXPECT_GT(w->app->UserInit(std::to_string(user), session, lang, last, stream, size), 0);
+        stream.reset();
+        EXPECT_TRUE(w->app->FirmaLogin(kDemoFirmId, stream, size, arh, state, msg));
+        return w;
+    }
+
+    static std::string Key(std::initializer_list<std::pair<int, std::string>> values) {
+        std::string out;
+        for (const auto& [tag, text] : values)
+            out += static_cast<char>(tag + 1) + text + '\0';
+        return out;
+    }
+
+    // A second user of the demo firm with only the given right (menu 1, 2, feature 3).
+    void AddUser2(int l1, int l2, int l3) {
+        UserRecord u;
+        u.Id = 2;
+        u.Name = "Потребител 2";
+        u.PassHash = admin::HashPassword("втора", admin::PasswordCost::Minimum);
+        server_->Store().AddUser(u);
+        server_->Store().AddFirmUser(kDemoFirmId, 2);
+        server_->Firms().Prepare(kDemoFirmId, {"", {{2, u.Name, "", false}}});
+        server_->Firms()
+            .Open(kDemoFirmId)
+            ->Db()
+            .Execute("INSERT INTO DBPelva.Prava VALUES (2, ?, ?, ?)", {l1, l2, l3});
+    }
+
+    std::string dir_;
+    std::unique_ptr<AppServer> server_;
+};
+
+} // namespace
+
+TEST_F(CardMoreTest, AnalyticNameByLevelKind) {
+    auto db = server_->Firms().Open(kDemoFirmId);
+    db->Db().ExecuteScript(
+        "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels, MS_L1, MS_L2, MS_L3) VALUES "
+        "('411T', 'Клиенти', 3, '7', '8', '9');"
+        "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES "
+        "('7', 'Клиенти', 2, 'Klienty'), ('8', 'Обекти', 1, NULL), ('9', 'Свободни', 0, NULL);"
+        "INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES ('8', '01', 'Склад София'),"
+        " ('7', '100', 'не от тук');");
+    db.reset();
+    auto w = Login("3001");
+    struct Case {
+        std::string account;
+        int level;
+        std::string code;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"411T", 1, "100", "Алфа ООД"},   // catalogue level: the customer's name
+        {"411T", 1, "999", "няма"},       // missing customer
+        {"411T", 2, "01", "Склад София"}, // level with its own codes
+        {"411T", 2, "02", "няма"},        {"411T", 3, "01", "няма"}, // free codes have no names
+        {"411T", 4, "01", "няма"},                                   // no such level on the account
+        {"411T", 6, "01", "няма"},                                   // out of range
+        {"999", 1, "100", "няма"},                                   // no such account
+        {"411T", 1, "", "няма"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(w->app->ANText(c.account, c.level, c.code, 0, "няма"), c.expected)
+            << c.account << "/" << c.level << "/" << c.code;
+}
+
+TEST_F(CardMoreTest, AnalyticNameRefusesACatalogueOutsideTheFirm) {
+    auto db = server_->Firms().Open(kDemoFirmId);
+    db->Db().ExecuteScript(
+        "INSERT INTO DBPelva.MS (Ms_id, MS_L1) VALUES ('503X', '5');"
+        "INSERT INTO DBPelva.MA (Ma_Id, MA_Zip, MA_Mas) VALUES ('5', 2, 'sqlite_master');");
+    db.reset();
+    auto w = Login("3002");
+    EXPECT_ANY_THROW(w->app->ANText("503X", 1, "x", 0, ""));
+}
+
+TEST_F(CardMoreTest, FreeCodeBetweenBoundsAndFreeBatch) {
+    auto db = server_->Firms().Open(kDemoFirmId);
+    db->Db().ExecuteScript("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('001', 'a'), "
+                           "('002', 'b'), ('M1', 'м'), ('M1.1', 'м1'), ('M1.2', 'м2'), "
+                           "('M1.4', 'м4');");
+    db.reset();
+    auto w = Login("3003");
+    EXPECT_EQ(w->app->ShowFirstFreeNew("FBDATA", "Mat", 1, "001", "010"), "003");
+    EXPECT_EQ(w->app->ShowFirstFreeNew("FBDATA", "Mat", 1, "1", "005"), "003"); // padded
+    EXPECT_EQ(w->app->ShowFirstFreeNew("FBDATA", "Mat", 1, "001", "002"), "");
+    EXPECT_ANY_THROW(w->app->ShowFirstFreeNew("FBDATA", "Mat", 1, "1 OR 1", "9"));
+    EXPECT_EQ(w->app->ShowFirstFreePartid("FBDATA", "Mat", "M1"), "M1.3");
+    EXPECT_EQ(w->app->ShowFirstFreePartid("DBKart", "Mat", "M2"), "M2.1");
+    EXPECT_ANY_THROW(w->app->ShowFirstFreePartid("FBDATA", "Mat\"; DROP TABLE Mat", "M1"));
+    EXPECT_ANY_THROW(w->app->ShowFirstFreePartid("FBDATA", "Mat", ""));
+}
+
+TEST_F(CardMoreTest, BatchArticleCopiesTheModel) {
+    auto db = server_->Firms().Open(kDemoFirmId);
+    db->Db().ExecuteScript("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, AltNum, FlStop, MEOpak) "
+                           "VALUES ('M1', 'Мляко', 'G1', 'A1', 0, 'кг');");
+    auto w = Login("3004");
+    std::string np = "stale";
+    ASSERT_TRUE(w->app->CreateNewPartida("M1.1", "M1", false, false, np, "", "", "", "", "", "", "",
+                                         "", "", false, "", "", ""));
+    EXPECT_EQ(np, "M1.1");
+    auto st = db->Db().Prepare("SELECT Text_Text, Gr, AltNum, FlStop, MEOpak FROM DBKart.Mat "
+                               "WHERE Id = 'M1.1'");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnText(0), "Мляко");
+    EXPECT_EQ(st.ColumnText(1), "G1");
+    EXPECT_EQ(st.ColumnText(2), "A1");
+    EXPECT_EQ(st.ColumnText(4), "кг");
+    st.Reset();
+    // New values replace the model's; blocked on request.
+    ASSERT_TRUE(w->app->CreateNewPartida("M1.2", "M1", false, false, np, "", "", "", "", "", "", "",
+                                         "CU7", "", true, "Мляко 2", "", ""));
+    auto st2 = db->Db().Prepare("SELECT Text_Text, AltNum, FlStop FROM DBKart.Mat "
+                                "WHERE Id = 'M1.2'");
+    ASSERT_TRUE(st2.Step());
+    EXPECT_EQ(st2.ColumnText(0), "Мляко 2");
+    EXPECT_EQ(st2.ColumnText(1), "CU7");
+    EXPECT_EQ(st2.ColumnInt(2), 1);
+    st2.Reset();
+    // An existing batch stays as it is; a missing model or an empty code creates nothing.
+    EXPECT_TRUE(w->app->CreateNewPartida("M1.2", "M1", false, false, np, "", "", "", "", "", "", "",
+                                         "", "", false, "Друго", "", ""));
+    EXPECT_EQ(np, "M1.2");
+    EXPECT_EQ(db->Db().QueryValue("SELECT Text_Text FROM DBKart.Mat WHERE Id = 'M1.2'").AsString(),
+              "Мляко 2");
+    np = "stale";
+    EXPECT_FALSE(w->app->CreateNewPartida("X.1", "X", false, false, np, "", "", "", "", "", "", "",
+                                          "", "", false, "", "", ""));
+    EXPECT_EQ(np, "");
+    EXPECT_FALSE(w->app->CreateNewPartida("", "M1", false, false, np, "", "", "", "", "", "", "",
+                                          "", "", false, "", "", ""));
+    EXPECT_TRUE(db->Db().QueryValue("SELECT 1 FROM DBKart.Mat WHERE Id = 'X.1'").IsNull());
+}
+
+TEST_F(CardMoreTest, DocumentNumberTakenInItsScope) {
+    auto db = server_->Firms().Open(kDemoFirmId);
+    db->Db().ExecuteScript(
+        "CREATE TABLE DBKart.PrtDost (NumDoc TEXT, Sm TEXT, Suma REAL);"
+        "INSERT INTO DBKart.PrtDost VALUES ('0000000015', '100', 1), ('0000000016', '', 2);"
+        "CREATE TABLE DBKart.NoNumber (Id TEXT);");
+    db.reset();
+    auto w = Login("3005");
+    struct Case {
+        std::string num, sm;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"0000000015", "", true},  {"0000000015", "100", true}, {"0000000015", "200", false},
+        {"0000000017", "", false}, {" 0000000016 ", "", true},  {"x' OR '1'='1", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(w->app->FindNumDocument("PrtDost", c.num, "FBDATA", c.sm), c.taken)
+            << c.num << "/" << c.sm;
+    EXPECT_ANY_THROW(w->app->FindNumDocument("NoNumber", "1", "FBDATA", ""));
+    EXPECT_ANY_THROW(w->app->FindNumDocument("NoSuchTable", "1", "FBDATA", ""));
+    EXPECT_ANY_THROW(w->app->FindNumDocument("PrtDost", "1", "Temp", ""));
+}
+
+TEST_F(CardMoreTest, InvoiceNumberCheckHasNoDataYet) {
+    auto w = Login("3006");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 7;
+    EXPECT_FALSE(w->app->CheckFaktNums(2026, 1, stream, size));
+    EXPECT_EQ(size, 0);
+}
+
+TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Klienty.csv")
+        << "Id,Text_Text\n300,\"Гама, ЕООД\"\n100,дубликат\n400\n500,\"Делта \"\"Х\"\"\"\n";
+    std::ofstream(folder / "Nyama.csv") << "Id\n1\n";
+    std::ofstream(folder / "Sklad.csv") << "Id,Lipsva\n1,x\n";
+    auto w = Login("3007");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    ASSERT_TRUE(w->app->ImportKarts("", stream, size));
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
+    ASSERT_EQ(rows->RecordCount(), 3);
+    rows->First();
+    EXPECT_EQ(rows->Fields(1).AsString(), "Klienty");
+    EXPECT_EQ(rows->Fields(2).AsInteger(), 2); // 300 and 500
+    EXPECT_EQ(rows->Fields(3).AsInteger(), 2); // the duplicate key and the short row
+    EXPECT_EQ(rows->Fields(4).AsString(), "");
+    rows->Next();
+    EXPECT_EQ(rows->Fields(1).AsString(), "Nyama");
+    EXPECT_NE(rows->Fields(4).AsString(), ""); // no such catalogue
+    rows->Next();
+    EXPECT_EQ(rows->Fields(1).AsString(), "Sklad");
+    EXPECT_EQ(rows->Fields(2).AsInteger(), 0);
+    EXPECT_NE(rows->Fields(4).AsString(), ""); // unknown column
+    auto db = server_->Firms().Open(kDemoFirmId);
+    EXPECT_EQ(
+        db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '300'").AsString(),
+        "Гама, ЕООД");
+    EXPECT_EQ(
+        db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '500'").AsString(),
+        "Делта \"Х\"");
+    EXPECT_EQ(
+        db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '100'").AsString(),
+        "Алфа ООД");
+}
+
+TEST_F(CardMoreTest, ImportWithNothingToImport) {
+    auto w = Login("3008");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 5;
+    EXPECT_FALSE(w->app->ImportKarts("", stream, size));
+    EXPECT_EQ(size, 0);
+}
+
+TEST_F(CardMoreTest, ImportRefusedWithoutTheRight) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Klienty.csv") << "Id,Text_Text\n300,Гама\n";
+    AddUser2(4, 802, 816);
+    auto w = Login("3009", 2, "втора");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    EXPECT_ANY_THROW(w->app->ImportKarts("", stream, size));
+    auto db = server_->Firms().Open(kDemoFirmId);
+    EXPECT_TRUE(db->Db().QueryValue("SELECT 1 FROM DBKart.Klienty WHERE Id = '300'").IsNull());
+    // With the import right the same user may.
+    db->Db().Execute("INSERT INTO DBPelva.Prava VALUES (2, 3, 805, 899)");
+    EXPECT_TRUE(w->app->ImportKarts("", stream, size));
+    EXPECT_FALSE(db->Db().QueryValue("SELECT 1 FROM DBKart.Klienty WHERE Id = '300'").IsNull());
+}
+
+TEST_F(CardMoreTest, ClosedConnectionForgetsItsCardArrays) {
+    auto w = Login("3010");
+    ASSERT_GE(w->app->RemKartArray_OpenKart("FBDATA", "Klienty", false), 1);
+    ASSERT_EQ(server_->Methods().Arrays().Sessions(), 1u);
+    w->conn.Close();
+    for (int i = 0; i < 200 && server_->Methods().Arrays().Sessions() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server_->Methods().Arrays().Sessions(), 0u);
+}

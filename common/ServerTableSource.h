@@ -1,0 +1,27 @@
+// The application server as the source of borrowed tables (BorrowRemoteTable in server mode).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/data/TableHelpers.h"
+
+class TServerMethods1Client;
+
+namespace common {
+
+class ServerTableSource : public data::RemoteTableSource {
+public:
+    explicit ServerTableSource(TServerMethods1Client& app) : app_(app) {}
+    bool RemoteBorrowTable(const std::string& sourceTableName, std::string& index,
+                           std::unique_ptr<data::Stream>& resCds, std::int64_t& resSize,
+                           std::int64_t& resIdx) override;
+
+private:
+    TServerMethods1Client& app_;
+};
+
+// BorrowRemoteTable over the connected server; False without one.
+bool BorrowServerTable(std::unique_ptr<data::MemTable>& dataset, const std::string& tableName,
+                       bool createNew, int idx);
+
+} // namespace common
