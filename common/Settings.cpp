@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
@@ -154,6 +155,17 @@ void SetNastr7072Mode(int Mode) {
 }
 void SetNastr7072Mode2(int Mode) {
     SetNastr(1, 707, 7072, 2, Mode >= 1 && Mode <= 2 ? std::to_string(Mode) : "1");
+}
+
+void AskStatementSetupName(std::string& Name, int Kind) {
+    const std::string text = ui::InputBox("PELVA", "Въведете име на нова настройка:", Name);
+    if (Kind == 1)
+        SetNastr(4, 802, 822, 1, text);
+    else if (Kind >= 2 && Kind <= 10)
+        SetNastr(4, 307, 3069 + Kind, 1, text);
+    Name = text;
+    ui::ShowMessageDialog("Промяната е извършена успешно!", ui::mtWarning, "PELVA '98",
+                          {ui::mbOK}, 0);
 }
 
 std::string ReadRegSetting(const std::string& ValueName, const std::string& SubKey,

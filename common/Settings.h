@@ -46,6 +46,10 @@ int GetNastr7072Mode2();
 std::string GetNastr7072Account2();
 void SetNastr7072Mode(int Mode);  // 1..3, else "1"
 void SetNastr7072Mode2(int Mode); // 1..2, else "1"
+// Asks the name of a new statement setup (initial text Name; cancel keeps it) and stores it
+// under item 1 of key 4/802/822 for Kind 1 or 4/307/(3069 + Kind) for Kind 2..10; other kinds
+// store nothing. Name receives the text; the success message is shown in every case.
+void AskStatementSetupName(std::string& Name, int Kind);
 
 // The program's registry key "Pelva" (plus SubKey, with or without a leading backslash) of
 // the per-user store; the key is made when missing. Mode 0: the value or ""; mode 1: "True"

@@ -16,6 +16,8 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 #include "platform/net/RpcClient.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
@@ -100,6 +102,38 @@ TEST_F(LocalSettingsTest, CurrencyCashModes) {
     EXPECT_EQ(GetNastr(1, 707, 7072, 2), "1");
     SetNastr7072Mode2(2);
     EXPECT_EQ(GetNastr7072Mode2(), 2);
+}
+
+TEST_F(LocalSettingsTest, StatementSetupNameIsStoredByKind) {
+    ui::TestDriver driver;
+    struct Case {
+        int kind;
+        const char* typed; // nullptr: cancel
+        int nomer;         // 0: nothing stored
+        int subRab;
+    };
+    const Case cases[] = {{1, "Баланс", 822, 802}, {2, "ОПР", 3071, 307},
+                          {10, "Последна", 3079, 307}, {11, "Нищо", 0, 0},
+                          {3, nullptr, 3072, 307}};
+    for (const auto& c : cases) {
+        if (c.typed)
+            driver.OnModal("InputForm", [&](ui::Form& f) {
+                driver.SetText(*f.FindControl("Value"), c.typed);
+                driver.Click(*f.FindControl("OKBtn"));
+            });
+        else
+            driver.OnModal("InputForm", driver.PressButton("CancelBtn"));
+        driver.OnModal("MessageForm", driver.PressButton("OK"));
+        std::string name = "Стара";
+        AskStatementSetupName(name, c.kind);
+        const std::string expected = c.typed ? c.typed : "Стара";
+        EXPECT_EQ(name, expected) << c.kind;
+        if (c.nomer) {
+            EXPECT_EQ(GetNastr(4, c.subRab, c.nomer, 1), expected) << c.kind;
+        }
+        EXPECT_EQ(driver.Messages().back().Text, "Промяната е извършена успешно!");
+    }
+    EXPECT_EQ(GetNastr(4, 307, 3080, 1), ""); // kind 11 stored nothing
 }
 
 TEST(RegSettingsTest, ModesAndSubKeys) {
