@@ -131,16 +131,10 @@ bool PostFields(data::Session& db, const CardTable& t, const std::string& idx,
     std::string where;
     std::vector<data::Value> whereVals;
     if (!keyGiven) {
-        // The first row in key order.
-        std::string order;
-        for (const auto& c : t.Order())
-            order += (order.empty() ? "" : ", ") + data::QuoteIdentifier(c);
-        const auto rowid = db.Db().QueryValue("SELECT rowid FROM " + t.Qualified + " ORDER BY " +
-                                              order + " LIMIT 1");
-        if (!rowid.IsNull()) {
-            where = "rowid = ?";
-            whereVals.push_back(rowid);
-        }
+        // Without a key every row is written: the workstation sends no key for its single-row
+        // tables and for the settings that go into every row of a table.
+        if (!db.Db().QueryValue("SELECT 1 FROM " + t.Qualified + " LIMIT 1").IsNull())
+            where = "1 = 1";
     } else if (!keyCols.empty()) {
         const auto rowid = db.Db().QueryValue("SELECT rowid FROM " + t.Qualified + " WHERE " +
                                                   KeyWhere(keyCols) + " LIMIT 1",

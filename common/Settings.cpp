@@ -1,6 +1,7 @@
 // Settings by four-integer key on both paths, the boolean and fixed-key readers, registry values.
 #include "common/Settings.h"
 
+#include "common/KeyedWrites.h"
 #include "common/LocalSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -153,6 +154,25 @@ std::string GetNastr7072Account2() {
 void SetNastr7072Mode(int Mode) {
     SetNastr(1, 707, 7072, 0, Mode >= 1 && Mode <= 3 ? std::to_string(Mode) : "1");
 }
+void SetNastr7072Account(const std::string& Account) {
+    SetNastr(1, 707, 7072, 1, Account);
+    const std::string smetka = core::Copy(Account, 1, 6);
+    if (UseServer())
+        WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", smetka, false, ",", ",");
+    else
+        LocalData().Db().Execute("UPDATE DBKart.PKOValNpr502 SET Smetka = ?", {smetka});
+}
+
+void SetNastr7072Account2(const std::string& Account) {
+    SetNastr(1, 707, 7072, 3, Account);
+    data::Session* local = LocalSession();
+    if (!local)
+        return;
+    const std::string smetka = core::Copy(Account, 1, 6);
+    local->Db().Execute("UPDATE DBKart.PKOValNprKt SET Smetka = ?", {smetka});
+    local->Db().Execute("UPDATE DBKart.NprVPKO SET Smetka = ? WHERE Id IN (1, 2)", {smetka});
+}
+
 void SetNastr7072Mode2(int Mode) {
     SetNastr(1, 707, 7072, 2, Mode >= 1 && Mode <= 2 ? std::to_string(Mode) : "1");
 }

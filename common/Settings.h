@@ -45,6 +45,13 @@ std::string GetNastr7072Account();
 int GetNastr7072Mode2();
 std::string GetNastr7072Account2();
 void SetNastr7072Mode(int Mode);  // 1..3, else "1"
+// Stores the account, then puts its first six characters into Smetka of every row of
+// DBKart.PKOValNpr502 (server mode: through the server; local mode: the local table).
+void SetNastr7072Account(const std::string& Account);
+// Stores the account, then puts its first six characters into Smetka of every row of
+// PKOValNprKt and of rows 1 and 2 of NprVPKO, always in the workstation's own DBKart (nothing
+// when it has none).
+void SetNastr7072Account2(const std::string& Account);
 void SetNastr7072Mode2(int Mode); // 1..2, else "1"
 // Asks the name of a new statement setup (initial text Name; cancel keeps it) and stores it
 // under item 1 of key 4/802/822 for Kind 1 or 4/307/(3069 + Kind) for Kind 2..10; other kinds

@@ -104,6 +104,25 @@ TEST_F(LocalSettingsTest, CurrencyCashModes) {
     EXPECT_EQ(GetNastr7072Mode2(), 2);
 }
 
+TEST_F(LocalSettingsTest, CurrencyCashAccountsGoIntoTheirTables) {
+    auto& db = session_->Db();
+    db.Execute("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'x'), ('2', 'y')");
+    db.Execute("INSERT INTO DBKart.PKOValNprKt (Id, Smetka) VALUES ('1', 'x')");
+    db.Execute("INSERT INTO DBKart.NprVPKO (Id, Smetka) VALUES (1, 'x'), (2, 'x'), (3, 'x')");
+    SetNastr7072Account("5022/1/EUR");
+    EXPECT_EQ(GetNastr7072Account(), "5022/1/EUR");
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM DBKart.PKOValNpr502 WHERE Smetka = '5022/1'")
+                  .AsLargeInt(),
+              2);
+    SetNastr7072Account2("4222/3");
+    EXPECT_EQ(GetNastr7072Account2(), "4222/3");
+    EXPECT_EQ(db.QueryValue("SELECT Smetka FROM DBKart.PKOValNprKt").AsString(), "4222/3");
+    EXPECT_EQ(db.QueryValue("SELECT group_concat(Smetka, ',') FROM (SELECT Smetka FROM "
+                            "DBKart.NprVPKO ORDER BY Id)")
+                  .AsString(),
+              "4222/3,4222/3,x");
+}
+
 TEST_F(LocalSettingsTest, StatementSetupNameIsStoredByKind) {
     ui::TestDriver driver;
     struct Case {
