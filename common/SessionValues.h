@@ -2,6 +2,8 @@
 // shown, read by the windows of every subsystem.
 #pragma once
 #include <optional>
+
+#include "platform/core/DateTime.h"
 #include <string>
 #include <vector>
 
@@ -18,5 +20,80 @@ extern int ArhCounter;
 // The alias of the system settings database: "DBSys" locally; the login sets the server-side
 // name in server mode.
 extern std::string SysAliasName;
+
+// Set by the login: the current user number (-1 until a user is known).
+extern int CurrentUserNo;
+
+// Loaded after login (app::LoadSessionSettings); texts empty and numbers 0 until then.
+// Workstation values from the program's registry key.
+extern bool NoPrintDate;
+extern std::string FixedWarehouse;
+extern std::string FixedMol;
+extern std::string FixedPriceList;
+extern bool CashPrinterOn;
+extern std::string CashPrinterPort;
+extern int CashPrinterSpeed;
+extern std::string CashPrinterPath;
+extern bool LockRecipe;
+
+// User, firm and period.
+extern std::string CurrentUserName;
+extern std::string UserCaption; // "Потребител №<number> - <name>"
+extern core::DateTime WorkPeriodStart;
+extern core::DateTime WorkPeriodEnd;
+extern int AmountDecimals;
+extern int CurrencyAmountDecimals;
+extern int QuantityDecimals;
+extern int PriceDecimals;
+extern int RateDecimals;
+extern std::string AmountMask;
+extern std::string CurrencyAmountMask;
+extern std::string QuantityMask;
+extern std::string PriceMask;
+extern std::string RateMask;
+extern bool Nastr_4_802_700_3;
+extern std::string Nastr_4_802_700_4;
+extern std::string Nastr_4_802_700_5;
+extern int CurrentBranch;
+extern std::string Logo1; // picture bytes; empty when the server gives none
+extern std::string Logo2;
+extern std::string UserFilter; // thirteen values joined by #0
+extern std::string CurrentContract;
+
+// Flags and values of the firm's settings.
+extern bool RemindUnitChange;
+extern bool RemindFolderChange;
+extern bool MinQuantityTracking;
+extern bool Nastr_4_802_900_5;
+extern int BackgroundColor;
+extern bool LongCodesInReports;
+extern bool Nastr_1_703_788_1;
+extern std::string Nastr_6_30_311_12;
+extern bool Nastr_6_67_777_1;
+extern bool NegativeMaterials;
+extern bool NegativeGoods;
+extern bool NegativeProducts;
+extern bool NoProtocolTrackingSales;
+extern bool NoProtocolTrackingPurchases;
+extern bool LotTracking;
+extern int Nastr_1_703_788_788;
+extern bool SecondUnitInSales;
+extern std::string Nastr_1_704_736_1;
+extern bool Nastr_1_704_736_12;
+extern bool Nastr_4_802_880_800;
+extern bool Nastr_4_802_880_850;
+extern bool Nastr_4_802_880_851;
+extern bool AutoFillQuantity;
+extern bool Nastr_1_703_789_919;
+extern bool Nastr_1_703_789_4004;
+extern bool Nastr_1_703_789_3042;
+extern bool Nastr_1_703_789_3044;
+extern bool Nastr_1_703_789_4010;
+extern bool Nastr_1_703_789_970;
+extern std::string Nastr_1_703_789_965;
+extern std::string Nastr_1_703_789_966;
+extern std::string Nastr_1_703_789_967;
+extern bool Nastr_1_703_800_14;
+extern bool Nastr_4_702_800_10;
 
 } // namespace common

@@ -1,0 +1,138 @@
+// The values loaded after login in local mode: registry values, the firm's settings, the
+// working period, the user's name and filter, and the display masks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "app/SessionSettings.h"
+#include "common/LocalSession.h"
+#include "common/SessionValues.h"
+#include "common/Settings.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TestDriver.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace app {
+namespace {
+
+class SessionSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = core::TempRoot() + "/pelva-session-" + std::to_string(::getpid()) + "-" +
+               std::to_string(n++);
+        std::filesystem::remove_all(dir_);
+        session_ = std::make_unique<data::Session>(dir_);
+        data::ApplyRegisteredMigrations(*session_);
+        common::SetLocalSession(session_.get());
+        ServerMode = false;
+        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        common::SetRegSettingsStore(store_.get());
+        common::CurrentUserNo = 12;
+        for (const auto& [k, v] : std::vector<std::pair<int, const char*>>{
+                 {1, "2"}, {13, "2"}, {2, "3"}, {7, "4"}, {8, "5"}})
+            common::SetNastr(4, 802, 700, k, v);
+    }
+    void TearDown() override {
+        common::SetRegSettingsStore(nullptr);
+        common::SetLocalSession(nullptr);
+        store_.reset();
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void Exec(const std::string& sql) { session_->Db().Execute(sql); }
+    std::string dir_;
+    std::unique_ptr<data::Session> session_;
+    std::unique_ptr<core::SettingsStore> store_;
+    ui::TestDriver driver_;
+};
+
+TEST_F(SessionSettingsTest, MasksFromTheDecimalCounts) {
+    LoadSessionSettings();
+    EXPECT_EQ(common::AmountMask, "#,##0.00");
+    EXPECT_EQ(common::CurrencyAmountMask, "#,##0.00");
+    EXPECT_EQ(common::QuantityMask, "#,##0.000");
+    EXPECT_EQ(common::PriceMask, "#,##0.0000");
+    EXPECT_EQ(common::RateMask, "#,##0.00000");
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    common::SetNastr(4, 802, 700, 1, "0");
+    LoadSessionSettings();
+    EXPECT_EQ(common::AmountMask, "#,##0");
+}
+
+TEST_F(SessionSettingsTest, ANonNumericDecimalCountKeepsItsDefaultAfterAWarning) {
+    common::SetNastr(4, 802, 700, 2, "abc");
+    common::SetNastr(4, 802, 700, 7, "1");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    LoadSessionSettings();
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_NE(driver_.Messages()[0].Text.find("abc"), std::string::npos);
+    EXPECT_EQ(common::QuantityDecimals, 3);
+    EXPECT_EQ(common::QuantityMask, "#,##0.000");
+    EXPECT_EQ(common::PriceMask, "#,##0.0");
+}
+
+TEST_F(SessionSettingsTest, RegistryValues) {
+    LoadSessionSettings();
+    EXPECT_EQ(common::CashPrinterSpeed, 9600);
+    EXPECT_FALSE(common::CashPrinterOn);
+    common::WriteRegSetting("CashPRN_Speed", "abc");
+    common::WriteRegSetting("NoPrintDate", "xyz");
+    common::WriteRegSetting("CashPRN", "True");
+    common::WriteRegSetting("FixedMOL", "7");
+    LoadSessionSettings();
+    EXPECT_EQ(common::CashPrinterSpeed, 9600);
+    EXPECT_FALSE(common::NoPrintDate);
+    EXPECT_TRUE(common::CashPrinterOn);
+    EXPECT_EQ(common::FixedMol, "7");
+    common::WriteRegSetting("CashPRN_Speed", "19200");
+    LoadSessionSettings();
+    EXPECT_EQ(common::CashPrinterSpeed, 19200);
+}
+
+TEST_F(SessionSettingsTest, UserPeriodAndName) {
+    Exec("INSERT INTO DBSys.SchYearMon(Year, Mon) VALUES (2019, 3)");
+    Exec("INSERT INTO DBSys.SchPer(FDate, LDate) VALUES ('2019-01-01', '2019-12-31')");
+    Exec("INSERT INTO DBPelva.SPOTR(SPOTR_Id, SPOTRNm_Text) VALUES (12, 'Иван')");
+    LoadSessionSettings();
+    EXPECT_EQ(common::WorkYear, 2019);
+    EXPECT_EQ(common::WorkMonth, 3);
+    EXPECT_EQ(common::WorkPeriodStart, core::EncodeDate(2019, 1, 1));
+    EXPECT_EQ(common::WorkPeriodEnd, core::EncodeDate(2019, 12, 31));
+    EXPECT_EQ(common::CurrentUserName, "Иван");
+    EXPECT_EQ(common::UserCaption, "Потребител №12 - Иван");
+    EXPECT_EQ(common::CurrentContract, "0");
+}
+
+TEST_F(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
+    common::SetNastr(3, 308, 837, 1, "true");
+    common::SetNastr(4, 802, 880, 770, "true");
+    common::SetNastr(4, 702, 800, 10, "True");
+    common::SetNastr(1, 705, 301, 327, "3,12,7");
+    LoadSessionSettings();
+    EXPECT_FALSE(common::LongCodesInReports);
+    EXPECT_TRUE(common::LotTracking);
+    EXPECT_FALSE(common::Nastr_4_702_800_10);
+    EXPECT_EQ(common::Nastr_1_703_788_788, 2);
+    EXPECT_EQ(common::BackgroundColor, 8388608);
+    common::CurrentUserNo = 1;
+    LoadSessionSettings();
+    EXPECT_TRUE(common::Nastr_4_702_800_10);
+}
+
+TEST_F(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {
+    common::SetNastr(4, 802, 880, 303, "maybe");
+    EXPECT_THROW(LoadSessionSettings(), core::ConversionError);
+}
+
+} // namespace
+} // namespace app
