@@ -1,0 +1,172 @@
+// The login dialog in local mode: the command-line prefill, the user check against the local
+// user table and the password check against the stored hash.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "admin/FirmSeed.h"
+#include "admin/PasswordHash.h"
+#include "app/TLogoForm.h"
+#include "common/SessionValues.h"
+#include "platform/core/Paths.h"
+#include "platform/data/Session.h"
+#include "platform/ui/TestDriver.h"
+
+namespace app {
+namespace {
+
+TEST(LoginArguments, Table) {
+    const struct {
+        std::vector<std::string> args;
+        const char* user;
+        const char* pass;
+        bool passFocused;
+    } cases[] = {
+        {{}, "", "", false},
+        {{"/l", "12", "secret"}, "12", "secret", true},
+        {{"/L", "12", "secret"}, "", "", false},
+        {{"/l"}, "", "", true},
+        {{"/l", "7"}, "7", "", true},
+        {{"-l", "12", "secret"}, "", "", false},
+        {{"x", "/l", "12"}, "", "", false},
+    };
+    ui::TestDriver driver;
+    for (const auto& c : cases) {
+        auto form = ui::MakeForm<TLogoForm>();
+        ApplyLoginArguments(*form, c.args);
+        std::string label = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(form->UserEdit.Text(), c.user) << label;
+        EXPECT_EQ(form->PassEdit.Text(), c.pass) << label;
+        EXPECT_EQ(form->ActiveControl() == &form->PassEdit, c.passFocused) << label;
+    }
+}
+
+class LogoFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = core::TempRoot() + "/pelva-logo-test-" + std::to_string(::getpid()) + "-" +
+               std::to_string(n++);
+        std::filesystem::remove_all(dir_);
+        session_ = std::make_unique<data::Session>(dir_);
+        admin::FirmSeed seed;
+        seed.FirmName = "Демо";
+        seed.Users.push_back(
+            {7, "Иван Петров", admin::HashPassword("abc123", admin::PasswordCost::Minimum)});
+        seed.Users.push_back({8, "Без парола", ""});
+        admin::SeedFirmData(*session_, seed);
+        session_->Db().Execute("UPDATE DBPelva.SPOTR SET Lang = 1 WHERE SPOTR_Id = ?", {7});
+        form_ = ui::MakeForm<TLogoForm>();
+        form_->SetLocalData(session_.get());
+        form_->Show();
+    }
+    void TearDown() override {
+        form_.reset();
+        session_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    // Types the user number and leaves the field for the password.
+    void EnterUser(const std::string& number) {
+        driver_.SetText(form_->UserEdit, number);
+        driver_.Focus(form_->PassEdit);
+    }
+
+    ui::TestDriver driver_;
+    std::string dir_;
+    std::unique_ptr<data::Session> session_;
+    ui::Owned<TLogoForm> form_;
+};
+
+TEST_F(LogoFormTest, CreatedForLocalMode) {
+    EXPECT_EQ(common::CurrentUserNo, -1);
+    EXPECT_EQ(form_->Caption(), "  Orvanteks Ltd. ");
+    EXPECT_TRUE(form_->KeyPreview());
+    EXPECT_FALSE(form_->FChangeBtn.Visible());
+    EXPECT_FALSE(form_->FChange_LBBG.Visible());
+    EXPECT_FALSE(form_->FChange_LBEn.Visible());
+    EXPECT_EQ(form_->UserEdit.Tag(), 100);
+    EXPECT_EQ(form_->PassEdit.Tag(), 120);
+    EXPECT_EQ(form_->PassEdit.MaxLength(), 20);
+    EXPECT_EQ(form_->STimer.Interval(), 3000);
+    EXPECT_FALSE(form_->STimer.Enabled());
+    EXPECT_EQ(form_->AutoDisconnectTimer.Interval(), 120000);
+    EXPECT_FALSE(form_->AutoDisconnectTimer.Enabled());
+}
+
+TEST_F(LogoFormTest, KnownUserAndRightPasswordLogsIn) {
+    EnterUser("7");
+    EXPECT_EQ(common::CurrentUserNo, 7);
+    EXPECT_EQ(form_->UserLabel.Caption(), "Иван Петров");
+    EXPECT_EQ(form_->LanguageIndex, 1); // the user's stored language
+    EXPECT_TRUE(form_->EngBtn.Down());
+    EXPECT_EQ(form_->ActiveControl(), &form_->PassEdit);
+    EXPECT_NE(form_->Pass, "abc123"); // only the hash is held
+    driver_.SetText(form_->PassEdit, "abc123");
+    driver_.Click(form_->StartBtn);
+    EXPECT_EQ(form_->ModalResult(), ui::mrOk);
+}
+
+TEST_F(LogoFormTest, WrongOrMissingPasswordDoesNotLogIn) {
+    const struct {
+        const char* user;
+        const char* password;
+    } cases[] = {{"7", "abc124"}, {"7", ""}, {"8", ""}, {"8", "anything"}};
+    for (const auto& c : cases) {
+        EnterUser(c.user);
+        driver_.SetText(form_->PassEdit, c.password);
+        driver_.Click(form_->StartBtn);
+        EXPECT_EQ(form_->ModalResult(), ui::mrNone) << c.user << " " << c.password;
+        EXPECT_FALSE(form_->StartBtn.Down());
+        EXPECT_TRUE(form_->BgBtn.Flat());
+        EXPECT_TRUE(form_->EngBtn.Flat());
+    }
+}
+
+TEST_F(LogoFormTest, StoredClearTextIsNotAccepted) {
+    session_->Db().Execute("UPDATE DBPelva.SPOTR SET SPOTR_Pass = 'abc123' WHERE SPOTR_Id = 8");
+    EnterUser("8");
+    driver_.SetText(form_->PassEdit, "abc123");
+    driver_.Click(form_->StartBtn);
+    EXPECT_EQ(form_->ModalResult(), ui::mrNone);
+}
+
+TEST_F(LogoFormTest, UnknownUserIsReportedAndCleared) {
+    EnterUser("99");
+    EXPECT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(form_->UserEdit.Text(), "");
+    EXPECT_EQ(form_->ActiveControl(), &form_->UserEdit);
+    EXPECT_EQ(form_->UserLabel.Caption(), "");
+}
+
+TEST_F(LogoFormTest, NonNumberIsRefused) {
+    EnterUser("7a");
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден тип на данните!");
+    EXPECT_EQ(form_->UserEdit.Text(), "");
+    EXPECT_EQ(form_->ActiveControl(), &form_->UserEdit);
+    EXPECT_EQ(common::CurrentUserNo, -1);
+}
+
+TEST_F(LogoFormTest, PasswordFieldWithoutUserAsksForIt) {
+    driver_.Focus(form_->PassEdit);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва номер потребител ");
+    EXPECT_EQ(form_->ActiveControl(), &form_->UserEdit);
+}
+
+TEST_F(LogoFormTest, LanguageChoiceIsStoredForTheUser) {
+    EnterUser("7");
+    driver_.Click(form_->BgBtn);
+    EXPECT_EQ(form_->LanguageSuffix, "_Text");
+    EXPECT_EQ(form_->StartBtn.Caption(), "Старт");
+    EXPECT_TRUE(form_->BgBtn.Down());
+    EXPECT_FALSE(form_->EngBtn.Down());
+    EXPECT_EQ(
+        session_->Db().QueryValue("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7").AsInteger(),
+        0);
+}
+
+} // namespace
+} // namespace app
