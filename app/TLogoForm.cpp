@@ -6,8 +6,11 @@
 #include "common/SessionValues.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Ini.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/net/NetErrors.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -16,6 +19,20 @@ namespace app {
 namespace {
 
 constexpr int kLanguageGroup = 1;
+constexpr int kConnectAttempts = 4;
+
+// A text found in the message after its first character.
+bool ContainsAfterFirst(const std::string& msg, std::string_view what) {
+    return msg.size() > 1 && msg.find(what, 1) != std::string::npos;
+}
+
+bool IsNoConnectionMessage(const std::string& msg) {
+    for (std::string_view code :
+         {"10060", "10061", "10051", "Connection refused", "Connection reset by peer"})
+        if (ContainsAfterFirst(msg, code))
+            return true;
+    return msg.rfind("Connection timeout", 0) == 0;
+}
 
 } // namespace
 
@@ -84,6 +101,7 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
     UserEdit.OnEnter = [this](ui::Component&) { UserEditEnter(); };
     UserEdit.OnExit = [this](ui::Component&) { UserEditExit(); };
     PassEdit.OnEnter = [this](ui::Component&) { GlEnter(); };
+    PassEdit.OnExit = [this](ui::Component&) { PassEditExit(); };
     StartBtn.OnClick = [this](ui::Component&) { StartBtnClick(); };
     BgBtn.OnClick = [this](ui::Component& sender) { BgBtnClick(sender); };
     EngBtn.OnClick = [this](ui::Component& sender) { BgBtnClick(sender); };
@@ -168,8 +186,10 @@ void TLogoForm::GlEnter() {
 
 void TLogoForm::StartBtnClick() {
     bool connected = DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected();
-    if (connected)
-        return; // the firm login against the server belongs to the server path
+    if (connected) {
+        ServerFirmLogin();
+        return;
+    }
     // The stored password is a hash; it is compared by verification, never as clear text.
     if (!core::Trim(Pass).empty() && admin::VerifyPassword(Pass, PassEdit.Text())) {
         loggedIn_ = true;
@@ -208,6 +228,223 @@ void TLogoForm::BgBtnClick(ui::Component& sender) {
 void TLogoForm::ShowCodedError(int, const std::string& extra) {
     // No error-text table in the local data yet: an unknown code shows the blank and the extra.
     ui::ShowPlainMessage(" " + extra);
+}
+
+void TLogoForm::ConnectFailed() {
+    PassEdit.Clear();
+    PassEdit.SetFocus();
+    loggedIn_ = false;
+}
+
+void TLogoForm::PassEditExit() {
+    if (DataSnapClient_Frm == nullptr || PassEdit.Text().empty())
+        return;
+    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TSQLConnection& con = dm.ClientSQLCon;
+    if (!con.HasParam("HostName") || !con.HasParam("Port"))
+        return;
+    if (con.Connected()) {
+        if (StartBtn.Down())
+            StartBtnClick();
+        return;
+    }
+    if (!con.HasParam("CommunicationProtocol"))
+        con.SetParamValue("CommunicationProtocol", "tcp/ip");
+    if (!con.HasParam("DatasnapContext"))
+        con.SetParamValue("DatasnapContext", "datasnap/");
+
+    std::string userText = UserEdit.Text();
+    int firmOverride = 0;
+    if (std::size_t slash = userText.find('/'); slash != std::string::npos && slash >= 1) {
+        std::vector<std::string> parts = core::Split(userText, '/');
+        firmOverride = core::TryStrToInt(parts[1]).value_or(-1);
+        userText = parts[0];
+    }
+    con.SetParamValue("DSAuthenticationUser", dm.LocalMachineID + std::string(1, '\0') + userText);
+    con.SetParamValue("DSAuthenticationPassword", PassEdit.Text());
+
+    for (int attempt = 0; !con.Connected();) {
+        try {
+            con.Open();
+        } catch (const net::AuthenticationError&) {
+            ui::ShowMessageDialog("Невалидна парола!", ui::mtInformation, {}, {ui::mbOK});
+            ConnectFailed();
+            return;
+        } catch (const std::exception& e) {
+            const std::string msg = e.what();
+            if (ContainsAfterFirst(msg, "Authentication manager rejected user credentials")) {
+                ui::ShowMessageDialog("Невалидна парола!", ui::mtInformation, {}, {ui::mbOK});
+                ConnectFailed();
+                return;
+            }
+            if (attempt == 0 && con.HasParam("BackUpHostName")) {
+                con.SetParamValue("HostName", con.ParamValue("BackUpHostName"));
+                con.SetParamValue("Port", con.ParamValue("BackUpPort"));
+                con.SetParamValue("ConnectTimeout", "5000");
+            }
+            if (++attempt >= kConnectAttempts) {
+                ui::ShowMessageDialog(IsNoConnectionMessage(msg)
+                                          ? "Няма връзка със сървъра!\r\n    Опитайте отново!"
+                                          : msg,
+                                      ui::mtError, {}, {ui::mbOK});
+                ConnectFailed();
+                return;
+            }
+        }
+    }
+    ServerMode = con.Connected();
+    // A failure after the connection opened ends here silently; a later exit from the password
+    // field goes on with the firm login.
+    try {
+        dm.AppServer = std::make_unique<TServerMethods1Client>(con.DBXConnection());
+        const std::string reply = dm.AppServer->GetServerVersion(true);
+        SrvVer = core::Split(reply, '@')[0];
+        if (!dm.IniFileName().empty())
+            WriteBackupFromVersionReply(dm.IniFileName(), reply);
+
+        std::unique_ptr<data::Stream> rcvStream;
+        std::int64_t rcvSize = 0;
+        SessionId = dm.LocalMachineID;
+        std::int32_t lang = LanguageIndex;
+        std::int32_t lastFid = LastFID;
+        const std::int32_t r =
+            dm.AppServer->UserInit(userText, SessionId, lang, lastFid, rcvStream, rcvSize);
+        LastFID = lastFid;
+        common::CurrentUserNo = r;
+        if (r > 0 && rcvStream && data::StreamToMemTable(rcvStream, FTB, rcvSize, true)) {
+            AutoDisconnectTimer.SetEnabled(true);
+            FChange_LBBG.SetCaption("Смяна на база данни:");
+            FChange_LBEn.SetCaption("Change database:");
+            FTB->SetIndexFieldNames("ID");
+            if (lang == 0)
+                BgBtnClick(BgBtn);
+            else if (lang == 1)
+                BgBtnClick(EngBtn);
+            if (firmOverride > 0)
+                LastFID = firmOverride;
+            if (!FTB->Locate("ID", {data::Value(LastFID)})) {
+                FTB->First();
+                LastFID = static_cast<int>(FTB->FieldByName("Id").AsInteger());
+            }
+            FirmPan.SetCaption("<P align=\"center\">Текуща фирма: " +
+                               FTB->FieldByName("Name").AsString() + "</P>");
+            UserEdit.SetReadOnly(true);
+            PassEdit.SetReadOnly(true);
+            loggedIn_ = true;
+            if (StartBtn.Down()) {
+                StartBtnClick();
+                return;
+            }
+            UserEdit.SetTabStop(false);
+            SetActiveControl(&PassEdit);
+            for (ui::SpeedButton* b : {&BgBtn, &EngBtn}) {
+                b->SetDown(false);
+                b->SetFlat(true);
+            }
+            StartBtn.SetDown(true);
+            StartBtn.SetFlat(false);
+            return;
+        }
+        con.Close();
+        dm.AppServer.reset();
+        ui::ShowPlainMessage(r == -999 ? "В момента сървъра извършва автоматична профилактика!\r\n"
+                                         "Моля, опитайте отново след малко !"
+                                       : "Невалидна парола!");
+        ConnectFailed();
+    } catch (const std::exception&) {
+    }
+}
+
+void TLogoForm::ServerFirmLogin() {
+    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    const ui::Cursor previous = GetCursor();
+    SetCursor(ui::Cursor::HourGlass);
+    struct Restore {
+        TLogoForm& form;
+        ui::Cursor c;
+        ~Restore() { form.SetCursor(c); }
+    } restore{*this, previous};
+    try {
+        std::unique_ptr<data::Stream> rights;
+        std::int64_t rightsSize = 0;
+        AutoDisconnectTimer.SetEnabled(false);
+        STimer.SetEnabled(true);
+        std::int32_t arh = 0, dbState = 0;
+        std::string dbMsg;
+        const bool ok = dm.AppServer != nullptr &&
+                        dm.AppServer->FirmaLogin(LastFID, rights, rightsSize, arh, dbState, dbMsg);
+        FirmArhCounter = arh;
+        FirmDBState = dbState;
+        FirmDbMsg = dbMsg;
+        if (ok && rights && data::StreamToMemTable(rights, dm.CDSPrava, rightsSize, true)) {
+            CurrentFirmId = LastFID;
+            STimer.SetEnabled(false);
+            dm.CDSPrava->SetIndexFieldNames("Sviral1_id;Sviral2_id;Sviral3_id");
+            StartBtn.SetEnabled(false);
+            // The channel rides on the authenticated session: no password is handed to it.
+            dm.DSCCBManager.ManagerId = SessionId;
+            dm.DSCCBManager.DSHostname = dm.ClientSQLCon.ParamValue("HostName");
+            dm.DSCCBManager.DSPort = dm.ClientSQLCon.ParamValue("Port");
+            dm.DSCCBManager.UserName = "#CallBack#" + std::to_string(common::CurrentUserNo);
+            dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+            dm.DSCCBManager.RegisterCallback(SessionId, std::make_unique<TClientCallBack>());
+            SetModalResult(ui::mrOk);
+            return;
+        }
+        STimer.SetEnabled(false);
+        dm.ClientSQLCon.Close();
+        ServerMode = false;
+        dm.AppServer.reset();
+        UserEdit.SetReadOnly(false);
+        PassEdit.SetReadOnly(false);
+        UserEdit.SetFocus();
+        PassEdit.Clear();
+        StartBtn.SetDown(false);
+        StartBtn.SetFlat(true);
+        const std::string text =
+            FirmLoginRefusalText(static_cast<std::int32_t>(static_cast<std::uint32_t>(rightsSize)));
+        if (!text.empty())
+            ui::ShowPlainMessage(text);
+    } catch (const std::exception&) {
+        ServerMode = false;
+    }
+}
+
+std::string FirmLoginRefusalText(int code) {
+    switch (code) {
+    case -100:
+        return "Грешка! Дублирана сесия - вече имате сесия в тази фирма!";
+    case -200:
+        return "Грешка! Нямате делегирани права в избраната фирма!";
+    case -300:
+        return "Грешка! Имате повече от 3 активни сесии!";
+    case -400:
+        return "Грешка! Този потребител в момента е активен от друго работно място!";
+    case -500:
+        return "Избраната фирма не е намерена в каталога!";
+    case -600:
+        return "Избраната фирма временно е недостъпна - извършва се профилактика!";
+    case -750:
+        return {};
+    case -800:
+        return "Грешка! Не са попълнени данните за фирмата! (Firma.db is empty)";
+    default:
+        return "Избраната фирма не е намерена или текущият потребител няма права в тази фирма!";
+    }
+}
+
+bool WriteBackupFromVersionReply(const std::string& iniPath, const std::string& reply) {
+    const std::vector<std::string> tokens = core::Split(reply, '@');
+    if (tokens.size() <= 2 || tokens[2].empty())
+        return false;
+    core::IniFile ini(iniPath);
+    if (!ini.Exists())
+        return false;
+    const std::vector<std::string> address = core::Split(tokens[2], ':');
+    ini.Set("BackUpHost", address[0]);
+    ini.Set("BackUpPort", address.size() > 1 ? address[1] : std::string{});
+    ini.Save();
+    return true;
 }
 
 void ApplyLoginArguments(TLogoForm& form, const std::vector<std::string>& args) {
