@@ -11,6 +11,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/NetErrors.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -105,6 +106,7 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
     StartBtn.OnClick = [this](ui::Component&) { StartBtnClick(); };
     BgBtn.OnClick = [this](ui::Component& sender) { BgBtnClick(sender); };
     EngBtn.OnClick = [this](ui::Component& sender) { BgBtnClick(sender); };
+    PassBtn.OnClick = [this](ui::Component&) { PassBtnClick(); };
 }
 
 bool TLogoForm::LocalMode() const {
@@ -223,6 +225,24 @@ void TLogoForm::BgBtnClick(ui::Component& sender) {
             session->Db().Execute("UPDATE DBPelva.SPOTR SET Lang = ? WHERE SPOTR_Id = ?",
                                   {data::Value(LanguageIndex), data::Value(common::CurrentUserNo)});
     }
+}
+
+void TLogoForm::PassBtnClick() {
+    if (!loggedIn_ || !LocalMode())
+        return;
+    std::string answer;
+    if (!ui::InputQuery("Смяна на паролата", "Въведете нова парола", answer) || answer.empty())
+        return;
+    // Only the hash is stored; the password field keeps the typed text for the next check.
+    Pass = admin::HashPassword(answer);
+    if (std::optional<int> number = core::TryStrToInt(UserEdit.Text())) {
+        if (data::Session* session = LocalData()) {
+            session->Db().Execute("UPDATE DBPelva.SPOTR SET SPOTR_Pass = ? WHERE SPOTR_Id = ?",
+                                  {data::Value(Pass), data::Value(*number)});
+            PassEdit.SetText(answer);
+        }
+    }
+    ShowCodedError(130, {});
 }
 
 void TLogoForm::ShowCodedError(int, const std::string& extra) {

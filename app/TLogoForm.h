@@ -73,6 +73,8 @@ public:
     void PassEditExit();
     void StartBtnClick();
     void BgBtnClick(ui::Component& sender);
+    // The password change after a login; in local mode the new password's hash is stored.
+    void PassBtnClick();
 
     // Whether a user was accepted in this dialog (gates the password change).
     bool LoggedIn() const { return loggedIn_; }

@@ -12,6 +12,7 @@
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/TestDriver.h"
 
 namespace app {
@@ -166,6 +167,51 @@ TEST_F(LogoFormTest, LanguageChoiceIsStoredForTheUser) {
     EXPECT_EQ(
         session_->Db().QueryValue("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7").AsInteger(),
         0);
+}
+
+// Answers the input box with the text and OK.
+ui::TestDriver::Action AnswerInput(std::string text) {
+    return [text](ui::Form& f) {
+        auto& box = static_cast<ui::TInputForm&>(f);
+        box.Value.SetText(text);
+        box.OKBtn.Click();
+    };
+}
+
+TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
+    EnterUser("7");
+    driver_.SetText(form_->PassEdit, "abc123");
+    driver_.Click(form_->StartBtn);
+    ASSERT_TRUE(form_->LoggedIn());
+    driver_.OnModal("*", AnswerInput("нова99"));
+    driver_.Click(form_->PassBtn);
+    const std::string stored =
+        session_->Db()
+            .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
+            .AsString();
+    EXPECT_NE(stored, "нова99");
+    EXPECT_TRUE(admin::VerifyPassword(stored, "нова99"));
+    EXPECT_FALSE(admin::VerifyPassword(stored, "abc123"));
+    EXPECT_EQ(form_->Pass, stored);
+    EXPECT_EQ(driver_.Messages().size(), 1u); // message 130
+}
+
+TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndAnAnswer) {
+    const std::string before =
+        session_->Db()
+            .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
+            .AsString();
+    EnterUser("7");
+    driver_.Click(form_->PassBtn); // not logged in: no box
+    driver_.SetText(form_->PassEdit, "abc123");
+    driver_.Click(form_->StartBtn);
+    driver_.OnModal("*", AnswerInput(""));
+    driver_.Click(form_->PassBtn); // empty answer changes nothing
+    EXPECT_EQ(session_->Db()
+                  .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
+                  .AsString(),
+              before);
+    EXPECT_TRUE(driver_.Messages().empty());
 }
 
 } // namespace
