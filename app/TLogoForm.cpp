@@ -2,6 +2,7 @@
 #include "app/TLogoForm.h"
 
 #include "admin/PasswordHash.h"
+#include "app/TChangePass_Frm.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "platform/core/Error.h"
@@ -228,11 +229,31 @@ void TLogoForm::BgBtnClick(ui::Component& sender) {
 }
 
 void TLogoForm::PassBtnClick() {
-    if (!loggedIn_ || !LocalMode())
+    if (!loggedIn_)
         return;
-    std::string answer;
-    if (!ui::InputQuery("Смяна на паролата", "Въведете нова парола", answer) || answer.empty())
+    if (!LocalMode()) {
+        AutoDisconnectTimer.SetEnabled(false);
+        AutoDisconnectTimer.SetInterval(360000);
+        AutoDisconnectTimer.SetEnabled(true);
+    }
+    // The dialog can only be left with two equal fields.
+    auto& dlg = ui::CreateForm<TChangePass_Frm>(*this);
+    while (dlg.ShowModal() != ui::mrOk) {
+    }
+    const std::string answer = dlg.Pass1.Text();
+    dlg.Release();
+    if (!LocalMode()) {
+        TServerMethods1Client* server = DataSnapClient_Frm->AppServer.get();
+        const std::optional<int> number = core::TryStrToInt(UserEdit.Text());
+        if (server != nullptr && number &&
+            server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
+            ShowCodedError(130, "Вашата паролата беше заменена успешно!");
+            ExitBtn.Click();
+        } else {
+            ui::ShowPlainMessage("Възникна грешка при замяната на паролата!");
+        }
         return;
+    }
     // Only the hash is stored; the password field keeps the typed text for the next check.
     Pass = admin::HashPassword(answer);
     if (std::optional<int> number = core::TryStrToInt(UserEdit.Text())) {

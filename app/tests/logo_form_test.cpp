@@ -8,11 +8,11 @@
 
 #include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
+#include "app/TChangePass_Frm.h"
 #include "app/TLogoForm.h"
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
-#include "platform/ui/InputBox.h"
 #include "platform/ui/TestDriver.h"
 
 namespace app {
@@ -170,20 +170,18 @@ TEST_F(LogoFormTest, LanguageChoiceIsStoredForTheUser) {
 }
 
 // Answers the input box with the text and OK.
-ui::TestDriver::Action AnswerInput(std::string text) {
-    return [text](ui::Form& f) {
-        auto& box = static_cast<ui::TInputForm&>(f);
-        box.Value.SetText(text);
-        box.OKBtn.Click();
-    };
-}
 
 TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
     EnterUser("7");
     driver_.SetText(form_->PassEdit, "abc123");
     driver_.Click(form_->StartBtn);
     ASSERT_TRUE(form_->LoggedIn());
-    driver_.OnModal("*", AnswerInput("нова99"));
+    driver_.OnModal("ChangePass_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<TChangePass_Frm&>(f);
+        dlg.Pass1.SetText("нова99");
+        dlg.Pass2.SetText("нова99");
+        dlg.OKBtn.Click();
+    });
     driver_.Click(form_->PassBtn);
     const std::string stored =
         session_->Db()
@@ -196,22 +194,46 @@ TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
     EXPECT_EQ(driver_.Messages().size(), 1u); // message 130
 }
 
-TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndAnAnswer) {
+TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
     const std::string before =
         session_->Db()
             .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
             .AsString();
     EnterUser("7");
-    driver_.Click(form_->PassBtn); // not logged in: no box
+    driver_.Click(form_->PassBtn); // not logged in: no dialog
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
     driver_.SetText(form_->PassEdit, "abc123");
     driver_.Click(form_->StartBtn);
-    driver_.OnModal("*", AnswerInput(""));
-    driver_.Click(form_->PassBtn); // empty answer changes nothing
-    EXPECT_EQ(session_->Db()
-                  .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
-                  .AsString(),
-              before);
-    EXPECT_TRUE(driver_.Messages().empty());
+    // Cancel shows the dialog again; a mismatch keeps it open; only equal fields close it.
+    driver_.OnModal("ChangePass_Frm", [this](ui::Form& f) {
+        // Leaving the empty first field brings its rule message first.
+        driver_.OnModal("*", [](ui::Form& box) {
+            box.FindControlAs<ui::Button>("OK")->Click();
+        });
+        driver_.Click(static_cast<TChangePass_Frm&>(f).CancelBtn);
+    });
+    driver_.OnModal("ChangePass_Frm", [this, &before](ui::Form& f) {
+        auto& dlg = static_cast<TChangePass_Frm&>(f);
+        dlg.Pass1.SetText("нова99");
+        dlg.Pass2.SetText("нова98");
+        driver_.OnModal("*", [](ui::Form& box) {
+            box.FindControlAs<ui::Button>("OK")->Click();
+        });
+        dlg.OKBtn.Click();
+        EXPECT_EQ(driver_.LastMessage(), "Има размеаване между двете полета!");
+        EXPECT_EQ(session_->Db()
+                      .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
+                      .AsString(),
+                  before);
+        dlg.Pass2.SetText("нова99");
+        dlg.OKBtn.Click();
+    });
+    driver_.Click(form_->PassBtn);
+    EXPECT_TRUE(admin::VerifyPassword(
+        session_->Db()
+            .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
+            .AsString(),
+        "нова99"));
 }
 
 } // namespace
