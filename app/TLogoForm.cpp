@@ -2,6 +2,7 @@
 #include "app/TLogoForm.h"
 
 #include "admin/PasswordHash.h"
+#include "app/LocalUsers.h"
 #include "app/TChangePass_Frm.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
@@ -157,21 +158,17 @@ void TLogoForm::UserEditExit() {
     data::Session* session = LocalData();
     if (session == nullptr)
         throw core::Error("Няма локални данни");
-    auto st = session->Db().Prepare(
-        "SELECT SPOTRNm_Text, SPOTR_Pass, Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = ?");
-    st.Bind(1, data::Value(*number));
-    if (!st.Step()) {
-        st.Reset();
+    const std::optional<LocalUser> user = FindLocalUser(*session, *number);
+    if (!user) {
         Pass.clear();
         ShowCodedError(9005, {});
         UserEdit.Clear();
         UserEdit.SetFocus();
         return;
     }
-    UserLabel.SetCaption(st.ColumnText(0));
-    Pass = st.ColumnText(1);
-    int lang = static_cast<int>(st.ColumnInt(2));
-    st.Reset();
+    UserLabel.SetCaption(user->Name);
+    Pass = user->PassHash;
+    const int lang = user->Lang;
     if (lang == 0)
         BgBtnClick(BgBtn);
     else if (lang == 1)
@@ -223,8 +220,7 @@ void TLogoForm::BgBtnClick(ui::Component& sender) {
     other.SetFlat(true);
     if (LocalMode() && common::CurrentUserNo >= 0) {
         if (data::Session* session = LocalData())
-            session->Db().Execute("UPDATE DBPelva.SPOTR SET Lang = ? WHERE SPOTR_Id = ?",
-                                  {data::Value(LanguageIndex), data::Value(common::CurrentUserNo)});
+            SaveLocalUserLang(*session, common::CurrentUserNo, LanguageIndex);
     }
 }
 
@@ -258,8 +254,7 @@ void TLogoForm::PassBtnClick() {
     Pass = admin::HashPassword(answer);
     if (std::optional<int> number = core::TryStrToInt(UserEdit.Text())) {
         if (data::Session* session = LocalData()) {
-            session->Db().Execute("UPDATE DBPelva.SPOTR SET SPOTR_Pass = ? WHERE SPOTR_Id = ?",
-                                  {data::Value(Pass), data::Value(*number)});
+            SaveLocalUserPassHash(*session, *number, Pass);
             PassEdit.SetText(answer);
         }
     }
