@@ -17,72 +17,17 @@
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/RpcClient.h"
+#include "appserver/tests/CardFixture.h"
 #include "server/TServerMethods1Client.h"
 
 using namespace appserver;
 
 namespace {
 
-constexpr const char* kPassword = "Админ-парола 1";
+using namespace appserver::testing;
 
-struct Workstation {
-    net::RpcClient conn;
-    std::unique_ptr<TServerMethods1Client> app;
-};
-
-class CardMoreTest : public ::testing::Test {
+class CardMoreTest : public CardFixture {
 protected:
-    void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-card-more-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        ServerOptions o;
-        o.DataDir = dir_;
-        o.ListenPort = 0;
-        o.AdminPassword = kPassword;
-        o.PasswordCost = admin::PasswordCost::Minimum;
-        server_ = std::make_unique<AppServer>(o);
-        server_->Open();
-        server_->Start();
-        auto db = server_->Firms().Open(kDemoFirmId);
-        db->Db().ExecuteScript(
-            "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES "
-            "('100', 'Алфа ООД', '3'), ('200', 'Бета АД', '4');"
-            "CREATE TABLE DBKart.Ceni3 (Lista TEXT COLLATE BG NOT NULL, Sklad INTEGER NOT NULL, "
-            "Mat TEXT COLLATE BG NOT NULL, Cena REAL, PRIMARY KEY (Lista, Sklad, Mat));"
-            "INSERT INTO DBKart.Ceni3 VALUES ('A', 1, 'M1', 1.5), ('A', 1, 'M3', 3.25), "
-            "('A', 2, 'M1', 4), ('B', 1, 'M1', 7);");
-    }
-    void TearDown() override {
-        server_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    std::unique_ptr<Workstation> Login(const std::string& machine, int user = 1,
-                                       const std::string& password = kPassword) {
-        auto w = std::make_unique<Workstation>();
-        w->conn.Connect("127.0.0.1", server_->Port(),
-                        machine + std::string(1, '\0') + std::to_string(user), password, 5000);
-        w->app = std::make_unique<TServerMethods1Client>(w->conn);
-        std::string session = machine, msg;
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        EXPECT_GT(w->app->UserInit(std::to_string(user), session, lang, last, stream, size), 0);
-        stream.reset();
-        EXPECT_TRUE(w->app->FirmaLogin(kDemoFirmId, stream, size, arh, state, msg));
-        return w;
-    }
-
-    static std::string Key(std::initializer_list<std::pair<int, std::string>> values) {
-        std::string out;
-        for (const auto& [tag, text] : values)
-            out += static_cast<char>(tag + 1) + text + '\0';
-        return out;
-    }
-
     // A second user of the demo firm with only the given right (menu 1, 2, feature 3).
     void AddUser2(int l1, int l2, int l3) {
         UserRecord u;
@@ -98,8 +43,6 @@ protected:
             .Execute("INSERT INTO DBPelva.Prava VALUES (2, ?, ?, ?)", {l1, l2, l3});
     }
 
-    std::string dir_;
-    std::unique_ptr<AppServer> server_;
 };
 
 } // namespace
