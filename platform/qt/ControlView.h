@@ -7,6 +7,7 @@
 
 #include "platform/ui/Component.h"
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -64,6 +65,8 @@ protected:
     // A user's action on the control (focus first, as a click), then the widget is brought back
     // in step with the layer, which may have refused or changed what the user did.
     void Act(const std::function<void()>& fn);
+    // The button's clicks become clicks of the control (not while the view itself syncs).
+    void ForwardClicks(QAbstractButton* button);
     // Writes the layer's state of the user-changeable properties back to the widget.
     virtual void ResyncState() {}
 

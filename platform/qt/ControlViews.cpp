@@ -125,6 +125,18 @@ void ControlView::UpdateAll() {
     syncing_ = false;
 }
 
+void ControlView::ForwardClicks(QAbstractButton* button) {
+    QObject::connect(button, &QAbstractButton::clicked, Context(), [this] {
+        if (syncing_)
+            return;
+        ui::Ref<ui::Control> ref = alive_;
+        Act([ref] {
+            if (ui::Control* c = ref.get())
+                c->Click();
+        });
+    });
+}
+
 namespace {
 
 using BoundView = ControlView;
@@ -492,15 +504,7 @@ public:
         SetWidget(q_);
         if constexpr (std::is_same_v<QtClass, QRadioButton>)
             q_->setAutoExclusive(false); // the layer unchecks the others
-        QObject::connect(q_, &QAbstractButton::clicked, Context(), [this] {
-            if (syncing_)
-                return;
-            ui::Ref<ui::Control> ref = alive_;
-            Act([ref] {
-                if (ui::Control* c = ref.get())
-                    c->Click();
-            });
-        });
+        ForwardClicks(q_);
     }
 
 protected:
@@ -603,15 +607,7 @@ public:
         q_ = new QPushButton(parent);
         SetWidget(q_);
         q_->setAutoDefault(false);
-        QObject::connect(q_, &QAbstractButton::clicked, Context(), [this] {
-            if (syncing_)
-                return;
-            ui::Ref<ui::Control> ref = alive_;
-            Act([ref] {
-                if (ui::Control* c = ref.get())
-                    c->Click();
-            });
-        });
+        ForwardClicks(q_);
     }
 
 protected:
@@ -655,15 +651,7 @@ public:
         q_ = new QToolButton(parent);
         SetWidget(q_);
         q_->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(q_, &QAbstractButton::clicked, Context(), [this] {
-            if (syncing_)
-                return;
-            ui::Ref<ui::Control> ref = alive_;
-            Act([ref] {
-                if (ui::Control* c = ref.get())
-                    c->Click();
-            });
-        });
+        ForwardClicks(q_);
     }
 
 protected:
