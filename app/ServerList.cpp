@@ -1,6 +1,7 @@
 // The application-server list of the ini file's AppServerList entry.
 #include "app/ServerList.h"
 
+#include "platform/core/Ini.h"
 #include "platform/core/Text.h"
 
 namespace app {
@@ -26,6 +27,32 @@ std::vector<ServerListEntry> ParseServerList(const std::string& list) {
         if (!entry.empty()) // a trailing ";" adds no row
             out.push_back(ParseServerListEntry(entry));
     return out;
+}
+
+ServerAddress SplitServerAddress(const std::string& address) {
+    const int colon = core::Pos(":", address);
+    if (colon == 0)
+        return {address, {}};
+    return {core::Copy(address, 1, colon - 1), core::Copy(address, colon + 1, 5)};
+}
+
+void WriteServerChoice(const std::string& iniPath, const ServerAddress& address,
+                       const ServerAddress& backup, const std::string& name) {
+    if (iniPath.empty())
+        return;
+    core::IniFile ini(iniPath);
+    if (!ini.Exists())
+        return;
+    ini.Set("AppServerHost", address.Host);
+    ini.Set("AppServerPort", address.Port);
+    if (!ini.HasName("BackUpHost")) {
+        ini.InsertAt(2, "BackUpHost", "");
+        ini.InsertAt(3, "BackUpPort", "");
+    }
+    ini.Set("BackUpHost", backup.Host);
+    ini.Set("BackUpPort", backup.Port);
+    ini.Set("AppServerName", name);
+    ini.Save();
 }
 
 } // namespace app

@@ -1,23 +1,43 @@
 // The login dialog and the command-line prefill of its two edits.
 #include "app/TLogoForm.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+
 #include "admin/PasswordHash.h"
 #include "app/LocalUsers.h"
+#include "app/PasswordRule.h"
+#include "app/ServerList.h"
 #include "app/TChangePass_Frm.h"
+#include "app/TFirmaCh_Frm.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
+#include "common/Settings.h"
+#include "common/SystemHelpers.h"
+#include "common/Tokens.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Ini.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/core/Version.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/NetErrors.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
+
+bool UpdateInstalled = false;
+std::function<void(TLogoForm&)> Updater;
+int ProgramExitCode = 0;
 
 namespace {
 
@@ -37,7 +57,35 @@ bool IsNoConnectionMessage(const std::string& msg) {
     return msg.rfind("Connection timeout", 0) == 0;
 }
 
+// The modification date and time of the running executable.
+std::string ExecutableFileTime() {
+    struct stat st {};
+    if (::stat(core::ExecutablePath().c_str(), &st) != 0)
+        return {};
+    std::tm tm{};
+    localtime_r(&st.st_mtime, &tm);
+    const core::DateTime d = core::EncodeDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                                                  tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59));
+    return core::FormatDateTime("dd.mm.yyyy hh:nn:ss", d);
+}
+
 } // namespace
+
+std::string ClientVersionText() {
+    return core::BuiltVersionText();
+}
+
+bool RegionalSettingsOk() {
+    const core::FormatSettings& fs = core::ProcessFormatSettings();
+    const core::DateTime today = core::Date();
+    return fs.DecimalSeparator == '.' && core::FormatDateTime(fs.ShortDateFormat, today) ==
+                                             core::FormatDateTime("dd.mm.yyyy", today);
+}
+
+std::string DefaultLoginPassword() {
+    const std::string value = common::ReadRegSetting("DefaultLoginPassword");
+    return value.empty() ? std::string("pelva98") : value;
+}
 
 TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
     SetCaption("  Orvanteks Ltd. ");
@@ -94,6 +142,8 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
     ProductLb.SetBounds(344, 76, 160, 16);
     Version.SetBounds(344, 136, 170, 16);
     Version1.SetBounds(345, 137, 170, 16);
+    // The shadow of Version: the front end's labels draw no shadow, so it stays hidden.
+    Version1.SetVisible(false);
 
     STimer.SetInterval(3000);
     STimer.SetEnabled(false);
@@ -101,6 +151,13 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
     AutoDisconnectTimer.SetEnabled(false);
 
     OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyPress = ui::Bind(this, &TLogoForm::FormKeyPress);
+    OnKeyDown = ui::Bind(this, &TLogoForm::FormKeyDown);
+    STimer.OnTimer = [this](ui::Component&) { STimerTimer(); };
+    AutoDisconnectTimer.OnTimer = [this](ui::Component&) { AutoDisconnectTimerTimer(); };
+    ExitBtn.OnClick = [this](ui::Component&) { ExitBtnClick(); };
+    FChangeBtn.OnClick = [this](ui::Component&) { FChangeBtnClick(); };
     UserEdit.OnEnter = [this](ui::Component&) { UserEditEnter(); };
     UserEdit.OnExit = [this](ui::Component&) { UserEditExit(); };
     PassEdit.OnEnter = [this](ui::Component&) { GlEnter(); };
@@ -334,9 +391,15 @@ void TLogoForm::PassEditExit() {
     try {
         dm.AppServer = std::make_unique<TServerMethods1Client>(con.DBXConnection());
         const std::string reply = dm.AppServer->GetServerVersion(true);
-        SrvVer = core::Split(reply, '@')[0];
+        const std::string serverDate =
+            core::Pos("@", reply) >= 2 ? common::Qstr(reply, 1, U'@') : std::string{};
+        SrvVer = common::Qstr(reply, 0, U'@');
         if (!dm.IniFileName().empty())
             WriteBackupFromVersionReply(dm.IniFileName(), reply);
+        applyVersion_ = common::ReadRegSetting("ApplyVerssion") == "1";
+        CheckVersions(serverDate);
+        if (UpdateInstalled)
+            return;
 
         std::unique_ptr<data::Stream> rcvStream;
         std::int64_t rcvSize = 0;
@@ -379,6 +442,7 @@ void TLogoForm::PassEditExit() {
             }
             StartBtn.SetDown(true);
             StartBtn.SetFlat(false);
+            CheckPasswordQuality();
             return;
         }
         con.Close();
@@ -444,6 +508,166 @@ void TLogoForm::ServerFirmLogin() {
     } catch (const std::exception&) {
         ServerMode = false;
     }
+}
+
+void TLogoForm::FormShow() {
+    if (!RegionalSettingsOk()) {
+        // The remote-support tool that Retry starts does not exist here; both answers end.
+        ui::ShowMessageDialog("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n\r\n"
+                              "За да може Pelva98 да функционира коректно, трябва да коригирате\r\n"
+                              "регионалните настройки на Windows както следва:\r\n"
+                              "DecimalSeparator: . (точка)\r\nShortDate format: dd.MM.yyyy\r\n\r\n"
+                              "За свързване към Орвантекс ЕООД изберете Retry.",
+                              ui::mtWarning, {}, {ui::mbOK, ui::mbRetry});
+        ProgramExitCode = 1;
+        SetModalResult(ui::mrAbort);
+        ui::App().Terminate();
+        return;
+    }
+    clientVersion_ = ClientVersionText();
+    const std::string text =
+        std::string(FChangeBtn.Visible() ? "Client " : "") + "Version: " + clientVersion_;
+    Version.SetCaption(text);
+    Version1.SetCaption(text);
+    loggedIn_ = false;
+}
+
+void TLogoForm::CheckVersions(const std::string& serverDate) {
+    if (clientVersion_.empty())
+        clientVersion_ = ClientVersionText();
+    if (common::CompareVersionStrings(SrvVer, clientVersion_) == 0)
+        return;
+    ui::ShowPlainMessage("Има разминаване във версиите!\r\nClient - " + clientVersion_ + " от " +
+                         ExecutableFileTime() + "\r\nAppServer - " + SrvVer + " от " + serverDate +
+                         "\r\r\nСистемата ще пристъпи към автоматично обновяване!");
+    if (!applyVersion_)
+        GOUpdate();
+}
+
+void TLogoForm::CheckPasswordQuality() {
+    const std::string& typed = PassEdit.Text();
+    if (typed != DefaultLoginPassword() && CheckPasswordStrength(typed) <= 0)
+        return;
+    ui::ShowMessageDialog("ВНИМАНИЕ! Текущата Ви парола не е достатъчно надеждна!\r\n"
+                          "Моля, заменете я с по-надеждна!",
+                          ui::mtInformation, {}, {ui::mbOK});
+    PassBtn.Click();
+}
+
+void TLogoForm::GOUpdate() {
+    if (Updater)
+        Updater(*this);
+}
+
+void TLogoForm::FChangeBtnClick() {
+    if (DataSnapClient_Frm == nullptr)
+        return;
+    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    data::MemTable* list = nullptr;
+    std::string current;
+    if (common::CurrentUserNo < 1) {
+        IniName = dm.IniFileName();
+        core::IniFile ini(IniName);
+        const std::optional<std::string> servers = ini.Find("AppServerList");
+        if (!ini.Exists() || !servers)
+            return;
+        const std::string host = ini.Read("AppServerHost");
+        const std::string port = ini.Read("AppServerPort");
+        const std::string name = ini.Read("AppServerName");
+        SRVTB = std::make_unique<data::MemTable>();
+        SRVTB->FieldDefs() = {{"SrvAddres", data::FieldType::String, 200, true},
+                              {"SrvName", data::FieldType::String, 50, true},
+                              {"BackUp", data::FieldType::String, 200, false}};
+        SRVTB->CreateDataSet();
+        for (const ServerListEntry& e : ParseServerList(*servers)) {
+            SRVTB->Append();
+            SRVTB->FieldByName("SrvAddres").SetAsString(e.SrvAddres);
+            SRVTB->FieldByName("SrvName").SetAsString(e.SrvName);
+            SRVTB->FieldByName("BackUp").SetAsString(e.BackUp);
+            SRVTB->Post();
+        }
+        if (!SRVTB->Locate("SrvAddres", {data::Value(host + ":" + port)},
+                           {.CaseInsensitive = true}))
+            SRVTB->First();
+        list = SRVTB.get();
+        current = "<P align=\"center\">Текущ сървър: " + name + "</P>";
+    } else {
+        if (!FTB)
+            return;
+        if (!FTB->Locate("Id", {data::Value(LastFID)}))
+            FTB->First();
+        list = FTB.get();
+        current = FirmPan.Caption();
+    }
+    auto& chooser = ui::CreateForm<TFirmaCh_Frm>(*this, *this);
+    chooser.CurrentFirm.SetCaption(current);
+    chooser.SetList(*list, list == SRVTB.get());
+    chooser.SetLeft(Left() + Width() + 2);
+    chooser.SetTop(Top());
+    chooser.Show();
+}
+
+void TLogoForm::ExitBtnClick() {
+    try {
+        if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected())
+            DataSnapClient_Frm->ClientSQLCon.Close();
+        if (ui::Form* main = ui::App().MainForm(); main != nullptr && main != this)
+            main->Close();
+    } catch (const std::exception&) {
+    }
+    SetModalResult(ui::mrCancel);
+    ui::App().Terminate();
+}
+
+void TLogoForm::FormKeyPress(ui::Component&, char32_t& key) {
+    if (key != U'\r')
+        return;
+    key = 0;
+    SelectNext(true);
+}
+
+void TLogoForm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
+    if (key == ui::VK_F12 && FChangeBtn.Visible()) {
+        key = 0;
+        FChangeBtnClick();
+        return;
+    }
+    if (key == ui::VK_UP && shift == (ui::ssCtrl | ui::ssShift) && DataSnapClient_Frm != nullptr &&
+        DataSnapClient_Frm->ClientSQLCon.Connected()) {
+        key = 0;
+        auto box =
+            ui::CreateMessageDialog("Системата ще пристъпи към обновяване на версията!\r\n"
+                                    "Сигурни ли сте, че желаете да продължите?",
+                                    ui::App().Title(), ui::mtConfirmation, {ui::mbYes, ui::mbNo});
+        for (ui::Button* b : box->Buttons()) {
+            b->SetDefault(b->Name() == "No");
+            if (b->Name() == "No")
+                box->SetActiveControl(b);
+        }
+        if (box->ShowModal() == ui::mrYes)
+            GOUpdate();
+    }
+}
+
+void TLogoForm::STimerTimer() {
+    if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected())
+        DataSnapClient_Frm->ClientSQLCon.Close();
+    STimer.SetEnabled(false);
+}
+
+void TLogoForm::AutoDisconnectTimerTimer() {
+    if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected()) {
+        try {
+            if (DataSnapClient_Frm->AppServer)
+                DataSnapClient_Frm->AppServer->RemoteLogMessage(
+                    "RemoteMsg", "Forced Disconnect - No Firm Selected 2min.");
+        } catch (const std::exception&) {
+        }
+        DataSnapClient_Frm->ClientSQLCon.Close();
+    }
+    AutoDisconnectTimer.SetEnabled(false);
+    SetModalResult(ui::mrCancel);
+    ui::App().Terminate();
 }
 
 std::string FirmLoginRefusalText(int code) {

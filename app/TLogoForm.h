@@ -1,6 +1,9 @@
-// The login dialog: user number and password, language, and the local-mode check of the user
-// against the local user table; the start-up's command-line prefill.
+// The login dialog: user number and password, language, the connection to the application
+// server with failover, the version check, the user and firm login, the local-mode check of the
+// user against the local user table, the server and firm chooser, the keys and timers; the
+// start-up's command-line prefill.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +52,9 @@ public:
     // The application server's version and the user's firms (fields ID, Name) after UserInit.
     std::string SrvVer;
     std::unique_ptr<data::MemTable> FTB;
+    // The servers of the chooser (fields SrvAddres, SrvName, BackUp) and the ini file it edits.
+    std::unique_ptr<data::MemTable> SRVTB;
+    std::string IniName;
     int LastFID = 0;
     // Set by the server login: the session identifier, the firm logged into, and what
     // FirmaLogin returned about the firm's database.
@@ -67,6 +73,7 @@ public:
     void SetLocalData(data::Session* session) { localData_ = session; }
 
     void FormCreate();
+    void FormShow();
     void UserEditEnter();
     void UserEditExit();
     void GlEnter();
@@ -75,9 +82,23 @@ public:
     void BgBtnClick(ui::Component& sender);
     // The password change after a login; in local mode the new password's hash is stored.
     void PassBtnClick();
+    // Opens the server chooser before the user login, the firm chooser after it.
+    void FChangeBtnClick();
+    void ExitBtnClick();
+    void FormKeyPress(ui::Component& sender, char32_t& key);
+    void FormKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
+    void STimerTimer();
+    void AutoDisconnectTimerTimer();
+    // The automatic update of a new version (runs Updater when one is installed).
+    void GOUpdate();
+    // The version comparison after the connection opened (SrvVer against the client's): the
+    // mismatch message and, unless ApplyVerssion is "1", the automatic update.
+    void CheckVersions(const std::string& serverDate);
 
     // Whether a user was accepted in this dialog (gates the password change).
     bool LoggedIn() const { return loggedIn_; }
+    // The client version text "5.0.12.045" (set when the form is shown).
+    const std::string& ClientVersion() const { return clientVersion_; }
 
 private:
     data::Session* LocalData() const;
@@ -87,11 +108,32 @@ private:
     // The server path of StartBtnClick: the firm login and the rights.
     void ServerFirmLogin();
     void ConnectFailed();
+    // After the user login: the weak or default password notice and the password change.
+    void CheckPasswordQuality();
 
     data::Session* localData_ = nullptr;
     bool loggedIn_ = false;
     bool inUserExit_ = false;
+    bool applyVersion_ = false;
+    std::string clientVersion_;
 };
+
+// Program-wide: set by the update download just before it closes the login with Cancel; read
+// once by the start-up after the login has closed.
+extern bool UpdateInstalled;
+// The automatic update of the login (the download of a new version); none until installed.
+extern std::function<void(TLogoForm&)> Updater;
+// The process's exit code, set by the login's regional check (1); 0 otherwise.
+extern int ProgramExitCode;
+
+// The client version text of the running program, as the login shows it.
+std::string ClientVersionText();
+// The regional check of the login: the program's date and decimal formats are the ones the
+// program needs ("dd.MM.yyyy" and ".").
+bool RegionalSettingsOk();
+// The built-in default login password (registry value DefaultLoginPassword, "pelva98" when
+// absent), against which the login warns.
+std::string DefaultLoginPassword();
 
 // The start-up's command line: "/l" (exactly), then the user number and the password, fills
 // the two edits and makes the password edit the active control. Missing values give empty

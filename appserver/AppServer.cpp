@@ -11,13 +11,11 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Version.h"
 #include "platform/net/RpcServer.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 
-#ifndef PELVA_VERSION
-#define PELVA_VERSION "0.0.0"
-#endif
 
 namespace appserver {
 
@@ -61,7 +59,7 @@ AppServer::~AppServer() {
 }
 
 std::string AppServer::ProgramVersion() {
-    return PELVA_VERSION;
+    return core::BuiltVersionText();
 }
 
 std::string AppServer::VersionText(bool withDate) const {

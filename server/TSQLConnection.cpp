@@ -37,6 +37,11 @@ std::string TSQLConnection::ParamValue(std::string_view name) const {
 void TSQLConnection::SetParamValue(std::string_view name, std::string_view value) {
     std::string line = std::string(name) + "=" + std::string(value);
     int i = ParamIndex(name);
+    if (value.empty()) {
+        if (i >= 0)
+            Params.Delete(i);
+        return;
+    }
     if (i >= 0)
         Params.Set(i, std::move(line));
     else

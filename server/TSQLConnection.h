@@ -25,7 +25,7 @@ public:
     bool HasParam(std::string_view name) const { return ParamIndex(name) >= 0; }
     // The value after the first "="; empty when absent.
     std::string ParamValue(std::string_view name) const;
-    // Replaces the named line's value or appends "name=value".
+    // Replaces the named line's value or appends "name=value"; an empty value removes the line.
     void SetParamValue(std::string_view name, std::string_view value);
 
     // Connects to HostName:Port as DSAuthenticationUser with DSAuthenticationPassword within

@@ -207,18 +207,14 @@ TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
     // Cancel shows the dialog again; a mismatch keeps it open; only equal fields close it.
     driver_.OnModal("ChangePass_Frm", [this](ui::Form& f) {
         // Leaving the empty first field brings its rule message first.
-        driver_.OnModal("*", [](ui::Form& box) {
-            box.FindControlAs<ui::Button>("OK")->Click();
-        });
+        driver_.OnModal("*", [](ui::Form& box) { box.FindControlAs<ui::Button>("OK")->Click(); });
         driver_.Click(static_cast<TChangePass_Frm&>(f).CancelBtn);
     });
     driver_.OnModal("ChangePass_Frm", [this, &before](ui::Form& f) {
         auto& dlg = static_cast<TChangePass_Frm&>(f);
         dlg.Pass1.SetText("нова99");
         dlg.Pass2.SetText("нова98");
-        driver_.OnModal("*", [](ui::Form& box) {
-            box.FindControlAs<ui::Button>("OK")->Click();
-        });
+        driver_.OnModal("*", [](ui::Form& box) { box.FindControlAs<ui::Button>("OK")->Click(); });
         dlg.OKBtn.Click();
         EXPECT_EQ(driver_.LastMessage(), "Има размеаване между двете полета!");
         EXPECT_EQ(session_->Db()

@@ -8,12 +8,16 @@
 #include <fstream>
 
 #include "admin/PasswordHash.h"
+#include "app/TChangePass_Frm.h"
 #include "app/TLogoForm.h"
 #include "appserver/AppServer.h"
 #include "common/SessionValues.h"
+#include "common/Settings.h"
 #include "platform/core/Ini.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -24,8 +28,8 @@ constexpr const char* kAdminPassword = "Админ-парола 1";
 
 std::string NewDir(const char* what) {
     static std::atomic<int> n{0};
-    std::string dir = core::TempRoot() + "/pelva-logo-" + what + "-" +
-                      std::to_string(::getpid()) + "-" + std::to_string(n++);
+    std::string dir = core::TempRoot() + "/pelva-logo-" + what + "-" + std::to_string(::getpid()) +
+                      "-" + std::to_string(n++);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -63,7 +67,8 @@ TEST(VersionReply, WritesTheBackupAddressOnlyWhenGiven) {
 }
 
 TEST(FirmRefusal, CodesGiveTheirTexts) {
-    EXPECT_EQ(FirmLoginRefusalText(-100), "Грешка! Дублирана сесия - вече имате сесия в тази фирма!");
+    EXPECT_EQ(FirmLoginRefusalText(-100),
+              "Грешка! Дублирана сесия - вече имате сесия в тази фирма!");
     EXPECT_EQ(FirmLoginRefusalText(-750), "");
     EXPECT_EQ(FirmLoginRefusalText(-1),
               "Избраната фирма не е намерена или текущият потребител няма права в тази фирма!");
@@ -85,8 +90,11 @@ protected:
         server_->Store().AddFirmUser(12, 1);
         server_->Firms().Prepare(12, {"Фирма 12", {{1, appserver::kAdminName, "", true}}});
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        common::SetRegSettingsStore(store_.get());
     }
     void TearDown() override {
+        Updater = nullptr;
+        common::SetRegSettingsStore(nullptr);
         form_.reset();
         dm_.reset();
         server_.reset();
@@ -161,6 +169,149 @@ TEST_F(LogoServerTest, FullLoginWithFirmOverrideLoadsTheRights) {
     EXPECT_GT(dm_->CDSPrava->RecordCount(), 0);
     EXPECT_EQ(dm_->CDSPrava->IndexFieldNames(), "Sviral1_id;Sviral2_id;Sviral3_id");
     EXPECT_EQ(form_->CurrentFirmId, 12);
+}
+
+TEST_F(LogoServerTest, BothHostsRefusingEndsAfterFourAttempts) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=1\r\nBackUpHost=127.0.0.2\r\nBackUpPort=1\r\n");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    Login("1", kAdminPassword);
+    EXPECT_FALSE(dm_->ClientSQLCon.Connected());
+    // The backup host stays in the parameters for the rest of the run.
+    EXPECT_EQ(dm_->ClientSQLCon.ParamValue("HostName"), "127.0.0.2");
+    EXPECT_EQ(dm_->ClientSQLCon.ParamValue("ConnectTimeout"), "5000");
+    EXPECT_EQ(driver_.LastMessage(), "Няма връзка със сървъра!\r\n    Опитайте отново!");
+    EXPECT_EQ(driver_.Messages().size(), 1u);
+}
+
+TEST_F(LogoServerTest, SameVersionsStartNoUpdate) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    int updates = 0;
+    Updater = [&](TLogoForm&) { ++updates; };
+    Login("1", kAdminPassword);
+    EXPECT_EQ(form_->SrvVer, ClientVersionText());
+    EXPECT_EQ(form_->Version.Caption(), "Client Version: " + ClientVersionText());
+    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
+TEST_F(LogoServerTest, VersionMismatchStartsTheUpdateUnlessApplyVersionIsOne) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    int updates = 0;
+    Updater = [&](TLogoForm&) { ++updates; };
+    form_->SrvVer = "5.0.13.001";
+    form_->CheckVersions("01.02.2020");
+    EXPECT_EQ(updates, 1);
+    const std::string text = driver_.LastMessage();
+    EXPECT_EQ(
+        text.rfind("Има разминаване във версиите!\r\nClient - " + ClientVersionText() + " от ", 0),
+        0u);
+    EXPECT_NE(text.find("\r\nAppServer - 5.0.13.001 от 01.02.2020\r\r\n"
+                        "Системата ще пристъпи към автоматично обновяване!"),
+              std::string::npos);
+    common::WriteRegSetting("ApplyVerssion", "1");
+    Login("1", kAdminPassword); // reads the registry value
+    form_->SrvVer = "5.0.13.001";
+    form_->CheckVersions("01.02.2020");
+    EXPECT_EQ(updates, 1); // only the message
+    EXPECT_EQ(driver_.Messages().size(), 2u);
+}
+
+TEST_F(LogoServerTest, WeakPasswordStartsThePasswordChange) {
+    appserver::UserRecord weak;
+    weak.Id = 5;
+    weak.Name = "Слаба парола";
+    weak.PassHash = admin::HashPassword("12345678", admin::PasswordCost::Minimum);
+    server_->Store().AddUser(weak);
+    server_->Store().AddFirmUser(12, 5);
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    driver_.OnModal("*", driver_.PressButton("OK")); // the notice
+    // Only OK leaves the dialog; the server takes the new password, message 130, then Exit.
+    driver_.OnModal("ChangePass_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<TChangePass_Frm&>(f);
+        dlg.Pass1.SetText("нова99");
+        dlg.Pass2.SetText("нова99");
+        dlg.OKBtn.Click();
+    });
+    Login("5", "12345678");
+    ASSERT_GE(driver_.Messages().size(), 2u);
+    EXPECT_EQ(driver_.Messages()[0].Text,
+              "ВНИМАНИЕ! Текущата Ви парола не е достатъчно надеждна!\r\n"
+              "Моля, заменете я с по-надеждна!");
+    EXPECT_EQ(driver_.Messages()[1].Text.find("Вашата паролата беше заменена успешно!") !=
+                  std::string::npos,
+              true);
+    EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(5)->PassHash, "нова99"));
+    EXPECT_FALSE(dm_->ClientSQLCon.Connected()); // the login's Exit
+    EXPECT_TRUE(ui::App().Terminated());
+}
+
+TEST_F(LogoServerTest, DefaultPasswordIsTreatedAsWeak) {
+    appserver::UserRecord user;
+    user.Id = 6;
+    user.Name = "Нов";
+    user.PassHash = admin::HashPassword("Силна-парола-7", admin::PasswordCost::Minimum);
+    server_->Store().AddUser(user);
+    server_->Store().AddFirmUser(12, 6);
+    common::WriteRegSetting("DefaultLoginPassword", "Силна-парола-7");
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.OnModal("ChangePass_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<TChangePass_Frm&>(f);
+        dlg.Pass1.SetText("друга88");
+        dlg.Pass2.SetText("друга88");
+        dlg.OKBtn.Click();
+    });
+    Login("6", "Силна-парола-7");
+    EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(6)->PassHash, "друга88"));
+}
+
+TEST_F(LogoServerTest, RefusedPasswordChangeKeepsTheLogin) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    Login("1", kAdminPassword);
+    ASSERT_TRUE(form_->LoggedIn());
+    // The old password is checked on the server: a changed password field is refused.
+    form_->PassEdit.SetReadOnly(false);
+    form_->PassEdit.SetText("грешна стара");
+    driver_.OnModal("ChangePass_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<TChangePass_Frm&>(f);
+        dlg.Pass1.SetText("нова99");
+        dlg.Pass2.SetText("нова99");
+        dlg.OKBtn.Click();
+    });
+    driver_.Click(form_->PassBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при замяната на паролата!");
+    EXPECT_TRUE(dm_->ClientSQLCon.Connected());
+    EXPECT_EQ(form_->AutoDisconnectTimer.Interval(), 360000);
+    EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(1)->PassHash, kAdminPassword));
+}
+
+TEST_F(LogoServerTest, NoFirmChosenInTwoMinutesDisconnects) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    Login("1", kAdminPassword);
+    ASSERT_TRUE(form_->AutoDisconnectTimer.Enabled());
+    driver_.AdvanceClock(119000);
+    EXPECT_TRUE(dm_->ClientSQLCon.Connected());
+    driver_.AdvanceClock(1000);
+    EXPECT_FALSE(dm_->ClientSQLCon.Connected());
+    EXPECT_FALSE(form_->AutoDisconnectTimer.Enabled());
+    EXPECT_TRUE(ui::App().Terminated());
+    std::ifstream log(dir_ + "/data/logs/server.log", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(text.find("Forced Disconnect - No Firm Selected 2min."), std::string::npos);
+}
+
+TEST_F(LogoServerTest, EnterMovesOnAndLeavingThePasswordConnects) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    driver_.SetText(form_->UserEdit, "1");
+    driver_.PressKey(*form_, ui::VK_RETURN);
+    EXPECT_EQ(form_->ActiveControl(), &form_->PassEdit);
+    driver_.TypeText(*form_, kAdminPassword);
+    driver_.PressKey(*form_, ui::VK_RETURN);
+    EXPECT_TRUE(form_->LoggedIn());
+    EXPECT_TRUE(form_->StartBtn.Down());
+    // Enter again (the focus is back on the password): the firm login.
+    driver_.PressKey(*form_, ui::VK_RETURN);
+    EXPECT_EQ(form_->ModalResult(), ui::mrOk);
 }
 
 } // namespace

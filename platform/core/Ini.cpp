@@ -9,8 +9,13 @@
 namespace core {
 
 std::string IniFileNameFor(const std::string &exePath) {
-    const int n = Length(exePath);
-    return Copy(exePath, 1, n - 3) + "ini";
+    const std::size_t slash = exePath.rfind('/');
+    const std::string_view name =
+        std::string_view(exePath).substr(slash == std::string::npos ? 0 : slash + 1);
+    const int n = Length(name);
+    if (n >= 4 && Copy(name, n - 3, 1) == ".")
+        return Copy(exePath, 1, Length(exePath) - 3) + "ini";
+    return exePath + ".ini";
 }
 
 namespace {

@@ -8,9 +8,9 @@
 
 namespace core {
 
-// The ini file of an executable: the path with its last three characters replaced by "ini"
-// ("/opt/pelva/Pelva.exe" -> "/opt/pelva/Pelva.ini"; a name without a three-letter extension
-// loses its last three characters too: "/opt/pelva/pelva" -> "/opt/pelva/peini").
+// The ini file of an executable: the path with its three-letter extension replaced by "ini"
+// ("/opt/pelva/Pelva.exe" -> "/opt/pelva/Pelva.ini"); a name without such an extension gets
+// ".ini" added ("/opt/pelva/pelva" -> "/opt/pelva/pelva.ini").
 std::string IniFileNameFor(const std::string &exePath);
 
 class IniFile {

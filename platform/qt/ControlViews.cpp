@@ -727,8 +727,13 @@ private:
     void ApplyCaption() {
         if (group_)
             group_->setTitle(ToQ(control_.Caption()));
-        if (caption_)
-            caption_->setText(ToQ(StripAccelerators(control_.Caption())));
+        if (caption_) {
+            // HTML panels: a caption that starts with a tag is rich text.
+            const std::string& text = control_.Caption();
+            const bool html = !text.empty() && text.front() == '<';
+            caption_->setTextFormat(html ? Qt::RichText : Qt::PlainText);
+            caption_->setText(ToQ(html ? text : StripAccelerators(text)));
+        }
     }
 
     QGroupBox* group_ = nullptr;

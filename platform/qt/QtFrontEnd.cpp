@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/core/Error.h"
@@ -121,6 +122,12 @@ void QtFrontEnd::ProcessEvents() {
 QWidget* QtFrontEnd::WindowOf(const ui::Form& form) const {
     FormView* v = bridge_->FormViewOf(&form);
     return v ? v->Window() : nullptr;
+}
+
+bool QtFrontEnd::SaveWindowImage(const ui::Form& form, const std::string& path) {
+    Flush();
+    QWidget* w = WindowOf(form);
+    return w != nullptr && w->grab().save(QString::fromStdString(path), "PNG");
 }
 
 QWidget* QtFrontEnd::WidgetOf(const ui::Control& control) const {

@@ -4,6 +4,7 @@
 // with the layer's posted messages, queued work and timers.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/ui/FrontEnd.h"
 
@@ -54,6 +55,9 @@ public:
     QWidget* WidgetOf(const ui::Control& control) const;
     // The action of an item of a form's main menu; nullptr when it is not shown.
     QAction* ActionOf(const ui::MenuItem& item) const;
+    // Writes a picture of the form's window as it is drawn now to a PNG file; false when the
+    // form has no window or the file cannot be written.
+    bool SaveWindowImage(const ui::Form& form, const std::string& path);
     // Applies pending window work now (new controls, layouts, focus, grids) instead of at the
     // next turn of the event loop.
     void Flush();

@@ -47,10 +47,11 @@ protected:
 
 TEST(IniFileNameTest, ReplacesTheLastThreeCharacters) {
     EXPECT_EQ(IniFileNameFor("/opt/pelva/Pelva.exe"), "/opt/pelva/Pelva.ini");
-    EXPECT_EQ(IniFileNameFor("/opt/pelva/pelva"), "/opt/pelva/peini");
+    EXPECT_EQ(IniFileNameFor("/opt/pelva/pelva"), "/opt/pelva/pelva.ini");
+    EXPECT_EQ(IniFileNameFor("/opt/pel.va/pelva"), "/opt/pel.va/pelva.ini");
     EXPECT_EQ(IniFileNameFor("/opt/My.Dir/Pelva.exe"), "/opt/My.Dir/Pelva.ini");
-    EXPECT_EQ(IniFileNameFor("/opt/пелва/пелва"), "/opt/пелва/пеini");
-    EXPECT_EQ(IniFileNameFor("ab"), "ini");
+    EXPECT_EQ(IniFileNameFor("/opt/пелва/пелва.ехе"), "/opt/пелва/пелва.ini");
+    EXPECT_EQ(IniFileNameFor("ab"), "ab.ini");
 }
 
 TEST_F(IniTest, ReadsNameValueLines) {

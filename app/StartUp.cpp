@@ -1,0 +1,172 @@
+// The start-up order, the login's command-line prefill and the installation of a downloaded
+// version.
+#include "app/StartUp.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "admin/FirmSeed.h"
+#include "admin/PasswordHash.h"
+#include "app/LocalUsers.h"
+#include "app/TLogoForm.h"
+#include "app/TMainForm.h"
+#include "common/LocalSession.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/Text.h"
+#include "platform/data/Session.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+#include "server/TDataSnapClient_Frm.h"
+
+extern char** environ;
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first line of a file that only its owner, the current user, may read or write.
+std::optional<std::string> ReadPrivateFile(const char* path) {
+    struct stat st {};
+    if (path == nullptr || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        std::cerr << "pelva: файлът с паролата не е достъпен само за потребителя; пропуснат.\n";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// In local mode: the store of the data directory, with the administrator (user 1) created on
+// the first start; the password comes from PELVA_ADMIN_PASSWORD or is generated and printed.
+std::unique_ptr<data::Session> OpenLocalStore() {
+    auto session = std::make_unique<data::Session>(core::DataDir());
+    admin::FirmSeed seed;
+    seed.FirmName = "Демо фирма";
+    admin::SeedFirmData(*session, seed);
+    if (!FindLocalUser(*session, 1)) {
+        const char* given = std::getenv("PELVA_ADMIN_PASSWORD");
+        const std::string password =
+            given != nullptr && *given != 0 ? std::string(given) : admin::GeneratePassword();
+        seed.Users.push_back({1, "Администратор", admin::HashPassword(password), true});
+        admin::SeedFirmData(*session, seed);
+        if (given == nullptr || *given == 0)
+            std::cout << "Локални данни в " << core::DataDir()
+                      << ": създаден е администратор (потребител 1), парола: " << password
+                      << "\nПаролата се показва само сега.\n";
+    }
+    return session;
+}
+
+} // namespace
+
+std::vector<std::string> LoginArguments(std::vector<std::string> args,
+                                        const std::function<const char*(const char*)>& getenv) {
+    if (args.empty() || args[0] != "/l" || args.size() >= 3)
+        return args;
+    auto env = [&](const char* name) -> const char* {
+        return getenv ? getenv(name) : std::getenv(name);
+    };
+    std::string password;
+    if (const char* p = env("PELVA_LOGIN_PASSWORD"); p != nullptr && *p != 0) {
+        password = p;
+    } else if (const char* file = env("PELVA_LOGIN_PASSWORD_FILE"); file != nullptr && *file != 0) {
+        password = ReadPrivateFile(file).value_or(std::string{});
+    }
+    if (password.empty())
+        return args;
+    args.resize(3);
+    args[2] = password;
+    return args;
+}
+
+std::string RetiredExecutablePath(const std::string& exePath, core::DateTime today) {
+    const fs::path dir = fs::path(exePath).parent_path();
+    return (dir / ("PelvaOld_" + core::FormatDateTime("dd.mm.yyyy", today) + ".exe")).string();
+}
+
+UpdateSwap InstallDownloadedVersion(const std::string& exePath, core::DateTime today) {
+    const fs::path exe(exePath);
+    const fs::path fresh = exe.parent_path() / "NewVer.Exe";
+    const fs::path retired = RetiredExecutablePath(exePath, today);
+    std::error_code ec;
+    const std::string failed = "Обновяването не беше инсталирано: ";
+    if (!fs::is_regular_file(fresh, ec))
+        return {false, failed + "липсва новата версия " + fresh.string() + "."};
+    fs::remove(retired, ec);
+    fs::rename(exe, retired, ec);
+    if (ec)
+        return {false, failed + "програмата не може да бъде преименувана (" + ec.message() + ")."};
+    fs::rename(fresh, exe, ec);
+    if (ec) {
+        std::error_code back;
+        fs::rename(retired, exe, back);
+        return {false, failed + "новата версия не може да заеме мястото на старата (" +
+                           ec.message() + "); старата версия е възстановена."};
+    }
+    fs::permissions(exe, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add, ec);
+    return {true, "Обновяването завърши успешно!"};
+}
+
+bool RestartExecutable(const std::string& exePath) {
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(exePath.c_str()), nullptr};
+    return ::posix_spawn(&pid, exePath.c_str(), nullptr, nullptr, argv, environ) == 0;
+}
+
+int RunProgram(const std::vector<std::string>& args, const std::string& exePath) {
+    core::SetDotFormatSettings();
+    ProgramExitCode = 0;
+    UpdateInstalled = false;
+    ui::Application& application = ui::App();
+    auto& dm = application.Make<TDataSnapClient_Frm>(exePath, core::SettingsStore::User());
+    std::unique_ptr<data::Session> local;
+    if (!dm.IniFound) {
+        local = OpenLocalStore();
+        common::SetLocalSession(local.get());
+    }
+    struct ForgetLocal {
+        ~ForgetLocal() { common::SetLocalSession(nullptr); }
+    } forgetLocal;
+
+    auto& logo = ui::CreateForm<TLogoForm>(application);
+    ApplyLoginArguments(logo, LoginArguments(args));
+    const int result = application.Terminated() ? ui::mrCancel : logo.ShowModal();
+    if (result == ui::mrOk) {
+        logo.Release();
+        application.ProcessMessages();
+        auto& main = ui::CreateForm<TMainForm>(application);
+        application.SetMainForm(&main);
+        main.Show();
+        application.Run();
+        return ProgramExitCode;
+    }
+    if (!UpdateInstalled) {
+        application.Terminate();
+        return ProgramExitCode;
+    }
+    const UpdateSwap swap = InstallDownloadedVersion(exePath, core::Date());
+    ui::ShowPlainMessage(swap.Message);
+    if (swap.Installed && !RestartExecutable(exePath))
+        ui::ShowPlainMessage("Новата версия не може да бъде стартирана.");
+    application.Terminate();
+    return swap.Installed ? 0 : 1;
+}
+
+} // namespace app

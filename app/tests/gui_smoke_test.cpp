@@ -1,0 +1,94 @@
+// The program on the Qt front end (offscreen) against an in-process application server: the
+// login window opens, the administrator logs in, and the main window opens; both are saved as
+// screenshots.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "admin/PasswordHash.h"
+#include "app/StartUp.h"
+#include "app/TLogoForm.h"
+#include "app/TMainForm.h"
+#include "appserver/AppServer.h"
+#include "platform/core/Paths.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Timer.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAdminPassword = "Админ-парола 1";
+
+TEST(GuiSmoke, LoginThenMainWindow) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string dir = core::TempRoot() + "/pelva-gui-" + std::to_string(::getpid());
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/bin");
+    ::setenv("PELVA_CONFIG_DIR", (dir + "/config").c_str(), 1);
+    ::setenv("PELVA_DATA_DIR", (dir + "/local").c_str(), 1);
+
+    appserver::ServerOptions o;
+    o.DataDir = dir + "/server";
+    o.ListenPort = 0;
+    o.AdminPassword = kAdminPassword;
+    o.PasswordCost = admin::PasswordCost::Minimum;
+    appserver::AppServer server(o);
+    server.Open();
+    server.Start();
+    std::ofstream(dir + "/bin/pelva.ini", std::ios::binary)
+        << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
+        << "\r\nAppServerName=Локален сървър\r\n";
+
+    const std::string shots = PELVA_APP_SHOT_DIR;
+    fs::create_directories(shots);
+    int exitCode = -1;
+    bool loginShot = false, mainShot = false;
+    {
+        qtfe::QtFrontEnd fe;
+        ui::App().Reset();
+        // Steps on a timer, since the login and the main loop run their own event loops.
+        ui::Timer steps(nullptr, "Steps");
+        steps.SetInterval(50);
+        int ticks = 0;
+        steps.OnTimer = [&](ui::Component&) {
+            if (++ticks > 400) { // about 20 s: give up rather than hang
+                ui::App().Terminate();
+                return;
+            }
+            if (auto* logo = dynamic_cast<TLogoForm*>(ui::App().ActiveModalForm())) {
+                if (!loginShot) {
+                    loginShot = fe.SaveWindowImage(*logo, shots + "/login.png");
+                    logo->UserEdit.SetText("1");
+                    logo->PassEdit.SetText(kAdminPassword);
+                    logo->PassEditExit();
+                    logo->StartBtnClick();
+                }
+                return;
+            }
+            if (MainForm != nullptr && MainForm->Visible() && ticks > 2 && !mainShot) {
+                mainShot = fe.SaveWindowImage(*MainForm, shots + "/main.png");
+                MainForm->Close();
+            }
+        };
+        steps.SetEnabled(true);
+        exitCode = RunProgram({}, dir + "/bin/pelva");
+        steps.SetEnabled(false);
+        ui::App().Reset();
+    }
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(loginShot);
+    EXPECT_TRUE(mainShot);
+    EXPECT_GT(fs::file_size(shots + "/login.png"), 1000u);
+    EXPECT_GT(fs::file_size(shots + "/main.png"), 1000u);
+    server.Stop();
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace app
