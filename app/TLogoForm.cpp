@@ -130,11 +130,13 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
 
     PassChangeLb.SetCaption("Смяна на паролата: / Change Password");
     PassChangeLb.SetBounds(16, 214, 240, 16);
+    PassBtn.SetCaption("...");
     PassBtn.SetBounds(260, 210, 30, 30);
     FChange_LBBG.SetCaption("Смяна на сървър:");
     FChange_LBBG.SetBounds(16, 248, 150, 16);
     FChange_LBEn.SetCaption("Change server:");
     FChange_LBEn.SetBounds(16, 264, 150, 16);
+    FChangeBtn.SetCaption("...");
     FChangeBtn.SetBounds(260, 248, 30, 30);
 
     FirmPan.SetBounds(0, 290, 520, 40);
