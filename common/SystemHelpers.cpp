@@ -14,6 +14,7 @@
 #include <vector>
 #include <zlib.h>
 
+#include "common/ShellHelpers.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -179,12 +180,7 @@ void CompressString(std::string_view S, TZCompressionLevel Level, std::string& R
 }
 
 void RemoveAllSpaces(std::string_view S, std::string& Res) {
-    std::string out;
-    out.reserve(S.size());
-    for (char c : S)
-        if (c != ' ')
-            out += c;
-    Res = std::move(out);
+    RemoveChar(S, U' ', Res);
 }
 
 std::string RemoveAllSpaces(std::string_view S) {
