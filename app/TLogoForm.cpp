@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "admin/PasswordHash.h"
+#include "admin/UserRights.h"
 #include "app/LocalUsers.h"
 #include "app/PasswordRule.h"
 #include "app/ServerList.h"
@@ -252,6 +253,16 @@ void TLogoForm::StartBtnClick() {
     // The stored password is a hash; it is compared by verification, never as clear text.
     if (!core::Trim(Pass).empty() && admin::VerifyPassword(Pass, PassEdit.Text())) {
         loggedIn_ = true;
+        // The local store gives the same rights dataset that the server sends.
+        if (DataSnapClient_Frm != nullptr) {
+            if (data::Session* session = LocalData()) {
+                DataSnapClient_Frm->CDSPrava =
+                    admin::ReadUserRights(*session, common::CurrentUserNo, LanguageIndex);
+                DataSnapClient_Frm->CDSPrava->SetIndexFieldNames(
+                    "Sviral1_id;Sviral2_id;Sviral3_id");
+            }
+        }
+        common::LanguageSuffix = LanguageSuffix;
         SetModalResult(ui::mrOk);
         return;
     }
@@ -478,6 +489,10 @@ void TLogoForm::ServerFirmLogin() {
         FirmArhCounter = arh;
         FirmDBState = dbState;
         FirmDbMsg = dbMsg;
+        common::ArhCounter = arh;
+        common::FirmDBState = dbState;
+        common::FirmDbMsg = dbMsg;
+        common::LanguageSuffix = LanguageSuffix;
         if (ok && rights && data::StreamToMemTable(rights, dm.CDSPrava, rightsSize, true)) {
             CurrentFirmId = LastFID;
             STimer.SetEnabled(false);

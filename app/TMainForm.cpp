@@ -1,13 +1,88 @@
-// The main window's creation and closing.
+// The main window's creation, showing, closing, window messages and the menu from the rights.
 #include "app/TMainForm.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
+#include "app/TLogoForm.h"
+#include "common/KartLookup.h"
+#include "common/LocalSession.h"
+#include "common/SessionValues.h"
+#include "common/Settings.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text.h"
+#include "platform/data/Query.h"
+#include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+// The keys of table Firma that the program keeps.
+const char* const kFirmKeys[] = {
+    "f_text",          "f_textgb",   "f_textalt",   "faddr_text",      "faddr_textgb",
+    "faddr_textalt",   "f_bulstat",  "f_dn",        "fschet_text",     "city",
+    "fboss_text",      "fboss_prof", "f_tel",       "f_fax",           "izhnum",
+    "f_banka",         "f_bkodsm",   "f_email",     "f_http",          "fupaln_lice",
+    "fupaln_egn",      "fupaln_vid", "fupaln_addr", "fupaln_adrkores", "fupaln_city",
+    "fupaln_postcode", "fddsbank",   "fddssm",      "vetnom"};
+
+bool IsFirmKey(const std::string& key) {
+    for (const char* k : kFirmKeys)
+        if (key == k)
+            return true;
+    return false;
+}
+
+bool Flag(int a, int b, int c, int d) {
+    return common::ReadBoolSetting(a, b, c, d);
+}
+
+// Whether the user's number is one of the comma-separated items of a text setting.
+bool UserListed(int a, int b, int c, int d) {
+    for (const auto& item : core::Split(common::GetNastr(a, b, c, d), ','))
+        if (core::Trim(item) == std::to_string(common::CurrentUserNo))
+            return true;
+    return false;
+}
+
+TDataSnapClient_Frm* Module() {
+    return DataSnapClient_Frm;
+}
+
+TServerMethods1Client* Server() {
+    return ServerMode && Module() != nullptr ? Module()->AppServer.get() : nullptr;
+}
+
+// A server query into a memory table; false when the call or the load fails (*loadFailed
+// tells which).
+bool ServerTable(const std::string& sql, int dbId, std::unique_ptr<data::MemTable>& table,
+                 bool* loadFailed = nullptr) {
+    TServerMethods1Client* server = Server();
+    if (server == nullptr)
+        return false;
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    if (!server->GetSQLResultTb(sql, stream, size, idx, dbId) || !stream)
+        return false;
+    const bool ok = data::StreamToMemTable(stream, table, size, true);
+    if (!ok && loadFailed != nullptr)
+        *loadFailed = true;
+    return ok;
+}
+
+} // namespace
 
 TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     SetCaption("PELVA '98");
@@ -16,27 +91,326 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     SetKeyPreview(true);
     SetBounds(0, 0, 1024, 720);
     SetMenu(&MainM);
+    BuildControls();
     OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnActivate = [this](ui::Component&) { FormActivate(); };
     OnClose = [this](ui::Component& sender, ui::CloseAction& action) { FormClose(sender, action); };
-    OnDestroy = [this](ui::Component&) {
-        if (MainForm == this)
-            MainForm = nullptr;
+    OnDestroy = [this](ui::Component&) { FormDestroy(); };
+    OnMessage = [this](ui::Form&, ui::Message& m) {
+        if (m.Msg >= WM_FEATURE_FIRST && m.Msg <= WM_FEATURE_LAST)
+            WMFeature(m);
     };
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this)
+        MainForm = nullptr;
 }
 
 void TMainForm::FormCreate() {
     MainForm = this;
     LoadSessionSettings();
+    RemoteBar.SetVisible(true);
+    StartSessionClock();
+    ReadSettingCopies();
+    PrepareTempDir();
+    LoadFirmData();
+    ui::App().OnException = [this](ui::Component* sender, const std::exception& e) {
+        GlobalExceptionHandler(sender, e);
+    };
+}
+
+void TMainForm::ReadSettingCopies() {
+    using namespace common;
+    Nastr_1_703_789_924 = Flag(1, 703, 789, 924);
+    Nastr_1_703_789_925 = Flag(1, 703, 789, 925);
+    Nastr_1_703_789_720 = Flag(1, 703, 789, 720);
+    Nastr_1_703_789_3009 = Flag(1, 703, 789, 3009);
+    Nastr_1_703_789_721 = Flag(1, 703, 789, 721) && !UserListed(1, 703, 789, 4026);
+    Nastr_1_703_789_920 = Flag(1, 703, 789, 920);
+    Nastr_1_703_788_888 = Flag(1, 703, 788, 888);
+    Nastr_4_802_880_811 = static_cast<int>(core::ParseAmount(GetNastr(4, 802, 880, 811)));
+    Nastr_4_802_880_813 = Flag(4, 802, 880, 813);
+    Nastr_4_802_880_815 = Flag(4, 802, 880, 815);
+    Nastr_1_703_789_723 = Flag(1, 703, 789, 723);
+    Nastr_1_703_789_3001 = false;
+}
+
+void TMainForm::PrepareTempDir() {
+    try {
+        data::Session* local = common::LocalSession();
+        common::TempDir = local != nullptr ? local->DataDir() : core::TempRoot();
+        if (!Flag(4, 802, 880, 801))
+            return;
+        const std::size_t cut = common::TempDir.find('_');
+        common::TempDir = cut == std::string::npos ? std::string() : common::TempDir.substr(0, cut);
+        static int counter = 0;
+        const std::string sid =
+            std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_SID";
+        common::TempDir += sid;
+        std::filesystem::create_directories(common::TempDir);
+    } catch (const std::exception&) {
+    }
+}
+
+void TMainForm::LoadFirmData() {
+    common::FirmData.clear();
+    std::unique_ptr<data::MemTable> firma;
+    bool loadFailed = false;
+    if (Server() != nullptr) {
+        if (!ServerTable("Select * From Firma", 1, firma, &loadFailed)) {
+            if (loadFailed) {
+                ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
+                ProgramExitCode = 1;
+                ui::App().Terminate();
+            }
+            return;
+        }
+    } else if (data::Session* local = common::LocalSession()) {
+        // Local mode reads the same table of the local store.
+        firma = std::make_unique<data::MemTable>();
+        data::Query q(*local);
+        q.SetSQL("SELECT * FROM DBPelva.Firma");
+        q.Open();
+        firma->CopyDataSet(q, true);
+    }
+    if (!firma || firma->FieldCount() < 2)
+        return;
+    for (firma->First(); !firma->Eof(); firma->Next()) {
+        const std::string key = core::LowerCase(firma->Fields(0).AsString());
+        if (IsFirmKey(key))
+            common::FirmData[key] = firma->Fields(1).AsString();
+    }
+}
+
+void TMainForm::FormShow() {
+    if (shown_)
+        return;
+    shown_ = true;
+    using namespace common;
+    const int user = CurrentUserNo;
+    if (!ServerMode) {
+        ArhCounter = UserListed(955, 0, 0, 4) ? 1 : UserListed(955, 0, 0, 7) ? 2 : 0;
+    }
+    if (Nastr_1_703_789_723 && !core::Trim(GetNastr(550, 5, 5, 0)).empty())
+        Nastr_1_703_789_723 = UserListed(550, 5, 5, 0);
+    if (Flag(1, 703, 789, 3001)) {
+        Nastr_1_703_789_3001 = true;
+        Nastr_1_703_789_3045 = Flag(1, 703, 789, 3045);
+        if (UserListed(1, 703, 789, 3002))
+            Nastr_1_703_789_3001 = false;
+    }
+    WallpaperSetup();
+    Nastr_1_703_789_610 = Flag(1, 703, 789, 610);
+    Nastr_1_703_789_611 = Flag(1, 703, 789, 611);
+    Nastr_1_703_789_999 = Flag(1, 703, 789, 999);
+    Nastr_1_703_789_901 = Flag(1, 703, 789, 901);
+    Nastr_1_703_789_903 = Flag(1, 703, 789, 903);
+    Nastr_4_802_880_812 = Flag(4, 802, 880, 812);
+    Nastr_1_703_789_UserPrices = GetNastr(1, 703, 789, 1000 + user);
+    const std::string text1000 = GetNastr(1, 703, 789, 1000);
+    Nastr_1_703_789_1000 = Nastr_1_703_789_999 && !text1000.empty() ? text1000 : ".";
+
+    ExtToolBar.SetVisible(Flag(1, 50, 50, 500));
+    TryState.SetChecked(Flag(1, 1, 0, user));
+    SearchHistory = core::SplitLines(GetNastr(1, 99, user, 1));
+    if (ExtToolBar.Visible()) {
+        ExtIco.SetChecked(false);
+        ExtIcoClick();
+    }
+    if (ServerMode) {
+        bool loadFailed = false;
+        std::unique_ptr<data::MemTable> kartmas;
+        if (ServerTable("Select * from KARTMAS Order by NAME", 3, kartmas, &loadFailed)) {
+            kartmas->SetIndexFieldNames("NAME");
+            Module()->KARTMAS = std::move(kartmas);
+        } else {
+            ui::ShowPlainMessage(loadFailed ? "Възникна грешка при изтегляне на данните от TStream!"
+                                            : "ERROR: KARTMAS not found!");
+        }
+    }
+    LoadExtraIcons();
+
+    SetLeft(0);
+    SetTop(0);
+    MenuInit(Module() != nullptr ? Module()->CDSPrava.get() : nullptr);
+
+    std::string name;
+    KartNoToName("FBDATA", "Spotr", "SPOTRNM_Text", std::to_string(user), name, true);
+    UserCaption = "Потребител №" + std::to_string(user) + " - " + name;
+    std::string branchCaption;
+    if (KartNoToName("DBKart", "Wid", "L1", "", branchCaption, false) && !branchCaption.empty())
+        SetBranchCaption(branchCaption);
+    if (KlonPanel.Visible()) {
+        LoadBranchFolderUnit(std::to_string(user));
+        if (KlonE.Visible()) {
+            std::string consi;
+            KartNoToName(SysAliasName, "ConsiNastr", "Nastr", "9", consi, false);
+            ConsignmentFlag = SettingTextToBool(consi);
+        } else {
+            CurrentBranch = 0;
+            ConsignmentFlag = false;
+        }
+        if (!EditPapka.Visible())
+            CurrentFolder = 0;
+        if (!EditZveno.Visible())
+            CurrentUnit = "0";
+        ShowBranchFolderUnit();
+    }
+    ArrangeExitPanel();
+    UpdateDesktop();
+}
+
+std::string TMainForm::FeatureText(int menu1, int menu2, int feature) const {
+    if (ServerMode) {
+        TDataSnapClient_Frm* dm = Module();
+        if (dm == nullptr || !dm->CDSPrava || !dm->CDSPrava->Active())
+            return {};
+        data::MemTable& prava = *dm->CDSPrava;
+        if (prava.Locate("SVIRAL1_id;SVIRAL2_id;SVIRAL3_id",
+                         {data::Value(menu1), data::Value(menu2), data::Value(feature)}))
+            return prava.FieldByName("SVIRAL3_Text").AsString();
+        return {};
+    }
+    std::string text;
+    common::KartArrayNoToName("DBPelva", "SVIRAL3", "SVIRAL3_Text",
+                              {common::KeyValue::Int(menu1), common::KeyValue::Int(menu2),
+                               common::KeyValue::Int(feature)},
+                              text, 0);
+    return text;
+}
+
+void TMainForm::WMFeature(ui::Message& m) {
+    const int menu1 = m.Msg - 2014;
+    const int menu2 = static_cast<int>(m.WParam);
+    const int feature = static_cast<int>(m.LParam);
+    OpenFeature(menu1, menu2, feature,
+                std::to_string(feature) + ". " + FeatureText(menu1, menu2, feature));
+}
+
+bool TMainForm::FeatureWindowFree(int feature) const {
+    for (ui::Form* child : ui::App().MDIChildren())
+        if (child->Tag() == feature)
+            return false;
+    return true;
+}
+
+void TMainForm::MenuInit(data::DataSet* prava) {
+    if (prava == nullptr)
+        return;
+    if (!prava->Active())
+        prava->Open();
+    int last1 = 0, last2 = 0;
+    ui::MenuItem* item1 = nullptr;
+    ui::MenuItem* item2 = nullptr;
+    auto make = [](ui::Component& owner, int id, const std::string& text) -> ui::MenuItem& {
+        auto& item = owner.Make<ui::MenuItem>(std::string{}, std::to_string(id) + ". " + text);
+        item.SetTag(id);
+        return item;
+    };
+    for (prava->First(); !prava->Eof(); prava->Next()) {
+        const int id1 = static_cast<int>(prava->FieldByName("SVIRAL1_id").AsInteger());
+        const int id2 = static_cast<int>(prava->FieldByName("SVIRAL2_id").AsInteger());
+        const int id3 = static_cast<int>(prava->FieldByName("SVIRAL3_id").AsInteger());
+        bool newTop = false;
+        if (id1 != last1 || item1 == nullptr) {
+            last1 = id1;
+            item1 = &make(MainM, id1, prava->FieldByName("SVIRAL1_text").AsString());
+            MainM.Items().Add(*item1);
+            newTop = true;
+        }
+        if (newTop || id2 != last2) {
+            last2 = id2;
+            item2 = &make(*item1, id2, prava->FieldByName("SVIRAL2_text").AsString());
+            item1->Add(*item2);
+        }
+        if (id3 != 0) {
+            auto& leaf = make(*item2, id3, prava->FieldByName("SVIRAL3_text").AsString());
+            leaf.OnClick = [this](ui::Component& sender) { MenuCh(sender); };
+            item2->Add(leaf);
+        }
+    }
+}
+
+void TMainForm::MenuCh(ui::Component& sender) {
+    auto* leaf = dynamic_cast<ui::MenuItem*>(&sender);
+    if (leaf == nullptr || leaf->ParentItem() == nullptr ||
+        leaf->ParentItem()->ParentItem() == nullptr)
+        return;
+    OpenFeature(leaf->ParentItem()->ParentItem()->Tag(), leaf->ParentItem()->Tag(), leaf->Tag(),
+                leaf->Caption());
+}
+
+void TMainForm::FormActivate() {
+    ResetSessionClock();
+}
+
+void TMainForm::FormMouseMove() {
+    ResetSessionClock();
+    core::SetDotFormatSettings();
+}
+
+void TMainForm::FormResize() {
+    ArrangeExitPanel();
+}
+
+void TMainForm::ArrangeExitPanel() {
+    PanelExit.SetLeft(ControlBar1.Width() - PanelExit.Width() - 50);
+    RemoteBar.SetLeft(PanelExit.Left() - RemoteBar.Width() + 1);
 }
 
 void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
-    action = ui::CloseAction::Free;
-    if (DataSnapClient_Frm != nullptr) {
-        DataSnapClient_Frm->DSCCBManager.CloseClientChannel();
-        DataSnapClient_Frm->ClientSQLCon.Close();
-        DataSnapClient_Frm->AppServer.reset();
+    using namespace common;
+    const std::string user = std::to_string(CurrentUserNo);
+    try {
+        if (KlonPanel.Visible())
+            SaveBranchFolderUnit(user);
+    } catch (const std::exception&) {
     }
+    try {
+        if (SearchHistory)
+            SetNastr(1, 99, CurrentUserNo, 1, core::JoinLines(*SearchHistory));
+    } catch (const std::exception&) {
+    }
+    try {
+        if (!ServerMode && !Flag(955, 0, 0, 1))
+            WriteRegSetting("Path", core::ExecutablePath());
+    } catch (const std::exception&) {
+    }
+    action = ui::CloseAction::Free;
+    try {
+        CloseNastrTable();
+    } catch (const std::exception&) {
+    }
+    TDataSnapClient_Frm* dm = Module();
+    if (!ServerMode || dm == nullptr)
+        return;
+    TServerMethods1Client* server = dm->AppServer.get();
+    try {
+        dm->DSCCBManager.CloseClientChannel();
+        if (server != nullptr)
+            server->RemoteLogMessage("RemoteMsg", "Client Disconnecting CBManager");
+    } catch (const std::exception&) {
+    }
+    try {
+        if (server != nullptr)
+            server->RemoteLogMessage("RemoteMsg", "Client Disconnecting Normally");
+    } catch (const std::exception&) {
+    }
+    try {
+        dm->ClientSQLCon.Close();
+    } catch (const std::exception&) {
+    }
+    dm->AppServer.reset();
     ServerMode = false;
+}
+
+void TMainForm::FormDestroy() {
+    if (ui::App().OnException)
+        ui::App().OnException = nullptr;
+    if (MainForm == this)
+        MainForm = nullptr;
 }
 
 } // namespace app

@@ -76,4 +76,43 @@ std::string Nastr_1_703_789_967;
 bool Nastr_1_703_800_14 = false;
 bool Nastr_4_702_800_10 = false;
 
+std::map<std::string, std::string> FirmData;
+std::string FirmText(const std::string& key) {
+    auto it = FirmData.find(key);
+    return it == FirmData.end() ? std::string() : it->second;
+}
+int CurrentFolder = 0;
+std::string CurrentUnit;
+bool ConsignmentFlag = false;
+std::string TempDir;
+std::map<int, std::string> ExtIconCommands;
+FeatureTriple CurrentFeature;
+std::int64_t Sar1 = 0;
+std::int64_t Sar2 = 0;
+std::string LanguageSuffix = "_Text";
+int FirmDBState = 0;
+std::string FirmDbMsg;
+
+bool Nastr_1_703_789_924 = false;
+bool Nastr_1_703_789_925 = false;
+bool Nastr_1_703_789_720 = false;
+bool Nastr_1_703_789_3009 = false;
+bool Nastr_1_703_789_721 = false;
+bool Nastr_1_703_789_920 = false;
+bool Nastr_1_703_788_888 = false;
+int Nastr_4_802_880_811 = 0;
+bool Nastr_4_802_880_813 = false;
+bool Nastr_4_802_880_815 = false;
+bool Nastr_1_703_789_723 = false;
+bool Nastr_1_703_789_3001 = false;
+bool Nastr_1_703_789_3045 = false;
+bool Nastr_1_703_789_610 = false;
+bool Nastr_1_703_789_611 = false;
+bool Nastr_1_703_789_999 = false;
+bool Nastr_1_703_789_901 = false;
+bool Nastr_1_703_789_903 = false;
+bool Nastr_4_802_880_812 = false;
+std::string Nastr_1_703_789_UserPrices;
+std::string Nastr_1_703_789_1000;
+
 } // namespace common

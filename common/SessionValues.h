@@ -3,9 +3,12 @@
 #pragma once
 #include <optional>
 
-#include "platform/core/DateTime.h"
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/core/DateTime.h"
 
 namespace common {
 
@@ -95,5 +98,54 @@ extern std::string Nastr_1_703_789_966;
 extern std::string Nastr_1_703_789_967;
 extern bool Nastr_1_703_800_14;
 extern bool Nastr_4_702_800_10;
+
+// Set by the main window.
+// The firm's data from table Firma by lower-case key (f_text, f_bulstat, faddr_text, ...).
+extern std::map<std::string, std::string> FirmData;
+// The firm data text of a key ("f_text"); empty when the firm has none.
+std::string FirmText(const std::string& key);
+extern int CurrentFolder;
+extern std::string CurrentUnit;
+extern bool ConsignmentFlag;
+// The directory of the alias Temp (the private work directory of the session).
+extern std::string TempDir;
+// One entry per extra icon: image index -> "menu1@menu2@feature".
+extern std::map<int, std::string> ExtIconCommands;
+// The feature last opened through the dispatcher, and the archive numbers of the last
+// document saved through the server (error reports).
+struct FeatureTriple {
+    int Menu1 = 0, Menu2 = 0, Feature = 0;
+};
+extern FeatureTriple CurrentFeature;
+extern std::int64_t Sar1;
+extern std::int64_t Sar2;
+// The login's language suffix ("_Text" or "_TextGB") and the firm login's database state and
+// message.
+extern std::string LanguageSuffix;
+extern int FirmDBState;
+extern std::string FirmDbMsg;
+
+// Copies of settings read when the main window is created and shown (fixed for the run).
+extern bool Nastr_1_703_789_924;
+extern bool Nastr_1_703_789_925;
+extern bool Nastr_1_703_789_720;
+extern bool Nastr_1_703_789_3009;
+extern bool Nastr_1_703_789_721;
+extern bool Nastr_1_703_789_920;
+extern bool Nastr_1_703_788_888;
+extern int Nastr_4_802_880_811;
+extern bool Nastr_4_802_880_813;
+extern bool Nastr_4_802_880_815;
+extern bool Nastr_1_703_789_723;
+extern bool Nastr_1_703_789_3001;
+extern bool Nastr_1_703_789_3045;
+extern bool Nastr_1_703_789_610;
+extern bool Nastr_1_703_789_611;
+extern bool Nastr_1_703_789_999;
+extern bool Nastr_1_703_789_901;
+extern bool Nastr_1_703_789_903;
+extern bool Nastr_4_802_880_812;
+extern std::string Nastr_1_703_789_UserPrices; // 1/703/789/(1000 + user number)
+extern std::string Nastr_1_703_789_1000;       // the 1000 text when 999 is on, else "."
 
 } // namespace common

@@ -1,0 +1,369 @@
+// The main window's panels: branch, folder and unit; quick help; extra icons; wallpaper.
+#include "app/TMainForm.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/FeatureDispatch.h"
+#include "common/KartLookup.h"
+#include "common/KeyedWrites.h"
+#include "common/LocalSession.h"
+#include "common/SessionValues.h"
+#include "common/Settings.h"
+#include "common/Tokens.h"
+#include "common/UserRights.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Query.h"
+#include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+
+TServerMethods1Client* Server() {
+    return ServerMode && DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get()
+                                                       : nullptr;
+}
+
+void WriteExtendData(int kind, const std::string& value) {
+    try {
+        if (TServerMethods1Client* server = Server())
+            server->WriteExtendData(kind, value);
+    } catch (const std::exception&) {
+    }
+}
+
+// The code of a catalogue row asked from the user, starting at `start`; empty when cancelled.
+std::string AskCatalogCode(const std::string& caption, const std::string& start) {
+    std::string value = start;
+    if (!ui::InputQuery(caption, "Код:", value))
+        return {};
+    return core::Trim(value);
+}
+
+bool IsDigitKey(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+} // namespace
+
+void TMainForm::LoadBranchFolderUnit(const std::string& user) {
+    std::string res;
+    if (common::KartNoToName(common::SysAliasName, "ForExtendData", "Klon,Papka,Zveno", user, res,
+                             false)) {
+        common::CurrentBranch = core::TryStrToInt(common::Qstr(res, 0, U'\0')).value_or(0);
+        common::CurrentFolder = core::TryStrToInt(common::Qstr(res, 1, U'\0')).value_or(0);
+        common::CurrentUnit = common::Qstr(res, 2, U'\0');
+    } else {
+        common::CurrentBranch = 0;
+        common::CurrentFolder = 0;
+        common::CurrentUnit = "0";
+    }
+}
+
+void TMainForm::SaveBranchFolderUnit(const std::string& user) {
+    if (Server() != nullptr) {
+        WriteExtendData(0, "");
+        return;
+    }
+    common::WriteTableFields(common::SysAliasName, "ForExtendData",
+                             {common::KeyValue::Unicode(user)}, "Klon;Papka;Zveno",
+                             std::to_string(common::CurrentBranch) + ";" +
+                                 std::to_string(common::CurrentFolder) + ";" + common::CurrentUnit,
+                             true, ";", ";");
+}
+
+void TMainForm::ShowBranchFolderUnit() {
+    KlonE.SetText(std::to_string(common::CurrentBranch));
+    WriteExtendData(1, std::to_string(common::CurrentBranch));
+    EditPapka.SetText(std::to_string(common::CurrentFolder));
+    EditZveno.SetText(common::CurrentUnit);
+}
+
+void TMainForm::SetBranchCaption(const std::string& text) {
+    LabelKlon.SetCaption(text);
+    if (core::Length(text) > 9)
+        KlonPanel.SetWidth(KlonPanel.Width() + 20);
+}
+
+void TMainForm::KlonEClick() {
+    const std::string before = KlonE.Text();
+    for (;;) {
+        const std::string code = AskCatalogCode("801. Структура на предприятието", KlonE.Text());
+        if (code.empty()) {
+            KlonE.SetText(before);
+            return;
+        }
+        KlonE.SetText(code);
+        std::string name;
+        if (common::KartNoToName("FBDATA", "F_Struct", "Text_text", code, name, true)) {
+            common::CurrentBranch = core::TryStrToInt(code).value_or(0);
+            WriteExtendData(1, code);
+            ui::ShowPlainMessage("Текущия клон е " + code + " - " + name);
+            return;
+        }
+        ui::ShowPlainMessage("Не съществува клон с номер " + code + "?");
+    }
+}
+
+void TMainForm::KlonEExit() {
+    if (Server() == nullptr)
+        return;
+    common::CurrentBranch = core::TryStrToInt(KlonE.Text()).value_or(0);
+    WriteExtendData(1, KlonE.Text());
+}
+
+void TMainForm::EditPapkaKeyPress(ui::Component&, char32_t& key) {
+    if (key == U'\b' || IsDigitKey(key))
+        return;
+    if (key == U'\r' && !EditPapka.Text().empty())
+        common::CurrentFolder = core::TryStrToInt(EditPapka.Text()).value_or(0);
+    key = 0;
+}
+
+void TMainForm::EditPapkaChange() {
+    const std::string text = EditPapka.Text();
+    if (text.empty())
+        return;
+    const std::optional<int> number = core::TryStrToInt(text);
+    if (!number) {
+        ui::ShowPlainMessage("Невалидни данни за числово поле!");
+        common::CurrentFolder = 0;
+        EditPapka.SetText("0");
+        PPName.SetCaption({});
+        return;
+    }
+    std::string name;
+    if (common::KartNoToName("DBKart", "Papki", "Name", text, name, true) &&
+        EditPapka.Left() == 45) {
+        PPName.SetCaption(name);
+        PPName.Show();
+    }
+    common::CurrentFolder = *number;
+    WriteExtendData(2, text);
+}
+
+void TMainForm::EditPapkaDblClick() {
+    const std::string code = AskCatalogCode("805. Картотека - папки", EditPapka.Text());
+    if (!code.empty())
+        EditPapka.SetText(code);
+}
+
+void TMainForm::EditZvenoClick() {
+    const std::string before = EditZveno.Text();
+    for (;;) {
+        const std::string code = AskCatalogCode("343. Звена", EditZveno.Text());
+        if (code.empty()) {
+            EditZveno.SetText(before);
+            return;
+        }
+        EditZveno.SetText(code);
+        std::string name;
+        if (common::KartNoToName("FBDATA", "Zvena", "Text_text", code, name, true)) {
+            common::CurrentUnit = code;
+            WriteExtendData(3, code);
+            ui::ShowPlainMessage("Текущото звено е " + code + " - " + name);
+            return;
+        }
+        ui::ShowPlainMessage("Не съществува звено с номер " + code + "?");
+    }
+}
+
+void TMainForm::KlonPNClick() {
+    if (KlonE.Visible() || EditPapka.Visible() || EditZveno.Visible()) {
+        ui::ShowMessageDialog("Информацията от панела се ползва !!!", ui::mtWarning, kCaption,
+                              {ui::mbOK});
+        return;
+    }
+    KlonPN.SetChecked(!KlonPN.Checked());
+    KlonPanel.SetVisible(KlonPN.Checked());
+}
+
+void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
+    const char* what = nullptr;
+    switch (key) {
+    case ui::VK_F3:
+        what = "Справка доставки";
+        break;
+    case ui::VK_F4:
+        what = "Справка продажби";
+        break;
+    case ui::VK_F5:
+        what = "Търсене по продажби";
+        break;
+    case ui::VK_F6:
+        what = "Наличност за период";
+        break;
+    case ui::VK_F7:
+        what = "Търсене по доставки";
+        break;
+    case ui::VK_F8:
+        what = "Наличност";
+        break;
+    case ui::VK_F10:
+        what = "Търсене";
+        break;
+    default:
+        return;
+    }
+    // The search windows belong to the catalogue and report subsystems.
+    ui::ShowMessageDialog(std::string("\"") + what + "\" все още не е достъпно.", ui::mtInformation,
+                          kCaption, {ui::mbOK});
+}
+
+void TMainForm::QuickHelpEdKeyPress(ui::Component&, char32_t&) {}
+
+void TMainForm::QuickHelpLabelClick(ui::Component& sender) {
+    const std::string caption = static_cast<ui::Label&>(sender).Caption();
+    int key = 0;
+    if (caption.rfind("F3", 0) == 0)
+        key = ui::VK_F3;
+    else if (caption.rfind("F4", 0) == 0)
+        key = ui::VK_F4;
+    else if (caption.rfind("F6", 0) == 0)
+        key = ui::VK_F6;
+    else if (caption.rfind("F7", 0) == 0)
+        key = ui::VK_F7;
+    else if (caption.rfind("F8", 0) == 0)
+        key = ui::VK_F8;
+    else if (caption.rfind("F9", 0) == 0)
+        key = ui::VK_F9;
+    if (key != 0)
+        QuickHelpEdKeyUp(QuickHelpEd, key, ui::ssNone);
+}
+
+void TMainForm::ExtIcoClick() {
+    ExtIco.SetChecked(!ExtIco.Checked());
+    if (ExtIco.Checked()) {
+        int width = ControlBar1.Width() - 20;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &ToolBar1, &ToolBar2, &ToolBar3, &KlonPanel, &PanelExit, &RemoteBar, &QHelpP})
+            if (c->Visible())
+                width -= c->Width() + 12;
+        ExtToolBar.SetWidth(std::max(width, 0));
+    }
+    ExtToolBar.SetVisible(ExtIco.Checked());
+}
+
+void TMainForm::LoadExtraIcons() {
+    for (ui::SpeedButton* b : extraButtons_)
+        DestroyComponent(b);
+    extraButtons_.clear();
+    common::ExtIconCommands.clear();
+    std::unique_ptr<data::MemTable> icons;
+    const int user = common::CurrentUserNo;
+    try {
+        if (TServerMethods1Client* server = Server()) {
+            data::MemTable params;
+            params.AddFieldDef("Spotr", data::FieldType::Integer);
+            params.CreateDataSet();
+            params.AppendRecord({data::Value(user)});
+            const data::Bytes p = data::SaveDataSetToBytes(params);
+            std::unique_ptr<data::Stream> stream;
+            std::int64_t size = 0, idx = 0;
+            if (!server->GetSQLResultTbP("Select * from \":DbSys:ExtIco\" Where Spotr = :Spotr", p,
+                                         static_cast<std::int64_t>(p.size()), stream, size, idx,
+                                         0) ||
+                !stream || !data::StreamToMemTable(stream, icons, size, true)) {
+                ui::ShowPlainMessage("IcoRead Error");
+                icons.reset();
+            }
+        } else if (data::Session* local = common::LocalSession()) {
+            data::Query q(*local);
+            q.SetSQL("SELECT * FROM DBSys.ExtIco WHERE Spotr = :Spotr");
+            q.ParamByName("Spotr").SetValue(data::Value(user));
+            q.Open();
+            icons = std::make_unique<data::MemTable>();
+            icons->CopyDataSet(q, true);
+        }
+    } catch (const std::exception&) {
+        icons.reset();
+    }
+    int index = 0;
+    if (icons) {
+        for (icons->First(); !icons->Eof(); icons->Next()) {
+            ui::SpeedButton* button = nullptr;
+            try {
+                button = &Make<ui::SpeedButton>("ExtIcon" + std::to_string(index), &ExtToolBar);
+                const std::string text = icons->FieldByName("Text").AsString();
+                button->SetCaption(text);
+                button->SetHint(text);
+                button->SetTag(index);
+                button->SetBounds(index * 36, 2, 34, 28);
+                button->OnClick = [this](ui::Component& s) { ExtIconClick(s); };
+                common::ExtIconCommands[index] = icons->FieldByName("Menu1").AsString() + "@" +
+                                                 icons->FieldByName("Menu2").AsString() + "@" +
+                                                 icons->FieldByName("Menu3").AsString();
+                extraButtons_.push_back(button);
+                ++index;
+            } catch (const std::exception&) {
+                if (button != nullptr)
+                    DestroyComponent(button);
+            }
+        }
+    }
+    if (ExtToolBar.Visible() && index == 0)
+        ExtToolBar.Hide();
+}
+
+void TMainForm::ExtIconClick(ui::Component& sender) {
+    auto it = common::ExtIconCommands.find(sender.Tag());
+    if (it == common::ExtIconCommands.end())
+        return;
+    const int menu1 = core::TryStrToInt(common::Qstr(it->second, 0, U'@')).value_or(0);
+    const int menu2 = core::TryStrToInt(common::Qstr(it->second, 1, U'@')).value_or(0);
+    const int feature = core::TryStrToInt(common::Qstr(it->second, 2, U'@')).value_or(0);
+    if (!common::UserHasRight(menu1, menu2, feature)) {
+        ui::ShowPlainMessage("Липсват права за работа с този документ!");
+        return;
+    }
+    OpenFeature(menu1, menu2, feature,
+                std::to_string(feature) + "." + FeatureText(menu1, menu2, feature));
+}
+
+void TMainForm::WallpaperSetup() {
+    WallpaperOn = core::UpperCase(common::GetNastr(1, 55, 55, 555)) == "ENABLED";
+    WP.SetChecked(WallpaperOn);
+    const int user = common::CurrentUserNo;
+    WallpaperFile = common::GetNastr(1, 55, user, 556);
+    if (WallpaperFile.empty())
+        WallpaperFile = common::GetNastr(1, 55, -1, 556);
+    std::error_code ec;
+    if (!WallpaperFile.empty() && !std::filesystem::is_regular_file(WallpaperFile, ec))
+        WallpaperFile.clear();
+    WallpaperBytes.clear();
+    if (!WallpaperOn || WallpaperFile.empty())
+        return;
+    const std::string ext =
+        core::UpperCase(std::filesystem::path(WallpaperFile).extension().string());
+    if (ext != ".BMP" && ext != ".JPG") {
+        WallpaperOn = false;
+        return;
+    }
+    std::ifstream in(WallpaperFile, std::ios::binary);
+    WallpaperBytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in.good() && !in.eof()) {
+        WallpaperBytes.clear();
+        WallpaperOn = false;
+    }
+}
+
+void TMainForm::N7Click() {
+    ui::ShowMessageDialog("\"Избор на файл\" все още не е достъпно.", ui::mtInformation, kCaption,
+                          {ui::mbOK});
+}
+
+void TMainForm::UpdateDesktop() {}
+
+} // namespace app

@@ -1,0 +1,92 @@
+// The session countdown of the main window: its length, the bar, the resets and the logout.
+#include "app/TMainForm.h"
+
+#include "common/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace app {
+
+int SessionLength = 900;
+core::DateTime LastActivity;
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr ui::Color kMoneyGreen = ui::clMoneyGreen;
+constexpr ui::Color kGreen = ui::clGreen;
+
+} // namespace
+
+int ComputeSessionLength(bool extended, const std::string& setting) {
+    if (!extended)
+        return 900;
+    return 900 + 300 * core::TryStrToInt(core::Trim(setting)).value_or(0);
+}
+
+void ResetSessionClock() {
+    if (MainForm != nullptr)
+        MainForm->ResetSessionClock();
+    else
+        LastActivity = core::Now();
+}
+
+void TMainForm::StartSessionClock() {
+    bool extended = false;
+    try {
+        if (ServerMode && DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer)
+            extended = DataSnapClient_Frm->AppServer->ExtSessionTime();
+    } catch (const std::exception&) {
+        extended = false;
+    }
+    SessionLength = ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
+    SessionTime.SetMax(SessionLength);
+    ResetSessionClock();
+    LockTimer.SetInterval(1000);
+    LockTimer.SetEnabled(true);
+}
+
+void TMainForm::ResetSessionClock() {
+    LastActivity = core::Now();
+    SessionTime.SetPosition(SessionLength);
+    SessionTime.SetCaption(std::to_string(SessionLength / 60) + " мин.");
+    if (SessionTime.BarColor() != kMoneyGreen)
+        SessionTime.SetBarColors(kMoneyGreen, kGreen);
+}
+
+void TMainForm::LockTimerTimer() {
+    const core::DateTime now = core::Now();
+    const core::DateTime deadline(LastActivity.value + (SessionLength / 60) * 60 / kSecondsPerDay);
+    if (now > deadline) {
+        if (!ServerMode || DataSnapClient_Frm == nullptr)
+            return;
+        try {
+            if (DataSnapClient_Frm->AppServer)
+                DataSnapClient_Frm->AppServer->RemoteLogMessage(
+                    "RemoteMsg", "15min. no User Action - Disconnecting");
+        } catch (const std::exception&) {
+        }
+        try {
+            DataSnapClient_Frm->ClientSQLCon.Close();
+        } catch (const std::exception&) {
+        }
+        ui::App().Terminate();
+        return;
+    }
+    const double remaining = deadline.value - now.value;
+    SessionTime.SetCaption(core::FormatDateTime("n мин. ss сек.", core::DateTime(remaining)));
+    const int seconds = static_cast<int>(remaining * kSecondsPerDay);
+    SessionTime.SetPosition(seconds);
+    if (seconds <= 60) {
+        SessionTime.SetBarColors(ui::clRed, ui::clMaroon);
+        if (seconds <= 30)
+            ui::App().Beep();
+    } else if (SessionTime.BarColor() == ui::clRed) {
+        SessionTime.SetBarColors(kMoneyGreen, kGreen);
+    }
+}
+
+} // namespace app
