@@ -10,6 +10,7 @@ int ArhCounter = 0;
 std::string SysAliasName = "DBSys";
 
 int CurrentUserNo = -1;
+std::string LanguageSuffix = "_Text";
 bool NoPrintDate = false;
 std::string FixedWarehouse;
 std::string FixedMol;

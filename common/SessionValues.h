@@ -23,6 +23,9 @@ extern std::string SysAliasName;
 
 // Set by the login: the current user number (-1 until a user is known).
 extern int CurrentUserNo;
+// Set by the login: the suffix of the text fields in the chosen language ("_Text" Bulgarian,
+// "_TextGB" English).
+extern std::string LanguageSuffix;
 
 // Loaded after login (app::LoadSessionSettings); texts empty and numbers 0 until then.
 // Workstation values from the program's registry key.
