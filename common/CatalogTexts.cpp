@@ -13,8 +13,7 @@ namespace {
 
 void TextOf(const std::string& table, int number, std::string& res) {
     std::string text;
-    if (!KartNoToName("DBPelva", table, table + LanguageSuffix, std::to_string(number), text,
-                      true))
+    if (!KartNoToName("DBPelva", table, table + LanguageSuffix, std::to_string(number), text, true))
         text.clear();
     res = text;
 }

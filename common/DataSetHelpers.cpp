@@ -67,10 +67,10 @@ bool TableHasValue(const std::string& DatabaseName, const std::string& TableName
     data::CheckIdentifier(TableName);
     if (!s.TableExists(DatabaseName, TableName))
         return false;
-    const data::Value found = s.Db().QueryValue(
-        "SELECT 1 FROM " + s.QualifiedName(DatabaseName, TableName) + " WHERE " +
-            data::QuoteIdentifier(FieldName) + " = ? COLLATE BINARY LIMIT 1",
-        {Value});
+    const data::Value found =
+        s.Db().QueryValue("SELECT 1 FROM " + s.QualifiedName(DatabaseName, TableName) + " WHERE " +
+                              data::QuoteIdentifier(FieldName) + " = ? COLLATE BINARY LIMIT 1",
+                          {Value});
     return !found.IsNull();
 }
 

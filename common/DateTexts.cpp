@@ -42,7 +42,10 @@ std::string DateToDDMMYYYY(core::DateTime Date) {
 
 int DaysInMonth(int Month, int Year) {
     switch (Month) {
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
         return 30;
     case 2:
         if (Year % 400 == 0)

@@ -20,8 +20,8 @@ bool TranslateExtendMatCode(const std::string& Code, std::string& Res) {
     const std::string give = Nastr_1_703_789_970 ? "E2" : "ID";
     if (!ServerMode)
         return false;
-    std::string sql = "SELECT " + give + " AS Res, 1 AS Found FROM DBKart.ExtendMat WHERE (" + by +
-                      " = :code)";
+    std::string sql =
+        "SELECT " + give + " AS Res, 1 AS Found FROM DBKart.ExtendMat WHERE (" + by + " = :code)";
     SqlValues values = {{"code", code}};
     if (alsoShort) {
         sql += " OR (" + by + " = :short)";

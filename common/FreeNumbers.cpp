@@ -49,8 +49,16 @@ std::string Candidate(std::int64_t n, int razr, const std::string& prefix) {
 
 void GetFirstFreeNumber(const std::string& Alias, const std::string& Table, int Razr,
                         const std::string& Prefix, int MinID, int MaxId, std::string& Res) {
+    std::int64_t from = MinID, to = MaxId;
+    if (from == 0 || from == to)
+        from = 1;
+    if (to == 0)
+        to = kLastNumber;
     if (ServerMode) {
-        Res = ConnectedServer().ShowFirstFree(Alias, Table, Razr, Prefix, MinID, MaxId);
+        // The same bounds on both paths; the server answers "" where the local path gives "-1".
+        Res = ConnectedServer().ShowFirstFree(Alias, Table, Razr, Prefix,
+                                              static_cast<std::int32_t>(from),
+                                              static_cast<std::int32_t>(to));
         if (Res.empty())
             Res = "-1";
         return;
@@ -59,11 +67,6 @@ void GetFirstFreeNumber(const std::string& Alias, const std::string& Table, int 
     auto probe = LocalData().Db().Prepare("SELECT 1 FROM " + t.Qualified + " WHERE " +
                                           data::QuoteIdentifier(t.Key.front()) + " = ? LIMIT 1");
     Res = "-1";
-    std::int64_t from = MinID, to = MaxId;
-    if (from == 0 || from == to)
-        from = 1;
-    if (to == 0)
-        to = kLastNumber;
     for (std::int64_t n = from; n <= to; ++n) {
         const std::string c = Candidate(n, Razr, Prefix);
         probe.Reset();
@@ -87,9 +90,10 @@ void GetFirstFreeSubKey(const std::string& Alias, const std::string& Table,
             keyField = core::Trim(keys.front());
         for (std::int64_t n = 1; n < kLastNumber; ++n) {
             std::string found;
-            if (!KartArrayNoToName(Alias, Table, keyField,
-                                   {KeyValue::Unicode(FirstKey), KeyValue::Unicode(std::to_string(n))},
-                                   found, 0)) {
+            if (!KartArrayNoToName(
+                    Alias, Table, keyField,
+                    {KeyValue::Unicode(FirstKey), KeyValue::Unicode(std::to_string(n))}, found,
+                    0)) {
                 Res = std::to_string(n);
                 return;
             }
@@ -99,9 +103,9 @@ void GetFirstFreeSubKey(const std::string& Alias, const std::string& Table,
     const LocalTable t = OpenLocal(Alias, Table);
     if (t.Key.size() < 2)
         throw core::Error("Таблицата " + Table + " няма ключ от две части");
-    auto probe = LocalData().Db().Prepare(
-        "SELECT 1 FROM " + t.Qualified + " WHERE " + data::QuoteIdentifier(t.Key[0]) +
-        " = ? AND " + data::QuoteIdentifier(t.Key[1]) + " = ? LIMIT 1");
+    auto probe = LocalData().Db().Prepare("SELECT 1 FROM " + t.Qualified + " WHERE " +
+                                          data::QuoteIdentifier(t.Key[0]) + " = ? AND " +
+                                          data::QuoteIdentifier(t.Key[1]) + " = ? LIMIT 1");
     for (std::int64_t n = 1; n < kLastNumber; ++n) {
         probe.Reset();
         probe.Bind({data::Value(FirstKey), data::Value(std::to_string(n))});

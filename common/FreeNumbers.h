@@ -9,7 +9,8 @@ namespace common {
 // table's key does not hold, or "-1" when every one is taken. With Razr > 0 zeros follow the
 // prefix until the code is Razr characters long; with Razr 0 the code is Prefix + N; a negative
 // Razr gives N alone. A MinID of 0 or equal to MaxId starts at 1; a MaxId of 0 ends at
-// 999999999. Server mode: the server operation ShowFirstFree (its empty answer is "-1").
+// 999999999. Server mode: the server operation ShowFirstFree with those bounds (its empty
+// answer is "-1").
 void GetFirstFreeNumber(const std::string& Alias, const std::string& Table, int Razr,
                         const std::string& Prefix, int MinID, int MaxId, std::string& Res);
 // Res receives the first N from 1 for which the table has no row with the key (FirstKey, N),

@@ -21,7 +21,8 @@ int D(const std::string& s, int n) { // digit n, counted from 1
 }
 
 // The weighted sum of digits first.. of s, modulo 11.
-template <std::size_t N> int Weighted(const std::string& s, int first, const std::array<int, N>& w) {
+template <std::size_t N>
+int Weighted(const std::string& s, int first, const std::array<int, N>& w) {
     int sum = 0;
     for (std::size_t i = 0; i < N; ++i)
         sum += w[i] * D(s, first + static_cast<int>(i));

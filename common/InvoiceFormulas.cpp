@@ -27,8 +27,7 @@ void LoadRow(int row, ui::StringList& list) {
                                   data::QuoteIdentifier(table->Key.front()) + " = ? LIMIT 1");
     st.Bind({data::Value(row)});
     if (!st.Step()) {
-        ui::ShowMessageDialog("Грешка в таблицата FORFAKT!", ui::mtError, "PELVA '98",
-                              {ui::mbOK});
+        ui::ShowMessageDialog("Грешка в таблицата FORFAKT!", ui::mtError, "PELVA '98", {ui::mbOK});
         return;
     }
     const std::string text = st.ColumnText(0);

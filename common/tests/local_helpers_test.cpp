@@ -241,14 +241,13 @@ TEST_F(LocalHelpers, PrintFormulaFieldNames) {
 }
 
 TEST_F(LocalHelpers, SettingChecks) {
-    for (const auto& [text, on] : std::vector<std::pair<std::string, bool>>{
-             {"1", true},
-             {"true", true},
-             {"True", true},
-             {"TRUE", true},
-             {"0", false},
-             {"yes", false},
-             {"", false}}) {
+    for (const auto& [text, on] : std::vector<std::pair<std::string, bool>>{{"1", true},
+                                                                            {"true", true},
+                                                                            {"True", true},
+                                                                            {"TRUE", true},
+                                                                            {"0", false},
+                                                                            {"yes", false},
+                                                                            {"", false}}) {
         SCOPED_TRACE(text);
         s_->Db().Execute("INSERT OR REPLACE INTO DBSys.ASYS VALUES (1, 2, 3, 4, ?)", {text});
         EXPECT_EQ(IsNastrLocalTrue(1, 2, 3, 4), on);
