@@ -199,5 +199,43 @@ TEST_F(ServerHelpers, AnalyticCodeNameFromTheServer) {
     EXPECT_EQ(name.Caption(), "");
 }
 
+TEST_F(ServerHelpers, AnalyticCodeOfAnotherCatalogue) {
+    FirmExec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"
+             " ('20', 'Клиенти', 2, 'Klienty');");
+    dm_->KARTMAS = std::make_unique<data::MemTable>();
+    auto& k = *dm_->KARTMAS;
+    for (const char* f : {"NAME", "keyF", "TFields", "Text", "HelpCaps", "Alias"})
+        k.AddFieldDef(f, data::FieldType::String, 60);
+    for (const char* f : {"T1", "T2", "T3", "HWidth"})
+        k.AddFieldDef(f, data::FieldType::Integer);
+    k.CreateDataSet();
+    k.AppendRecord({data::Value("KLIENTY"), data::Value("Id"), data::Value("Text_Text"),
+                    data::Value("Клиенти"), data::Value("Код#80@Име#300"), data::Value("DBKart"),
+                    data::Value(4), data::Value(801), data::Value(807), data::Value(420)});
+    ui::TestDriver driver;
+    testing::FakeCatalogLookup lookup;
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    ui::Label name{&form, "L"};
+    name.SetCaption("old");
+    edit.SetText("1");
+    EXPECT_FALSE(PickAnalyticCode("20", edit, &name, false)); // nothing picked
+    EXPECT_TRUE(lookup.calls.empty());
+    lookup.catalogRow = PickedRow{"100", "Алфа"};
+    EXPECT_TRUE(PickAnalyticCode("20", edit, &name, true));
+    EXPECT_EQ(edit.Text(), "100");
+    EXPECT_EQ(name.Caption(), ""); // the name stays empty
+    EXPECT_EQ(lookup.lastPick.Alias, "DBKart");
+    EXPECT_EQ(lookup.lastPick.Table, "Klienty");
+    EXPECT_EQ(lookup.lastPick.KeyField, "Id");
+    EXPECT_EQ(lookup.lastPick.TextField, "Text_Text");
+    EXPECT_EQ(lookup.lastPick.Caption, "807. Клиенти");
+    EXPECT_EQ(lookup.lastPick.Titles, "Код#80@Име#300");
+    EXPECT_EQ(lookup.lastPick.Width, 420);
+    EXPECT_EQ(lookup.lastPick.StartText, "1");
+    lookup.catalogRow.reset();
+    EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true));
+}
+
 } // namespace
 } // namespace common
