@@ -10,6 +10,11 @@ namespace common {
 struct CatalogPickRequest {
     std::string Alias, Table, KeyField, StartText, TextField, Filter, OtherFields, Titles;
     int L1 = 0, L2 = 0, L3 = 0; // the catalogue's feature triple
+    // The window: its caption (the pick list's own when empty), width and height (its own when
+    // 0), centred on the screen.
+    std::string Caption;
+    int Width = 0, Height = 0;
+    bool Centered = false;
 };
 
 struct PickedRow {

@@ -10,6 +10,7 @@ int ArhCounter = 0;
 std::string SysAliasName = "DBSys";
 
 int CurrentUserNo = -1;
+std::string LanguageSuffix = "_Text";
 bool NoPrintDate = false;
 std::string FixedWarehouse;
 std::string FixedMol;
@@ -89,7 +90,6 @@ std::map<int, std::string> ExtIconCommands;
 FeatureTriple CurrentFeature;
 std::int64_t Sar1 = 0;
 std::int64_t Sar2 = 0;
-std::string LanguageSuffix = "_Text";
 int FirmDBState = 0;
 std::string FirmDbMsg;
 

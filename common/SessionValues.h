@@ -26,6 +26,9 @@ extern std::string SysAliasName;
 
 // Set by the login: the current user number (-1 until a user is known).
 extern int CurrentUserNo;
+// Set by the login: the suffix of the text fields in the chosen language ("_Text" Bulgarian,
+// "_TextGB" English).
+extern std::string LanguageSuffix;
 
 // Loaded after login (app::LoadSessionSettings); texts empty and numbers 0 until then.
 // Workstation values from the program's registry key.
@@ -119,9 +122,7 @@ struct FeatureTriple {
 extern FeatureTriple CurrentFeature;
 extern std::int64_t Sar1;
 extern std::int64_t Sar2;
-// The login's language suffix ("_Text" or "_TextGB") and the firm login's database state and
-// message.
-extern std::string LanguageSuffix;
+// The firm login's database state and message.
 extern int FirmDBState;
 extern std::string FirmDbMsg;
 

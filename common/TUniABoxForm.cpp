@@ -23,7 +23,8 @@ TUniABoxForm::TUniABoxForm(ui::Component* owner) : PromptForm(owner, "UniABoxFor
 
 void TUniABoxForm::Edit1DblClick() {
     CatalogPickRequest request{AliasName, TableName, IdField, Edit1.Text(), TextField, filt,
-                               OtherFs,   ATitles,   L1,      L2,           L3};
+                               OtherFs,   ATitles,   L1,      L2,           L3,        {},
+                               0,         0,         false};
     if (auto row = GetCatalogLookup().PickFromCatalog(request)) {
         Edit1.SetText(row->Key);
         Label2.SetCaption(row->Text);

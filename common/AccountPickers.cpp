@@ -1,0 +1,186 @@
+// Account and analytic-code pick lists bound to edits.
+#include "common/AccountPickers.h"
+
+#include <optional>
+
+#include "common/CatalogLookup.h"
+#include "common/KartLookup.h"
+#include "common/ServerAccess.h"
+#include "common/SessionValues.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace common {
+
+namespace {
+
+CatalogPickRequest AccountRequest(const std::string& alias, const std::string& start) {
+    CatalogPickRequest r;
+    r.Alias = alias;
+    r.Table = "MS";
+    r.KeyField = "MS_Id";
+    r.TextField = "MS_Text";
+    r.StartText = start;
+    r.L1 = 4;
+    r.L2 = 802;
+    r.L3 = 804;
+    r.Caption = "804. Счетоводни сметки";
+    r.Width = 320;
+    return r;
+}
+
+std::optional<PickedRow> PickFullAccount(const std::string& start) {
+    CatalogPickRequest r = AccountRequest("FBDATA", start);
+    r.Height = 350;
+    r.Centered = true;
+    return GetCatalogLookup().PickFromCatalog(r);
+}
+
+// The label shows the account's text; false (label empty) when there is no such account.
+bool ShowAccountName(const std::string& account, ui::Label& label) {
+    label.SetCaption("");
+    std::string name;
+    if (account.empty() || !KartNoToName("FBDATA", "MS", "Ms_text", account, name, true))
+        return false;
+    label.SetCaption(name);
+    return true;
+}
+
+// A filter text value in single quotes, inner quotes doubled.
+std::string Quoted(const std::string& s) {
+    return "'" + core::StringReplace(s, "'", "''") + "'";
+}
+
+// The name of a code of a kind-1 analytic level in the chosen language; nullopt when the level
+// has no such code.
+std::optional<std::string> LevelCodeName(const std::string& levelId, const std::string& code) {
+    const std::string nameField = "MAN" + LanguageSuffix;
+    data::CheckIdentifier(nameField);
+    std::string res;
+    if (ServerMode) {
+        if (!ServerSqlFields("SELECT " + data::QuoteIdentifier(nameField) +
+                                 " AS Name, 1 AS Found FROM DBPelva.Man "
+                                 "WHERE MAN_id = :lvl AND MAN_zid = :code",
+                             {{"lvl", levelId}, {"code", code}}, "Name,Found", res) ||
+            res.empty())
+            return std::nullopt;
+        return core::Split(res, '\0').front();
+    }
+    if (!KartArrayNoToName("FBDATA", "Man", nameField,
+                           {KeyValue::Unicode(levelId), KeyValue::Unicode(code)}, res, 0))
+        return std::nullopt;
+    return res;
+}
+
+} // namespace
+
+void PickAccountToEdit(ui::Edit& Edit, ui::Label* NameLabel) {
+    const auto row = PickFullAccount(Edit.Text());
+    if (!row)
+        return;
+    Edit.SetText(row->Key);
+    if (NameLabel)
+        NameLabel->SetCaption(row->Text);
+}
+
+void PickAccountToDBEdit(ui::Edit& Edit, data::Field& Field, ui::Label* NameLabel) {
+    const auto row = PickFullAccount(Edit.Text());
+    if (!row)
+        return;
+    data::DataSet& ds = Field.Owner();
+    if (ds.State() == data::DataSetState::Browse)
+        ds.Edit();
+    Field.SetAsString(row->Key);
+    Edit.SetText(row->Key);
+    if (NameLabel)
+        NameLabel->SetCaption(row->Text);
+}
+
+void PickAccountWithName(ui::Edit& Edit, ui::Label& NameLabel, ui::Control& NextEdit) {
+    const auto row = GetCatalogLookup().PickFromCatalog(AccountRequest("DBPelva", Edit.Text()));
+    if (!row)
+        return;
+    Edit.SetText(row->Key);
+    std::string name;
+    KartNoToName("FBDATA", "MS", "MS_Text", row->Key, name, true);
+    NameLabel.SetCaption(name);
+    NextEdit.SetFocus();
+}
+
+void CheckAccountList(ui::Edit& Edit, ui::Label& NameLabel) {
+    if (Edit.Text().empty())
+        return;
+    for (const std::string& item : core::Split(Edit.Text(), ',')) {
+        if (ShowAccountName(core::Trim(item), NameLabel))
+            continue;
+        ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtWarning, "PELVA '98",
+                              {ui::mbOK});
+        Edit.SetFocus();
+    }
+}
+
+bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* NameCtrl,
+                      bool DoPick) {
+    if (NameCtrl)
+        NameCtrl->SetText("");
+    std::string level;
+    if (!KartNoToName("FBDATA", "MA", "Ma_Zip,Ma_Mas,Ma_Text", LevelId, level, true))
+        return false;
+    auto fields = core::Split(level, '\0');
+    fields.resize(3);
+    const int kind = static_cast<int>(core::ParseAmountDef(fields[0], 0));
+    const std::string mas = core::Trim(fields[1]);
+    if (kind == 1) {
+        if (DoPick) {
+            CatalogPickRequest r;
+            r.Alias = "FBDATA";
+            r.Table = "MAN";
+            r.Filter = "(D.MAN_id=" + Quoted(LevelId) + ")";
+            r.KeyField = "MAN_zid";
+            r.TextField = "MAN" + LanguageSuffix;
+            r.Titles = "Означение#150@Наименование#500";
+            r.Caption = "816. Аналитични нива - шифри";
+            r.L1 = 4;
+            r.L2 = 802;
+            r.L3 = 816;
+            r.Width = 320;
+            r.StartText = Edit.Text();
+            const auto row = GetCatalogLookup().PickFromCatalog(r);
+            Edit.SetText(row ? row->Key : std::string());
+        }
+        const auto name = LevelCodeName(LevelId, Edit.Text());
+        if (NameCtrl)
+            NameCtrl->SetText(name.value_or(""));
+        return name.has_value();
+    }
+    if (kind != 2)
+        return false;
+    data::MemTable* descriptors = DataSnapClient_Frm ? DataSnapClient_Frm->KARTMAS.get() : nullptr;
+    if (!descriptors || !descriptors->Active() ||
+        !descriptors->Locate("NAME", {data::Value(mas)}, {.CaseInsensitive = true}) || !DoPick)
+        return false;
+    const auto text = [&](const char* f) { return descriptors->FieldByName(f).AsString(); };
+    CatalogPickRequest r;
+    r.Alias = text("Alias");
+    r.Table = mas;
+    r.KeyField = text("keyF");
+    r.TextField = text("TFields");
+    r.L1 = descriptors->FieldByName("T1").AsInteger();
+    r.L2 = descriptors->FieldByName("T2").AsInteger();
+    r.L3 = descriptors->FieldByName("T3").AsInteger();
+    r.Caption = text("T3") + ". " + text("Text");
+    r.Titles = text("HelpCaps");
+    r.Width = descriptors->FieldByName("HWidth").AsInteger();
+    r.StartText = Edit.Text();
+    const auto row = GetCatalogLookup().PickFromCatalog(r);
+    Edit.SetText(row ? row->Key : std::string());
+    return row.has_value();
+}
+
+} // namespace common

@@ -1,0 +1,48 @@
+// Catalogue texts in the login's language.
+#include "common/CatalogTexts.h"
+
+#include "common/KartLookup.h"
+#include "common/ServerAccess.h"
+#include "common/SessionValues.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace common {
+
+namespace {
+
+void TextOf(const std::string& table, int number, std::string& res) {
+    std::string text;
+    if (!KartNoToName("DBPelva", table, table + LanguageSuffix, std::to_string(number), text, true))
+        text.clear();
+    res = text;
+}
+
+} // namespace
+
+void GetAnalyticText(const std::string& SmP, int ANP, const std::string& ZipANP, int AnKartIdx,
+                     const std::string& NotFoundText, std::string& Res) {
+    Res = ConnectedServer().ANText(SmP, ANP, ZipANP, AnKartIdx, NotFoundText);
+}
+
+void GetAnalyticLevelName(const std::string& Account, int Level, std::string& Res) {
+    if (!ServerMode)
+        return;
+    auto& app = ConnectedServer();
+    std::string level;
+    if (!app.NoToName("FBDATA", "MS", "MS_L" + std::to_string(Level), Account, level)) {
+        Res.clear();
+        return;
+    }
+    app.NoToName("FBDATA", "MA", "MA" + LanguageSuffix, level, Res);
+}
+
+void GetErrorText(int Code, std::string& Res) {
+    TextOf("SErrors", Code, Res);
+}
+
+void GetCompanyText(int No, std::string& Res) {
+    TextOf("SCompC", No, Res);
+}
+
+} // namespace common

@@ -1,0 +1,22 @@
+// Document numbers as the server keeps them: the next number of a named counter and whether a
+// number is taken in a document table; and the message for a row kind a screen document
+// should not hold.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+// The next number of the named counter ("PKO", "VALPKO", "ZasklGP"...), of its alternative
+// series when AltNum: the server operation GetConsecutiveNumDoc.
+std::int64_t GetNextDocNumber(const std::string& CounterName, bool AltNum);
+
+// True when a document with the number NumDoc is stored in TableName (Alias and Sm narrow the
+// search for the tables that need them). Always asked of the server; its errors propagate.
+bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
+                     const std::string& Alias = "", const std::string& Sm = "");
+
+// "Недопустим тип запис <TipRec> при обработка на екранен документ <Ned>!" as an error.
+void ShowBadRecordKind(int TipRec, int Ned);
+
+} // namespace common

@@ -1,0 +1,52 @@
+// Extra codes of materials.
+#include "common/ExtraCodes.h"
+
+#include "common/DataSetHelpers.h"
+#include "common/ServerAccess.h"
+#include "common/SessionValues.h"
+#include "platform/core/Text.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace common {
+
+bool TranslateExtendMatCode(const std::string& Code, std::string& Res) {
+    if (Code.empty()) {
+        Res.clear();
+        return false;
+    }
+    const std::string code = core::Length(Code) == 20 ? core::Copy(Code, 1, 15) : Code;
+    const bool alsoShort = core::Length(code) == 13;
+    const std::string by = Nastr_1_703_789_970 ? "ID" : "E2";
+    const std::string give = Nastr_1_703_789_970 ? "E2" : "ID";
+    if (!ServerMode)
+        return false;
+    std::string sql =
+        "SELECT " + give + " AS Res, 1 AS Found FROM DBKart.ExtendMat WHERE (" + by + " = :code)";
+    SqlValues values = {{"code", code}};
+    if (alsoShort) {
+        sql += " OR (" + by + " = :short)";
+        values.emplace_back("short", core::Copy(code, 1, 12));
+    }
+    std::string answer;
+    if (!ServerSqlFields(sql, values, "Res,Found", answer) || answer.empty())
+        return false;
+    Res = core::Split(answer, '\0').front();
+    return true;
+}
+
+void FindMaterialIdByExtraCode(const std::string& Code, std::string& Id) {
+    Id.clear();
+    std::unique_ptr<data::Table> table;
+    OpenTable(table, "DBKart", "ExtendMat");
+    for (const char* field : {"mejd_kod", "proiz_kod"}) {
+        data::Field& f = table->FieldByName(field);
+        for (table->First(); !table->Eof(); table->Next()) {
+            if (core::SameText(f.AsString(), Code)) {
+                Id = table->FieldByName("id").AsString();
+                return;
+            }
+        }
+    }
+}
+
+} // namespace common

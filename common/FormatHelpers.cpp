@@ -1,0 +1,16 @@
+// Currency masks and dotted-code prefixes.
+#include "common/FormatHelpers.h"
+
+#include "common/SessionValues.h"
+
+namespace common {
+
+void AmountMaskForCurrency(const std::string& Currency, std::string& Res) {
+    Res = Currency == Nastr_4_802_700_5 ? AmountMask : CurrencyAmountMask;
+}
+
+void PrefixBeforeDot(const std::string& S, std::string& Res) {
+    Res = S.substr(0, S.find('.'));
+}
+
+} // namespace common

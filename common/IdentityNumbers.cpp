@@ -1,0 +1,75 @@
+// BULSTAT and EGN check digits.
+#include "common/IdentityNumbers.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/core/Amount.h"
+#include "platform/core/Text.h"
+
+namespace common {
+
+namespace {
+
+bool AllDigits(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int D(const std::string& s, int n) { // digit n, counted from 1
+    return s[static_cast<std::size_t>(n - 1)] - '0';
+}
+
+// The weighted sum of digits first.. of s, modulo 11.
+template <std::size_t N>
+int Weighted(const std::string& s, int first, const std::array<int, N>& w) {
+    int sum = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        sum += w[i] * D(s, first + static_cast<int>(i));
+    return sum % 11;
+}
+
+// A check digit with a second set of weights when the first leaves 10, and 0 when that does too.
+template <std::size_t N>
+int CheckDigit(const std::string& s, int first, const std::array<int, N>& w1,
+               const std::array<int, N>& w2) {
+    int c = Weighted(s, first, w1);
+    if (c == 10)
+        c = Weighted(s, first, w2);
+    return c == 10 ? 0 : c;
+}
+
+bool NineDigitCheck(const std::string& s) {
+    return D(s, 9) == CheckDigit<8>(s, 1, {1, 2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9, 10});
+}
+
+bool BranchCheck(const std::string& s) {
+    return D(s, 13) == CheckDigit<4>(s, 9, {2, 7, 3, 5}, {4, 9, 5, 7});
+}
+
+} // namespace
+
+bool IsValidBulstat(std::string_view Text) {
+    const std::string s = core::Trim(Text);
+    if (s.empty() || core::ParseAmount(s) == 0 || !AllDigits(s))
+        return false;
+    if (s.size() == 9)
+        return NineDigitCheck(s);
+    if (s.size() == 13)
+        return NineDigitCheck(s) && (s.compare(9, 4, "0000") == 0 || BranchCheck(s));
+    return false;
+}
+
+bool IsValidEGN(std::string_view Text) {
+    const std::string s = core::Trim(Text);
+    if (s.size() != 10 || !AllDigits(s) || s == "0000000000")
+        return false;
+    if (s.compare(2, 2, "00") == 0 || s.compare(4, 2, "00") == 0)
+        return false;
+    int c = Weighted(s, 1, std::array<int, 9>{2, 4, 8, 5, 10, 9, 7, 3, 6});
+    if (c == 10)
+        c = 0;
+    return D(s, 10) == c;
+}
+
+} // namespace common

@@ -1,0 +1,18 @@
+// Check digits of Bulgarian identity numbers: BULSTAT/EIK of legal entities (9 digits, 13 for a
+// branch) and EGN of natural persons (10 digits), both computed modulo 11.
+#pragma once
+#include <string_view>
+
+namespace common {
+
+// Blanks around the number are ignored. 9 digits: the check digit of the first eight. 13
+// digits: the first nine must pass that check and, unless digits 10 to 13 are all 0, the 13th
+// digit must be the branch check digit of digits 9 to 12. Zero, other lengths or other
+// characters are invalid.
+bool IsValidBulstat(std::string_view Text);
+// Blanks around the number are ignored. Ten digits, not all 0, whose month and day pairs are
+// not "00", ending in the weighted check digit. The year pair "00" (the year 1900 or 2000) is
+// valid.
+bool IsValidEGN(std::string_view Text);
+
+} // namespace common

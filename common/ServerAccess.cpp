@@ -1,0 +1,51 @@
+// The server as the shared helpers reach it.
+#include "common/ServerAccess.h"
+
+#include "platform/core/Error.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace common {
+
+namespace {
+
+// The values as the one row of a dataset stream, one field per name (as the server reads them).
+data::Bytes ValuesStream(const SqlValues& values) {
+    if (values.empty())
+        return {};
+    data::MemTable t;
+    for (const auto& [name, value] : values) {
+        using K = data::Value::Kind;
+        data::FieldType type = data::FieldType::String;
+        if (value.kind() == K::Int || value.kind() == K::Bool)
+            type = data::FieldType::LargeInt;
+        else if (value.kind() == K::Float || value.kind() == K::Currency)
+            type = data::FieldType::Float;
+        t.AddFieldDef(name, type, type == data::FieldType::String ? 255 : 0);
+    }
+    t.CreateDataSet();
+    t.Append();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        t.Fields(static_cast<int>(i)).SetValue(values[i].second);
+    t.Post();
+    return data::SaveDataSetToBytes(t);
+}
+
+} // namespace
+
+TServerMethods1Client& ConnectedServer() {
+    if (!::DataSnapClient_Frm || !::DataSnapClient_Frm->AppServer)
+        throw core::Error("Няма връзка със сървъра");
+    return *::DataSnapClient_Frm->AppServer;
+}
+
+bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
+                     std::string& res) {
+    const data::Bytes params = ValuesStream(values);
+    return ConnectedServer().GetSQLResultFieldsP(
+        sql, params, static_cast<std::int64_t>(params.size()), fields, res, 1);
+}
+
+} // namespace common

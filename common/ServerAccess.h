@@ -1,0 +1,25 @@
+// The connected application server as the shared helpers reach it, and reads through its
+// client SQL operations with bound ":name" values.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/data/Value.h"
+
+class TServerMethods1Client;
+
+namespace common {
+
+// The proxy of the connection; throws core::Error "Няма връзка със сървъра" without one.
+TServerMethods1Client& ConnectedServer();
+
+using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name without the colon
+
+// GetSQLResultFieldsP on the firm's database (DbId 1): the fields of the first row joined by
+// #0 into res. False when the server refused the statement. With a row found, res is not empty
+// as long as the field list ends with a field that is never empty (a "1 AS Found" column).
+bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
+                     std::string& res);
+
+} // namespace common

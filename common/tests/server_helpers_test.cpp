@@ -1,0 +1,241 @@
+// The shared helpers' server paths against the application server in-process: counters and
+// number checks, free numbers and batches, extra codes, key lists and catalogue texts.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "FakeCatalogLookup.h"
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "common/AccountPickers.h"
+#include "common/CatalogTexts.h"
+#include "common/DataSetHelpers.h"
+#include "common/DocumentNumbers.h"
+#include "common/ExtraCodes.h"
+#include "common/FreeNumbers.h"
+#include "common/LocalSession.h"
+#include "common/SessionValues.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/data/Session.h"
+#include "platform/net/RpcClient.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TestDriver.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace common {
+namespace {
+
+class ServerHelpers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = core::TempRoot() + "/pelva-common-srv-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir_);
+        appserver::ServerOptions o;
+        o.DataDir = dir_;
+        o.ListenPort = 0;
+        o.AdminPassword = "Админ-парола 1";
+        o.PasswordCost = admin::PasswordCost::Minimum;
+        srv_ = std::make_unique<appserver::AppServer>(o);
+        srv_->Open();
+        srv_->Start();
+        FirmExec("CREATE TABLE DBKart.Codes (Kod VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY);"
+                 "INSERT INTO DBKart.Codes VALUES ('1'), ('2'), ('000001'), ('000002');"
+                 "CREATE TABLE DBKart.SubCodes (Grp TEXT NOT NULL, Nom TEXT NOT NULL,"
+                 " PRIMARY KEY (Grp, Nom));"
+                 "INSERT INTO DBKart.SubCodes VALUES ('A', '1'), ('A', '2'), ('A', '4');"
+                 "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
+                 " proiz_kod TEXT);"
+                 "INSERT INTO DBKart.ExtendMat (ID, E2) VALUES ('M13', '380012345678'),"
+                 " ('M14', '3800123456785'), ('M20', '123456789012345');"
+                 "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('100', 'Алфа'),"
+                 " ('200', 'Бета');"
+                 "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Болт'), ('M1.1', 'Болт');"
+                 "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_TextGB, MA_Zip) VALUES"
+                 " ('10', 'Склад', 'Warehouse', 1);"
+                 "INSERT INTO DBPelva.Man VALUES ('10', '01', 'Централен', 'Central');"
+                 "UPDATE DBPelva.MS SET MS_L1 = '10', MS_Levels = 1 WHERE Ms_id = '304';");
+        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
+                      5000);
+        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
+        std::string session = "1001";
+        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
+        std::string msg;
+        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
+        SetLocalSession(nullptr); // every call must go to the server
+        ServerMode = true;
+    }
+    void TearDown() override {
+        ServerMode = false;
+        Nastr_1_703_789_970 = false;
+        LanguageSuffix = "_Text";
+        if (dm_)
+            dm_->AppServer.reset();
+        if (DataSnapClient_Frm == dm_.get())
+            DataSnapClient_Frm = nullptr;
+        dm_.reset();
+        srv_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void FirmExec(const std::string& sql) {
+        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
+        firm.Db().ExecuteScript(sql);
+    }
+
+    std::string dir_;
+    std::unique_ptr<appserver::AppServer> srv_;
+    net::RpcClient conn_;
+    std::unique_ptr<core::SettingsStore> store_;
+    std::unique_ptr<TDataSnapClient_Frm> dm_;
+};
+
+TEST_F(ServerHelpers, CountersAndTakenNumbers) {
+    EXPECT_EQ(GetNextDocNumber("PKO", false), 1);
+    EXPECT_EQ(GetNextDocNumber("PKO", false), 2);
+    EXPECT_EQ(GetNextDocNumber("PKO", true), 1); // the alternative series counts apart
+    EXPECT_EQ(GetNextDocNumber("АV_Otchet", false), 1);
+}
+
+TEST_F(ServerHelpers, FirstFreeNumberAndSubKey) {
+    std::string res;
+    GetFirstFreeNumber("DBKart", "Codes", 6, "", 0, 0, res); // the bounds as on the local path
+    EXPECT_EQ(res, "000003");
+    GetFirstFreeNumber("DBKart", "Codes", 0, "", 5, 5, res);
+    EXPECT_EQ(res, "3");
+    GetFirstFreeNumber("DBKart", "Codes", 0, "", 1, 3, res);
+    EXPECT_EQ(res, "3");
+    GetFirstFreeNumber("DBKart", "Codes", 0, "", 1, 2, res);
+    EXPECT_EQ(res, "-1"); // none free reads as on the local path
+    GetFirstFreeSubKey("DBKart", "SubCodes", "A", res);
+    EXPECT_EQ(res, "3");
+    GetFirstFreeSubKey("DBKart", "SubCodes", "B", res);
+    EXPECT_EQ(res, "1");
+    GetFirstFreeLot("DBKart", "Mat", "M1", res);
+    EXPECT_EQ(res, "M1.2");
+}
+
+TEST_F(ServerHelpers, ExtraCodesAreBoundValues) {
+    std::string res = "keep";
+    EXPECT_TRUE(TranslateExtendMatCode("380012345678", res));
+    EXPECT_EQ(res, "M13");
+    // 13 characters: also by the first 12 (the row without its check digit comes first here).
+    res.clear();
+    EXPECT_TRUE(TranslateExtendMatCode("3800123456781", res));
+    EXPECT_EQ(res, "M13");
+    EXPECT_TRUE(TranslateExtendMatCode("3800123456785", res));
+    EXPECT_EQ(res, "M13");
+    FirmExec("DELETE FROM DBKart.ExtendMat WHERE ID = 'M13'");
+    EXPECT_TRUE(TranslateExtendMatCode("3800123456785", res));
+    EXPECT_EQ(res, "M14");
+    // 20 characters: by the first 15.
+    EXPECT_TRUE(TranslateExtendMatCode("12345678901234567890", res));
+    EXPECT_EQ(res, "M20");
+    // Nothing matches: False and Res unchanged; a quote is only a character of the code.
+    res = "keep";
+    EXPECT_FALSE(TranslateExtendMatCode("999", res));
+    EXPECT_FALSE(TranslateExtendMatCode("x') OR ('1'='1", res));
+    EXPECT_EQ(res, "keep");
+    // The other way: an identifier to its extra code.
+    Nastr_1_703_789_970 = true;
+    EXPECT_TRUE(TranslateExtendMatCode("M20", res));
+    EXPECT_EQ(res, "123456789012345");
+}
+
+TEST_F(ServerHelpers, DocumentNumberTaken) {
+    FirmExec("CREATE TABLE DBKart.ProtReg (NumDoc TEXT, Sm TEXT);"
+             "INSERT INTO DBKart.ProtReg VALUES ('15', '401');");
+    EXPECT_TRUE(DocNumberExists("ProtReg", "15", "DBKart", ""));
+    EXPECT_TRUE(DocNumberExists("ProtReg", "15", "DBKart", "401"));
+    EXPECT_FALSE(DocNumberExists("ProtReg", "15", "DBKart", "402"));
+    EXPECT_FALSE(DocNumberExists("ProtReg", "16", "DBKart", ""));
+}
+
+TEST_F(ServerHelpers, KeyListOfAServerTable) {
+    ui::StringList list;
+    list.Add("old");
+    EXPECT_EQ(LoadTableKeyList(list, "Klienty", "Id", "Text_Text", false, true), 2);
+    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"100 = Алфа", "200 = Бета"}));
+    EXPECT_EQ(LoadTableKeyList(list, "Klienty", "Id", "", false, false), 2);
+    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"100", "200"}));
+    EXPECT_EQ(LoadTableKeyList(list, "NoSuchTable", "Id", "", false, false), 0);
+    EXPECT_TRUE(list.Empty());
+    EXPECT_THROW(LoadTableKeyList(list, "Klienty; DROP TABLE Klienty", "Id", "", false, false),
+                 core::Error);
+}
+
+TEST_F(ServerHelpers, AnalyticTextsInTheLoginLanguage) {
+    std::string res;
+    GetAnalyticLevelName("304", 1, res);
+    EXPECT_EQ(res, "Склад");
+    LanguageSuffix = "_TextGB";
+    GetAnalyticLevelName("304", 1, res);
+    EXPECT_EQ(res, "Warehouse");
+    GetAnalyticLevelName("9999", 1, res);
+    EXPECT_EQ(res, "");
+    GetAnalyticText("304", 1, "01", 0, "няма", res);
+    EXPECT_EQ(res, "Централен");
+    GetAnalyticText("304", 1, "02", 0, "няма", res);
+    EXPECT_EQ(res, "няма");
+}
+
+TEST_F(ServerHelpers, AnalyticCodeNameFromTheServer) {
+    ui::TestDriver driver;
+    testing::FakeCatalogLookup lookup;
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    ui::Label name{&form, "L"};
+    edit.SetText("01");
+    EXPECT_TRUE(PickAnalyticCode("10", edit, &name, false));
+    EXPECT_EQ(name.Caption(), "Централен");
+    edit.SetText("0' OR '1'='1");
+    EXPECT_FALSE(PickAnalyticCode("10", edit, &name, false));
+    EXPECT_EQ(name.Caption(), "");
+}
+
+TEST_F(ServerHelpers, AnalyticCodeOfAnotherCatalogue) {
+    FirmExec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"
+             " ('20', 'Клиенти', 2, 'Klienty');");
+    dm_->KARTMAS = std::make_unique<data::MemTable>();
+    auto& k = *dm_->KARTMAS;
+    for (const char* f : {"NAME", "keyF", "TFields", "Text", "HelpCaps", "Alias"})
+        k.AddFieldDef(f, data::FieldType::String, 60);
+    for (const char* f : {"T1", "T2", "T3", "HWidth"})
+        k.AddFieldDef(f, data::FieldType::Integer);
+    k.CreateDataSet();
+    k.AppendRecord({data::Value("KLIENTY"), data::Value("Id"), data::Value("Text_Text"),
+                    data::Value("Клиенти"), data::Value("Код#80@Име#300"), data::Value("DBKart"),
+                    data::Value(4), data::Value(801), data::Value(807), data::Value(420)});
+    ui::TestDriver driver;
+    testing::FakeCatalogLookup lookup;
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    ui::Label name{&form, "L"};
+    name.SetCaption("old");
+    edit.SetText("1");
+    EXPECT_FALSE(PickAnalyticCode("20", edit, &name, false)); // nothing picked
+    EXPECT_TRUE(lookup.calls.empty());
+    lookup.catalogRow = PickedRow{"100", "Алфа"};
+    EXPECT_TRUE(PickAnalyticCode("20", edit, &name, true));
+    EXPECT_EQ(edit.Text(), "100");
+    EXPECT_EQ(name.Caption(), ""); // the name stays empty
+    EXPECT_EQ(lookup.lastPick.Alias, "DBKart");
+    EXPECT_EQ(lookup.lastPick.Table, "Klienty");
+    EXPECT_EQ(lookup.lastPick.KeyField, "Id");
+    EXPECT_EQ(lookup.lastPick.TextField, "Text_Text");
+    EXPECT_EQ(lookup.lastPick.Caption, "807. Клиенти");
+    EXPECT_EQ(lookup.lastPick.Titles, "Код#80@Име#300");
+    EXPECT_EQ(lookup.lastPick.Width, 420);
+    EXPECT_EQ(lookup.lastPick.StartText, "1");
+    lookup.catalogRow.reset();
+    EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true));
+}
+
+} // namespace
+} // namespace common
