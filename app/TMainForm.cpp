@@ -111,6 +111,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
     MainForm = this;
     LoadSessionSettings();
+    AdjustPanels();
     RemoteBar.SetVisible(true);
     StartSessionClock();
     ReadSettingCopies();
@@ -119,6 +120,28 @@ void TMainForm::FormCreate() {
     ui::App().OnException = [this](ui::Component* sender, const std::exception& e) {
         GlobalExceptionHandler(sender, e);
     };
+}
+
+void TMainForm::AdjustPanels() {
+    KlonPanel.SetVisible(Flag(4, 802, 880, 300));
+    const bool branch = Flag(4, 802, 700, 15);
+    LabelKlon.SetVisible(branch);
+    KlonE.SetVisible(branch);
+    if (branch)
+        KlonE.SetText(std::to_string(common::CurrentBranch));
+    const bool folder = Flag(4, 802, 880, 302);
+    LabelPapka.SetVisible(folder);
+    EditPapka.SetVisible(folder);
+    const bool unit = Flag(4, 802, 880, 301);
+    LabelZveno.SetVisible(unit);
+    EditZveno.SetVisible(unit);
+    QHelpP.SetVisible(Flag(4, 802, 880, 307));
+    if (QHelpP.Visible())
+        QHelpP.SetLeft(PanelExit.Left() - QHelpP.Width());
+    if (folder && !unit && !branch) {
+        LabelPapka.SetLeft(3);
+        EditPapka.SetLeft(45);
+    }
 }
 
 void TMainForm::ReadSettingCopies() {

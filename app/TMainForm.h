@@ -164,6 +164,8 @@ public:
 
 private:
     void BuildControls();
+    // The panels the session settings switch on.
+    void AdjustPanels();
     void StartSessionClock();
     // Copies of settings read at creation and showing.
     void ReadSettingCopies();

@@ -1,6 +1,8 @@
 // The session countdown of the main window: its length, the bar, the resets and the logout.
 #include "app/TMainForm.h"
 
+#include <cmath>
+
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -78,7 +80,8 @@ void TMainForm::LockTimerTimer() {
     }
     const double remaining = deadline.value - now.value;
     SessionTime.SetCaption(core::FormatDateTime("n мин. ss сек.", core::DateTime(remaining)));
-    const int seconds = static_cast<int>(remaining * kSecondsPerDay);
+    // Whole seconds, counted from milliseconds so that binary noise does not drop one.
+    const int seconds = static_cast<int>(std::llround(remaining * kSecondsPerDay * 1000) / 1000);
     SessionTime.SetPosition(seconds);
     if (seconds <= 60) {
         SessionTime.SetBarColors(ui::clRed, ui::clMaroon);

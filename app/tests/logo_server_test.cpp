@@ -10,6 +10,7 @@
 #include "admin/PasswordHash.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TLogoForm.h"
+#include "app/TMainForm.h"
 #include "appserver/AppServer.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -312,6 +313,49 @@ TEST_F(LogoServerTest, EnterMovesOnAndLeavingThePasswordConnects) {
     // Enter again (the focus is back on the password): the firm login.
     driver_.PressKey(*form_, ui::VK_RETURN);
     EXPECT_EQ(form_->ModalResult(), ui::mrOk);
+}
+
+TEST_F(LogoServerTest, MainWindowInServerModeClosesTheSession) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    Login("1/12", kAdminPassword);
+    form_->StartBtnClick();
+    ASSERT_EQ(form_->ModalResult(), ui::mrOk);
+    {
+        auto main = ui::MakeForm<TMainForm>();
+        main->Show();
+        EXPECT_GT(main->MainM.Items().Count(), 0); // the administrator's menu
+        EXPECT_EQ(SessionLength, 900);
+        main->Close();
+    }
+    EXPECT_FALSE(dm_->ClientSQLCon.Connected());
+    EXPECT_FALSE(dm_->AppServer);
+    EXPECT_FALSE(ServerMode);
+    std::ifstream log(dir_ + "/data/logs/server.log", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(text.find("Client Disconnecting Normally"), std::string::npos);
+}
+
+TEST_F(LogoServerTest, EmergencyKeyNeedsTheAdministrator) {
+    appserver::UserRecord clerk;
+    clerk.Id = 7;
+    clerk.Name = "Склад";
+    clerk.PassHash = admin::HashPassword("Склад-77", admin::PasswordCost::Minimum);
+    server_->Store().AddUser(clerk);
+    server_->Store().AddFirmUser(12, 7);
+    server_->Firms().Prepare(12, {"Фирма 12", {{7, "Склад", "", true}}});
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    Login("7/12", "Склад-77");
+    form_->StartBtnClick();
+    ASSERT_EQ(form_->ModalResult(), ui::mrOk);
+    auto main = ui::MakeForm<TMainForm>();
+    main->Show();
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.PressKey(*main, ui::VK_F12, ui::ssCtrl | ui::ssAlt);
+    EXPECT_EQ(driver_.LastMessage(), "Нямате права да спрете сървъра.");
+    EXPECT_TRUE(dm_->ClientSQLCon.Connected());
+    EXPECT_FALSE(ui::App().Terminated());
+    main->Close();
 }
 
 } // namespace
