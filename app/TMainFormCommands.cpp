@@ -70,8 +70,8 @@ std::string ErrorReportLine(core::DateTime when, int user, std::int64_t sar1, st
 }
 
 void TMainForm::BuildControls() {
+    ControlBar1.SetBounds(0, 0, 1024, 34);
     ControlBar1.SetAlign(ui::Align::Top);
-    ControlBar1.SetHeight(34);
     const struct {
         ui::SpeedButton* button;
         const char* hint;
