@@ -1,19 +1,23 @@
-// The door to the feature dispatcher: every menu leaf, tool button, extra icon and message
-// 2015-2020 opens its feature through OpenFeature. The dispatcher is installed by the program;
-// until one is, a feature opens a message that names it.
+// The feature dispatcher: every menu leaf, tool button, extra icon, message 2015-2020 and the
+// "new" buttons of other windows open their feature through OpenFeature, which applies the
+// program-wide rules and performs the feature table's row of the triple.
 #pragma once
 #include <functional>
 #include <string>
 
 namespace app {
 
+// Opens the feature (menu1, menu2, feature) with the caption its window gets: reopens the local
+// settings (local mode), records the current feature, restarts the session countdown, re-applies
+// the number and date formats, refuses a second window of a group-1 kind, reports the feature
+// to the server, shows the group-1 reminders, and performs the row. A triple without a row does
+// nothing more; a row whose target is not built yet shows a message naming it. Exceptions of
+// the feature's form or procedure reach the caller.
+void OpenFeature(int menu1, int menu2, int feature, const std::string& caption);
+
+// Tests replace the whole dispatcher with a recorder (an empty function puts it back).
 using FeatureOpener =
     std::function<void(int menu1, int menu2, int feature, const std::string& caption)>;
-
-// Records the feature as the current one, restarts the session countdown and hands it to the
-// installed dispatcher.
-void OpenFeature(int menu1, int menu2, int feature, const std::string& caption);
-// Installs the dispatcher (an empty function removes it).
 void SetFeatureOpener(FeatureOpener opener);
 
 } // namespace app
