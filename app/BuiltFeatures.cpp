@@ -1,15 +1,117 @@
-// The feature targets the program has built: registered once, before the first feature opens.
-#include "app/FeatureRegistry.h"
+// The feature targets and row handlers the program has built: registered once, before the
+// first feature opens.
+#include <algorithm>
 
+#include "app/FeatureRegistry.h"
+#include "common/SessionValues.h"
+#include "common/Settings.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 
 namespace app {
+
+namespace {
+
+// A handler that opens the feature only after a Yes to the question.
+FeatureHandler AskFirst(std::string question, bool programBox) {
+    return [question = std::move(question), programBox](HandlerStage stage, FeatureCall& call) {
+        if (stage != HandlerStage::BeforeOpen)
+            return;
+        const int answer =
+            programBox ? ui::ShowMessageDialog(question, ui::mtWarning, "PELVA '98",
+                                               {ui::mbYes, ui::mbNo})
+                       : ui::AskYesNo(question);
+        call.Cancelled = answer != ui::mrYes;
+    };
+}
+
+void SetControlText(ui::Form& form, const std::string& name, const std::string& text) {
+    if (ui::Control* c = form.FindControl(name))
+        c->SetText(text);
+}
+
+void RegisterHandlers() {
+    RegisterFeatureHandler("MaximizeBy3031", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeShow && call.Form != nullptr &&
+            common::ReadBoolSetting(1, 703, 789, 3031))
+            call.Form->SetWindowState(ui::WindowState::Maximized);
+    });
+    RegisterFeatureHandler("PlanCostCaptionSuffix", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeOpen && common::ReadBoolSetting(1, 380, 3712, 19))
+            call.Caption += " (ПО ПЛАНОВА СЕБЕСТОЙНОСТ)";
+    });
+    RegisterFeatureHandler("ReaderFileConverterBy114", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeOpen)
+            call.Target = common::ReadBoolSetting(1, 390, 3912, 114)
+                              ? "ConvertBarcodeFileToCodes"
+                              : "ConvertReaderFileWithPrices";
+    });
+    RegisterFeatureHandler("OwnersListCaptionPrefix", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeOpen)
+            call.Caption = "(4-567)№" + call.Caption;
+    });
+    RegisterFeatureHandler("ProformaHeaderColor", [](HandlerStage stage, FeatureCall& call) {
+        if (stage != HandlerStage::AfterCreate || call.Form == nullptr)
+            return;
+        const std::string text = common::GetNastr(1, call.Feature, 20, 1);
+        if (core::ParseAmount(text) > 0)
+            if (auto colour = core::TryStrToInt(core::Trim(text)))
+                if (ui::Control* panel = call.Form->FindControl("Panel2"))
+                    panel->SetColor(static_cast<ui::Color>(*colour));
+    });
+    RegisterFeatureHandler("TitlFromCaption", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::AfterCreate && call.Form != nullptr)
+            SetControlText(*call.Form, "Titl", call.Caption);
+    });
+    RegisterFeatureHandler("PresetIntrastatPeriod", [](HandlerStage stage, FeatureCall& call) {
+        if (stage != HandlerStage::AfterCreate || call.Form == nullptr)
+            return;
+        SetControlText(*call.Form, "God", std::to_string(common::WorkYear));
+        SetControlText(*call.Form, "Mes", std::to_string(common::WorkMonth));
+        if (auto* vid = call.Form->FindControlAs<ui::RadioGroup>("Vid"))
+            vid->SetItemIndex(0);
+    });
+    RegisterFeatureHandler("AskProcessName", [](HandlerStage stage, FeatureCall& call) {
+        if (stage != HandlerStage::BeforeOpen)
+            return;
+        call.ProgramValues["processname"] =
+            data::Value(ui::InputBox("Спиране на процес", "Посочете името на процеса!", ""));
+    });
+    RegisterFeatureHandler("ConfirmProformaCurrencyKinds",
+                           AskFirst("Тази обработка ще зададе вид валута\r\nв таблицата за "
+                                    "проформа-фактури",
+                                    true));
+    RegisterFeatureHandler("ConfirmSavarRestore",
+                           AskFirst("Възстановяване на информационната база (SAVAR)?", false));
+    RegisterFeatureHandler("ConfirmDailyCopy",
+                           AskFirst("Създаване копие на счетоводните масиви?", false));
+    RegisterFeatureHandler("ConfirmDaySummary",
+                           AskFirst("Обобщаване на работата през деня?", false));
+    RegisterFeatureHandler("ConfirmResumeDailyProcessing",
+                           AskFirst("Специална обработка при прекъсване?", false));
+}
+
+void RegisterProcedures() {
+    RegisterFeatureProcedure("ShowPlainMessage", [](FeatureCall& call) {
+        ui::ShowPlainMessage(call.Args.empty() ? std::string() : call.Args[0].AsString());
+    });
+}
+
+} // namespace
 
 void RegisterBuiltFeatures() {
     static bool done = false;
     if (done)
         return;
     done = true;
+    RegisterHandlers();
+    RegisterProcedures();
 }
 
 } // namespace app

@@ -51,8 +51,10 @@ data::Value Resolve(const FeatureArg& a, const FeatureCall& call) {
         return data::Value(a.Bool);
     case FeatureArg::Kind::Text:
         return data::Value(a.Text);
-    case FeatureArg::Kind::Program:
-        return data::Value("@" + a.Text);
+    case FeatureArg::Kind::Program: {
+        auto it = call.ProgramValues.find(a.Text);
+        return it != call.ProgramValues.end() ? it->second : data::Value("@" + a.Text);
+    }
     }
     return {};
 }
@@ -64,9 +66,9 @@ void RunHandler(HandlerStage stage, FeatureCall& call) {
         (*h)(stage, call);
 }
 
-void NotBuilt(const FeatureCall& call) {
-    ui::ShowMessageDialog("Функцията \"" + call.Caption + "\" все още не е изградена (" +
-                              call.Target + ").",
+void NotBuilt(const FeatureCall& call, const std::string& what) {
+    ui::ShowMessageDialog("Функцията \"" + call.Caption + "\" все още не е изградена (" + what +
+                              ").",
                           ui::mtInformation, kCaption, {ui::mbOK});
 }
 
@@ -93,9 +95,14 @@ void OpenForm(FeatureCall& call, const FeatureFormFactory& factory) {
             c->SetVisible(true);
     if (!row.NoCaption)
         form.SetCaption(call.Caption);
+    for (const auto& [name, value] : call.Sets)
+        if (name == "Caption")
+            form.SetCaption(value.AsString());
     if (row.Way == FeatureWay::Dialog) {
         if (row.Tag)
             form.SetTag(*row.Tag);
+        else if (row.TagIsFeature)
+            form.SetTag(call.Feature);
         RunHandler(HandlerStage::BeforeShow, call);
         form.ShowModal();
         if (!row.NotFreed) {
@@ -122,13 +129,23 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature,
     call.Feature = feature;
     call.Caption = caption;
     call.Target = row.Target;
+    // A row's own logic may guard the opening (a question, an access code): without it the
+    // feature does not open.
+    if (!row.Handler.empty() && FindFeatureHandler(row.Handler) == nullptr) {
+        NotBuilt(call, row.Handler);
+        return;
+    }
     RunHandler(HandlerStage::BeforeOpen, call);
+    if (call.Cancelled)
+        return;
     for (const FeatureArg& a : row.Args)
         call.Args.push_back(Resolve(a, call));
+    for (const auto& [name, value] : row.Sets)
+        call.Sets.emplace_back(name, Resolve(value, call));
     if (row.Way == FeatureWay::Procedure) {
         const FeatureProcedure* proc = FindFeatureProcedure(call.Target);
         if (proc == nullptr) {
-            NotBuilt(call);
+            NotBuilt(call, call.Target);
             return;
         }
         (*proc)(call);
@@ -136,7 +153,7 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature,
     }
     const FeatureFormFactory* factory = FindFeatureForm(call.Target);
     if (factory == nullptr) {
-        NotBuilt(call);
+        NotBuilt(call, call.Target);
         return;
     }
     OpenForm(call, *factory);

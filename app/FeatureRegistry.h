@@ -3,6 +3,7 @@
 // a message that names it.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ struct FeatureCall {
     // The row's arguments with caption, menu1, menu2 and feature filled in; program values
     // ("@logfile") as the text "@logfile".
     std::vector<data::Value> Args;
+    // The row's form properties, resolved the same way.
+    std::vector<std::pair<std::string, data::Value>> Sets;
     ui::Form* Form = nullptr; // the window or dialog once created
+    bool Cancelled = false;   // set by a handler before the opening: nothing opens
+    // Program values a handler provides for the arguments ("processname").
+    std::map<std::string, data::Value> ProgramValues;
 };
 
 // Creates the form with the owner (nullptr: the caller frees it) and applies the row's Set and

@@ -137,6 +137,15 @@ void ParseProps(const std::string& text, FeatureRow& row, const std::string& whe
                 row.Tag = ToInt(value, where, "Tag");
         } else if (key == "Caption" && value == "none") {
             row.NoCaption = true;
+        } else if (key == "Set.Tag") {
+            // A dialog's Tag: the feature or a number.
+            const FeatureArg tag = ParseArg(value, where);
+            if (tag.kind == FeatureArg::Kind::Feature)
+                row.TagIsFeature = true;
+            else if (tag.kind == FeatureArg::Kind::Int)
+                row.Tag = static_cast<int>(tag.Int);
+            else
+                Fail(where, "Tag е число или feature");
         } else if (key.rfind("Set.", 0) == 0 && key.size() > 4 && IsName(key.substr(4), false)) {
             row.Sets.emplace_back(key.substr(4), ParseArg(value, where));
         } else if (key == "Call" && IsName(value, false)) {
@@ -172,8 +181,8 @@ const std::vector<std::string> kSubsystems = {
 } // namespace
 
 const std::vector<std::string>& KnownProgramValues() {
-    static const std::vector<std::string> names = {"unused", "logfile", "owner", "mainform",
-                                                    "nil"};
+    static const std::vector<std::string> names = {"unused", "logfile",  "owner",
+                                                    "mainform", "nil", "processname"};
     return names;
 }
 

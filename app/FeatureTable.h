@@ -33,6 +33,7 @@ struct FeatureRow {
     // Tag: the feature unless Tag says another number; none when NoTag.
     std::optional<int> Tag;
     bool NoTag = false;
+    bool TagIsFeature = false; // a dialog that gets the feature as its Tag
     bool NoCaption = false;
     std::vector<std::pair<std::string, FeatureArg>> Sets; // form properties set by the dispatcher
     std::string Call;                                     // a method called after creation

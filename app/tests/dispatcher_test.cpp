@@ -1,0 +1,257 @@
+// The feature dispatcher over the built-in feature table: the table's shape, the one-window rule,
+// the reminders, the rows' ways, arguments and properties (with recording doubles for targets
+// that are not built yet), and the message of a target that is not built.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "admin/FirmSeed.h"
+#include "app/FeatureDispatch.h"
+#include "app/FeatureRegistry.h"
+#include "app/FeatureTable.h"
+#include "app/TMainForm.h"
+#include "common/LocalSession.h"
+#include "common/SessionValues.h"
+#include "common/Settings.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/TestDriver.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace app {
+namespace {
+
+TEST(BuiltinFeatureTable, EveryRowIsReadAndCountedByGroup) {
+    const FeatureTable& t = FeatureTable::Builtin();
+    std::map<int, int> perGroup;
+    for (const FeatureRow& r : t.Rows())
+        ++perGroup[r.Menu1];
+    for (const auto& [group, count] : perGroup)
+        std::cout << "group " << group << ": " << count << " rows\n";
+    EXPECT_EQ(perGroup, (std::map<int, int>{{1, 128}, {2, 80}, {3, 359}, {4, 158}, {5, 15}, {6, 50}}));
+    EXPECT_EQ(t.Rows().size(), 790u);
+    // Every sub-menu with rows has its menu text.
+    std::set<std::pair<int, int>> named;
+    for (const SubMenuText& s : t.SubMenus())
+        named.insert({s.Menu1, s.Menu2});
+    for (const FeatureRow& r : t.Rows())
+        EXPECT_TRUE(named.count({r.Menu1, r.Menu2})) << r.Source;
+}
+
+TEST(BuiltinFeatureTable, TargetsNotBuiltYetBySubsystem) {
+    RegisterBuiltFeatures();
+    std::map<std::string, std::set<std::string>> missing;
+    int built = 0;
+    for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
+        if (FeatureTargetBuilt(r))
+            ++built;
+        else
+            missing[r.Subsystem].insert(r.Target);
+    }
+    std::cout << "rows with a built target: " << built << "\n";
+    for (const auto& [subsystem, targets] : missing) {
+        std::cout << subsystem << " (" << targets.size() << "):";
+        for (const auto& t : targets)
+            std::cout << " " << t;
+        std::cout << "\n";
+    }
+    EXPECT_GT(built, 0);
+}
+
+// A window double: records the properties the dispatcher and the row gave it.
+class RecordedWindow : public ui::Form {
+public:
+    RecordedWindow(ui::Component* owner, bool mdi) : ui::Form(owner) {
+        if (mdi)
+            SetFormStyle(ui::FormStyle::MDIChild);
+    }
+    std::map<std::string, data::Value> Props;
+};
+
+class DispatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = core::TempRoot() + "/pelva-dispatch-" + std::to_string(::getpid()) + "-" +
+               std::to_string(n++);
+        std::filesystem::remove_all(dir_);
+        session_ = std::make_unique<data::Session>(dir_);
+        admin::FirmSeed seed;
+        seed.FirmName = "Демо";
+        admin::SeedFirmData(*session_, seed);
+        common::SetLocalSession(session_.get());
+        ServerMode = false;
+        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        common::SetRegSettingsStore(store_.get());
+        common::CurrentUserNo = 1;
+        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        main_ = ui::MakeForm<TMainForm>();
+        main_->Show();
+        for (const char* cls : {"TPrem_form", "TVuskelSpr_Frm"})
+            RegisterFeatureForm(cls, [this, cls](ui::Component* owner, FeatureCall& call) -> ui::Form& {
+                auto& w = owner->Make<RecordedWindow>(true);
+                w.SetName(std::string(cls) + std::to_string(++windows_));
+                for (const auto& [k, v] : call.Sets)
+                    w.Props[k] = v;
+                return w;
+            });
+        for (const char* proc : {"AskVatReturn", "OpenTableEditor"})
+            RegisterFeatureProcedure(proc, [this, proc](FeatureCall& call) {
+                calls_.push_back({proc, call.Args});
+            });
+    }
+    void TearDown() override {
+        for (const char* name : {"TPrem_form", "TVuskelSpr_Frm", "AskVatReturn", "OpenTableEditor"})
+            UnregisterFeatureTarget(name);
+        main_.reset();
+        dm_.reset();
+        common::SetRegSettingsStore(nullptr);
+        common::SetLocalSession(nullptr);
+        store_.reset();
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    std::vector<RecordedWindow*> Windows(const std::string& prefix) {
+        std::vector<RecordedWindow*> out;
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* w = dynamic_cast<RecordedWindow*>(f); w && w->Name().rfind(prefix, 0) == 0)
+                out.push_back(w);
+        return out;
+    }
+
+    ui::TestDriver driver_;
+    std::string dir_;
+    std::unique_ptr<data::Session> session_;
+    std::unique_ptr<core::SettingsStore> store_;
+    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    ui::Owned<TMainForm> main_;
+    int windows_ = 0;
+    std::vector<std::pair<std::string, std::vector<data::Value>>> calls_;
+};
+
+TEST_F(DispatcherTest, OneWindowOfAKindUnlessTheSettingAllowsMore) {
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    OpenFeature(1, 705, 301, "301. Преместване от склад в склад");
+    OpenFeature(1, 705, 301, "301. Преместване от склад в склад");
+    EXPECT_EQ(driver_.LastMessage(), "Не може да отваряте повече от един прозорец от вид!");
+    ASSERT_EQ(Windows("TPrem_form").size(), 1u);
+    EXPECT_EQ(Windows("TPrem_form")[0]->Tag(), 301);
+    EXPECT_EQ(Windows("TPrem_form")[0]->Caption(), "301. Преместване от склад в склад");
+    EXPECT_EQ(common::CurrentFeature.Feature, 301);
+
+    common::SetNastr(1, 703, 789, 924, "True");
+    common::SetNastr(1, 380, 3712, 19, "True");
+    OpenFeature(1, 705, 301, "301. Преместване от склад в склад");
+    ASSERT_EQ(Windows("TPrem_form").size(), 2u);
+    EXPECT_EQ(Windows("TPrem_form")[1]->Caption(),
+              "301. Преместване от склад в склад (ПО ПЛАНОВА СЕБЕСТОЙНОСТ)");
+}
+
+TEST_F(DispatcherTest, OtherTagsAreNeverRefused) {
+    OpenFeature(1, 300, 335, "335. x");
+    OpenFeature(1, 300, 335, "335. x");
+    const auto w = Windows("TVuskelSpr_Frm");
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0]->Tag(), 600);
+    EXPECT_EQ(w[0]->Props.at("DType").AsInteger(), 600);
+    EXPECT_EQ(w[0]->Owner(), main_.get()); // an owned window
+}
+
+TEST_F(DispatcherTest, ProceduresGetTheRowsArguments) {
+    OpenFeature(3, 308, 896, "896. Справка-декларация");
+    OpenFeature(3, 308, 897, "897. Годишна");
+    OpenFeature(4, 610, 601, "601. Видове транспорт");
+    ASSERT_EQ(calls_.size(), 3u);
+    EXPECT_EQ(calls_[0].first, "AskVatReturn");
+    EXPECT_EQ(calls_[0].second[0].AsString(), "896. Справка-декларация");
+    EXPECT_EQ(calls_[0].second[1].AsInteger(), 0);
+    EXPECT_EQ(calls_[1].second[1].AsInteger(), -999);
+    EXPECT_EQ(calls_[2].first, "OpenTableEditor");
+    ASSERT_EQ(calls_[2].second.size(), 4u);
+    EXPECT_EQ(calls_[2].second[0].AsString(), "DBKart");
+    EXPECT_EQ(calls_[2].second[1].AsString(), "EmVidTrans");
+    EXPECT_EQ(calls_[2].second[2].AsString(), "EmVidTransp");
+    EXPECT_EQ(calls_[2].second[3].AsString(), "601. Видове транспорт");
+}
+
+TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
+    OpenFeature(6, 60, 675, "675. Бъдещо развитие");
+    EXPECT_EQ(driver_.LastMessage(), "Бъдещо развитие!");
+    EXPECT_TRUE(driver_.Messages().back().Plain);
+
+    // Group 1: the contract is reset and the reminders come before the feature.
+    common::RemindUnitChange = true;
+    common::RemindFolderChange = true;
+    common::CurrentContract = "17";
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    OpenFeature(1, 999, 1, "x"); // no row: only the reminders
+    EXPECT_EQ(common::CurrentContract, "0");
+    ASSERT_GE(driver_.Messages().size(), 3u);
+    EXPECT_EQ(driver_.Messages()[1].Text, "Сменихте ли звеното?");
+    EXPECT_EQ(driver_.Messages()[2].Text, "Сменихте ли папката");
+    common::RemindUnitChange = false;
+    common::RemindFolderChange = false;
+
+    // A row whose form is not built yet names it.
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    OpenFeature(1, 703, 789, "789. Издаване на фактура с отстъпки");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Функцията \"789. Издаване на фактура с отстъпки\" все още не е изградена "
+              "(TNewOtsFAFakt).");
+    // Group 7 records the feature and opens nothing.
+    const auto before = driver_.Messages().size();
+    OpenFeature(7, 1, 1, "x");
+    EXPECT_EQ(common::CurrentFeature.Menu1, 7);
+    EXPECT_EQ(driver_.Messages().size(), before);
+}
+
+TEST_F(DispatcherTest, GuardingHandlersAskFirst) {
+    bool ran = false;
+    RegisterFeatureProcedure("RunDailyProcessing", [&](FeatureCall&) { ran = true; });
+    driver_.OnModal("*", driver_.PressButton("NoBtn"));
+    OpenFeature(2, 890, 800, "800. Копие");
+    EXPECT_FALSE(ran);
+    driver_.OnModal("*", driver_.PressButton("YesBtn"));
+    OpenFeature(2, 890, 800, "800. Копие");
+    EXPECT_TRUE(ran);
+    UnregisterFeatureTarget("RunDailyProcessing");
+}
+
+TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
+    // Every row of the table, as the administrator's menu offers them: a window, a procedure or
+    // a message, never an exception. Questions and messages are answered as they come.
+    driver_.SetFailOnException(false);
+    int opened = 0;
+    for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
+        while (driver_.PendingAnswers() < 4)
+            driver_.OnModal("*", [](ui::Form& f) {
+                for (const char* b : {"OK", "No", "NoBtn", "CancelBtn"})
+                    if (auto* c = f.FindControlAs<ui::Button>(b)) {
+                        c->Click();
+                        return;
+                    }
+                f.SetModalResult(ui::mrCancel);
+            });
+        EXPECT_NO_THROW(OpenFeature(r.Menu1, r.Menu2, r.Feature,
+                                    std::to_string(r.Feature) + ". " + r.Text))
+            << r.Source;
+        ++opened;
+        for (ui::Form* f : ui::App().MDIChildren())
+            f->Close();
+        driver_.ProcessMessages();
+    }
+    EXPECT_EQ(opened, 790);
+    EXPECT_TRUE(driver_.Exceptions().empty());
+}
+
+} // namespace
+} // namespace app
