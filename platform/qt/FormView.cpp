@@ -19,6 +19,7 @@
 
 #include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
+#include "platform/qt/DesktopArea.h"
 #include "platform/qt/LayoutPlan.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/QtText.h"
@@ -61,6 +62,8 @@ public:
         case QEvent::Resize:
             if (e->spontaneous() && !view_.applyingGeometry_ && view_.placed_)
                 view_.ReportBounds();
+            if (e->type() == QEvent::Resize && view_.placed_)
+                view_.SizeChanged();
             break;
         default:
             break;
@@ -117,7 +120,8 @@ void FormView::BuildWindow(bool modal) {
     case Kind::Main: {
         auto* main = new QMainWindow();
         host_ = new QWidget(main);
-        mdi_ = new QMdiArea(host_);
+        mdi_ = CreateDesktopArea(host_, [this] { SizeChanged(); });
+        SetDesktop(*mdi_, form_.GetDesktop());
         mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         main->setCentralWidget(host_);
@@ -167,6 +171,8 @@ void FormView::DropWindow() {
     for (auto& [control, view] : views_)
         bridge_.UnregisterView(control);
     views_.clear();
+    if (mdi_)
+        DetachDesktopArea(*mdi_); // the area is deleted later
     if (window_) {
         bridge_.UnregisterFormWidget(window_);
         bridge_.UnregisterFormWidget(host_);
@@ -179,6 +185,7 @@ void FormView::DropWindow() {
     mdi_ = nullptr;
     bar_ = nullptr;
     placed_ = false;
+    sizePending_ = false;
     recreate_ = false;
     signature_.clear();
     dirty_ = true;
@@ -303,6 +310,41 @@ void FormView::ReportBounds() {
     applyingGeometry_ = false;
 }
 
+void FormView::SizeChanged() {
+    if (sizePending_)
+        return;
+    sizePending_ = true;
+    // Once the layouts have settled; the view may be gone by then.
+    ui::Ref<ui::Form> ref(&form_);
+    Bridge& bridge = bridge_;
+    bridge_.Later(context_, [ref, &bridge] {
+        if (ui::Form* f = ref.get())
+            if (FormView* v = bridge.FormViewOf(f))
+                v->ReportSize();
+    });
+}
+
+void FormView::ReportSize() {
+    sizePending_ = false;
+    if (!window_ || !placed_)
+        return;
+    ReportBounds();
+    QSize desktop = mdi_ ? mdi_->viewport()->size() : QSize();
+    ui::Ref<ui::Form> ref(&form_);
+    bridge_.Deliver(
+        &form_,
+        [ref, desktop] {
+            ui::Form* f = ref.get();
+            if (!f)
+                return;
+            if (desktop.isValid())
+                f->SetDesktopSize(desktop.width(), desktop.height());
+            f->Resized();
+        },
+        false);
+    bridge_.Wake();
+}
+
 void FormView::ApplyState() {
     switch (form_.GetWindowState()) {
     case ui::WindowState::Maximized:
@@ -393,6 +435,10 @@ void FormView::FormChanged(ui::Property p) {
         break;
     case ui::Property::Color:
         ApplyColors(*host_, form_.GetColor(), form_.GetFont().FontColor);
+        break;
+    case ui::Property::Desktop:
+        if (mdi_)
+            SetDesktop(*mdi_, form_.GetDesktop());
         break;
     default:
         break;

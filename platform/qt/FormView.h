@@ -79,6 +79,10 @@ private:
     void Place();
     void ApplyBounds();
     void ReportBounds();
+    // The window or its MDI area changed size: the form hears of it (bounds, desktop size,
+    // OnResize) once the layouts have settled.
+    void SizeChanged();
+    void ReportSize();
     void ApplyState();
     void CollectControls(ui::Control& parent, std::vector<ui::Control*>& out) const;
     bool CheckMembership();
@@ -103,6 +107,7 @@ private:
     bool menuDirty_ = false;
     bool recreate_ = false;
     bool placed_ = false;
+    bool sizePending_ = false;
     bool applyingGeometry_ = false;
 
     friend class FormEventFilter;

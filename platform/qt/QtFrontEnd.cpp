@@ -4,14 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QPixmap>
 #include <QWidget>
 
 #include "platform/core/Error.h"
 #include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/QtText.h"
@@ -109,6 +110,12 @@ ui::TextExtent QtFrontEnd::MeasureText(const ui::Font& font, std::string_view te
     int flags = Qt::TextExpandTabs | (maxWidth > 0 ? Qt::TextWordWrap : 0);
     QRect r = fm.boundingRect(QRect(0, 0, maxWidth > 0 ? maxWidth : kLarge, kLarge), flags, q);
     return {r.width(), std::max(r.height(), fm.height())};
+}
+
+std::optional<std::string> QtFrontEnd::OpenFile(const ui::OpenFileRequest& request) {
+    std::optional<std::string> chosen = RunOpenFileDialog(request);
+    bridge_->Wake();
+    return chosen;
 }
 
 void QtFrontEnd::Wake() {

@@ -46,6 +46,7 @@ public:
     ui::ScreenSize Screen() const override;
     ui::TextExtent MeasureText(const ui::Font& font, std::string_view text,
                                int maxWidth) const override;
+    std::optional<std::string> OpenFile(const ui::OpenFileRequest& request) override;
     void Wake() override;
     void ProcessEvents() override;
 

@@ -71,8 +71,13 @@ QString UsableFamily(const std::string& name) {
 
 QFont ToQFont(const ui::Font& f) {
     QFont font(UsableFamily(f.Name));
-    font.setPointSize(f.Size > 0 ? f.Size : 9);
+    if (f.Height > 0)
+        font.setPixelSize(f.Height);
+    else
+        font.setPointSize(f.Size > 0 ? f.Size : 9);
     font.setBold(f.Bold);
+    if (f.ExtraBold)
+        font.setWeight(QFont::ExtraBold);
     font.setItalic(f.Italic);
     return font;
 }

@@ -24,7 +24,7 @@ QString ToQLines(std::string_view s);
 std::string FromQLines(const QString& s);
 
 // The font; a family that is not installed or has no Cyrillic is replaced by DejaVu (Serif for
-// serif faces, Sans Mono for fixed ones, Sans otherwise).
+// serif faces, Sans Mono for fixed ones, Sans otherwise). A pixel Height wins over Size.
 QFont ToQFont(const ui::Font& f);
 // The application's font (DejaVu Sans 9 points, the ui layer's default).
 ui::Font DefaultFont();

@@ -66,7 +66,8 @@ enum class Property {
     KeyPreview,
     ActiveControl,
     Menu,
-    Cursor
+    Cursor,
+    Desktop
 };
 
 class Component;

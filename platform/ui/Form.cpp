@@ -133,6 +133,30 @@ void Form::SetCursor(Cursor c) {
     Changed(Property::Cursor);
 }
 
+void Form::SetDesktop(Desktop d) {
+    if (d == desktop_)
+        return;
+    desktop_ = std::move(d);
+    Changed(Property::Desktop);
+}
+
+DesktopExtent Form::DesktopSize() const {
+    return desktopSize_.value_or(DesktopExtent{ClientWidth(), ClientHeight()});
+}
+
+void Form::SetDesktopSize(int width, int height) {
+    desktopSize_ = DesktopExtent{width, height};
+}
+
+void Form::Resized() {
+    std::pair<DesktopExtent, DesktopExtent> now{{ClientWidth(), ClientHeight()}, DesktopSize()};
+    if (resizedAt_ == now)
+        return;
+    resizedAt_ = now;
+    if (OnResize)
+        OnResize(*this);
+}
+
 Control* Form::FindControl(std::string_view name) const {
     return dynamic_cast<Control*>(FindComponent(name));
 }

@@ -4,10 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Message.h"
 
 namespace ui {
@@ -86,6 +88,17 @@ public:
     void SetClientWidth(int w) { SetWidth(w); }
     void SetClientHeight(int h) { SetHeight(h); }
 
+    // What an MDI main form paints behind its child windows.
+    const Desktop& GetDesktop() const { return desktop_; }
+    void SetDesktop(Desktop d);
+    // The size of the desktop (the MDI client area) as the front end last reported it with
+    // SetDesktopSize; the client size until then.
+    DesktopExtent DesktopSize() const;
+    void SetDesktopSize(int width, int height);
+    // The front end reports that the window's size changed (SetBounds and SetDesktopSize
+    // done): OnResize fires when the client or desktop size differs from the last report.
+    void Resized();
+
     // A control of this form by name (nullptr when none), or one of a given class.
     Control* FindControl(std::string_view name) const;
     template <class T> T* FindControlAs(std::string_view name) const {
@@ -143,7 +156,7 @@ public:
     // Handles a message sent or posted to the form (OnMessage).
     void Dispatch(Message& m);
 
-    NotifyEvent OnCreate, OnShow, OnActivate, OnDestroy;
+    NotifyEvent OnCreate, OnShow, OnActivate, OnDestroy, OnResize;
     std::function<void(Component& sender, CloseAction& action)> OnClose;
     std::function<void(Component& sender, bool& canClose)> OnCloseQuery;
     std::function<void(Form& form, Message& m)> OnMessage;
@@ -173,6 +186,9 @@ private:
     bool keyPreview_ = false;
     Ref<MainMenu> menu_;
     Cursor cursor_ = Cursor::Default;
+    Desktop desktop_;
+    std::optional<DesktopExtent> desktopSize_;
+    std::optional<std::pair<DesktopExtent, DesktopExtent>> resizedAt_; // client, desktop
     Ref<Control> activeControl_;
     unsigned focusGeneration_ = 0;
 };

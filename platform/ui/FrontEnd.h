@@ -1,6 +1,7 @@
 // The interface through which forms reach a screen. The Qt front end implements it; without one
 // the application uses a headless front end that draws nothing and refuses modal runs.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,17 @@ struct ScreenSize {
 struct TextExtent {
     int Width = 0;
     int Height = 0;
+};
+
+// A question for the name of a file to open (OpenFileDialog).
+struct OpenFileRequest {
+    std::string Title;
+    // Pairs of description and patterns, all separated by "|" ("BMP|*.bmp|All Files|*.*"); a
+    // description may list several patterns separated by ";".
+    std::string Filter;
+    bool MustExist = true;
+    // The name proposed at first; may be empty.
+    std::string FileName;
 };
 
 // An error of a test script (a modal form nobody answers, a click on a disabled button). The
@@ -60,6 +72,12 @@ public:
     // The size of a text in a font; with maxWidth > 0 the text is word-wrapped within that
     // width (tabs expanded), otherwise it is one line per line break.
     virtual TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const = 0;
+
+    // Asks the user for a file to open; nothing when cancelled. Without a screen: nothing.
+    virtual std::optional<std::string> OpenFile(const OpenFileRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
 
     // Work was queued from another thread; may be called on any thread.
     virtual void Wake() {}

@@ -31,6 +31,10 @@ struct Font {
     bool Bold = false;
     bool Italic = false;
     Color FontColor = clBlack;
+    // Character height in pixels; when above 0 it takes the place of Size.
+    int Height = 0;
+    // Heavier than Bold.
+    bool ExtraBold = false;
     friend bool operator==(const Font&, const Font&) = default;
 };
 

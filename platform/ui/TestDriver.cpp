@@ -70,6 +70,20 @@ TestDriver::Action TestDriver::PressKey(int key, ShiftState shift) {
     return [this, key, shift](Form& form) { PressKey(form, key, shift); };
 }
 
+void TestDriver::OnOpenFile(FileAnswer answer) {
+    fileAnswers_.push_back(std::move(answer));
+}
+
+std::optional<std::string> TestDriver::OpenFile(const OpenFileRequest& request) {
+    fileRequests_.push_back(request);
+    if (fileAnswers_.empty())
+        throw ScriptError("open-file dialog \"" + request.Title + "\" (filter \"" + request.Filter +
+                          "\") has no scripted answer");
+    FileAnswer answer = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
+    return answer(request);
+}
+
 std::string TestDriver::LastMessage() const {
     return messages_.empty() ? std::string() : messages_.back().Text;
 }

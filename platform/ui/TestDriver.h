@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ public:
     Action PressButton(std::string name);
     Action PressKey(int key, ShiftState shift = ssNone);
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+    // Queues the answer for the next open-file dialog: the chosen name, or nothing for Cancel.
+    // A dialog without an answer throws ScriptError naming its title.
+    using FileAnswer = std::function<std::optional<std::string>(const OpenFileRequest&)>;
+    void OnOpenFile(FileAnswer answer);
+    // Every open-file dialog asked for, in order (answered or not).
+    const std::vector<OpenFileRequest>& FileRequests() const { return fileRequests_; }
 
     // A program message box, a Yes/No question (AskYesNo) or a plain message that was shown.
     struct ShownMessage {
@@ -94,6 +102,7 @@ public:
     void Beep() override { ++beeps_; }
     ScreenSize Screen() const override { return {1024, 768}; }
     TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
+    std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
 
 private:
     struct Answer {
@@ -116,6 +125,8 @@ private:
     core::Clock* previousClock_ = nullptr;
     FrontEnd* previousFrontEnd_ = nullptr;
     std::deque<Answer> answers_;
+    std::deque<FileAnswer> fileAnswers_;
+    std::vector<OpenFileRequest> fileRequests_;
     std::vector<ModalRun> runs_;
     std::vector<ShownMessage> messages_;
     std::vector<std::string> shownForms_;

@@ -2,6 +2,7 @@
 #include "QtTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,11 @@ void FrontEndTest::Pump() {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fe->Flush();
     }
+}
+
+QString ShotPath(const char* name) {
+    QDir().mkpath(QStringLiteral(PELVA_QT_SHOT_DIR));
+    return QStringLiteral(PELVA_QT_SHOT_DIR "/") + QLatin1String(name);
 }
 
 void TypeText(QWidget* w, const char* utf8) {

@@ -8,6 +8,7 @@
 
 #include "platform/qt/QtFrontEnd.h"
 
+class QString;
 class QWidget;
 
 namespace qtfe::testing {
@@ -22,6 +23,9 @@ protected:
 
     std::unique_ptr<QtFrontEnd> fe;
 };
+
+// The path of a screenshot under the build directory (screenshots/name); makes the folder.
+QString ShotPath(const char* name);
 
 // Types the text into the widget key by key, as a keyboard with the text's layout would (QTest
 // knows only ASCII keys): each letter's key code is its upper-case code point.

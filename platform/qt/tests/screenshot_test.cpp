@@ -2,7 +2,6 @@
 // window with its child window, the same with the three levels of the menu open, and the
 // program message box. Each picture must hold more than a blank window.
 #include <QAction>
-#include <QDir>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,11 +18,6 @@
 
 namespace qtfe::testing {
 namespace {
-
-QString ShotPath(const char* name) {
-    QDir().mkpath(QStringLiteral(PELVA_QT_SHOT_DIR));
-    return QStringLiteral(PELVA_QT_SHOT_DIR "/") + QLatin1String(name);
-}
 
 // Distinct colours in a picture: a blank or unpainted window has one or two.
 int Colours(const QImage& image) {

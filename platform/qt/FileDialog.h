@@ -1,0 +1,20 @@
+// The open-file dialog of the Qt front end and the conversion of the platform's file filters.
+// Internal to the Qt front end.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/FrontEnd.h"
+
+namespace qtfe {
+
+// "BMP|*.bmp|Pictures|*.jpg;*.jpeg|All Files|*.*" -> "BMP (*.bmp)", "Pictures (*.jpg *.jpeg)",
+// "All Files (*)": one name filter per pair of description and patterns; "*.*" is any name.
+std::vector<std::string> NameFilters(std::string_view filter);
+
+// Shows Qt's own (not the desktop's) open-file dialog over the active window, modally.
+std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request);
+
+} // namespace qtfe
