@@ -18,6 +18,7 @@
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 #include "platform/net/RpcClient.h"
 #include "platform/ui/Form.h"
@@ -119,6 +120,42 @@ TEST_F(ServerHelpers, FirstFreeNumberAndSubKey) {
     EXPECT_EQ(res, "1");
     GetFirstFreeLot("DBKart", "Mat", "M1", res);
     EXPECT_EQ(res, "M1.2");
+}
+
+TEST_F(ServerHelpers, FirstFreeNumberAlikeOnBothPaths) {
+    const char* rows = "INSERT INTO DBKart.Codes VALUES ('A00001'), ('A00002'), ('K1'),"
+                       " ('КЛ001');";
+    FirmExec(rows);
+    data::Session local(dir_ + "/local");
+    data::ApplyRegisteredMigrations(local);
+    local.Db().ExecuteScript(
+        "CREATE TABLE DBKart.Codes (Kod VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY);"
+        "INSERT INTO DBKart.Codes VALUES ('1'), ('2'), ('000001'), ('000002');");
+    local.Db().ExecuteScript(rows);
+    struct Case {
+        int razr;
+        const char* prefix;
+        int minId, maxId;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {6, "A", 0, 0, "A00003"}, // the width counts the prefix
+        {5, "КЛ", 0, 0, "КЛ002"}, // in characters
+        {6, "", 0, 0, "000003"},  {0, "K", 0, 0, "K2"}, {2, "AB", 0, 0, "AB1"},
+        {-1, "K", 0, 0, "3"},     {0, "", 5, 5, "3"},   {0, "", 5, 0, "5"},
+        {0, "", 1, 3, "3"},       {0, "", 1, 2, "-1"}, // none free
+    };
+    for (const Case& c : cases) {
+        std::string onServer, onLocal;
+        GetFirstFreeNumber("DBKart", "Codes", c.razr, c.prefix, c.minId, c.maxId, onServer);
+        ServerMode = false;
+        SetLocalSession(&local);
+        GetFirstFreeNumber("DBKart", "Codes", c.razr, c.prefix, c.minId, c.maxId, onLocal);
+        ServerMode = true;
+        SetLocalSession(nullptr);
+        EXPECT_EQ(onServer, c.expected) << c.razr << " " << c.prefix << " " << c.minId;
+        EXPECT_EQ(onLocal, c.expected) << c.razr << " " << c.prefix << " " << c.minId;
+    }
 }
 
 TEST_F(ServerHelpers, ExtraCodesAreBoundValues) {
