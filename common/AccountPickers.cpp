@@ -64,13 +64,13 @@ std::optional<std::string> LevelCodeName(const std::string& levelId, const std::
     data::CheckIdentifier(nameField);
     std::string res;
     if (ServerMode) {
-        if (!ServerSqlFields("SELECT " + data::QuoteIdentifier(nameField) +
-                                 " AS Name, 1 AS Found FROM DBPelva.Man "
-                                 "WHERE MAN_id = :lvl AND MAN_zid = :code",
-                             {{"lvl", levelId}, {"code", code}}, "Name,Found", res) ||
+        if (!ServerSqlFields(
+                "SELECT " + data::QuoteIdentifier(nameField) +
+                    " AS Name FROM DBPelva.Man WHERE MAN_id = :lvl AND MAN_zid = :code",
+                {{"lvl", levelId}, {"code", code}}, "Name", res) ||
             res.empty())
-            return std::nullopt;
-        return core::Split(res, '\0').front();
+            return std::nullopt; // no row, or a code without a name
+        return res;
     }
     if (!KartArrayNoToName("FBDATA", "Man", nameField,
                            {KeyValue::Unicode(levelId), KeyValue::Unicode(code)}, res, 0))

@@ -15,6 +15,7 @@
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
 #include "common/LocalSession.h"
+#include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -183,6 +184,34 @@ TEST_F(ServerHelpers, ExtraCodesAreBoundValues) {
     Nastr_1_703_789_970 = true;
     EXPECT_TRUE(TranslateExtendMatCode("M20", res));
     EXPECT_EQ(res, "123456789012345");
+}
+
+TEST_F(ServerHelpers, AnEmptyServerAnswerIsNoRow) {
+    // The server answers True with an empty text when no row matches; an empty value reads
+    // the same way.
+    std::string answer = "x";
+    EXPECT_TRUE(ServerSqlFields("SELECT ID AS Res FROM DBKart.ExtendMat WHERE E2 = :c",
+                                {{"c", "none"}}, "Res", answer));
+    EXPECT_EQ(answer, "");
+    FirmExec("INSERT INTO DBKart.ExtendMat (ID, E2) VALUES ('', '555'), (NULL, '556');"
+             "INSERT INTO DBPelva.Man VALUES ('10', '03', '', '');");
+    std::string res = "keep";
+    EXPECT_FALSE(TranslateExtendMatCode("555", res));
+    EXPECT_FALSE(TranslateExtendMatCode("556", res));
+    EXPECT_FALSE(TranslateExtendMatCode("557", res));
+    EXPECT_EQ(res, "keep");
+
+    ui::TestDriver driver;
+    testing::FakeCatalogLookup lookup;
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    ui::Label name{&form, "L"};
+    for (const char* code : {"03", "04"}) {
+        name.SetCaption("old");
+        edit.SetText(code);
+        EXPECT_FALSE(PickAnalyticCode("10", edit, &name, false)) << code;
+        EXPECT_EQ(name.Caption(), "") << code;
+    }
 }
 
 TEST_F(ServerHelpers, DocumentNumberTaken) {
