@@ -30,6 +30,19 @@ data::Statement KeyProbe(data::Session& db, const CardTable& t) {
                            data::QuoteIdentifier(t.Order().front()) + " = ? LIMIT 1");
 }
 
+// A card code as the workstation makes it locally: with Razr > 0, Prefix and N with zeros
+// between them up to Razr characters in all; with Razr 0, Prefix and N; with a negative Razr,
+// N alone.
+std::string CardCode(std::int64_t n, int razr, const std::string& prefix) {
+    const std::string digits = std::to_string(n);
+    if (razr < 0)
+        return digits;
+    if (razr == 0)
+        return prefix + digits;
+    const int fill = razr - core::Length(prefix) - static_cast<int>(digits.size());
+    return prefix + std::string(fill > 0 ? static_cast<std::size_t>(fill) : 0, '0') + digits;
+}
+
 // A whole number of digits only; nullopt otherwise.
 std::optional<std::int64_t> Digits(const std::string& text) {
     if (text.empty() || text.size() > 18 ||
@@ -91,6 +104,21 @@ std::string CardOperations::ANText(const CallContext& ctx, const std::string& Sm
                                 {code});
     }
     return name.IsNull() ? NotFoundText : name.AsString();
+}
+
+std::string CardOperations::ShowFirstFree(const CallContext& ctx, const std::string& pAlias,
+                                          const std::string& pTbName, const std::int32_t& Razr,
+                                          const std::string& Prefix, const std::int32_t& MinID,
+                                          const std::int32_t& MaxId) {
+    const auto db = FirmData(ctx);
+    const auto t = ResolveCardTable(*db, pAlias, pTbName);
+    auto st = KeyProbe(*db, t);
+    for (std::int64_t n = MinID; n <= MaxId; ++n) {
+        const std::string code = CardCode(n, Razr, Prefix);
+        if (!Taken(st, code))
+            return code;
+    }
+    return "";
 }
 
 std::string CardOperations::ShowFirstFreeNew(const CallContext& ctx, const std::string& pAlias,

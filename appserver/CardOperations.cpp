@@ -257,27 +257,6 @@ bool CardOperations::CloseKart(const CallContext& ctx, const std::string& /*Alia
     return Action.empty() || core::SameText(Action, "COMMIT_RETAINING");
 }
 
-std::string CardOperations::ShowFirstFree(const CallContext& ctx, const std::string& pAlias,
-                                          const std::string& pTbName, const std::int32_t& Razr,
-                                          const std::string& Prefix, const std::int32_t& MinID,
-                                          const std::int32_t& MaxId) {
-    const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, pAlias, pTbName);
-    const std::string key = data::QuoteIdentifier(t.Order().front());
-    auto st = db->Db().Prepare("SELECT 1 FROM " + t.Qualified + " WHERE " + key + " = ? LIMIT 1");
-    for (std::int64_t n = std::max(0, MinID); n <= MaxId; ++n) {
-        std::string digits = std::to_string(n);
-        if (static_cast<int>(digits.size()) < Razr)
-            digits.insert(0, static_cast<std::size_t>(Razr) - digits.size(), '0');
-        const std::string code = Prefix + digits;
-        st.Reset();
-        st.Bind({data::Value(code)});
-        if (!st.Step())
-            return code;
-    }
-    return "";
-}
-
 std::int64_t CardOperations::NextCounter(const CallContext& ctx, const std::string& name, int alt,
                                          const std::string& sm) {
     const std::string n = core::Trim(name);

@@ -71,8 +71,10 @@ public:
     // right only. False when there was nothing to import.
     bool ImportKarts(const CallContext& ctx, const std::string& ID, data::Bytes& RStream,
                      std::int64_t& RSize) override;
-    // Prefix followed by the first number of MinID..MaxId (zero-padded to Razr digits) that is
-    // not a key of the table; "" when all are taken.
+    // The first code of the numbers MinID..MaxId (both included, taken as given) that is not a
+    // key of the table, made as the workstation makes it locally: Razr > 0 pads with zeros after
+    // Prefix until the whole code is Razr characters long; Razr 0 is Prefix and the number;
+    // a negative Razr the number alone. "" when every one is taken.
     std::string ShowFirstFree(const CallContext& ctx, const std::string& pAlias,
                               const std::string& pTbName, const std::int32_t& Razr,
                               const std::string& Prefix, const std::int32_t& MinID,

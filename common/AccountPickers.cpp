@@ -7,6 +7,7 @@
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
+#include "common/Tokens.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -42,8 +43,9 @@ std::optional<PickedRow> PickFullAccount(const std::string& start) {
     return GetCatalogLookup().PickFromCatalog(r);
 }
 
-// The label shows the account's text; false (label empty) when there is no such account.
-bool ShowAccountName(const std::string& account, ui::Label& label) {
+// This file's own stand-in for the catalogue lookup's ShowAccountNameInLabel, which is not
+// built yet: the label shows the account's text; false (label empty) without such an account.
+bool LocalShowAccountNameInLabel(const std::string& account, ui::Label& label) {
     label.SetCaption("");
     std::string name;
     if (account.empty() || !KartNoToName("FBDATA", "MS", "Ms_text", account, name, true))
@@ -64,13 +66,13 @@ std::optional<std::string> LevelCodeName(const std::string& levelId, const std::
     data::CheckIdentifier(nameField);
     std::string res;
     if (ServerMode) {
-        if (!ServerSqlFields("SELECT " + data::QuoteIdentifier(nameField) +
-                                 " AS Name, 1 AS Found FROM DBPelva.Man "
-                                 "WHERE MAN_id = :lvl AND MAN_zid = :code",
-                             {{"lvl", levelId}, {"code", code}}, "Name,Found", res) ||
+        if (!ServerSqlFields(
+                "SELECT " + data::QuoteIdentifier(nameField) +
+                    " AS Name FROM DBPelva.Man WHERE MAN_id = :lvl AND MAN_zid = :code",
+                {{"lvl", levelId}, {"code", code}}, "Name", res) ||
             res.empty())
-            return std::nullopt;
-        return core::Split(res, '\0').front();
+            return std::nullopt; // no row, or a code without a name
+        return res;
     }
     if (!KartArrayNoToName("FBDATA", "Man", nameField,
                            {KeyValue::Unicode(levelId), KeyValue::Unicode(code)}, res, 0))
@@ -114,10 +116,13 @@ void PickAccountWithName(ui::Edit& Edit, ui::Label& NameLabel, ui::Control& Next
 }
 
 void CheckAccountList(ui::Edit& Edit, ui::Label& NameLabel) {
-    if (Edit.Text().empty())
+    const std::string& list = Edit.Text();
+    if (list.empty())
         return;
-    for (const std::string& item : core::Split(Edit.Text(), ',')) {
-        if (ShowAccountName(core::Trim(item), NameLabel))
+    // Empty accounts between commas are missing ones; nothing follows a final comma.
+    const int count = TokenCount(list, U',');
+    for (int i = 0; i < count; ++i) {
+        if (LocalShowAccountNameInLabel(core::Trim(Qstr(list, i, U',')), NameLabel))
             continue;
         ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtWarning, "PELVA '98",
                               {ui::mbOK});

@@ -1,8 +1,10 @@
 // The choice from a short list.
 #include "common/ChoiceDialog.h"
 
+#include <vector>
+
 #include "common/TDLGComboBox_Frm.h"
-#include "platform/core/Text.h"
+#include "common/Tokens.h"
 
 namespace common {
 
@@ -13,7 +15,10 @@ int ChooseFromList(const std::string& Caption, const std::string& LabelText,
         form->SetWidth(Width);
     form->SetCaption(Caption);
     form->Gr.SetCaption(LabelText);
-    form->CBox.Items().Assign(core::Split(Items, ','));
+    std::vector<std::string> items;
+    for (int i = 0, count = TokenCount(Items, U','); i < count; ++i)
+        items.push_back(Qstr(Items, i, U','));
+    form->CBox.Items().Assign(items);
     form->CBox.SetItemIndex(ItemIndex);
     form->BackBtn.SetEnabled(AllowBack);
     const int result = form->ShowModal();

@@ -20,17 +20,16 @@ bool TranslateExtendMatCode(const std::string& Code, std::string& Res) {
     const std::string give = Nastr_1_703_789_970 ? "E2" : "ID";
     if (!ServerMode)
         return false;
-    std::string sql =
-        "SELECT " + give + " AS Res, 1 AS Found FROM DBKart.ExtendMat WHERE (" + by + " = :code)";
+    std::string sql = "SELECT " + give + " AS Res FROM DBKart.ExtendMat WHERE (" + by + " = :code)";
     SqlValues values = {{"code", code}};
     if (alsoShort) {
         sql += " OR (" + by + " = :short)";
         values.emplace_back("short", core::Copy(code, 1, 12));
     }
     std::string answer;
-    if (!ServerSqlFields(sql, values, "Res,Found", answer) || answer.empty())
-        return false;
-    Res = core::Split(answer, '\0').front();
+    if (!ServerSqlFields(sql, values, "Res", answer) || answer.empty())
+        return false; // no row, or a row without a code
+    Res = answer;
     return true;
 }
 

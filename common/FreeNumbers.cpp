@@ -49,13 +49,14 @@ std::string Candidate(std::int64_t n, int razr, const std::string& prefix) {
 
 void GetFirstFreeNumber(const std::string& Alias, const std::string& Table, int Razr,
                         const std::string& Prefix, int MinID, int MaxId, std::string& Res) {
+    // The bounds are settled here for both paths; the server takes them as given.
     std::int64_t from = MinID, to = MaxId;
     if (from == 0 || from == to)
         from = 1;
     if (to == 0)
         to = kLastNumber;
     if (ServerMode) {
-        // The same bounds on both paths; the server answers "" where the local path gives "-1".
+        // The server makes the codes as Candidate does and answers "" where this gives "-1".
         Res = ConnectedServer().ShowFirstFree(Alias, Table, Razr, Prefix,
                                               static_cast<std::int32_t>(from),
                                               static_cast<std::int32_t>(to));

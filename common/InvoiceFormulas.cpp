@@ -5,6 +5,7 @@
 
 #include "common/LocalSession.h"
 #include "common/LocalTable.h"
+#include "common/Tokens.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -32,7 +33,9 @@ void LoadRow(int row, ui::StringList& list) {
     }
     const std::string text = st.ColumnText(0);
     st.Reset();
-    for (const std::string& item : core::Split(text, ',')) {
+    const int count = TokenCount(text, U',');
+    for (int i = 0; i < count; ++i) {
+        const std::string item = Qstr(text, i, U',');
         const int colon = core::Pos(":", item);
         list.Add(colon > 0 ? core::Copy(item, 1, colon - 1) : std::string());
     }

@@ -17,8 +17,8 @@ TServerMethods1Client& ConnectedServer();
 using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name without the colon
 
 // GetSQLResultFieldsP on the firm's database (DbId 1): the fields of the first row joined by
-// #0 into res. False when the server refused the statement. With a row found, res is not empty
-// as long as the field list ends with a field that is never empty (a "1 AS Found" column).
+// #0 into res. False when the server refused the statement. With no row the server answers True
+// and res is empty: callers read an empty res as no row, whatever the answer.
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res);
 

@@ -169,6 +169,11 @@ TEST_F(CardServerTest, FirstFreeCodeAndCardFileKey) {
     auto w = Login("2006");
     EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 3, "", 100, 300), "101");
     EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 3, "", 100, 100), "");
+    // The width counts the whole code, the prefix included (in characters).
+    EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 6, "A", 1, 10), "A00001");
+    EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 5, "КЛ", 1, 10), "КЛ001");
+    EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 0, "K", 1, 10), "K1");
+    EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", -1, "K", 1, 10), "1");
     std::string idx;
     EXPECT_TRUE(w->app->SetKartName("DBKart", "Ceni3", idx, ""));
     EXPECT_EQ(idx, "Lista;Sklad;Mat");

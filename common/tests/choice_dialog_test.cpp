@@ -51,6 +51,20 @@ TEST(ChoiceDialog, SingleItemWithOk) {
     EXPECT_EQ(index, 0);
 }
 
+TEST(ChoiceDialog, ItemsAreTheCommaTokens) {
+    ui::TestDriver driver;
+    std::vector<std::string> seen;
+    driver.OnModal("DLGComboBox_Frm", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TDLGComboBox_Frm&>(f);
+        seen = w.CBox.Items().Strings();
+        driver.Click(w.OkBtn);
+    });
+    int index = 0;
+    // An empty item between commas stays; a final comma adds none.
+    EXPECT_EQ(ChooseFromList("Справка", "Вид", "А,,Б,", index, false, 0), 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"А", "", "Б"}));
+}
+
 TEST(ChoiceDialog, EnterMovesToTheNextControl) {
     ui::TestDriver driver;
     driver.OnModal("DLGComboBox_Frm", [&](ui::Form& f) {

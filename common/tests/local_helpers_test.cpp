@@ -223,7 +223,7 @@ TEST_F(LocalHelpers, ExtraCodes) {
 TEST_F(LocalHelpers, PrintFormulaFieldNames) {
     ui::TestDriver driver;
     Exec("INSERT INTO DBKart.ForFakt VALUES (3, 'Sum:A+B,Dds:Sum*0.2,Bare'), (4, ''),"
-         " (8, 'X:1');");
+         " (8, 'X:1,,Y:2,');");
     ui::StringList list;
     list.Add("first");
     LoadForFaktFields(true, list);
@@ -231,11 +231,12 @@ TEST_F(LocalHelpers, PrintFormulaFieldNames) {
     list.Clear();
     LoadForFaktFields(false, list); // an empty formula adds nothing
     EXPECT_TRUE(list.Empty());
+    // An empty item between commas adds the empty text; a final comma adds nothing.
     LoadForFaktFieldsExtra(true, list);
-    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"X"}));
+    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"X", "", "Y"}));
     driver.OnModal("MessageForm", driver.PressButton("OK"));
     LoadForFaktFieldsExtra(false, list); // row 7 is missing
-    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"X"}));
+    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"X", "", "Y"}));
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Text, "Грешка в таблицата FORFAKT!");
 }
@@ -286,6 +287,14 @@ TEST_F(LocalPickers, CheckAccountListReportsEveryMissingAccount) {
     CheckAccountList(edit, name);
     EXPECT_EQ(driver.Messages().size(), 2u);
     EXPECT_EQ(name.Caption(), "Каса в левове");
+    // A final comma ends the list; an empty account between commas is a missing one.
+    edit.SetText("501,");
+    CheckAccountList(edit, name);
+    EXPECT_EQ(driver.Messages().size(), 2u);
+    driver.OnModal("MessageForm", driver.PressButton("OK"));
+    edit.SetText("501,,502");
+    CheckAccountList(edit, name);
+    EXPECT_EQ(driver.Messages().size(), 3u);
 }
 
 TEST_F(LocalPickers, AccountPickListsFillTheEdit) {

@@ -15,9 +15,11 @@
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
 #include "common/LocalSession.h"
+#include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 #include "platform/net/RpcClient.h"
 #include "platform/ui/Form.h"
@@ -121,6 +123,42 @@ TEST_F(ServerHelpers, FirstFreeNumberAndSubKey) {
     EXPECT_EQ(res, "M1.2");
 }
 
+TEST_F(ServerHelpers, FirstFreeNumberAlikeOnBothPaths) {
+    const char* rows = "INSERT INTO DBKart.Codes VALUES ('A00001'), ('A00002'), ('K1'),"
+                       " ('КЛ001');";
+    FirmExec(rows);
+    data::Session local(dir_ + "/local");
+    data::ApplyRegisteredMigrations(local);
+    local.Db().ExecuteScript(
+        "CREATE TABLE DBKart.Codes (Kod VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY);"
+        "INSERT INTO DBKart.Codes VALUES ('1'), ('2'), ('000001'), ('000002');");
+    local.Db().ExecuteScript(rows);
+    struct Case {
+        int razr;
+        const char* prefix;
+        int minId, maxId;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {6, "A", 0, 0, "A00003"}, // the width counts the prefix
+        {5, "КЛ", 0, 0, "КЛ002"}, // in characters
+        {6, "", 0, 0, "000003"},  {0, "K", 0, 0, "K2"}, {2, "AB", 0, 0, "AB1"},
+        {-1, "K", 0, 0, "3"},     {0, "", 5, 5, "3"},   {0, "", 5, 0, "5"},
+        {0, "", 1, 3, "3"},       {0, "", 1, 2, "-1"}, // none free
+    };
+    for (const Case& c : cases) {
+        std::string onServer, onLocal;
+        GetFirstFreeNumber("DBKart", "Codes", c.razr, c.prefix, c.minId, c.maxId, onServer);
+        ServerMode = false;
+        SetLocalSession(&local);
+        GetFirstFreeNumber("DBKart", "Codes", c.razr, c.prefix, c.minId, c.maxId, onLocal);
+        ServerMode = true;
+        SetLocalSession(nullptr);
+        EXPECT_EQ(onServer, c.expected) << c.razr << " " << c.prefix << " " << c.minId;
+        EXPECT_EQ(onLocal, c.expected) << c.razr << " " << c.prefix << " " << c.minId;
+    }
+}
+
 TEST_F(ServerHelpers, ExtraCodesAreBoundValues) {
     std::string res = "keep";
     EXPECT_TRUE(TranslateExtendMatCode("380012345678", res));
@@ -146,6 +184,34 @@ TEST_F(ServerHelpers, ExtraCodesAreBoundValues) {
     Nastr_1_703_789_970 = true;
     EXPECT_TRUE(TranslateExtendMatCode("M20", res));
     EXPECT_EQ(res, "123456789012345");
+}
+
+TEST_F(ServerHelpers, AnEmptyServerAnswerIsNoRow) {
+    // The server answers True with an empty text when no row matches; an empty value reads
+    // the same way.
+    std::string answer = "x";
+    EXPECT_TRUE(ServerSqlFields("SELECT ID AS Res FROM DBKart.ExtendMat WHERE E2 = :c",
+                                {{"c", "none"}}, "Res", answer));
+    EXPECT_EQ(answer, "");
+    FirmExec("INSERT INTO DBKart.ExtendMat (ID, E2) VALUES ('', '555'), (NULL, '556');"
+             "INSERT INTO DBPelva.Man VALUES ('10', '03', '', '');");
+    std::string res = "keep";
+    EXPECT_FALSE(TranslateExtendMatCode("555", res));
+    EXPECT_FALSE(TranslateExtendMatCode("556", res));
+    EXPECT_FALSE(TranslateExtendMatCode("557", res));
+    EXPECT_EQ(res, "keep");
+
+    ui::TestDriver driver;
+    testing::FakeCatalogLookup lookup;
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    ui::Label name{&form, "L"};
+    for (const char* code : {"03", "04"}) {
+        name.SetCaption("old");
+        edit.SetText(code);
+        EXPECT_FALSE(PickAnalyticCode("10", edit, &name, false)) << code;
+        EXPECT_EQ(name.Caption(), "") << code;
+    }
 }
 
 TEST_F(ServerHelpers, DocumentNumberTaken) {
