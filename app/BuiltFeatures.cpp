@@ -23,10 +23,9 @@ FeatureHandler AskFirst(std::string question, bool programBox) {
     return [question = std::move(question), programBox](HandlerStage stage, FeatureCall& call) {
         if (stage != HandlerStage::BeforeOpen)
             return;
-        const int answer =
-            programBox ? ui::ShowMessageDialog(question, ui::mtWarning, "PELVA '98",
-                                               {ui::mbYes, ui::mbNo})
-                       : ui::AskYesNo(question);
+        const int answer = programBox ? ui::ShowMessageDialog(question, ui::mtWarning, "PELVA '98",
+                                                              {ui::mbYes, ui::mbNo})
+                                      : ui::AskYesNo(question);
         call.Cancelled = answer != ui::mrYes;
     };
 }

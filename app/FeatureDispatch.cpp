@@ -29,8 +29,7 @@ void Warn(const std::string& text) {
 
 // Features of which several windows may be open when setting 1/703/789 924 is on.
 bool MultiWindowKind(int feature) {
-    return feature == 301 || feature == 789 || feature == 610 || feature == 316 ||
-           feature == 9713;
+    return feature == 301 || feature == 789 || feature == 610 || feature == 316 || feature == 9713;
 }
 
 data::Value Resolve(const FeatureArg& a, const FeatureCall& call) {
@@ -120,8 +119,7 @@ void OpenForm(FeatureCall& call, const FeatureFormFactory& factory) {
         form.Show();
 }
 
-void Perform(const FeatureRow& row, int menu1, int menu2, int feature,
-             const std::string& caption) {
+void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std::string& caption) {
     FeatureCall call;
     call.Row = &row;
     call.Menu1 = menu1;
@@ -175,8 +173,7 @@ void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) 
         Opener()(menu1, menu2, feature, caption);
         return;
     }
-    if (menu1 == 1 &&
-        !(common::ReadBoolSetting(1, 703, 789, 924) && MultiWindowKind(feature)) &&
+    if (menu1 == 1 && !(common::ReadBoolSetting(1, 703, 789, 924) && MultiWindowKind(feature)) &&
         MainForm != nullptr && !MainForm->FeatureWindowFree(feature)) {
         Warn("Не може да отваряте повече от един прозорец от вид!");
         return;

@@ -22,7 +22,8 @@ std::vector<std::string> SplitFields(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t bar = line.find('|', start);
-        out.emplace_back(line.substr(start, bar == std::string_view::npos ? line.npos : bar - start));
+        out.emplace_back(
+            line.substr(start, bar == std::string_view::npos ? line.npos : bar - start));
         if (bar == std::string_view::npos)
             return out;
         start = bar + 1;
@@ -171,18 +172,37 @@ void ParseProps(const std::string& text, FeatureRow& row, const std::string& whe
     }
 }
 
-const std::vector<std::string> kSubsystems = {
-    "app",        "common",          "catalogs",          "documents", "sales",    "warehouse",
-    "purchases",  "cash",            "bank",              "ledger",    "vat",      "reporting",
-    "printing",   "reports/stock",   "reports/trade",     "analysis/trade",
-    "analysis/accounts", "designer", "production",        "assets",    "shop",     "contracts",
-    "exchange",   "admin",           "custom"};
+const std::vector<std::string> kSubsystems = {"app",
+                                              "common",
+                                              "catalogs",
+                                              "documents",
+                                              "sales",
+                                              "warehouse",
+                                              "purchases",
+                                              "cash",
+                                              "bank",
+                                              "ledger",
+                                              "vat",
+                                              "reporting",
+                                              "printing",
+                                              "reports/stock",
+                                              "reports/trade",
+                                              "analysis/trade",
+                                              "analysis/accounts",
+                                              "designer",
+                                              "production",
+                                              "assets",
+                                              "shop",
+                                              "contracts",
+                                              "exchange",
+                                              "admin",
+                                              "custom"};
 
 } // namespace
 
 const std::vector<std::string>& KnownProgramValues() {
-    static const std::vector<std::string> names = {"unused", "logfile",  "owner",
-                                                    "mainform", "nil", "processname"};
+    static const std::vector<std::string> names = {"unused",   "logfile", "owner",
+                                                   "mainform", "nil",     "processname"};
     return names;
 }
 
@@ -249,8 +269,7 @@ FeatureTable FeatureTable::Parse(std::string_view text) {
 }
 
 const FeatureTable& FeatureTable::Builtin() {
-    static const FeatureTable table =
-        Parse(reinterpret_cast<const char*>(kFeatureTableText));
+    static const FeatureTable table = Parse(reinterpret_cast<const char*>(kFeatureTableText));
     return table;
 }
 

@@ -43,7 +43,7 @@ struct FeatureRow {
     bool NotFreed = false;
     std::string Handler; // named logic of the row
     std::string Subsystem;
-    std::string Text; // the menu text
+    std::string Text;   // the menu text
     std::string Source; // "g1_documents.tbl:12"
 };
 

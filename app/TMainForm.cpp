@@ -95,6 +95,7 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnActivate = [this](ui::Component&) { FormActivate(); };
+    OnResize = [this](ui::Component&) { FormResize(); };
     OnClose = [this](ui::Component& sender, ui::CloseAction& action) { FormClose(sender, action); };
     OnDestroy = [this](ui::Component&) { FormDestroy(); };
     OnMessage = [this](ui::Form&, ui::Message& m) {
@@ -376,6 +377,7 @@ void TMainForm::FormMouseMove() {
 
 void TMainForm::FormResize() {
     ArrangeExitPanel();
+    UpdateDesktop();
 }
 
 void TMainForm::ArrangeExitPanel() {

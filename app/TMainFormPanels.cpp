@@ -14,12 +14,15 @@
 #include "common/UserRights.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/core/Version.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -360,10 +363,71 @@ void TMainForm::WallpaperSetup() {
 }
 
 void TMainForm::N7Click() {
-    ui::ShowMessageDialog("\"Избор на файл\" все още не е достъпно.", ui::mtInformation, kCaption,
-                          {ui::mbOK});
+    std::string file;
+    if (!ui::OpenFileDialog("Посочете файл ", "BMP|*.bmp|JPG|*.jpg|All Files|*.*", true, file))
+        return;
+    common::SetNastrLocalTable(1, 55, common::CurrentUserNo, 556, file);
+    WallpaperSetup();
+    WP.SetChecked(true);
+    WallpaperOn = WP.Checked() && !WallpaperBytes.empty();
+    UpdateDesktop();
 }
 
-void TMainForm::UpdateDesktop() {}
+void TMainForm::UpdateDesktop() {
+    ui::Desktop d;
+    const ui::DesktopExtent size = DesktopSize();
+    const std::string firm = common::FirmText("f_text");
+    auto text = [](int x, int y, const std::string& s, ui::Font f, bool transparent) {
+        ui::DesktopText t;
+        t.X = x;
+        t.Y = y;
+        t.Text = s;
+        t.Font = std::move(f);
+        t.Transparent = transparent;
+        return t;
+    };
+    ui::Font times;
+    times.Name = "Times New Roman";
+    if (WallpaperOn && !WallpaperBytes.empty()) {
+        d.Picture = WallpaperBytes;
+        ui::Font name = times;
+        name.Height = 33;
+        name.ExtraBold = true;
+        name.FontColor = 0x800000; // RGB(0, 0, 128)
+        d.Texts.push_back(text(20, 17, firm, name, true));
+        ui::Font user = times;
+        user.Height = 20;
+        user.FontColor = 0xFFFF00; // RGB(0, 255, 255)
+        d.Texts.push_back(text(36, 47, common::UserCaption, user, true));
+    } else {
+        if (common::BackgroundColor != 0)
+            d.Background = static_cast<ui::Color>(common::BackgroundColor);
+        ui::Font white = times;
+        white.Bold = true;
+        white.FontColor = ui::clWhite;
+        white.Size = 12;
+        d.Texts.push_back(text(18, 47, common::UserCaption, white, true));
+        white.Size = 24;
+        d.Texts.push_back(text(20, 7, firm, white, true));
+        ui::Font aqua = white;
+        aqua.FontColor = ui::clAqua;
+        d.Texts.push_back(text(18, 7, firm, aqua, true));
+        ui::Font plain = times;
+        plain.Size = 15;
+        d.Texts.push_back(text(size.Width - 145, size.Height - 130, "Orvanteks Ltd.", plain, true));
+        d.Texts.push_back(text(size.Width - 145, size.Height - 113,
+                               "Ver:  " + core::BuiltVersionText(), plain, true));
+        if (common::FirmDBState == 150 && !common::FirmDbMsg.empty()) {
+            ui::Font red = times;
+            red.Size = 20;
+            red.Bold = true;
+            red.FontColor = ui::clRed;
+            int n = 0;
+            for (const std::string& line : core::SplitLines(common::FirmDbMsg))
+                d.Texts.push_back(text(18, 60 + 30 * ++n, line, red, true));
+        }
+    }
+    SetDesktop(std::move(d));
+}
 
 } // namespace app

@@ -36,7 +36,8 @@ TEST(BuiltinFeatureTable, EveryRowIsReadAndCountedByGroup) {
         ++perGroup[r.Menu1];
     for (const auto& [group, count] : perGroup)
         std::cout << "group " << group << ": " << count << " rows\n";
-    EXPECT_EQ(perGroup, (std::map<int, int>{{1, 128}, {2, 80}, {3, 359}, {4, 158}, {5, 15}, {6, 50}}));
+    EXPECT_EQ(perGroup,
+              (std::map<int, int>{{1, 128}, {2, 80}, {3, 359}, {4, 158}, {5, 15}, {6, 50}}));
     EXPECT_EQ(t.Rows().size(), 790u);
     // Every sub-menu with rows has its menu text.
     std::set<std::pair<int, int>> named;
@@ -96,13 +97,14 @@ protected:
         main_ = ui::MakeForm<TMainForm>();
         main_->Show();
         for (const char* cls : {"TPrem_form", "TVuskelSpr_Frm"})
-            RegisterFeatureForm(cls, [this, cls](ui::Component* owner, FeatureCall& call) -> ui::Form& {
-                auto& w = owner->Make<RecordedWindow>(true);
-                w.SetName(std::string(cls) + std::to_string(++windows_));
-                for (const auto& [k, v] : call.Sets)
-                    w.Props[k] = v;
-                return w;
-            });
+            RegisterFeatureForm(cls,
+                                [this, cls](ui::Component* owner, FeatureCall& call) -> ui::Form& {
+                                    auto& w = owner->Make<RecordedWindow>(true);
+                                    w.SetName(std::string(cls) + std::to_string(++windows_));
+                                    for (const auto& [k, v] : call.Sets)
+                                        w.Props[k] = v;
+                                    return w;
+                                });
         for (const char* proc : {"AskVatReturn", "OpenTableEditor"})
             RegisterFeatureProcedure(proc, [this, proc](FeatureCall& call) {
                 calls_.push_back({proc, call.Args});
@@ -241,8 +243,8 @@ TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
                     }
                 f.SetModalResult(ui::mrCancel);
             });
-        EXPECT_NO_THROW(OpenFeature(r.Menu1, r.Menu2, r.Feature,
-                                    std::to_string(r.Feature) + ". " + r.Text))
+        EXPECT_NO_THROW(
+            OpenFeature(r.Menu1, r.Menu2, r.Feature, std::to_string(r.Feature) + ". " + r.Text))
             << r.Source;
         ++opened;
         for (ui::Form* f : ui::App().MDIChildren())

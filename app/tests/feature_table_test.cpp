@@ -15,9 +15,11 @@ TEST(FeatureTableParse, ReadsRowsArgumentsAndProperties) {
         "#file t.tbl\n"
         "# a comment\n"
         "@menu|4|610|Кодове\n"
-        "4|610|601|procedure|OpenTableEditor|\"DBKart\",\"Emv\"\"T\",caption,-999,1.5,true,@unused||app|Видове транспорт\n"
+        "4|610|601|procedure|OpenTableEditor|\"DBKart\",\"Emv\"\"T\",caption,-999,1.5,true,@unused|"
+        "|app|Видове транспорт\n"
         "1|300|335|owned|TVuskelSpr_Frm||Tag=600;Set.DType=600;ShowsItself|custom|Разкрояване\n"
-        "1|300|336|window|TVuskel_SemiProd||Tag=none;Set.Dtype=feature;Visible=A,B;Owner=none|custom|Полуфабрикати\n");
+        "1|300|336|window|TVuskel_SemiProd||Tag=none;Set.Dtype=feature;Visible=A,B;Owner=none|"
+        "custom|Полуфабрикати\n");
     ASSERT_EQ(t.Rows().size(), 3u);
     ASSERT_EQ(t.SubMenus().size(), 1u);
     EXPECT_EQ(t.SubMenus()[0].Text, "Кодове");
@@ -72,7 +74,8 @@ TEST(FeatureTableParse, FaultyRowsAreRefusedWithTheirPlace) {
         }
     }
     try {
-        FeatureTable::Parse("#file a.tbl\n1|1|1|window|T|||app|x\n#file b.tbl\n1|1|1|window|U|||app|y\n");
+        FeatureTable::Parse(
+            "#file a.tbl\n1|1|1|window|T|||app|x\n#file b.tbl\n1|1|1|window|U|||app|y\n");
         ADD_FAILURE() << "a triple given twice";
     } catch (const core::Error& e) {
         EXPECT_NE(std::string(e.what()).find("a.tbl:1"), std::string::npos);
