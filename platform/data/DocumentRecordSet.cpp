@@ -2,7 +2,6 @@
 #include "platform/data/DocumentRecordSet.h"
 
 #include <cctype>
-#include <limits>
 
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -79,11 +78,6 @@ void JoinLinesWithAtAt(std::string& text) {
 
 namespace {
 
-bool FitsInt32(std::int64_t v) {
-    return v >= std::numeric_limits<std::int32_t>::min() &&
-           v <= std::numeric_limits<std::int32_t>::max();
-}
-
 // Letters, digits and '_' only: the suffix goes into a table name.
 bool IsNameFragment(const std::string& s) {
     for (unsigned char c : s)
@@ -109,17 +103,13 @@ int ExtractDocumentRecords(DocumentExtractor* server, int godina, int mesec, int
                            const WorkTableWriter& writeWorkTable) {
     if (!server)
         return -1; // local mode
-    // The operation takes 32-bit archive numbers; a larger one names no document it can find.
-    if (!FitsInt32(star1) || !FitsInt32(star2))
-        return -1;
     const bool toWorkTable = dataSet == nullptr;
     if (toWorkTable && (!writeWorkTable || !IsNameFragment(tableSuffix)))
         return -1;
     std::int32_t usrId = 0;
     std::unique_ptr<Stream> docStream;
     std::int64_t size = 0, idx = 0;
-    if (!server->ExtractDocument(godina, mesec, ned, static_cast<std::int32_t>(star1),
-                                 static_cast<std::int32_t>(star2), useNED, usrId, docStream, size,
+    if (!server->ExtractDocument(godina, mesec, ned, star1, star2, useNED, usrId, docStream, size,
                                  idx, false, dataSch, ""))
         return usrId < 1 ? usrId : 0; // no document: never a user id
     std::unique_ptr<MemTable> local;

@@ -34,7 +34,7 @@ class DocumentExtractor {
 public:
     virtual ~DocumentExtractor() = default;
     virtual bool ExtractDocument(std::int32_t godina, std::int32_t mesec, std::int32_t ned,
-                                 std::int32_t star1, std::int32_t star2, bool useNED,
+                                 std::int64_t star1, std::int64_t star2, bool useNED,
                                  std::int32_t& usrId, std::unique_ptr<Stream>& docStream,
                                  std::int64_t& rdsSize, std::int64_t& rdsIdx, bool getAllFields,
                                  const std::string& dataSch, const std::string& filtBelR) = 0;

@@ -131,7 +131,7 @@ TEST(RecordSetTest, JoinLinesWithAtAt) {
 class FakeServer : public DocumentExtractor {
 public:
     bool ExtractDocument(std::int32_t godina, std::int32_t mesec, std::int32_t ned,
-                         std::int32_t star1, std::int32_t star2, bool useNED, std::int32_t& usrId,
+                         std::int64_t star1, std::int64_t star2, bool useNED, std::int32_t& usrId,
                          std::unique_ptr<Stream>& docStream, std::int64_t& rdsSize,
                          std::int64_t& rdsIdx, bool getAllFields, const std::string& dataSch,
                          const std::string& filtBelR) override {
@@ -171,10 +171,11 @@ protected:
 TEST_F(ExtractTest, LoadsIntoTheGivenDataSet) {
     auto ds = std::make_unique<MemTable>();
     int stored = 0;
-    const int user = ExtractDocumentRecords(&server, 2019, 3, 388, 10, 11, true, &ds, "",
-                                            "15.03.2019", 5, [&](auto&, auto&) { ++stored; });
+    // Archive numbers travel whole, also past 32 bits.
+    const int user = ExtractDocumentRecords(&server, 2019, 3, 388, std::int64_t{1} << 33, 11, true,
+                                            &ds, "", "15.03.2019", 5, [&](auto&, auto&) { ++stored; });
     EXPECT_EQ(user, 7);
-    EXPECT_EQ(server.calls, std::vector<std::string>{"2019/3/388/10-11/U-/15.03.2019/"});
+    EXPECT_EQ(server.calls, std::vector<std::string>{"2019/3/388/8589934592-11/U-/15.03.2019/"});
     ASSERT_TRUE(ds->Active());
     EXPECT_EQ(ds->RecordCount(), 3);
     EXPECT_EQ(ds->RecNo(), 1);
@@ -236,9 +237,6 @@ TEST_F(ExtractTest, FailuresGiveMinusOne) {
     auto ds = std::make_unique<MemTable>();
     EXPECT_EQ(ExtractDocumentRecords(nullptr, 2019, 3, 388, 10, 11, false, &ds, "", "", 5, {}),
               -1); // local mode
-    EXPECT_EQ(ExtractDocumentRecords(&server, 2019, 3, 388, std::int64_t{1} << 33, 11, false, &ds,
-                                     "", "", 5, {}),
-              -1);
     server.sizeDelta = 1; // a stream that stays one byte short
     EXPECT_EQ(ExtractDocumentRecords(&server, 2019, 3, 388, 10, 11, false, &ds, "", "", 5, {}), -1);
     EXPECT_EQ(clock.TickMs(), 12000); // waited 2 + 4 + 6 s on the test clock
