@@ -203,6 +203,20 @@ bool RemoteKartLocateField(int kartIndex, const std::string& locateFields,
                                         returnField, res);
 }
 
+bool RemoteKartFindKeyToCDS(int kartIndex, const std::vector<KeyValue>& keys,
+                            std::unique_ptr<data::MemTable>& dataset, bool createNew,
+                            int rowOffset, int rowCount) {
+    if (!ServerMode)
+        return false;
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    if (!Server().RemKartArray_FindKeyRCDS(kartIndex, static_cast<std::int32_t>(keys.size()),
+                                           TypedKeyString(keys), stream, size, idx, rowOffset,
+                                           rowCount))
+        return false;
+    return data::StreamToClientDataSet(stream, dataset, size, idx, createNew || !dataset);
+}
+
 bool RemoteKartFindKeyToMemTable(int kartIndex, const std::vector<KeyValue>& keys,
                                  std::unique_ptr<data::MemTable>& memTable, bool createNew,
                                  int rowOffset, int rowCount) {

@@ -176,3 +176,33 @@ TEST_F(ServerKeyedWrites, BorrowedTableTakesItsIndexes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServerKeyedWrites, CardArrayRowsIntoADataSet) {
+    {
+        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
+        firm.Db().Execute("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('200', 'Бета')");
+    }
+    const int kart = dm_->AppServer->RemKartArray_OpenKart("DBKart", "Klienty", false);
+    ASSERT_GT(kart, 0);
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(RemoteKartFindKeyToCDS(kart, {KeyValue::Unicode("100")}, rows, true, 0, 1));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Алфа");
+    // The row after the key refills the same dataset.
+    data::MemTable* same = rows.get();
+    ASSERT_TRUE(RemoteKartFindKeyToCDS(kart, {KeyValue::Unicode("100")}, rows, false, 1, 1));
+    EXPECT_EQ(rows.get(), same);
+    EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Бета");
+    // Nothing at or after the key: False, the dataset as it was.
+    EXPECT_FALSE(RemoteKartFindKeyToCDS(kart, {KeyValue::Unicode("999")}, rows, false, 0, 1));
+    EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Бета");
+    // Local mode never asks the server.
+    ServerMode = false;
+    EXPECT_FALSE(RemoteKartFindKeyToCDS(kart, {KeyValue::Unicode("100")}, rows, true, 0, 1));
+    EXPECT_EQ(rows.get(), same);
+}
+
+} // namespace
