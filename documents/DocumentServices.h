@@ -1,0 +1,63 @@
+// Services of the shell and of other subsystems that the document helpers call. Those
+// subsystems sit above or beside this folder, so the program installs them here at start-up;
+// until then each caller does the least its text allows (see the members).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+
+namespace documents {
+
+// What the reversal print shows (the captions of its report form).
+struct StornoPrintData {
+    std::string ArhNo;    // the reversal's archive number, "Sar1-Sar2"
+    std::string SchData;  // the accounting date
+    std::string Godina;   // year and month of the reversed document
+    std::string Mesec;
+    std::string NED;      // document type
+    std::string OldArhNo; // the reversed document's archive number
+    std::vector<std::string> Prichina; // the reason lines
+    std::string UserName;
+};
+
+struct DocumentServices {
+    // The main window's inactivity timer, stopped (false) and started again (true) around long
+    // saves; nothing when not installed.
+    std::function<void(bool running)> SetInactivityTimer;
+    // The user's activity restarts the session countdown; nothing when not installed.
+    std::function<void()> ResetSessionClock;
+    // Opens a "mailto:" link in the user's mail program; the desktop's opener when not
+    // installed.
+    std::function<void(const std::string& link)> OpenMailLink;
+    // The print router of posted documents (NED, true, the caller's print text, the accounting
+    // date, the archive numbers). Not installed: a message says printing is not available yet.
+    std::function<void(std::int64_t NED, bool fromSave, const std::string& PrintInfo,
+                       core::DateTime SchDate, std::int64_t Sar1, std::int64_t Sar2)>
+        PrintPostedDocument;
+    // Data exchange: one posted document written as a package (year, month, NED, archive
+    // numbers, silent); True when written. Not installed: False.
+    std::function<bool(int year, int month, std::int64_t NED, std::int64_t Sar1,
+                       std::int64_t Sar2, bool silent)>
+        ExportDocumentPackage;
+    // Data exchange: the package packed and sent to the two addresses; nothing when not
+    // installed.
+    std::function<void(const std::string& mail1, const std::string& mail2)> SendDailyData;
+    // The extraction window of a posted document (NED, year, month, archive number texts,
+    // accounting date text); False when not installed.
+    std::function<bool(std::int64_t NED, int year, int month, const std::string& sar1,
+                       const std::string& sar2, const std::string& schDate)>
+        ShowExtractDocument;
+    // The reversal print (fill and preview); nothing when not installed.
+    std::function<void(const StornoPrintData& data)> PrintStornoDocument;
+    // Enables (false) or disables (true) the menu group 890 of the daily processing; nothing when
+    // not installed.
+    std::function<void(bool lock)> LockMenuGroup890;
+};
+
+// The installed services (all empty at start).
+DocumentServices& Services();
+
+} // namespace documents

@@ -1,0 +1,28 @@
+// The one road by which a document window posts a screen document: to the application server
+// in server mode, to the local store in local mode. A refused document opens the database-error
+// window and leaves the caller's record set and stream untouched, so the user can correct the
+// document and save it again.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/data/Stream.h"
+
+namespace documents {
+
+// SMStream holds the record set as a dataset stream of SMStreamSize bytes; SMOStream is the
+// optional second stream (nullptr and 0 when none). SchDate and RealDateTime of 0 travel as
+// empty texts. True: stored, Sar1-Sar2 the archive numbers it got. Errors of the server call
+// reach the caller.
+bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int NED,
+                           std::int64_t SMStreamSize, std::int64_t& Sar1, std::int64_t& Sar2,
+                           int Storno, core::DateTime SchDate, std::int64_t Star1,
+                           std::int64_t Star2, const data::MemoryStream* SMOStream,
+                           std::int64_t SMOStreamSize, bool MarkForExportFL, int SImport,
+                           core::DateTime RealDateTime);
+
+// The refusal's text in the database-error window.
+std::string SaveErrorText(int NED);
+
+} // namespace documents
