@@ -60,6 +60,12 @@ bool SkipArchiveNotice(std::int64_t NED) {
 void AfterDocumentSaved(bool Print, const std::string& PrintInfo, const std::string& Mail1,
                         core::DateTime SchDate, std::int64_t NED, std::int64_t Sar1,
                         std::int64_t Sar2, const std::string& Mail2) {
+    RunAfterSaveStep(Print, true, PrintInfo, Mail1, SchDate, NED, Sar1, Sar2, Mail2);
+}
+
+void RunAfterSaveStep(bool Print, bool Mail, const std::string& PrintInfo,
+                      const std::string& Mail1, core::DateTime SchDate, std::int64_t NED,
+                      std::int64_t Sar1, std::int64_t Sar2, const std::string& Mail2) {
     if (!SkipArchiveNotice(NED)) {
         auto notice = ui::MakeForm<TArhNoForm>();
         const core::DateParts d = core::DecodeDate(SchDate);
@@ -71,7 +77,8 @@ void AfterDocumentSaved(bool Print, const std::string& PrintInfo, const std::str
         notice->SchData = SchDate;
         notice->ArhL.SetCaption(std::to_string(Sar1) + "-" + std::to_string(Sar2));
         notice->ShowModal();
-        MailDocumentPackage(*notice, Mail1, Mail2);
+        if (Mail)
+            MailDocumentPackage(*notice, Mail1, Mail2);
     }
     if (!Print)
         return;

@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         dir_ = FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        if (WithTables())
+            data::ApplyRegisteredMigrations(*session_);
         ::ServerMode = false;
         common::SetLocalSession(session_.get());
         common::CurrentUserNo = 1;
@@ -49,6 +50,10 @@ protected:
         session_.reset();
         std::filesystem::remove_all(dir_);
     }
+
+    // Whether the data directory gets the registered tables (the tests that make their own
+    // tables say no).
+    virtual bool WithTables() const { return true; }
 
     data::Session& Db() { return *session_; }
     ui::TestDriver& Driver() { return *driver_; }

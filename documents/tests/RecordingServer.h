@@ -2,6 +2,7 @@
 // answers them as the test scripts; the workstation's data module and proxy are connected to it
 // and server mode is on while it lives.
 #pragma once
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,11 +44,28 @@ public:
     data::Bytes lastParams;
     bool deleteAnswer = true;
 
+    std::map<std::string, std::string> settings; // "VidRab/SubRab/Nomer/VidNastr" -> text
+
     void Record(std::string call) {
         std::lock_guard lock(mu);
         calls.push_back(std::move(call));
     }
 
+    static std::string Key(int a, int b, int c, int d) {
+        return std::to_string(a) + "/" + std::to_string(b) + "/" + std::to_string(c) + "/" +
+               std::to_string(d);
+    }
+    std::string GetNastrX(const server::CallContext&, const std::int32_t& a, const std::int32_t& b,
+                          const std::int32_t& c, const std::int32_t& d) override {
+        std::lock_guard lock(mu);
+        const auto it = settings.find(Key(a, b, c, d));
+        return it == settings.end() ? std::string() : it->second;
+    }
+    void SetNastrX(const server::CallContext&, const std::int32_t& a, const std::int32_t& b,
+                   const std::int32_t& c, const std::int32_t& d, const std::string& v) override {
+        std::lock_guard lock(mu);
+        settings[Key(a, b, c, d)] = v;
+    }
     bool RemoteLogMessage(const server::CallContext&, const std::string& type,
                           const std::string& msg) override {
         std::lock_guard lock(mu);

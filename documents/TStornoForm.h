@@ -1,0 +1,47 @@
+// The reversal dialog "Сторниране на документи": the document to reverse (type, year, month,
+// archive numbers), the accounting date of the reversal and the reason. "Сторно" is usable once
+// the date and the numbers are valid, refuses an empty reason, and cancels when the document is
+// itself a reversal.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/DateTime.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace documents {
+
+class TStornoForm : public ui::Form {
+public:
+    explicit TStornoForm(ui::Component* owner);
+
+    ui::Label Label1{this, "Label1"};
+    ui::Edit NEDL{this, "NEDL"};
+    ui::Label Label2{this, "Label2"};
+    ui::MaskEdit DataE{this, "DataE"};
+    ui::Label Label3{this, "Label3"};
+    ui::Edit GodE{this, "GodE"};
+    ui::Label Label4{this, "Label4"};
+    ui::Edit MesE{this, "MesE"};
+    ui::Label Label5{this, "Label5"};
+    ui::Edit ANE1{this, "ANE1"};
+    ui::Edit ANE2{this, "ANE2"};
+    ui::Label Label6{this, "Label6"};
+    ui::Memo PrichinaMemo{this, "PrichinaMemo"};
+    ui::CheckBox IzvlCB{this, "IzvlCB"};
+    ui::CheckBox RFL{this, "RFL"};
+    ui::Button StornoBtn{this, "StornoBtn"};
+    ui::Button OtkazBtn{this, "OtkazBtn"};
+
+    // Enables "Сторно" when the date, the year, the month and both archive numbers are valid.
+    void FieldChange();
+    void StornoBtnClick();
+    void OtkazBtnClick();
+
+    // The values as entered; nullopt when not valid.
+    std::optional<core::DateTime> Date() const;
+    std::optional<std::int64_t> Number(const ui::Control& edit) const;
+};
+
+} // namespace documents
