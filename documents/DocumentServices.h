@@ -52,6 +52,13 @@ struct DocumentServices {
         ShowExtractDocument;
     // The reversal print (fill and preview); nothing when not installed.
     std::function<void(const StornoPrintData& data)> PrintStornoDocument;
+    // The posting-scheme resolver: the path of a scheme code over the posting context (which it
+    // may change). Not installed: every code is unknown ("Незаложен вариант за осчетоводяване: "
+    // and an empty path).
+    std::function<void(const std::string& Code, std::string& Res)> ResolvePostingScheme;
+    // The question "Въведете начин на осчетоводяване" over the posting context; Res the path, ""
+    // when cancelled. Not installed: "".
+    std::function<void(bool UseCurrent, std::string& Res)> AskPostingMethod;
     // Enables (false) or disables (true) the menu group 890 of the daily processing; nothing when
     // not installed.
     std::function<void(bool lock)> LockMenuGroup890;

@@ -1,0 +1,11 @@
+// The program's posting context.
+#include "common/PostingContext.h"
+
+namespace common {
+
+PostingContext& CurrentPostingContext() {
+    static PostingContext context;
+    return context;
+}
+
+} // namespace common

@@ -1,0 +1,134 @@
+// Posting variants and parameter accounts.
+#include "documents/PostingVariants.h"
+
+#include <array>
+#include <vector>
+
+#include "common/KartLookup.h"
+#include "common/PostingContext.h"
+#include "documents/DocumentServices.h"
+#include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace documents {
+
+namespace {
+
+constexpr const char* kParamFields = "Sm,An1,An2,An3,An4,An5";
+
+// Keeps the context's account and levels and puts them back however the call ends.
+class SavedAccount {
+public:
+    explicit SavedAccount(bool withLevels)
+        : ctx_(common::CurrentPostingContext()), withLevels_(withLevels),
+          saved_{ctx_.Acc, ctx_.An1, ctx_.An2, ctx_.An3, ctx_.An4, ctx_.An5} {}
+    ~SavedAccount() {
+        ctx_.Acc = saved_[0];
+        if (!withLevels_)
+            return;
+        ctx_.An1 = saved_[1];
+        ctx_.An2 = saved_[2];
+        ctx_.An3 = saved_[3];
+        ctx_.An4 = saved_[4];
+        ctx_.An5 = saved_[5];
+    }
+    SavedAccount(const SavedAccount&) = delete;
+    SavedAccount& operator=(const SavedAccount&) = delete;
+
+private:
+    common::PostingContext& ctx_;
+    bool withLevels_;
+    std::array<std::string, 6> saved_;
+};
+
+void AskMethod(std::string& Res) {
+    Res.clear();
+    if (Services().AskPostingMethod)
+        Services().AskPostingMethod(false, Res);
+}
+
+void ResolveScheme(const std::string& code, std::string& Res) {
+    if (Services().ResolvePostingScheme) {
+        Services().ResolvePostingScheme(code, Res);
+        return;
+    }
+    ui::ShowMessageDialog("Незаложен вариант за осчетоводяване: " + code, ui::mtError, "PELVA '98",
+                          {ui::mbOK});
+    Res.clear();
+}
+
+bool SplitParts(const std::string& res, std::string& Sm, std::string& An1, std::string& An2,
+                std::string& An3, std::string& An4, std::string& An5) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = res.find('\0', from);
+        parts.push_back(res.substr(from, at == std::string::npos ? at : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + 1;
+    }
+    parts.resize(6);
+    Sm = parts[0];
+    An1 = parts[1];
+    An2 = parts[2];
+    An3 = parts[3];
+    An4 = parts[4];
+    An5 = parts[5];
+    return true;
+}
+
+} // namespace
+
+void GetPostingVariant(const std::string& Code, std::string& Res) {
+    std::string v;
+    Res = common::KartNoToName("DBKart", "VarMSm", "Variant", Code, v, true) ? v : std::string();
+}
+
+void ResolvePostingVariant(const std::string& Code, std::string& Res) {
+    std::string variant;
+    GetPostingVariant(Code, variant);
+    if (variant.empty()) {
+        Res = Code;
+        return;
+    }
+    SavedAccount saved(true);
+    common::CurrentPostingContext().Acc = Code;
+    if (variant == "Q")
+        AskMethod(Res);
+    else
+        ResolveScheme(variant, Res);
+}
+
+void AskPostingMethodFor(const std::string& Code, std::string& Res) {
+    SavedAccount saved(false);
+    common::CurrentPostingContext().Acc = Code;
+    AskMethod(Res);
+}
+
+bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
+                          std::string& An4, std::string& An5, int Id) {
+    std::string res;
+    if (!common::KartArrayNoToName("DBSys", "ParamAcc", kParamFields,
+                                   {common::KeyValue::Int(Id)}, res, 0))
+        return false;
+    return SplitParts(res, Sm, An1, An2, An3, An4, An5);
+}
+
+bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2,
+                            std::string& An3, std::string& An4, std::string& An5,
+                            const std::string& Kind) {
+    std::string row;
+    if (Kind == "1")
+        row = "3";
+    else if (Kind == "2")
+        row = "3500";
+    else
+        return false;
+    std::string res;
+    if (!common::KartNoToName("DBSys", "ParamAcc", kParamFields, row, res, false))
+        return false;
+    return SplitParts(res, Sm, An1, An2, An3, An4, An5);
+}
+
+} // namespace documents
