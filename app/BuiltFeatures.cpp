@@ -5,6 +5,7 @@
 #include "app/FeatureRegistry.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
+#include "documents/JournalRestore.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -97,6 +98,8 @@ void RegisterHandlers() {
 }
 
 void RegisterProcedures() {
+    RegisterFeatureProcedure("RestoreFromSavar",
+                             [](FeatureCall&) { documents::RestoreFromSavar(); });
     RegisterFeatureProcedure("ShowPlainMessage", [](FeatureCall& call) {
         ui::ShowPlainMessage(call.Args.empty() ? std::string() : call.Args[0].AsString());
     });

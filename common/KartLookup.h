@@ -59,8 +59,8 @@ bool RemoteKartLocateField(int kartIndex, const std::string& locateFields,
 // none, else refilled): rowCount rows from the row with the key, moved by rowOffset. False in
 // local mode, when the server finds nothing or the rows do not load; dataset is then unchanged.
 bool RemoteKartFindKeyToCDS(int kartIndex, const std::vector<KeyValue>& keys,
-                            std::unique_ptr<data::MemTable>& dataset, bool createNew,
-                            int rowOffset, int rowCount);
+                            std::unique_ptr<data::MemTable>& dataset, bool createNew, int rowOffset,
+                            int rowCount);
 // The same into memTable, without a mode check of its own (callers are in server mode).
 bool RemoteKartFindKeyToMemTable(int kartIndex, const std::vector<KeyValue>& keys,
                                  std::unique_ptr<data::MemTable>& memTable, bool createNew,

@@ -63,9 +63,9 @@ void AfterDocumentSaved(bool Print, const std::string& PrintInfo, const std::str
     RunAfterSaveStep(Print, true, PrintInfo, Mail1, SchDate, NED, Sar1, Sar2, Mail2);
 }
 
-void RunAfterSaveStep(bool Print, bool Mail, const std::string& PrintInfo,
-                      const std::string& Mail1, core::DateTime SchDate, std::int64_t NED,
-                      std::int64_t Sar1, std::int64_t Sar2, const std::string& Mail2) {
+void RunAfterSaveStep(bool Print, bool Mail, const std::string& PrintInfo, const std::string& Mail1,
+                      core::DateTime SchDate, std::int64_t NED, std::int64_t Sar1,
+                      std::int64_t Sar2, const std::string& Mail2) {
     if (!SkipArchiveNotice(NED)) {
         auto notice = ui::MakeForm<TArhNoForm>();
         const core::DateParts d = core::DecodeDate(SchDate);

@@ -16,9 +16,9 @@ void AfterDocumentSaved(bool Print, const std::string& PrintInfo, const std::str
                         std::int64_t Sar2, const std::string& Mail2);
 
 // The same step with the e-mail of the package switched by Mail (the reversal runs it without).
-void RunAfterSaveStep(bool Print, bool Mail, const std::string& PrintInfo,
-                      const std::string& Mail1, core::DateTime SchDate, std::int64_t NED,
-                      std::int64_t Sar1, std::int64_t Sar2, const std::string& Mail2);
+void RunAfterSaveStep(bool Print, bool Mail, const std::string& PrintInfo, const std::string& Mail1,
+                      core::DateTime SchDate, std::int64_t NED, std::int64_t Sar1,
+                      std::int64_t Sar2, const std::string& Mail2);
 
 // Whether the archive-number notice (and with it the e-mail) is skipped for this document and
 // the logged-in user.

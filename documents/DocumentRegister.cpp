@@ -35,8 +35,8 @@ struct RegisterRow {
 };
 
 std::optional<RegisterRow> FirstInRegister(data::Session& s, const std::string& alias,
-                                           const std::string& table, int godina, int mesec,
-                                           int ned, const std::string& nDoc) {
+                                           const std::string& table, int godina, int mesec, int ned,
+                                           const std::string& nDoc) {
     if (!s.TableExists(alias, table))
         return std::nullopt;
     std::string sql = "SELECT Godina, Mesec, NED, DataSch, SAR1, SAR2 FROM " +
@@ -77,8 +77,8 @@ const char* const kMonthCondition = " WHERE Godina = :Godina AND Mesec = :Mesec 
 } // namespace
 
 std::string MonthName(int Month) {
-    static const char* const names[] = {"Януари", "Февруари", "Март",      "Април",
-                                        "Май",    "Юни",      "Юли",       "Август",
+    static const char* const names[] = {"Януари",    "Февруари", "Март",    "Април",
+                                        "Май",       "Юни",      "Юли",     "Август",
                                         "Септември", "Октомври", "Ноември", "Декември"};
     return Month >= 1 && Month <= 12 ? names[Month - 1] : "";
 }

@@ -13,12 +13,12 @@ namespace documents {
 
 // What the reversal print shows (the captions of its report form).
 struct StornoPrintData {
-    std::string ArhNo;    // the reversal's archive number, "Sar1-Sar2"
-    std::string SchData;  // the accounting date
-    std::string Godina;   // year and month of the reversed document
+    std::string ArhNo;   // the reversal's archive number, "Sar1-Sar2"
+    std::string SchData; // the accounting date
+    std::string Godina;  // year and month of the reversed document
     std::string Mesec;
-    std::string NED;      // document type
-    std::string OldArhNo; // the reversed document's archive number
+    std::string NED;                   // document type
+    std::string OldArhNo;              // the reversed document's archive number
     std::vector<std::string> Prichina; // the reason lines
     std::string UserName;
 };
@@ -39,8 +39,8 @@ struct DocumentServices {
         PrintPostedDocument;
     // Data exchange: one posted document written as a package (year, month, NED, archive
     // numbers, silent); True when written. Not installed: False.
-    std::function<bool(int year, int month, std::int64_t NED, std::int64_t Sar1,
-                       std::int64_t Sar2, bool silent)>
+    std::function<bool(int year, int month, std::int64_t NED, std::int64_t Sar1, std::int64_t Sar2,
+                       bool silent)>
         ExportDocumentPackage;
     // Data exchange: the package packed and sent to the two addresses; nothing when not
     // installed.

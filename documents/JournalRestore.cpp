@@ -121,10 +121,9 @@ bool RestoreFromSavar() {
         if (!data::TryOpenDataSet(savar))
             return false;
         for (savar.First(); !savar.Eof(); savar.Next())
-            journal.push_back({savar.FieldByName("STName").AsString(),
-                               savar.FieldByName("STAlias").AsString(),
-                               savar.FieldByName("Sud").AsString(),
-                               savar.FieldByName("SKods").AsBoolean()});
+            journal.push_back(
+                {savar.FieldByName("STName").AsString(), savar.FieldByName("STAlias").AsString(),
+                 savar.FieldByName("Sud").AsString(), savar.FieldByName("SKods").AsBoolean()});
     }
     const std::string savar = s->QualifiedName("DBSys", "SAVAR");
     if (journal.empty()) {

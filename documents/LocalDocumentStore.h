@@ -12,14 +12,14 @@ namespace documents {
 
 // What a save sends (the inputs of SOBRA).
 struct SaveRequest {
-    data::Bytes SMStream;        // the screen-document record set as a dataset stream
+    data::Bytes SMStream; // the screen-document record set as a dataset stream
     std::int64_t SMStreamSize = 0;
-    std::int32_t SPOT = 0;       // the user's id
-    std::int32_t SNOM = 0;       // the document type
+    std::int32_t SPOT = 0; // the user's id
+    std::int32_t SNOM = 0; // the document type
     std::int32_t STORNO = 0;
-    std::string SchDataStStr;    // accounting date as text, "" when none
+    std::string SchDataStStr; // accounting date as text, "" when none
     std::int64_t Star1 = 0, Star2 = 0;
-    data::Bytes SMOStream;       // the second stream, empty when none
+    data::Bytes SMOStream; // the second stream, empty when none
     std::int64_t SMOStreamSize = 0;
     bool MarkForExportFL = false;
     std::int32_t SImport = 0;
@@ -43,13 +43,12 @@ using LocalStornoMaker =
                        std::int64_t STAR2, std::int64_t& Sar1, std::int64_t& Sar2)>;
 using LocalStornoChecker = std::function<std::int32_t(std::int32_t Godina, std::int32_t NED,
                                                       std::int64_t Sar1, std::int64_t Sar2)>;
-using LocalDocumentFinder =
-    std::function<bool(std::string& NDoc, std::int32_t NED, std::int32_t Godina,
-                       std::int32_t Mesec, std::int64_t& Sar1, std::int64_t& Sar2,
-                       std::string& DataSch, std::string& Masiv)>;
+using LocalDocumentFinder = std::function<bool(
+    std::string& NDoc, std::int32_t NED, std::int32_t Godina, std::int32_t Mesec,
+    std::int64_t& Sar1, std::int64_t& Sar2, std::string& DataSch, std::string& Masiv)>;
 // The record set comes back as a dataset stream, its values joined by "@@".
-using LocalDocumentExtractor = std::function<bool(const ExtractRequest& request,
-                                                  std::int32_t& UsrId, data::Bytes& DocStream)>;
+using LocalDocumentExtractor =
+    std::function<bool(const ExtractRequest& request, std::int32_t& UsrId, data::Bytes& DocStream)>;
 
 struct LocalDocumentStore {
     LocalDocumentSaver Save;

@@ -70,8 +70,8 @@ bool ExtractDocument(const ExtractRequest& r, std::int32_t& UsrId,
                      std::int64_t& RDSIdx) {
     if (UseServer())
         return common::ConnectedServer().ExtractDocument(
-            r.Godina, r.Mesec, r.NED, r.STAR1, r.STAR2, r.UseNED, UsrId, DocStream, RDSSize,
-            RDSIdx, r.GetAllFields, r.DataSch, r.FiltBelR);
+            r.Godina, r.Mesec, r.NED, r.STAR1, r.STAR2, r.UseNED, UsrId, DocStream, RDSSize, RDSIdx,
+            r.GetAllFields, r.DataSch, r.FiltBelR);
     const auto& local = LocalStore().ExtractDocument;
     data::Bytes bytes;
     if (!local || !local(r, UsrId, bytes))

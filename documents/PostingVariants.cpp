@@ -20,8 +20,9 @@ constexpr const char* kParamFields = "Sm,An1,An2,An3,An4,An5";
 class SavedAccount {
 public:
     explicit SavedAccount(bool withLevels)
-        : ctx_(common::CurrentPostingContext()), withLevels_(withLevels),
-          saved_{ctx_.Acc, ctx_.An1, ctx_.An2, ctx_.An3, ctx_.An4, ctx_.An5} {}
+        : ctx_(common::CurrentPostingContext()),
+          withLevels_(withLevels), saved_{ctx_.Acc, ctx_.An1, ctx_.An2,
+                                          ctx_.An3, ctx_.An4, ctx_.An5} {}
     ~SavedAccount() {
         ctx_.Acc = saved_[0];
         if (!withLevels_)
@@ -109,15 +110,14 @@ void AskPostingMethodFor(const std::string& Code, std::string& Res) {
 bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
                           std::string& An4, std::string& An5, int Id) {
     std::string res;
-    if (!common::KartArrayNoToName("DBSys", "ParamAcc", kParamFields,
-                                   {common::KeyValue::Int(Id)}, res, 0))
+    if (!common::KartArrayNoToName("DBSys", "ParamAcc", kParamFields, {common::KeyValue::Int(Id)},
+                                   res, 0))
         return false;
     return SplitParts(res, Sm, An1, An2, An3, An4, An5);
 }
 
-bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2,
-                            std::string& An3, std::string& An4, std::string& An5,
-                            const std::string& Kind) {
+bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
+                            std::string& An4, std::string& An5, const std::string& Kind) {
     std::string row;
     if (Kind == "1")
         row = "3";

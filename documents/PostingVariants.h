@@ -18,8 +18,7 @@ void AskPostingMethodFor(const std::string& Code, std::string& Res);
 bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
                           std::string& An4, std::string& An5, int Id);
 // Kind "1" reads parameter 3, kind "2" parameter 3500; other kinds give False.
-bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2,
-                            std::string& An3, std::string& An4, std::string& An5,
-                            const std::string& Kind);
+bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
+                            std::string& An4, std::string& An5, const std::string& Kind);
 
 } // namespace documents

@@ -68,10 +68,10 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
     {
         InactivityPause pause(NED == kMonthlyPostingNED);
         if (UseServer()) {
-            ok = common::ConnectedServer().SOBRA(
-                r.SMStream, r.SMStreamSize, r.SPOT, r.SNOM, Sar1, Sar2, r.STORNO, r.SchDataStStr,
-                r.Star1, r.Star2, r.SMOStream, r.SMOStreamSize, r.MarkForExportFL, r.SImport,
-                r.RealDateTimeStr);
+            ok = common::ConnectedServer().SOBRA(r.SMStream, r.SMStreamSize, r.SPOT, r.SNOM, Sar1,
+                                                 Sar2, r.STORNO, r.SchDataStStr, r.Star1, r.Star2,
+                                                 r.SMOStream, r.SMOStreamSize, r.MarkForExportFL,
+                                                 r.SImport, r.RealDateTimeStr);
         } else if (LocalStore().Save) {
             ok = LocalStore().Save(r, Sar1, Sar2);
         }

@@ -69,9 +69,9 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
         else if (sar1 == kAlreadyReversed)
             ui::ShowMessageDialog("Документа, въведен с екранен документ номер " +
                                       std::to_string(ned) + ", година " + dlg->GodE.Text() +
-                                      ", месец " + dlg->MesE.Text() +
-                                      ", със арх. номер документ " + std::to_string(Star1) + "-" +
-                                      std::to_string(Star2) + " е ВЕЧЕ СТОРНИРАН! ",
+                                      ", месец " + dlg->MesE.Text() + ", със арх. номер документ " +
+                                      std::to_string(Star1) + "-" + std::to_string(Star2) +
+                                      " е ВЕЧЕ СТОРНИРАН! ",
                                   ui::mtError, kCaption, {ui::mbOK});
         return false;
     }

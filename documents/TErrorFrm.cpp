@@ -1,8 +1,8 @@
 // The database-error window.
 #include "documents/TErrorFrm.h"
 
-#include "documents/DocumentServices.h"
 #include "common/SystemHelpers.h"
+#include "documents/DocumentServices.h"
 #include "platform/core/Text.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
@@ -85,16 +85,15 @@ void TErrorFrm::FormCreate() {
 }
 
 void TErrorFrm::BuildMailLink() {
-    const std::string subject =
-        "фирма: " + FirmaNameCap + "   (съобщение за възникнала грешка)";
+    const std::string subject = "фирма: " + FirmaNameCap + "   (съобщение за възникнала грешка)";
     std::string note;
     for (const auto& line : core::Split(core::StringReplace(Note.Text(), "\r\n", "\n"), '\n')) {
         if (!note.empty())
             note += "%0A";
         note += EncodeLinkText(line);
     }
-    mailLink_ = std::string("mailto:") + kSupportMailAddress + "?subject=" +
-                EncodeLinkText(subject) + "&body=" + SBOdy + "%0A%0A" + note;
+    mailLink_ = std::string("mailto:") + kSupportMailAddress +
+                "?subject=" + EncodeLinkText(subject) + "&body=" + SBOdy + "%0A%0A" + note;
     SCap.SetCaption(std::string("<b>") + kMaker + "</b> &nbsp; <a href=\"" + mailLink_ + "\">" +
                     kSupportMailAddress + "</a>");
 }

@@ -81,8 +81,8 @@ public:
         Record("SOBRA(" + std::to_string(sm.size()) + "/" + std::to_string(smSize) + "," +
                std::to_string(spot) + "," + std::to_string(snom) + "," + std::to_string(storno) +
                "," + std::to_string(star1) + "-" + std::to_string(star2) + "," +
-               std::to_string(smo.size()) + "," + (mark ? "1" : "0") + "," +
-               std::to_string(imp) + ")");
+               std::to_string(smo.size()) + "," + (mark ? "1" : "0") + "," + std::to_string(imp) +
+               ")");
         lastDocument = sm;
         lastSchDate = schDate;
         lastRealDateTime = realDateTime;
@@ -117,8 +117,8 @@ public:
     bool FindDoc(const server::CallContext&, std::string& nDoc, const std::int32_t& ned,
                  const std::int32_t& godina, const std::int32_t& mesec, std::int64_t& sar1,
                  std::int64_t& sar2, std::string& dataSch, std::string& masiv) override {
-        Record("FindDoc(" + nDoc + "," + std::to_string(ned) + "," + std::to_string(godina) +
-               "," + std::to_string(mesec) + ")");
+        Record("FindDoc(" + nDoc + "," + std::to_string(ned) + "," + std::to_string(godina) + "," +
+               std::to_string(mesec) + ")");
         if (nDoc != "0000000042")
             return false;
         sar1 = 9000000000;

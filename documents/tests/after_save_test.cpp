@@ -161,8 +161,7 @@ TEST_F(AfterSave, PackageIsExportedAndSentToBothAddresses) {
     common::SetNastr(1, 805, 848, 514, "True");
     common::SetNastr(1, 805, 848, 515, "301,789");
     ExpectNotice("9000000000-9000000001");
-    AfterDocumentSaved(false, "", " a@firma.bg ", kDate, 789, 9000000000, 9000000001,
-                       "b@firma.bg");
+    AfterDocumentSaved(false, "", " a@firma.bg ", kDate, 789, 9000000000, 9000000001, "b@firma.bg");
     EXPECT_EQ(exports, std::vector<std::string>{"2019/3/789/9000000000-9000000001/silent"});
     EXPECT_EQ(sent, std::vector<std::string>{" a@firma.bg ;b@firma.bg"});
     EXPECT_TRUE(MessageTexts().empty());
@@ -185,8 +184,8 @@ TEST_F(AfterSave, WithoutAPrintRouterTheUserIsTold) {
     AnswerPrintQuestion(true);
     Driver().OnModal("MessageForm", Driver().PressButton("OK"));
     AfterDocumentSaved(true, "", "", kDate, 789, 1, 2, "");
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  kAskPrint, "Печатът на документи все още не е достъпен."}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{kAskPrint, "Печатът на документи все още не е достъпен."}));
 }
 
 TEST(SettingLists, DocumentTypesAreWholeItems) {

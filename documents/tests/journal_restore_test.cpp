@@ -36,9 +36,9 @@ protected:
     }
     void Journal(const std::string& table, const std::string& alias, const std::string& sud,
                  bool existed) {
-        Db().Db().Execute("INSERT INTO DBSys.SAVAR (STName, STAlias, Sud, SKods) VALUES (?, ?, ?, ?)",
-                          {data::Value(table), data::Value(alias), data::Value(sud),
-                           data::Value(existed)});
+        Db().Db().Execute(
+            "INSERT INTO DBSys.SAVAR (STName, STAlias, Sud, SKods) VALUES (?, ?, ?, ?)",
+            {data::Value(table), data::Value(alias), data::Value(sud), data::Value(existed)});
     }
     std::string Contents() {
         return Text("SELECT group_concat(Id || ':' || COALESCE(Name, '-') || ':' || "
@@ -98,7 +98,7 @@ TEST_F(JournalRestore, ServerRestoresItsOwnJournal) {
     server.methods.savarMsg.clear();
     server.methods.savarAnswer = false;
     EXPECT_FALSE(RestoreFromSavar());
-    EXPECT_EQ(Driver().Messages().size(), 1u); // an empty message shows nothing
+    EXPECT_EQ(Driver().Messages().size(), 1u);                // an empty message shows nothing
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.SAVAR"), "4"); // the local journal is not touched
 }
 

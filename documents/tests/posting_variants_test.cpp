@@ -148,8 +148,8 @@ protected:
                 "INSERT INTO DBKart.VarMSm VALUES ('411', '22');"
                 "INSERT INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', '');");
         }
-        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1",
-                      o.AdminPassword, 5000);
+        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
+                      5000);
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
         dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);

@@ -100,9 +100,9 @@ TEST_F(LocalSave, RefusedDocumentStaysWithTheFormAndIsSavedOnceAfterCorrection) 
     EXPECT_EQ(s1, 9000000000);
     EXPECT_EQ(s2, 1);
     ASSERT_EQ(stored.size(), 1u); // one document, not two
-    EXPECT_EQ(Rows(stored[0]), (std::vector<std::string>{
-                                   "20:0000000042\r\n15.03.2019\r\nАлфа ООД",
-                                   "22:Стока 1\r\n5\r\n", "22:Стока 2\r\n1\r\n@"}));
+    EXPECT_EQ(Rows(stored[0]),
+              (std::vector<std::string>{"20:0000000042\r\n15.03.2019\r\nАлфа ООД",
+                                        "22:Стока 1\r\n5\r\n", "22:Стока 2\r\n1\r\n@"}));
     EXPECT_EQ(requests[0].SMStreamSize, size);
     EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
@@ -113,8 +113,8 @@ TEST_F(LocalSave, DatesTravelAsTextsAndZeroAsEmpty) {
     data::SaveClientDataSetToStream(rs, *stream, true);
     data::MemoryStream second(data::Bytes{1, 2, 3});
     std::int64_t s1 = 0, s2 = 0;
-    ASSERT_TRUE(Save(*stream, 301, s1, s2, kDate,
-                     core::EncodeDateTime(2019, 3, 15, 14, 3, 7, 0), &second));
+    ASSERT_TRUE(
+        Save(*stream, 301, s1, s2, kDate, core::EncodeDateTime(2019, 3, 15, 14, 3, 7, 0), &second));
     ASSERT_TRUE(Save(*stream, 301, s1, s2, core::DateTime(), core::DateTime()));
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].SchDataStStr, "15.03.2019");
@@ -140,7 +140,9 @@ TEST_F(LocalSave, WithoutALocalStoreTheSaveIsRefused) {
 
 TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
     std::vector<std::string> events;
-    Services().SetInactivityTimer = [&](bool on) { events.push_back(on ? "timer on" : "timer off"); };
+    Services().SetInactivityTimer = [&](bool on) {
+        events.push_back(on ? "timer on" : "timer off");
+    };
     Services().ResetSessionClock = [&] { events.push_back("activity"); };
     auto saver = LocalStore().Save;
     LocalStore().Save = [&](const SaveRequest& r, std::int64_t& s1, std::int64_t& s2) {
@@ -156,8 +158,7 @@ TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
     refuse = true;
     ExpectErrorWindow(838);
     EXPECT_FALSE(Save(s, 838, s1, s2));
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"timer off", "save 838", "activity", "timer on"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"timer off", "save 838", "activity", "timer on"}));
 
     // A save that fails with an error still gives the timer back.
     events.clear();
@@ -190,8 +191,8 @@ TEST_F(ServerSave, DocumentGoesToTheServerAndARefusalIsLoggedThere) {
                                       false, 0, core::DateTime()));
     EXPECT_EQ(s1, 9000000000);
     EXPECT_EQ(s2, 1);
-    EXPECT_EQ(server->methods.calls.back(), "SOBRA(" + std::to_string(size) + "/" +
-                                                std::to_string(size) + ",7,789,0,0-0,0,0,0)");
+    EXPECT_EQ(server->methods.calls.back(),
+              "SOBRA(" + std::to_string(size) + "/" + std::to_string(size) + ",7,789,0,0-0,0,0,0)");
     EXPECT_EQ(server->methods.lastSchDate, "15.03.2019");
     EXPECT_EQ(server->methods.lastRealDateTime, "");
     EXPECT_EQ(server->methods.lastSmoSize, 0);

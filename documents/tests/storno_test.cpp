@@ -20,9 +20,8 @@ class Storno : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        LocalStore().MakeStorno = [this](const std::string& date, std::int64_t ned,
-                                         std::int64_t s1, std::int64_t s2, std::int64_t& r1,
-                                         std::int64_t& r2) {
+        LocalStore().MakeStorno = [this](const std::string& date, std::int64_t ned, std::int64_t s1,
+                                         std::int64_t s2, std::int64_t& r1, std::int64_t& r2) {
             stornos.push_back(date + "," + std::to_string(ned) + "," + std::to_string(s1) + "-" +
                               std::to_string(s2));
             if (refusal != 0) {
@@ -33,8 +32,9 @@ protected:
             r2 = 5;
             return true;
         };
-        LocalStore().CheckStorno = [this](std::int32_t, std::int32_t, std::int64_t,
-                                          std::int64_t) { return checkAnswer; };
+        LocalStore().CheckStorno = [this](std::int32_t, std::int32_t, std::int64_t, std::int64_t) {
+            return checkAnswer;
+        };
         Services().PrintStornoDocument = [this](const StornoPrintData& d) { printed.push_back(d); };
         Services().ShowExtractDocument = [this](std::int64_t ned, int y, int m,
                                                 const std::string& a1, const std::string& a2,
@@ -210,8 +210,7 @@ TEST_F(ServerStorno, RefusalsMinus100AndMinus200ShowTheirMessages) {
         {-100,
          {"Документа, въведен с екранен документ номер 789, година 2018, месец 12, със арх. "
           "номер документ 9000000000-4711 е ВЕЧЕ СТОРНИРАН! "}},
-        {-200,
-         {"Документа, не може да бъде сторниран - намира се в приключен ДДС период!"}},
+        {-200, {"Документа, не може да бъде сторниран - намира се в приключен ДДС период!"}},
         {-9, {}},
     };
     for (const auto& c : cases) {
