@@ -15,6 +15,7 @@
 #include "app/FeatureRegistry.h"
 #include "app/FeatureTable.h"
 #include "app/TMainForm.h"
+#include "app/tests/LocalWorkstation.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -80,20 +81,7 @@ public:
 class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-dispatch-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        admin::FirmSeed seed;
-        seed.FirmName = "Демо";
-        admin::SeedFirmData(*session_, seed);
-        common::SetLocalSession(session_.get());
-        ServerMode = false;
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
         common::CurrentUserNo = 1;
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
         main_ = ui::MakeForm<TMainForm>();
         main_->Show();
         for (const char* cls : {"TPrem_form", "TVuskelSpr_Frm"})
@@ -114,12 +102,6 @@ protected:
         for (const char* name : {"TPrem_form", "TVuskelSpr_Frm", "AskVatReturn", "OpenTableEditor"})
             UnregisterFeatureTarget(name);
         main_.reset();
-        dm_.reset();
-        common::SetRegSettingsStore(nullptr);
-        common::SetLocalSession(nullptr);
-        store_.reset();
-        session_.reset();
-        std::filesystem::remove_all(dir_);
     }
     std::vector<RecordedWindow*> Windows(const std::string& prefix) {
         std::vector<RecordedWindow*> out;
@@ -130,10 +112,7 @@ protected:
     }
 
     ui::TestDriver driver_;
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    testing::LocalWorkstation ws_{"dispatch"};
     ui::Owned<TMainForm> main_;
     int windows_ = 0;
     std::vector<std::pair<std::string, std::vector<data::Value>>> calls_;
