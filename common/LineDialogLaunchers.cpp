@@ -1,6 +1,7 @@
 // The line-dialog launchers and the factories they use.
 #include "common/LineDialogLaunchers.h"
 
+#include "common/Hooks.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -11,12 +12,6 @@ namespace common {
 namespace {
 
 LineDialogFactories g_factories;
-
-template <class F> const F& Need(const F& f, const char* what) {
-    if (!f)
-        throw core::Error(std::string("Не е наличен ") + what);
-    return f;
-}
 
 ui::Control& ControlOf(ui::Form& form, const char* name) {
     ui::Control* c = form.FindControl(name);
@@ -72,7 +67,7 @@ bool ShowPurchaseLineDialog(const std::string& VariOp, int No, ui::StringList& L
                             const std::string& Supplier, int ByContract, bool ShowIntrastat,
                             const std::string& DocDate, int KorFl, int /*Unused*/,
                             const std::string& VatColumn, PurchaseInvoiceWindow& Owner) {
-    auto dialog = Need(g_factories.Goods, "прозорецът за стоки и материали")(&Owner);
+    auto dialog = RequireHook(g_factories.Goods, "прозорецът за стоки и материали")(&Owner);
     PurchaseGoodsLineDialog& d = *dialog;
     d.KorFL = KorFl;
     d.SetLeft(Owner.Left() + (Owner.Width() - d.Width()) / 2);
@@ -114,7 +109,7 @@ bool ShowPurchaseLineDialog(const std::string& VariOp, int No, ui::StringList& L
 bool ShowPurchaseAssetLineDialog(const std::string& VariOp, int No, ui::StringList& Lines,
                                  const std::string& DocDate, int /*Unused*/,
                                  const std::string& VatColumn) {
-    auto dialog = Need(g_factories.Asset, "прозорецът за дълготрайни активи")();
+    auto dialog = RequireHook(g_factories.Asset, "прозорецът за дълготрайни активи")();
     PurchaseAssetLineDialog& d = *dialog;
     d.VariOp = VariOp;
     ControlOf(d, "NRL").SetCaption(std::to_string(No));
@@ -135,7 +130,7 @@ bool ShowPurchaseServiceLineDialog(int No, ui::StringList& Lines, const std::str
                                    const std::string& DealKind, const std::string& CurrencyMask,
                                    const std::string& DocDate, const std::string& VatColumn,
                                    const std::string& Customer, int /*Unused*/) {
-    auto dialog = Need(g_factories.Service, "прозорецът за услуги")();
+    auto dialog = RequireHook(g_factories.Service, "прозорецът за услуги")();
     PurchaseServiceLineDialog& d = *dialog;
     d.DostVidDoc = DocKind;
     d.DostVidSdelka = DealKind;
@@ -159,7 +154,7 @@ bool ShowPurchaseServiceLineDialog(int No, ui::StringList& Lines, const std::str
 }
 
 bool ShowFreeTextLineDialog(int No, ui::StringList& Lines) {
-    auto dialog = Need(g_factories.FreeText, "прозорецът за свободен текст")();
+    auto dialog = RequireHook(g_factories.FreeText, "прозорецът за свободен текст")();
     FreeTextLineDialog& d = *dialog;
     d.RNum = No;
     ui::Control& edit = ControlOf(d, "edtext");
@@ -174,7 +169,7 @@ bool ShowFreeTextLineDialog(int No, ui::StringList& Lines) {
 bool ShowRecipeResourceDialog(int No, int& LastIdx, ui::StringList& Lines, const std::string& DFRes,
                               const std::string& IzdelieID, const std::string& RecNom,
                               bool NeedOne) {
-    auto dialog = Need(g_factories.RecipeResource, "прозорецът за ресурси")();
+    auto dialog = RequireHook(g_factories.RecipeResource, "прозорецът за ресурси")();
     RecipeResourceDialog& d = *dialog;
     if (NeedOne) {
         ui::Control& need = ControlOf(d, "NeedIDE");
@@ -206,7 +201,7 @@ bool ShowRecipeResourceDialog(int No, int& LastIdx, ui::StringList& Lines, const
 }
 
 bool RecalcRecipeResourceLine(int No, ui::StringList& Lines) {
-    auto dialog = Need(g_factories.RecipeResource, "прозорецът за ресурси")();
+    auto dialog = RequireHook(g_factories.RecipeResource, "прозорецът за ресурси")();
     RecipeResourceDialog& d = *dialog;
     ControlOf(d, "NRL").SetCaption(std::to_string(No));
     d.RetSud.Assign(Lines.Strings());
@@ -218,7 +213,8 @@ bool RecalcRecipeResourceLine(int No, ui::StringList& Lines) {
 }
 
 PurchaseInvoiceWindow& OpenPurchaseInvoiceForm() {
-    PurchaseInvoiceWindow& w = Need(g_factories.PurchaseInvoice, "прозорецът на фактурата")();
+    PurchaseInvoiceWindow& w =
+        RequireHook(g_factories.PurchaseInvoice, "прозорецът на фактурата")();
     w.SetTag(725);
     return w;
 }
@@ -239,8 +235,8 @@ PurchaseInvoiceWindow& OpenPurchaseProtocolForm() {
 
 bool ShowProtocolGoodsChoice(const std::string& Supplier, ui::StringList& Lines,
                              const std::string& DocDate) {
-    return Need(g_factories.ChooseSupplierProtocolGoods, "изборът от протоколи")(Lines, Supplier,
-                                                                                 DocDate);
+    return RequireHook(g_factories.ChooseSupplierProtocolGoods,
+                       "изборът от протоколи")(Lines, Supplier, DocDate);
 }
 
 } // namespace common
