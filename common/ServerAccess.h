@@ -1,6 +1,7 @@
 // The connected application server as the shared helpers reach it, and reads through its
 // client SQL operations with bound ":name" values.
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "platform/data/Value.h"
 
 class TServerMethods1Client;
+namespace data {
+class MemTable;
+}
 
 namespace common {
 
@@ -21,5 +25,10 @@ using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name with
 // and res is empty: callers read an empty res as no row, whatever the answer.
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res);
+
+// GetSQLResultTb (GetSQLResultTbP with values) on database dbId, the rows loaded into a new
+// table. False when the server refused the statement or the rows did not load.
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
+                    std::unique_ptr<data::MemTable>& rows);
 
 } // namespace common
