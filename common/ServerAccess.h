@@ -1,6 +1,8 @@
 // The connected application server as the shared helpers reach it, and reads through its
 // client SQL operations with bound ":name" values.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,10 @@
 #include "platform/data/Value.h"
 
 class TServerMethods1Client;
+
+namespace data {
+class Stream;
+}
 
 namespace common {
 
@@ -21,5 +27,10 @@ using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name with
 // as long as the field list ends with a field that is never empty (a "1 AS Found" column).
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res);
+
+// GetSQLResultTbP: the rows of sql with the values bound, as a result stream with its size.
+// idx goes in as the result index the caller asks for. False when the server refused it.
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, std::int32_t dbId,
+                    std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx);
 
 } // namespace common
