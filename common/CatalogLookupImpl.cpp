@@ -48,9 +48,8 @@ std::optional<PickedRow> CatalogLookupImpl::PickFromCatalog(const CatalogPickReq
     ShowHelpListEx(request.StartText, request.Alias, request.Table, request.KeyField, fields,
                    request.Filter, request.TextField, text, request.L1, request.L2, request.L3,
                    request.Caption, request.Width > 0 ? request.Width : -1,
-                   request.Height > 0 ? request.Height : -1, place, place,
-                   !request.Titles.empty(), request.Titles, "", "", "", false, "", "", nullptr,
-                   key);
+                   request.Height > 0 ? request.Height : -1, place, place, !request.Titles.empty(),
+                   request.Titles, "", "", "", false, "", "", nullptr, key);
     if (key.empty())
         return std::nullopt;
     return PickedRow{key, text};

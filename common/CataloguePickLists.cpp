@@ -26,8 +26,8 @@ void WriteField(data::DataSet& ds, ui::Edit& edit, const std::string& field,
 
 void ShowMolHelp(const ui::Control& Edit, const std::string& Filter, std::string& Result) {
     ShowHelpList(Edit.Text(), "FBDATA", "MOL", "Id", "Text_Text", "", "", Filter, 4, 702, 788,
-                 "788. Картотека - Материално-отговорни лица",
-                 "МОЛ №#100@МОЛ - име и фамилия#400", 320, Result);
+                 "788. Картотека - Материално-отговорни лица", "МОЛ №#100@МОЛ - име и фамилия#400",
+                 320, Result);
 }
 
 void ShowCustomerHelp(const ui::Control& Edit, const std::string& Filter, std::string& Result) {

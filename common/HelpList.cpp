@@ -98,7 +98,8 @@ std::string ExtraFieldValues(data::DataSet& rows, const std::string& extraFields
     bool first = true;
     const int n = TokenCount(extraFields, static_cast<char32_t>(sep));
     for (int i = 0; i < n; ++i) {
-        const data::Field* f = rows.FindField(core::Trim(Qstr(extraFields, i, static_cast<char32_t>(sep))));
+        const data::Field* f =
+            rows.FindField(core::Trim(Qstr(extraFields, i, static_cast<char32_t>(sep))));
         if (!f)
             continue;
         out += (first ? "" : joiner) + f->AsString();
@@ -198,8 +199,8 @@ void ShowHelpListEx(const std::string& InitValue, const std::string& Alias,
         UseLotQuery && LotTracking && LotBuilder()
             ? LotBuilder()(InitValue, Alias, Table, KeyField, ShowFields, JoinTable, JoinField,
                            Filter, SourceDataSet, JoinLinkField, MainLinkField)
-            : BuildHelpListData(InitValue, Alias, Table, KeyField, ShowFields, JoinTable,
-                                JoinField, Filter, SourceDataSet, JoinLinkField, MainLinkField);
+            : BuildHelpListData(InitValue, Alias, Table, KeyField, ShowFields, JoinTable, JoinField,
+                                Filter, SourceDataSet, JoinLinkField, MainLinkField);
     if (!loaded) {
         Result.clear();
         return;
@@ -252,12 +253,12 @@ void ShowHelpListEx(const std::string& InitValue, const std::string& Alias,
     w.AllCDS.reset();
 }
 
-void ShowHelpList(const std::string& InitValue, const std::string& Alias,
-                  const std::string& Table, const std::string& KeyField,
-                  const std::string& ShowFields, const std::string& JoinTable,
-                  const std::string& JoinField, const std::string& Filter, int Menu1, int Menu2,
-                  int Feature, const std::string& Caption, const std::string& ColumnCaptions,
-                  int Width, std::string& Result) {
+void ShowHelpList(const std::string& InitValue, const std::string& Alias, const std::string& Table,
+                  const std::string& KeyField, const std::string& ShowFields,
+                  const std::string& JoinTable, const std::string& JoinField,
+                  const std::string& Filter, int Menu1, int Menu2, int Feature,
+                  const std::string& Caption, const std::string& ColumnCaptions, int Width,
+                  std::string& Result) {
     int width = Width;
     if (width == 0 || width == 320) {
         const double setting = core::ParseAmountDef(GetNastr(1, 703, 789, 738), 0);

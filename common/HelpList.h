@@ -47,12 +47,12 @@ void ShowHelpListEx(const std::string& InitValue, const std::string& Alias,
 
 // The short form: height 350, the window placed by itself, titles when ColumnCaptions is not
 // empty. A width of 0 or 320 gives way to a larger pick-list width setting (1, 703, 789, 738).
-void ShowHelpList(const std::string& InitValue, const std::string& Alias,
-                  const std::string& Table, const std::string& KeyField,
-                  const std::string& ShowFields, const std::string& JoinTable,
-                  const std::string& JoinField, const std::string& Filter, int Menu1, int Menu2,
-                  int Feature, const std::string& Caption, const std::string& ColumnCaptions,
-                  int Width, std::string& Result);
+void ShowHelpList(const std::string& InitValue, const std::string& Alias, const std::string& Table,
+                  const std::string& KeyField, const std::string& ShowFields,
+                  const std::string& JoinTable, const std::string& JoinField,
+                  const std::string& Filter, int Menu1, int Menu2, int Feature,
+                  const std::string& Caption, const std::string& ColumnCaptions, int Width,
+                  std::string& Result);
 
 // Fills the top pick-list window: its rows, statement and grid columns (the key, then each of
 // ShowFields), positioned on the first row whose key starts with InitValue. False when the

@@ -13,9 +13,9 @@ namespace common {
 
 namespace {
 
-constexpr double kRowHeight = 20;   // layout pixels a row
-constexpr double kColumnGap = 8;    // between columns
-constexpr double kMinColumn = 40;   // the narrowest column
+constexpr double kRowHeight = 20; // layout pixels a row
+constexpr double kColumnGap = 8;  // between columns
+constexpr double kMinColumn = 40; // the narrowest column
 
 bool IsAmount(data::FieldType t) {
     return t == data::FieldType::Float || t == data::FieldType::Currency;

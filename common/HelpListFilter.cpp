@@ -171,7 +171,8 @@ private:
 
     std::string FieldOperand() {
         if (tok_.Kind != Tok::Word || IsKeyword())
-            Fail(tok_.Kind == Tok::End ? "очаква се поле" : "очаква се поле вместо \"" + tok_.Text + "\"");
+            Fail(tok_.Kind == Tok::End ? "очаква се поле"
+                                       : "очаква се поле вместо \"" + tok_.Text + "\"");
         const std::string column = Column(tok_.Text);
         Next();
         return column;

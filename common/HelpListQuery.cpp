@@ -11,9 +11,9 @@ namespace {
 
 // The fixed field list of the materials' pick list.
 constexpr const char* kMaterialFields[] = {
-    "ID",    "Text_Text", "Text_EngText", "Text_AltText", "Text_SText", "Gr",
-    "GrCh",  "GrChCh",    "AltNum",       "Partida",      "Plus1",      "Plus2",
-    "Ekv",   "Color",     "SIZE",         "KodMItnica"};
+    "ID",   "Text_Text", "Text_EngText", "Text_AltText", "Text_SText", "Gr",
+    "GrCh", "GrChCh",    "AltNum",       "Partida",      "Plus1",      "Plus2",
+    "Ekv",  "Color",     "SIZE",         "KodMItnica"};
 
 std::string Field(const std::string& table, const std::string& name) {
     data::CheckIdentifier(name);
@@ -66,9 +66,9 @@ HelpListSql BuildHelpListSql(const std::string& Alias, const std::string& Table,
     std::string where = filter.Where;
     if (!JoinTable.empty()) {
         sql += "\n, " + HelpListTableName(Alias, JoinTable) + " D1";
-        sql += JoinLinkField.empty()
-                   ? "\nWHERE (" + key + " = " + Field("D1", JoinField) + ")"
-                   : "\nWHERE (" + Field("D1", JoinLinkField) + " = " + Field("D", MainLinkField) + ")";
+        sql += JoinLinkField.empty() ? "\nWHERE (" + key + " = " + Field("D1", JoinField) + ")"
+                                     : "\nWHERE (" + Field("D1", JoinLinkField) + " = " +
+                                           Field("D", MainLinkField) + ")";
         if (!where.empty())
             sql += "\n AND (" + where + ")";
     } else if (!where.empty()) {

@@ -65,8 +65,8 @@ bool PlusKeyToday(ui::Edit* Edit, int Key) {
     return true;
 }
 
-bool CheckCatalogueCode(int Kind, ui::Control* Edit, ui::Control* NameLabel,
-                        ui::Control* UnitLabel, bool MoveNext, bool UpCase) {
+bool CheckCatalogueCode(int Kind, ui::Control* Edit, ui::Control* NameLabel, ui::Control* UnitLabel,
+                        bool MoveNext, bool UpCase) {
     if (!Edit)
         return false;
     if (Edit->Text().empty()) {

@@ -31,8 +31,8 @@ bool PlusKeyToday(ui::Edit* Edit, int Key);
 // MoveNext is set, True. Not found: a message naming the table, the code and ProdOperation,
 // NameLabel cleared, the focus to the field, False. Edit missing: False. An unknown kind throws
 // core::Error; lookup errors reach the caller.
-bool CheckCatalogueCode(int Kind, ui::Control* Edit, ui::Control* NameLabel,
-                        ui::Control* UnitLabel, bool MoveNext, bool UpCase);
+bool CheckCatalogueCode(int Kind, ui::Control* Edit, ui::Control* NameLabel, ui::Control* UnitLabel,
+                        bool MoveNext, bool UpCase);
 
 // The pick list of the kind's catalogue starting at the edit's text (only materials take
 // Filter); Result is the chosen code, empty on cancel or for an unknown kind.

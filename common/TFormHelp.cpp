@@ -356,8 +356,7 @@ void TFormHelp::PrintBtnClick() {
         title.SetAlignment(ui::TextAlignment::Center);
         title.SetAutoStretch(true);
         title.SetAutoSize(false);
-        title.SetBounds(frame.Left() + 5, frame.Top() + 3, frame.Width() - 10,
-                        frame.Height() - 6);
+        title.SetBounds(frame.Left() + 5, frame.Top() + 3, frame.Width() - 10, frame.Height() - 6);
         x += text.Width() + 12;
         if (x > prn->QRep.PrintableWidth())
             prn->QRep.Page.PageOrientation = report::Orientation::Landscape;

@@ -159,8 +159,7 @@ TEST_F(HelpListServer, TempListsAreReadLocally) {
         driver_.Click(w.OkBtn);
     });
     std::string result;
-    ShowHelpList("", "Temp", "Spr1", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "", 320,
-                 result);
+    ShowHelpList("", "Temp", "Spr1", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "", 320, result);
     EXPECT_EQ(result, "5");
     SetLocalSession(nullptr);
 }
@@ -168,8 +167,8 @@ TEST_F(HelpListServer, TempListsAreReadLocally) {
 TEST_F(HelpListServer, NothingFromTheServerOpensNoWindow) {
     // The server refuses a list over a table it does not have: no window, an empty result.
     std::string result = "x";
-    ShowHelpList("", "FBDATA", "NoSuchTable", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "",
-                 320, result);
+    ShowHelpList("", "FBDATA", "NoSuchTable", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "", 320,
+                 result);
     EXPECT_EQ(result, "");
     EXPECT_EQ(driver_.LastMessage(), "Няма данни!");
     EXPECT_TRUE(driver_.ShownForms().empty());

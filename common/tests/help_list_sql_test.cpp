@@ -14,15 +14,14 @@ const HelpListColumns kColumns{{"Id", "Text_Text", "Gr", "BlockFl", "Cod", "DDat
 
 std::string Sql(const std::string& alias, const std::string& table, const std::string& filter,
                 const std::string& joinTable = "", const std::string& joinField = "") {
-    return BuildHelpListSql(alias, table, "Id", joinTable, joinField, filter, "", "", kColumns)
-        .SQL;
+    return BuildHelpListSql(alias, table, "Id", joinTable, joinField, filter, "", "", kColumns).SQL;
 }
 
 TEST(HelpListSql, WarehouseListOfTheFirmHasTheKeyAllFieldsAndTheOrder) {
     EXPECT_EQ(Sql("FBDATA", "Skld", ""), "SELECT D.\"Id\" AS KF, \n"
-                                          "D.*\n"
-                                          "FROM \"Skld\" D\n"
-                                          "ORDER BY KF");
+                                         "D.*\n"
+                                         "FROM \"Skld\" D\n"
+                                         "ORDER BY KF");
 }
 
 TEST(HelpListSql, LocalAliasListsAreDistinctWithANumericKeyForTheOrder) {
@@ -72,21 +71,25 @@ struct FilterCase {
 TEST(HelpListFilter, TheFormsCallersPassBecomeBoundConditions) {
     const std::vector<FilterCase> cases = {
         {"((BlockFl<>1)Or(BlockFl is Null))And(Gr=3)",
-         "((D.\"BlockFl\" <> :f1) OR (D.\"BlockFl\" IS NULL)) AND (D.\"Gr\" = :f2)", "",
+         "((D.\"BlockFl\" <> :f1) OR (D.\"BlockFl\" IS NULL)) AND (D.\"Gr\" = :f2)",
+         "",
          {std::int64_t{1}, std::int64_t{3}}},
         {"(D.MAN_id='10')", "(D.\"MAN_id\" = :f1)", "", {"10"}},
         {"Text_Text=\"O'Brien\"", "D.\"Text_Text\" = :f1", "", {"O'Brien"}},
         {"Text_Text='It''s'", "D.\"Text_Text\" = :f1", "", {"It's"}},
-        {"not ((SUMA=null) or (suma=0))", "NOT (((D.\"suma\" IS NULL) OR (D.\"suma\" = :f1)))",
-         "", {std::int64_t{0}}},
+        {"not ((SUMA=null) or (suma=0))",
+         "NOT (((D.\"suma\" IS NULL) OR (D.\"suma\" = :f1)))",
+         "",
+         {std::int64_t{0}}},
         {"Godina<>NULL", "D.\"Godina\" IS NOT NULL", "", {}},
         {"not NDoc is null", "NOT (D.\"NDoc\" IS NULL)", "", {}},
-        {"OSCE=False AND Godina=2019", "D.\"OSCE\" = :f1 AND D.\"Godina\" = :f2", "",
+        {"OSCE=False AND Godina=2019",
+         "D.\"OSCE\" = :f1 AND D.\"Godina\" = :f2",
+         "",
          {std::int64_t{0}, std::int64_t{2019}}},
         {"suma>-1.5", "D.\"suma\" > :f1", "", {-1.5}},
         {"Text_Text like 'Бол%'", "D.\"Text_Text\" LIKE :f1", "", {"Бол%"}},
-        {"Gr=3 ORDER BY KF desc, Text", "D.\"Gr\" = :f1", "KF DESC, D.\"Text\"",
-         {std::int64_t{3}}},
+        {"Gr=3 ORDER BY KF desc, Text", "D.\"Gr\" = :f1", "KF DESC, D.\"Text\"", {std::int64_t{3}}},
         {"  ", "", "", {}},
     };
     for (const auto& c : cases) {
@@ -103,26 +106,25 @@ TEST(HelpListFilter, TheFormsCallersPassBecomeBoundConditions) {
 
 TEST(HelpListFilter, AnythingElseIsRefusedWithAClearError) {
     for (const char* filter : {
-             "Gr=3; DROP TABLE Mat",             // a second statement
-             "Gr=3 -- comment",                  // a comment
-             "Gr=3) OR (1=1",                    // unbalanced
-             "Nope=1",                           // not a column of the table
-             "X.Gr=1",                           // not one of the list's tables
-             "Gr=(SELECT 1)",                    // a subquery
-             "Gr=Id",                            // a column as value
-             "Gr=3 UNION SELECT * FROM SPOTR",   // more SQL
-             "Gr='open",                         // unclosed text
-             "lower(Gr)='a'",                    // a function
-             "Gr>null",                          // no such null comparison
-             "# DData; DELETE FROM Mat",         // an ordering with more
-             "Gr=3 ORDER BY Nope",               // an ordering on an unknown field
+             "Gr=3; DROP TABLE Mat",           // a second statement
+             "Gr=3 -- comment",                // a comment
+             "Gr=3) OR (1=1",                  // unbalanced
+             "Nope=1",                         // not a column of the table
+             "X.Gr=1",                         // not one of the list's tables
+             "Gr=(SELECT 1)",                  // a subquery
+             "Gr=Id",                          // a column as value
+             "Gr=3 UNION SELECT * FROM SPOTR", // more SQL
+             "Gr='open",                       // unclosed text
+             "lower(Gr)='a'",                  // a function
+             "Gr>null",                        // no such null comparison
+             "# DData; DELETE FROM Mat",       // an ordering with more
+             "Gr=3 ORDER BY Nope",             // an ordering on an unknown field
          }) {
         try {
             ParseHelpListFilter(filter, kColumns);
             ADD_FAILURE() << "accepted: " << filter;
         } catch (const core::Error& e) {
-            EXPECT_NE(std::string(e.what()).find("Неразрешен филтър на списъка"),
-                      std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("Неразрешен филтър на списъка"), std::string::npos)
                 << e.what();
         }
     }

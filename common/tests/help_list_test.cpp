@@ -156,9 +156,8 @@ TEST_F(HelpListLocal, CancelGivesTheEmptyText) {
     ShowWarehouseHelp(edit_, result);
     EXPECT_EQ(result, "");
     // A double click on a row chooses it.
-    driver_.OnModal("FormHelp", [&](ui::Form& f) {
-        driver_.DblClick(dynamic_cast<TFormHelp&>(f).HelpDbGrid);
-    });
+    driver_.OnModal("FormHelp",
+                    [&](ui::Form& f) { driver_.DblClick(dynamic_cast<TFormHelp&>(f).HelpDbGrid); });
     ShowWarehouseHelp(edit_, result);
     EXPECT_EQ(result, "1");
 }
@@ -333,8 +332,8 @@ TEST_F(HelpListLocal, NineteenListsNestAndTheTwentiethIsRefused) {
             ShowNums();
         } else {
             driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-            ShowHelpList("", "DBKart", "Nums", "Id", "Text_Text", "", "", "", 4, 702, 900, "",
-                         "", 320, inner);
+            ShowHelpList("", "DBKart", "Nums", "Id", "Text_Text", "", "", "", 4, 702, 900, "", "",
+                         320, inner);
         }
         driver_.Click(*f.FindControl("ExitBtn"));
     };
@@ -350,8 +349,8 @@ TEST_F(HelpListLocal, ExtraFieldsCaptionAndGeometryOfTheFullForm) {
     const auto show = [&](const std::string& extraFields, std::string& extra) {
         std::string result;
         ShowHelpListEx("2", "FBDATA", "Klienty", "Id", "Text_Text", "", extraFields, extra, 4, 702,
-                       777, std::string("Избор") + '\0' + "777. Картотека", 400, 300, 10, 20,
-                       true, "Код@Текст", "R@C", "", "", false, "", "", nullptr, result);
+                       777, std::string("Избор") + '\0' + "777. Картотека", 400, 300, 10, 20, true,
+                       "Код@Текст", "R@C", "", "", false, "", "", nullptr, result);
         return result;
     };
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
@@ -384,8 +383,8 @@ TEST_F(HelpListLocal, ExtraFieldsCaptionAndGeometryOfTheFullForm) {
 TEST_F(HelpListLocal, CatalogueButtonOpensTheFeatureAndFollowsTheCardLeft) {
     std::vector<std::string> opened;
     SetFeatureOpener([&](int m1, int m2, int f, const std::string& caption) {
-        opened.push_back(std::to_string(m1) + "." + std::to_string(m2) + "." +
-                         std::to_string(f) + " " + caption);
+        opened.push_back(std::to_string(m1) + "." + std::to_string(m2) + "." + std::to_string(f) +
+                         " " + caption);
         // The card file adds a warehouse and is left on it.
         Exec("INSERT INTO DBKart.Skld VALUES ('3', 'Нов')");
         LastCardKey = "3";
@@ -501,9 +500,9 @@ TEST_F(HelpListLocal, PrintTurnsToLandscapeWhenTheColumnsDoNotFit) {
             driver_.Click(w.ExitBtn);
         });
         std::string extra, result;
-        ShowHelpListEx("", "FBDATA", "Klienty", "Id", "Text_Text,Grupa,DostGrad", "", "", extra,
-                       4, 702, 777, "", -1, -1, -1, -1, true, captions, "", "", "", false, "",
-                       "", nullptr, result);
+        ShowHelpListEx("", "FBDATA", "Klienty", "Id", "Text_Text,Grupa,DostGrad", "", "", extra, 4,
+                       702, 777, "", -1, -1, -1, -1, true, captions, "", "", "", false, "", "",
+                       nullptr, result);
     };
     print("Код#80@Име#200@Група#60@Град#100");
     ASSERT_TRUE(pages);

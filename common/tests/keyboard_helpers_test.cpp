@@ -123,8 +123,8 @@ TEST_F(KeyboardHelpers, CodeCheckUpperCasesOnlyALatinFirstLetter) {
         const char* after;
         bool found;
     };
-    for (const Case& c : {Case{"m1", "M1", true}, Case{"1abc", "1abc", false},
-                          Case{"мм", "мм", false}}) {
+    for (const Case& c :
+         {Case{"m1", "M1", true}, Case{"1abc", "1abc", false}, Case{"мм", "мм", false}}) {
         driver_.SetFailOnException(true);
         const bool found = Check(kKindMaterial, c.typed, false, false, true);
         EXPECT_EQ(found, c.found) << c.typed;
