@@ -215,6 +215,22 @@ TEST_F(HelpListLocal, CustomerListLeavesOutTheBlockedAndTakesTheCallersFilter) {
     ShowCustomerHelp(edit_, "", result);
 }
 
+TEST_F(HelpListLocal, AnOrderingFilterOrdersTheRows) {
+    Exec("CREATE TABLE DBKart.Docs (Id VARCHAR(10) PRIMARY KEY, DData DATE, NDoc INTEGER);"
+         "INSERT INTO DBKart.Docs VALUES ('a', '2019-03-02', 7), ('b', '2019-03-01', 9),"
+         " ('c', '2019-03-02', 8)");
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormHelp&>(f);
+        EXPECT_NE(w.AllSQL.find("ORDER BY D.\"DData\", D.\"NDoc\" DESC"), std::string::npos);
+        EXPECT_EQ(w.AllSQL.find("WHERE"), std::string::npos);
+        EXPECT_EQ(Keys(w), (std::vector<std::string>{"b", "c", "a"}));
+        driver_.Click(w.ExitBtn);
+    });
+    std::string result;
+    ShowHelpList("", "DBKart", "Docs", "Id", "NDoc", "", "", "# DData,NDoc Desc", 4, 702, 1, "", "",
+                 320, result);
+}
+
 TEST_F(HelpListLocal, AFilterOutsideTheSimpleFormsIsRefusedAndReadsNothing) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
