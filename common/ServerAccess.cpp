@@ -66,4 +66,11 @@ bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
     return data::StreamToClientDataSet(stream, rows, size, idx, true) && rows;
 }
 
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, std::int32_t dbId,
+                    std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+    const data::Bytes params = ValuesStream(values);
+    return ConnectedServer().GetSQLResultTbP(sql, params, static_cast<std::int64_t>(params.size()),
+                                             stream, size, idx, dbId);
+}
+
 } // namespace common

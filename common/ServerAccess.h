@@ -1,6 +1,7 @@
 // The connected application server as the shared helpers reach it, and reads through its
 // client SQL operations with bound ":name" values.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,10 @@
 class TServerMethods1Client;
 namespace data {
 class MemTable;
+}
+
+namespace data {
+class Stream;
 }
 
 namespace common {
@@ -30,5 +35,10 @@ bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std:
 // table. False when the server refused the statement or the rows did not load.
 bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
                     std::unique_ptr<data::MemTable>& rows);
+
+// GetSQLResultTbP: the rows of sql with the values bound, as a result stream with its size.
+// idx goes in as the result index the caller asks for. False when the server refused it.
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, std::int32_t dbId,
+                    std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx);
 
 } // namespace common
