@@ -9,4 +9,10 @@ public:
     using core::Error::Error;
 };
 
+// A value of a row that the stored "@@" form cannot keep whole.
+class UnstorableValueError : public DocumentError {
+public:
+    using DocumentError::DocumentError;
+};
+
 } // namespace ledger

@@ -11,7 +11,7 @@
 
 namespace ledger {
 
-std::vector<DocumentRow> ReadRecordSet(const data::Bytes& stream) {
+std::vector<DocumentRow> ReadRecordSet(const data::Bytes& stream, SudForm form) {
     data::MemTable rs;
     try {
         data::LoadDataSetFromBytes(stream, rs);
@@ -28,7 +28,8 @@ std::vector<DocumentRow> ReadRecordSet(const data::Bytes& stream) {
         DocumentRow r;
         r.No = no->AsLargeInt();
         r.TipRec = kind->AsLargeInt();
-        r.Values = core::SplitLines(sud->AsString());
+        r.Values = form == SudForm::Lines ? core::SplitLines(sud->AsString())
+                                          : SplitStoredValues(sud->AsString());
         rows.push_back(std::move(r));
     }
     return rows;
@@ -55,12 +56,12 @@ std::string JoinStoredValues(const DocumentRow& row) {
                           (back[i] == row.Values[i] || (last && row.Values[i].empty() &&
                                                         back[i] == " "));
         if (!same)
-            throw DocumentError("Стойността \"" + row.Values[i] + "\" (ред " +
+            throw UnstorableValueError("Стойността \"" + row.Values[i] + "\" (ред " +
                                 std::to_string(row.No) + ", стойност " + std::to_string(i + 1) +
                                 ") не може да се запише: съдържа \"@@\" или завършва на \"@\"");
     }
     if (back.size() != row.Values.size() && !row.Values.empty())
-        throw DocumentError("Стойностите на ред " + std::to_string(row.No) +
+        throw UnstorableValueError("Стойностите на ред " + std::to_string(row.No) +
                             " не могат да се запишат без да се разделят");
     return joined;
 }

@@ -16,9 +16,12 @@ struct DocumentRow {
     std::vector<std::string> Values;
 };
 
-// The rows of a record-set stream (fields No, TipRec and SUD, one value per line of SUD), in
-// the stream's order. Throws DocumentError for a stream that is not such a record set.
-std::vector<DocumentRow> ReadRecordSet(const data::Bytes& stream);
+// How SUD holds the values: one per line, or possibly joined by "@@" as stored.
+enum class SudForm { Lines, LinesOrStored };
+
+// The rows of a record-set stream (fields No, TipRec and SUD), in the stream's order. Throws
+// DocumentError for a stream that is not such a record set.
+std::vector<DocumentRow> ReadRecordSet(const data::Bytes& stream, SudForm form = SudForm::Lines);
 
 // The values of a row joined by "@@". Throws DocumentError naming the row and the value when
 // the stored text would not read back as the same values (a value holding "@@", or ending in
