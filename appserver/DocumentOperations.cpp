@@ -23,10 +23,10 @@ namespace {
 constexpr int kReversalRightKey = 55;
 
 bool MayReverse(data::Session& db, int userId) {
-    const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND "
-                                      "SubRab = ? AND Nomer = ? AND VidNastr = ?",
-                                      {kReversalRightKey, kReversalRightKey, kReversalRightKey,
-                                       kReversalRightKey});
+    const auto v = db.Db().QueryValue(
+        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND "
+        "SubRab = ? AND Nomer = ? AND VidNastr = ?",
+        {kReversalRightKey, kReversalRightKey, kReversalRightKey, kReversalRightKey});
     const std::string list = v.IsNull() ? std::string() : core::Trim(v.AsString());
     if (list.empty())
         return true;
@@ -46,8 +46,7 @@ void CheckTypeRight(data::Session& db, int userId, int ned, bool needBuilder) {
         return;
     }
     if (!HasRight(db, userId, type->RightL1, type->RightL2, type->RightL3))
-        throw ledger::DocumentError("Нямате права за работа с документ тип " +
-                                    std::to_string(ned));
+        throw ledger::DocumentError("Нямате права за работа с документ тип " + std::to_string(ned));
 }
 
 std::optional<core::DateTime> DateOrNone(const std::string& text, const char* what) {
@@ -104,9 +103,9 @@ bool FitsInt(std::int64_t v) {
 
 void DocumentOperations::LogDocument(const CallContext& ctx, const std::string& operation,
                                      const std::string& why) {
-    server_.Log().Write("DocumentRefused", "потребител " + std::to_string(ctx.UserId) +
-                                               ", фирма " + std::to_string(ctx.FirmId) + " " +
-                                               operation + ": " + why);
+    server_.Log().Write("DocumentRefused", "потребител " + std::to_string(ctx.UserId) + ", фирма " +
+                                               std::to_string(ctx.FirmId) + " " + operation + ": " +
+                                               why);
 }
 
 bool DocumentOperations::SOBRA(const CallContext& ctx, const data::Bytes& SMStream,
@@ -115,8 +114,8 @@ bool DocumentOperations::SOBRA(const CallContext& ctx, const data::Bytes& SMStre
                                const std::int32_t& STORNO, const std::string& SchDataStStr,
                                const std::int64_t& Star1, const std::int64_t& Star2,
                                const data::Bytes& /*SMOStream*/,
-                               const std::int64_t& /*SMOStreamSize*/,
-                               const bool& MarkForExportFL, const std::int32_t& /*SImport*/,
+                               const std::int64_t& /*SMOStreamSize*/, const bool& MarkForExportFL,
+                               const std::int32_t& /*SImport*/,
                                const std::string& RealDateTimeStr) {
     Sar1 = 0;
     Sar2 = 0;
@@ -158,8 +157,7 @@ bool DocumentOperations::ExtractDocument(const CallContext& ctx, const std::int3
                                          const bool& UseNED, std::int32_t& UsrId,
                                          data::Bytes& DocStream, std::int64_t& RDSSize,
                                          std::int64_t& RDSIdx, const bool& GetAllFields,
-                                         const std::string& DataSch,
-                                         const std::string& FiltBelR) {
+                                         const std::string& DataSch, const std::string& FiltBelR) {
     UsrId = 0;
     DocStream.clear();
     RDSSize = 0;
@@ -167,9 +165,8 @@ bool DocumentOperations::ExtractDocument(const CallContext& ctx, const std::int3
     try {
         const auto db = FirmData(ctx);
         ledger::DocumentStore store(*db);
-        const auto doc =
-            store.Find({STAR1, STAR2}, UseNED ? std::optional<int>(NED) : std::nullopt, Godina,
-                       Mesec, DateOrNone(DataSch, "счетоводна дата"));
+        const auto doc = store.Find({STAR1, STAR2}, UseNED ? std::optional<int>(NED) : std::nullopt,
+                                    Godina, Mesec, DateOrNone(DataSch, "счетоводна дата"));
         if (!doc)
             return false;
         DocStream = store.RecordSet(*doc, Kinds(FiltBelR), GetAllFields);
@@ -233,13 +230,12 @@ std::int32_t DocumentOperations::CheckStorno(const CallContext& ctx, const std::
     }
 }
 
-bool DocumentOperations::FindDoc(const CallContext& ctx, std::string& NDoc,
-                                 const std::int32_t& NED, const std::int32_t& Godina,
-                                 const std::int32_t& Mesec, std::int64_t& Sar1,
-                                 std::int64_t& Sar2, std::string& DataSch, std::string& Masiv) {
+bool DocumentOperations::FindDoc(const CallContext& ctx, std::string& NDoc, const std::int32_t& NED,
+                                 const std::int32_t& Godina, const std::int32_t& Mesec,
+                                 std::int64_t& Sar1, std::int64_t& Sar2, std::string& DataSch,
+                                 std::string& Masiv) {
     const auto db = FirmData(ctx);
-    const auto doc =
-        ledger::DocumentStore(*db).FindByNumber(core::Trim(NDoc), NED, Godina, Mesec);
+    const auto doc = ledger::DocumentStore(*db).FindByNumber(core::Trim(NDoc), NED, Godina, Mesec);
     if (!doc)
         return false;
     NDoc = doc->NDoc;
@@ -253,8 +249,8 @@ bool DocumentOperations::FindDoc(const CallContext& ctx, std::string& NDoc,
 bool DocumentOperations::TestNalichKol(const CallContext& ctx, const data::Bytes& TstStream,
                                        const std::int64_t& /*TstSize*/,
                                        const std::string& TipoveRec, const std::string& NoFields,
-                                       const std::string& SData, std::string& Skl,
-                                       std::string& ID, std::string& Nkol, std::string& NalKol,
+                                       const std::string& SData, std::string& Skl, std::string& ID,
+                                       std::string& Nkol, std::string& NalKol,
                                        const std::int32_t& /*NED*/) {
     const auto db = FirmData(ctx);
     const auto rows = ledger::ReadRecordSet(TstStream, ledger::SudForm::LinesOrStored);

@@ -14,10 +14,10 @@ public:
     // right), the type has no builder or the builder refuses the rows. A value the stored form
     // cannot keep whole is refused with an error that names it.
     bool SOBRA(const CallContext& ctx, const data::Bytes& SMStream,
-               const std::int64_t& SMStreamSize, const std::int32_t& SPOT,
-               const std::int32_t& SNOM, std::int64_t& Sar1, std::int64_t& Sar2,
-               const std::int32_t& STORNO, const std::string& SchDataStStr,
-               const std::int64_t& Star1, const std::int64_t& Star2, const data::Bytes& SMOStream,
+               const std::int64_t& SMStreamSize, const std::int32_t& SPOT, const std::int32_t& SNOM,
+               std::int64_t& Sar1, std::int64_t& Sar2, const std::int32_t& STORNO,
+               const std::string& SchDataStStr, const std::int64_t& Star1,
+               const std::int64_t& Star2, const data::Bytes& SMOStream,
                const std::int64_t& SMOStreamSize, const bool& MarkForExportFL,
                const std::int32_t& SImport, const std::string& RealDateTimeStr) override;
     // The stored rows (No, TipRec and SUD joined by "@@"; every stored column with
@@ -25,15 +25,15 @@ public:
     // Mesec (above 0) and DataSch (when given); FiltBelR: the row kinds wanted, "," apart.
     bool ExtractDocument(const CallContext& ctx, const std::int32_t& Godina,
                          const std::int32_t& Mesec, const std::int32_t& NED,
-                         const std::int64_t& STAR1, const std::int64_t& STAR2,
-                         const bool& UseNED, std::int32_t& UsrId, data::Bytes& DocStream,
-                         std::int64_t& RDSSize, std::int64_t& RDSIdx, const bool& GetAllFields,
-                         const std::string& DataSch, const std::string& FiltBelR) override;
+                         const std::int64_t& STAR1, const std::int64_t& STAR2, const bool& UseNED,
+                         std::int32_t& UsrId, data::Bytes& DocStream, std::int64_t& RDSSize,
+                         std::int64_t& RDSIdx, const bool& GetAllFields, const std::string& DataSch,
+                         const std::string& FiltBelR) override;
     // The reversal of the document; False with -100 (reversed already), -200 (closed VAT
     // period) or -1 (no such document, no right, a bad date) in Sar1.
-    bool MakeStorno(const CallContext& ctx, const std::string& StrSchData,
-                    const std::int64_t& NED, const std::int64_t& STAR1,
-                    const std::int64_t& STAR2, std::int64_t& Sar1, std::int64_t& Sar2) override;
+    bool MakeStorno(const CallContext& ctx, const std::string& StrSchData, const std::int64_t& NED,
+                    const std::int64_t& STAR1, const std::int64_t& STAR2, std::int64_t& Sar1,
+                    std::int64_t& Sar2) override;
     // 0 when the document may be reversed; 1 reversed already, 2 in a closed VAT period, 3 no
     // such document.
     std::int32_t CheckStorno(const CallContext& ctx, const std::int32_t& Godina,
@@ -51,8 +51,7 @@ public:
                        const std::int32_t& NED) override;
 
 private:
-    void LogDocument(const CallContext& ctx, const std::string& operation,
-                     const std::string& why);
+    void LogDocument(const CallContext& ctx, const std::string& operation, const std::string& why);
 };
 
 } // namespace appserver

@@ -52,17 +52,17 @@ std::string JoinStoredValues(const DocumentRow& row) {
     const auto back = SplitStoredValues(joined);
     for (std::size_t i = 0; i < row.Values.size(); ++i) {
         const bool last = i + 1 == row.Values.size();
-        const bool same = i < back.size() &&
-                          (back[i] == row.Values[i] || (last && row.Values[i].empty() &&
-                                                        back[i] == " "));
+        const bool same = i < back.size() && (back[i] == row.Values[i] ||
+                                              (last && row.Values[i].empty() && back[i] == " "));
         if (!same)
-            throw UnstorableValueError("Стойността \"" + row.Values[i] + "\" (ред " +
-                                std::to_string(row.No) + ", стойност " + std::to_string(i + 1) +
-                                ") не може да се запише: съдържа \"@@\" или завършва на \"@\"");
+            throw UnstorableValueError(
+                "Стойността \"" + row.Values[i] + "\" (ред " + std::to_string(row.No) +
+                ", стойност " + std::to_string(i + 1) +
+                ") не може да се запише: съдържа \"@@\" или завършва на \"@\"");
     }
     if (back.size() != row.Values.size() && !row.Values.empty())
         throw UnstorableValueError("Стойностите на ред " + std::to_string(row.No) +
-                            " не могат да се запишат без да се разделят");
+                                   " не могат да се запишат без да се разделят");
     return joined;
 }
 

@@ -144,18 +144,33 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
     }
     ctx.Arh = NextArchiveNumbers(db_);
 
-    const data::Value dataDoc = ctx.DataDoc ? data::Value(core::ToIsoDate(*ctx.DataDoc))
-                                            : data::Value();
+    const data::Value dataDoc =
+        ctx.DataDoc ? data::Value(core::ToIsoDate(*ctx.DataDoc)) : data::Value();
     db_.Db().Execute(
         "INSERT INTO " + ArrayTable(ctx.Array, "SYS_VD") +
             " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, KWidDoc, KStopOp, StopOp, "
             "SPOT, KVidVal, VKurs, BelStorno, Star1, Star2, DataW, TimeW, ImpExpInd) VALUES (?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {ctx.Godina, ctx.Mesec, ctx.Ned, ctx.Arh.Sar1, ctx.Arh.Sar2, ctx.NDoc, dataDoc,
-         core::ToIsoDate(dataSch), ctx.KWidDoc, ctx.KStopOp, ctx.StopOp, ctx.Spot,
-         built.Head.KVidVal, built.Head.VKurs, ctx.BelStorno, star.Sar1, star.Sar2,
+        {ctx.Godina,
+         ctx.Mesec,
+         ctx.Ned,
+         ctx.Arh.Sar1,
+         ctx.Arh.Sar2,
+         ctx.NDoc,
+         dataDoc,
+         core::ToIsoDate(dataSch),
+         ctx.KWidDoc,
+         ctx.KStopOp,
+         ctx.StopOp,
+         ctx.Spot,
+         built.Head.KVidVal,
+         built.Head.VKurs,
+         ctx.BelStorno,
+         star.Sar1,
+         star.Sar2,
          core::ToIsoDate(core::DateOf(ctx.WrittenAt)),
-         TimeOfDayText(ctx.WrittenAt), r.MarkForExport ? -1 : 0});
+         TimeOfDayText(ctx.WrittenAt),
+         r.MarkForExport ? -1 : 0});
     auto row = db_.Db().Prepare("INSERT INTO " + ArrayTable(ctx.Array, "SYS_VR") +
                                 " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES (?, ?, "
                                 "?, ?, ?, ?, ?, ?)");
@@ -252,7 +267,8 @@ data::Bytes DocumentStore::RecordSet(const PostedDocument& doc,
     if (!data::CreateDocumentRecordSet(rs, unused))
         throw DocumentError("Наборът от редове не може да се създаде");
     for (q.First(); !q.Eof(); q.Next())
-        rs->AppendRecord({q.Fields(0).AsLargeInt(), q.Fields(1).AsLargeInt(), q.Fields(2).AsString()});
+        rs->AppendRecord(
+            {q.Fields(0).AsLargeInt(), q.Fields(1).AsLargeInt(), q.Fields(2).AsString()});
     return data::SaveDataSetToBytes(*rs);
 }
 
@@ -295,20 +311,27 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
 
     // The head and the rows are the original's.
     const std::string vd = ArrayTable(doc->Array, "SYS_VD");
-    std::vector<data::Value> head = {ctx.Godina, ctx.Mesec, ctx.Arh.Sar1, ctx.Arh.Sar2,
-                                     core::ToIsoDate(dataSch), ctx.Spot, kReversal,
-                                     original.Sar1, original.Sar2,
+    std::vector<data::Value> head = {ctx.Godina,
+                                     ctx.Mesec,
+                                     ctx.Arh.Sar1,
+                                     ctx.Arh.Sar2,
+                                     core::ToIsoDate(dataSch),
+                                     ctx.Spot,
+                                     kReversal,
+                                     original.Sar1,
+                                     original.Sar2,
                                      core::ToIsoDate(core::DateOf(ctx.WrittenAt)),
                                      TimeOfDayText(ctx.WrittenAt)};
     const auto key = KeyValues(*doc);
     head.insert(head.end(), key.begin(), key.end());
-    db_.Db().Execute("INSERT INTO " + ArrayTable(ctx.Array, "SYS_VD") +
-                         " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, KWidDoc, "
-                         "KStopOp, StopOp, SPOT, NPapka, KVidVal, VKurs, BelStorno, Star1, Star2, "
-                         "DataW, TimeW) SELECT ?, ?, NED, ?, ?, NDoc, DataDoc, ?, KWidDoc, KStopOp, "
-                         "StopOp, ?, NPapka, KVidVal, VKurs, ?, ?, ?, ?, ? FROM " +
-                         vd + KeyWhere(),
-                     head);
+    db_.Db().Execute(
+        "INSERT INTO " + ArrayTable(ctx.Array, "SYS_VD") +
+            " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, KWidDoc, "
+            "KStopOp, StopOp, SPOT, NPapka, KVidVal, VKurs, BelStorno, Star1, Star2, "
+            "DataW, TimeW) SELECT ?, ?, NED, ?, ?, NDoc, DataDoc, ?, KWidDoc, KStopOp, "
+            "StopOp, ?, NPapka, KVidVal, VKurs, ?, ?, ?, ?, ? FROM " +
+            vd + KeyWhere(),
+        head);
     std::vector<data::Value> rows = {ctx.Godina, ctx.Mesec, ctx.Arh.Sar1, ctx.Arh.Sar2};
     rows.insert(rows.end(), key.begin(), key.end());
     db_.Db().Execute("INSERT INTO " + ArrayTable(ctx.Array, "SYS_VR") +

@@ -36,8 +36,8 @@ struct PostedDocument {
     ArchiveNumbers Arh;
     std::string NDoc;
     std::optional<core::DateTime> DataSch;
-    int Spot = 0;      // the user who entered it
-    int BelStorno = 0; // 0, kReversed or kReversal
+    int Spot = 0;        // the user who entered it
+    int BelStorno = 0;   // 0, kReversed or kReversal
     ArchiveNumbers Star; // the document a reversal reverses
 };
 

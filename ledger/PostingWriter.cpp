@@ -50,8 +50,7 @@ void AddTurnover(data::Session& db, const std::string& table,
     key.emplace_back(value);
     db.Db().Execute("INSERT INTO " + table + " (" + cols + "FDate, LDate, " + col + ") VALUES (" +
                         marks + "?, ?, ?) ON CONFLICT (" + keys + ") DO UPDATE SET " + col +
-                        " = ROUND(" + col + " + excluded." + col + ", " +
-                        std::to_string(decimals) +
+                        " = ROUND(" + col + " + excluded." + col + ", " + std::to_string(decimals) +
                         "), FDate = MIN(COALESCE(FDate, excluded.FDate), excluded.FDate), "
                         "LDate = MAX(COALESCE(LDate, excluded.LDate), excluded.LDate)",
                     key);
@@ -66,23 +65,23 @@ void AddTurnovers(data::Session& db, const PostingContext& ctx, const PostingLin
     const std::string date = core::ToIsoDate(ctx.DataSch);
     const int m = ctx.Mesec, y = ctx.Godina;
     const auto table = [&](const char* stem) { return ArrayTable(ctx.Array, stem); };
-    const std::vector<std::string> ams = {"Godina", "Smetka", "An1", "An2", "An3",
-                                          "An4",    "An5",    "BelS"};
+    const std::vector<std::string> ams = {"Godina", "Smetka", "An1", "An2",
+                                          "An3",    "An4",    "An5", "BelS"};
     std::vector<std::string> amk = ams;
     amk.back() = "BelK";
     AddTurnover(db, table("S_AMS"), ams, PathKey(y, p.Dt, p.BelS), true, m, p.SumDt, dec.Amount,
                 date);
     AddTurnover(db, table("S_AMS"), ams, PathKey(y, p.Kt, p.BelS), false, m, p.SumKt, dec.Amount,
                 date);
-    AddTurnover(db, table("S_AMK"), amk, PathKey(y, p.Dt, p.BelK), true, m, p.KolDt,
-                dec.Quantity, date);
-    AddTurnover(db, table("S_AMK"), amk, PathKey(y, p.Kt, p.BelK), false, m, p.KolKt,
-                dec.Quantity, date);
+    AddTurnover(db, table("S_AMK"), amk, PathKey(y, p.Dt, p.BelK), true, m, p.KolDt, dec.Quantity,
+                date);
+    AddTurnover(db, table("S_AMK"), amk, PathKey(y, p.Kt, p.BelK), false, m, p.KolKt, dec.Quantity,
+                date);
     const std::vector<std::string> gk = {"Godina", "Smetka", "KorSm", "BelS"};
-    AddTurnover(db, table("S_GK"), gk, {y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, m, p.SumDt,
-                dec.Amount, date);
-    AddTurnover(db, table("S_GK"), gk, {y, p.Kt.Sm, p.Dt.Sm, p.BelS}, false, m, p.SumKt,
-                dec.Amount, date);
+    AddTurnover(db, table("S_GK"), gk, {y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, m, p.SumDt, dec.Amount,
+                date);
+    AddTurnover(db, table("S_GK"), gk, {y, p.Kt.Sm, p.Dt.Sm, p.BelS}, false, m, p.SumKt, dec.Amount,
+                date);
     const std::vector<std::string> ov = {"Godina", "Smetka", "BelS"};
     AddTurnover(db, table("S_OV"), ov, {y, p.Dt.Sm, p.BelS}, true, m, p.SumDt, dec.Amount, date);
     AddTurnover(db, table("S_OV"), ov, {y, p.Kt.Sm, p.BelS}, false, m, p.SumKt, dec.Amount, date);
@@ -90,8 +89,8 @@ void AddTurnovers(data::Session& db, const PostingContext& ctx, const PostingLin
 
 // One line of the chronological journal: the posting under `side`, with `other` as the
 // corresponding account.
-void WriteJournalLine(data::Session& db, const PostingContext& ctx, const PostingLine& p,
-                      int nStat, bool debitSide) {
+void WriteJournalLine(data::Session& db, const PostingContext& ctx, const PostingLine& p, int nStat,
+                      bool debitSide) {
     const std::string table = ArrayTable(ctx.Array, "S_MST");
     const AccountPath& side = debitSide ? p.Dt : p.Kt;
     const AccountPath& other = debitSide ? p.Kt : p.Dt;
@@ -181,10 +180,13 @@ void WritePostings(data::Session& db, const PostingContext& ctx,
                 "DtAn5, SumDt, KolDt, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, "
                 "Text, BelS, BelK, BelStorno, DataSch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {ctx.Godina, ctx.Mesec, ctx.Ned, ctx.Arh.Sar1, ctx.Arh.Sar2, p.SarN, nStat, p.Dt.Sm,
-             p.Dt.An[0], p.Dt.An[1], p.Dt.An[2], p.Dt.An[3], p.Dt.An[4], p.SumDt, p.KolDt, p.Kt.Sm,
-             p.Kt.An[0], p.Kt.An[1], p.Kt.An[2], p.Kt.An[3], p.Kt.An[4], p.SumKt, p.KolKt, p.Text,
-             p.BelS, p.BelK, ctx.BelStorno, core::ToIsoDate(ctx.DataSch)});
+            {ctx.Godina,   ctx.Mesec,  ctx.Ned,       ctx.Arh.Sar1,
+             ctx.Arh.Sar2, p.SarN,     nStat,         p.Dt.Sm,
+             p.Dt.An[0],   p.Dt.An[1], p.Dt.An[2],    p.Dt.An[3],
+             p.Dt.An[4],   p.SumDt,    p.KolDt,       p.Kt.Sm,
+             p.Kt.An[0],   p.Kt.An[1], p.Kt.An[2],    p.Kt.An[3],
+             p.Kt.An[4],   p.SumKt,    p.KolKt,       p.Text,
+             p.BelS,       p.BelK,     ctx.BelStorno, core::ToIsoDate(ctx.DataSch)});
         WriteJournalLine(db, ctx, p, nStat, true);
         WriteJournalLine(db, ctx, p, nStat, false);
         AddTurnovers(db, ctx, p, dec);

@@ -65,17 +65,16 @@ double AvailableQuantity(data::Session& db, const std::vector<std::string>& path
     for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         total += db.Db()
                      .QueryValue("SELECT COALESCE(SUM(DtNach - KtNach), 0) FROM " +
-                                     ArrayTable(array, "S_AMK") +
-                                     " WHERE Godina = ? AND BelK = 0" + where,
+                                     ArrayTable(array, "S_AMK") + " WHERE Godina = ? AND BelK = 0" +
+                                     where,
                                  params)
                      .AsFloat();
         auto lines = params;
         lines.emplace_back(core::ToIsoDate(date));
         total += db.Db()
                      .QueryValue("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM " +
-                                     ArrayTable(array, "S_MST") +
-                                     " WHERE Godina = ? AND BelK = 0" + where +
-                                     " AND DataSch <= ?",
+                                     ArrayTable(array, "S_MST") + " WHERE Godina = ? AND BelK = 0" +
+                                     where + " AND DataSch <= ?",
                                  lines)
                      .AsFloat();
     }

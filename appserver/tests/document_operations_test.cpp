@@ -21,12 +21,10 @@ constexpr const char* kClerkPassword = "втора";
 
 // One line of a 888 document: debit account, quantity, amount, five codes; credit account,
 // quantity, amount, five codes; text.
-std::vector<std::string> Line(const std::string& dt, const std::string& sum,
-                              const std::string& kt, const std::string& text,
-                              const std::string& qty = "0", const std::string& dtAn1 = "0",
-                              const std::string& dtAn2 = "0") {
-    return {dt, qty, sum, dtAn1, dtAn2, "0", "0", "0", kt, "0", sum, "0", "0", "0", "0", "0",
-            text};
+std::vector<std::string> Line(const std::string& dt, const std::string& sum, const std::string& kt,
+                              const std::string& text, const std::string& qty = "0",
+                              const std::string& dtAn1 = "0", const std::string& dtAn2 = "0") {
+    return {dt, qty, sum, dtAn1, dtAn2, "0", "0", "0", kt, "0", sum, "0", "0", "0", "0", "0", text};
 }
 
 struct Doc {
@@ -83,8 +81,7 @@ protected:
         return server_->Firms().Open(kDemoFirmId)->Db().QueryValue(sql).AsFloat();
     }
 
-    bool Save(Workstation& w, const Doc& d, std::int64_t& sar1, std::int64_t& sar2,
-              int user = 1) {
+    bool Save(Workstation& w, const Doc& d, std::int64_t& sar1, std::int64_t& sar2, int user = 1) {
         const auto bytes = Stream(d);
         return w.app->SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), user, 888, sar1, sar2,
                             0, "", 0, 0, {}, 0, false, 0, "");
@@ -151,10 +148,11 @@ TEST_F(DocumentOperationsTest, SavedDocumentComesBackRowForRowWithAGreaterArchiv
 TEST_F(DocumentOperationsTest, PostingsJournalAndTurnoversOfTheSavedDocument) {
     const auto arh =
         SaveOk(Manual("15.03.2024", "7", {Line("304", "1000", "401", "стоки", "5", "01", "M1")}));
-    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE SAR1 = " +
-                    std::to_string(arh.Sar1) + " AND DtSm = '304' AND KtSm = '401' AND "
-                    "SumDt = 1000 AND KolDt = 5 AND DataSch = '2024-03-15'"),
-              1);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE SAR1 = " + std::to_string(arh.Sar1) +
+              " AND DtSm = '304' AND KtSm = '401' AND "
+              "SumDt = 1000 AND KolDt = 5 AND DataSch = '2024-03-15'"),
+        1);
     // Once under the debit account, once under the credit account.
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D WHERE Smetka = '304' AND An1 = '01' "
                     "AND KorSm = '401' AND SumDt = 1000 AND SumKt = 0 AND \"No\" = 1"),
@@ -224,8 +222,8 @@ TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {
     std::int64_t sar1 = 0, sar2 = 0;
     // The builder refuses: an account that is not in the chart, an unbalanced document, a row
     // kind that 888 has not, no head.
-    EXPECT_FALSE(Save(*admin_, Manual("15.03.2024", "2", {Line("999", "10", "401", "")}), sar1,
-                      sar2));
+    EXPECT_FALSE(
+        Save(*admin_, Manual("15.03.2024", "2", {Line("999", "10", "401", "")}), sar1, sar2));
     auto unbalanced = Manual("15.03.2024", "3", {Line("304", "10", "401", "")});
     unbalanced.Rows[1].second[10] = "9";
     EXPECT_FALSE(Save(*admin_, unbalanced, sar1, sar2));
@@ -237,8 +235,8 @@ TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {
     EXPECT_FALSE(Save(*admin_, headless, sar1, sar2));
     // The clerk has no right to post 888, and nobody posts for another user.
     auto clerk = Login("3003", kClerk, kClerkPassword);
-    EXPECT_FALSE(Save(*clerk, Manual("15.03.2024", "5", {Line("304", "10", "401", "")}), sar1,
-                      sar2, kClerk));
+    EXPECT_FALSE(Save(*clerk, Manual("15.03.2024", "5", {Line("304", "10", "401", "")}), sar1, sar2,
+                      kClerk));
     EXPECT_FALSE(Save(*admin_, Manual("15.03.2024", "6", {Line("304", "10", "401", "")}), sar1,
                       sar2, kClerk));
     // A value that the stored form would split is refused with a message that names it.
@@ -249,8 +247,7 @@ TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {
             Save(*admin_, Manual("15.03.2024", "7", {line}), sar1, sar2);
             ADD_FAILURE() << bad << " was accepted";
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find("\"" + bad + "\""), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find("\"" + bad + "\""), std::string::npos) << e.what();
         }
     }
     EXPECT_EQ(sar1, 0);
@@ -272,9 +269,8 @@ TEST_F(DocumentOperationsTest, ReversalOnceOnlyAndNotInAClosedVatPeriod) {
     EXPECT_EQ(Number("SELECT DtM4 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 0);
     EXPECT_EQ(Number("SELECT KtM4 FROM DbSysD.S_AMS_D WHERE Smetka = '401'"), 0);
     EXPECT_EQ(Number("SELECT DtM4 FROM DbSysD.S_AMK_D WHERE Smetka = '304'"), 0);
-    EXPECT_EQ(Count("SELECT BelStorno FROM DbSysD.SYS_VD_D WHERE SAR1 = " +
-                    std::to_string(doc.Sar1)),
-              1);
+    EXPECT_EQ(
+        Count("SELECT BelStorno FROM DbSysD.SYS_VD_D WHERE SAR1 = " + std::to_string(doc.Sar1)), 1);
     EXPECT_EQ(Count("SELECT Star1 FROM DbSysD.SYS_VD_D WHERE BelStorno = 9 AND SAR1 = " +
                     std::to_string(sar1)),
               doc.Sar1);
@@ -295,8 +291,8 @@ TEST_F(DocumentOperationsTest, ReversalOnceOnlyAndNotInAClosedVatPeriod) {
          "'2024-04-05', 1, 1)");
     const auto rows = StoredRows();
     EXPECT_EQ(admin_->app->CheckStorno(2024, 888, closed.Sar1, closed.Sar2), 2);
-    EXPECT_FALSE(admin_->app->MakeStorno("20.04.2024", 888, closed.Sar1, closed.Sar2, again1,
-                                         again2));
+    EXPECT_FALSE(
+        admin_->app->MakeStorno("20.04.2024", 888, closed.Sar1, closed.Sar2, again1, again2));
     EXPECT_EQ(again1, -200);
     EXPECT_EQ(StoredRows(), rows);
     // No such document, and a user outside the reversal list.
@@ -329,8 +325,8 @@ TEST_F(DocumentOperationsTest, StockCheckSumsTheLinesOfAPosition) {
     lines.Rows.back().second[2] = "4"; // 6 + 4: exactly the stock
     const auto enough = Stream(lines);
     EXPECT_TRUE(admin_->app->TestNalichKol(enough, static_cast<std::int64_t>(enough.size()), "5",
-                                           "3,0,1,999,999,999,2", "15.03.2024", skl, id, need,
-                                           have, 301));
+                                           "3,0,1,999,999,999,2", "15.03.2024", skl, id, need, have,
+                                           301));
     // Before the receipt there was nothing.
     EXPECT_FALSE(admin_->app->TestNalichKol(enough, static_cast<std::int64_t>(enough.size()), "5",
                                             "3,0,1,999,999,999,2", "29.02.2024", skl, id, need,

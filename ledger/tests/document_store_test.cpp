@@ -75,8 +75,10 @@ protected:
         r.Ned = 888;
         r.User = 1;
         r.Rows.push_back({1, 1, {date, "", "Ръчно", "1", "5", date}});
-        r.Rows.push_back({2, 2, {"304", "1", amount, "01", "0", "0", "0", "0", "401", "0", amount,
-                                 "0", "0", "0", "0", "0", "ред"}});
+        r.Rows.push_back({2,
+                          2,
+                          {"304", "1", amount, "01", "0", "0", "0", "0", "401", "0", amount, "0",
+                           "0", "0", "0", "0", "ред"}});
         return r;
     }
     double Value(const std::string& sql) { return session_->Db().QueryValue(sql).AsFloat(); }
