@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/FeatureRegistry.h"
+#include "common/CatalogueExport.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "documents/JournalRestore.h"
@@ -97,12 +98,20 @@ void RegisterHandlers() {
                            AskFirst("Специална обработка при прекъсване?", false));
 }
 
+std::string TextArg(const FeatureCall& call, std::size_t i) {
+    return i < call.Args.size() ? call.Args[i].AsString() : std::string();
+}
+
 void RegisterProcedures() {
     RegisterFeatureProcedure("RestoreFromSavar",
                              [](FeatureCall&) { documents::RestoreFromSavar(); });
-    RegisterFeatureProcedure("ShowPlainMessage", [](FeatureCall& call) {
-        ui::ShowPlainMessage(call.Args.empty() ? std::string() : call.Args[0].AsString());
+    RegisterFeatureProcedure("ShowPlainMessage",
+                             [](FeatureCall& call) { ui::ShowPlainMessage(TextArg(call, 0)); });
+    RegisterFeatureProcedure("ExportCataloguesXml", [](FeatureCall& call) {
+        common::ExportCataloguesXml(TextArg(call, 0), nullptr, TextArg(call, 2));
     });
+    RegisterFeatureProcedure("ImportCataloguesOnServer",
+                             [](FeatureCall&) { common::ImportCataloguesOnServer(); });
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
 #include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
-#include "app/DocumentServicesSetup.h"
 #include "app/LocalUsers.h"
+#include "app/ShellServices.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "common/LocalSession.h"
@@ -133,7 +133,7 @@ bool RestartExecutable(const std::string& exePath) {
 
 int RunProgram(const std::vector<std::string>& args, const std::string& exePath) {
     core::SetDotFormatSettings();
-    InstallDocumentServices();
+    InstallShellServices();
     ProgramExitCode = 0;
     UpdateInstalled = false;
     ui::Application& application = ui::App();

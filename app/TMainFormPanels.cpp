@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/FeatureDispatch.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyedWrites.h"
 #include "common/LocalSession.h"
@@ -47,12 +48,14 @@ void WriteExtendData(int kind, const std::string& value) {
     }
 }
 
-// The code of a catalogue row asked from the user, starting at `start`; empty when cancelled.
-std::string AskCatalogCode(const std::string& caption, const std::string& start) {
-    std::string value = start;
-    if (!ui::InputQuery(caption, "Код:", value))
-        return {};
-    return core::Trim(value);
+// The pick list of a catalogue of the panel: the chosen key, empty on cancel.
+std::string PickPanelCode(const std::string& alias, const std::string& table,
+                          const std::string& shown, int menu1, int menu2, int feature,
+                          const std::string& caption, const std::string& start) {
+    std::string result;
+    common::ShowHelpList(start, alias, table, "Id", shown, "", "", "", menu1, menu2, feature,
+                         caption, "", 320, result);
+    return core::Trim(result);
 }
 
 bool IsDigitKey(char32_t c) {
@@ -103,7 +106,8 @@ void TMainForm::SetBranchCaption(const std::string& text) {
 void TMainForm::KlonEClick() {
     const std::string before = KlonE.Text();
     for (;;) {
-        const std::string code = AskCatalogCode("801. Структура на предприятието", KlonE.Text());
+        const std::string code = PickPanelCode("FBDATA", "F_Struct", "Text_Text", 4, 802, 801,
+                                               "801. Структура на предприятието", KlonE.Text());
         if (code.empty()) {
             KlonE.SetText(before);
             return;
@@ -158,7 +162,8 @@ void TMainForm::EditPapkaChange() {
 }
 
 void TMainForm::EditPapkaDblClick() {
-    const std::string code = AskCatalogCode("805. Картотека - папки", EditPapka.Text());
+    const std::string code = PickPanelCode("DBKart", "papki", "name", 4, 801, 805,
+                                           "805. Картотека - папки", EditPapka.Text());
     if (!code.empty())
         EditPapka.SetText(code);
 }
@@ -166,7 +171,8 @@ void TMainForm::EditPapkaDblClick() {
 void TMainForm::EditZvenoClick() {
     const std::string before = EditZveno.Text();
     for (;;) {
-        const std::string code = AskCatalogCode("343. Звена", EditZveno.Text());
+        const std::string code = PickPanelCode("DBKart", "Zvena", "Text_Text", 4, 330, 343,
+                                               "343. Звена", EditZveno.Text());
         if (code.empty()) {
             EditZveno.SetText(before);
             return;

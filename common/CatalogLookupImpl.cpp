@@ -1,6 +1,7 @@
 // The prompts' catalogue lookup over KartNoToName and KartFind.
 #include "common/CatalogLookupImpl.h"
 
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 
 namespace common {
@@ -38,8 +39,20 @@ std::optional<std::string> CatalogLookupImpl::AskMaterial(const std::string&) {
     return std::nullopt;
 }
 
-std::optional<PickedRow> CatalogLookupImpl::PickFromCatalog(const CatalogPickRequest&) {
-    return std::nullopt;
+std::optional<PickedRow> CatalogLookupImpl::PickFromCatalog(const CatalogPickRequest& request) {
+    std::string fields = request.TextField;
+    if (!request.OtherFields.empty())
+        fields += (fields.empty() ? "" : ",") + request.OtherFields;
+    const int place = request.Centered ? -2 : -1;
+    std::string text, key;
+    ShowHelpListEx(request.StartText, request.Alias, request.Table, request.KeyField, fields,
+                   request.Filter, request.TextField, text, request.L1, request.L2, request.L3,
+                   request.Caption, request.Width > 0 ? request.Width : -1,
+                   request.Height > 0 ? request.Height : -1, place, place, !request.Titles.empty(),
+                   request.Titles, "", "", "", false, "", "", nullptr, key);
+    if (key.empty())
+        return std::nullopt;
+    return PickedRow{key, text};
 }
 
 } // namespace common

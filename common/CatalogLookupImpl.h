@@ -12,7 +12,8 @@ public:
     bool AFind(const std::string& alias, const std::string& table, const std::string& locateFields,
                const std::string& values, const std::string& returnFields,
                std::string& result) override;
-    // The pick lists belong to the pick-list window; until it is installed they choose nothing.
+    // The document pick lists and the material step belong to their subsystems; until they are
+    // installed they choose nothing. The catalogue pick list is the pick-list window's.
     std::optional<std::string> PickOpenDocument(int kind, const std::string& material,
                                                 const std::string& customerFilter, int year,
                                                 int month) override;

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -46,6 +47,30 @@ bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std:
     const data::Bytes params = ValuesStream(values);
     return ConnectedServer().GetSQLResultFieldsP(
         sql, params, static_cast<std::int64_t>(params.size()), fields, res, 1);
+}
+
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
+                    std::unique_ptr<data::MemTable>& rows) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    bool ok = false;
+    if (values.empty()) {
+        ok = ConnectedServer().GetSQLResultTb(sql, stream, size, idx, dbId);
+    } else {
+        const data::Bytes params = ValuesStream(values);
+        ok = ConnectedServer().GetSQLResultTbP(
+            sql, params, static_cast<std::int64_t>(params.size()), stream, size, idx, dbId);
+    }
+    if (!ok || !stream)
+        return false;
+    return data::StreamToClientDataSet(stream, rows, size, idx, true) && rows;
+}
+
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, std::int32_t dbId,
+                    std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
+    const data::Bytes params = ValuesStream(values);
+    return ConnectedServer().GetSQLResultTbP(sql, params, static_cast<std::int64_t>(params.size()),
+                                             stream, size, idx, dbId);
 }
 
 } // namespace common

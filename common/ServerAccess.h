@@ -1,6 +1,8 @@
 // The connected application server as the shared helpers reach it, and reads through its
 // client SQL operations with bound ":name" values.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,13 @@
 #include "platform/data/Value.h"
 
 class TServerMethods1Client;
+namespace data {
+class MemTable;
+}
+
+namespace data {
+class Stream;
+}
 
 namespace common {
 
@@ -21,5 +30,15 @@ using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name with
 // and res is empty: callers read an empty res as no row, whatever the answer.
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res);
+
+// GetSQLResultTb (GetSQLResultTbP with values) on database dbId, the rows loaded into a new
+// table. False when the server refused the statement or the rows did not load.
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
+                    std::unique_ptr<data::MemTable>& rows);
+
+// GetSQLResultTbP: the rows of sql with the values bound, as a result stream with its size.
+// idx goes in as the result index the caller asks for. False when the server refused it.
+bool ServerSqlTable(const std::string& sql, const SqlValues& values, std::int32_t dbId,
+                    std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx);
 
 } // namespace common

@@ -27,8 +27,6 @@ struct DocumentServices {
     // The main window's inactivity timer, stopped (false) and started again (true) around long
     // saves; nothing when not installed.
     std::function<void(bool running)> SetInactivityTimer;
-    // The user's activity restarts the session countdown; nothing when not installed.
-    std::function<void()> ResetSessionClock;
     // Opens a "mailto:" link in the user's mail program; the desktop's opener when not
     // installed.
     std::function<void(const std::string& link)> OpenMailLink;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ServerAccess.h"
+#include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
 #include "documents/LocalDocumentStore.h"
 #include "documents/PostedDocuments.h"
@@ -75,8 +76,7 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
         } else if (LocalStore().Save) {
             ok = LocalStore().Save(r, Sar1, Sar2);
         }
-        if (Services().ResetSessionClock)
-            Services().ResetSessionClock();
+        common::ResetSessionClock();
     }
     if (!ok) {
         auto frm = ui::MakeForm<TErrorFrm>();

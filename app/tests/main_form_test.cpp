@@ -11,6 +11,7 @@
 #include "admin/PasswordHash.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "app/tests/LocalWorkstation.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -39,22 +40,6 @@ struct Opened {
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-main-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        admin::FirmSeed seed;
-        seed.FirmName = "Демо фирма";
-        seed.Users.push_back(
-            {12, "Иван Петров", admin::HashPassword("x1234", admin::PasswordCost::Minimum), false});
-        admin::SeedFirmData(*session_, seed);
-        common::SetLocalSession(session_.get());
-        ServerMode = false;
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
-        common::CurrentUserNo = 12;
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
         SetFeatureOpener([this](int m1, int m2, int f, const std::string& c) {
             opened_.push_back({m1, m2, f, c});
         });
@@ -62,12 +47,6 @@ protected:
     void TearDown() override {
         form_.reset();
         SetFeatureOpener(nullptr);
-        dm_.reset();
-        common::SetRegSettingsStore(nullptr);
-        common::SetLocalSession(nullptr);
-        store_.reset();
-        session_.reset();
-        std::filesystem::remove_all(dir_);
     }
     // The rights dataset of the rows (menu1, menu2, feature).
     void Rights(std::initializer_list<std::array<int, 3>> rows) {
@@ -91,10 +70,9 @@ protected:
     ui::MenuItem& Top(int i) { return *form_->MainM.Items().Items(i); }
 
     ui::TestDriver driver_;
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    testing::LocalWorkstation ws_{"main"};
+    data::Session* session_ = &ws_.Store();
+    TDataSnapClient_Frm* dm_ = &ws_.Module();
     ui::Owned<TMainForm> form_;
     std::vector<Opened> opened_;
 };

@@ -59,10 +59,12 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Table Banks of the catalogue alias with two rows (one dated 15.03.2019).
+    // Table Banks of the catalogue alias, in place of the catalogue's own, with two rows (one
+    // dated 15.03.2019).
     void Seed(int firm, const std::string& firstName) {
         data::Session s(server_->Firms().FirmDir(firm));
-        s.Db().ExecuteScript("CREATE TABLE IF NOT EXISTS DBKart.Banks (Kod INTEGER PRIMARY KEY,"
+        s.Db().ExecuteScript("DROP TABLE IF EXISTS DBKart.Banks;"
+                             "CREATE TABLE DBKart.Banks (Kod INTEGER PRIMARY KEY,"
                              " Name VARCHAR(40), Datum DATE)");
         s.Db().Execute("INSERT INTO DBKart.Banks VALUES (1, ?, '2019-03-15')", {firstName});
         s.Db().Execute("INSERT INTO DBKart.Banks VALUES (2, 'Втора банка', '2020-01-02')");

@@ -74,5 +74,19 @@ TEST(CalendarTest, PickDateWritesTheDayOrLeavesTheFieldAlone) {
     EXPECT_FALSE(PickDate(onForm));
 }
 
+TEST(CalendarTest, PickDateEnterTwiceWritesToday) {
+    TestDriver driver; // today: 05.06.2019
+    auto host = ui::MakeForm<ui::Form>("DocForm");
+    ui::MaskEdit field(host.get(), "DataDoc");
+    field.SetText("01.01.2019");
+    driver.OnModal("TCalendar_Frm", [&](ui::Form& form) {
+        driver.PressKey(form, ui::VK_RETURN);
+        EXPECT_EQ(form.ModalResult(), ui::mrNone); // the first Enter only selects the day
+        driver.PressKey(form, ui::VK_RETURN);
+    });
+    EXPECT_TRUE(PickDate(field));
+    EXPECT_EQ(field.Text(), "05.06.2019");
+}
+
 } // namespace
 } // namespace common

@@ -2,6 +2,7 @@
 // that leaves the form's record set for a second try, and the inactivity timer of long saves.
 #include <gtest/gtest.h>
 
+#include "common/ShellHooks.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/TErrorFrm.h"
 #include "documents/tests/LocalFixture.h"
@@ -143,7 +144,7 @@ TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
     Services().SetInactivityTimer = [&](bool on) {
         events.push_back(on ? "timer on" : "timer off");
     };
-    Services().ResetSessionClock = [&] { events.push_back("activity"); };
+    common::SetSessionClockReset([&] { events.push_back("activity"); });
     auto saver = LocalStore().Save;
     LocalStore().Save = [&](const SaveRequest& r, std::int64_t& s1, std::int64_t& s2) {
         events.push_back("save " + std::to_string(r.SNOM));
@@ -167,6 +168,7 @@ TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
     };
     EXPECT_THROW(Save(s, 838, s1, s2), std::runtime_error);
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "timer on"}));
+    common::SetSessionClockReset(nullptr);
 }
 
 class ServerSave : public LocalFixture {

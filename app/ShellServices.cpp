@@ -1,0 +1,63 @@
+// The hooks of common/ filled by the shell.
+#include "app/ShellServices.h"
+
+#include "app/FeatureDispatch.h"
+#include "app/TMainForm.h"
+#include "common/CatalogueExport.h"
+#include "common/HelpList.h"
+#include "common/SessionValues.h"
+#include "common/ShellHooks.h"
+#include "documents/DocumentServices.h"
+#include "documents/TErrorFrm.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/InputBox.h"
+
+namespace app {
+
+void InstallShellServices() {
+    common::SetFeatureOpener(&OpenFeature);
+    common::SetSessionClockReset([] { ResetSessionClock(); });
+    common::CatalogueExportHooks hooks;
+    hooks.SelectDirectory = [](const std::string& start) {
+        std::string folder = start;
+        return ui::InputQuery("Избор на папка", "Папка за експорт:", folder) ? folder
+                                                                             : std::string();
+    };
+    hooks.SessionTimer = [](bool run) {
+        if (MainForm != nullptr)
+            MainForm->LockTimer.SetEnabled(run);
+    };
+    hooks.ResetSessionClock = [] { ResetSessionClock(); };
+    hooks.ShowResultList = [](data::MemTable& rows, const common::ResultListLayout& layout) {
+        std::string captions, key, shown, extra, result;
+        for (std::size_t i = 0; i < layout.Columns.size() && i < rows.FieldDefs().size(); ++i) {
+            if (!captions.empty())
+                captions += "@";
+            captions += layout.Columns[i].Title + "#" + std::to_string(layout.Columns[i].Width);
+        }
+        for (std::size_t i = 0; i < rows.FieldDefs().size(); ++i) {
+            const std::string& name = rows.FieldDefs()[i].Name;
+            if (i == 0)
+                key = name;
+            else
+                shown += (shown.empty() ? "" : ",") + name;
+        }
+        common::ShowHelpListEx("", "LocalCDS", "", key, shown, "", "", extra, 0, 0, 0, "",
+                               layout.Width > 0 ? layout.Width : -1, -1, -2, -2, !captions.empty(),
+                               captions, "", "", "", false, "", "", &rows, result);
+    };
+    common::SetCatalogueExportHooks(std::move(hooks));
+    documents::Services().SetInactivityTimer = [](bool running) {
+        if (MainForm != nullptr)
+            MainForm->LockTimer.SetEnabled(running);
+    };
+    ShowDatabaseError = [](const std::string& message, const std::string& report) {
+        auto frm = ui::MakeForm<documents::TErrorFrm>();
+        frm->ErrLb.SetCaption(message);
+        frm->SBOdy = report;
+        frm->FirmaNameCap = common::FirmText("f_text");
+        frm->ShowModal();
+    };
+}
+
+} // namespace app

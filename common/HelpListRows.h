@@ -1,0 +1,32 @@
+// The rows of a pick list: read from the local data (local mode, and the alias Temp always) or
+// through the application server, with the statement's values bound on both paths.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ServerAccess.h"
+
+namespace data {
+class MemTable;
+}
+
+namespace common {
+
+enum class HelpListRead { Loaded, NoData, TransferError };
+
+// Whether a list over the alias (without "@") reads the local data.
+bool HelpListReadsLocally(const std::string& Alias);
+
+// Reads the statement's rows into a new table. Locally on common::LocalSession() (core::Error
+// when there is none; SQL errors throw). On the server through GetSQLResultTbP, with database
+// 1 and result index 100 for "FBDATA", 0 and 0 otherwise: NoData when the server answers with
+// nothing, TransferError when its stream cannot be loaded.
+HelpListRead ReadHelpListRows(const std::string& Alias, const std::string& SQL,
+                              const SqlValues& Values, std::unique_ptr<data::MemTable>& Rows);
+
+// The column names of a table of the alias, from a statement that reads no row. Throws
+// core::Error when the table cannot be read.
+std::vector<std::string> HelpListTableColumns(const std::string& Alias, const std::string& Table);
+
+} // namespace common

@@ -1,0 +1,21 @@
+// The application shell's services that the shared helpers call: opening a feature through the
+// dispatcher and restarting the session countdown. The shell sits above this folder, so the
+// program installs them here at start-up.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace common {
+
+using FeatureOpener =
+    std::function<void(int menu1, int menu2, int feature, const std::string& caption)>;
+// An empty function uninstalls.
+void SetFeatureOpener(FeatureOpener opener);
+// Opens the feature through the installed dispatcher; nothing when none is installed.
+void OpenFeature(int Menu1, int Menu2, int Feature, const std::string& Caption);
+
+void SetSessionClockReset(std::function<void()> reset);
+// User activity: restarts the session countdown when one is installed.
+void ResetSessionClock();
+
+} // namespace common

@@ -1,0 +1,179 @@
+// The pick lists in server mode against the application server in-process: the rows come from
+// the firm's databases with the filter's values bound, and the Temp lists stay local.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "admin/PasswordHash.h"
+#include "appserver/AppServer.h"
+#include "common/CataloguePickLists.h"
+#include "common/HelpList.h"
+#include "common/LocalSession.h"
+#include "common/ShellHooks.h"
+#include "common/TFormHelp.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/data/Session.h"
+#include "platform/net/RpcClient.h"
+#include "platform/ui/TestDriver.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace common {
+namespace {
+
+std::vector<std::string> Keys(TFormHelp& w) {
+    std::vector<std::string> out;
+    const int at = w.CDSHelp.FieldByName("KF").Index();
+    for (int i = 0; i < w.CDSHelp.RecordCount(); ++i)
+        out.push_back(w.CDSHelp.RowAt(i)[static_cast<std::size_t>(at)].AsString());
+    return out;
+}
+
+class HelpListServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = core::TempRoot() + "/pelva-help-srv-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir_);
+        appserver::ServerOptions o;
+        o.DataDir = dir_;
+        o.ListenPort = 0;
+        o.AdminPassword = "Админ-парола 1";
+        o.PasswordCost = admin::PasswordCost::Minimum;
+        srv_ = std::make_unique<appserver::AppServer>(o);
+        srv_->Open();
+        srv_->Start();
+        FirmExec("INSERT INTO DBKart.Skld VALUES ('1', 'Централен'), ('2', 'Цех');"
+                 "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, BlockFl) VALUES"
+                 " ('100', 'Алфа', '3', 0), ('200', 'Бета', '3', 1), ('300', 'Гама', '4', 0),"
+                 " ('400', 'Делта', '3', NULL);"
+                 "INSERT INTO DBKart.Variant VALUES ('10', 'Десети'), ('2', 'Втори'),"
+                 " ('1', 'Първи');");
+        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
+                      5000);
+        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
+        std::string session = "1001";
+        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
+        std::string msg;
+        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
+        SetLocalSession(nullptr); // every list but Temp must come from the server
+        ServerMode = true;
+    }
+    void TearDown() override {
+        ServerMode = false;
+        SetFeatureOpener(nullptr);
+        SetLocalSession(nullptr);
+        LastCardKey.clear();
+        if (dm_)
+            dm_->AppServer.reset();
+        dm_.reset();
+        srv_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void FirmExec(const std::string& sql) {
+        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
+        firm.Db().ExecuteScript(sql);
+    }
+
+    ui::TestDriver driver_;
+    std::string dir_;
+    std::unique_ptr<appserver::AppServer> srv_;
+    net::RpcClient conn_;
+    std::unique_ptr<core::SettingsStore> store_;
+    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    ui::Edit edit_{nullptr, "Edit1"};
+};
+
+TEST_F(HelpListServer, CataloguesComeFromTheServerWithTheFilterBound) {
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormHelp&>(f);
+        EXPECT_EQ(Keys(w), (std::vector<std::string>{"100", "400"}));
+        w.CDSHelp.Last();
+        driver_.Click(w.OkBtn);
+    });
+    std::string result;
+    ShowCustomerHelp(edit_, "Grupa='3'", result);
+    EXPECT_EQ(result, "400");
+
+    // Posting variants of DBKart in the order of their numbers.
+    data::MemTable doc;
+    doc.AddFieldDef("Vari", data::FieldType::String, 10);
+    doc.CreateDataSet();
+    doc.AppendRecord({""});
+    ui::Edit vari{nullptr, "VariEdit"};
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormHelp&>(f);
+        EXPECT_EQ(Keys(w), (std::vector<std::string>{"1", "2", "10"}));
+        driver_.Click(w.OkBtn);
+    });
+    PickPostingVariant(doc, vari, "Vari");
+    EXPECT_EQ(doc.FieldByName("Vari").AsString(), "1");
+
+    // A filter's text stays a value on the server too.
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        EXPECT_EQ(dynamic_cast<TFormHelp&>(f).CDSHelp.RecordCount(), 0);
+        driver_.Click(*f.FindControl("ExitBtn"));
+    });
+    ShowCustomerHelp(edit_, "Text_Text='x'' OR ''1''=''1'", result);
+    EXPECT_EQ(result, "");
+}
+
+TEST_F(HelpListServer, TheCatalogueButtonReadsTheListAgainFromTheServer) {
+    dm_->CDSPrava = std::make_unique<data::MemTable>();
+    for (int level = 1; level <= 3; ++level)
+        dm_->CDSPrava->AddFieldDef("SVIRAL" + std::to_string(level) + "_id",
+                                   data::FieldType::Integer);
+    dm_->CDSPrava->CreateDataSet();
+    dm_->CDSPrava->AppendRecord({4, 702, 756});
+    SetFeatureOpener([&](int, int, int, const std::string&) {
+        FirmExec("INSERT INTO DBKart.Skld VALUES ('7', 'Склад 7')");
+        LastCardKey = "7";
+    });
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormHelp&>(f);
+        EXPECT_EQ(Keys(w), (std::vector<std::string>{"1", "2"}));
+        driver_.Click(w.KartBitBtn);
+        EXPECT_EQ(Keys(w), (std::vector<std::string>{"1", "2", "7"}));
+        driver_.Click(w.OkBtn);
+    });
+    std::string result;
+    ShowWarehouseHelp(edit_, result);
+    EXPECT_EQ(result, "7");
+}
+
+TEST_F(HelpListServer, TempListsAreReadLocally) {
+    const std::string local = dir_ + "/local";
+    data::Session s(local);
+    s.Db().ExecuteScript("CREATE TABLE temp.Spr1 (Id VARCHAR(10), Text_Text VARCHAR(20));"
+                         "INSERT INTO temp.Spr1 VALUES ('5', 'Пет'), ('12', 'Дванайсет')");
+    SetLocalSession(&s);
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormHelp&>(f);
+        EXPECT_EQ(Keys(w), (std::vector<std::string>{"5", "12"}));
+        driver_.Click(w.OkBtn);
+    });
+    std::string result;
+    ShowHelpList("", "Temp", "Spr1", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "", 320, result);
+    EXPECT_EQ(result, "5");
+    SetLocalSession(nullptr);
+}
+
+TEST_F(HelpListServer, NothingFromTheServerOpensNoWindow) {
+    // The server refuses a list over a table it does not have: no window, an empty result.
+    std::string result = "x";
+    ShowHelpList("", "FBDATA", "NoSuchTable", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "", 320,
+                 result);
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни!");
+    EXPECT_TRUE(driver_.ShownForms().empty());
+    EXPECT_EQ(PickListLevel, 0);
+}
+
+} // namespace
+} // namespace common
