@@ -12,6 +12,19 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 }
 
+std::string StornoCheckMessage(std::int32_t code) {
+    switch (code) {
+    case 1:
+        return "Документът вече е сторниран или сам е сторно документ!";
+    case 2:
+        return "Документа, не може да бъде сторниран - намира се в приключен ДДС период!";
+    case 3:
+        return "Не съществува такъв документ!";
+    default:
+        return "Документът не може да бъде сторниран!";
+    }
+}
+
 TStornoForm::TStornoForm(ui::Component* owner) : ui::Form(owner, "StornoForm") {
     SetCaption("Сторниране на документи");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -76,10 +89,10 @@ void TStornoForm::StornoBtnClick() {
         return;
     }
     const auto ned = core::TryStrToInt(core::Trim(NEDL.Text())).value_or(0);
-    if (CheckStorno(static_cast<std::int32_t>(Number(GodE).value_or(0)), ned,
-                    Number(ANE1).value_or(0), Number(ANE2).value_or(0)) > 0) {
-        ui::ShowMessageDialog("Документът е сторно документ и не може да бъде сторниран!",
-                              ui::mtWarning, kCaption, {ui::mbOK});
+    const std::int32_t check = CheckStorno(static_cast<std::int32_t>(Number(GodE).value_or(0)), ned,
+                                           Number(ANE1).value_or(0), Number(ANE2).value_or(0));
+    if (check > 0) {
+        ui::ShowMessageDialog(StornoCheckMessage(check), ui::mtWarning, kCaption, {ui::mbOK});
         SetModalResult(ui::mrCancel);
         return;
     }

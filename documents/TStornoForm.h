@@ -1,16 +1,21 @@
 // The reversal dialog "Сторниране на документи": the document to reverse (type, year, month,
 // archive numbers), the accounting date of the reversal and the reason. "Сторно" is usable once
-// the date and the numbers are valid, refuses an empty reason, and cancels when the document is
-// itself a reversal.
+// the date and the numbers are valid, refuses an empty reason, and cancels when the reversal
+// check finds that the document may not be reversed.
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
 namespace documents {
+
+// The warning for a reversal check above 0: 1 reversed already or itself a reversal, 2 in a
+// closed VAT period, 3 no such document.
+std::string StornoCheckMessage(std::int32_t code);
 
 class TStornoForm : public ui::Form {
 public:

@@ -168,8 +168,8 @@ TEST_F(Storno, DialogRefusesAnEmptyReasonAndAReversalOfAReversal) {
     EXPECT_EQ(MessageTexts(),
               (std::vector<std::string>{"Не е посочена причина за сторнирането!\r\nМоля, "
                                         "попълнете полето за да продължите!",
-                                        "Документът е сторно документ и не може да бъде "
-                                        "сторниран!"}));
+                                        "Документът вече е сторниран или сам е сторно "
+                                        "документ!"}));
     EXPECT_TRUE(stornos.empty());
 }
 
