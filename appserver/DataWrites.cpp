@@ -43,16 +43,6 @@ bool IsSecret(const CardTable& t) {
            (core::SameText(t.Name, "SPOTR") || core::SameText(t.Name, "Prava"));
 }
 
-bool HasRight(data::Session& db, int userId, int l1, int l2, int l3) {
-    if (l1 == 0)
-        return true;
-    return db.Db()
-               .QueryValue("SELECT count(*) FROM DBPelva.Prava WHERE Spotr_Id = ? AND Spotr_L1 = ? "
-                           "AND Spotr_L2 = ? AND Spotr_L3 = ?",
-                           {userId, l1, l2, l3})
-               .AsLargeInt() > 0;
-}
-
 std::vector<std::string> SplitBy(const std::string& text, const std::string& sep) {
     std::vector<std::string> out;
     if (sep.empty())
@@ -94,6 +84,16 @@ void KeyOf(const CardTable& t, const std::string& idx, std::size_t wanted,
 }
 
 } // namespace
+
+bool HasRight(data::Session& db, int userId, int l1, int l2, int l3) {
+    if (l1 == 0)
+        return true;
+    return db.Db()
+               .QueryValue("SELECT count(*) FROM DBPelva.Prava WHERE Spotr_Id = ? AND Spotr_L1 = ? "
+                           "AND Spotr_L2 = ? AND Spotr_L3 = ?",
+                           {userId, l1, l2, l3})
+               .AsLargeInt() > 0;
+}
 
 void CheckMayRead(const CardTable& t) {
     if (IsSecret(t))

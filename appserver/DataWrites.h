@@ -18,6 +18,9 @@ struct Writer {
     bool IsAdmin = false;
 };
 
+// Whether the user has the right of feature l1/l2/l3 in the firm (l1 = 0: every user).
+bool HasRight(data::Session& db, int userId, int l1, int l2, int l3);
+
 // Throws core::Error unless the writer may change the table (see the list in DataWrites.cpp).
 void CheckMayWrite(data::Session& db, const Writer& who, const CardTable& t);
 // Throws core::Error for the tables whose rows never leave the server (users and passwords).

@@ -3,15 +3,15 @@
 // server time and the remote shutdown. Every other operation keeps the generated default (an
 // error naming it).
 #pragma once
-#include "appserver/DataOperations.h"
+#include "appserver/DocumentOperations.h"
 
 namespace appserver {
 
 class AppServer;
 
-class TServerMethods1 : public DataOperations {
+class TServerMethods1 : public DocumentOperations {
 public:
-    explicit TServerMethods1(AppServer& server) : DataOperations(server) {}
+    explicit TServerMethods1(AppServer& server) : DocumentOperations(server) {}
 
     // "version@dd.MM.yyyy@backuphost:port" with WithDateCreated, else the version alone.
     std::string GetServerVersion(const server::CallContext& ctx,

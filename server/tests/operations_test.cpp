@@ -69,7 +69,7 @@ TEST(OperationsTest, SampleSignaturesOfEveryFamily) {
         "int64; var Sar2: int64; STORNO: int32; SchDataStStr: text; Star1: int64; Star2: "
         "int64; SMOStream: stream; SMOStreamSize: int64; MarkForExportFL: bool; SImport: int32; "
         "RealDateTimeStr: text): bool",
-        "ExtractDocument(Godina: int32; Mesec: int32; NED: int32; STAR1: int32; STAR2: int32; "
+        "ExtractDocument(Godina: int32; Mesec: int32; NED: int32; STAR1: int64; STAR2: int64; "
         "UseNED: bool; var UsrId: int32; var DocStream: stream; var RDSSize: int64; var "
         "RDSIdx: int64; GetAllFields: bool; DataSch: text; FiltBelR: text): bool",
         "Zaqvka2Partidi(TmpStream: stream; TmpSize: int64; Cust: text; ZN: text; DataSch: "

@@ -1,0 +1,337 @@
+// Posting, extraction, lookup and reversal of documents on the server in-process (127.0.0.1,
+// port 0) through the generated proxy, with manual posting documents (type 888).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "appserver/tests/CardFixture.h"
+#include "ledger/DocumentStore.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
+
+namespace appserver::testing {
+namespace {
+
+constexpr int kClerk = 2; // a user of the firm without the right to post 888
+constexpr const char* kClerkPassword = "втора";
+
+// One line of a 888 document: debit account, quantity, amount, five codes; credit account,
+// quantity, amount, five codes; text.
+std::vector<std::string> Line(const std::string& dt, const std::string& sum, const std::string& kt,
+                              const std::string& text, const std::string& qty = "0",
+                              const std::string& dtAn1 = "0", const std::string& dtAn2 = "0") {
+    return {dt, qty, sum, dtAn1, dtAn2, "0", "0", "0", kt, "0", sum, "0", "0", "0", "0", "0", text};
+}
+
+struct Doc {
+    std::vector<std::pair<std::int64_t, std::vector<std::string>>> Rows; // TipRec, values
+};
+
+Doc Manual(const std::string& date, const std::string& number,
+           const std::vector<std::vector<std::string>>& lines) {
+    Doc d;
+    d.Rows.push_back({1, {date, "", "Ръчно осчетоводяване", "1", number, date}});
+    for (const auto& l : lines)
+        d.Rows.push_back({2, l});
+    return d;
+}
+
+// The record set as a document window sends it: one value per line of SUD.
+data::Bytes Stream(const Doc& d) {
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> s;
+    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, s));
+    std::int64_t no = 0;
+    for (const auto& [kind, values] : d.Rows) {
+        std::string sud;
+        for (const auto& v : values)
+            sud += v + "\r\n";
+        rs->AppendRecord({++no, kind, sud});
+    }
+    return data::SaveDataSetToBytes(*rs);
+}
+
+class DocumentOperationsTest : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        UserRecord u;
+        u.Id = kClerk;
+        u.Name = "Потребител 2";
+        u.PassHash = admin::HashPassword(kClerkPassword, admin::PasswordCost::Minimum);
+        server_->Store().AddUser(u);
+        server_->Store().AddFirmUser(kDemoFirmId, kClerk);
+        server_->Firms().Prepare(kDemoFirmId, {"", {{kClerk, u.Name, "", false}}});
+        Exec("INSERT INTO DBPelva.Prava VALUES (2, 4, 702, 777)");
+        admin_ = Login("1001");
+    }
+    void TearDown() override {
+        admin_.reset();
+        CardFixture::TearDown();
+    }
+    void Exec(const std::string& sql) { server_->Firms().Open(kDemoFirmId)->Db().Execute(sql); }
+    std::int64_t Count(const std::string& sql) {
+        return server_->Firms().Open(kDemoFirmId)->Db().QueryValue(sql).AsLargeInt();
+    }
+    double Number(const std::string& sql) {
+        return server_->Firms().Open(kDemoFirmId)->Db().QueryValue(sql).AsFloat();
+    }
+
+    bool Save(Workstation& w, const Doc& d, std::int64_t& sar1, std::int64_t& sar2, int user = 1) {
+        const auto bytes = Stream(d);
+        return w.app->SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), user, 888, sar1, sar2,
+                            0, "", 0, 0, {}, 0, false, 0, "");
+    }
+    ledger::ArchiveNumbers SaveOk(const Doc& d) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        EXPECT_TRUE(Save(*admin_, d, sar1, sar2));
+        return {sar1, sar2};
+    }
+    // Rows of every table a save writes.
+    std::int64_t StoredRows() {
+        std::int64_t n = 0;
+        for (const char* t : {"SYS_VD_D", "SYS_VR_D", "SYS_VS_D", "S_MST_D", "S_AMS_D", "S_AMK_D",
+                              "S_GK_D", "S_OV_D"})
+            n += Count(std::string("SELECT count(*) FROM DbSysD.") + t);
+        return n;
+    }
+
+    std::unique_ptr<Workstation> admin_;
+};
+
+TEST_F(DocumentOperationsTest, SavedDocumentComesBackRowForRowWithAGreaterArchivePair) {
+    const auto first = SaveOk(Manual("14.03.2024", "1", {Line("501", "10", "702", "каса")}));
+    const Doc d = Manual("15.03.2024", "0000012",
+                         {Line("304", "1000", "401", "Стоки от Алфа ООД", "5", "01", "М-1"),
+                          Line("401", "250.5", "501", "плащане, сметка office@firm.bg; @ и @x")});
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(*admin_, d, sar1, sar2));
+    EXPECT_GT((ledger::ArchiveNumbers{sar1, sar2}), first);
+    EXPECT_EQ(sar1, first.Sar1 + 1);
+
+    std::int32_t user = 0;
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    ASSERT_TRUE(admin_->app->ExtractDocument(2024, 3, 888, sar1, sar2, true, user, stream, size,
+                                             idx, false, "", ""));
+    EXPECT_EQ(user, 1);
+    std::unique_ptr<data::MemTable> rs;
+    ASSERT_TRUE(data::StreamToClientDataSet(stream, rs, size, idx, true, 65536, 3));
+    ASSERT_EQ(rs->RecordCount(), 3);
+    std::int64_t no = 0;
+    for (rs->First(); !rs->Eof(); rs->Next()) {
+        const auto& [kind, values] = d.Rows[static_cast<std::size_t>(no)];
+        EXPECT_EQ(rs->FieldByName("No").AsLargeInt(), ++no);
+        EXPECT_EQ(rs->FieldByName("TipRec").AsLargeInt(), kind);
+        std::string sud = rs->FieldByName("SUD").AsString(); // stored: joined by "@@"
+        data::ReplaceAtAtWithCRLF(sud);
+        EXPECT_EQ(core::SplitLines(sud), values) << "row " << no;
+    }
+
+    // A wrong type, year or pair finds nothing; the kinds filter keeps the lines only.
+    EXPECT_FALSE(admin_->app->ExtractDocument(2024, 3, 789, sar1, sar2, true, user, stream, size,
+                                              idx, false, "", ""));
+    EXPECT_FALSE(admin_->app->ExtractDocument(2023, 3, 888, sar1, sar2, true, user, stream, size,
+                                              idx, false, "", ""));
+    EXPECT_FALSE(admin_->app->ExtractDocument(2024, 3, 888, sar1 + 100, sar2, true, user, stream,
+                                              size, idx, false, "", ""));
+    ASSERT_TRUE(admin_->app->ExtractDocument(2024, 3, 888, sar1, sar2, true, user, stream, size,
+                                             idx, false, "15.03.2024", "2"));
+    ASSERT_TRUE(data::StreamToClientDataSet(stream, rs, size, idx, true, 65536, 3));
+    EXPECT_EQ(rs->RecordCount(), 2);
+}
+
+TEST_F(DocumentOperationsTest, PostingsJournalAndTurnoversOfTheSavedDocument) {
+    const auto arh =
+        SaveOk(Manual("15.03.2024", "7", {Line("304", "1000", "401", "стоки", "5", "01", "M1")}));
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE SAR1 = " + std::to_string(arh.Sar1) +
+              " AND DtSm = '304' AND KtSm = '401' AND "
+              "SumDt = 1000 AND KolDt = 5 AND DataSch = '2024-03-15'"),
+        1);
+    // Once under the debit account, once under the credit account.
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D WHERE Smetka = '304' AND An1 = '01' "
+                    "AND KorSm = '401' AND SumDt = 1000 AND SumKt = 0 AND \"No\" = 1"),
+              1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D WHERE Smetka = '401' AND KorSm = '304' "
+                    "AND SumKt = 1000 AND NDoc = '7'"),
+              1);
+    EXPECT_EQ(Number("SELECT DtM3 FROM DbSysD.S_AMS_D WHERE Godina = 2024 AND Smetka = '304' "
+                     "AND An1 = '01' AND An2 = 'M1'"),
+              1000);
+    EXPECT_EQ(Number("SELECT KtM3 FROM DbSysD.S_AMS_D WHERE Smetka = '401'"), 1000);
+    EXPECT_EQ(Number("SELECT DtM3 FROM DbSysD.S_AMK_D WHERE Smetka = '304'"), 5);
+    EXPECT_EQ(Number("SELECT DtM3 FROM DbSysD.S_GK_D WHERE Smetka = '304' AND KorSm = '401'"),
+              1000);
+    EXPECT_EQ(Number("SELECT KtM3 FROM DbSysD.S_OV_D WHERE Smetka = '401'"), 1000);
+
+    std::string nDoc = "7", dataSch, masiv;
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(admin_->app->FindDoc(nDoc, 888, 0, 0, sar1, sar2, dataSch, masiv));
+    EXPECT_EQ((ledger::ArchiveNumbers{sar1, sar2}), arh);
+    EXPECT_EQ(dataSch, "15.03.2024");
+    EXPECT_EQ(masiv, "D");
+    nDoc = "8";
+    EXPECT_FALSE(admin_->app->FindDoc(nDoc, 888, 2024, 3, sar1, sar2, dataSch, masiv));
+}
+
+TEST_F(DocumentOperationsTest, TwoWorkstationsSavingAtOnceGetConsecutiveNumbers) {
+    Exec("INSERT INTO DBPelva.Prava VALUES (2, 1, 805, 888)");
+    auto second = Login("2002", kClerk, kClerkPassword);
+    constexpr int kEach = 6;
+    std::vector<std::int64_t> numbers[2];
+    auto run = [&](Workstation* w, int user, std::vector<std::int64_t>* out,
+                   const std::string& tag) {
+        for (int i = 0; i < kEach; ++i) {
+            std::int64_t sar1 = 0, sar2 = 0;
+            const Doc d = Manual("15.03.2024", tag + std::to_string(i),
+                                 {Line("304", "10", "401", tag), Line("401", "10", "501", tag)});
+            if (Save(*w, d, sar1, sar2, user))
+                out->push_back(sar1);
+        }
+    };
+    std::thread a(run, admin_.get(), 1, &numbers[0], "A");
+    std::thread b(run, second.get(), kClerk, &numbers[1], "B");
+    a.join();
+    b.join();
+    ASSERT_EQ(numbers[0].size() + numbers[1].size(), 2u * kEach);
+    std::set<std::int64_t> all(numbers[0].begin(), numbers[0].end());
+    all.insert(numbers[1].begin(), numbers[1].end());
+    ASSERT_EQ(all.size(), 2u * kEach);
+    EXPECT_EQ(*all.rbegin() - *all.begin(), 2 * kEach - 1); // consecutive, none skipped
+    for (const auto& n : numbers)
+        EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
+    // Every document is whole: its head, three rows, two postings and four journal lines.
+    for (std::int64_t sar1 : all) {
+        const std::string w = " WHERE SAR1 = " + std::to_string(sar1);
+        EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D" + w), 1);
+        EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VR_D" + w), 3);
+        EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D" + w), 2);
+        EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D" + w), 4);
+    }
+    EXPECT_EQ(Number("SELECT DtM3 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 10.0 * 2 * kEach);
+}
+
+TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {
+    const auto before = SaveOk(Manual("15.03.2024", "1", {Line("304", "10", "401", "")}));
+    const auto stored = StoredRows();
+    std::int64_t sar1 = 0, sar2 = 0;
+    // The builder refuses: an account that is not in the chart, an unbalanced document, a row
+    // kind that 888 has not, no head.
+    EXPECT_FALSE(
+        Save(*admin_, Manual("15.03.2024", "2", {Line("999", "10", "401", "")}), sar1, sar2));
+    auto unbalanced = Manual("15.03.2024", "3", {Line("304", "10", "401", "")});
+    unbalanced.Rows[1].second[10] = "9";
+    EXPECT_FALSE(Save(*admin_, unbalanced, sar1, sar2));
+    auto strange = Manual("15.03.2024", "4", {Line("304", "10", "401", "")});
+    strange.Rows.push_back({77, {"x"}});
+    EXPECT_FALSE(Save(*admin_, strange, sar1, sar2));
+    Doc headless;
+    headless.Rows.push_back({2, Line("304", "10", "401", "")});
+    EXPECT_FALSE(Save(*admin_, headless, sar1, sar2));
+    // The clerk has no right to post 888, and nobody posts for another user.
+    auto clerk = Login("3003", kClerk, kClerkPassword);
+    EXPECT_FALSE(Save(*clerk, Manual("15.03.2024", "5", {Line("304", "10", "401", "")}), sar1, sar2,
+                      kClerk));
+    EXPECT_FALSE(Save(*admin_, Manual("15.03.2024", "6", {Line("304", "10", "401", "")}), sar1,
+                      sar2, kClerk));
+    // A value that the stored form would split is refused with a message that names it.
+    for (const std::string bad : {"a@@b", "край@", "@"}) {
+        auto line = Line("304", "10", "401", "");
+        line[5] = bad; // a value with values after it
+        try {
+            Save(*admin_, Manual("15.03.2024", "7", {line}), sar1, sar2);
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + bad + "\""), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(sar1, 0);
+    EXPECT_EQ(StoredRows(), stored);
+    // The next good document takes the next number: the refused ones used none.
+    const auto next = SaveOk(Manual("15.03.2024", "8", {Line("304", "10", "401", "последна@")}));
+    EXPECT_EQ(next.Sar1, before.Sar1 + 1);
+    EXPECT_EQ(next.Sar2, before.Sar2 + 1);
+}
+
+TEST_F(DocumentOperationsTest, ReversalOnceOnlyAndNotInAClosedVatPeriod) {
+    const auto doc =
+        SaveOk(Manual("15.04.2024", "10", {Line("304", "100", "401", "стока", "2", "01", "M1")}));
+    EXPECT_EQ(admin_->app->CheckStorno(2024, 888, doc.Sar1, doc.Sar2), 0);
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(admin_->app->MakeStorno("20.04.2024", 888, doc.Sar1, doc.Sar2, sar1, sar2));
+    EXPECT_GT((ledger::ArchiveNumbers{sar1, sar2}), doc);
+    // The reversal takes the amounts off again; the original is marked reversed.
+    EXPECT_EQ(Number("SELECT DtM4 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 0);
+    EXPECT_EQ(Number("SELECT KtM4 FROM DbSysD.S_AMS_D WHERE Smetka = '401'"), 0);
+    EXPECT_EQ(Number("SELECT DtM4 FROM DbSysD.S_AMK_D WHERE Smetka = '304'"), 0);
+    EXPECT_EQ(
+        Count("SELECT BelStorno FROM DbSysD.SYS_VD_D WHERE SAR1 = " + std::to_string(doc.Sar1)), 1);
+    EXPECT_EQ(Count("SELECT Star1 FROM DbSysD.SYS_VD_D WHERE BelStorno = 9 AND SAR1 = " +
+                    std::to_string(sar1)),
+              doc.Sar1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VR_D WHERE SAR1 = " + std::to_string(sar1)),
+              2);
+
+    // Again: refused with -100; the reversal itself cannot be reversed either.
+    std::int64_t again1 = 0, again2 = 0;
+    EXPECT_FALSE(admin_->app->MakeStorno("20.04.2024", 888, doc.Sar1, doc.Sar2, again1, again2));
+    EXPECT_EQ(again1, -100);
+    EXPECT_EQ(admin_->app->CheckStorno(2024, 888, doc.Sar1, doc.Sar2), 1);
+    EXPECT_FALSE(admin_->app->MakeStorno("20.04.2024", 888, sar1, sar2, again1, again2));
+    EXPECT_EQ(again1, -100);
+
+    // A document of a closed VAT month: -200, nothing written.
+    const auto closed = SaveOk(Manual("10.03.2024", "11", {Line("304", "50", "401", "")}));
+    Exec("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, Sar1, Sar2) VALUES (2024, 3, "
+         "'2024-04-05', 1, 1)");
+    const auto rows = StoredRows();
+    EXPECT_EQ(admin_->app->CheckStorno(2024, 888, closed.Sar1, closed.Sar2), 2);
+    EXPECT_FALSE(
+        admin_->app->MakeStorno("20.04.2024", 888, closed.Sar1, closed.Sar2, again1, again2));
+    EXPECT_EQ(again1, -200);
+    EXPECT_EQ(StoredRows(), rows);
+    // No such document, and a user outside the reversal list.
+    EXPECT_EQ(admin_->app->CheckStorno(2024, 888, 999999, 1), 3);
+    EXPECT_FALSE(admin_->app->MakeStorno("", 888, 999999, 1, again1, again2));
+    EXPECT_EQ(again1, -1);
+    const auto other = SaveOk(Manual("15.04.2024", "12", {Line("304", "5", "401", "")}));
+    Exec("INSERT INTO DBSys.ASYS VALUES (55, 55, 55, 55, '3,12')");
+    EXPECT_FALSE(admin_->app->MakeStorno("", 888, other.Sar1, other.Sar2, again1, again2));
+    EXPECT_EQ(again1, -1);
+}
+
+TEST_F(DocumentOperationsTest, StockCheckSumsTheLinesOfAPosition) {
+    SaveOk(Manual("01.03.2024", "1", {Line("304", "100", "401", "", "10", "01", "M1")}));
+    // Rows of kind 5: warehouse, article, quantity at positions 0, 1, 2; account 304 at 3.
+    Doc lines;
+    lines.Rows.push_back({5, {"01", "M1", "6", "304"}});
+    lines.Rows.push_back({5, {"01", "M1", "5", "304"}});
+    lines.Rows.push_back({6, {"01", "M1", "500", "304"}}); // a kind that is not checked
+    const auto bytes = Stream(lines);
+    std::string skl, id, need, have;
+    EXPECT_FALSE(admin_->app->TestNalichKol(bytes, static_cast<std::int64_t>(bytes.size()), "5",
+                                            "3,0,1,999,999,999,2", "15.03.2024", skl, id, need,
+                                            have, 301));
+    EXPECT_EQ(skl, "01");
+    EXPECT_EQ(id, "M1");
+    EXPECT_EQ(need, "11.000");
+    EXPECT_EQ(have, "10.000");
+    lines.Rows.pop_back();
+    lines.Rows.back().second[2] = "4"; // 6 + 4: exactly the stock
+    const auto enough = Stream(lines);
+    EXPECT_TRUE(admin_->app->TestNalichKol(enough, static_cast<std::int64_t>(enough.size()), "5",
+                                           "3,0,1,999,999,999,2", "15.03.2024", skl, id, need, have,
+                                           301));
+    // Before the receipt there was nothing.
+    EXPECT_FALSE(admin_->app->TestNalichKol(enough, static_cast<std::int64_t>(enough.size()), "5",
+                                            "3,0,1,999,999,999,2", "29.02.2024", skl, id, need,
+                                            have, 301));
+}
+
+} // namespace
+} // namespace appserver::testing

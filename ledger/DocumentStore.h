@@ -1,0 +1,115 @@
+// The posted documents of a firm: storing a screen document with its rows, postings, archive
+// numbers and turnovers in one transaction, finding a stored document, reading its rows back,
+// and reversing it. New documents go into the daily array; lookups search the daily array,
+// then the archive.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ledger/DocumentError.h"
+#include "ledger/DocumentRows.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/Value.h"
+
+namespace data {
+class Session;
+}
+
+namespace ledger {
+
+enum class DocumentArray { Daily, Archive };
+
+// The archive numbers of a document, 64-bit: Sar1 from the firm's counter SAR1 and Sar2 from
+// its counter SAR2, each one more than the last document's.
+struct ArchiveNumbers {
+    std::int64_t Sar1 = 0, Sar2 = 0;
+    bool operator==(const ArchiveNumbers&) const = default;
+    auto operator<=>(const ArchiveNumbers&) const = default;
+};
+
+// A stored document's head as lookups return it.
+struct PostedDocument {
+    DocumentArray Array = DocumentArray::Daily;
+    int Godina = 0, Mesec = 0, Ned = 0;
+    ArchiveNumbers Arh;
+    std::string NDoc;
+    std::optional<core::DateTime> DataSch;
+    int Spot = 0;        // the user who entered it
+    int BelStorno = 0;   // 0, kReversed or kReversal
+    ArchiveNumbers Star; // the document a reversal reverses
+};
+
+inline constexpr int kReversed = 1; // BelStorno of a reversed document
+inline constexpr int kReversal = 9; // BelStorno of the reversing document
+
+struct SaveRequest {
+    int Ned = 0;
+    int User = 0;
+    std::vector<DocumentRow> Rows;
+    std::optional<core::DateTime> DataSch; // the accounting date sent with the document
+    bool Storno = false;                   // the document reverses Reverses
+    ArchiveNumbers Reverses;
+    bool MarkForExport = false;
+    std::optional<core::DateTime> WrittenAt; // the real date and time; now when none
+};
+
+// Why a document may not be reversed (the codes the workstation reads).
+enum ReversalCode : int {
+    kMayReverse = 0,
+    kNoSuchDocument = -1,
+    kAlreadyReversed = -100, // reversed already, or itself a reversal
+    kClosedVatPeriod = -200,
+};
+
+class ReversalRefused : public DocumentError {
+public:
+    ReversalRefused(int code, const std::string& message) : DocumentError(message), code_(code) {}
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
+
+class DocumentStore {
+public:
+    explicit DocumentStore(data::Session& db);
+
+    // Stores the document whole and returns its archive numbers. The counter, the document
+    // and its turnovers are written under one write lock, so concurrent savers get different
+    // consecutive numbers. Throws DocumentError (nothing stored) when the document type has
+    // no builder, the builder refuses the rows, a value cannot be stored, or the reversed
+    // document is missing or reversed already.
+    ArchiveNumbers Save(const SaveRequest& request);
+
+    // A document by its archive numbers; ned, godina, mesec and dataSch narrow the search
+    // when given (godina and mesec when above 0).
+    std::optional<PostedDocument> Find(ArchiveNumbers arh, std::optional<int> ned, int godina,
+                                       int mesec,
+                                       std::optional<core::DateTime> dataSch = std::nullopt);
+    // The first document of type ned with number nDoc in the order year, month, type, archive
+    // numbers (year and month when above 0), daily array first.
+    std::optional<PostedDocument> FindByNumber(const std::string& nDoc, int ned, int godina,
+                                               int mesec);
+
+    // The stored rows as a record-set stream: No, TipRec and SUD in the stored "@@" form, in
+    // row order; with allFields every column of the stored rows. kinds: the row kinds wanted,
+    // all when empty.
+    data::Bytes RecordSet(const PostedDocument& doc, const std::vector<std::int64_t>& kinds,
+                          bool allFields);
+
+    // kMayReverse, kAlreadyReversed or kClosedVatPeriod.
+    int ReversalState(const PostedDocument& doc);
+    // Posts the reversal of the document (type ned, archive numbers original) dated date (the
+    // original's accounting date when none): a new document with its own archive numbers
+    // whose rows are the original's and whose postings take the original's amounts and
+    // quantities off again; the original is marked reversed. Throws ReversalRefused.
+    ArchiveNumbers Reverse(int ned, ArchiveNumbers original, std::optional<core::DateTime> date,
+                           int user);
+
+private:
+    data::Session& db_;
+};
+
+} // namespace ledger

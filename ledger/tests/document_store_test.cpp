@@ -1,0 +1,129 @@
+// The document store on a local data directory: the stored "@@" form of row values, 64-bit
+// archive numbers, and a reversal in another month.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "ledger/DocumentRows.h"
+#include "ledger/DocumentStore.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Paths.h"
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
+
+namespace {
+
+using ledger::DocumentRow;
+
+TEST(StoredValues, RoundTripOrARefusalThatNamesTheValue) {
+    struct Case {
+        std::vector<std::string> values;
+        bool stored;
+    };
+    const std::vector<Case> cases = {
+        {{"15.03.2024", "", "Ръчно", "office@firm.bg"}, true},
+        {{"@начало", "a@b", "последна@"}, true}, // "@" first, inside, or ending the last value
+        {{"a", "", ""}, true},                   // an empty last value is kept (as a blank)
+        {{}, true},
+        {{"a@@b", "c"}, false},
+        {{"край@", "c"}, false},
+        {{"a", "@"}, false},
+        {{"a", "x@@"}, false},
+    };
+    for (const auto& c : cases) {
+        DocumentRow row{4, 2, c.values};
+        SCOPED_TRACE(::testing::PrintToString(c.values));
+        if (!c.stored) {
+            try {
+                ledger::JoinStoredValues(row);
+                ADD_FAILURE() << "accepted";
+            } catch (const ledger::UnstorableValueError& e) {
+                EXPECT_NE(std::string(e.what()).find("ред 4"), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        auto back = ledger::SplitStoredValues(ledger::JoinStoredValues(row));
+        if (!c.values.empty() && c.values.back().empty() && !back.empty())
+            back.back() = ""; // the blank that keeps an empty last value
+        EXPECT_EQ(back, c.values);
+    }
+}
+
+class DocumentStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir_ = core::TempRoot() + "/pelva-ledger-store-" + std::to_string(::getpid()) + "-" +
+               std::to_string(n++);
+        std::filesystem::remove_all(dir_);
+        session_ = std::make_unique<data::Session>(dir_);
+        data::ApplyRegisteredMigrations(*session_);
+        // The counters belong to the settings of the firm (kept by another library).
+        session_->Db().ExecuteScript(
+            "CREATE TABLE DBSys.SYS_VD (ID INTEGER PRIMARY KEY, SAR1 BIGINT NOT NULL DEFAULT 0, "
+            "SAR2 BIGINT NOT NULL DEFAULT 0, SAR3 BIGINT NOT NULL DEFAULT 0)");
+    }
+    void TearDown() override {
+        session_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    static ledger::SaveRequest Request(const std::string& date, const std::string& amount) {
+        ledger::SaveRequest r;
+        r.Ned = 888;
+        r.User = 1;
+        r.Rows.push_back({1, 1, {date, "", "Ръчно", "1", "5", date}});
+        r.Rows.push_back({2,
+                          2,
+                          {"304", "1", amount, "01", "0", "0", "0", "0", "401", "0", amount, "0",
+                           "0", "0", "0", "0", "ред"}});
+        return r;
+    }
+    double Value(const std::string& sql) { return session_->Db().QueryValue(sql).AsFloat(); }
+
+    std::string dir_;
+    std::unique_ptr<data::Session> session_;
+};
+
+TEST_F(DocumentStoreTest, ArchiveNumbersGoPastThirtyTwoBits) {
+    session_->Db().Execute(
+        "INSERT INTO DBSys.SYS_VD (ID, SAR1, SAR2) VALUES (1, 4294967296, 7000000000)");
+    ledger::DocumentStore store(*session_);
+    const auto arh = store.Save(Request("02.01.2024", "10"));
+    EXPECT_EQ(arh.Sar1, 4294967297LL);
+    EXPECT_EQ(arh.Sar2, 7000000001LL);
+    const auto doc = store.Find(arh, 888, 2024, 1);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Arh, arh);
+    EXPECT_EQ(store.Find({arh.Sar1 & 0xffffffff, arh.Sar2}, 888, 0, 0), std::nullopt);
+}
+
+TEST_F(DocumentStoreTest, ReversalInALaterMonthNetsTheYear) {
+    ledger::DocumentStore store(*session_);
+    const auto arh = store.Save(Request("31.01.2024", "12.345"));
+    // Amounts are kept to two decimals.
+    EXPECT_EQ(Value("SELECT DtM1 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 12.35);
+    const auto rev = store.Reverse(888, arh, core::EncodeDate(2024, 2, 3), 2);
+    EXPECT_GT(rev, arh);
+    EXPECT_EQ(Value("SELECT DtM2 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), -12.35);
+    EXPECT_EQ(Value("SELECT KtM1 + KtM2 FROM DbSysD.S_AMS_D WHERE Smetka = '401'"), 0);
+    EXPECT_EQ(Value("SELECT DtM1 + DtM2 FROM DbSysD.S_AMK_D WHERE Smetka = '304'"), 0);
+    const auto reversal = store.Find(rev, 888, 2024, 2);
+    ASSERT_TRUE(reversal);
+    EXPECT_EQ(reversal->Star, arh);
+    EXPECT_EQ(reversal->Spot, 2);
+    EXPECT_EQ(reversal->BelStorno, ledger::kReversal);
+    EXPECT_EQ(store.Find(arh, 888, 0, 0)->BelStorno, ledger::kReversed);
+    // The journal lines of both carry their marks, so that registers leave the pair out.
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.S_MST_D WHERE BelStorno = 0"), 0);
+    try {
+        store.Reverse(888, arh, std::nullopt, 1);
+        ADD_FAILURE() << "reversed twice";
+    } catch (const ledger::ReversalRefused& e) {
+        EXPECT_EQ(e.Code(), ledger::kAlreadyReversed);
+    }
+}
+
+} // namespace
