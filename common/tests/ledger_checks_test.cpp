@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "common/AccountBalances.h"
+#include "common/LedgerLoads.h"
 #include "common/LineVat.h"
 #include "common/PeriodCheck.h"
 #include "common/SaldoTables.h"
@@ -277,6 +278,47 @@ TEST_F(LedgerChecks, NextYearTakesThePreviousYearsGrossTotalsAsOpening) {
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM " + t), 2);
     BuildSaldoTables(2026, "411", "", "", "", "", "", false, false, "");
     EXPECT_EQ(driver_.LastMessage(), "Счетоводна година: 2024\n\rГодина документа: 2026?!?");
+}
+
+std::unique_ptr<data::MemTable> DailySeries(int year, const std::vector<std::pair<int, int>>& days,
+                                            double first) {
+    auto t = std::make_unique<data::MemTable>();
+    t->AddFieldDef("Data", data::FieldType::Date);
+    t->AddFieldDef("Suma1", data::FieldType::Float);
+    t->AddFieldDef("Suma2", data::FieldType::Float);
+    t->CreateDataSet();
+    for (const auto& [m, d] : days)
+        t->AppendRecord({core::EncodeDate(year, m, d), first++, 0.0});
+    return t;
+}
+
+TEST_F(LedgerChecks, DailySumsArePairedByCalendarDayAcrossALeapYear) {
+    auto a = DailySeries(2024, {{2, 28}, {2, 29}, {3, 1}}, 1);
+    auto c = DailySeries(2023, {{2, 28}, {3, 1}}, 10);
+    EXPECT_TRUE(CopyDailySumsSkippingLeapDay(*a, *c));
+    a->First();
+    EXPECT_DOUBLE_EQ(a->FieldByName("Suma2").AsFloat(), 10);
+    a->Last();
+    EXPECT_DOUBLE_EQ(a->FieldByName("Suma2").AsFloat(), 11);
+    auto a2 = DailySeries(2023, {{2, 28}, {3, 1}}, 1);
+    auto c2 = DailySeries(2024, {{2, 28}, {2, 29}, {3, 1}}, 10);
+    EXPECT_TRUE(CopyDailySumsSkippingLeapDay(*a2, *c2));
+    a2->Last();
+    EXPECT_DOUBLE_EQ(a2->FieldByName("Suma2").AsFloat(), 12);
+}
+
+TEST_F(LedgerChecks, RowsOfReversedDocumentsLeaveTheReportTable) {
+    Exec("INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, BelStorno) VALUES "
+         "(2024, 1, 888, 1, 1, 1), (2024, 1, 888, 1, 2, 0)");
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, BelStorno) VALUES "
+         "(2024, 2, 888, 1, 3, 9)");
+    const std::string t = s_->QualifiedName("Temp", "Rep");
+    Exec("CREATE TABLE " + t + " (Id INTEGER, Sar1 INTEGER, Sar2 INTEGER)");
+    Exec("INSERT INTO " + t + " VALUES (1, 1, 1), (2, 1, 2), (3, 1, 3)");
+    DeleteStornoedRows("Rep", "Id");
+    EXPECT_DOUBLE_EQ(Number("SELECT SUM(Id) FROM " + t), 2);
+    DeleteStornoedRows("Rep", "Id; DROP TABLE x");
+    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM " + t), 1);
 }
 
 TEST_F(LedgerChecks, DepartmentAccountsOfAFormula) {
