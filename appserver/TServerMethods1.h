@@ -3,15 +3,15 @@
 // server time and the remote shutdown. Every other operation keeps the generated default (an
 // error naming it).
 #pragma once
-#include "appserver/DocumentOperations.h"
+#include "appserver/BalanceOperations.h"
 
 namespace appserver {
 
 class AppServer;
 
-class TServerMethods1 : public DocumentOperations {
+class TServerMethods1 : public BalanceOperations {
 public:
-    explicit TServerMethods1(AppServer& server) : DocumentOperations(server) {}
+    explicit TServerMethods1(AppServer& server) : BalanceOperations(server) {}
 
     // "version@dd.MM.yyyy@backuphost:port" with WithDateCreated, else the version alone.
     std::string GetServerVersion(const server::CallContext& ctx,
@@ -42,7 +42,6 @@ public:
     std::string GetServerTime(const server::CallContext& ctx) override;
     // Only for an administrator: tells every workstation and stops the server. False otherwise.
     bool RemoteShutdown(const server::CallContext& ctx) override;
-
 };
 
 } // namespace appserver

@@ -1,0 +1,33 @@
+// Loaders of a posted document's postings and of the journal lines of a period, and cleaners of
+// temporary report tables (reversed documents, leap days).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/DateTime.h"
+
+namespace data {
+class DataSet;
+}
+
+namespace common {
+
+// The postings (SYS_VS of both arrays) of document Ned Sar1-Sar2: in server mode those of the
+// accounting date DateText, locally those of its year and month. The number of rows; 0 when
+// the server gives none.
+int LoadDocumentPostings(const std::string& DateText, int Ned, std::int64_t Sar1, std::int64_t Sar2,
+                         std::unique_ptr<data::DataSet>& DataSet);
+// Server mode only: the journal lines (S_MST of both arrays) of type Ned dated DateFrom to
+// DateTo, not reversals, narrowed by ExtraWhere (a condition the program writes). False in
+// local mode or when the server refuses.
+bool LoadPostingLinesByPeriod(int Ned, std::unique_ptr<data::DataSet>& CDS,
+                              const std::string& ExtraWhere, core::DateTime DateFrom,
+                              core::DateTime DateTo);
+// Removes from Temp.TableName the rows (by KeyField) whose Sar1-Sar2 names a reversed
+// document of either array. Nothing without both names; errors end it silently.
+void DeleteStornoedRows(const std::string& TableName, const std::string& KeyField);
+// Walks A and C (date field Data) in step: rows of A dated 29 February are skipped; otherwise,
+// unless C's row is dated 29 February, A's Suma2 := C's Suma1. True.
+bool CopyDailySumsSkippingLeapDay(data::DataSet& A, data::DataSet& C);
+
+} // namespace common
