@@ -84,12 +84,8 @@ bool LoadAccountTurnovers(const std::string& AccPath, TurnoverBlock& Block, bool
     data::Session* db = LocalSession();
     if (!db)
         return true;
-    try {
-        Block = ledger::AnalyticTurnovers(*db, ledger::SplitAccountPath(AccPath), Qty, year,
-                                          HierAn2, BelK2);
-    } catch (const core::Error&) {
-        // a table that cannot be read adds nothing
-    }
+    Block = ledger::AnalyticTurnovers(*db, ledger::SplitAccountPath(AccPath), Qty, year, HierAn2,
+                                      BelK2, true);
     return true;
 }
 

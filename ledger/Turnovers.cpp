@@ -77,7 +77,7 @@ AccountParts SplitAccountPath(std::string_view path) {
 }
 
 TurnoverBlock AnalyticTurnovers(data::Session& db, const AccountParts& parts, bool qty, int year,
-                                bool hierAn2, bool belK2) {
+                                bool hierAn2, bool belK2, bool skipUnreadable) {
     std::string where = "Godina = ?\nAND Smetka = ?";
     std::vector<data::Value> params{data::Value(year), data::Value(parts[0])};
     if (Given(parts[1])) {
@@ -111,11 +111,19 @@ TurnoverBlock AnalyticTurnovers(data::Session& db, const AccountParts& parts, bo
     TurnoverBlock block;
     for (auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         const std::string table = ArrayTable(array, qty ? "S_AMK" : "S_AMS");
-        AddRows(db,
-                "SELECT DISTINCT Smetka, " + std::string(kAmountColumns) + ", An1, An2, An3, " +
-                    "An4, An5, " + (qty ? "BelK" : "BelS") + " FROM " + table + "\nWHERE " + where +
-                    "\nORDER BY Godina, Smetka, An1, An2, An3, An4, An5",
-                params, block);
+        const std::string sql = "SELECT DISTINCT Smetka, " + std::string(kAmountColumns) +
+                                ", An1, An2, An3, An4, An5, " + (qty ? "BelK" : "BelS") + " FROM " +
+                                table + "\nWHERE " + where +
+                                "\nORDER BY Godina, Smetka, An1, An2, An3, An4, An5";
+        TurnoverBlock rows;
+        try {
+            AddRows(db, sql, params, rows);
+        } catch (const data::DatabaseError&) {
+            if (!skipUnreadable)
+                throw;
+            continue;
+        }
+        block.Add(rows);
     }
     return block;
 }

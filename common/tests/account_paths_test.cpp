@@ -129,6 +129,13 @@ TEST_F(AccountTurnoversLocal, QuantitiesByUnitKind) {
     EXPECT_DOUBLE_EQ(AccountSaldoToMonth("302/S1/M", 1, true, false, "", true, 0), 7);
 }
 
+TEST_F(AccountTurnoversLocal, AnUnreadableTableAddsNothing) {
+    Exec(Row("DbSysA.S_AMS_A", 2024, "411", "K1", "", {{1, 40, 0}}) + "DROP TABLE DbSysD.S_AMS_D;");
+    TurnoverBlock b;
+    EXPECT_TRUE(LoadAccountTurnovers("411", b, false, 0, false, false));
+    EXPECT_DOUBLE_EQ(b.Debit(1), 40);
+}
+
 class AccountTurnoversServer : public fixtures::ServerFixture {
 protected:
     std::string Name() const override { return "acc-turnovers"; }
