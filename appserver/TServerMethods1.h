@@ -3,15 +3,15 @@
 // server time and the remote shutdown. Every other operation keeps the generated default (an
 // error naming it).
 #pragma once
-#include "appserver/BalanceOperations.h"
+#include "appserver/LedgerOperations.h"
 
 namespace appserver {
 
 class AppServer;
 
-class TServerMethods1 : public BalanceOperations {
+class TServerMethods1 : public LedgerOperations {
 public:
-    explicit TServerMethods1(AppServer& server) : BalanceOperations(server) {}
+    explicit TServerMethods1(AppServer& server) : LedgerOperations(server) {}
 
     // "version@dd.MM.yyyy@backuphost:port" with WithDateCreated, else the version alone.
     std::string GetServerVersion(const server::CallContext& ctx,

@@ -8,4 +8,6 @@ PostingContext& CurrentPostingContext() {
     return context;
 }
 
+PostingContext& Posting = CurrentPostingContext();
+
 } // namespace common

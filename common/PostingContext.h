@@ -21,5 +21,7 @@ struct PostingContext {
 
 // The one context of the program.
 PostingContext& CurrentPostingContext();
+// The same context under the name the account helpers use.
+extern PostingContext& Posting;
 
 } // namespace common
