@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/FeatureRegistry.h"
+#include "app/UpdateCheck.h"
 #include "common/CatalogueExport.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -109,6 +110,7 @@ void RegisterProcedures() {
     });
     RegisterFeatureProcedure("ImportCataloguesOnServer",
                              [](FeatureCall&) { common::ImportCataloguesOnServer(); });
+    RegisterFeatureProcedure("StartUpdateCheck", [](FeatureCall&) { StartUpdateCheck(false); });
 }
 
 } // namespace
