@@ -111,3 +111,28 @@ TEST_F(ScannedArticles, NotFoundNamesWhatWasLookedFor) {
 
 } // namespace
 } // namespace common
+
+namespace common {
+namespace {
+
+class ScannedArticlesOnServer : public fixtures::ServerFixture {
+protected:
+    std::string Name() const override { return "scanned"; }
+};
+
+TEST_F(ScannedArticlesOnServer, LooksUpThroughTheServer) {
+    FirmExec("INSERT INTO Mat (Id, Text_Text, AltNum, FlStop, MEOpak) VALUES "
+             "('M1.ABCDEFGH', 'Болт', '87654321', 0, 'кашон'), ('P100', 'Шайба', '', 1, 'бр.')");
+    std::string res, msg;
+    DecodeScannedArticle(kAppLabel, res, true, "87654321", false, msg);
+    EXPECT_EQ(msg, "M1.ABCDEFGH");
+    EXPECT_EQ(res, "Болт");
+    DecodeScannedArticle("P100", res, true, "", false, msg);
+    EXPECT_EQ(msg, "#ВНИМАНИЕ! Код: P100 e БЛОКИРАН!");
+    DecodeScannedArticle("]XYZ99998888" + std::string("10") + "ABCDEFGH", res, true, "", false,
+                         msg);
+    EXPECT_EQ(msg.rfind("#Маркираният артикул не може да бъде разпознат! 99998888\r\n", 0), 0u);
+}
+
+} // namespace
+} // namespace common
