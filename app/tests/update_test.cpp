@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -281,6 +282,43 @@ TEST_F(AutoUpdate, MissingVersionOrSignatureIsNotInstalled) {
     EXPECT_FALSE(UpdateInstalled);
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.Exe"));
     EXPECT_EQ(ReadText(Exe()), "old program");
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndEmptiesTheConnection) {
+    ui::TestDriver driver;
+    testing::LocalWorkstation ws("check");
+    const std::string updates = ws.Store().DataDir() + "/updates";
+    fs::create_directories(updates + "/99.0.1");
+    WriteZip(updates + "/99.0.1/NewVer.zip", "new");
+    appserver::ServerOptions o;
+    o.DataDir = ws.Store().DataDir() + "/server";
+    o.ListenPort = 0;
+    o.AdminPassword = kAdminPassword;
+    o.PasswordCost = admin::PasswordCost::Minimum;
+    o.UpdatesDir = updates;
+    appserver::AppServer server(o);
+    server.Open();
+    server.Start();
+    common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
+    common::WriteRegSetting("UpdateServerPort", std::to_string(server.Port()));
+    common::WriteRegSetting("UpdateServerUser", "NetAdmin");
+
+    TUpdateThread t;
+    t.Execute();
+    EXPECT_EQ(ws.Module().ClientSQLCon.Params.Text(), "DriverUnit=Data.DBXDataSnap\r\n");
+    EXPECT_FALSE(ws.Module().ClientSQLCon.Connected());
+    EXPECT_TRUE(driver.Messages().empty()); // nothing before the main thread runs it
+    driver.OnModal("MessageForm", driver.PressButton("OK"));
+    ui::App().ProcessMessages();
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Text.rfind("Налична е нова версия!\r\n99.0.1 От ", 0), 0u);
+    EXPECT_EQ(common::GetNastrLocal(6, 100, 100, 0), "05.06.2019");
 }
 
 } // namespace
