@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/FeatureRegistry.h"
+#include "app/UpdateCheck.h"
 #include "common/CatalogueExport.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -112,6 +113,7 @@ void RegisterProcedures() {
     });
     RegisterFeatureProcedure("ImportCataloguesOnServer",
                              [](FeatureCall&) { common::ImportCataloguesOnServer(); });
+    RegisterFeatureProcedure("StartUpdateCheck", [](FeatureCall&) { StartUpdateCheck(false); });
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "app/ShellServices.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
+#include "app/UpdateDownload.h"
 #include "common/LocalSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -134,6 +135,7 @@ bool RestartExecutable(const std::string& exePath) {
 int RunProgram(const std::vector<std::string>& args, const std::string& exePath) {
     core::SetDotFormatSettings();
     InstallShellServices();
+    InstallUpdater(exePath);
     ProgramExitCode = 0;
     UpdateInstalled = false;
     ui::Application& application = ui::App();

@@ -2,6 +2,7 @@
 #include "app/TMainForm.h"
 
 #include "app/FeatureDispatch.h"
+#include "app/UpdateCheck.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -105,7 +106,7 @@ void TMainForm::BuildControls() {
             ToolButtonClick(s);
         };
     RmtAdminBtn.OnClick = [](ui::Component&) { OpenFeature(6, 999, 9998, ""); };
-    SMSBtn.OnClick = [](ui::Component&) { NotAvailable("Интернет обновяване"); };
+    SMSBtn.OnClick = [](ui::Component&) { ShowRealAddress(); };
     ToolBar1.SetBounds(0, 0, 150, 32);
     ToolBar2.SetBounds(150, 0, 150, 32);
     ToolBar3.SetBounds(300, 0, 230, 32);

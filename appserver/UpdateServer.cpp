@@ -160,4 +160,22 @@ std::string TUpdateServerMethods1::GetRealIP(const server::CallContext& ctx) {
     return PeerAddress(ctx.Peer);
 }
 
+bool TUpdateServerMethods1::GetVersionSignature(const server::CallContext& ctx,
+                                                const std::string& NeedVer,
+                                                std::string& Signature) {
+    Signature.clear();
+    const auto package = FindPackage(dir_, NeedVer);
+    const auto sig = package ? core::ReadWholeFile(package->Path + ".sig") : std::nullopt;
+    if (!sig || sig->size() != 64) {
+        log_.Write("UpdateSignature", PeerAddress(ctx.Peer) + " " + NeedVer + " - няма подпис");
+        return false;
+    }
+    static const char* hex = "0123456789abcdef";
+    for (unsigned char c : *sig) {
+        Signature += hex[c >> 4];
+        Signature += hex[c & 15];
+    }
+    return true;
+}
+
 } // namespace appserver

@@ -1,5 +1,6 @@
 // The update server's operations (TUpdateServerMethods1): new versions are packages
-// UPDATES/<version>/NewVer.zip, each holding the program as NewVer.exe.
+// UPDATES/<version>/NewVer.zip, each holding the program as NewVer.exe, with the package's
+// detached Ed25519 signature beside it in NewVer.zip.sig (64 bytes).
 #pragma once
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ public:
                           const std::string& NeedVer, data::Bytes& RStream, std::int64_t& RSize,
                           std::int64_t& OrgSize) override;
     std::string GetRealIP(const server::CallContext& ctx) override;
+    // The signature of version NeedVer's package as 128 hexadecimal digits; false when the
+    // version or its signature file is missing or not 64 bytes.
+    bool GetVersionSignature(const server::CallContext& ctx, const std::string& NeedVer,
+                             std::string& Signature) override;
 
 private:
     std::string dir_;

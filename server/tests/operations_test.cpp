@@ -28,7 +28,8 @@ TEST(OperationsTest, TheApplicationServerHas208DistinctOperations) {
         EXPECT_TRUE(names.insert(op.Name).second) << op.Name;
         EXPECT_STREQ(op.ClassName, "TServerMethods1");
     }
-    EXPECT_EQ(server::TUpdateServerMethods1Operations().size(), 6u);
+    // The six of the update server and the signature of a version's package.
+    EXPECT_EQ(server::TUpdateServerMethods1Operations().size(), 7u);
 }
 
 TEST(OperationsTest, TheListInTheSourceTreeIsWhatWasGenerated) {
@@ -104,6 +105,8 @@ TEST(OperationsTest, SampleSignaturesOfEveryFamily) {
               "DownloadVerssion(ServerIP: text; UserId: text; UserName: text; NeedVer: text; var "
               "RStream: stream; var RSize: int64; var OrgSize: int64): bool");
     EXPECT_EQ(SignatureOf(upd, "GetRealIP"), "GetRealIP(): text");
+    EXPECT_EQ(SignatureOf(upd, "GetVersionSignature"),
+              "GetVersionSignature(NeedVer: text; var Signature: text): bool");
 }
 
 class OneOperation : public server::TServerMethods1Base {
