@@ -9,6 +9,7 @@
 
 #include "admin/PasswordHash.h"
 #include "admin/ServiceAccessCode.h"
+#include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/FeatureRegistry.h"
 #include "app/ServiceCommands.h"
@@ -225,6 +226,43 @@ TEST_F(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
     EXPECT_EQ(text.str(), "-c\n");
     EXPECT_TRUE(driver_.Messages().empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) {
+    common::Nastr_4_802_700_3 = false;
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
+
+    common::Nastr_4_802_700_3 = true;
+    common::WorkYear = 2019;
+    std::string written;
+    SetVatFilesWriters({[&](int year, int period, const std::string& dir, const std::string&) {
+                            written =
+                                std::to_string(year) + "/" + std::to_string(period) + " " + dir;
+                        },
+                        {}});
+    std::string year;
+    driver_.OnModal("ExportForm", [&year](ui::Form& f) {
+        auto& form = static_cast<TExportForm&>(f);
+        year = form.GodCB.Text();
+        form.PeriodDDS.SetText("3");
+        form.OKBtn.Click();
+    });
+    driver_.OnModal("DriveSelForm", [](ui::Form& f) {
+        auto& dlg = static_cast<TDriveSelForm&>(f);
+        dlg.DirEdit.SetText("/tmp/vat");
+        dlg.OKBtn.Click();
+    });
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_EQ(year, "2019");
+    EXPECT_EQ(written, "2019/3 /tmp/vat");
+    // Cancel in the export form stops before the directory is asked.
+    written.clear();
+    driver_.OnModal("ExportForm", driver_.PressButton("CancelBtn"));
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_TRUE(written.empty());
+    SetVatFilesWriters({});
+    common::Nastr_4_802_700_3 = false;
 }
 
 } // namespace
