@@ -2,13 +2,18 @@
 // first feature opens.
 #include <algorithm>
 
+#include "app/ExportVatFilesDialog.h"
 #include "app/FeatureRegistry.h"
 #include "app/UpdateCheck.h"
+#include "app/ServiceCommands.h"
+#include "app/ShutdownAbort.h"
+#include "app/TableEditor.h"
 #include "common/CatalogueExport.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "documents/JournalRestore.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Controls.h"
@@ -85,6 +90,17 @@ void RegisterHandlers() {
         call.ProgramValues["processname"] =
             data::Value(ui::InputBox("Спиране на процес", "Посочете името на процеса!", ""));
     });
+    // The service access code guards the features that change posted data or the mail setup.
+    RegisterFeatureHandler("AskServiceAccessCode", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeOpen)
+            call.Cancelled = !AskServiceAccessCode("Въведете парола");
+    });
+    RegisterFeatureHandler("RequireServiceCode", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeOpen)
+            call.Cancelled =
+                !AskServiceAccessCode("Въведете кода за достъп от поддръжката на програмата " +
+                                      core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now()));
+    });
     RegisterFeatureHandler("ConfirmProformaCurrencyKinds",
                            AskFirst("Тази обработка ще зададе вид валута\r\nв таблицата за "
                                     "проформа-фактури",
@@ -111,6 +127,14 @@ void RegisterProcedures() {
     RegisterFeatureProcedure("ExportCataloguesXml", [](FeatureCall& call) {
         common::ExportCataloguesXml(TextArg(call, 0), nullptr, TextArg(call, 2));
     });
+    RegisterFeatureProcedure("OpenTableEditor", [](FeatureCall& call) {
+        OpenTableEditor(TextArg(call, 0), TextArg(call, 1), TextArg(call, 2), TextArg(call, 3));
+    });
+    RegisterFeatureProcedure("ExportVatFilesDialog", [](FeatureCall& call) {
+        ExportVatFilesDialog(TextArg(call, 0), call.Args.size() > 1 ? call.Args[1].AsInteger() : 0);
+    });
+    RegisterFeatureProcedure("AbortWindowsShutdown",
+                             [](FeatureCall& call) { AbortWindowsShutdown(TextArg(call, 0)); });
     RegisterFeatureProcedure("ImportCataloguesOnServer",
                              [](FeatureCall&) { common::ImportCataloguesOnServer(); });
     RegisterFeatureProcedure("StartUpdateCheck", [](FeatureCall&) { StartUpdateCheck(false); });

@@ -13,6 +13,7 @@
 #include "app/ServerList.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TFirmaCh_Frm.h"
+#include "app/TFormMess.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -331,9 +332,8 @@ void TLogoForm::PassBtnClick() {
     ShowCodedError(130, {});
 }
 
-void TLogoForm::ShowCodedError(int, const std::string& extra) {
-    // No error-text table in the local data yet: an unknown code shows the blank and the extra.
-    ui::ShowPlainMessage(" " + extra);
+void TLogoForm::ShowCodedError(int code, const std::string& extra) {
+    app::ShowCodedError(code, extra);
 }
 
 void TLogoForm::ConnectFailed() {

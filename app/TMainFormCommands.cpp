@@ -3,6 +3,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/UpdateCheck.h"
+#include "app/ServiceCommands.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -181,8 +182,8 @@ void TMainForm::BuildControls() {
     KlonPN.OnClick = [this](ui::Component&) { KlonPNClick(); };
     ExtIco.OnClick = [this](ui::Component&) { ExtIcoClick(); };
     N7.OnClick = [this](ui::Component&) { N7Click(); };
-    Admin.OnClick = [](ui::Component&) { NotAvailable("Администратор"); };
-    N8.OnClick = [](ui::Component&) { NotAvailable("Ресурсен администратор"); };
+    Admin.OnClick = [](ui::Component&) { RemoveTurnoversCommand(false); };
+    N8.OnClick = [](ui::Component&) { PurgeStornoDocumentsCommand(); };
 
     KlonE.OnClick = [this](ui::Component&) { KlonEClick(); };
     KlonE.OnDblClick = [this](ui::Component&) { KlonEClick(); };
@@ -226,7 +227,7 @@ void TMainForm::FormKeyUp(ui::Component&, int& key, ui::ShiftState shift) {
     if (QHelpP.Visible())
         QuickHelpEdKeyUp(QuickHelpEd, key, shift);
     if (key == ui::VK_F5 && shift == (ui::ssCtrl | ui::ssAlt))
-        NotAvailable("Премахване на оборотите");
+        RemoveTurnoversCommand(true);
 }
 
 void TMainForm::EmergencyKey() {

@@ -1,6 +1,9 @@
 // The server's settings by key, report templates and client SQL under the read guard.
 #include "appserver/DataOperations.h"
 
+#include "admin/PasswordHash.h"
+#include "admin/ServiceAccessCode.h"
+
 #include "appserver/AppServer.h"
 #include "appserver/SqlGuard.h"
 #include "platform/core/Text.h"
@@ -65,6 +68,15 @@ std::string DataOperations::GetNastrX(const server::CallContext& ctx, const std:
 void DataOperations::SetNastrX(const server::CallContext& ctx, const std::int32_t& p1,
                                const std::int32_t& p2, const std::int32_t& p3,
                                const std::int32_t& p4, const std::string& Sud) {
+    // The service access code guards repairs of posted data: only an administrator sets it,
+    // and only as its hash.
+    if (admin::IsServiceCodeKey(p1, p2, p3, p4)) {
+        const auto me = server_.Store().FindUser(ctx.UserId);
+        if (!me || !me->IsAdmin)
+            throw core::Error("Нямате право да променяте кода за достъп");
+        if (!admin::IsPasswordHash(Sud))
+            throw core::Error("Кодът за достъп се записва само като хеш");
+    }
     const auto db = FirmData(ctx);
     db->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
                      "VALUES (?, ?, ?, ?, ?) ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "

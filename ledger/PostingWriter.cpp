@@ -163,6 +163,10 @@ Decimals ReadDecimals(data::Session& db) {
     return {Setting(db, 1, 2), Setting(db, 2, 3)};
 }
 
+void AddPostingTurnovers(data::Session& db, const PostingContext& ctx, const PostingLine& p) {
+    AddTurnovers(db, ctx, p, ReadDecimals(db));
+}
+
 void WritePostings(data::Session& db, const PostingContext& ctx,
                    const std::vector<PostingLine>& postings) {
     const Decimals dec = ReadDecimals(db);

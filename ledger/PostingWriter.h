@@ -42,4 +42,8 @@ std::string TimeOfDayText(core::DateTime t);
 void WritePostings(data::Session& db, const PostingContext& ctx,
                    const std::vector<PostingLine>& postings);
 
+// Adds one posting's amounts and quantities to the turnovers of the context's month (negated
+// values take a posting off again).
+void AddPostingTurnovers(data::Session& db, const PostingContext& ctx, const PostingLine& p);
+
 } // namespace ledger

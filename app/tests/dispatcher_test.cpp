@@ -93,14 +93,22 @@ protected:
                                         w.Props[k] = v;
                                     return w;
                                 });
-        for (const char* proc : {"AskVatReturn", "OpenTableEditor"})
+        // The built procedures are put back after the test; the shutdown abort never runs here.
+        RegisterBuiltFeatures();
+        for (const char* proc : {"AskVatReturn", "OpenTableEditor", "AbortWindowsShutdown"})
+            if (const FeatureProcedure* built = FindFeatureProcedure(proc))
+                built_[proc] = *built;
+        for (const char* proc : {"AskVatReturn", "OpenTableEditor", "AbortWindowsShutdown"})
             RegisterFeatureProcedure(proc, [this, proc](FeatureCall& call) {
                 calls_.push_back({proc, call.Args});
             });
     }
     void TearDown() override {
-        for (const char* name : {"TPrem_form", "TVuskelSpr_Frm", "AskVatReturn", "OpenTableEditor"})
+        for (const char* name : {"TPrem_form", "TVuskelSpr_Frm", "AskVatReturn", "OpenTableEditor",
+                                 "AbortWindowsShutdown"})
             UnregisterFeatureTarget(name);
+        for (const auto& [name, procedure] : built_)
+            RegisterFeatureProcedure(name, procedure);
         main_.reset();
     }
     std::vector<RecordedWindow*> Windows(const std::string& prefix) {
@@ -116,6 +124,7 @@ protected:
     ui::Owned<TMainForm> main_;
     int windows_ = 0;
     std::vector<std::pair<std::string, std::vector<data::Value>>> calls_;
+    std::map<std::string, FeatureProcedure> built_;
 };
 
 TEST_F(DispatcherTest, OneWindowOfAKindUnlessTheSettingAllowsMore) {

@@ -9,7 +9,9 @@
 #include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
 #include "app/TChangePass_Frm.h"
+#include "app/TFormMess.h"
 #include "app/TLogoForm.h"
+#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
@@ -61,10 +63,13 @@ protected:
         session_->Db().Execute("UPDATE DBPelva.SPOTR SET Lang = 1 WHERE SPOTR_Id = ?", {7});
         form_ = ui::MakeForm<TLogoForm>();
         form_->SetLocalData(session_.get());
+        common::SetLocalSession(session_.get());
         form_->Show();
     }
     void TearDown() override {
         form_.reset();
+        common::SetLocalSession(nullptr);
+        common::LanguageSuffix = "_Text";
         session_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -135,8 +140,13 @@ TEST_F(LogoFormTest, StoredClearTextIsNotAccepted) {
 }
 
 TEST_F(LogoFormTest, UnknownUserIsReportedAndCleared) {
+    std::string shown;
+    driver_.OnModal("FormMess", [&shown](ui::Form& f) {
+        shown = static_cast<TFormMess&>(f).MessL.Caption();
+        f.SetModalResult(ui::mrOk);
+    });
     EnterUser("99");
-    EXPECT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(shown, "Няма такъв потребител! ");
     EXPECT_EQ(form_->UserEdit.Text(), "");
     EXPECT_EQ(form_->ActiveControl(), &form_->UserEdit);
     EXPECT_EQ(form_->UserLabel.Caption(), "");
@@ -182,6 +192,11 @@ TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
         dlg.Pass2.SetText("нова99");
         dlg.OKBtn.Click();
     });
+    std::string shown;
+    driver_.OnModal("FormMess", [&shown](ui::Form& f) {
+        shown = static_cast<TFormMess&>(f).MessL.Caption();
+        f.SetModalResult(ui::mrOk);
+    });
     driver_.Click(form_->PassBtn);
     const std::string stored =
         session_->Db()
@@ -191,7 +206,7 @@ TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
     EXPECT_TRUE(admin::VerifyPassword(stored, "нова99"));
     EXPECT_FALSE(admin::VerifyPassword(stored, "abc123"));
     EXPECT_EQ(form_->Pass, stored);
-    EXPECT_EQ(driver_.Messages().size(), 1u); // message 130
+    EXPECT_EQ(shown, "The new password is saved. "); // message 130, in the user's language
 }
 
 TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
@@ -224,6 +239,7 @@ TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
         dlg.Pass2.SetText("нова99");
         dlg.OKBtn.Click();
     });
+    driver_.OnModal("FormMess", driver_.PressButton("OKBtn")); // message 130
     driver_.Click(form_->PassBtn);
     EXPECT_TRUE(admin::VerifyPassword(
         session_->Db()

@@ -9,6 +9,7 @@
 
 #include "admin/PasswordHash.h"
 #include "app/TChangePass_Frm.h"
+#include "app/TFormMess.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "appserver/AppServer.h"
@@ -233,14 +234,17 @@ TEST_F(LogoServerTest, WeakPasswordStartsThePasswordChange) {
         dlg.Pass2.SetText("нова99");
         dlg.OKBtn.Click();
     });
+    std::string shown;
+    driver_.OnModal("FormMess", [&shown](ui::Form& f) {
+        shown = static_cast<TFormMess&>(f).MessL.Caption();
+        f.SetModalResult(ui::mrOk);
+    });
     Login("5", "12345678");
-    ASSERT_GE(driver_.Messages().size(), 2u);
+    ASSERT_GE(driver_.Messages().size(), 1u);
     EXPECT_EQ(driver_.Messages()[0].Text,
               "ВНИМАНИЕ! Текущата Ви парола не е достатъчно надеждна!\r\n"
               "Моля, заменете я с по-надеждна!");
-    EXPECT_EQ(driver_.Messages()[1].Text.find("Вашата паролата беше заменена успешно!") !=
-                  std::string::npos,
-              true);
+    EXPECT_NE(shown.find(" Вашата паролата беше заменена успешно!"), std::string::npos);
     EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(5)->PassHash, "нова99"));
     EXPECT_FALSE(dm_->ClientSQLCon.Connected()); // the login's Exit
     EXPECT_TRUE(ui::App().Terminated());

@@ -259,3 +259,34 @@ TEST(SqlGuardTest, OnlyTheQuotedAliasFormIsRewritten) {
 }
 
 } // namespace
+
+TEST_F(DataServerTest, OnlyAnAdministratorSetsTheServiceCodeAndOnlyAsItsHash) {
+    const std::string hash = admin::HashPassword("482913", admin::PasswordCost::Minimum);
+    EXPECT_THROW(app_->SetNastrX(6, 999, 9990, 1, "482913"), std::exception);
+    app_->SetNastrX(6, 999, 9990, 1, hash);
+    EXPECT_EQ(app_->GetNastrX(6, 999, 9990, 1), hash);
+
+    UserRecord clerk;
+    clerk.Id = 5;
+    clerk.Name = "Служител";
+    clerk.PassHash = admin::HashPassword("парола5", admin::PasswordCost::Minimum);
+    server_->Store().AddUser(clerk);
+    server_->Store().AddFirmUser(1, 5);
+    {
+        data::Session firm(server_->Firms().FirmDir(1));
+        firm.Db().Execute("INSERT INTO DBPelva.Prava VALUES (5, 6, 999, 9992)");
+    }
+    net::RpcClient conn;
+    conn.Connect("127.0.0.1", server_->Port(), std::string("1003") + '\0' + "5", "парола5", 5000);
+    TServerMethods1Client app(conn);
+    std::string session = "1003", msg;
+    std::int32_t lang = 0, last = 0, arh = 0, state = 0;
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    ASSERT_GT(app.UserInit("5", session, lang, last, stream, size), 0);
+    ASSERT_TRUE(app.FirmaLogin(1, stream, size, arh, state, msg)) << msg;
+    const std::string other = admin::HashPassword("000000", admin::PasswordCost::Minimum);
+    EXPECT_THROW(app.SetNastrX(6, 999, 9990, 1, other), std::exception);
+    EXPECT_EQ(app_->GetNastrX(6, 999, 9990, 1), hash);
+    app.SetNastrX(1, 703, 789, 3013, "1"); // other settings as before
+}

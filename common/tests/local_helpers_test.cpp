@@ -42,10 +42,6 @@ protected:
             "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
             " proiz_kod TEXT);"
             "CREATE TABLE DBKart.ForFakt (Nom INTEGER NOT NULL PRIMARY KEY, Formula TEXT);"
-            "CREATE TABLE DBPelva.SErrors (Nom VARCHAR(10) NOT NULL PRIMARY KEY,"
-            " SErrors_Text TEXT, SErrors_TextGB TEXT);"
-            "CREATE TABLE DBPelva.SCompC (Nom VARCHAR(10) NOT NULL PRIMARY KEY,"
-            " SCompC_Text TEXT, SCompC_TextGB TEXT);"
             "CREATE TABLE DBStruct.W998 (Kod VARCHAR(10), Suma FLOAT);");
         ServerMode = false;
         SetLocalSession(s_.get());

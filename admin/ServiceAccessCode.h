@@ -1,0 +1,22 @@
+// The service access code that guards the service commands changing posted data: an
+// administrator setting kept in ASYS only as an argon2id hash, never built into the program.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace admin {
+
+// The ASYS key of the code's hash.
+inline constexpr int kServiceCodeVidRab = 6;
+inline constexpr int kServiceCodeSubRab = 999;
+inline constexpr int kServiceCodeNomer = 9990;
+inline constexpr int kServiceCodeVidNastr = 1;
+
+bool IsServiceCodeKey(int vidRab, int subRab, int nomer, int vidNastr);
+
+// The text to store for a new code; throws core::Error for an empty code.
+std::string HashServiceCode(std::string_view code);
+// Whether the typed code matches the stored hash; false when no code is set.
+bool ServiceCodeMatches(std::string_view storedHash, std::string_view typed);
+
+} // namespace admin

@@ -1,0 +1,96 @@
+// The entry dialog of the VAT export files.
+#include "app/ExportVatFilesDialog.h"
+
+#include "common/SessionValues.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace app {
+
+namespace {
+
+VatFilesWriters& Writers() {
+    static VatFilesWriters writers;
+    return writers;
+}
+
+void Buttons(ui::Button& ok, ui::Button& cancel, int top) {
+    ok.SetCaption("ОK");
+    ok.SetModalResult(ui::mrOk);
+    ok.SetDefault(true);
+    ok.SetBounds(70, top, 75, 25);
+    cancel.SetCaption("Отказ");
+    cancel.SetModalResult(ui::mrCancel);
+    cancel.SetCancel(true);
+    cancel.SetBounds(160, top, 75, 25);
+}
+
+} // namespace
+
+TExportForm::TExportForm(ui::Component* owner) : ui::Form(owner, "ExportForm") {
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetBounds(0, 0, 310, 170);
+    Label1.SetCaption("Година");
+    Label1.SetBounds(16, 16, 100, 16);
+    GodCB.SetBounds(130, 12, 160, 21);
+    Label2.SetCaption("Период");
+    Label2.SetBounds(16, 46, 100, 16);
+    PeriodDDS.SetBounds(130, 42, 160, 21);
+    Label3.SetCaption("Дата");
+    Label3.SetBounds(16, 76, 100, 16);
+    LDate.SetBounds(130, 72, 160, 21);
+    LDate.SetDate(core::DateOf(core::Now()));
+    Buttons(OKBtn, CancelBtn, 110);
+}
+
+TDriveSelForm::TDriveSelForm(ui::Component* owner) : ui::Form(owner, "DriveSelForm") {
+    SetCaption("Избор на директория");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetBounds(0, 0, 310, 140);
+    DirEdit.SetBounds(16, 16, 274, 21);
+    DirLabel.SetBounds(16, 44, 274, 16);
+    DirEdit.OnChange = [this](ui::Component&) { DirLabel.SetCaption(DirEdit.Text()); };
+    Buttons(OKBtn, CancelBtn, 76);
+}
+
+void SetVatFilesWriters(VatFilesWriters writers) {
+    Writers() = std::move(writers);
+}
+
+void ExportVatFilesDialog(const std::string& Caption, int Feature) {
+    if (!common::Nastr_4_802_700_3) {
+        ui::ShowPlainMessage("Фирмата не е регистрирана по ДДС!");
+        return;
+    }
+    int year = 0, period = 0;
+    std::string date;
+    {
+        ui::Owned<TExportForm> form = ui::MakeForm<TExportForm>();
+        form->GodCB.SetText(std::to_string(common::WorkYear));
+        form->PeriodDDS.SetText("1");
+        form->SetCaption(Caption);
+        if (form->ShowModal() != ui::mrOk)
+            return;
+        if (Feature != 579)
+            return;
+        year = core::StrToInt(form->GodCB.Text());
+        period = core::StrToInt(form->PeriodDDS.Text());
+        date = core::DateToStr(form->LDate.Date());
+    }
+    ui::Owned<TDriveSelForm> dlg = ui::MakeForm<TDriveSelForm>();
+    if (dlg->ShowModal() != ui::mrOk || Feature != 579)
+        return;
+    const std::string directory = dlg->DirLabel.Caption();
+    const VatFilesWriter& write =
+        year >= 2007 ? Writers().CreateVatFiles : Writers().CreateVatFilesBefore2007;
+    if (!write) {
+        ui::ShowPlainMessage("Създаването на файловете по ЗДДС все още не е изградено.");
+        return;
+    }
+    write(year, period, directory, date);
+}
+
+} // namespace app

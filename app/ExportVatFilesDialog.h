@@ -1,0 +1,49 @@
+// The entry of the VAT export files: the year, period and date, then the target directory.
+// The files themselves are written by the VAT subsystem, which installs its writers here.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace app {
+
+class TExportForm : public ui::Form {
+public:
+    explicit TExportForm(ui::Component* owner);
+
+    ui::Label Label1{this, "Label1"};
+    ui::ComboBox GodCB{this, "GodCB"};
+    ui::Label Label2{this, "Label2"};
+    ui::Edit PeriodDDS{this, "PeriodDDS"};
+    ui::Label Label3{this, "Label3"};
+    ui::DateTimePicker LDate{this, "LDate"};
+    ui::Button OKBtn{this, "OKBtn"};
+    ui::Button CancelBtn{this, "CancelBtn"};
+};
+
+class TDriveSelForm : public ui::Form {
+public:
+    explicit TDriveSelForm(ui::Component* owner);
+
+    ui::Edit DirEdit{this, "DirEdit"};
+    ui::Label DirLabel{this, "DirLabel"}; // the chosen directory
+    ui::Button OKBtn{this, "OKBtn"};
+    ui::Button CancelBtn{this, "CancelBtn"};
+};
+
+// The writers of the files: for 2007 and later, and for earlier years.
+using VatFilesWriter = std::function<void(int year, int period, const std::string& directory,
+                                          const std::string& date)>;
+struct VatFilesWriters {
+    VatFilesWriter CreateVatFiles;
+    VatFilesWriter CreateVatFilesBefore2007;
+};
+void SetVatFilesWriters(VatFilesWriters writers);
+
+// Feature 579 of the dispatcher.
+void ExportVatFilesDialog(const std::string& Caption, int Feature);
+
+} // namespace app

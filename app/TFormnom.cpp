@@ -1,0 +1,14 @@
+// The generic table editor's window.
+#include "app/TFormnom.h"
+
+namespace app {
+
+TFormnom::TFormnom(ui::Component* owner, data::Session& session)
+    : ui::Form(owner, "Formnom"), tbNom(session) {
+    SetBorderStyle(ui::BorderStyle::Sizeable);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetBounds(0, 0, 640, 420);
+    NOMDBGrid.SetAlign(ui::Align::Client);
+}
+
+} // namespace app

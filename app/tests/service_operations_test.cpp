@@ -1,0 +1,269 @@
+// The service commands guarded by the service access code, the coded messages, the generic
+// table editor and the abort of a pending shutdown.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "admin/PasswordHash.h"
+#include "admin/ServiceAccessCode.h"
+#include "app/ExportVatFilesDialog.h"
+#include "app/FeatureDispatch.h"
+#include "app/FeatureRegistry.h"
+#include "app/ServiceCommands.h"
+#include "app/ShutdownAbort.h"
+#include "app/TFormArhNo.h"
+#include "app/TFormMess.h"
+#include "app/TFormnom.h"
+#include "app/TableEditor.h"
+#include "app/tests/LocalWorkstation.h"
+#include "common/ReportSteps.h"
+#include "common/TDLGComboBox_Frm.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/TestDriver.h"
+
+namespace app {
+namespace {
+
+class ServiceOperations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                     "(?, ?, ?, ?, ?)",
+                     {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab,
+                      admin::kServiceCodeNomer, admin::kServiceCodeVidNastr,
+                      admin::HashPassword("482913", admin::PasswordCost::Minimum)});
+        common::ReportStepHooks hooks;
+        hooks.AskYear = [](int& year) {
+            year = 2019;
+            return true;
+        };
+        common::SetReportStepHooks(hooks);
+    }
+    void TearDown() override { common::SetReportStepHooks({}); }
+    data::Database& Db() { return ws_.Store().Db(); }
+
+    void AnswerCode(const std::string& code) {
+        driver_.OnModal("PasswordDlg", [code](ui::Form& f) {
+            static_cast<ui::TInputForm&>(f).Value.SetText(code);
+            f.SetModalResult(ui::mrOk);
+        });
+    }
+    // A reversed document and its reversal, whose journal lines cancel out.
+    void Pair(std::int64_t sar, std::int64_t reversal) {
+        for (auto [s, bel, star, amount] :
+             {std::tuple<std::int64_t, int, std::int64_t, double>{sar, 1, 0, 80.0},
+              {reversal, 9, sar, -80.0}}) {
+            Db().Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, BelStorno, "
+                         "Star1, Star2) VALUES (2019, 2, 301, ?, ?, ?, ?, ?)",
+                         {s, s, bel, star, star});
+            Db().Execute("INSERT INTO DbSysD.S_MST_D (Smetka, Godina, Mesec, \"No\", NED, SAR1, "
+                         "SAR2, SARN, NStat, SumDt) VALUES ('411', 2019, 2, ?, 301, ?, ?, 1, 1, ?)",
+                         {s, s, s, amount});
+        }
+    }
+    std::int64_t Documents() {
+        return Db().QueryValue("SELECT COUNT(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
+    }
+
+    ui::TestDriver driver_;
+    testing::LocalWorkstation ws_{"service"};
+};
+
+TEST_F(ServiceOperations, StornoPurgeDeletesTheCancellingPairOfTheChosenArray) {
+    Pair(10, 11);
+    AnswerCode("482913");
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(1); // DbSysD
+        dlg.OkBtn.Click();
+    });
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    PurgeStornoDocumentsCommand();
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!\r\nПрепоръчително е да "
+                                     "извършите компресиране на архивните масиви преди да "
+                                     "продължите!");
+}
+
+TEST_F(ServiceOperations, StornoPurgeStopsOnAWrongCodeAndOnACancelledArrayChoice) {
+    Pair(10, 11);
+    AnswerCode("000000");
+    PurgeStornoDocumentsCommand();
+    EXPECT_EQ(Documents(), 2);
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    AnswerCode("482913");
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(1);
+        dlg.CancelBtn.Click();
+    });
+    PurgeStornoDocumentsCommand();
+    EXPECT_EQ(Documents(), 2);
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
+TEST_F(ServiceOperations, StornoPurgeOfAYearWithoutReversalsOnlySaysSo) {
+    AnswerCode("482913");
+    driver_.OnModal("DLGComboBox_Frm", driver_.PressButton("OkBtn"));
+    PurgeStornoDocumentsCommand();
+    EXPECT_EQ(driver_.LastMessage(), "Не са открити сторна за 2019 г.");
+}
+
+TEST_F(ServiceOperations, NoCodeIsAcceptedBeforeTheAdministratorSetsOne) {
+    Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ?",
+                 {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab, admin::kServiceCodeNomer});
+    AnswerCode("");
+    EXPECT_FALSE(AskServiceAccessCode("Контрол за достъп"));
+    EXPECT_FALSE(admin::ServiceCodeMatches("482913", "482913")); // a clear text is no hash
+}
+
+TEST_F(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurnovers) {
+    driver_.OnModal("InputForm", driver_.PressButton("OKBtn")); // "****" left as it is
+    RemoveTurnoversCommand(true);
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    Db().Execute("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, "
+                 "KtSm, SumDt, SumKt) VALUES (2019, 2, 301, 40, 41, 1, 1, '411', '702', 30, 30)");
+    Db().Execute("INSERT INTO DbSysD.S_OV_D (Godina, Smetka, BelS, DtM2) VALUES (2019, '411', 0, "
+                 "50)");
+    driver_.OnModal("InputForm", [](ui::Form& f) {
+        static_cast<ui::TInputForm&>(f).Value.SetText("482913");
+        f.SetModalResult(ui::mrOk);
+    });
+    driver_.OnModal("FormArhNo", [](ui::Form& f) {
+        auto& dlg = static_cast<TFormArhNo&>(f);
+        dlg.Edit1.SetText("40");
+        dlg.Edit2.SetText("41");
+        dlg.OKBtn.Click();
+    });
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    RemoveTurnoversCommand(true);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+    EXPECT_DOUBLE_EQ(
+        Db().QueryValue("SELECT DtM2 FROM DbSysD.S_OV_D WHERE Smetka = '411'").AsFloat(), 20);
+}
+
+TEST_F(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
+    struct Case {
+        int code;
+        std::string suffix, extra, shown;
+    } cases[] = {{9005, "_Text", "", "Няма такъв потребител! "},
+                 {9005, "_TextGB", "", "No such user! "},
+                 {130, "_Text", "край", "Новата парола е записана. край"},
+                 {4711, "_Text", "само това", " само това"}};
+    for (const Case& c : cases) {
+        common::LanguageSuffix = c.suffix;
+        std::string shown;
+        driver_.OnModal("FormMess", [&shown](ui::Form& f) {
+            shown = static_cast<TFormMess&>(f).MessL.Caption();
+            f.SetModalResult(ui::mrOk);
+        });
+        ShowCodedError(c.code, c.extra);
+        EXPECT_EQ(shown, c.shown) << c.code;
+    }
+    common::LanguageSuffix = "_Text";
+}
+
+TEST_F(ServiceOperations, TableEditorShowsTheListedColumnsInOrderAndSavesAnEdit) {
+    Db().Execute("INSERT INTO DBKart.EmVidTrans (Id, Text_Text, Text_TextGB) VALUES ('1', "
+                 "'Автомобилен', 'Road'), ('2', 'Железопътен', 'Rail')");
+    // A third column listed before the others by its num.
+    Db().Execute("INSERT INTO DBPelva.Cols VALUES ('EmVidTransp', 0, 'Text_TextGB', 0, 1)");
+    std::vector<ui::DBGridColumn> shown;
+    std::string caption;
+    driver_.OnModal("Formnom", [&](ui::Form& f) {
+        auto& editor = static_cast<TFormnom&>(f);
+        caption = editor.Caption();
+        shown = editor.NOMDBGrid.ShownColumns();
+        EXPECT_EQ(editor.NOMDBGrid.RowCount(), 2);
+        editor.tbNom.First();
+        editor.tbNom.Edit();
+        editor.tbNom.FieldByName("Text_Text").SetAsString("Автомобилен транспорт");
+        editor.tbNom.Post();
+        f.SetModalResult(ui::mrOk);
+    });
+    RegisterBuiltFeatures();
+    OpenFeature(4, 610, 601, "601. Видове транспорт");
+    EXPECT_EQ(caption, "601. Видове транспорт");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].FieldName, "Text_TextGB");
+    EXPECT_EQ(shown[1].FieldName, "Id");
+    EXPECT_EQ(shown[1].Title, "Код");
+    EXPECT_EQ(shown[2].FieldName, "Text_Text"); // the field name takes the language suffix
+    EXPECT_EQ(shown[2].Title, "Наименование");
+    EXPECT_EQ(Db().QueryValue("SELECT Text_Text FROM DBKart.EmVidTrans WHERE Id = '1'").AsString(),
+              "Автомобилен транспорт");
+}
+
+TEST_F(ServiceOperations, TableEditorWithAnUnlistedMnemonicHasNoColumns) {
+    EXPECT_TRUE(TableEditorColumns(ws_.Store(), "Няма").empty());
+    EXPECT_TRUE(TableEditorColumns(ws_.Store(), "EmVidTransp\" OR 1=1 --").empty());
+}
+
+TEST_F(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
+    const std::string dir = core::TempRoot() + "/pelva-shutdown-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const std::string script = dir + "/fake-shutdown", log = dir + "/args";
+    {
+        std::ofstream f(script);
+        f << "#!/bin/sh\necho \"$@\" >> '" << log << "'\n";
+    }
+    ::chmod(script.c_str(), 0755);
+    SetShutdownProgram(script);
+    AbortWindowsShutdown("");
+    AbortWindowsShutdown("another-machine; reboot");
+    SetShutdownProgram(dir + "/missing"); // a failure is silent
+    AbortWindowsShutdown("");
+    SetShutdownProgram("shutdown");
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "-c\n");
+    EXPECT_TRUE(driver_.Messages().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) {
+    common::Nastr_4_802_700_3 = false;
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
+
+    common::Nastr_4_802_700_3 = true;
+    common::WorkYear = 2019;
+    std::string written;
+    SetVatFilesWriters({[&](int year, int period, const std::string& dir, const std::string&) {
+                            written =
+                                std::to_string(year) + "/" + std::to_string(period) + " " + dir;
+                        },
+                        {}});
+    std::string year;
+    driver_.OnModal("ExportForm", [&year](ui::Form& f) {
+        auto& form = static_cast<TExportForm&>(f);
+        year = form.GodCB.Text();
+        form.PeriodDDS.SetText("3");
+        form.OKBtn.Click();
+    });
+    driver_.OnModal("DriveSelForm", [](ui::Form& f) {
+        auto& dlg = static_cast<TDriveSelForm&>(f);
+        dlg.DirEdit.SetText("/tmp/vat");
+        dlg.OKBtn.Click();
+    });
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_EQ(year, "2019");
+    EXPECT_EQ(written, "2019/3 /tmp/vat");
+    // Cancel in the export form stops before the directory is asked.
+    written.clear();
+    driver_.OnModal("ExportForm", driver_.PressButton("CancelBtn"));
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_TRUE(written.empty());
+    SetVatFilesWriters({});
+    common::Nastr_4_802_700_3 = false;
+}
+
+} // namespace
+} // namespace app
