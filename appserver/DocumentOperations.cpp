@@ -49,52 +49,6 @@ void CheckTypeRight(data::Session& db, int userId, int ned, bool needBuilder) {
         throw ledger::DocumentError("Нямате права за работа с документ тип " + std::to_string(ned));
 }
 
-std::optional<core::DateTime> DateOrNone(const std::string& text, const char* what) {
-    if (core::Trim(text).empty())
-        return std::nullopt;
-    const auto d = ledger::ParseDocumentDate(text);
-    if (!d)
-        throw ledger::DocumentError(std::string("Невалидна ") + what + " \"" + text + "\"");
-    return d;
-}
-
-// "dd.MM.yyyy" with an optional "HH:MM[:SS]" after a blank.
-std::optional<core::DateTime> DateTimeOrNone(const std::string& text) {
-    const auto date = DateOrNone(text, "дата и час");
-    if (!date)
-        return std::nullopt;
-    const std::string t = core::Trim(text);
-    const auto blank = t.find(' ');
-    if (blank == std::string::npos)
-        return date;
-    const auto parts = core::Split(core::Trim(t.substr(blank + 1)), ':');
-    int hms[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
-        const auto n = core::TryStrToInt(core::Trim(parts[i]));
-        if (!n || *n < 0 || *n > (i == 0 ? 23 : 59))
-            throw ledger::DocumentError("Невалиден час \"" + text + "\"");
-        hms[i] = *n;
-    }
-    return core::DateTime(date->value + core::EncodeTime(hms[0], hms[1], hms[2]).value);
-}
-
-std::vector<std::int64_t> Kinds(const std::string& list) {
-    std::vector<std::int64_t> out;
-    std::string text = list;
-    for (char& c : text)
-        if (c == ';')
-            c = ',';
-    for (const auto& item : core::Split(text, ',')) {
-        if (core::Trim(item).empty())
-            continue;
-        const auto n = core::TryStrToInt64(core::Trim(item));
-        if (!n)
-            throw ledger::DocumentError("Невалиден вид ред \"" + item + "\"");
-        out.push_back(*n);
-    }
-    return out;
-}
-
 bool FitsInt(std::int64_t v) {
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
@@ -133,11 +87,11 @@ bool DocumentOperations::SOBRA(const CallContext& ctx, const data::Bytes& SMStre
         request.Ned = SNOM;
         request.User = ctx.UserId;
         request.Rows = ledger::ReadRecordSet(SMStream);
-        request.DataSch = DateOrNone(SchDataStStr, "счетоводна дата");
+        request.DataSch = ledger::DocumentDateArgument(SchDataStStr, "счетоводна дата");
         request.Storno = STORNO != 0;
         request.Reverses = {Star1, Star2};
         request.MarkForExport = MarkForExportFL;
-        request.WrittenAt = DateTimeOrNone(RealDateTimeStr);
+        request.WrittenAt = ledger::DocumentDateTimeArgument(RealDateTimeStr, "дата и час");
         const auto arh = ledger::DocumentStore(*db).Save(request);
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
@@ -165,11 +119,12 @@ bool DocumentOperations::ExtractDocument(const CallContext& ctx, const std::int3
     try {
         const auto db = FirmData(ctx);
         ledger::DocumentStore store(*db);
-        const auto doc = store.Find({STAR1, STAR2}, UseNED ? std::optional<int>(NED) : std::nullopt,
-                                    Godina, Mesec, DateOrNone(DataSch, "счетоводна дата"));
+        const auto doc =
+            store.Find({STAR1, STAR2}, UseNED ? std::optional<int>(NED) : std::nullopt, Godina,
+                       Mesec, ledger::DocumentDateArgument(DataSch, "счетоводна дата"));
         if (!doc)
             return false;
-        DocStream = store.RecordSet(*doc, Kinds(FiltBelR), GetAllFields);
+        DocStream = store.RecordSet(*doc, ledger::RowKindsArgument(FiltBelR), GetAllFields);
         RDSSize = static_cast<std::int64_t>(DocStream.size());
         UsrId = doc->Spot;
         return true;
@@ -197,7 +152,8 @@ bool DocumentOperations::MakeStorno(const CallContext& ctx, const std::string& S
             throw ledger::DocumentError("Нямате необходимите права за операция сторно!!!");
         CheckTypeRight(*db, ctx.UserId, ned, false);
         const auto arh = ledger::DocumentStore(*db).Reverse(
-            ned, {STAR1, STAR2}, DateOrNone(StrSchData, "счетоводна дата"), ctx.UserId);
+            ned, {STAR1, STAR2}, ledger::DocumentDateArgument(StrSchData, "счетоводна дата"),
+            ctx.UserId);
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;
@@ -254,7 +210,8 @@ bool DocumentOperations::TestNalichKol(const CallContext& ctx, const data::Bytes
                                        const std::int32_t& /*NED*/) {
     const auto db = FirmData(ctx);
     const auto rows = ledger::ReadRecordSet(TstStream, ledger::SudForm::LinesOrStored);
-    const auto date = DateOrNone(SData, "дата").value_or(core::DateOf(core::Now()));
+    const auto date =
+        ledger::DocumentDateArgument(SData, "дата").value_or(core::DateOf(core::Now()));
     const auto shortage = ledger::FindStockShortage(*db, rows, TipoveRec, NoFields, date);
     if (!shortage)
         return true;

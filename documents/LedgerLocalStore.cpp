@@ -17,47 +17,6 @@ namespace documents {
 
 namespace {
 
-std::optional<core::DateTime> DateOrNone(const std::string& text) {
-    if (core::Trim(text).empty())
-        return std::nullopt;
-    const auto d = ledger::ParseDocumentDate(text);
-    if (!d)
-        throw ledger::DocumentError("Невалидна дата \"" + text + "\"");
-    return d;
-}
-
-// "dd.MM.yyyy" with an optional "HH:MM[:SS]" after a blank.
-std::optional<core::DateTime> DateTimeOrNone(const std::string& text) {
-    const auto date = DateOrNone(text);
-    const std::string t = core::Trim(text);
-    const auto blank = t.find(' ');
-    if (!date || blank == std::string::npos)
-        return date;
-    const auto parts = core::Split(core::Trim(t.substr(blank + 1)), ':');
-    int hms[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
-        const auto n = core::TryStrToInt(core::Trim(parts[i]));
-        if (!n || *n < 0 || *n > (i == 0 ? 23 : 59))
-            throw ledger::DocumentError("Невалиден час \"" + text + "\"");
-        hms[i] = *n;
-    }
-    return core::DateTime(date->value + core::EncodeTime(hms[0], hms[1], hms[2]).value);
-}
-
-// The row kinds of a filter ("," or ";" apart); all when empty.
-std::vector<std::int64_t> Kinds(const std::string& list) {
-    std::vector<std::int64_t> out;
-    for (const auto& item : core::Split(core::StringReplace(list, ";", ","), ',')) {
-        if (core::Trim(item).empty())
-            continue;
-        const auto n = core::TryStrToInt64(core::Trim(item));
-        if (!n)
-            throw ledger::DocumentError("Невалиден вид ред \"" + item + "\"");
-        out.push_back(*n);
-    }
-    return out;
-}
-
 bool Save(const SaveRequest& r, std::int64_t& Sar1, std::int64_t& Sar2) {
     data::Session* db = common::LocalSession();
     if (!db)
@@ -71,11 +30,11 @@ bool Save(const SaveRequest& r, std::int64_t& Sar1, std::int64_t& Sar2) {
         q.Ned = r.SNOM;
         q.User = r.SPOT;
         q.Rows = ledger::ReadRecordSet(r.SMStream);
-        q.DataSch = DateOrNone(r.SchDataStStr);
+        q.DataSch = ledger::DocumentDateArgument(r.SchDataStStr, "дата");
         q.Storno = r.STORNO != 0;
         q.Reverses = {r.Star1, r.Star2};
         q.MarkForExport = r.MarkForExportFL;
-        q.WrittenAt = DateTimeOrNone(r.RealDateTimeStr);
+        q.WrittenAt = ledger::DocumentDateTimeArgument(r.RealDateTimeStr, "дата и час");
         const auto arh = ledger::DocumentStore(*db).Save(q);
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
@@ -96,7 +55,8 @@ bool MakeStorno(const std::string& StrSchData, std::int64_t NED, std::int64_t ST
         if (!db || NED < std::numeric_limits<int>::min() || NED > std::numeric_limits<int>::max())
             throw ledger::DocumentError("Невалиден документ");
         const auto arh = ledger::DocumentStore(*db).Reverse(
-            static_cast<int>(NED), {STAR1, STAR2}, DateOrNone(StrSchData), common::CurrentUserNo);
+            static_cast<int>(NED), {STAR1, STAR2}, ledger::DocumentDateArgument(StrSchData, "дата"),
+            common::CurrentUserNo);
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;
@@ -154,10 +114,10 @@ bool ExtractDocument(const ExtractRequest& r, std::int32_t& UsrId, data::Bytes& 
         ledger::DocumentStore store(*db);
         const auto doc =
             store.Find({r.STAR1, r.STAR2}, r.UseNED ? std::optional<int>(r.NED) : std::nullopt,
-                       r.Godina, r.Mesec, DateOrNone(r.DataSch));
+                       r.Godina, r.Mesec, ledger::DocumentDateArgument(r.DataSch, "дата"));
         if (!doc)
             return false;
-        DocStream = store.RecordSet(*doc, Kinds(r.FiltBelR), r.GetAllFields);
+        DocStream = store.RecordSet(*doc, ledger::RowKindsArgument(r.FiltBelR), r.GetAllFields);
         UsrId = doc->Spot;
         return true;
     } catch (const ledger::DocumentError&) {
