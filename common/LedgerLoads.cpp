@@ -5,6 +5,7 @@
 #include "common/ServerAccess.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
@@ -93,6 +94,24 @@ void DeleteStornoedRows(const std::string& TableName, const std::string& KeyFiel
                              "VD.BelStorno <> 0)");
     } catch (const core::Error&) {
     }
+}
+
+int CopyScreenDocumentRowsToTemp(const std::string& Where, int Year, int MonthFrom, int MonthTo) {
+    if (core::Trim(Where).empty())
+        throw core::Error("Липсва условие за редовете на документите");
+    data::Session* db = LocalSession();
+    if (!db)
+        throw core::Error("Няма локални данни");
+    const std::string vr = db->QualifiedName("Temp", "VR");
+    db->Db().Execute("DROP TABLE IF EXISTS " + vr);
+    db->Db().Execute("CREATE TABLE " + vr + " AS SELECT * FROM DbSysD.SYS_VR_D WHERE 0");
+    db->Db().Execute("CREATE UNIQUE INDEX " + db->QualifiedName("Temp", "VR_Key") + " ON " +
+                     data::QuoteIdentifier("VR") + " (Godina, Mesec, NED, SAR1, SAR2, SARN)");
+    for (const char* table : {"DbSysD.SYS_VR_D", "DbSysA.SYS_VR_A"})
+        db->Db().Execute("INSERT OR REPLACE INTO " + vr + " SELECT * FROM " + table + " WHERE (" +
+                             Where + ") AND Godina = ? AND Mesec >= ? AND Mesec <= ?",
+                         {Year, MonthFrom, MonthTo});
+    return static_cast<int>(db->Db().QueryValue("SELECT COUNT(*) FROM " + vr).AsInteger());
 }
 
 bool CopyDailySumsSkippingLeapDay(data::DataSet& A, data::DataSet& C) {

@@ -26,6 +26,10 @@ bool LoadPostingLinesByPeriod(int Ned, std::unique_ptr<data::DataSet>& CDS,
 // Removes from Temp.TableName the rows (by KeyField) whose Sar1-Sar2 names a reversed
 // document of either array. Nothing without both names; errors end it silently.
 void DeleteStornoedRows(const std::string& TableName, const std::string& KeyField);
+// The screen-document rows of the daily array, then the archive array, that meet Where (a
+// condition the program writes; it must not be empty) in the year and months, into the work
+// table VR of alias Temp (replaced; a row of the same key is updated). Returns its row count.
+int CopyScreenDocumentRowsToTemp(const std::string& Where, int Year, int MonthFrom, int MonthTo);
 // Walks A and C (date field Data) in step: rows of A dated 29 February are skipped; otherwise,
 // unless C's row is dated 29 February, A's Suma2 := C's Suma1. True.
 bool CopyDailySumsSkippingLeapDay(data::DataSet& A, data::DataSet& C);

@@ -321,6 +321,29 @@ TEST_F(LedgerChecks, RowsOfReversedDocumentsLeaveTheReportTable) {
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM " + t), 1);
 }
 
+TEST_F(LedgerChecks, ScreenDocumentRowsOfBothArraysIntoTemp) {
+    for (const char* t : {"DbSysD.SYS_VR_D", "DbSysA.SYS_VR_A"}) {
+        const std::string arr = std::string(t).back() == 'D' ? "1" : "2";
+        Exec(std::string("INSERT INTO ") + t +
+             " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES "
+             "(2024, 3, 789, " +
+             arr +
+             ", 1, 1, 20, 'глава'), "
+             "(2024, 3, 725, " +
+             arr +
+             ", 2, 1, 20, 'друг вид'), "
+             "(2024, 7, 789, " +
+             arr + ", 3, 1, 20, 'извън месеците')");
+    }
+    EXPECT_EQ(CopyScreenDocumentRowsToTemp("NED = 789", 2024, 1, 6), 2);
+    EXPECT_DOUBLE_EQ(
+        Number("SELECT COUNT(*) FROM " + s_->QualifiedName("Temp", "VR") + " WHERE SUD = 'глава'"),
+        2);
+    // A second copy replaces the table.
+    EXPECT_EQ(CopyScreenDocumentRowsToTemp("NED = 725", 2024, 3, 3), 2);
+    EXPECT_THROW(CopyScreenDocumentRowsToTemp(" ", 2024, 1, 12), core::Error);
+}
+
 TEST_F(LedgerChecks, DepartmentAccountsOfAFormula) {
     Exec("CREATE TABLE IF NOT EXISTS DBKart.SmPoZvena (Smetka TEXT, Zveno TEXT, SmetkaZ TEXT, "
          "PRIMARY KEY (Smetka, Zveno))");
