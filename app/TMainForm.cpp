@@ -10,6 +10,7 @@
 #include "app/TLogoForm.h"
 #include "common/KartLookup.h"
 #include "common/LocalSession.h"
+#include "common/SessionId.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
@@ -169,9 +170,8 @@ void TMainForm::PrepareTempDir() {
             return;
         const std::size_t cut = common::TempDir.find('_');
         common::TempDir = cut == std::string::npos ? std::string() : common::TempDir.substr(0, cut);
-        static int counter = 0;
-        const std::string sid =
-            std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_SID";
+        std::string sid;
+        common::NewSessionId("", sid);
         common::TempDir += sid;
         std::filesystem::create_directories(common::TempDir);
     } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/FeatureDispatch.h"
+#include "common/ExtraCodes.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyedWrites.h"
@@ -231,7 +232,14 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
                           kCaption, {ui::mbOK});
 }
 
-void TMainForm::QuickHelpEdKeyPress(ui::Component&, char32_t&) {}
+void TMainForm::QuickHelpEdKeyPress(ui::Component&, char32_t&) {
+    // The extra material codes are translated when the setting asks for it.
+    if (QuickHelpEd.Text().empty() || !common::Nastr_4_802_880_850)
+        return;
+    std::string translated;
+    if (common::TranslateExtendMatCode(QuickHelpEd.Text(), translated))
+        QuickHelpEd.SetText(translated);
+}
 
 void TMainForm::QuickHelpLabelClick(ui::Component& sender) {
     const std::string caption = static_cast<ui::Label&>(sender).Caption();
