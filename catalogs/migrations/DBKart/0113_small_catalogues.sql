@@ -131,7 +131,7 @@ CREATE TABLE Napr_888 (
 
 -- Invoice formulas: per row number comma-separated items "name:definition".
 CREATE TABLE ForFakt (
-    Id INTEGER NOT NULL PRIMARY KEY,
+    Nom INTEGER NOT NULL PRIMARY KEY,
     Formula TEXT
 );
 
