@@ -1,11 +1,10 @@
-// Account path balances at a date on both paths, from the ledger's balances and month
+// Account path balances at a date through the server, from the ledger's balances and month
 // turnovers; department accounts of statement formulas.
 #include "common/AccountBalances.h"
 
 #include "common/FieldSplitting.h"
 #include "common/KartLookup.h"
 #include "common/LedgerBalances.h"
-#include "common/LocalSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
@@ -38,20 +37,8 @@ double Balance(const ledger::AccountLevels& l, int year, int month, bool qty) {
 
 void GetMonthTurnover(const std::string& AccPath, double& DebitQty, double& CreditQty,
                       core::DateTime Date, double& DebitSum, double& CreditSum, bool Inclusive) {
-    if (ServerMode) {
-        ConnectedServer().OborotiKymDataZaMesec(AccPath, core::DateToStr(Date), DebitQty, CreditQty,
-                                                DebitSum, CreditSum, Inclusive);
-        return;
-    }
-    DebitQty = CreditQty = DebitSum = CreditSum = 0;
-    data::Session* db = LocalSession();
-    if (!db)
-        throw core::Error("Няма локални данни");
-    const auto t = ledger::MonthTurnover(*db, ledger::SplitPath(AccPath), Date, Inclusive);
-    DebitQty = t.DebitQty;
-    CreditQty = t.CreditQty;
-    DebitSum = t.DebitSum;
-    CreditSum = t.CreditSum;
+    ConnectedServer().OborotiKymDataZaMesec(AccPath, core::DateToStr(Date), DebitQty, CreditQty,
+                                            DebitSum, CreditSum, Inclusive);
 }
 
 void GetAccountTurnoverToDate(const std::string& AccPath, double& DebitQty, double& CreditQty,

@@ -1,10 +1,9 @@
-// Account expressions: check, value, lists and corrections.
+// Account expressions: check, value (on the server), lists and corrections.
 #include "common/AccountExpressions.h"
 
 #include "common/AccountPaths.h"
 #include "common/FieldSplitting.h"
 #include "common/KartLookup.h"
-#include "common/LocalSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
@@ -27,14 +26,10 @@ int AccountExprBelS = 0;
 
 namespace {
 
-// The local tables, analytic balances rounded by the session's masks.
-class LocalExprSource : public ledger::SessionExprSource {
-public:
-    explicit LocalExprSource(data::Session& db) : SessionExprSource(db, AccountExprBelS, 2, 3) {}
-    double RoundBalance(bool qty, double v) override {
-        return RoundUpByMask(qty ? QuantityMask : AmountMask, v);
-    }
-};
+int MaskDecimals(const std::string& mask) {
+    const std::size_t dot = mask.rfind('.');
+    return dot == std::string::npos ? 0 : core::Length(mask.substr(dot + 1));
+}
 
 std::vector<std::string> Items(const std::string& list) {
     ui::StringList l;
@@ -62,19 +57,15 @@ std::string ReplaceBranchWord(const std::string& Expr) {
 }
 
 double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared) {
-    if (ServerMode)
-        return ConnectedServer().CalcS(Expr, Month, Year, Shared);
     if (Expr.empty())
         return 0;
-    const bool keepCase =
-        Shared ? ReadBoolSetting(1, 380, 3712, 9) : IsNastrLocalTrue(1, 380, 3712, 9);
-    const auto expr =
-        ledger::ParseAccountExpr(keepCase ? Expr : core::UpperCase(Expr), AccountExprMinusAllowed);
-    data::Session* db = LocalSession();
-    if (!expr || !db)
-        return 0;
-    LocalExprSource source(*db);
-    return ledger::EvaluateAccountExpr(*expr, Month, Year == 0 ? WorkYear : Year, source);
+    // The firm's letter-case setting is the server's to read; the workstation's own is applied
+    // here and the text then goes as it is.
+    const std::string text =
+        Shared || IsNastrLocalTrue(1, 380, 3712, 9) ? Expr : core::UpperCase(Expr);
+    return ConnectedServer().CalcSEx(text, Month, Year == 0 ? WorkYear : Year, Shared,
+                                     AccountExprBelS, AccountExprMinusAllowed,
+                                     MaskDecimals(AmountMask), MaskDecimals(QuantityMask));
 }
 
 double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool KeepNastrTable) {

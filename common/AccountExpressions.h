@@ -1,5 +1,5 @@
-// Account expressions of statement formulas on both paths: the syntax check with its messages,
-// the value of one expression (server operation CalcS, or the local turnover tables), lists of
+// Account expressions of statement formulas: the syntax check with its messages, the value of
+// one expression (computed by the server from the firm's turnover tables), lists of
 // expressions, and the corrections of table SKor.
 #pragma once
 #include <string>
@@ -16,7 +16,8 @@ int CheckAccountExpr(const std::string& Expr);
 // Expr with KLON replaced by the branch number when the setting asks for it.
 std::string ReplaceBranchWord(const std::string& Expr);
 // Year 0: the working year. Shared: the letter-case setting read from the firm's settings,
-// else from the workstation's own.
+// else from the workstation's own. The kind of rows, the minus rule and the rounding of
+// analytic balances follow AccountExprBelS, AccountExprMinusAllowed and the session's masks.
 double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared);
 // The sum of the "," items, each rounded up by the amount mask; "" gives 0.
 double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool KeepNastrTable);

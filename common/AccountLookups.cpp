@@ -4,20 +4,18 @@
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
 #include "common/KeyedWrites.h"
-#include "common/LocalSession.h"
 #include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/StringList.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace common {
 
@@ -122,9 +120,7 @@ int GetAccountSettlementInfo(const std::string& Account, int& NoCust, int& NoFak
     NoCust = NoFakt = -1;
     std::string raz;
     const int kind =
-        KartNoToName(ServerMode ? "FBDATA" : "DBPelva", "Ms", "MS_Raz", Account, raz, false)
-            ? IntOr(raz, 0)
-            : -1;
+        KartNoToName("FBDATA", "Ms", "MS_Raz", Account, raz, false) ? IntOr(raz, 0) : -1;
     if (kind == -1 || kind == 0)
         return kind;
     std::string row;
@@ -145,15 +141,13 @@ void LoadGroup30Accounts(const std::string& Kind, ui::StringList* List) {
     if (!List)
         return;
     List->Clear();
-    data::Session* db = LocalSession();
-    if (!db)
+    std::unique_ptr<data::MemTable> rows;
+    if (!ServerSqlTable("SELECT DISTINCT Smetka FROM DBKont.forGroup30 WHERE Kind = :kind",
+                        {{"kind", Kind}}, 1, rows))
         return;
-    auto st = db->Db().Prepare("SELECT DISTINCT Smetka FROM " +
-                               data::QuoteIdentifier(db->SchemaName("DBKont")) +
-                               ".forGroup30 WHERE Kind = ?");
-    st.Bind({data::Value(Kind)});
-    while (st.Step())
-        List->Add(st.ColumnValue(0).AsString());
+    rows->Open();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        List->Add(rows->FieldByName("Smetka").AsString());
 }
 
 } // namespace common

@@ -1,7 +1,6 @@
 // Account paths and the turnover sums of a path.
 #include "common/AccountPaths.h"
 
-#include "common/LocalSession.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
 #include "common/ServerAccess.h"
@@ -10,7 +9,6 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
-
 
 namespace {
 
@@ -74,17 +72,9 @@ bool LoadAccountTurnovers(const std::string& AccPath, TurnoverBlock& Block, bool
                           bool HierAn2, bool BelK2) {
     Block = TurnoverBlock{};
     const int year = Year == 0 ? WorkYear : Year;
-    if (ServerMode) {
-        std::string wire;
-        ConnectedServer().OborotAN(AccPath, wire, Qty, year, HierAn2, BelK2);
-        Block = ledger::UnpackTurnoverBlock(wire);
-        return true;
-    }
-    data::Session* db = LocalSession();
-    if (!db)
-        return true;
-    Block = ledger::AnalyticTurnovers(*db, ledger::SplitAccountPath(AccPath), Qty, year, HierAn2,
-                                      BelK2, true);
+    std::string wire;
+    ConnectedServer().OborotAN(AccPath, wire, Qty, year, HierAn2, BelK2);
+    Block = ledger::UnpackTurnoverBlock(wire);
     return true;
 }
 

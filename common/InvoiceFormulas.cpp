@@ -1,15 +1,15 @@
 // Field names of the invoice print formulas.
 #include "common/InvoiceFormulas.h"
 
+#include <memory>
 #include <string>
 
-#include "common/LocalSession.h"
-#include "common/LocalTable.h"
+#include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/StringList.h"
 
@@ -17,22 +17,20 @@ namespace common {
 
 namespace {
 
+// The table's rows through the server; its key, the row number, is its first field.
 void LoadRow(int row, ui::StringList& list) {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    const auto table = FindLocalTable(*local, "DBKart", "ForFakt");
-    if (!table)
+    std::unique_ptr<data::MemTable> rows;
+    if (!ServerSqlTable("SELECT * FROM DBKart.ForFakt", {}, 1, rows))
         throw core::Error("Таблицата ForFakt не съществува");
-    auto st = local->Db().Prepare("SELECT Formula FROM " + table->Qualified + " WHERE " +
-                                  data::QuoteIdentifier(table->Key.front()) + " = ? LIMIT 1");
-    st.Bind({data::Value(row)});
-    if (!st.Step()) {
+    rows->Open();
+    rows->First();
+    while (!rows->Eof() && core::TryStrToInt(core::Trim(rows->Fields(0).AsString())) != row)
+        rows->Next();
+    if (rows->Eof()) {
         ui::ShowMessageDialog("Грешка в таблицата FORFAKT!", ui::mtError, "PELVA '98", {ui::mbOK});
         return;
     }
-    const std::string text = st.ColumnText(0);
-    st.Reset();
+    const std::string text = rows->FieldByName("Formula").AsString();
     const int count = TokenCount(text, U',');
     for (int i = 0; i < count; ++i) {
         const std::string item = Qstr(text, i, U',');

@@ -1,10 +1,7 @@
-// Account path balances on both paths, and turnover row readers.
+// Account path balances through the server, and turnover row readers.
 #include "common/LedgerBalances.h"
 
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
-#include "ledger/AccountBalances.h"
-#include "platform/core/Error.h"
 #include "platform/data/DataSet.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
@@ -16,16 +13,10 @@ namespace {
 double Saldo(bool qty, int year, int month, const std::string& sm, const std::string& a1,
              const std::string& a2, const std::string& a3, const std::string& a4,
              const std::string& a5) {
-    if (ServerMode) {
-        auto& srv = ConnectedServer();
-        const std::string y = std::to_string(year);
-        return qty ? srv.SaldK(y, month, sm, a1, a2, a3, a4, a5)
-                   : srv.SaldS(y, month, sm, a1, a2, a3, a4, a5);
-    }
-    data::Session* db = LocalSession();
-    if (!db)
-        throw core::Error("Няма локални данни");
-    return ledger::BalanceToMonth(*db, {sm, a1, a2, a3, a4, a5}, year, month, qty);
+    auto& srv = ConnectedServer();
+    const std::string y = std::to_string(year);
+    return qty ? srv.SaldK(y, month, sm, a1, a2, a3, a4, a5)
+               : srv.SaldS(y, month, sm, a1, a2, a3, a4, a5);
 }
 
 } // namespace

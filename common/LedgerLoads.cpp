@@ -1,16 +1,13 @@
-// Posting and journal loaders on both paths, and temporary report table cleaners.
+// Posting and journal loaders through the server, and temporary report table cleaners.
 #include "common/LedgerLoads.h"
 
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/Query.h"
 #include "platform/data/Session.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace common {
 
@@ -25,43 +22,23 @@ bool LeapDay(data::DataSet& ds) {
 
 int LoadDocumentPostings(const std::string& DateText, int Ned, std::int64_t Sar1, std::int64_t Sar2,
                          std::unique_ptr<data::DataSet>& DataSet) {
-    const core::DateTime date = core::StrToDate(DateText);
-    if (ServerMode) {
-        const std::string one = " WHERE DataSch = :d AND NED = :ned AND SAR1 = :s1 AND SAR2 = :s2";
-        std::unique_ptr<data::MemTable> rows;
-        if (!ServerSqlTable(
-                "SELECT * FROM DbSysA.SYS_VS_A" + one + " UNION ALL SELECT * FROM DbSysD.SYS_VS_D" +
-                    one,
-                {{"d", core::ToIsoDate(date)}, {"ned", Ned}, {"s1", Sar1}, {"s2", Sar2}}, 1, rows))
-            return 0;
-        rows->Open();
-        DataSet = std::move(rows);
-        return DataSet->RecordCount();
-    }
-    data::Session* db = LocalSession();
-    if (!db)
-        throw core::Error("Няма локални данни");
-    const auto p = core::DecodeDate(date);
+    const auto p = core::DecodeDate(core::StrToDate(DateText));
     const std::string one = " WHERE Godina = :y AND Mesec = :m AND NED = :ned AND SAR1 = :s1 AND "
                             "SAR2 = :s2";
-    auto q = std::make_unique<data::Query>(*db);
-    q->SetSQL("SELECT * FROM DbSysA.SYS_VS_A" + one + " UNION ALL SELECT * FROM DbSysD.SYS_VS_D" +
-              one + " ORDER BY Godina, Mesec, NED, SAR1, SAR2, SARN, NStat");
-    q->ParamByName("y") = p.year;
-    q->ParamByName("m") = p.month;
-    q->ParamByName("ned") = Ned;
-    q->ParamByName("s1") = Sar1;
-    q->ParamByName("s2") = Sar2;
-    q->Open();
-    DataSet = std::move(q);
+    std::unique_ptr<data::MemTable> rows;
+    if (!ServerSqlTable(
+            "SELECT * FROM DbSysA.SYS_VS_A" + one + " UNION ALL SELECT * FROM DbSysD.SYS_VS_D" +
+                one + " ORDER BY Godina, Mesec, NED, SAR1, SAR2, SARN, NStat",
+            {{"y", p.year}, {"m", p.month}, {"ned", Ned}, {"s1", Sar1}, {"s2", Sar2}}, 1, rows))
+        return 0;
+    rows->Open();
+    DataSet = std::move(rows);
     return DataSet->RecordCount();
 }
 
 bool LoadPostingLinesByPeriod(int Ned, std::unique_ptr<data::DataSet>& CDS,
                               const std::string& ExtraWhere, core::DateTime DateFrom,
                               core::DateTime DateTo) {
-    if (!ServerMode)
-        return false;
     const std::string one = " WHERE " +
                             (ExtraWhere.empty() ? std::string() : "(" + ExtraWhere + ") AND ") +
                             "Ned = :ned AND DataSch BETWEEN :from AND :to AND Storno = 0";
@@ -77,41 +54,72 @@ bool LoadPostingLinesByPeriod(int Ned, std::unique_ptr<data::DataSet>& CDS,
     return true;
 }
 
-void DeleteStornoedRows(const std::string& TableName, const std::string& KeyField) {
+void DeleteStornoedRows(data::Session& Temp, const std::string& TableName,
+                        const std::string& KeyField) {
     if (TableName.empty() || KeyField.empty())
         return;
     try {
-        data::Session* db = LocalSession();
-        if (!db)
-            return;
-        const std::string t = db->QualifiedName("Temp", TableName);
+        const std::string t = Temp.QualifiedName("Temp", TableName);
         data::CheckIdentifier(KeyField);
         const std::string key = data::QuoteIdentifier(KeyField);
-        for (const char* vd : {"DbSysA.SYS_VD_A", "DbSysD.SYS_VD_D"})
-            db->Db().Execute("DELETE FROM " + t + " WHERE " + key + " IN (SELECT T." + key +
-                             " FROM " + vd + " VD, " + t +
-                             " T WHERE VD.Sar1 = T.Sar1 AND VD.Sar2 = T.Sar2 AND "
-                             "VD.BelStorno <> 0)");
+        // The reversed documents of both arrays come from the firm; the work table is ours.
+        std::unique_ptr<data::MemTable> reversed;
+        if (!ServerSqlTable("SELECT Sar1, Sar2 FROM DbSysA.SYS_VD_A WHERE BelStorno <> 0 "
+                            "UNION SELECT Sar1, Sar2 FROM DbSysD.SYS_VD_D WHERE BelStorno <> 0",
+                            {}, 1, reversed))
+            return;
+        reversed->Open();
+        data::Transaction tr(Temp.Db());
+        for (reversed->First(); !reversed->Eof(); reversed->Next())
+            Temp.Db().Execute("DELETE FROM " + t + " WHERE " + key + " IN (SELECT " + key +
+                                  " FROM " + t + " WHERE Sar1 = ? AND Sar2 = ?)",
+                              {reversed->Fields(0).AsValue(), reversed->Fields(1).AsValue()});
+        tr.Commit();
     } catch (const core::Error&) {
     }
 }
 
-int CopyScreenDocumentRowsToTemp(const std::string& Where, int Year, int MonthFrom, int MonthTo) {
+int CopyScreenDocumentRowsToTemp(data::Session& Temp, const std::string& Where, int Year,
+                                 int MonthFrom, int MonthTo) {
     if (core::Trim(Where).empty())
         throw core::Error("Липсва условие за редовете на документите");
-    data::Session* db = LocalSession();
-    if (!db)
-        throw core::Error("Няма локални данни");
-    const std::string vr = db->QualifiedName("Temp", "VR");
-    db->Db().Execute("DROP TABLE IF EXISTS " + vr);
-    db->Db().Execute("CREATE TABLE " + vr + " AS SELECT * FROM DbSysD.SYS_VR_D WHERE 0");
-    db->Db().Execute("CREATE UNIQUE INDEX " + db->QualifiedName("Temp", "VR_Key") + " ON " +
-                     data::QuoteIdentifier("VR") + " (Godina, Mesec, NED, SAR1, SAR2, SARN)");
-    for (const char* table : {"DbSysD.SYS_VR_D", "DbSysA.SYS_VR_A"})
-        db->Db().Execute("INSERT OR REPLACE INTO " + vr + " SELECT * FROM " + table + " WHERE (" +
-                             Where + ") AND Godina = ? AND Mesec >= ? AND Mesec <= ?",
-                         {Year, MonthFrom, MonthTo});
-    return static_cast<int>(db->Db().QueryValue("SELECT COUNT(*) FROM " + vr).AsInteger());
+    const std::string vr = Temp.QualifiedName("Temp", "VR");
+    bool created = false;
+    // The daily array first: a row of the archive with the same key replaces it.
+    for (const char* table : {"DbSysD.SYS_VR_D", "DbSysA.SYS_VR_A"}) {
+        std::unique_ptr<data::MemTable> rows;
+        if (!ServerSqlTable(std::string("SELECT * FROM ") + table + " WHERE (" + Where +
+                                ") AND Godina = :y AND Mesec >= :m1 AND Mesec <= :m2",
+                            {{"y", Year}, {"m1", MonthFrom}, {"m2", MonthTo}}, 1, rows))
+            throw core::Error("Редовете на документите не могат да бъдат прочетени");
+        rows->Open();
+        if (!created) {
+            std::string cols;
+            for (int i = 0; i < rows->FieldCount(); ++i) {
+                const std::string name = rows->Fields(i).FieldName();
+                data::CheckIdentifier(name);
+                cols += (i ? ", " : "") + data::QuoteIdentifier(name);
+            }
+            Temp.Db().Execute("DROP TABLE IF EXISTS " + vr);
+            Temp.Db().Execute("CREATE TABLE " + vr + " (" + cols + ")");
+            Temp.Db().Execute("CREATE UNIQUE INDEX " + Temp.QualifiedName("Temp", "VR_Key") +
+                              " ON " + data::QuoteIdentifier("VR") +
+                              " (Godina, Mesec, NED, SAR1, SAR2, SARN)");
+            created = true;
+        }
+        std::string marks;
+        for (int i = 0; i < rows->FieldCount(); ++i)
+            marks += i ? ", ?" : "?";
+        data::Transaction tr(Temp.Db());
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            std::vector<data::Value> values;
+            for (int i = 0; i < rows->FieldCount(); ++i)
+                values.push_back(rows->Fields(i).AsValue());
+            Temp.Db().Execute("INSERT OR REPLACE INTO " + vr + " VALUES (" + marks + ")", values);
+        }
+        tr.Commit();
+    }
+    return static_cast<int>(Temp.Db().QueryValue("SELECT COUNT(*) FROM " + vr).AsInteger());
 }
 
 bool CopyDailySumsSkippingLeapDay(data::DataSet& A, data::DataSet& C) {

@@ -8,8 +8,6 @@
 #include "common/DocumentPrints.h"
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
-#include "common/LocalSession.h"
-#include "common/LocalTable.h"
 #include "common/ReportSteps.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
@@ -18,10 +16,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/Query.h"
-#include "platform/data/Session.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -60,11 +55,14 @@ bool Confirm() {
     return RequireHook(Steps().ConfirmReportCreation, "ConfirmReportCreation")();
 }
 
-data::Session& LocalData() {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    return *local;
+// The rows of a read through the server; throws core::Error naming the table when refused.
+std::unique_ptr<data::MemTable> Rows(const std::string& sql, const SqlValues& values,
+                                     const std::string& table) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!ServerSqlTable(sql, values, 1, rows))
+        throw core::Error("Липсва таблицата " + table);
+    rows->Open();
+    return rows;
 }
 
 // Token i of a #0-joined result.
@@ -85,24 +83,12 @@ core::DateTime DateOf(const std::string& text) {
     return core::StrToDate(text);
 }
 
-// The invoice's register row: through the server, or the local register.
+// The invoice's register row.
 std::unique_ptr<data::DataSet> InvoiceRow(const std::string& number) {
-    if (::ServerMode) {
-        std::unique_ptr<data::MemTable> rows;
-        if (!ServerSqlTable("Select * from \"F_PROD\" Where NDoc=:NDoc", {{"NDoc", number}}, 1,
-                            rows))
-            return nullptr;
-        return rows;
-    }
-    data::Session& s = LocalData();
-    const auto t = FindLocalTable(s, "FBDATA", "F_PROD");
-    if (!t)
+    std::unique_ptr<data::MemTable> rows;
+    if (!ServerSqlTable("Select * from \"F_PROD\" Where NDoc=:NDoc", {{"NDoc", number}}, 1, rows))
         return nullptr;
-    auto q = std::make_unique<data::Query>(s);
-    q->SetSQL("SELECT * FROM " + t->Qualified + " WHERE NDoc = :NDoc");
-    q->ParamByName("NDoc") = data::Value(number);
-    q->Open();
-    return q;
+    return rows;
 }
 
 const char* CopiesText(int mode) {
@@ -116,27 +102,6 @@ const char* CopiesText(int mode) {
     default:
         return "";
     }
-}
-
-// The row of a local register table whose key columns hold the values; the row's values by
-// position, or nothing.
-std::optional<std::vector<data::Value>> LocalRow(const std::string& alias, const std::string& table,
-                                                 const std::vector<data::Value>& key) {
-    data::Session& s = LocalData();
-    const auto t = FindLocalTable(s, alias, table);
-    if (!t)
-        throw core::Error("Липсва таблицата " + table);
-    std::string where;
-    for (std::size_t i = 0; i < key.size() && i < t->Key.size(); ++i)
-        where += (i ? " AND " : "") + data::QuoteIdentifier(t->Key[i]) + " = ?";
-    auto st = s.Db().Prepare("SELECT * FROM " + t->Qualified + " WHERE " + where + " LIMIT 1");
-    st.Bind(key);
-    if (!st.Step())
-        return std::nullopt;
-    std::vector<data::Value> row;
-    for (int i = 0; i < st.ColumnCount(); ++i)
-        row.push_back(st.ColumnValue(i));
-    return row;
 }
 
 std::int64_t IntOf(const data::Value& v) {
@@ -265,20 +230,15 @@ void ReprintIssueProtocolByNumber() {
     q.Titles = "№ протокол@Година@Месец";
     if (!RequireHook(Steps().AskCatalogCodeEx, "AskCatalogCodeEx")(number, q))
         return;
-    data::Session& s = LocalData();
-    const auto t = FindLocalTable(s, "DBSys", "S_PROtIzp");
-    if (!t)
-        throw core::Error("Липсва таблицата S_PROtIzp");
-    auto st = s.Db().Prepare("SELECT Godina, Mesec, SAr1, SAr2 FROM " + t->Qualified + " WHERE " +
-                             data::QuoteIdentifier(t->Key[0]) + " = ? LIMIT 1");
-    st.Bind({data::Value(number)});
-    if (!st.Step()) {
+    const auto rows = Rows("SELECT Godina, Mesec, SAr1, SAr2 FROM DBSys.S_PROtIzp WHERE NProt = :n",
+                           {{"n", number}}, "S_PROtIzp");
+    if (rows->Eof()) {
         ui::ShowMessageDialog("Няма такъв номер протокол", ui::mtWarning, kCaption, {ui::mbOK});
         return;
     }
     RequireHook(Prints().PrintGoodsHandoverProtocol, "PrintGoodsHandoverProtocol")(
-        static_cast<int>(st.ColumnInt(0)), static_cast<int>(st.ColumnInt(1)), st.ColumnInt(2),
-        st.ColumnInt(3));
+        rows->Fields(0).AsInteger(), rows->Fields(1).AsInteger(), rows->Fields(2).AsLargeInt(),
+        rows->Fields(3).AsLargeInt());
 }
 
 void ReprintReturnProtocolByNumber(const std::string& Title) {
@@ -318,15 +278,23 @@ void ReprintCashPaymentOrderByNumber(const std::string& Title) {
     summary.Add("Година", std::to_string(year));
     if (!Confirm())
         return;
-    data::Value key = data::Value(number);
-    if (const auto n = core::TryStrToInt64(core::Trim(number)))
-        key = data::Value(*n);
-    const auto row = LocalRow("DBSys", "S_RKO", {key, data::Value(year)});
-    if (!row || row->size() < 5)
+    // The key is (number, year): the table's first two fields.
+    const auto rows = Rows("SELECT * FROM DBSys.S_RKO WHERE Godina = :y", {{"y", year}}, "S_RKO");
+    if (rows->FieldCount() < 5)
         return;
-    const auto& r = *row;
-    RequireHook(Prints().PrintCashPaymentOrderLocal, "PrintCashPaymentOrderLocal")(
-        static_cast<int>(IntOf(r[1])), static_cast<int>(IntOf(r[2])), IntOf(r[3]), IntOf(r[4]));
+    const std::string wanted = core::Trim(number);
+    const auto wantedNo = core::TryStrToInt64(wanted);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const std::string have = core::Trim(rows->Fields(0).AsString());
+        const auto haveNo = core::TryStrToInt64(have);
+        if (wantedNo && haveNo ? *wantedNo != *haveNo : have != wanted)
+            continue;
+        RequireHook(Prints().PrintCashPaymentOrderLocal, "PrintCashPaymentOrderLocal")(
+            static_cast<int>(IntOf(rows->Fields(1).AsValue())),
+            static_cast<int>(IntOf(rows->Fields(2).AsValue())), IntOf(rows->Fields(3).AsValue()),
+            IntOf(rows->Fields(4).AsValue()));
+        return;
+    }
 }
 
 void ReprintConsignmentProtocolByNumber(const std::string& Title) {
@@ -370,17 +338,14 @@ void ReprintConsignmentReturnByNumber(const std::string& Title) {
     summary.Add("Протокол - номер", number);
     if (!Confirm())
         return;
-    data::Session& s = LocalData();
-    const auto t = FindLocalTable(s, "DBSys", "ConsiProtBAck");
-    if (!t)
-        throw core::Error("Липсва таблицата ConsiProtBAck");
-    auto st = s.Db().Prepare("SELECT Nprot, Godina, Mesec, SAR1, SAR2 FROM " + t->Qualified);
-    while (st.Step()) {
-        if (!core::SameText(st.ColumnText(0), number))
+    const auto rows = Rows("SELECT Nprot, Godina, Mesec, SAR1, SAR2 FROM DBSys.ConsiProtBAck", {},
+                           "ConsiProtBAck");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (!core::SameText(rows->Fields(0).AsString(), number))
             continue;
         RequireHook(Prints().PrintReturnedGoodsProtocol, "PrintReturnedGoodsProtocol")(
-            static_cast<int>(st.ColumnInt(1)), static_cast<int>(st.ColumnInt(2)), st.ColumnInt(3),
-            st.ColumnInt(4), 0, 9755);
+            rows->Fields(1).AsInteger(), rows->Fields(2).AsInteger(), rows->Fields(3).AsLargeInt(),
+            rows->Fields(4).AsLargeInt(), 0, 9755);
         return;
     }
 }

@@ -1,8 +1,7 @@
-// The balance tables built on the local data, with the previous year carried for a year not
-// opened yet.
+// The balance tables built over a session, with the previous year carried for a year not opened
+// yet.
 #include "common/SaldoTables.h"
 
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "ledger/SaldoTables.h"
 #include "platform/core/Error.h"
@@ -20,13 +19,6 @@ namespace {
 // Set while the previous year's tables of that builder are built and not carried yet.
 bool pathLastYear = false, accountsLastYear = false, assetsLastYear = false;
 
-data::Session& Local() {
-    data::Session* db = LocalSession();
-    if (!db)
-        throw core::Error("Няма локални данни");
-    return *db;
-}
-
 bool YearTooLate(int year) {
     if (year <= WorkYear + 1)
         return false;
@@ -35,8 +27,8 @@ bool YearTooLate(int year) {
     return true;
 }
 
-void Build(int year, bool qty, bool lastYear, const ledger::SaldoSelection& selection, bool& flag) {
-    data::Session& db = Local();
+void Build(data::Session& db, int year, bool qty, bool lastYear,
+           const ledger::SaldoSelection& selection, bool& flag) {
     ledger::BuildSaldoPair(db, lastYear ? "_LastYear" : "", year, qty, selection);
     if (lastYear) {
         flag = true;
@@ -56,14 +48,14 @@ ledger::SaldoSelection WithExtra(ledger::SaldoSelection s, const std::string& ex
 
 } // namespace
 
-void BuildSaldoTables(int Year, const std::string& Acc, const std::string& An1,
+void BuildSaldoTables(data::Session& Db, int Year, const std::string& Acc, const std::string& An1,
                       const std::string& An2, const std::string& An3, const std::string& An4,
                       const std::string& An5, bool Qty, bool LastYear,
                       const std::string& ExtraWhere) {
     if (YearTooLate(Year))
         return;
     if (Year == WorkYear + 1)
-        BuildSaldoTables(Year - 1, Acc, An1, An2, An3, An4, An5, Qty, true, ExtraWhere);
+        BuildSaldoTables(Db, Year - 1, Acc, An1, An2, An3, An4, An5, Qty, true, ExtraWhere);
     ledger::SaldoSelection s{"Smetka = ?", {Acc}};
     const std::string codes[] = {An1, An2, An3, An4, An5};
     for (int k = 0; k < 5; ++k)
@@ -71,37 +63,39 @@ void BuildSaldoTables(int Year, const std::string& Acc, const std::string& An1,
             s.Condition += " AND An" + std::to_string(k + 1) + " = ?";
             s.Values.emplace_back(codes[k]);
         }
-    Build(Year, Qty, LastYear, WithExtra(s, ExtraWhere), pathLastYear);
+    Build(Db, Year, Qty, LastYear, WithExtra(s, ExtraWhere), pathLastYear);
 }
 
-void BuildSaldoTablesForAccounts(int Year, const std::vector<std::string>& Accounts, bool Qty,
-                                 bool LastYear, const std::string& ExtraWhere) {
+void BuildSaldoTablesForAccounts(data::Session& Db, int Year,
+                                 const std::vector<std::string>& Accounts, bool Qty, bool LastYear,
+                                 const std::string& ExtraWhere) {
     if (YearTooLate(Year))
         return;
     if (Year == WorkYear + 1)
-        BuildSaldoTablesForAccounts(Year - 1, Accounts, Qty, true, ExtraWhere);
+        BuildSaldoTablesForAccounts(Db, Year - 1, Accounts, Qty, true, ExtraWhere);
     ledger::SaldoSelection s;
     for (const auto& a : Accounts) {
         s.Condition += (s.Condition.empty() ? "" : " OR ") + std::string("Smetka = ?");
         s.Values.emplace_back(a);
     }
     s.Condition = s.Condition.empty() ? "0 = 1" : "(" + s.Condition + ")";
-    Build(Year, Qty, LastYear, WithExtra(s, ExtraWhere), accountsLastYear);
+    Build(Db, Year, Qty, LastYear, WithExtra(s, ExtraWhere), accountsLastYear);
 }
 
-void BuildAssetSaldoTables(int Year, bool LastYear, std::unique_ptr<data::MemTable>* Res) {
+void BuildAssetSaldoTables(data::Session& Db, int Year, bool LastYear,
+                           std::unique_ptr<data::MemTable>* Res) {
     if (Year == WorkYear + 1)
-        BuildAssetSaldoTables(Year - 1, true, nullptr);
+        BuildAssetSaldoTables(Db, Year - 1, true, nullptr);
     const bool previous = Year <= WorkYear + 1;
     ledger::SaldoSelection s{"Smetka >= '20' AND Smetka <= '29'", {}, true};
     bool noCarry = false;
-    Build(Year, false, LastYear, s, previous ? assetsLastYear : noCarry);
+    Build(Db, Year, false, LastYear, s, previous ? assetsLastYear : noCarry);
     if (Res)
-        data::CreateClientDataSetFromTable(Local(), *Res, "Sald_A", true, "Temp", true);
+        data::CreateClientDataSetFromTable(Db, *Res, "Sald_A", true, "Temp", true);
 }
 
-void OpenSaldoTable(std::unique_ptr<data::Table>& Table, bool Active) {
-    Table = std::make_unique<data::Table>(Local(), "Temp", "Sald_A");
+void OpenSaldoTable(data::Session& Db, std::unique_ptr<data::Table>& Table, bool Active) {
+    Table = std::make_unique<data::Table>(Db, "Temp", "Sald_A");
     if (Active)
         Table->Open();
 }

@@ -1,5 +1,5 @@
-// The balance tables of reports that work on the local data (Sald_A and Sald_D in the alias
-// Temp) and the table object that opens the result.
+// The balance tables of reports (Sald_A and Sald_D in the alias Temp of the session that also
+// holds the firm's turnover tables) and the table object that opens the result.
 #pragma once
 #include <memory>
 #include <string>
@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace data {
+class Session;
 class Table;
 class MemTable;
 } // namespace data
@@ -17,17 +18,19 @@ namespace common {
 // the path Acc/An1..An5 (empty codes: any), in quantities with Qty; ExtraWhere is a condition
 // the program adds. For the year after WorkYear the previous year is built first and its gross
 // totals become the opening; a later year shows the year message and builds nothing.
-void BuildSaldoTables(int Year, const std::string& Acc, const std::string& An1,
+void BuildSaldoTables(data::Session& Db, int Year, const std::string& Acc, const std::string& An1,
                       const std::string& An2, const std::string& An3, const std::string& An4,
                       const std::string& An5, bool Qty, bool LastYear,
                       const std::string& ExtraWhere);
 // The same for several accounts and no analytic codes.
-void BuildSaldoTablesForAccounts(int Year, const std::vector<std::string>& Accounts, bool Qty,
-                                 bool LastYear, const std::string& ExtraWhere);
+void BuildSaldoTablesForAccounts(data::Session& Db, int Year,
+                                 const std::vector<std::string>& Accounts, bool Qty, bool LastYear,
+                                 const std::string& ExtraWhere);
 // The accounts 20 to 29 with three analytic levels, values only; Res (when given) receives a
 // copy of Sald_A.
-void BuildAssetSaldoTables(int Year, bool LastYear, std::unique_ptr<data::MemTable>* Res);
+void BuildAssetSaldoTables(data::Session& Db, int Year, bool LastYear,
+                           std::unique_ptr<data::MemTable>* Res);
 // A table object on Temp.Sald_A, opened when Active.
-void OpenSaldoTable(std::unique_ptr<data::Table>& Table, bool Active);
+void OpenSaldoTable(data::Session& Db, std::unique_ptr<data::Table>& Table, bool Active);
 
 } // namespace common

@@ -1,10 +1,9 @@
-// Batch moves between local alias tables, matched on the destination's key.
+// Batch moves between the alias tables of one session, matched on the destination's key.
 #include "common/TableCopy.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "common/LocalSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -14,13 +13,6 @@
 namespace common {
 
 namespace {
-
-data::Session& Local() {
-    data::Session* db = LocalSession();
-    if (!db)
-        throw core::Error("Няма локални данни");
-    return *db;
-}
 
 struct Columns {
     std::vector<std::string> All, Key;
@@ -40,9 +32,8 @@ Columns Describe(data::Session& db, const std::string& alias, const std::string&
     return c;
 }
 
-void BatchMove(const std::string& dstTable, const std::string& dstAlias,
+void BatchMove(data::Session& db, const std::string& dstTable, const std::string& dstAlias,
                const std::string& srcTable, const std::string& srcAlias, BatchMode mode) {
-    data::Session& db = Local();
     const std::string dst = db.QualifiedName(dstAlias, dstTable);
     const std::string src = db.QualifiedName(srcAlias, srcTable);
     const Columns d = Describe(db, dstAlias, dstTable);
@@ -89,38 +80,36 @@ void BatchMove(const std::string& dstTable, const std::string& dstAlias,
 
 } // namespace
 
-void GetDatabaseDirectory(const std::string& DatabaseName, std::string& Dir) {
+void GetDatabaseDirectory(data::Session& Db, const std::string& DatabaseName, std::string& Dir) {
     Dir.clear();
-    data::Session* db = LocalSession();
     const auto alias = data::Session::FindAlias(DatabaseName);
-    if (!db || !alias || data::Session::IsTempAlias(*alias))
+    if (!alias || data::Session::IsTempAlias(*alias))
         return;
-    const std::string file = db->FilePath(*alias);
+    const std::string file = Db.FilePath(*alias);
     if (!file.empty())
         Dir = std::filesystem::path(file).parent_path().string();
 }
 
-void EmptyTable(const std::string& TableName, const std::string& DatabaseName) {
+void EmptyTable(data::Session& db, const std::string& TableName, const std::string& DatabaseName) {
     try {
-        data::Session& db = Local();
         db.Db().Execute("DELETE FROM " + db.QualifiedName(DatabaseName, TableName));
     } catch (const core::Error& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
     }
 }
 
-void BatchMoveDailyToArchive(const std::string& ArchiveTable, const std::string& DailyTable,
-                             BatchMode Mode) {
-    BatchMove(ArchiveTable, "DBSysA", DailyTable, "DBSysD", Mode);
+void BatchMoveDailyToArchive(data::Session& Db, const std::string& ArchiveTable,
+                             const std::string& DailyTable, BatchMode Mode) {
+    BatchMove(Db, ArchiveTable, "DBSysA", DailyTable, "DBSysD", Mode);
 }
 
-void CopyTableByArchiveRange(const std::string& DstTable, const std::string& DstAlias,
-                             const std::string& SrcTable, const std::string& SrcAlias,
-                             BatchMode Mode, std::int64_t SarFrom, std::int64_t SarTo) {
-    BatchMove(DstTable, DstAlias, SrcTable, SrcAlias, Mode);
+void CopyTableByArchiveRange(data::Session& db, const std::string& DstTable,
+                             const std::string& DstAlias, const std::string& SrcTable,
+                             const std::string& SrcAlias, BatchMode Mode, std::int64_t SarFrom,
+                             std::int64_t SarTo) {
+    BatchMove(db, DstTable, DstAlias, SrcTable, SrcAlias, Mode);
     if (SarFrom == 0 || SarTo == 0)
         return;
-    data::Session& db = Local();
     db.Db().Execute("DELETE FROM " + db.QualifiedName(DstAlias, DstTable) +
                         " WHERE NOT (sar1 >= ? AND Sar2 <= ?)",
                     {SarFrom, SarTo});

@@ -1,7 +1,6 @@
-// Turnover accumulation between local alias tables.
+// Turnover accumulation between the alias tables of a session.
 #include "common/TurnoverAccumulation.h"
 
-#include "common/LocalSession.h"
 #include "ledger/TurnoverAccumulation.h"
 #include "platform/core/Error.h"
 #include "platform/data/Database.h"
@@ -10,11 +9,10 @@
 
 namespace common {
 
-bool AccumulateTurnoverTables(const std::string& DstTable, const std::string& DstAlias,
-                              const std::string& SrcTable, const std::string& SrcAlias) {
-    data::Session* db = LocalSession();
-    if (!db)
-        return false;
+bool AccumulateTurnoverTables(data::Session& Db, const std::string& DstTable,
+                              const std::string& DstAlias, const std::string& SrcTable,
+                              const std::string& SrcAlias) {
+    data::Session* db = &Db;
     const auto dst = data::Session::FindAlias(DstAlias);
     const auto src = data::Session::FindAlias(SrcAlias);
     if (!dst || !src)
@@ -27,8 +25,9 @@ bool AccumulateTurnoverTables(const std::string& DstTable, const std::string& Ds
     return r.Ok;
 }
 
-bool AccumulateDailyIntoArchive(const std::string& ArchiveTable, const std::string& DailyTable) {
-    return AccumulateTurnoverTables(ArchiveTable, "DBSysA", DailyTable, "DBSysD");
+bool AccumulateDailyIntoArchive(data::Session& Db, const std::string& ArchiveTable,
+                                const std::string& DailyTable) {
+    return AccumulateTurnoverTables(Db, ArchiveTable, "DBSysA", DailyTable, "DBSysD");
 }
 
 } // namespace common

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ledger/AccountBalances.h"
 #include "ledger/ArrayTables.h"
 #include "ledger/DocumentError.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
@@ -48,7 +50,194 @@ double Round(double v, int decimals) {
     return std::round(v * p) / p;
 }
 
+std::string SettingText(data::Session& db, int a, int b, int c, int d) {
+    try {
+        const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND "
+                                          "SubRab = ? AND Nomer = ? AND VidNastr = ?",
+                                          {a, b, c, d});
+        return v.IsNull() ? std::string() : v.AsString();
+    } catch (const core::Error&) {
+        return "";
+    }
+}
+
+bool SettingOn(data::Session& db, int a, int b, int c, int d) {
+    const std::string t = core::Trim(SettingText(db, a, b, c, d));
+    return t == "1" || core::SameText(t, "True");
+}
+
+bool SettingTrue(data::Session& db, int a, int b, int c, int d) {
+    return SettingText(db, a, b, c, d) == "True";
+}
+
+std::vector<std::string> List(const std::string& text) {
+    std::vector<std::string> out;
+    for (const auto& item : core::Split(text, ','))
+        if (!core::Trim(item).empty())
+            out.push_back(core::Trim(item));
+    return out;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& s) {
+    for (const auto& item : list)
+        if (item == s)
+            return true;
+    return false;
+}
+
+// The first value of a one-row read; nullopt without a row or a readable table.
+std::optional<std::vector<std::string>> ReadRow(data::Session& db, const std::string& sql,
+                                                const std::string& key, int columns) {
+    try {
+        auto st = db.Db().Prepare(sql);
+        st.Bind({data::Value(key)});
+        if (!st.Step())
+            return std::nullopt;
+        std::vector<std::string> out;
+        for (int i = 0; i < columns; ++i)
+            out.push_back(core::Trim(st.ColumnText(i)));
+        st.Reset();
+        return out;
+    } catch (const core::Error&) {
+        return std::nullopt;
+    }
+}
+
+double RoundUp(double v, int decimals) {
+    const double p = std::pow(10.0, decimals);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v * p);
+    return std::ceil(std::strtod(buf, nullptr)) / p;
+}
+
+// The quantity balance of the path to the month of date, its levels cut to what the account
+// keeps; 0 for an account not in the chart.
+double PathBalance(data::Session& db, const std::vector<std::string>& items, core::DateTime date,
+                   int workYear, int levelSetting) {
+    const auto row = ReadRow(db, "SELECT MS_Levels FROM DBPelva.MS WHERE Ms_id = ?", items[0], 1);
+    if (!row)
+        return 0;
+    int n = std::min(
+        {core::TryStrToInt((*row)[0]).value_or(0), levelSetting, static_cast<int>(kPathItems) - 1});
+    AccountLevels path = {items[0]};
+    for (int i = 1; i <= n; ++i)
+        path.push_back(
+            items[static_cast<std::size_t>(i)].empty() ? "*" : items[static_cast<std::size_t>(i)]);
+    path.resize(kPathItems);
+    const auto p = core::DecodeDate(date);
+    if (workYear == 0 || p.year <= workYear)
+        return BalanceToMonth(db, path, p.year, p.month, true);
+    if (p.year == workYear + 1)
+        return BalanceToMonth(db, path, workYear, 12, true) +
+               BalanceToMonth(db, path, p.year, p.month, true) -
+               BalanceToMonth(db, path, p.year, 0, true);
+    return 0;
+}
+
 } // namespace
+
+std::vector<StockShortageLine> FindStockShortages(data::Session& db,
+                                                  const std::vector<DocumentRow>& rows,
+                                                  const std::string& kinds,
+                                                  const std::string& positions, int ned,
+                                                  core::DateTime date, int workYear) {
+    constexpr std::size_t kNameItem = 9, kConsignmentItem = 10;
+    constexpr int kTransferNed = 301, kSalesInvoiceNed = 789;
+    const auto wanted = Numbers(kinds);
+    const auto pos = Numbers(positions);
+    const bool negM = SettingTrue(db, 1, 703, 788, 101), negS = SettingTrue(db, 1, 703, 788, 102),
+               negP = SettingTrue(db, 1, 703, 788, 103);
+    const std::string whM = SettingText(db, 1, 703, 789, 965),
+                      whS = SettingText(db, 1, 703, 789, 966),
+                      whP = SettingText(db, 1, 703, 789, 967);
+
+    std::vector<std::string> exclusions;
+    bool materialsCard = false;
+    if (ned == kTransferNed && SettingOn(db, 1, 705, 301, 304) &&
+        !core::Trim(SettingText(db, 1, 705, 301, 305)).empty())
+        exclusions = List(SettingText(db, 1, 705, 301, 305));
+    if ((ned == kSalesInvoiceNed && (!whM.empty() || !whS.empty() || !whP.empty())) || negM ||
+        negS || negP) {
+        exclusions.clear();
+        for (const auto& [text, kind] :
+             {std::pair{whM, "M"}, std::pair{whS, "S"}, std::pair{whP, "P"}})
+            for (const auto& code : List(text))
+                exclusions.push_back(code + kind);
+        materialsCard = true;
+    }
+
+    struct Position {
+        std::vector<std::string> Items; // account and levels 1 to 5
+        double Quantity = 0;
+        std::string Name, Consignment;
+        bool Exempt = false;
+    };
+    const bool hasConsignment = pos.size() > kConsignmentItem;
+    std::vector<Position> list;
+    for (const auto& row : rows) {
+        bool take = false;
+        for (long k : wanted)
+            take = take || k == row.TipRec;
+        if (!take)
+            continue;
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < kPathItems; ++i)
+            items.push_back(Item(row, pos, i));
+        double qty = core::ParseAmount(Item(row, pos, kQuantityItem));
+        if (qty == core::kNotANumber)
+            qty = 0;
+        bool found = false;
+        for (auto& p : list)
+            if (p.Items == items) {
+                p.Quantity += qty;
+                found = true;
+                break;
+            }
+        if (found)
+            continue;
+        Position p{items, qty, Item(row, pos, kNameItem),
+                   hasConsignment ? Item(row, pos, kConsignmentItem) : "", false};
+        if (materialsCard)
+            if (const auto card =
+                    ReadRow(db, "SELECT Smetka, Smetka304, Smetka303 FROM DBKart.Mat WHERE Id = ?",
+                            items[2], 3))
+                p.Exempt =
+                    (items[0] == (*card)[0] && (negM || Contains(exclusions, items[1] + "M"))) ||
+                    (items[0] == (*card)[1] && (negS || Contains(exclusions, items[1] + "S"))) ||
+                    (items[0] == (*card)[2] && (negP || Contains(exclusions, items[1] + "P")));
+        list.push_back(std::move(p));
+    }
+
+    const int decimals = ReadDecimals(db).Quantity;
+    const std::string levelText = core::Trim(SettingText(db, 1, 703, 788, 788));
+    const int levelSetting = levelText.empty() ? 2 : core::TryStrToInt(levelText).value_or(0);
+    std::optional<std::string> consignmentAccount;
+    std::vector<StockShortageLine> out;
+    for (const auto& p : list) {
+        const bool consignment = p.Consignment == "True";
+        auto items = p.Items;
+        if (consignment) {
+            if (!consignmentAccount) {
+                const auto row =
+                    ReadRow(db, "SELECT Smetka FROM DBSys.ConsiNastr WHERE Kod = ?", "3", 1);
+                consignmentAccount = row ? (*row)[0] : std::string();
+            }
+            items[0] = *consignmentAccount;
+        }
+        double available = RoundUp(PathBalance(db, items, date, workYear, levelSetting), decimals);
+        if (consignment)
+            available = -available;
+        const bool checked =
+            materialsCard ? !p.Exempt : (exclusions.empty() || !Contains(exclusions, p.Items[1]));
+        if (!checked)
+            continue;
+        const double needed = RoundUp(p.Quantity, decimals);
+        if (needed > available && std::fabs(needed - available) >= 1e-6)
+            out.push_back({p.Items[1], p.Items[2], p.Name, Fixed(needed, decimals),
+                           Fixed(available, decimals)});
+    }
+    return out;
+}
 
 double AvailableQuantity(data::Session& db, const std::vector<std::string>& path,
                          core::DateTime date) {

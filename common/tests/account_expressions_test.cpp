@@ -1,11 +1,11 @@
-// Account expressions: the syntax check, values from the local turnover tables and through the
-// server, lists, the branch word and the corrections.
+// Account expressions: the syntax check, values from the firm's turnover tables in both modes,
+// lists, the branch word and the corrections.
 #include <gtest/gtest.h>
 
 #include "common/AccountExpressions.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
-#include "common/tests/Fixtures.h"
+#include "common/tests/FirmModes.h"
 
 namespace common {
 namespace {
@@ -22,11 +22,10 @@ TEST(AccountExprCheck, CodesOfTheFirstError) {
         EXPECT_EQ(CheckAccountExpr(expr), code) << expr;
 }
 
-class AccountExprLocal : public fixtures::LocalFixture {
+class AccountExpr : public fixtures::FirmModes {
 protected:
-    std::string Name() const override { return "acc-expr"; }
     void SetUp() override {
-        LocalFixture::SetUp();
+        FirmModes::SetUp();
         WorkYear = 2024;
         WorkMonth = 3;
         AmountMask = "0.00";
@@ -46,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(AccountExprLocal, ValuesByKindAndFunction) {
+TEST_P(AccountExpr, ValuesByKindAndFunction) {
     // balance to March: 1000 + 200 - 1500 + 100 = -200
     const std::pair<const char*, double> cases[] = {
         {"411", -200},     {"S411", -200},      {"SD411", 0},        {"SK411", 200},
@@ -61,19 +60,19 @@ TEST_F(AccountExprLocal, ValuesByKindAndFunction) {
         EXPECT_DOUBLE_EQ(EvalAccountExpr(expr, 3, 0, true), value) << expr;
 }
 
-TEST_F(AccountExprLocal, MinusInsideIsReadOnlyWhenAllowed) {
+TEST_P(AccountExpr, MinusInsideIsReadOnlyWhenAllowed) {
     EXPECT_DOUBLE_EQ(EvalAccountExpr("411-", 3, 2024, true), 0);
     AccountExprMinusAllowed = true;
     EXPECT_DOUBLE_EQ(EvalAccountExpr("-411", 3, 2024, true), 200);
     AccountExprMinusAllowed = false;
 }
 
-TEST_F(AccountExprLocal, ListsSumRoundedItems) {
+TEST_P(AccountExpr, ListsSumRoundedItems) {
     EXPECT_DOUBLE_EQ(SumAccountExprList("SK411,K411:702", 3, 0, false), 300);
     EXPECT_DOUBLE_EQ(SumAccountExprList("", 3, 0, false), 0);
 }
 
-TEST_F(AccountExprLocal, BranchWordStandsForTheBranch) {
+TEST_P(AccountExpr, BranchWordStandsForTheBranch) {
     SetNastr(4, 802, 700, 15, "True");
     EXPECT_EQ(ReplaceBranchWord("411/KLON"), "411/3");
     CheckAccountExprList("411/KLON", "Актив");
@@ -85,7 +84,7 @@ TEST_F(AccountExprLocal, BranchWordStandsForTheBranch) {
     EXPECT_EQ(ReplaceBranchWord("411/KLON"), "411/KLON");
 }
 
-TEST_F(AccountExprLocal, ListCheckWarnsPerItem) {
+TEST_P(AccountExpr, ListCheckWarnsPerItem) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     CheckAccountExprList("411,GM411", "Актив");
     ASSERT_EQ(driver_.Messages().size(), 1u);
@@ -94,7 +93,7 @@ TEST_F(AccountExprLocal, ListCheckWarnsPerItem) {
               "месечни данни");
 }
 
-TEST_F(AccountExprLocal, CorrectionsScaleOrReplace) {
+TEST_P(AccountExpr, CorrectionsScaleOrReplace) {
     Exec("CREATE TABLE DBSys.SKor (SmStr TEXT, Korektiv TEXT);"
          "INSERT INTO DBSys.SKor VALUES ('411', 'c0.5'), ('411:702', 'K411:XX'),"
          "('411/1', 'cx');");
@@ -105,18 +104,31 @@ TEST_F(AccountExprLocal, CorrectionsScaleOrReplace) {
     EXPECT_DOUBLE_EQ(SumCorrectedExprList("SK411,K411:702", 3, "XX", "702", 0, false), 200);
 }
 
-class AccountExprServer : public fixtures::ServerFixture {
-protected:
-    std::string Name() const override { return "acc-expr"; }
-};
-
-TEST_F(AccountExprServer, CalcSEvaluatesOnTheServer) {
-    FirmExec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, DtNach, KtM1) VALUES "
-             "(2024, '411', 1000, 1200);");
-    EXPECT_DOUBLE_EQ(EvalAccountExpr("sk411", 1, 2024, true), 200);
-    EXPECT_DOUBLE_EQ(EvalAccountExpr("NG411", 1, 2024, true), 1000);
-    EXPECT_DOUBLE_EQ(EvalAccountExpr("GM411", 1, 2024, true), 0);
+TEST_P(AccountExpr, KindOfRowsAndRoundingFollowTheSession) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (2024, '411', 2, 50);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, DtNach) VALUES (2024, '412', '1', "
+         "1.234);");
+    AccountExprBelS = 2;
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("411", 3, 0, true), 50);
+    AccountExprBelS = 0;
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("412/1", 3, 0, true), 1.24);
+    AmountMask = "0.0";
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("412/1", 3, 0, true), 1.3);
 }
+
+TEST_P(AccountExpr, LetterCaseByTheSharedOrTheWorkstationsSetting) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, DtNach, KtM1) VALUES "
+         "(2024, '413', 1000, 1200);");
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("sk413", 1, 2024, true), 200);
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("sk413", 1, 2024, false), 200);
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("NG413", 1, 2024, true), 1000);
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("GM413", 1, 2024, true), 0);
+    // The firm keeps the letters as written: "sk" is no function.
+    Exec("INSERT INTO DBSys.ASYS VALUES (1, 380, 3712, 9, 'True')");
+    EXPECT_DOUBLE_EQ(EvalAccountExpr("sk413", 1, 2024, true), 0);
+}
+
+PELVA_BOTH_MODES(AccountExpr);
 
 } // namespace
 } // namespace common

@@ -1,20 +1,19 @@
-// Rate and account lookups on the local data.
+// Rate and account lookups on the firm's data, in both modes.
 #include <gtest/gtest.h>
 
 #include "common/AccountLookups.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
-#include "common/tests/Fixtures.h"
+#include "common/tests/FirmModes.h"
 #include "platform/ui/StringList.h"
 
 namespace common {
 namespace {
 
-class AccountLookups : public fixtures::LocalFixture {
+class AccountLookups : public fixtures::FirmModes {
 protected:
-    std::string Name() const override { return "acc-lookups"; }
     void SetUp() override {
-        LocalFixture::SetUp();
+        FirmModes::SetUp();
         Nastr_4_802_700_5 = "BGN";
         RateMask = "0.00000";
         Exec("CREATE TABLE DBKart.ValutenKurs (Valuta TEXT, Data DATE, Kurs REAL,"
@@ -36,12 +35,12 @@ protected:
         LookupMaterialAccount = nullptr;
         AccountStockAtDate = nullptr;
         AskAccountAnalytics = nullptr;
-        LocalFixture::TearDown();
+        FirmModes::TearDown();
     }
     const core::DateTime day_ = core::EncodeDate(2024, 3, 1);
 };
 
-TEST_F(AccountLookups, CurrencyRateOfTheDay) {
+TEST_P(AccountLookups, CurrencyRateOfTheDay) {
     double rate = 0;
     EXPECT_TRUE(GetCurrencyRate("BGN", rate, day_));
     EXPECT_DOUBLE_EQ(rate, 1);
@@ -58,7 +57,7 @@ TEST_F(AccountLookups, CurrencyRateOfTheDay) {
     EXPECT_DOUBLE_EQ(rate, 2.12346);
 }
 
-TEST_F(AccountLookups, ParameterAccounts) {
+TEST_P(AccountLookups, ParameterAccounts) {
     std::string res = "x";
     GetParamAccount(1, true, res);
     EXPECT_EQ(res, "411/*/X/*/*/*");
@@ -70,14 +69,13 @@ TEST_F(AccountLookups, ParameterAccounts) {
     EXPECT_EQ(res, "");
 }
 
-TEST_F(AccountLookups, EditParamAccountCreatesTheRowAndStores) {
+TEST_P(AccountLookups, EditParamAccountCreatesTheRowAndStores) {
     AskAccountAnalytics = [](AccountParts&) { return false; };
     EditParamAccount(7);
     std::string res = "x";
     GetParamAccount(7, false, res);
     EXPECT_EQ(res, ""); // the row exists, empty
-    EXPECT_EQ(s_->Db().QueryValue("SELECT COUNT(*) FROM DBSys.ParamAcc WHERE No = 7").AsInteger(),
-              1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.ParamAcc WHERE No = 7").AsInteger(), 1);
     AskAccountAnalytics = [](AccountParts& p) {
         p = {"602", "A", "B", "", "", ""};
         return true;
@@ -90,7 +88,7 @@ TEST_F(AccountLookups, EditParamAccountCreatesTheRowAndStores) {
     EXPECT_EQ(res, "602/*/*/*/*/*");
 }
 
-TEST_F(AccountLookups, SettlementInfo) {
+TEST_P(AccountLookups, SettlementInfo) {
     int cust = 0, fakt = 0;
     EXPECT_EQ(GetAccountSettlementInfo("411", cust, fakt), 1);
     EXPECT_EQ(cust, 2);
@@ -102,7 +100,7 @@ TEST_F(AccountLookups, SettlementInfo) {
     EXPECT_EQ(cust, -1);
 }
 
-TEST_F(AccountLookups, MaterialStockOnItsAccount) {
+TEST_P(AccountLookups, MaterialStockOnItsAccount) {
     Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT;"
          "INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('M1', '304'), ('M2', '');");
     LookupMaterialAccount = [](const std::string&, int& w, int& m) {
@@ -131,7 +129,7 @@ TEST_F(AccountLookups, MaterialStockOnItsAccount) {
     EXPECT_EQ(driver_.Beeps(), 1);
 }
 
-TEST_F(AccountLookups, CurrentPathAndGroupAccounts) {
+TEST_P(AccountLookups, CurrentPathAndGroupAccounts) {
     CurrentAccount = {"411", "A", "", "C", "", ""};
     EXPECT_EQ(CurrentAccountPath(), "411/A/*/C/*/*");
     CurrentAccount = {};
@@ -145,6 +143,8 @@ TEST_F(AccountLookups, CurrentPathAndGroupAccounts) {
     EXPECT_EQ(list.Count(), 0);
     LoadGroup30Accounts("M", nullptr);
 }
+
+PELVA_BOTH_MODES(AccountLookups);
 
 } // namespace
 } // namespace common

@@ -1,11 +1,10 @@
-// Account paths, turnover blocks and the sums over them, on the local tables and through the
-// server.
+// Account paths, turnover blocks and the sums over them, from the firm's tables in both modes.
 #include <gtest/gtest.h>
 
 #include "common/AccountPaths.h"
 #include "common/PostingContext.h"
 #include "common/SessionValues.h"
-#include "common/tests/Fixtures.h"
+#include "common/tests/FirmModes.h"
 
 namespace common {
 namespace {
@@ -77,18 +76,17 @@ TEST(TurnoverBlocks, SumsAndWireForm) {
     EXPECT_EQ(ledger::UnpackTurnoverBlock(wire).V, b.V);
 }
 
-class AccountTurnoversLocal : public fixtures::LocalFixture {
+class AccountTurnovers : public fixtures::FirmModes {
 protected:
-    std::string Name() const override { return "acc-turnovers"; }
     void SetUp() override {
-        LocalFixture::SetUp();
+        FirmModes::SetUp();
         WorkYear = 2024;
         AmountMask = "0.00";
         QuantityMask = "0.000";
     }
 };
 
-TEST_F(AccountTurnoversLocal, CreditSideSumsArchiveAndDailyRows) {
+TEST_P(AccountTurnovers, CreditSideSumsArchiveAndDailyRows) {
     Exec(Row("DbSysA.S_AMS_A", 2024, "411", "K1", "", {{0, 0, 100}}) +
          Row("DbSysD.S_AMS_D", 2024, "411", "K1", "", {{1, 0, 50}}) +
          Row("DbSysA.S_AMS_A", 2024, "411", "K2", "", {{1, 0, 999}}));
@@ -101,7 +99,7 @@ TEST_F(AccountTurnoversLocal, CreditSideSumsArchiveAndDailyRows) {
     EXPECT_DOUBLE_EQ(SumDebitMonths("411/K1", 0, 12, false, 0), 0);
 }
 
-TEST_F(AccountTurnoversLocal, NextYearCarriesTheClosingBalance) {
+TEST_P(AccountTurnovers, NextYearCarriesTheClosingBalance) {
     Exec(Row("DbSysA.S_AMS_A", 2024, "304", "", "", {{0, 600, 0}, {12, 400, 0}}) +
          Row("DbSysA.S_AMS_A", 2025, "304", "", "",
              {{0, 77777, 0}, {1, 100, 0}, {2, 50, 50}, {3, 50, 0}, {4, 1000, 0}}));
@@ -110,7 +108,7 @@ TEST_F(AccountTurnoversLocal, NextYearCarriesTheClosingBalance) {
     EXPECT_DOUBLE_EQ(AccountSaldoForYearMonth("304", 12, 2024, false), 1000);
 }
 
-TEST_F(AccountTurnoversLocal, HierarchicalLevelTwo) {
+TEST_P(AccountTurnovers, HierarchicalLevelTwo) {
     for (const char* an2 : {"10", "10.1", "10.2", "10.1.5", "10.1.5.3", "100.1", "10_1"})
         Exec(Row("DbSysA.S_AMS_A", 2024, "302", "S1", an2, {{1, 1, 0}}));
     TurnoverBlock b;
@@ -122,30 +120,23 @@ TEST_F(AccountTurnoversLocal, HierarchicalLevelTwo) {
     EXPECT_DOUBLE_EQ(b.Debit(1), 1); // only 10 itself
 }
 
-TEST_F(AccountTurnoversLocal, QuantitiesByUnitKind) {
+TEST_P(AccountTurnovers, QuantitiesByUnitKind) {
     Exec(Row("DbSysA.S_AMK_A", 2024, "302", "S1", "M", {{1, 5, 0}}, "BelK", "0") +
          Row("DbSysA.S_AMK_A", 2024, "302", "S1", "M", {{1, 7, 0}}, "BelK", "2"));
     EXPECT_DOUBLE_EQ(AccountSaldoToMonth("302/S1/M", 1, true, false, "", false, 0), 5);
     EXPECT_DOUBLE_EQ(AccountSaldoToMonth("302/S1/M", 1, true, false, "", true, 0), 7);
 }
 
-TEST_F(AccountTurnoversLocal, AnUnreadableTableAddsNothing) {
+TEST_P(AccountTurnovers, AnUnreadableTableAddsNothing) {
     Exec(Row("DbSysA.S_AMS_A", 2024, "411", "K1", "", {{1, 40, 0}}) + "DROP TABLE DbSysD.S_AMS_D;");
     TurnoverBlock b;
     EXPECT_TRUE(LoadAccountTurnovers("411", b, false, 0, false, false));
     EXPECT_DOUBLE_EQ(b.Debit(1), 40);
 }
 
-class AccountTurnoversServer : public fixtures::ServerFixture {
-protected:
-    std::string Name() const override { return "acc-turnovers"; }
-};
-
-TEST_F(AccountTurnoversServer, OborotANReturnsTheBlock) {
-    FirmExec(Row("DbSysA.S_AMS_A", 2024, "411", "K1", "", {{0, 0, 100}}) +
-             Row("DbSysD.S_AMS_D", 2024, "411", "K1", "", {{1, 0, 50}, {13, 3, 4}}));
-    WorkYear = 2024;
-    AmountMask = "0.00";
+TEST_P(AccountTurnovers, OborotANReturnsTheBlock) {
+    Exec(Row("DbSysA.S_AMS_A", 2024, "411", "K1", "", {{0, 0, 100}}) +
+         Row("DbSysD.S_AMS_D", 2024, "411", "K1", "", {{1, 0, 50}, {13, 3, 4}}));
     TurnoverBlock b;
     EXPECT_TRUE(LoadAccountTurnovers("411/K1/*/*/*/*", b, false, 0, false, false));
     EXPECT_DOUBLE_EQ(b.Credit(0), 100);
@@ -153,6 +144,8 @@ TEST_F(AccountTurnoversServer, OborotANReturnsTheBlock) {
     EXPECT_DOUBLE_EQ(b.Debit(13), 3);
     EXPECT_DOUBLE_EQ(AccountSaldoToMonth("411/K1", 1, false, false, "K", false, 0), 150);
 }
+
+PELVA_BOTH_MODES(AccountTurnovers);
 
 } // namespace
 } // namespace common

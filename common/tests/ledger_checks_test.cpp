@@ -1,7 +1,9 @@
-// The ledger checks of the shared helpers on the local store: line VAT adjustment, the
-// accounting period check, turnover accumulation, balances at a date and the stock check.
+// The ledger checks of the shared helpers: line VAT adjustment, the accounting period check on
+// the local store; turnover accumulation, copies and balance tables over a given session;
+// balances at a date, the stock check and the report-table helpers in both modes.
 #include <gtest/gtest.h>
 
+#include "FirmModes.h"
 #include "Fixtures.h"
 #include "common/AccountBalances.h"
 #include "common/LedgerLoads.h"
@@ -56,6 +58,48 @@ protected:
              "'01', 'A1', " +
              std::to_string(qty * 10) + ")");
     }
+};
+
+class LedgerModes : public fixtures::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        AmountMask = "0.00";
+        QuantityMask = "0.000";
+        PriceMask = "0.00";
+        WorkYear = 2024;
+        Nastr_1_703_788_788 = 2;
+    }
+    void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
+        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
+             "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', 2024, " +
+             std::to_string(month) + ", " + std::to_string(no) + ", 888, '" + isoDate + "', 1, " +
+             std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " +
+             std::to_string(sumDt) + ")");
+    }
+    void Stock(double qty) {
+        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('304', "
+             "'Стоки', 3)");
+        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
+             "'01', 'A1', " +
+             std::to_string(qty) + ")");
+        Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
+             "'01', 'A1', " +
+             std::to_string(qty * 10) + ")");
+    }
+    // The workstation's private work tables.
+    data::Session& Temp() {
+        if (!temp_)
+            temp_ = std::make_unique<data::Session>(Ws().Dir() + "/work");
+        return *temp_;
+    }
+    void TearDown() override {
+        temp_.reset();
+        FirmModes::TearDown();
+    }
+
+private:
+    std::unique_ptr<data::Session> temp_;
 };
 
 std::unique_ptr<data::MemTable> VatLines(const std::vector<std::vector<data::Value>>& rows) {
@@ -159,7 +203,7 @@ TEST_F(PeriodChecks, ValueKinds) {
     EXPECT_EQ(driver_.LastMessage(), "Невалиден тип на данните!");
 }
 
-TEST_F(LedgerChecks, StockAtDateLeavesOutThatDaysPostings) {
+TEST_P(LedgerModes, StockAtDateLeavesOutThatDaysPostings) {
     Stock(10);
     Posting("2024-02-15", 2, 2, 20, 1);
     Posting("2024-03-10", 3, 5, 50, 2);
@@ -195,27 +239,27 @@ SaleRows(const std::vector<std::pair<std::string, std::string>>& lines) {
 // Positions: account 0, levels 1 and 2, quantity 3, name 4.
 constexpr const char* kFields = "0,1,2,999,999,999,3,999,999,4";
 
-TEST_F(LedgerChecks, LinesOfOneArticleAreSummedBeforeTheCheck) {
+TEST_P(LedgerModes, LinesOfOneArticleAreSummedBeforeTheCheck) {
     Stock(10);
     auto rs = SaleRows({{"A1", "6"}, {"A1", "5"}});
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(CheckStockShortage(*rs, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
     ASSERT_EQ(driver_.Messages().size(), 1u);
-    EXPECT_EQ(driver_.Messages()[0].Text, "Недостиг на материали(стока):\r\nA1-Стока A1\r\n"
-                                          "Необходимо количество: 11.000\r\n"
-                                          "Налично количество: 10.000");
+    EXPECT_EQ(driver_.Messages()[0].Text,
+              "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A1 - Стока A1\r\n"
+              "Необходимо количество: 11.000\r\nНалично количество: 10.000");
     auto enough = SaleRows({{"A1", "6"}, {"A1", "4"}});
     EXPECT_TRUE(CheckStockShortage(*enough, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
     EXPECT_EQ(driver_.Messages().size(), 1u);
 }
 
-TEST_F(LedgerChecks, GoodsSoldBelowZeroAreNotReported) {
+TEST_P(LedgerModes, GoodsSoldBelowZeroAreNotReported) {
     Stock(10);
     Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT; ALTER TABLE DBKart.Mat ADD COLUMN "
          "Smetka304 TEXT; ALTER TABLE DBKart.Mat ADD COLUMN Smetka303 TEXT");
     Exec("INSERT INTO DBKart.Mat (Id, Smetka, Smetka304, Smetka303) VALUES ('A1', '302', '304', "
          "'303')");
-    NegativeGoods = true;
+    Exec("INSERT INTO DBSys.ASYS VALUES (1, 703, 788, 102, 'True')");
     auto rs = SaleRows({{"A1", "60"}});
     EXPECT_TRUE(CheckStockShortage(*rs, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
     EXPECT_TRUE(driver_.Messages().empty());
@@ -226,7 +270,7 @@ TEST_F(LedgerChecks, AccumulationAddsMonthsAndAppendsNewKeys) {
          "'411', 'K', 5, 1, '2024-01-05')");
     Exec("INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, DtM1, KtM2, DtM12, LDate) VALUES "
          "(2024, '411', 'K', 2, 3, 4, '2024-12-01'), (2024, '501', '', 7, 0, 0, '2024-01-02')");
-    EXPECT_TRUE(AccumulateDailyIntoArchive("S_AMS_A", "S_AMS_D"));
+    EXPECT_TRUE(AccumulateDailyIntoArchive(*s_, "S_AMS_A", "S_AMS_D"));
     EXPECT_DOUBLE_EQ(Number("SELECT DtM1 + KtM2 * 10 + DtM12 * 100 FROM DbSysA.S_AMS_A WHERE "
                             "Smetka = '411'"),
                      7 + 40 + 400);
@@ -244,7 +288,7 @@ TEST_F(LedgerChecks, FailedWriteStopsTheAccumulationAndRollsBack) {
     Exec("INSERT INTO DbSysA.T_A VALUES ('a', NULL, NULL, 1, 0)");
     Exec("INSERT INTO DbSysD.T_D VALUES ('a', '2024-01-01', NULL, 5, 0), ('b', '2024-01-02', "
          "NULL, 500, 0), ('c', '2024-01-03', NULL, 1, 0)");
-    EXPECT_FALSE(AccumulateDailyIntoArchive("T_A", "T_D"));
+    EXPECT_FALSE(AccumulateDailyIntoArchive(*s_, "T_A", "T_D"));
     EXPECT_EQ(driver_.LastMessage(), "2024-01-02");
     EXPECT_DOUBLE_EQ(Number("SELECT DtM1 FROM DbSysA.T_A WHERE K = 'a'"), 1);
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.T_A"), 1);
@@ -255,12 +299,13 @@ TEST_F(LedgerChecks, CopyKeepsAnArchiveRangeOnlyWhenBothEndsAreGiven) {
     Exec("CREATE TABLE DbSysA.R_A (Sar1 INTEGER, Sar2 INTEGER, T TEXT, PRIMARY KEY (Sar1, Sar2))");
     Exec("INSERT INTO DbSysD.R_D VALUES (1, 1, 'a'), (1, 5, 'b'), (2, 9, 'c')");
     Exec("INSERT INTO DbSysA.R_A VALUES (1, 1, 'старо')");
-    CopyTableByArchiveRange("R_A", "DBSysA", "R_D", "DBSysD", BatchMode::batAppendUpdate, 0, 7);
+    CopyTableByArchiveRange(*s_, "R_A", "DBSysA", "R_D", "DBSysD", BatchMode::batAppendUpdate, 0,
+                            7);
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.R_A"), 3);
     EXPECT_EQ(s_->Db().QueryValue("SELECT T FROM DbSysA.R_A WHERE Sar2 = 1").AsString(), "a");
-    CopyTableByArchiveRange("R_A", "DBSysA", "R_D", "DBSysD", BatchMode::batAppend, 1, 7);
+    CopyTableByArchiveRange(*s_, "R_A", "DBSysA", "R_D", "DBSysD", BatchMode::batAppend, 1, 7);
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.R_A"), 2);
-    EmptyTable("R_A", "DBSysA");
+    EmptyTable(*s_, "R_A", "DBSysA");
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.R_A"), 0);
 }
 
@@ -269,14 +314,14 @@ TEST_F(LedgerChecks, NextYearTakesThePreviousYearsGrossTotalsAsOpening) {
          "(2024, '411', 'X', 1000, 200, 50), (2024, '411', 'Y', 0, 5, 0), "
          "(2025, '411', 'X', 0, 30, 0), (2025, '412', 'X', 0, 9, 0)");
     Exec("INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, DtM2) VALUES (2025, '411', 'X', 4)");
-    BuildSaldoTables(2025, "411", "", "", "", "", "", false, false, "");
+    BuildSaldoTables(*s_, 2025, "411", "", "", "", "", "", false, false, "");
     const std::string t = s_->QualifiedName("Temp", "Sald_A");
     EXPECT_DOUBLE_EQ(Number("SELECT DtNach - KtNach FROM " + t + " WHERE AN1 = 'X'"), 1150);
     EXPECT_DOUBLE_EQ(Number("SELECT DtNach FROM " + t + " WHERE AN1 = 'X'"), 1200);
     EXPECT_DOUBLE_EQ(Number("SELECT DtM1 + DtM2 FROM " + t + " WHERE AN1 = 'X'"), 34);
     EXPECT_DOUBLE_EQ(Number("SELECT DtNach FROM " + t + " WHERE AN1 = 'Y'"), 5);
     EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM " + t), 2);
-    BuildSaldoTables(2026, "411", "", "", "", "", "", false, false, "");
+    BuildSaldoTables(*s_, 2026, "411", "", "", "", "", "", false, false, "");
     EXPECT_EQ(driver_.LastMessage(), "Счетоводна година: 2024\n\rГодина документа: 2026?!?");
 }
 
@@ -307,21 +352,22 @@ TEST_F(LedgerChecks, DailySumsArePairedByCalendarDayAcrossALeapYear) {
     EXPECT_DOUBLE_EQ(a2->FieldByName("Suma2").AsFloat(), 12);
 }
 
-TEST_F(LedgerChecks, RowsOfReversedDocumentsLeaveTheReportTable) {
+TEST_P(LedgerModes, RowsOfReversedDocumentsLeaveTheReportTable) {
     Exec("INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, BelStorno) VALUES "
          "(2024, 1, 888, 1, 1, 1), (2024, 1, 888, 1, 2, 0)");
     Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, BelStorno) VALUES "
          "(2024, 2, 888, 1, 3, 9)");
-    const std::string t = s_->QualifiedName("Temp", "Rep");
-    Exec("CREATE TABLE " + t + " (Id INTEGER, Sar1 INTEGER, Sar2 INTEGER)");
-    Exec("INSERT INTO " + t + " VALUES (1, 1, 1), (2, 1, 2), (3, 1, 3)");
-    DeleteStornoedRows("Rep", "Id");
-    EXPECT_DOUBLE_EQ(Number("SELECT SUM(Id) FROM " + t), 2);
-    DeleteStornoedRows("Rep", "Id; DROP TABLE x");
-    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM " + t), 1);
+    const std::string t = Temp().QualifiedName("Temp", "Rep");
+    Temp().Db().ExecuteScript("CREATE TABLE " + t + " (Id INTEGER, Sar1 INTEGER, Sar2 INTEGER);" +
+                              "INSERT INTO " + t + " VALUES (1, 1, 1), (2, 1, 2), (3, 1, 3)");
+    const auto temp = [&](const std::string& sql) { return Temp().Db().QueryValue(sql).AsFloat(); };
+    DeleteStornoedRows(Temp(), "Rep", "Id");
+    EXPECT_DOUBLE_EQ(temp("SELECT SUM(Id) FROM " + t), 2);
+    DeleteStornoedRows(Temp(), "Rep", "Id; DROP TABLE x");
+    EXPECT_DOUBLE_EQ(temp("SELECT COUNT(*) FROM " + t), 1);
 }
 
-TEST_F(LedgerChecks, ScreenDocumentRowsOfBothArraysIntoTemp) {
+TEST_P(LedgerModes, ScreenDocumentRowsOfBothArraysIntoTemp) {
     for (const char* t : {"DbSysD.SYS_VR_D", "DbSysA.SYS_VR_A"}) {
         const std::string arr = std::string(t).back() == 'D' ? "1" : "2";
         Exec(std::string("INSERT INTO ") + t +
@@ -335,16 +381,19 @@ TEST_F(LedgerChecks, ScreenDocumentRowsOfBothArraysIntoTemp) {
              "(2024, 7, 789, " +
              arr + ", 3, 1, 20, 'извън месеците')");
     }
-    EXPECT_EQ(CopyScreenDocumentRowsToTemp("NED = 789", 2024, 1, 6), 2);
-    EXPECT_DOUBLE_EQ(
-        Number("SELECT COUNT(*) FROM " + s_->QualifiedName("Temp", "VR") + " WHERE SUD = 'глава'"),
-        2);
+    EXPECT_EQ(CopyScreenDocumentRowsToTemp(Temp(), "NED = 789", 2024, 1, 6), 2);
+    EXPECT_DOUBLE_EQ(Temp()
+                         .Db()
+                         .QueryValue("SELECT COUNT(*) FROM " + Temp().QualifiedName("Temp", "VR") +
+                                     " WHERE SUD = 'глава'")
+                         .AsFloat(),
+                     2);
     // A second copy replaces the table.
-    EXPECT_EQ(CopyScreenDocumentRowsToTemp("NED = 725", 2024, 3, 3), 2);
-    EXPECT_THROW(CopyScreenDocumentRowsToTemp(" ", 2024, 1, 12), core::Error);
+    EXPECT_EQ(CopyScreenDocumentRowsToTemp(Temp(), "NED = 725", 2024, 3, 3), 2);
+    EXPECT_THROW(CopyScreenDocumentRowsToTemp(Temp(), " ", 2024, 1, 12), core::Error);
 }
 
-TEST_F(LedgerChecks, DepartmentAccountsOfAFormula) {
+TEST_P(LedgerModes, DepartmentAccountsOfAFormula) {
     Exec("CREATE TABLE IF NOT EXISTS DBKart.SmPoZvena (Smetka TEXT, Zveno TEXT, SmetkaZ TEXT, "
          "PRIMARY KEY (Smetka, Zveno))");
     Exec("INSERT INTO DBKart.SmPoZvena VALUES ('601', '12', '6011'), ('602', '12', '6021')");
@@ -354,6 +403,8 @@ TEST_F(LedgerChecks, DepartmentAccountsOfAFormula) {
     GeneralizeAccountPath("411", res);
     EXPECT_EQ(res, "411");
 }
+
+PELVA_BOTH_MODES(LedgerModes);
 
 } // namespace
 } // namespace common

@@ -1,7 +1,8 @@
-// The ledger checks of the shared helpers through the application server in-process: balances
-// and month turnovers, the stock check and the creation of a missing VAT period.
+// The ledger checks of the shared helpers through the application server: balances and month
+// turnovers and the stock check in both modes, the creation of a missing VAT period.
 #include <gtest/gtest.h>
 
+#include "FirmModes.h"
 #include "Fixtures.h"
 #include "common/AccountBalances.h"
 #include "common/LedgerBalances.h"
@@ -37,38 +38,6 @@ protected:
     }
 };
 
-TEST_F(LedgerServer, BalancesAndMonthTurnoversComeFromTheServer) {
-    EXPECT_DOUBLE_EQ(GetSaldK(2024, 0, "304", "01", "A1", "", "", ""), 10);
-    EXPECT_DOUBLE_EQ(GetSaldK(2024, 1, "304", "01", "", "", "", ""), 9);
-    EXPECT_DOUBLE_EQ(GetSaldS(2024, 1, "304", "01", "", "", "", ""), 0);
-    double dq = 0, cq = 0, ds = 0, cs = 0;
-    GetMonthTurnover("304/01/A1", dq, cq, core::EncodeDate(2024, 3, 10), ds, cs, true);
-    EXPECT_DOUBLE_EQ(dq, 2);
-    EXPECT_DOUBLE_EQ(ds, 20);
-    GetMonthTurnover("304/01/A1", dq, cq, core::EncodeDate(2024, 3, 10), ds, cs, false);
-    EXPECT_DOUBLE_EQ(dq, 0);
-    double qty = 0, value = 0, price = 0;
-    GetAccountStockAtDate("304/01/A1/*/*/*", qty, value, core::EncodeDate(2024, 3, 11), price);
-    EXPECT_DOUBLE_EQ(qty, 12);
-}
-
-TEST_F(LedgerServer, ShortageIsReportedWithTheArticlesName) {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> s;
-    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
-    rs->AppendRecord(
-        {std::int64_t{1}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n")});
-    rs->AppendRecord(
-        {std::int64_t{2}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n5\r\nСтока A1\r\n")});
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    EXPECT_FALSE(CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
-                                    core::EncodeDate(2024, 1, 5)));
-    ASSERT_EQ(driver_.Messages().size(), 1u);
-    EXPECT_EQ(driver_.Messages()[0].Text,
-              "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A1 - Стока A1\r\n"
-              "Необходимо количество: 11.000\r\nНалично количество: 10.000");
-}
-
 TEST_F(LedgerServer, MissingVatPeriodDeclinedIsRefusedAndAcceptedIsCreated) {
     Rights();
     WorkPeriodStart = core::EncodeDate(2024, 1, 1);
@@ -85,6 +54,54 @@ TEST_F(LedgerServer, MissingVatPeriodDeclinedIsRefusedAndAcceptedIsCreated) {
     EXPECT_EQ(id, 2);
     EXPECT_EQ(driver_.LastMessage(), "Периодът е създаден успешно!!!");
 }
+
+class LedgerBalancesModes : public fixtures::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        QuantityMask = "0.000";
+        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
+             "(2024, '304', '01', 'A1', 10, 1)");
+        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "
+             "DataSch, SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', "
+             "2024, 3, 1, 888, '2024-03-10', 1, 1, 1, 1, 2, 20)");
+    }
+};
+
+TEST_P(LedgerBalancesModes, BalancesAndMonthTurnoversComeFromTheServer) {
+    EXPECT_DOUBLE_EQ(GetSaldK(2024, 0, "304", "01", "A1", "", "", ""), 10);
+    EXPECT_DOUBLE_EQ(GetSaldK(2024, 1, "304", "01", "", "", "", ""), 9);
+    EXPECT_DOUBLE_EQ(GetSaldS(2024, 1, "304", "01", "", "", "", ""), 0);
+    double dq = 0, cq = 0, ds = 0, cs = 0;
+    GetMonthTurnover("304/01/A1", dq, cq, core::EncodeDate(2024, 3, 10), ds, cs, true);
+    EXPECT_DOUBLE_EQ(dq, 2);
+    EXPECT_DOUBLE_EQ(ds, 20);
+    GetMonthTurnover("304/01/A1", dq, cq, core::EncodeDate(2024, 3, 10), ds, cs, false);
+    EXPECT_DOUBLE_EQ(dq, 0);
+    double qty = 0, value = 0, price = 0;
+    GetAccountStockAtDate("304/01/A1/*/*/*", qty, value, core::EncodeDate(2024, 3, 11), price);
+    EXPECT_DOUBLE_EQ(qty, 12);
+}
+
+TEST_P(LedgerBalancesModes, ShortageIsReportedWithTheArticlesName) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 3 WHERE Ms_id = '304'");
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> s;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
+    rs->AppendRecord(
+        {std::int64_t{1}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n")});
+    rs->AppendRecord(
+        {std::int64_t{2}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n5\r\nСтока A1\r\n")});
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
+                                    core::EncodeDate(2024, 1, 5)));
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text,
+              "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A1 - Стока A1\r\n"
+              "Необходимо количество: 11.000\r\nНалично количество: 9.000");
+}
+
+PELVA_BOTH_MODES(LedgerBalancesModes);
 
 } // namespace
 } // namespace common

@@ -1,5 +1,5 @@
 // The shared helpers on the local store: tables and queries, free numbers, the local user,
-// catalogue texts, extra codes, print-formula fields, setting checks and account pick lists.
+// catalogue texts, extra codes, setting checks and account pick lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +12,6 @@
 #include "common/DataSetHelpers.h"
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
-#include "common/InvoiceFormulas.h"
 #include "common/LocalSession.h"
 #include "common/LocalUserRecord.h"
 #include "common/SessionValues.h"
@@ -41,8 +40,6 @@ protected:
             "INSERT INTO DBKart.SubCodes VALUES ('A', '1'), ('A', '2'), ('A', '4'), ('B', '1');"
             "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
             " proiz_kod TEXT);"
-            "DROP TABLE IF EXISTS DBKart.ForFakt;"
-            "CREATE TABLE DBKart.ForFakt (Nom INTEGER NOT NULL PRIMARY KEY, Formula TEXT);"
             "CREATE TABLE DBStruct.W998 (Kod VARCHAR(10), Suma FLOAT);");
         ServerMode = false;
         SetLocalSession(s_.get());
@@ -215,27 +212,6 @@ TEST_F(LocalHelpers, ExtraCodes) {
     EXPECT_EQ(res, "keep");
     EXPECT_FALSE(TranslateExtendMatCode("", res));
     EXPECT_EQ(res, "");
-}
-
-TEST_F(LocalHelpers, PrintFormulaFieldNames) {
-    ui::TestDriver driver;
-    Exec("INSERT INTO DBKart.ForFakt VALUES (3, 'Sum:A+B,Dds:Sum*0.2,Bare'), (4, ''),"
-         " (8, 'X:1,,Y:2,');");
-    ui::StringList list;
-    list.Add("first");
-    LoadForFaktFields(true, list);
-    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"first", "Sum", "Dds", ""}));
-    list.Clear();
-    LoadForFaktFields(false, list); // an empty formula adds nothing
-    EXPECT_TRUE(list.Empty());
-    // An empty item between commas adds the empty text; a final comma adds nothing.
-    LoadForFaktFieldsExtra(true, list);
-    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"X", "", "Y"}));
-    driver.OnModal("MessageForm", driver.PressButton("OK"));
-    LoadForFaktFieldsExtra(false, list); // row 7 is missing
-    EXPECT_EQ(list.Strings(), (std::vector<std::string>{"X", "", "Y"}));
-    ASSERT_EQ(driver.Messages().size(), 1u);
-    EXPECT_EQ(driver.Messages()[0].Text, "Грешка в таблицата FORFAKT!");
 }
 
 TEST_F(LocalHelpers, SettingChecks) {

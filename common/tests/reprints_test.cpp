@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "Fixtures.h"
+#include "FirmModes.h"
 #include "common/DocumentPrints.h"
 #include "common/Form713.h"
 #include "common/MonthlyInfoSwap.h"
@@ -20,8 +20,6 @@
 namespace common {
 namespace {
 
-using fixtures::LocalFixture;
-using fixtures::ServerFixture;
 using Items = std::vector<std::string>;
 
 // Report prompts answered from scripts; every call and summary change is noted.
@@ -173,10 +171,10 @@ const char* const kRegisters =
     "INSERT INTO DBPelva.F_PROD VALUES ('0000000001', 1, 789, '2019-05-20', 2147483648, 7),"
     " ('0000000002', 81, 787, '2019-05-21', 11, 12);";
 
-class Reprints : public LocalFixture {
+class Reprints : public fixtures::FirmModes {
 protected:
     void SetUp() override {
-        LocalFixture::SetUp();
+        FirmModes::SetUp();
         Exec(kRegisters);
         Exec(
             "CREATE TABLE DBSys.S_ProtVal (NProt VARCHAR(10) NOT NULL PRIMARY KEY,"
@@ -208,13 +206,13 @@ protected:
     void TearDown() override {
         SetReportStepHooks({});
         SetDocumentPrintHooks({});
-        LocalFixture::TearDown();
+        FirmModes::TearDown();
     }
     ScriptedSteps steps_;
     RecordedPrints prints_;
 };
 
-TEST_F(Reprints, SalesInvoiceUnknownNumberSaysSoAndAsksNothingMore) {
+TEST_P(Reprints, SalesInvoiceUnknownNumberSaysSoAndAsksNothingMore) {
     steps_.codes = {"0000000099"};
     ReprintSalesInvoiceByNumber("791. Фактура");
     EXPECT_EQ(driver_.LastMessage(), "Няма такъв номер фактура!");
@@ -223,7 +221,7 @@ TEST_F(Reprints, SalesInvoiceUnknownNumberSaysSoAndAsksNothingMore) {
     EXPECT_TRUE(prints_.prints.empty());
 }
 
-TEST_F(Reprints, SalesInvoiceBackFromCopiesAndFromConfirmationReturnsToTheNumber) {
+TEST_P(Reprints, SalesInvoiceBackFromCopiesAndFromConfirmationReturnsToTheNumber) {
     steps_.codes = {"0000000002", "0000000001", "0000000001"};
     // copies: Back; copies: OK (original and copy), confirmation: Back; copies OK, confirm OK.
     steps_.steps = {srBack, srOk, srBack, srOk, srOk};
@@ -236,7 +234,7 @@ TEST_F(Reprints, SalesInvoiceBackFromCopiesAndFromConfirmationReturnsToTheNumber
     EXPECT_EQ(prints_.prints, (Items{"sales 2147483648 7 mode 1 20.05.2019 kind 0 lang 1 1000"}));
 }
 
-TEST_F(Reprints, SalesInvoicePrintKindBackRemovesTheRowAndReturnsToCopies) {
+TEST_P(Reprints, SalesInvoicePrintKindBackRemovesTheRowAndReturnsToCopies) {
     Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES"
          " (1, 703, 789, 922, 'True'), (1, 703, 789, 3017, 'True'), (1, 703, 789, 946, 'True')");
     steps_.codes = {"0000000002"};
@@ -267,7 +265,7 @@ TEST_F(Reprints, SalesInvoicePrintKindBackRemovesTheRowAndReturnsToCopies) {
               (Items{"ed 11 12 original", "sales 11 12 mode 1 21.05.2019 kind 4 lang 2 1000"}));
 }
 
-TEST_F(Reprints, SalesInvoiceExitAndTheNotFoundPrint) {
+TEST_P(Reprints, SalesInvoiceExitAndTheNotFoundPrint) {
     steps_.codes = {"0000000001"};
     ReprintSalesInvoiceByNumber("T"); // Exit on the copies step
     EXPECT_TRUE(prints_.prints.empty());
@@ -281,7 +279,7 @@ TEST_F(Reprints, SalesInvoiceExitAndTheNotFoundPrint) {
     EXPECT_EQ(steps_.summary.back(), "Отпечатване на=КОПИЕ");
 }
 
-TEST_F(Reprints, ProtocolsByNumber) {
+TEST_P(Reprints, ProtocolsByNumber) {
     steps_.codes = {"5", "6"};
     ReprintSalesProtocolByNumber("440");
     EXPECT_EQ(prints_.prints, (Items{"protval 41 42 0 30.04.2019"}));
@@ -307,7 +305,7 @@ TEST_F(Reprints, ProtocolsByNumber) {
     EXPECT_EQ(prints_.prints, (Items{"back 2019 1 91 92 9719"}));
 }
 
-TEST_F(Reprints, CashOrderConsignmentProtocolAndReturn) {
+TEST_P(Reprints, CashOrderConsignmentProtocolAndReturn) {
     steps_.codes = {"12"};
     steps_.year = 2019;
     ReprintCashPaymentOrderByNumber("353");
@@ -332,7 +330,7 @@ TEST_F(Reprints, CashOrderConsignmentProtocolAndReturn) {
     EXPECT_EQ(prints_.prints, (Items{"back 2019 9 3 4 9755"})); // the number in any case
 }
 
-TEST_F(Reprints, NoConfirmationNoPrint) {
+TEST_P(Reprints, NoConfirmationNoPrint) {
     steps_.codes = {"5"};
     steps_.confirmations = {false};
     ReprintSalesProtocolByNumber("440");
@@ -340,7 +338,7 @@ TEST_F(Reprints, NoConfirmationNoPrint) {
     EXPECT_EQ(steps_.calls.back(), "close");
 }
 
-TEST_F(Reprints, MonthlyInformationGroupsSwapAndSwapBack) {
+TEST_P(Reprints, MonthlyInformationGroupsSwapAndSwapBack) {
     std::string cols = "GODINA INTEGER, Mesec INTEGER, NInf VARCHAR(10), Extra VARCHAR(10), "
                        "E5 TEXT, E6 TEXT, E7 TEXT, E8 TEXT";
     std::string a = "'2019', 3, 'A', 'x', '', '', '', ''";
@@ -358,8 +356,7 @@ TEST_F(Reprints, MonthlyInformationGroupsSwapAndSwapBack) {
     SwapMesoFieldGroups();
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
     auto value = [&](const char* kind, const char* col) {
-        return s_->Db()
-            .QueryValue(std::string("SELECT ") + col + " FROM DBSys.Meso WHERE NInf = ?", {kind})
+        return Value(std::string("SELECT ") + col + " FROM DBSys.Meso WHERE NInf = ?", {kind})
             .AsString();
     };
     EXPECT_EQ(value("A", "F9"), "v17");
@@ -373,7 +370,18 @@ TEST_F(Reprints, MonthlyInformationGroupsSwapAndSwapBack) {
     EXPECT_EQ(std::count(steps_.calls.begin(), steps_.calls.end(), "code-ex DBKart.MesOKart"), 3);
 }
 
-TEST_F(Reprints, Form713AndTheMarkedLayoutItems) {
+TEST_P(Reprints, MonthlyInformationSwapNeedsTheFeaturesRight) {
+    Server().AddUser(12, "Иван Петров", "x1234");
+    Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 2 AND Spotr_L2 = 810 AND "
+         "Spotr_L3 = 631");
+    Relogin({12, "x1234", appserver::kDemoFirmId});
+    steps_.year = 2019;
+    steps_.codes = {"A"};
+    EXPECT_ANY_THROW(SwapMesoFieldGroups());
+    EXPECT_NE(driver_.LastMessage(), "Обработката завърши успешно!");
+}
+
+TEST_P(Reprints, Form713AndTheMarkedLayoutItems) {
     SetForm713Factory([] { return ui::MakeForm<ui::Form>("Form713"); });
     driver_.OnModal("Form713", [](ui::Form& f) {
         EXPECT_EQ(f.Caption(), "713. Кодове");
@@ -400,24 +408,7 @@ TEST_F(Reprints, Form713AndTheMarkedLayoutItems) {
     EXPECT_TRUE(other.Enabled()); // a band with the label's mark
 }
 
-class ReprintsServer : public ServerFixture {
-protected:
-    void SetUp() override {
-        ServerFixture::SetUp();
-        FirmExec(kRegisters);
-        SetReportStepHooks(steps_.Hooks());
-        SetDocumentPrintHooks(prints_.Hooks());
-    }
-    void TearDown() override {
-        SetReportStepHooks({});
-        SetDocumentPrintHooks({});
-        ServerFixture::TearDown();
-    }
-    ScriptedSteps steps_;
-    RecordedPrints prints_;
-};
-
-TEST_F(ReprintsServer, TheInvoiceRegisterComesFromTheServerWithTheNumberBound) {
+TEST_P(Reprints, TheInvoiceRegisterComesFromTheServerWithTheNumberBound) {
     steps_.codes = {"0000000001' OR '1'='1"};
     ReprintSalesInvoiceByNumber("T");
     EXPECT_EQ(driver_.LastMessage(), "Няма такъв номер фактура!");
@@ -427,6 +418,8 @@ TEST_F(ReprintsServer, TheInvoiceRegisterComesFromTheServerWithTheNumberBound) {
     ReprintSalesInvoiceByNumber("T");
     EXPECT_EQ(prints_.prints, (Items{"sales 2147483648 7 mode 1 20.05.2019 kind 0 lang 1 1000"}));
 }
+
+PELVA_BOTH_MODES(Reprints);
 
 } // namespace
 } // namespace common
