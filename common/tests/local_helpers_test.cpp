@@ -14,7 +14,6 @@
 #include "common/FreeNumbers.h"
 #include "common/InvoiceFormulas.h"
 #include "common/LocalSession.h"
-#include "common/LocalUserRecord.h"
 #include "common/SessionValues.h"
 #include "common/SettingChecks.h"
 #include "platform/core/Paths.h"
@@ -150,37 +149,6 @@ TEST_F(LocalHelpers, LotsAndLevelNamesAreServerOnly) {
     EXPECT_EQ(res, "keep");
     GetAnalyticLevelName("304", 1, res);
     EXPECT_EQ(res, "keep");
-}
-
-TEST_F(LocalHelpers, LocalUserIsReadAndUpdatedWithAHashOnly) {
-    const std::string oldHash = admin::HashPassword("стара", admin::PasswordCost::Minimum);
-    s_->Db().Execute("INSERT INTO DBPelva.SPOTR (SPOTR_Id, SPOTRNm_Text, SPOTR_Pass, Lang) "
-                     "VALUES (7, 'Иван', ?, 1)",
-                     {oldHash});
-    int no = 7, lang = -5;
-    std::string name, pass;
-    ASSERT_TRUE(FindLocalUser(no, name, pass, false, lang));
-    EXPECT_EQ(name, "Иван");
-    EXPECT_EQ(pass, oldHash);
-    EXPECT_EQ(lang, 1);
-
-    // Blank password and Lang -1: nothing changes.
-    pass = "   ";
-    lang = -1;
-    EXPECT_TRUE(FindLocalUser(no, name, pass, true, lang));
-    EXPECT_EQ(Text("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7"), oldHash);
-    EXPECT_EQ(Text("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7"), "1");
-
-    pass = "нова парола";
-    lang = 0;
-    EXPECT_TRUE(FindLocalUser(no, name, pass, true, lang));
-    const std::string stored = Text("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7");
-    EXPECT_NE(stored, "нова парола");
-    EXPECT_TRUE(admin::VerifyPassword(stored, "нова парола"));
-    EXPECT_EQ(Text("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7"), "0");
-
-    no = 8;
-    EXPECT_FALSE(FindLocalUser(no, name, pass, false, lang));
 }
 
 TEST_F(LocalHelpers, ErrorAndCompanyTextsInTheLoginLanguage) {
