@@ -65,7 +65,12 @@ bool KartArrayNoToName(const std::string& alias, const std::string& kartName,
                        std::string& res, int mode) {
     res.clear();
     auto& app = Server();
-    const int number = app.RemKartArray_OpenKart(alias, kartName, false);
+    int number = 0;
+    try {
+        number = app.RemKartArray_OpenKart(alias, kartName, false);
+    } catch (const std::exception&) {
+        return false; // a table the server cannot open has no such row
+    }
     if (InRange(number, 1, 89999)) {
         const bool found = mode == 1 ? RemoteKartFindNearestField(number, keys, returnField, res)
                                      : RemoteKartFindKeyField(number, keys, returnField, res);
