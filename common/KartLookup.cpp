@@ -57,7 +57,13 @@ bool KartNoToName(const std::string& alias, const std::string& kartName,
     res.clear();
     if (skipEmptyKey && core::Trim(keyValue).empty())
         return false;
-    return Server().NoToName(alias, kartName, returnField, keyValue, res);
+    auto& app = Server();
+    try {
+        return app.NoToName(alias, kartName, returnField, keyValue, res);
+    } catch (const std::exception&) {
+        res.clear();
+        return false; // a table the server cannot open has no such row
+    }
 }
 
 bool KartArrayNoToName(const std::string& alias, const std::string& kartName,
