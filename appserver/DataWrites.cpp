@@ -27,7 +27,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 9> kTableRights = {{
+constexpr std::array<TableRight, 14> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777}, // Картотека - Контрагенти
@@ -37,6 +37,11 @@ constexpr std::array<TableRight, 9> kTableRights = {{
     {"DBSys", "SchYearMon", 4, 802, 855},
     {"DBSys", "SchPer", 4, 802, 855},
     {"DBSys", "DayState", 0, 0, 0},
+    {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
+    {"DBSys", "ParamAcc", 4, 802, 881},   // Настройка на системата: parameter accounts
+    {"DBKart", "PKOValNpr502", 4, 802, 881}, // and the currency cash accounts
+    {"DBKart", "PKOValNprKt", 4, 802, 881},
+    {"DBKart", "NprVPKO", 4, 802, 881},
 }};
 
 // A table the generic table editor opens: the right of a feature that opens it, or being the

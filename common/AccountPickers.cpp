@@ -65,18 +65,11 @@ std::optional<std::string> LevelCodeName(const std::string& levelId, const std::
     const std::string nameField = "MAN" + LanguageSuffix;
     data::CheckIdentifier(nameField);
     std::string res;
-    if (ServerMode) {
-        if (!ServerSqlFields(
-                "SELECT " + data::QuoteIdentifier(nameField) +
-                    " AS Name FROM DBPelva.Man WHERE MAN_id = :lvl AND MAN_zid = :code",
-                {{"lvl", levelId}, {"code", code}}, "Name", res) ||
-            res.empty())
-            return std::nullopt; // no row, or a code without a name
-        return res;
-    }
-    if (!KartArrayNoToName("FBDATA", "Man", nameField,
-                           {KeyValue::Unicode(levelId), KeyValue::Unicode(code)}, res, 0))
-        return std::nullopt;
+    if (!ServerSqlFields("SELECT " + data::QuoteIdentifier(nameField) +
+                             " AS Name FROM DBPelva.Man WHERE MAN_id = :lvl AND MAN_zid = :code",
+                         {{"lvl", levelId}, {"code", code}}, "Name", res) ||
+        res.empty())
+        return std::nullopt; // no row, or a code without a name
     return res;
 }
 

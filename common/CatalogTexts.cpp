@@ -4,7 +4,6 @@
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace common {
@@ -26,8 +25,6 @@ void GetAnalyticText(const std::string& SmP, int ANP, const std::string& ZipANP,
 }
 
 void GetAnalyticLevelName(const std::string& Account, int Level, std::string& Res) {
-    if (!ServerMode)
-        return;
     auto& app = ConnectedServer();
     std::string level;
     if (!app.NoToName("FBDATA", "MS", "MS_L" + std::to_string(Level), Account, level)) {

@@ -1,8 +1,7 @@
-// The catalogue export on both paths and the server's catalogue import.
+// The catalogue export through the server and the server's catalogue import.
 #include "common/CatalogueExport.h"
 
 #include "common/CatalogueXml.h"
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TableFiles.h"
@@ -11,13 +10,10 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
-#include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/StringList.h"
 #include "platform/ui/TProgressForm.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace common {
@@ -29,25 +25,13 @@ CatalogueExportHooks g_hooks;
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kRegValue = "ExportKarts";
 
-data::Session& LocalData() {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    return *local;
-}
-
-// The export list: the server's rows, or the local table. Null when it cannot be read.
+// The export list from the server. Null when it cannot be read.
 std::unique_ptr<data::DataSet> ReadExportList() {
     try {
-        if (::ServerMode) {
-            std::unique_ptr<data::MemTable> rows;
-            if (!ServerSqlTable("Select * from \":DbSys:ExportKarts\"", {}, 0, rows))
-                return nullptr;
-            return rows;
-        }
-        auto t = std::make_unique<data::Table>(LocalData(), "DBSys", "ExportKarts");
-        t->Open();
-        return t;
+        std::unique_ptr<data::MemTable> rows;
+        if (!ServerSqlTable("Select * from \":DbSys:ExportKarts\"", {}, 0, rows))
+            return nullptr;
+        return rows;
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -69,15 +53,8 @@ std::unique_ptr<data::MemTable> ServerCatalogue(const std::string& table,
 
 void ExportXml(const std::string& table, const std::string& dir) {
     const std::string file = core::IncludeTrailingPathDelimiter(dir) + table + ".xml";
-    if (::ServerMode) {
-        auto rows = ServerCatalogue(table, "");
-        WriteCatalogueXml(*rows, table, file);
-        return;
-    }
-    data::Table t(LocalData(), "DBKart", table);
-    t.Open();
-    WriteCatalogueXml(t, table, file);
-    t.Close();
+    auto rows = ServerCatalogue(table, "");
+    WriteCatalogueXml(*rows, table, file);
 }
 
 // The key description of a server catalogue: "PK@" + the key fields with ";" + "@PU".
@@ -95,14 +72,8 @@ bool ExportTableFile(const std::string& table, const std::string& filter, const 
     const std::string target = core::IncludeTrailingPathDelimiter(dir) + fileName;
     if (core::FileExists(target))
         DeleteBdeTable(dir, fileName);
-    if (::ServerMode) {
-        auto rows = ServerCatalogue(table, filter);
-        WriteTableFile(target, *rows, KeySpec(flds));
-        return true;
-    }
-    if (filter.empty())
-        return CopyBdeTable("DBKart", fileName, dir, fileName);
-    CopyBdeTableRows("DBKart", fileName, dir, fileName, filter);
+    auto rows = ServerCatalogue(table, filter);
+    WriteTableFile(target, *rows, KeySpec(flds));
     return true;
 }
 
@@ -178,7 +149,7 @@ void ExportCataloguesXml(const std::string& Folder, ui::StringList* List,
             if (xml) {
                 ExportXml(table, dir);
                 ++count;
-            } else if (::ServerMode || LocalData().TableExists("DBKart", table)) {
+            } else {
                 try {
                     if (ExportTableFile(table, core::Trim(FieldText(*list, "Filt")),
                                         FieldText(*list, "Flds"), dir))

@@ -46,8 +46,8 @@ std::string DefaultExportFolder();
 
 // Exports the marked catalogues into Folder (empty: asks the folder, starting at the one used
 // last, and reports the count at the end). XML files when setting 1/805/848/521 is on, table
-// files otherwise. With List, Prefix + "/" + table + ".*" is added for each catalogue. Server
-// mode reads the list and the rows from the server; local mode the local tables.
+// files otherwise. With List, Prefix + "/" + table + ".*" is added for each catalogue. The list
+// and the rows come from the server.
 void ExportCataloguesXml(const std::string& Folder, ui::StringList* List,
                          const std::string& Prefix);
 

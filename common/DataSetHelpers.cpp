@@ -1,8 +1,8 @@
-// Local tables and queries, and the key list of a server table.
+// The workstation's work tables and queries, a value test and the key list of a server table.
 #include "common/DataSetHelpers.h"
 
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
+#include "common/WorkSession.h"
 #include "platform/core/Error.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
@@ -14,20 +14,9 @@
 
 namespace common {
 
-namespace {
-
-data::Session& LocalData() {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    return *local;
-}
-
-} // namespace
-
 void OpenTable(std::unique_ptr<data::Table>& Table, const std::string& DatabaseName,
                const std::string& TableName, bool /*Exclusive*/) {
-    Table = std::make_unique<data::Table>(LocalData());
+    Table = std::make_unique<data::Table>(WorkSession());
     Table->SetDatabaseName(data::Session::CheckAlias(DatabaseName));
     Table->SetTableName(TableName);
     Table->Open();
@@ -36,7 +25,7 @@ void OpenTable(std::unique_ptr<data::Table>& Table, const std::string& DatabaseN
 void CreateQuery(std::unique_ptr<data::Query>& Query, const std::string& DatabaseName,
                  const std::string& SQLText, bool OpenNow) {
     data::Session::CheckAlias(DatabaseName);
-    Query = std::make_unique<data::Query>(LocalData());
+    Query = std::make_unique<data::Query>(WorkSession());
     Query->SetSQL(SQLText);
     if (OpenNow)
         Query->Open();
@@ -57,21 +46,32 @@ void DeleteTempTable(std::unique_ptr<data::Table>& Table) {
 
 void CreateTempTable(std::unique_ptr<data::Table>& Table, const std::string& TableName,
                      const std::string& StructTable, bool Exclusive) {
-    data::CreateTempTableFromStruct(LocalData(), TableName, StructTable);
+    // The template's fields come from the firm's DBStruct through the server.
+    data::CheckIdentifier(StructTable);
+    std::unique_ptr<data::MemTable> layout;
+    if (!ServerSqlTable("SELECT * FROM DBStruct." + data::QuoteIdentifier(StructTable) +
+                            " WHERE 1 = 0",
+                        {}, 1, layout))
+        throw core::Error("Липсва шаблонът " + StructTable);
+    data::CheckIdentifier(TableName);
+    WorkSession().Db().Execute("DROP TABLE IF EXISTS temp." + data::QuoteIdentifier(TableName));
+    std::unique_ptr<data::Table> made;
+    data::CreateTableFromClientDataSet(WorkSession(), made, TableName, *layout, true, "", false,
+                                       false, "Temp");
     OpenTable(Table, "TEMP", TableName, Exclusive);
 }
 
 bool TableHasValue(const std::string& DatabaseName, const std::string& TableName,
                    const std::string& FieldName, const std::string& Value) {
-    data::Session& s = LocalData();
+    const std::string alias = data::Session::CheckAlias(DatabaseName);
     data::CheckIdentifier(TableName);
-    if (!s.TableExists(DatabaseName, TableName))
-        return false;
-    const data::Value found =
-        s.Db().QueryValue("SELECT 1 FROM " + s.QualifiedName(DatabaseName, TableName) + " WHERE " +
-                              data::QuoteIdentifier(FieldName) + " = ? COLLATE BINARY LIMIT 1",
-                          {Value});
-    return !found.IsNull();
+    data::CheckIdentifier(FieldName);
+    std::string res;
+    return ServerSqlFields("SELECT 1 AS Found FROM " + alias + "." +
+                               data::QuoteIdentifier(TableName) + " WHERE " +
+                               data::QuoteIdentifier(FieldName) + " = :v COLLATE BINARY LIMIT 1",
+                           {{"v", Value}}, "Found", res) &&
+           !res.empty();
 }
 
 int LoadTableKeyList(ui::StringList& List, const std::string& Table, const std::string& KeyField,

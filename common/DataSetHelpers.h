@@ -1,5 +1,5 @@
-// Tables and queries of the local data as the windows create, open, free and delete them, a
-// value test on a stored table, and the key list of a server table.
+// The workstation's work tables and queries as the windows create, open, free and delete them,
+// a value test on a firm table, and the key list of a server table.
 #pragma once
 #include <memory>
 #include <string>
@@ -13,7 +13,8 @@ class StringList;
 
 namespace common {
 
-// The tables live in the session of common::LocalSession (core::Error without one).
+// Tables and queries live in the workstation's work session (common::WorkSession): its Temp
+// work tables. The firm's tables are read through the server.
 
 // Table holds the new table object at once, then it is opened; an error while opening
 // propagates and leaves the unopened object in Table. Exclusive has no effect: the embedded
@@ -47,12 +48,12 @@ template <class T> void CloseAndFreeDataSet(std::unique_ptr<T>& DataSet) {
 // Nothing when empty; otherwise closes it and drops the stored table. The object is freed and
 // the variable emptied in every case; a failed drop is not reported.
 void DeleteTempTable(std::unique_ptr<data::Table>& Table);
-// Creates Temp.TableName with the structure of the template StructTable (alias DBStruct) and
-// opens it into Table.
+// Creates Temp.TableName (replacing it) with the fields of the firm's template StructTable
+// (alias DBStruct, read through the server) and opens it into Table.
 void CreateTempTable(std::unique_ptr<data::Table>& Table, const std::string& TableName,
                      const std::string& StructTable, bool Exclusive = false);
-// False when the table does not exist; otherwise whether a row holds exactly Value (case
-// counts) in FieldName.
+// Whether a row of the firm's table holds exactly Value (case counts) in FieldName, asked
+// through the server; False when the table does not exist. A bad name throws core::Error.
 bool TableHasValue(const std::string& DatabaseName, const std::string& TableName,
                    const std::string& FieldName, const std::string& Value);
 

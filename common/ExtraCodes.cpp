@@ -1,11 +1,11 @@
 // Extra codes of materials.
 #include "common/ExtraCodes.h"
 
-#include "common/DataSetHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "platform/core/Text.h"
-#include "server/TDataSnapClient_Frm.h"
+#include "platform/core/Error.h"
+#include "platform/data/MemTable.h"
 
 namespace common {
 
@@ -18,8 +18,6 @@ bool TranslateExtendMatCode(const std::string& Code, std::string& Res) {
     const bool alsoShort = core::Length(code) == 13;
     const std::string by = Nastr_1_703_789_970 ? "ID" : "E2";
     const std::string give = Nastr_1_703_789_970 ? "E2" : "ID";
-    if (!ServerMode)
-        return false;
     std::string sql = "SELECT " + give + " AS Res FROM DBKart.ExtendMat WHERE (" + by + " = :code)";
     SqlValues values = {{"code", code}};
     if (alsoShort) {
@@ -35,13 +33,15 @@ bool TranslateExtendMatCode(const std::string& Code, std::string& Res) {
 
 void FindMaterialIdByExtraCode(const std::string& Code, std::string& Id) {
     Id.clear();
-    std::unique_ptr<data::Table> table;
-    OpenTable(table, "DBKart", "ExtendMat");
+    std::unique_ptr<data::MemTable> rows;
+    if (!ServerSqlTable("SELECT ID, mejd_kod, proiz_kod FROM DBKart.ExtendMat ORDER BY rowid", {},
+                        1, rows))
+        throw core::Error("Грешка при опит за достъп до таблицата ExtendMat");
     for (const char* field : {"mejd_kod", "proiz_kod"}) {
-        data::Field& f = table->FieldByName(field);
-        for (table->First(); !table->Eof(); table->Next()) {
+        data::Field& f = rows->FieldByName(field);
+        for (rows->First(); !rows->Eof(); rows->Next()) {
             if (core::SameText(f.AsString(), Code)) {
-                Id = table->FieldByName("id").AsString();
+                Id = rows->FieldByName("ID").AsString();
                 return;
             }
         }

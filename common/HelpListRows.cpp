@@ -1,29 +1,25 @@
-// Reading pick-list rows on both paths.
+// Reading pick-list rows: the workstation's work tables or the server.
 #include "common/HelpListRows.h"
 
 #include "common/HelpListQuery.h"
-#include "common/LocalSession.h"
+#include "common/WorkSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace common {
 
 bool HelpListReadsLocally(const std::string& Alias) {
-    return !ServerMode || core::SameText(Alias, "Temp");
+    return core::SameText(Alias, "Temp");
 }
 
 HelpListRead ReadHelpListRows(const std::string& Alias, const std::string& SQL,
                               const SqlValues& Values, std::unique_ptr<data::MemTable>& Rows) {
     if (HelpListReadsLocally(Alias)) {
-        data::Session* local = LocalSession();
-        if (!local)
-            throw core::Error("Няма локални данни");
-        data::Query q(*local);
+        data::Query q(WorkSession());
         q.SetSQL(SQL);
         for (const auto& [name, value] : Values)
             q.ParamByName(name) = value;

@@ -1,5 +1,5 @@
-// The rows of a pick list: read from the local data (local mode, and the alias Temp always) or
-// through the application server, with the statement's values bound on both paths.
+// The rows of a pick list: read from the workstation's own work tables (alias Temp) or through
+// the application server, with the statement's values bound on both paths.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,11 +15,11 @@ namespace common {
 
 enum class HelpListRead { Loaded, NoData, TransferError };
 
-// Whether a list over the alias (without "@") reads the local data.
+// Whether a list over the alias (without "@") reads the workstation's work tables (Temp).
 bool HelpListReadsLocally(const std::string& Alias);
 
-// Reads the statement's rows into a new table. Locally on common::LocalSession() (core::Error
-// when there is none; SQL errors throw). On the server through GetSQLResultTbP, with database
+// Reads the statement's rows into a new table. Temp on common::WorkSession() (SQL errors
+// throw). Every other alias through the server's GetSQLResultTbP, with database
 // 1 and result index 100 for "FBDATA", 0 and 0 otherwise: NoData when the server answers with
 // nothing, TransferError when its stream cannot be loaded.
 HelpListRead ReadHelpListRows(const std::string& Alias, const std::string& SQL,

@@ -1,6 +1,5 @@
 // Catalogue number-to-name lookups and the workstation's side of the card arrays: typed key
-// values and their key text, lookups through the server's card arrays or its direct lookup, and
-// in local mode the same answers from the local catalogue tables.
+// values and their key text, lookups through the server's card arrays or its direct lookup.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -30,24 +29,23 @@ std::string VarRecToStr(const KeyValue& v);
 // Per value: the character (tag + 1), its text, #0.
 std::string TypedKeyString(const std::vector<KeyValue>& keys);
 
-// Local mode reads the session set by common::SetLocalSession (common/LocalSession.h).
-// Res is cleared; with skipEmptyKey a blank key gives False without a lookup. Server mode: the
-// operation NoToName; local mode: the exact key on the local table.
+// Res is cleared; with skipEmptyKey a blank key gives False without a lookup; otherwise the
+// server operation NoToName.
 bool KartNoToName(const std::string& alias, const std::string& kartName,
                   const std::string& returnField, const std::string& keyValue, std::string& res,
                   bool skipEmptyKey);
-// Mode 0 exact key, 1 nearest. Server mode through a card array (numbers 12..89999 are freed
-// afterwards; outside 1..89999 RemNoToNameV answers); local mode on the local table.
+// Mode 0 exact key, 1 nearest, through a server card array (numbers 12..89999 are freed
+// afterwards; outside 1..89999 RemNoToNameV answers).
 bool KartArrayNoToName(const std::string& alias, const std::string& kartName,
                        const std::string& returnField, const std::vector<KeyValue>& keys,
                        std::string& res, int mode);
 
-// The row whose locate fields (";" or ",") hold the values (";" between several): server mode
-// the operation AFind, local mode the local table.
+// The row whose locate fields (";" or ",") hold the values (";" between several): the server
+// operation AFind.
 bool KartFind(const std::string& alias, const std::string& table, const std::string& locateFields,
               const std::string& values, const std::string& returnFields, std::string& res);
 
-// Card-array lookups; False without a server call in local mode (except the memory-table one).
+// Card-array lookups.
 bool RemoteKartFindKeyField(int kartIndex, const std::vector<KeyValue>& keys,
                             const std::string& returnField, std::string& res);
 bool RemoteKartFindNearestField(int kartIndex, const std::vector<KeyValue>& keys,
@@ -56,12 +54,12 @@ bool RemoteKartLocateField(int kartIndex, const std::string& locateFields,
                            const std::vector<KeyValue>& values, const std::string& returnField,
                            std::string& res);
 // A window of rows of the card array into dataset (created anew when createNew or when there is
-// none, else refilled): rowCount rows from the row with the key, moved by rowOffset. False in
-// local mode, when the server finds nothing or the rows do not load; dataset is then unchanged.
+// none, else refilled): rowCount rows from the row with the key, moved by rowOffset. False when
+// the server finds nothing or the rows do not load; dataset is then unchanged.
 bool RemoteKartFindKeyToCDS(int kartIndex, const std::vector<KeyValue>& keys,
                             std::unique_ptr<data::MemTable>& dataset, bool createNew, int rowOffset,
                             int rowCount);
-// The same into memTable, without a mode check of its own (callers are in server mode).
+// The same into memTable.
 bool RemoteKartFindKeyToMemTable(int kartIndex, const std::vector<KeyValue>& keys,
                                  std::unique_ptr<data::MemTable>& memTable, bool createNew,
                                  int rowOffset, int rowCount);

@@ -1,4 +1,4 @@
-// Named fields of one keyed row of any table, written locally or on the application server,
+// Named fields of one keyed row of any table, written through the application server,
 // and the day state (table DayState of DBSys) that the daily processing and the export keep.
 #pragma once
 #include <string>
@@ -6,19 +6,14 @@
 
 #include "common/KartLookup.h"
 
-namespace data {
-class Session;
-}
-
 namespace common {
 
 // Sets the fields FieldNames (apart by NamesSep) to the texts FieldValues (apart by
-// ValuesSep) in the row of Alias.TableName found by Keys on its key. An empty key list, or
-// one whose first value is an empty Unicode text, edits the table's first row (a new one on an
-// empty table); a key that is not found appends a row (with the key's values) only when Append
-// is set. Server mode: the operation PostFieldsToTable (an error is shown); local mode on the
-// local session of common/LocalSession.h (errors give False silently). False when no row was
-// written.
+// ValuesSep) in the row of Alias.TableName found by Keys on its key, through the server
+// operation PostFieldsToTable. An empty key list, or one whose first value is an empty Unicode
+// text, edits every row of the table (a new one on an empty table); a key that is not found
+// appends a row (with the key's values) only when Append is set. False when no row was written
+// or the server refused (a failed call shows its message).
 bool WriteTableFields(const std::string& Alias, const std::string& TableName,
                       const std::vector<KeyValue>& Keys, const std::string& FieldNames,
                       const std::string& FieldValues, bool Append, const std::string& NamesSep,

@@ -2,7 +2,6 @@
 #include "common/PeriodCheck.h"
 
 #include "common/KeyedWrites.h"
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "common/ShellHooks.h"
@@ -12,8 +11,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -37,23 +34,10 @@ std::string PeriodDay(core::DateTime d) {
 // The closing document of the VAT period, "" when the period is open.
 std::string ClosedVatPeriodText(int year, int period) {
     std::string res;
-    if (!ServerMode) {
-        // Local mode reads the local table of closed periods.
-        data::Session* db = LocalSession();
-        if (!db || !db->Db().TableExists("DBSys", "DDSFINISH"))
-            return "";
-        auto st = db->Db().Prepare(
-            "SELECT Sar1, Sar2, Data FROM DBSys.DDSFINISH WHERE God = ? AND Mes = ?");
-        st.Bind({year, period});
-        if (!st.Step())
-            return "";
-        res = st.ColumnValue(0).AsString() + '\0' + st.ColumnValue(1).AsString() + '\0' +
-              st.ColumnValue(2).AsString();
-    } else if (!ServerSqlFields(
-                   "SELECT Sar1, Sar2, Data FROM DBSys.DDSFINISH WHERE (God = :god) AND "
-                   "(Mes = :mes)",
-                   {{"god", year}, {"mes", period}}, "Sar1,Sar2,Data", res) ||
-               res.empty())
+    if (!ServerSqlFields("SELECT Sar1, Sar2, Data FROM DBSys.DDSFINISH WHERE (God = :god) AND "
+                         "(Mes = :mes)",
+                         {{"god", year}, {"mes", period}}, "Sar1,Sar2,Data", res) ||
+        res.empty())
         return "";
     std::string date = Qstr(res, 2, U'\0');
     if (const auto d = core::FromIso(date))
@@ -132,7 +116,8 @@ bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool C
     for (;;) {
         d = core::StrToDate(DateText);
         if (d < WorkPeriodStart || d > WorkPeriodEnd) {
-            if (ServerMode && UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
+            // Local mode only shows the allowed period.
+            if (!LocalMode() && UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
                 const std::string q = "               Неразрешен счетоводен период!\r\r\n"
                                       "Текущо разрешен : " +
                                       PeriodDay(WorkPeriodStart) + " - " +
@@ -156,7 +141,8 @@ bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool C
         VatPeriodId = FindVatPeriod(d);
         if (VatPeriodId != kOutsidePeriod)
             break;
-        if (!ServerMode || !UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
+        // Local mode offers no new VAT period.
+        if (LocalMode() || !UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
             ui::ShowMessageDialog("Несъществуващ период по ЗДДС!", ui::mtWarning, kCaption,
                                   {ui::mbOK});
             VatPeriodId = kNoVatPeriod;

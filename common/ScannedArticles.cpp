@@ -2,15 +2,12 @@
 #include "common/ScannedArticles.h"
 
 #include "common/KartLookup.h"
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Query.h"
-#include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -61,26 +58,10 @@ bool FindBySuffix(const std::string& suffix, const std::string& article, std::st
     const std::string sql = "SELECT Id, FlStop, Text_Text, MEOpak FROM DBKart.Mat WHERE "
                             "(Id LIKE :suffix ESCAPE '\\') AND (AltNum = :article)";
     const std::string pattern = "%." + LikeEscaped(suffix);
-    if (ServerMode) {
-        row.clear();
-        return ServerSqlFields(sql, {{"suffix", pattern}, {"article", article}},
-                               "Id,FlStop,Text_Text,MEOpak", row) &&
-               !row.empty();
-    }
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма локални данни");
-    data::Query q(*local);
-    q.SetSQL(sql);
-    q.ParamByName("suffix") = data::Value(pattern);
-    q.ParamByName("article") = data::Value(article);
-    q.Open();
-    if (q.Eof())
-        return false;
     row.clear();
-    for (int i = 0; i < 4; ++i)
-        row += (i ? std::string(1, '\0') : std::string()) + q.Fields(i).AsString();
-    return true;
+    return ServerSqlFields(sql, {{"suffix", pattern}, {"article", article}},
+                           "Id,FlStop,Text_Text,MEOpak", row) &&
+           !row.empty();
 }
 
 } // namespace

@@ -1,17 +1,14 @@
-// Settings by four-integer key on both paths, the boolean and fixed-key readers, registry values.
+// Settings by four-integer key through the server, the boolean and fixed-key readers, registry values.
 #include "common/Settings.h"
 
 #include "common/KeyedWrites.h"
-#include "common/LocalSession.h"
+#include "common/ServerAccess.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace common {
@@ -21,32 +18,6 @@ namespace {
 core::SettingsStore* g_regStore = nullptr;
 
 constexpr const char* kRegKey = "Pelva";
-
-bool UseServer() {
-    return ::ServerMode && ::DataSnapClient_Frm && ::DataSnapClient_Frm->AppServer;
-}
-
-data::Session& LocalData() {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    return *local;
-}
-
-std::string ReadLocal(data::Session& s, int a, int b, int c, int d) {
-    const data::Value v = s.Db().QueryValue(
-        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
-        "VidNastr = ?",
-        {a, b, c, d});
-    return v.IsNull() ? std::string() : v.AsString();
-}
-
-void WriteLocal(data::Session& s, int a, int b, int c, int d, const std::string& value) {
-    s.Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
-                   "VALUES (?, ?, ?, ?, ?) ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
-                   "DO UPDATE SET Nastr = excluded.Nastr",
-                   {a, b, c, d, value});
-}
 
 int ModeOf(const std::string& text, int maxMode) {
     const std::string t = core::Trim(text);
@@ -69,25 +40,16 @@ core::SettingsStore& RegStore() {
 } // namespace
 
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
-    if (UseServer())
-        return ::DataSnapClient_Frm->AppServer->GetNastrX(VidRab, SubRab, Nomer, VidNastr);
-    return ReadLocal(LocalData(), VidRab, SubRab, Nomer, VidNastr);
+    return ConnectedServer().GetNastrX(VidRab, SubRab, Nomer, VidNastr);
 }
 
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value) {
-    if (UseServer()) {
-        ::DataSnapClient_Frm->AppServer->SetNastrX(VidRab, SubRab, Nomer, VidNastr, Value);
-        return;
-    }
-    WriteLocal(LocalData(), VidRab, SubRab, Nomer, VidNastr, Value);
+    ConnectedServer().SetNastrX(VidRab, SubRab, Nomer, VidNastr, Value);
 }
 
 std::string GetNastrLocal(int VidRab, int SubRab, int Nomer, int VidNastr) {
     try {
-        data::Session& s = LocalData();
-        if (!s.TableExists("DBSys", "ASYS"))
-            throw core::Error("ASYS");
-        return ReadLocal(s, VidRab, SubRab, Nomer, VidNastr);
+        return GetNastr(VidRab, SubRab, Nomer, VidNastr);
     } catch (const std::exception&) {
         ui::ShowPlainMessage("Грешка при опит за достъп до таблицата ASys");
         return {};
@@ -98,12 +60,7 @@ void SetNastrLocalTable(int VidRab, int SubRab, int Nomer, int VidNastr, const s
     SetNastr(VidRab, SubRab, Nomer, VidNastr, Value);
 }
 
-void ReopenNastrTable() {
-    if (UseServer())
-        return;
-    if (!LocalData().TableExists("DBSys", "ASYS"))
-        throw core::Error("Грешка при опит за достъп до таблицата ASys");
-}
+void ReopenNastrTable() {}
 
 void CloseNastrTable() {}
 
@@ -157,20 +114,16 @@ void SetNastr7072Mode(int Mode) {
 void SetNastr7072Account(const std::string& Account) {
     SetNastr(1, 707, 7072, 1, Account);
     const std::string smetka = core::Copy(Account, 1, 6);
-    if (UseServer())
-        WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", smetka, false, ",", ",");
-    else
-        LocalData().Db().Execute("UPDATE DBKart.PKOValNpr502 SET Smetka = ?", {smetka});
+    WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", smetka, false, ",", ",");
 }
 
 void SetNastr7072Account2(const std::string& Account) {
     SetNastr(1, 707, 7072, 3, Account);
-    data::Session* local = LocalSession();
-    if (!local)
-        return;
     const std::string smetka = core::Copy(Account, 1, 6);
-    local->Db().Execute("UPDATE DBKart.PKOValNprKt SET Smetka = ?", {smetka});
-    local->Db().Execute("UPDATE DBKart.NprVPKO SET Smetka = ? WHERE Id IN (1, 2)", {smetka});
+    WriteTableFields("DBKart", "PKOValNprKt", {}, "Smetka", smetka, false, ",", ",");
+    for (int id : {1, 2}) // a missing row is skipped
+        WriteTableFields("DBKart", "NprVPKO", {KeyValue::Int(id)}, "Smetka", smetka, false, ",",
+                         ",");
 }
 
 void SetNastr7072Mode2(int Mode) {

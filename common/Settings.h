@@ -1,5 +1,5 @@
-// Settings by four-integer key (table ASYS of alias DBSys, or the application server in server
-// mode), the boolean and fixed-key readers on top, and the program's per-user registry values.
+// Settings by four-integer key (table ASYS of the firm, through the application server), the
+// boolean and fixed-key readers on top, and the program's per-user registry values.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,17 +13,15 @@ class Session;
 
 namespace common {
 
-// Local mode reads ASYS of alias DBSys in the session set by common::SetLocalSession.
-// Server mode: GetNastrX; local mode: the row's Nastr. "" when the key has no row.
+// GetNastrX: the row's Nastr; "" when the key has no row.
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr);
-// Server mode: SetNastrX; local mode: the row is replaced or added. Errors propagate.
+// SetNastrX: the row is replaced or added. Errors propagate.
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value);
-// Always the local table, in both modes; "" when the key has no row or the table is missing
-// (the access error is shown).
+// As GetNastr, but a failed read shows the access error and gives "".
 std::string GetNastrLocal(int VidRab, int SubRab, int Nomer, int VidNastr);
 // As SetNastr (its own table object on the old platform; the same write here).
 void SetNastrLocalTable(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value);
-// Local mode keeps no table object open between calls: both only check the local data exists.
+// No table object is kept open between calls: nothing to reopen or close.
 void ReopenNastrTable();
 void CloseNastrTable();
 
@@ -46,11 +44,10 @@ int GetNastr7072Mode2();
 std::string GetNastr7072Account2();
 void SetNastr7072Mode(int Mode);  // 1..3, else "1"
 // Stores the account, then puts its first six characters into Smetka of every row of
-// DBKart.PKOValNpr502 (server mode: through the server; local mode: the local table).
+// DBKart.PKOValNpr502 (WriteTableFields without a key).
 void SetNastr7072Account(const std::string& Account);
 // Stores the account, then puts its first six characters into Smetka of every row of
-// PKOValNprKt and of rows 1 and 2 of NprVPKO, always in the workstation's own DBKart (nothing
-// when it has none).
+// DBKart.PKOValNprKt and of rows 1 and 2 of DBKart.NprVPKO (a missing row is skipped).
 void SetNastr7072Account2(const std::string& Account);
 void SetNastr7072Mode2(int Mode); // 1..2, else "1"
 // Asks the name of a new statement setup (initial text Name; cancel keeps it) and stores it

@@ -1,28 +1,15 @@
 // The firm bank details form.
 #include "common/TFmInfoFirma.h"
 
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/data/Session.h"
 #include "platform/data/TableHelpers.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace common {
 
 namespace {
-
-std::unique_ptr<data::MemTable> LocalList(const char* table) {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    std::unique_ptr<data::MemTable> rows;
-    if (!data::CreateClientDataSetFromTable(*local, rows, table, true, "DBKart", true) || !rows)
-        throw core::Error(std::string("Грешка при опит за достъп до таблицата ") + table);
-    return rows;
-}
 
 std::unique_ptr<data::MemTable> ServerList(const char* table) {
     std::unique_ptr<data::MemTable> rows;
@@ -95,13 +82,8 @@ TFmInfoFirma::TFmInfoFirma(ui::Component* owner) : ui::Form(owner, "FmInfoFirma"
 }
 
 void TFmInfoFirma::FormShow() {
-    if (::ServerMode) {
-        BanksCDS = ServerList("Banks");
-        BankAccCDS = ServerList("BanksSM");
-    } else {
-        BanksCDS = LocalList("Banks");
-        BankAccCDS = LocalList("BankSSm");
-    }
+    BanksCDS = ServerList("Banks");
+    BankAccCDS = ServerList("BanksSM");
     BanksCDS->First();
     BankAccCDS->First();
     if (BanksCDS->Locate("BIC", {data::Value(BankBIC)}))

@@ -1,11 +1,11 @@
-// Table copies between aliases of the local data and folder table files, attached to the
-// local connection for the time of one operation.
+// Table copies between the workstation's work tables and folder table files, attached to the
+// work session's connection for the time of one operation.
 #include "common/TableFiles.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "common/LocalSession.h"
+#include "common/WorkSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
@@ -29,10 +29,7 @@ struct Place {
 };
 
 data::Session& LocalData() {
-    data::Session* local = LocalSession();
-    if (!local)
-        throw core::Error("Няма отворена локална база данни");
-    return *local;
+    return WorkSession();
 }
 
 // "Mat.DB" -> "Mat", checked as an identifier.
@@ -55,8 +52,9 @@ Place Resolve(data::Session* session, const std::string& database, const std::st
     Place p;
     p.Table = TableStem(table);
     if (const auto alias = data::Session::FindAlias(database)) {
-        if (!session)
-            throw core::Error("Няма отворена локална база данни");
+        // Only the workstation's work tables are here; the firm's are read through the server.
+        if (!data::Session::IsTempAlias(*alias))
+            throw core::Error("Таблиците на " + *alias + " не са на работната станция");
         p.Schema = session->SchemaName(*alias);
     } else {
         p.File = FolderFile(database, table);
@@ -185,7 +183,7 @@ void CopyBdeTableRows(const std::string& SrcDir, const std::string& SrcName,
 
 bool DeleteBdeTable(const std::string& DatabaseName, const std::string& TableName) {
     try {
-        data::Session* s = LocalSession();
+        data::Session* s = &LocalData();
         const Place p = Resolve(s, DatabaseName, TableName, "pelva_delete");
         if (!p.File.empty()) {
             if (core::FileExists(p.File))
@@ -220,7 +218,7 @@ bool RecreateTable(const std::string& TableName, const std::string& DatabaseName
 }
 
 bool BdeTableExists(const std::string& DatabaseName, const std::string& TableName) {
-    data::Session* s = LocalSession();
+    data::Session* s = &LocalData();
     const Place p = Resolve(s, DatabaseName, TableName, "pelva_exists");
     if (!p.File.empty()) {
         if (!core::FileExists(p.File))

@@ -1,5 +1,7 @@
 // Tables copied, deleted and re-created by database name and table name, where the database
-// name is an alias of the local data or a folder. In a folder each table is a database file of
+// name is the alias Temp (the workstation's work tables, common::WorkSession) or a folder;
+// another alias is refused with core::Error, as the firm's tables are reached through the
+// server. In a folder each table is a database file of
 // its own named like the table ("Mat.DB"), holding one table named without the extension.
 #pragma once
 #include <string>
@@ -29,7 +31,7 @@ bool RecreateTable(const std::string& TableName, const std::string& DatabaseName
 
 // Writes the rows of a dataset (from the first) as the table file fileName of a folder, with
 // the dataset's fields and, from indexSpec ("name@F1;F2@PU", may be empty), its key. The file
-// must not exist. Needs no local data (server mode).
+// must not exist.
 void WriteTableFile(const std::string& fileName, data::DataSet& rows, const std::string& indexSpec);
 
 // Whether a table file or a table of an alias exists.

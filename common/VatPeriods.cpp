@@ -1,12 +1,8 @@
-// The VAT period of a date on both paths.
+// The VAT period of a date, asked through the server.
 #include "common/VatPeriods.h"
 
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Format.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace common {
 
@@ -20,21 +16,10 @@ const char* const kSql = "SELECT PID FROM DBSys.DDS_Period WHERE PStart <= :d AN
 
 int FindVatPeriod(core::DateTime Date) {
     const std::string iso = core::ToIsoDate(Date);
-    if (ServerMode) {
-        std::string res;
-        if (!ServerSqlFields(kSql, {{"d", iso}}, "PID", res) || res.empty())
-            return kNoPeriod;
-        return core::TryStrToInt(res).value_or(kNoPeriod);
-    }
-    data::Session* db = LocalSession();
-    if (!db || !db->Db().TableExists("DBSys", "DDS_Period"))
+    std::string res;
+    if (!ServerSqlFields(kSql, {{"d", iso}}, "PID", res) || res.empty())
         return kNoPeriod;
-    auto st = db->Db().Prepare("SELECT PID FROM DBSys.DDS_Period WHERE PStart <= ?1 AND "
-                               "PFinish >= ?1 ORDER BY PYear, PID");
-    st.Bind({iso});
-    if (!st.Step())
-        return kNoPeriod;
-    return static_cast<int>(st.ColumnValue(0).AsLargeInt());
+    return core::TryStrToInt(res).value_or(kNoPeriod);
 }
 
 } // namespace common

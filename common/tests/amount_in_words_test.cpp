@@ -1,6 +1,8 @@
 // Amounts in Bulgarian words with the currency names from the local catalogue and from the
 // server (in-process on 127.0.0.1, port 0), and in English words.
 #include <gtest/gtest.h>
+
+#include "common/tests/Fixtures.h"
 #include <unistd.h>
 
 #include <atomic>
@@ -39,17 +41,19 @@ class AmountInWordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = TempDir("local");
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        road_ = std::make_unique<fixtures::LocalRoad>("amount_in_words");
+        session_ = road_->Firm();
         SetLocalSession(session_.get());
         ServerMode = false;
     }
     void TearDown() override {
         SetLocalSession(nullptr);
         session_.reset();
+        road_.reset();
         std::filesystem::remove_all(dir_);
     }
     std::string dir_;
+    std::unique_ptr<fixtures::LocalRoad> road_;
     std::unique_ptr<data::Session> session_;
 };
 

@@ -10,6 +10,7 @@
 #include "common/CatalogueExport.h"
 #include "common/CatalogueXml.h"
 #include "common/TableFiles.h"
+#include "common/WorkSession.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
@@ -137,6 +138,7 @@ TEST_F(CatalogueExportLocal, TableFilesSkipUnmarkedAndMissingCataloguesAndCountT
                              {},
                              {}});
     WriteRegSetting("ExportKarts", "/предишна");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK")); // Nyama: the server has no table
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     ui::StringList list;
     ExportCataloguesXml("", &list, "arh");
@@ -146,6 +148,8 @@ TEST_F(CatalogueExportLocal, TableFilesSkipUnmarkedAndMissingCataloguesAndCountT
     ASSERT_FALSE(driver_.Messages().empty());
     EXPECT_EQ(driver_.Messages().back().Text,
               "Експортирането завърши!\r\nЕкспортирани картотеки 2 oт 4");
+    EXPECT_EQ(driver_.Messages().front().Text.rfind("Грешка при експортирането на Nyama.DB\r\n", 0),
+              0u);
     // Sklad is not marked and adds no line; Nyama has no table and is not counted.
     EXPECT_EQ(list.Strings(),
               (std::vector<std::string>{"arh/Ceni.*", "arh/Nyama.*", "arh/Klienty.*"}));
@@ -155,10 +159,8 @@ TEST_F(CatalogueExportLocal, TableFilesSkipUnmarkedAndMissingCataloguesAndCountT
     data::Database ceni(out_ + "/Ceni.DB");
     EXPECT_EQ(ceni.QueryValue("SELECT count(*) FROM Ceni").AsLargeInt(), 3);
     EXPECT_EQ(ceni.QueryValue("SELECT Suma FROM Ceni WHERE Id = '1'").AsFloat(), -12.5);
-    EXPECT_EQ(ceni.QueryValue("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                              "sql IS NOT NULL")
-                  .AsLargeInt(),
-              1); // the index came along
+    // The key named in the list came along.
+    EXPECT_THROW(ceni.Execute("INSERT INTO Ceni (Id) VALUES ('1')"), data::DatabaseError);
     data::Database klienty(out_ + "/Klienty.DB");
     EXPECT_EQ(klienty.QueryValue("SELECT group_concat(Id) FROM Klienty").AsString(), "200");
 }
@@ -169,11 +171,12 @@ TEST_F(CatalogueExportLocal, AnExistingFileIsReplacedAndAFailureIsShownPerCatalo
     std::filesystem::create_directories(out_);
     std::ofstream(out_ + "/Ceni.DB") << "old";
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     ExportCataloguesXml(out_, nullptr, "");
     data::Database ceni(out_ + "/Ceni.DB");
     EXPECT_EQ(ceni.QueryValue("SELECT count(*) FROM Ceni").AsLargeInt(), 3);
-    ASSERT_EQ(driver_.Messages().size(), 1u);
-    EXPECT_EQ(driver_.Messages()[0].Text.rfind("Грешка при експортирането на Klienty.DB\r\n", 0),
+    ASSERT_EQ(driver_.Messages().size(), 2u); // Nyama, which the server does not have, too
+    EXPECT_EQ(driver_.Messages()[1].Text.rfind("Грешка при експортирането на Klienty.DB\r\n", 0),
               0u);
 }
 
@@ -189,31 +192,38 @@ TEST_F(CatalogueExportLocal, AnEmptyListWarnsAndExportsNothing) {
 TEST_F(CatalogueExportLocal, TableCopyDeleteAndRecreate) {
     const std::string folder = dir_ + "/files";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(CopyBdeTable("DBKart", "Ceni.DB", folder, "Ceni.DB"));
+    // Only the workstation's own work tables: the firm's are refused.
+    EXPECT_THROW(CopyBdeTable("DBKart", "Ceni.DB", folder, "Ceni.DB"), core::Error);
+    data::Session& w = WorkSession();
+    w.Db().ExecuteScript(
+        "DROP TABLE IF EXISTS temp.Ceni;"
+        "CREATE TABLE temp.Ceni (Id VARCHAR(10) NOT NULL PRIMARY KEY, Ime VARCHAR(60));"
+        "INSERT INTO temp.Ceni VALUES ('1', 'Алфа'), ('2', 'Бета \"Б\"');");
+    EXPECT_TRUE(CopyBdeTable("Temp", "Ceni.DB", folder, "Ceni.DB"));
     EXPECT_TRUE(BdeTableExists(folder, "Ceni.DB"));
     // Never over an existing table, and the message names both places.
     try {
-        CopyBdeTable("DBKart", "Ceni.DB", folder, "Ceni.DB");
+        CopyBdeTable("Temp", "Ceni.DB", folder, "Ceni.DB");
         ADD_FAILURE() << "copied over an existing table";
     } catch (const core::Error& e) {
         EXPECT_EQ(std::string(e.what()).rfind(
-                      "Грешка при копиране на DBKartCeni.DB в " + folder + "Ceni.DB\r\n\"", 0),
+                      "Грешка при копиране на TempCeni.DB в " + folder + "Ceni.DB\r\n\"", 0),
                   0u);
     }
     // Back from the folder into another alias.
     EXPECT_TRUE(CopyBdeTable(folder, "Ceni.DB", "Temp", "Ceni2"));
-    EXPECT_EQ(s_->Db().QueryValue("SELECT Ime FROM temp.Ceni2 WHERE Id = '2'").AsString(),
+    EXPECT_EQ(w.Db().QueryValue("SELECT Ime FROM temp.Ceni2 WHERE Id = '2'").AsString(),
               "Бета \"Б\"");
     EXPECT_TRUE(DeleteBdeTable(folder, "Ceni.DB"));
     EXPECT_FALSE(core::FileExists(folder + "/Ceni.DB"));
     EXPECT_TRUE(DeleteBdeTable(folder, "Ceni.DB")); // nothing to delete
     EXPECT_TRUE(DeleteBdeTable("Temp", "Ceni2"));
-    EXPECT_FALSE(s_->TableExists("Temp", "Ceni2"));
+    EXPECT_FALSE(w.TableExists("Temp", "Ceni2"));
 
     EXPECT_TRUE(RecreateTable("Work", "Temp", "A INTEGER, B VARCHAR(10)"));
-    s_->Db().Execute("INSERT INTO temp.Work VALUES (1, 'x')");
+    w.Db().Execute("INSERT INTO temp.Work VALUES (1, 'x')");
     EXPECT_TRUE(RecreateTable("Work", "Temp", "A INTEGER"));
-    EXPECT_EQ(s_->Db().QueryValue("SELECT count(*) FROM temp.Work").AsLargeInt(), 0);
+    EXPECT_EQ(w.Db().QueryValue("SELECT count(*) FROM temp.Work").AsLargeInt(), 0);
     EXPECT_FALSE(RecreateTable("Work", "Temp", "A INTEGER); DROP TABLE DBKart.Ceni; (B INT"));
     EXPECT_TRUE(s_->TableExists("DBKart", "Ceni"));
     EXPECT_FALSE(RecreateTable("Bad Name", "Temp", "A INTEGER"));
@@ -258,7 +268,7 @@ TEST_F(CatalogueExportServer, TableFilesWithTheirKeyAndCondition) {
 
 TEST_F(CatalogueExportServer, ImportShowsTheServersResultWhileTheTimerStandsStill) {
     const auto folder =
-        std::filesystem::path(dir_) / "import" / std::to_string(appserver::kDemoFirmId);
+        std::filesystem::path(dir_) / "data" / "import" / std::to_string(appserver::kDemoFirmId);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Klienty.csv") << "Id,Text_Text\n300,Гама\n100,дубликат\n";
     std::vector<std::string> events;

@@ -12,6 +12,7 @@
 #include "common/LocalSession.h"
 #include "common/ShellHooks.h"
 #include "common/TFormHelp.h"
+#include "common/WorkSession.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/Session.h"
@@ -148,11 +149,10 @@ TEST_F(HelpListServer, TheCatalogueButtonReadsTheListAgainFromTheServer) {
 }
 
 TEST_F(HelpListServer, TempListsAreReadLocally) {
-    const std::string local = dir_ + "/local";
-    data::Session s(local);
-    s.Db().ExecuteScript("CREATE TABLE temp.Spr1 (Id VARCHAR(10), Text_Text VARCHAR(20));"
+    // The workstation's own work tables.
+    data::Session& s = WorkSession();
+    s.Db().ExecuteScript("DROP TABLE IF EXISTS temp.Spr1; CREATE TABLE temp.Spr1 (Id VARCHAR(10), Text_Text VARCHAR(20));"
                          "INSERT INTO temp.Spr1 VALUES ('5', 'Пет'), ('12', 'Дванайсет')");
-    SetLocalSession(&s);
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);
         EXPECT_EQ(Keys(w), (std::vector<std::string>{"5", "12"}));
@@ -161,7 +161,6 @@ TEST_F(HelpListServer, TempListsAreReadLocally) {
     std::string result;
     ShowHelpList("", "Temp", "Spr1", "Id", "Text_Text", "", "", "", 4, 702, 1, "", "", 320, result);
     EXPECT_EQ(result, "5");
-    SetLocalSession(nullptr);
 }
 
 TEST_F(HelpListServer, NothingFromTheServerOpensNoWindow) {

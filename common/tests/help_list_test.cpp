@@ -2,6 +2,8 @@
 // choice and the cancel, search, "Всички", "Иди на", the catalogue button, nesting, the keys,
 // print and export.
 #include <gtest/gtest.h>
+
+#include "common/tests/Fixtures.h"
 #include <unistd.h>
 
 #include <atomic>
@@ -50,12 +52,13 @@ protected:
         dir_ = core::TempRoot() + "/pelva-help-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        road_ = std::make_unique<fixtures::LocalRoad>("help_list");
+        session_ = road_->Firm();
+        std::filesystem::create_directories(dir_);
         SetLocalSession(session_.get());
         ServerMode = false;
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        dm_ = &road_->Ws.Module();
+        Rights({}); // each test gives the rights it needs
         Exec("INSERT INTO DBKart.Skld VALUES ('1', 'Централен'), ('2', 'Цех'), ('10', 'Магазин');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, BlockFl, DostGrad) VALUES"
              " ('100', 'Алфа', '3', 0, 'София'), ('200', 'Бета', '3', 1, 'Варна'),"
@@ -70,9 +73,10 @@ protected:
         LastCardKey.clear();
         SetFeatureOpener(nullptr);
         report::SetPreviewWindowFactory(nullptr);
-        dm_.reset();
+        dm_ = nullptr;
         SetLocalSession(nullptr);
         session_.reset();
+        road_.reset();
         std::filesystem::remove_all(dir_);
     }
     void Exec(const std::string& sql) { session_->Db().ExecuteScript(sql); }
@@ -103,9 +107,9 @@ protected:
 
     ui::TestDriver driver_;
     std::string dir_;
+    std::unique_ptr<fixtures::LocalRoad> road_;
     std::unique_ptr<data::Session> session_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    TDataSnapClient_Frm* dm_ = nullptr;
     ui::Edit edit_{nullptr, "Edit1"};
 };
 

@@ -1,6 +1,8 @@
 // The keyboard and code-field helpers of the entry windows, and the account and posting-variant
 // checks, on the local data.
 #include <gtest/gtest.h>
+
+#include "common/tests/Fixtures.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,8 +41,8 @@ protected:
         dir_ = core::TempRoot() + "/pelva-keys-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        road_ = std::make_unique<fixtures::LocalRoad>("keyboard_helpers");
+        session_ = road_->Firm();
         session_->Db().ExecuteScript(
             "INSERT INTO DBKart.Mrka VALUES ('1', 'Брой', 'бр.'), ('2', 'Килограм', 'кг');"
             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('M1', 'Болт', '1'),"
@@ -58,6 +60,7 @@ protected:
         SetSessionClockReset(nullptr);
         SetLocalSession(nullptr);
         session_.reset();
+        road_.reset();
         std::filesystem::remove_all(dir_);
     }
     bool Check(int kind, const std::string& code, bool withUnit, bool moveNext, bool upCase) {
@@ -69,6 +72,7 @@ protected:
 
     ui::TestDriver driver_;
     std::string dir_;
+    std::unique_ptr<fixtures::LocalRoad> road_;
     std::unique_ptr<data::Session> session_;
     ui::Owned<TEntry> form_;
     int resets_ = 0;

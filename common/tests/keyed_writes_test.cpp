@@ -1,4 +1,4 @@
-// Keyed row writes and the day state in local mode and through the server in-process, and a
+// Keyed row writes and the day state on both roads, and a
 // borrowed server table with its indexes.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/KeyedWrites.h"
-#include "common/LocalSession.h"
+#include "testing/BothModes.h"
 #include "common/ServerTableSource.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -22,40 +22,31 @@ using namespace common;
 
 namespace {
 
-std::string TempDir(const std::string& what) {
-    const std::string dir =
-        core::TempRoot() + "/pelva-keyed-" + what + "-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
 std::string Text(data::Session& s, const std::string& sql) {
     const auto v = s.Db().QueryValue(sql);
     return v.IsNull() ? "<null>" : v.AsString();
 }
 
-class LocalKeyedWrites : public ::testing::Test {
+// Keyed writes on both roads; s_ is the firm's data as the server keeps it.
+class LocalKeyedWrites : public testkit::BothModes {
 protected:
+    void Prepare(testkit::TestServer& srv) override {
+        srv.FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('100', 'Алфа', '3'),"
+                     " ('200', 'Бета', '4');"
+                     "DELETE FROM DBSys.DayState;");
+    }
     void SetUp() override {
-        dir_ = TempDir("local");
-        s_ = std::make_unique<data::Session>(dir_);
-        s_->Db().ExecuteScript(
-            "CREATE TABLE DBKart.Klienty (Id TEXT PRIMARY KEY, Text_Text TEXT, Grupa TEXT);"
-            "INSERT INTO DBKart.Klienty VALUES ('100', 'Алфа', '3'), ('200', 'Бета', '4');"
-            "CREATE TABLE DBSys.DayState (State TEXT, FirmaExport TEXT);");
-        ServerMode = false;
-        SetLocalSession(s_.get());
+        testkit::BothModes::SetUp();
+        s_ = Server().OpenFirm();
     }
     void TearDown() override {
-        SetLocalSession(nullptr);
         s_.reset();
-        std::filesystem::remove_all(dir_);
+        testkit::BothModes::TearDown();
     }
-    std::string dir_;
     std::unique_ptr<data::Session> s_;
 };
 
-TEST_F(LocalKeyedWrites, KeyedRowIsEditedOrAppended) {
+TEST_P(LocalKeyedWrites, KeyedRowIsEditedOrAppended) {
     EXPECT_TRUE(WriteTableFields("DBKart", "Klienty", {KeyValue::Unicode("200")}, "Text_Text;Grupa",
                                  "Бета ООД,5", false, ";", ","));
     EXPECT_EQ(Text(*s_, "SELECT Text_Text || Grupa FROM DBKart.Klienty WHERE Id = '200'"),
@@ -75,7 +66,7 @@ TEST_F(LocalKeyedWrites, KeyedRowIsEditedOrAppended) {
     EXPECT_EQ(Text(*s_, "SELECT Text_Text || Grupa FROM DBKart.Klienty WHERE Id = '100'"), "Алфа3");
 }
 
-TEST_F(LocalKeyedWrites, DayStateOnTheSingleRow) {
+TEST_P(LocalKeyedWrites, DayStateOnTheSingleRow) {
     EXPECT_EQ(ReadDayState(), 0); // no row yet
     EXPECT_FALSE(ReadFirmaExportFlag());
     WriteDayState(801); // an empty table gets its row
@@ -88,61 +79,46 @@ TEST_F(LocalKeyedWrites, DayStateOnTheSingleRow) {
     EXPECT_EQ(ReadDayState(), 0); // an empty State
 }
 
+// The settings dialog's right lets a user who is no administrator write its tables.
+TEST_P(LocalKeyedWrites, TheFeaturesRightAllowsItsTables) {
+    Server().AddUser(12, "Мария", "x1234", false);
+    Server().AddUser(13, "Петър", "y1234", false);
+    Server().FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 13 AND Spotr_L1 = 4 AND "
+                      "Spotr_L2 = 802 AND Spotr_L3 = 881");
+    s_->Db().Execute("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'x'), ('2', 'y')");
+    Relogin({12, "x1234", appserver::kDemoFirmId});
+    EXPECT_TRUE(WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", "5022", false, ",", ","));
+    EXPECT_EQ(Text(*s_, "SELECT group_concat(Smetka) FROM DBKart.PKOValNpr502"), "5022,5022");
+    EXPECT_TRUE(WriteTableFields("DBSys", "ParamAcc", {KeyValue::Int(8000)}, "No,Sm", "8000,411",
+                                 true, ",", ","));
+    EXPECT_EQ(Text(*s_, "SELECT Sm FROM DBSys.ParamAcc WHERE No = 8000"), "411");
+    Relogin({13, "y1234", appserver::kDemoFirmId});
+    EXPECT_FALSE(WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", "9999", false, ",", ","));
+    EXPECT_EQ(Text(*s_, "SELECT group_concat(Smetka) FROM DBKart.PKOValNpr502"), "5022,5022");
+}
+
+PELVA_BOTH_MODES(LocalKeyedWrites);
+
 class ServerKeyedWrites : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = TempDir("srv");
-        appserver::ServerOptions o;
-        o.DataDir = dir_;
-        o.ListenPort = 0;
-        o.AdminPassword = "Админ-парола 1";
-        o.PasswordCost = admin::PasswordCost::Minimum;
-        srv_ = std::make_unique<appserver::AppServer>(o);
-        srv_->Open();
-        srv_->Start();
-        {
-            data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
-            firm.Db().ExecuteScript(
-                "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('100', 'Алфа');"
-                "CREATE TABLE DBKart.Borrowed (Kod TEXT NOT NULL PRIMARY KEY, Name TEXT);"
-                "CREATE INDEX DBKart.ByName ON Borrowed (Name);"
-                "INSERT INTO DBKart.Borrowed VALUES ('A', 'Първи'), ('B', 'Втори');");
-        }
-        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
-                      5000);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
-        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        SetLocalSession(nullptr); // every call must go to the server
-        ServerMode = true;
+        srv_ = std::make_unique<testkit::TestServer>("keyed-srv");
+        srv_->FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('100', 'Алфа');"
+                       "CREATE TABLE DBKart.Borrowed (Kod TEXT NOT NULL PRIMARY KEY, Name TEXT);"
+                       "CREATE INDEX DBKart.ByName ON Borrowed (Name);"
+                       "INSERT INTO DBKart.Borrowed VALUES ('A', 'Първи'), ('B', 'Втори');");
+        ws_ = std::make_unique<testkit::Workstation>(*srv_, testkit::Mode::Server);
+        dm_ = &ws_->Module();
     }
     void TearDown() override {
-        ServerMode = false;
-        if (dm_)
-            dm_->AppServer.reset();
-        if (DataSnapClient_Frm == dm_.get())
-            DataSnapClient_Frm = nullptr;
-        dm_.reset();
+        ws_.reset();
         srv_.reset();
-        std::filesystem::remove_all(dir_);
     }
-    std::string FirmText(const std::string& sql) {
-        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
-        return Text(firm, sql);
-    }
+    std::string FirmText(const std::string& sql) { return Text(*srv_->OpenFirm(), sql); }
 
-    std::string dir_;
-    std::unique_ptr<appserver::AppServer> srv_;
-    net::RpcClient conn_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    std::unique_ptr<testkit::TestServer> srv_;
+    std::unique_ptr<testkit::Workstation> ws_;
+    TDataSnapClient_Frm* dm_ = nullptr;
 };
 
 TEST_F(ServerKeyedWrites, WritesGoToTheServer) {
@@ -180,10 +156,7 @@ TEST_F(ServerKeyedWrites, BorrowedTableTakesItsIndexes) {
 namespace {
 
 TEST_F(ServerKeyedWrites, CardArrayRowsIntoADataSet) {
-    {
-        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
-        firm.Db().Execute("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('200', 'Бета')");
-    }
+    srv_->FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('200', 'Бета')");
     const int kart = dm_->AppServer->RemKartArray_OpenKart("DBKart", "Klienty", false);
     ASSERT_GT(kart, 0);
     std::unique_ptr<data::MemTable> rows;
@@ -199,10 +172,6 @@ TEST_F(ServerKeyedWrites, CardArrayRowsIntoADataSet) {
     // Nothing at or after the key: False, the dataset as it was.
     EXPECT_FALSE(RemoteKartFindKeyToCDS(kart, {KeyValue::Unicode("999")}, rows, false, 0, 1));
     EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Бета");
-    // Local mode never asks the server.
-    ServerMode = false;
-    EXPECT_FALSE(RemoteKartFindKeyToCDS(kart, {KeyValue::Unicode("100")}, rows, true, 0, 1));
-    EXPECT_EQ(rows.get(), same);
 }
 
 } // namespace

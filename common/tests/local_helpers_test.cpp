@@ -1,6 +1,8 @@
-// The shared helpers on the local store: tables and queries, free numbers, the local user,
-// catalogue texts, extra codes, setting checks and account pick lists.
+// The shared helpers in local mode: work tables and queries, free numbers, catalogue texts,
+// extra codes, setting checks and account pick lists.
 #include <gtest/gtest.h>
+
+#include "common/tests/Fixtures.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,9 +15,9 @@
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
 #include "common/LocalSession.h"
-#include "common/LocalUserRecord.h"
 #include "common/SessionValues.h"
 #include "common/SettingChecks.h"
+#include "common/WorkSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -31,8 +33,8 @@ protected:
     void SetUp() override {
         dir_ = core::TempRoot() + "/pelva-common-local-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir_);
-        s_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*s_);
+        road_ = std::make_unique<fixtures::LocalRoad>("local_helpers");
+        s_ = road_->Firm();
         s_->Db().ExecuteScript(
             "CREATE TABLE DBKart.Codes (Kod VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY);"
             "CREATE TABLE DBKart.SubCodes (Grp TEXT NOT NULL, Nom TEXT NOT NULL,"
@@ -48,6 +50,7 @@ protected:
         SetLocalSession(nullptr);
         LanguageSuffix = "_Text";
         s_.reset();
+        road_.reset();
         std::filesystem::remove_all(dir_);
     }
     void Exec(const std::string& sql) { s_->Db().ExecuteScript(sql); }
@@ -62,12 +65,18 @@ protected:
     }
 
     std::string dir_;
+    std::unique_ptr<fixtures::LocalRoad> road_;
     std::unique_ptr<data::Session> s_;
 };
 
+// Tables and queries are the workstation's own work tables.
 TEST_F(LocalHelpers, TablesAndQueriesAreOpenedAndFreed) {
+    WorkSession().Db().ExecuteScript(
+        "DROP TABLE IF EXISTS temp.SubCodes;"
+        "CREATE TABLE temp.SubCodes (Grp TEXT NOT NULL, Nom TEXT NOT NULL, PRIMARY KEY (Grp, Nom));"
+        "INSERT INTO temp.SubCodes VALUES ('A', '1'), ('A', '2'), ('A', '4'), ('B', '1');");
     std::unique_ptr<data::Table> t;
-    OpenTable(t, "DBKart", "SubCodes");
+    OpenTable(t, "Temp", "SubCodes");
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->Active());
     EXPECT_EQ(t->RecordCount(), 4);
@@ -76,14 +85,14 @@ TEST_F(LocalHelpers, TablesAndQueriesAreOpenedAndFreed) {
     FreeDataSet(t); // empty: nothing
 
     // An error while opening leaves the unopened object.
-    EXPECT_THROW(OpenTable(t, "DBKart", "NoSuchTable"), core::Error);
+    EXPECT_THROW(OpenTable(t, "Temp", "NoSuchTable"), core::Error);
     ASSERT_TRUE(t);
     EXPECT_FALSE(t->Active());
     CloseAndFreeDataSet(t);
     EXPECT_EQ(t, nullptr);
 
     std::unique_ptr<data::Query> q;
-    CreateQuery(q, "DBKart", "SELECT Nom FROM DBKart.SubCodes WHERE Grp = :g", false);
+    CreateQuery(q, "Temp", "SELECT Nom FROM temp.SubCodes WHERE Grp = :g", false);
     EXPECT_FALSE(q->Active());
     q->ParamByName("g") = data::Value("A");
     q->Open();
@@ -97,13 +106,13 @@ TEST_F(LocalHelpers, TempTablesFromTheirTemplateAndDeletedAlways) {
     CreateTempTable(t, "W998_SID1", "W998");
     ASSERT_TRUE(t && t->Active());
     EXPECT_NE(t->FindField("Suma"), nullptr);
-    EXPECT_TRUE(s_->TableExists("Temp", "W998_SID1"));
+    EXPECT_TRUE(WorkSession().TableExists("Temp", "W998_SID1"));
     DeleteTempTable(t);
     EXPECT_EQ(t, nullptr);
-    EXPECT_FALSE(s_->TableExists("Temp", "W998_SID1"));
+    EXPECT_FALSE(WorkSession().TableExists("Temp", "W998_SID1"));
 
     // A table that cannot be dropped (it is gone already): the object is freed all the same.
-    t = std::make_unique<data::Table>(*s_, "Temp", "Missing");
+    t = std::make_unique<data::Table>(WorkSession(), "Temp", "Missing");
     EXPECT_NO_THROW(DeleteTempTable(t));
     EXPECT_EQ(t, nullptr);
     DeleteTempTable(t);
@@ -142,43 +151,13 @@ TEST_F(LocalHelpers, FirstFreeSubKey) {
     EXPECT_EQ(res, "1");
 }
 
-TEST_F(LocalHelpers, LotsAndLevelNamesAreServerOnly) {
+// Lots and level names come from the server on every road.
+TEST_F(LocalHelpers, LotsAndLevelNames) {
     std::string res = "keep";
     GetFirstFreeLot("DBKart", "Mat", "M1", res);
-    EXPECT_EQ(res, "keep");
-    GetAnalyticLevelName("304", 1, res);
-    EXPECT_EQ(res, "keep");
-}
-
-TEST_F(LocalHelpers, LocalUserIsReadAndUpdatedWithAHashOnly) {
-    const std::string oldHash = admin::HashPassword("стара", admin::PasswordCost::Minimum);
-    s_->Db().Execute("INSERT INTO DBPelva.SPOTR (SPOTR_Id, SPOTRNm_Text, SPOTR_Pass, Lang) "
-                     "VALUES (7, 'Иван', ?, 1)",
-                     {oldHash});
-    int no = 7, lang = -5;
-    std::string name, pass;
-    ASSERT_TRUE(FindLocalUser(no, name, pass, false, lang));
-    EXPECT_EQ(name, "Иван");
-    EXPECT_EQ(pass, oldHash);
-    EXPECT_EQ(lang, 1);
-
-    // Blank password and Lang -1: nothing changes.
-    pass = "   ";
-    lang = -1;
-    EXPECT_TRUE(FindLocalUser(no, name, pass, true, lang));
-    EXPECT_EQ(Text("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7"), oldHash);
-    EXPECT_EQ(Text("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7"), "1");
-
-    pass = "нова парола";
-    lang = 0;
-    EXPECT_TRUE(FindLocalUser(no, name, pass, true, lang));
-    const std::string stored = Text("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7");
-    EXPECT_NE(stored, "нова парола");
-    EXPECT_TRUE(admin::VerifyPassword(stored, "нова парола"));
-    EXPECT_EQ(Text("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7"), "0");
-
-    no = 8;
-    EXPECT_FALSE(FindLocalUser(no, name, pass, false, lang));
+    EXPECT_EQ(res, "M1.1");
+    GetAnalyticLevelName("304", 1, res); // no such account
+    EXPECT_EQ(res, "");
 }
 
 TEST_F(LocalHelpers, ErrorAndCompanyTextsInTheLoginLanguage) {
@@ -227,6 +206,8 @@ TEST_F(LocalHelpers, SettingChecks) {
         EXPECT_EQ(IsNastrLocalTrue(1, 2, 3, 4), on);
     }
     EXPECT_FALSE(IsNastrLocalTrue(9, 9, 9, 9));
+    Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
+         "VidNastr = 3"); // the demo firm is registered
     EXPECT_FALSE(IsFirmVatRegistered());
     Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 700, 3, 'True')");
     EXPECT_TRUE(IsFirmVatRegistered());

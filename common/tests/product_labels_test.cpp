@@ -1,5 +1,7 @@
 // The label rows of packaging products by buyer, and their ZPL written to a file.
 #include <gtest/gtest.h>
+
+#include "common/tests/Fixtures.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,8 +26,9 @@ protected:
     void SetUp() override {
         dir_ = core::TempRoot() + "/pelva-common-labels-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir_);
-        s_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*s_);
+        road_ = std::make_unique<fixtures::LocalRoad>("product_labels");
+        s_ = road_->Firm();
+        std::filesystem::create_directories(dir_);
         ServerMode = false;
         SetLocalSession(s_.get());
         s_->Db().ExecuteScript(
@@ -39,6 +42,7 @@ protected:
     void TearDown() override {
         SetLocalSession(nullptr);
         s_.reset();
+        road_.reset();
         std::filesystem::remove_all(dir_);
     }
     void Material(const std::string& id, const std::string& buyer,
@@ -51,6 +55,7 @@ protected:
 
     ui::TestDriver driver_;
     std::string dir_;
+    std::unique_ptr<fixtures::LocalRoad> road_;
     std::unique_ptr<data::Session> s_;
 };
 

@@ -10,6 +10,7 @@
 #include "appserver/AppServer.h"
 #include "common/LocalSession.h"
 #include "common/Settings.h"
+#include "testing/BothModes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -31,19 +32,17 @@ std::string TempDir(const char* what) {
     return dir;
 }
 
-class LocalSettingsTest : public ::testing::Test {
+// The settings on both roads; session_ is the firm's data as the server keeps it.
+class LocalSettingsTest : public testkit::BothModes {
 protected:
     void SetUp() override {
-        dir_ = TempDir("local");
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
-        SetLocalSession(session_.get());
-        ServerMode = false;
+        testkit::BothModes::SetUp();
+        dir_ = Server().Dir();
+        session_ = Server().OpenFirm();
     }
     void TearDown() override {
-        SetLocalSession(nullptr);
         session_.reset();
-        std::filesystem::remove_all(dir_);
+        testkit::BothModes::TearDown();
     }
     std::int64_t Rows() {
         return session_->Db()
@@ -55,7 +54,7 @@ protected:
     std::unique_ptr<data::Session> session_;
 };
 
-TEST_F(LocalSettingsTest, WrittenTextReadsBackAndAKeyKeepsOneRow) {
+TEST_P(LocalSettingsTest, WrittenTextReadsBackAndAKeyKeepsOneRow) {
     EXPECT_EQ(GetNastr(1, 703, 789, 3013), "");
     EXPECT_FALSE(ReadBoolSetting(1, 703, 789, 3013, 0));
     SetNastr(1, 703, 789, 3013, "1");
@@ -68,7 +67,7 @@ TEST_F(LocalSettingsTest, WrittenTextReadsBackAndAKeyKeepsOneRow) {
     EXPECT_NO_THROW(ReopenNastrTable());
 }
 
-TEST_F(LocalSettingsTest, BooleanTextForms) {
+TEST_P(LocalSettingsTest, BooleanTextForms) {
     WriteBoolSetting(4, 802, 700, 15, true, 1);
     EXPECT_EQ(GetNastr(4, 802, 700, 15), "1");
     EXPECT_TRUE(IsBranchExprOn());
@@ -88,7 +87,7 @@ TEST(SettingTextToBoolTest, TheConversionRule) {
         EXPECT_THROW(SettingTextToBool(t), core::ConversionError) << t;
 }
 
-TEST_F(LocalSettingsTest, CurrencyCashModes) {
+TEST_P(LocalSettingsTest, CurrencyCashModes) {
     EXPECT_EQ(GetNastr7072Mode(), 1); // empty
     SetNastr7072Mode(4);
     EXPECT_EQ(GetNastr(1, 707, 7072, 0), "1");
@@ -104,7 +103,7 @@ TEST_F(LocalSettingsTest, CurrencyCashModes) {
     EXPECT_EQ(GetNastr7072Mode2(), 2);
 }
 
-TEST_F(LocalSettingsTest, CurrencyCashAccountsGoIntoTheirTables) {
+TEST_P(LocalSettingsTest, CurrencyCashAccountsGoIntoTheirTables) {
     auto& db = session_->Db();
     db.Execute("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'x'), ('2', 'y')");
     db.Execute("INSERT INTO DBKart.PKOValNprKt (Id, Smetka) VALUES ('1', 'x')");
@@ -123,7 +122,7 @@ TEST_F(LocalSettingsTest, CurrencyCashAccountsGoIntoTheirTables) {
               "4222/3,4222/3,x");
 }
 
-TEST_F(LocalSettingsTest, StatementSetupNameIsStoredByKind) {
+TEST_P(LocalSettingsTest, StatementSetupNameIsStoredByKind) {
     ui::TestDriver driver;
     struct Case {
         int kind;
@@ -173,50 +172,25 @@ TEST(RegSettingsTest, ModesAndSubKeys) {
     std::filesystem::remove_all(dir);
 }
 
+PELVA_BOTH_MODES(LocalSettingsTest);
+
 TEST(ServerSettingsTest, SettingGoesToTheServerInServerMode) {
-    const std::string dir = TempDir("srv");
-    appserver::ServerOptions o;
-    o.DataDir = dir;
-    o.ListenPort = 0;
-    o.AdminPassword = "Админ-парола 1";
-    o.PasswordCost = admin::PasswordCost::Minimum;
+    testkit::TestServer srv("settings-srv");
     {
-        appserver::AppServer srv(o);
-        srv.Open();
-        srv.Start();
-        net::RpcClient conn;
-        conn.Connect("127.0.0.1", srv.Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
-                     5000);
-        core::SettingsStore store(dir + "/registry.ini");
-        TDataSnapClient_Frm dm(nullptr, dir + "/pelva", store);
-        dm.AppServer = std::make_unique<TServerMethods1Client>(conn);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm.AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm.AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        SetLocalSession(nullptr); // no local data: every call must go to the server
-        ServerMode = true;
+        testkit::Workstation ws(srv, testkit::Mode::Server);
         EXPECT_EQ(GetNastr(1, 703, 789, 3013), "");
         SetNastr(1, 703, 789, 3013, "1");
         EXPECT_EQ(GetNastr(1, 703, 789, 3013), "1");
         SetNastr(1, 703, 789, 3013, "1");
         WriteBoolSetting(4, 802, 700, 15, true, 0);
         EXPECT_TRUE(IsBranchExprOn());
-        ServerMode = false;
-        dm.AppServer.reset();
-        if (DataSnapClient_Frm == &dm)
-            DataSnapClient_Frm = nullptr;
-        data::Session firm(srv.Firms().FirmDir(1));
-        EXPECT_EQ(firm.Db()
-                      .QueryValue("SELECT count(*) FROM DBSys.ASYS WHERE SubRab = 703 AND "
-                                  "Nomer = 789 AND VidNastr = 3013")
-                      .AsLargeInt(),
-                  1);
     }
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(srv.OpenFirm()
+                  ->Db()
+                  .QueryValue("SELECT count(*) FROM DBSys.ASYS WHERE SubRab = 703 AND "
+                              "Nomer = 789 AND VidNastr = 3013")
+                  .AsLargeInt(),
+              1);
 }
 
 } // namespace
