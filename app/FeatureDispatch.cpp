@@ -160,12 +160,6 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std
 } // namespace
 
 void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) {
-    if (!ServerMode) {
-        try {
-            common::ReopenNastrTable();
-        } catch (const std::exception&) {
-        }
-    }
     common::CurrentFeature = {menu1, menu2, feature};
     ResetSessionClock();
     core::SetDotFormatSettings();
@@ -178,7 +172,7 @@ void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) 
         Warn("Не може да отваряте повече от един прозорец от вид!");
         return;
     }
-    if (ServerMode && DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer) {
+    if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer) {
         try {
             DataSnapClient_Frm->AppServer->StartMenu(menu1, menu2, feature);
         } catch (const std::exception&) {

@@ -7,17 +7,19 @@
 #include "admin/ServiceAccessCode.h"
 #include "app/TFormArhNo.h"
 #include "common/ChoiceDialog.h"
-#include "common/LocalSession.h"
 #include "common/ReportSteps.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
-#include "ledger/StornoPurge.h"
-#include "ledger/TurnoverRemoval.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace app {
 
@@ -30,11 +32,16 @@ std::string StoredCodeHash() {
                             admin::kServiceCodeNomer, admin::kServiceCodeVidNastr);
 }
 
-data::Session* LocalData() {
-    data::Session* db = common::LocalSession();
-    if (db == nullptr)
-        ui::ShowPlainMessage("Няма локални данни");
-    return db;
+TServerMethods1Client* Server() {
+    TServerMethods1Client* server =
+        DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
+    if (server == nullptr)
+        ui::ShowPlainMessage("Няма връзка със сървъра");
+    return server;
+}
+
+void Refused(const std::exception& e) {
+    ui::ShowMessageDialog(e.what(), ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
 void Done(const std::string& text) {
@@ -66,25 +73,41 @@ void PurgeStornoDocumentsCommand() {
     int choice = 0;
     if (common::ChooseFromList("Посочете мсив", "", "DbSysA,DbSysD", choice, false, 0) != ui::mrOk)
         return;
-    const ledger::DocumentArray array =
-        choice == 1 ? ledger::DocumentArray::Daily : ledger::DocumentArray::Archive;
-    data::Session* db = LocalData();
-    if (db == nullptr)
+    // Choice 0 is the archive array, 1 the daily one.
+    const std::int32_t array = choice == 1 ? 1 : 0;
+    TServerMethods1Client* server = Server();
+    if (server == nullptr)
         return;
-    const auto rows = ledger::FindStornoCandidates(*db, array, year);
-    if (rows.empty()) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    std::unique_ptr<data::MemTable> rows;
+    try {
+        if (!server->StornoPurgeList(year, array, stream, size))
+            return;
+    } catch (const std::exception& e) {
+        Refused(e);
+        return;
+    }
+    if (!stream || !data::StreamToMemTable(stream, rows, size, true)) {
+        ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
+        return;
+    }
+    if (rows->RecordCount() == 0) {
         ui::ShowPlainMessage("Не са открити сторна за " + std::to_string(year) + " г.");
         return;
     }
-    const int total = static_cast<int>(rows.size());
+    const int total = static_cast<int>(rows->RecordCount());
     ui::ShowProgress("Извършва се обработка", total);
     int recNo = 0;
-    for (const auto& r : rows) {
+    for (rows->First(); !rows->Eof(); rows->Next()) {
         ++recNo;
-        const bool result = ledger::PurgeStornoPair(*db, array, year, r);
+        const bool result = server->StornoPurgePair(year, array,
+                                                    rows->FieldByName("SAR1").AsLargeInt(),
+                                                    rows->FieldByName("SAR2").AsLargeInt());
         ui::StepProgress(total, recNo,
                          " - обработени документи " + std::to_string(recNo) + "/" +
-                             std::to_string(total) + "   RC:" + std::to_string(r.Stc) +
+                             std::to_string(total) +
+                             "   RC:" + std::to_string(rows->FieldByName("STC").AsLargeInt()) +
                              " result:" + (result ? "True" : "False"));
     }
     Done("Обработката завърши успешно!\r\nПрепоръчително е да извършите компресиране на "
@@ -104,10 +127,17 @@ void RemoveTurnoversCommand(bool fromHotKey) {
     std::int64_t from = 0, to = 0;
     if (!AskArchiveRange(from, to))
         return;
-    data::Session* db = LocalData();
-    if (db == nullptr)
+    TServerMethods1Client* server = Server();
+    if (server == nullptr)
         return;
-    if (ledger::RemoveDocumentFromTurnovers(*db, {from, to}))
+    bool done = false;
+    try {
+        done = server->RemoveFromTurnovers(from, to);
+    } catch (const std::exception& e) {
+        Refused(e);
+        return;
+    }
+    if (done)
         Done("Обработката завърши успешно!");
     else
         ui::ShowMessageDialog("Документа не е намерен!!!", ui::mtWarning, "PELVA '98", {ui::mbOK});

@@ -49,9 +49,6 @@ std::vector<std::string> Tokens(const std::string& joined) {
 
 void LoadSessionSettings() {
     using namespace common;
-    if (!ServerMode)
-        ReopenNastrTable();
-
     NoPrintDate = RegBool("NoPrintDate");
     FixedWarehouse = ReadRegSetting("FixedWarehouse");
     FixedMol = ReadRegSetting("FixedMOL");
@@ -101,7 +98,7 @@ void LoadSessionSettings() {
         !core::Trim(res).empty()) {
         if (const auto b = core::TryStrToInt(core::Trim(res))) {
             CurrentBranch = *b;
-            if (ServerMode && DataSnapClient_Frm)
+            if (DataSnapClient_Frm && DataSnapClient_Frm->AppServer)
                 DataSnapClient_Frm->AppServer->WriteExtendData(1, std::to_string(*b));
         }
     }

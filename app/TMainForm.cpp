@@ -9,7 +9,6 @@
 #include "app/SessionSettings.h"
 #include "app/TLogoForm.h"
 #include "common/KartLookup.h"
-#include "common/LocalSession.h"
 #include "common/SessionId.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -17,7 +16,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
-#include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
@@ -63,7 +61,7 @@ TDataSnapClient_Frm* Module() {
 }
 
 TServerMethods1Client* Server() {
-    return ServerMode && Module() != nullptr ? Module()->AppServer.get() : nullptr;
+    return Module() != nullptr ? Module()->AppServer.get() : nullptr;
 }
 
 // A server query into a memory table; false when the call or the load fails (*loadFailed
@@ -164,8 +162,7 @@ void TMainForm::ReadSettingCopies() {
 
 void TMainForm::PrepareTempDir() {
     try {
-        data::Session* local = common::LocalSession();
-        common::TempDir = local != nullptr ? local->DataDir() : core::TempRoot();
+        common::TempDir = core::TempRoot();
         if (!Flag(4, 802, 880, 801))
             return;
         const std::size_t cut = common::TempDir.find('_');
@@ -182,22 +179,13 @@ void TMainForm::LoadFirmData() {
     common::FirmData.clear();
     std::unique_ptr<data::MemTable> firma;
     bool loadFailed = false;
-    if (Server() != nullptr) {
-        if (!ServerTable("Select * From Firma", 1, firma, &loadFailed)) {
-            if (loadFailed) {
-                ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
-                ProgramExitCode = 1;
-                ui::App().Terminate();
-            }
-            return;
+    if (!ServerTable("Select * From Firma", 1, firma, &loadFailed)) {
+        if (loadFailed) {
+            ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
+            ProgramExitCode = 1;
+            ui::App().Terminate();
         }
-    } else if (data::Session* local = common::LocalSession()) {
-        // Local mode reads the same table of the local store.
-        firma = std::make_unique<data::MemTable>();
-        data::Query q(*local);
-        q.SetSQL("SELECT * FROM DBPelva.Firma");
-        q.Open();
-        firma->CopyDataSet(q, true);
+        return;
     }
     if (!firma || firma->FieldCount() < 2)
         return;
@@ -214,9 +202,6 @@ void TMainForm::FormShow() {
     shown_ = true;
     using namespace common;
     const int user = CurrentUserNo;
-    if (!ServerMode) {
-        ArhCounter = UserListed(955, 0, 0, 4) ? 1 : UserListed(955, 0, 0, 7) ? 2 : 0;
-    }
     if (Nastr_1_703_789_723 && !core::Trim(GetNastr(550, 5, 5, 0)).empty())
         Nastr_1_703_789_723 = UserListed(550, 5, 5, 0);
     if (Flag(1, 703, 789, 3001)) {
@@ -243,7 +228,7 @@ void TMainForm::FormShow() {
         ExtIco.SetChecked(false);
         ExtIcoClick();
     }
-    if (ServerMode) {
+    {
         bool loadFailed = false;
         std::unique_ptr<data::MemTable> kartmas;
         if (ServerTable("Select * from KARTMAS Order by NAME", 3, kartmas, &loadFailed)) {
@@ -287,22 +272,14 @@ void TMainForm::FormShow() {
 }
 
 std::string TMainForm::FeatureText(int menu1, int menu2, int feature) const {
-    if (ServerMode) {
-        TDataSnapClient_Frm* dm = Module();
-        if (dm == nullptr || !dm->CDSPrava || !dm->CDSPrava->Active())
-            return {};
-        data::MemTable& prava = *dm->CDSPrava;
-        if (prava.Locate("SVIRAL1_id;SVIRAL2_id;SVIRAL3_id",
-                         {data::Value(menu1), data::Value(menu2), data::Value(feature)}))
-            return prava.FieldByName("SVIRAL3_Text").AsString();
+    TDataSnapClient_Frm* dm = Module();
+    if (dm == nullptr || !dm->CDSPrava || !dm->CDSPrava->Active())
         return {};
-    }
-    std::string text;
-    common::KartArrayNoToName("DBPelva", "SVIRAL3", "SVIRAL3_Text",
-                              {common::KeyValue::Int(menu1), common::KeyValue::Int(menu2),
-                               common::KeyValue::Int(feature)},
-                              text, 0);
-    return text;
+    data::MemTable& prava = *dm->CDSPrava;
+    if (prava.Locate("SVIRAL1_id;SVIRAL2_id;SVIRAL3_id",
+                     {data::Value(menu1), data::Value(menu2), data::Value(feature)}))
+        return prava.FieldByName("SVIRAL3_Text").AsString();
+    return {};
 }
 
 void TMainForm::WMFeature(ui::Message& m) {
@@ -399,7 +376,8 @@ void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
     } catch (const std::exception&) {
     }
     try {
-        if (!ServerMode && !Flag(955, 0, 0, 1))
+        // The path is remembered only where the program runs on its own data.
+        if (LocalMode() && !Flag(955, 0, 0, 1))
             WriteRegSetting("Path", core::ExecutablePath());
     } catch (const std::exception&) {
     }
@@ -409,7 +387,7 @@ void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
     } catch (const std::exception&) {
     }
     TDataSnapClient_Frm* dm = Module();
-    if (!ServerMode || dm == nullptr)
+    if (dm == nullptr)
         return;
     TServerMethods1Client* server = dm->AppServer.get();
     try {
@@ -428,7 +406,6 @@ void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
     } catch (const std::exception&) {
     }
     dm->AppServer.reset();
-    ServerMode = false;
 }
 
 void TMainForm::FormDestroy() {

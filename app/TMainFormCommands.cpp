@@ -4,7 +4,6 @@
 #include "app/FeatureDispatch.h"
 #include "app/UpdateCheck.h"
 #include "app/ServiceCommands.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/UserRights.h"
@@ -14,7 +13,6 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
 #include "platform/net/NetErrors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -233,7 +231,9 @@ void TMainForm::FormKeyUp(ui::Component&, int& key, ui::ShiftState shift) {
 void TMainForm::EmergencyKey() {
     // The system-wide key of the platform is a key of this window here; it shuts the server
     // down for everybody, so it asks first, and the server checks the administrator right.
-    if (!ServerMode || DataSnapClient_Frm == nullptr || !DataSnapClient_Frm->AppServer)
+    // Without a server of its own the workstation would only stop the server it runs itself:
+    // in local mode the key does nothing.
+    if (LocalMode() || DataSnapClient_Frm == nullptr || !DataSnapClient_Frm->AppServer)
         return;
     if (ui::ShowMessageDialog("Сървърът ще бъде спрян за всички потребители!\r\n"
                               "Сигурни ли сте, че желаете да продължите?",
@@ -278,15 +278,8 @@ void TMainForm::N6Click() {
 }
 
 void TMainForm::N3Click() {
-    // The firm list of the old multi-firm installations (FirmiNew of DBFirmi): only where the
-    // local store has it; any error ends the reset silently.
-    try {
-        data::Session* local = common::LocalSession();
-        if (local == nullptr)
-            return;
-        local->Db().Execute("UPDATE DBFirmi.FirmiNew SET VS = 0 WHERE KND = 1");
-    } catch (const std::exception&) {
-    }
+    // The reset of the firm list of the old multi-firm installations: no firm store has that
+    // list, so it finds nothing to reset and ends silently, as it does on any error.
 }
 
 void TMainForm::TryStateClick() {
@@ -314,7 +307,7 @@ void TMainForm::SpeedButton2Click() {
 void TMainForm::GlobalExceptionHandler(ui::Component* sender, const std::exception& e) {
     const std::string message = e.what();
     TDataSnapClient_Frm* dm = DataSnapClient_Frm;
-    if (ServerMode && dm != nullptr && dm->ClientSQLCon.Connected() && dm->AppServer) {
+    if (dm != nullptr && dm->ClientSQLCon.Connected() && dm->AppServer) {
         std::string text;
         if (auto* form = dynamic_cast<ui::Form*>(sender))
             text = "Form:" + form->Name() + " Tag:" + std::to_string(form->Tag());
@@ -330,7 +323,7 @@ void TMainForm::GlobalExceptionHandler(ui::Component* sender, const std::excepti
         ui::App().Terminate();
         return;
     }
-    if (dynamic_cast<const net::ConnectionError*>(&e) != nullptr && ServerMode) {
+    if (dynamic_cast<const net::ConnectionError*>(&e) != nullptr) {
         // The connection could not be read: it is lost.
         ShowBox("          Връзката със сървъра се е разпаднала!\r\nПроверете имате ли интернет "
                 "свързаност и стартирайте Пелва отново!",

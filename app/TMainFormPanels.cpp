@@ -8,8 +8,6 @@
 #include "common/ExtraCodes.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
-#include "common/KeyedWrites.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
@@ -19,8 +17,6 @@
 #include "platform/core/Version.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/Query.h"
-#include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
@@ -37,8 +33,7 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 
 TServerMethods1Client* Server() {
-    return ServerMode && DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get()
-                                                       : nullptr;
+    return DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
 }
 
 void WriteExtendData(int kind, const std::string& value) {
@@ -79,16 +74,13 @@ void TMainForm::LoadBranchFolderUnit(const std::string& user) {
     }
 }
 
-void TMainForm::SaveBranchFolderUnit(const std::string& user) {
-    if (Server() != nullptr) {
-        WriteExtendData(0, "");
+void TMainForm::SaveBranchFolderUnit(const std::string&) {
+    // The server keeps the session user's row for the next login.
+    TServerMethods1Client* server = Server();
+    if (server == nullptr)
         return;
-    }
-    common::WriteTableFields(common::SysAliasName, "ForExtendData",
-                             {common::KeyValue::Unicode(user)}, "Klon;Papka;Zveno",
-                             std::to_string(common::CurrentBranch) + ";" +
-                                 std::to_string(common::CurrentFolder) + ";" + common::CurrentUnit,
-                             true, ";", ";");
+    server->SaveUserPlace(common::CurrentBranch, common::CurrentFolder, common::CurrentUnit);
+    WriteExtendData(0, "");
 }
 
 void TMainForm::ShowBranchFolderUnit() {
@@ -296,13 +288,6 @@ void TMainForm::LoadExtraIcons() {
                 ui::ShowPlainMessage("IcoRead Error");
                 icons.reset();
             }
-        } else if (data::Session* local = common::LocalSession()) {
-            data::Query q(*local);
-            q.SetSQL("SELECT * FROM DBSys.ExtIco WHERE Spotr = :Spotr");
-            q.ParamByName("Spotr").SetValue(data::Value(user));
-            q.Open();
-            icons = std::make_unique<data::MemTable>();
-            icons->CopyDataSet(q, true);
         }
     } catch (const std::exception&) {
         icons.reset();

@@ -39,7 +39,7 @@ void ResetSessionClock() {
 void TMainForm::StartSessionClock() {
     bool extended = false;
     try {
-        if (ServerMode && DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer)
+        if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer)
             extended = DataSnapClient_Frm->AppServer->ExtSessionTime();
     } catch (const std::exception&) {
         extended = false;
@@ -63,7 +63,8 @@ void TMainForm::LockTimerTimer() {
     const core::DateTime now = core::Now();
     const core::DateTime deadline(LastActivity.value + (SessionLength / 60) * 60 / kSecondsPerDay);
     if (now > deadline) {
-        if (!ServerMode || DataSnapClient_Frm == nullptr)
+        // The local session never times out: the bar runs out and the program goes on.
+        if (LocalMode() || DataSnapClient_Frm == nullptr)
             return;
         try {
             if (DataSnapClient_Frm->AppServer)

@@ -6,7 +6,6 @@
 #include "app/TLogoForm.h"
 #include "app/UpdateServerLink.h"
 #include "common/KartLookup.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/ShellHelpers.h"
@@ -16,7 +15,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Session.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -33,10 +32,6 @@ std::string ArchiveCounters() {
     return core::StringReplace(row, std::string(1, '\0'), "/");
 }
 
-std::string LocalDataDir() {
-    data::Session* s = common::LocalSession();
-    return s ? s->DataDir() : std::string{};
-}
 
 void ShowNotice(const std::string& notice) {
     if (!notice.empty())
@@ -60,30 +55,38 @@ std::string ApplyUpdateAnswer(const std::string& answer, const std::string& prog
 }
 
 void TUpdateThread::Execute() {
-    if (ServerMode || DataSnapClient_Frm == nullptr)
+    // The check belongs to the workstation that runs on its own data.
+    if (!LocalMode() || DataSnapClient_Frm == nullptr)
         return;
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
-    TSQLConnection& con = dm.ClientSQLCon;
+    // The data module's connection carries the session; the update server gets its own.
+    if (!prepared_) {
+        bulstat_ = common::FirmText("f_bulstat");
+        firmName_ = common::FirmText("f_text");
+        try {
+            counters_ = ArchiveCounters();
+        } catch (const std::exception&) {
+        }
+    }
+    TSQLConnection con(nullptr, "UpdateSQLCon");
     std::string answer;
     try {
-        con.Close();
         PointAtUpdateServer(con, ReadUpdateServerSettings());
         con.Open();
         if (con.Connected()) {
-            dm.UpdateServer = std::make_unique<TUpdateServerMethods1Client>(con.DBXConnection());
+            TUpdateServerMethods1Client update(con.DBXConnection());
             std::string pcName;
             common::GetComputerNameText(pcName);
-            answer = dm.UpdateServer->CheckForUpdate_New(
-                common::FirmText("f_bulstat"), common::FirmText("f_text"), "", ClientVersionText(),
-                "Sys_VD:" + ArchiveCounters() + "  Dir " + LocalDataDir(), pcName);
+            answer = update.CheckForUpdate_New(bulstat_, firmName_, "", ClientVersionText(),
+                                               "Sys_VD:" + counters_ + "  Dir " + core::DataDir(),
+                                               pcName);
         }
     } catch (const std::exception&) {
         answer.clear();
     }
-    dm.UpdateServer.reset();
-    con.Close();
-    con.Params.Clear();
-    con.Params.Add("DriverUnit=Data.DBXDataSnap");
+    try {
+        con.Close();
+    } catch (const std::exception&) {
+    }
     if (answer.empty())
         return;
     const bool silent = Silent;
@@ -92,34 +95,40 @@ void TUpdateThread::Execute() {
 }
 
 void StartUpdateCheck(bool Silent) {
-    if (ServerMode)
+    if (!LocalMode())
         return;
-    std::thread([Silent] {
-        TUpdateThread t;
-        t.Silent = Silent;
-        t.Execute();
-    }).detach();
+    // The session's lookups stay on this thread.
+    TUpdateThread t;
+    t.Silent = Silent;
+    t.bulstat_ = common::FirmText("f_bulstat");
+    t.firmName_ = common::FirmText("f_text");
+    try {
+        t.counters_ = ArchiveCounters();
+    } catch (const std::exception&) {
+    }
+    t.prepared_ = true;
+    std::thread([t]() mutable { t.Execute(); }).detach();
 }
 
 void ShowRealAddress() {
-    if (ServerMode || DataSnapClient_Frm == nullptr)
+    if (!LocalMode() || DataSnapClient_Frm == nullptr)
         return;
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
-    TSQLConnection& con = dm.ClientSQLCon;
+    // A connection of its own: the data module's one carries the session.
+    TSQLConnection con(nullptr, "UpdateSQLCon");
     try {
-        con.Close();
         PointAtUpdateServer(con, ReadUpdateServerSettings());
         con.Open();
         if (con.Connected()) {
-            dm.UpdateServer = std::make_unique<TUpdateServerMethods1Client>(con.DBXConnection());
-            const std::string ip = dm.UpdateServer->GetRealIP();
+            std::string ip;
+            {
+                TUpdateServerMethods1Client update(con.DBXConnection());
+                ip = update.GetRealIP();
+            }
+            con.Close();
             ui::ShowMessageDialog("Вашият реален IP адрес е:\r\n" + ip, ui::mtInformation, "",
                                   {ui::mbOK});
-            dm.UpdateServer.reset();
-            con.Close();
         }
     } catch (const std::exception&) {
-        dm.UpdateServer.reset();
         ui::ShowMessageDialog("Възникна грешка при опит за връзка с OV_UpdateSrv!\n\r", ui::mtError,
                               "", {ui::mbOK});
     }

@@ -17,9 +17,17 @@ std::string ApplyUpdateAnswer(const std::string& answer, const std::string& prog
 class TUpdateThread {
 public:
     bool Silent = false;
-    // Asks the update server (CheckForUpdate_New) and queues the answer's handling, with the
-    // notice shown, to the main thread. The connection is left empty but for its driver line.
+    // Asks the update server (CheckForUpdate_New) over a connection of its own and queues the
+    // answer's handling, with the notice shown, to the main thread. The data module's
+    // connection, which carries the session, is not touched.
     void Execute();
+
+private:
+    friend void StartUpdateCheck(bool);
+    // What the check reports of the firm, read on the main thread before the thread starts;
+    // Execute reads them itself when they are not given.
+    bool prepared_ = false;
+    std::string bulstat_, firmName_, counters_;
 };
 
 // Runs a TUpdateThread with that Silent on a thread of its own.

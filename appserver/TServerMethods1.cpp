@@ -26,9 +26,24 @@ std::string FieldText(const std::string& text) {
     return core::Copy(text, 1, kTextFieldSize);
 }
 
-
-std::int32_t ClampToInt32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+// Which archive-number counter the user works with: 1 when the user is in the list of setting
+// 955/0/0/4, else 2 when in that of 955/0/0/7, else 0.
+std::int32_t UserArchiveCounter(data::Session& db, int userId) {
+    if (!db.TableExists("DBSys", "ASYS"))
+        return 0;
+    const auto listed = [&](int vidNastr) {
+        const data::Value v = db.Db().QueryValue(
+            "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 955 AND SubRab = 0 AND Nomer = 0 AND "
+            "VidNastr = ?",
+            {vidNastr});
+        if (v.IsNull())
+            return false;
+        for (const auto& item : core::Split(v.AsString(), ','))
+            if (core::Trim(item) == std::to_string(userId))
+                return true;
+        return false;
+    };
+    return listed(4) ? 1 : listed(7) ? 2 : 0;
 }
 
 } // namespace
@@ -114,10 +129,6 @@ bool TServerMethods1::FirmaLogin(const server::CallContext& ctx, const std::int3
     if (rights->RecordCount() == 0)
         return refuse(kFirmNoRights);
 
-    const auto counter =
-        db->TableExists("DBSys", "SYS_VD")
-            ? db->Db().QueryValue("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1")
-            : data::Value();
     const auto state = db->TableExists("DBSys", "DayState")
                            ? db->Db().QueryValue("SELECT State FROM DBSys.DayState LIMIT 1")
                            : data::Value();
@@ -127,7 +138,7 @@ bool TServerMethods1::FirmaLogin(const server::CallContext& ctx, const std::int3
     server_.Store().SetLastFirm(user->Id, FrmId);
     Prava = data::SaveDataSetToBytes(*rights);
     PravaSize = static_cast<std::int64_t>(Prava.size());
-    ArhCounter = ClampToInt32(counter.IsNull() ? 0 : counter.AsLargeInt());
+    ArhCounter = UserArchiveCounter(*db, user->Id);
     DBState = core::TryStrToInt(core::Trim(state.AsString())).value_or(0);
     auto entered = *s;
     entered.FirmId = FrmId;

@@ -42,6 +42,26 @@ public:
     std::string GetServerTime(const server::CallContext& ctx) override;
     // Only for an administrator: tells every workstation and stops the server. False otherwise.
     bool RemoteShutdown(const server::CallContext& ctx) override;
+
+    // The service operations, for an administrator only (anyone else gets an error saying so).
+    // Masiv 0 is the archive array, 1 the daily one.
+    bool StornoPurgeList(const server::CallContext& ctx, const std::int32_t& Godina,
+                         const std::int32_t& Masiv, data::Bytes& ResStream,
+                         std::int64_t& ResSize) override;
+    // Deletes the pair of the year's reversing document with these archive numbers, in one
+    // transaction, when it cancels out; false when it does not or is no such document.
+    bool StornoPurgePair(const server::CallContext& ctx, const std::int32_t& Godina,
+                         const std::int32_t& Masiv, const std::int64_t& Sar1,
+                         const std::int64_t& Sar2) override;
+    // False when the document has no postings.
+    bool RemoveFromTurnovers(const server::CallContext& ctx, const std::int64_t& Sar1,
+                             const std::int64_t& Sar2) override;
+    // The session user's row of ForExtendData.
+    bool SaveUserPlace(const server::CallContext& ctx, const std::int32_t& Klon,
+                       const std::int32_t& Papka, const std::string& Zveno) override;
+
+private:
+    bool MayService(const server::CallContext& ctx, const char* operation);
 };
 
 } // namespace appserver

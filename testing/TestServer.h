@@ -1,6 +1,7 @@
 // An application server for tests: a fresh data directory with the administrator (user 1) and
 // the demo firm, opened in-process; it listens on 127.0.0.1 only when asked.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ inline constexpr const char* kAdminPassword = "Админ-парола 1";
 
 class TestServer {
 public:
-    // what names the data directory under the temporary root.
-    explicit TestServer(const std::string& what);
+    // what names the data directory under the temporary root; adjust may change the server's
+    // options (an updates directory...) before it opens.
+    explicit TestServer(const std::string& what,
+                        const std::function<void(appserver::ServerOptions&)>& adjust = {});
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;

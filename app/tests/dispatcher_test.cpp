@@ -15,7 +15,6 @@
 #include "app/FeatureRegistry.h"
 #include "app/FeatureTable.h"
 #include "app/TMainForm.h"
-#include "app/tests/LocalWorkstation.h"
 #include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/Workstation.h"
 
 namespace app {
 namespace {
@@ -120,7 +120,8 @@ protected:
     }
 
     ui::TestDriver driver_;
-    testing::LocalWorkstation ws_{"dispatch"};
+    testkit::TestServer server_{"dispatch"};
+    testkit::Workstation ws_{server_, testkit::Mode::Local};
     ui::Owned<TMainForm> main_;
     int windows_ = 0;
     std::vector<std::pair<std::string, std::vector<data::Value>>> calls_;

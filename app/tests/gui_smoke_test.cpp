@@ -17,13 +17,14 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
+#include "testing/TestServer.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAdminPassword = "Админ-парола 1";
+using testkit::kAdminPassword;
 
 TEST(GuiSmoke, LoginThenMainWindow) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -33,14 +34,8 @@ TEST(GuiSmoke, LoginThenMainWindow) {
     ::setenv("PELVA_CONFIG_DIR", (dir + "/config").c_str(), 1);
     ::setenv("PELVA_DATA_DIR", (dir + "/local").c_str(), 1);
 
-    appserver::ServerOptions o;
-    o.DataDir = dir + "/server";
-    o.ListenPort = 0;
-    o.AdminPassword = kAdminPassword;
-    o.PasswordCost = admin::PasswordCost::Minimum;
-    appserver::AppServer server(o);
-    server.Open();
-    server.Start();
+    testkit::TestServer server("gui");
+    server.Listen();
     std::ofstream(dir + "/bin/pelva.ini", std::ios::binary)
         << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
         << "\r\nAppServerName=Локален сървър\r\n";
@@ -86,7 +81,7 @@ TEST(GuiSmoke, LoginThenMainWindow) {
     EXPECT_TRUE(mainShot);
     EXPECT_GT(fs::file_size(shots + "/login.png"), 1000u);
     EXPECT_GT(fs::file_size(shots + "/main.png"), 1000u);
-    server.Stop();
+    server.Server().Stop();
     fs::remove_all(dir);
 }
 

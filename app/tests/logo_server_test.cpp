@@ -22,11 +22,12 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/TestServer.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kAdminPassword = "Админ-парола 1";
+using testkit::kAdminPassword;
 
 std::string NewDir(const char* what) {
     static std::atomic<int> n{0};
@@ -80,17 +81,9 @@ class LogoServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = NewDir("srv");
-        appserver::ServerOptions o;
-        o.DataDir = dir_ + "/data";
-        o.ListenPort = 0;
-        o.AdminPassword = kAdminPassword;
-        o.PasswordCost = admin::PasswordCost::Minimum;
-        server_ = std::make_unique<appserver::AppServer>(o);
-        server_->Open();
-        server_->Start();
-        server_->Store().AddFirm({12, "Фирма 12", false});
-        server_->Store().AddFirmUser(12, 1);
-        server_->Firms().Prepare(12, {"Фирма 12", {{1, appserver::kAdminName, "", true}}});
+        server_ = std::make_unique<testkit::TestServer>("logo");
+        server_->Listen();
+        server_->AddFirm(12, "Фирма 12");
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         common::SetRegSettingsStore(store_.get());
     }
@@ -119,7 +112,7 @@ protected:
 
     ui::TestDriver driver_;
     std::string dir_;
-    std::unique_ptr<appserver::AppServer> server_;
+    std::unique_ptr<testkit::TestServer> server_;
     std::unique_ptr<core::SettingsStore> store_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Owned<TLogoForm> form_;
@@ -223,8 +216,8 @@ TEST_F(LogoServerTest, WeakPasswordStartsThePasswordChange) {
     weak.Id = 5;
     weak.Name = "Слаба парола";
     weak.PassHash = admin::HashPassword("12345678", admin::PasswordCost::Minimum);
-    server_->Store().AddUser(weak);
-    server_->Store().AddFirmUser(12, 5);
+    server_->Server().Store().AddUser(weak);
+    server_->Server().Store().AddFirmUser(12, 5);
     Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
     driver_.OnModal("*", driver_.PressButton("OK")); // the notice
     // Only OK leaves the dialog; the server takes the new password, message 130, then Exit.
@@ -245,7 +238,7 @@ TEST_F(LogoServerTest, WeakPasswordStartsThePasswordChange) {
               "ВНИМАНИЕ! Текущата Ви парола не е достатъчно надеждна!\r\n"
               "Моля, заменете я с по-надеждна!");
     EXPECT_NE(shown.find(" Вашата паролата беше заменена успешно!"), std::string::npos);
-    EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(5)->PassHash, "нова99"));
+    EXPECT_TRUE(admin::VerifyPassword(server_->Server().Store().FindUser(5)->PassHash, "нова99"));
     EXPECT_FALSE(dm_->ClientSQLCon.Connected()); // the login's Exit
     EXPECT_TRUE(ui::App().Terminated());
 }
@@ -255,8 +248,8 @@ TEST_F(LogoServerTest, DefaultPasswordIsTreatedAsWeak) {
     user.Id = 6;
     user.Name = "Нов";
     user.PassHash = admin::HashPassword("Силна-парола-7", admin::PasswordCost::Minimum);
-    server_->Store().AddUser(user);
-    server_->Store().AddFirmUser(12, 6);
+    server_->Server().Store().AddUser(user);
+    server_->Server().Store().AddFirmUser(12, 6);
     common::WriteRegSetting("DefaultLoginPassword", "Силна-парола-7");
     Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
     driver_.OnModal("*", driver_.PressButton("OK"));
@@ -267,7 +260,7 @@ TEST_F(LogoServerTest, DefaultPasswordIsTreatedAsWeak) {
         dlg.OKBtn.Click();
     });
     Login("6", "Силна-парола-7");
-    EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(6)->PassHash, "друга88"));
+    EXPECT_TRUE(admin::VerifyPassword(server_->Server().Store().FindUser(6)->PassHash, "друга88"));
 }
 
 TEST_F(LogoServerTest, RefusedPasswordChangeKeepsTheLogin) {
@@ -287,7 +280,7 @@ TEST_F(LogoServerTest, RefusedPasswordChangeKeepsTheLogin) {
     EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при замяната на паролата!");
     EXPECT_TRUE(dm_->ClientSQLCon.Connected());
     EXPECT_EQ(form_->AutoDisconnectTimer.Interval(), 360000);
-    EXPECT_TRUE(admin::VerifyPassword(server_->Store().FindUser(1)->PassHash, kAdminPassword));
+    EXPECT_TRUE(admin::VerifyPassword(server_->Server().Store().FindUser(1)->PassHash, kAdminPassword));
 }
 
 TEST_F(LogoServerTest, NoFirmChosenInTwoMinutesDisconnects) {
@@ -300,7 +293,7 @@ TEST_F(LogoServerTest, NoFirmChosenInTwoMinutesDisconnects) {
     EXPECT_FALSE(dm_->ClientSQLCon.Connected());
     EXPECT_FALSE(form_->AutoDisconnectTimer.Enabled());
     EXPECT_TRUE(ui::App().Terminated());
-    std::ifstream log(dir_ + "/data/logs/server.log", std::ios::binary);
+    std::ifstream log(server_->Dir() + "/data/logs/server.log", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(log), {}};
     EXPECT_NE(text.find("Forced Disconnect - No Firm Selected 2min."), std::string::npos);
 }
@@ -333,8 +326,7 @@ TEST_F(LogoServerTest, MainWindowInServerModeClosesTheSession) {
     }
     EXPECT_FALSE(dm_->ClientSQLCon.Connected());
     EXPECT_FALSE(dm_->AppServer);
-    EXPECT_FALSE(ServerMode);
-    std::ifstream log(dir_ + "/data/logs/server.log", std::ios::binary);
+    std::ifstream log(server_->Dir() + "/data/logs/server.log", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(log), {}};
     EXPECT_NE(text.find("Client Disconnecting Normally"), std::string::npos);
 }
@@ -344,9 +336,9 @@ TEST_F(LogoServerTest, EmergencyKeyNeedsTheAdministrator) {
     clerk.Id = 7;
     clerk.Name = "Склад";
     clerk.PassHash = admin::HashPassword("Склад-77", admin::PasswordCost::Minimum);
-    server_->Store().AddUser(clerk);
-    server_->Store().AddFirmUser(12, 7);
-    server_->Firms().Prepare(12, {"Фирма 12", {{7, "Склад", "", true}}});
+    server_->Server().Store().AddUser(clerk);
+    server_->Server().Store().AddFirmUser(12, 7);
+    server_->Server().Firms().Prepare(12, {"Фирма 12", {{7, "Склад", "", true}}});
     Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
     Login("7/12", "Склад-77");
     form_->StartBtnClick();

@@ -1,26 +1,17 @@
-// The main window in local mode: the menu from the rights, messages 2015-2020, the session
+// The main window in both modes: the menu from the rights, messages 2015-2020, the session
 // countdown, the commands and the global error handler.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <atomic>
-#include <filesystem>
 
-#include "admin/FirmSeed.h"
-#include "admin/PasswordHash.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "app/tests/LocalWorkstation.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
-#include "platform/core/Paths.h"
-#include "platform/core/SettingsStore.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -28,6 +19,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/BothModes.h"
 
 namespace app {
 namespace {
@@ -37,9 +29,15 @@ struct Opened {
     std::string Caption;
 };
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public testkit::BothModes {
 protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false);
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234"}; }
     void SetUp() override {
+        BothModes::SetUp();
+        dm_ = &Ws().Module();
         SetFeatureOpener([this](int m1, int m2, int f, const std::string& c) {
             opened_.push_back({m1, m2, f, c});
         });
@@ -47,6 +45,7 @@ protected:
     void TearDown() override {
         form_.reset();
         SetFeatureOpener(nullptr);
+        BothModes::TearDown();
     }
     // The rights dataset of the rows (menu1, menu2, feature).
     void Rights(std::initializer_list<std::array<int, 3>> rows) {
@@ -70,14 +69,12 @@ protected:
     ui::MenuItem& Top(int i) { return *form_->MainM.Items().Items(i); }
 
     ui::TestDriver driver_;
-    testing::LocalWorkstation ws_{"main"};
-    data::Session* session_ = &ws_.Store();
-    TDataSnapClient_Frm* dm_ = &ws_.Module();
+    TDataSnapClient_Frm* dm_ = nullptr;
     ui::Owned<TMainForm> form_;
     std::vector<Opened> opened_;
 };
 
-TEST_F(MainFormTest, MenuFromTheRights) {
+TEST_P(MainFormTest, MenuFromTheRights) {
     Rights({{1, 703, 789},
             {1, 703, 787},
             {1, 704, 725},
@@ -113,25 +110,25 @@ TEST_F(MainFormTest, MenuFromTheRights) {
     EXPECT_EQ(common::CurrentFeature.Feature, 7073);
 }
 
-TEST_F(MainFormTest, EmptyRightsGiveAnEmptyMenu) {
+TEST_P(MainFormTest, EmptyRightsGiveAnEmptyMenu) {
     Rights({});
     Open();
     EXPECT_EQ(form_->MainM.Items().Count(), 0);
 }
 
-TEST_F(MainFormTest, FeatureMessagesOpenWithTheMenuText) {
-    session_->Db().Execute("INSERT OR REPLACE INTO DBPelva.SVIRAL3 (SVIRAL1_id, SVIRAL2_id, "
-                           "SVIRAL3_id, SVIRAL3_Text) VALUES (3, 805, 888, 'Осчетоводяване')");
-    Rights({});
+TEST_P(MainFormTest, FeatureMessagesOpenWithTheMenuText) {
+    // The text comes from the rights dataset on the one road.
+    Rights({{3, 805, 888}});
     Open();
     ui::App().PostMessage(*form_, 2017, 805, 888);
     driver_.ProcessMessages();
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0].Menu1, 3);
-    EXPECT_EQ(opened_[0].Caption, "888. Осчетоводяване");
+    EXPECT_EQ(opened_[0].Caption, "888. Функция 888");
 }
 
-TEST_F(MainFormTest, LocalCountdownRunsOutWithoutEnding) {
+// Only the server's session ends with the countdown; the local one runs on.
+TEST_P(MainFormTest, CountdownEndsOnlyTheServerSession) {
     Rights({});
     Open();
     EXPECT_EQ(SessionLength, 900);
@@ -143,7 +140,9 @@ TEST_F(MainFormTest, LocalCountdownRunsOutWithoutEnding) {
     EXPECT_EQ(form_->SessionTime.Caption(), "0 мин. 59 сек.");
     driver_.AdvanceClock(120000);
     EXPECT_GT(driver_.Beeps(), 0);
-    EXPECT_FALSE(ui::App().Terminated());
+    EXPECT_EQ(ui::App().Terminated(), !Local());
+    if (!Local())
+        return;
     form_->FormMouseMove(); // activity restores the full bar
     EXPECT_EQ(form_->SessionTime.Position(), 900);
     EXPECT_NE(form_->SessionTime.BarColor(), ui::clRed);
@@ -164,7 +163,7 @@ TEST(ErrorReport, LineOfTheDatabaseErrorWindow) {
               "***05.06.2019 14:03:07;12;0;120;4711;(1.703.789)*** %0A%0AA%0AB");
 }
 
-TEST_F(MainFormTest, ErrorHandlerTable) {
+TEST_P(MainFormTest, ErrorHandlerTable) {
     Rights({});
     Open();
     std::string report;
@@ -182,7 +181,7 @@ TEST_F(MainFormTest, ErrorHandlerTable) {
     ShowDatabaseError = nullptr;
 }
 
-TEST_F(MainFormTest, ExitPanelAndExitMenu) {
+TEST_P(MainFormTest, ExitPanelAndExitMenu) {
     Rights({{1, 703, 789}});
     Open();
     EXPECT_TRUE(form_->N4.Checked());
@@ -197,7 +196,7 @@ TEST_F(MainFormTest, ExitPanelAndExitMenu) {
     EXPECT_EQ(form_->MainM.Items().Count(), before);
 }
 
-TEST_F(MainFormTest, ToolButtonsCheckTheRights) {
+TEST_P(MainFormTest, ToolButtonsCheckTheRights) {
     Rights({{1, 703, 789}});
     Open();
     driver_.Click(form_->ToolButton7);
@@ -212,11 +211,11 @@ TEST_F(MainFormTest, ToolButtonsCheckTheRights) {
     EXPECT_EQ(opened_.size(), 1u);
 }
 
-TEST_F(MainFormTest, SettingCopiesAndFirmData) {
+TEST_P(MainFormTest, SettingCopiesAndFirmData) {
     common::SetNastr(1, 703, 789, 721, "True");
     common::SetNastr(1, 703, 789, 4026, "3,12,7");
     common::SetNastr(1, 703, 789, 723, "True");
-    session_->Db().Execute("INSERT OR REPLACE INTO DBPelva.Firma VALUES ('F_TEXT', 'Фирма АД')");
+    Server().FirmExec("INSERT OR REPLACE INTO DBPelva.Firma VALUES ('F_TEXT', 'Фирма АД')");
     Rights({});
     Open();
     EXPECT_FALSE(common::Nastr_1_703_789_721); // user 12 is listed
@@ -225,7 +224,7 @@ TEST_F(MainFormTest, SettingCopiesAndFirmData) {
     EXPECT_EQ(common::UserCaption, "Потребител №12 - Иван Петров");
 }
 
-TEST_F(MainFormTest, ClosingSavesTheSearchHistoryAndBranch) {
+TEST_P(MainFormTest, ClosingSavesTheSearchHistoryAndBranch) {
     common::SetNastr(4, 802, 880, 300, "True");
     Rights({});
     Open();
@@ -233,12 +232,51 @@ TEST_F(MainFormTest, ClosingSavesTheSearchHistoryAndBranch) {
     common::CurrentFolder = 5;
     common::SearchHistory = std::vector<std::string>{"б", "а"};
     form_->Close();
-    EXPECT_EQ(common::GetNastr(1, 99, 12, 1), "б\r\nа\r\n");
-    EXPECT_EQ(session_->Db()
+    // The session is closed with the window: the firm's store shows what was saved.
+    const auto firm = Server().OpenFirm();
+    EXPECT_EQ(firm->Db()
+                  .QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 99 AND "
+                              "Nomer = 12 AND VidNastr = 1")
+                  .AsString(),
+              "б\r\nа\r\n");
+    EXPECT_EQ(firm->Db()
                   .QueryValue("SELECT Papka FROM DBSys.ForExtendData WHERE NPotr = '12'")
                   .AsInteger(),
               5);
 }
+
+// The firm login gives the counter of the user's list; the window keeps it.
+class ArchiveCounterTest : public MainFormTest {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        MainFormTest::Prepare(server);
+        server.FirmExec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                        "(955, 0, 0, 4, '3,7'), (955, 0, 0, 7, '5, 12')");
+    }
+};
+
+TEST_P(ArchiveCounterTest, FromTheUserListsOfTheFirm) {
+    EXPECT_EQ(common::ArhCounter, 2);
+    Server().FirmExec("UPDATE DBSys.ASYS SET Nastr = '12' WHERE VidRab = 955 AND VidNastr = 4");
+    Relogin({12, "x1234"});
+    EXPECT_EQ(common::ArhCounter, 1);
+    Server().FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 955");
+    Relogin({12, "x1234"});
+    EXPECT_EQ(common::ArhCounter, 0);
+}
+
+// Stopping the server is offered only where there is a server apart from the workstation.
+TEST_P(MainFormTest, EmergencyKeyAsksOnlyInServerMode) {
+    Rights({});
+    Open();
+    driver_.OnModal("*", driver_.PressButton("No"));
+    form_->EmergencyKey();
+    EXPECT_EQ(driver_.Messages().size(), Local() ? 0u : 1u);
+    EXPECT_FALSE(ui::App().Terminated());
+}
+
+PELVA_BOTH_MODES(MainFormTest);
+PELVA_BOTH_MODES(ArchiveCounterTest);
 
 } // namespace
 } // namespace app

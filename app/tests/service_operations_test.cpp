@@ -16,19 +16,29 @@
 #include "app/ShutdownAbort.h"
 #include "app/TFormArhNo.h"
 #include "app/TFormMess.h"
-#include "app/tests/LocalWorkstation.h"
 #include "common/ReportSteps.h"
+#include "common/SessionValues.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/InputBox.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
 #include "platform/ui/TestDriver.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
 
 namespace app {
 namespace {
 
-class ServiceOperations : public ::testing::Test {
+class ServiceOperations : public testkit::BothModes {
 protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false);
+    }
     void SetUp() override {
+        BothModes::SetUp();
+        // The firm's store, written beside the server; the table editor still opens it itself.
+        firm_ = Server().OpenFirm();
         Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
                      "(?, ?, ?, ?, ?)",
                      {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab,
@@ -41,8 +51,12 @@ protected:
         };
         common::SetReportStepHooks(hooks);
     }
-    void TearDown() override { common::SetReportStepHooks({}); }
-    data::Database& Db() { return ws_.Store().Db(); }
+    void TearDown() override {
+        common::SetReportStepHooks({});
+        firm_.reset();
+        BothModes::TearDown();
+    }
+    data::Database& Db() { return firm_->Db(); }
 
     void AnswerCode(const std::string& code) {
         driver_.OnModal("PasswordDlg", [code](ui::Form& f) {
@@ -68,10 +82,10 @@ protected:
     }
 
     ui::TestDriver driver_;
-    testing::LocalWorkstation ws_{"service"};
+    std::unique_ptr<data::Session> firm_;
 };
 
-TEST_F(ServiceOperations, StornoPurgeDeletesTheCancellingPairOfTheChosenArray) {
+TEST_P(ServiceOperations, StornoPurgeDeletesTheCancellingPairOfTheChosenArray) {
     Pair(10, 11);
     AnswerCode("482913");
     driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
@@ -87,7 +101,7 @@ TEST_F(ServiceOperations, StornoPurgeDeletesTheCancellingPairOfTheChosenArray) {
                                      "продължите!");
 }
 
-TEST_F(ServiceOperations, StornoPurgeStopsOnAWrongCodeAndOnACancelledArrayChoice) {
+TEST_P(ServiceOperations, StornoPurgeStopsOnAWrongCodeAndOnACancelledArrayChoice) {
     Pair(10, 11);
     AnswerCode("000000");
     PurgeStornoDocumentsCommand();
@@ -105,14 +119,14 @@ TEST_F(ServiceOperations, StornoPurgeStopsOnAWrongCodeAndOnACancelledArrayChoice
     EXPECT_TRUE(driver_.Messages().empty());
 }
 
-TEST_F(ServiceOperations, StornoPurgeOfAYearWithoutReversalsOnlySaysSo) {
+TEST_P(ServiceOperations, StornoPurgeOfAYearWithoutReversalsOnlySaysSo) {
     AnswerCode("482913");
     driver_.OnModal("DLGComboBox_Frm", driver_.PressButton("OkBtn"));
     PurgeStornoDocumentsCommand();
     EXPECT_EQ(driver_.LastMessage(), "Не са открити сторна за 2019 г.");
 }
 
-TEST_F(ServiceOperations, NoCodeIsAcceptedBeforeTheAdministratorSetsOne) {
+TEST_P(ServiceOperations, NoCodeIsAcceptedBeforeTheAdministratorSetsOne) {
     Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ?",
                  {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab, admin::kServiceCodeNomer});
     AnswerCode("");
@@ -120,7 +134,7 @@ TEST_F(ServiceOperations, NoCodeIsAcceptedBeforeTheAdministratorSetsOne) {
     EXPECT_FALSE(admin::ServiceCodeMatches("482913", "482913")); // a clear text is no hash
 }
 
-TEST_F(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurnovers) {
+TEST_P(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurnovers) {
     driver_.OnModal("InputForm", driver_.PressButton("OKBtn")); // "****" left as it is
     RemoveTurnoversCommand(true);
     EXPECT_TRUE(driver_.Messages().empty());
@@ -146,7 +160,7 @@ TEST_F(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurn
         Db().QueryValue("SELECT DtM2 FROM DbSysD.S_OV_D WHERE Smetka = '411'").AsFloat(), 20);
 }
 
-TEST_F(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
+TEST_P(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
     struct Case {
         int code;
         std::string suffix, extra, shown;
@@ -167,7 +181,7 @@ TEST_F(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
     common::LanguageSuffix = "_Text";
 }
 
-TEST_F(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
+TEST_P(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
     const std::string dir = core::TempRoot() + "/pelva-shutdown-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     const std::string script = dir + "/fake-shutdown", log = dir + "/args";
@@ -190,7 +204,7 @@ TEST_F(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) {
+TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) {
     common::Nastr_4_802_700_3 = false;
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
     EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
@@ -226,6 +240,42 @@ TEST_F(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
     SetVatFilesWriters({});
     common::Nastr_4_802_700_3 = false;
 }
+
+// The server lets only an administrator purge or take documents off the turnovers; the code
+// asked by the workstation is not enough.
+TEST_P(ServiceOperations, ServiceCommandsOfANonAdministratorAreRefusedByTheServer) {
+    Pair(10, 11);
+    Relogin({12, "x1234"});
+    AnswerCode("482913");
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(1);
+        dlg.OkBtn.Click();
+    });
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    PurgeStornoDocumentsCommand();
+    EXPECT_EQ(Documents(), 2);
+    EXPECT_NE(driver_.LastMessage().find("администратор"), std::string::npos);
+
+    std::int64_t sar1 = 10, sar2 = 10;
+    EXPECT_THROW(Ws().Proxy().RemoveFromTurnovers(sar1, sar2), std::exception);
+    EXPECT_THROW(Ws().Proxy().StornoPurgePair(2019, 1, 11, 11), std::exception);
+    EXPECT_EQ(Documents(), 2);
+}
+
+// A pair the server does not find among the year's reversals is left alone.
+TEST_P(ServiceOperations, OnlyAReversalOfTheYearIsPurged) {
+    Pair(10, 11);
+    EXPECT_FALSE(Ws().Proxy().StornoPurgePair(2019, 1, 10, 10)); // the reversed one
+    EXPECT_FALSE(Ws().Proxy().StornoPurgePair(2018, 1, 11, 11)); // another year
+    EXPECT_FALSE(Ws().Proxy().StornoPurgePair(2019, 0, 11, 11)); // the other array
+    EXPECT_FALSE(Ws().Proxy().StornoPurgePair(2019, 7, 11, 11)); // no array
+    EXPECT_EQ(Documents(), 2);
+    EXPECT_TRUE(Ws().Proxy().StornoPurgePair(2019, 1, 11, 11));
+    EXPECT_EQ(Documents(), 0);
+}
+
+PELVA_BOTH_MODES(ServiceOperations);
 
 } // namespace
 } // namespace app

@@ -1,61 +1,34 @@
-// The values loaded after login in local mode: registry values, the firm's settings, the
+// The values loaded after login, in both modes: registry values, the firm's settings, the
 // working period, the user's name and filter, and the display masks.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
 
 #include "app/SessionSettings.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
-#include "platform/core/Paths.h"
-#include "platform/core/SettingsStore.h"
-#include "platform/data/Migrations.h"
-#include "platform/data/Session.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/BothModes.h"
 
 namespace app {
 namespace {
 
-class SessionSettingsTest : public ::testing::Test {
+class SessionSettingsTest : public testkit::BothModes {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-session-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
-        common::SetLocalSession(session_.get());
-        ServerMode = false;
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
+        BothModes::SetUp();
         common::CurrentUserNo = 12;
         for (const auto& [k, v] : std::vector<std::pair<int, const char*>>{
                  {1, "2"}, {13, "2"}, {2, "3"}, {7, "4"}, {8, "5"}})
             common::SetNastr(4, 802, 700, k, v);
     }
-    void TearDown() override {
-        common::SetRegSettingsStore(nullptr);
-        common::SetLocalSession(nullptr);
-        store_.reset();
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    void Exec(const std::string& sql) { session_->Db().Execute(sql); }
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
-    std::unique_ptr<core::SettingsStore> store_;
+    void Exec(const std::string& sql) { Server().FirmExec(sql); }
     ui::TestDriver driver_;
 };
 
-TEST_F(SessionSettingsTest, MasksFromTheDecimalCounts) {
+TEST_P(SessionSettingsTest, MasksFromTheDecimalCounts) {
     LoadSessionSettings();
     EXPECT_EQ(common::AmountMask, "#,##0.00");
     EXPECT_EQ(common::CurrencyAmountMask, "#,##0.00");
@@ -69,7 +42,7 @@ TEST_F(SessionSettingsTest, MasksFromTheDecimalCounts) {
     EXPECT_EQ(common::AmountMask, "#,##0");
 }
 
-TEST_F(SessionSettingsTest, ANonNumericDecimalCountKeepsItsDefaultAfterAWarning) {
+TEST_P(SessionSettingsTest, ANonNumericDecimalCountKeepsItsDefaultAfterAWarning) {
     common::SetNastr(4, 802, 700, 2, "abc");
     common::SetNastr(4, 802, 700, 7, "1");
     driver_.OnModal("*", driver_.PressButton("OK"));
@@ -81,7 +54,7 @@ TEST_F(SessionSettingsTest, ANonNumericDecimalCountKeepsItsDefaultAfterAWarning)
     EXPECT_EQ(common::PriceMask, "#,##0.0");
 }
 
-TEST_F(SessionSettingsTest, RegistryValues) {
+TEST_P(SessionSettingsTest, RegistryValues) {
     LoadSessionSettings();
     EXPECT_EQ(common::CashPrinterSpeed, 9600);
     EXPECT_FALSE(common::CashPrinterOn);
@@ -99,10 +72,11 @@ TEST_F(SessionSettingsTest, RegistryValues) {
     EXPECT_EQ(common::CashPrinterSpeed, 19200);
 }
 
-TEST_F(SessionSettingsTest, UserPeriodAndName) {
+TEST_P(SessionSettingsTest, UserPeriodAndName) {
+    Exec("DELETE FROM DBSys.SchYearMon; DELETE FROM DBSys.SchPer;"); // the demo firm's period
     Exec("INSERT INTO DBSys.SchYearMon(Year, Mon) VALUES (2019, 3)");
     Exec("INSERT INTO DBSys.SchPer(FDate, LDate) VALUES ('2019-01-01', '2019-12-31')");
-    Exec("INSERT INTO DBPelva.SPOTR(SPOTR_Id, SPOTRNm_Text) VALUES (12, 'Иван')");
+    Exec("INSERT OR REPLACE INTO DBPelva.SPOTR(SPOTR_Id, SPOTRNm_Text) VALUES (12, 'Иван')");
     LoadSessionSettings();
     EXPECT_EQ(common::WorkYear, 2019);
     EXPECT_EQ(common::WorkMonth, 3);
@@ -113,7 +87,7 @@ TEST_F(SessionSettingsTest, UserPeriodAndName) {
     EXPECT_EQ(common::CurrentContract, "0");
 }
 
-TEST_F(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
+TEST_P(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
     common::SetNastr(3, 308, 837, 1, "true");
     common::SetNastr(4, 802, 880, 770, "true");
     common::SetNastr(4, 702, 800, 10, "True");
@@ -129,10 +103,12 @@ TEST_F(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
     EXPECT_TRUE(common::Nastr_4_702_800_10);
 }
 
-TEST_F(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {
+TEST_P(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {
     common::SetNastr(4, 802, 880, 303, "maybe");
     EXPECT_THROW(LoadSessionSettings(), core::ConversionError);
 }
+
+PELVA_BOTH_MODES(SessionSettingsTest);
 
 } // namespace
 } // namespace app

@@ -9,12 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/PasswordHash.h"
 #include "app/StartUp.h"
 #include "app/TLogoForm.h"
 #include "app/UpdateCheck.h"
 #include "app/UpdateDownload.h"
-#include "app/tests/LocalWorkstation.h"
 #include "appserver/AppServer.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/Workstation.h"
 
 namespace app {
 namespace {
@@ -76,11 +76,12 @@ struct KeyPair {
 
 TEST(UpdateAnswer, NoticeAndTheDateOfTheCheck) {
     ui::TestDriver driver; // today is 05.06.2019
-    testing::LocalWorkstation ws("answer");
+    testkit::TestServer server("answer");
+    testkit::Workstation ws(server, testkit::Mode::Local);
     const std::string answer = "NEWVER@5.0.13.001@01.02.2020";
     EXPECT_EQ(ApplyUpdateAnswer(answer, "5.0.12.045", false),
               "Налична е нова версия!\r\n5.0.13.001 От 01.02.2020");
-    EXPECT_EQ(common::GetNastrLocal(6, 100, 100, 0), "05.06.2019");
+    EXPECT_EQ(common::GetNastr(6, 100, 100, 0), "05.06.2019");
 
     struct Case {
         std::string answer, program;
@@ -95,20 +96,29 @@ TEST(UpdateAnswer, NoticeAndTheDateOfTheCheck) {
         SCOPED_TRACE(c.answer + " " + c.program);
         common::SetNastrLocalTable(6, 100, 100, 0, "");
         EXPECT_EQ(ApplyUpdateAnswer(c.answer, c.program, c.silent), "");
-        EXPECT_EQ(common::GetNastrLocal(6, 100, 100, 0), c.written ? "05.06.2019" : "");
+        EXPECT_EQ(common::GetNastr(6, 100, 100, 0), c.written ? "05.06.2019" : "");
     }
     EXPECT_TRUE(driver.Messages().empty());
 }
 
 TEST(UpdateAnswer, CheckDoesNothingInServerMode) {
     ui::TestDriver driver;
-    testing::LocalWorkstation ws("servermode");
-    ws.Module().ClientSQLCon.SetParamValue("HostName", "app-server");
-    ServerMode = true;
+    testkit::TestServer server("servermode", [](appserver::ServerOptions& o) {
+        o.UpdatesDir = o.DataDir + "/updates";
+    });
+    testkit::Workstation ws(server, testkit::Mode::Server);
+    fs::create_directories(server.Dir() + "/data/updates/99.0.1");
+    WriteZip(server.Dir() + "/data/updates/99.0.1/NewVer.zip", "new");
+    common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
+    common::WriteRegSetting("UpdateServerPort", std::to_string(server.Port()));
+    common::WriteRegSetting("UpdateServerUser", "NetAdmin");
+    const std::string host = ws.Module().ClientSQLCon.ParamValue("HostName");
     TUpdateThread t;
     t.Execute();
-    ServerMode = false;
-    EXPECT_EQ(ws.Module().ClientSQLCon.ParamValue("HostName"), "app-server");
+    ui::App().ProcessMessages();
+    EXPECT_EQ(ws.Module().ClientSQLCon.ParamValue("HostName"), host);
+    EXPECT_EQ(common::GetNastr(6, 100, 100, 0), ""); // no answer was handled
+    EXPECT_TRUE(driver.Messages().empty());
 }
 
 class PackageChecks : public ::testing::Test {
@@ -166,7 +176,7 @@ TEST_F(PackageChecks, OnlyASignedPackageOfTheRightSizesIsUnpacked) {
     }
 }
 
-constexpr const char* kAdminPassword = "Админ-парола 1";
+using testkit::kAdminPassword;
 
 // The login against a server that is also the update server of version 5.0.13.001.
 class AutoUpdate : public ::testing::Test {
@@ -177,15 +187,9 @@ protected:
         fs::create_directories(updates_ + "/5.0.13.001");
         WriteZip(Package(), program_);
         std::ofstream(Package() + ".sig", std::ios::binary) << key_.Sign(ReadText(Package()));
-        appserver::ServerOptions o;
-        o.DataDir = dir_ + "/data";
-        o.ListenPort = 0;
-        o.AdminPassword = kAdminPassword;
-        o.PasswordCost = admin::PasswordCost::Minimum;
-        o.UpdatesDir = updates_;
-        server_ = std::make_unique<appserver::AppServer>(o);
-        server_->Open();
-        server_->Start();
+        server_ = std::make_unique<testkit::TestServer>(
+            "auto", [this](appserver::ServerOptions& o) { o.UpdatesDir = updates_; });
+        server_->Listen();
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         common::SetRegSettingsStore(store_.get());
         const std::string port = std::to_string(server_->Port());
@@ -227,7 +231,7 @@ protected:
     const KeyPair key_;
     const std::string program_ = std::string(50000, 'p');
     std::string dir_, updates_;
-    std::unique_ptr<appserver::AppServer> server_;
+    std::unique_ptr<testkit::TestServer> server_;
     std::unique_ptr<core::SettingsStore> store_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Owned<TLogoForm> form_;
@@ -290,35 +294,32 @@ TEST_F(AutoUpdate, MissingVersionOrSignatureIsNotInstalled) {
 namespace app {
 namespace {
 
-TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndEmptiesTheConnection) {
+// The check has a connection of its own: the workstation's session stays open.
+TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndKeepsTheSession) {
     ui::TestDriver driver;
-    testing::LocalWorkstation ws("check");
-    const std::string updates = ws.Store().DataDir() + "/updates";
+    testkit::TestServer server("check", [](appserver::ServerOptions& o) {
+        o.UpdatesDir = o.DataDir + "/updates";
+    });
+    testkit::Workstation ws(server, testkit::Mode::Local);
+    const std::string updates = server.Dir() + "/data/updates";
     fs::create_directories(updates + "/99.0.1");
     WriteZip(updates + "/99.0.1/NewVer.zip", "new");
-    appserver::ServerOptions o;
-    o.DataDir = ws.Store().DataDir() + "/server";
-    o.ListenPort = 0;
-    o.AdminPassword = kAdminPassword;
-    o.PasswordCost = admin::PasswordCost::Minimum;
-    o.UpdatesDir = updates;
-    appserver::AppServer server(o);
-    server.Open();
-    server.Start();
+    server.Listen(); // the same server answers as the update server
     common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
     common::WriteRegSetting("UpdateServerPort", std::to_string(server.Port()));
     common::WriteRegSetting("UpdateServerUser", "NetAdmin");
 
     TUpdateThread t;
     t.Execute();
-    EXPECT_EQ(ws.Module().ClientSQLCon.Params.Text(), "DriverUnit=Data.DBXDataSnap\r\n");
-    EXPECT_FALSE(ws.Module().ClientSQLCon.Connected());
+    EXPECT_TRUE(ws.Module().ClientSQLCon.Connected());
+    EXPECT_TRUE(ws.Module().ClientSQLCon.IsLocal());
+    EXPECT_FALSE(ws.Proxy().GetServerTime().empty());
     EXPECT_TRUE(driver.Messages().empty()); // nothing before the main thread runs it
     driver.OnModal("MessageForm", driver.PressButton("OK"));
     ui::App().ProcessMessages();
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Text.rfind("Налична е нова версия!\r\n99.0.1 От ", 0), 0u);
-    EXPECT_EQ(common::GetNastrLocal(6, 100, 100, 0), "05.06.2019");
+    EXPECT_EQ(common::GetNastr(6, 100, 100, 0), "05.06.2019");
 }
 
 } // namespace
