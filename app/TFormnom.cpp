@@ -9,6 +9,7 @@ TFormnom::TFormnom(ui::Component* owner, data::Session& session)
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 640, 420);
     NOMDBGrid.SetAlign(ui::Align::Client);
+    SetEscCloses(true);
 }
 
 } // namespace app
