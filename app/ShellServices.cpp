@@ -8,7 +8,6 @@
 #include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
-#include "documents/LedgerLocalStore.h"
 #include "documents/TErrorFrm.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
@@ -48,7 +47,6 @@ void InstallShellServices() {
                                captions, "", "", "", false, "", "", &rows, result);
     };
     common::SetCatalogueExportHooks(std::move(hooks));
-    documents::InstallLedgerLocalStore();
     documents::Services().SetInactivityTimer = [](bool running) {
         if (MainForm != nullptr)
             MainForm->LockTimer.SetEnabled(running);

@@ -14,12 +14,11 @@
 
 #include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
-#include "app/LocalUsers.h"
+#include "app/LocalServerHost.h"
 #include "app/ShellServices.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "app/UpdateDownload.h"
-#include "common/LocalSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -54,25 +53,19 @@ std::optional<std::string> ReadPrivateFile(const char* path) {
     return line;
 }
 
-// In local mode: the store of the data directory, with the administrator (user 1) created on
-// the first start; the password comes from PELVA_ADMIN_PASSWORD or is generated and printed.
-std::unique_ptr<data::Session> OpenLocalStore() {
-    auto session = std::make_unique<data::Session>(core::DataDir());
-    admin::FirmSeed seed;
-    seed.FirmName = "Демо фирма";
-    admin::SeedFirmData(*session, seed);
-    if (!FindLocalUser(*session, 1)) {
-        const char* given = std::getenv("PELVA_ADMIN_PASSWORD");
-        const std::string password =
-            given != nullptr && *given != 0 ? std::string(given) : admin::GeneratePassword();
-        seed.Users.push_back({1, "Администратор", admin::HashPassword(password), true});
-        admin::SeedFirmData(*session, seed);
-        if (given == nullptr || *given == 0)
-            std::cout << "Локални данни в " << core::DataDir()
-                      << ": създаден е администратор (потребител 1), парола: " << password
-                      << "\nПаролата се показва само сега.\n";
-    }
-    return session;
+// In local mode: the application server of the data directory in this process, created on the
+// first start with the administrator (user 1) whose password comes from PELVA_ADMIN_PASSWORD or
+// is generated and printed once.
+std::unique_ptr<LocalServerHost> OpenLocalHost() {
+    const char* given = std::getenv("PELVA_ADMIN_PASSWORD");
+    auto host = std::make_unique<LocalServerHost>(core::DataDir(),
+                                                  given != nullptr ? std::string(given) : "");
+    const std::string& generated = host->Opened().GeneratedAdminPassword;
+    if (!generated.empty())
+        std::cout << "Локални данни в " << core::DataDir()
+                  << ": създаден е администратор (потребител 1), парола: " << generated
+                  << "\nПаролата се показва само сега.\n";
+    return host;
 }
 
 } // namespace
@@ -140,13 +133,22 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
     UpdateInstalled = false;
     ui::Application& application = ui::App();
     auto& dm = application.Make<TDataSnapClient_Frm>(exePath, core::SettingsStore::User());
-    std::unique_ptr<data::Session> local;
+    std::unique_ptr<LocalServerHost> local;
     if (!dm.IniFound) {
-        local = OpenLocalStore();
-        common::SetLocalSession(local.get());
+        local = OpenLocalHost();
+        SetLocalHost(local.get());
+        dm.ClientSQLCon.SetLocalServer(local->Link());
     }
+    // The data module may already be freed with the main window's owner.
     struct ForgetLocal {
-        ~ForgetLocal() { common::SetLocalSession(nullptr); }
+        ~ForgetLocal() {
+            if (DataSnapClient_Frm != nullptr) {
+                DataSnapClient_Frm->AppServer.reset();
+                DataSnapClient_Frm->ClientSQLCon.Close();
+                DataSnapClient_Frm->ClientSQLCon.SetLocalServer(nullptr);
+            }
+            SetLocalHost(nullptr);
+        }
     } forgetLocal;
 
     auto& logo = ui::CreateForm<TLogoForm>(application);

@@ -3,7 +3,10 @@
 
 #include <exception>
 
+#include "app/LocalServerHost.h"
 #include "common/CatalogTexts.h"
+#include "common/SessionValues.h"
+#include "server/TDataSnapClient_Frm.h"
 
 namespace app {
 
@@ -25,7 +28,13 @@ void ShowCodedError(int Code, const std::string& Extra) {
     // lookup that fails leaves it empty and the message still shows.
     std::string text;
     try {
-        common::GetErrorText(Code, text);
+        // Before the login of local mode there is no session yet: the texts of the local data.
+        LocalServerHost* host = LocalHost();
+        if (host != nullptr && DataSnapClient_Frm != nullptr &&
+            !DataSnapClient_Frm->ClientSQLCon.Connected())
+            text = host->ErrorText(Code, common::LanguageSuffix);
+        else
+            common::GetErrorText(Code, text);
     } catch (const std::exception&) {
         text.clear();
     }

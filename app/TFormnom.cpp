@@ -3,8 +3,7 @@
 
 namespace app {
 
-TFormnom::TFormnom(ui::Component* owner, data::Session& session)
-    : ui::Form(owner, "Formnom"), tbNom(session) {
+TFormnom::TFormnom(ui::Component* owner) : ui::Form(owner, "Formnom") {
     SetBorderStyle(ui::BorderStyle::Sizeable);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 640, 420);

@@ -1,6 +1,6 @@
 // The generic table editor: one stored table in a grid whose columns come from a column list.
 #pragma once
-#include "platform/data/Table.h"
+#include "app/ServerTableRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -9,9 +9,9 @@ namespace app {
 
 class TFormnom : public ui::Form {
 public:
-    TFormnom(ui::Component* owner, data::Session& session);
+    explicit TFormnom(ui::Component* owner);
 
-    data::Table tbNom;
+    ServerTableRows tbNom;
     ui::DBGrid NOMDBGrid{this, "NOMDBGrid"};
 };
 

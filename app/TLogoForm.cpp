@@ -8,13 +8,12 @@
 
 #include "admin/PasswordHash.h"
 #include "admin/UserRights.h"
-#include "app/LocalUsers.h"
+#include "app/LocalServerHost.h"
 #include "app/PasswordRule.h"
 #include "app/ServerList.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TFirmaCh_Frm.h"
 #include "app/TFormMess.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/SystemHelpers.h"
@@ -176,10 +175,6 @@ bool TLogoForm::LocalMode() const {
     return DataSnapClient_Frm == nullptr || !DataSnapClient_Frm->IniFound;
 }
 
-data::Session* TLogoForm::LocalData() const {
-    return localData_ != nullptr ? localData_ : common::LocalSession();
-}
-
 void TLogoForm::FormCreate() {
     common::CurrentUserNo = -1;
     if (LocalMode()) {
@@ -187,7 +182,7 @@ void TLogoForm::FormCreate() {
         FChange_LBBG.Hide();
         FChange_LBEn.Hide();
     } else {
-        // The user's name is shown from the local user table only.
+        // The user's name is shown in local mode only, before the login.
         NameLb.Hide();
         UserLabel.Hide();
         FirmPan.SetCaption(
@@ -219,19 +214,15 @@ void TLogoForm::UserEditExit() {
         return;
     }
     common::CurrentUserNo = *number;
-    data::Session* session = LocalData();
-    if (session == nullptr)
-        throw core::Error("Няма локални данни");
-    const std::optional<LocalUser> user = FindLocalUser(*session, *number);
+    LocalServerHost* host = LocalHost();
+    const std::optional<LocalUser> user = host ? host->FindUser(*number) : std::nullopt;
     if (!user) {
-        Pass.clear();
         ShowCodedError(9005, {});
         UserEdit.Clear();
         UserEdit.SetFocus();
         return;
     }
     UserLabel.SetCaption(user->Name);
-    Pass = user->PassHash;
     const int lang = user->Lang;
     if (lang == 0)
         BgBtnClick(BgBtn);
@@ -254,21 +245,14 @@ void TLogoForm::StartBtnClick() {
         ServerFirmLogin();
         return;
     }
-    // The stored password is a hash; it is compared by verification, never as clear text.
-    if (!core::Trim(Pass).empty() && admin::VerifyPassword(Pass, PassEdit.Text())) {
-        loggedIn_ = true;
-        // The local store gives the same rights dataset that the server sends.
-        if (DataSnapClient_Frm != nullptr) {
-            if (data::Session* session = LocalData()) {
-                DataSnapClient_Frm->CDSPrava =
-                    admin::ReadUserRights(*session, common::CurrentUserNo, LanguageIndex);
-                DataSnapClient_Frm->CDSPrava->SetIndexFieldNames(
-                    "Sviral1_id;Sviral2_id;Sviral3_id");
-            }
-        }
-        common::LanguageSuffix = LanguageSuffix;
-        SetModalResult(ui::mrOk);
-        return;
+    // Local mode logs in here: the server in this process checks the password and the rights.
+    if (LocalMode() && DataSnapClient_Frm != nullptr && !UserEdit.Text().empty() &&
+        !PassEdit.Text().empty()) {
+        startAfterInit_ = true;
+        ConnectAndInit();
+        startAfterInit_ = false;
+        if (DataSnapClient_Frm->ClientSQLCon.Connected())
+            return;
     }
     StartBtn.SetDown(false);
     BgBtn.SetFlat(true);
@@ -293,8 +277,8 @@ void TLogoForm::BgBtnClick(ui::Component& sender) {
     other.SetDown(false);
     other.SetFlat(true);
     if (LocalMode() && common::CurrentUserNo >= 0) {
-        if (data::Session* session = LocalData())
-            SaveLocalUserLang(*session, common::CurrentUserNo, LanguageIndex);
+        if (LocalServerHost* host = LocalHost())
+            host->SaveUserLang(common::CurrentUserNo, LanguageIndex);
     }
 }
 
@@ -314,27 +298,15 @@ void TLogoForm::PassBtnClick() {
     }
     const std::string answer = dlg.Pass1.Text();
     dlg.Release();
-    if (!LocalMode()) {
-        TServerMethods1Client* server = DataSnapClient_Frm->AppServer.get();
-        const std::optional<int> number = core::TryStrToInt(UserEdit.Text());
-        if (server != nullptr && number &&
-            server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
-            ShowCodedError(130, "Вашата паролата беше заменена успешно!");
-            ExitBtn.Click();
-        } else {
-            ui::ShowPlainMessage("Възникна грешка при замяната на паролата!");
-        }
-        return;
+    TServerMethods1Client* server =
+        DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
+    const std::optional<int> number = core::TryStrToInt(UserEdit.Text());
+    if (server != nullptr && number && server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
+        ShowCodedError(130, "Вашата паролата беше заменена успешно!");
+        ExitBtn.Click();
+    } else {
+        ui::ShowPlainMessage("Възникна грешка при замяната на паролата!");
     }
-    // Only the hash is stored; the password field keeps the typed text for the next check.
-    Pass = admin::HashPassword(answer);
-    if (std::optional<int> number = core::TryStrToInt(UserEdit.Text())) {
-        if (data::Session* session = LocalData()) {
-            SaveLocalUserPassHash(*session, *number, Pass);
-            PassEdit.SetText(answer);
-        }
-    }
-    ShowCodedError(130, {});
 }
 
 void TLogoForm::ShowCodedError(int code, const std::string& extra) {
@@ -348,12 +320,17 @@ void TLogoForm::ConnectFailed() {
 }
 
 void TLogoForm::PassEditExit() {
-    if (DataSnapClient_Frm == nullptr || PassEdit.Text().empty())
+    if (DataSnapClient_Frm == nullptr || PassEdit.Text().empty() || LocalMode())
         return;
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
-    TSQLConnection& con = dm.ClientSQLCon;
+    TSQLConnection& con = DataSnapClient_Frm->ClientSQLCon;
     if (!con.HasParam("HostName") || !con.HasParam("Port"))
         return;
+    ConnectAndInit();
+}
+
+void TLogoForm::ConnectAndInit() {
+    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TSQLConnection& con = dm.ClientSQLCon;
     if (con.Connected()) {
         if (StartBtn.Down())
             StartBtnClick();
@@ -448,7 +425,7 @@ void TLogoForm::PassEditExit() {
             UserEdit.SetReadOnly(true);
             PassEdit.SetReadOnly(true);
             loggedIn_ = true;
-            if (StartBtn.Down()) {
+            if (StartBtn.Down() || startAfterInit_) {
                 StartBtnClick();
                 return;
             }

@@ -47,8 +47,6 @@ public:
     ui::Timer STimer{this, "STimer"};
     ui::Timer AutoDisconnectTimer{this, "AutoDisconnectTimer"};
 
-    // The user's stored password hash from the local user table (local mode).
-    std::string Pass;
     // The application server's version and the user's firms (fields ID, Name) after UserInit.
     std::string SrvVer;
     std::unique_ptr<data::MemTable> FTB;
@@ -68,10 +66,6 @@ public:
     std::string LanguageSuffix = "_Text";
     int LanguageIndex = 0;
 
-    // The local data the user is checked against; the workstation's local session when not
-    // set (common::LocalSession()).
-    void SetLocalData(data::Session* session) { localData_ = session; }
-
     void FormCreate();
     void FormShow();
     void UserEditEnter();
@@ -80,7 +74,7 @@ public:
     void PassEditExit();
     void StartBtnClick();
     void BgBtnClick(ui::Component& sender);
-    // The password change after a login; in local mode the new password's hash is stored.
+    // The password change after a login, through the server in both modes.
     void PassBtnClick();
     // Opens the server chooser before the user login, the firm chooser after it.
     void FChangeBtnClick();
@@ -101,9 +95,12 @@ public:
     const std::string& ClientVersion() const { return clientVersion_; }
 
 private:
-    data::Session* LocalData() const;
-    // Whether the form works against the local data (no ini file, or no server connection).
+    // Whether the workstation runs in local mode (no ini file): the server in this process, the
+    // user's name shown as the number is typed, no server chooser, login with Старт.
     bool LocalMode() const;
+    // The connection, the version check and the user login (UserInit) with the typed user and
+    // password; a firm login follows at once while Старт is down.
+    void ConnectAndInit();
     void ShowCodedError(int code, const std::string& extra);
     // The server path of StartBtnClick: the firm login and the rights.
     void ServerFirmLogin();
@@ -111,9 +108,9 @@ private:
     // After the user login: the weak or default password notice and the password change.
     void CheckPasswordQuality();
 
-    data::Session* localData_ = nullptr;
     bool loggedIn_ = false;
     bool inUserExit_ = false;
+    bool startAfterInit_ = false; // Старт pressed in local mode: the firm login follows the user's
     bool applyVersion_ = false;
     std::string clientVersion_;
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Version.h"
+#include "platform/net/LocalServer.h"
 #include "platform/net/RpcServer.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
@@ -56,6 +57,8 @@ AppServer::AppServer(ServerOptions options)
 
 AppServer::~AppServer() {
     Stop();
+    if (local_)
+        local_->Detach();
 }
 
 std::string AppServer::ProgramVersion() {
@@ -139,6 +142,24 @@ void AppServer::Start() {
                               (options_.TlsCert.empty() ? "" : " (TLS)"));
 }
 
+std::shared_ptr<net::LocalServer> AppServer::Local() {
+    if (!store_)
+        throw core::Error("Сървърът не е отворил папката с данни");
+    std::lock_guard<std::mutex> lock(localMutex_);
+    if (!local_) {
+        auto local = std::make_shared<net::LocalServer>();
+        local->SetAuthenticator([this](const net::ConnectRequest& r) { return Authenticate(r); });
+        local->SetCallHandler([this](const net::SessionInfo& s, const std::string& cls,
+                                     const std::string& op,
+                                     const std::vector<net::WireValue>& args) {
+            return HandleCall(s, cls, op, args);
+        });
+        local->SetSessionClosedHandler([this](const net::SessionInfo& s) { SessionClosed(s); });
+        local_ = std::move(local);
+    }
+    return local_;
+}
+
 int AppServer::Port() const {
     return rpc_ ? rpc_->BoundPort() : 0;
 }
@@ -166,11 +187,13 @@ void AppServer::WaitForStopRequest() {
 
 bool AppServer::PushToSession(const std::string& identity, const std::string& text) {
     const auto token = sessions_.TokenOf(identity);
-    return token && rpc_ && rpc_->Push(*token, text);
+    if (!token)
+        return false;
+    return (rpc_ && rpc_->Push(*token, text)) || (local_ && local_->Push(*token, text));
 }
 
 int AppServer::PushToAll(const std::string& text) {
-    return rpc_ ? rpc_->PushAll(text) : 0;
+    return (rpc_ ? rpc_->PushAll(text) : 0) + (local_ ? local_->PushAll(text) : 0);
 }
 
 const std::string& AppServer::DummyHash() {
@@ -212,8 +235,8 @@ server::CallContext AppServer::ContextFor(const Session& s) {
     ctx.Peer = s.Peer;
     const std::string token = s.Token;
     ctx.PushCallback = [this, token](const std::string& text) {
-        if (rpc_)
-            rpc_->Push(token, text);
+        if (!(rpc_ && rpc_->Push(token, text)) && local_)
+            local_->Push(token, text);
     };
     return ctx;
 }
@@ -257,6 +280,8 @@ void AppServer::ExpireIdleSessions() {
         LogEvent(s, "Expired", "");
         if (rpc_)
             rpc_->CloseSession(s.Token);
+        if (local_)
+            local_->CloseSession(s.Token);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "server/api/CallContext.h"
 
 namespace net {
+class LocalServer;
 class RpcServer;
 struct ConnectRequest;
 struct SessionInfo;
@@ -56,6 +57,9 @@ public:
     // Listens on the configured address (Open first). Throws net::ConfigError, core::Error.
     void Start();
     int Port() const; // the bound port once started
+    // The in-process road to this server (local mode, tests): the same hooks as the listener,
+    // made on first use (Open first). Workstations connect to it with RpcClient::ConnectLocal.
+    std::shared_ptr<net::LocalServer> Local();
     // Ends the sessions and stops listening; waits for running calls. Not from inside a call.
     void Stop();
     // Asks the owner to stop (RemoteShutdown, a signal); WaitForStopRequest returns then.
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<TServerMethods1> methods_;
     std::unique_ptr<TUpdateServerMethods1> update_;
     std::unique_ptr<net::RpcServer> rpc_;
+    std::shared_ptr<net::LocalServer> local_;
+    std::mutex localMutex_;
     std::atomic<bool> maintenance_{false};
     std::atomic<bool> stopRequested_{false};
     std::mutex stopMutex_;

@@ -126,7 +126,7 @@ bool DataOperations::KartFetch(const server::CallContext& ctx, const std::string
         const auto db = FirmData(ctx);
         const CardTable t = ResolveCardTable(*db, Alias, TableName);
         CheckMayWrite(*db, WriterOf(server_, ctx), t);
-        ResStream = FetchRows(*db, t);
+        ResStream = FetchKeyedRows(*db, t);
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;
     } catch (const std::exception& e) {

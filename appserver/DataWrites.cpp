@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "admin/TableEditorRights.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -37,6 +38,25 @@ constexpr std::array<TableRight, 9> kTableRights = {{
     {"DBSys", "SchPer", 4, 802, 855},
     {"DBSys", "DayState", 0, 0, 0},
 }};
+
+// A table the generic table editor opens: the right of a feature that opens it, or being the
+// administrator, lets the user write it.
+bool MayWriteInTableEditor(data::Session& db, const Writer& who, const CardTable& t) {
+    for (const auto& r : admin::TableEditorRights()) {
+        if (!core::SameText(t.Name, r.Table))
+            continue;
+        std::string schema;
+        try {
+            schema = ResolveCardTable(db, r.Alias, r.Table).Schema;
+        } catch (const core::Error&) {
+            continue;
+        }
+        if (core::SameText(schema, t.Schema) &&
+            (who.IsAdmin || HasRight(db, who.UserId, r.L1, r.L2, r.L3)))
+            return true;
+    }
+    return false;
+}
 
 bool IsSecret(const CardTable& t) {
     return core::SameText(t.Schema, "DBPelva") &&
@@ -106,6 +126,8 @@ void CheckMayWrite(data::Session& db, const Writer& who, const CardTable& t) {
     if (IsSecret(t))
         throw core::Error("Таблицата " + t.Name + " не се променя оттук");
     if (who.IsAdmin && (core::SameText(t.Schema, "DBKart") || core::SameText(t.Schema, "DBSys")))
+        return;
+    if (MayWriteInTableEditor(db, who, t))
         return;
     for (const auto& r : kTableRights)
         if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
@@ -201,6 +223,26 @@ data::Bytes FetchRows(data::Session& db, const CardTable& t) {
     q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + QuotedList(t.Order()));
     q.Open();
     return data::SaveDataSetToBytes(q);
+}
+
+data::Bytes FetchKeyedRows(data::Session& db, const CardTable& t) {
+    data::Query q(db);
+    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + QuotedList(t.Order()));
+    q.Open();
+    std::vector<data::DataSet::Row> rows;
+    q.ForEachStoredRow([&rows](const data::DataSet::Row& r) { rows.push_back(r); });
+    std::vector<data::IndexDef> indexes;
+    if (!t.Key.empty()) {
+        data::IndexDef key;
+        key.Name = "Primary";
+        for (const auto& k : t.Key)
+            key.Fields += (key.Fields.empty() ? "" : ";") + k;
+        key.Primary = key.Unique = true;
+        indexes.push_back(std::move(key));
+    }
+    data::MemTable keyed;
+    keyed.ReplaceContents(q.FieldDefs(), std::move(indexes), std::move(rows));
+    return data::SaveDataSetToBytes(keyed);
 }
 
 void ApplyRows(data::Session& db, const CardTable& t, const std::string& keyFields,

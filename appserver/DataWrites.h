@@ -39,6 +39,9 @@ bool WriteBlob(data::Session& db, const CardTable& t, const std::string& column,
 
 // All rows in key order as a dataset stream.
 data::Bytes FetchRows(data::Session& db, const CardTable& t);
+// The same with the table's key as the stream's primary index (none when it declares no key),
+// so that a table editor knows which fields address a row.
+data::Bytes FetchKeyedRows(data::Session& db, const CardTable& t);
 // Applies a dataset stream of changed rows matched by keyFields (a row whose Boolean field
 // "_Delete" is true is deleted, others are updated or inserted) in one transaction; throws
 // core::Error (nothing applied) on a bad column, a missing key value or a failed statement.

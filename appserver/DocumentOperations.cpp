@@ -6,6 +6,7 @@
 
 #include "appserver/AppServer.h"
 #include "appserver/DataWrites.h"
+#include "appserver/JournalReplay.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentStore.h"
 #include "ledger/PostingBuilders.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
 namespace appserver {
@@ -47,6 +49,21 @@ void CheckTypeRight(data::Session& db, int userId, int ned, bool needBuilder) {
     }
     if (!HasRight(db, userId, type->RightL1, type->RightL2, type->RightL3))
         throw ledger::DocumentError("Нямате права за работа с документ тип " + std::to_string(ned));
+}
+
+Writer WriterOfSession(AppServer& server, const server::CallContext& ctx) {
+    Writer w;
+    w.UserId = ctx.UserId;
+    const auto user = server.Store().FindUser(ctx.UserId);
+    w.IsAdmin = user && user->IsAdmin;
+    return w;
+}
+
+// Whole numbers bind as numbers, anything else as text.
+data::Value NumberOrText(const std::string& text) {
+    if (const auto n = core::TryStrToInt64(core::Trim(text)))
+        return data::Value(*n);
+    return data::Value(text);
 }
 
 bool FitsInt(std::int64_t v) {
@@ -220,6 +237,40 @@ bool DocumentOperations::TestNalichKol(const CallContext& ctx, const data::Bytes
     Nkol = shortage->Needed;
     NalKol = shortage->Available;
     return false;
+}
+
+bool DocumentOperations::SAVARRet(const CallContext& ctx, std::string& Msg,
+                                  const bool& /*AutoFl*/) {
+    Msg.clear();
+    try {
+        const auto db = FirmData(ctx);
+        const Writer who = WriterOfSession(server_, ctx);
+        const auto done =
+            ReplayJournal(*db, [&](const CardTable& t) { CheckMayWrite(*db, who, t); });
+        Msg = done == JournalReplay::Empty
+                  ? "Таблицата SAVAR е празна! (Няма какво да се възтановява)"
+                  : "Възстановяването на информационната база приключи успешно!";
+        return true;
+    } catch (const std::exception& e) {
+        LogDocument(ctx, "SAVARRet", e.what());
+        return false;
+    }
+}
+
+bool DocumentOperations::DeleteMonthPosting(const CallContext& ctx, const std::int32_t& Godina,
+                                            const std::int32_t& Mesec, const std::string& NInf) {
+    try {
+        const auto db = FirmData(ctx);
+        const CardTable t = ResolveCardTable(*db, "FBDATA", "MESO");
+        CheckMayWrite(*db, WriterOfSession(server_, ctx), t);
+        db->Db().Execute("DELETE FROM " + t.Qualified +
+                             " WHERE Godina = ? AND Mesec = ? AND NInf = ?",
+                         {data::Value(Godina), data::Value(Mesec), NumberOrText(NInf)});
+        return true;
+    } catch (const std::exception& e) {
+        LogDocument(ctx, "DeleteMonthPosting", e.what());
+        return false;
+    }
 }
 
 } // namespace appserver

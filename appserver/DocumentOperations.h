@@ -50,6 +50,16 @@ public:
                        std::string& ID, std::string& Nkol, std::string& NalKol,
                        const std::int32_t& NED) override;
 
+    // Restores the firm's data from its journal DBSys.SAVAR in one transaction (every
+    // journalled table must be one the user may write); Msg the text to show: the empty journal
+    // or the completed restore; False with an empty Msg when refused or failed (the reason goes
+    // to the server log), with nothing changed.
+    bool SAVARRet(const CallContext& ctx, std::string& Msg, const bool& AutoFl) override;
+    // Deletes the monthly postings (table MESO) of the year, month and information kind; needs
+    // the write right to MESO. False when refused, failed or the firm has no such table.
+    bool DeleteMonthPosting(const CallContext& ctx, const std::int32_t& Godina,
+                            const std::int32_t& Mesec, const std::string& NInf) override;
+
 private:
     void LogDocument(const CallContext& ctx, const std::string& operation, const std::string& why);
 };

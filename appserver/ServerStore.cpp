@@ -132,6 +132,11 @@ void ServerStore::SetLastFirm(int userId, int firmId) {
     db_->Execute("UPDATE Users SET LastFid = ? WHERE UserId = ?", {firmId, userId});
 }
 
+void ServerStore::SetLang(int userId, int lang) {
+    std::lock_guard<std::mutex> lock(m_);
+    db_->Execute("UPDATE Users SET Lang = ? WHERE UserId = ?", {lang, userId});
+}
+
 std::vector<FirmRecord> ServerStore::Firms() {
     std::lock_guard<std::mutex> lock(m_);
     auto st = db_->Prepare("SELECT FirmId, Name, Maintenance FROM Firms ORDER BY FirmId");

@@ -61,6 +61,7 @@ public:
     // False when there is no such user.
     bool SetPasswordHash(int id, const std::string& hash);
     void SetLastFirm(int userId, int firmId);
+    void SetLang(int userId, int lang);
 
     std::vector<FirmRecord> Firms();
     std::optional<FirmRecord> FindFirm(int id);

@@ -9,7 +9,13 @@ if(CMAKE_SCRIPT_MODE_FILE AND DEFINED PELVA_EMBED_OUT)
   set(_n 0)
   foreach(_f ${_sql})
     get_filename_component(_id ${_f} NAME_WLE)
-    file(READ ${_f} _hex HEX)
+    if(DEFINED PELVA_EMBED_SUFFIX)
+      file(READ ${_f} _sqltext)
+      string(REPLACE "@SUFFIX@" "${PELVA_EMBED_SUFFIX}" _sqltext "${_sqltext}")
+      string(HEX "${_sqltext}" _hex)
+    else()
+      file(READ ${_f} _hex HEX)
+    endif()
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," _bytes "${_hex}")
     string(APPEND _text "const unsigned char kSql${_n}[] = {${_bytes}0x00};\n")
     string(APPEND _text "const data::MigrationRegistrar kReg${_n}(\"${PELVA_EMBED_OWNER}\", "
@@ -41,18 +47,29 @@ function(pelva_library NAME)
   endif()
 endfunction()
 
-# pelva_migrations(TARGET ALIAS DIR)
+# pelva_migrations(TARGET ALIAS DIR [SUFFIX S])
 # Embeds DIR's "0001_name.sql" files into TARGET as migrations of the alias ALIAS, owned by
-# TARGET; they register themselves at start-up (data::RegisteredMigrations). A static library
+# TARGET; they register themselves at start-up (data::RegisteredMigrations). With SUFFIX the
+# files are a template shared by twin aliases: every "@SUFFIX@" in them becomes S. A static library
 # makes every executable that links it keep the embedded object.
 function(pelva_migrations TARGET ALIAS DIR)
+  cmake_parse_arguments(ARG "" "SUFFIX" "" ${ARGN})
+  set(_suffix)
+  if(DEFINED ARG_SUFFIX)
+    if(NOT ARG_SUFFIX MATCHES "^[A-Za-z0-9_]+$")
+      message(FATAL_ERROR "pelva_migrations: SUFFIX must be a plain name, not '${ARG_SUFFIX}'")
+    endif()
+    set(_suffix -DPELVA_EMBED_SUFFIX=${ARG_SUFFIX})
+  endif()
   get_filename_component(_dir ${DIR} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB _sql CONFIGURE_DEPENDS ${_dir}/*.sql)
-  string(MAKE_C_IDENTIFIER "pelva_migrations_${TARGET}_${ALIAS}" _symbol)
+  get_filename_component(_folder ${_dir} NAME)
+  string(MAKE_C_IDENTIFIER "pelva_migrations_${TARGET}_${ALIAS}_${_folder}" _symbol)
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${_symbol}.cpp)
   add_custom_command(OUTPUT ${_out}
     COMMAND ${CMAKE_COMMAND} -DPELVA_EMBED_OWNER=${TARGET} -DPELVA_EMBED_ALIAS=${ALIAS}
             -DPELVA_EMBED_DIR=${_dir} -DPELVA_EMBED_OUT=${_out} -DPELVA_EMBED_SYMBOL=${_symbol}
+            ${_suffix}
             -P ${PELVA_CMAKE_FILE}
     DEPENDS ${_sql} ${PELVA_CMAKE_FILE}
     COMMENT "Embedding migrations of ${TARGET} for ${ALIAS}"

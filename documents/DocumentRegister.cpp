@@ -2,17 +2,11 @@
 #include "documents/DocumentRegister.h"
 
 #include <optional>
-#include <vector>
 
-#include "common/LocalSession.h"
-#include "common/LocalTable.h"
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
-#include "documents/PostedDocuments.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
-#include "platform/data/Session.h"
 #include "platform/ui/TDlgForm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -34,42 +28,32 @@ struct RegisterRow {
     std::int64_t Sar1 = 0, Sar2 = 0;
 };
 
-std::optional<RegisterRow> FirstInRegister(data::Session& s, const std::string& alias,
-                                           const std::string& table, int godina, int mesec, int ned,
+// The first matching head of the register table (year 0 does not count).
+std::optional<RegisterRow> FirstInRegister(const std::string& table, int godina, int mesec, int ned,
                                            const std::string& nDoc) {
-    if (!s.TableExists(alias, table))
+    // A year or month of 0 matches every row.
+    const std::string sql = "SELECT Godina, Mesec, NED, DataSch, SAR1, SAR2 FROM " + table +
+                            " WHERE NED = :NED AND NDoc = :NDoc AND (:Godina = 0 OR Godina = "
+                            ":Godina) AND (:Mesec = 0 OR Mesec = :Mesec) ORDER BY Godina, Mesec, "
+                            "NED, SAR1, SAR2 LIMIT 1";
+    const common::SqlValues values{{"NED", data::Value(ned)},
+                                   {"NDoc", data::Value(nDoc)},
+                                   {"Godina", data::Value(godina)},
+                                   {"Mesec", data::Value(mesec)}};
+    std::string res;
+    if (!common::ServerSqlFields(sql, values, "Godina,Mesec,NED,SAR1,SAR2", res) || res.empty())
         return std::nullopt;
-    std::string sql = "SELECT Godina, Mesec, NED, DataSch, SAR1, SAR2 FROM " +
-                      s.QualifiedName(alias, table) + " WHERE NED = ? AND NDoc = ?";
-    std::vector<data::Value> params{data::Value(ned), data::Value(nDoc)};
-    if (godina != 0) {
-        sql += " AND Godina = ?";
-        params.emplace_back(godina);
-    }
-    if (mesec != 0) {
-        sql += " AND Mesec = ?";
-        params.emplace_back(mesec);
-    }
-    sql += " ORDER BY Godina, Mesec, NED, SAR1, SAR2 LIMIT 1";
-    auto st = s.Db().Prepare(sql);
-    st.Bind(params);
-    if (!st.Step() || st.ColumnInt(0) == 0)
+    auto field = [&](int i) { return core::TryStrToInt64(common::Qstr(res, i, U'\0')); };
+    const auto g = field(0), m = field(1), n = field(2), s1 = field(3), s2 = field(4);
+    if (!g || *g == 0 || !m || !n || !s1 || !s2)
         return std::nullopt;
     RegisterRow r;
-    r.Godina = static_cast<int>(st.ColumnInt(0));
-    r.Mesec = static_cast<int>(st.ColumnInt(1));
-    r.NED = static_cast<int>(st.ColumnInt(2));
-    r.Sar1 = st.ColumnInt(4);
-    r.Sar2 = st.ColumnInt(5);
+    r.Godina = static_cast<int>(*g);
+    r.Mesec = static_cast<int>(*m);
+    r.NED = static_cast<int>(*n);
+    r.Sar1 = *s1;
+    r.Sar2 = *s2;
     return r;
-}
-
-// The local table of the firm's data that holds it, or nullopt.
-std::optional<common::LocalTable> LocalFirmTable(const std::string& table) {
-    data::Session* s = common::LocalSession();
-    if (!s)
-        return std::nullopt;
-    return common::FindLocalTable(*s, "FBDATA", table);
 }
 
 const char* const kMonthCondition = " WHERE Godina = :Godina AND Mesec = :Mesec AND NInf = :NInf";
@@ -85,12 +69,9 @@ std::string MonthName(int Month) {
 
 bool FindDocumentInRegister(int& Godina, int& Mesec, int& NED, std::int64_t& Sar1,
                             std::int64_t& Sar2, const std::string& NDoc, std::string& Sar2Text) {
-    data::Session* s = common::LocalSession();
-    if (!s)
-        return false;
-    auto row = FirstInRegister(*s, "DbSysD", "SYS_VD_D", Godina, Mesec, NED, NDoc);
+    auto row = FirstInRegister("DbSysD.SYS_VD_D", Godina, Mesec, NED, NDoc);
     if (!row)
-        row = FirstInRegister(*s, "DbSysA", "SYS_VD_A", Godina, Mesec, NED, NDoc);
+        row = FirstInRegister("DbSysA.SYS_VD_A", Godina, Mesec, NED, NDoc);
     if (!row)
         return false;
     Godina = row->Godina;
@@ -106,19 +87,10 @@ bool FindVatPeriod(int& PID, core::DateTime D) {
     const std::string day = core::ToIsoDate(D);
     const int year = core::DecodeDate(D).year;
     std::string res;
-    if (UseServer()) {
-        common::ServerSqlFields("SELECT PID, PStart, PFinish FROM DDS_PERIOD WHERE PYear = :PYear "
-                                "AND PStart <= :Day AND PFinish >= :Day",
-                                {{"PYear", data::Value(year)}, {"Day", data::Value(day)}},
-                                "PID,PStart,PFinish", res);
-    } else if (const auto t = LocalFirmTable("DDS_PERIOD")) {
-        const data::Value v = common::LocalSession()->Db().QueryValue(
-            "SELECT PID FROM " + t->Qualified +
-                " WHERE PYear = ? AND PStart <= ? AND PFinish >= ? LIMIT 1",
-            {data::Value(year), data::Value(day), data::Value(day)});
-        if (!v.IsNull())
-            res = v.AsString();
-    }
+    common::ServerSqlFields("SELECT PID, PStart, PFinish FROM DDS_PERIOD WHERE PYear = :PYear "
+                            "AND PStart <= :Day AND PFinish >= :Day",
+                            {{"PYear", data::Value(year)}, {"Day", data::Value(day)}},
+                            "PID,PStart,PFinish", res);
     const auto pid = res.empty() ? std::nullopt : core::TryStrToInt(common::Qstr(res, 0, U'\0'));
     if (!pid) {
         PID = kNoPeriod;
@@ -129,28 +101,14 @@ bool FindVatPeriod(int& PID, core::DateTime D) {
 }
 
 bool CheckAndClearMonthPosting(int Godina, int Mesec, const std::string& NInf, bool Ask) {
-    const common::SqlValues values{{"Godina", data::Value(Godina)},
-                                   {"Mesec", data::Value(Mesec)},
-                                   {"NInf", NumberOrText(NInf)}};
-    const auto local = UseServer() ? std::nullopt : LocalFirmTable("MESO");
-    if (!UseServer() && !local)
-        return false;
     if (Ask) {
-        std::int64_t count = 0;
-        if (UseServer()) {
-            std::string res;
-            common::ServerSqlFields(std::string("SELECT COUNT(*) AS CNT FROM MESO") +
-                                        kMonthCondition,
-                                    values, "CNT", res);
-            count = core::TryStrToInt64(common::Qstr(res, 0, U'\0')).value_or(0);
-        } else {
-            count = common::LocalSession()
-                        ->Db()
-                        .QueryValue("SELECT COUNT(*) FROM " + local->Qualified +
-                                        " WHERE Godina = ? AND Mesec = ? AND NInf = ?",
-                                    {values[0].second, values[1].second, values[2].second})
-                        .AsLargeInt();
-        }
+        const common::SqlValues values{{"Godina", data::Value(Godina)},
+                                       {"Mesec", data::Value(Mesec)},
+                                       {"NInf", NumberOrText(NInf)}};
+        std::string res;
+        common::ServerSqlFields(std::string("SELECT COUNT(*) AS CNT FROM MESO") + kMonthCondition,
+                                values, "CNT", res);
+        const std::int64_t count = core::TryStrToInt64(common::Qstr(res, 0, U'\0')).value_or(0);
         if (count > 0 &&
             ui::AskYesNo("Открита е информация за м. " + MonthName(Mesec) + " " +
                          std::to_string(Godina) +
@@ -158,12 +116,7 @@ bool CheckAndClearMonthPosting(int Godina, int Mesec, const std::string& NInf, b
                          "продължите обработката?\r\n(Данните ще бъдат изтрити!!!)") != ui::mrYes)
             return false;
     }
-    if (UseServer())
-        return common::ConnectedServer().DeleteMonthPosting(Godina, Mesec, NInf);
-    common::LocalSession()->Db().Execute("DELETE FROM " + local->Qualified +
-                                             " WHERE Godina = ? AND Mesec = ? AND NInf = ?",
-                                         {values[0].second, values[1].second, values[2].second});
-    return true;
+    return common::ConnectedServer().DeleteMonthPosting(Godina, Mesec, NInf);
 }
 
 } // namespace documents

@@ -1,4 +1,4 @@
-// Small lookups on posted documents: the search of a document number in the local registers of
+// Small lookups on posted documents: the search of a document number in the registers of
 // the day and of the archive, the VAT period of a date, and the check and deletion of the
 // monthly postings of an information kind.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace documents {
 
-// Local mode: the first document of type NED with the number NDoc (and the year and month when
+// The first document of type NED with the number NDoc (and the year and month when
 // they are not 0), in the order year, month, NED, SAR1, SAR2, first in the day register, then in
 // the archive. True: Godina, Mesec, NED, Sar1, Sar2 and Sar2Text take its values; False leaves
 // them as they were.

@@ -1,13 +1,12 @@
-// The restore of the local data from the journal SAVAR: the journalled rows are replayed from
-// the last to the first, so every touched table returns to its state before the change. In
-// server mode the server keeps the journal and restores.
+// The restore of the firm's data from the journal SAVAR: the server replays the journalled rows
+// from the last to the first, so every touched table returns to its state before the change.
 #pragma once
 
 namespace documents {
 
-// True when the journal was empty or was replayed completely (then emptied), or when the server
-// reports success. A replay that fails changes nothing, keeps the journal and gives False
-// without a message of its own.
+// The server's answer: True when the journal was empty or was replayed completely (then
+// emptied); its message is shown when not empty, and on True the daily-processing menu group is
+// usable again. A replay that fails changes nothing and keeps the journal.
 bool RestoreFromSavar();
 
 } // namespace documents

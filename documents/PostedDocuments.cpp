@@ -1,8 +1,7 @@
-// Posted-document operations routed to the server or to the local store.
+// Posted-document operations through the connected server.
 #include "documents/PostedDocuments.h"
 
 #include "common/ServerAccess.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace documents {
@@ -32,54 +31,27 @@ public:
 
 } // namespace
 
-bool UseServer() {
-    return ::ServerMode;
-}
-
 bool MakeStorno(const std::string& StrSchData, std::int64_t NED, std::int64_t STAR1,
                 std::int64_t STAR2, std::int64_t& Sar1, std::int64_t& Sar2) {
-    if (UseServer())
-        return common::ConnectedServer().MakeStorno(StrSchData, NED, STAR1, STAR2, Sar1, Sar2);
-    const auto& local = LocalStore().MakeStorno;
-    if (!local) {
-        Sar1 = 0;
-        return false;
-    }
-    return local(StrSchData, NED, STAR1, STAR2, Sar1, Sar2);
+    return common::ConnectedServer().MakeStorno(StrSchData, NED, STAR1, STAR2, Sar1, Sar2);
 }
 
 std::int32_t CheckStorno(std::int32_t Godina, std::int32_t NED, std::int64_t Sar1,
                          std::int64_t Sar2) {
-    if (UseServer())
-        return common::ConnectedServer().CheckStorno(Godina, NED, Sar1, Sar2);
-    const auto& local = LocalStore().CheckStorno;
-    return local ? local(Godina, NED, Sar1, Sar2) : 0;
+    return common::ConnectedServer().CheckStorno(Godina, NED, Sar1, Sar2);
 }
 
 bool FindDoc(std::string& NDoc, std::int32_t NED, std::int32_t Godina, std::int32_t Mesec,
              std::int64_t& Sar1, std::int64_t& Sar2, std::string& DataSch, std::string& Masiv) {
-    if (UseServer())
-        return common::ConnectedServer().FindDoc(NDoc, NED, Godina, Mesec, Sar1, Sar2, DataSch,
-                                                 Masiv);
-    const auto& local = LocalStore().FindDoc;
-    return local && local(NDoc, NED, Godina, Mesec, Sar1, Sar2, DataSch, Masiv);
+    return common::ConnectedServer().FindDoc(NDoc, NED, Godina, Mesec, Sar1, Sar2, DataSch, Masiv);
 }
 
 bool ExtractDocument(const ExtractRequest& r, std::int32_t& UsrId,
                      std::unique_ptr<data::Stream>& DocStream, std::int64_t& RDSSize,
                      std::int64_t& RDSIdx) {
-    if (UseServer())
-        return common::ConnectedServer().ExtractDocument(
-            r.Godina, r.Mesec, r.NED, r.STAR1, r.STAR2, r.UseNED, UsrId, DocStream, RDSSize, RDSIdx,
-            r.GetAllFields, r.DataSch, r.FiltBelR);
-    const auto& local = LocalStore().ExtractDocument;
-    data::Bytes bytes;
-    if (!local || !local(r, UsrId, bytes))
-        return false;
-    RDSSize = static_cast<std::int64_t>(bytes.size());
-    RDSIdx = 0;
-    DocStream = std::make_unique<data::MemoryStream>(std::move(bytes));
-    return true;
+    return common::ConnectedServer().ExtractDocument(r.Godina, r.Mesec, r.NED, r.STAR1, r.STAR2,
+                                                     r.UseNED, UsrId, DocStream, RDSSize, RDSIdx,
+                                                     r.GetAllFields, r.DataSch, r.FiltBelR);
 }
 
 data::DocumentExtractor& PostedDocumentExtractor() {

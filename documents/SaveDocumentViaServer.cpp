@@ -6,8 +6,6 @@
 #include "common/ServerAccess.h"
 #include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
-#include "documents/LocalDocumentStore.h"
-#include "documents/PostedDocuments.h"
 #include "documents/TErrorFrm.h"
 #include "platform/core/Format.h"
 #include "server/TServerMethods1Client.h"
@@ -49,33 +47,15 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
                            std::int64_t Star2, const data::MemoryStream* SMOStream,
                            std::int64_t SMOStreamSize, bool MarkForExportFL, int SImport,
                            core::DateTime RealDateTime) {
-    SaveRequest r;
-    r.SMStream = SMStream.Data();
-    r.SMStreamSize = SMStreamSize;
-    r.SPOT = UserId;
-    r.SNOM = NED;
-    r.STORNO = Storno;
-    r.SchDataStStr = SchDate.value > 0 ? core::DateToStr(SchDate) : std::string();
-    r.Star1 = Star1;
-    r.Star2 = Star2;
-    if (SMOStream)
-        r.SMOStream = SMOStream->Data();
-    r.SMOStreamSize = SMOStreamSize;
-    r.MarkForExportFL = MarkForExportFL;
-    r.SImport = SImport;
-    r.RealDateTimeStr = RealDateTime.value > 0 ? core::DateTimeToStr(RealDateTime) : std::string();
-
+    const data::Bytes none;
     bool ok = false;
     {
         InactivityPause pause(NED == kMonthlyPostingNED);
-        if (UseServer()) {
-            ok = common::ConnectedServer().SOBRA(r.SMStream, r.SMStreamSize, r.SPOT, r.SNOM, Sar1,
-                                                 Sar2, r.STORNO, r.SchDataStStr, r.Star1, r.Star2,
-                                                 r.SMOStream, r.SMOStreamSize, r.MarkForExportFL,
-                                                 r.SImport, r.RealDateTimeStr);
-        } else if (LocalStore().Save) {
-            ok = LocalStore().Save(r, Sar1, Sar2);
-        }
+        ok = common::ConnectedServer().SOBRA(
+            SMStream.Data(), SMStreamSize, UserId, NED, Sar1, Sar2, Storno,
+            SchDate.value > 0 ? core::DateToStr(SchDate) : std::string(), Star1, Star2,
+            SMOStream ? SMOStream->Data() : none, SMOStreamSize, MarkForExportFL, SImport,
+            RealDateTime.value > 0 ? core::DateTimeToStr(RealDateTime) : std::string());
         common::ResetSessionClock();
     }
     if (!ok) {

@@ -1,7 +1,6 @@
-// The one road by which a document window posts a screen document: to the application server
-// in server mode, to the local store in local mode. A refused document opens the database-error
-// window and leaves the caller's record set and stream untouched, so the user can correct the
-// document and save it again.
+// The one road by which a document window posts a screen document: the server operation SOBRA.
+// A refused document opens the database-error window and leaves the caller's record set and
+// stream untouched, so the user can correct the document and save it again.
 #pragma once
 #include <cstdint>
 #include <string>

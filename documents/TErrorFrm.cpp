@@ -17,7 +17,7 @@ constexpr const char* kMaker = "Пелва Софтуер";
 
 // The line of the server's log, as the global error handler writes it.
 void LogToServer(const std::string& text) {
-    if (!::ServerMode || !::DataSnapClient_Frm || !::DataSnapClient_Frm->AppServer)
+    if (!::DataSnapClient_Frm || !::DataSnapClient_Frm->AppServer)
         return;
     try {
         ::DataSnapClient_Frm->AppServer->RemoteLogMessage(

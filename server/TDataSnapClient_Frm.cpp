@@ -18,6 +18,14 @@ std::string WareHouseTo;
 
 TDataSnapClient_Frm* DataSnapClient_Frm = nullptr;
 
+bool LocalMode() {
+    if (DataSnapClient_Frm == nullptr)
+        return true;
+    if (DataSnapClient_Frm->ClientSQLCon.Connected() || DataSnapClient_Frm->ClientSQLCon.HasLocalServer())
+        return DataSnapClient_Frm->ClientSQLCon.IsLocal();
+    return !DataSnapClient_Frm->IniFound;
+}
+
 namespace {
 
 std::string Trimmed(std::string s) {

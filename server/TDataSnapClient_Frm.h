@@ -59,6 +59,11 @@ private:
 // The program's instance (set by the first module created, cleared when it is freed).
 extern TDataSnapClient_Frm* DataSnapClient_Frm;
 
+// Whether the workstation runs in local mode: no ini file, the application server runs in this
+// process. Only what the user sees differently in the two modes asks this; every operation
+// takes the same road in both.
+bool LocalMode();
+
 // The workstation identifier: a non-negative number, stable on one machine, from the system's
 // machine id (/etc/machine-id, else the D-Bus one), else the host name.
 std::uint32_t ComputeMachineID();

@@ -49,6 +49,11 @@ void TSQLConnection::SetParamValue(std::string_view name, std::string_view value
 }
 
 void TSQLConnection::Open() {
+    if (local_) {
+        client_.ConnectLocal(local_, ParamValue("DSAuthenticationUser"),
+                             ParamValue("DSAuthenticationPassword"));
+        return;
+    }
     std::string host = ParamValue("HostName");
     if (host.empty())
         throw net::ConnectionError("Липсва адрес на сървъра (HostName)");

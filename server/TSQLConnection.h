@@ -2,6 +2,7 @@
 // lines (HostName, Port, DSAuthenticationUser, DSAuthenticationPassword, ConnectTimeout, ...)
 // and the open link (net::RpcClient) on which the proxies run.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,13 @@ public:
     // ConnectTimeout milliseconds (15000 when absent or not a number). TLS when the parameter
     // TLS is "1" (TLSCACert: the authority's PEM file, TLSServerName: the certificate's name).
     // Throws net::AuthenticationError / net::ConnectionError; an open link is closed first.
+    // With a local server set, Open connects to it in this process instead (local mode): the
+    // host parameters are not used, the user and password are checked as over the network.
     void Open();
+    void SetLocalServer(std::shared_ptr<net::LocalServer> server) { local_ = std::move(server); }
+    bool HasLocalServer() const { return local_ != nullptr; }
+    // Whether the connection is (or will be) to the server in this process.
+    bool IsLocal() const { return local_ != nullptr || client_.IsLocal(); }
     void Close();
     bool Connected() const;
     // The link the proxies are created on.
@@ -40,4 +47,5 @@ public:
 
 private:
     net::RpcClient client_;
+    std::shared_ptr<net::LocalServer> local_;
 };

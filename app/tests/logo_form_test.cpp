@@ -1,22 +1,24 @@
-// The login dialog in local mode: the command-line prefill, the user check against the local
-// user table and the password check against the stored hash.
+// The login dialog in local mode: the command-line prefill, the user's name and language from
+// the server in this process, and the login through it (its password check and rights).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 
-#include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
+#include "app/LocalServerHost.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TFormMess.h"
 #include "app/TLogoForm.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
+#include "common/Settings.h"
 #include "platform/core/Paths.h"
-#include "platform/data/Session.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
+#include "server/TDataSnapClient_Frm.h"
 
 namespace app {
 namespace {
@@ -54,24 +56,34 @@ protected:
         dir_ = core::TempRoot() + "/pelva-logo-test-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        admin::FirmSeed seed;
-        seed.FirmName = "Демо";
-        seed.Users.push_back(
-            {7, "Иван Петров", admin::HashPassword("abc123", admin::PasswordCost::Minimum)});
-        seed.Users.push_back({8, "Без парола", ""});
-        admin::SeedFirmData(*session_, seed);
-        session_->Db().Execute("UPDATE DBPelva.SPOTR SET Lang = 1 WHERE SPOTR_Id = ?", {7});
+        host_ = std::make_unique<LocalServerHost>(dir_ + "/data", "Админ-1",
+                                                  admin::PasswordCost::Minimum);
+        appserver::UserRecord u;
+        u.Id = 7;
+        u.Name = "Иван Петров";
+        u.PassHash = admin::HashPassword("abc123", admin::PasswordCost::Minimum);
+        u.Lang = 1;
+        u.LastFid = appserver::kDemoFirmId;
+        host_->Server().Store().AddUser(u);
+        host_->Server().Store().AddFirmUser(appserver::kDemoFirmId, 7);
+        host_->Server().Firms().Prepare(appserver::kDemoFirmId,
+                                        {appserver::kDemoFirmName, {{7, u.Name, "", true}}});
+        SetLocalHost(host_.get());
+        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        common::SetRegSettingsStore(store_.get());
+        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        dm_->ClientSQLCon.SetLocalServer(host_->Link());
         form_ = ui::MakeForm<TLogoForm>();
-        form_->SetLocalData(session_.get());
-        common::SetLocalSession(session_.get());
         form_->Show();
     }
     void TearDown() override {
         form_.reset();
-        common::SetLocalSession(nullptr);
+        dm_.reset();
+        common::SetRegSettingsStore(nullptr);
+        SetLocalHost(nullptr);
         common::LanguageSuffix = "_Text";
-        session_.reset();
+        common::CurrentUserNo = -1;
+        host_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -80,10 +92,13 @@ protected:
         driver_.SetText(form_->UserEdit, number);
         driver_.Focus(form_->PassEdit);
     }
+    std::string StoredHash(int user) { return host_->Server().Store().FindUser(user)->PassHash; }
 
     ui::TestDriver driver_;
     std::string dir_;
-    std::unique_ptr<data::Session> session_;
+    std::unique_ptr<LocalServerHost> host_;
+    std::unique_ptr<core::SettingsStore> store_;
+    std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Owned<TLogoForm> form_;
 };
 
@@ -110,10 +125,15 @@ TEST_F(LogoFormTest, KnownUserAndRightPasswordLogsIn) {
     EXPECT_EQ(form_->LanguageIndex, 1); // the user's stored language
     EXPECT_TRUE(form_->EngBtn.Down());
     EXPECT_EQ(form_->ActiveControl(), &form_->PassEdit);
-    EXPECT_NE(form_->Pass, "abc123"); // only the hash is held
     driver_.SetText(form_->PassEdit, "abc123");
     driver_.Click(form_->StartBtn);
     EXPECT_EQ(form_->ModalResult(), ui::mrOk);
+    // The server in this process logged the user into the demo firm with its rights.
+    ASSERT_TRUE(dm_->ClientSQLCon.Connected());
+    EXPECT_TRUE(dm_->ClientSQLCon.IsLocal());
+    EXPECT_EQ(form_->CurrentFirmId, appserver::kDemoFirmId);
+    ASSERT_TRUE(dm_->CDSPrava);
+    EXPECT_GT(dm_->CDSPrava->RecordCount(), 0);
 }
 
 TEST_F(LogoFormTest, EnterInThePasswordFieldStarts) {
@@ -130,10 +150,12 @@ TEST_F(LogoFormTest, WrongOrMissingPasswordDoesNotLogIn) {
     const struct {
         const char* user;
         const char* password;
-    } cases[] = {{"7", "abc124"}, {"7", ""}, {"8", ""}, {"8", "anything"}};
+    } cases[] = {{"7", "abc124"}, {"7", ""}, {"7", "ABC123"}};
     for (const auto& c : cases) {
         EnterUser(c.user);
         driver_.SetText(form_->PassEdit, c.password);
+        if (*c.password != 0)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK")); // "Невалидна парола!"
         driver_.Click(form_->StartBtn);
         EXPECT_EQ(form_->ModalResult(), ui::mrNone) << c.user << " " << c.password;
         EXPECT_FALSE(form_->StartBtn.Down());
@@ -142,12 +164,16 @@ TEST_F(LogoFormTest, WrongOrMissingPasswordDoesNotLogIn) {
     }
 }
 
-TEST_F(LogoFormTest, StoredClearTextIsNotAccepted) {
-    session_->Db().Execute("UPDATE DBPelva.SPOTR SET SPOTR_Pass = 'abc123' WHERE SPOTR_Id = 8");
-    EnterUser("8");
-    driver_.SetText(form_->PassEdit, "abc123");
+TEST_F(LogoFormTest, WrongPasswordIsRefusedByTheServerCheck) {
+    EnterUser("7");
+    driver_.SetText(form_->PassEdit, "abc124");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     driver_.Click(form_->StartBtn);
     EXPECT_EQ(form_->ModalResult(), ui::mrNone);
+    EXPECT_EQ(driver_.LastMessage(), "Невалидна парола!");
+    EXPECT_EQ(form_->PassEdit.Text(), "");
+    EXPECT_FALSE(dm_->ClientSQLCon.Connected());
+    EXPECT_FALSE(form_->LoggedIn());
 }
 
 TEST_F(LogoFormTest, UnknownUserIsReportedAndCleared) {
@@ -185,14 +211,12 @@ TEST_F(LogoFormTest, LanguageChoiceIsStoredForTheUser) {
     EXPECT_EQ(form_->StartBtn.Caption(), "Старт");
     EXPECT_TRUE(form_->BgBtn.Down());
     EXPECT_FALSE(form_->EngBtn.Down());
-    EXPECT_EQ(
-        session_->Db().QueryValue("SELECT Lang FROM DBPelva.SPOTR WHERE SPOTR_Id = 7").AsInteger(),
-        0);
+    EXPECT_EQ(host_->Server().Store().FindUser(7)->Lang, 0);
 }
 
 // Answers the input box with the text and OK.
 
-TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
+TEST_F(LogoFormTest, LocalPasswordChangeGoesThroughTheServer) {
     EnterUser("7");
     driver_.SetText(form_->PassEdit, "abc123");
     driver_.Click(form_->StartBtn);
@@ -209,22 +233,15 @@ TEST_F(LogoFormTest, LocalPasswordChangeStoresOnlyTheHash) {
         f.SetModalResult(ui::mrOk);
     });
     driver_.Click(form_->PassBtn);
-    const std::string stored =
-        session_->Db()
-            .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
-            .AsString();
+    const std::string stored = StoredHash(7);
     EXPECT_NE(stored, "нова99");
     EXPECT_TRUE(admin::VerifyPassword(stored, "нова99"));
     EXPECT_FALSE(admin::VerifyPassword(stored, "abc123"));
-    EXPECT_EQ(form_->Pass, stored);
-    EXPECT_EQ(shown, "The new password is saved. "); // message 130, in the user's language
+    EXPECT_NE(shown.find("The new password is saved."), std::string::npos) << shown;
 }
 
 TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
-    const std::string before =
-        session_->Db()
-            .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
-            .AsString();
+    const std::string before = StoredHash(7);
     EnterUser("7");
     driver_.Click(form_->PassBtn); // not logged in: no dialog
     EXPECT_EQ(driver_.PendingAnswers(), 0);
@@ -234,10 +251,7 @@ TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
     driver_.OnModal("ChangePass_Frm", [this](ui::Form& f) { driver_.PressKey(f, ui::VK_ESCAPE); });
     driver_.Click(form_->PassBtn);
     EXPECT_TRUE(driver_.Messages().empty());
-    EXPECT_EQ(session_->Db()
-                  .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
-                  .AsString(),
-              before);
+    EXPECT_EQ(StoredHash(7), before);
     // A mismatch keeps it open; only equal fields close it.
     driver_.OnModal("ChangePass_Frm", [this, &before](ui::Form& f) {
         auto& dlg = static_cast<TChangePass_Frm&>(f);
@@ -246,20 +260,13 @@ TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
         driver_.OnModal("*", [](ui::Form& box) { box.FindControlAs<ui::Button>("OK")->Click(); });
         dlg.OKBtn.Click();
         EXPECT_EQ(driver_.LastMessage(), "Има разминаване между двете полета!");
-        EXPECT_EQ(session_->Db()
-                      .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
-                      .AsString(),
-                  before);
+        EXPECT_EQ(StoredHash(7), before);
         dlg.Pass2.SetText("нова99");
         dlg.OKBtn.Click();
     });
     driver_.OnModal("FormMess", driver_.PressButton("OKBtn")); // message 130
     driver_.Click(form_->PassBtn);
-    EXPECT_TRUE(admin::VerifyPassword(
-        session_->Db()
-            .QueryValue("SELECT SPOTR_Pass FROM DBPelva.SPOTR WHERE SPOTR_Id = 7")
-            .AsString(),
-        "нова99"));
+    EXPECT_TRUE(admin::VerifyPassword(StoredHash(7), "нова99"));
 }
 
 } // namespace

@@ -16,8 +16,6 @@
 #include "app/ShutdownAbort.h"
 #include "app/TFormArhNo.h"
 #include "app/TFormMess.h"
-#include "app/TFormnom.h"
-#include "app/TableEditor.h"
 #include "app/tests/LocalWorkstation.h"
 #include "common/ReportSteps.h"
 #include "common/TDLGComboBox_Frm.h"
@@ -167,42 +165,6 @@ TEST_F(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
         EXPECT_EQ(shown, c.shown) << c.code;
     }
     common::LanguageSuffix = "_Text";
-}
-
-TEST_F(ServiceOperations, TableEditorShowsTheListedColumnsInOrderAndSavesAnEdit) {
-    Db().Execute("INSERT INTO DBKart.EmVidTrans (Id, Text_Text, Text_TextGB) VALUES ('1', "
-                 "'Автомобилен', 'Road'), ('2', 'Железопътен', 'Rail')");
-    // A third column listed before the others by its num.
-    Db().Execute("INSERT INTO DBPelva.Cols VALUES ('EmVidTransp', 0, 'Text_TextGB', 0, 1)");
-    std::vector<ui::DBGridColumn> shown;
-    std::string caption;
-    driver_.OnModal("Formnom", [&](ui::Form& f) {
-        auto& editor = static_cast<TFormnom&>(f);
-        caption = editor.Caption();
-        shown = editor.NOMDBGrid.ShownColumns();
-        EXPECT_EQ(editor.NOMDBGrid.RowCount(), 2);
-        editor.tbNom.First();
-        editor.tbNom.Edit();
-        editor.tbNom.FieldByName("Text_Text").SetAsString("Автомобилен транспорт");
-        editor.tbNom.Post();
-        f.SetModalResult(ui::mrOk);
-    });
-    RegisterBuiltFeatures();
-    OpenFeature(4, 610, 601, "601. Видове транспорт");
-    EXPECT_EQ(caption, "601. Видове транспорт");
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].FieldName, "Text_TextGB");
-    EXPECT_EQ(shown[1].FieldName, "Id");
-    EXPECT_EQ(shown[1].Title, "Код");
-    EXPECT_EQ(shown[2].FieldName, "Text_Text"); // the field name takes the language suffix
-    EXPECT_EQ(shown[2].Title, "Наименование");
-    EXPECT_EQ(Db().QueryValue("SELECT Text_Text FROM DBKart.EmVidTrans WHERE Id = '1'").AsString(),
-              "Автомобилен транспорт");
-}
-
-TEST_F(ServiceOperations, TableEditorWithAnUnlistedMnemonicHasNoColumns) {
-    EXPECT_TRUE(TableEditorColumns(ws_.Store(), "Няма").empty());
-    EXPECT_TRUE(TableEditorColumns(ws_.Store(), "EmVidTransp\" OR 1=1 --").empty());
 }
 
 TEST_F(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {

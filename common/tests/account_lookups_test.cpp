@@ -27,6 +27,7 @@ protected:
              " NoFakt INTEGER);"
              "INSERT INTO DBKont.ForRazchet VALUES ('411', 2, 3);"
              "UPDATE DBPelva.MS SET MS_Raz = 1 WHERE Ms_id = '411';"
+             "DROP TABLE IF EXISTS DBKont.forGroup30;"
              "CREATE TABLE DBKont.forGroup30 (Smetka TEXT, Kind TEXT);"
              "INSERT INTO DBKont.forGroup30 VALUES ('302', 'M'), ('304', 'M'), ('302', 'M'),"
              " ('303', 'P');");

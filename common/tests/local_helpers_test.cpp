@@ -41,6 +41,7 @@ protected:
             "INSERT INTO DBKart.SubCodes VALUES ('A', '1'), ('A', '2'), ('A', '4'), ('B', '1');"
             "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
             " proiz_kod TEXT);"
+            "DROP TABLE IF EXISTS DBKart.ForFakt;"
             "CREATE TABLE DBKart.ForFakt (Nom INTEGER NOT NULL PRIMARY KEY, Formula TEXT);"
             "CREATE TABLE DBStruct.W998 (Kod VARCHAR(10), Suma FLOAT);");
         ServerMode = false;

@@ -1,6 +1,6 @@
 // A workstation in local mode for the tests: a data directory with the registered tables, the
-// local session of the shared helpers, the scripted front end, and the document services and
-// local-store operations emptied again afterwards.
+// local session of the shared helpers, the scripted front end, and the document services
+// emptied again afterwards.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
-#include "documents/LocalDocumentStore.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -44,7 +43,6 @@ protected:
     void TearDown() override {
         driver_.reset();
         Services() = DocumentServices();
-        LocalStore() = LocalDocumentStore();
         common::SetLocalSession(nullptr);
         common::CurrentUserNo = -1;
         session_.reset();

@@ -2,6 +2,7 @@
 // answers them as the test scripts; the workstation's data module and proxy are connected to it
 // and server mode is on while it lives.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,16 @@ public:
     std::vector<std::string> calls; // "Operation(arguments)" in order
     std::vector<std::string> log;   // "type|text" of RemoteLogMessage
 
-    // SOBRA
+    // SOBRA: what each save sent, in order; onSobra runs first (it may throw).
+    struct Sobra {
+        std::int64_t SMStreamSize = 0;
+        std::int32_t SPOT = 0, SNOM = 0;
+        std::string SchDataStStr, RealDateTimeStr;
+        data::Bytes SMStream, SMOStream;
+        std::int64_t SMOStreamSize = 0;
+    };
+    std::vector<Sobra> sobras;
+    std::function<void(int ned)> onSobra;
     bool sobraAnswer = true;
     std::int64_t nextSar1 = 9000000000, nextSar2 = 1;
     data::Bytes lastDocument;
@@ -83,6 +93,9 @@ public:
                "," + std::to_string(star1) + "-" + std::to_string(star2) + "," +
                std::to_string(smo.size()) + "," + (mark ? "1" : "0") + "," + std::to_string(imp) +
                ")");
+        if (onSobra)
+            onSobra(snom);
+        sobras.push_back({smSize, spot, snom, schDate, realDateTime, sm, smo, smoSize});
         lastDocument = sm;
         lastSchDate = schDate;
         lastRealDateTime = realDateTime;

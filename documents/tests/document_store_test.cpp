@@ -1,28 +1,26 @@
-// The document helpers over the firm's document store, in local mode on the workstation's own
-// data and in server mode against the application server in-process: manual posting documents
-// (type 888) saved, extracted row for row, refused and corrected, and reversed once only.
+// The document helpers over the firm's document store, one body run in local mode (the server in
+// this process) and in server mode (over the network): manual posting documents (type 888)
+// saved, extracted row for row, refused and corrected, and reversed once only, with the same
+// archive numbers, rows, postings and refusals on both roads.
 #include <gtest/gtest.h>
 
-#include "admin/PasswordHash.h"
-#include "appserver/AppServer.h"
-#include "appserver/ServerOptions.h"
-#include "documents/LedgerLocalStore.h"
+#include "common/SessionValues.h"
+#include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TStornoForm.h"
-#include "documents/tests/LocalFixture.h"
-#include "ledger/DocumentError.h"
-#include "platform/core/SettingsStore.h"
+#include "ledger/PostingBuilders.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
-#include "platform/net/RpcClient.h"
+#include "platform/data/Session.h"
+#include "platform/ui/TestDriver.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
 
 namespace documents {
 namespace {
-
-using test::LocalFixture;
 
 // One posting line of a 888 document: debit account, quantity, amount, five codes; credit
 // account, quantity, amount, five codes; text.
@@ -62,16 +60,28 @@ std::vector<std::string> Rows(data::MemTable& rs) {
     return out;
 }
 
-// The helpers as a document window uses them.
-class DocumentWindowSteps : public LocalFixture {
+// The helpers as a document window uses them, on the road of the mode.
+class DocumentRoad : public testkit::BothModes {
 protected:
+    void SetUp() override {
+        driver_ = std::make_unique<ui::TestDriver>();
+        BothModes::SetUp();
+    }
+    void TearDown() override {
+        BothModes::TearDown();
+        Services() = DocumentServices();
+        driver_.reset();
+    }
+    ui::TestDriver& Driver() { return *driver_; }
+
     bool Save(data::MemTable& rs, int ned, std::int64_t& s1, std::int64_t& s2) {
         std::unique_ptr<data::MemTable> held(&rs);
         data::MemoryStream stream;
         const std::int64_t size = data::SaveClientDataSetToStream(held, stream, false);
         held.release();
-        return SaveDocumentViaServer(stream, 1, ned, size, s1, s2, 0, core::DateTime(), 0, 0,
-                                     nullptr, 0, false, 0, core::DateTime());
+        return SaveDocumentViaServer(stream, common::CurrentUserNo, ned, size, s1, s2, 0,
+                                     core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                     core::DateTime());
     }
     std::unique_ptr<data::MemTable> Extract(int godina, int mesec, std::int64_t s1,
                                             std::int64_t s2) {
@@ -97,90 +107,98 @@ protected:
         return StornoDocument(888, true, godina, mesec, s1, s2, core::EncodeDate(2024, 4, 20));
     }
     void ExpectErrorWindow() { Driver().OnModal("TErrorFrm", Driver().PressButton("IgnorBtn")); }
-    virtual std::int64_t StoredDocuments() = 0;
-
-    // The whole road of one document: refused, corrected, saved once, read back, reversed once.
-    void RunDocumentRoad() {
-        const std::string wrongTotal = "999";
-        auto rs = RecordSet("15.03.2024", "0000012",
-                            {Line("304", "1000", "401", "Стоки от Алфа ООД"),
-                             Line("401", "250.5", "501", "плащане @ и @x", wrongTotal)});
-        std::int64_t s1 = 0, s2 = 0;
-        ExpectErrorWindow();
-        EXPECT_FALSE(Save(*rs, 888, s1, s2)); // debit and credit differ: refused
-        EXPECT_EQ(StoredDocuments(), 0);
-        EXPECT_EQ(rs->RecordCount(), 3); // the form keeps its rows
-        rs->Last();
-        rs->Edit();
-        rs->FieldByName("SUD").SetValue(data::Value([&] {
-            std::string sud;
-            for (const auto& v : Line("401", "250.5", "501", "плащане @ и @x"))
-                sud += v + "\r\n";
-            return sud;
-        }()));
-        rs->Post();
-        ASSERT_TRUE(Save(*rs, 888, s1, s2));
-        EXPECT_EQ(StoredDocuments(), 1);
-        std::int64_t t1 = 0, t2 = 0;
-        auto next = RecordSet("16.03.2024", "0000013", {Line("501", "10", "702", "")});
-        ASSERT_TRUE(Save(*next, 888, t1, t2));
-        EXPECT_GT(std::make_pair(t1, t2), std::make_pair(s1, s2));
-
-        auto back = Extract(2024, 3, s1, s2);
-        ASSERT_TRUE(back);
-        EXPECT_EQ(Rows(*back), Rows(*rs));
-
-        std::string nDoc = "0000012", date, masiv;
-        std::int64_t f1 = 0, f2 = 0;
-        ASSERT_TRUE(FindDoc(nDoc, 888, 2024, 3, f1, f2, date, masiv));
-        EXPECT_EQ(std::make_pair(f1, f2), std::make_pair(s1, s2));
-        EXPECT_EQ(date, "15.03.2024");
-
-        EXPECT_TRUE(Reverse(2024, 3, s1, s2, true));
-        EXPECT_EQ(StoredDocuments(), 3);
-        // A second reversal is stopped by the reversal check.
-        EXPECT_FALSE(Reverse(2024, 3, s1, s2, false));
-        EXPECT_EQ(Driver().LastMessage(), StornoCheckMessage(1));
-        EXPECT_EQ(StoredDocuments(), 3);
-        EXPECT_EQ(Driver().PendingAnswers(), 0);
+    std::string Firm(const std::string& sql) {
+        const data::Value v = Server().OpenFirm()->Db().QueryValue(sql);
+        return v.IsNull() ? "<null>" : v.AsString();
     }
+    std::int64_t StoredDocuments() {
+        return Server()
+            .OpenFirm()
+            ->Db()
+            .QueryValue("SELECT count(*) FROM DbSysD.SYS_VD_D")
+            .AsLargeInt();
+    }
+    // The stored postings: archive numbers, debit and credit accounts and amounts, in order.
+    std::string Postings() {
+        return Firm("SELECT group_concat(line, ' | ') FROM (SELECT SAR1 || '-' || SAR2 || ':' || "
+                    "DtSm || '/' || KtSm || '=' || SumDt || '/' || SumKt AS line FROM "
+                    "DbSysD.SYS_VS_D ORDER BY SAR1, SAR2, SARN, NStat)");
+    }
+
+    std::unique_ptr<ui::TestDriver> driver_;
 };
 
-class LocalDocumentStore : public DocumentWindowSteps {
-protected:
-    void SetUp() override {
-        DocumentWindowSteps::SetUp();
-        InstallLedgerLocalStore();
-    }
-    std::int64_t StoredDocuments() override {
-        return Db().Db().QueryValue("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
-    }
-};
+TEST_P(DocumentRoad, SavedExtractedAndReversedAlikeOnBothRoads) {
+    const std::string wrongTotal = "999";
+    auto rs = RecordSet("15.03.2024", "0000012",
+                        {Line("304", "1000", "401", "Стоки от Алфа ООД"),
+                         Line("401", "250.5", "501", "плащане @ и @x", wrongTotal)});
+    std::int64_t s1 = 0, s2 = 0;
+    ExpectErrorWindow();
+    EXPECT_FALSE(Save(*rs, 888, s1, s2)); // debit and credit differ: refused
+    EXPECT_EQ(StoredDocuments(), 0);
+    EXPECT_EQ(rs->RecordCount(), 3); // the form keeps its rows
+    rs->Last();
+    rs->Edit();
+    rs->FieldByName("SUD").SetValue(data::Value([&] {
+        std::string sud;
+        for (const auto& v : Line("401", "250.5", "501", "плащане @ и @x"))
+            sud += v + "\r\n";
+        return sud;
+    }()));
+    rs->Post();
+    ASSERT_TRUE(Save(*rs, 888, s1, s2));
+    EXPECT_EQ(StoredDocuments(), 1);
+    std::int64_t t1 = 0, t2 = 0;
+    auto next = RecordSet("16.03.2024", "0000013", {Line("501", "10", "702", "")});
+    ASSERT_TRUE(Save(*next, 888, t1, t2));
+    EXPECT_GT(std::make_pair(t1, t2), std::make_pair(s1, s2));
+    // The archive numbers and postings the store gives on either road.
+    EXPECT_EQ(std::to_string(s1) + "-" + std::to_string(s2), "1-1");
+    EXPECT_EQ(std::to_string(t1) + "-" + std::to_string(t2), "2-2");
+    EXPECT_EQ(Postings(), "1-1:304/401=1000.0/1000.0 | 1-1:401/501=250.5/250.5 | "
+                          "2-2:501/702=10.0/10.0");
 
-TEST_F(LocalDocumentStore, DocumentRoadInLocalMode) {
-    RunDocumentRoad();
-    // The local reversal itself refuses a second time with -100.
+    auto back = Extract(2024, 3, s1, s2);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Rows(*back), Rows(*rs));
+
+    std::string nDoc = "0000012", date, masiv;
+    std::int64_t f1 = 0, f2 = 0;
+    ASSERT_TRUE(FindDoc(nDoc, 888, 2024, 3, f1, f2, date, masiv));
+    EXPECT_EQ(std::make_pair(f1, f2), std::make_pair(s1, s2));
+    EXPECT_EQ(date, "15.03.2024");
+
+    EXPECT_TRUE(Reverse(2024, 3, s1, s2, true));
+    EXPECT_EQ(StoredDocuments(), 3);
+    EXPECT_EQ(Firm("SELECT SAR1 || '-' || SAR2 FROM DbSysD.SYS_VD_D WHERE BelStorno = 9"), "3-3");
+    EXPECT_EQ(Postings(), "1-1:304/401=1000.0/1000.0 | 1-1:401/501=250.5/250.5 | "
+                          "2-2:501/702=10.0/10.0 | 3-3:304/401=-1000.0/-1000.0 | "
+                          "3-3:401/501=-250.5/-250.5");
+    // A second reversal is stopped by the reversal check.
+    EXPECT_FALSE(Reverse(2024, 3, s1, s2, false));
+    EXPECT_EQ(Driver().LastMessage(), StornoCheckMessage(1));
+    EXPECT_EQ(StoredDocuments(), 3);
+    EXPECT_EQ(Driver().PendingAnswers(), 0);
+    // The reversal itself refuses a second time with -100.
     std::int64_t r1 = 0, r2 = 0;
-    const auto first =
-        Db().Db().QueryValue("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE BelStorno = 1").AsLargeInt();
-    const auto first2 =
-        Db().Db().QueryValue("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE BelStorno = 1").AsLargeInt();
-    EXPECT_FALSE(MakeStorno("20.04.2024", 888, first, first2, r1, r2));
+    EXPECT_FALSE(MakeStorno("20.04.2024", 888, s1, s2, r1, r2));
     EXPECT_EQ(r1, -100);
+    EXPECT_EQ(StoredDocuments(), 3);
 }
 
-TEST_F(LocalDocumentStore, AValueTheStoreCannotKeepIsRefusedWithItsReason) {
+TEST_P(DocumentRoad, AValueTheStoreCannotKeepIsRefusedWithItsReason) {
     auto rs = RecordSet("15.03.2024", "1", {Line("304", "10", "401", "край@@x")});
     std::int64_t s1 = 0, s2 = 0;
-    EXPECT_THROW(Save(*rs, 888, s1, s2), ledger::UnstorableValueError);
+    EXPECT_THROW(Save(*rs, 888, s1, s2), std::runtime_error);
     EXPECT_EQ(StoredDocuments(), 0);
 }
 
-TEST_F(LocalDocumentStore, ClosedVatPeriodIsNamedByTheCheck) {
+TEST_P(DocumentRoad, ClosedVatPeriodIsNamedByTheCheck) {
     auto rs = RecordSet("10.03.2024", "11", {Line("304", "50", "401", "")});
     std::int64_t s1 = 0, s2 = 0;
     ASSERT_TRUE(Save(*rs, 888, s1, s2));
-    Db().Db().Execute("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, Sar1, Sar2) VALUES (2024, 3, "
+    Server().FirmExec("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, Sar1, Sar2) VALUES (2024, 3, "
                       "'2024-04-05', 1, 1)");
     EXPECT_FALSE(Reverse(2024, 3, s1, s2, false));
     EXPECT_EQ(Driver().LastMessage(),
@@ -188,79 +206,34 @@ TEST_F(LocalDocumentStore, ClosedVatPeriodIsNamedByTheCheck) {
     std::int64_t r1 = 0, r2 = 0;
     EXPECT_FALSE(MakeStorno("20.04.2024", 888, s1, s2, r1, r2));
     EXPECT_EQ(r1, -200);
+    EXPECT_EQ(StoredDocuments(), 1);
 }
 
-class ServerDocumentStore : public DocumentWindowSteps {
-protected:
-    bool WithTables() const override { return false; }
-    void SetUp() override {
-        DocumentWindowSteps::SetUp();
-        appserver::ServerOptions o;
-        o.DataDir = dir_ + "/server";
-        o.ListenPort = 0;
-        o.AdminPassword = "Админ-парола 1";
-        o.PasswordCost = admin::PasswordCost::Minimum;
-        srv_ = std::make_unique<appserver::AppServer>(o);
-        srv_->Open();
-        srv_->Start();
-        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
-                      5000);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
-        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        common::SetLocalSession(nullptr);
-        ::ServerMode = true;
-    }
-    void TearDown() override {
-        ::ServerMode = false;
-        dm_->AppServer.reset();
-        if (::DataSnapClient_Frm == dm_.get())
-            ::DataSnapClient_Frm = nullptr;
-        dm_.reset();
-        srv_.reset();
-        DocumentWindowSteps::TearDown();
-    }
-    std::int64_t StoredDocuments() override {
-        return srv_->Firms()
-            .Open(appserver::kDemoFirmId)
-            ->Db()
-            .QueryValue("SELECT count(*) FROM DbSysD.SYS_VD_D")
-            .AsLargeInt();
-    }
-    std::unique_ptr<appserver::AppServer> srv_;
-    net::RpcClient conn_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
-};
-
-TEST_F(ServerDocumentStore, DocumentRoadInServerMode) {
-    RunDocumentRoad();
-}
-
-TEST_F(ServerDocumentStore, ClosedVatPeriodIsNamedByTheCheck) {
-    auto rs = RecordSet("10.03.2024", "11", {Line("304", "50", "401", "")});
+// A user without the right of the document type may neither post nor reverse it.
+TEST_P(DocumentRoad, TheDocumentTypesRightIsCheckedOnBothRoads) {
+    auto rs = RecordSet("15.03.2024", "21", {Line("304", "70", "401", "")});
     std::int64_t s1 = 0, s2 = 0;
-    ASSERT_TRUE(Save(*rs, 888, s1, s2));
-    srv_->Firms()
-        .Open(appserver::kDemoFirmId)
-        ->Db()
-        .Execute("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, Sar1, Sar2) VALUES (2024, 3, "
-                 "'2024-04-05', "
-                 "1, 1)");
-    EXPECT_FALSE(Reverse(2024, 3, s1, s2, false));
-    EXPECT_EQ(Driver().LastMessage(),
-              "Документа, не може да бъде сторниран - намира се в приключен ДДС период!");
+    ASSERT_TRUE(Save(*rs, 888, s1, s2)); // by the administrator
+    const auto type = ledger::FindDocumentType(888);
+    ASSERT_TRUE(type);
+    Server().AddUser(12, "Иван Петров", "x1234");
+    Server().FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = " +
+                      std::to_string(type->RightL1) +
+                      " AND Spotr_L2 = " + std::to_string(type->RightL2) +
+                      " AND Spotr_L3 = " + std::to_string(type->RightL3));
+    Relogin({12, "x1234", 1});
+    std::int64_t u1 = 0, u2 = 0;
+    ExpectErrorWindow();
+    EXPECT_FALSE(Save(*rs, 888, u1, u2));
+    EXPECT_EQ(StoredDocuments(), 1);
     std::int64_t r1 = 0, r2 = 0;
     EXPECT_FALSE(MakeStorno("20.04.2024", 888, s1, s2, r1, r2));
-    EXPECT_EQ(r1, -200);
+    EXPECT_EQ(r1, -1);
+    EXPECT_EQ(StoredDocuments(), 1);
+    EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
+
+PELVA_BOTH_MODES(DocumentRoad);
 
 } // namespace
 } // namespace documents

@@ -1,5 +1,5 @@
 // Lookups on posted documents: the registers of the day and of the archive, the VAT period of a
-// date, the monthly postings, and the search and extraction of a posted document on both paths.
+// date and the monthly postings on both roads; what travels to a scripted server.
 #include <gtest/gtest.h>
 
 #include "documents/DocumentRegister.h"
@@ -8,31 +8,42 @@
 #include "documents/tests/LocalFixture.h"
 #include "documents/tests/RecordingServer.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
+#include "platform/data/Session.h"
+#include "platform/ui/TestDriver.h"
+#include "testing/BothModes.h"
 
 namespace documents {
 namespace {
 
 using test::LocalFixture;
 
-class Registers : public LocalFixture {
+class Registers : public testkit::BothModes {
 protected:
-    bool WithTables() const override { return false; }
     void SetUp() override {
-        LocalFixture::SetUp();
-        Db().Db().ExecuteScript(
-            "CREATE TABLE DbSysD.SYS_VD_D (Godina INTEGER, Mesec INTEGER, NED INTEGER, "
-            "DataSch DATE, SAR1 BIGINT, SAR2 BIGINT, NDoc VARCHAR(20));"
-            "CREATE TABLE DbSysA.SYS_VD_A (Godina INTEGER, Mesec INTEGER, NED INTEGER, "
-            "DataSch DATE, SAR1 BIGINT, SAR2 BIGINT, NDoc VARCHAR(20));"
-            "INSERT INTO DbSysD.SYS_VD_D VALUES (2019, 4, 789, '2019-04-02', 9000000002, 1, '42'),"
-            " (2019, 3, 789, '2019-03-15', 9000000001, 2, '42'),"
-            " (2019, 3, 725, '2019-03-15', 9000000003, 3, '42'),"
-            " (0, 0, 789, NULL, 1, 1, '43');"
-            "INSERT INTO DbSysA.SYS_VD_A VALUES (2018, 12, 789, '2018-12-01', 17, 18, '42'),"
-            " (2018, 11, 789, '2018-11-01', 19, 20, '43'),"
-            " (2018, 10, 789, '2018-10-01', 21, 22, '44');");
+        driver_ = std::make_unique<ui::TestDriver>();
+        BothModes::SetUp();
+        Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, DataSch, SAR1, SAR2, NDoc) VALUES "
+             "(2019, 4, 789, '2019-04-02', 9000000002, 1, '42'),"
+             " (2019, 3, 789, '2019-03-15', 9000000001, 2, '42'),"
+             " (2019, 3, 725, '2019-03-15', 9000000003, 3, '42'),"
+             " (0, 0, 789, NULL, 1, 1, '43');"
+             "INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, DataSch, SAR1, SAR2, NDoc) VALUES "
+             "(2018, 12, 789, '2018-12-01', 17, 18, '42'),"
+             " (2018, 11, 789, '2018-11-01', 19, 20, '43'),"
+             " (2018, 10, 789, '2018-10-01', 21, 22, '44');");
     }
+    void TearDown() override {
+        BothModes::TearDown();
+        driver_.reset();
+    }
+    void Exec(const std::string& sql) { Server().FirmExec(sql); }
+    std::string Text(const std::string& sql) {
+        const data::Value v = Server().OpenFirm()->Db().QueryValue(sql);
+        return v.IsNull() ? "<null>" : v.AsString();
+    }
+    ui::TestDriver& Driver() { return *driver_; }
     struct Found {
         bool ok;
         int godina, mesec, ned;
@@ -44,9 +55,10 @@ protected:
         f.ok = FindDocumentInRegister(f.godina, f.mesec, f.ned, f.sar1, f.sar2, nDoc, f.sar2Text);
         return f;
     }
+    std::unique_ptr<ui::TestDriver> driver_;
 };
 
-TEST_F(Registers, DayRegisterFirstThenTheArchive) {
+TEST_P(Registers, DayRegisterFirstThenTheArchive) {
     // No year or month: the earliest of the day register by year, month, NED and numbers.
     auto f = Find(0, 0, 789, "42");
     ASSERT_TRUE(f.ok);
@@ -74,11 +86,10 @@ TEST_F(Registers, DayRegisterFirstThenTheArchive) {
     EXPECT_FALSE(Find(0, 0, 789, "42' OR '1'='1").ok);
 }
 
-TEST_F(Registers, VatPeriodComparesDatesNotTexts) {
-    Db().Db().ExecuteScript(
-        "CREATE TABLE DBPelva.DDS_PERIOD (PID INTEGER, PYear INTEGER, PStart DATE, PFinish DATE);"
-        "INSERT INTO DBPelva.DDS_PERIOD VALUES (3, 2019, '2019-03-01', '2019-03-31'),"
-        " (12, 2018, '2018-12-01', '2018-12-31');");
+TEST_P(Registers, VatPeriodComparesDatesNotTexts) {
+    Exec("DELETE FROM DBSys.DDS_Period;"
+         "INSERT INTO DBSys.DDS_Period (PID, PYear, PStart, PFinish) VALUES "
+         "(3, 2019, '2019-03-01', '2019-03-31'), (12, 2018, '2018-12-01', '2018-12-31');");
     int pid = 0;
     EXPECT_TRUE(FindVatPeriod(pid, core::EncodeDate(2019, 3, 31)));
     EXPECT_EQ(pid, 3);
@@ -89,11 +100,10 @@ TEST_F(Registers, VatPeriodComparesDatesNotTexts) {
     EXPECT_EQ(pid, 12);
 }
 
-TEST_F(Registers, MonthlyPostingsAreClearedAfterAYes) {
-    Db().Db().ExecuteScript(
-        "CREATE TABLE DBSys.MESO (Godina INTEGER, Mesec INTEGER, NInf INTEGER, Suma REAL);"
-        "INSERT INTO DBSys.MESO VALUES (2019, 3, 5, 1), (2019, 3, 5, 2), (2019, 3, 6, 3),"
-        " (2019, 4, 5, 4);");
+TEST_P(Registers, MonthlyPostingsAreClearedAfterAYes) {
+    Exec("CREATE TABLE DBSys.MESO (Godina INTEGER, Mesec INTEGER, NInf INTEGER, Suma REAL);"
+         "INSERT INTO DBSys.MESO VALUES (2019, 3, 5, 1), (2019, 3, 5, 2), (2019, 3, 6, 3),"
+         " (2019, 4, 5, 4);");
     const std::string question =
         "Открита е информация за м. Март 2019 г. в масива за месечно осчетоводяване, Сигурни ли "
         "сте, че желаете да продължите обработката?\r\n(Данните ще бъдат изтрити!!!)";
@@ -111,6 +121,17 @@ TEST_F(Registers, MonthlyPostingsAreClearedAfterAYes) {
     EXPECT_EQ(Driver().Messages().size(), 2u);
     EXPECT_EQ(Text("SELECT group_concat(Suma) FROM DBSys.MESO"), "3.0");
 }
+
+TEST_P(Registers, MonthlyPostingsStayForAUserWhoMayNotWriteThem) {
+    Exec("CREATE TABLE DBSys.MESO (Godina INTEGER, Mesec INTEGER, NInf INTEGER, Suma REAL);"
+         "INSERT INTO DBSys.MESO VALUES (2019, 3, 5, 1);");
+    Server().AddUser(12, "Иван Петров", "x1234");
+    Relogin({12, "x1234", 1});
+    EXPECT_FALSE(CheckAndClearMonthPosting(2019, 3, "5", false));
+    EXPECT_EQ(Text("SELECT count(*) FROM DBSys.MESO"), "1");
+}
+
+PELVA_BOTH_MODES(Registers);
 
 TEST(MonthNames, OneToTwelve) {
     EXPECT_EQ(MonthName(1), "Януари");
@@ -182,52 +203,21 @@ TEST_F(ServerLookups, FindAndExtractAPostedDocument) {
     EXPECT_EQ(back->FieldByName("SUD").AsString(), "Алфа@@15.03.2019@@");
 }
 
-class LocalLookups : public LocalFixture {
-protected:
-    bool WithTables() const override { return false; }
-};
+// Nothing posted: the search, the reversal check and the extraction find nothing on either road.
+class MissingDocument : public testkit::BothModes {};
 
-TEST_F(LocalLookups, TheLocalStoreAnswersInLocalMode) {
+TEST_P(MissingDocument, NothingIsFoundOnEitherRoad) {
     std::string nDoc = "7", date, masiv;
     std::int64_t s1 = 0, s2 = 0;
-    EXPECT_FALSE(FindDoc(nDoc, 789, 2019, 3, s1, s2, date, masiv)); // no store installed
-    EXPECT_EQ(CheckStorno(2019, 789, 1, 2), 0);
-    LocalStore().FindDoc = [](std::string& n, std::int32_t, std::int32_t, std::int32_t,
-                              std::int64_t& a, std::int64_t& b, std::string& d, std::string& m) {
-        a = 9000000005;
-        b = 6;
-        d = "01.03.2019";
-        m = "D";
-        return n == "7";
-    };
-    EXPECT_TRUE(FindDoc(nDoc, 789, 2019, 3, s1, s2, date, masiv));
-    EXPECT_EQ(s1, 9000000005);
-    EXPECT_EQ(masiv, "D");
-
-    std::unique_ptr<data::MemoryStream> stream;
-    std::unique_ptr<data::MemTable> rs;
-    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, stream));
-    rs->AppendRecord({1, 303, "Склад 1@@@"});
-    data::SaveClientDataSetToStream(rs, *stream, true);
-    const data::Bytes doc = stream->Data();
-    LocalStore().ExtractDocument = [&](const ExtractRequest& r, std::int32_t& user,
-                                       data::Bytes& out) {
-        if (r.STAR1 != 9000000005)
-            return false;
-        user = 3;
-        out = doc;
-        return true;
-    };
+    EXPECT_FALSE(FindDoc(nDoc, 789, 2019, 3, s1, s2, date, masiv));
+    EXPECT_EQ(CheckStorno(2019, 789, 1, 2), 3);
     std::unique_ptr<data::MemTable> back;
-    EXPECT_EQ(data::ExtractDocumentRecords(&PostedDocumentExtractor(), 2019, 3, 303, 9000000005, 6,
-                                           true, &back, "", "", 1, {}),
-              3);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->FieldByName("SUD").AsString(), "Склад 1@@@");
     EXPECT_LT(data::ExtractDocumentRecords(&PostedDocumentExtractor(), 2019, 3, 303, 1, 6, true,
                                            &back, "", "", 1, {}),
               1);
 }
+
+PELVA_BOTH_MODES(MissingDocument);
 
 } // namespace
 } // namespace documents

@@ -1,15 +1,11 @@
 // Posting variants and parameter accounts, in local mode and against the application server.
 #include <gtest/gtest.h>
 
-#include "admin/PasswordHash.h"
-#include "appserver/AppServer.h"
-#include "appserver/ServerOptions.h"
 #include "common/PostingContext.h"
 #include "documents/PostingVariants.h"
 #include "documents/tests/LocalFixture.h"
-#include "platform/core/SettingsStore.h"
-#include "platform/net/RpcClient.h"
-#include "server/TServerMethods1Client.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
 
 namespace documents {
 namespace {
@@ -129,53 +125,20 @@ TEST_F(PostingVariants, ParameterAccounts) {
     EXPECT_EQ(sm + "|" + a5, "4531|E");
 }
 
-class ServerPostingVariants : public LocalFixture {
+class ServerPostingVariants : public ::testing::Test {
 protected:
-    bool WithTables() const override { return false; }
     void SetUp() override {
-        LocalFixture::SetUp();
-        appserver::ServerOptions o;
-        o.DataDir = dir_ + "/server";
-        o.ListenPort = 0;
-        o.AdminPassword = "Админ-парола 1";
-        o.PasswordCost = admin::PasswordCost::Minimum;
-        srv_ = std::make_unique<appserver::AppServer>(o);
-        srv_->Open();
-        srv_->Start();
-        {
-            data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
-            firm.Db().ExecuteScript(
-                "INSERT INTO DBKart.VarMSm VALUES ('411', '22');"
-                "INSERT INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', '');");
-        }
-        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
-                      5000);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
-        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        common::SetLocalSession(nullptr);
-        ::ServerMode = true;
+        server_ = std::make_unique<testkit::TestServer>("posting-variants");
+        server_->FirmExec("INSERT INTO DBKart.VarMSm VALUES ('411', '22');"
+                          "INSERT INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', '');");
+        ws_ = std::make_unique<testkit::Workstation>(*server_, testkit::Mode::Server);
     }
     void TearDown() override {
-        ::ServerMode = false;
-        dm_->AppServer.reset();
-        if (::DataSnapClient_Frm == dm_.get())
-            ::DataSnapClient_Frm = nullptr;
-        dm_.reset();
-        srv_.reset();
-        LocalFixture::TearDown();
+        ws_.reset();
+        server_.reset();
     }
-    std::unique_ptr<appserver::AppServer> srv_;
-    net::RpcClient conn_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
+    std::unique_ptr<testkit::TestServer> server_;
+    std::unique_ptr<testkit::Workstation> ws_;
 };
 
 TEST_F(ServerPostingVariants, TheServersTablesAnswer) {

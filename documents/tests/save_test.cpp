@@ -1,5 +1,6 @@
-// The save of a screen document on both paths: what travels, the refusal with the error window
-// that leaves the form's record set for a second try, and the inactivity timer of long saves.
+// The save of a screen document against a scripted server: what travels, the refusal with the
+// error window that leaves the form's record set for a second try, and the inactivity timer of
+// long saves.
 #include <gtest/gtest.h>
 
 #include "common/ShellHooks.h"
@@ -7,6 +8,7 @@
 #include "documents/TErrorFrm.h"
 #include "documents/tests/LocalFixture.h"
 #include "documents/tests/RecordingServer.h"
+#include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/DocumentRecordSet.h"
 
@@ -41,16 +43,13 @@ class LocalSave : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        LocalStore().Save = [this](const SaveRequest& r, std::int64_t& s1, std::int64_t& s2) {
-            requests.push_back(r);
-            if (refuse)
-                return false;
-            stored.push_back(r.SMStream);
-            s1 = 9000000000;
-            s2 = static_cast<std::int64_t>(stored.size());
-            return true;
-        };
+        server = std::make_unique<test::RecordingServer>(dir_);
     }
+    void TearDown() override {
+        server.reset();
+        LocalFixture::TearDown();
+    }
+    test::RecordingMethods& Methods() { return server->methods; }
     bool Save(const data::MemoryStream& s, int ned, std::int64_t& s1, std::int64_t& s2,
               core::DateTime schDate = kDate, core::DateTime real = core::DateTime(),
               const data::MemoryStream* second = nullptr) {
@@ -67,9 +66,7 @@ protected:
         });
     }
 
-    std::vector<SaveRequest> requests;
-    std::vector<data::Bytes> stored;
-    bool refuse = false;
+    std::unique_ptr<test::RecordingServer> server;
 };
 
 TEST_F(LocalSave, RefusedDocumentStaysWithTheFormAndIsSavedOnceAfterCorrection) {
@@ -78,7 +75,7 @@ TEST_F(LocalSave, RefusedDocumentStaysWithTheFormAndIsSavedOnceAfterCorrection) 
     const std::int64_t size = data::SaveClientDataSetToStream(rs, *stream, false);
     const data::Bytes sent = stream->Data();
 
-    refuse = true;
+    Methods().sobraAnswer = false;
     ExpectErrorWindow(789);
     std::int64_t s1 = 0, s2 = 0;
     EXPECT_FALSE(Save(*stream, 789, s1, s2));
@@ -86,10 +83,9 @@ TEST_F(LocalSave, RefusedDocumentStaysWithTheFormAndIsSavedOnceAfterCorrection) 
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->RecordCount(), 3); // the lines are all still there
     EXPECT_EQ(stream->Data(), sent);
-    EXPECT_TRUE(stored.empty());
 
     // The user corrects the quantity and saves again.
-    refuse = false;
+    Methods().sobraAnswer = true;
     rs->First();
     rs->Next();
     rs->Edit();
@@ -100,11 +96,11 @@ TEST_F(LocalSave, RefusedDocumentStaysWithTheFormAndIsSavedOnceAfterCorrection) 
     EXPECT_TRUE(Save(*stream, 789, s1, s2));
     EXPECT_EQ(s1, 9000000000);
     EXPECT_EQ(s2, 1);
-    ASSERT_EQ(stored.size(), 1u); // one document, not two
-    EXPECT_EQ(Rows(stored[0]),
+    ASSERT_EQ(Methods().sobras.size(), 2u); // the refused try and one document, not two
+    EXPECT_EQ(Rows(Methods().sobras[1].SMStream),
               (std::vector<std::string>{"20:0000000042\r\n15.03.2019\r\nАлфа ООД",
                                         "22:Стока 1\r\n5\r\n", "22:Стока 2\r\n1\r\n@"}));
-    EXPECT_EQ(requests[0].SMStreamSize, size);
+    EXPECT_EQ(Methods().sobras[0].SMStreamSize, size);
     EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
 
@@ -117,6 +113,7 @@ TEST_F(LocalSave, DatesTravelAsTextsAndZeroAsEmpty) {
     ASSERT_TRUE(
         Save(*stream, 301, s1, s2, kDate, core::EncodeDateTime(2019, 3, 15, 14, 3, 7, 0), &second));
     ASSERT_TRUE(Save(*stream, 301, s1, s2, core::DateTime(), core::DateTime()));
+    const auto& requests = Methods().sobras;
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].SchDataStStr, "15.03.2019");
     EXPECT_EQ(requests[0].RealDateTimeStr, "15.03.2019 14:03:07");
@@ -130,12 +127,12 @@ TEST_F(LocalSave, DatesTravelAsTextsAndZeroAsEmpty) {
     EXPECT_EQ(requests[1].SMOStreamSize, 0);
 }
 
-TEST_F(LocalSave, WithoutALocalStoreTheSaveIsRefused) {
-    LocalStore().Save = nullptr;
+TEST_F(LocalSave, WithoutAConnectionNothingIsSaved) {
+    server.reset();
     data::MemoryStream s(data::Bytes{1});
-    ExpectErrorWindow(725);
     std::int64_t s1 = 0, s2 = 0;
-    EXPECT_FALSE(Save(s, 725, s1, s2));
+    EXPECT_THROW(Save(s, 725, s1, s2), core::Error);
+    EXPECT_FALSE(Shown("ErrorFrm"));
     EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
 
@@ -145,27 +142,21 @@ TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
         events.push_back(on ? "timer on" : "timer off");
     };
     common::SetSessionClockReset([&] { events.push_back("activity"); });
-    auto saver = LocalStore().Save;
-    LocalStore().Save = [&](const SaveRequest& r, std::int64_t& s1, std::int64_t& s2) {
-        events.push_back("save " + std::to_string(r.SNOM));
-        return saver(r, s1, s2);
-    };
+    Methods().onSobra = [&](int ned) { events.push_back("save " + std::to_string(ned)); };
     data::MemoryStream s(data::Bytes{1});
     std::int64_t s1 = 0, s2 = 0;
     ASSERT_TRUE(Save(s, 789, s1, s2));
     EXPECT_EQ(events, (std::vector<std::string>{"save 789", "activity"}));
 
     events.clear();
-    refuse = true;
+    Methods().sobraAnswer = false;
     ExpectErrorWindow(838);
     EXPECT_FALSE(Save(s, 838, s1, s2));
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "save 838", "activity", "timer on"}));
 
     // A save that fails with an error still gives the timer back.
     events.clear();
-    LocalStore().Save = [&](const SaveRequest&, std::int64_t&, std::int64_t&) -> bool {
-        throw std::runtime_error("диск");
-    };
+    Methods().onSobra = [](int) { throw std::runtime_error("диск"); };
     EXPECT_THROW(Save(s, 838, s1, s2), std::runtime_error);
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "timer on"}));
     common::SetSessionClockReset(nullptr);

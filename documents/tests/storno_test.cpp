@@ -20,21 +20,8 @@ class Storno : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        LocalStore().MakeStorno = [this](const std::string& date, std::int64_t ned, std::int64_t s1,
-                                         std::int64_t s2, std::int64_t& r1, std::int64_t& r2) {
-            stornos.push_back(date + "," + std::to_string(ned) + "," + std::to_string(s1) + "-" +
-                              std::to_string(s2));
-            if (refusal != 0) {
-                r1 = refusal;
-                return false;
-            }
-            r1 = 9000000000;
-            r2 = 5;
-            return true;
-        };
-        LocalStore().CheckStorno = [this](std::int32_t, std::int32_t, std::int64_t, std::int64_t) {
-            return checkAnswer;
-        };
+        server = std::make_unique<test::RecordingServer>(dir_);
+        server->methods.nextSar2 = 5;
         Services().PrintStornoDocument = [this](const StornoPrintData& d) { printed.push_back(d); };
         Services().ShowExtractDocument = [this](std::int64_t ned, int y, int m,
                                                 const std::string& a1, const std::string& a2,
@@ -61,10 +48,23 @@ protected:
         return out;
     }
 
-    std::vector<std::string> stornos, extracted;
+    void TearDown() override {
+        server.reset();
+        LocalFixture::TearDown();
+    }
+    // The reversals the server was asked for: "date,NED,Star1-Star2".
+    std::vector<std::string> Stornos() const {
+        std::vector<std::string> out;
+        const std::string op = "MakeStorno(";
+        for (const auto& c : server->methods.calls)
+            if (c.rfind(op, 0) == 0)
+                out.push_back(c.substr(op.size(), c.size() - op.size() - 1));
+        return out;
+    }
+
+    std::unique_ptr<test::RecordingServer> server;
+    std::vector<std::string> extracted;
     std::vector<StornoPrintData> printed;
-    std::int64_t refusal = 0;
-    std::int32_t checkAnswer = 0;
 };
 
 TEST_F(Storno, RightListRefusesOtherUsers) {
@@ -84,7 +84,7 @@ TEST_F(Storno, RightListRefusesOtherUsers) {
         EXPECT_FALSE(StornoDocument(789, false, 0, 0, 0, 0, kDate));
         EXPECT_TRUE(Shown("StornoForm"));
     }
-    EXPECT_TRUE(stornos.empty());
+    EXPECT_TRUE(Stornos().empty());
 }
 
 TEST_F(Storno, PrefilledReversalRunsTheAfterSaveStepOnly) {
@@ -111,7 +111,7 @@ TEST_F(Storno, PrefilledReversalRunsTheAfterSaveStepOnly) {
     });
     Driver().OnModal("TDlgForm", Driver().PressButton("NoBtn"));
     EXPECT_TRUE(StornoDocument(789, true, 2019, 3, 120, 4711, kDate));
-    EXPECT_EQ(stornos, std::vector<std::string>{"15.03.2019,789,120-4711"});
+    EXPECT_EQ(Stornos(), std::vector<std::string>{"15.03.2019,789,120-4711"});
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kAskPrint});
     EXPECT_TRUE(printed.empty());
     EXPECT_TRUE(extracted.empty());
@@ -139,7 +139,7 @@ TEST_F(Storno, ReversalPrintAndExtractionFollowWhenAsked) {
     });
     Driver().OnModal("TDlgForm", Driver().PressButton("YesBtn"));
     EXPECT_TRUE(StornoDocument(301, false, 0, 0, 0, 0, core::DateTime()));
-    EXPECT_EQ(stornos, std::vector<std::string>{"20.04.2019,301,9000000000-12"});
+    EXPECT_EQ(Stornos(), std::vector<std::string>{"20.04.2019,301,9000000000-12"});
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].ArhNo, "9000000000-5");
     EXPECT_EQ(printed[0].SchData, "20.04.2019");
@@ -159,7 +159,7 @@ TEST_F(Storno, DialogRefusesAnEmptyReasonAndAReversalOfAReversal) {
         Driver().OnModal("MessageForm", Driver().PressButton("OK"));
         Driver().Click(d.StornoBtn); // no reason: stays open
         EXPECT_EQ(d.ModalResult(), ui::mrNone);
-        checkAnswer = 1;
+        server->methods.checkStornoAnswer = 1;
         Driver().SetText(d.PrichinaMemo, "Повторно");
         Driver().OnModal("MessageForm", Driver().PressButton("OK"));
         Driver().Click(d.StornoBtn);
@@ -170,36 +170,25 @@ TEST_F(Storno, DialogRefusesAnEmptyReasonAndAReversalOfAReversal) {
                                         "попълнете полето за да продължите!",
                                         "Документът вече е сторниран или сам е сторно "
                                         "документ!"}));
-    EXPECT_TRUE(stornos.empty());
+    EXPECT_TRUE(Stornos().empty());
 }
 
-TEST_F(Storno, LocalRefusalCodesAreReportedLikeTheServers) {
-    refusal = -100;
+TEST_F(Storno, RefusalCodesAreReported) {
+    server->methods.stornoRefusal = -100;
     AnswerDialog("Двоен запис");
     Driver().OnModal("MessageForm", Driver().PressButton("OK"));
     EXPECT_FALSE(StornoDocument(789, true, 2019, 3, 120, 4711, kDate));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                   "Документа, въведен с екранен документ номер 789, година 2019, "
                                   "месец 3, със арх. номер документ 120-4711 е ВЕЧЕ СТОРНИРАН! "});
-    // Without a local store nothing is reversed and nothing is shown.
-    LocalStore().MakeStorno = nullptr;
+    // Any other refusal (no such document, no right) shows nothing.
+    server->methods.stornoRefusal = -1;
     AnswerDialog("Двоен запис");
     EXPECT_FALSE(StornoDocument(789, true, 2019, 3, 120, 4711, kDate));
     EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
-class ServerStorno : public Storno {
-protected:
-    void SetUp() override {
-        Storno::SetUp();
-        server = std::make_unique<test::RecordingServer>(dir_);
-    }
-    void TearDown() override {
-        server.reset();
-        Storno::TearDown();
-    }
-    std::unique_ptr<test::RecordingServer> server;
-};
+using ServerStorno = Storno;
 
 TEST_F(ServerStorno, RefusalsMinus100AndMinus200ShowTheirMessages) {
     struct Case {
@@ -238,6 +227,7 @@ TEST_F(ServerStorno, RefusalsMinus100AndMinus200ShowTheirMessages) {
 }
 
 TEST_F(ServerStorno, PostedReversalReturnsTheServersArchiveNumbers) {
+    server->methods.nextSar2 = 1;
     AnswerDialog("Причина");
     Driver().OnModal("TArhNoForm", [this](ui::Form& f) {
         EXPECT_EQ(dynamic_cast<TArhNoForm&>(f).ArhL.Caption(), "9000000000-1");

@@ -5,6 +5,10 @@
 
 namespace net {
 
+// The message of a refused login.
+inline constexpr const char* kRejectedCredentials =
+    "Authentication manager rejected user credentials";
+
 // The server cannot be reached or the link broke. The text carries the cause the login looks
 // for ("Connection refused", "Connection reset by peer", a text beginning "Connection timeout").
 class ConnectionError : public core::Error {

@@ -11,6 +11,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/net/LocalServer.h"
 #include "platform/net/WireProto.h"
 
 namespace net {
@@ -54,6 +55,7 @@ struct RpcClient::Impl {
     std::unique_ptr<pelva::net::Pelva::Stub> stub;
     std::string token;
     std::string target;
+    std::shared_ptr<LocalServer> local; // set instead of the stub in local mode
 
     std::mutex cbMu;
     std::unique_ptr<grpc::ClientContext> cbContext;
@@ -110,12 +112,34 @@ void RpcClient::Connect(const std::string& host, int port, const std::string& us
     impl_->target = target;
 }
 
+void RpcClient::ConnectLocal(std::shared_ptr<LocalServer> server, const std::string& user,
+                             const std::string& password) {
+    Close();
+    if (!server)
+        throw ConnectionError("Няма връзка със сървъра");
+    impl_->token = server->Connect(user, password);
+    impl_->local = std::move(server);
+    impl_->target = "local";
+}
+
 bool RpcClient::Connected() const {
-    return impl_->stub != nullptr;
+    return impl_->stub != nullptr || impl_->local != nullptr;
+}
+
+bool RpcClient::IsLocal() const {
+    return impl_->local != nullptr;
 }
 
 void RpcClient::Close() {
     StopCallbacks();
+    if (impl_->local) {
+        auto local = std::move(impl_->local);
+        impl_->local.reset();
+        local->Disconnect(impl_->token);
+        impl_->token.clear();
+        impl_->target.clear();
+        return;
+    }
     if (!impl_->stub)
         return;
     try {
@@ -135,6 +159,8 @@ void RpcClient::Close() {
 
 std::vector<WireValue> RpcClient::Call(const std::string& className, const std::string& operation,
                                        const std::vector<WireValue>& args) {
+    if (impl_->local)
+        return impl_->local->Call(impl_->token, className, operation, args);
     if (!impl_->stub)
         throw ConnectionError("Няма връзка със сървъра");
     pelva::net::CallRequest req;
@@ -161,6 +187,10 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
 void RpcClient::StartCallbacks(std::function<void(const std::string&)> handler,
                                std::function<void()> onEnd) {
     StopCallbacks();
+    if (impl_->local) {
+        impl_->local->OpenChannel(impl_->token, std::move(handler), std::move(onEnd));
+        return;
+    }
     if (!impl_->stub)
         throw ConnectionError("Няма връзка със сървъра");
     std::lock_guard lock(impl_->cbMu);
@@ -197,6 +227,10 @@ void RpcClient::StartCallbacks(std::function<void(const std::string&)> handler,
 }
 
 void RpcClient::StopCallbacks() {
+    if (impl_->local) {
+        impl_->local->CloseChannel(impl_->token);
+        return;
+    }
     std::thread t;
     {
         std::lock_guard lock(impl_->cbMu);

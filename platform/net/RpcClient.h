@@ -12,6 +12,8 @@
 
 namespace net {
 
+class LocalServer;
+
 // Transport security of a connection. Without Enabled the link is plain TCP.
 struct ClientTls {
     bool Enabled = false;
@@ -31,7 +33,14 @@ public:
     // cannot be reached. An open connection is closed first.
     void Connect(const std::string& host, int port, const std::string& user,
                  const std::string& password, int timeoutMs, const ClientTls& tls = {});
+    // Opens a session on a server in this process (local mode): the same authentication, calls,
+    // errors and callback channel as over the network, without a socket. The server must outlive
+    // the connection.
+    void ConnectLocal(std::shared_ptr<LocalServer> server, const std::string& user,
+                      const std::string& password);
     bool Connected() const;
+    // Whether the open connection is to a server in this process.
+    bool IsLocal() const;
     // Ends the session on the server (best effort), stops the callback channel, drops the link.
     void Close();
 

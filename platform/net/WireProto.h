@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/NetErrors.h"
 #include "platform/net/WireValue.h"
 
 namespace google::protobuf {
@@ -24,9 +25,6 @@ std::vector<WireValue> FromProto(google::protobuf::RepeatedPtrField<pelva::net::
 
 // The metadata key that carries the session token.
 inline constexpr const char* kSessionKey = "x-pelva-session";
-// The message of a refused login.
-inline constexpr const char* kRejectedCredentials =
-    "Authentication manager rejected user credentials";
 // Message size limit of both ends: 1 GiB plus room for the frame.
 inline constexpr int kMaxMessageBytes = (1 << 30) + (1 << 20);
 

@@ -1,10 +1,11 @@
--- The posted documents of the daily array: their heads (SYS_VD_D), their screen-document rows
--- (SYS_VR_D, the values of a row joined by "@@"), their postings (SYS_VS_D) and the
--- chronological journal of the postings (S_MST_D, each posting once under its debit and once
--- under its credit account). A document is identified by Godina, Mesec, NED, SAR1 and SAR2.
+-- The posted documents of one array (suffix D: the daily array in DbSysD, A: the archive array in
+-- DbSysA): their heads (SYS_VD_@SUFFIX@), their screen-document rows (SYS_VR_@SUFFIX@, the values of a
+-- row joined by "@@"), their postings (SYS_VS_@SUFFIX@) and the chronological journal of the postings
+-- (S_MST_@SUFFIX@, each posting once under its debit and once under its credit account). A document is
+-- identified by Godina, Mesec, NED, SAR1 and SAR2.
 -- BelStorno: 0 an ordinary document, 1 a reversed one, 9 a reversal (Star1-Star2 is the
 -- document it reverses).
-CREATE TABLE SYS_VD_D (
+CREATE TABLE SYS_VD_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Mesec INTEGER NOT NULL,
     NED INTEGER NOT NULL,
@@ -30,10 +31,10 @@ CREATE TABLE SYS_VD_D (
     ImpExpUsr INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (Godina, Mesec, NED, SAR1, SAR2)
 );
-CREATE INDEX SYS_VD_D_Arh ON SYS_VD_D (SAR1, SAR2);
-CREATE INDEX SYS_VD_D_NDoc ON SYS_VD_D (NED, NDoc);
+CREATE INDEX SYS_VD_@SUFFIX@_Arh ON SYS_VD_@SUFFIX@ (SAR1, SAR2);
+CREATE INDEX SYS_VD_@SUFFIX@_NDoc ON SYS_VD_@SUFFIX@ (NED, NDoc);
 
-CREATE TABLE SYS_VR_D (
+CREATE TABLE SYS_VR_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Mesec INTEGER NOT NULL,
     NED INTEGER NOT NULL,
@@ -47,7 +48,7 @@ CREATE TABLE SYS_VR_D (
 
 -- SARN: the record-set row the posting was built from; NStat: the posting's number in the
 -- document.
-CREATE TABLE SYS_VS_D (
+CREATE TABLE SYS_VS_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Mesec INTEGER NOT NULL,
     NED INTEGER NOT NULL,
@@ -78,10 +79,10 @@ CREATE TABLE SYS_VS_D (
     DataSch DATE,
     PRIMARY KEY (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat)
 );
-CREATE INDEX SYS_VS_D_Arh ON SYS_VS_D (SAR1, SAR2);
+CREATE INDEX SYS_VS_@SUFFIX@_Arh ON SYS_VS_@SUFFIX@ (SAR1, SAR2);
 
 -- No: the line's number within its account, analytics, year and month.
-CREATE TABLE S_MST_D (
+CREATE TABLE S_MST_@SUFFIX@ (
     Smetka VARCHAR(20) COLLATE BG NOT NULL,
     An1 VARCHAR(30) COLLATE BG NOT NULL DEFAULT '',
     An2 VARCHAR(30) COLLATE BG NOT NULL DEFAULT '',
@@ -122,4 +123,4 @@ CREATE TABLE S_MST_D (
     KStopOp VARCHAR(20) COLLATE BG NOT NULL DEFAULT '',
     PRIMARY KEY (Smetka, An1, An2, An3, An4, An5, Godina, Mesec, "No")
 );
-CREATE INDEX S_MST_D_Arh ON S_MST_D (SAR1, SAR2);
+CREATE INDEX S_MST_@SUFFIX@_Arh ON S_MST_@SUFFIX@ (SAR1, SAR2);

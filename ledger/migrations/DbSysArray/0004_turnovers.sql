@@ -1,9 +1,10 @@
--- The accumulated turnovers of the daily array, one row per key and year: after the key and the
--- row's dates come the opening pair, the debit and credit of each month and the closing pair.
+-- The accumulated turnovers of one array (suffix D: daily, A: archive), one row per key and year:
+-- after the key and the row's dates come the opening pair, the debit and credit of each month
+-- and the closing pair.
 -- S_AMS values and S_AMK quantities per account and analytics, S_GK values per account and
 -- corresponding account, S_OV values per account. FDate: the first posting date of the row,
 -- LDate: the last.
-CREATE TABLE S_AMS_D (
+CREATE TABLE S_AMS_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Smetka VARCHAR(20) COLLATE BG NOT NULL,
     An1 VARCHAR(30) COLLATE BG NOT NULL DEFAULT '',
@@ -32,7 +33,7 @@ CREATE TABLE S_AMS_D (
     PRIMARY KEY (Godina, Smetka, An1, An2, An3, An4, An5, BelS)
 );
 
-CREATE TABLE S_AMK_D (
+CREATE TABLE S_AMK_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Smetka VARCHAR(20) COLLATE BG NOT NULL,
     An1 VARCHAR(30) COLLATE BG NOT NULL DEFAULT '',
@@ -61,7 +62,7 @@ CREATE TABLE S_AMK_D (
     PRIMARY KEY (Godina, Smetka, An1, An2, An3, An4, An5, BelK)
 );
 
-CREATE TABLE S_GK_D (
+CREATE TABLE S_GK_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Smetka VARCHAR(20) COLLATE BG NOT NULL,
     KorSm VARCHAR(20) COLLATE BG NOT NULL,
@@ -85,7 +86,7 @@ CREATE TABLE S_GK_D (
     PRIMARY KEY (Godina, Smetka, KorSm, BelS)
 );
 
-CREATE TABLE S_OV_D (
+CREATE TABLE S_OV_@SUFFIX@ (
     Godina INTEGER NOT NULL,
     Smetka VARCHAR(20) COLLATE BG NOT NULL,
     BelS INTEGER NOT NULL DEFAULT 0,

@@ -1,0 +1,107 @@
+// The in-process road: the same login refusal, errors, session checks and callback channel as
+// over the network, without a socket.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/LocalServer.h"
+#include "platform/net/RpcClient.h"
+
+namespace {
+
+std::shared_ptr<net::LocalServer> MakeServer(std::vector<std::string>* closed = nullptr) {
+    auto s = std::make_shared<net::LocalServer>();
+    s->SetAuthenticator([](const net::ConnectRequest& r) {
+        return r.User == "u" && r.Password == "парола" && r.Peer == "local";
+    });
+    s->SetCallHandler([](const net::SessionInfo& info, const std::string& cls,
+                         const std::string& op, const std::vector<net::WireValue>& args) {
+        if (op == "Fail")
+            throw std::runtime_error("Отказано: " + cls);
+        std::vector<net::WireValue> out = args;
+        out.push_back(net::WireValue(info.User + "/" + op));
+        return out;
+    });
+    if (closed)
+        s->SetSessionClosedHandler(
+            [closed](const net::SessionInfo& info) { closed->push_back(info.User); });
+    return s;
+}
+
+TEST(LocalLinkTest, WrongPasswordIsRefusedWithTheNetworkText) {
+    net::RpcClient c;
+    try {
+        c.ConnectLocal(MakeServer(), "u", "грешна");
+        FAIL() << "connected";
+    } catch (const net::AuthenticationError& e) {
+        EXPECT_NE(std::string(e.what()).find(net::kRejectedCredentials), std::string::npos);
+    }
+    EXPECT_FALSE(c.Connected());
+}
+
+TEST(LocalLinkTest, CallsReachTheHandlerAndErrorsComeBackAsRemoteErrors) {
+    std::vector<std::string> closed;
+    auto server = MakeServer(&closed);
+    net::RpcClient c;
+    c.ConnectLocal(server, "u", "парола");
+    ASSERT_TRUE(c.Connected());
+    EXPECT_TRUE(c.IsLocal());
+    const auto reply = c.Call("K", "Echo", {net::WireValue(std::int32_t{7})});
+    ASSERT_EQ(reply.size(), 2u);
+    EXPECT_EQ(*reply[0].Get<std::int32_t>(), 7);
+    EXPECT_EQ(*reply[1].Get<std::string>(), "u/Echo");
+    try {
+        c.Call("K", "Fail", {});
+        FAIL() << "no error";
+    } catch (const net::RemoteError& e) {
+        EXPECT_STREQ(e.what(), "Отказано: K");
+    }
+    c.Close();
+    EXPECT_EQ(closed, std::vector<std::string>{"u"});
+    EXPECT_THROW(c.Call("K", "Echo", {}), net::ConnectionError);
+}
+
+TEST(LocalLinkTest, PushesReachTheChannelAndAServerCloseEndsIt) {
+    auto server = MakeServer();
+    net::RpcClient c;
+    c.ConnectLocal(server, "u", "парола");
+    std::vector<std::string> got;
+    int ended = 0;
+    c.StartCallbacks([&](const std::string& t) { got.push_back(t); }, [&] { ++ended; });
+    ASSERT_EQ(server->Sessions().size(), 1u);
+    const std::string token = server->Sessions()[0].Token;
+    EXPECT_TRUE(server->Push(token, "едно"));
+    EXPECT_EQ(server->PushAll("две"), 1);
+    EXPECT_EQ(got, (std::vector<std::string>{"едно", "две"}));
+    server->CloseSession(token);
+    EXPECT_EQ(ended, 1);
+    EXPECT_THROW(c.Call("K", "Echo", {}), net::SessionError);
+    EXPECT_FALSE(server->Push(token, "три"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalLinkTest, ADetachedServerIsNeverCalledAgain) {
+    int calls = 0;
+    auto server = std::make_shared<net::LocalServer>();
+    server->SetAuthenticator([](const net::ConnectRequest&) { return true; });
+    server->SetCallHandler([&calls](const net::SessionInfo&, const std::string&,
+                                    const std::string&, const std::vector<net::WireValue>&) {
+        ++calls;
+        return std::vector<net::WireValue>{};
+    });
+    net::RpcClient c;
+    c.ConnectLocal(server, "u", "p");
+    c.Call("K", "Op", {});
+    server->Detach();
+    EXPECT_THROW(c.Call("K", "Op", {}), net::SessionError);
+    c.Close();
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(c.ConnectLocal(server, "u", "p"), net::AuthenticationError);
+}
+
+} // namespace
