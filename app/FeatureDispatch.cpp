@@ -7,6 +7,7 @@
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
@@ -65,10 +66,13 @@ void RunHandler(HandlerStage stage, FeatureCall& call) {
         (*h)(stage, call);
 }
 
-void NotBuilt(const FeatureCall& call, const std::string& what) {
-    ui::ShowMessageDialog("Функцията \"" + call.Caption + "\" все още не е изградена (" + what +
-                              ").",
-                          ui::mtInformation, kCaption, {ui::mbOK});
+// Names the feature as the user knows it: the caption it was opened with, else its menu text.
+void NotBuilt(const FeatureCall& call) {
+    std::string name = call.Caption;
+    if (core::Trim(name).empty())
+        name = std::to_string(call.Feature) + ". " + call.Row->Text;
+    ui::ShowMessageDialog("Функцията \"" + name + "\" все още не е изградена.", ui::mtInformation,
+                          kCaption, {ui::mbOK});
 }
 
 ui::Component* OwnerOf(const FeatureRow& row) {
@@ -130,7 +134,7 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std
     // A row's own logic may guard the opening (a question, an access code): without it the
     // feature does not open.
     if (!row.Handler.empty() && FindFeatureHandler(row.Handler) == nullptr) {
-        NotBuilt(call, row.Handler);
+        NotBuilt(call);
         return;
     }
     RunHandler(HandlerStage::BeforeOpen, call);
@@ -143,7 +147,7 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std
     if (row.Way == FeatureWay::Procedure) {
         const FeatureProcedure* proc = FindFeatureProcedure(call.Target);
         if (proc == nullptr) {
-            NotBuilt(call, call.Target);
+            NotBuilt(call);
             return;
         }
         (*proc)(call);
@@ -151,7 +155,7 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std
     }
     const FeatureFormFactory* factory = FindFeatureForm(call.Target);
     if (factory == nullptr) {
-        NotBuilt(call, call.Target);
+        NotBuilt(call);
         return;
     }
     OpenForm(call, *factory);

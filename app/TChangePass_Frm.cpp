@@ -1,4 +1,4 @@
-// The new-password dialog: layout, the rule check on leaving the first field, the match check.
+// The new-password dialog: layout, and on "Запис" the rule and the match checks.
 #include "app/TChangePass_Frm.h"
 
 #include "app/PasswordRule.h"
@@ -8,7 +8,7 @@
 namespace app {
 
 namespace {
-constexpr const char* kMismatch = "Има размеаване между двете полета!";
+constexpr const char* kMismatch = "Има разминаване между двете полета!";
 }
 
 TChangePass_Frm::TChangePass_Frm(ui::Component* owner) : ui::Form(owner, "ChangePass_Frm") {
@@ -47,8 +47,6 @@ TChangePass_Frm::TChangePass_Frm(ui::Component* owner) : ui::Form(owner, "Change
     CancelBtn.SetBounds(170, 185, 100, 30);
 
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
-    Pass1.OnExit = [this](ui::Component& s) { Pass1Exit(s); };
-    Pass2.OnExit = [this](ui::Component& s) { Pass1Exit(s); };
     OKBtn.OnClick = [this](ui::Component&) { OKBtnClick(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SetActiveControl(&Pass1);
@@ -65,43 +63,31 @@ void TChangePass_Frm::FormKeyPress(char32_t& key) {
     SelectNext(true);
 }
 
-void TChangePass_Frm::Pass1Exit(ui::Component& sender) {
-    // Moving the focus from here leaves the field again.
-    if (inExit_)
-        return;
-    inExit_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inExit_};
-    if (sender.Tag() == 100) {
-        const char* text = nullptr;
-        switch (CheckPasswordStrength(Pass1.Text())) {
-        case 0:
-            SetActiveControl(&Pass2);
-            return;
-        case 100:
-            text = "Не отговаря на условието за дължина!";
-            break;
-        case 200:
-            text = "Паролата трябва да съдържа поне един символ(буква)!";
-            break;
-        default:
-            text = "Паролата трябва да съдържа поне една цифра!";
-            break;
-        }
-        ShowError(text);
-        SetActiveControl(&Pass1);
-    } else if (sender.Tag() == 200 && Pass2.Text() != Pass1.Text()) {
-        ShowError(kMismatch);
-        SetActiveControl(&Pass2);
+const char* PasswordRuleMessage(int strength) {
+    switch (strength) {
+    case 0:
+        return nullptr;
+    case 100:
+        return "Не отговаря на условието за дължина!";
+    case 200:
+        return "Паролата трябва да съдържа поне един символ(буква)!";
+    default:
+        return "Паролата трябва да съдържа поне една цифра!";
     }
 }
 
+// Only "Запис" checks: Esc and "Отказ" leave the dialog whatever the fields hold.
 void TChangePass_Frm::OKBtnClick() {
+    if (const char* text = PasswordRuleMessage(CheckPasswordStrength(Pass1.Text()))) {
+        SetModalResult(ui::mrNone);
+        ShowError(text);
+        SetActiveControl(&Pass1);
+        return;
+    }
     if (Pass1.Text() != Pass2.Text()) {
         SetModalResult(ui::mrNone);
         ShowError(kMismatch);
+        SetActiveControl(&Pass2);
     }
 }
 

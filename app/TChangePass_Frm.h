@@ -1,10 +1,13 @@
-// The new-password dialog: two masked fields checked against the password rule and against
-// each other; closes with OK only when both fields agree.
+// The new-password dialog: two masked fields; "Запис" checks the first against the password rule
+// and the two against each other, Esc and "Отказ" leave without a check.
 #pragma once
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
 namespace app {
+
+// The message of a password-rule result (CheckPasswordStrength), none for an acceptable one.
+const char* PasswordRuleMessage(int strength);
 
 class TChangePass_Frm : public ui::Form {
 public:
@@ -21,15 +24,11 @@ public:
 
     // Enter is consumed and moves the focus on as Tab does.
     void FormKeyPress(char32_t& key);
-    // Leaving Pass1 (Tag 100) checks the rule; leaving Pass2 (Tag 200) the match.
-    void Pass1Exit(ui::Component& sender);
     void OKBtnClick();
     void SpeedButton1Click();
 
 private:
     void ShowError(const std::string& text);
-
-    bool inExit_ = false;
 };
 
 } // namespace app

@@ -8,6 +8,7 @@ TFormnom::TFormnom(ui::Component* owner) : ui::Form(owner, "Formnom") {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 640, 420);
     NOMDBGrid.SetAlign(ui::Align::Client);
+    SetEscCloses(true);
 }
 
 } // namespace app

@@ -89,7 +89,7 @@ std::string DefaultLoginPassword() {
 }
 
 TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
-    SetCaption("  Orvanteks Ltd. ");
+    SetCaption("Orvanteks Ltd.");
     SetKeyPreview(true);
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
@@ -141,7 +141,7 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
     FChangeBtn.SetBounds(260, 248, 30, 30);
 
     FirmPan.SetBounds(0, 290, 520, 40);
-    ProductLb.SetCaption("Pelva for Windows");
+    ProductLb.SetCaption("Pelva");
     ProductLb.SetBounds(344, 76, 160, 16);
     Version.SetBounds(344, 136, 170, 16);
     Version1.SetBounds(345, 137, 170, 16);
@@ -182,6 +182,9 @@ void TLogoForm::FormCreate() {
         FChange_LBBG.Hide();
         FChange_LBEn.Hide();
     } else {
+        // The user's name is shown in local mode only, before the login.
+        NameLb.Hide();
+        UserLabel.Hide();
         FirmPan.SetCaption(
             "<P align=\"center\">Текущ сървър: " + DataSnapClient_Frm->AppServerName + "</P>");
     }
@@ -287,9 +290,11 @@ void TLogoForm::PassBtnClick() {
         AutoDisconnectTimer.SetInterval(360000);
         AutoDisconnectTimer.SetEnabled(true);
     }
-    // The dialog can only be left with two equal fields.
+    // Esc or "Отказ" leaves the change; "Запис" only closes with an acceptable password.
     auto& dlg = ui::CreateForm<TChangePass_Frm>(*this);
-    while (dlg.ShowModal() != ui::mrOk) {
+    if (dlg.ShowModal() != ui::mrOk) {
+        dlg.Release();
+        return;
     }
     const std::string answer = dlg.Pass1.Text();
     dlg.Release();
@@ -613,10 +618,23 @@ void TLogoForm::ExitBtnClick() {
     ui::App().Terminate();
 }
 
+// Enter moves on as Tab does; once the password can be checked (local mode, from the password
+// field) or the user is logged in (server mode, whatever the language buttons show), it starts.
 void TLogoForm::FormKeyPress(ui::Component&, char32_t& key) {
     if (key != U'\r')
         return;
     key = 0;
+    if (ActiveControl() == &ExitBtn) {
+        ExitBtn.Click();
+        return;
+    }
+    const bool connected =
+        DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected();
+    if ((connected && loggedIn_) ||
+        (!connected && LocalMode() && ActiveControl() == &PassEdit && !PassEdit.Text().empty())) {
+        StartBtnClick();
+        return;
+    }
     SelectNext(true);
 }
 
@@ -660,6 +678,10 @@ void TLogoForm::AutoDisconnectTimerTimer() {
         DataSnapClient_Frm->ClientSQLCon.Close();
     }
     AutoDisconnectTimer.SetEnabled(false);
+    ui::ShowPlainMessage("Не е избрана фирма в рамките на " +
+                         std::to_string(AutoDisconnectTimer.Interval() / 60000) +
+                         " минути след влизането." + "\r\nВръзката със сървъра е прекратена и " +
+                         "програмата ще бъде затворена.");
     SetModalResult(ui::mrCancel);
     ui::App().Terminate();
 }

@@ -1,6 +1,7 @@
 // The main window's panels: branch, folder and unit; quick help; extra icons; wallpaper.
 #include "app/TMainForm.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -411,11 +413,19 @@ void TMainForm::UpdateDesktop() {
         ui::Font aqua = white;
         aqua.FontColor = ui::clAqua;
         d.Texts.push_back(text(18, 7, firm, aqua, true));
+        // The maker and the version at the bottom right, light on the dark desktop and placed
+        // by their measured width so that neither is cut off.
         ui::Font plain = times;
         plain.Size = 15;
-        d.Texts.push_back(text(size.Width - 145, size.Height - 130, "Orvanteks Ltd.", plain, true));
-        d.Texts.push_back(text(size.Width - 145, size.Height - 113,
-                               "Ver:  " + core::BuiltVersionText(), plain, true));
+        plain.FontColor = ui::clSilver;
+        const std::string maker = "Orvanteks Ltd.";
+        const std::string version = "Версия: " + core::BuiltVersionText();
+        const ui::FrontEnd& fe = ui::App().GetFrontEnd();
+        const int width = std::max(fe.MeasureText(plain, maker, 0).Width,
+                                   fe.MeasureText(plain, version, 0).Width);
+        const int left = std::max(0, size.Width - width - 16);
+        d.Texts.push_back(text(left, size.Height - 130, maker, plain, true));
+        d.Texts.push_back(text(left, size.Height - 113, version, plain, true));
         if (common::FirmDBState == 150 && !common::FirmDbMsg.empty()) {
             ui::Font red = times;
             red.Size = 20;

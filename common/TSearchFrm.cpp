@@ -9,7 +9,7 @@
 namespace common {
 
 TSearchFrm::TSearchFrm(ui::Component* owner) : ui::Form(owner, "SearchFrm") {
-    SetCaption("Pelva 98");
+    SetCaption("PELVA '98");
     SetFormStyle(ui::FormStyle::StayOnTop);
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetBorderIcons(ui::biSystemMenu);

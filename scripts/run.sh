@@ -23,6 +23,10 @@ ini="$build/app/pelva.ini"
 if [ ! -f "$ini" ]; then
   printf 'AppServerHost=127.0.0.1\r\nAppServerPort=%s\r\nAppServerName=Локален сървър\r\n' "$port" > "$ini"
 fi
+# The server chooser lists the servers of AppServerList.
+if ! grep -q '^AppServerList=' "$ini"; then
+  printf 'AppServerList=127.0.0.1:%s Локален сървър\r\n' "$port" >> "$ini"
+fi
 
 echo "Вход: потребител 1 (администратор) с паролата от PELVA_ADMIN_PASSWORD или показаната при първото стартиране на сървъра."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then

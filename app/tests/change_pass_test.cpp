@@ -1,5 +1,5 @@
-// The new-password dialog driven as a user would: the rule on leaving the first field, the
-// match check, Enter moving on, and closing only with two equal fields.
+// The new-password dialog driven as a user would: the rule and the match checked on "Запис",
+// Enter moving on, Esc and "Отказ" leaving without a message.
 #include <gtest/gtest.h>
 
 #include "app/TChangePass_Frm.h"
@@ -16,30 +16,63 @@ ui::TestDriver::Action PressOk() {
     };
 }
 
-TEST(ChangePassForm, RuleMessagesWhenLeavingTheFirstField) {
+TEST(ChangePassForm, RuleAndMatchCheckedOnlyOnSave) {
     struct Case {
-        const char* typed;
-        const char* message;
+        const char* first;
+        const char* second;
+        const char* message; // none: the dialog closes with OK
     };
     const Case cases[] = {
-        {"abcd", "Не отговаря на условието за дължина!"},
-        {"12345", "Паролата трябва да съдържа поне един символ(буква)!"},
-        {"абвгд", "Паролата трябва да съдържа поне една цифра!"},
+        {"", "", "Не отговаря на условието за дължина!"},
+        {"abcd", "abcd", "Не отговаря на условието за дължина!"},
+        {"12345", "12345", "Паролата трябва да съдържа поне един символ(буква)!"},
+        {"абвгд", "абвгд", "Паролата трябва да съдържа поне една цифра!"},
+        {"_1234", "_1235", "Има разминаване между двете полета!"},
+        {"абв12", "абв12", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.first);
         ui::TestDriver driver;
         auto form = ui::MakeForm<TChangePass_Frm>();
-        form->Show();
-        driver.SetText(form->Pass1, c.typed);
-        driver.OnModal("*", PressOk());
-        driver.PressKey(*form, ui::VK_TAB);
-        EXPECT_EQ(driver.LastMessage(), c.message);
-        EXPECT_EQ(form->ActiveControl(), &form->Pass1);
+        int result = -1;
+        driver.OnModal("ChangePass_Frm", [&](ui::Form&) {
+            driver.SetText(form->Pass1, c.first);
+            driver.PressKey(*form, ui::VK_TAB); // leaving a field checks nothing
+            driver.SetText(form->Pass2, c.second);
+            EXPECT_TRUE(driver.Messages().empty());
+            if (c.message)
+                driver.OnModal("*", PressOk());
+            driver.Click(form->OKBtn);
+            if (c.message) {
+                EXPECT_EQ(driver.LastMessage(), c.message);
+                EXPECT_EQ(form->ModalResult(), ui::mrNone);
+                driver.PressKey(*form, ui::VK_ESCAPE);
+            }
+        });
+        result = form->ShowModal();
+        EXPECT_EQ(result, c.message ? ui::mrCancel : ui::mrOk);
     }
 }
 
-TEST(ChangePassForm, GoodPasswordMovesOnAndEnterActsAsTab) {
+TEST(ChangePassForm, EscAndCancelLeaveWithoutAMessage) {
+    for (bool esc : {true, false}) {
+        for (const char* typed : {"", "abc"}) {
+            ui::TestDriver driver;
+            auto form = ui::MakeForm<TChangePass_Frm>();
+            driver.OnModal("ChangePass_Frm", [&](ui::Form&) {
+                driver.SetText(form->Pass1, typed);
+                if (esc)
+                    driver.PressKey(*form, ui::VK_ESCAPE);
+                else
+                    driver.Click(form->CancelBtn);
+            });
+            EXPECT_EQ(form->ShowModal(), ui::mrCancel);
+            EXPECT_TRUE(driver.Messages().empty());
+        }
+    }
+}
+
+TEST(ChangePassForm, EnterActsAsTab) {
     ui::TestDriver driver;
     auto form = ui::MakeForm<TChangePass_Frm>();
     form->Show();
@@ -49,24 +82,6 @@ TEST(ChangePassForm, GoodPasswordMovesOnAndEnterActsAsTab) {
     EXPECT_TRUE(driver.Messages().empty());
     EXPECT_EQ(form->ActiveControl(), &form->Pass2);
     EXPECT_EQ(form->ModalResult(), ui::mrNone);
-}
-
-TEST(ChangePassForm, MismatchKeepsTheDialogOpen) {
-    ui::TestDriver driver;
-    auto form = ui::MakeForm<TChangePass_Frm>();
-    driver.OnModal("ChangePass_Frm", [&](ui::Form&) {
-        driver.SetText(form->Pass1, "_1234");
-        driver.OnModal("*", PressOk());
-        driver.SetText(form->Pass2, "_1235");
-        driver.OnModal("*", PressOk());
-        form->OKBtn.Click();
-        EXPECT_EQ(form->ModalResult(), ui::mrNone);
-        EXPECT_EQ(driver.LastMessage(), "Има размеаване между двете полета!");
-        driver.SetText(form->Pass2, "_1234");
-        form->OKBtn.Click();
-    });
-    EXPECT_EQ(form->ShowModal(), ui::mrOk);
-    EXPECT_EQ(form->Pass1.Text(), "_1234");
 }
 
 TEST(ChangePassForm, ShowButtonTogglesBothFields) {

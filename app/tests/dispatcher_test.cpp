@@ -192,12 +192,11 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
     common::RemindUnitChange = false;
     common::RemindFolderChange = false;
 
-    // A row whose form is not built yet names it.
+    // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
     OpenFeature(1, 703, 789, "789. Издаване на фактура с отстъпки");
     EXPECT_EQ(driver_.LastMessage(),
-              "Функцията \"789. Издаване на фактура с отстъпки\" все още не е изградена "
-              "(TNewOtsFAFakt).");
+              "Функцията \"789. Издаване на фактура с отстъпки\" все още не е изградена.");
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");
@@ -242,6 +241,39 @@ TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
         driver_.ProcessMessages();
     }
     EXPECT_EQ(opened, 790);
+}
+
+// Every row whose window or procedure is not built yet answers with its caption alone: no class,
+// procedure or handler name reaches the user, and an empty caption (a tool button's) becomes the
+// feature's number and menu text.
+TEST_F(DispatcherTest, NotBuiltFeaturesNameOnlyTheirCaption) {
+    int walked = 0;
+    for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
+        const bool handlerMissing = !r.Handler.empty() && FindFeatureHandler(r.Handler) == nullptr;
+        if (!handlerMissing && (FeatureTargetBuilt(r) || !r.Handler.empty()))
+            continue; // built, or guarded by logic that asks first
+        if (r.Menu1 == 1 && main_ && !main_->FeatureWindowFree(r.Feature))
+            continue;
+        SCOPED_TRACE(r.Source);
+        for (const std::string& caption :
+             {std::to_string(r.Feature) + ". " + r.Text, std::string()}) {
+            const auto before = driver_.Messages().size();
+            driver_.OnModal("*", driver_.PressButton("OK"));
+            OpenFeature(r.Menu1, r.Menu2, r.Feature, caption);
+            ASSERT_EQ(driver_.Messages().size(), before + 1);
+            const std::string& text = driver_.Messages().back().Text;
+            EXPECT_EQ(text, "Функцията \"" + std::to_string(r.Feature) + ". " + r.Text +
+                                "\" все още не е изградена.");
+            if (!r.Target.empty()) {
+                EXPECT_EQ(text.find(r.Target), std::string::npos);
+            }
+            if (!r.Handler.empty()) {
+                EXPECT_EQ(text.find(r.Handler), std::string::npos);
+            }
+        }
+        ++walked;
+    }
+    EXPECT_GT(walked, 100);
 }
 
 } // namespace

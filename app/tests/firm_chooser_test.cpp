@@ -199,5 +199,36 @@ TEST_F(ChooserTest, FirmChoiceAndSearchFilter) {
     common::CurrentUserNo = -1;
 }
 
+// The chooser opened from the login while the login runs modally takes Esc, clicks and Enter.
+TEST_F(ChooserTest, OpenedFromTheModalLoginTakesEscEnterAndClicks) {
+    std::ofstream(dir_ + "/pelva.ini", std::ios::binary)
+        << "AppServerHost=srv0\r\nAppServerPort=200\r\nAppServerName=Old\r\n"
+           "AppServerList=srv0:200 Old;srv1:211 Main office\r\n";
+    dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva.exe", *store_);
+    form_ = ui::MakeForm<TLogoForm>();
+    driver_.OnModal("LogoForm", [&](ui::Form&) {
+        driver_.PressKey(*form_, ui::VK_F12);
+        TFirmaCh_Frm* chooser = Chooser();
+        ASSERT_NE(chooser, nullptr);
+        driver_.PressKey(*chooser, ui::VK_ESCAPE);
+        EXPECT_EQ(Chooser(), nullptr); // closed, nothing chosen
+        EXPECT_EQ(dm_->ClientSQLCon.ParamValue("HostName"), "srv0");
+
+        driver_.Click(form_->FChangeBtn);
+        chooser = Chooser();
+        ASSERT_NE(chooser, nullptr);
+        driver_.Click(chooser->DBGrd);
+        chooser->DBGrd.UserSelectRow(2);
+        driver_.PressKey(*chooser, ui::VK_RETURN); // from the grid to "Смяна"
+        EXPECT_EQ(chooser->ActiveControl(), &chooser->ChangeBtn);
+        driver_.PressKey(*chooser, ui::VK_RETURN);
+        EXPECT_EQ(Chooser(), nullptr);
+        EXPECT_EQ(dm_->ClientSQLCon.ParamValue("HostName"), "srv1");
+        driver_.Click(form_->ExitBtn);
+    });
+    form_->ShowModal();
+    EXPECT_EQ(form_->FirmPan.Caption(), "<P align=\"center\">Текущ сървър: Main office</P>");
+}
+
 } // namespace
 } // namespace app

@@ -16,6 +16,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -103,7 +104,7 @@ protected:
 
 TEST_F(LogoFormTest, CreatedForLocalMode) {
     EXPECT_EQ(common::CurrentUserNo, -1);
-    EXPECT_EQ(form_->Caption(), "  Orvanteks Ltd. ");
+    EXPECT_EQ(form_->Caption(), "Orvanteks Ltd.");
     EXPECT_TRUE(form_->KeyPreview());
     EXPECT_FALSE(form_->FChangeBtn.Visible());
     EXPECT_FALSE(form_->FChange_LBBG.Visible());
@@ -133,6 +134,16 @@ TEST_F(LogoFormTest, KnownUserAndRightPasswordLogsIn) {
     EXPECT_EQ(form_->CurrentFirmId, appserver::kDemoFirmId);
     ASSERT_TRUE(dm_->CDSPrava);
     EXPECT_GT(dm_->CDSPrava->RecordCount(), 0);
+}
+
+TEST_F(LogoFormTest, EnterInThePasswordFieldStarts) {
+    driver_.SetText(form_->UserEdit, "7");
+    driver_.PressKey(*form_, ui::VK_RETURN);
+    EXPECT_EQ(form_->ActiveControl(), &form_->PassEdit);
+    driver_.TypeText(*form_, "abc123");
+    driver_.Click(form_->BgBtn); // a language button does not take the focus
+    driver_.PressKey(*form_, ui::VK_RETURN);
+    EXPECT_EQ(form_->ModalResult(), ui::mrOk);
 }
 
 TEST_F(LogoFormTest, WrongOrMissingPasswordDoesNotLogIn) {
@@ -236,19 +247,19 @@ TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     driver_.SetText(form_->PassEdit, "abc123");
     driver_.Click(form_->StartBtn);
-    // Cancel shows the dialog again; a mismatch keeps it open; only equal fields close it.
-    driver_.OnModal("ChangePass_Frm", [this](ui::Form& f) {
-        // Leaving the empty first field brings its rule message first.
-        driver_.OnModal("*", [](ui::Form& box) { box.FindControlAs<ui::Button>("OK")->Click(); });
-        driver_.Click(static_cast<TChangePass_Frm&>(f).CancelBtn);
-    });
+    // Esc leaves the dialog with no message and nothing stored.
+    driver_.OnModal("ChangePass_Frm", [this](ui::Form& f) { driver_.PressKey(f, ui::VK_ESCAPE); });
+    driver_.Click(form_->PassBtn);
+    EXPECT_TRUE(driver_.Messages().empty());
+    EXPECT_EQ(StoredHash(7), before);
+    // A mismatch keeps it open; only equal fields close it.
     driver_.OnModal("ChangePass_Frm", [this, &before](ui::Form& f) {
         auto& dlg = static_cast<TChangePass_Frm&>(f);
         dlg.Pass1.SetText("нова99");
         dlg.Pass2.SetText("нова98");
         driver_.OnModal("*", [](ui::Form& box) { box.FindControlAs<ui::Button>("OK")->Click(); });
         dlg.OKBtn.Click();
-        EXPECT_EQ(driver_.LastMessage(), "Има размеаване между двете полета!");
+        EXPECT_EQ(driver_.LastMessage(), "Има разминаване между двете полета!");
         EXPECT_EQ(StoredHash(7), before);
         dlg.Pass2.SetText("нова99");
         dlg.OKBtn.Click();

@@ -293,6 +293,11 @@ TEST_F(LogoServerTest, NoFirmChosenInTwoMinutesDisconnects) {
     EXPECT_FALSE(dm_->ClientSQLCon.Connected());
     EXPECT_FALSE(form_->AutoDisconnectTimer.Enabled());
     EXPECT_TRUE(ui::App().Terminated());
+    // The user is told why before the program ends.
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_TRUE(driver_.Messages().back().Plain);
+    EXPECT_NE(driver_.LastMessage().find("Не е избрана фирма в рамките на 2 минути"),
+              std::string::npos);
     std::ifstream log(server_->Dir() + "/data/logs/server.log", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(log), {}};
     EXPECT_NE(text.find("Forced Disconnect - No Firm Selected 2min."), std::string::npos);
@@ -310,6 +315,17 @@ TEST_F(LogoServerTest, EnterMovesOnAndLeavingThePasswordConnects) {
     // Enter again (the focus is back on the password): the firm login.
     driver_.PressKey(*form_, ui::VK_RETURN);
     EXPECT_EQ(form_->ModalResult(), ui::mrOk);
+}
+
+TEST_F(LogoServerTest, EnterStartsAfterALanguageButton) {
+    Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
+    Login("1", kAdminPassword);
+    ASSERT_TRUE(form_->LoggedIn());
+    driver_.Click(form_->EngBtn); // Start is no longer down
+    EXPECT_FALSE(form_->StartBtn.Down());
+    driver_.PressKey(*form_, ui::VK_RETURN);
+    EXPECT_EQ(form_->ModalResult(), ui::mrOk);
+    EXPECT_GT(form_->CurrentFirmId, 0);
 }
 
 TEST_F(LogoServerTest, MainWindowInServerModeClosesTheSession) {

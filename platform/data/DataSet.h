@@ -44,6 +44,7 @@ struct FieldDef {
     FieldType Type = FieldType::String;
     int Size = 0; // characters of a String field; 0 where the type fixes it
     bool Required = false;
+    std::string DisplayLabel{}; // the column title that views show; empty: the name
 };
 
 struct IndexDef {

@@ -245,6 +245,12 @@ void Bridge::RunModal(ui::Form& form) {
     lastActivated_ = &form;
     ui::Ref<ui::Form> alive(&form);
     QEventLoop loop;
+    // The run's own pump: a modal window opened from the pump's work (a timer's handler) would
+    // otherwise wait for it, as Qt does not fire a timer again inside its own timeout.
+    QTimer pump;
+    pump.setInterval(kPumpMs);
+    QObject::connect(&pump, &QTimer::timeout, filter_, [this] { AfterEvent(false); });
+    pump.start();
     runs_.push_back(ModalRun{alive, &loop, false});
     bool ended = false;
     try {
@@ -521,6 +527,9 @@ bool Bridge::KeyEvent(QObject* receiver, void* event) {
 
     if (route.How == KeyRoute::Way::Native)
         return false;
+    if (route.How == KeyRoute::Way::Press)
+        if (ControlView* cv = ViewOfWidget(w))
+            cv->BeforeKey(route.Key, route.Shift);
     ui::Ref<ui::Form> ref(&form);
     ui::KeyOutcome out;
     Deliver(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Component.h"
+#include "platform/ui/Keys.h"
 
 class QAbstractButton;
 class QObject;
@@ -44,6 +45,12 @@ public:
     virtual void Arranged(FormView& form) { (void)form; }
     // The widget a label's accelerator focuses (labels only).
     virtual void SetBuddy(QWidget* buddy) { (void)buddy; }
+    // A key pressed in the view's widgets, before the form hears of it (an open cell editor
+    // hands its text to the layer first).
+    virtual void BeforeKey(int key, ui::ShiftState shift) {
+        (void)key;
+        (void)shift;
+    }
 
     // Applies a property changed in the layer; UpdateAll applies every property.
     void Update(ui::Property p);

@@ -17,12 +17,14 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/core/Text.h"
 #include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/DesktopArea.h"
 #include "platform/qt/LayoutPlan.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -174,6 +176,10 @@ void FormView::DropWindow() {
     if (mdi_)
         DetachDesktopArea(*mdi_); // the area is deleted later
     if (window_) {
+        // Windows standing over this one outlive it.
+        for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isWindow() && bridge_.FormViewOfWidget(child) != this)
+                child->setParent(nullptr, child->windowFlags());
         bridge_.UnregisterFormWidget(window_);
         bridge_.UnregisterFormWidget(host_);
         window_->removeEventFilter(context_);
@@ -219,7 +225,8 @@ void FormView::ApplyWindowFlags() {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (icons & ui::biSystemMenu)
+        // A modal dialog can always be closed from its title bar.
+        if ((icons & ui::biSystemMenu) || (modal_ && kind_ == Kind::TopLevel))
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if ((icons & ui::biMinimize) && border != ui::BorderStyle::Dialog)
             flags |= Qt::WindowMinimizeButtonHint;
@@ -233,8 +240,46 @@ void FormView::ApplyWindowFlags() {
         window_->show();
 }
 
+QWidget* FormView::OwnerWindow() const {
+    auto shownTopLevel = [this](const ui::Form* f) -> QWidget* {
+        if (f == nullptr || f == &form_)
+            return nullptr;
+        FormView* v = bridge_.FormViewOf(f);
+        if (v == nullptr || v->window_ == nullptr || !v->window_->isVisible())
+            return nullptr;
+        if (v->kind_ == Kind::MdiChild) {
+            FormView* main = bridge_.MainView();
+            return main != nullptr ? main->window_ : nullptr;
+        }
+        return v->window_;
+    };
+    for (ui::Component* c = form_.Owner(); c != nullptr; c = c->Owner())
+        if (QWidget* w = shownTopLevel(dynamic_cast<ui::Form*>(c)))
+            return w;
+    const std::vector<ui::Form*> modal = ui::App().ModalForms();
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it)
+        if (QWidget* w = shownTopLevel(*it))
+            return w;
+    FormView* main = bridge_.MainView();
+    return main != nullptr && main != this ? main->window_ : nullptr;
+}
+
+// A top-level window is a child window of the one it stands over: it stays above it, the window
+// manager treats a dialog as that window's (no minimise or maximise), and a non-modal window
+// opened from a modal dialog is not blocked by that dialog's modality.
+void FormView::ApplyOwner() {
+    QWidget* owner = OwnerWindow();
+    if (window_->parentWidget() != owner)
+        window_->setParent(owner, window_->windowFlags());
+}
+
+// One rule for titles: the form's caption without surrounding blanks; a form without one shows
+// the program's title.
 void FormView::ApplyCaption() {
-    window_->setWindowTitle(ToQ(form_.Caption()));
+    std::string caption = core::Trim(form_.Caption());
+    if (caption.empty())
+        caption = ui::App().Title();
+    window_->setWindowTitle(ToQ(caption));
 }
 
 void FormView::Place() {
@@ -374,8 +419,11 @@ void FormView::Show(bool modal) {
         Place();
         placed_ = true;
     }
-    if (kind_ == Kind::TopLevel && !window_->isVisible())
+    if (kind_ == Kind::TopLevel && !window_->isVisible()) {
+        ApplyWindowFlags();
+        ApplyOwner();
         window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    }
     applyingGeometry_ = true;
     ApplyState();
     applyingGeometry_ = false;

@@ -75,6 +75,10 @@ private:
     Kind DesiredKind(bool modal) const;
     void BuildWindow(bool modal);
     void ApplyWindowFlags();
+    // The window a top-level window stands over: its owner form's, else the innermost modal
+    // form's, else the main window; nullptr when none is shown.
+    QWidget* OwnerWindow() const;
+    void ApplyOwner();
     void ApplyCaption();
     void Place();
     void ApplyBounds();

@@ -1,9 +1,18 @@
 // Grids: a table model over a dataset (following its cursor both ways and refreshed through
-// the dataset's observer interface) for the data-aware grid, and one over a string grid's cells.
+// the dataset's observer interface) for the data-aware grid, with cell editors by the layer's
+// editor kind, and one over a string grid's cells.
 #include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/data/DataSet.h"
@@ -91,7 +100,7 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(columns_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || detached_)
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || detached_)
             return {};
         return ToQ(grid_.CellText(index.row(), index.column()));
     }
@@ -100,6 +109,20 @@ public:
             section >= static_cast<int>(columns_.size()))
             return {};
         return ToQ(columns_[static_cast<size_t>(section)].Title);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (!detached_ && index.isValid() && grid_.CanEditCell(index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    // An editor's text goes to the layer (set by the view).
+    std::function<void(const QModelIndex&, const std::string&)> OnCommit;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid() || detached_ || !OnCommit)
+            return false;
+        OnCommit(index, FromQ(value.toString()));
+        return true;
     }
 
 private:
@@ -118,6 +141,122 @@ private:
     bool detached_ = false;
 };
 
+// Cell editors by the layer's kind: a line edit (text, number), a date edit with its calendar,
+// a check box, a pick list, or a line edit with a "…" button that the form answers.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    CellDelegate(ui::DBGrid& grid, std::function<void()> button, QObject* parent)
+        : QStyledItemDelegate(parent), grid_(grid), button_(std::move(button)) {}
+    QWidget* Open() const { return open_; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        QWidget* editor = nullptr;
+        switch (grid_.EditorOf(index.column())) {
+        case ui::CellEditor::Date: {
+            auto* e = new QDateEdit(parent);
+            e->setCalendarPopup(true);
+            e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+            editor = e;
+            break;
+        }
+        case ui::CellEditor::Check:
+            editor = new QCheckBox(parent);
+            editor->setAutoFillBackground(true);
+            break;
+        case ui::CellEditor::PickList: {
+            auto* e = new QComboBox(parent);
+            e->setEditable(true);
+            std::vector<ui::DBGridColumn> shown = grid_.ShownColumns();
+            if (index.column() < static_cast<int>(shown.size()))
+                for (const std::string& item : shown[static_cast<size_t>(index.column())].PickList)
+                    e->addItem(ToQ(item));
+            editor = e;
+            break;
+        }
+        case ui::CellEditor::Lookup: {
+            auto* e = new QLineEdit(parent);
+            auto* b = new QToolButton(e);
+            b->setText(QString::fromUtf8("…"));
+            b->setCursor(Qt::ArrowCursor);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setFixedWidth(20);
+            e->setTextMargins(0, 0, 20, 0);
+            auto place = [e, b] { b->setGeometry(e->width() - 20, 0, 20, e->height()); };
+            QObject::connect(b, &QToolButton::clicked, e, [this] { button_(); });
+            e->installEventFilter(new ResizeWatch(e, place));
+            editor = e;
+            break;
+        }
+        default:
+            editor = new QLineEdit(parent);
+            break;
+        }
+        open_ = editor;
+        QObject::connect(editor, &QObject::destroyed, this, [this, editor] {
+            if (open_ == editor)
+                open_ = nullptr;
+        });
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+            QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+            d->setDate(date.isValid() ? date : QDate::currentDate());
+        } else if (auto* c = qobject_cast<QCheckBox*>(editor)) {
+            c->setChecked(text == QStringLiteral("True") || text == QStringLiteral("1"));
+        } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            cb->setCurrentText(text);
+        } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            // An editor opened by typing already holds the typed character.
+            if (e->text().isEmpty())
+                e->setText(text);
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        QString text;
+        if (auto* d = qobject_cast<QDateEdit*>(editor))
+            text = d->date().toString(QStringLiteral("dd.MM.yyyy"));
+        else if (auto* c = qobject_cast<QCheckBox*>(editor))
+            text = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto* cb = qobject_cast<QComboBox*>(editor))
+            text = cb->currentText();
+        else if (auto* e = qobject_cast<QLineEdit*>(editor))
+            text = e->text();
+        model->setData(index, text, Qt::EditRole);
+    }
+    // Hands the open editor's text to the layer and closes it (or only closes it).
+    void Finish(bool commit) {
+        QWidget* editor = open_;
+        if (!editor)
+            return;
+        open_ = nullptr;
+        if (commit)
+            emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    class ResizeWatch final : public QObject {
+    public:
+        ResizeWatch(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+                f_();
+            return false;
+        }
+
+    private:
+        std::function<void()> f_;
+    };
+
+    ui::DBGrid& grid_;
+    std::function<void()> button_;
+    mutable QWidget* open_ = nullptr;
+};
+
 class DBGridView final : public ControlView {
 public:
     DBGridView(ui::DBGrid& grid, Bridge& b, QWidget* parent) : ControlView(grid, b), grid_(grid) {
@@ -129,6 +268,29 @@ public:
         model_ = new DataSetModel(
             grid, [this] { RefreshSoon(); }, q_);
         q_->setModel(model_);
+        delegate_ = new CellDelegate(
+            grid,
+            [this] {
+                ui::Ref<ui::Control> ref = alive_;
+                Act([ref] {
+                    if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
+                        g->EditButtonClick();
+                });
+            },
+            q_);
+        q_->setItemDelegate(delegate_);
+        model_->OnCommit = [this](const QModelIndex& index, const std::string& text) {
+            const int recNo = index.row() + 1;
+            const int column = index.column();
+            ui::Ref<ui::Control> ref = alive_;
+            Act([ref, recNo, column, text] {
+                auto* g = dynamic_cast<ui::DBGrid*>(ref.get());
+                if (!g || g->Row() != recNo)
+                    return;
+                g->SetSelectedIndex(column);
+                g->UserSetText(text);
+            });
+        };
         QObject::connect(q_->selectionModel(), &QItemSelectionModel::currentChanged, Context(),
                          [this](const QModelIndex& current, const QModelIndex&) {
                              if (syncing_ || !current.isValid())
@@ -140,10 +302,15 @@ public:
                                  auto* g = dynamic_cast<ui::DBGrid*>(ref.get());
                                  if (!g)
                                      return;
-                                 g->SetSelectedIndex(column);
                                  data::DataSet* ds = g->GetDataSet();
-                                 if (ds && ds->Active() && ds->RecNo() != recNo)
-                                     ds->SetRecNo(recNo);
+                                 if (ds && ds->Active() && g->Row() != recNo) {
+                                     // Leaving an edited row posts it; a refusal stays on it.
+                                     if (!g->PostRow())
+                                         return;
+                                     if (ds->RecordCount() > 0)
+                                         ds->SetRecNo(std::min(recNo, ds->RecordCount()));
+                                 }
+                                 g->SetSelectedIndex(column);
                              });
                          });
         QObject::connect(q_, &QTableView::clicked, Context(), [this](const QModelIndex& index) {
@@ -166,10 +333,37 @@ public:
     }
     ~DBGridView() override { model_->Detach(); }
     bool FillsWidth() const override { return true; }
+    // The grid's keys act on the layer's row: an open editor hands over its text first (Esc
+    // drops it).
+    void BeforeKey(int key, ui::ShiftState) override {
+        if (!delegate_->Open())
+            return;
+        switch (key) {
+        case ui::VK_ESCAPE:
+            delegate_->Finish(false);
+            break;
+        case ui::VK_RETURN:
+        case ui::VK_TAB:
+        case ui::VK_UP:
+        case ui::VK_DOWN:
+        case ui::VK_INSERT:
+        case ui::VK_DELETE:
+        case ui::VK_F2:
+            delegate_->Finish(true);
+            break;
+        default:
+            break;
+        }
+    }
 
 protected:
-    void ApplyAll() override { Refresh(); }
+    void ApplyAll() override {
+        ApplyEditing();
+        Refresh();
+    }
     void Apply(Property p) override {
+        if (p == Property::ReadOnly)
+            ApplyEditing();
         if (p == Property::Data || p == Property::Columns || p == Property::CurrentCell)
             RefreshSoon();
     }
@@ -194,6 +388,22 @@ private:
                 FitColumn(q_, static_cast<int>(i), columns[i].Width);
         }
         FollowCursor();
+        // F2 in the layer opens the editor of the current cell.
+        if (grid_.Editing() && !delegate_->Open() && q_->currentIndex().isValid())
+            q_->edit(q_->currentIndex());
+    }
+    // An editable grid selects cells and opens an editor on a double click, on typing and on
+    // F2; a read-only one selects rows.
+    void ApplyEditing() {
+        if (grid_.ReadOnly()) {
+            q_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            q_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        } else {
+            q_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::AnyKeyPressed |
+                                QAbstractItemView::EditKeyPressed);
+            q_->setSelectionBehavior(QAbstractItemView::SelectItems);
+        }
     }
     // The current row of the view is the dataset's current row.
     void FollowCursor() {
@@ -207,14 +417,17 @@ private:
         }
         QModelIndex index = model_->index(row, column);
         if (q_->selectionModel()->currentIndex() != index)
-            q_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+            q_->selectionModel()->setCurrentIndex(
+                index, grid_.ReadOnly() ? QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows
+                                        : QItemSelectionModel::ClearAndSelect);
         q_->scrollTo(index);
     }
 
     ui::DBGrid& grid_;
     QTableView* q_ = nullptr;
     DataSetModel* model_ = nullptr;
+    CellDelegate* delegate_ = nullptr;
     bool queued_ = false;
 };
 

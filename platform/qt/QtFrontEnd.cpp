@@ -1,7 +1,11 @@
 // The Qt front end: the application object, text measures, and the forwarding to the bridge.
 #include "platform/qt/QtFrontEnd.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPixmap>
@@ -10,6 +14,7 @@
 #include <QWidget>
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/FileDialog.h"
@@ -148,6 +153,170 @@ QAction* QtFrontEnd::ActionOf(const ui::MenuItem& item) const {
 
 void QtFrontEnd::Flush() {
     bridge_->Flush();
+}
+
+namespace {
+
+int QtKeyOfVirtual(int vk) {
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        return vk;
+    if (vk >= ui::VK_F1 && vk <= ui::VK_F1 + 11)
+        return Qt::Key_F1 + (vk - ui::VK_F1);
+    switch (vk) {
+    case ui::VK_RETURN:
+        return Qt::Key_Return;
+    case ui::VK_ESCAPE:
+        return Qt::Key_Escape;
+    case ui::VK_TAB:
+        return Qt::Key_Tab;
+    case ui::VK_BACK:
+        return Qt::Key_Backspace;
+    case ui::VK_UP:
+        return Qt::Key_Up;
+    case ui::VK_DOWN:
+        return Qt::Key_Down;
+    case ui::VK_LEFT:
+        return Qt::Key_Left;
+    case ui::VK_RIGHT:
+        return Qt::Key_Right;
+    case ui::VK_INSERT:
+        return Qt::Key_Insert;
+    case ui::VK_DELETE:
+        return Qt::Key_Delete;
+    case ui::VK_HOME:
+        return Qt::Key_Home;
+    case ui::VK_END:
+        return Qt::Key_End;
+    case ui::VK_SPACE:
+        return Qt::Key_Space;
+    default:
+        return 0;
+    }
+}
+
+bool WithinWindowOf(const QWidget* w, const QWidget* window) {
+    for (; w != nullptr; w = w->parentWidget())
+        if (w == window)
+            return true;
+    return false;
+}
+
+// The focused widget, as the keyboard reaches it: in the modal window that runs (or a window
+// standing over it), which becomes the active one first.
+QWidget* KeyReceiver() {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && !WithinWindowOf(focus, modal)) {
+        modal->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        focus = QApplication::focusWidget();
+        if (!WithinWindowOf(focus, modal))
+            focus = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+    }
+    if (focus != nullptr)
+        return focus;
+    return QApplication::activeWindow();
+}
+
+void SendKeyEvents(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QWidget* w = KeyReceiver();
+    if (w == nullptr)
+        return;
+    QPointer<QWidget> target(w);
+    QKeyEvent over(QEvent::ShortcutOverride, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(w, &over);
+    if (!target)
+        return;
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    if (!target)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void SendClick(QWidget* w, QPoint at, bool twice) {
+    // A click activates the window it falls in.
+    if (QWidget* window = w->window(); window != QApplication::activeWindow()) {
+        window->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    QPointer<QWidget> target(w);
+    const QPointF local(at);
+    const QPointF global(w->mapToGlobal(at));
+    auto send = [&](QEvent::Type type) {
+        if (!target)
+            return;
+        QMouseEvent e(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    if (twice) {
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+    }
+}
+
+} // namespace
+
+void QtFrontEnd::SendKey(int virtualKey, ui::ShiftState shift) {
+    Flush();
+    Qt::KeyboardModifiers modifiers;
+    if (shift & ui::ssShift)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ui::ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    if (shift & ui::ssAlt)
+        modifiers |= Qt::AltModifier;
+    QString text;
+    if (virtualKey == ui::VK_RETURN)
+        text = QStringLiteral("\r");
+    else if (virtualKey == ui::VK_ESCAPE)
+        text = QString(QChar(27));
+    else if (virtualKey == ui::VK_TAB)
+        text = QStringLiteral("\t");
+    SendKeyEvents(QtKeyOfVirtual(virtualKey), modifiers, text);
+    Flush();
+}
+
+void QtFrontEnd::SendText(std::string_view utf8) {
+    Flush();
+    for (char32_t ch : core::ToU32(utf8)) {
+        const QString text = QString::fromUcs4(&ch, 1);
+        const int key = ch < 128 ? QChar(static_cast<char16_t>(ch)).toUpper().unicode()
+                                 : text.toUpper().at(0).unicode();
+        SendKeyEvents(key, QChar(static_cast<char16_t>(ch)).isUpper() ? Qt::ShiftModifier
+                                                                        : Qt::NoModifier,
+                      text);
+    }
+    Flush();
+}
+
+bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {
+    Flush();
+    QWidget* w = WidgetOf(control);
+    if (w == nullptr || !w->isVisible())
+        return false;
+    SendClick(w, w->rect().center(), twice);
+    Flush();
+    return true;
+}
+
+bool QtFrontEnd::ClickGridCell(const ui::Control& grid, int row, int column, bool twice) {
+    Flush();
+    auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(grid));
+    if (view == nullptr || view->model() == nullptr || !view->isVisible())
+        return false;
+    const QModelIndex index = view->model()->index(row, column);
+    if (!index.isValid())
+        return false;
+    view->scrollTo(index);
+    SendClick(view->viewport(), view->visualRect(index).center(), twice);
+    Flush();
+    return true;
 }
 
 } // namespace qtfe

@@ -5,8 +5,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/FrontEnd.h"
+#include "platform/ui/Keys.h"
 
 class QAction;
 class QApplication;
@@ -62,6 +64,16 @@ public:
     // Applies pending window work now (new controls, layouts, focus, grids) instead of at the
     // next turn of the event loop.
     void Flush();
+
+    // Input as the keyboard and the mouse give it (end-to-end tests): the events go through Qt
+    // to the focused widget, or to the control's widget, as a user's do. Keys by their virtual
+    // key code; text character by character, each with the key that types it.
+    void SendKey(int virtualKey, ui::ShiftState shift = ui::ssNone);
+    void SendText(std::string_view utf8);
+    // A mouse click (or double click) in the middle of the control's widget, or of a grid's
+    // cell (0-based row among the shown rows, 0-based column); false when it is not shown.
+    bool ClickControl(const ui::Control& control, bool twice = false);
+    bool ClickGridCell(const ui::Control& grid, int row, int column, bool twice = false);
 
 private:
     void Init();

@@ -318,7 +318,7 @@ void Application::Reset() {
     }
     terminated_ = false;
     OnException = nullptr;
-    title_ = "Pelva";
+    title_ = "PELVA '98";
 }
 
 } // namespace ui

@@ -115,7 +115,7 @@ private:
     void CheckMainThread(const char* what) const;
 
     std::atomic<FrontEnd*> frontEnd_{nullptr};
-    std::string title_ = "Pelva";
+    std::string title_ = "PELVA '98";
     Ref<Form> mainForm_;
     std::vector<Form*> mdiChildren_;
     Form* activeMDIChild_ = nullptr;

@@ -105,6 +105,13 @@ public:
     void SetFocus();
     // Whether Enter is the control's own key (a memo) rather than the form's default button.
     virtual bool WantsReturn() const { return false; }
+    // The control's own handling of a key that the key handlers left (a grid's editing keys);
+    // true when it took the key.
+    virtual bool HandleKey(int key, ShiftState shift) {
+        (void)key;
+        (void)shift;
+        return false;
+    }
 
     // Clicks as the platform does for the control (a button also sets its form's ModalResult).
     virtual void Click();

@@ -3,9 +3,34 @@
 
 #include <algorithm>
 
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace ui {
+
+namespace {
+
+// A column's width from its field: the characters of a text, a fixed width for the others.
+int WidthOfField(const data::FieldDef& def) {
+    switch (def.Type) {
+    case data::FieldType::String:
+        return std::clamp(def.Size > 0 ? def.Size : 10, 4, 40) * 7 + 8;
+    case data::FieldType::Boolean:
+        return 40;
+    case data::FieldType::Date:
+        return 84;
+    case data::FieldType::DateTime:
+        return 130;
+    case data::FieldType::Memo:
+        return 200;
+    default:
+        return 64;
+    }
+}
+
+} // namespace
 
 DBGrid::DBGrid(Component* owner, std::string name, Control* parent)
     : Control(owner, std::move(name), parent) {}
@@ -21,6 +46,7 @@ void DBGrid::SetDataSet(data::DataSet* ds) {
     if (dataSet_)
         dataSet_->RemoveObserver(this);
     dataSet_ = ds;
+    editing_ = false;
     if (dataSet_)
         dataSet_->AddObserver(this);
     Changed(Property::Data);
@@ -32,38 +58,81 @@ void DBGrid::SetColumns(std::vector<DBGridColumn> columns) {
 }
 
 void DBGrid::AddColumn(std::string fieldName, std::string title, int width) {
-    columns_.push_back(DBGridColumn{std::move(fieldName), std::move(title), width, true});
+    DBGridColumn c;
+    c.FieldName = std::move(fieldName);
+    c.Title = std::move(title);
+    c.Width = width;
+    columns_.push_back(std::move(c));
     Changed(Property::Columns);
 }
 
 std::vector<DBGridColumn> DBGrid::ShownColumns() const {
     std::vector<DBGridColumn> out;
+    const data::FieldDef* def = nullptr;
+    auto complete = [&](DBGridColumn& c) {
+        def = nullptr;
+        if (dataSet_)
+            for (const data::FieldDef& d : dataSet_->FieldDefs())
+                if (core::SameText(d.Name, c.FieldName))
+                    def = &d;
+        if (c.Title.empty())
+            c.Title = def && !def->DisplayLabel.empty() ? def->DisplayLabel : c.FieldName;
+        if (c.Width <= 0)
+            c.Width = def ? WidthOfField(*def) : 64;
+    };
     if (!columns_.empty()) {
         for (const DBGridColumn& c : columns_)
             if (c.Visible) {
                 out.push_back(c);
-                if (out.back().Title.empty())
-                    out.back().Title = c.FieldName;
+                complete(out.back());
             }
         return out;
     }
     if (!dataSet_)
         return out;
-    for (const data::FieldDef& def : dataSet_->FieldDefs()) {
-        int width = 64;
-        if (def.Type == data::FieldType::String && def.Size > 0)
-            width = std::clamp(def.Size, 4, 40) * 7;
-        out.push_back(DBGridColumn{def.Name, def.Name, width, true});
+    for (const data::FieldDef& d : dataSet_->FieldDefs()) {
+        DBGridColumn c;
+        c.FieldName = d.Name;
+        complete(c);
+        out.push_back(std::move(c));
     }
     return out;
 }
 
+bool DBGrid::Inserting() const {
+    return dataSet_ && dataSet_->Active() && dataSet_->State() == data::DataSetState::Insert;
+}
+
+int DBGrid::InsertRow() const {
+    if (!Inserting())
+        return -1;
+    const int count = dataSet_->RecordCount();
+    return insertAt_ >= 0 && insertAt_ <= count ? insertAt_ : count;
+}
+
+void DBGrid::StartInsert(bool append) {
+    Guarded([this, append] {
+        const int at = append || dataSet_->IsEmpty() ? dataSet_->RecordCount()
+                                                     : dataSet_->RecNo() - 1;
+        insertAt_ = at;
+        if (append)
+            dataSet_->Append();
+        else
+            dataSet_->Insert();
+    });
+}
+
 int DBGrid::RowCount() const {
-    return dataSet_ && dataSet_->Active() ? dataSet_->RecordCount() : 0;
+    if (!dataSet_ || !dataSet_->Active())
+        return 0;
+    return dataSet_->RecordCount() + (Inserting() ? 1 : 0);
 }
 
 int DBGrid::Row() const {
-    return dataSet_ && dataSet_->Active() ? dataSet_->RecNo() : 0;
+    if (!dataSet_ || !dataSet_->Active())
+        return 0;
+    const int inserted = InsertRow();
+    return inserted >= 0 ? inserted + 1 : dataSet_->RecNo();
 }
 
 int DBGrid::FieldIndex(const std::string& name) const {
@@ -83,6 +152,12 @@ std::string DBGrid::CellText(int row, int col) const {
     int field = FieldIndex(shown[static_cast<size_t>(col)].FieldName);
     if (field < 0)
         return {};
+    // The row being edited or inserted shows its edit buffer.
+    const int inserted = InsertRow();
+    if (row == Row() - 1 && dataSet_->State() != data::DataSetState::Browse)
+        return dataSet_->Fields(field).AsString();
+    if (inserted >= 0 && row > inserted)
+        --row;
     const data::DataSet::Row& values = dataSet_->RowAt(row);
     if (field >= static_cast<int>(values.size()))
         return {};
@@ -93,6 +168,7 @@ void DBGrid::SetSelectedIndex(int i) {
     if (i == selectedIndex_)
         return;
     selectedIndex_ = i;
+    editing_ = false;
     Changed(Property::CurrentCell);
 }
 
@@ -103,19 +179,239 @@ void DBGrid::SetReadOnly(bool v) {
     Changed(Property::ReadOnly);
 }
 
+bool DBGrid::Guarded(const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const core::Error& e) {
+        ShowMessageDialog(e.what(), mtError, App().Title(), {mbOK});
+    } catch (const std::exception& e) {
+        ShowMessageDialog(e.what(), mtError, App().Title(), {mbOK});
+    }
+    Changed(Property::Data);
+    return false;
+}
+
 void DBGrid::UserSelectRow(int recNo) {
-    if (dataSet_ && dataSet_->Active())
-        dataSet_->SetRecNo(recNo);
+    if (dataSet_ && dataSet_->Active() && recNo != Row()) {
+        // Leaving an edited row posts it; a refusal keeps the cursor on it.
+        if (dataSet_->State() != data::DataSetState::Browse && !PostRow())
+            return;
+        if (dataSet_->RecordCount() > 0)
+            dataSet_->SetRecNo(std::min(recNo, dataSet_->RecordCount()));
+    }
     FireClick();
 }
 
-void DBGrid::DataSetChanged(data::DataSet&) {
+void DBGrid::UserSelectCell(int recNo, int col) {
+    UserSelectRow(recNo);
+    if (dataSet_ && dataSet_->Active() && Row() == recNo)
+        SetSelectedIndex(col);
+}
+
+bool DBGrid::CanEditCell(int col) const {
+    if (readOnly_ || !dataSet_ || !dataSet_->Active())
+        return false;
+    std::vector<DBGridColumn> shown = ShownColumns();
+    if (col < 0 || col >= static_cast<int>(shown.size()))
+        return false;
+    const DBGridColumn& c = shown[static_cast<size_t>(col)];
+    if (c.ReadOnly)
+        return false;
+    int field = FieldIndex(c.FieldName);
+    return field >= 0 && dataSet_->FieldDefs()[static_cast<size_t>(field)].Type !=
+                             data::FieldType::AutoInc;
+}
+
+CellEditor DBGrid::EditorOf(int col) const {
+    std::vector<DBGridColumn> shown = ShownColumns();
+    if (!dataSet_ || col < 0 || col >= static_cast<int>(shown.size()))
+        return CellEditor::Text;
+    const DBGridColumn& c = shown[static_cast<size_t>(col)];
+    if (c.Button)
+        return CellEditor::Lookup;
+    if (!c.PickList.empty())
+        return CellEditor::PickList;
+    int field = FieldIndex(c.FieldName);
+    if (field < 0)
+        return CellEditor::Text;
+    data::FieldType t = dataSet_->FieldDefs()[static_cast<size_t>(field)].Type;
+    if (t == data::FieldType::Boolean)
+        return CellEditor::Check;
+    if (t == data::FieldType::Date || t == data::FieldType::DateTime)
+        return CellEditor::Date;
+    if (data::IsNumericFieldType(t))
+        return CellEditor::Number;
+    return CellEditor::Text;
+}
+
+void DBGrid::BeginEdit() {
+    if (!CanEditCell(selectedIndex_))
+        return;
+    if (dataSet_->IsEmpty() && dataSet_->State() == data::DataSetState::Browse) {
+        StartInsert(true);
+        if (!Inserting())
+            return;
+    }
+    editing_ = true;
+    Changed(Property::CurrentCell);
+}
+
+void DBGrid::UserSetText(std::string v) {
+    if (!CanEditCell(selectedIndex_))
+        return;
+    const std::string fieldName =
+        ShownColumns()[static_cast<size_t>(selectedIndex_)].FieldName;
+    editing_ = false;
+    if (dataSet_->IsEmpty() && dataSet_->State() == data::DataSetState::Browse)
+        StartInsert(true);
+    Guarded([&] {
+        data::Field& f = dataSet_->FieldByName(fieldName);
+        if (f.AsString() == v && dataSet_->State() == data::DataSetState::Browse)
+            return; // nothing changed: the row does not go into edit
+        if (dataSet_->State() == data::DataSetState::Browse)
+            dataSet_->Edit();
+        if (f.DataType() == data::FieldType::Boolean && !v.empty())
+            f.SetAsBoolean(v == "1" || core::SameText(v, "true") || v == "Да");
+        else
+            f.SetAsString(v);
+    });
+    Changed(Property::Data);
+    if (OnChange)
+        OnChange(*this);
+}
+
+bool DBGrid::PostRow() {
+    if (!dataSet_ || !dataSet_->Active() || dataSet_->State() == data::DataSetState::Browse)
+        return true;
+    editing_ = false;
+    return Guarded([this] { dataSet_->CheckBrowseMode(); });
+}
+
+void DBGrid::MoveColumn(bool forward) {
+    const int count = static_cast<int>(ShownColumns().size());
+    if (count == 0)
+        return;
+    if (forward && selectedIndex_ + 1 < count) {
+        SetSelectedIndex(selectedIndex_ + 1);
+    } else if (!forward && selectedIndex_ > 0) {
+        SetSelectedIndex(selectedIndex_ - 1);
+    } else if (forward) {
+        // Past the last cell: the row is posted and the next row's first cell is current.
+        if (!PostRow())
+            return;
+        if (dataSet_->RecNo() < dataSet_->RecordCount())
+            dataSet_->Next();
+        SetSelectedIndex(0);
+    } else {
+        if (!PostRow())
+            return;
+        if (dataSet_->RecNo() > 1)
+            dataSet_->Prior();
+        SetSelectedIndex(count - 1);
+    }
+}
+
+bool DBGrid::HandleKey(int key, ShiftState shift) {
+    if (readOnly_ || !dataSet_ || !dataSet_->Active())
+        return false;
+    const bool plain = shift == ssNone;
+    const data::DataSetState state = dataSet_->State();
+    switch (key) {
+    case VK_RETURN:
+        if (!plain)
+            return false;
+        MoveColumn(true);
+        return true;
+    case VK_TAB:
+        if ((shift & (ssCtrl | ssAlt)) != 0)
+            return false;
+        MoveColumn((shift & ssShift) == 0);
+        return true;
+    case VK_ESCAPE:
+        if (!plain || (state == data::DataSetState::Browse && !editing_))
+            return false; // nothing to cancel: the form's Esc
+        editing_ = false;
+        if (state != data::DataSetState::Browse)
+            Guarded([this] { dataSet_->Cancel(); });
+        Changed(Property::CurrentCell);
+        return true;
+    case VK_F2:
+        if (!plain)
+            return false;
+        BeginEdit();
+        return true;
+    case VK_INSERT:
+        if (!plain)
+            return false;
+        if (PostRow())
+            StartInsert(false);
+        SetSelectedIndex(0);
+        return true;
+    case VK_DELETE:
+        if (shift != ssCtrl)
+            return false;
+        if (dataSet_->IsEmpty())
+            return true;
+        if (state == data::DataSetState::Insert) {
+            Guarded([this] { dataSet_->Cancel(); });
+            return true;
+        }
+        if (ShowMessageDialog("Да се изтрие ли записът?", mtConfirmation, App().Title(),
+                              {mbYes, mbNo}) == mrYes) {
+            editing_ = false;
+            Guarded([this] {
+                if (dataSet_->State() != data::DataSetState::Browse)
+                    dataSet_->Cancel();
+                dataSet_->Delete();
+            });
+        }
+        return true;
+    case VK_DOWN:
+        if (!plain)
+            return false;
+        // An appended row not yet typed into is not followed by another.
+        if (state == data::DataSetState::Insert && !dataSet_->Modified())
+            return true;
+        if (!PostRow())
+            return true;
+        if (dataSet_->IsEmpty() || dataSet_->RecNo() >= dataSet_->RecordCount())
+            StartInsert(true);
+        else
+            dataSet_->Next();
+        return true;
+    case VK_UP:
+        if (!plain)
+            return false;
+        if (state == data::DataSetState::Insert && !dataSet_->Modified()) {
+            Guarded([this] { dataSet_->Cancel(); });
+            return true;
+        }
+        if (!PostRow())
+            return true;
+        if (dataSet_->RecNo() > 1)
+            dataSet_->Prior();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DBGrid::EditButtonClick() {
+    if (OnEditButtonClick)
+        OnEditButtonClick(*this);
+}
+
+void DBGrid::DataSetChanged(data::DataSet& ds) {
+    if (ds.State() != data::DataSetState::Insert)
+        insertAt_ = -1;
     Changed(Property::Data);
 }
 
 void DBGrid::DataSetDestroyed(data::DataSet& ds) {
     if (&ds == dataSet_) {
         dataSet_ = nullptr;
+        editing_ = false;
         Changed(Property::Data);
     }
 }

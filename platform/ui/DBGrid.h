@@ -1,20 +1,30 @@
 // The data-aware grid: shows the visible rows of a dataset in columns (given ones, or one per
-// field) and follows the dataset's cursor. The dataset must outlive the grid or be detached
-// first (SetDataSet(nullptr)).
+// field) and follows the dataset's cursor. Unless read-only it edits the current row through
+// the dataset's edit buffer: a cell's text goes to its field (Edit starts on the first change),
+// and the keys move, post, cancel, insert, append and delete rows (HandleKey). The dataset must
+// outlive the grid or be detached first (SetDataSet(nullptr)).
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/data/DataSet.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Keys.h"
 
 namespace ui {
 
+// How a cell is edited, from its field's type and its column.
+enum class CellEditor { Text, Number, Date, Check, PickList, Lookup };
+
 struct DBGridColumn {
     std::string FieldName;
-    std::string Title; // empty: the field name
-    int Width = 64;
+    std::string Title; // empty: the field's display label
+    int Width = 0; // 0: from the field's size
     bool Visible = true;
+    bool ReadOnly = false;
+    std::vector<std::string> PickList{}; // choices of a pick-list cell
+    bool Button = false;                 // a "…" button: OnEditButtonClick looks the value up
 };
 
 class DBGrid : public Control, private data::DataSetObserver {
@@ -29,13 +39,14 @@ public:
     // Given columns; with none the grid shows one column per field of the dataset.
     const std::vector<DBGridColumn>& Columns() const { return columns_; }
     void SetColumns(std::vector<DBGridColumn> columns);
-    void AddColumn(std::string fieldName, std::string title = {}, int width = 64);
+    void AddColumn(std::string fieldName, std::string title = {}, int width = 0);
     // The columns shown: the given visible ones (titles filled in), or one per field.
     std::vector<DBGridColumn> ShownColumns() const;
 
-    // Rows are the dataset's visible rows; none while it is closed.
+    // Rows are the dataset's visible rows, and the row being inserted at its place; none while
+    // the dataset is closed.
     int RowCount() const;
-    // The dataset's current row (1-based), 0 when none.
+    // The current row (1-based): the dataset's, or the row being inserted; 0 when none.
     int Row() const;
     // The text of a cell (0-based row among the visible rows, 0-based shown column); empty for
     // a column whose field the dataset does not have.
@@ -48,8 +59,36 @@ public:
 
     // A click on a row (1-based): the dataset's cursor moves there; OnClick fires.
     void UserSelectRow(int recNo);
+    // A click on a cell (1-based row, 0-based shown column): the row as above, then the column.
+    void UserSelectCell(int recNo, int col);
+
+    // Editing.
+    bool CanEditCell(int col) const; // the grid, the column and the field allow it
+    CellEditor EditorOf(int col) const;
+    // The in-place editor of the current cell is open (F2, typing, a click on the cell).
+    bool Editing() const { return editing_; }
+    void BeginEdit();
+    // The user's text for the current cell: the row goes into edit and the field takes the text
+    // (converted to its type; a text that does not convert is refused with a message).
+    void UserSetText(std::string v) override;
+    // The grid's own keys, after the form's and the grid's key handlers: Enter and Tab to the
+    // next cell (Shift+Tab back), Esc cancels the row, Insert adds a row, Ctrl+Delete deletes
+    // the row after the question, Up and Down move (Down past the last row appends), F2 opens the
+    // editor. False when the key is not the grid's (read-only grids take none).
+    bool HandleKey(int key, ShiftState shift) override;
+    // Posts the row being edited; a refusal (a required field left empty, a duplicate key, the
+    // dataset's own checks) shows the dataset's message and keeps the row in edit.
+    bool PostRow();
+    std::function<void(Component&)> OnEditButtonClick;
+    void EditButtonClick();
 
 private:
+    bool Guarded(const std::function<void()>& f);
+    // The 0-based row of the record being inserted, -1 when none.
+    int InsertRow() const;
+    bool Inserting() const;
+    void StartInsert(bool append);
+    void MoveColumn(bool forward);
     void DataSetChanged(data::DataSet& ds) override;
     void DataSetDestroyed(data::DataSet& ds) override;
     int FieldIndex(const std::string& name) const;
@@ -58,6 +97,8 @@ private:
     std::vector<DBGridColumn> columns_;
     int selectedIndex_ = 0;
     bool readOnly_ = false;
+    bool editing_ = false;
+    int insertAt_ = -1; // where the grid's own Insert or Append put the new row
 };
 
 } // namespace ui

@@ -173,7 +173,10 @@ void Form::SetActiveControl(Control* c) {
         Changed(Property::ActiveControl);
         return;
     }
-    if (old && old->OnExit) {
+    // Going to a cancel button leaves the dialog, not the field: the field's exit checks
+    // do not run.
+    auto* cancel = dynamic_cast<Button*>(c);
+    if (old && old->OnExit && !(cancel && cancel->Cancel())) {
         old->OnExit(*old);
         if (focusGeneration_ != generation)
             return; // the handler moved the focus itself
@@ -424,13 +427,16 @@ KeyOutcome Form::PressKey(int key, ShiftState shift) {
         if (key == 0)
             return {true, 0};
     }
-    if (Control* target = KeyTarget()) {
+    Control* target = KeyTarget();
+    if (target) {
         if (target->OnKeyDown)
             target->OnKeyDown(*target, key, shift);
     } else if (!keyPreview_ && OnKeyDown) {
         OnKeyDown(*this, key, shift);
     }
     if (key == 0)
+        return {true, 0};
+    if (target && KeyTarget() == target && target->HandleKey(key, shift))
         return {true, 0};
     KeyOutcome out;
     if (char32_t ch = CharOfKey(key, shift)) {
@@ -481,6 +487,11 @@ KeyOutcome Form::DialogKey(int key, ShiftState shift, KeyOutcome out) {
     } else if (key == VK_ESCAPE && shift == ssNone) {
         if (Button* b = CancelButton()) {
             b->Click();
+            return {true, 0};
+        }
+        // An MDI window without a cancel button closes (its close query may keep it open).
+        if (formStyle_ == FormStyle::MDIChild || escCloses_) {
+            Close();
             return {true, 0};
         }
     } else if (key == VK_TAB && (shift & (ssCtrl | ssAlt)) == 0) {

@@ -77,6 +77,9 @@ public:
     void SetWindowState(WindowState s);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v);
+    // Esc that no control and no cancel button took closes the form (MDI windows always).
+    bool EscCloses() const { return escCloses_; }
+    void SetEscCloses(bool v) { escCloses_ = v; }
     MainMenu* Menu() const { return menu_.get(); }
     void SetMenu(MainMenu* menu);
     Cursor GetCursor() const { return cursor_; }
@@ -184,6 +187,7 @@ private:
     FormPosition position_ = FormPosition::Designed;
     WindowState windowState_ = WindowState::Normal;
     bool keyPreview_ = false;
+    bool escCloses_ = false;
     Ref<MainMenu> menu_;
     Cursor cursor_ = Cursor::Default;
     Desktop desktop_;

@@ -19,6 +19,7 @@ TDlgForm::TDlgForm(Component* owner) : Form(owner, "DlgForm") {
     YesBtn.SetBounds(96, 88, 75, 25);
     NoBtn.SetCaption("Не");
     NoBtn.SetModalResult(mrNo);
+    NoBtn.SetCancel(true);
     NoBtn.SetBounds(189, 88, 75, 25);
 }
 

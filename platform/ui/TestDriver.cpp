@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ChildCascade.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageDialog.h"
@@ -236,6 +237,8 @@ void TestDriver::SetText(Control& c, std::string text) {
     }
     if (auto* m = dynamic_cast<Memo*>(&c); m && m->ReadOnly())
         throw ScriptError("cannot type into " + c.Name() + ": it is read-only");
+    if (auto* g = dynamic_cast<DBGrid*>(&c); g && !g->CanEditCell(g->SelectedIndex()))
+        throw ScriptError("cannot type into " + c.Name() + ": the cell is read-only");
     if (auto* cb = dynamic_cast<ComboBox*>(&c);
         cb && cb->Style() == ComboStyle::DropDownList && cb->Items().IndexOf(text) < 0)
         throw ScriptError("combo box " + c.Name() + " has no item \"" + text + "\"");

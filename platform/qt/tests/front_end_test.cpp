@@ -401,5 +401,75 @@ TEST_F(FrontEndTest, TheMainLoopRunsUntilTheMainFormCloses) {
     EXPECT_TRUE(ui::App().Terminated());
 }
 
+// A window opened from a modal dialog stands over it and is not blocked by its modality: it
+// takes Esc, and closing it leaves the dialog running; nested modal dialogs end in order.
+TEST_F(FrontEndTest, AWindowOpenedFromAModalDialogIsUsable) {
+    auto dialog = ui::MakeForm<TEntryForm>();
+    auto& chooser = ui::CreateForm<TEntryForm>(*dialog);
+    chooser.SetName("Chooser");
+    chooser.SetCaption("  Избор  ");
+    chooser.CancelBtn.OnClick = [&](ui::Component&) { chooser.Close(); };
+    bool chooserWasUsable = false;
+    int nestedResult = -1;
+    ui::Timer steps(nullptr, "Steps");
+    steps.SetInterval(20);
+    int tick = 0;
+    steps.OnTimer = [&](ui::Component&) {
+        switch (++tick) {
+        case 2:
+            chooser.Show();
+            break;
+        case 4: {
+            QWidget* window = fe->WindowOf(chooser);
+            chooserWasUsable = window != nullptr &&
+                               window->parentWidget() == fe->WindowOf(*dialog) &&
+                               window->windowTitle() == QString::fromUtf8("Избор");
+            QTest::keyClick(W(chooser.NameEdit), Qt::Key_Escape);
+            break;
+        }
+        case 6: {
+            steps.SetEnabled(false);
+            auto nested = ui::MakeForm<TEntryForm>();
+            nested->SetName("Nested");
+            AnswerModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+            nestedResult = nested->ShowModal();
+            QTest::keyClick(W(dialog->NameEdit), Qt::Key_Escape);
+            break;
+        }
+        default:
+            break;
+        }
+    };
+    steps.SetEnabled(true);
+    EXPECT_EQ(dialog->ShowModal(), ui::mrCancel);
+    steps.SetEnabled(false);
+    EXPECT_TRUE(chooserWasUsable);
+    EXPECT_FALSE(chooser.Visible()); // Esc pressed its cancel button
+    EXPECT_EQ(nestedResult, ui::mrCancel);
+}
+
+// A modal window opened by a timer's handler still gets the layer's timers while it runs.
+TEST_F(FrontEndTest, TimersRunInAModalWindowOpenedByATimer) {
+    auto dialog = ui::MakeForm<TEntryForm>();
+    ui::Timer opener(nullptr, "Opener");
+    ui::Timer closer(nullptr, "Closer");
+    opener.SetInterval(20);
+    closer.SetInterval(30);
+    int result = -1;
+    opener.OnTimer = [&](ui::Component&) {
+        opener.SetEnabled(false);
+        closer.SetEnabled(true);
+        result = dialog->ShowModal();
+    };
+    closer.OnTimer = [&](ui::Component&) {
+        closer.SetEnabled(false);
+        dialog->SetModalResult(ui::mrOk);
+    };
+    opener.SetEnabled(true);
+    for (int i = 0; i < 200 && result < 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(result, ui::mrOk);
+}
+
 } // namespace
 } // namespace qtfe::testing

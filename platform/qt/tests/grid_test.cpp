@@ -1,7 +1,10 @@
-// Grids on the screen: the dataset grid follows the dataset's cursor both ways and refreshes
-// when its rows change; the string grid shows its fixed cells as headers.
+// Grids on the screen: the dataset grid follows the dataset's cursor both ways, refreshes when
+// its rows change and edits cells with the keys; the string grid shows its fixed cells as
+// headers.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -9,6 +12,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StringGrid.h"
 
 namespace qtfe::testing {
@@ -114,6 +118,66 @@ TEST_F(FrontEndTest, TheStringGridShowsItsFixedCellsAsHeadersAndReportsTheChosen
     EXPECT_EQ(form->Cells.Col(), 2);
     EXPECT_EQ(form->Cells.Row(), 2);
     EXPECT_EQ(clicks, 1);
+}
+
+// Typing opens the cell's editor, Enter hands its text to the row and moves on, Down past the
+// last row appends, Esc drops the appended row; the read-only grid opens no editor.
+TEST_F(FrontEndTest, TheDatasetGridEditsWithTheKeys) {
+    auto form = ui::MakeForm<TGridForm>();
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QRect cell = view->visualRect(view->model()->index(0, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    Pump();
+    ASSERT_EQ(form->Grid.SelectedIndex(), 1);
+    QTest::keyClick(view, Qt::Key_F2);
+    Pump();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QString::fromUtf8("Захар кристална"));
+    editor->setText(QString::fromUtf8("Захар бяла"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Pump();
+    // Enter past the last column posted the row and went on to the next one.
+    EXPECT_EQ(form->Goods.State(), data::DataSetState::Browse);
+    EXPECT_EQ(form->Goods.RecNo(), 2);
+    form->Goods.First();
+    EXPECT_EQ(form->Goods.FieldByName("Name").AsString(), "Захар бяла");
+    Pump();
+
+    form->Goods.Last();
+    Pump();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    Pump();
+    EXPECT_EQ(form->Goods.State(), data::DataSetState::Insert);
+    EXPECT_EQ(view->model()->rowCount(), 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Pump();
+    EXPECT_EQ(form->Goods.State(), data::DataSetState::Browse);
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    QTest::keyClick(view, Qt::Key_Insert);
+    Pump();
+    EXPECT_EQ(form->Goods.State(), data::DataSetState::Insert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    Pump();
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr); // typing opened the editor with the key
+    EXPECT_EQ(editor->text(), QStringLiteral("1"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Pump();
+    EXPECT_EQ(form->Goods.State(), data::DataSetState::Browse);
+    EXPECT_EQ(form->Goods.RecordCount(), 3);
+    fe->SaveWindowImage(*form, ShotPath("grid_edit.png").toStdString());
+
+    form->Grid.SetReadOnly(true);
+    Pump();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), view); // no editor took the focus
 }
 
 } // namespace

@@ -1,9 +1,15 @@
-// The data-aware grid over an in-memory table.
+// The data-aware grid over an in-memory table: columns, the cursor, and editing by the keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
@@ -30,7 +36,7 @@ TEST(DBGridTest, ColumnsFromFieldsOrGiven) {
     auto shown = f->Grid.ShownColumns();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1].Title, "Name");
-    EXPECT_EQ(shown[1].Width, 30 * 7);
+    EXPECT_EQ(shown[1].Width, 30 * 7 + 8); // from the field size
     EXPECT_EQ(f->Grid.RowCount(), 3);
     EXPECT_EQ(f->Grid.CellText(1, 1), "Гайка");
     EXPECT_EQ(f->Grid.CellText(0, 2), "0.25");
@@ -93,6 +99,272 @@ TEST(DBGridTest, ForgetsADataSetDestroyedBeforeIt) {
     }
     EXPECT_EQ(grid.GetDataSet(), nullptr);
     EXPECT_EQ(grid.RowCount(), 0);
+}
+
+} // namespace
+} // namespace ui
+
+namespace ui {
+namespace {
+
+// Materials with a required key and name and a unique key.
+struct TEditForm : Form {
+    explicit TEditForm(Component* owner) : Form(owner, "EditForm") {
+        Mat.AddFieldDef("ID", data::FieldType::Integer, 0, true);
+        Mat.AddFieldDef("Name", data::FieldType::String, 30, true);
+        Mat.AddFieldDef("Price", data::FieldType::Float);
+        Mat.FieldDefs()[1].DisplayLabel = "Наименование";
+        Mat.AddIndex({"ByID", "ID", true, true, false, false});
+        Mat.CreateDataSet();
+        Mat.AppendRecord({1, "Болт", 0.25});
+        Mat.AppendRecord({2, "Гайка", 0.1});
+        Mat.AppendRecord({3, "Шайба", 0.05});
+        Mat.First();
+        Grid.SetDataSet(&Mat);
+    }
+    std::vector<std::string> Stored() const {
+        std::vector<std::string> out;
+        Mat.ForEachStoredRow([&](const data::DataSet::Row& r) {
+            out.push_back(r[0].AsString() + " " + r[1].AsString() + " " + r[2].AsString());
+        });
+        return out;
+    }
+    data::MemTable Mat;
+    DBGrid Grid{this, "Grid"};
+};
+
+using data::DataSetState;
+
+TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
+    const std::vector<std::string> kStart = {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05"};
+    struct Case {
+        const char* name;
+        std::function<void(TestDriver&, TEditForm&)> script;
+        DataSetState state;
+        int row; // the grid's current row; 0: not checked
+        int column;
+        std::vector<std::string> stored;
+        const char* message; // the last message shown, if any
+    };
+    const Case cases[] = {
+        {"Enter moves to the next cell",
+         [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_RETURN); }, DataSetState::Browse, 1,
+         1, kStart, nullptr},
+        {"Tab keeps the edited row in edit",
+         [](TestDriver& d, TEditForm& f) {
+             f.Grid.SetSelectedIndex(1);
+             d.SetText(f.Grid, "Болт М8");
+             d.PressKey(f, VK_TAB);
+         },
+         DataSetState::Edit, 1, 2, kStart, nullptr},
+        {"Shift+Tab goes back a cell",
+         [](TestDriver& d, TEditForm& f) {
+             f.Grid.SetSelectedIndex(2);
+             d.PressKey(f, VK_TAB, ssShift);
+         },
+         DataSetState::Browse, 1, 1, kStart, nullptr},
+        {"Enter past the last cell posts and goes to the next row",
+         [](TestDriver& d, TEditForm& f) {
+             f.Grid.SetSelectedIndex(2);
+             d.SetText(f.Grid, "0.3");
+             d.PressKey(f, VK_RETURN);
+         },
+         DataSetState::Browse, 2, 0, {"1 Болт 0.3", "2 Гайка 0.1", "3 Шайба 0.05"}, nullptr},
+        {"Esc cancels the row",
+         [](TestDriver& d, TEditForm& f) {
+             f.Grid.SetSelectedIndex(1);
+             d.SetText(f.Grid, "Болт М8");
+             d.PressKey(f, VK_ESCAPE);
+         },
+         DataSetState::Browse, 1, 1, kStart, nullptr},
+        {"Insert adds a row before the current one",
+         [](TestDriver& d, TEditForm& f) {
+             f.Mat.Next();
+             d.PressKey(f, VK_INSERT);
+         },
+         DataSetState::Insert, 2, 0, kStart, nullptr},
+        {"Insert, typing and Enter to the end store the row",
+         [](TestDriver& d, TEditForm& f) {
+             d.PressKey(f, VK_INSERT);
+             d.SetText(f.Grid, "4");
+             d.PressKey(f, VK_RETURN);
+             d.SetText(f.Grid, "Шплинт");
+             d.PressKey(f, VK_RETURN);
+             d.PressKey(f, VK_RETURN);
+         },
+         DataSetState::Browse, 0, 0, {"4 Шплинт ", "1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05"},
+         nullptr},
+        {"Ctrl+Delete deletes after Yes",
+         [](TestDriver& d, TEditForm& f) {
+             f.Mat.Next();
+             d.OnModal("MessageForm", d.PressButton("Yes"));
+             d.PressKey(f, VK_DELETE, ssCtrl);
+         },
+         DataSetState::Browse, 2, 0, {"1 Болт 0.25", "3 Шайба 0.05"}, "Да се изтрие ли записът?"},
+        {"Ctrl+Delete keeps the row after No",
+         [](TestDriver& d, TEditForm& f) {
+             d.OnModal("MessageForm", d.PressButton("No"));
+             d.PressKey(f, VK_DELETE, ssCtrl);
+         },
+         DataSetState::Browse, 1, 0, kStart, "Да се изтрие ли записът?"},
+        {"Down moves to the next row",
+         [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_DOWN); }, DataSetState::Browse, 2, 0,
+         kStart, nullptr},
+        {"Down past the last row appends one, and only one",
+         [](TestDriver& d, TEditForm& f) {
+             f.Mat.Last();
+             d.PressKey(f, VK_DOWN);
+             d.PressKey(f, VK_DOWN);
+         },
+         DataSetState::Insert, 4, 0, kStart, nullptr},
+        {"Up leaves an untouched appended row out",
+         [](TestDriver& d, TEditForm& f) {
+             f.Mat.Last();
+             d.PressKey(f, VK_DOWN);
+             d.PressKey(f, VK_UP);
+         },
+         DataSetState::Browse, 3, 0, kStart, nullptr},
+        {"Down after typing in the appended row stores it and appends the next",
+         [](TestDriver& d, TEditForm& f) {
+             f.Mat.Last();
+             d.PressKey(f, VK_DOWN);
+             d.SetText(f.Grid, "5");
+             f.Grid.SetSelectedIndex(1);
+             d.SetText(f.Grid, "Нит");
+             d.PressKey(f, VK_DOWN);
+         },
+         DataSetState::Insert, 5, 1, {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05", "5 Нит "},
+         nullptr},
+        {"A required field left empty keeps the row in edit with the dataset's message",
+         [](TestDriver& d, TEditForm& f) {
+             f.Mat.Last();
+             d.PressKey(f, VK_DOWN);
+             d.SetText(f.Grid, "4");
+             d.OnModal("MessageForm", d.PressButton("OK"));
+             d.PressKey(f, VK_DOWN);
+         },
+         DataSetState::Insert, 4, 0, kStart, "Полето 'Name' трябва да има стойност"},
+        {"A duplicate key keeps the row in edit",
+         [](TestDriver& d, TEditForm& f) {
+             f.Grid.SetSelectedIndex(0);
+             d.SetText(f.Grid, "2");
+             d.OnModal("MessageForm", d.PressButton("OK"));
+             d.PressKey(f, VK_DOWN);
+         },
+         DataSetState::Edit, 1, 0, kStart, "Запис с такъв ключ вече съществува (индекс 'ByID')"},
+        {"A text that is no number is refused and the field keeps its value",
+         [](TestDriver& d, TEditForm& f) {
+             f.Grid.SetSelectedIndex(2);
+             d.OnModal("MessageForm", d.PressButton("OK"));
+             d.SetText(f.Grid, "abc");
+         },
+         DataSetState::Edit, 1, 2, kStart, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        auto f = MakeForm<TEditForm>();
+        f->Show();
+        driver.Focus(f->Grid);
+        c.script(driver, *f);
+        EXPECT_EQ(f->Mat.State(), c.state);
+        if (c.row != 0) {
+            EXPECT_EQ(f->Grid.Row(), c.row);
+        }
+        EXPECT_EQ(f->Grid.SelectedIndex(), c.column);
+        EXPECT_EQ(f->Stored(), c.stored);
+        if (c.message) {
+            EXPECT_EQ(driver.LastMessage(), c.message);
+        }
+        EXPECT_EQ(driver.PendingAnswers(), 0);
+        EXPECT_TRUE(f->Visible()); // no key of the grid closes the form
+        if (f->Mat.State() != DataSetState::Browse)
+            f->Mat.Cancel();
+    }
+}
+
+TEST(DBGridEditTest, ReadOnlyGridsAndColumnsTakeNoEdits) {
+    TestDriver driver;
+    auto f = MakeForm<TEditForm>();
+    f->Show();
+    driver.Focus(f->Grid);
+    f->Grid.SetReadOnly(true);
+    driver.PressKey(*f, VK_INSERT);
+    driver.PressKey(*f, VK_F2);
+    EXPECT_EQ(f->Mat.State(), DataSetState::Browse);
+    EXPECT_FALSE(f->Grid.Editing());
+    EXPECT_THROW(driver.SetText(f->Grid, "x"), ScriptError);
+    f->Grid.SetReadOnly(false);
+    DBGridColumn id;
+    id.FieldName = "ID";
+    id.ReadOnly = true;
+    DBGridColumn name;
+    name.FieldName = "Name";
+    f->Grid.SetColumns({id, name});
+    EXPECT_FALSE(f->Grid.CanEditCell(0));
+    EXPECT_TRUE(f->Grid.CanEditCell(1));
+    EXPECT_THROW(driver.SetText(f->Grid, "7"), ScriptError);
+    driver.PressKey(*f, VK_F2);
+    EXPECT_FALSE(f->Grid.Editing());
+    f->Grid.SetSelectedIndex(1);
+    driver.PressKey(*f, VK_F2);
+    EXPECT_TRUE(f->Grid.Editing());
+    // Titles from the field's display label, widths from its size.
+    EXPECT_EQ(f->Grid.ShownColumns()[1].Title, "Наименование");
+    EXPECT_EQ(f->Grid.ShownColumns()[1].Width, 30 * 7 + 8);
+    EXPECT_EQ(f->Grid.ShownColumns()[0].Title, "ID");
+}
+
+TEST(DBGridEditTest, EditorsByFieldType) {
+    TestDriver driver;
+    auto f = MakeForm<Form>();
+    data::MemTable t;
+    t.AddFieldDef("Name", data::FieldType::String, 10);
+    t.AddFieldDef("Qty", data::FieldType::Float);
+    t.AddFieldDef("Day", data::FieldType::Date);
+    t.AddFieldDef("Done", data::FieldType::Boolean);
+    t.AddFieldDef("Kind", data::FieldType::String, 5);
+    t.AddFieldDef("Acc", data::FieldType::String, 10);
+    t.CreateDataSet();
+    DBGrid grid{f.get(), "Grid"};
+    grid.SetDataSet(&t);
+    std::vector<DBGridColumn> columns(6);
+    const char* names[] = {"Name", "Qty", "Day", "Done", "Kind", "Acc"};
+    for (int i = 0; i < 6; ++i)
+        columns[static_cast<size_t>(i)].FieldName = names[i];
+    columns[4].PickList = {"А", "Б"};
+    columns[5].Button = true;
+    grid.SetColumns(columns);
+    const CellEditor want[] = {CellEditor::Text,  CellEditor::Number,   CellEditor::Date,
+                               CellEditor::Check, CellEditor::PickList, CellEditor::Lookup};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(grid.EditorOf(i), want[i]) << names[i];
+    int looked = 0;
+    grid.OnEditButtonClick = [&](Component&) { ++looked; };
+    grid.EditButtonClick();
+    EXPECT_EQ(looked, 1);
+    grid.SetDataSet(nullptr);
+}
+
+TEST(DBGridEditTest, EscClosesAnMdiWindowOnceNothingIsLeftToCancel) {
+    TestDriver driver;
+    auto main = MakeForm<Form>();
+    main->SetFormStyle(FormStyle::MDIForm);
+    App().SetMainForm(main.get());
+    main->Show();
+    auto& child = CreateForm<TEditForm>(App());
+    child.SetFormStyle(FormStyle::MDIChild);
+    child.OnClose = [](Component&, CloseAction& action) { action = CloseAction::Free; };
+    child.Show();
+    driver.Focus(child.Grid);
+    child.Grid.SetSelectedIndex(1);
+    driver.SetText(child.Grid, "Болт М8");
+    driver.PressKey(child, VK_ESCAPE); // cancels the row
+    EXPECT_TRUE(child.Visible());
+    EXPECT_EQ(child.Mat.State(), DataSetState::Browse);
+    driver.PressKey(child, VK_ESCAPE); // closes the window
+    EXPECT_EQ(App().MDIChildCount(), 0);
+    App().SetMainForm(nullptr);
 }
 
 } // namespace

@@ -156,14 +156,16 @@ TEST(MessageDialogTest, AskYesNoAndThePlainBox) {
     EXPECT_EQ(AskYesNo("Сигурни ли сте, че желаете изход?"), mrYes);
     driver.OnModal("TDlgForm", driver.PressButton("NoBtn"));
     EXPECT_EQ(AskYesNo("?"), mrNo);
-    ASSERT_EQ(driver.Messages().size(), 2u);
+    driver.OnModal("TDlgForm", driver.PressKey(VK_ESCAPE)); // Esc answers No
+    EXPECT_EQ(AskYesNo("?"), mrNo);
+    ASSERT_EQ(driver.Messages().size(), 3u);
     EXPECT_EQ(driver.Messages()[0].Text, "Сигурни ли сте, че желаете изход?");
     EXPECT_EQ(driver.Messages()[0].Result, mrYes);
     App().SetTitle("Pelva");
     ShowPlainMessage("Липсва номер потребител ");
-    ASSERT_EQ(driver.Messages().size(), 3u);
-    EXPECT_TRUE(driver.Messages()[2].Plain);
-    EXPECT_EQ(driver.Messages()[2].Caption, "Pelva");
+    ASSERT_EQ(driver.Messages().size(), 4u);
+    EXPECT_TRUE(driver.Messages()[3].Plain);
+    EXPECT_EQ(driver.Messages()[3].Caption, "Pelva");
 }
 
 } // namespace
