@@ -380,7 +380,6 @@ void TLogoForm::ConnectAndInit() {
             }
         }
     }
-    ServerMode = con.Connected();
     // A failure after the connection opened ends here silently; a later exit from the password
     // field goes on with the firm login.
     try {
@@ -492,7 +491,6 @@ void TLogoForm::ServerFirmLogin() {
         }
         STimer.SetEnabled(false);
         dm.ClientSQLCon.Close();
-        ServerMode = false;
         dm.AppServer.reset();
         UserEdit.SetReadOnly(false);
         PassEdit.SetReadOnly(false);
@@ -505,7 +503,6 @@ void TLogoForm::ServerFirmLogin() {
         if (!text.empty())
             ui::ShowPlainMessage(text);
     } catch (const std::exception&) {
-        ServerMode = false;
     }
 }
 

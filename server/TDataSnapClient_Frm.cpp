@@ -10,7 +10,6 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
 
-bool ServerMode = false;
 int ProdOperation = 0;
 int ProdMachineNo = 0;
 std::string WareHouseFrom;

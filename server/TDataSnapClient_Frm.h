@@ -17,8 +17,6 @@ namespace core {
 class SettingsStore;
 }
 
-// Program-wide: True while the workstation works against the application server.
-extern bool ServerMode;
 // Workstation defaults from the ini file.
 extern int ProdOperation; // production operation kind; 0 when absent or not a number
 extern int ProdMachineNo; // 1-based production machine (ini key MachineID); 0 when none

@@ -48,7 +48,6 @@ void Workstation::LogIn(TestServer& server, const Login& login) {
         con.SetParamValue("ConnectTimeout", "5000");
     }
     con.Open();
-    ServerMode = true;
     dm_->AppServer = std::make_unique<TServerMethods1Client>(con.DBXConnection());
     std::string session = dm_->LocalMachineID;
     std::int32_t lang = 0, last = login.Firm, arh = 0, state = 0;
@@ -77,7 +76,6 @@ void Workstation::Reset() {
         dm_->ClientSQLCon.Close();
     }
     dm_.reset();
-    ServerMode = false;
     common::SetRegSettingsStore(nullptr);
     common::CurrentUserNo = -1;
     common::ArhCounter = 0;

@@ -15,7 +15,6 @@
 #include "app/FeatureRegistry.h"
 #include "app/FeatureTable.h"
 #include "app/TMainForm.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Paths.h"

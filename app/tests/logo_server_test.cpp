@@ -157,7 +157,6 @@ TEST_F(LogoServerTest, FullLoginWithFirmOverrideLoadsTheRights) {
     ASSERT_TRUE(form_->LoggedIn());
     EXPECT_EQ(form_->LastFID, 12);
     EXPECT_EQ(common::CurrentUserNo, 1);
-    EXPECT_TRUE(ServerMode);
     form_->StartBtnClick();
     EXPECT_EQ(form_->ModalResult(), ui::mrOk);
     ASSERT_TRUE(dm_->CDSPrava);

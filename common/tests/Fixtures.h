@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "common/LocalSession.h"
 #include "common/Settings.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -39,11 +38,8 @@ protected:
         dir_ = srv_->Dir();
         ws_ = std::make_unique<testkit::Workstation>(*srv_, testkit::Mode::Local);
         s_ = srv_->OpenFirm();
-        ServerMode = false;
-        SetLocalSession(s_.get());
     }
     void TearDown() override {
-        SetLocalSession(nullptr);
         ws_.reset();
         s_.reset();
         srv_.reset();
@@ -66,8 +62,6 @@ protected:
         dir_ = srv_->Dir();
         ws_ = std::make_unique<testkit::Workstation>(*srv_, testkit::Mode::Server);
         dm_ = &ws_->Module();
-        SetLocalSession(nullptr);
-        ServerMode = true;
     }
     void TearDown() override {
         ws_.reset();

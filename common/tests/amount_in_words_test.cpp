@@ -11,7 +11,6 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/AmountInWords.h"
-#include "common/LocalSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -43,11 +42,8 @@ protected:
         dir_ = TempDir("local");
         road_ = std::make_unique<fixtures::LocalRoad>("amount_in_words");
         session_ = road_->Firm();
-        SetLocalSession(session_.get());
-        ServerMode = false;
     }
     void TearDown() override {
-        SetLocalSession(nullptr);
         session_.reset();
         road_.reset();
         std::filesystem::remove_all(dir_);
@@ -125,11 +121,8 @@ TEST(AmountInWordsServerTest, CurrencyNamesComeFromTheServerInServerMode) {
         ASSERT_GT(dm.AppServer->UserInit("1", session, lang, last, stream, size), 0);
         std::string msg;
         ASSERT_TRUE(dm.AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        SetLocalSession(nullptr); // no local data: the names must come from the server
-        ServerMode = true;
         EXPECT_EQ(Words("1250.5"), " Хиляда двеста и петдесет лева и 50 стотинки");
         EXPECT_EQ(Words("3", "3"), " Три щатски долара");
-        ServerMode = false;
         dm.AppServer.reset();
         if (DataSnapClient_Frm == &dm)
             DataSnapClient_Frm = nullptr;

@@ -9,7 +9,6 @@
 #include "appserver/AppServer.h"
 #include "common/CataloguePickLists.h"
 #include "common/HelpList.h"
-#include "common/LocalSession.h"
 #include "common/ShellHooks.h"
 #include "common/TFormHelp.h"
 #include "common/WorkSession.h"
@@ -63,13 +62,9 @@ protected:
         ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
         std::string msg;
         ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        SetLocalSession(nullptr); // every list but Temp must come from the server
-        ServerMode = true;
     }
     void TearDown() override {
-        ServerMode = false;
         SetFeatureOpener(nullptr);
-        SetLocalSession(nullptr);
         LastCardKey.clear();
         if (dm_)
             dm_->AppServer.reset();

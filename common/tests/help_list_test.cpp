@@ -12,7 +12,6 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/CataloguePickLists.h"
 #include "common/HelpList.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
@@ -55,8 +54,6 @@ protected:
         road_ = std::make_unique<fixtures::LocalRoad>("help_list");
         session_ = road_->Firm();
         std::filesystem::create_directories(dir_);
-        SetLocalSession(session_.get());
-        ServerMode = false;
         dm_ = &road_->Ws.Module();
         Rights({}); // each test gives the rights it needs
         Exec("INSERT INTO DBKart.Skld VALUES ('1', 'Централен'), ('2', 'Цех'), ('10', 'Магазин');"
@@ -74,7 +71,6 @@ protected:
         SetFeatureOpener(nullptr);
         report::SetPreviewWindowFactory(nullptr);
         dm_ = nullptr;
-        SetLocalSession(nullptr);
         session_.reset();
         road_.reset();
         std::filesystem::remove_all(dir_);

@@ -11,7 +11,6 @@
 
 #include "common/CataloguePickLists.h"
 #include "common/KeyboardHelpers.h"
-#include "common/LocalSession.h"
 #include "common/ShellHooks.h"
 #include "common/TFormHelp.h"
 #include "platform/core/Paths.h"
@@ -49,8 +48,6 @@ protected:
             " ('M2', 'Брашно', '9'), ('1ABC', 'Код с цифра', NULL);"
             "INSERT INTO DBKart.Mol VALUES ('5', 'Иван Петров');"
             "INSERT INTO DBKart.Variant VALUES ('1', 'Първи')");
-        SetLocalSession(session_.get());
-        ServerMode = false;
         SetSessionClockReset([this] { ++resets_; });
         form_ = ui::MakeForm<TEntry>();
         form_->Show();
@@ -58,7 +55,6 @@ protected:
     void TearDown() override {
         form_.reset();
         SetSessionClockReset(nullptr);
-        SetLocalSession(nullptr);
         session_.reset();
         road_.reset();
         std::filesystem::remove_all(dir_);

@@ -14,7 +14,6 @@
 #include "common/DataSetHelpers.h"
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/SettingChecks.h"
 #include "common/WorkSession.h"
@@ -43,11 +42,8 @@ protected:
             "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
             " proiz_kod TEXT);"
             "CREATE TABLE DBStruct.W998 (Kod VARCHAR(10), Suma FLOAT);");
-        ServerMode = false;
-        SetLocalSession(s_.get());
     }
     void TearDown() override {
-        SetLocalSession(nullptr);
         LanguageSuffix = "_Text";
         s_.reset();
         road_.reset();

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/LocalSession.h"
 #include "common/MaterialLabels.h"
 #include "common/ProductLabels.h"
 #include "common/SessionValues.h"
@@ -29,8 +28,6 @@ protected:
         road_ = std::make_unique<fixtures::LocalRoad>("product_labels");
         s_ = road_->Firm();
         std::filesystem::create_directories(dir_);
-        ServerMode = false;
-        SetLocalSession(s_.get());
         s_->Db().ExecuteScript(
             "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
             "VALUES (4, 802, 900, 4, 'V1');"
@@ -40,7 +37,6 @@ protected:
             "INSERT INTO DBKart.F_ZAIAVKI VALUES ('Z9', 'PO55!X');");
     }
     void TearDown() override {
-        SetLocalSession(nullptr);
         s_.reset();
         road_.reset();
         std::filesystem::remove_all(dir_);

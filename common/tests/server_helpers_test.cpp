@@ -14,7 +14,6 @@
 #include "common/DocumentNumbers.h"
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
-#include "common/LocalSession.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "platform/core/Paths.h"
@@ -71,11 +70,8 @@ protected:
         ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
         std::string msg;
         ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
-        SetLocalSession(nullptr); // every call must go to the server
-        ServerMode = true;
     }
     void TearDown() override {
-        ServerMode = false;
         Nastr_1_703_789_970 = false;
         LanguageSuffix = "_Text";
         if (dm_)
@@ -149,11 +145,7 @@ TEST_F(ServerHelpers, FirstFreeNumberAlikeOnBothPaths) {
     for (const Case& c : cases) {
         std::string onServer, onLocal;
         GetFirstFreeNumber("DBKart", "Codes", c.razr, c.prefix, c.minId, c.maxId, onServer);
-        ServerMode = false;
-        SetLocalSession(&local);
         GetFirstFreeNumber("DBKart", "Codes", c.razr, c.prefix, c.minId, c.maxId, onLocal);
-        ServerMode = true;
-        SetLocalSession(nullptr);
         EXPECT_EQ(onServer, c.expected) << c.razr << " " << c.prefix << " " << c.minId;
         EXPECT_EQ(onLocal, c.expected) << c.razr << " " << c.prefix << " " << c.minId;
     }

@@ -8,7 +8,6 @@
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
-#include "common/LocalSession.h"
 #include "common/Settings.h"
 #include "testing/BothModes.h"
 #include "platform/core/Error.h"

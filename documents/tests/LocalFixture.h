@@ -1,6 +1,7 @@
-// A workstation in local mode for the tests: a data directory with the registered tables, the
-// local session of the shared helpers, the scripted front end, and the document services
-// emptied again afterwards.
+// A workstation in local mode for the tests: a data directory with the registered tables, or,
+// where the test logs in, a test server in this process with the demo firm and its
+// administrator logged in (Db() is then the firm's data as the server keeps it); the scripted
+// front end, and the document services emptied again afterwards.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "common/LocalSession.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
@@ -18,6 +18,8 @@
 #include "platform/data/Session.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
 
 namespace documents::test {
 
@@ -31,27 +33,40 @@ inline std::string FreshDir(const std::string& what) {
 class LocalFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        session_ = std::make_unique<data::Session>(dir_);
-        if (WithTables())
-            data::ApplyRegisteredMigrations(*session_);
-        ::ServerMode = false;
-        common::SetLocalSession(session_.get());
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (LoggedIn()) {
+            server_ = std::make_unique<testkit::TestServer>("documents-" + name.substr(0, 40));
+            dir_ = server_->Dir();
+            ws_ = std::make_unique<testkit::Workstation>(*server_, testkit::Mode::Local);
+            session_ = server_->OpenFirm();
+        } else {
+            dir_ = FreshDir(name);
+            session_ = std::make_unique<data::Session>(dir_);
+            if (WithTables())
+                data::ApplyRegisteredMigrations(*session_);
+        }
         common::CurrentUserNo = 1;
         driver_ = std::make_unique<ui::TestDriver>();
     }
     void TearDown() override {
         driver_.reset();
         Services() = DocumentServices();
-        common::SetLocalSession(nullptr);
-        common::CurrentUserNo = -1;
         session_.reset();
-        std::filesystem::remove_all(dir_);
+        ws_.reset();
+        common::CurrentUserNo = -1;
+        if (server_)
+            server_.reset();
+        else
+            std::filesystem::remove_all(dir_);
     }
 
     // Whether the data directory gets the registered tables (the tests that make their own
     // tables say no).
     virtual bool WithTables() const { return true; }
+    // Whether the administrator is logged in on the road of local mode (the server in this
+    // process), for the helpers that read settings and catalogues through it; otherwise the
+    // tests script their own server or none.
+    virtual bool LoggedIn() const { return false; }
 
     data::Session& Db() { return *session_; }
     ui::TestDriver& Driver() { return *driver_; }
@@ -68,6 +83,8 @@ protected:
     }
 
     std::string dir_;
+    std::unique_ptr<testkit::TestServer> server_;
+    std::unique_ptr<testkit::Workstation> ws_;
     std::unique_ptr<data::Session> session_;
     std::unique_ptr<ui::TestDriver> driver_;
 };

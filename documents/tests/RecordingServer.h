@@ -196,10 +196,8 @@ public:
         store_ = std::make_unique<core::SettingsStore>(dir + "/registry.ini");
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir + "/pelva", *store_);
         dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
-        ::ServerMode = true;
     }
     ~RecordingServer() {
-        ::ServerMode = false;
         dm_->AppServer.reset();
         if (::DataSnapClient_Frm == dm_.get())
             ::DataSnapClient_Frm = nullptr;

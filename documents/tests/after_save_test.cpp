@@ -26,6 +26,8 @@ struct PrintCall {
 
 class AfterSave : public LocalFixture {
 protected:
+    bool LoggedIn() const override { return true; }
+
     void SetUp() override {
         LocalFixture::SetUp();
         Services().PrintPostedDocument = [this](std::int64_t ned, bool fromSave,

@@ -30,6 +30,8 @@ std::string Levels(const common::PostingContext& c) {
 
 class PostingVariants : public LocalFixture {
 protected:
+    bool LoggedIn() const override { return true; }
+
     void SetUp() override {
         LocalFixture::SetUp();
         Db().Db().ExecuteScript(

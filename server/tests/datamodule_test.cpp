@@ -53,7 +53,6 @@ TEST_F(DataModuleTest, IniEntriesBecomeParametersInOrder) {
     EXPECT_EQ(WareHouseFrom, "10");
     EXPECT_EQ(WareHouseTo, "20");
     EXPECT_EQ(DataSnapClient_Frm, &dm);
-    EXPECT_FALSE(ServerMode);
 }
 
 TEST_F(DataModuleTest, NoBackupHostAndNumbersThatAreNotNumbers) {
