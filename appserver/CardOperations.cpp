@@ -70,7 +70,7 @@ std::vector<std::string> SplitValues(const std::string& values, std::size_t name
 
 } // namespace
 
-std::unique_ptr<data::Session> CardOperations::FirmData(const CallContext& ctx) const {
+FirmHandle CardOperations::FirmData(const CallContext& ctx) const {
     if (ctx.FirmId <= 0)
         throw core::Error("Няма избрана фирма");
     return server_.Firms().Open(ctx.FirmId);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "appserver/CardArrays.h"
+#include "appserver/FirmStore.h"
 #include "server/api/TServerMethods1Base.h"
 
 namespace data {
@@ -118,7 +119,7 @@ public:
 
 protected:
     // The firm's databases of the calling session; throws core::Error before a firm login.
-    std::unique_ptr<data::Session> FirmData(const CallContext& ctx) const;
+    FirmHandle FirmData(const CallContext& ctx) const;
 
     AppServer& server_;
 

@@ -41,7 +41,7 @@ SqlParams DecodeParams(const data::Bytes& bytes) {
 
 } // namespace
 
-std::unique_ptr<data::Session> DataOperations::FirmData(const server::CallContext& ctx) {
+FirmHandle DataOperations::FirmData(const server::CallContext& ctx) {
     if (ctx.UserId <= 0 || ctx.FirmId <= 0)
         throw core::Error("Няма отворена фирма за сесията");
     return server_.Firms().Open(ctx.FirmId);
