@@ -92,6 +92,11 @@ FirmHandle& FirmHandle::operator=(FirmHandle&& o) noexcept {
     return *this;
 }
 
+FirmHandle::operator std::unique_ptr<data::Session>() && {
+    pool_.reset();
+    return std::move(session_);
+}
+
 FirmHandle::~FirmHandle() {
     GiveBack();
 }

@@ -31,6 +31,10 @@ public:
     data::Session* operator->() const { return session_.get(); }
     data::Session* get() const { return session_.get(); }
     explicit operator bool() const { return session_ != nullptr; }
+    // Gives the connection back now.
+    void reset() { GiveBack(); }
+    // Takes the connection out of its pool for good (code that keeps a session of its own).
+    operator std::unique_ptr<data::Session>() &&;
 
 private:
     void GiveBack();

@@ -24,12 +24,18 @@ std::string FreshDir(const std::string& what) {
 
 } // namespace
 
-TestServer::TestServer(const std::string& what) : dir_(FreshDir(what)) {
+TestServer::TestServer(const std::string& what) : TestServer(what, {}) {}
+
+TestServer::TestServer(const std::string& what,
+                       const std::function<void(appserver::ServerOptions&)>& adjust)
+    : dir_(FreshDir(what)) {
     appserver::ServerOptions o;
     o.DataDir = dir_ + "/data";
     o.ListenPort = 0;
     o.AdminPassword = kAdminPassword;
     o.PasswordCost = admin::PasswordCost::Minimum;
+    if (adjust)
+        adjust(o);
     server_ = std::make_unique<appserver::AppServer>(o);
     server_->Open();
 }

@@ -1,6 +1,7 @@
 // An application server for tests: a fresh data directory with the administrator (user 1) and
 // the demo firm, opened in-process; it listens on 127.0.0.1 only when asked.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class TestServer {
 public:
     // what names the data directory under the temporary root.
     explicit TestServer(const std::string& what);
+    // The same with options changed before the server opens (limits, time-outs).
+    TestServer(const std::string& what,
+                const std::function<void(appserver::ServerOptions&)>& adjust);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
