@@ -185,6 +185,7 @@ protected:
         o.UpdatesDir = updates_;
         server_ = std::make_unique<appserver::AppServer>(o);
         server_->Open();
+        server_->SetUpdatePassword("обновяване");
         server_->Start();
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         common::SetRegSettingsStore(store_.get());
@@ -192,6 +193,7 @@ protected:
         common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
         common::WriteRegSetting("UpdateServerPort", port);
         common::WriteRegSetting("UpdateServerUser", "NetAdmin");
+        common::WriteRegSetting("UpdateServerPassword", "обновяване");
         common::WriteRegSetting("UpdatePublicKey", key_.Public());
         std::ofstream(dir_ + "/pelva.ini", std::ios::binary)
             << "AppServerHost=127.0.0.1\r\nAppServerPort=" << port << "\r\n";
@@ -304,10 +306,12 @@ TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndEmptiesTheConnection
     o.UpdatesDir = updates;
     appserver::AppServer server(o);
     server.Open();
+    server.SetUpdatePassword("обновяване");
     server.Start();
     common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
     common::WriteRegSetting("UpdateServerPort", std::to_string(server.Port()));
     common::WriteRegSetting("UpdateServerUser", "NetAdmin");
+    common::WriteRegSetting("UpdateServerPassword", "обновяване");
 
     TUpdateThread t;
     t.Execute();
