@@ -21,6 +21,7 @@ LocalServerHost::LocalServerHost(const std::string& dataDir, std::string adminPa
     o.AdminPassword = std::move(adminPassword);
     o.PasswordCost = cost;
     o.SessionIdleSeconds = kLocalSessionSeconds;
+    o.SessionIdleNoChannelSeconds = kLocalSessionSeconds;
     server_ = std::make_unique<appserver::AppServer>(o);
     opened_ = server_->Open();
 }

@@ -6,13 +6,17 @@
 #include <ctime>
 
 #include "admin/PasswordHash.h"
+#include "appserver/CallLimits.h"
+#include "appserver/PrivateFiles.h"
 #include "appserver/TServerMethods1.h"
 #include "appserver/UpdateServer.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Version.h"
 #include "platform/net/LocalServer.h"
+#include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
@@ -42,10 +46,37 @@ std::string ProgramDate() {
                                 core::EncodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday));
 }
 
+LoginGuard::Policy UserPolicy(const ServerOptions& o) {
+    LoginGuard::Policy p;
+    p.DelayAfter = o.LoginDelayAfter;
+    p.LockAfter = o.LoginLockAfter;
+    p.MaxDelayMs = std::int64_t{o.LoginMaxDelaySeconds} * 1000;
+    p.LockMs = std::int64_t{o.LoginLockSeconds} * 1000;
+    return p;
+}
+
+// An address is shared by the users behind it: it is held to ten times the user's counts.
+LoginGuard::Policy AddressPolicy(const ServerOptions& o) {
+    LoginGuard::Policy p = UserPolicy(o);
+    p.DelayAfter *= 10;
+    p.LockAfter *= 10;
+    return p;
+}
+
+// The address of a peer without its port ("ipv4:127.0.0.1:40123" -> "ipv4:127.0.0.1").
+std::string AddressOnly(const std::string& peer) {
+    const auto colon = peer.rfind(':');
+    const auto first = peer.find(':');
+    if (colon == std::string::npos || colon == first)
+        return peer;
+    return peer.substr(0, colon);
+}
+
 } // namespace
 
 AppServer::AppServer(ServerOptions options)
-    : options_(std::move(options)), sessions_(options_.SessionIdleSeconds) {
+    : options_(std::move(options)), sessions_(options_.SessionIdleSeconds),
+      logins_(UserPolicy(options_), AddressPolicy(options_)) {
     if (options_.DataDir.empty())
         throw core::Error("Не е посочена папка с данни на сървъра");
     while (options_.DataDir.size() > 1 && options_.DataDir.back() == '/')
@@ -76,10 +107,17 @@ std::string AppServer::VersionText(bool withDate) const {
 }
 
 OpenResult AppServer::Open() {
-    if (!core::ForceDirectories(options_.DataDir))
-        throw core::Error("Не може да се създаде папката с данни " + options_.DataDir);
+    // The data folder is its owner's only; an older one is tightened.
+    MakePrivateDir(options_.DataDir);
+    MakePrivateTree(options_.DataDir);
+    MakePrivateDir(options_.DataDir + "/firms");
+    MakePrivateDir(options_.DataDir + "/logs");
+    MakePrivateFile(options_.DataDir + "/server.db");
     store_ = std::make_unique<ServerStore>(options_.DataDir + "/server.db");
     firms_ = std::make_unique<FirmStore>(options_.DataDir + "/firms");
+    firms_->SetConnectionSetup(
+        [this](data::Session& s) { SetUpFirmConnection(s, options_); });
+    firms_->SetIdleLimit(options_.FirmPoolIdle);
     OpenResult result;
     if (store_->IsEmpty())
         CreateFirstStart(result);
@@ -137,9 +175,34 @@ void AppServer::Start() {
     if (!options_.TlsCert.empty())
         rpc_->SetTls({options_.TlsCert, options_.TlsKey});
     rpc_->AllowInsecure(options_.Insecure);
+    net::ServerLimits limits;
+    limits.MaxConnectBytes = options_.MaxConnectBytes;
+    limits.MaxMessageBytes = options_.MaxMessageBytes;
+    limits.MaxCallbacks = options_.MaxCallbacks;
+    limits.MaxCallbacksPerUser = options_.MaxCallbacksPerUser;
+    limits.MaxThreads = options_.MaxThreads;
+    rpc_->SetLimits(limits);
     rpc_->Listen(options_.ListenHost, options_.ListenPort);
     log_->Write("Server", "Слуша на " + options_.ListenHost + ":" + std::to_string(Port()) +
                               (options_.TlsCert.empty() ? "" : " (TLS)"));
+    if (options_.Insecure && options_.TlsCert.empty())
+        log_->Write("Warning", "--insecure: връзките не са защитени (без TLS); паролите и "
+                               "данните минават по мрежата открито");
+    if (!sweeper_.joinable()) {
+        sweeperStop_ = false;
+        sweeper_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(sweepMutex_);
+            while (!sweepCv_.wait_for(lock, std::chrono::seconds(5),
+                                      [this] { return sweeperStop_; })) {
+                lock.unlock();
+                try {
+                    SweepSessions();
+                } catch (...) {
+                }
+                lock.lock();
+            }
+        });
+    }
 }
 
 std::shared_ptr<net::LocalServer> AppServer::Local() {
@@ -165,6 +228,13 @@ int AppServer::Port() const {
 }
 
 void AppServer::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(sweepMutex_);
+        sweeperStop_ = true;
+    }
+    sweepCv_.notify_all();
+    if (sweeper_.joinable())
+        sweeper_.join();
     if (!rpc_)
         return;
     rpc_->Stop();
@@ -203,26 +273,120 @@ const std::string& AppServer::DummyHash() {
     return dummyHash_;
 }
 
+void AppServer::SetUpdatePassword(const std::string& password) {
+    if (password.empty())
+        throw core::Error("Паролата на акаунта за обновяване не може да е празна");
+    store_->SetAccountHash(kUpdateAccount, admin::HashPassword(password, options_.PasswordCost));
+    log_->Write("Server", std::string("Зададена е парола на акаунта ") + kUpdateAccount);
+}
+
 bool AppServer::Authenticate(const net::ConnectRequest& request) {
-    ExpireIdleSessions();
+    SweepSessions();
     const auto user = ParseConnectionUser(request.User);
     const std::string from = PeerAddress(request.Peer);
     if (!user) {
         log_->Write("ConnectRefused", "невалидно име на потребител от " + from);
         return false;
     }
-    if (user->UpdateOnly) {
-        log_->Write("Connect", "проверка за обновяване от " + from);
-        return true;
-    }
-    const auto record = store_->FindUser(user->UserId);
-    const bool known = record && record->Active;
-    // The same work for an unknown user, so that the answer time does not tell users apart.
-    const bool ok = admin::VerifyPassword(known ? record->PassHash : DummyHash(), request.Password);
     const std::string who =
-        "потребител " + user->UserText + ", работно място " + user->MachineId + ", " + from;
-    log_->Write(ok && known ? "Connect" : "ConnectRefused", who);
-    return ok && known;
+        user->UpdateOnly ? std::string(kUpdateAccount) + ", " + from
+                         : "потребител " + user->UserText + ", работно място " + user->MachineId +
+                               ", " + from;
+    const std::string address = AddressOnly(request.Peer);
+    const auto verdict = logins_.Before(user->UserText, address);
+    if (!verdict.Locked.empty()) {
+        log_->Write("ConnectLocked", who);
+        throw net::AuthenticationError(verdict.Locked);
+    }
+    if (verdict.DelayMs > 0) {
+        log_->Write("ConnectDelayed", who + ", " + std::to_string(verdict.DelayMs) + " ms");
+        core::GetClock().SleepMs(verdict.DelayMs);
+    }
+    bool ok = false;
+    if (user->UpdateOnly) {
+        // The update account has its own password; without one it is disabled.
+        const std::string hash = store_->AccountHash(kUpdateAccount);
+        ok = admin::VerifyPassword(hash.empty() ? DummyHash() : hash, request.Password) &&
+             !hash.empty();
+    } else {
+        const auto record = store_->FindUser(user->UserId);
+        const bool known = record && record->Active;
+        // The same work for an unknown user, so that the answer time does not tell users apart.
+        ok = admin::VerifyPassword(known ? record->PassHash : DummyHash(), request.Password) &&
+             known;
+    }
+    if (!ok) {
+        const bool locked = logins_.Failed(user->UserText, address);
+        log_->Write("ConnectRefused", who);
+        if (locked)
+            log_->Write("LoginLocked", who + ": заключен след неуспешни опити за вход");
+        return false;
+    }
+    logins_.Succeeded(user->UserText, address);
+    AdmitSession(*user);
+    log_->Write("Connect", who);
+    return true;
+}
+
+bool AppServer::ChannelOpen(const std::string& token) const {
+    return (rpc_ && rpc_->ChannelOpen(token)) || (local_ && local_->ChannelOpen(token));
+}
+
+bool AppServer::ChannelBroken(const std::string& token) const {
+    return rpc_ && rpc_->ChannelBroken(token);
+}
+
+void AppServer::CloseTransportSession(const std::string& token) {
+    if (rpc_)
+        rpc_->CloseSession(token);
+    if (local_)
+        local_->CloseSession(token);
+    // A session the transports no longer know still leaves the manager.
+    if (const auto s = sessions_.Find(token)) {
+        if (methods_)
+            methods_->DropCardSession(token);
+        sessions_.Remove(token);
+        LogEvent(*s, "Disconnect", "");
+    }
+}
+
+void AppServer::AdmitSession(const ConnectionUser& user) {
+    std::vector<net::SessionInfo> all;
+    if (rpc_)
+        for (auto& s : rpc_->Sessions())
+            all.push_back(std::move(s));
+    if (local_)
+        for (auto& s : local_->Sessions())
+            all.push_back(std::move(s));
+    int total = 0, mine = 0;
+    for (const auto& s : all) {
+        const auto other = ParseConnectionUser(s.User);
+        const bool same = other && other->UpdateOnly == user.UpdateOnly &&
+                          other->UserId == user.UserId;
+        // A workstation that died (its callback channel broke) is replaced by its new login.
+        if (same && !user.UpdateOnly && other->MachineId == user.MachineId &&
+            ChannelBroken(s.Token)) {
+            if (const auto old = sessions_.Find(s.Token))
+                LogEvent(*old, "Replaced", "нов вход от същото работно място");
+            CloseTransportSession(s.Token);
+            continue;
+        }
+        ++total;
+        if (same)
+            ++mine;
+    }
+    if (options_.MaxSessions > 0 && total >= options_.MaxSessions) {
+        log_->Write("ConnectRefused", "достигнат е броят сесии " +
+                                          std::to_string(options_.MaxSessions));
+        throw net::AuthenticationError("Сървърът е достигнал най-големия брой сесии (" +
+                                       std::to_string(options_.MaxSessions) + ")");
+    }
+    if (options_.MaxSessionsPerUser > 0 && mine >= options_.MaxSessionsPerUser) {
+        log_->Write("ConnectRefused", "потребител " + user.UserText + " има " +
+                                          std::to_string(mine) + " сесии");
+        throw net::AuthenticationError("Потребителят има твърде много отворени сесии (" +
+                                       std::to_string(mine) + ")");
+    }
 }
 
 server::CallContext AppServer::ContextFor(const Session& s) {
@@ -253,11 +417,27 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
     if (className == kAppClass && !s->LoggedIn && !AllowedBeforeUserInit(operation))
         throw core::Error("Операцията " + operation + " изисква вход на потребител");
     const server::CallContext ctx = ContextFor(*s);
+    CallLimitScope limits(options_);
+    const auto stopped = [&] {
+        log_->Write("CallStopped", s->Identity + " " + className + "." + operation +
+                                       ": прекратена след " +
+                                       std::to_string(options_.StatementSeconds) +
+                                       " s или по искане на работното място");
+    };
     try {
-        return server::DispatchCall(methods_.get(), update_.get(), ctx, className, operation, args);
+        auto out =
+            server::DispatchCall(methods_.get(), update_.get(), ctx, className, operation, args);
+        if (limits.Stopped())
+            stopped();
+        return out;
     } catch (const server::NotImplementedError&) {
         throw;
     } catch (const std::exception& e) {
+        if (limits.Stopped()) {
+            stopped();
+            throw core::Error("Операцията " + operation +
+                              " е прекратена: изтече времето за изпълнение");
+        }
         log_->Write("CallError", s->Identity + " " + className + "." + operation + ": " + e.what());
         throw;
     }
@@ -273,8 +453,26 @@ void AppServer::SessionClosed(const net::SessionInfo& info) {
     LogEvent(*s, "Disconnect", "");
 }
 
+void AppServer::SweepSessions() {
+    ExpireIdleSessions();
+}
+
 void AppServer::ExpireIdleSessions() {
-    for (const auto& s : sessions_.ExpireIdle()) {
+    // A connection that never made a call is counted from now on, like any other session.
+    std::vector<net::SessionInfo> all;
+    if (rpc_)
+        for (auto& s : rpc_->Sessions())
+            all.push_back(std::move(s));
+    if (local_)
+        for (auto& s : local_->Sessions())
+            all.push_back(std::move(s));
+    for (const auto& s : all)
+        if (!sessions_.Find(s.Token))
+            sessions_.Touch(s.Token, s.User, s.Peer);
+    const auto idle = sessions_.ExpireIdle(
+        [this](const Session& s) { return ChannelOpen(s.Token); },
+        std::int64_t{options_.SessionIdleNoChannelSeconds} * 1000);
+    for (const auto& s : idle) {
         if (methods_)
             methods_->DropCardSession(s.Token);
         LogEvent(s, "Expired", "");

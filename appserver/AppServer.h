@@ -4,12 +4,15 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <iosfwd>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "appserver/FirmStore.h"
+#include "appserver/LoginGuard.h"
 #include "appserver/ServerLog.h"
 #include "appserver/ServerOptions.h"
 #include "appserver/ServerStore.h"
@@ -71,6 +74,14 @@ public:
     bool PushToSession(const std::string& identity, const std::string& text);
     int PushToAll(const std::string& text);
 
+    // Sets the password of the update account (NetAdmin), stored as its hash; without one the
+    // account is refused. Throws core::Error for an empty password.
+    void SetUpdatePassword(const std::string& password);
+    // Ends the sessions idle too long (a session without an open callback channel sooner, one
+    // that never made a call as well). Runs at each connection and every few seconds while
+    // the server listens.
+    void SweepSessions();
+
     // While set, user logins are refused with -999.
     void SetMaintenance(bool on) { maintenance_ = on; }
     bool Maintenance() const { return maintenance_; }
@@ -104,6 +115,12 @@ private:
     void PrepareFirm(const FirmRecord& firm);
     void ExpireIdleSessions();
     const std::string& DummyHash();
+    bool ChannelOpen(const std::string& token) const;
+    bool ChannelBroken(const std::string& token) const;
+    void CloseTransportSession(const std::string& token);
+    // Refuses (AuthenticationError) a connection beyond the session limits; before that ends the
+    // sessions of the same user and workstation whose callback channel broke.
+    void AdmitSession(const ConnectionUser& user);
 
     ServerOptions options_;
     std::unique_ptr<ServerLog> log_;
@@ -121,6 +138,16 @@ private:
     std::condition_variable stopCv_;
     std::once_flag dummyOnce_;
     std::string dummyHash_;
+    LoginGuard logins_;
+    std::thread sweeper_;
+    std::mutex sweepMutex_;
+    std::condition_variable sweepCv_;
+    bool sweeperStop_ = false;
 };
+
+// Runs SQLite's integrity check on server.db and every firm's files of a data folder, with
+// the collations of the project; writes one line per file to out. True when every file is
+// whole.
+bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
 
 } // namespace appserver

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "appserver/AppServer.h"
+#include "appserver/ReadPolicy.h"
+#include "appserver/SqlGuard.h"
 #include "appserver/CardTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -70,10 +72,22 @@ std::vector<std::string> SplitValues(const std::string& values, std::size_t name
 
 } // namespace
 
-std::unique_ptr<data::Session> CardOperations::FirmData(const CallContext& ctx) const {
+FirmHandle CardOperations::FirmData(const CallContext& ctx) const {
     if (ctx.FirmId <= 0)
         throw core::Error("Няма избрана фирма");
     return server_.Firms().Open(ctx.FirmId);
+}
+
+bool CardOperations::IsAdminUser(const CallContext& ctx) const {
+    const auto me = server_.Store().FindUser(ctx.UserId);
+    return me && me->IsAdmin;
+}
+
+CardTable CardOperations::ReadableTable(data::Session& db, const CallContext& ctx,
+                                        const std::string& alias, const std::string& table) const {
+    CardTable t = ResolveCardTable(db, alias, table);
+    CheckMayReadTable(t, IsAdminUser(ctx));
+    return t;
 }
 
 CardArray CardOperations::ArrayOf(const CallContext& ctx, int id) const {
@@ -94,7 +108,7 @@ std::int32_t CardOperations::RemKartArray_OpenKart(const CallContext& ctx,
                                                    const std::string& KartName,
                                                    const bool& NewInstance) {
     const auto db = FirmData(ctx);
-    ResolveCardTable(*db, Alias, KartName); // refuses unknown catalogues
+    ReadableTable(*db, ctx, Alias, KartName); // refuses unknown catalogues and the rights
     return arrays_.Open(ctx.SessionId, Alias, KartName, NewInstance);
 }
 
@@ -127,9 +141,10 @@ bool CardOperations::RemKartArray_FindKey(const CallContext& ctx, const std::int
     Res.clear();
     const auto a = ArrayOf(ctx, KartIndex);
     const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, a.Alias, a.Table);
+    const auto t = ReadableTable(*db, ctx, a.Alias, a.Table);
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
     const auto keys = ParseTypedKey(IndexValue);
+    ReadPolicyScope policy(*db, IsAdminUser(ctx));
     return FindByKey(*db, t, cols, keys, static_cast<std::size_t>(std::max(0, IdxFieldCount)),
                      CheckedColumns(t, ReturnField), FFindNearest, Res);
 }
@@ -146,9 +161,10 @@ bool CardOperations::RemKartArray_FindKeyRCDS(const CallContext& ctx,
     RIdx = 0;
     const auto a = ArrayOf(ctx, KartIndex);
     const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, a.Alias, a.Table);
+    const auto t = ReadableTable(*db, ctx, a.Alias, a.Table);
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
     const auto keys = ParseTypedKey(Index);
+    ReadPolicyScope policy(*db, IsAdminUser(ctx));
     const std::size_t n = std::min({static_cast<std::size_t>(std::max(0, IdxFieldCount)),
                                     keys.size(), cols.size()});
     const int count = std::clamp(RowCount, 0, 100000);
@@ -185,9 +201,10 @@ bool CardOperations::RemKartArray_Locate(const CallContext& ctx, const std::int3
     Res.clear();
     const auto a = ArrayOf(ctx, KartIndex);
     const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, a.Alias, a.Table);
+    const auto t = ReadableTable(*db, ctx, a.Alias, a.Table);
     const auto fields = CheckedColumns(t, LocateFields);
     const auto keys = ParseTypedKey(LocateValues);
+    ReadPolicyScope policy(*db, IsAdminUser(ctx));
     if (keys.size() != fields.size())
         throw core::Error("Броят на стойностите не отговаря на полетата за търсене");
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
@@ -203,8 +220,9 @@ bool CardOperations::NoToName(const CallContext& ctx, const std::string& Alias,
                               const std::string& KeyStr, std::string& FText) {
     FText.clear();
     const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, Alias, TName);
+    const auto t = ReadableTable(*db, ctx, Alias, TName);
     const std::vector<TypedKeyValue> keys = {{17, KeyStr}};
+    ReadPolicyScope policy(*db, IsAdminUser(ctx));
     return FindByKey(*db, t, t.Order(), keys, t.Key.empty() ? 0 : 1, CheckedColumns(t, TField),
                      false, FText);
 }
@@ -214,8 +232,9 @@ bool CardOperations::RemNoToNameV(const CallContext& ctx, const std::string& Ali
                                   const std::string& IndexValue, std::string& Res) {
     Res.clear();
     const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, Alias, KartName);
+    const auto t = ReadableTable(*db, ctx, Alias, KartName);
     const auto keys = ParseTypedKey(IndexValue);
+    ReadPolicyScope policy(*db, IsAdminUser(ctx));
     return FindByKey(*db, t, t.Order(), keys, t.Key.empty() ? 0 : keys.size(),
                      CheckedColumns(t, ReturnField), false, Res);
 }
@@ -226,12 +245,13 @@ bool CardOperations::AFind(const CallContext& ctx, const std::string& AliasName,
                            const std::string& ReturnFieldNames, std::string& STemp) {
     STemp.clear();
     const auto db = FirmData(ctx);
-    const auto t = ResolveCardTable(*db, AliasName, TableName);
+    const auto t = ReadableTable(*db, ctx, AliasName, TableName);
     const auto fields = CheckedColumns(t, LocateFieldNames);
     const auto values = SplitValues(LocateFieldValues, fields.size());
     if (values.size() != fields.size())
         throw core::Error("Броят на стойностите не отговаря на полетата за търсене");
     std::vector<data::Value> params(values.begin(), values.end());
+    ReadPolicyScope policy(*db, IsAdminUser(ctx));
     return ReadJoinedRow(*db,
                          "SELECT " + QuotedList(CheckedColumns(t, ReturnFieldNames)) + " FROM " +
                              t.Qualified + " WHERE " + KeyCondition(fields, fields.size(), "=") +

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "appserver/CardArrays.h"
+#include "appserver/CardTables.h"
+#include "appserver/FirmStore.h"
 #include "server/api/TServerMethods1Base.h"
 
 namespace data {
@@ -118,7 +120,12 @@ public:
 
 protected:
     // The firm's databases of the calling session; throws core::Error before a firm login.
-    std::unique_ptr<data::Session> FirmData(const CallContext& ctx) const;
+    FirmHandle FirmData(const CallContext& ctx) const;
+    // Whether the session's user is an administrator.
+    bool IsAdminUser(const CallContext& ctx) const;
+    // The table resolved and checked against the read policy (ReadPolicy.h).
+    CardTable ReadableTable(data::Session& db, const CallContext& ctx, const std::string& alias,
+                            const std::string& table) const;
 
     AppServer& server_;
 

@@ -5,6 +5,8 @@
 #include "admin/ServiceAccessCode.h"
 
 #include "appserver/AppServer.h"
+#include "appserver/ProtectedSettings.h"
+#include "appserver/ReadPolicy.h"
 #include "appserver/SqlGuard.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -41,7 +43,7 @@ SqlParams DecodeParams(const data::Bytes& bytes) {
 
 } // namespace
 
-std::unique_ptr<data::Session> DataOperations::FirmData(const server::CallContext& ctx) {
+FirmHandle DataOperations::FirmData(const server::CallContext& ctx) {
     if (ctx.UserId <= 0 || ctx.FirmId <= 0)
         throw core::Error("Няма отворена фирма за сесията");
     return server_.Firms().Open(ctx.FirmId);
@@ -68,13 +70,24 @@ std::string DataOperations::GetNastrX(const server::CallContext& ctx, const std:
 void DataOperations::SetNastrX(const server::CallContext& ctx, const std::int32_t& p1,
                                const std::int32_t& p2, const std::int32_t& p3,
                                const std::int32_t& p4, const std::string& Sud) {
-    // The service access code guards repairs of posted data: only an administrator sets it,
-    // and only as its hash.
-    if (admin::IsServiceCodeKey(p1, p2, p3, p4)) {
+    const std::string key = std::to_string(p1) + "/" + std::to_string(p2) + "/" +
+                            std::to_string(p3) + "/" + std::to_string(p4);
+    const std::size_t maxBytes = server_.Options().MaxSettingBytes;
+    if (maxBytes > 0 && Sud.size() > maxBytes) {
+        LogRefusal(ctx, "SetNastrX " + key, std::to_string(Sud.size()) + " байта");
+        throw core::Error("Настройката е по-дълга от " + std::to_string(maxBytes) + " байта");
+    }
+    // Settings that list users, rights or access codes are permissions: only an administrator
+    // writes them. The service access code besides only as its hash.
+    if (IsProtectedSetting(p1, p2, p3, p4)) {
         const auto me = server_.Store().FindUser(ctx.UserId);
-        if (!me || !me->IsAdmin)
-            throw core::Error("Нямате право да променяте кода за достъп");
-        if (!admin::IsPasswordHash(Sud))
+        if (!me || !me->IsAdmin) {
+            LogRefusal(ctx, "SetNastrX " + key, "настройка за права, без права на администратор");
+            throw core::Error(admin::IsServiceCodeKey(p1, p2, p3, p4)
+                                  ? "Нямате право да променяте кода за достъп"
+                                  : "Само администратор променя тази настройка");
+        }
+        if (admin::IsServiceCodeKey(p1, p2, p3, p4) && !admin::IsPasswordHash(Sud))
             throw core::Error("Кодът за достъп се записва само като хеш");
     }
     const auto db = FirmData(ctx);
@@ -104,7 +117,8 @@ bool DataOperations::RunSqlToStream(const server::CallContext& ctx, const std::s
         if (!KnownDatabaseId(dbId))
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx);
-        const auto q = OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params));
+        const auto q = OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params),
+                                IsAdminUser(ctx));
         out = data::SaveDataSetToBytes(*q);
         size = static_cast<std::int64_t>(out.size());
         return true;
@@ -123,7 +137,8 @@ bool DataOperations::RunSqlToFields(const server::CallContext& ctx, const std::s
         if (!KnownDatabaseId(dbId))
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx);
-        const auto q = OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params));
+        const auto q = OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params),
+                                IsAdminUser(ctx));
         if (core::Trim(fieldNames).empty())
             return true;
         std::vector<data::Field*> fields;

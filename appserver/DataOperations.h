@@ -100,7 +100,7 @@ public:
 protected:
     // The databases of the session's firm; throws core::Error when the session has no user
     // or no firm.
-    std::unique_ptr<data::Session> FirmData(const server::CallContext& ctx);
+    FirmHandle FirmData(const server::CallContext& ctx);
 
 private:
     bool RunSqlToStream(const server::CallContext& ctx, const std::string& sql,

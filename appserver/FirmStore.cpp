@@ -1,13 +1,116 @@
-// Firm directories of the server.
+// Firm directories of the server and their pools of opened connections.
 #include "appserver/FirmStore.h"
 
+#include <atomic>
+#include <vector>
+
+#include "appserver/PrivateFiles.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
 
 namespace appserver {
 
+namespace {
+std::atomic<int> opened{0};
+}
+
+struct FirmHandle::Pool {
+    std::string Dir;
+    std::function<void(data::Session&)> Setup;
+    int IdleLimit = 16;
+    std::mutex M;
+    std::vector<std::unique_ptr<data::Session>> Idle;
+
+    std::unique_ptr<data::Session> Take() {
+        {
+            std::lock_guard<std::mutex> lock(M);
+            if (!Idle.empty()) {
+                auto s = std::move(Idle.back());
+                Idle.pop_back();
+                return s;
+            }
+        }
+        auto s = std::make_unique<data::Session>(Dir);
+        if (Setup)
+            Setup(*s);
+        ++opened;
+        return s;
+    }
+
+    // A connection comes back clean: no open transaction, no work table of the call that used
+    // it. One that cannot be cleaned is closed.
+    void Return(std::unique_ptr<data::Session> s) {
+        try {
+            auto& db = s->Db();
+            if (db.InTransaction())
+                db.ExecuteScript("ROLLBACK");
+            std::vector<std::pair<std::string, std::string>> objects;
+            {
+                auto st = db.Prepare(
+                    "SELECT type, name FROM temp.sqlite_master WHERE type IN ('table', 'view')");
+                while (st.Step())
+                    objects.emplace_back(st.ColumnText(0), st.ColumnText(1));
+            }
+            if (!objects.empty()) {
+                for (const auto& [type, name] : objects)
+                    db.ExecuteScript("DROP " + std::string(type == "view" ? "VIEW" : "TABLE") +
+                                     " IF EXISTS temp.\"" + ReplaceQuotes(name) + "\"");
+                db.ClearStatementCache();
+            }
+        } catch (...) {
+            return; // closed
+        }
+        std::lock_guard<std::mutex> lock(M);
+        if (static_cast<int>(Idle.size()) < IdleLimit)
+            Idle.push_back(std::move(s));
+    }
+
+    static std::string ReplaceQuotes(const std::string& name) {
+        std::string out;
+        for (char c : name) {
+            out += c;
+            if (c == '"')
+                out += '"';
+        }
+        return out;
+    }
+};
+
+FirmHandle::FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session)
+    : pool_(std::move(pool)), session_(std::move(session)) {}
+
+FirmHandle::FirmHandle(FirmHandle&& o) noexcept
+    : pool_(std::move(o.pool_)), session_(std::move(o.session_)) {}
+
+FirmHandle& FirmHandle::operator=(FirmHandle&& o) noexcept {
+    if (this != &o) {
+        GiveBack();
+        pool_ = std::move(o.pool_);
+        session_ = std::move(o.session_);
+    }
+    return *this;
+}
+
+FirmHandle::operator std::unique_ptr<data::Session>() && {
+    pool_.reset();
+    return std::move(session_);
+}
+
+FirmHandle::~FirmHandle() {
+    GiveBack();
+}
+
+void FirmHandle::GiveBack() {
+    if (session_ && pool_)
+        pool_->Return(std::move(session_));
+    session_.reset();
+    pool_.reset();
+}
+
 FirmStore::FirmStore(std::string firmsDir) : dir_(std::move(firmsDir)) {}
+
+FirmStore::~FirmStore() = default;
 
 std::string FirmStore::FirmDir(int firmId) const {
     if (firmId <= 0)
@@ -19,14 +122,65 @@ bool FirmStore::Exists(int firmId) const {
     return firmId > 0 && core::DirectoryExists(FirmDir(firmId));
 }
 
-std::unique_ptr<data::Session> FirmStore::Open(int firmId) const {
+void FirmStore::SetConnectionSetup(std::function<void(data::Session&)> setup) {
+    std::lock_guard<std::mutex> lock(m_);
+    setup_ = std::move(setup);
+    pools_.clear();
+}
+
+void FirmStore::SetIdleLimit(int connections) {
+    std::lock_guard<std::mutex> lock(m_);
+    idleLimit_ = std::max(0, connections);
+    for (auto& [id, pool] : pools_) {
+        std::lock_guard<std::mutex> p(pool->M);
+        pool->IdleLimit = idleLimit_;
+    }
+}
+
+int FirmStore::OpenedConnections() const {
+    return opened.load();
+}
+
+void FirmStore::CloseIdle() {
+    std::lock_guard<std::mutex> lock(m_);
+    for (auto& [id, pool] : pools_) {
+        std::lock_guard<std::mutex> p(pool->M);
+        pool->Idle.clear();
+    }
+}
+
+std::shared_ptr<FirmHandle::Pool> FirmStore::PoolOf(int firmId) const {
+    std::lock_guard<std::mutex> lock(m_);
+    auto& pool = pools_[firmId];
+    if (!pool) {
+        pool = std::make_shared<FirmHandle::Pool>();
+        pool->Dir = FirmDir(firmId);
+        pool->Setup = setup_;
+        pool->IdleLimit = idleLimit_;
+    }
+    return pool;
+}
+
+FirmHandle FirmStore::Open(int firmId) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
-    return std::make_unique<data::Session>(FirmDir(firmId));
+    auto pool = PoolOf(firmId);
+    auto session = pool->Take();
+    return FirmHandle(std::move(pool), std::move(session));
+}
+
+void FirmStore::PrepareFiles(const std::string& dir) const {
+    MakePrivateDir(dir_);
+    MakePrivateDir(dir);
+    for (const auto& alias : data::Session::Aliases())
+        if (!data::Session::IsTempAlias(alias))
+            MakePrivateFile(dir + "/" + alias + ".db");
 }
 
 admin::SeedResult FirmStore::Prepare(int firmId, const admin::FirmSeed& seed) const {
-    data::Session session(FirmDir(firmId));
+    const std::string dir = FirmDir(firmId);
+    PrepareFiles(dir);
+    data::Session session(dir);
     return admin::SeedFirmData(session, seed);
 }
 

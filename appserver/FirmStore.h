@@ -1,7 +1,11 @@
 // The firms' data on the server: one directory per firm (DATA/firms/<id>) holding the same alias
-// files as the local store, with the same tables.
+// files as the local store, with the same tables. Each firm keeps a pool of opened connections
+// (aliases attached, schemas parsed, statements prepared) that the calls borrow and give back.
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "admin/FirmSeed.h"
@@ -12,20 +16,65 @@ class Session;
 
 namespace appserver {
 
+// A firm's connection borrowed for one call; it goes back to its pool when the handle is
+// destroyed. Used like a pointer to the session.
+class FirmHandle {
+public:
+    struct Pool;
+    FirmHandle() = default;
+    FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session);
+    FirmHandle(FirmHandle&&) noexcept;
+    FirmHandle& operator=(FirmHandle&&) noexcept;
+    ~FirmHandle();
+
+    data::Session& operator*() const { return *session_; }
+    data::Session* operator->() const { return session_.get(); }
+    data::Session* get() const { return session_.get(); }
+    explicit operator bool() const { return session_ != nullptr; }
+    // Gives the connection back now.
+    void reset() { GiveBack(); }
+    // Takes the connection out of its pool for good (code that keeps a session of its own).
+    operator std::unique_ptr<data::Session>() &&;
+
+private:
+    void GiveBack();
+    std::shared_ptr<Pool> pool_;
+    std::unique_ptr<data::Session> session_;
+};
+
 class FirmStore {
 public:
     explicit FirmStore(std::string firmsDir);
+    ~FirmStore();
 
     std::string FirmDir(int firmId) const;
     bool Exists(int firmId) const;
-    // The firm's aliases on one connection; throws core::Error when the firm has no directory.
-    std::unique_ptr<data::Session> Open(int firmId) const;
+    // A connection to the firm's aliases from its pool (opened when none is free); throws
+    // core::Error when the firm has no directory. Each call borrows its own; the work tables of
+    // the temporary alias are dropped when it is given back.
+    FirmHandle Open(int firmId) const;
     // Creates the directory when missing, brings the tables up to date and adds what the seed
     // lists and the firm lacks.
     admin::SeedResult Prepare(int firmId, const admin::FirmSeed& seed) const;
 
+    // Runs on every connection the pools open (limits, progress check); set before the calls.
+    void SetConnectionSetup(std::function<void(data::Session&)> setup);
+    // Free connections kept per firm.
+    void SetIdleLimit(int connections);
+    // Connections opened so far (all firms): for checks that the pools are reused.
+    int OpenedConnections() const;
+    // Closes the free connections of every firm.
+    void CloseIdle();
+
 private:
+    std::shared_ptr<FirmHandle::Pool> PoolOf(int firmId) const;
+    void PrepareFiles(const std::string& dir) const;
+
     std::string dir_;
+    mutable std::mutex m_;
+    mutable std::map<int, std::shared_ptr<FirmHandle::Pool>> pools_;
+    std::function<void(data::Session&)> setup_;
+    int idleLimit_ = 16;
 };
 
 } // namespace appserver

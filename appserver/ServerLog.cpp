@@ -1,7 +1,8 @@
 // Appends lines to the server's log file.
 #include "appserver/ServerLog.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -37,9 +38,11 @@ void ServerLog::Write(std::string_view kind, std::string_view text) {
     const std::string line = core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now()) + " " +
                              OneLine(kind, 40) + ": " + OneLine(text) + "\n";
     std::lock_guard<std::mutex> lock(m_);
-    if (std::FILE* f = std::fopen(path_.c_str(), "ab")) {
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fclose(f);
+    // Readable by the server's owner only.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        [[maybe_unused]] const auto written = ::write(fd, line.data(), line.size());
+        ::close(fd);
     }
 }
 

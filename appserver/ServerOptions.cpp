@@ -1,6 +1,9 @@
 // Command line and data-directory settings of pelva-server.
 #include "appserver/ServerOptions.h"
 
+#include <limits>
+#include <type_traits>
+
 #include "platform/core/Format.h"
 #include "platform/core/Ini.h"
 #include "platform/core/Text.h"
@@ -79,6 +82,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return c;
         } else if (a == "--insecure") {
             o.Insecure = true;
+        } else if (a == "--check") {
+            c.Check = true;
+        } else if (a == "--set-update-password") {
+            c.SetUpdatePassword = true;
         } else {
             c.Error = "Непознат параметър: " + a;
             return c;
@@ -99,6 +106,8 @@ std::string HelpText() {
            "Употреба: pelva-server --data DIR [--listen HOST:PORT] [--tls-cert FILE --tls-key "
            "FILE]\n"
            "                       [--updates DIR] [--insecure]\n"
+           "       pelva-server --data DIR --check\n"
+           "       pelva-server --data DIR --set-update-password  (паролата от входа)\n"
            "\n"
            "  --data DIR         папка с данните на сървъра (създава се при първо стартиране,\n"
            "                     заедно с демо фирма и администратор - потребител 1)\n"
@@ -108,13 +117,23 @@ std::string HelpText() {
            "  --tls-key FILE     частен ключ (PEM) на сертификата\n"
            "  --updates DIR      папка с нови версии: DIR/<версия>/NewVer.zip\n"
            "  --insecure         разрешава връзка без TLS на адрес, различен от 127.0.0.1\n"
+           "  --check            проверява целостта на всеки файл с данни и спира\n"
+           "  --set-update-password  задава паролата на акаунта за обновяване NetAdmin\n"
+           "                     (без нея акаунтът е изключен)\n"
            "  --help             този текст\n"
            "\n"
            "Паролата на администратора при първо стартиране е от променливата\n"
            "PELVA_ADMIN_PASSWORD; без нея се създава случайна и се отпечатва веднъж.\n"
            "Настройки в DIR/pelva-server.ini: BackUpHost, BackUpPort (резервен сървър),\n"
            "ExtSessionTime=1 (удължена сесия), SessionTimeout (секунди без действие до края\n"
-           "на сесия, по подразбиране 3600). Дневник: DIR/logs/server.log.\n";
+           "на сесия, по подразбиране 3600), SessionIdleNoChannel (секунди без действие на\n"
+           "сесия без канал за съобщения, 120) и ограниченията MaxConnectBytes (4096),\n"
+           "MaxMessageBytes (256 MB), MaxStreamBytes (64 MB), MaxStreamRows (500000),\n"
+           "MaxStreamCells (10000000), StatementSeconds (60), MaxValueBytes (64 MB),\n"
+           "MaxSessions (500), MaxSessionsPerUser (6), MaxCallbacks (500),\n"
+           "MaxCallbacksPerUser (6), MaxThreads (1024), MaxSettingBytes (65536),\n"
+           "LoginDelayAfter (5), LoginLockAfter (10), LoginMaxDelay (8), LoginLockSeconds\n"
+           "(900), FirmPoolIdle (16). Дневник: DIR/logs/server.log.\n";
 }
 
 void ReadDataDirSettings(ServerOptions& options) {
@@ -124,9 +143,37 @@ void ReadDataDirSettings(ServerOptions& options) {
     options.BackupHost = core::Trim(ini.Read("BackUpHost"));
     options.BackupPort = core::Trim(ini.Read("BackUpPort"));
     options.ExtSessionTime = ini.ReadInteger("ExtSessionTime", 0) != 0;
-    const int timeout = ini.ReadInteger("SessionTimeout", options.SessionIdleSeconds);
-    if (timeout > 0)
-        options.SessionIdleSeconds = timeout;
+    const auto positive = [&ini](const char* key, auto& value) {
+        const std::string text = core::Trim(ini.Read(key));
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+            text.size() > 12)
+            return;
+        const long long v = std::stoll(text);
+        using T = std::remove_reference_t<decltype(value)>;
+        if (v > 0 && static_cast<unsigned long long>(v) <=
+                         static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+            value = static_cast<T>(v);
+    };
+    positive("SessionTimeout", options.SessionIdleSeconds);
+    positive("SessionIdleNoChannel", options.SessionIdleNoChannelSeconds);
+    positive("MaxConnectBytes", options.MaxConnectBytes);
+    positive("MaxMessageBytes", options.MaxMessageBytes);
+    positive("MaxStreamBytes", options.MaxStreamBytes);
+    positive("MaxStreamRows", options.MaxStreamRows);
+    positive("MaxStreamCells", options.MaxStreamCells);
+    positive("StatementSeconds", options.StatementSeconds);
+    positive("MaxValueBytes", options.MaxValueBytes);
+    positive("MaxSessions", options.MaxSessions);
+    positive("MaxSessionsPerUser", options.MaxSessionsPerUser);
+    positive("MaxCallbacks", options.MaxCallbacks);
+    positive("MaxCallbacksPerUser", options.MaxCallbacksPerUser);
+    positive("MaxThreads", options.MaxThreads);
+    positive("MaxSettingBytes", options.MaxSettingBytes);
+    positive("LoginDelayAfter", options.LoginDelayAfter);
+    positive("LoginLockAfter", options.LoginLockAfter);
+    positive("LoginMaxDelay", options.LoginMaxDelaySeconds);
+    positive("LoginLockSeconds", options.LoginLockSeconds);
+    positive("FirmPoolIdle", options.FirmPoolIdle);
 }
 
 } // namespace appserver

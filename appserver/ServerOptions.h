@@ -1,6 +1,8 @@
 // How pelva-server is started: the data directory, the listen address, TLS, the updates
 // directory (command line), and the settings kept in the data directory's pelva-server.ini.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,33 @@ struct ServerOptions {
     std::string BackupPort;        // BackUpPort
     bool ExtSessionTime = false;   // ExtSessionTime=1: workstations may lengthen their session
     int SessionIdleSeconds = 3600; // SessionTimeout: a session idle this long is ended
+    // SessionIdleNoChannel: a session without an open callback channel (never opened, or
+    // broken because the workstation died) ends after this many seconds without a call.
+    int SessionIdleNoChannelSeconds = 120;
+
+    // Limits of what comes from outside (pelva-server.ini keys in brackets).
+    std::size_t MaxConnectBytes = 4096;               // [MaxConnectBytes] before authentication
+    int MaxMessageBytes = 256 * 1024 * 1024;          // [MaxMessageBytes] a message afterwards
+    std::uint64_t MaxStreamBytes = 64ull << 20;       // [MaxStreamBytes] a data set stream, raw
+    std::uint64_t MaxStreamRows = 500000;             // [MaxStreamRows] rows of a data set stream
+    std::uint64_t MaxStreamCells = 10000000;          // [MaxStreamCells] rows times fields
+    int StatementSeconds = 60;                        // [StatementSeconds] a call's statements
+    int MaxValueBytes = 64 << 20;                     // [MaxValueBytes] one text or blob value
+    int MaxSessions = 500;                            // [MaxSessions] sessions in total
+    int MaxSessionsPerUser = 6;                       // [MaxSessionsPerUser]
+    int MaxCallbacks = 500;                           // [MaxCallbacks] open callback streams
+    int MaxCallbacksPerUser = 6;                      // [MaxCallbacksPerUser]
+    int MaxThreads = 1024;                            // [MaxThreads] transport threads
+    std::size_t MaxSettingBytes = 65536;              // [MaxSettingBytes] one setting's text
+    // Login attempts: a failure counts per user and per address; from the DelayAfter-th failure
+    // on each attempt waits (1 s, doubling up to LoginMaxDelay), after LockAfter failures the
+    // user or address is locked for LoginLockSeconds.
+    int LoginDelayAfter = 5;       // [LoginDelayAfter]
+    int LoginLockAfter = 10;       // [LoginLockAfter] (an address: ten times as many)
+    int LoginMaxDelaySeconds = 8;  // [LoginMaxDelay]
+    int LoginLockSeconds = 900;    // [LoginLockSeconds]
+    // Connections kept open per firm between calls.
+    int FirmPoolIdle = 16;         // [FirmPoolIdle]
     // The administrator's password on the first start (PELVA_ADMIN_PASSWORD); empty: generated.
     std::string AdminPassword;
     admin::PasswordCost PasswordCost = admin::PasswordCost::Interactive;
@@ -34,16 +63,20 @@ struct ServerOptions {
 struct CommandLine {
     ServerOptions Options;
     bool Help = false;
+    bool Check = false;             // --check: the integrity check of every file, then exit
+    bool SetUpdatePassword = false; // --set-update-password: read from standard input
     std::string Error;
 };
 
 // Reads --data DIR, --listen HOST:PORT (or HOST, or :PORT), --tls-cert F, --tls-key F,
-// --updates DIR, --insecure and --help. --data is required unless --help is given.
+// --updates DIR, --insecure, --check, --set-update-password and --help. --data is required
+// unless --help is given.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
 
-// Takes BackUpHost, BackUpPort, ExtSessionTime and SessionTimeout from DataDir/pelva-server.ini
-// when the file exists.
+// Takes BackUpHost, BackUpPort, ExtSessionTime, SessionTimeout and the limits above from
+// DataDir/pelva-server.ini when the file exists; a limit that is not a number above 0 keeps
+// its default.
 void ReadDataDirSettings(ServerOptions& options);
 
 } // namespace appserver

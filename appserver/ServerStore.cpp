@@ -31,6 +31,10 @@ CREATE TABLE IF NOT EXISTS FirmUsers (
     UserId INTEGER NOT NULL,
     PRIMARY KEY (FirmId, UserId)
 );
+CREATE TABLE IF NOT EXISTS Accounts (
+    Name VARCHAR(40) NOT NULL PRIMARY KEY,
+    PassHash VARCHAR(255) NOT NULL
+);
 CREATE TABLE IF NOT EXISTS SessionLog (
     Id INTEGER PRIMARY KEY,
     At DATETIME NOT NULL,
@@ -125,6 +129,21 @@ bool ServerStore::SetPasswordHash(int id, const std::string& hash) {
         throw core::Error("Паролата трябва да е защитена (argon2id)");
     std::lock_guard<std::mutex> lock(m_);
     return db_->Execute("UPDATE Users SET PassHash = ? WHERE UserId = ?", {hash, id}) == 1;
+}
+
+std::string ServerStore::AccountHash(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_);
+    const auto v = db_->QueryValue("SELECT PassHash FROM Accounts WHERE Name = ?", {name});
+    return v.IsNull() ? std::string() : v.AsString();
+}
+
+void ServerStore::SetAccountHash(const std::string& name, const std::string& hash) {
+    if (!admin::IsPasswordHash(hash))
+        throw core::Error("Паролата трябва да е защитена (argon2id)");
+    std::lock_guard<std::mutex> lock(m_);
+    db_->Execute("INSERT INTO Accounts (Name, PassHash) VALUES (?, ?) ON CONFLICT (Name) DO "
+                 "UPDATE SET PassHash = excluded.PassHash",
+                 {name, hash});
 }
 
 void ServerStore::SetLastFirm(int userId, int firmId) {

@@ -61,6 +61,11 @@ public:
     // False when there is no such user.
     bool SetPasswordHash(int id, const std::string& hash);
     void SetLastFirm(int userId, int firmId);
+    // The password hash of a service account (the update account); "" when none is set, which
+    // disables the account.
+    std::string AccountHash(const std::string& name);
+    // Throws core::Error when the hash is not an argon2id hash.
+    void SetAccountHash(const std::string& name, const std::string& hash);
     void SetLang(int userId, int lang);
 
     std::vector<FirmRecord> Firms();

@@ -1,6 +1,8 @@
 // Sessions by transport token, the firm-login rules between sessions, and idle expiry.
 #include "appserver/Sessions.h"
 
+#include <algorithm>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -120,11 +122,19 @@ int SessionManager::EnterFirm(const std::string& token, int firmId) {
 }
 
 std::vector<Session> SessionManager::ExpireIdle() {
+    return ExpireIdle({}, idleMs_);
+}
+
+std::vector<Session>
+SessionManager::ExpireIdle(const std::function<bool(const Session&)>& channelOpen,
+                           std::int64_t noChannelIdleMs) {
     const std::int64_t now = core::GetClock().TickMs();
     std::lock_guard<std::mutex> lock(m_);
     std::vector<Session> out;
     for (auto it = sessions_.begin(); it != sessions_.end();) {
-        if (now - it->second.LastActiveMs > idleMs_) {
+        const std::int64_t limit =
+            (channelOpen && !channelOpen(it->second)) ? std::min(idleMs_, noChannelIdleMs) : idleMs_;
+        if (now - it->second.LastActiveMs > limit) {
             out.push_back(it->second);
             it = sessions_.erase(it);
         } else {

@@ -73,6 +73,9 @@ public:
 
     // Removes the sessions idle for longer than the limit and returns them.
     std::vector<Session> ExpireIdle();
+    // The same, with a shorter limit for the sessions whose callback channel is not open.
+    std::vector<Session> ExpireIdle(const std::function<bool(const Session&)>& channelOpen,
+                                    std::int64_t noChannelIdleMs);
 
 private:
     mutable std::mutex m_;

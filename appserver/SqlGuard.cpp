@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "appserver/ReadPolicy.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -19,15 +20,23 @@ bool EqualsNoCase(const char* a, const char* b) {
     return a && b && sqlite3_stricmp(a, b) == 0;
 }
 
-int Authorize(void*, int action, const char* a1, const char* a2, const char*, const char*) {
+// The authorizer's data: whether the reader is an administrator.
+constexpr bool kAdmin = true;
+constexpr bool kNotAdmin = false;
+
+int Authorize(void* admin, int action, const char* a1, const char* a2, const char*,
+              const char*) {
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
     case SQLITE_READ:
-        // a1 table, a2 column: the users' password hashes never leave the server.
-        if (EqualsNoCase(a1, "SPOTR") && EqualsNoCase(a2, "SPOTR_Pass"))
+        // a1 table, a2 column: the users' password hashes never leave the server; the rights
+        // table only to an administrator.
+        if (a1 && a2 && IsPasswordColumn(a1, a2))
             return SQLITE_IGNORE;
+        if (a1 && IsAdminOnlyTable(a1) && !*static_cast<const bool*>(admin))
+            return SQLITE_DENY;
         return SQLITE_OK;
     case SQLITE_FUNCTION:
         // a2 is the function's name; those that reach files or change the connection are out.
@@ -44,8 +53,9 @@ int Authorize(void*, int action, const char* a1, const char* a2, const char*, co
 // Installs the authorizer on the connection for its lifetime.
 class AuthorizerScope {
 public:
-    explicit AuthorizerScope(sqlite3* db) : db_(db) {
-        sqlite3_set_authorizer(db_, &Authorize, nullptr);
+    AuthorizerScope(sqlite3* db, bool admin) : db_(db) {
+        sqlite3_set_authorizer(db_, &Authorize,
+                               const_cast<bool*>(admin ? &kAdmin : &kNotAdmin));
     }
     ~AuthorizerScope() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
     AuthorizerScope(const AuthorizerScope&) = delete;
@@ -59,7 +69,8 @@ private:
 // later reopen prepares again).
 class GuardedQuery : public data::Query {
 public:
-    explicit GuardedQuery(data::Session& s) : data::Query(s), scope_(s.Db().Handle()) {}
+    GuardedQuery(data::Session& s, bool admin)
+        : data::Query(s), scope_(s.Db().Handle(), admin) {}
 
 private:
     AuthorizerScope scope_;
@@ -118,11 +129,25 @@ std::string RewriteAliasTables(const data::Session& session, const std::string& 
     return out;
 }
 
+struct ReadPolicyScope::Scope : AuthorizerScope {
+    using AuthorizerScope::AuthorizerScope;
+};
+
+ReadPolicyScope::ReadPolicyScope(data::Session& session, bool isAdmin)
+    : scope_(std::make_unique<Scope>(session.Db().Handle(), isAdmin)) {}
+
+ReadPolicyScope::~ReadPolicyScope() = default;
+
 std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
                                            const SqlParams& params) {
+    return OpenReadQuery(session, sql, params, false);
+}
+
+std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
+                                           const SqlParams& params, bool isAdmin) {
     if (core::Trim(sql).empty())
         throw SqlRefused("Празен SQL текст");
-    auto q = std::make_unique<GuardedQuery>(session);
+    auto q = std::make_unique<GuardedQuery>(session, isAdmin);
     try {
         // Prepared under the authorizer: one statement only, or Prepare throws.
         data::Statement st = session.Db().Prepare(sql);

@@ -31,10 +31,29 @@ using SqlParams = std::vector<std::pair<std::string, data::Value>>; // ":name" w
 
 // Opens `sql` as a query on the session after checking that it is exactly one statement, that
 // it only reads, and that the authorizer allows it: reads of the session's own databases
-// (the stored password hashes read as null), SELECT, WITH and plain functions. ATTACH,
+// (the stored password hashes read as null, the rights table only for an administrator),
+// SELECT, WITH and plain functions. ATTACH,
 // DETACH, PRAGMA, writes, schema changes, transactions and file functions are refused with
 // SqlRefused. The values are bound to the named parameters.
 std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
                                            const SqlParams& params);
+// The same for a reader who may be an administrator (who may read the rights table).
+std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
+                                           const SqlParams& params, bool isAdmin);
+
+// While it lives, statements prepared on the session follow the read policy (ReadPolicy.h):
+// password columns read as null, the rights table is refused to a non-administrator. The
+// generic reads by table name run under it.
+class ReadPolicyScope {
+public:
+    ReadPolicyScope(data::Session& session, bool isAdmin);
+    ~ReadPolicyScope();
+    ReadPolicyScope(const ReadPolicyScope&) = delete;
+    ReadPolicyScope& operator=(const ReadPolicyScope&) = delete;
+
+private:
+    struct Scope;
+    std::unique_ptr<Scope> scope_;
+};
 
 } // namespace appserver

@@ -1,6 +1,8 @@
 // Storing, finding, extracting and reversing posted documents.
 #include "ledger/DocumentStore.h"
 
+#include <algorithm>
+
 #include <set>
 
 #include "ledger/ArrayTables.h"
@@ -48,17 +50,43 @@ std::vector<data::Value> KeyValues(const PostedDocument& d) {
     return {d.Godina, d.Mesec, d.Ned, d.Arh.Sar1, d.Arh.Sar2};
 }
 
-// The next pair of the firm's archive-number counters (the row of SYS_VD with the lowest
-// ID, made when missing). Runs inside the write transaction, so no two documents get the
-// same pair and a pair taken by a document that is not stored is never handed out.
+// The next pair of archive numbers: one above both the firm's counter (the row of SYS_VD with
+// the lowest ID) and the highest pair stored in either array. Runs inside the document's write
+// transaction, so no two documents get the same pair. The counter itself lives in another file
+// than the documents, and SQLite commits attached files one by one: it is advanced only after
+// the document is stored (RecordArchiveNumbers), so a save that fails leaves it unchanged, and
+// a counter left behind by a failure after the commit is caught up by the stored pairs.
 ArchiveNumbers NextArchiveNumbers(data::Session& db) {
     auto& d = db.Db();
-    if (d.Execute("UPDATE DBSys.SYS_VD SET SAR1 = SAR1 + 1, SAR2 = SAR2 + 1 WHERE ID = "
-                  "(SELECT MIN(ID) FROM DBSys.SYS_VD)") == 0)
-        d.Execute("INSERT INTO DBSys.SYS_VD (ID, SAR1, SAR2, SAR3) VALUES (1, 1, 1, 0)");
-    auto st = d.Prepare("SELECT SAR1, SAR2 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1");
-    st.Step();
-    return {st.ColumnInt(0), st.ColumnInt(1)};
+    ArchiveNumbers next{0, 0};
+    {
+        auto st = d.Prepare("SELECT SAR1, SAR2 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1");
+        if (st.Step())
+            next = {st.ColumnInt(0), st.ColumnInt(1)};
+    }
+    for (const auto array : {DocumentArray::Daily, DocumentArray::Archive}) {
+        auto st = d.Prepare("SELECT SAR1, SAR2 FROM " + ArrayTable(array, "SYS_VD") +
+                            " ORDER BY SAR1 DESC, SAR2 DESC LIMIT 1");
+        if (st.Step()) {
+            next.Sar1 = std::max(next.Sar1, st.ColumnInt(0));
+            next.Sar2 = std::max(next.Sar2, st.ColumnInt(1));
+        }
+    }
+    return {next.Sar1 + 1, next.Sar2 + 1};
+}
+
+// Moves the counter up to a stored document's pair. A failure here loses nothing: the next
+// pair is taken above the stored ones.
+void RecordArchiveNumbers(data::Session& db, ArchiveNumbers arh) noexcept {
+    try {
+        auto& d = db.Db();
+        if (d.Execute("UPDATE DBSys.SYS_VD SET SAR1 = max(SAR1, ?), SAR2 = max(SAR2, ?) WHERE ID = "
+                      "(SELECT MIN(ID) FROM DBSys.SYS_VD)",
+                      {arh.Sar1, arh.Sar2}) == 0)
+            d.Execute("INSERT INTO DBSys.SYS_VD (ID, SAR1, SAR2, SAR3) VALUES (1, ?, ?, 0)",
+                      {arh.Sar1, arh.Sar2});
+    } catch (...) {
+    }
 }
 
 core::DateTime Today() {
@@ -182,6 +210,7 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
     }
     WritePostings(db_, ctx, built.Postings);
     tx.Commit();
+    RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;
 }
 
@@ -383,6 +412,7 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
     WritePostings(db_, ctx, postings);
     MarkReversed(db_, *doc);
     tx.Commit();
+    RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;
 }
 

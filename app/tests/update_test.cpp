@@ -189,6 +189,7 @@ protected:
         std::ofstream(Package() + ".sig", std::ios::binary) << key_.Sign(ReadText(Package()));
         server_ = std::make_unique<testkit::TestServer>(
             "auto", [this](appserver::ServerOptions& o) { o.UpdatesDir = updates_; });
+        server_->Server().SetUpdatePassword("обновяване");
         server_->Listen();
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         common::SetRegSettingsStore(store_.get());
@@ -196,6 +197,7 @@ protected:
         common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
         common::WriteRegSetting("UpdateServerPort", port);
         common::WriteRegSetting("UpdateServerUser", "NetAdmin");
+        common::WriteRegSetting("UpdateServerPassword", "обновяване");
         common::WriteRegSetting("UpdatePublicKey", key_.Public());
         std::ofstream(dir_ + "/pelva.ini", std::ios::binary)
             << "AppServerHost=127.0.0.1\r\nAppServerPort=" << port << "\r\n";
@@ -304,10 +306,12 @@ TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndKeepsTheSession) {
     const std::string updates = server.Dir() + "/data/updates";
     fs::create_directories(updates + "/99.0.1");
     WriteZip(updates + "/99.0.1/NewVer.zip", "new");
+    server.Server().SetUpdatePassword("обновяване");
     server.Listen(); // the same server answers as the update server
     common::WriteRegSetting("UpdateServerHost", "127.0.0.1");
     common::WriteRegSetting("UpdateServerPort", std::to_string(server.Port()));
     common::WriteRegSetting("UpdateServerUser", "NetAdmin");
+    common::WriteRegSetting("UpdateServerPassword", "обновяване");
 
     TUpdateThread t;
     t.Execute();

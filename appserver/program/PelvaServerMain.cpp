@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <pthread.h>
+#include <string>
 #include <thread>
 
 #include "appserver/AppServer.h"
@@ -19,6 +20,28 @@ int main(int argc, char** argv) {
         std::cerr << cmd.Error << "\n\n" << appserver::HelpText();
         return 2;
     }
+
+    if (cmd.Check)
+        return appserver::CheckDataFolder(cmd.Options.DataDir, std::cout) ? 0 : 1;
+    if (cmd.SetUpdatePassword) {
+        try {
+            std::string password;
+            std::getline(std::cin, password);
+            auto options = cmd.Options;
+            appserver::ReadDataDirSettings(options);
+            appserver::AppServer server(options);
+            server.Open();
+            server.SetUpdatePassword(password);
+            std::cout << "Паролата на акаунта " << appserver::kUpdateAccount << " е зададена.\n";
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "pelva-server: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    if (cmd.Options.Insecure && cmd.Options.TlsCert.empty())
+        std::cerr << "ВНИМАНИЕ: --insecure: връзките не са защитени (без TLS); паролите и "
+                     "данните минават по мрежата открито.\n";
 
     // Signals are taken by one thread, which asks the server to stop; the other threads never
     // see them.

@@ -1,6 +1,10 @@
 // Posting, extraction, lookup and reversal of documents on the server in-process (127.0.0.1,
 // port 0) through the generated proxy, with manual posting documents (type 888).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstring>
 
 #include <set>
 #include <thread>
@@ -214,6 +218,126 @@ TEST_F(DocumentOperationsTest, TwoWorkstationsSavingAtOnceGetConsecutiveNumbers)
         EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D" + w), 4);
     }
     EXPECT_EQ(Number("SELECT DtM3 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 10.0 * 2 * kEach);
+}
+
+// A file system that runs out of space for the write-ahead log of the daily array while
+// `full` is set: SQLite's own VFS with the writes of that one file failing.
+struct FullDisk {
+    static inline std::atomic<bool> full{false};
+    static inline sqlite3_vfs* real = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods methods{};
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* inner;
+        bool watched;
+    };
+    static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+
+    static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+        if (Of(f)->watched && full)
+            return SQLITE_FULL;
+        return Of(f)->inner->pMethods->xWrite(Of(f)->inner, p, n, at);
+    }
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+        File* file = Of(f);
+        file->inner = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(f) + sizeof(File));
+        const int rc = real->xOpen(real, name, file->inner, flags, out);
+        if (rc != SQLITE_OK) {
+            file->base.pMethods = nullptr;
+            return rc;
+        }
+        file->watched = name && std::strstr(name, "DbSysD.db-wal") != nullptr;
+        if (!methods.xClose) {
+            methods = *file->inner->pMethods;
+            methods.xClose = [](sqlite3_file* x) {
+                return Of(x)->inner->pMethods->xClose(Of(x)->inner);
+            };
+            methods.xRead = [](sqlite3_file* x, void* p, int n, sqlite3_int64 at) {
+                return Of(x)->inner->pMethods->xRead(Of(x)->inner, p, n, at);
+            };
+            methods.xWrite = &Write;
+            methods.xTruncate = [](sqlite3_file* x, sqlite3_int64 n) {
+                return Of(x)->inner->pMethods->xTruncate(Of(x)->inner, n);
+            };
+            methods.xSync = [](sqlite3_file* x, int fl) {
+                return Of(x)->inner->pMethods->xSync(Of(x)->inner, fl);
+            };
+            methods.xFileSize = [](sqlite3_file* x, sqlite3_int64* n) {
+                return Of(x)->inner->pMethods->xFileSize(Of(x)->inner, n);
+            };
+            methods.xLock = [](sqlite3_file* x, int l) {
+                return Of(x)->inner->pMethods->xLock(Of(x)->inner, l);
+            };
+            methods.xUnlock = [](sqlite3_file* x, int l) {
+                return Of(x)->inner->pMethods->xUnlock(Of(x)->inner, l);
+            };
+            methods.xCheckReservedLock = [](sqlite3_file* x, int* r) {
+                return Of(x)->inner->pMethods->xCheckReservedLock(Of(x)->inner, r);
+            };
+            methods.xFileControl = [](sqlite3_file* x, int op, void* a) {
+                return Of(x)->inner->pMethods->xFileControl(Of(x)->inner, op, a);
+            };
+            methods.xSectorSize = [](sqlite3_file* x) {
+                return Of(x)->inner->pMethods->xSectorSize(Of(x)->inner);
+            };
+            methods.xDeviceCharacteristics = [](sqlite3_file* x) {
+                return Of(x)->inner->pMethods->xDeviceCharacteristics(Of(x)->inner);
+            };
+            methods.xShmMap = [](sqlite3_file* x, int pg, int sz, int ext, void volatile** pp) {
+                return Of(x)->inner->pMethods->xShmMap(Of(x)->inner, pg, sz, ext, pp);
+            };
+            methods.xShmLock = [](sqlite3_file* x, int off, int n, int fl) {
+                return Of(x)->inner->pMethods->xShmLock(Of(x)->inner, off, n, fl);
+            };
+            methods.xShmBarrier = [](sqlite3_file* x) {
+                Of(x)->inner->pMethods->xShmBarrier(Of(x)->inner);
+            };
+            methods.xShmUnmap = [](sqlite3_file* x, int del) {
+                return Of(x)->inner->pMethods->xShmUnmap(Of(x)->inner, del);
+            };
+            methods.xFetch = [](sqlite3_file* x, sqlite3_int64 at, int n, void** pp) {
+                return Of(x)->inner->pMethods->xFetch(Of(x)->inner, at, n, pp);
+            };
+            methods.xUnfetch = [](sqlite3_file* x, sqlite3_int64 at, void* p) {
+                return Of(x)->inner->pMethods->xUnfetch(Of(x)->inner, at, p);
+            };
+        }
+        file->base.pMethods = &methods;
+        return SQLITE_OK;
+    }
+    // Becomes the default file system of the connections opened from now on.
+    static void Install() {
+        if (real)
+            return;
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "pelva-full-disk";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        vfs.xOpen = &Open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+};
+
+TEST_F(DocumentOperationsTest, ASaveThatFailsOnAFullDiskLeavesTheCounterWhereItWas) {
+    FullDisk::Install();
+    server_->Firms().CloseIdle(); // the next calls open their connections on it
+    const auto first = SaveOk(Manual("15.03.2024", "1", {Line("304", "10", "401", "")}));
+    const auto counter = Count("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1");
+    const auto stored = StoredRows();
+
+    FullDisk::full = true;
+    std::int64_t sar1 = 0, sar2 = 0;
+    const bool saved =
+        Save(*admin_, Manual("15.03.2024", "2", {Line("304", "20", "401", "")}), sar1, sar2);
+    FullDisk::full = false;
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Count("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1"), counter);
+    EXPECT_EQ(StoredRows(), stored);
+
+    const auto next = SaveOk(Manual("15.03.2024", "3", {Line("304", "30", "401", "")}));
+    EXPECT_EQ(next.Sar1, first.Sar1 + 1);
+    EXPECT_EQ(Count("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1"), next.Sar1);
 }
 
 TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {

@@ -597,9 +597,11 @@ TEST_F(ServerTest, UpdateServerOffersDownloadsAndAnswersTheAddress) {
     o.UpdatesDir = updates;
     Restart(o);
 
-    // The update account needs no secret and reaches nothing but the update operations.
+    // The update account logs in with its own password and reaches nothing but the update
+    // operations.
+    server_->SetUpdatePassword("обновяване");
     net::RpcClient conn;
-    conn.Connect("127.0.0.1", server_->Port(), kUpdateAccount, "", 5000);
+    conn.Connect("127.0.0.1", server_->Port(), kUpdateAccount, "обновяване", 5000);
     TUpdateServerMethods1Client upd(conn);
     const auto answer = core::Split(upd.CheckForUpdate_New("", "", "", "5.0.12", "", ""), '@');
     ASSERT_EQ(answer.size(), 3u);

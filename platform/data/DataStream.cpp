@@ -25,6 +25,18 @@ constexpr std::uint64_t kMaxFields = 65535;
 // zlib cannot expand more than about 1032:1; a larger claimed size is a forged header.
 constexpr std::uint64_t kMaxInflateRatio = 1100;
 
+thread_local StreamLimits limits;
+
+std::string Megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+}
+
+void CheckRawSize(std::uint64_t rawSize) {
+    if (limits.MaxRawBytes > 0 && rawSize > limits.MaxRawBytes)
+        throw core::Error("Потокът с данни е " + Megabytes(rawSize) +
+                          " и надвишава разрешените " + Megabytes(limits.MaxRawBytes));
+}
+
 // Stable type codes of the format (independent of the enum's order).
 struct TypeCode {
     FieldType type;
@@ -457,6 +469,12 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
     const std::size_t bitmapBytes = (nfields + 7) / 8;
     if (nfields == 0 ? nr != 0 : nr > r.Left() / bitmapBytes)
         Bad("невалиден брой редове");
+    if (limits.MaxRows > 0 && nr > limits.MaxRows)
+        throw core::Error("Потокът с данни има " + std::to_string(nr) +
+                          " реда, а разрешените са " + std::to_string(limits.MaxRows));
+    if (limits.MaxCells > 0 && nr * nfields > limits.MaxCells)
+        throw core::Error("Потокът с данни има " + std::to_string(nr * nfields) +
+                          " стойности, а разрешените са " + std::to_string(limits.MaxCells));
     pk.Rows.reserve(static_cast<std::size_t>(nr));
     for (std::uint64_t k = 0; k < nr; ++k) {
         const std::uint8_t* bitmap = r.Take(bitmapBytes);
@@ -476,6 +494,7 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
 }
 
 Bytes Inflate(const std::uint8_t* data, std::size_t size, std::uint64_t rawSize) {
+    CheckRawSize(rawSize);
     if (rawSize > static_cast<std::uint64_t>(size) * kMaxInflateRatio + 64)
         Bad("невалиден размер на компресираните данни");
     Bytes out(static_cast<std::size_t>(rawSize));
@@ -499,6 +518,14 @@ Bytes Inflate(const std::uint8_t* data, std::size_t size, std::uint64_t rawSize)
 }
 
 } // namespace
+
+StreamLimitScope::StreamLimitScope(StreamLimits l) : previous_(limits) {
+    limits = l;
+}
+
+StreamLimitScope::~StreamLimitScope() {
+    limits = previous_;
+}
 
 Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
     Bytes out;
@@ -535,8 +562,10 @@ DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t flags = data[5];
     if (flags & ~kFlagCompressed)
         Bad("непознати признаци");
-    if (!(flags & kFlagCompressed))
+    if (!(flags & kFlagCompressed)) {
+        CheckRawSize(size);
         return ReadBody(data + kHeaderSize, size - kHeaderSize);
+    }
     Reader r(data + kHeaderSize, size - kHeaderSize);
     const std::uint64_t rawSize = r.U64();
     const std::size_t at = kHeaderSize + 8;

@@ -23,6 +23,25 @@ struct DataSetPacket {
 Bytes SaveDataSetToBytes(const DataSet& ds, bool compress = false);
 void SaveDataSetToStream(const DataSet& ds, std::ostream& out, bool compress = false);
 
+// Bounds of the streams decoded on a thread; 0 leaves a bound off. A stream beyond them is
+// refused before its rows or its unpacked body are allocated.
+struct StreamLimits {
+    std::uint64_t MaxRawBytes = 0; // the stream's bytes, for a packed one its declared raw size
+    std::uint64_t MaxRows = 0;
+    std::uint64_t MaxCells = 0; // rows times fields
+};
+// Sets the limits of this thread while it lives (a server sets them around each call).
+class StreamLimitScope {
+public:
+    explicit StreamLimitScope(StreamLimits limits);
+    ~StreamLimitScope();
+    StreamLimitScope(const StreamLimitScope&) = delete;
+    StreamLimitScope& operator=(const StreamLimitScope&) = delete;
+
+private:
+    StreamLimits previous_;
+};
+
 // Reads a stream; truncated or malformed input throws core::Error with a clear text.
 DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size);
 inline DataSetPacket DecodeDataSet(const Bytes& bytes) {

@@ -48,6 +48,8 @@ std::string LocalServer::Connect(const std::string& user, const std::string& pas
     bool ok = false;
     try {
         ok = auth && auth(ConnectRequest{user, password, kLocalPeer});
+    } catch (const AuthenticationError& e) {
+        throw AuthenticationError(std::string("Remote error: ") + e.what());
     } catch (...) {
         ok = false;
     }
@@ -182,6 +184,12 @@ void LocalServer::Close(const std::string& token, bool fromServer) {
         } catch (...) {
         }
     }
+}
+
+bool LocalServer::ChannelOpen(const std::string& token) const {
+    std::lock_guard lock(m_);
+    auto it = sessions_.find(token);
+    return it != sessions_.end() && it->second.Push != nullptr;
 }
 
 } // namespace net

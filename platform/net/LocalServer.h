@@ -42,6 +42,7 @@ public:
     // Ends a session from the server's side (its channel's onEnd runs).
     void CloseSession(const std::string& token);
     std::vector<SessionInfo> Sessions() const;
+    bool ChannelOpen(const std::string& token) const;
     // The server goes away: its hooks are dropped and its sessions forgotten without calling
     // them; clients still holding a session get SessionError.
     void Detach();

@@ -157,6 +157,15 @@ void RpcClient::Close() {
     impl_->target.clear();
 }
 
+void RpcClient::Abandon() {
+    StopCallbacks();
+    impl_->local.reset();
+    impl_->stub.reset();
+    impl_->channel.reset();
+    impl_->token.clear();
+    impl_->target.clear();
+}
+
 std::vector<WireValue> RpcClient::Call(const std::string& className, const std::string& operation,
                                        const std::vector<WireValue>& args) {
     if (impl_->local)

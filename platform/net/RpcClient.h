@@ -43,6 +43,8 @@ public:
     bool IsLocal() const;
     // Ends the session on the server (best effort), stops the callback channel, drops the link.
     void Close();
+    // Drops the link at once without ending the session, as a workstation that dies does.
+    void Abandon();
 
     // Runs className.operation with the arguments; returns the values the server sent back (the
     // var parameters in order, then the result). Server errors throw RemoteError (the text is

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/net/CallControl.h"
 #include "platform/net/WireProto.h"
 
 namespace net {
@@ -56,7 +58,15 @@ struct Session {
     std::condition_variable cv;
     bool closed = false;
     int channel = 0; // generation of the open callback stream
+    int streams = 0; // callback streams running
+    bool broken = false; // the last stream ended because the peer went away
 };
+
+// The user text of a connection's user name (after the workstation id and NUL).
+std::string UserKey(const std::string& user) {
+    const auto nul = user.find('\0');
+    return nul == std::string::npos ? user : user.substr(nul + 1);
+}
 
 } // namespace
 
@@ -66,6 +76,7 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
     SessionHandler closedHandler;
     ServerTls tls;
     bool allowInsecure = false;
+    ServerLimits limits;
 
     mutable std::mutex mu;
     std::map<std::string, std::shared_ptr<Session>> sessions;
@@ -111,10 +122,16 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
 
     grpc::Status Connect(grpc::ServerContext* ctx, const pelva::net::ConnectRequest* req,
                          pelva::net::ConnectReply* reply) override {
+        if (limits.MaxConnectBytes > 0 && req->ByteSizeLong() > limits.MaxConnectBytes)
+            return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
+                                "Заявката за връзка е по-голяма от " +
+                                    std::to_string(limits.MaxConnectBytes) + " байта");
         ConnectRequest r{req->user(), req->password(), ctx->peer()};
         bool ok = false;
         try {
             ok = authenticator && authenticator(r);
+        } catch (const AuthenticationError& e) {
+            return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, e.what());
         } catch (...) {
             ok = false;
         }
@@ -148,6 +165,10 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             return NoSession();
         if (!callHandler)
             return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "Сървърът не изпълнява операции");
+        const auto deadline = ctx->deadline();
+        CallCancelScope cancel([ctx, deadline] {
+            return ctx->IsCancelled() || std::chrono::system_clock::now() > deadline;
+        });
         try {
             auto& request = const_cast<pelva::net::CallRequest&>(*req);
             std::vector<WireValue> args = FromProto(*request.mutable_args());
@@ -168,14 +189,39 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         if (!s)
             return NoSession();
         std::unique_lock lock(mu);
+        if (limits.MaxCallbacks > 0 || limits.MaxCallbacksPerUser > 0) {
+            int total = 0, mine = 0;
+            const std::string me = UserKey(s->info.User);
+            for (const auto& [token, other] : sessions) {
+                if (other == s)
+                    continue; // its own older stream ends below
+                total += other->streams;
+                if (UserKey(other->info.User) == me)
+                    mine += other->streams;
+            }
+            if ((limits.MaxCallbacks > 0 && total >= limits.MaxCallbacks) ||
+                (limits.MaxCallbacksPerUser > 0 && mine >= limits.MaxCallbacksPerUser))
+                return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
+                                    "Твърде много отворени канали за съобщения");
+        }
         int generation = ++s->channel;
+        ++s->streams;
+        s->broken = false;
         s->cv.notify_all(); // an older stream of the session ends
+        struct StreamCount {
+            Session& s;
+            ~StreamCount() { --s.streams; }
+        } counted{*s};
         for (;;) {
             s->cv.wait_for(lock, std::chrono::milliseconds(200), [&] {
                 return !s->queue.empty() || s->closed || stopping || s->channel != generation;
             });
-            if (s->closed || stopping || s->channel != generation || ctx->IsCancelled())
+            if (s->closed || stopping || s->channel != generation)
                 break;
+            if (ctx->IsCancelled()) {
+                s->broken = true;
+                break;
+            }
             if (s->queue.empty())
                 continue;
             pelva::net::CallbackMessage msg;
@@ -184,8 +230,10 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             lock.unlock();
             bool written = writer->Write(msg);
             lock.lock();
-            if (!written)
+            if (!written) {
+                s->broken = s->channel == generation;
                 break;
+            }
         }
         return grpc::Status::OK;
     }
@@ -211,6 +259,9 @@ void RpcServer::SetTls(ServerTls tls) {
 }
 void RpcServer::AllowInsecure(bool allow) {
     impl_->allowInsecure = allow;
+}
+void RpcServer::SetLimits(ServerLimits limits) {
+    impl_->limits = limits;
 }
 
 void RpcServer::Listen(const std::string& host, int port) {
@@ -240,8 +291,20 @@ void RpcServer::Listen(const std::string& host, int port) {
     int selected = 0;
     builder.AddListeningPort(HostPort(host, port), creds, &selected);
     builder.RegisterService(impl_.get());
-    builder.SetMaxReceiveMessageSize(kMaxMessageBytes);
-    builder.SetMaxSendMessageSize(kMaxMessageBytes);
+    const int maxMessage = impl_->limits.MaxMessageBytes > 0
+                               ? std::min(impl_->limits.MaxMessageBytes, kMaxMessageBytes)
+                               : kMaxMessageBytes;
+    builder.SetMaxReceiveMessageSize(maxMessage);
+    builder.SetMaxSendMessageSize(maxMessage);
+    // A peer that vanished (killed, unplugged) is noticed by pings and its streams end.
+    builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 30000);
+    builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 10000);
+    builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+    grpc::ResourceQuota quota("pelva-server");
+    if (impl_->limits.MaxThreads > 0) {
+        quota.SetMaxThreads(impl_->limits.MaxThreads);
+        builder.SetResourceQuota(quota);
+    }
     std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
     if (!server || selected == 0)
         throw core::Error("Сървърът не може да слуша на " + HostPort(host, port));
@@ -313,6 +376,18 @@ std::vector<SessionInfo> RpcServer::Sessions() const {
     for (auto& [token, s] : impl_->sessions)
         out.push_back(s->info);
     return out;
+}
+
+bool RpcServer::ChannelOpen(const std::string& sessionToken) const {
+    std::lock_guard lock(impl_->mu);
+    auto it = impl_->sessions.find(sessionToken);
+    return it != impl_->sessions.end() && it->second->streams > 0;
+}
+
+bool RpcServer::ChannelBroken(const std::string& sessionToken) const {
+    std::lock_guard lock(impl_->mu);
+    auto it = impl_->sessions.find(sessionToken);
+    return it != impl_->sessions.end() && it->second->streams == 0 && it->second->broken;
 }
 
 bool IsLoopbackHost(const std::string& host) {

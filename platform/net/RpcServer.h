@@ -2,6 +2,7 @@
 // every call of a valid session to the call hook, and pushes texts to sessions' callback
 // channels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,10 +35,20 @@ struct ConnectRequest {
     std::string Peer;
 };
 
+// Bounds of what the listener takes from the network; 0 leaves a bound off.
+struct ServerLimits {
+    std::size_t MaxConnectBytes = 4096;         // a connection request, before authentication
+    int MaxMessageBytes = 256 * 1024 * 1024;    // any message received or sent
+    int MaxCallbacks = 0;                       // open callback streams in total
+    int MaxCallbacksPerUser = 0;                // of one user (the user text of the connection)
+    int MaxThreads = 0;                         // transport threads
+};
+
 class RpcServer {
 public:
     // Accepts or refuses a connection. Refused: the client gets "Authentication manager
-    // rejected user credentials". Runs on a transport thread.
+    // rejected user credentials"; an AuthenticationError thrown gives its own text instead.
+    // Runs on a transport thread.
     using Authenticator = std::function<bool(const ConnectRequest&)>;
     // Runs one call of a session and returns the var parameters in order, then the result. An
     // exception becomes the call's error; its what() text reaches the client. Runs on a
@@ -61,6 +72,7 @@ public:
     // AllowInsecure(true) (the --insecure switch) is given.
     void SetTls(ServerTls tls);
     void AllowInsecure(bool allow);
+    void SetLimits(ServerLimits limits);
 
     // Starts listening on host:port (port 0: the system picks one, see BoundPort). Throws
     // ConfigError for a non-loopback address without TLS or unreadable certificate files, and
@@ -78,6 +90,11 @@ public:
     // Ends a session: later calls with its token are refused, its channel ends.
     void CloseSession(const std::string& sessionToken);
     std::vector<SessionInfo> Sessions() const;
+    // Whether the session's callback stream is open now.
+    bool ChannelOpen(const std::string& sessionToken) const;
+    // Whether the session's last callback stream ended because the peer went away (cancelled
+    // or unwritable) and no other has opened since.
+    bool ChannelBroken(const std::string& sessionToken) const;
 
 private:
     struct Impl;

@@ -1,0 +1,23 @@
+// The column and table policy of the server's reads.
+#include "appserver/ReadPolicy.h"
+
+#include "appserver/CardTables.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+
+namespace appserver {
+
+bool IsPasswordColumn(std::string_view table, std::string_view column) {
+    return core::SameText(table, "SPOTR") && core::SameText(column, "SPOTR_Pass");
+}
+
+bool IsAdminOnlyTable(std::string_view table) {
+    return core::SameText(table, "Prava");
+}
+
+void CheckMayReadTable(const CardTable& t, bool isAdmin) {
+    if (!isAdmin && IsAdminOnlyTable(t.Name))
+        throw core::Error("Таблицата " + t.Name + " се чете само от администратор");
+}
+
+} // namespace appserver

@@ -1,0 +1,388 @@
+// The server's bounds and checks on what comes from outside, on both roads where both have
+// them: permission settings, the update account, message, stream and statement limits, login
+// delays and locks, sessions of workstations that died, the read policy, the connection pools,
+// private data files and the integrity check.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "appserver/AppServer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Paths.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/net/NetErrors.h"
+#include "platform/net/RpcClient.h"
+#include "platform/net/RpcServer.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
+
+namespace appserver::testing {
+namespace {
+
+using testkit::Mode;
+
+constexpr int kClerk = 2;
+constexpr const char* kClerkPassword = "парола-2";
+
+std::string LogText(testkit::TestServer& s) {
+    return core::ReadWholeFile(s.Server().Options().DataDir + "/logs/server.log").value_or("");
+}
+
+std::string UserName(const std::string& machine, int user) {
+    return machine + std::string(1, '\0') + std::to_string(user);
+}
+
+long MaxRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A clerk of the demo firm next to the administrator.
+class LimitsBothModes : public testkit::BothModes {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.AddUser(kClerk, "Служител", kClerkPassword);
+    }
+};
+
+TEST_P(LimitsBothModes, PermissionSettingsAreWrittenOnlyByAnAdministrator) {
+    Ws().Proxy().SetNastrX(55, 55, 55, 55, "1");
+    Relogin({kClerk, kClerkPassword});
+    EXPECT_ANY_THROW(Ws().Proxy().SetNastrX(55, 55, 55, 55, "1,2"));
+    EXPECT_EQ(Ws().Proxy().GetNastrX(55, 55, 55, 55), "1");
+    std::int64_t sar1 = 0, sar2 = 0;
+    EXPECT_FALSE(Ws().Proxy().MakeStorno("", 888, 1, 1, sar1, sar2));
+    EXPECT_EQ(sar1, -1);
+    EXPECT_NE(LogText(Server()).find("SetNastrX 55/55/55/55"), std::string::npos);
+    // An ordinary setting stays the clerk's to write; a huge one is refused.
+    Ws().Proxy().SetNastrX(1, 2, 3, 4, "текст");
+    EXPECT_EQ(Ws().Proxy().GetNastrX(1, 2, 3, 4), "текст");
+    EXPECT_ANY_THROW(Ws().Proxy().SetNastrX(1, 2, 3, 4, std::string(100000, 'x')));
+    EXPECT_EQ(Ws().Proxy().GetNastrX(1, 2, 3, 4), "текст");
+}
+
+TEST_P(LimitsBothModes, GenericReadsFollowTheReadPolicy) {
+    std::string text = "x";
+    Ws().Proxy().NoToName("DBPelva", "SPOTR", "SPOTR_Pass", "1", text);
+    EXPECT_EQ(text, ""); // no hash, also for the administrator
+    ASSERT_TRUE(Ws().Proxy().NoToName("DBPelva", "SPOTR", "SPOTRNm_Text", "1", text));
+    EXPECT_FALSE(text.empty());
+    std::string row;
+    EXPECT_TRUE(Ws().Proxy().AFind("DBPelva", "Prava", "Spotr_Id", "1", "Spotr_L1", row));
+
+    Relogin({kClerk, kClerkPassword});
+    text = "x";
+    Ws().Proxy().NoToName("DBPelva", "SPOTR", "SPOTR_Pass", "1", text);
+    EXPECT_EQ(text, "");
+    row.clear();
+    bool found = false;
+    try {
+        found = Ws().Proxy().AFind("DBPelva", "Prava", "Spotr_Id", "1", "Spotr_L1", row);
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(found);
+    EXPECT_EQ(row, "");
+    std::unique_ptr<data::Stream> rs;
+    std::int64_t size = 0, idx = 0;
+    EXPECT_FALSE(Ws().Proxy().GetSQLResultTb("SELECT * FROM DBPelva.Prava", rs, size, idx, 1));
+}
+
+TEST_P(LimitsBothModes, CallsReuseTheFirmsConnections) {
+    for (int i = 0; i < 5; ++i)
+        Ws().Proxy().GetNastrX(1, 1, 1, i);
+    const int opened = Server().Server().Firms().OpenedConnections();
+    for (int i = 0; i < 50; ++i)
+        Ws().Proxy().GetNastrX(1, 1, 1, i);
+    EXPECT_EQ(Server().Server().Firms().OpenedConnections(), opened);
+}
+
+PELVA_BOTH_MODES(LimitsBothModes);
+
+// A test server with changed options and a workstation on the road of the parameter.
+class LimitsWithOptions : public ::testing::TestWithParam<Mode> {
+protected:
+    void Start(const std::function<void(ServerOptions&)>& adjust) {
+        server_ = std::make_unique<testkit::TestServer>("limits", adjust);
+        if (GetParam() == Mode::Server)
+            server_->Listen();
+        ws_ = std::make_unique<testkit::Workstation>(*server_, GetParam());
+    }
+    void TearDown() override {
+        ws_.reset();
+        server_.reset();
+    }
+    std::unique_ptr<testkit::TestServer> server_;
+    std::unique_ptr<testkit::Workstation> ws_;
+};
+
+TEST_P(LimitsWithOptions, AStatementThatNeverEndsIsStoppedAtTheCallsTime) {
+    Start([](ServerOptions& o) { o.StatementSeconds = 1; });
+    std::unique_ptr<data::Stream> rs;
+    std::int64_t size = 0, idx = 0;
+    EXPECT_FALSE(ws_->Proxy().GetSQLResultTb(
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c",
+        rs, size, idx, 1));
+    EXPECT_NE(LogText(*server_).find("CallStopped"), std::string::npos);
+    // The connection that ran it serves the next call.
+    EXPECT_TRUE(ws_->Proxy().GetSQLResultTb("SELECT 1 AS X", rs, size, idx, 1));
+}
+
+TEST_P(LimitsWithOptions, APackedStreamDeclaringAGigabyteIsRefusedBeforeItIsUnpacked) {
+    Start({});
+    // About 1 MB of incompressible data, packed, then declared as 1 GB raw.
+    std::mt19937 rnd(7);
+    std::string noise(1100000, '\0');
+    for (auto& c : noise)
+        c = static_cast<char>(rnd());
+    data::MemTable t;
+    t.AddFieldDef("Noise", data::FieldType::Blob);
+    t.CreateDataSet();
+    t.AppendRecord({data::Value(data::Bytes(noise.begin(), noise.end()))});
+    data::Bytes packed = data::SaveDataSetToBytes(t, true);
+    const std::uint64_t declared = 1ull << 30;
+    for (int i = 0; i < 8; ++i)
+        packed[6 + i] = static_cast<std::uint8_t>(declared >> (8 * i));
+
+    const long before = MaxRssKb();
+    std::string msg;
+    EXPECT_FALSE(ws_->Proxy().KartApplyUpdates("DBKart", "Mat", "Id", packed,
+                                               static_cast<std::int64_t>(packed.size()), msg));
+    EXPECT_NE(msg.find("надвишава разрешените 64 MB"), std::string::npos) << "[" << msg << "]";
+    EXPECT_LT(MaxRssKb() - before, 256 * 1024); // no gigabyte was allocated
+}
+
+TEST_P(LimitsWithOptions, RowsOfNullsBeyondTheLimitAreRefused) {
+    Start([](ServerOptions& o) { o.MaxStreamRows = 1000; });
+    data::MemTable t;
+    t.AddFieldDef("A", data::FieldType::Integer);
+    t.CreateDataSet();
+    for (int i = 0; i < 1001; ++i)
+        t.AppendRecord({data::Value()});
+    const auto bytes = data::SaveDataSetToBytes(t);
+    std::string msg;
+    EXPECT_FALSE(ws_->Proxy().KartApplyUpdates("DBKart", "Mat", "Id", bytes,
+                                               static_cast<std::int64_t>(bytes.size()), msg));
+    EXPECT_NE(msg.find("разрешените са 1000"), std::string::npos) << msg;
+}
+
+PELVA_BOTH_MODES(LimitsWithOptions);
+
+// The network listener's own bounds and the login rules, on a listening test server.
+class ListenerLimits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = std::make_unique<testkit::TestServer>("listener", [](ServerOptions& o) {
+            o.LoginDelayAfter = 5;
+            o.LoginLockAfter = 10;
+            o.LoginLockSeconds = 600;
+        });
+        server_->AddUser(kClerk, "Служител", kClerkPassword);
+        server_->Listen();
+    }
+    void TearDown() override {
+        server_.reset();
+        core::SetClock(nullptr);
+    }
+    void Connect(net::RpcClient& c, const std::string& user, const std::string& password) {
+        c.Connect("127.0.0.1", server_->Port(), user, password, 5000);
+    }
+    core::ManualClock clock;
+    std::unique_ptr<testkit::TestServer> server_;
+};
+
+TEST_F(ListenerLimits, AnOversizedConnectIsRefusedBeforeAuthentication) {
+    net::RpcClient c;
+    try {
+        Connect(c, UserName("7001", kClerk), std::string(8 << 20, 'p'));
+        FAIL() << "accepted";
+    } catch (const net::ConnectionError& e) {
+        EXPECT_NE(std::string(e.what()).find("по-голяма от 4096 байта"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(LogText(*server_).find("ConnectRefused"), std::string::npos); // never checked
+    Connect(c, UserName("7001", kClerk), kClerkPassword);
+    EXPECT_TRUE(c.Connected());
+}
+
+TEST_F(ListenerLimits, TheUpdateAccountNeedsItsOwnPassword) {
+    auto& s = server_->Server();
+    const net::ConnectRequest empty{kUpdateAccount, "", "ipv4:10.0.0.9:5000"};
+    EXPECT_FALSE(s.Authenticate(empty));
+    EXPECT_FALSE(s.Authenticate({kUpdateAccount, "какво да е", "ipv4:10.0.0.9:5000"}));
+    EXPECT_ANY_THROW(s.SetUpdatePassword(""));
+    s.SetUpdatePassword("обновяване-7");
+    EXPECT_FALSE(s.Authenticate(empty));
+    EXPECT_FALSE(s.Authenticate({kUpdateAccount, "обновяване-8", "ipv4:10.0.0.9:5000"}));
+    net::RpcClient c;
+    EXPECT_THROW(Connect(c, kUpdateAccount, ""), net::AuthenticationError);
+    Connect(c, kUpdateAccount, "обновяване-7");
+    EXPECT_TRUE(c.Connected());
+}
+
+TEST_F(ListenerLimits, WrongPasswordsAreDelayedAndThenLockTheUser) {
+    core::SetClock(&clock);
+    auto& s = server_->Server();
+    const net::ConnectRequest wrong{UserName("7001", kClerk), "грешна", "ipv4:10.0.0.7:4000"};
+    const net::ConnectRequest right{UserName("7001", kClerk), kClerkPassword,
+                                    "ipv4:10.0.0.7:4000"};
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = clock.TickMs();
+        EXPECT_FALSE(s.Authenticate(wrong));
+        EXPECT_EQ(clock.TickMs(), t0) << "attempt " << i + 1;
+    }
+    auto t0 = clock.TickMs();
+    EXPECT_FALSE(s.Authenticate(wrong)); // the sixth waits
+    EXPECT_GE(clock.TickMs() - t0, 1000);
+    EXPECT_NE(LogText(*server_).find("ConnectDelayed"), std::string::npos);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(s.Authenticate(wrong));
+    EXPECT_NE(LogText(*server_).find("LoginLocked"), std::string::npos);
+    try {
+        s.Authenticate(right);
+        FAIL() << "the right password got in during the lock";
+    } catch (const net::AuthenticationError& e) {
+        EXPECT_NE(std::string(e.what()).find("временно заключен"), std::string::npos);
+    }
+    // Over the network the workstation gets the lock's text.
+    net::RpcClient c;
+    try {
+        Connect(c, right.User, right.Password);
+        FAIL() << "the right password got in during the lock";
+    } catch (const net::AuthenticationError& e) {
+        EXPECT_NE(std::string(e.what()).find("временно заключен"), std::string::npos);
+        EXPECT_EQ(std::string(e.what()).find(net::kRejectedCredentials), std::string::npos);
+    }
+    clock.Advance(601 * 1000);
+    EXPECT_TRUE(s.Authenticate(right));
+}
+
+// Logs a workstation into the demo firm over the network, with its callback channel open.
+struct Station {
+    net::RpcClient conn;
+    std::unique_ptr<TServerMethods1Client> app;
+    std::int64_t refusal = 0;
+    std::string identity;
+    std::atomic<bool> heard{false};
+
+    bool LogIn(int port, const std::string& machine, int user, const std::string& password) {
+        conn.Connect("127.0.0.1", port, UserName(machine, user), password, 5000);
+        app = std::make_unique<TServerMethods1Client>(conn);
+        std::string session = machine;
+        std::int32_t lang = 0, last = 0;
+        std::unique_ptr<data::Stream> firms;
+        std::int64_t size = 0;
+        if (app->UserInit(std::to_string(user), session, lang, last, firms, size) != user)
+            return false;
+        identity = session;
+        std::unique_ptr<data::Stream> rights;
+        std::int32_t counter = 0, state = 0;
+        std::string msg;
+        if (!app->FirmaLogin(kDemoFirmId, rights, refusal, counter, state, msg))
+            return false;
+        conn.StartCallbacks([this](const std::string&) { heard = true; });
+        return true;
+    }
+    // Waits until the server's texts reach the channel.
+    bool Listening(AppServer& server) {
+        for (int i = 0; i < 200 && !heard; ++i) {
+            server.PushToSession(identity, "ping");
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return heard;
+    }
+};
+
+TEST_F(ListenerLimits, AWorkstationThatDiedLogsInAgainAtOnce) {
+    Station dead;
+    ASSERT_TRUE(dead.LogIn(server_->Port(), "7001", kClerk, kClerkPassword));
+    ASSERT_TRUE(dead.Listening(server_->Server()));
+    dead.conn.Abandon(); // killed: no disconnect
+
+    // The same workstation comes back: its old session is replaced as soon as the server saw
+    // the channel break.
+    bool in = false;
+    for (int i = 0; i < 100 && !in; ++i) {
+        Station again;
+        in = again.LogIn(server_->Port(), "7001", kClerk, kClerkPassword);
+        if (in) {
+            bool replaced = false;
+            for (const auto& e : server_->Server().Store().LastEvents(20))
+                replaced = replaced || e.Event == "Replaced";
+            EXPECT_TRUE(replaced);
+            break;
+        }
+        EXPECT_EQ(again.refusal, -100) << LogText(*server_);
+        again.conn.Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(in);
+}
+
+TEST_F(ListenerLimits, SessionsWithoutAChannelEndAfterTheShortIdleTime) {
+    core::SetClock(&clock);
+    Station dead;
+    ASSERT_TRUE(dead.LogIn(server_->Port(), "7001", kClerk, kClerkPassword));
+    dead.conn.Abandon();
+    net::RpcClient silent; // connects and never calls
+    Connect(silent, UserName("7003", kClerk), kClerkPassword);
+
+    // Another workstation of the same user is refused while the dead one's session lives...
+    Station other;
+    EXPECT_FALSE(other.LogIn(server_->Port(), "7002", kClerk, kClerkPassword));
+    EXPECT_EQ(other.refusal, -400);
+    other.conn.Close();
+    // ...and admitted once it has been idle for the short time.
+    clock.Advance(121 * 1000);
+    server_->Server().SweepSessions();
+    Station later;
+    EXPECT_TRUE(later.LogIn(server_->Port(), "7002", kClerk, kClerkPassword));
+    EXPECT_THROW(TServerMethods1Client(silent).GetServerTime(), net::RemoteError);
+}
+
+TEST(DataFolder, FilesAreTheOwnersOnlyAndTheCheckFindsThemWhole) {
+    testkit::TestServer s("private");
+    s.AddFirm(2, "Втора фирма ООД");
+    const std::string data = s.Server().Options().DataDir;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(data)) {
+        struct stat st {};
+        ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 077, 0u) << e.path();
+    }
+    std::ostringstream out;
+    EXPECT_TRUE(CheckDataFolder(data, out)) << out.str();
+    EXPECT_NE(out.str().find("server.db: цял"), std::string::npos);
+    EXPECT_NE(out.str().find("firms/2/DBKart.db: цял"), std::string::npos);
+
+    // A damaged file is reported by name.
+    s.Server().Firms().CloseIdle();
+    const std::string victim = data + "/firms/2/DBKart.db";
+    {
+        data::Session firm(data + "/firms/2");
+        firm.Db().ExecuteScript("PRAGMA DBKart.wal_checkpoint(TRUNCATE)");
+    }
+    std::fstream f(victim, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(100); // the rest of the first page: the schema
+    const std::string junk(3996, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    f.close();
+    std::ostringstream again;
+    EXPECT_FALSE(CheckDataFolder(data, again));
+    EXPECT_NE(again.str().find("DBKart.db: ПОВРЕДЕН"), std::string::npos) << again.str();
+}
+
+} // namespace
+} // namespace appserver::testing

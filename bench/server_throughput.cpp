@@ -1,0 +1,163 @@
+// The application server under load on loopback: a bare echo on the same transport against
+// GetNastrX through the server (session check, dispatch, a firm connection from the pool, one
+// read), at 1, 4 and 16 concurrent sessions. Prints the calls per second at each and the ratio
+// of the median times at one session.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/net/RpcClient.h"
+#include "platform/net/RpcServer.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/TestServer.h"
+
+namespace {
+
+constexpr int kMaxSessions = 16;
+
+// A bare server on the same transport: every call returns one text.
+struct Echo {
+    Echo() {
+        rpc.SetAuthenticator([](const net::ConnectRequest&) { return true; });
+        rpc.SetCallHandler([](const net::SessionInfo&, const std::string&, const std::string&,
+                              const std::vector<net::WireValue>&) {
+            return std::vector<net::WireValue>{net::WireValue(std::string("5.0.12.045"))};
+        });
+        rpc.Listen("127.0.0.1", 0);
+        for (int i = 0; i < kMaxSessions; ++i) {
+            clients.push_back(std::make_unique<net::RpcClient>());
+            clients.back()->Connect("127.0.0.1", rpc.BoundPort(), "echo", "", 5000);
+        }
+    }
+    void Call(int i) { clients[static_cast<std::size_t>(i)]->Call("Echo", "Echo", {}); }
+    net::RpcServer rpc;
+    std::vector<std::unique_ptr<net::RpcClient>> clients;
+};
+
+// The application server with one user per session, each logged into the demo firm from its
+// own workstation.
+struct App {
+    App() : server("bench") {
+        server.Listen();
+        for (int i = 0; i < kMaxSessions; ++i) {
+            const int user = 100 + i;
+            const std::string password = "парола-" + std::to_string(user);
+            server.AddUser(user, "Потребител " + std::to_string(user), password);
+            auto c = std::make_unique<net::RpcClient>();
+            const std::string machine = std::to_string(5000 + i);
+            c->Connect("127.0.0.1", server.Port(), machine + std::string(1, '\0') +
+                       std::to_string(user), password, 5000);
+            auto app = std::make_unique<TServerMethods1Client>(*c);
+            std::string session = machine;
+            std::int32_t lang = 0, last = 0, counter = 0, state = 0;
+            std::unique_ptr<data::Stream> firms, rights;
+            std::int64_t size = 0, rsize = 0;
+            std::string msg;
+            app->UserInit(std::to_string(user), session, lang, last, firms, size);
+            app->FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg);
+            clients.push_back(std::move(c));
+            apps.push_back(std::move(app));
+        }
+    }
+    void Call(int i) { apps[static_cast<std::size_t>(i)]->GetNastrX(1, 1, 1, 1); }
+    testkit::TestServer server;
+    std::vector<std::unique_ptr<net::RpcClient>> clients;
+    std::vector<std::unique_ptr<TServerMethods1Client>> apps;
+};
+
+Echo& TheEcho() {
+    static Echo e;
+    return e;
+}
+App& TheApp() {
+    static App a;
+    return a;
+}
+
+void BM_BareEcho(benchmark::State& state) {
+    auto& e = TheEcho();
+    for (auto _ : state)
+        e.Call(state.thread_index());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareEcho)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+
+void BM_GetNastrX(benchmark::State& state) {
+    auto& a = TheApp();
+    for (auto _ : state)
+        a.Call(state.thread_index());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetNastrX)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+
+// Median time of one call at one session, in microseconds.
+template <class F>
+double MedianMicros(F call, int n) {
+    std::vector<double> t;
+    t.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const auto a = std::chrono::steady_clock::now();
+        call();
+        t.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a)
+                        .count());
+    }
+    std::nth_element(t.begin(), t.begin() + n / 2, t.end());
+    return t[static_cast<std::size_t>(n / 2)];
+}
+
+// Calls per second of `sessions` threads calling for about a second.
+template <class F>
+double CallsPerSecond(F call, int sessions) {
+    std::atomic<long> calls{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < sessions; ++i)
+        threads.emplace_back([&, i] {
+            while (!stop) {
+                call(i);
+                ++calls;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    stop = true;
+    for (auto& t : threads)
+        t.join();
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(calls.load()) / secs;
+}
+
+void Summary() {
+    auto& e = TheEcho();
+    auto& a = TheApp();
+    for (int i = 0; i < 200; ++i) { // warm: connections of the pools opened
+        e.Call(0);
+        a.Call(0);
+    }
+    const double echo = MedianMicros([&] { e.Call(0); }, 2000);
+    const double nastr = MedianMicros([&] { a.Call(0); }, 2000);
+    std::printf("\nMedian at 1 session: bare echo %.0f us, GetNastrX %.0f us, ratio %.2f\n", echo,
+                nastr, nastr / echo);
+    std::printf("%-10s %14s %14s\n", "sessions", "echo calls/s", "GetNastrX/s");
+    for (int n : {1, 4, 16})
+        std::printf("%-10d %14.0f %14.0f\n", n, CallsPerSecond([&](int i) { e.Call(i); }, n),
+                    CallsPerSecond([&](int i) { a.Call(i); }, n));
+    std::printf("(%u hardware threads)\n", std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Summary();
+    benchmark::Shutdown();
+    return 0;
+}
