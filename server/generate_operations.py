@@ -90,19 +90,58 @@ def parse(path):
 
 
 def info_table(cls, ops, fn):
-    """The static table of frames: one OperationInfo per operation, built once."""
-    out = ["const std::vector<wire::OperationInfo>& %s() {" % fn,
-           "    using wire::Type;",
-           "    static const std::vector<wire::OperationInfo> kOps = {"]
+    """The frames as constant tables (all parameters in one array, one row per operation),
+    turned into OperationInfo values once, on first use."""
+    out = ["namespace {",
+           "using wire::Type;",
+           "",
+           "struct OperationRow {",
+           "    const char* Name;",
+           "    unsigned short FirstParam;",
+           "    unsigned char ParamCount;",
+           "    bool HasResult;",
+           "    Type Result;",
+           "    unsigned char VarCount;",
+           "};",
+           ""]
+    params, rows = [], []
     for op in ops:
-        ps = ", ".join('{"%s", Type::%s, %s}' % (p.name, TYPES[p.type], "true" if p.var else "false")
-                       for p in op.params)
+        first = len(params)
+        for p in op.params:
+            params.append('    {"%s", Type::%s, %s},' % (p.name, TYPES[p.type],
+                                                         "true" if p.var else "false"))
         varc = sum(1 for p in op.params if p.var)
         res = "Type::%s" % TYPES[op.result] if op.result else "Type::Text"
-        out.append('        {"%s", "%s", {%s}, %s, %s, %d},' % (
-            cls, op.name, ps, "true" if op.result else "false", res, varc))
-    out += ["    };", "    return kOps;", "}"]
+        rows.append('    {"%s", %d, %d, %s, %s, %d},' % (
+            op.name, first, len(op.params), "true" if op.result else "false", res, varc))
+    if not params:
+        params.append('    {"", Type::Text, false},')
+    out += ["constexpr wire::ParamInfo kParams[] = {"] + params + ["};", ""]
+    out += ["constexpr OperationRow kRows[] = {"] + rows + ["};", "", "} // namespace", ""]
+    out += ["const std::vector<wire::OperationInfo>& %s() {" % fn,
+            "    static const std::vector<wire::OperationInfo> kOps = [] {",
+            "        std::vector<wire::OperationInfo> ops;",
+            "        ops.reserve(std::size(kRows));",
+            "        for (const OperationRow& r : kRows) {",
+            "            const wire::ParamInfo* first = kParams + r.FirstParam;",
+            '            ops.push_back({"%s", r.Name,' % cls,
+            "                           std::vector<wire::ParamInfo>(first, first + r.ParamCount),",
+            "                           r.HasResult, r.Result, r.VarCount});",
+            "        }",
+            "        return ops;",
+            "    }();",
+            "    return kOps;",
+            "}"]
     return out
+
+
+# Out-of-line appends of wire values, so that each operation's code stays a few calls.
+PUT_HELPERS = [
+    "// Out of line on purpose: inlined, each append expands the wire value's variant.",
+    "template <class T> [[gnu::noinline]] void Put(std::vector<net::WireValue>& to, const T& v) {",
+    "    to.push_back(wire::ToWire(v));",
+    "}",
+]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -174,6 +213,7 @@ def gen_api(cls, ops, out_dir):
     c = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
          '#include "server/api/%s.h"' % base,
          "",
+         "#include <iterator>",
          "#include <string_view>",
          "#include <unordered_map>",
          "",
@@ -182,16 +222,74 @@ def gen_api(cls, ops, out_dir):
     c += info_table(cls, ops, cls + "Operations")
     c.append("")
     original = sum(1 for op in ops if not op.added)
-    c += ["std::size_t %sOriginalCount() { return %d; }" % (cls, original), ""]
+    c += ["std::size_t %sOriginalCount() { return %d; }" % (cls, original), "",
+          "namespace {",
+          "[[noreturn, gnu::noinline]] void NotImplemented(const char* operation) {",
+          "    throw NotImplementedError(operation);",
+          "}",
+          "} // namespace",
+          ""]
     for op in ops:
         # Unnamed parameters: the default body uses none of them.
         params = ", ".join(["const CallContext&"] +
                            [server_param(p).rsplit(" ", 1)[0] for p in op.params])
         c += ["%s %s::%s(%s) {" % (server_result(op), base, op.name, params),
-              '    throw NotImplementedError("%s");' % op.name,
+              '    NotImplemented("%s");' % op.name,
               "}"]
     c += ["",
           "namespace {",
+          ""]
+    c += PUT_HELPERS
+    c += ["[[maybe_unused, gnu::noinline]] void PutStream(std::vector<net::WireValue>& to,",
+          "                                               data::Bytes&& v) {",
+          "    to.push_back(wire::StreamToWire(std::move(v)));",
+          "}",
+          "",
+          "using Args = std::vector<net::WireValue>;",
+          "",
+          "// One handler per operation: reads the checked arguments, calls the method, and appends",
+          "// the var parameters and the result to the reply.",
+          "using Handler = void (*)(%s& impl, const CallContext& ctx, const Args& args, Args& reply);" % base,
+          ""]
+    for i, op in enumerate(ops):
+        # Arguments and reply are left unnamed where the operation has none.
+        used_args = " args" if op.params else ""
+        used_reply = " reply" if (op.result is not None or any(p.var for p in op.params)) else ""
+        c.append("void Op%d(%s& impl, const CallContext& ctx, const Args&%s, Args&%s) {" % (
+            i, base, used_args, used_reply))
+        for j, p in enumerate(op.params):
+            if p.type == "stream":
+                c.append("    data::Bytes p_%s = wire::AsBytes(args[%d]);" % (p.name, j))
+            else:
+                kw = "" if p.var else "const "
+                c.append("    %s%s p_%s = wire::%s(args[%d]);" % (
+                    kw, PLAIN[p.type], p.name, READER[p.type], j))
+        call = "impl.%s(%s)" % (op.name, ", ".join(["ctx"] + ["p_" + p.name for p in op.params]))
+        if op.result is None:
+            c.append("    %s;" % call)
+        else:
+            c.append("    auto result = %s;" % call)
+        for p in op.params:
+            if not p.var:
+                continue
+            if p.type == "stream":
+                c.append("    PutStream(reply, std::move(p_%s));" % p.name)
+            else:
+                c.append("    Put(reply, p_%s);" % p.name)
+        if op.result == "stream":
+            c.append("    PutStream(reply, std::move(result));")
+        elif op.result == "dataset":
+            c.append("    reply.push_back(wire::DataSetToWire(result.get()));")
+        elif op.result is not None:
+            c.append("    Put(reply, result);")
+        c += ["}", ""]
+    c.append("constexpr Handler kHandlers[] = {")
+    for i in range(len(ops)):
+        c.append("    Op%d," % i)
+    if not ops:
+        c.append("    nullptr,")
+    c += ["};",
+          "",
           "const std::unordered_map<std::string_view, int>& Index() {",
           "    static const std::unordered_map<std::string_view, int> kIndex = [] {",
           "        std::unordered_map<std::string_view, int> m;",
@@ -214,36 +312,7 @@ def gen_api(cls, ops, out_dir):
           "    wire::CheckArgs(info, args);",
           "    std::vector<net::WireValue> reply;",
           "    reply.reserve(info.ReplyCount());",
-          "    switch (found->second) {"]
-    for i, op in enumerate(ops):
-        c.append("    case %d: {" % i)
-        for j, p in enumerate(op.params):
-            if p.type == "stream":
-                c.append("        data::Bytes p_%s = wire::AsBytes(args[%d]);" % (p.name, j))
-            else:
-                kw = "" if p.var else "const "
-                c.append("        %s%s p_%s = wire::%s(args[%d]);" % (
-                    kw, PLAIN[p.type], p.name, READER[p.type], j))
-        call = "impl.%s(%s)" % (op.name, ", ".join(["ctx"] + ["p_" + p.name for p in op.params]))
-        if op.result is None:
-            c.append("        %s;" % call)
-        else:
-            c.append("        auto result = %s;" % call)
-        for p in op.params:
-            if not p.var:
-                continue
-            if p.type == "stream":
-                c.append("        reply.push_back(wire::StreamToWire(std::move(p_%s)));" % p.name)
-            else:
-                c.append("        reply.push_back(wire::ToWire(p_%s));" % p.name)
-        if op.result == "stream":
-            c.append("        reply.push_back(wire::StreamToWire(std::move(result)));")
-        elif op.result == "dataset":
-            c.append("        reply.push_back(wire::DataSetToWire(result.get()));")
-        elif op.result is not None:
-            c.append("        reply.push_back(wire::ToWire(result));")
-        c += ["        break;", "    }"]
-    c += ["    }",
+          "    kHandlers[found->second](impl, ctx, args, reply);",
           "    return reply;",
           "}",
           "",
@@ -322,26 +391,40 @@ def gen_client(cls, ops, out_dir):
          '#include "server/RemoteCall.h"',
          "",
          "using namespace server;",
+         "",
+         "namespace {",
          ""]
+    c += PUT_HELPERS
+    c += ["[[maybe_unused, gnu::noinline]] void PutStream(std::vector<net::WireValue>& to,",
+          "                                               const std::unique_ptr<data::Stream>& v) {",
+          "    to.push_back(wire::StreamToWire(v));",
+          "}",
+          "[[maybe_unused, gnu::noinline]] void PutStream(std::vector<net::WireValue>& to,",
+          "                                               const data::Bytes& v) {",
+          "    to.push_back(wire::StreamToWire(v));",
+          "}",
+          "",
+          "const wire::OperationInfo& Frame(std::size_t i) {",
+          "    return %sOperations()[i];" % cls,
+          "}",
+          "} // namespace",
+          ""]
     for i, op in enumerate(ops):
         sig = ", ".join(client_param(p) for p in op.params)
         c.append("%s %s::%s(%s) {" % (client_result(op), client, op.name, sig))
-        c.append("    static const wire::OperationInfo& frame = %sOperations()[%d];" % (cls, i))
         c.append("    std::vector<net::WireValue> args;")
         if op.params:
             c.append("    args.reserve(%d);" % len(op.params))
         for p in op.params:
-            if p.type == "stream" and p.var:
-                c.append("    args.push_back(wire::StreamToWire(%s));" % p.name)
-            elif p.type == "stream":
-                c.append("    args.push_back(wire::StreamToWire(%s));" % p.name)
+            if p.type == "stream":
+                c.append("    PutStream(args, %s);" % p.name)
             else:
-                c.append("    args.push_back(wire::ToWire(%s));" % p.name)
+                c.append("    Put(args, %s);" % p.name)
         has_reply = op.result is not None or any(p.var for p in op.params)
         if has_reply:
-            c.append("    std::vector<net::WireValue> reply = RemoteCall(connection_, frame, args);")
+            c.append("    std::vector<net::WireValue> reply = RemoteCall(connection_, Frame(%d), args);" % i)
         else:
-            c.append("    RemoteCall(connection_, frame, args);")
+            c.append("    RemoteCall(connection_, Frame(%d), args);" % i)
         k = 0
         for p in op.params:
             if not p.var:

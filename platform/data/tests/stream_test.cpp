@@ -204,19 +204,31 @@ TEST(DataStreamTest, ForgedCountsAndSizesAreRefusedWithoutHugeAllocations) {
     }
 }
 
-TEST(DataStreamTest, RandomBytesAndMutationsNeverCrash) {
+// What a load accepts is a well-formed table: it saves and loads again to the same bytes.
+void ExpectWellFormed(const MemTable& t, int round) {
+    const Bytes again = SaveDataSetToBytes(t);
+    MemTable copy;
+    ASSERT_NO_THROW(LoadDataSetFromBytes(again, copy)) << round;
+    EXPECT_EQ(SaveDataSetToBytes(copy), again) << round;
+}
+
+TEST(DataStreamTest, RandomBytesAndMutationsAreRefusedOrLoadWellFormed) {
     MemTable src;
     FillAllTypes(src);
     const Bytes good = SaveDataSetToBytes(src);
     std::mt19937 rng(12345);
+    int loaded = 0, refused = 0;
     for (int round = 0; round < 3000; ++round) {
         Bytes b;
-        if (round % 3 == 0) {
+        const bool random = round % 3 == 0;
+        bool header = false;
+        if (random) {
             b.resize(rng() % 200);
             for (auto& x : b)
                 x = static_cast<std::uint8_t>(rng());
             if (b.size() >= 6 && round % 2) { // past the header now and then
                 b[0] = 'P', b[1] = 'L', b[2] = 'D', b[3] = 'S', b[4] = 1, b[5] = 0;
+                header = true;
             }
         } else {
             b = good;
@@ -227,9 +239,15 @@ TEST(DataStreamTest, RandomBytesAndMutationsNeverCrash) {
         MemTable t;
         try {
             LoadDataSetFromBytes(b, t); // a mutation may still be a valid stream
+            ++loaded;
+            EXPECT_TRUE(!random || header) << "random bytes without the header loaded: " << round;
+            ExpectWellFormed(t, round);
         } catch (const core::Error&) {
+            ++refused;
         }
     }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
     const Bytes zipped = SaveDataSetToBytes(src, true);
     for (int round = 0; round < 500; ++round) {
         Bytes b = zipped;
@@ -237,6 +255,7 @@ TEST(DataStreamTest, RandomBytesAndMutationsNeverCrash) {
         MemTable t;
         try {
             LoadDataSetFromBytes(b, t);
+            ExpectWellFormed(t, round);
         } catch (const core::Error&) {
         }
     }

@@ -97,13 +97,11 @@ private:
     std::string path_;
 };
 
-// The build folder of the tests, where rendered pictures stay for a look.
+// The build folder of the tests (PELVA_TEST_OUT, set by CTest), where rendered pictures stay
+// for a look; else the temporary folder.
 inline std::string OutputDir() {
-#ifdef PELVA_REPORT_TEST_OUT
-    return PELVA_REPORT_TEST_OUT;
-#else
-    return core::TempRoot();
-#endif
+    const char* out = std::getenv("PELVA_TEST_OUT");
+    return out && *out ? std::string(out) : core::TempRoot();
 }
 
 // pdftotext -layout of a PDF, pages separated by form feeds; "" when the tool is missing.

@@ -54,11 +54,19 @@ TEST(ApplicationTest, APostedMessageIsHandledAfterThePosterReturns) {
 TEST(ApplicationTest, AMessageToAFreedFormIsDropped) {
     TestDriver driver;
     auto& f = CreateForm<TMainWindow>(App());
+    auto& other = CreateForm<TMainWindow>(App());
+    std::vector<int> handled; // outlives the form
+    f.OnMessage = [&handled](Form&, Message& m) { handled.push_back(m.Msg); };
+    Ref<Form> alive(&f);
     App().PostMessage(f, 2015, 1, 2);
     f.Release();
     App().PostMessage(f, 2016, 1, 2); // queued behind the release
+    App().PostMessage(other, 2017, 3, 4);
     driver.ProcessMessages();
-    SUCCEED();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(handled, std::vector<int>{2015});
+    // The queue goes on past the dropped message.
+    EXPECT_EQ(other.opened, (std::vector<TMainWindow::Feature>{{3, 3, 4}}));
 }
 
 TEST(ApplicationTest, WorkQueuedFromOtherThreadsRunsInOrderOnTheMainThread) {

@@ -55,17 +55,35 @@ TEST(ComponentTest, AdoptedComponentsAreFreedWithTheirOwnerAndRefsEmpty) {
 
 TEST(ComponentTest, MembersDestroyedInAnyOrderLeaveNoDanglingParents) {
     TestDriver driver;
+    // The parent a button still has when its own destruction starts.
+    struct End {
+        bool reached = false;
+        Control* parent = nullptr;
+    };
+    struct Probe : Button {
+        Probe(Component* o, End* end) : Button(o, "Inner"), end_(end) {}
+        ~Probe() override { *end_ = {true, Parent()}; }
+        End* end_;
+    };
+    End end;
     struct Odd : Form {
-        explicit Odd(Component* o) : Form(o) {}
-        Button Inner{this, "Inner"}; // declared before the panel it is moved onto
+        Odd(Component* o, End* end) : Form(o), Inner(this, end) {}
+        Probe Inner; // declared before the panel it is moved onto
         Panel Outer{this, "Outer"};
     };
-    auto f = MakeForm<Odd>();
+    auto f = MakeForm<Odd>(&end);
     f->Inner.SetParent(&f->Outer);
     f->Show();
     f->Inner.SetFocus();
-    f.reset(); // the panel goes first; the button must not reach it afterwards
-    SUCCEED();
+    ASSERT_EQ(f->Outer.ControlCount(), 1);
+    EXPECT_EQ(f->ActiveControl(), &f->Inner);
+    Ref<Panel> outer(&f->Outer);
+    Ref<Button> inner(&f->Inner);
+    f.reset(); // the panel goes first and lets go of the button, which no longer reaches it
+    EXPECT_TRUE(end.reached);
+    EXPECT_EQ(end.parent, nullptr);
+    EXPECT_FALSE(outer);
+    EXPECT_FALSE(inner);
 }
 
 TEST(ComponentTest, SecondFormOfOneNameUnderOneOwnerGetsASuffix) {
