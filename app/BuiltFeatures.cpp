@@ -4,10 +4,10 @@
 
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureRegistry.h"
-#include "app/UpdateCheck.h"
 #include "app/ServiceCommands.h"
 #include "app/ShutdownAbort.h"
 #include "app/TableEditor.h"
+#include "app/UpdateCheck.h"
 #include "common/CatalogueExport.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"

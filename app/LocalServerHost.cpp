@@ -53,9 +53,9 @@ std::string LocalServerHost::ErrorText(int code, const std::string& languageSuff
     const std::string column = languageSuffix == "_TextGB" ? "SErrors_TextGB" : "SErrors_Text";
     try {
         auto firm = server_->Firms().Open(firms.front().Id);
-        const data::Value v = firm->Db().QueryValue(
-            "SELECT " + column + " FROM DBPelva.SErrors WHERE Nom = ?",
-            {data::Value(std::to_string(code))});
+        const data::Value v =
+            firm->Db().QueryValue("SELECT " + column + " FROM DBPelva.SErrors WHERE Nom = ?",
+                                  {data::Value(std::to_string(code))});
         return v.IsNull() ? std::string() : v.AsString();
     } catch (const std::exception&) {
         return {};

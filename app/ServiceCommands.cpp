@@ -10,10 +10,10 @@
 #include "common/ReportSteps.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
-#include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
@@ -101,9 +101,9 @@ void PurgeStornoDocumentsCommand() {
     int recNo = 0;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         ++recNo;
-        const bool result = server->StornoPurgePair(year, array,
-                                                    rows->FieldByName("SAR1").AsLargeInt(),
-                                                    rows->FieldByName("SAR2").AsLargeInt());
+        const bool result =
+            server->StornoPurgePair(year, array, rows->FieldByName("SAR1").AsLargeInt(),
+                                    rows->FieldByName("SAR2").AsLargeInt());
         ui::StepProgress(total, recNo,
                          " - обработени документи " + std::to_string(recNo) + "/" +
                              std::to_string(total) +

@@ -301,7 +301,8 @@ void TLogoForm::PassBtnClick() {
     TServerMethods1Client* server =
         DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
     const std::optional<int> number = core::TryStrToInt(UserEdit.Text());
-    if (server != nullptr && number && server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
+    if (server != nullptr && number &&
+        server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
         ShowCodedError(130, "Вашата паролата беше заменена успешно!");
         ExitBtn.Click();
     } else {

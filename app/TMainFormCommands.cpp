@@ -2,8 +2,8 @@
 #include "app/TMainForm.h"
 
 #include "app/FeatureDispatch.h"
-#include "app/UpdateCheck.h"
 #include "app/ServiceCommands.h"
+#include "app/UpdateCheck.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/UserRights.h"

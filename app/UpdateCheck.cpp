@@ -14,8 +14,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
-#include "platform/core/Text.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -31,7 +31,6 @@ std::string ArchiveCounters() {
         return {};
     return core::StringReplace(row, std::string(1, '\0'), "/");
 }
-
 
 void ShowNotice(const std::string& notice) {
     if (!notice.empty())

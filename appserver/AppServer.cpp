@@ -21,7 +21,6 @@
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 
-
 namespace appserver {
 
 namespace {
@@ -115,8 +114,7 @@ OpenResult AppServer::Open() {
     MakePrivateFile(options_.DataDir + "/server.db");
     store_ = std::make_unique<ServerStore>(options_.DataDir + "/server.db");
     firms_ = std::make_unique<FirmStore>(options_.DataDir + "/firms");
-    firms_->SetConnectionSetup(
-        [this](data::Session& s) { SetUpFirmConnection(s, options_); });
+    firms_->SetConnectionSetup([this](data::Session& s) { SetUpFirmConnection(s, options_); });
     firms_->SetIdleLimit(options_.FirmPoolIdle);
     OpenResult result;
     if (store_->IsEmpty())
@@ -288,10 +286,9 @@ bool AppServer::Authenticate(const net::ConnectRequest& request) {
         log_->Write("ConnectRefused", "невалидно име на потребител от " + from);
         return false;
     }
-    const std::string who =
-        user->UpdateOnly ? std::string(kUpdateAccount) + ", " + from
-                         : "потребител " + user->UserText + ", работно място " + user->MachineId +
-                               ", " + from;
+    const std::string who = user->UpdateOnly ? std::string(kUpdateAccount) + ", " + from
+                                             : "потребител " + user->UserText + ", работно място " +
+                                                   user->MachineId + ", " + from;
     const std::string address = AddressOnly(request.Peer);
     const auto verdict = logins_.Before(user->UserText, address);
     if (!verdict.Locked.empty()) {
@@ -361,8 +358,8 @@ void AppServer::AdmitSession(const ConnectionUser& user) {
     int total = 0, mine = 0;
     for (const auto& s : all) {
         const auto other = ParseConnectionUser(s.User);
-        const bool same = other && other->UpdateOnly == user.UpdateOnly &&
-                          other->UserId == user.UserId;
+        const bool same =
+            other && other->UpdateOnly == user.UpdateOnly && other->UserId == user.UserId;
         // A workstation that died (its callback channel broke) is replaced by its new login.
         if (same && !user.UpdateOnly && other->MachineId == user.MachineId &&
             ChannelBroken(s.Token)) {
@@ -376,14 +373,14 @@ void AppServer::AdmitSession(const ConnectionUser& user) {
             ++mine;
     }
     if (options_.MaxSessions > 0 && total >= options_.MaxSessions) {
-        log_->Write("ConnectRefused", "достигнат е броят сесии " +
-                                          std::to_string(options_.MaxSessions));
+        log_->Write("ConnectRefused",
+                    "достигнат е броят сесии " + std::to_string(options_.MaxSessions));
         throw net::AuthenticationError("Сървърът е достигнал най-големия брой сесии (" +
                                        std::to_string(options_.MaxSessions) + ")");
     }
     if (options_.MaxSessionsPerUser > 0 && mine >= options_.MaxSessionsPerUser) {
-        log_->Write("ConnectRefused", "потребител " + user.UserText + " има " +
-                                          std::to_string(mine) + " сесии");
+        log_->Write("ConnectRefused",
+                    "потребител " + user.UserText + " има " + std::to_string(mine) + " сесии");
         throw net::AuthenticationError("Потребителят има твърде много отворени сесии (" +
                                        std::to_string(mine) + ")");
     }
@@ -469,9 +466,9 @@ void AppServer::ExpireIdleSessions() {
     for (const auto& s : all)
         if (!sessions_.Find(s.Token))
             sessions_.Touch(s.Token, s.User, s.Peer);
-    const auto idle = sessions_.ExpireIdle(
-        [this](const Session& s) { return ChannelOpen(s.Token); },
-        std::int64_t{options_.SessionIdleNoChannelSeconds} * 1000);
+    const auto idle =
+        sessions_.ExpireIdle([this](const Session& s) { return ChannelOpen(s.Token); },
+                             std::int64_t{options_.SessionIdleNoChannelSeconds} * 1000);
     for (const auto& s : idle) {
         if (methods_)
             methods_->DropCardSession(s.Token);

@@ -26,9 +26,9 @@ int Progress(void*) {
 
 CallLimitScope::CallLimitScope(const ServerOptions& options)
     : previous_(deadline), previousStopped_(stopped) {
-    deadline = options.StatementSeconds > 0
-                   ? std::chrono::steady_clock::now() + std::chrono::seconds(options.StatementSeconds)
-                   : std::chrono::steady_clock::time_point{};
+    deadline = options.StatementSeconds > 0 ? std::chrono::steady_clock::now() +
+                                                  std::chrono::seconds(options.StatementSeconds)
+                                            : std::chrono::steady_clock::time_point{};
     stopped = false;
     streams_ = std::make_unique<data::StreamLimitScope>(
         data::StreamLimits{options.MaxStreamBytes, options.MaxStreamRows, options.MaxStreamCells});

@@ -5,8 +5,8 @@
 
 namespace appserver {
 
-int CardArrays::Open(const std::string& session, const std::string& alias,
-                     const std::string& table, bool newInstance) {
+int CardArrays::Open(const std::string& session, const std::string& alias, const std::string& table,
+                     bool newInstance) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto& s = sessions_[session];
     if (!newInstance) {

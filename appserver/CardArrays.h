@@ -19,8 +19,8 @@ inline constexpr int kLastRequestArray = 89999;
 inline constexpr int kMaxRequestArrays = 256;
 
 struct CardArray {
-    std::string Alias, Table;          // as the workstation named them
-    std::vector<std::string> Index;    // current index columns; empty: the table's key
+    std::string Alias, Table;       // as the workstation named them
+    std::vector<std::string> Index; // current index columns; empty: the table's key
     bool Open = true;
 };
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "appserver/AppServer.h"
+#include "appserver/CardTables.h"
 #include "appserver/ReadPolicy.h"
 #include "appserver/SqlGuard.h"
-#include "appserver/CardTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 
@@ -52,11 +52,13 @@ bool FindByKey(data::Session& db, const CardTable& t, const std::vector<std::str
         return ReadJoinedRow(db, select + " ORDER BY " + QuotedList(cols) + " LIMIT 1", {}, res);
     const auto values = BindValues(keys, n);
     if (!nearest)
-        return ReadJoinedRow(db, select + " WHERE " + KeyCondition(cols, n, "=") + " ORDER BY " +
-                                     QuotedList(cols) + " LIMIT 1",
+        return ReadJoinedRow(db,
+                             select + " WHERE " + KeyCondition(cols, n, "=") + " ORDER BY " +
+                                 QuotedList(cols) + " LIMIT 1",
                              values, res);
-    if (ReadJoinedRow(db, select + " WHERE " + KeyCondition(cols, n, ">=") + " ORDER BY " +
-                              QuotedList(cols) + " LIMIT 1",
+    if (ReadJoinedRow(db,
+                      select + " WHERE " + KeyCondition(cols, n, ">=") + " ORDER BY " +
+                          QuotedList(cols) + " LIMIT 1",
                       values, res))
         return true;
     return ReadJoinedRow(db, select + " ORDER BY " + QuotedList(cols, " DESC") + " LIMIT 1", {},
@@ -103,8 +105,7 @@ void CardOperations::DropCardSession(const std::string& sessionId) {
     arrays_.DropSession(sessionId);
 }
 
-std::int32_t CardOperations::RemKartArray_OpenKart(const CallContext& ctx,
-                                                   const std::string& Alias,
+std::int32_t CardOperations::RemKartArray_OpenKart(const CallContext& ctx, const std::string& Alias,
                                                    const std::string& KartName,
                                                    const bool& NewInstance) {
     const auto db = FirmData(ctx);
@@ -149,8 +150,7 @@ bool CardOperations::RemKartArray_FindKey(const CallContext& ctx, const std::int
                      CheckedColumns(t, ReturnField), FFindNearest, Res);
 }
 
-bool CardOperations::RemKartArray_FindKeyRCDS(const CallContext& ctx,
-                                              const std::int32_t& KartIndex,
+bool CardOperations::RemKartArray_FindKeyRCDS(const CallContext& ctx, const std::int32_t& KartIndex,
                                               const std::int32_t& IdxFieldCount,
                                               const std::string& Index, data::Bytes& RStream,
                                               std::int64_t& RSize, std::int64_t& RIdx,
@@ -165,8 +165,8 @@ bool CardOperations::RemKartArray_FindKeyRCDS(const CallContext& ctx,
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
     const auto keys = ParseTypedKey(Index);
     ReadPolicyScope policy(*db, IsAdminUser(ctx));
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max(0, IdxFieldCount)),
-                                    keys.size(), cols.size()});
+    const std::size_t n =
+        std::min({static_cast<std::size_t>(std::max(0, IdxFieldCount)), keys.size(), cols.size()});
     const int count = std::clamp(RowCount, 0, 100000);
     const std::string order = " ORDER BY " + QuotedList(cols);
     const std::string from = "SELECT * FROM " + t.Qualified;

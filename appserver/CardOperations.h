@@ -51,9 +51,9 @@ public:
     bool NoToName(const CallContext& ctx, const std::string& Alias, const std::string& TName,
                   const std::string& TField, const std::string& KeyStr,
                   std::string& FText) override;
-    bool RemNoToNameV(const CallContext& ctx, const std::string& Alias,
-                      const std::string& KartName, const std::string& ReturnField,
-                      const std::string& IndexValue, std::string& Res) override;
+    bool RemNoToNameV(const CallContext& ctx, const std::string& Alias, const std::string& KartName,
+                      const std::string& ReturnField, const std::string& IndexValue,
+                      std::string& Res) override;
     // Names separated by ";" or ","; with several names the values are separated by ";".
     bool AFind(const CallContext& ctx, const std::string& AliasName, const std::string& TableName,
                const std::string& LocateFieldNames, const std::string& LocateFieldValues,

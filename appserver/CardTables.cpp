@@ -17,7 +17,9 @@ namespace {
 const std::vector<std::string> kServerAliasOrder = {"DBKart", "DBPelva", "DBSys",  "DbSysA",
                                                     "DbSysD", "DBProd",  "DBKont", "DBDict"};
 
-bool IsServerAlias(const std::string& alias) { return core::SameText(alias, "FBDATA"); }
+bool IsServerAlias(const std::string& alias) {
+    return core::SameText(alias, "FBDATA");
+}
 
 // The table's own spelling in a schema, or "" when missing.
 std::string FindTableName(data::Session& db, const std::string& schema, const std::string& table) {
@@ -97,10 +99,11 @@ std::vector<std::string> IndexColumns(data::Session& db, const CardTable& t,
     const std::string name = core::Trim(indexName);
     if (name.empty() || core::SameText(name, "Primary") || core::SameText(name, "PIdx"))
         return t.Order();
-    const auto found = db.Db().QueryValue("SELECT name FROM " + data::QuoteIdentifier(t.Schema) +
-                                              ".sqlite_master WHERE type = 'index' AND "
-                                              "lower(tbl_name) = lower(?) AND lower(name) = lower(?)",
-                                          {t.Name, name});
+    const auto found =
+        db.Db().QueryValue("SELECT name FROM " + data::QuoteIdentifier(t.Schema) +
+                               ".sqlite_master WHERE type = 'index' AND "
+                               "lower(tbl_name) = lower(?) AND lower(name) = lower(?)",
+                           {t.Name, name});
     if (found.IsNull())
         throw core::Error("Липсва индекс " + name + " на таблица " + t.Name);
     auto st = db.Db().Prepare("SELECT name FROM pragma_index_info(?, ?) ORDER BY seqno");
@@ -150,8 +153,8 @@ std::string QuotedList(const std::vector<std::string>& columns, const char* suff
     return out;
 }
 
-bool ReadJoinedRow(data::Session& db, const std::string& sql, const std::vector<data::Value>& params,
-                   std::string& res) {
+bool ReadJoinedRow(data::Session& db, const std::string& sql,
+                   const std::vector<data::Value>& params, std::string& res) {
     auto st = db.Db().Prepare(sql);
     st.Bind(params);
     if (!st.Step())

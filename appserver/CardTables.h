@@ -13,11 +13,11 @@ class Session;
 namespace appserver {
 
 struct CardTable {
-    std::string Schema;                // attached schema of the alias
-    std::string Name;                  // the table's own spelling
-    std::string Qualified;             // "schema"."table"
-    std::vector<std::string> Columns;  // own spelling, in table order
-    std::vector<std::string> Key;      // primary key columns; empty when none is declared
+    std::string Schema;                     // attached schema of the alias
+    std::string Name;                       // the table's own spelling
+    std::string Qualified;                  // "schema"."table"
+    std::vector<std::string> Columns;       // own spelling, in table order
+    std::vector<std::string> Key;           // primary key columns; empty when none is declared
     std::vector<std::string> Order() const; // the key, or the first column without one
 };
 
@@ -50,7 +50,7 @@ std::string QuotedList(const std::vector<std::string>& columns, const char* suff
 
 // Runs a one-row SELECT of the given columns with positional values; on a row joins the
 // columns' texts by #0 into res and returns true.
-bool ReadJoinedRow(data::Session& db, const std::string& sql, const std::vector<data::Value>& params,
-                   std::string& res);
+bool ReadJoinedRow(data::Session& db, const std::string& sql,
+                   const std::vector<data::Value>& params, std::string& res);
 
 } // namespace appserver

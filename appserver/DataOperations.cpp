@@ -118,7 +118,7 @@ bool DataOperations::RunSqlToStream(const server::CallContext& ctx, const std::s
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx);
         const auto q = OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params),
-                                IsAdminUser(ctx));
+                                     IsAdminUser(ctx));
         out = data::SaveDataSetToBytes(*q);
         size = static_cast<std::int64_t>(out.size());
         return true;
@@ -138,7 +138,7 @@ bool DataOperations::RunSqlToFields(const server::CallContext& ctx, const std::s
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx);
         const auto q = OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params),
-                                IsAdminUser(ctx));
+                                     IsAdminUser(ctx));
         if (core::Trim(fieldNames).empty())
             return true;
         std::vector<data::Field*> fields;

@@ -38,7 +38,7 @@ constexpr std::array<TableRight, 14> kTableRights = {{
     {"DBSys", "SchPer", 4, 802, 855},
     {"DBSys", "DayState", 0, 0, 0},
     {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
-    {"DBSys", "ParamAcc", 4, 802, 881},   // Настройка на системата: parameter accounts
+    {"DBSys", "ParamAcc", 4, 802, 881}, // Настройка на системата: parameter accounts
     {"DBKart", "PKOValNpr502", 4, 802, 881}, // and the currency cash accounts
     {"DBKart", "PKOValNprKt", 4, 802, 881},
     {"DBKart", "NprVPKO", 4, 802, 881},

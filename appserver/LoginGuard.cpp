@@ -54,7 +54,8 @@ LoginGuard::Verdict LoginGuard::Before(const std::string& user, const std::strin
                    minutes(u.LockedUntil) + " мин.";
     else if (a.LockedUntil > now)
         v.Locked = "Входът от този адрес е временно спрян след много неуспешни опити. "
-                   "Опитайте отново след " + minutes(a.LockedUntil) + " мин.";
+                   "Опитайте отново след " +
+                   minutes(a.LockedUntil) + " мин.";
     else
         v.DelayMs = std::max(DelayOf(u, user_), DelayOf(a, address_));
     return v;

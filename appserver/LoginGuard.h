@@ -12,14 +12,14 @@ namespace appserver {
 class LoginGuard {
 public:
     struct Policy {
-        int DelayAfter = 5;   // failures before attempts are delayed
-        int LockAfter = 10;   // failures that lock
+        int DelayAfter = 5; // failures before attempts are delayed
+        int LockAfter = 10; // failures that lock
         std::int64_t MaxDelayMs = 8000;
         std::int64_t LockMs = 900000;
     };
     struct Verdict {
-        std::string Locked;        // the lock's message; empty when not locked
-        std::int64_t DelayMs = 0;  // wait this long before checking the password
+        std::string Locked;       // the lock's message; empty when not locked
+        std::int64_t DelayMs = 0; // wait this long before checking the password
     };
 
     LoginGuard(Policy user, Policy address);

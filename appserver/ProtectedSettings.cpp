@@ -30,8 +30,7 @@ bool IsProtectedSetting(int vidRab, int subRab, int nomer, int vidNastr) {
     if (admin::IsServiceCodeKey(vidRab, subRab, nomer, vidNastr))
         return true;
     for (const auto& k : kProtected)
-        if (k.VidRab == vidRab && k.SubRab == subRab && k.Nomer == nomer &&
-            k.VidNastr == vidNastr)
+        if (k.VidRab == vidRab && k.SubRab == subRab && k.Nomer == nomer && k.VidNastr == vidNastr)
             return true;
     return false;
 }

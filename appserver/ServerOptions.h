@@ -32,28 +32,28 @@ struct ServerOptions {
     int SessionIdleNoChannelSeconds = 120;
 
     // Limits of what comes from outside (pelva-server.ini keys in brackets).
-    std::size_t MaxConnectBytes = 4096;               // [MaxConnectBytes] before authentication
-    int MaxMessageBytes = 256 * 1024 * 1024;          // [MaxMessageBytes] a message afterwards
-    std::uint64_t MaxStreamBytes = 64ull << 20;       // [MaxStreamBytes] a data set stream, raw
-    std::uint64_t MaxStreamRows = 500000;             // [MaxStreamRows] rows of a data set stream
-    std::uint64_t MaxStreamCells = 10000000;          // [MaxStreamCells] rows times fields
-    int StatementSeconds = 60;                        // [StatementSeconds] a call's statements
-    int MaxValueBytes = 64 << 20;                     // [MaxValueBytes] one text or blob value
-    int MaxSessions = 500;                            // [MaxSessions] sessions in total
-    int MaxSessionsPerUser = 6;                       // [MaxSessionsPerUser]
-    int MaxCallbacks = 500;                           // [MaxCallbacks] open callback streams
-    int MaxCallbacksPerUser = 6;                      // [MaxCallbacksPerUser]
-    int MaxThreads = 1024;                            // [MaxThreads] transport threads
-    std::size_t MaxSettingBytes = 65536;              // [MaxSettingBytes] one setting's text
+    std::size_t MaxConnectBytes = 4096;         // [MaxConnectBytes] before authentication
+    int MaxMessageBytes = 256 * 1024 * 1024;    // [MaxMessageBytes] a message afterwards
+    std::uint64_t MaxStreamBytes = 64ull << 20; // [MaxStreamBytes] a data set stream, raw
+    std::uint64_t MaxStreamRows = 500000;       // [MaxStreamRows] rows of a data set stream
+    std::uint64_t MaxStreamCells = 10000000;    // [MaxStreamCells] rows times fields
+    int StatementSeconds = 60;                  // [StatementSeconds] a call's statements
+    int MaxValueBytes = 64 << 20;               // [MaxValueBytes] one text or blob value
+    int MaxSessions = 500;                      // [MaxSessions] sessions in total
+    int MaxSessionsPerUser = 6;                 // [MaxSessionsPerUser]
+    int MaxCallbacks = 500;                     // [MaxCallbacks] open callback streams
+    int MaxCallbacksPerUser = 6;                // [MaxCallbacksPerUser]
+    int MaxThreads = 1024;                      // [MaxThreads] transport threads
+    std::size_t MaxSettingBytes = 65536;        // [MaxSettingBytes] one setting's text
     // Login attempts: a failure counts per user and per address; from the DelayAfter-th failure
     // on each attempt waits (1 s, doubling up to LoginMaxDelay), after LockAfter failures the
     // user or address is locked for LoginLockSeconds.
-    int LoginDelayAfter = 5;       // [LoginDelayAfter]
-    int LoginLockAfter = 10;       // [LoginLockAfter] (an address: ten times as many)
-    int LoginMaxDelaySeconds = 8;  // [LoginMaxDelay]
-    int LoginLockSeconds = 900;    // [LoginLockSeconds]
+    int LoginDelayAfter = 5;      // [LoginDelayAfter]
+    int LoginLockAfter = 10;      // [LoginLockAfter] (an address: ten times as many)
+    int LoginMaxDelaySeconds = 8; // [LoginMaxDelay]
+    int LoginLockSeconds = 900;   // [LoginLockSeconds]
     // Connections kept open per firm between calls.
-    int FirmPoolIdle = 16;         // [FirmPoolIdle]
+    int FirmPoolIdle = 16; // [FirmPoolIdle]
     // The administrator's password on the first start (PELVA_ADMIN_PASSWORD); empty: generated.
     std::string AdminPassword;
     admin::PasswordCost PasswordCost = admin::PasswordCost::Interactive;

@@ -62,8 +62,8 @@ bool TServerMethods1::StornoPurgeList(const server::CallContext& ctx, const std:
         rows.AddFieldDef(name, data::FieldType::LargeInt);
     rows.CreateDataSet();
     for (const auto& r : ledger::FindStornoCandidates(*db, array, Godina))
-        rows.AppendRecord({r.Godina, r.Mesec, r.Ned, r.Arh.Sar1, r.Arh.Sar2, r.Star.Sar1,
-                           r.Star.Sar2, r.Stc});
+        rows.AppendRecord(
+            {r.Godina, r.Mesec, r.Ned, r.Arh.Sar1, r.Arh.Sar2, r.Star.Sar1, r.Star.Sar2, r.Stc});
     ResStream = data::SaveDataSetToBytes(rows);
     ResSize = static_cast<std::int64_t>(ResStream.size());
     return true;
@@ -83,8 +83,8 @@ bool TServerMethods1::StornoPurgePair(const server::CallContext& ctx, const std:
     return false;
 }
 
-bool TServerMethods1::RemoveFromTurnovers(const server::CallContext& ctx,
-                                          const std::int64_t& Sar1, const std::int64_t& Sar2) {
+bool TServerMethods1::RemoveFromTurnovers(const server::CallContext& ctx, const std::int64_t& Sar1,
+                                          const std::int64_t& Sar2) {
     if (!MayService(ctx, "RemoveFromTurnovers"))
         return false;
     const auto db = FirmData(ctx);
@@ -104,11 +104,11 @@ bool TServerMethods1::SaveUserPlace(const server::CallContext& ctx, const std::i
     const auto db = FirmData(ctx);
     if (!db->TableExists("DBSys", "ForExtendData"))
         return false;
-    db->Db().Execute("INSERT INTO DBSys.ForExtendData (NPotr, Klon, Papka, Zveno) "
-                     "VALUES (?, ?, ?, ?) ON CONFLICT (NPotr) DO UPDATE SET Klon = excluded.Klon, "
-                     "Papka = excluded.Papka, Zveno = excluded.Zveno",
-                     {std::to_string(s->User.UserId), Klon, Papka,
-                      core::Copy(Zveno, 1, kZvenoChars)});
+    db->Db().Execute(
+        "INSERT INTO DBSys.ForExtendData (NPotr, Klon, Papka, Zveno) "
+        "VALUES (?, ?, ?, ?) ON CONFLICT (NPotr) DO UPDATE SET Klon = excluded.Klon, "
+        "Papka = excluded.Papka, Zveno = excluded.Zveno",
+        {std::to_string(s->User.UserId), Klon, Papka, core::Copy(Zveno, 1, kZvenoChars)});
     return true;
 }
 

@@ -132,8 +132,9 @@ SessionManager::ExpireIdle(const std::function<bool(const Session&)>& channelOpe
     std::lock_guard<std::mutex> lock(m_);
     std::vector<Session> out;
     for (auto it = sessions_.begin(); it != sessions_.end();) {
-        const std::int64_t limit =
-            (channelOpen && !channelOpen(it->second)) ? std::min(idleMs_, noChannelIdleMs) : idleMs_;
+        const std::int64_t limit = (channelOpen && !channelOpen(it->second))
+                                       ? std::min(idleMs_, noChannelIdleMs)
+                                       : idleMs_;
         if (now - it->second.LastActiveMs > limit) {
             out.push_back(it->second);
             it = sessions_.erase(it);

@@ -24,8 +24,7 @@ bool EqualsNoCase(const char* a, const char* b) {
 constexpr bool kAdmin = true;
 constexpr bool kNotAdmin = false;
 
-int Authorize(void* admin, int action, const char* a1, const char* a2, const char*,
-              const char*) {
+int Authorize(void* admin, int action, const char* a1, const char* a2, const char*, const char*) {
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
@@ -54,8 +53,7 @@ int Authorize(void* admin, int action, const char* a1, const char* a2, const cha
 class AuthorizerScope {
 public:
     AuthorizerScope(sqlite3* db, bool admin) : db_(db) {
-        sqlite3_set_authorizer(db_, &Authorize,
-                               const_cast<bool*>(admin ? &kAdmin : &kNotAdmin));
+        sqlite3_set_authorizer(db_, &Authorize, const_cast<bool*>(admin ? &kAdmin : &kNotAdmin));
     }
     ~AuthorizerScope() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
     AuthorizerScope(const AuthorizerScope&) = delete;
@@ -69,8 +67,7 @@ private:
 // later reopen prepares again).
 class GuardedQuery : public data::Query {
 public:
-    GuardedQuery(data::Session& s, bool admin)
-        : data::Query(s), scope_(s.Db().Handle(), admin) {}
+    GuardedQuery(data::Session& s, bool admin) : data::Query(s), scope_(s.Db().Handle(), admin) {}
 
 private:
     AuthorizerScope scope_;

@@ -51,8 +51,8 @@ struct App {
             server.AddUser(user, "Потребител " + std::to_string(user), password);
             auto c = std::make_unique<net::RpcClient>();
             const std::string machine = std::to_string(5000 + i);
-            c->Connect("127.0.0.1", server.Port(), machine + std::string(1, '\0') +
-                       std::to_string(user), password, 5000);
+            c->Connect("127.0.0.1", server.Port(),
+                       machine + std::string(1, '\0') + std::to_string(user), password, 5000);
             auto app = std::make_unique<TServerMethods1Client>(*c);
             std::string session = machine;
             std::int32_t lang = 0, last = 0, counter = 0, state = 0;
@@ -97,8 +97,7 @@ void BM_GetNastrX(benchmark::State& state) {
 BENCHMARK(BM_GetNastrX)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
 
 // Median time of one call at one session, in microseconds.
-template <class F>
-double MedianMicros(F call, int n) {
+template <class F> double MedianMicros(F call, int n) {
     std::vector<double> t;
     t.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -112,8 +111,7 @@ double MedianMicros(F call, int n) {
 }
 
 // Calls per second of `sessions` threads calling for about a second.
-template <class F>
-double CallsPerSecond(F call, int sessions) {
+template <class F> double CallsPerSecond(F call, int sessions) {
     std::atomic<long> calls{0};
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;

@@ -3,8 +3,8 @@
 
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
-#include "platform/core/Text.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 
 namespace common {

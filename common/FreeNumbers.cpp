@@ -26,9 +26,8 @@ void GetFirstFreeNumber(const std::string& Alias, const std::string& Table, int 
     if (to == 0)
         to = kLastNumber;
     // The server answers "" when every candidate is taken.
-    Res = ConnectedServer().ShowFirstFree(Alias, Table, Razr, Prefix,
-                                          static_cast<std::int32_t>(from),
-                                          static_cast<std::int32_t>(to));
+    Res = ConnectedServer().ShowFirstFree(
+        Alias, Table, Razr, Prefix, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to));
     if (Res.empty())
         Res = "-1";
 }

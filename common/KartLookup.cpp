@@ -20,7 +20,9 @@ TServerMethods1Client& Server() {
     return *DataSnapClient_Frm->AppServer;
 }
 
-bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
+bool InRange(int n, int lo, int hi) {
+    return n >= lo && n <= hi;
+}
 
 } // namespace
 
@@ -32,8 +34,21 @@ bool KartFind(const std::string& alias, const std::string& table, const std::str
 
 std::string VarRecToStr(const KeyValue& v) {
     switch (v.Tag) {
-    case 0: case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 9:
-    case 11: case 12: case 13: case 15: case 16: case 17:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
         return v.Text;
     default:
         return "";
@@ -49,7 +64,6 @@ std::string TypedKeyString(const std::vector<KeyValue>& keys) {
     }
     return out;
 }
-
 
 bool KartNoToName(const std::string& alias, const std::string& kartName,
                   const std::string& returnField, const std::string& keyValue, std::string& res,
@@ -109,8 +123,8 @@ bool RemoteKartLocateField(int kartIndex, const std::string& locateFields,
 }
 
 bool RemoteKartFindKeyToCDS(int kartIndex, const std::vector<KeyValue>& keys,
-                            std::unique_ptr<data::MemTable>& dataset, bool createNew,
-                            int rowOffset, int rowCount) {
+                            std::unique_ptr<data::MemTable>& dataset, bool createNew, int rowOffset,
+                            int rowCount) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     if (!Server().RemKartArray_FindKeyRCDS(kartIndex, static_cast<std::int32_t>(keys.size()),

@@ -1,4 +1,5 @@
-// Settings by four-integer key through the server, the boolean and fixed-key readers, registry values.
+// Settings by four-integer key through the server, the boolean and fixed-key readers, registry
+// values.
 #include "common/Settings.h"
 
 #include "common/KeyedWrites.h"
@@ -137,8 +138,8 @@ void AskStatementSetupName(std::string& Name, int Kind) {
     else if (Kind >= 2 && Kind <= 10)
         SetNastr(4, 307, 3069 + Kind, 1, text);
     Name = text;
-    ui::ShowMessageDialog("Промяната е извършена успешно!", ui::mtWarning, "PELVA '98",
-                          {ui::mbOK}, 0);
+    ui::ShowMessageDialog("Промяната е извършена успешно!", ui::mtWarning, "PELVA '98", {ui::mbOK},
+                          0);
 }
 
 std::string ReadRegSetting(const std::string& ValueName, const std::string& SubKey,

@@ -42,7 +42,7 @@ int GetNastr7072Mode();
 std::string GetNastr7072Account();
 int GetNastr7072Mode2();
 std::string GetNastr7072Account2();
-void SetNastr7072Mode(int Mode);  // 1..3, else "1"
+void SetNastr7072Mode(int Mode); // 1..3, else "1"
 // Stores the account, then puts its first six characters into Smetka of every row of
 // DBKart.PKOValNpr502 (WriteTableFields without a key).
 void SetNastr7072Account(const std::string& Account);

@@ -1,7 +1,6 @@
 // Building and carrying the temporary balance tables.
 #include "ledger/SaldoTables.h"
 
-
 #include "ledger/ArrayTables.h"
 #include "ledger/TurnoverAccumulation.h"
 #include "platform/core/Error.h"

@@ -20,7 +20,8 @@ TDataSnapClient_Frm* DataSnapClient_Frm = nullptr;
 bool LocalMode() {
     if (DataSnapClient_Frm == nullptr)
         return true;
-    if (DataSnapClient_Frm->ClientSQLCon.Connected() || DataSnapClient_Frm->ClientSQLCon.HasLocalServer())
+    if (DataSnapClient_Frm->ClientSQLCon.Connected() ||
+        DataSnapClient_Frm->ClientSQLCon.HasLocalServer())
         return DataSnapClient_Frm->ClientSQLCon.IsLocal();
     return !DataSnapClient_Frm->IniFound;
 }

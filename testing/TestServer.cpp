@@ -58,11 +58,12 @@ int TestServer::Port() const {
 void TestServer::AddFirm(int id, const std::string& name) {
     server_->Store().AddFirm({id, name, false});
     server_->Store().AddFirmUser(id, appserver::kAdminUserId);
-    server_->Firms().Prepare(id, {name, {{appserver::kAdminUserId, appserver::kAdminName, "", true}}});
+    server_->Firms().Prepare(id,
+                             {name, {{appserver::kAdminUserId, appserver::kAdminName, "", true}}});
 }
 
-void TestServer::AddUser(int id, const std::string& name, const std::string& password,
-                         bool isAdmin, const std::vector<int>& firms, bool allRights) {
+void TestServer::AddUser(int id, const std::string& name, const std::string& password, bool isAdmin,
+                         const std::vector<int>& firms, bool allRights) {
     appserver::UserRecord u;
     u.Id = id;
     u.Name = name;
@@ -73,8 +74,8 @@ void TestServer::AddUser(int id, const std::string& name, const std::string& pas
     for (int firm : firms) {
         server_->Store().AddFirmUser(firm, id);
         const auto record = server_->Store().FindFirm(firm);
-        server_->Firms().Prepare(firm, {record ? record->Name : std::string(),
-                                        {{id, name, "", allRights}}});
+        server_->Firms().Prepare(
+            firm, {record ? record->Name : std::string(), {{id, name, "", allRights}}});
     }
 }
 

@@ -38,8 +38,7 @@ public:
     // A user working in the given firms (the server's users and each firm's own user table),
     // with a right to every feature unless allRights is false.
     void AddUser(int id, const std::string& name, const std::string& password, bool isAdmin = false,
-                 const std::vector<int>& firms = {appserver::kDemoFirmId},
-                 bool allRights = true);
+                 const std::vector<int>& firms = {appserver::kDemoFirmId}, bool allRights = true);
 
     // The firm's databases, opened apart from the server's calls.
     std::unique_ptr<data::Session> OpenFirm(int firmId = appserver::kDemoFirmId) const;

@@ -53,7 +53,8 @@ void Workstation::LogIn(TestServer& server, const Login& login) {
     std::int32_t lang = 0, last = login.Firm, arh = 0, state = 0;
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
-    if (dm_->AppServer->UserInit(std::to_string(login.User), session, lang, last, stream, size) <= 0)
+    if (dm_->AppServer->UserInit(std::to_string(login.User), session, lang, last, stream, size) <=
+        0)
         throw core::Error("Потребител " + std::to_string(login.User) + " не е допуснат");
     std::string msg;
     if (!dm_->AppServer->FirmaLogin(login.Firm, stream, size, arh, state, msg) ||

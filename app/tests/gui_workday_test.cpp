@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "admin/PasswordHash.h"
+#include "app/LocalServerHost.h"
 #include "app/StartUp.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TFirmaCh_Frm.h"
@@ -24,7 +25,6 @@
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "appserver/AppServer.h"
-#include "app/LocalServerHost.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -82,8 +82,7 @@ struct CurrencyRun {
 // The currency rows of a firm's store: code, name and short name.
 std::vector<std::string> StoredCurrencies(appserver::AppServer& server, int firm) {
     std::unique_ptr<data::Session> store = server.Firms().Open(firm);
-    auto st =
-        store->Db().Prepare("SELECT Id, Text_Text, SText FROM DBKart.Wid_Valuta ORDER BY Id");
+    auto st = store->Db().Prepare("SELECT Id, Text_Text, SText FROM DBKart.Wid_Valuta ORDER BY Id");
     std::vector<std::string> out;
     while (st.Step())
         out.push_back(st.ColumnText(0) + " " + st.ColumnText(1) + " " + st.ColumnText(2));
@@ -157,7 +156,9 @@ protected:
                           std::function<std::vector<std::string>()> stored) {
         script.Add(
             "open the currencies",
-            [] { return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm(); },
+            [] {
+                return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm();
+            },
             [this, mode] {
                 Shot(*MainForm, mode + "-07-main");
                 ui::MenuItem* leaf = nullptr;
@@ -172,58 +173,63 @@ protected:
                 ASSERT_NE(leaf, nullptr);
                 leaf->Click(); // the table editor runs modally
             });
-        script.Add("add and edit rows", [] { return Modal("Formnom") != nullptr; },
-                   [this, mode, &run] {
-                       auto& editor = static_cast<TFormnom&>(*Modal("Formnom"));
-                       for (const ui::DBGridColumn& c : editor.NOMDBGrid.ShownColumns())
-                           run.titles.push_back(c.Title);
-                       Shot(editor, mode + "-08-currencies");
-                       ui::DBGrid& grid = editor.NOMDBGrid;
-                       // Down past the last row appends; Enter goes from cell to cell and posts.
-                       EXPECT_TRUE(fe_->ClickGridCell(grid, grid.RowCount() - 1, 0));
-                       fe_->SendKey(ui::VK_DOWN);
-                       fe_->SendText("4");
-                       fe_->SendKey(ui::VK_RETURN);
-                       fe_->SendText("британски лири");
-                       fe_->SendKey(ui::VK_RETURN);
-                       fe_->SendText("GBP");
-                       fe_->SendKey(ui::VK_RETURN);
-                       // F2 edits the short name of the euro.
-                       EXPECT_TRUE(fe_->ClickGridCell(grid, 1, 2));
-                       fe_->SendKey(ui::VK_F2);
-                       for (int i = 0; i < 5; ++i)
-                           fe_->SendKey(ui::VK_BACK);
-                       fe_->SendText("ЕВР");
-                       fe_->SendKey(ui::VK_RETURN);
-                       Shot(editor, mode + "-09-edited");
-                       // Ctrl+Delete on the dollar asks first.
-                       EXPECT_TRUE(fe_->ClickGridCell(grid, 2, 0));
-                       fe_->SendKey(ui::VK_DELETE, ui::ssCtrl);
-                   });
-        script.Add("confirm the deletion",
-                   [] { return dynamic_cast<ui::MessageForm*>(ui::App().ActiveModalForm()); },
-                   [this, mode, &run] {
-                       auto& box = dynamic_cast<ui::MessageForm&>(*ui::App().ActiveModalForm());
-                       run.question = box.MessageText();
-                       Shot(box, mode + "-10-delete-question");
-                       fe_->SendKey(ui::VK_RETURN); // "Да" is the default
-                   });
-        script.Add("leave the editor with Esc", [] { return Modal("Formnom") != nullptr; },
-                   [this, mode, &run, stored] {
-                       Shot(*Modal("Formnom"), mode + "-11-after");
-                       run.stored = stored();
-                       fe_->SendKey(ui::VK_ESCAPE);
-                   });
+        script.Add(
+            "add and edit rows", [] { return Modal("Formnom") != nullptr; },
+            [this, mode, &run] {
+                auto& editor = static_cast<TFormnom&>(*Modal("Formnom"));
+                for (const ui::DBGridColumn& c : editor.NOMDBGrid.ShownColumns())
+                    run.titles.push_back(c.Title);
+                Shot(editor, mode + "-08-currencies");
+                ui::DBGrid& grid = editor.NOMDBGrid;
+                // Down past the last row appends; Enter goes from cell to cell and posts.
+                EXPECT_TRUE(fe_->ClickGridCell(grid, grid.RowCount() - 1, 0));
+                fe_->SendKey(ui::VK_DOWN);
+                fe_->SendText("4");
+                fe_->SendKey(ui::VK_RETURN);
+                fe_->SendText("британски лири");
+                fe_->SendKey(ui::VK_RETURN);
+                fe_->SendText("GBP");
+                fe_->SendKey(ui::VK_RETURN);
+                // F2 edits the short name of the euro.
+                EXPECT_TRUE(fe_->ClickGridCell(grid, 1, 2));
+                fe_->SendKey(ui::VK_F2);
+                for (int i = 0; i < 5; ++i)
+                    fe_->SendKey(ui::VK_BACK);
+                fe_->SendText("ЕВР");
+                fe_->SendKey(ui::VK_RETURN);
+                Shot(editor, mode + "-09-edited");
+                // Ctrl+Delete on the dollar asks first.
+                EXPECT_TRUE(fe_->ClickGridCell(grid, 2, 0));
+                fe_->SendKey(ui::VK_DELETE, ui::ssCtrl);
+            });
+        script.Add(
+            "confirm the deletion",
+            [] { return dynamic_cast<ui::MessageForm*>(ui::App().ActiveModalForm()); },
+            [this, mode, &run] {
+                auto& box = dynamic_cast<ui::MessageForm&>(*ui::App().ActiveModalForm());
+                run.question = box.MessageText();
+                Shot(box, mode + "-10-delete-question");
+                fe_->SendKey(ui::VK_RETURN); // "Да" is the default
+            });
+        script.Add(
+            "leave the editor with Esc", [] { return Modal("Formnom") != nullptr; },
+            [this, mode, &run, stored] {
+                Shot(*Modal("Formnom"), mode + "-11-after");
+                run.stored = stored();
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
         script.Add(
             "exit",
-            [] { return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm(); },
+            [] {
+                return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm();
+            },
             [this] { EXPECT_TRUE(fe_->ClickControl(MainForm->SpeedButton2)); });
     }
     static void ExpectCurrencies(const CurrencyRun& run) {
         EXPECT_EQ(run.titles, (std::vector<std::string>{"Код", "Наименование", "Съкращение"}));
         EXPECT_EQ(run.question, "Да се изтрие ли записът?");
-        EXPECT_EQ(run.stored, (std::vector<std::string>{"1 лева лв.", "2 евро ЕВР",
-                                                        "4 британски лири GBP"}));
+        EXPECT_EQ(run.stored,
+                  (std::vector<std::string>{"1 лева лв.", "2 евро ЕВР", "4 британски лири GBP"}));
     }
 
     std::string dir_;
@@ -253,57 +259,64 @@ TEST_F(GuiWorkday, ServerModeLoginPasswordChooserAndCurrencies) {
     bool passwordLeftQuietly = false;
     int firmRows = 0;
     std::string mainCaption;
-    script.Add("login", [] { return Logo() != nullptr; },
-               [&] { TypeLogin(*Logo(), kAdminPassword, "server"); });
-    script.Add("password change", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
-               [&] {
-                   Shot(*Logo(), "server-02-connected");
-                   // Runs the dialog; a message after Esc would stop the script here.
-                   EXPECT_TRUE(fe_->ClickControl(Logo()->PassBtn));
-                   passwordLeftQuietly = Logo() != nullptr && Logo()->LoggedIn();
-               });
-    script.Add("leave the password change", [] { return Modal("ChangePass_Frm") != nullptr; },
-               [&] {
-                   fe_->SendText("abc"); // too short: Esc must not complain
-                   Shot(*Modal("ChangePass_Frm"), "server-03-password");
-                   fe_->SendKey(ui::VK_ESCAPE);
-               });
-    script.Add("chooser, Esc back",
-               [] { return Logo() != nullptr && !Modal("ChangePass_Frm") && Logo()->LoggedIn(); },
-               [&] {
-                   firmBefore = Logo()->LastFID;
-                   fe_->SendKey(ui::VK_F12);
-               });
-    script.Add("chooser shown", [] { return Logo() != nullptr && Chooser(*Logo()) != nullptr; },
-               [&] {
-                   TFirmaCh_Frm& chooser = *Chooser(*Logo());
-                   firmRows = chooser.DBGrd.RowCount();
-                   Shot(chooser, "server-04-chooser");
-                   EXPECT_TRUE(fe_->ClickGridCell(chooser.DBGrd, 0, 1));
-                   fe_->SendKey(ui::VK_ESCAPE);
-               });
-    script.Add("chooser again", [] { return Logo() != nullptr && Chooser(*Logo()) == nullptr; },
-               [&] {
-                   firmAfterEsc = Logo()->LastFID;
-                   fe_->SendKey(ui::VK_F12);
-               });
-    script.Add("pick a firm", [] { return Logo() != nullptr && Chooser(*Logo()) != nullptr; },
-               [&] {
-                   TFirmaCh_Frm& chooser = *Chooser(*Logo());
-                   // The row that is not the current firm.
-                   const int row = chooser.DBGrd.Row() == 1 ? 1 : 0;
-                   EXPECT_TRUE(fe_->ClickGridCell(chooser.DBGrd, row, 1));
-                   firmOfRow = static_cast<int>(
-                       chooser.FCDS->FieldByName("Id").AsInteger());
-                   fe_->SendKey(ui::VK_RETURN); // to "Смяна"
-                   fe_->SendKey(ui::VK_RETURN); // chosen
-               });
-    script.Add("start with Enter", [] { return Logo() != nullptr && Chooser(*Logo()) == nullptr; },
-               [&] {
-                   firmChosen = Logo()->LastFID;
-                   Shot(*Logo(), "server-05-firm-chosen");
-                   fe_->SendKey(ui::VK_RETURN);
-               });
+    script.Add(
+        "login", [] { return Logo() != nullptr; },
+        [&] { TypeLogin(*Logo(), kAdminPassword, "server"); });
+    script.Add(
+        "password change", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
+        [&] {
+            Shot(*Logo(), "server-02-connected");
+            // Runs the dialog; a message after Esc would stop the script here.
+            EXPECT_TRUE(fe_->ClickControl(Logo()->PassBtn));
+            passwordLeftQuietly = Logo() != nullptr && Logo()->LoggedIn();
+        });
+    script.Add(
+        "leave the password change", [] { return Modal("ChangePass_Frm") != nullptr; },
+        [&] {
+            fe_->SendText("abc"); // too short: Esc must not complain
+            Shot(*Modal("ChangePass_Frm"), "server-03-password");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add(
+        "chooser, Esc back",
+        [] { return Logo() != nullptr && !Modal("ChangePass_Frm") && Logo()->LoggedIn(); },
+        [&] {
+            firmBefore = Logo()->LastFID;
+            fe_->SendKey(ui::VK_F12);
+        });
+    script.Add(
+        "chooser shown", [] { return Logo() != nullptr && Chooser(*Logo()) != nullptr; },
+        [&] {
+            TFirmaCh_Frm& chooser = *Chooser(*Logo());
+            firmRows = chooser.DBGrd.RowCount();
+            Shot(chooser, "server-04-chooser");
+            EXPECT_TRUE(fe_->ClickGridCell(chooser.DBGrd, 0, 1));
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add(
+        "chooser again", [] { return Logo() != nullptr && Chooser(*Logo()) == nullptr; },
+        [&] {
+            firmAfterEsc = Logo()->LastFID;
+            fe_->SendKey(ui::VK_F12);
+        });
+    script.Add(
+        "pick a firm", [] { return Logo() != nullptr && Chooser(*Logo()) != nullptr; },
+        [&] {
+            TFirmaCh_Frm& chooser = *Chooser(*Logo());
+            // The row that is not the current firm.
+            const int row = chooser.DBGrd.Row() == 1 ? 1 : 0;
+            EXPECT_TRUE(fe_->ClickGridCell(chooser.DBGrd, row, 1));
+            firmOfRow = static_cast<int>(chooser.FCDS->FieldByName("Id").AsInteger());
+            fe_->SendKey(ui::VK_RETURN); // to "Смяна"
+            fe_->SendKey(ui::VK_RETURN); // chosen
+        });
+    script.Add(
+        "start with Enter", [] { return Logo() != nullptr && Chooser(*Logo()) == nullptr; },
+        [&] {
+            firmChosen = Logo()->LastFID;
+            Shot(*Logo(), "server-05-firm-chosen");
+            fe_->SendKey(ui::VK_RETURN);
+        });
     CurrencyRun currencies;
     AddCurrencySteps(script, "server", currencies, [&] {
         mainCaption = MainForm->Caption();
@@ -328,12 +341,14 @@ TEST_F(GuiWorkday, ServerModeLoginPasswordChooserAndCurrencies) {
 TEST_F(GuiWorkday, LocalModeLoginAndCurrencies) {
     ::setenv("PELVA_ADMIN_PASSWORD", "Местна-парола 7", 1);
     Script script;
-    script.Add("login", [] { return Logo() != nullptr; },
-               [&] { TypeLogin(*Logo(), "Местна-парола 7", "local"); });
+    script.Add(
+        "login", [] { return Logo() != nullptr; },
+        [&] { TypeLogin(*Logo(), "Местна-парола 7", "local"); });
     CurrencyRun currencies;
     AddCurrencySteps(script, "local", currencies, [] {
-        return LocalHost() != nullptr ? StoredCurrencies(LocalHost()->Server(), appserver::kDemoFirmId)
-                                      : std::vector<std::string>{};
+        return LocalHost() != nullptr
+                   ? StoredCurrencies(LocalHost()->Server(), appserver::kDemoFirmId)
+                   : std::vector<std::string>{};
     });
     qtfe::QtFrontEnd fe;
     ui::App().Reset();

@@ -279,7 +279,8 @@ TEST_F(LogoServerTest, RefusedPasswordChangeKeepsTheLogin) {
     EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при замяната на паролата!");
     EXPECT_TRUE(dm_->ClientSQLCon.Connected());
     EXPECT_EQ(form_->AutoDisconnectTimer.Interval(), 360000);
-    EXPECT_TRUE(admin::VerifyPassword(server_->Server().Store().FindUser(1)->PassHash, kAdminPassword));
+    EXPECT_TRUE(
+        admin::VerifyPassword(server_->Server().Store().FindUser(1)->PassHash, kAdminPassword));
 }
 
 TEST_F(LogoServerTest, NoFirmChosenInTwoMinutesDisconnects) {

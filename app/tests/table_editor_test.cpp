@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FeatureRegistry.h"
 #include "app/FeatureDispatch.h"
+#include "app/FeatureRegistry.h"
 #include "app/FeatureTable.h"
 #include "app/TFormnom.h"
 #include "app/TableEditor.h"
@@ -187,8 +187,9 @@ class TableEditorRights : public TableEditor {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
-        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 4, 610, 601);"
-                        "INSERT INTO DBKart.EmVidTrans (Id, Text_Text) VALUES ('1', 'Автомобилен');");
+        server.FirmExec(
+            "INSERT INTO DBPelva.Prava VALUES (12, 4, 610, 601);"
+            "INSERT INTO DBKart.EmVidTrans (Id, Text_Text) VALUES ('1', 'Автомобилен');");
     }
     testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
 };

@@ -103,9 +103,8 @@ TEST(UpdateAnswer, NoticeAndTheDateOfTheCheck) {
 
 TEST(UpdateAnswer, CheckDoesNothingInServerMode) {
     ui::TestDriver driver;
-    testkit::TestServer server("servermode", [](appserver::ServerOptions& o) {
-        o.UpdatesDir = o.DataDir + "/updates";
-    });
+    testkit::TestServer server(
+        "servermode", [](appserver::ServerOptions& o) { o.UpdatesDir = o.DataDir + "/updates"; });
     testkit::Workstation ws(server, testkit::Mode::Server);
     fs::create_directories(server.Dir() + "/data/updates/99.0.1");
     WriteZip(server.Dir() + "/data/updates/99.0.1/NewVer.zip", "new");
@@ -299,9 +298,8 @@ namespace {
 // The check has a connection of its own: the workstation's session stays open.
 TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndKeepsTheSession) {
     ui::TestDriver driver;
-    testkit::TestServer server("check", [](appserver::ServerOptions& o) {
-        o.UpdatesDir = o.DataDir + "/updates";
-    });
+    testkit::TestServer server(
+        "check", [](appserver::ServerOptions& o) { o.UpdatesDir = o.DataDir + "/updates"; });
     testkit::Workstation ws(server, testkit::Mode::Local);
     const std::string updates = server.Dir() + "/data/updates";
     fs::create_directories(updates + "/99.0.1");

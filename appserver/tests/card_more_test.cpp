@@ -12,12 +12,12 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/TServerMethods1.h"
+#include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/RpcClient.h"
-#include "appserver/tests/CardFixture.h"
 #include "server/TServerMethods1Client.h"
 
 using namespace appserver;
@@ -42,7 +42,6 @@ protected:
             ->Db()
             .Execute("INSERT INTO DBPelva.Prava VALUES (2, ?, ?, ?)", {l1, l2, l3});
     }
-
 };
 
 } // namespace

@@ -11,12 +11,12 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/CardArrays.h"
+#include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/RpcClient.h"
-#include "appserver/tests/CardFixture.h"
 #include "server/TServerMethods1Client.h"
 
 using namespace appserver;
@@ -73,8 +73,8 @@ TEST_F(CardServerTest, FindKeyExactAndNearestOnThreeFields) {
     }
     // Locate by other fields, and a window of rows from a key.
     std::string res;
-    EXPECT_TRUE(w->app->RemKartArray_Locate(id, "Lista;Mat", Key({{17, "B"}, {17, "M1"}}), "Cena",
-                                            res));
+    EXPECT_TRUE(
+        w->app->RemKartArray_Locate(id, "Lista;Mat", Key({{17, "B"}, {17, "M1"}}), "Cena", res));
     EXPECT_EQ(res, "7");
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 100;
@@ -98,7 +98,7 @@ TEST(CardArrayNumbers, PermanentThenPerRequestThenNone) {
     for (int i = 0; i < 11; ++i)
         ids.push_back(a.Open("s", "FBDATA", "T" + std::to_string(i), false));
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(ids[i], i + 1); // 1..11 stay for the connection
+        EXPECT_EQ(ids[i], i + 1);                     // 1..11 stay for the connection
     EXPECT_EQ(a.Open("s", "FBDATA", "T3", false), 4); // reused
     const int r = a.Open("s", "FBDATA", "Other", false);
     EXPECT_EQ(r, 12);

@@ -339,7 +339,8 @@ TEST_F(DataWriteTest, WithoutAKeyEveryRowIsWrittenAndAnEmptyTableGetsOne) {
     Exec("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'a'), ('2', 'b'), ('3', 'c')");
     EXPECT_TRUE(app.PostFieldsToTable("DBKart", "PKOValNpr502", "", "Smetka", "5022", false, ","));
     EXPECT_EQ(Text("SELECT group_concat(Smetka, ',') FROM DBKart.PKOValNpr502"), "5022,5022,5022");
-    EXPECT_TRUE(app.PostFieldsToTable("DBKart", "PKOValNprKt", "", "Id,Smetka", "1,4222", false, ","));
+    EXPECT_TRUE(
+        app.PostFieldsToTable("DBKart", "PKOValNprKt", "", "Id,Smetka", "1,4222", false, ","));
     EXPECT_EQ(Text("SELECT Id || ':' || Smetka FROM DBKart.PKOValNprKt"), "1:4222");
 }
 

@@ -54,9 +54,7 @@ long MaxRssKb() {
 // A clerk of the demo firm next to the administrator.
 class LimitsBothModes : public testkit::BothModes {
 protected:
-    void Prepare(testkit::TestServer& s) override {
-        s.AddUser(kClerk, "Служител", kClerkPassword);
-    }
+    void Prepare(testkit::TestServer& s) override { s.AddUser(kClerk, "Служител", kClerkPassword); }
 };
 
 TEST_P(LimitsBothModes, PermissionSettingsAreWrittenOnlyByAnAdministrator) {
@@ -134,8 +132,8 @@ TEST_P(LimitsWithOptions, AStatementThatNeverEndsIsStoppedAtTheCallsTime) {
     std::unique_ptr<data::Stream> rs;
     std::int64_t size = 0, idx = 0;
     EXPECT_FALSE(ws_->Proxy().GetSQLResultTb(
-        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c",
-        rs, size, idx, 1));
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c", rs,
+        size, idx, 1));
     EXPECT_NE(LogText(*server_).find("CallStopped"), std::string::npos);
     // The connection that ran it serves the next call.
     EXPECT_TRUE(ws_->Proxy().GetSQLResultTb("SELECT 1 AS X", rs, size, idx, 1));
@@ -237,8 +235,7 @@ TEST_F(ListenerLimits, WrongPasswordsAreDelayedAndThenLockTheUser) {
     core::SetClock(&clock);
     auto& s = server_->Server();
     const net::ConnectRequest wrong{UserName("7001", kClerk), "грешна", "ipv4:10.0.0.7:4000"};
-    const net::ConnectRequest right{UserName("7001", kClerk), kClerkPassword,
-                                    "ipv4:10.0.0.7:4000"};
+    const net::ConnectRequest right{UserName("7001", kClerk), kClerkPassword, "ipv4:10.0.0.7:4000"};
     for (int i = 0; i < 5; ++i) {
         const auto t0 = clock.TickMs();
         EXPECT_FALSE(s.Authenticate(wrong));

@@ -23,8 +23,7 @@ namespace common::fixtures {
 // A workstation logged in on the road of local mode to a fresh test server; Firm() opens the
 // firm's databases as the server keeps them.
 struct LocalRoad {
-    explicit LocalRoad(const std::string& what)
-        : Srv(what), Ws(Srv, testkit::Mode::Local) {}
+    explicit LocalRoad(const std::string& what) : Srv(what), Ws(Srv, testkit::Mode::Local) {}
     std::unique_ptr<data::Session> Firm() { return Srv.OpenFirm(); }
     testkit::TestServer Srv;
     testkit::Workstation Ws;

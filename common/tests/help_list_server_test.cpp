@@ -146,7 +146,8 @@ TEST_F(HelpListServer, TheCatalogueButtonReadsTheListAgainFromTheServer) {
 TEST_F(HelpListServer, TempListsAreReadLocally) {
     // The workstation's own work tables.
     data::Session& s = WorkSession();
-    s.Db().ExecuteScript("DROP TABLE IF EXISTS temp.Spr1; CREATE TABLE temp.Spr1 (Id VARCHAR(10), Text_Text VARCHAR(20));"
+    s.Db().ExecuteScript("DROP TABLE IF EXISTS temp.Spr1; CREATE TABLE temp.Spr1 (Id VARCHAR(10), "
+                         "Text_Text VARCHAR(20));"
                          "INSERT INTO temp.Spr1 VALUES ('5', 'Пет'), ('12', 'Дванайсет')");
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);

@@ -6,16 +6,18 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/KartLookup.h"
-#include "testing/BothModes.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/BothModes.h"
 
 using namespace common;
 
 TEST(KartKeyText, TypedValues) {
     using namespace std::string_literals;
-    EXPECT_EQ(TypedKeyString({KeyValue::Unicode("AB"), KeyValue::Int64(5)}), "\x12" "AB\0\x11" "5\0"s);
+    EXPECT_EQ(TypedKeyString({KeyValue::Unicode("AB"), KeyValue::Int64(5)}), "\x12"
+                                                                             "AB\0\x11"
+                                                                             "5\0"s);
     EXPECT_EQ(TypedKeyString({KeyValue::Bool(true)}), "\x02True\0"s);
     EXPECT_EQ(TypedKeyString({KeyValue::Int(-7)}), "\x01-7\0"s);
     EXPECT_EQ(TypedKeyString({}), "");
@@ -26,9 +28,10 @@ TEST(KartKeyText, TypedValues) {
 class KartLookupRoads : public testkit::BothModes {
 protected:
     void Prepare(testkit::TestServer& srv) override {
-        srv.FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('100', 'Алфа', '3');"
-                     "DELETE FROM DBSys.DayState;"
-                     "INSERT INTO DBSys.DayState (State, FirmaExport) VALUES ('809', 'True');");
+        srv.FirmExec(
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('100', 'Алфа', '3');"
+            "DELETE FROM DBSys.DayState;"
+            "INSERT INTO DBSys.DayState (State, FirmaExport) VALUES ('809', 'True');");
     }
 };
 
@@ -52,7 +55,8 @@ TEST_P(KartLookupRoads, NumberToNameOnTheFirmTables) {
     EXPECT_FALSE(lookup.KartNoToName("FBDATA", "Klienty", "Id", "1", found));
     EXPECT_EQ(found, "keep"); // unchanged when not found
     // A table the server does not have: no row.
-    EXPECT_FALSE(KartArrayNoToName("DBKart", "NoSuchTable", "Id", {KeyValue::Unicode("1")}, res, 0));
+    EXPECT_FALSE(
+        KartArrayNoToName("DBKart", "NoSuchTable", "Id", {KeyValue::Unicode("1")}, res, 0));
 }
 
 PELVA_BOTH_MODES(KartLookupRoads);

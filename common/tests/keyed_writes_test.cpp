@@ -8,7 +8,6 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/KeyedWrites.h"
-#include "testing/BothModes.h"
 #include "common/ServerTableSource.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -17,6 +16,7 @@
 #include "platform/net/RpcClient.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
 
 using namespace common;
 
@@ -31,9 +31,10 @@ std::string Text(data::Session& s, const std::string& sql) {
 class LocalKeyedWrites : public testkit::BothModes {
 protected:
     void Prepare(testkit::TestServer& srv) override {
-        srv.FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('100', 'Алфа', '3'),"
-                     " ('200', 'Бета', '4');"
-                     "DELETE FROM DBSys.DayState;");
+        srv.FirmExec(
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('100', 'Алфа', '3'),"
+            " ('200', 'Бета', '4');"
+            "DELETE FROM DBSys.DayState;");
     }
     void SetUp() override {
         testkit::BothModes::SetUp();

@@ -9,7 +9,6 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/Settings.h"
-#include "testing/BothModes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/BothModes.h"
 
 namespace common {
 namespace {
@@ -129,8 +129,10 @@ TEST_P(LocalSettingsTest, StatementSetupNameIsStoredByKind) {
         int nomer;         // 0: nothing stored
         int subRab;
     };
-    const Case cases[] = {{1, "Баланс", 822, 802}, {2, "ОПР", 3071, 307},
-                          {10, "Последна", 3079, 307}, {11, "Нищо", 0, 0},
+    const Case cases[] = {{1, "Баланс", 822, 802},
+                          {2, "ОПР", 3071, 307},
+                          {10, "Последна", 3079, 307},
+                          {11, "Нищо", 0, 0},
                           {3, nullptr, 3072, 307}};
     for (const auto& c : cases) {
         if (c.typed)

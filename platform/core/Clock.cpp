@@ -31,7 +31,8 @@ std::int64_t SystemClock::TickMs() const {
 }
 
 void SystemClock::SleepMs(std::int64_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 DateTime ManualClock::Now() const {
@@ -55,10 +56,18 @@ void ManualClock::Set(DateTime now) {
     now_ = now;
 }
 
-Clock& GetClock() { return *g_clock.load(); }
-void SetClock(Clock* clock) { g_clock.store(clock ? clock : &g_system); }
+Clock& GetClock() {
+    return *g_clock.load();
+}
+void SetClock(Clock* clock) {
+    g_clock.store(clock ? clock : &g_system);
+}
 
-DateTime Now() { return GetClock().Now(); }
-DateTime Date() { return DateOf(GetClock().Now()); }
+DateTime Now() {
+    return GetClock().Now();
+}
+DateTime Date() {
+    return DateOf(GetClock().Now());
+}
 
 } // namespace core

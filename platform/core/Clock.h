@@ -11,8 +11,8 @@ namespace core {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual DateTime Now() const = 0;          // local wall time
-    virtual std::int64_t TickMs() const = 0;   // monotonic milliseconds
+    virtual DateTime Now() const = 0;        // local wall time
+    virtual std::int64_t TickMs() const = 0; // monotonic milliseconds
     // Waits for ms milliseconds (a manual clock advances itself instead).
     virtual void SleepMs(std::int64_t ms) = 0;
 };

@@ -12,11 +12,16 @@ public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr Currency() = default;
-    static constexpr Currency FromRaw(std::int64_t raw) { Currency c; c.raw_ = raw; return c; }
+    static constexpr Currency FromRaw(std::int64_t raw) {
+        Currency c;
+        c.raw_ = raw;
+        return c;
+    }
     static constexpr Currency FromInt(std::int64_t units) { return FromRaw(units * Scale); }
     // Nearest ten-thousandth of a double (half away from zero). Throws core::Error on overflow/NaN.
     static Currency FromDouble(double v, Rounding r = Rounding::HalfAwayFromZero);
-    // Parses "123.4567", "-0.5" (point decimal, at most 4 decimals after rounding). Throws ConversionError.
+    // Parses "123.4567", "-0.5" (point decimal, at most 4 decimals after rounding). Throws
+    // ConversionError.
     static Currency Parse(const std::string& text);
 
     constexpr std::int64_t Raw() const { return raw_; }

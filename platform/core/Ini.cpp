@@ -8,7 +8,7 @@
 
 namespace core {
 
-std::string IniFileNameFor(const std::string &exePath) {
+std::string IniFileNameFor(const std::string& exePath) {
     const std::size_t slash = exePath.rfind('/');
     const std::string_view name =
         std::string_view(exePath).substr(slash == std::string::npos ? 0 : slash + 1);
@@ -44,7 +44,7 @@ void IniFile::Load() {
     exists_ = data.has_value();
     if (!data)
         return;
-    const std::string &text = *data;
+    const std::string& text = *data;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -66,7 +66,7 @@ void IniFile::Save() const {
 
 std::string IniFile::Text() const {
     std::string out;
-    for (const auto &l : lines_) {
+    for (const auto& l : lines_) {
         out += l.text;
         out += l.eol;
     }
@@ -75,7 +75,7 @@ std::string IniFile::Text() const {
 
 int IniFile::IndexOfName(std::string_view name) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string &t = lines_[i].text;
+        const std::string& t = lines_[i].text;
         if (t.find('=') != std::string::npos && SameText(NameOf(t), name))
             return static_cast<int>(i);
     }
@@ -122,7 +122,7 @@ int IniFile::ReadInteger(std::string_view name, int def) const {
 
 // The break used for new lines: the file's own (that of its first broken line), else LF.
 std::string IniFile::NewLineBreak() const {
-    for (const auto &l : lines_)
+    for (const auto& l : lines_)
         if (!l.eol.empty())
             return l.eol;
     return "\n";
@@ -146,7 +146,7 @@ void IniFile::Set(std::string_view name, std::string_view value) {
         return;
     }
     if (i >= 0) {
-        std::string &t = lines_[static_cast<std::size_t>(i)].text;
+        std::string& t = lines_[static_cast<std::size_t>(i)].text;
         t.erase(t.find('=') + 1);
         t.append(value);
         return;

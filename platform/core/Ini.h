@@ -11,14 +11,14 @@ namespace core {
 // The ini file of an executable: the path with its three-letter extension replaced by "ini"
 // ("/opt/pelva/Pelva.exe" -> "/opt/pelva/Pelva.ini"); a name without such an extension gets
 // ".ini" added ("/opt/pelva/pelva" -> "/opt/pelva/pelva.ini").
-std::string IniFileNameFor(const std::string &exePath);
+std::string IniFileNameFor(const std::string& exePath);
 
 class IniFile {
 public:
     // Loads the file when it exists; a missing file gives an empty list.
     explicit IniFile(std::string path);
 
-    const std::string &Path() const { return path_; }
+    const std::string& Path() const { return path_; }
     // Whether the file existed when it was (last) loaded.
     bool Exists() const { return exists_; }
     // Reads the file again, dropping unsaved edits. Throws core::Error when it cannot be read.
@@ -47,7 +47,7 @@ public:
 
     // The lines without their line breaks.
     int LineCount() const { return static_cast<int>(lines_.size()); }
-    const std::string &Line(int index) const { return lines_.at(index).text; }
+    const std::string& Line(int index) const { return lines_.at(index).text; }
     // The whole file as Save() writes it.
     std::string Text() const;
 

@@ -17,8 +17,8 @@ namespace core {
 
 namespace {
 
-std::string Env(const char *name) {
-    const char *v = std::getenv(name);
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
 }
 
@@ -26,7 +26,7 @@ std::string HomeDir() {
     std::string home = Env("HOME");
     if (!home.empty())
         return home;
-    if (const passwd *pw = getpwuid(getuid()); pw && pw->pw_dir)
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
         return pw->pw_dir;
     return "/tmp";
 }
@@ -38,7 +38,7 @@ std::string WithoutTrailingSlash(std::string p) {
 }
 
 // $override, else $xdgVar/pelva, else ~/fallback/pelva.
-std::string UserDir(const char *overrideVar, const char *xdgVar, const char *fallback) {
+std::string UserDir(const char* overrideVar, const char* xdgVar, const char* fallback) {
     std::string dir = Env(overrideVar);
     if (!dir.empty())
         return WithoutTrailingSlash(dir);
@@ -48,7 +48,7 @@ std::string UserDir(const char *overrideVar, const char *xdgVar, const char *fal
     return IncludeTrailingPathDelimiter(HomeDir()) + fallback + "/pelva";
 }
 
-std::string SysError(const std::string &what, const std::string &path, int err) {
+std::string SysError(const std::string& what, const std::string& path, int err) {
     return what + " \"" + path + "\": " + std::strerror(err);
 }
 
@@ -131,17 +131,17 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext) {
     return out;
 }
 
-bool FileExists(const std::string &path) {
+bool FileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool DirectoryExists(const std::string &path) {
+bool DirectoryExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ForceDirectories(const std::string &path) {
+bool ForceDirectories(const std::string& path) {
     if (path.empty())
         return false;
     std::string p = WithoutTrailingSlash(path);
@@ -155,7 +155,7 @@ bool ForceDirectories(const std::string &path) {
     return errno == EEXIST && DirectoryExists(p);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string &path) {
+std::optional<std::string> ReadWholeFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -181,7 +181,7 @@ std::optional<std::string> ReadWholeFile(const std::string &path) {
     return out;
 }
 
-void WriteFileAtomically(const std::string &path, std::string_view data, unsigned newFileMode) {
+void WriteFileAtomically(const std::string& path, std::string_view data, unsigned newFileMode) {
     std::string dir = ExtractFileDir(path);
     if (dir.empty())
         dir = ".";

@@ -33,17 +33,17 @@ std::string ExtractFileExt(std::string_view path);
 // a name without an extension gets ext appended.
 std::string ChangeFileExt(std::string_view path, std::string_view ext);
 
-bool FileExists(const std::string &path); // an existing file that is not a folder
-bool DirectoryExists(const std::string &path);
+bool FileExists(const std::string& path); // an existing file that is not a folder
+bool DirectoryExists(const std::string& path);
 // Creates the folder and every missing parent; true when it exists afterwards.
-bool ForceDirectories(const std::string &path);
+bool ForceDirectories(const std::string& path);
 
 // The whole file; nullopt when it does not exist. Throws core::Error when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string &path);
+std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's content atomically: a temporary file in the same folder, flushed, then
 // renamed over it. An existing file keeps its permissions; a new one gets newFileMode.
 // Throws core::Error on failure.
-void WriteFileAtomically(const std::string &path, std::string_view data,
+void WriteFileAtomically(const std::string& path, std::string_view data,
                          unsigned newFileMode = 0644);
 
 } // namespace core

@@ -92,7 +92,7 @@ std::optional<int> ParseInt(std::string_view text) {
 // An exclusive lock on a file beside the store, held while a write reloads and replaces it.
 class FileLock {
 public:
-    explicit FileLock(const std::string &path) {
+    explicit FileLock(const std::string& path) {
         fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ >= 0) {
             while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -103,8 +103,8 @@ public:
         if (fd_ >= 0)
             close(fd_); // closing releases the lock
     }
-    FileLock(const FileLock &) = delete;
-    FileLock &operator=(const FileLock &) = delete;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
 private:
     int fd_ = -1;
@@ -120,12 +120,12 @@ SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) 
     try {
         if (std::optional<std::string> text = ReadWholeFile(path_))
             keys_ = Parse(*text);
-    } catch (const Error &) {
+    } catch (const Error&) {
         // An unreadable file reads as empty; a later write reports the error.
     }
 }
 
-SettingsStore &SettingsStore::User() {
+SettingsStore& SettingsStore::User() {
     static SettingsStore store(UserFilePath());
     return store;
 }
@@ -136,8 +136,8 @@ std::string SettingsStore::UserFilePath() {
 
 SettingsStore::Keys SettingsStore::Parse(std::string_view text) {
     Keys keys;
-    Values *current = &keys[""];
-    for (std::string &line : SplitLines(text)) {
+    Values* current = &keys[""];
+    for (std::string& line : SplitLines(text)) {
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[' && line.back() == ']') {
@@ -153,15 +153,15 @@ SettingsStore::Keys SettingsStore::Parse(std::string_view text) {
     return keys;
 }
 
-std::string SettingsStore::Serialize(const Keys &keys) {
+std::string SettingsStore::Serialize(const Keys& keys) {
     std::string out = "; Pelva user settings\n";
-    for (const auto &[key, values] : keys) {
+    for (const auto& [key, values] : keys) {
         if (values.empty())
             continue;
         out += '[';
         out += Escape(key, Part::Key);
         out += "]\n";
-        for (const auto &[name, value] : values) {
+        for (const auto& [name, value] : values) {
             out += Escape(name, Part::Name);
             out += '=';
             out += Escape(value, Part::Value);
@@ -223,8 +223,8 @@ template <class F> bool SettingsStore::Update(F change) {
 
 void SettingsStore::WriteString(std::string_view key, std::string_view name,
                                 std::string_view value) {
-    Update([&](Keys &keys) {
-        Values &values = keys[std::string(NormalKey(key))];
+    Update([&](Keys& keys) {
+        Values& values = keys[std::string(NormalKey(key))];
         auto it = values.find(name);
         if (it == values.end())
             values.emplace(std::string(name), std::string(value));
@@ -249,7 +249,7 @@ bool SettingsStore::DeleteValue(std::string_view key, std::string_view name) {
         if (k == keys_.end() || k->second.find(name) == k->second.end())
             return false;
     }
-    return Update([&](Keys &keys) {
+    return Update([&](Keys& keys) {
         const auto k = keys.find(NormalKey(key));
         if (k == keys.end())
             return false;

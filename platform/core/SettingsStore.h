@@ -16,10 +16,10 @@ public:
     explicit SettingsStore(std::string filePath);
 
     // The process store: ConfigDir()/registry.ini.
-    static SettingsStore &User();
+    static SettingsStore& User();
     static std::string UserFilePath();
 
-    const std::string &FilePath() const { return path_; }
+    const std::string& FilePath() const { return path_; }
 
     // Key paths and value names are matched without regard to case; leading and trailing "\\"
     // of a key path are ignored.
@@ -47,7 +47,7 @@ private:
     using Keys = std::map<std::string, Values, NoCaseLess>;
 
     static Keys Parse(std::string_view text);
-    static std::string Serialize(const Keys &keys);
+    static std::string Serialize(const Keys& keys);
     std::optional<std::string> Find(std::string_view key, std::string_view name) const;
     // Reloads under the file lock, applies change, writes; returns change's result.
     template <class F> bool Update(F change);

@@ -29,7 +29,7 @@ struct Decoded {
 // Decodes the character at s[i]; an invalid or cut sequence yields one byte as
 // kInvalidByteBase + byte.
 inline Decoded DecodeAt(std::string_view s, std::size_t i) {
-    const auto *p = reinterpret_cast<const unsigned char *>(s.data()) + i;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data()) + i;
     const std::size_t left = s.size() - i;
     const unsigned char b0 = p[0];
     if (b0 < 0x80)
@@ -79,7 +79,7 @@ std::size_t ByteOffset(std::string_view s, std::size_t from, long long index) {
     return i;
 }
 
-inline void AppendUtf8(std::string &out, char32_t c) {
+inline void AppendUtf8(std::string& out, char32_t c) {
     if (c >= kInvalidByteBase && c < kInvalidByteBase + 0x100) {
         out.push_back(static_cast<char>(c - kInvalidByteBase)); // invalid byte kept as it was
         return;
@@ -127,7 +127,7 @@ constexpr std::uint32_t kBandCyrillic = 3u << 24;
 constexpr std::uint32_t kBandOther = 4u << 24;
 
 // Base letters of U+00C0..U+017F ('.' = not a letter).
-constexpr const char *kLatinBase = "aaaaaaaceeeeiiiidnooooo.ouuuuyts"  // C0..DF
+constexpr const char* kLatinBase = "aaaaaaaceeeeiiiidnooooo.ouuuuyts"  // C0..DF
                                    "aaaaaaaceeeeiiiidnooooo.ouuuuyty"  // E0..FF
                                    "aaaaaaccccccccddddeeeeeeeeeegggg"  // 100..11F
                                    "gggghhhhiiiiiiiiiiiijjkkklllllll"  // 120..13F
@@ -609,13 +609,13 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::string JoinLines(const std::vector<std::string> &lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
-    for (const auto &l : lines)
+    for (const auto& l : lines)
         size += l.size() + 2;
     std::string out;
     out.reserve(size);
-    for (const auto &l : lines) {
+    for (const auto& l : lines) {
         out.append(l);
         out.append("\r\n");
     }

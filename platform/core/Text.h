@@ -44,7 +44,8 @@ std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
-// Replaces every occurrence of from (left to right, non-overlapping); case-sensitive unless ignoreCase.
+// Replaces every occurrence of from (left to right, non-overlapping); case-sensitive unless
+// ignoreCase.
 std::string StringReplace(std::string_view s, std::string_view from, std::string_view to,
                           bool ignoreCase = false);
 

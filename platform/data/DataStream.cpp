@@ -33,8 +33,8 @@ std::string Megabytes(std::uint64_t bytes) {
 
 void CheckRawSize(std::uint64_t rawSize) {
     if (limits.MaxRawBytes > 0 && rawSize > limits.MaxRawBytes)
-        throw core::Error("Потокът с данни е " + Megabytes(rawSize) +
-                          " и надвишава разрешените " + Megabytes(limits.MaxRawBytes));
+        throw core::Error("Потокът с данни е " + Megabytes(rawSize) + " и надвишава разрешените " +
+                          Megabytes(limits.MaxRawBytes));
 }
 
 // Stable type codes of the format (independent of the enum's order).
@@ -470,8 +470,8 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
     if (nfields == 0 ? nr != 0 : nr > r.Left() / bitmapBytes)
         Bad("невалиден брой редове");
     if (limits.MaxRows > 0 && nr > limits.MaxRows)
-        throw core::Error("Потокът с данни има " + std::to_string(nr) +
-                          " реда, а разрешените са " + std::to_string(limits.MaxRows));
+        throw core::Error("Потокът с данни има " + std::to_string(nr) + " реда, а разрешените са " +
+                          std::to_string(limits.MaxRows));
     if (limits.MaxCells > 0 && nr * nfields > limits.MaxCells)
         throw core::Error("Потокът с данни има " + std::to_string(nr * nfields) +
                           " стойности, а разрешените са " + std::to_string(limits.MaxCells));

@@ -57,8 +57,8 @@ struct Session {
     std::deque<std::string> queue;
     std::condition_variable cv;
     bool closed = false;
-    int channel = 0; // generation of the open callback stream
-    int streams = 0; // callback streams running
+    int channel = 0;     // generation of the open callback stream
+    int streams = 0;     // callback streams running
     bool broken = false; // the last stream ended because the peer went away
 };
 

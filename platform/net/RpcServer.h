@@ -37,11 +37,11 @@ struct ConnectRequest {
 
 // Bounds of what the listener takes from the network; 0 leaves a bound off.
 struct ServerLimits {
-    std::size_t MaxConnectBytes = 4096;         // a connection request, before authentication
-    int MaxMessageBytes = 256 * 1024 * 1024;    // any message received or sent
-    int MaxCallbacks = 0;                       // open callback streams in total
-    int MaxCallbacksPerUser = 0;                // of one user (the user text of the connection)
-    int MaxThreads = 0;                         // transport threads
+    std::size_t MaxConnectBytes = 4096;      // a connection request, before authentication
+    int MaxMessageBytes = 256 * 1024 * 1024; // any message received or sent
+    int MaxCallbacks = 0;                    // open callback streams in total
+    int MaxCallbacksPerUser = 0;             // of one user (the user text of the connection)
+    int MaxThreads = 0;                      // transport threads
 };
 
 class RpcServer {

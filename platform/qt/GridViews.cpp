@@ -417,10 +417,10 @@ private:
         }
         QModelIndex index = model_->index(row, column);
         if (q_->selectionModel()->currentIndex() != index)
-            q_->selectionModel()->setCurrentIndex(
-                index, grid_.ReadOnly() ? QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows
-                                        : QItemSelectionModel::ClearAndSelect);
+            q_->selectionModel()->setCurrentIndex(index, grid_.ReadOnly()
+                                                             ? QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows
+                                                             : QItemSelectionModel::ClearAndSelect);
         q_->scrollTo(index);
     }
 

@@ -3,12 +3,12 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
@@ -288,9 +288,9 @@ void QtFrontEnd::SendText(std::string_view utf8) {
         const QString text = QString::fromUcs4(&ch, 1);
         const int key = ch < 128 ? QChar(static_cast<char16_t>(ch)).toUpper().unicode()
                                  : text.toUpper().at(0).unicode();
-        SendKeyEvents(key, QChar(static_cast<char16_t>(ch)).isUpper() ? Qt::ShiftModifier
-                                                                        : Qt::NoModifier,
-                      text);
+        SendKeyEvents(
+            key, QChar(static_cast<char16_t>(ch)).isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
+            text);
     }
     Flush();
 }

@@ -112,8 +112,8 @@ int DBGrid::InsertRow() const {
 
 void DBGrid::StartInsert(bool append) {
     Guarded([this, append] {
-        const int at = append || dataSet_->IsEmpty() ? dataSet_->RecordCount()
-                                                     : dataSet_->RecNo() - 1;
+        const int at =
+            append || dataSet_->IsEmpty() ? dataSet_->RecordCount() : dataSet_->RecNo() - 1;
         insertAt_ = at;
         if (append)
             dataSet_->Append();
@@ -219,8 +219,8 @@ bool DBGrid::CanEditCell(int col) const {
     if (c.ReadOnly)
         return false;
     int field = FieldIndex(c.FieldName);
-    return field >= 0 && dataSet_->FieldDefs()[static_cast<size_t>(field)].Type !=
-                             data::FieldType::AutoInc;
+    return field >= 0 &&
+           dataSet_->FieldDefs()[static_cast<size_t>(field)].Type != data::FieldType::AutoInc;
 }
 
 CellEditor DBGrid::EditorOf(int col) const {
@@ -260,8 +260,7 @@ void DBGrid::BeginEdit() {
 void DBGrid::UserSetText(std::string v) {
     if (!CanEditCell(selectedIndex_))
         return;
-    const std::string fieldName =
-        ShownColumns()[static_cast<size_t>(selectedIndex_)].FieldName;
+    const std::string fieldName = ShownColumns()[static_cast<size_t>(selectedIndex_)].FieldName;
     editing_ = false;
     if (dataSet_->IsEmpty() && dataSet_->State() == data::DataSetState::Browse)
         StartInsert(true);

@@ -20,7 +20,7 @@ enum class CellEditor { Text, Number, Date, Check, PickList, Lookup };
 struct DBGridColumn {
     std::string FieldName;
     std::string Title; // empty: the field's display label
-    int Width = 0; // 0: from the field's size
+    int Width = 0;     // 0: from the field's size
     bool Visible = true;
     bool ReadOnly = false;
     std::vector<std::string> PickList{}; // choices of a pick-list cell

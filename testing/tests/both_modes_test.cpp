@@ -2,8 +2,8 @@
 // refused the same way.
 #include <gtest/gtest.h>
 
-#include "platform/net/NetErrors.h"
 #include "platform/data/MemTable.h"
+#include "platform/net/NetErrors.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
@@ -20,7 +20,8 @@ TEST_P(TestKit, LoggedInWithRightsOnTheRoadOfTheMode) {
     EXPECT_GT(Ws().Module().CDSPrava->RecordCount(), 0);
     EXPECT_FALSE(Ws().Proxy().GetServerTime().empty());
     // One firm store behind both roads.
-    Server().FirmExec("CREATE TABLE DBKart.Probe(Id INTEGER); INSERT INTO DBKart.Probe VALUES (7);");
+    Server().FirmExec(
+        "CREATE TABLE DBKart.Probe(Id INTEGER); INSERT INTO DBKart.Probe VALUES (7);");
     std::string res;
     EXPECT_TRUE(Ws().Proxy().GetSQLResultFields("SELECT Id FROM DBKart.Probe", "Id", res, 1));
     EXPECT_EQ(res, "7");

@@ -34,7 +34,7 @@ TEST(ClockTest, ManualClockIsThreadSafe) {
             for (int i = 0; i < 1000; ++i)
                 clock.Advance(1);
         });
-    for (auto &th : threads)
+    for (auto& th : threads)
         th.join();
     EXPECT_EQ(clock.TickMs(), 4000);
 }

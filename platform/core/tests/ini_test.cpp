@@ -23,16 +23,16 @@ protected:
         path_ = dir_ + "/Pelva.ini";
     }
     void TearDown() override {
-        for (const auto &f : DirEntries())
+        for (const auto& f : DirEntries())
             std::remove((dir_ + "/" + f).c_str());
         rmdir(dir_.c_str());
     }
-    void WriteRaw(const std::string &text) { WriteFileAtomically(path_, text); }
+    void WriteRaw(const std::string& text) { WriteFileAtomically(path_, text); }
     std::string ReadRaw() const { return ReadWholeFile(path_).value_or("<missing>"); }
     std::vector<std::string> DirEntries() const {
         std::vector<std::string> names;
-        if (DIR *d = opendir(dir_.c_str())) {
-            while (dirent *e = readdir(d)) {
+        if (DIR* d = opendir(dir_.c_str())) {
+            while (dirent* e = readdir(d)) {
                 const std::string n = e->d_name;
                 if (n != "." && n != "..")
                     names.push_back(n);

@@ -17,8 +17,8 @@ namespace {
 // Sets environment variables for one test and puts the old values back.
 class EnvGuard {
 public:
-    void Set(const char *name, const char *value) {
-        const char *old = getenv(name);
+    void Set(const char* name, const char* value) {
+        const char* old = getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
         if (value)
             setenv(name, value, 1);

@@ -24,7 +24,7 @@ protected:
         path_ = dir_ + "/sub/registry.ini"; // the folder is created on the first write
     }
     void TearDown() override {
-        for (const char *f : {"/sub/registry.ini", "/sub/registry.ini.lock"})
+        for (const char* f : {"/sub/registry.ini", "/sub/registry.ini.lock"})
             unlink((dir_ + f).c_str());
         rmdir((dir_ + "/sub").c_str());
         rmdir(dir_.c_str());
@@ -48,14 +48,14 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReload) {
     };
     {
         SettingsStore store(path_);
-        for (const auto &[name, value] : values)
+        for (const auto& [name, value] : values)
             store.WriteString("Pelva", name, value);
         store.WriteString("Pelva\\Devices", "Port", "/dev/ttyS0");
         store.WriteString("Ключ]\n[x", "a", "b");
         EXPECT_EQ(store.ReadString("Pelva", "Multi"), "ред 1\nред 2\r\nред 3\r");
     }
     SettingsStore reloaded(path_);
-    for (const auto &[name, value] : values)
+    for (const auto& [name, value] : values)
         EXPECT_EQ(reloaded.ReadString("Pelva", name), value) << name;
     EXPECT_EQ(reloaded.ReadString("Pelva\\Devices", "Port"), "/dev/ttyS0");
     EXPECT_EQ(reloaded.ReadString("Pelva", "Port"), std::nullopt);
@@ -127,7 +127,7 @@ TEST_F(SettingsStoreTest, ConcurrentWritersAllLand) {
             for (int i = 0; i < 20; ++i)
                 store.WriteInteger("Pelva\\T" + std::to_string(t), "V" + std::to_string(i), i);
         });
-    for (auto &th : threads)
+    for (auto& th : threads)
         th.join();
     SettingsStore reloaded(path_);
     for (int t = 0; t < 4; ++t)
@@ -147,7 +147,7 @@ TEST_F(SettingsStoreTest, WriteToAnUnwritablePlaceThrows) {
 }
 
 TEST(SettingsStoreUserTest, UserFileIsInTheConfigFolder) {
-    const char *old = getenv("PELVA_CONFIG_DIR");
+    const char* old = getenv("PELVA_CONFIG_DIR");
     const std::string saved = old ? old : "";
     setenv("PELVA_CONFIG_DIR", "/tmp/pelva-cfg-test", 1);
     EXPECT_EQ(SettingsStore::UserFilePath(), "/tmp/pelva-cfg-test/registry.ini");

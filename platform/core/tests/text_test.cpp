@@ -25,12 +25,12 @@ TEST(TextTest, LengthCountsCharacters) {
 TEST(TextTest, CopyIsOneBasedAndClipped) {
     struct Case {
         int index, count;
-        const char *expected;
+        const char* expected;
     } cases[] = {
         {2, 3, "акт"}, {1, 7, "Фактура"}, {0, 2, "Фа"}, {-5, 1, "Ф"}, {6, 10, "ра"},
         {7, 1, "а"},   {8, 1, ""},        {2, 0, ""},   {2, -1, ""},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(Copy("Фактура", c.index, c.count), c.expected) << c.index << "," << c.count;
     EXPECT_EQ(CopyFrom("Фактура", 5), "ура");
     EXPECT_EQ(CopyFrom("Фактура", 0), "Фактура");
@@ -120,7 +120,7 @@ TEST(TextTest, CompareTextUsesBulgarianOrder) {
     std::vector<std::string> words = {"ябълка", "Банан", "ъгъл", "Йод",     "ирис",  "ьо",
                                       "1 кг",   "Apple", "чай",  "шушулка", "цвете", "юта"};
     std::sort(words.begin(), words.end(),
-              [](const std::string &a, const std::string &b) { return CompareText(a, b) < 0; });
+              [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
     EXPECT_EQ(words, (std::vector<std::string>{"1 кг", "Apple", "Банан", "ирис", "Йод", "цвете",
                                                "чай", "шушулка", "ъгъл", "ьо", "юта", "ябълка"}));
 }
@@ -128,8 +128,8 @@ TEST(TextTest, CompareTextUsesBulgarianOrder) {
 TEST(TextTest, CompareTextZeroExactlyWhenSameText) {
     const std::vector<std::string> words = {"Фактура", "фактура", "ФАКТУРА", "Фактури", "факт",
                                             "ÀB",      "àb",      "ab",      "\xFF",    "\xFE"};
-    for (const auto &a : words)
-        for (const auto &b : words) {
+    for (const auto& a : words)
+        for (const auto& b : words) {
             EXPECT_EQ(CompareText(a, b) == 0, SameText(a, b)) << a << " vs " << b;
             EXPECT_EQ(CompareText(a, b) > 0, CompareText(b, a) < 0) << a << " vs " << b;
         }
@@ -165,7 +165,7 @@ TEST(TextTest, SplitLinesReadsAsAStringList) {
         {"a\r\r\nb", {"a", "", "b"}},
         {"a\n\r\nb\n\n", {"a", "", "b", ""}},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
     EXPECT_EQ(JoinLines({"a", "", "б"}), "a\r\n\r\nб\r\n");
     EXPECT_EQ(JoinLines({}), "");
@@ -182,7 +182,7 @@ TEST(TextTest, SplitKeepsEmptyFields) {
 TEST(TextTest, IsValidUtf8) {
     EXPECT_TRUE(IsValidUtf8(""));
     EXPECT_TRUE(IsValidUtf8("Фактура № 5 €𝄞"));
-    for (const char *bad : {"\xFF", "\xD0", "a\xD0", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
+    for (const char* bad : {"\xFF", "\xD0", "a\xD0", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
                             "\xF4\x90\x80\x80", "\xB0"})
         EXPECT_FALSE(IsValidUtf8(bad)) << bad;
 }
@@ -213,8 +213,8 @@ TEST(TextTest, Cp1251EveryDefinedByteRoundTripsAndMatchesIconv) {
 
         char src[1] = {static_cast<char>(b)};
         char dst[8] = {};
-        char *srcp = src;
-        char *dstp = dst;
+        char* srcp = src;
+        char* dstp = dst;
         std::size_t srcLeft = 1, dstLeft = sizeof dst;
         if (iconv(cd, &srcp, &srcLeft, &dstp, &dstLeft) != static_cast<std::size_t>(-1)) {
             EXPECT_EQ(utf8, std::string(dst, dstp)) << "byte " << b;
@@ -227,13 +227,13 @@ TEST(TextTest, Cp1251Errors) {
     try {
         Cp1251ToUtf8("ok\x98");
         FAIL() << "no error";
-    } catch (const ConversionError &e) {
+    } catch (const ConversionError& e) {
         EXPECT_NE(e.Message().find("0x98"), std::string::npos) << e.Message();
     }
     try {
         Utf8ToCp1251("абв ω");
         FAIL() << "no error";
-    } catch (const ConversionError &e) {
+    } catch (const ConversionError& e) {
         EXPECT_NE(e.Message().find("ω"), std::string::npos) << e.Message();
         EXPECT_NE(e.Message().find("U+03C9"), std::string::npos) << e.Message();
     }

@@ -172,8 +172,9 @@ TEST_F(ExtractTest, LoadsIntoTheGivenDataSet) {
     auto ds = std::make_unique<MemTable>();
     int stored = 0;
     // Archive numbers travel whole, also past 32 bits.
-    const int user = ExtractDocumentRecords(&server, 2019, 3, 388, std::int64_t{1} << 33, 11, true,
-                                            &ds, "", "15.03.2019", 5, [&](auto&, auto&) { ++stored; });
+    const int user =
+        ExtractDocumentRecords(&server, 2019, 3, 388, std::int64_t{1} << 33, 11, true, &ds, "",
+                               "15.03.2019", 5, [&](auto&, auto&) { ++stored; });
     EXPECT_EQ(user, 7);
     EXPECT_EQ(server.calls, std::vector<std::string>{"2019/3/388/8589934592-11/U-/15.03.2019/"});
     ASSERT_TRUE(ds->Active());
@@ -236,7 +237,7 @@ TEST_F(ExtractTest, ServerSaysNoLeavesTheDataSetAlone) {
 TEST_F(ExtractTest, FailuresGiveMinusOne) {
     auto ds = std::make_unique<MemTable>();
     EXPECT_EQ(ExtractDocumentRecords(nullptr, 2019, 3, 388, 10, 11, false, &ds, "", "", 5, {}),
-              -1); // local mode
+              -1);        // local mode
     server.sizeDelta = 1; // a stream that stays one byte short
     EXPECT_EQ(ExtractDocumentRecords(&server, 2019, 3, 388, 10, 11, false, &ds, "", "", 5, {}), -1);
     EXPECT_EQ(clock.TickMs(), 12000); // waited 2 + 4 + 6 s on the test clock

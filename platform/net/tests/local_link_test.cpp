@@ -89,8 +89,8 @@ TEST(LocalLinkTest, ADetachedServerIsNeverCalledAgain) {
     int calls = 0;
     auto server = std::make_shared<net::LocalServer>();
     server->SetAuthenticator([](const net::ConnectRequest&) { return true; });
-    server->SetCallHandler([&calls](const net::SessionInfo&, const std::string&,
-                                    const std::string&, const std::vector<net::WireValue>&) {
+    server->SetCallHandler([&calls](const net::SessionInfo&, const std::string&, const std::string&,
+                                    const std::vector<net::WireValue>&) {
         ++calls;
         return std::vector<net::WireValue>{};
     });

@@ -148,8 +148,8 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
     };
     const Case cases[] = {
         {"Enter moves to the next cell",
-         [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_RETURN); }, DataSetState::Browse, 1,
-         1, kStart, nullptr},
+         [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_RETURN); }, DataSetState::Browse, 1, 1,
+         kStart, nullptr},
         {"Tab keeps the edited row in edit",
          [](TestDriver& d, TEditForm& f) {
              f.Grid.SetSelectedIndex(1);
@@ -169,7 +169,11 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
              d.SetText(f.Grid, "0.3");
              d.PressKey(f, VK_RETURN);
          },
-         DataSetState::Browse, 2, 0, {"1 Болт 0.3", "2 Гайка 0.1", "3 Шайба 0.05"}, nullptr},
+         DataSetState::Browse,
+         2,
+         0,
+         {"1 Болт 0.3", "2 Гайка 0.1", "3 Шайба 0.05"},
+         nullptr},
         {"Esc cancels the row",
          [](TestDriver& d, TEditForm& f) {
              f.Grid.SetSelectedIndex(1);
@@ -192,7 +196,10 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
              d.PressKey(f, VK_RETURN);
              d.PressKey(f, VK_RETURN);
          },
-         DataSetState::Browse, 0, 0, {"4 Шплинт ", "1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05"},
+         DataSetState::Browse,
+         0,
+         0,
+         {"4 Шплинт ", "1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05"},
          nullptr},
         {"Ctrl+Delete deletes after Yes",
          [](TestDriver& d, TEditForm& f) {
@@ -200,16 +207,19 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
              d.OnModal("MessageForm", d.PressButton("Yes"));
              d.PressKey(f, VK_DELETE, ssCtrl);
          },
-         DataSetState::Browse, 2, 0, {"1 Болт 0.25", "3 Шайба 0.05"}, "Да се изтрие ли записът?"},
+         DataSetState::Browse,
+         2,
+         0,
+         {"1 Болт 0.25", "3 Шайба 0.05"},
+         "Да се изтрие ли записът?"},
         {"Ctrl+Delete keeps the row after No",
          [](TestDriver& d, TEditForm& f) {
              d.OnModal("MessageForm", d.PressButton("No"));
              d.PressKey(f, VK_DELETE, ssCtrl);
          },
          DataSetState::Browse, 1, 0, kStart, "Да се изтрие ли записът?"},
-        {"Down moves to the next row",
-         [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_DOWN); }, DataSetState::Browse, 2, 0,
-         kStart, nullptr},
+        {"Down moves to the next row", [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_DOWN); },
+         DataSetState::Browse, 2, 0, kStart, nullptr},
         {"Down past the last row appends one, and only one",
          [](TestDriver& d, TEditForm& f) {
              f.Mat.Last();
@@ -233,7 +243,10 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
              d.SetText(f.Grid, "Нит");
              d.PressKey(f, VK_DOWN);
          },
-         DataSetState::Insert, 5, 1, {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05", "5 Нит "},
+         DataSetState::Insert,
+         5,
+         1,
+         {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05", "5 Нит "},
          nullptr},
         {"A required field left empty keeps the row in edit with the dataset's message",
          [](TestDriver& d, TEditForm& f) {
