@@ -103,7 +103,7 @@ void LoadSessionSettings() {
         }
     }
 
-    // The logos come from the server; there is none to ask in local mode.
+    // No logo is loaded here.
     Logo1.clear();
     Logo2.clear();
 

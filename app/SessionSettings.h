@@ -4,10 +4,10 @@
 
 namespace app {
 
-// Reloads every value. Needs the login done (user number set; in server mode the server
-// connected; in local mode the local session set). A decimal-count setting that is not a whole
-// number keeps its default (amounts 2, quantities 3, prices 4, rates 5, currency amounts 2)
-// after a warning; a flag whose text is not a boolean throws core::ConversionError.
+// Reloads every value. Needs the login done (user number set, the server connected). A
+// decimal-count setting that is not a whole number keeps its default (amounts 2, quantities 3,
+// prices 4, rates 5, currency amounts 2) after a warning; a flag whose text is not a boolean throws
+// core::ConversionError.
 void LoadSessionSettings();
 
 } // namespace app

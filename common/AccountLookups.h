@@ -44,7 +44,7 @@ void EditParamAccount(int No);
 int GetAccountSettlementInfo(const std::string& Account, int& NoCust, int& NoFakt);
 // The current account and its levels, "/*" for empty ones.
 std::string CurrentAccountPath();
-// The accounts of forGroup30 of the kind (local data in both modes); nothing without a list.
+// The accounts of forGroup30 of the kind (read through the server); nothing without a list.
 void LoadGroup30Accounts(const std::string& Kind, ui::StringList* List);
 
 } // namespace common

@@ -1,4 +1,4 @@
-// The prompts' catalogue lookup answered by the number-to-name lookups (server or local data).
+// The prompts' catalogue lookup answered by the number-to-name lookups (through the server).
 #pragma once
 #include "common/CatalogLookup.h"
 

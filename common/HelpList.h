@@ -1,6 +1,7 @@
-// The pick-list launcher: fills a new pick-list window with the rows of a catalogue (read from
-// the local data or through the server) or of a dataset the caller holds, shows it modally and
-// returns the chosen key, empty on cancel. Pick lists open from pick lists nest up to 19 deep.
+// The pick-list launcher: fills a new pick-list window with the rows of a catalogue (read
+// through the server, or from the workstation's own work tables) or of a dataset the caller holds,
+// shows it modally and returns the chosen key, empty on cancel. Pick lists open from pick lists
+// nest up to 19 deep.
 #pragma once
 #include <functional>
 #include <string>

@@ -4,8 +4,8 @@
 
 namespace common {
 
-// The PID of the VAT period whose PStart..PFinish holds Date, or -999 when none; through the
-// server in server mode, on the local data otherwise.
+// The PID of the VAT period whose PStart..PFinish holds Date, or -999 when none; read through
+// the server.
 int FindVatPeriod(core::DateTime Date);
 
 } // namespace common

@@ -1,5 +1,5 @@
 // The reversal ("сторно") of a posted document: the right, the reversal dialog, the reversal
-// posted by the server (or the local store), its refusals, the after-save step, the reversal
+// posted by the server, its refusals, the after-save step, the reversal
 // print and the extraction of the reversed document.
 #pragma once
 #include <cstdint>

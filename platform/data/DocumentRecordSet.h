@@ -49,11 +49,10 @@ class Session;
 // the records' fields, then every row copied in order as typed values.
 WorkTableWriter TempTableWriter(Session& session);
 
-// Fetches the record set of a posted document. server is null in local mode (the result is
-// then -1). With dataSet the rows are loaded into it (opened, on its first row); without, they
-// go to the working table "SM_" + NED + "_" + userNumber + tableSuffix through writeWorkTable.
-// Returns the id of the user who entered the document, -1 when the load fails, below 1 when
-// there is no such document.
+// Fetches the record set of a posted document. Without a server (null) the result is -1. With
+// dataSet the rows are loaded into it (opened, on its first row); without, they go to the working
+// table "SM_" + NED + "_" + userNumber + tableSuffix through writeWorkTable. Returns the id of the
+// user who entered the document, -1 when the load fails, below 1 when there is no such document.
 int ExtractDocumentRecords(DocumentExtractor* server, int godina, int mesec, int ned,
                            std::int64_t star1, std::int64_t star2, bool useNED,
                            std::unique_ptr<MemTable>* dataSet, const std::string& tableSuffix,
