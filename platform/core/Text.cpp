@@ -119,7 +119,7 @@ std::string CodePointText(char32_t c) {
 
 // Weights: symbols, then digits, then Latin letters, then Cyrillic letters (Bulgarian alphabet
 // order, the other Cyrillic letters right after the letter they derive from), then the rest.
-// Distinct lower-case characters always get distinct weights.
+// Distinct lower-case characters get distinct weights; only the no-break space weighs as a blank.
 constexpr std::uint32_t kBandSymbol = 0u << 24;
 constexpr std::uint32_t kBandDigit = 1u << 24;
 constexpr std::uint32_t kBandLatin = 2u << 24;
@@ -219,10 +219,13 @@ inline bool IsLatinLetter(char32_t c) {
     return c >= 0xC0 && c <= 0x17F && kLatinBase[c - 0xC0] != '.';
 }
 
-// Weight of a character already folded to lower case (non-ASCII path).
+// Weight of a character already folded to lower case (non-ASCII path). A no-break space
+// weighs as a blank.
 std::uint32_t Weight(char32_t c) {
     if (c < 0x80)
         return kCollation.ascii[c];
+    if (c == 0xA0)
+        return kCollation.ascii[' '];
     if (IsLatinLetter(c)) {
         const unsigned base = static_cast<unsigned>(kLatinBase[c - 0xC0] - 'a');
         return kBandLatin | (base << 16) | (c - 0xC0 + 1);
@@ -236,6 +239,20 @@ std::uint32_t Weight(char32_t c) {
     if (c < 0x400 || (c >= 0x2000 && c <= 0x2BFF))
         return kBandSymbol | c;
     return kBandOther | c; // up to kInvalidByteBase + 0xFF, below 2^24
+}
+
+// Weight of the base letter: an accented letter weighs as its letter without the accent (ѐ as е,
+// ѝ as и, é as e), so accents decide only between texts that are otherwise equal.
+std::uint32_t PrimaryWeight(char32_t c) {
+    if (c < 0x80)
+        return kCollation.ascii[c];
+    if (IsLatinLetter(c))
+        return kCollation.ascii[static_cast<unsigned char>(kLatinBase[c - 0xC0])];
+    if (c == 0x450) // ѐ
+        return Weight(0x435);
+    if (c == 0x45D) // ѝ
+        return Weight(0x438);
+    return Weight(c);
 }
 
 // ---- Windows-1251 ---------------------------------------------------------------------------
@@ -503,11 +520,23 @@ bool SameText(std::string_view a, std::string_view b) {
                    x = LowerChar(x);
                    y = LowerChar(y);
                }
+               // A no-break space is a blank.
+               if (x == 0xA0)
+                   x = ' ';
+               if (y == 0xA0)
+                   y = ' ';
                return x == y ? 0 : 1;
            }) == 0;
 }
 
 int CompareText(std::string_view a, std::string_view b) {
+    // First the letters without their accents, then, between texts equal so far, the accents.
+    if (const int r = WalkFolded(a, b, [](char32_t x, char32_t y, bool ascii) -> int {
+            const std::uint32_t wx = ascii ? kCollation.ascii[x] : PrimaryWeight(x);
+            const std::uint32_t wy = ascii ? kCollation.ascii[y] : PrimaryWeight(y);
+            return wx < wy ? -1 : (wx > wy ? 1 : 0);
+        }))
+        return r;
     return WalkFolded(a, b, [](char32_t x, char32_t y, bool ascii) -> int {
         const std::uint32_t wx = ascii ? kCollation.ascii[x] : Weight(x);
         const std::uint32_t wy = ascii ? kCollation.ascii[y] : Weight(y);

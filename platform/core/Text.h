@@ -34,9 +34,12 @@ std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 char32_t UpperChar(char32_t c);
 char32_t LowerChar(char32_t c);
+// Equal without regard to case; a no-break space counts as a blank.
 bool SameText(std::string_view a, std::string_view b);
 // <0, 0, >0 comparing without case: symbols, then digits, then Latin, then Cyrillic in Bulgarian
-// alphabet order. 0 exactly when SameText; allocation-free (usable as a database collation).
+// alphabet order. An accented letter first counts as its plain letter (ѝ as и, ѐ as е, é as e),
+// and the accent decides only between texts that are otherwise equal: и < ѝ < ирис < й. 0 exactly
+// when SameText; allocation-free (usable as a database collation).
 int CompareText(std::string_view a, std::string_view b);
 
 // Trimming of blanks and control characters (<= ' ').

@@ -16,14 +16,48 @@ int CompareBgNoCase(std::string_view a, std::string_view b) {
     return core::CompareText(a, b);
 }
 
+namespace {
+
+// The byte at i, with a no-break space (C2 A0) read as one blank; n gets the bytes read.
+unsigned char UnitAt(std::string_view s, std::size_t i, std::size_t& n) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xA0) {
+        n = 2;
+        return ' ';
+    }
+    n = 1;
+    return c;
+}
+
+// Byte order (upper case before lower case), a no-break space counting as a blank.
+int CompareBytes(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        std::size_t na = 0, nb = 0;
+        const unsigned char ca = UnitAt(a, i, na), cb = UnitAt(b, j, nb);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        i += na;
+        j += nb;
+    }
+    return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
+}
+
+} // namespace
+
 int CompareBg(std::string_view a, std::string_view b) {
     const int c = core::CompareText(a, b);
     if (c != 0)
         return c;
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+    return CompareBytes(a, b);
 }
 
 namespace {
+
+// Upper case, a no-break space as a blank.
+char32_t LikeFold(char32_t c) {
+    return c == 0xA0 ? U' ' : core::UpperChar(c);
+}
 
 struct Token {
     enum Kind { Char, One, Any } kind;
@@ -37,14 +71,14 @@ std::vector<Token> CompilePattern(std::string_view pattern, char32_t escape) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         const char32_t c = p[i];
         if (escape != 0 && c == escape && i + 1 < p.size()) {
-            out.push_back({Token::Char, core::UpperChar(p[++i])});
+            out.push_back({Token::Char, LikeFold(p[++i])});
         } else if (c == U'%') {
             if (out.empty() || out.back().kind != Token::Any)
                 out.push_back({Token::Any, 0});
         } else if (c == U'_') {
             out.push_back({Token::One, 0});
         } else {
-            out.push_back({Token::Char, core::UpperChar(c)});
+            out.push_back({Token::Char, LikeFold(c)});
         }
     }
     return out;
@@ -56,7 +90,7 @@ bool LikeMatch(std::string_view text, std::string_view pattern, char32_t escape)
     const std::vector<Token> pat = CompilePattern(pattern, escape);
     std::u32string s = core::ToU32(text);
     for (auto& c : s)
-        c = core::UpperChar(c);
+        c = LikeFold(c);
     // Greedy match with one back-track point: the last '%' seen.
     std::size_t si = 0, pi = 0;
     std::size_t starP = std::string::npos, starS = 0;

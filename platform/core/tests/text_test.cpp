@@ -125,9 +125,39 @@ TEST(TextTest, CompareTextUsesBulgarianOrder) {
                                                "чай", "шушулка", "ъгъл", "ьо", "юта", "ябълка"}));
 }
 
+TEST(TextTest, AccentsDecideOnlyBetweenOtherwiseEqualTexts) {
+    // As Bulgarian dictionaries file them: ѝ with и, ѐ with е, é with e.
+    for (const std::vector<std::string>& ordered : {
+             std::vector<std::string>{"и", "ѝ", "Ѝ а", "ирелевантно", "й"},
+             std::vector<std::string>{"е", "ѐ", "ерген", "ж"},
+             std::vector<std::string>{"Nestle", "Nestlé", "Nestlea", "Nestlf"},
+             std::vector<std::string>{"Ѝ", "ѝа", "иб"},
+         }) {
+        for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {
+            EXPECT_LT(CompareText(ordered[i], ordered[i + 1]), 0)
+                << ordered[i] << " < " << ordered[i + 1];
+            EXPECT_GT(CompareText(ordered[i + 1], ordered[i]), 0)
+                << ordered[i + 1] << " > " << ordered[i];
+        }
+    }
+    EXPECT_FALSE(SameText("ѝ", "и"));
+    EXPECT_EQ(CompareText("Ѝ", "ѝ"), 0);
+}
+
+TEST(TextTest, NoBreakSpaceIsABlank) {
+    const std::string nbsp = "а\u00A0б";
+    EXPECT_TRUE(SameText(nbsp, "а б"));
+    EXPECT_TRUE(SameText("А Б", nbsp));
+    EXPECT_EQ(CompareText(nbsp, "а б"), 0);
+    EXPECT_LT(CompareText(nbsp, "аб"), 0); // a blank sorts before any letter
+    EXPECT_LT(CompareText("а б", "а\u00A0в"), 0);
+    EXPECT_FALSE(SameText(nbsp, "а\u00A1б"));
+}
+
 TEST(TextTest, CompareTextZeroExactlyWhenSameText) {
     const std::vector<std::string> words = {"Фактура", "фактура", "ФАКТУРА", "Фактури", "факт",
-                                            "ÀB",      "àb",      "ab",      "\xFF",    "\xFE"};
+                                            "ÀB",      "àb",      "ab",      "\xFF",    "\xFE",
+                                            "ѝ",       "И",       "а б",     "а\u00A0Б"};
     for (const auto& a : words)
         for (const auto& b : words) {
             EXPECT_EQ(CompareText(a, b) == 0, SameText(a, b)) << a << " vs " << b;

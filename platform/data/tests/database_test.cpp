@@ -157,6 +157,24 @@ TEST_F(DatabaseTest, BulgarianCollations) {
         2);
 }
 
+TEST_F(DatabaseTest, CollationFilesAccentedLettersWithTheirLettersAndNoBreakSpaceAsBlank) {
+    db.ExecuteScript("CREATE TABLE w(name VARCHAR(20) COLLATE BG)");
+    for (const char* s : {"й", "ерген", "ирелевантно", "ѐ", "ѝ", "и", "е", "Ѝ", "Е"})
+        db.Execute("INSERT INTO w VALUES (?)", {s});
+    EXPECT_EQ(
+        Column(db, "SELECT name FROM w ORDER BY name"),
+        (std::vector<std::string>{"Е", "е", "ѐ", "ерген", "и", "Ѝ", "ѝ", "ирелевантно", "й"}));
+
+    db.Execute("INSERT INTO w VALUES (?)", {std::string("а\u00A0б")});
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM w WHERE name = 'а б'").AsLargeInt(), 1);
+    EXPECT_EQ(
+        db.QueryValue("SELECT count(*) FROM w WHERE name = 'А Б' COLLATE BG_NOCASE").AsLargeInt(),
+        1);
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM w WHERE name LIKE 'а б%'").AsLargeInt(), 1);
+    EXPECT_EQ(data::CompareBg("а б", "а\u00A0б"), 0);
+    EXPECT_LT(data::CompareBg("Ѝ", "ѝ"), 0); // upper case first on a tie
+}
+
 TEST(DatabaseFile, WalModeAndTwoConnections) {
     const std::string dir = core::TempRoot() + "/pelva-db-test-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
