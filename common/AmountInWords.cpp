@@ -1,7 +1,10 @@
 // Amounts in Bulgarian and English words.
 #include "common/AmountInWords.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "common/KartLookup.h"
 #include "common/Tokens.h"
@@ -33,16 +36,15 @@ int Digit(char c) {
     return c - '0';
 }
 
-// The " и" before the tens and before the units of a group.
-std::string AndBeforeTens(std::string_view g) {
-    const int d1 = Digit(g[0]), d2 = Digit(g[1]), d3 = Digit(g[2]);
-    if (d1 != 0 && ((d2 == 0 && d3 != 0) || d2 == 1 || (d2 >= 2 && d3 == 0)))
-        return " и";
-    return {};
+const char* const kTooLarge = "Сумата е твърде голяма, за да бъде изписана с думи";
+
+// The words of 1 and 2 by the gender of the noun they count.
+const char* One(Gender g) {
+    return g == Gender::Feminine ? " една" : (g == Gender::Neuter ? " едно" : " един");
 }
 
-std::string AndBeforeUnits(std::string_view g) {
-    return g[0] == '0' && g[1] == '0' ? std::string() : std::string(" и");
+const char* Two(Gender g) {
+    return g == Gender::Masculine ? " два" : " две";
 }
 
 std::string ScaleWord(int order, std::string_view g) {
@@ -56,58 +58,68 @@ std::string ScaleWord(int order, std::string_view g) {
         return one ? " милион" : " милиона";
     case 4:
         return one ? " милиард" : " милиарда";
+    case 5:
+        return one ? " трилион" : " трилиона";
     default:
         return {};
     }
 }
 
-// The currency's printed name and fraction name; both empty when it is not in the catalogue.
-void CurrencyNames(const std::string& code, std::string& name, std::string& fraction) {
-    name.clear();
-    fraction.clear();
-    std::string row;
-    if (!KartNoToName("FBDATA", "Wid_Valuta", "Text_Text,Text_Drop", code, row, true))
-        return;
-    name = Qstr(row, 0, U'\0');
-    if (TokenCount(row, U'\0') > 1)
-        fraction = Qstr(row, 1, U'\0');
+Gender GenderOf(std::string_view rod) {
+    const std::string r = core::LowerCase(core::Trim(rod));
+    if (r == "ж")
+        return Gender::Feminine;
+    if (r == "с")
+        return Gender::Neuter;
+    return Gender::Masculine;
 }
 
 } // namespace
 
-void ThreeDigitsInWords(std::string_view Group, int Order, int Lowest, int Groups,
-                        std::string& Res) {
+CurrencyNames CurrencyNamesOf(const std::string& Currency) {
+    CurrencyNames n;
+    std::string row;
+    if (!KartNoToName("FBDATA", "Wid_Valuta", "Text_Text,Text_Drop,Text_Edn,Text_DropEdn,Rod",
+                      Currency, row, true))
+        return n;
+    const auto field = [&row](int i) {
+        return TokenCount(row, U'\0') > i ? Qstr(row, i, U'\0') : std::string();
+    };
+    n.Name = field(0);
+    n.Fraction = field(1);
+    n.Singular = field(2);
+    n.FractionSingular = field(3);
+    n.NameGender = GenderOf(field(4));
+    return n;
+}
+
+void ThreeDigitsInWords(std::string_view Group, int Order, int Lowest, int Groups, std::string& Res,
+                        Gender UnitsGender) {
     const int d1 = Digit(Group[0]), d2 = Digit(Group[1]), d3 = Digit(Group[2]);
-    const std::string a1 = AndBeforeTens(Group), a2 = AndBeforeUnits(Group);
-    std::string words = kHundreds[d1];
-    bool teen = false;
-    if (d2 == 1) {
-        words += a1 + kTeens[d3];
-        teen = true;
-    } else if (d2 >= 2) {
-        words += a1 + kTens[d2];
-    }
-    if (!teen && d3 != 0) {
-        if (d3 == 1) {
-            if (Order == 2)
-                words += d1 == 0 && d2 == 0 ? std::string() : a2 + " една";
-            else
-                words += a2 + " един";
-        } else if (d3 == 2) {
-            words += a2 + (Order == 2 ? " две" : " два");
-        } else {
-            words += a2 + kUnits[d3];
-        }
-    }
-    const bool lowestInside = Order == Lowest && Groups != Lowest && Order != 1;
-    const bool belowHundred = d1 == 0 && (d2 != 0 || d3 != 0);
-    const bool roundHundred = d1 != 0 && d2 == 0 && d3 == 0;
-    if (lowestInside || (Order == 1 && Groups != 1 && (belowHundred || roundHundred)))
+    // Thousands count the feminine "хиляди", the higher scales are masculine.
+    const Gender gender =
+        Order == 1 ? UnitsGender : (Order == 2 ? Gender::Feminine : Gender::Masculine);
+    std::vector<std::string> members;
+    if (d1 != 0)
+        members.push_back(kHundreds[d1]);
+    if (d2 == 1)
+        members.push_back(kTeens[d3]);
+    else if (d2 >= 2)
+        members.push_back(kTens[d2]);
+    if (d2 != 1 && d3 != 0 && !(Order == 2 && Group == "001")) // one thousand: "хиляда" alone
+        members.push_back(d3 == 1 ? One(gender) : (d3 == 2 ? Two(gender) : kUnits[d3]));
+    std::string words;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        words += (i + 1 == members.size() && i > 0 ? " и" : "") + members[i];
+    // The last group of several is joined by " и" when it is a single member ("хиляда" alone
+    // counts as one).
+    const bool single = members.size() == 1 || (Order == 2 && Group == "001");
+    if (Order == Lowest && Lowest < Groups && single)
         words = " и" + words;
     Res = std::move(words);
 }
 
-void AmountInWords(std::string_view Amount, const std::string& Currency, std::string& Res) {
+void AmountInWords(std::string_view Amount, const CurrencyNames& Names, std::string& Res) {
     std::string prefix;
     std::string_view text = Amount;
     if (text.starts_with('-')) {
@@ -125,6 +137,11 @@ void AmountInWords(std::string_view Amount, const std::string& Currency, std::st
     if (!AllDigits(whole) || !AllDigits(fraction) || (whole.empty() && fraction.empty()))
         throw core::ConversionError("'" + std::string(Amount) + "' не е валидно число");
 
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() > 15)
+        throw core::ConversionError(kTooLarge);
+    const bool zero = whole.empty();
+    const bool one = whole == "1";
     if (whole.size() % 3 != 0)
         whole.insert(0, 3 - whole.size() % 3, '0');
     const int groups = static_cast<int>(whole.size() / 3);
@@ -138,17 +155,17 @@ void AmountInWords(std::string_view Amount, const std::string& Currency, std::st
     for (int i = 0; i < groups; ++i) {
         const std::string_view g = std::string_view(whole).substr(3 * i, 3);
         std::string groupWords;
-        ThreeDigitsInWords(g, groups - i, lowest, groups, groupWords);
+        ThreeDigitsInWords(g, groups - i, lowest, groups, groupWords, Names.NameGender);
         words += groupWords + ScaleWord(groups - i, g);
     }
-    if (whole.find_first_not_of('0') == std::string::npos)
+    if (zero)
         words = " нула";
 
-    std::string name, fractionName;
-    CurrencyNames(Currency, name, fractionName);
-    words += " " + name;
+    words += " " + (one && !Names.Singular.empty() ? Names.Singular : Names.Name);
     if (!fraction.empty())
-        words += " и " + fraction + " " + fractionName;
+        words += " и " + fraction + " " +
+                 (fraction == "01" && !Names.FractionSingular.empty() ? Names.FractionSingular
+                                                                      : Names.Fraction);
     if (prefix.empty()) {
         // The first letter, after the leading blank.
         std::u32string first = core::ToU32(core::Copy(words, 2, 1));
@@ -156,6 +173,10 @@ void AmountInWords(std::string_view Amount, const std::string& Currency, std::st
             words = " " + core::CharToUtf8(core::UpperChar(first[0])) + core::CopyFrom(words, 3);
     }
     Res = prefix + words;
+}
+
+void AmountInWords(std::string_view Amount, const std::string& Currency, std::string& Res) {
+    AmountInWords(Amount, CurrencyNamesOf(Currency), Res);
 }
 
 namespace {
@@ -167,8 +188,7 @@ constexpr std::array<const char*, 10> kEnglishTeens = {
     "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
 constexpr std::array<const char*, 10> kEnglishTens = {
     "", "", "Twenty ", "Thirty ", "Forty ", "Fifty ", "Sixty ", "Seventy ", "Eighty ", "Ninety "};
-constexpr std::array<const char*, 4> kScales = {" Thousand ", " Million ", " Billion ",
-                                                " Trillion "};
+constexpr std::array<const char*, 4> kScales = {"Thousand", "Million", "Billion", "Trillion"};
 
 std::string Ones(char d) {
     return d >= '0' && d <= '9' ? kOnes[Digit(d)] : "";
@@ -197,10 +217,18 @@ std::string Hundreds(std::string_view digits) {
 void AmountInEnglishWords(double Amount, std::string_view Currency, bool UpperCase,
                           std::string& Res) {
     const auto upper = [UpperCase](std::string s) { return UpperCase ? core::UpperCase(s) : s; };
+    // Words joined by one blank; empty words leave no gap.
+    const auto join = [](std::initializer_list<std::string> parts) {
+        std::string out;
+        for (const std::string& p : parts)
+            if (!p.empty())
+                out += (out.empty() ? "" : " ") + p;
+        return out;
+    };
     // Fixed notation: the whole digits and the decimals as written, never an exponent.
     std::string v = core::Trim(core::FormatFloat("0.###############", Amount));
     std::string prefix;
-    if (Amount < 0) {
+    if (v.starts_with('-')) {
         v.erase(0, 1);
         prefix = "Minus ";
     }
@@ -209,29 +237,23 @@ void AmountInEnglishWords(double Amount, std::string_view Currency, bool UpperCa
     if (dot != std::string::npos) {
         std::string two = v.substr(dot + 1, 2);
         two.resize(2, '0');
-        cents = upper(Tens(two) + " Cents");
+        if (two != "00")
+            cents = upper(core::Trim(Tens(two)) + (two == "01" ? " Cent" : " Cents"));
         v = core::Trim(v.substr(0, dot));
     }
+    v.erase(0, std::min(v.find_first_not_of('0'), v.size()));
     if (v.size() > 15)
-        throw core::ConversionError("Сумата е твърде голяма, за да бъде изписана с думи");
-    const std::size_t tail = v.size() > 3 ? v.size() - 3 : 0;
-    const std::string last =
-        upper(Hundreds(v.substr(tail)) + " " + std::string(Currency)) + " and ";
-    v.resize(tail);
-    std::string words;
+        throw core::ConversionError(kTooLarge);
+    std::string words = v.empty() ? "Zero" : Hundreds(v.substr(v.size() > 3 ? v.size() - 3 : 0));
+    v.resize(v.size() > 3 ? v.size() - 3 : 0);
     for (std::size_t k = 0; !v.empty(); ++k) {
-        if (v.size() == 1) {
-            words = Ones(v[0]) + kScales[k] + words;
-            v.clear();
-        } else {
-            const std::size_t from = v.size() > 3 ? v.size() - 3 : 0;
-            const std::string group = v.substr(from);
-            if (!Hundreds(group).empty())
-                words = Hundreds(group) + kScales[k] + words;
-            v.resize(from);
-        }
+        const std::size_t from = v.size() > 3 ? v.size() - 3 : 0;
+        const std::string group = Hundreds(v.substr(from));
+        if (!group.empty())
+            words = join({group, kScales[k], words});
+        v.resize(from);
     }
-    Res = prefix + upper(words) + last + cents;
+    Res = prefix + upper(join({words, std::string(Currency)})) + " and " + cents;
 }
 
 } // namespace common

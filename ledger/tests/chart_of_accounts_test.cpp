@@ -90,14 +90,51 @@ TEST_F(LedgerData, WellKnownAccountsAndTheirSides) {
 }
 
 TEST_F(LedgerData, CurrenciesLevEuroDollar) {
-    auto st =
-        Db().Prepare("SELECT Id, Text_Text, Text_Drop, SText FROM DBKart.Wid_Valuta ORDER BY Id");
+    auto st = Db().Prepare("SELECT Id, Text_Text, Text_Drop, SText, Text_Edn, Rod, Text_DropEdn "
+                           "FROM DBKart.Wid_Valuta ORDER BY Id");
     std::vector<std::string> rows;
-    while (st.Step())
-        rows.push_back(std::to_string(st.ColumnInt(0)) + "|" + st.ColumnText(1) + "|" +
-                       st.ColumnText(2) + "|" + st.ColumnText(3));
-    EXPECT_EQ(rows, (std::vector<std::string>{"1|лева|стотинки|лв.", "2|евро|евроцента|EUR",
-                                              "3|щатски долара|цента|USD"}));
+    while (st.Step()) {
+        std::string row = std::to_string(st.ColumnInt(0));
+        for (int i = 1; i <= 6; ++i)
+            row += "|" + st.ColumnText(i);
+        rows.push_back(row);
+    }
+    // With the name after one, its gender and the fraction unit after 01.
+    EXPECT_EQ(rows, (std::vector<std::string>{"1|лева|стотинки|лв.|лев|м|стотинка",
+                                              "2|евро|евроцента|EUR|евро|с|евроцент",
+                                              "3|щатски долара|цента|USD|щатски долар|м|цент"}));
+}
+
+TEST(LedgerCurrencies, AnOlderFirmKeepsItsCurrenciesAndGetsTheGrammarOfTheUnchangedOnes) {
+    const std::string dir =
+        core::TempRoot() + "/pelva-ledger-currencies-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    {
+        data::Session session(dir);
+        std::vector<data::Migration> older;
+        for (const auto& m : data::RegisteredMigrations())
+            if (!(m.Owner == "pelva_ledger" && m.Alias == "DBKart" && m.Id >= "0003"))
+                older.push_back(m);
+        data::ApplyMigrations(session, older);
+        session.Db().ExecuteScript(
+            "UPDATE DBKart.Wid_Valuta SET Text_Text = 'долара' WHERE Id = 3;"
+            "INSERT INTO DBKart.Wid_Valuta (Id, Text_Text, Text_Drop, SText) "
+            "VALUES (4, 'британски лири', 'пенса', 'GBP');");
+        EXPECT_GT(data::ApplyRegisteredMigrations(session), 0);
+        auto st = session.Db().Prepare(
+            "SELECT Id, Text_Text, coalesce(Text_Edn, '-'), coalesce(Rod, '-'), "
+            "coalesce(Text_DropEdn, '-') FROM DBKart.Wid_Valuta ORDER BY Id");
+        std::vector<std::string> rows;
+        while (st.Step()) {
+            std::string row = std::to_string(st.ColumnInt(0));
+            for (int i = 1; i <= 4; ++i)
+                row += "|" + st.ColumnText(i);
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows, (std::vector<std::string>{"1|лева|лев|м|стотинка", "2|евро|евро|с|евроцент",
+                                                  "3|долара|-|-|цент", "4|британски лири|-|-|-"}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LedgerData, AccountsEditedByTheFirmStayOnTheNextStart) {
