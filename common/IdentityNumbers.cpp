@@ -47,6 +47,29 @@ bool BranchCheck(const std::string& s) {
     return D(s, 13) == CheckDigit<4>(s, 9, {2, 7, 3, 5}, {4, 9, 5, 7});
 }
 
+// The birth date of an EGN: the month carries the century (1-12 the 1900s, 21-32 the 1800s,
+// 41-52 the 2000s) and the day must exist in that month of that year.
+bool EgnDateExists(const std::string& s) {
+    int year = 10 * D(s, 1) + D(s, 2);
+    int month = 10 * D(s, 3) + D(s, 4);
+    const int day = 10 * D(s, 5) + D(s, 6);
+    if (month >= 1 && month <= 12) {
+        year += 1900;
+    } else if (month >= 21 && month <= 32) {
+        year += 1800;
+        month -= 20;
+    } else if (month >= 41 && month <= 52) {
+        year += 2000;
+        month -= 40;
+    } else {
+        return false;
+    }
+    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int days = month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+    return day >= 1 && day <= days;
+}
+
 } // namespace
 
 bool IsValidBulstat(std::string_view Text) {
@@ -64,7 +87,7 @@ bool IsValidEGN(std::string_view Text) {
     const std::string s = core::Trim(Text);
     if (s.size() != 10 || !AllDigits(s) || s == "0000000000")
         return false;
-    if (s.compare(2, 2, "00") == 0 || s.compare(4, 2, "00") == 0)
+    if (!EgnDateExists(s))
         return false;
     int c = Weighted(s, 1, std::array<int, 9>{2, 4, 8, 5, 10, 9, 7, 3, 6});
     if (c == 10)

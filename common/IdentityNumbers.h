@@ -10,9 +10,9 @@ namespace common {
 // digit must be the branch check digit of digits 9 to 12. Zero, other lengths or other
 // characters are invalid.
 bool IsValidBulstat(std::string_view Text);
-// Blanks around the number are ignored. Ten digits, not all 0, whose month and day pairs are
-// not "00", ending in the weighted check digit. The year pair "00" (the year 1900 or 2000) is
-// valid.
+// Blanks around the number are ignored. Ten digits whose first six are a date that exists (year,
+// month and day; the month carries the century: 1-12 the 1900s, 21-32 the 1800s, 41-52 the
+// 2000s), ending in the weighted check digit. The year pair "00" (1800, 1900 or 2000) is valid.
 bool IsValidEGN(std::string_view Text);
 
 } // namespace common

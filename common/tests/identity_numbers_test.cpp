@@ -40,21 +40,35 @@ TEST(IdentityNumbers, Bulstat) {
 
 TEST(IdentityNumbers, Egn) {
     for (const Case& c : {
-             Case{"8801011235", true},
-             Case{"8801011234", false},
-             Case{" 8801011235 ", true},
+             Case{"8801011235", true}, Case{"8801011234", false}, Case{" 8801011235 ", true},
              Case{"8801010060", true}, // the sum leaves 10: the check digit is 0
              Case{"0041010018", true}, // year pair 00
-             Case{"0001010019", true},
-             Case{"8800011230", false}, // month pair 00
-             Case{"8801001237", false}, // day pair 00
+             Case{"0001010019", true}, Case{"8800011230", false}, // month pair 00
+             Case{"8801001237", false},                           // day pair 00
              Case{"0000000000", false},
              Case{"880101123A", false}, // a letter: invalid, no exception
-             Case{"88O1011235", false},
-             Case{"880101123", false},
-             Case{"88010112355", false},
-             Case{"8801 11235", false},
-             Case{"", false},
+             Case{"88O1011235", false}, Case{"880101123", false}, Case{"88010112355", false},
+             Case{"8801 11235", false}, Case{"", false},
+             // The first six digits must be a date that exists; each with a right check digit.
+             Case{"7501010010", true},  // 1 January 1975
+             Case{"2523151239", true},  // 15 March 1825 (month + 20)
+             Case{"6852314563", true},  // 31 December 2068 (month + 40)
+             Case{"6854314562", false}, // month 54
+             Case{"9913310006", false}, // month 13
+             Case{"9933010003", false}, // month 33
+             Case{"9953010008", false}, // month 53
+             Case{"9902310004", false}, // 31 February
+             Case{"9931311230", false}, // 31 November 1899
+             Case{"9912311230", true},  // 31 December 1999
+             Case{"9932311234", true},  // 31 December 1899
+             Case{"9922301239", false}, // 30 February 1899
+             Case{"9929310000", false}, // 31 September 1899
+             Case{"0442291233", true},  // 29 February 2004
+             Case{"0042291239", true},  // 29 February 2000 (a leap year)
+             Case{"0142291232", false}, // 29 February 2001
+             Case{"0002291230", false}, // 29 February 1900 (not a leap year)
+             Case{"9622291232", true},  // 29 February 1896
+             Case{"0022291234", false}, // 29 February 1800
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsValidEGN(c.text), c.valid);
