@@ -3,12 +3,12 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "common/CatalogueExport.h"
 #include "common/HelpList.h"
 #include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
+#include "exchange/CatalogueExport.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 
