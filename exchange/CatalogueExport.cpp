@@ -16,7 +16,9 @@
 #include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
 
-namespace common {
+namespace exchange {
+
+using namespace common;
 
 namespace {
 
@@ -91,9 +93,9 @@ std::string DefaultExportFolder() {
     return core::DataDir() + "/export";
 }
 
-} // namespace common
+} // namespace exchange
 
-namespace common {
+namespace exchange {
 
 namespace {
 
@@ -210,4 +212,4 @@ void ImportCataloguesOnServer() {
     g_hooks.ShowResultList(*rows, layout);
 }
 
-} // namespace common
+} // namespace exchange

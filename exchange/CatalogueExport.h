@@ -12,7 +12,7 @@ namespace ui {
 class StringList;
 }
 
-namespace common {
+namespace exchange {
 
 // How a pick-list window shows a finished result: column titles and widths (0: its own),
 // titles centred, the window's width, and its buttons to hide.
@@ -55,4 +55,4 @@ void ExportCataloguesXml(const std::string& Folder, ui::StringList* List,
 // window; the session timer stands still meanwhile.
 void ImportCataloguesOnServer();
 
-} // namespace common
+} // namespace exchange

@@ -10,7 +10,9 @@
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 
-namespace common {
+namespace exchange {
+
+using namespace common;
 
 namespace {
 
@@ -167,4 +169,4 @@ void WriteCatalogueXml(data::DataSet& rows, const std::string& table, const std:
     core::WriteFileAtomically(fileName, CatalogueXmlText(rows, table));
 }
 
-} // namespace common
+} // namespace exchange

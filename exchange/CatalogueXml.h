@@ -5,7 +5,7 @@
 
 #include "platform/data/DataSet.h"
 
-namespace common {
+namespace exchange {
 
 // The type name of a field type as the catalogue files give it ("ftString", "ftInteger", ...).
 std::string CatalogueFieldTypeName(data::FieldType type);
@@ -24,4 +24,4 @@ std::string CatalogueXmlText(data::DataSet& rows, const std::string& table);
 // The same, written to fileName (replaced); core::Error when it cannot be written.
 void WriteCatalogueXml(data::DataSet& rows, const std::string& table, const std::string& fileName);
 
-} // namespace common
+} // namespace exchange

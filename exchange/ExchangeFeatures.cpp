@@ -9,11 +9,10 @@ namespace exchange {
 void RegisterExchangeFeatures() {
     using features::FeatureCall;
     features::RegisterFeatureProcedure("ExportCataloguesXml", [](FeatureCall& call) {
-        common::ExportCataloguesXml(features::TextArg(call, 0), nullptr,
-                                    features::TextArg(call, 2));
+        ExportCataloguesXml(features::TextArg(call, 0), nullptr, features::TextArg(call, 2));
     });
     features::RegisterFeatureProcedure("ImportCataloguesOnServer",
-                                       [](FeatureCall&) { common::ImportCataloguesOnServer(); });
+                                       [](FeatureCall&) { ImportCataloguesOnServer(); });
 }
 
 } // namespace exchange

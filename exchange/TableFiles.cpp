@@ -14,7 +14,9 @@
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/MessageDialog.h"
 
-namespace common {
+namespace exchange {
+
+using namespace common;
 
 namespace {
 
@@ -287,4 +289,4 @@ void WriteTableFile(const std::string& fileName, data::DataSet& rows,
     }
 }
 
-} // namespace common
+} // namespace exchange

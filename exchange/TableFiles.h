@@ -8,7 +8,7 @@
 
 #include "platform/data/DataSet.h"
 
-namespace common {
+namespace exchange {
 
 // Copies the table with its rows, key and indexes; an existing target is an error (nothing is
 // overwritten). Failures raise core::Error "Грешка при копиране на " + SrcDir + SrcName + " в " +
@@ -37,4 +37,4 @@ void WriteTableFile(const std::string& fileName, data::DataSet& rows, const std:
 // Whether a table file or a table of an alias exists.
 bool BdeTableExists(const std::string& DatabaseName, const std::string& TableName);
 
-} // namespace common
+} // namespace exchange

@@ -1,7 +1,7 @@
 // The installed print procedures.
 #include "printing/DocumentPrints.h"
 
-namespace common {
+namespace printing {
 
 namespace {
 DocumentPrintHooks g_hooks;
@@ -15,4 +15,4 @@ const DocumentPrintHooks& GetDocumentPrintHooks() {
     return g_hooks;
 }
 
-} // namespace common
+} // namespace printing

@@ -7,7 +7,7 @@
 
 #include "platform/core/DateTime.h"
 
-namespace common {
+namespace printing {
 
 struct DocumentPrintHooks {
     // The cash payment order from the local daily or archive tables.
@@ -42,4 +42,4 @@ struct DocumentPrintHooks {
 void SetDocumentPrintHooks(DocumentPrintHooks hooks);
 const DocumentPrintHooks& GetDocumentPrintHooks();
 
-} // namespace common
+} // namespace printing

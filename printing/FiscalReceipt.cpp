@@ -8,7 +8,9 @@
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 
-namespace common {
+namespace printing {
+
+using namespace common;
 
 double CashPaidAmount = 0;
 
@@ -59,4 +61,4 @@ bool AskPrintFiscalReceipt(int Kind, double Amount) {
     return print;
 }
 
-} // namespace common
+} // namespace printing

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace common {
+namespace printing {
 
 // The cash paid as last accepted by the change calculator (read by the receipt print).
 extern double CashPaidAmount;
@@ -21,4 +21,4 @@ void SetChangeCalculator(ChangeCalculator calculator);
 // change calculator follows a True answer.
 bool AskPrintFiscalReceipt(int Kind, double Amount);
 
-} // namespace common
+} // namespace printing

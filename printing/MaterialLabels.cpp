@@ -9,7 +9,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
-namespace common {
+namespace printing {
+
+using namespace common;
 
 namespace {
 
@@ -107,4 +109,4 @@ bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int 
     return true;
 }
 
-} // namespace common
+} // namespace printing

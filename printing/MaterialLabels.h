@@ -6,7 +6,7 @@
 
 #include "printing/ProductLabels.h"
 
-namespace common {
+namespace printing {
 
 struct MaterialLabelRow {
     std::string BCType; // "CYL" for a cylinder, "MAT" otherwise
@@ -27,4 +27,4 @@ std::string MaterialLabelZpl(const MaterialLabelRow& row);
 bool PrintRollLabels(const std::string& MatId, const std::string& Quantity, int LengthMode,
                      const LabelOutput& output);
 
-} // namespace common
+} // namespace printing

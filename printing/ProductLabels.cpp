@@ -27,7 +27,9 @@
 
 extern char** environ;
 
-namespace common {
+namespace printing {
+
+using namespace common;
 
 namespace {
 
@@ -275,4 +277,4 @@ void PrintProductLabels(const std::string& Code, const ProductLabelRequest& requ
     SendLabels(ProductLabelsZpl(labels, bobbin, vaz, Copies), output);
 }
 
-} // namespace common
+} // namespace printing

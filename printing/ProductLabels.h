@@ -10,7 +10,7 @@ namespace data {
 class DataSet;
 }
 
-namespace common {
+namespace printing {
 
 // The printer queue of the label printer when the caller names none.
 inline constexpr const char* kLabelPrinterQueue = "ZDesigner_ZT230-200dpi_ZPL";
@@ -57,4 +57,4 @@ void PrintProductLabels(const std::string& Code, const ProductLabelRequest& requ
                         data::DataSet* Rows, bool FirstRowOnly, int Copies,
                         const LabelOutput& output);
 
-} // namespace common
+} // namespace printing

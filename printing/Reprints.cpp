@@ -20,7 +20,9 @@
 #include "printing/DocumentPrints.h"
 #include "server/TDataSnapClient_Frm.h"
 
-namespace common {
+namespace printing {
+
+using namespace common;
 
 namespace {
 
@@ -350,4 +352,4 @@ void ReprintConsignmentReturnByNumber(const std::string& Title) {
     }
 }
 
-} // namespace common
+} // namespace printing

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-namespace common {
+namespace printing {
 
 // Sales invoice (register F_PROD): number, language for export invoices, copies, print kind or
 // confirmation, each step with Back.
@@ -22,4 +22,4 @@ void ReprintConsignmentProtocolByNumber(const std::string& Title);
 // Consignment protocol of returned goods (ConsiProtBAck, the local table).
 void ReprintConsignmentReturnByNumber(const std::string& Title);
 
-} // namespace common
+} // namespace printing

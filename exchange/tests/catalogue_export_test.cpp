@@ -16,7 +16,9 @@
 #include "platform/ui/StringList.h"
 #include "testing/RoadFixtures.h"
 
-namespace common {
+namespace exchange {
+
+using namespace common;
 namespace {
 
 using testkit::LocalFixture;
@@ -309,4 +311,4 @@ TEST_F(CatalogueExportServer, ImportWithNothingToImportShowsNothingAndRestartsTh
 }
 
 } // namespace
-} // namespace common
+} // namespace exchange

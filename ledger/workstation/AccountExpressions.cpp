@@ -19,7 +19,9 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 bool AccountExprMinusAllowed = false;
 int AccountExprBelS = 0;
@@ -138,4 +140,4 @@ double SumCorrectedExprList(const std::string& Exprs, int Month, const std::stri
     return sum;
 }
 
-} // namespace common
+} // namespace ledger

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-namespace common {
+namespace ledger {
 
 // Set for the length of a processing that allows a "-" past the first character.
 extern bool AccountExprMinusAllowed;
@@ -31,4 +31,4 @@ double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& 
 double SumCorrectedExprList(const std::string& Exprs, int Month, const std::string& Find,
                             const std::string& Replace, int Year, bool Flag);
 
-} // namespace common
+} // namespace ledger

@@ -17,7 +17,9 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/StringList.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 AccountRecord CurrentAccount;
 std::function<bool(const std::string&, int&, int&)> LookupMaterialAccount;
@@ -150,4 +152,4 @@ void LoadGroup30Accounts(const std::string& Kind, ui::StringList* List) {
         List->Add(rows->FieldByName("Smetka").AsString());
 }
 
-} // namespace common
+} // namespace ledger

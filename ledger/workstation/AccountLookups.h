@@ -12,7 +12,7 @@ namespace ui {
 class StringList;
 }
 
-namespace common {
+namespace ledger {
 
 // The current account selection that the account dialogs fill.
 extern AccountRecord CurrentAccount;
@@ -47,4 +47,4 @@ std::string CurrentAccountPath();
 // The accounts of forGroup30 of the kind (read through the server); nothing without a list.
 void LoadGroup30Accounts(const std::string& Kind, ui::StringList* List);
 
-} // namespace common
+} // namespace ledger

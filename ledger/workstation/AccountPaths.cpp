@@ -8,7 +8,9 @@
 #include "platform/core/Error.h"
 #include "server/TDataSnapClient_Frm.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 namespace {
 
@@ -129,4 +131,4 @@ double AccountSaldoForYearMonth(const std::string& AccPath, int Month, int Year,
     return closing + TurnoverSaldoToMonth(next, Month);
 }
 
-} // namespace common
+} // namespace ledger

@@ -6,7 +6,7 @@
 
 #include "ledger/Turnovers.h"
 
-namespace common {
+namespace ledger {
 
 using ledger::AccountParts;
 using ledger::TurnoverBlock;
@@ -48,4 +48,4 @@ double AccountTurnoverToMonth(const std::string& AccPath, int Count, bool Qty,
 // For a year after the working year the working year's closing balance is carried in.
 double AccountSaldoForYearMonth(const std::string& AccPath, int Month, int Year, bool Qty);
 
-} // namespace common
+} // namespace ledger

@@ -16,7 +16,9 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 namespace {
 
@@ -168,4 +170,4 @@ void ApplyDepartmentAccounts(const std::string& Formula, const std::string& Mark
     ReplaceAll(f, "`", Unit, Res);
 }
 
-} // namespace common
+} // namespace ledger

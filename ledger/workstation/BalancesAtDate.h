@@ -5,7 +5,7 @@
 
 #include "platform/core/DateTime.h"
 
-namespace common {
+namespace ledger {
 
 // Turnovers of the path in the date's month up to the date (the date itself when Inclusive).
 // Server mode: the operation OborotiKymDataZaMesec; local mode: the local journal lines.
@@ -44,4 +44,4 @@ void GetDepartmentAccount(const std::string& Account, const std::string& Unit, s
 void ApplyDepartmentAccounts(const std::string& Formula, const std::string& Marker,
                              const std::string& Unit, std::string& Res);
 
-} // namespace common
+} // namespace ledger

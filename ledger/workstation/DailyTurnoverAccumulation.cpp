@@ -7,7 +7,9 @@
 #include "platform/data/Session.h"
 #include "platform/ui/MessageDialog.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 bool AccumulateTurnoverTables(data::Session& Db, const std::string& DstTable,
                               const std::string& DstAlias, const std::string& SrcTable,
@@ -30,4 +32,4 @@ bool AccumulateDailyIntoArchive(data::Session& Db, const std::string& ArchiveTab
     return AccumulateTurnoverTables(Db, ArchiveTable, "DBSysA", DailyTable, "DBSysD");
 }
 
-} // namespace common
+} // namespace ledger

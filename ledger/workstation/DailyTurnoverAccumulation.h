@@ -7,7 +7,7 @@ namespace data {
 class Session;
 }
 
-namespace common {
+namespace ledger {
 
 // Adds SrcTable of SrcAlias into DstTable of DstAlias of the session: the twelve months'
 // turnovers of a key that exists, the row of a new key. False, with nothing changed, when a
@@ -20,4 +20,4 @@ bool AccumulateTurnoverTables(data::Session& Db, const std::string& DstTable,
 bool AccumulateDailyIntoArchive(data::Session& Db, const std::string& ArchiveTable,
                                 const std::string& DailyTable);
 
-} // namespace common
+} // namespace ledger

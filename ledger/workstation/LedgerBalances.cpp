@@ -6,7 +6,9 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 namespace {
 
@@ -52,4 +54,4 @@ double GetTurnoverField(data::DataSet& DataSet, int Month, bool Debit, int Start
     return DataSet.Fields(Start + 2 * Month + (Debit ? 0 : 1)).AsFloat();
 }
 
-} // namespace common
+} // namespace ledger

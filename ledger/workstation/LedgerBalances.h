@@ -7,7 +7,7 @@ namespace data {
 class DataSet;
 }
 
-namespace common {
+namespace ledger {
 
 // Debit minus credit of the path's opening and months 1 to Month of Year (Month 0: the
 // opening): GetSaldS in values, GetSaldK in quantities. Server mode: the operations SaldS and
@@ -27,4 +27,4 @@ double SumDebitOrCredit(data::DataSet& DataSet, int Count, bool Debit, int Start
 // field(Start + 2 Month) when Debit, else field(Start + 2 Month + 1).
 double GetTurnoverField(data::DataSet& DataSet, int Month, bool Debit, int Start);
 
-} // namespace common
+} // namespace ledger

@@ -9,7 +9,9 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 namespace {
 
@@ -147,4 +149,4 @@ bool CopyDailySumsSkippingLeapDay(data::DataSet& A, data::DataSet& C) {
     return true;
 }
 
-} // namespace common
+} // namespace ledger

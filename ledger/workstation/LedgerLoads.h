@@ -11,7 +11,7 @@ class DataSet;
 class Session;
 } // namespace data
 
-namespace common {
+namespace ledger {
 
 // The postings (SYS_VS of both arrays) of document Ned Sar1-Sar2 in the year and month of the
 // accounting date DateText, in key order. The number of rows; 0 when the server gives none.
@@ -37,4 +37,4 @@ int CopyScreenDocumentRowsToTemp(data::Session& Temp, const std::string& Where, 
 // unless C's row is dated 29 February, A's Suma2 := C's Suma1. True.
 bool CopyDailySumsSkippingLeapDay(data::DataSet& A, data::DataSet& C);
 
-} // namespace common
+} // namespace ledger

@@ -12,7 +12,9 @@
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/MessageDialog.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 
 namespace {
 
@@ -100,4 +102,4 @@ void OpenSaldoTable(data::Session& Db, std::unique_ptr<data::Table>& Table, bool
         Table->Open();
 }
 
-} // namespace common
+} // namespace ledger

@@ -12,7 +12,7 @@ class Table;
 class MemTable;
 } // namespace data
 
-namespace common {
+namespace ledger {
 
 // Sald_A (archive plus day) and Sald_D (the day alone) + "_LastYear" when LastYear, for Year and
 // the path Acc/An1..An5 (empty codes: any), in quantities with Qty; ExtraWhere is a condition
@@ -33,4 +33,4 @@ void BuildAssetSaldoTables(data::Session& Db, int Year, bool LastYear,
 // A table object on Temp.Sald_A, opened when Active.
 void OpenSaldoTable(data::Session& Db, std::unique_ptr<data::Table>& Table, bool Active);
 
-} // namespace common
+} // namespace ledger

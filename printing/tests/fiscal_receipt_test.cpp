@@ -6,7 +6,9 @@
 #include "printing/FiscalReceipt.h"
 #include "testing/RoadFixtures.h"
 
-namespace common {
+namespace printing {
+
+using namespace common;
 namespace {
 
 class FiscalReceipt : public testkit::LocalFixture {
@@ -89,4 +91,4 @@ TEST_F(FiscalReceipt, ChangeCalculatorOnlyForKindsBelowTwo) {
 }
 
 } // namespace
-} // namespace common
+} // namespace printing

@@ -17,7 +17,9 @@
 #include "printing/ProductLabels.h"
 #include "server/TDataSnapClient_Frm.h"
 
-namespace common {
+namespace printing {
+
+using namespace common;
 namespace {
 
 class ProductLabels : public ::testing::Test {
@@ -147,4 +149,4 @@ TEST_F(ProductLabels, MaterialAndCylinderLabels) {
 }
 
 } // namespace
-} // namespace common
+} // namespace printing

@@ -11,7 +11,9 @@
 #include "printing/Reprints.h"
 #include "testing/FirmModes.h"
 
-namespace common {
+namespace printing {
+
+using namespace common;
 namespace {
 
 using Items = std::vector<std::string>;
@@ -346,4 +348,4 @@ TEST_P(Reprints, TheInvoiceRegisterComesFromTheServerWithTheNumberBound) {
 PELVA_BOTH_MODES(Reprints);
 
 } // namespace
-} // namespace common
+} // namespace printing

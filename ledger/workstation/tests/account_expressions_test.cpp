@@ -7,7 +7,9 @@
 #include "ledger/workstation/AccountExpressions.h"
 #include "testing/FirmModes.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 namespace {
 
 TEST(AccountExprCheck, CodesOfTheFirstError) {
@@ -131,4 +133,4 @@ TEST_P(AccountExpr, LetterCaseByTheSharedOrTheWorkstationsSetting) {
 PELVA_BOTH_MODES(AccountExpr);
 
 } // namespace
-} // namespace common
+} // namespace ledger

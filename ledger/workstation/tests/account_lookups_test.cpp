@@ -7,7 +7,9 @@
 #include "platform/ui/StringList.h"
 #include "testing/FirmModes.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 namespace {
 
 class AccountLookups : public testkit::FirmModes {
@@ -147,4 +149,4 @@ TEST_P(AccountLookups, CurrentPathAndGroupAccounts) {
 PELVA_BOTH_MODES(AccountLookups);
 
 } // namespace
-} // namespace common
+} // namespace ledger

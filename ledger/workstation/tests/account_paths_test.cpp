@@ -6,7 +6,9 @@
 #include "ledger/workstation/AccountPaths.h"
 #include "testing/FirmModes.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 namespace {
 
 // One row of S_AMS (S_AMK with qty) in the array, year, path and pairs (entry, debit, credit).
@@ -148,4 +150,4 @@ TEST_P(AccountTurnovers, OborotANReturnsTheBlock) {
 PELVA_BOTH_MODES(AccountTurnovers);
 
 } // namespace
-} // namespace common
+} // namespace ledger

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "QtTestSupport.h"
-#include "platform/qt/FileDialog.h"
+#include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/FileDialog.h"
 

@@ -153,9 +153,9 @@ public:
 };
 
 // The server: net::RpcServer + the dispatch, with CallContext made from the session.
-class TestServer {
+class StubServer {
 public:
-    TestServer() {
+    StubServer() {
         rpc.SetAuthenticator([](const net::ConnectRequest& r) {
             return r.User == std::string("4711\0"
                                          "7",

@@ -1,5 +1,5 @@
 // The open-file dialog: QFileDialog with the request's title, filters and proposed name.
-#include "platform/qt/FileDialog.h"
+#include "platform/qt/QtFileDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -12,7 +12,9 @@
 #include "testing/FirmModes.h"
 #include "testing/RoadFixtures.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 namespace {
 
 using testkit::LocalFixture;
@@ -242,4 +244,4 @@ TEST_P(LedgerModes, DepartmentAccountsOfAFormula) {
 PELVA_BOTH_MODES(LedgerModes);
 
 } // namespace
-} // namespace common
+} // namespace ledger

@@ -7,7 +7,9 @@
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
 
-namespace common {
+namespace ledger {
+
+using namespace common;
 namespace {
 
 class LedgerBalancesModes : public testkit::FirmModes {
@@ -41,4 +43,4 @@ TEST_P(LedgerBalancesModes, BalancesAndMonthTurnoversComeFromTheServer) {
 PELVA_BOTH_MODES(LedgerBalancesModes);
 
 } // namespace
-} // namespace common
+} // namespace ledger
