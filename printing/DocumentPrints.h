@@ -1,5 +1,5 @@
-// The print procedures of posted documents as the shared helpers call them; the program
-// installs the document printing subsystem's own. Archive numbers are 64-bit.
+// The print procedures of posted documents as the reprints call them; the program installs the
+// document types' own. Archive numbers are 64-bit.
 #pragma once
 #include <cstdint>
 #include <functional>

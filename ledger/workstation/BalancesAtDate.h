@@ -1,5 +1,5 @@
 // Quantity, value and turnovers of an account path at a date (stock of an article in a
-// warehouse, its average price), and the department forms of accounts and statement formulas.
+// warehouse, its average price).
 #pragma once
 #include <string>
 
@@ -37,11 +37,5 @@ void GetAccountStockAtDate(const std::string& AccPath, double& Qty, double& Valu
 
 // The account + "/99/99/99/99/99" for a path with levels when Nastr_6_67_777_1 is on; else Path.
 void GeneralizeAccountPath(const std::string& Path, std::string& Res);
-// SmetkaZ of (Account, Unit) in SmPoZvena; "" when none.
-void GetDepartmentAccount(const std::string& Account, const std::string& Unit, std::string& Res);
-// The formula with each account marked by Marker replaced by its department account and a
-// Marker after "/" replaced by Unit.
-void ApplyDepartmentAccounts(const std::string& Formula, const std::string& Marker,
-                             const std::string& Unit, std::string& Res);
 
 } // namespace ledger

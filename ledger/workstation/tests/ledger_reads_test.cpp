@@ -5,6 +5,7 @@
 #include "common/SessionValues.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "ledger/workstation/DailyTurnoverAccumulation.h"
+#include "ledger/workstation/DepartmentAccounts.h"
 #include "ledger/workstation/LedgerLoads.h"
 #include "ledger/workstation/ReportSaldoTables.h"
 #include "platform/core/Format.h"
