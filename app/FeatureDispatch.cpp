@@ -1,11 +1,12 @@
 // The dispatcher's rules and the four ways a feature opens.
 #include "app/FeatureDispatch.h"
+#include "app/BuiltFeatures.h"
 
-#include "app/FeatureRegistry.h"
-#include "app/FeatureTable.h"
 #include "app/TMainForm.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -14,6 +15,8 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
+
+using namespace features;
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "common/CatalogueExport.h"
 #include "common/HelpList.h"
 #include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
+#include "exchange/CatalogueExport.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 
@@ -17,7 +17,7 @@ namespace app {
 void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
-    common::CatalogueExportHooks hooks;
+    exchange::CatalogueExportHooks hooks;
     hooks.SelectDirectory = [](const std::string& start) {
         std::string folder = start;
         return ui::InputQuery("Избор на папка", "Папка за експорт:", folder) ? folder
@@ -28,7 +28,7 @@ void InstallShellServices() {
             MainForm->LockTimer.SetEnabled(run);
     };
     hooks.ResetSessionClock = [] { ResetSessionClock(); };
-    hooks.ShowResultList = [](data::MemTable& rows, const common::ResultListLayout& layout) {
+    hooks.ShowResultList = [](data::MemTable& rows, const exchange::ResultListLayout& layout) {
         std::string captions, key, shown, extra, result;
         for (std::size_t i = 0; i < layout.Columns.size() && i < rows.FieldDefs().size(); ++i) {
             if (!captions.empty())
@@ -46,7 +46,7 @@ void InstallShellServices() {
                                layout.Width > 0 ? layout.Width : -1, -1, -2, -2, !captions.empty(),
                                captions, "", "", "", false, "", "", &rows, result);
     };
-    common::SetCatalogueExportHooks(std::move(hooks));
+    exchange::SetCatalogueExportHooks(std::move(hooks));
     documents::Services().SetInactivityTimer = [](bool running) {
         if (MainForm != nullptr)
             MainForm->LockTimer.SetEnabled(running);

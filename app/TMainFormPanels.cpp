@@ -7,12 +7,12 @@
 
 #include "app/FeatureDispatch.h"
 #include "common/ExtraCodes.h"
+#include "common/FeatureRights.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
-#include "common/UserRights.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"

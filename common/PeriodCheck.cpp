@@ -1,12 +1,12 @@
 // The accounting date checks with their questions, and the value kind test.
 #include "common/PeriodCheck.h"
 
+#include "common/FeatureRights.h"
 #include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
 #include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "common/Tokens.h"
-#include "common/UserRights.h"
 #include "common/VatPeriods.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"

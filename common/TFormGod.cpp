@@ -1,8 +1,8 @@
 // The year prompt.
 #include "common/TFormGod.h"
 
+#include "common/DateParts.h"
 #include "common/SessionValues.h"
-#include "common/ShellHelpers.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageDialog.h"

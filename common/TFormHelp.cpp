@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
+#include "common/FeatureRights.h"
 #include "common/HelpList.h"
 #include "common/HelpListExport.h"
 #include "common/HelpListQuery.h"
 #include "common/HelpListRows.h"
+#include "common/ProgramLaunch.h"
 #include "common/SessionValues.h"
 #include "common/ShellHooks.h"
-#include "common/SystemHelpers.h"
 #include "common/TPrintHelp_frm.h"
 #include "common/TSearchFrm.h"
-#include "common/UserRights.h"
 #include "platform/core/Text.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"

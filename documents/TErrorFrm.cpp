@@ -1,7 +1,7 @@
 // The database-error window.
 #include "documents/TErrorFrm.h"
 
-#include "common/SystemHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/Text.h"
 #include "server/TDataSnapClient_Frm.h"

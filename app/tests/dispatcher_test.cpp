@@ -11,12 +11,13 @@
 #include <set>
 
 #include "admin/FirmSeed.h"
+#include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
-#include "app/FeatureRegistry.h"
-#include "app/FeatureTable.h"
 #include "app/TMainForm.h"
 #include "common/SessionValues.h"
 #include "common/Settings.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/MemTable.h"
@@ -27,6 +28,8 @@
 #include "testing/Workstation.h"
 
 namespace app {
+
+using namespace features;
 namespace {
 
 TEST(BuiltinFeatureTable, EveryRowIsReadAndCountedByGroup) {

@@ -11,7 +11,6 @@
 #include "admin/ServiceAccessCode.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
-#include "app/FeatureRegistry.h"
 #include "app/ServiceCommands.h"
 #include "app/ShutdownAbort.h"
 #include "app/TFormArhNo.h"
@@ -19,6 +18,7 @@
 #include "common/ReportSteps.h"
 #include "common/SessionValues.h"
 #include "common/TDLGComboBox_Frm.h"
+#include "features/FeatureRegistry.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -28,6 +28,8 @@
 #include "testing/BothModes.h"
 
 namespace app {
+
+using namespace features;
 namespace {
 
 class ServiceOperations : public testkit::BothModes {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
-#include "app/FeatureRegistry.h"
-#include "app/FeatureTable.h"
 #include "app/TFormnom.h"
 #include "app/TableEditor.h"
 #include "common/SessionValues.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -22,6 +23,8 @@
 #include "testing/BothModes.h"
 
 namespace app {
+
+using namespace features;
 namespace {
 
 class TableEditor : public testkit::BothModes {

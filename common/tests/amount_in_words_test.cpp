@@ -2,7 +2,7 @@
 // server (in-process on 127.0.0.1, port 0), and in English words.
 #include <gtest/gtest.h>
 
-#include "common/tests/Fixtures.h"
+#include "testing/RoadFixtures.h"
 #include <unistd.h>
 
 #include <atomic>
@@ -40,7 +40,7 @@ class AmountInWordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = TempDir("local");
-        road_ = std::make_unique<fixtures::LocalRoad>("amount_in_words");
+        road_ = std::make_unique<testkit::LocalRoad>("amount_in_words");
         session_ = road_->Firm();
     }
     void TearDown() override {
@@ -49,7 +49,7 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     std::string dir_;
-    std::unique_ptr<fixtures::LocalRoad> road_;
+    std::unique_ptr<testkit::LocalRoad> road_;
     std::unique_ptr<data::Session> session_;
 };
 

@@ -1,15 +1,15 @@
 // The firm bank details form on the local store and through the server.
 #include <gtest/gtest.h>
 
-#include "Fixtures.h"
 #include "common/SessionValues.h"
 #include "common/TFmInfoFirma.h"
+#include "testing/RoadFixtures.h"
 
 namespace common {
 namespace {
 
-using fixtures::LocalFixture;
-using fixtures::ServerFixture;
+using testkit::LocalFixture;
+using testkit::ServerFixture;
 
 const char* const kBanks =
     "INSERT INTO DBKart.Banks (ID, BIC, Text_text) VALUES ('1', 'UNCRBGSF', 'УниКредит'),"

@@ -3,7 +3,7 @@
 // print and export.
 #include <gtest/gtest.h>
 
-#include "common/tests/Fixtures.h"
+#include "testing/RoadFixtures.h"
 #include <unistd.h>
 
 #include <atomic>
@@ -51,7 +51,7 @@ protected:
         dir_ = core::TempRoot() + "/pelva-help-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        road_ = std::make_unique<fixtures::LocalRoad>("help_list");
+        road_ = std::make_unique<testkit::LocalRoad>("help_list");
         session_ = road_->Firm();
         std::filesystem::create_directories(dir_);
         dm_ = &road_->Ws.Module();
@@ -103,7 +103,7 @@ protected:
 
     ui::TestDriver driver_;
     std::string dir_;
-    std::unique_ptr<fixtures::LocalRoad> road_;
+    std::unique_ptr<testkit::LocalRoad> road_;
     std::unique_ptr<data::Session> session_;
     TDataSnapClient_Frm* dm_ = nullptr;
     ui::Edit edit_{nullptr, "Edit1"};

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "common/InvoiceFormulas.h"
-#include "common/tests/FirmModes.h"
 #include "platform/ui/StringList.h"
+#include "testing/FirmModes.h"
 
 namespace common {
 namespace {
 
-class InvoiceFormulas : public fixtures::FirmModes {};
+class InvoiceFormulas : public testkit::FirmModes {};
 
 TEST_P(InvoiceFormulas, PrintFormulaFieldNames) {
     ui::TestDriver& driver = driver_;

@@ -2,7 +2,7 @@
 // checks, on the local data.
 #include <gtest/gtest.h>
 
-#include "common/tests/Fixtures.h"
+#include "testing/RoadFixtures.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +40,7 @@ protected:
         dir_ = core::TempRoot() + "/pelva-keys-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        road_ = std::make_unique<fixtures::LocalRoad>("keyboard_helpers");
+        road_ = std::make_unique<testkit::LocalRoad>("keyboard_helpers");
         session_ = road_->Firm();
         session_->Db().ExecuteScript(
             "INSERT INTO DBKart.Mrka VALUES ('1', 'Брой', 'бр.'), ('2', 'Килограм', 'кг');"
@@ -68,7 +68,7 @@ protected:
 
     ui::TestDriver driver_;
     std::string dir_;
-    std::unique_ptr<fixtures::LocalRoad> road_;
+    std::unique_ptr<testkit::LocalRoad> road_;
     std::unique_ptr<data::Session> session_;
     ui::Owned<TEntry> form_;
     int resets_ = 0;

@@ -1,15 +1,15 @@
 // The document-line kind question with a menu window as the sales documents build it.
 #include <gtest/gtest.h>
 
-#include "Fixtures.h"
 #include "common/LineKindMenu.h"
 #include "common/SessionValues.h"
 #include "platform/ui/Controls.h"
+#include "testing/RoadFixtures.h"
 
 namespace common {
 namespace {
 
-using fixtures::LocalFixture;
+using testkit::LocalFixture;
 
 // The menu window: buttons with their kind as Tag; a button sets Ctag and closes.
 class FakeMenu : public LineKindMenuForm {

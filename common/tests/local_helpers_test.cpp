@@ -2,7 +2,7 @@
 // extra codes, setting checks and account pick lists.
 #include <gtest/gtest.h>
 
-#include "common/tests/Fixtures.h"
+#include "testing/RoadFixtures.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         dir_ = core::TempRoot() + "/pelva-common-local-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir_);
-        road_ = std::make_unique<fixtures::LocalRoad>("local_helpers");
+        road_ = std::make_unique<testkit::LocalRoad>("local_helpers");
         s_ = road_->Firm();
         s_->Db().ExecuteScript(
             "CREATE TABLE DBKart.Codes (Kod VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY);"
@@ -61,7 +61,7 @@ protected:
     }
 
     std::string dir_;
-    std::unique_ptr<fixtures::LocalRoad> road_;
+    std::unique_ptr<testkit::LocalRoad> road_;
     std::unique_ptr<data::Session> s_;
 };
 

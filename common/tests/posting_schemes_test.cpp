@@ -3,12 +3,12 @@
 
 #include "common/PostingContext.h"
 #include "common/PostingSchemes.h"
-#include "common/tests/Fixtures.h"
+#include "testing/RoadFixtures.h"
 
 namespace common {
 namespace {
 
-class PostingSchemes : public fixtures::LocalFixture {
+class PostingSchemes : public testkit::LocalFixture {
 protected:
     std::string Name() const override { return "posting-schemes"; }
     void SetUp() override {

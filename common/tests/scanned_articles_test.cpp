@@ -3,12 +3,12 @@
 
 #include "common/ScannedArticles.h"
 #include "common/Settings.h"
-#include "common/tests/Fixtures.h"
+#include "testing/RoadFixtures.h"
 
 namespace common {
 namespace {
 
-class ScannedArticles : public fixtures::LocalFixture {
+class ScannedArticles : public testkit::LocalFixture {
 protected:
     std::string Name() const override { return "scanned"; }
     void SetUp() override {
@@ -115,7 +115,7 @@ TEST_F(ScannedArticles, NotFoundNamesWhatWasLookedFor) {
 namespace common {
 namespace {
 
-class ScannedArticlesOnServer : public fixtures::ServerFixture {
+class ScannedArticlesOnServer : public testkit::ServerFixture {
 protected:
     std::string Name() const override { return "scanned"; }
 };

@@ -15,11 +15,11 @@
 #include "platform/ui/TValProgress.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
-#include "server/tests/TestServer.h"
+#include "server/tests/StubServer.h"
 
 namespace {
 
-using servertest::TestServer;
+using servertest::StubServer;
 
 // Processes queued work on the main thread until done() or ten seconds of real time pass.
 template <class F> bool PumpUntil(ui::TestDriver& driver, F done) {
@@ -55,7 +55,7 @@ protected:
     }
 
     ui::TestDriver driver;
-    TestServer srv;
+    StubServer srv;
     core::SettingsStore settings{core::TempRoot() + "/pelva_callback_test_" +
                                  std::to_string(::getpid()) + ".ini"};
     std::unique_ptr<TDataSnapClient_Frm> dm;

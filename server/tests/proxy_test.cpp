@@ -8,11 +8,11 @@
 #include "server/TSQLConnection.h"
 #include "server/TServerMethods1Client.h"
 #include "server/TUpdateServerMethods1Client.h"
-#include "server/tests/TestServer.h"
+#include "server/tests/StubServer.h"
 
 namespace {
 
-using servertest::TestServer;
+using servertest::StubServer;
 
 class ProxyTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
         app = std::make_unique<TServerMethods1Client>(con.DBXConnection());
     }
 
-    TestServer srv;
+    StubServer srv;
     TSQLConnection con{nullptr, "ClientSQLCon"};
     std::unique_ptr<TServerMethods1Client> app;
 };
@@ -186,7 +186,7 @@ TEST_F(ProxyTest, UpdateServerProxyRunsOnTheSameTransport) {
 }
 
 TEST(ConnectionTest, WrongPasswordAndMissingParameters) {
-    TestServer srv;
+    StubServer srv;
     TSQLConnection con(nullptr, "ClientSQLCon");
     con.Params.Add("HostName=127.0.0.1");
     con.Params.Add("Port=" + std::to_string(srv.Port()));

@@ -1,0 +1,89 @@
+// The checks of a document through the application server: the creation of a missing VAT
+// period, and the stock check in both modes.
+#include <gtest/gtest.h>
+
+#include "common/PeriodCheck.h"
+#include "common/SessionValues.h"
+#include "common/StockShortage.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "testing/FirmModes.h"
+#include "testing/RoadFixtures.h"
+
+namespace common {
+namespace {
+
+class DocumentChecksOnServer : public testkit::ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        QuantityMask = "0.000";
+        FirmExec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
+                 "(2024, '304', '01', 'A1', 10, 1)");
+        FirmExec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "
+                 "DataSch, SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', "
+                 "2024, 3, 1, 888, '2024-03-10', 1, 1, 1, 1, 2, 20)");
+    }
+    std::string Name() const override { return "document-checks"; }
+    void Rights() {
+        dm_->CDSPrava = std::make_unique<data::MemTable>();
+        for (int level = 1; level <= 3; ++level)
+            dm_->CDSPrava->AddFieldDef("SVIRAL" + std::to_string(level) + "_id",
+                                       data::FieldType::Integer);
+        dm_->CDSPrava->CreateDataSet();
+        dm_->CDSPrava->AppendRecord({4, 802, 855});
+    }
+};
+
+TEST_F(DocumentChecksOnServer, MissingVatPeriodDeclinedIsRefusedAndAcceptedIsCreated) {
+    Rights();
+    WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+    WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+    int id = 0;
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    EXPECT_FALSE(CheckAccountingPeriod("15.02.2024", id, false));
+    EXPECT_EQ(id, -999);
+    EXPECT_EQ(driver_.LastMessage(), "Несъществуващ период по ЗДДС!\r\nЖелаете ли да съдадете "
+                                     "период: 01.2.2024 - 29.2.2024");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_TRUE(CheckAccountingPeriod("15.02.2024", id, true));
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(driver_.LastMessage(), "Периодът е създаден успешно!!!");
+}
+
+class StockShortageModes : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        QuantityMask = "0.000";
+        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
+             "(2024, '304', '01', 'A1', 10, 1)");
+        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "
+             "DataSch, SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', "
+             "2024, 3, 1, 888, '2024-03-10', 1, 1, 1, 1, 2, 20)");
+    }
+};
+
+TEST_P(StockShortageModes, ShortageIsReportedWithTheArticlesName) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 3 WHERE Ms_id = '304'");
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> s;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
+    rs->AppendRecord(
+        {std::int64_t{1}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n")});
+    rs->AppendRecord(
+        {std::int64_t{2}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n5\r\nСтока A1\r\n")});
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
+                                    core::EncodeDate(2024, 1, 5)));
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text,
+              "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A1 - Стока A1\r\n"
+              "Необходимо количество: 11.000\r\nНалично количество: 9.000");
+}
+
+PELVA_BOTH_MODES(StockShortageModes);
+
+} // namespace
+} // namespace common

@@ -1,0 +1,262 @@
+// The checks of a document before it is saved: line VAT adjustment and the accounting period
+// on the local store, the stock check in both modes; and the copies between alias tables.
+#include <gtest/gtest.h>
+
+#include "common/LineVat.h"
+#include "common/PeriodCheck.h"
+#include "common/SessionValues.h"
+#include "common/StockShortage.h"
+#include "common/TableCopy.h"
+#include "platform/core/Format.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "testing/FirmModes.h"
+#include "testing/RoadFixtures.h"
+
+namespace common {
+namespace {
+
+using testkit::LocalFixture;
+
+class DocumentChecks : public LocalFixture {
+protected:
+    void SetUp() override {
+        LocalFixture::SetUp();
+        AmountMask = "0.00";
+        QuantityMask = "0.000";
+        PriceMask = "0.00";
+        WorkYear = 2024;
+        Nastr_1_703_788_788 = 2;
+        NegativeMaterials = NegativeGoods = NegativeProducts = false;
+        Nastr_1_703_789_965.clear();
+        Nastr_1_703_789_966.clear();
+        Nastr_1_703_789_967.clear();
+    }
+    std::string Name() const override { return "document-checks"; }
+    double Number(const std::string& sql) { return s_->Db().QueryValue(sql).AsFloat(); }
+    // A journal line of the archive array under the account path 304/01/A1.
+    void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
+        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
+             "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', 2024, " +
+             std::to_string(month) + ", " + std::to_string(no) + ", 888, '" + isoDate + "', 1, " +
+             std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " +
+             std::to_string(sumDt) + ")");
+    }
+    // The chart row of 304 and an opening of qty (value 10 a unit) in warehouse 01, article A1.
+    void Stock(double qty) {
+        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('304', "
+             "'Стоки', 3)");
+        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
+             "'01', 'A1', " +
+             std::to_string(qty) + ")");
+        Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
+             "'01', 'A1', " +
+             std::to_string(qty * 10) + ")");
+    }
+};
+
+class DocumentCheckModes : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        AmountMask = "0.00";
+        QuantityMask = "0.000";
+        PriceMask = "0.00";
+        WorkYear = 2024;
+        Nastr_1_703_788_788 = 2;
+    }
+    void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
+        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
+             "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', 2024, " +
+             std::to_string(month) + ", " + std::to_string(no) + ", 888, '" + isoDate + "', 1, " +
+             std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " +
+             std::to_string(sumDt) + ")");
+    }
+    void Stock(double qty) {
+        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('304', "
+             "'Стоки', 3)");
+        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
+             "'01', 'A1', " +
+             std::to_string(qty) + ")");
+        Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
+             "'01', 'A1', " +
+             std::to_string(qty * 10) + ")");
+    }
+    // The workstation's private work tables.
+    data::Session& Temp() {
+        if (!temp_)
+            temp_ = std::make_unique<data::Session>(Ws().Dir() + "/work");
+        return *temp_;
+    }
+    void TearDown() override {
+        temp_.reset();
+        FirmModes::TearDown();
+    }
+
+private:
+    std::unique_ptr<data::Session> temp_;
+};
+
+std::unique_ptr<data::MemTable> VatLines(const std::vector<std::vector<data::Value>>& rows) {
+    auto t = std::make_unique<data::MemTable>();
+    t->AddFieldDef("sign", data::FieldType::Integer);
+    t->AddFieldDef("DDSPrc", data::FieldType::String, 10);
+    t->AddFieldDef("Suma", data::FieldType::Float);
+    t->AddFieldDef("dds", data::FieldType::Float);
+    t->AddFieldDef("SumaDDS", data::FieldType::Float);
+    t->AddFieldDef("DanOsnova", data::FieldType::Float);
+    t->CreateDataSet();
+    for (const auto& r : rows)
+        t->AppendRecord(r);
+    return t;
+}
+
+TEST_F(DocumentChecks, LineWithLargestVatTakesTheRoundingDifference) {
+    auto lines = VatLines({{22, "20", 10.02, 2.00, 12.02, 10.02},
+                           {22, "20", 10.02, 2.00, 12.02, 10.02},
+                           {23, "20", 10.02, 2.00, 12.02, 10.02}});
+    double base = 0, vat = 0;
+    ASSERT_TRUE(RecalcLinesVat(*lines, "dds", base, vat));
+    EXPECT_NEAR(base, 30.06, 1e-9);
+    EXPECT_NEAR(vat, 6.02, 1e-9);
+    lines->First();
+    EXPECT_NEAR(lines->FieldByName("dds").AsFloat(), 2.02, 1e-9);
+    EXPECT_NEAR(lines->FieldByName("SumaDDS").AsFloat(), 12.04, 1e-9);
+    EXPECT_NEAR(lines->FieldByName("DanOsnova").AsFloat(), 10.02, 1e-9);
+    lines->Next();
+    EXPECT_NEAR(lines->FieldByName("dds").AsFloat(), 2.00, 1e-9);
+}
+
+TEST_F(DocumentChecks, MixedPercentsOrTooFewLinesChangeNothing) {
+    double base = -1, vat = -1;
+    auto mixed =
+        VatLines({{22, "20", 10.02, 2.00, 12.02, 10.02}, {22, "9", 10.02, 0.9, 10.92, 10.02}});
+    EXPECT_FALSE(RecalcLinesVat(*mixed, "dds", base, vat));
+    auto one = VatLines({{22, "20", 10.02, 2.00, 12.02, 10.02}});
+    EXPECT_FALSE(RecalcLinesVat(*one, "dds", base, vat));
+    auto otherKinds = VatLines({{5, "20", 10.02, 2.00, 12.02, 10.02}, {6, "20", 1, 0.2, 1.2, 1}});
+    EXPECT_FALSE(RecalcLinesVat(*otherKinds, "dds", base, vat));
+    EXPECT_EQ(base, -1);
+    mixed->First();
+    EXPECT_NEAR(mixed->FieldByName("dds").AsFloat(), 2.00, 1e-9);
+}
+
+class PeriodChecks : public DocumentChecks {
+protected:
+    void SetUp() override {
+        DocumentChecks::SetUp();
+        WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
+        for (int m = 1; m <= 4; ++m)
+            Exec("INSERT INTO DBSys.DDS_Period VALUES (2024, " + std::to_string(m) + ", '" +
+                 core::ToIsoDate(core::EncodeDate(2024, m, 1)) + "', '" +
+                 core::ToIsoDate(core::EncodeDate(2024, m, core::DaysInMonth(2024, m))) + "')");
+    }
+};
+
+TEST_F(PeriodChecks, InvalidDateGivesMinusOneAndAsksNothing) {
+    int id = 0;
+    EXPECT_FALSE(CheckAccountingPeriod("31.02.2024", id, true));
+    EXPECT_EQ(id, -1);
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text, "Некоректно въведена дата");
+}
+
+TEST_F(PeriodChecks, LastDayOfThePeriodAllowedAndTheNextRefused) {
+    int id = 0;
+    EXPECT_TRUE(CheckAccountingPeriod("31.03.2024", id, false));
+    EXPECT_EQ(id, 3);
+    EXPECT_TRUE(driver_.Messages().empty());
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(CheckAccountingPeriod("01.04.2024", id, false));
+    EXPECT_EQ(id, -999);
+    EXPECT_EQ(driver_.LastMessage(), "               Неразрешен счетоводен период!\r\r\n"
+                                     "Текущо разрешен период: 01.01.2024 г. - 31.03.2024 г.");
+}
+
+TEST_F(PeriodChecks, MissingOrClosedVatPeriodIsRefused) {
+    Exec("DELETE FROM DBSys.DDS_Period WHERE PID = 2");
+    Exec("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, Sar1, Sar2) VALUES (2024, 1, "
+         "'2024-02-10', 7, 9)");
+    int id = 0;
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(CheckAccountingPeriod("15.02.2024", id, false));
+    EXPECT_EQ(id, -99999);
+    EXPECT_EQ(driver_.LastMessage(), "Несъществуващ период по ЗДДС!");
+    EXPECT_TRUE(CheckAccountingPeriod("15.01.2024", id, false));
+    EXPECT_FALSE(CheckAccountingPeriod("15.01.2024", id, true));
+    EXPECT_EQ(id, -99999);
+    EXPECT_EQ(driver_.LastMessage(), "Приключен ДДС период архивен № 7 - 9 от дата:10.02.2024");
+}
+
+TEST_F(PeriodChecks, ValueKinds) {
+    EXPECT_TRUE(CheckValueType("12,5", 'F', false));
+    EXPECT_FALSE(CheckValueType("12.5", 'F', false));
+    EXPECT_FALSE(CheckValueType("12", 'I', false));
+    EXPECT_FALSE(CheckValueType("", 'X', true));
+    EXPECT_TRUE(CheckValueType("", 'I', true));
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден тип на данните!");
+}
+
+std::unique_ptr<data::MemTable>
+SaleRows(const std::vector<std::pair<std::string, std::string>>& lines) {
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> s;
+    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, s));
+    std::int64_t no = 0;
+    rs->AppendRecord({++no, std::int64_t{1}, std::string("шапка\r\n")});
+    for (const auto& [article, qty] : lines)
+        rs->AppendRecord(
+            {++no, std::int64_t{3012},
+             "304\r\n01\r\n" + article + "\r\n" + qty + "\r\nСтока " + article + "\r\n"});
+    return rs;
+}
+
+// Positions: account 0, levels 1 and 2, quantity 3, name 4.
+constexpr const char* kFields = "0,1,2,999,999,999,3,999,999,4";
+
+TEST_P(DocumentCheckModes, LinesOfOneArticleAreSummedBeforeTheCheck) {
+    Stock(10);
+    auto rs = SaleRows({{"A1", "6"}, {"A1", "5"}});
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(CheckStockShortage(*rs, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text,
+              "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A1 - Стока A1\r\n"
+              "Необходимо количество: 11.000\r\nНалично количество: 10.000");
+    auto enough = SaleRows({{"A1", "6"}, {"A1", "4"}});
+    EXPECT_TRUE(CheckStockShortage(*enough, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
+    EXPECT_EQ(driver_.Messages().size(), 1u);
+}
+
+TEST_P(DocumentCheckModes, GoodsSoldBelowZeroAreNotReported) {
+    Stock(10);
+    Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT; ALTER TABLE DBKart.Mat ADD COLUMN "
+         "Smetka304 TEXT; ALTER TABLE DBKart.Mat ADD COLUMN Smetka303 TEXT");
+    Exec("INSERT INTO DBKart.Mat (Id, Smetka, Smetka304, Smetka303) VALUES ('A1', '302', '304', "
+         "'303')");
+    Exec("INSERT INTO DBSys.ASYS VALUES (1, 703, 788, 102, 'True')");
+    auto rs = SaleRows({{"A1", "60"}});
+    EXPECT_TRUE(CheckStockShortage(*rs, "3012", kFields, 789, core::EncodeDate(2024, 3, 1)));
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
+TEST_F(DocumentChecks, CopyKeepsAnArchiveRangeOnlyWhenBothEndsAreGiven) {
+    Exec("CREATE TABLE DbSysD.R_D (Sar1 INTEGER, Sar2 INTEGER, T TEXT, PRIMARY KEY (Sar1, Sar2))");
+    Exec("CREATE TABLE DbSysA.R_A (Sar1 INTEGER, Sar2 INTEGER, T TEXT, PRIMARY KEY (Sar1, Sar2))");
+    Exec("INSERT INTO DbSysD.R_D VALUES (1, 1, 'a'), (1, 5, 'b'), (2, 9, 'c')");
+    Exec("INSERT INTO DbSysA.R_A VALUES (1, 1, 'старо')");
+    CopyTableByArchiveRange(*s_, "R_A", "DBSysA", "R_D", "DBSysD", BatchMode::batAppendUpdate, 0,
+                            7);
+    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.R_A"), 3);
+    EXPECT_EQ(s_->Db().QueryValue("SELECT T FROM DbSysA.R_A WHERE Sar2 = 1").AsString(), "a");
+    CopyTableByArchiveRange(*s_, "R_A", "DBSysA", "R_D", "DBSysD", BatchMode::batAppend, 1, 7);
+    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.R_A"), 2);
+    EmptyTable(*s_, "R_A", "DBSysA");
+    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DbSysA.R_A"), 0);
+}
+
+PELVA_BOTH_MODES(DocumentCheckModes);
+
+} // namespace
+} // namespace common

@@ -1,0 +1,146 @@
+// The monthly information exchange, the window of feature 713 and the switch-off of marked
+// layout items, with scripted report prompts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "common/Form713.h"
+#include "common/MonthlyInfoSwap.h"
+#include "common/ReportItems.h"
+#include "common/ReportSteps.h"
+#include "platform/core/Error.h"
+#include "platform/report/Printables.h"
+#include "platform/report/Report.h"
+#include "testing/FirmModes.h"
+
+namespace common {
+namespace {
+
+using Items = std::vector<std::string>;
+
+// The year, month, kind and confirmation prompts answered from a script; every call is noted.
+struct ScriptedSteps {
+    std::deque<std::string> codes; // kinds; none left: cancel
+    Items calls;
+    int year = 0;
+
+    ReportStepHooks Hooks() {
+        ReportStepHooks h;
+        h.ReportInfoOpen = [this](const std::string& t) { calls.push_back("open " + t); };
+        h.ReportInfoClose = [this] { calls.push_back("close"); };
+        h.ReportInfoAdd = [](const std::string&, const std::string&) {};
+        h.ReportInfoRemoveRows = [](int) {};
+        h.ConfirmReportCreation = [this] {
+            calls.push_back("confirm");
+            return true;
+        };
+        h.AskCatalogCodeEx = [this](std::string& code, const CatalogCodeQuery& q) {
+            calls.push_back("code-ex " + q.Alias + "." + q.Table);
+            if (codes.empty())
+                return false;
+            code = codes.front();
+            codes.pop_front();
+            return true;
+        };
+        h.AskYear = [this](int& y) {
+            calls.push_back("year");
+            y = year ? year : y;
+            return true;
+        };
+        h.AskMonth = [this](int& m) {
+            calls.push_back("month");
+            m = 3;
+            return true;
+        };
+        return h;
+    }
+};
+
+class MonthlyInfoSwap : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        SetReportStepHooks(steps_.Hooks());
+    }
+    void TearDown() override {
+        SetReportStepHooks({});
+        FirmModes::TearDown();
+    }
+    ScriptedSteps steps_;
+};
+
+TEST_P(MonthlyInfoSwap, GroupsSwapAndSwapBack) {
+    std::string cols = "GODINA INTEGER, Mesec INTEGER, NInf VARCHAR(10), Extra VARCHAR(10), "
+                       "E5 TEXT, E6 TEXT, E7 TEXT, E8 TEXT";
+    std::string a = "'2019', 3, 'A', 'x', '', '', '', ''";
+    std::string b = a;
+    for (int i = 9; i <= 24; ++i) {
+        cols += ", F" + std::to_string(i) + " VARCHAR(10)";
+        a += ", 'v" + std::to_string(i) + "'";
+        b += ", 'w" + std::to_string(i) + "'";
+    }
+    Exec("CREATE TABLE DBSys.Meso (" + cols + ");INSERT INTO DBSys.Meso VALUES (" + a +
+         "); INSERT INTO DBSys.Meso VALUES (" + b.replace(b.find("'A'"), 3, "'B'") + ")");
+    steps_.year = 2019;
+    steps_.codes = {"", "A", "A"};
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    SwapMesoFieldGroups();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+    auto value = [&](const char* kind, const char* col) {
+        return Value(std::string("SELECT ") + col + " FROM DBSys.Meso WHERE NInf = ?", {kind})
+            .AsString();
+    };
+    EXPECT_EQ(value("A", "F9"), "v17");
+    EXPECT_EQ(value("A", "F24"), "v16");
+    EXPECT_EQ(value("B", "F9"), "w9"); // another kind is left alone
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    SwapMesoFieldGroups();
+    EXPECT_EQ(value("A", "F9"), "v9");
+    EXPECT_EQ(value("A", "F17"), "v17");
+    // The empty kind was asked again.
+    EXPECT_EQ(std::count(steps_.calls.begin(), steps_.calls.end(), "code-ex DBKart.MesOKart"), 3);
+}
+
+TEST_P(MonthlyInfoSwap, SwapNeedsTheFeaturesRight) {
+    Server().AddUser(12, "Иван Петров", "x1234");
+    Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 2 AND Spotr_L2 = 810 AND "
+         "Spotr_L3 = 631");
+    Relogin({12, "x1234", appserver::kDemoFirmId});
+    steps_.year = 2019;
+    steps_.codes = {"A"};
+    EXPECT_ANY_THROW(SwapMesoFieldGroups());
+    EXPECT_NE(driver_.LastMessage(), "Обработката завърши успешно!");
+}
+
+TEST_P(MonthlyInfoSwap, Form713AndTheMarkedLayoutItems) {
+    SetForm713Factory([] { return ui::MakeForm<ui::Form>("Form713"); });
+    driver_.OnModal("Form713", [](ui::Form& f) {
+        EXPECT_EQ(f.Caption(), "713. Кодове");
+        f.Close();
+    });
+    OpenForm713Dialog("713. Кодове");
+    SetForm713Factory({});
+    EXPECT_THROW(OpenForm713Dialog("713"), core::Error);
+
+    ui::Component owner(nullptr, "Layout");
+    report::Report rep(&owner, "Rep");
+    report::QRBand band(&owner, "Band", &rep);
+    report::QRBand other(&owner, "Other", &rep);
+    report::QRLabel label(&owner, "Label", &band);
+    report::QRDBText text(&owner, "Text", &band);
+    band.SetTag(666);
+    label.SetTag(555);
+    text.SetTag(555);
+    other.SetTag(555);
+    DisableTaggedReportItems(owner);
+    EXPECT_FALSE(band.Enabled());
+    EXPECT_FALSE(label.Enabled());
+    EXPECT_TRUE(text.Enabled());  // not a label
+    EXPECT_TRUE(other.Enabled()); // a band with the label's mark
+}
+
+PELVA_BOTH_MODES(MonthlyInfoSwap);
+
+} // namespace
+} // namespace common

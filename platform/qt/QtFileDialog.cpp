@@ -1,0 +1,69 @@
+// The open-file dialog: QFileDialog with the request's title, filters and proposed name.
+#include "platform/qt/QtFileDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/qt/QtText.h"
+
+namespace qtfe {
+
+namespace {
+
+std::vector<std::string> Split(std::string_view s, char sep) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        size_t at = s.find(sep, from);
+        parts.emplace_back(s.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos)
+            return parts;
+        from = at + 1;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> NameFilters(std::string_view filter) {
+    std::vector<std::string> out;
+    if (filter.empty())
+        return out;
+    std::vector<std::string> parts = Split(filter, '|');
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string patterns;
+        for (const std::string& p : Split(parts[i + 1], ';')) {
+            if (p.empty())
+                continue;
+            if (!patterns.empty())
+                patterns += ' ';
+            patterns += p == "*.*" ? "*" : p;
+        }
+        out.push_back(parts[i] + " (" + (patterns.empty() ? "*" : patterns) + ")");
+    }
+    return out;
+}
+
+std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), ToQ(request.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const std::string& f : NameFilters(request.Filter))
+        filters << ToQ(f);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.FileName.empty()) {
+        QFileInfo proposed(ToQ(request.FileName));
+        if (proposed.isAbsolute())
+            dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQ(dialog.selectedFiles().constFirst());
+}
+
+} // namespace qtfe

@@ -1,0 +1,60 @@
+// The labels of finished packaging products for the thermal label printer: one label row per
+// product code, with the bar code in the form each buyer expects, sent as ZPL to a printer
+// queue or written to a file.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data {
+class DataSet;
+}
+
+namespace printing {
+
+// The printer queue of the label printer when the caller names none.
+inline constexpr const char* kLabelPrinterQueue = "ZDesigner_ZT230-200dpi_ZPL";
+
+struct ProductLabelRow {
+    std::string PMICode, RURedu, PDate, Dimention, BarCode, Vendor, LotNum, MatName, PONUM,
+        Direction, Perforacia;
+};
+
+// What the label window asks for, besides the codes.
+struct ProductLabelRequest {
+    std::string Order;
+    std::string CustomerItemCode;
+    bool HotFoil = false;
+    std::string Perforation;
+    std::string Size;
+    bool KeepLot = false;
+};
+
+// The label row of one product code ("code.batch"); vendor is the default vendor text, which
+// the rule of buyer 1301 replaces for the rows that follow. A code missing from the material
+// cards shows "Няма такъв материал в картотеката!" and gives no row.
+std::optional<ProductLabelRow> BuildProductLabelRow(const std::string& code,
+                                                    const ProductLabelRequest& request,
+                                                    std::string& vendor);
+
+// Where the labels go: the file when File is set, otherwise the printer queue (the label
+// printer when empty).
+struct LabelOutput {
+    std::string Queue;
+    std::string File;
+};
+
+// The labels as ZPL, Copies copies of each; the bobbin form takes the VAZ flag.
+std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobbinForm,
+                             bool vazFlag, int copies);
+// Writes the ZPL to the file, or sends it raw to the queue through `lp` (the queue name is
+// checked first). Throws core::Error when it cannot.
+void SendLabels(const std::string& zpl, const LabelOutput& output);
+
+// The labels of Code, or of the rows' `Mat_Usl` from the current row on (only the current one
+// with FirstRowOnly); nothing without a code and rows.
+void PrintProductLabels(const std::string& Code, const ProductLabelRequest& request,
+                        data::DataSet* Rows, bool FirstRowOnly, int Copies,
+                        const LabelOutput& output);
+
+} // namespace printing
