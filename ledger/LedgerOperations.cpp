@@ -146,6 +146,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry) {
     RegisterBalanceOperations(registry);
     RegisterDocumentOperations(registry);
     RegisterStornoOperations(registry);
+    RegisterDailyAccumulation(registry);
 }
 
 } // namespace ledger

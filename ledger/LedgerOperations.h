@@ -13,5 +13,6 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry);
 void RegisterBalanceOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry);
 void RegisterStornoOperations(server::TServerMethods1Registry& registry);
+void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
 
 } // namespace ledger
