@@ -4,22 +4,32 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <optional>
 
 #include "admin/PasswordHash.h"
 #include "appserver/CallLimits.h"
+#include "appserver/DataWrites.h"
+#include "appserver/Operations.h"
 #include "appserver/PrivateFiles.h"
-#include "appserver/TServerMethods1.h"
+#include "appserver/SqlGuard.h"
 #include "appserver/UpdateServer.h"
+#include "catalogs/CardTables.h"
+#include "catalogs/CatalogOperations.h"
+#include "ledger/LedgerOperations.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Version.h"
+#include "platform/data/Session.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
+#include "server/api/SessionState.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "server/api/TUpdateServerMethods1Ops.h"
 
 namespace appserver {
 
@@ -73,6 +83,111 @@ std::string AddressOnly(const std::string& peer) {
 
 } // namespace
 
+// The firm session of one call: the session firm's connection borrowed from the firm store on
+// first use and given back when the call ends, the user's standing from the server store and
+// the firm's rights, the server's logs, and the state the session keeps between calls.
+class CallSession : public server::FirmSession {
+public:
+    CallSession(AppServer& server, const server::CallContext& ctx);
+    ~CallSession() override;
+
+    data::Session& Data() override;
+    bool LoggedIn() override;
+    bool IsAdmin() override;
+    bool HasRight(int l1, int l2, int l3) override;
+    std::string WritableTable(const std::string& alias, const std::string& table) override;
+    std::unique_ptr<Scope> GuardReads() override;
+    std::string ImportDir() override;
+    void Log(const std::string& kind, const std::string& text) override;
+    void LogEvent(const std::string& event, const std::string& detail) override;
+    server::SessionState& State() override;
+
+    AppServer& Server() const { return server_; }
+
+private:
+    AppServer& server_;
+    const server::CallContext& ctx_;
+    FirmHandle firm_;
+    std::optional<bool> admin_;
+    std::shared_ptr<server::SessionState> state_;
+};
+
+namespace {
+
+class ReadScope : public server::FirmSession::Scope {
+public:
+    ReadScope(data::Session& db, bool isAdmin) : scope_(db, isAdmin) {}
+
+private:
+    ReadPolicyScope scope_;
+};
+
+} // namespace
+
+CallSession::CallSession(AppServer& server, const server::CallContext& ctx)
+    : server_(server), ctx_(ctx) {}
+
+CallSession::~CallSession() = default;
+
+data::Session& CallSession::Data() {
+    if (!firm_) {
+        if (ctx_.FirmId <= 0)
+            throw core::Error("Няма избрана фирма");
+        firm_ = server_.Firms().Open(ctx_.FirmId);
+    }
+    return *firm_;
+}
+
+bool CallSession::LoggedIn() {
+    const auto s = server_.Sessions().Find(ctx_.SessionId);
+    return s && s->LoggedIn;
+}
+
+bool CallSession::IsAdmin() {
+    if (!admin_) {
+        const auto me = server_.Store().FindUser(ctx_.UserId);
+        admin_ = me && me->IsAdmin;
+    }
+    return *admin_;
+}
+
+bool CallSession::HasRight(int l1, int l2, int l3) {
+    return appserver::HasRight(Data(), ctx_.UserId, l1, l2, l3);
+}
+
+std::string CallSession::WritableTable(const std::string& alias, const std::string& table) {
+    const catalogs::CardTable t = catalogs::ResolveCardTable(Data(), alias, table);
+    CheckMayWrite(Data(), Writer{ctx_.UserId, IsAdmin()}, t);
+    return t.Qualified;
+}
+
+std::unique_ptr<server::FirmSession::Scope> CallSession::GuardReads() {
+    return std::make_unique<ReadScope>(Data(), IsAdmin());
+}
+
+std::string CallSession::ImportDir() {
+    return server_.Options().DataDir + "/import/" + std::to_string(ctx_.FirmId);
+}
+
+void CallSession::Log(const std::string& kind, const std::string& text) {
+    server_.Log().Write(kind, text);
+}
+
+void CallSession::LogEvent(const std::string& event, const std::string& detail) {
+    if (const auto s = server_.Sessions().Find(ctx_.SessionId))
+        server_.LogEvent(*s, event, detail);
+}
+
+server::SessionState& CallSession::State() {
+    if (!state_)
+        state_ = server_.StateOf(ctx_.SessionId);
+    return *state_;
+}
+
+AppServer& ServerOf(server::FirmSession& firm) {
+    return static_cast<CallSession&>(firm).Server();
+}
+
 AppServer::AppServer(ServerOptions options)
     : options_(std::move(options)), sessions_(options_.SessionIdleSeconds),
       logins_(UserPolicy(options_), AddressPolicy(options_)) {
@@ -81,8 +196,15 @@ AppServer::AppServer(ServerOptions options)
     while (options_.DataDir.size() > 1 && options_.DataDir.back() == '/')
         options_.DataDir.pop_back();
     log_ = std::make_unique<ServerLog>(options_.DataDir + "/logs/server.log");
-    methods_ = std::make_unique<TServerMethods1>(*this);
-    update_ = std::make_unique<TUpdateServerMethods1>(options_.UpdatesDir, *log_);
+    // Session management and the generic data access stay here; each subsystem registers the
+    // operations it owns.
+    methods_ = std::make_unique<server::TServerMethods1Registry>();
+    RegisterSessionOperations(*methods_);
+    RegisterDataOperations(*methods_);
+    catalogs::RegisterCatalogOperations(*methods_);
+    ledger::RegisterLedgerOperations(*methods_);
+    update_ = std::make_unique<server::TUpdateServerMethods1Registry>();
+    RegisterUpdateOperations(*update_);
 }
 
 AppServer::~AppServer() {
@@ -340,9 +462,8 @@ void AppServer::CloseTransportSession(const std::string& token) {
         local_->CloseSession(token);
     // A session the transports no longer know still leaves the manager.
     if (const auto s = sessions_.Find(token)) {
-        if (methods_)
-            methods_->DropCardSession(token);
         sessions_.Remove(token);
+        DropState(token);
         LogEvent(*s, "Disconnect", "");
     }
 }
@@ -421,9 +542,10 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
                                        std::to_string(options_.StatementSeconds) +
                                        " s или по искане на работното място");
     };
+    CallSession firm(*this, ctx);
     try {
-        auto out =
-            server::DispatchCall(methods_.get(), update_.get(), ctx, className, operation, args);
+        auto out = server::DispatchCall(methods_.get(), update_.get(), ctx, firm, className,
+                                        operation, args);
         if (limits.Stopped())
             stopped();
         return out;
@@ -440,14 +562,34 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
     }
 }
 
+std::shared_ptr<server::SessionState> AppServer::StateOf(const std::string& token) {
+    if (!sessions_.Find(token))
+        return std::make_shared<server::SessionState>(); // kept for this call only
+    std::lock_guard<std::mutex> lock(statesMutex_);
+    auto& state = states_[token];
+    if (!state)
+        state = std::make_shared<server::SessionState>();
+    return state;
+}
+
+std::size_t AppServer::SessionStates() const {
+    std::lock_guard<std::mutex> lock(statesMutex_);
+    return states_.size();
+}
+
+void AppServer::DropState(const std::string& token) {
+    std::lock_guard<std::mutex> lock(statesMutex_);
+    states_.erase(token);
+}
+
 void AppServer::SessionClosed(const net::SessionInfo& info) {
-    if (methods_)
-        methods_->DropCardSession(info.Token);
     const auto s = sessions_.Find(info.Token);
-    if (!s)
-        return;
-    sessions_.Remove(info.Token);
-    LogEvent(*s, "Disconnect", "");
+    if (s)
+        sessions_.Remove(info.Token);
+    // After the session is gone, so that no call of it makes its state again.
+    DropState(info.Token);
+    if (s)
+        LogEvent(*s, "Disconnect", "");
 }
 
 void AppServer::SweepSessions() {
@@ -470,8 +612,7 @@ void AppServer::ExpireIdleSessions() {
         sessions_.ExpireIdle([this](const Session& s) { return ChannelOpen(s.Token); },
                              std::int64_t{options_.SessionIdleNoChannelSeconds} * 1000);
     for (const auto& s : idle) {
-        if (methods_)
-            methods_->DropCardSession(s.Token);
+        DropState(s.Token);
         LogEvent(s, "Expired", "");
         if (rpc_)
             rpc_->CloseSession(s.Token);

@@ -1,10 +1,12 @@
 // The application server: the data directory (server database, firm directories, log), the
-// sessions, the operations of the application server and the update server, and the transport
-// that carries them. pelva-server runs one; tests run one in-process on 127.0.0.1, port 0.
+// sessions, the registries of the application server's and the update server's operations, and
+// the transport that carries them. pelva-server runs one; tests run one in-process on 127.0.0.1,
+// port 0.
 #pragma once
 #include <atomic>
 #include <condition_variable>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,10 +29,14 @@ struct ConnectRequest;
 struct SessionInfo;
 } // namespace net
 
-namespace appserver {
+namespace server {
+class FirmSession;
+class SessionState;
+class TServerMethods1Registry;
+class TUpdateServerMethods1Registry;
+} // namespace server
 
-class TServerMethods1;
-class TUpdateServerMethods1;
+namespace appserver {
 
 inline constexpr int kDemoFirmId = 1;
 inline constexpr const char* kDemoFirmName = "Демо фирма ЕООД";
@@ -95,8 +101,14 @@ public:
     FirmStore& Firms() { return *firms_; }
     SessionManager& Sessions() { return sessions_; }
     ServerLog& Log() { return *log_; }
-    TServerMethods1& Methods() { return *methods_; }
-    TUpdateServerMethods1& UpdateMethods() { return *update_; }
+    // The handlers of the operations, registered at construction by appserver and the
+    // subsystems that own them.
+    const server::TServerMethods1Registry& Operations() const { return *methods_; }
+
+    // What the subsystems keep for the session between calls (made on first use; none for a
+    // session the server does not know), and how many sessions keep some.
+    std::shared_ptr<server::SessionState> StateOf(const std::string& token);
+    std::size_t SessionStates() const;
 
     // The transport's hooks (public so that tests can drive them without a network).
     bool Authenticate(const net::ConnectRequest& request);
@@ -127,8 +139,12 @@ private:
     std::unique_ptr<ServerStore> store_;
     std::unique_ptr<FirmStore> firms_;
     SessionManager sessions_;
-    std::unique_ptr<TServerMethods1> methods_;
-    std::unique_ptr<TUpdateServerMethods1> update_;
+    void DropState(const std::string& token);
+
+    std::unique_ptr<server::TServerMethods1Registry> methods_;
+    std::unique_ptr<server::TUpdateServerMethods1Registry> update_;
+    mutable std::mutex statesMutex_;
+    std::map<std::string, std::shared_ptr<server::SessionState>> states_;
     std::unique_ptr<net::RpcServer> rpc_;
     std::shared_ptr<net::LocalServer> local_;
     std::mutex localMutex_;
@@ -144,6 +160,9 @@ private:
     std::condition_variable sweepCv_;
     bool sweeperStop_ = false;
 };
+
+// The server behind a firm session that it made for a call (for its own operations only).
+AppServer& ServerOf(server::FirmSession& firm);
 
 // Runs SQLite's integrity check on server.db and every firm's files of a data folder, with
 // the collations of the project; writes one line per file to out. True when every file is

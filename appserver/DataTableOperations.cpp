@@ -4,8 +4,10 @@
 #include <mutex>
 
 #include "appserver/AppServer.h"
-#include "appserver/DataOperations.h"
 #include "appserver/DataWrites.h"
+#include "appserver/JournalReplay.h"
+#include "appserver/Operations.h"
+#include "catalogs/CatalogOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -39,22 +41,17 @@ ProviderNames& Providers() {
     return p;
 }
 
-Writer WriterOf(AppServer& server, const server::CallContext& ctx) {
-    Writer w;
-    w.UserId = ctx.UserId;
-    const auto user = server.Store().FindUser(ctx.UserId);
-    w.IsAdmin = user && user->IsAdmin;
-    return w;
+Writer WriterOf(const server::CallContext& ctx, server::FirmSession& firm) {
+    return Writer{ctx.UserId, firm.IsAdmin()};
 }
-} // namespace
 
-bool DataOperations::GetLogo(const server::CallContext& ctx, const std::int32_t& ID,
-                             data::Bytes& RStream, std::int64_t& RSize, std::int64_t& RIdx) {
+bool GetLogo(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& ID,
+             data::Bytes& RStream, std::int64_t& RSize, std::int64_t& RIdx) {
     RStream.clear();
     RSize = 0;
     RIdx = 0;
     try {
-        const auto db = FirmData(ctx);
+        const auto db = FirmData(ctx, firm);
         const auto v = db->Db().QueryValue("SELECT Pic FROM DBSys.Logo WHERE ID = ?", {ID});
         if (v.IsNull())
             return false;
@@ -62,108 +59,104 @@ bool DataOperations::GetLogo(const server::CallContext& ctx, const std::int32_t&
         RSize = static_cast<std::int64_t>(RStream.size());
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "GetLogo", e.what());
+        LogRefusal(ctx, firm, "GetLogo", e.what());
         RStream.clear();
         RSize = 0;
         return false;
     }
 }
 
-bool DataOperations::SetLogo(const server::CallContext& ctx, const std::int32_t& ID,
-                             data::Bytes& RStream, const std::int64_t&) {
+bool SetLogo(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& ID,
+             data::Bytes& RStream, const std::int64_t&) {
     try {
         if (ID <= 0)
             throw core::Error("Невалиден номер на картина " + std::to_string(ID));
-        const auto db = FirmData(ctx);
-        CheckMayWrite(*db, WriterOf(server_, ctx), ResolveCardTable(*db, "DBSys", "Logo"));
+        const auto db = FirmData(ctx, firm);
+        CheckMayWrite(*db, WriterOf(ctx, firm), catalogs::ResolveCardTable(*db, "DBSys", "Logo"));
         db->Db().Execute("INSERT INTO DBSys.Logo (ID, Pic) VALUES (?, ?) ON CONFLICT (ID) DO "
                          "UPDATE SET Pic = excluded.Pic",
                          {ID, data::Value(RStream)});
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "SetLogo", e.what());
+        LogRefusal(ctx, firm, "SetLogo", e.what());
         return false;
     }
 }
 
-bool DataOperations::PostFieldsToTable(const server::CallContext& ctx, const std::string& Alias,
-                                       const std::string& TbName, const std::string& idx,
-                                       const std::string& FieldNames,
-                                       const std::string& FieldValues, const bool& AppendFL,
-                                       const std::string& VDlm) {
+bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm,
+                       const std::string& Alias, const std::string& TbName, const std::string& idx,
+                       const std::string& FieldNames, const std::string& FieldValues,
+                       const bool& AppendFL, const std::string& VDlm) {
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, Alias, TbName);
-        CheckMayWrite(*db, WriterOf(server_, ctx), t);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TbName);
+        CheckMayWrite(*db, WriterOf(ctx, firm), t);
         return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm);
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "PostFieldsToTable", e.what());
+        LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
         return false;
     }
 }
 
-bool DataOperations::UpdateBlobField(const server::CallContext& ctx, const std::string& TBName,
-                                     const std::string& BlobFieldName, const std::string& IdxString,
-                                     const std::int32_t& IdxFCount, data::Bytes& RStream,
-                                     const std::int64_t&) {
+bool UpdateBlobField(const server::CallContext& ctx, server::FirmSession& firm,
+                     const std::string& TBName, const std::string& BlobFieldName,
+                     const std::string& IdxString, const std::int32_t& IdxFCount,
+                     data::Bytes& RStream, const std::int64_t&) {
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, kServerAlias, TBName);
-        CheckMayWrite(*db, WriterOf(server_, ctx), t);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t = catalogs::ResolveCardTable(*db, kServerAlias, TBName);
+        CheckMayWrite(*db, WriterOf(ctx, firm), t);
         return WriteBlob(*db, t, BlobFieldName, IdxString, IdxFCount, RStream);
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "UpdateBlobField", e.what());
+        LogRefusal(ctx, firm, "UpdateBlobField", e.what());
         return false;
     }
 }
 
-bool DataOperations::KartFetch(const server::CallContext& ctx, const std::string& Alias,
-                               const std::string& TableName, data::Bytes& ResStream,
-                               std::int64_t& ResSize) {
+bool KartFetch(const server::CallContext& ctx, server::FirmSession& firm, const std::string& Alias,
+               const std::string& TableName, data::Bytes& ResStream, std::int64_t& ResSize) {
     ResStream.clear();
     ResSize = 0;
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, Alias, TableName);
-        CheckMayWrite(*db, WriterOf(server_, ctx), t);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
+        CheckMayWrite(*db, WriterOf(ctx, firm), t);
         ResStream = FetchKeyedRows(*db, t);
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "KartFetch", e.what());
+        LogRefusal(ctx, firm, "KartFetch", e.what());
         ResStream.clear();
         ResSize = 0;
         return false;
     }
 }
 
-bool DataOperations::KartApplyUpdates(const server::CallContext& ctx, const std::string& Alias,
-                                      const std::string& TableName, const std::string& KeyFields,
-                                      const data::Bytes& Changes, const std::int64_t&,
-                                      std::string& Msg) {
+bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
+                      const std::string& Alias, const std::string& TableName,
+                      const std::string& KeyFields, const data::Bytes& Changes, const std::int64_t&,
+                      std::string& Msg) {
     Msg.clear();
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, Alias, TableName);
-        CheckMayWrite(*db, WriterOf(server_, ctx), t);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
+        CheckMayWrite(*db, WriterOf(ctx, firm), t);
         ApplyRows(*db, t, KeyFields, Changes);
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "KartApplyUpdates", e.what());
+        LogRefusal(ctx, firm, "KartApplyUpdates", e.what());
         Msg = e.what();
         return false;
     }
 }
 
-std::unique_ptr<data::MemTable> DataOperations::GetTable(const server::CallContext& ctx,
-                                                         const std::string& Alias,
-                                                         const std::string& TableName,
-                                                         std::int32_t& RKId,
-                                                         const std::string& Filter) {
+std::unique_ptr<data::MemTable> GetTable(const server::CallContext& ctx, server::FirmSession& firm,
+                                         const std::string& Alias, const std::string& TableName,
+                                         std::int32_t& RKId, const std::string& Filter) {
     RKId = 0;
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, Alias, TableName);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         CheckMayRead(t);
         data::MemTable all;
         data::LoadDataSetFromBytes(FetchRows(*db, t), all);
@@ -176,34 +169,35 @@ std::unique_ptr<data::MemTable> DataOperations::GetTable(const server::CallConte
             rows->CopyDataSet(all, true);
         }
         rows->First();
-        RKId = RemKartArray_OpenKart(ctx, Alias, TableName, true);
+        RKId = catalogs::OpenCardArray(ctx, firm, Alias, TableName, true);
         return rows;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "GetTable", e.what());
+        LogRefusal(ctx, firm, "GetTable", e.what());
         throw core::Error(std::string("GetTable: ") + e.what());
     }
 }
 
-bool DataOperations::GetTableOverDSP(const server::CallContext& ctx, const std::string& Alias,
-                                     const std::string& TableName, std::string& DSPName) {
+bool GetTableOverDSP(const server::CallContext& ctx, server::FirmSession& firm,
+                     const std::string& Alias, const std::string& TableName, std::string& DSPName) {
     DSPName.clear();
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, Alias, TableName);
-        CheckMayWrite(*db, WriterOf(server_, ctx), t);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
+        CheckMayWrite(*db, WriterOf(ctx, firm), t);
         auto& p = Providers();
         std::lock_guard<std::mutex> lock(p.m);
         DSPName = "DSP_" + t.Name + "_" + std::to_string(p.next++);
         p.owners[DSPName] = ctx.SessionId;
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "GetTableOverDSP", e.what());
+        LogRefusal(ctx, firm, "GetTableOverDSP", e.what());
         DSPName.clear();
         return false;
     }
 }
 
-bool DataOperations::FreeDSP(const server::CallContext& ctx, const std::string& DSPName) {
+bool FreeDSP(const server::CallContext& ctx, server::FirmSession& /*firm*/,
+             const std::string& DSPName) {
     auto& p = Providers();
     std::lock_guard<std::mutex> lock(p.m);
     const auto it = p.owners.find(DSPName);
@@ -213,24 +207,24 @@ bool DataOperations::FreeDSP(const server::CallContext& ctx, const std::string& 
     return true;
 }
 
-bool DataOperations::RemoteBorrowTable(const server::CallContext& ctx,
-                                       const std::string& SourceTableName, std::string& Index,
-                                       data::Bytes& ResCDS, std::int64_t& ResSize,
-                                       std::int64_t& ResIdx) {
+bool RemoteBorrowTable(const server::CallContext& ctx, server::FirmSession& firm,
+                       const std::string& SourceTableName, std::string& Index, data::Bytes& ResCDS,
+                       std::int64_t& ResSize, std::int64_t& ResIdx) {
     Index.clear();
     ResCDS.clear();
     ResSize = 0;
     ResIdx = 0;
     try {
-        const auto db = FirmData(ctx);
-        const CardTable t = ResolveCardTable(*db, kServerAlias, SourceTableName);
+        const auto db = FirmData(ctx, firm);
+        const catalogs::CardTable t =
+            catalogs::ResolveCardTable(*db, kServerAlias, SourceTableName);
         CheckMayRead(t);
         ResCDS = FetchRows(*db, t);
         Index = IndexList(*db, t);
         ResSize = static_cast<std::int64_t>(ResCDS.size());
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "RemoteBorrowTable", e.what());
+        LogRefusal(ctx, firm, "RemoteBorrowTable", e.what());
         Index.clear();
         ResCDS.clear();
         ResSize = 0;
@@ -238,29 +232,70 @@ bool DataOperations::RemoteBorrowTable(const server::CallContext& ctx,
     }
 }
 
-bool DataOperations::DeleteRemoteTable(const server::CallContext& ctx,
-                                       const std::string& TempTableName,
-                                       const std::int32_t& DataBaseId) {
+bool DeleteRemoteTable(const server::CallContext& ctx, server::FirmSession& firm,
+                       const std::string& TempTableName, const std::int32_t& DataBaseId) {
     try {
         if (DataBaseId < 0 || DataBaseId > 3)
             throw core::Error("Непозната база данни " + std::to_string(DataBaseId));
-        const auto s = server_.Sessions().Find(ctx.SessionId);
+        const auto s = ServerOf(firm).Sessions().Find(ctx.SessionId);
         if (!s || s->Identity.empty() || !EndsWith(TempTableName, s->Identity))
             throw core::Error("Таблицата " + TempTableName + " не е работна таблица на сесията");
         data::CheckIdentifier(TempTableName);
-        const auto db = FirmData(ctx);
-        CardTable t;
+        const auto db = FirmData(ctx, firm);
+        catalogs::CardTable t;
         try {
-            t = ResolveCardTable(*db, kServerAlias, TempTableName);
+            t = catalogs::ResolveCardTable(*db, kServerAlias, TempTableName);
         } catch (const core::Error&) {
             return true; // nothing to drop
         }
         db->Db().Execute("DROP TABLE " + t.Qualified);
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, "DeleteRemoteTable", e.what());
+        LogRefusal(ctx, firm, "DeleteRemoteTable", e.what());
         return false;
     }
+}
+
+// Restores the firm's data from its journal DBSys.SAVAR in one transaction (every journalled
+// table must be one the user may write); Msg the text to show: the empty journal or the
+// completed restore; False with an empty Msg when refused or failed (the reason goes to the
+// server log), with nothing changed.
+bool SAVARRet(const server::CallContext& ctx, server::FirmSession& firm, std::string& Msg,
+              const bool& /*AutoFl*/) {
+    Msg.clear();
+    try {
+        const auto db = FirmData(ctx, firm);
+        const Writer who = WriterOf(ctx, firm);
+        const auto done =
+            ReplayJournal(*db, [&](const catalogs::CardTable& t) { CheckMayWrite(*db, who, t); });
+        Msg = done == JournalReplay::Empty
+                  ? "Таблицата SAVAR е празна! (Няма какво да се възтановява)"
+                  : "Възстановяването на информационната база приключи успешно!";
+        return true;
+    } catch (const std::exception& e) {
+        ServerOf(firm).Log().Write("DocumentRefused", "потребител " + std::to_string(ctx.UserId) +
+                                                          ", фирма " + std::to_string(ctx.FirmId) +
+                                                          " SAVARRet: " + e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+void RegisterTableOperations(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::GetLogo>(&GetLogo);
+    registry.Register<op::SetLogo>(&SetLogo);
+    registry.Register<op::PostFieldsToTable>(&PostFieldsToTable);
+    registry.Register<op::UpdateBlobField>(&UpdateBlobField);
+    registry.Register<op::KartFetch>(&KartFetch);
+    registry.Register<op::KartApplyUpdates>(&KartApplyUpdates);
+    registry.Register<op::GetTable>(&GetTable);
+    registry.Register<op::GetTableOverDSP>(&GetTableOverDSP);
+    registry.Register<op::FreeDSP>(&FreeDSP);
+    registry.Register<op::RemoteBorrowTable>(&RemoteBorrowTable);
+    registry.Register<op::DeleteRemoteTable>(&DeleteRemoteTable);
+    registry.Register<op::SAVARRet>(&SAVARRet);
 }
 
 } // namespace appserver

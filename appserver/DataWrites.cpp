@@ -46,13 +46,13 @@ constexpr std::array<TableRight, 14> kTableRights = {{
 
 // A table the generic table editor opens: the right of a feature that opens it, or being the
 // administrator, lets the user write it.
-bool MayWriteInTableEditor(data::Session& db, const Writer& who, const CardTable& t) {
+bool MayWriteInTableEditor(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
     for (const auto& r : admin::TableEditorRights()) {
         if (!core::SameText(t.Name, r.Table))
             continue;
         std::string schema;
         try {
-            schema = ResolveCardTable(db, r.Alias, r.Table).Schema;
+            schema = catalogs::ResolveCardTable(db, r.Alias, r.Table).Schema;
         } catch (const core::Error&) {
             continue;
         }
@@ -63,7 +63,7 @@ bool MayWriteInTableEditor(data::Session& db, const Writer& who, const CardTable
     return false;
 }
 
-bool IsSecret(const CardTable& t) {
+bool IsSecret(const catalogs::CardTable& t) {
     return core::SameText(t.Schema, "DBPelva") &&
            (core::SameText(t.Name, "SPOTR") || core::SameText(t.Name, "Prava"));
 }
@@ -96,15 +96,15 @@ std::string KeyWhere(const std::vector<std::string>& columns) {
 }
 
 // The key columns the typed key's values address, with the values to bind.
-void KeyOf(const CardTable& t, const std::string& idx, std::size_t wanted,
+void KeyOf(const catalogs::CardTable& t, const std::string& idx, std::size_t wanted,
            std::vector<std::string>& columns, std::vector<data::Value>& values) {
-    const auto keys = ParseTypedKey(idx);
+    const auto keys = catalogs::ParseTypedKey(idx);
     const std::size_t n = wanted > 0 ? std::min(wanted, keys.size()) : keys.size();
     if (n > t.Key.size())
         throw core::Error("Ключът има повече стойности от ключовите полета на " + t.Name);
     for (std::size_t i = 0; i < n; ++i) {
         columns.push_back(t.Key[i]);
-        values.push_back(BindValueOf(keys[i]));
+        values.push_back(catalogs::BindValueOf(keys[i]));
     }
 }
 
@@ -120,12 +120,12 @@ bool HasRight(data::Session& db, int userId, int l1, int l2, int l3) {
                .AsLargeInt() > 0;
 }
 
-void CheckMayRead(const CardTable& t) {
+void CheckMayRead(const catalogs::CardTable& t) {
     if (IsSecret(t))
         throw core::Error("Таблицата " + t.Name + " не се предава");
 }
 
-void CheckMayWrite(data::Session& db, const Writer& who, const CardTable& t) {
+void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
     if (who.UserId <= 0)
         throw core::Error("Няма потребител");
     if (IsSecret(t))
@@ -141,10 +141,10 @@ void CheckMayWrite(data::Session& db, const Writer& who, const CardTable& t) {
     throw core::Error("Нямате право на запис в таблица " + t.Name);
 }
 
-bool PostFields(data::Session& db, const CardTable& t, const std::string& idx,
+bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::string& idx,
                 const std::string& fieldNames, const std::string& fieldValues, bool append,
                 const std::string& vdlm) {
-    const auto names = CheckedColumns(t, fieldNames);
+    const auto names = catalogs::CheckedColumns(t, fieldNames);
     const auto values = SplitBy(fieldValues, vdlm.empty() ? std::string(";") : vdlm);
     if (names.empty() || names.size() != values.size())
         throw core::Error("Броят на полетата и на стойностите се различава");
@@ -200,17 +200,17 @@ bool PostFields(data::Session& db, const CardTable& t, const std::string& idx,
         std::string marks;
         for (std::size_t i = 0; i < cols.size(); ++i)
             marks += i ? ", ?" : "?";
-        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + QuotedList(cols) + ") VALUES (" +
-                            marks + ")",
+        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + catalogs::QuotedList(cols) +
+                            ") VALUES (" + marks + ")",
                         params);
     }
     tx.Commit();
     return true;
 }
 
-bool WriteBlob(data::Session& db, const CardTable& t, const std::string& column,
+bool WriteBlob(data::Session& db, const catalogs::CardTable& t, const std::string& column,
                const std::string& idx, int keyFieldCount, const data::Bytes& bytes) {
-    const std::string col = CheckedColumn(t, column);
+    const std::string col = catalogs::CheckedColumn(t, column);
     std::vector<std::string> keyCols;
     std::vector<data::Value> params{data::Value(bytes)};
     if (keyFieldCount <= 0)
@@ -223,16 +223,16 @@ bool WriteBlob(data::Session& db, const CardTable& t, const std::string& column,
                            params) > 0;
 }
 
-data::Bytes FetchRows(data::Session& db, const CardTable& t) {
+data::Bytes FetchRows(data::Session& db, const catalogs::CardTable& t) {
     data::Query q(db);
-    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + QuotedList(t.Order()));
+    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + catalogs::QuotedList(t.Order()));
     q.Open();
     return data::SaveDataSetToBytes(q);
 }
 
-data::Bytes FetchKeyedRows(data::Session& db, const CardTable& t) {
+data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
     data::Query q(db);
-    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + QuotedList(t.Order()));
+    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + catalogs::QuotedList(t.Order()));
     q.Open();
     std::vector<data::DataSet::Row> rows;
     q.ForEachStoredRow([&rows](const data::DataSet::Row& r) { rows.push_back(r); });
@@ -250,9 +250,9 @@ data::Bytes FetchKeyedRows(data::Session& db, const CardTable& t) {
     return data::SaveDataSetToBytes(keyed);
 }
 
-void ApplyRows(data::Session& db, const CardTable& t, const std::string& keyFields,
+void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,
                const data::Bytes& changes) {
-    const auto keys = CheckedColumns(t, keyFields);
+    const auto keys = catalogs::CheckedColumns(t, keyFields);
     if (keys.empty())
         throw core::Error("Липсват ключови полета");
     data::MemTable rows;
@@ -264,7 +264,7 @@ void ApplyRows(data::Session& db, const CardTable& t, const std::string& keyFiel
         if (core::SameText(name, "_Delete"))
             deleteField = i;
         else
-            cols.emplace_back(i, CheckedColumn(t, name));
+            cols.emplace_back(i, catalogs::CheckedColumn(t, name));
     }
     std::vector<int> keyIdx;
     for (const auto& k : keys) {
@@ -302,14 +302,14 @@ void ApplyRows(data::Session& db, const CardTable& t, const std::string& keyFiel
         std::string marks;
         for (std::size_t i = 0; i < names.size(); ++i)
             marks += i ? ", ?" : "?";
-        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + QuotedList(names) + ") VALUES (" +
-                            marks + ")",
+        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + catalogs::QuotedList(names) +
+                            ") VALUES (" + marks + ")",
                         values);
     }
     tx.Commit();
 }
 
-std::string IndexList(data::Session& db, const CardTable& t) {
+std::string IndexList(data::Session& db, const catalogs::CardTable& t) {
     std::string out;
     auto add = [&out](const std::string& name, const std::vector<std::string>& fields,
                       const std::string& options) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "appserver/CardTables.h"
+#include "catalogs/CardTables.h"
 #include "platform/data/Value.h"
 
 namespace data {
@@ -22,34 +22,34 @@ struct Writer {
 bool HasRight(data::Session& db, int userId, int l1, int l2, int l3);
 
 // Throws core::Error unless the writer may change the table (see the list in DataWrites.cpp).
-void CheckMayWrite(data::Session& db, const Writer& who, const CardTable& t);
+void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTable& t);
 // Throws core::Error for the tables whose rows never leave the server (users and passwords).
-void CheckMayRead(const CardTable& t);
+void CheckMayRead(const catalogs::CardTable& t);
 
 // Writes the named fields (names "," apart, values vdlm apart) into the row found by the
 // typed key text (the first key columns, as many as it has values); an empty key text means
 // the table's first row. A missing row is appended when append is set (and for an empty key
 // on an empty table). False when no row was written.
-bool PostFields(data::Session& db, const CardTable& t, const std::string& idx,
+bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::string& idx,
                 const std::string& fieldNames, const std::string& fieldValues, bool append,
                 const std::string& vdlm);
 // Writes the bytes into the blob column of the row with the typed key (keyFieldCount values).
-bool WriteBlob(data::Session& db, const CardTable& t, const std::string& column,
+bool WriteBlob(data::Session& db, const catalogs::CardTable& t, const std::string& column,
                const std::string& idx, int keyFieldCount, const data::Bytes& bytes);
 
 // All rows in key order as a dataset stream.
-data::Bytes FetchRows(data::Session& db, const CardTable& t);
+data::Bytes FetchRows(data::Session& db, const catalogs::CardTable& t);
 // The same with the table's key as the stream's primary index (none when it declares no key),
 // so that a table editor knows which fields address a row.
-data::Bytes FetchKeyedRows(data::Session& db, const CardTable& t);
+data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t);
 // Applies a dataset stream of changed rows matched by keyFields (a row whose Boolean field
 // "_Delete" is true is deleted, others are updated or inserted) in one transaction; throws
 // core::Error (nothing applied) on a bad column, a missing key value or a failed statement.
-void ApplyRows(data::Session& db, const CardTable& t, const std::string& keyFields,
+void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,
                const data::Bytes& changes);
 
 // The table's indexes as "name@F1;F2@options" joined by "#": the key as "Primary@...@PU",
 // unique ones with "U".
-std::string IndexList(data::Session& db, const CardTable& t);
+std::string IndexList(data::Session& db, const catalogs::CardTable& t);
 
 } // namespace appserver

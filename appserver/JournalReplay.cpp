@@ -36,7 +36,7 @@ data::Value StoredValue(const data::FieldDef& f, const std::string& line) {
     return data::ToStoredValue(data::ConvertToFieldType(f.Type, data::Value(line)), f.Type);
 }
 
-void Replay(data::Session& s, const CardTable& table, const JournalRow& j) {
+void Replay(data::Session& s, const catalogs::CardTable& table, const JournalRow& j) {
     const auto fields = data::Table::ReadFieldDefs(s, j.Alias, table.Name);
     const auto lines = core::SplitLines(j.Sud);
     std::string where;
@@ -83,7 +83,7 @@ void Replay(data::Session& s, const CardTable& table, const JournalRow& j) {
 } // namespace
 
 JournalReplay ReplayJournal(data::Session& db,
-                            const std::function<void(const CardTable&)>& mayWrite) {
+                            const std::function<void(const catalogs::CardTable&)>& mayWrite) {
     const std::string savar = db.QualifiedName("DBSys", "SAVAR");
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     if (db.Db().QueryValue("SELECT count(*) FROM " + savar).AsLargeInt() > kMaxJournalRows)
@@ -96,10 +96,10 @@ JournalReplay ReplayJournal(data::Session& db,
             journal.push_back({core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
                                st.ColumnText(2), st.ColumnInt(3) != 0});
     }
-    std::vector<CardTable> tables;
+    std::vector<catalogs::CardTable> tables;
     for (auto& j : journal) {
         j.Alias = data::Session::CheckAlias(j.Alias);
-        tables.push_back(ResolveCardTable(db, j.Alias, j.Table));
+        tables.push_back(catalogs::ResolveCardTable(db, j.Alias, j.Table));
         mayWrite(tables.back());
     }
     for (std::size_t i = journal.size(); i-- > 0;)

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "appserver/CardTables.h"
+#include "catalogs/CardTables.h"
 
 namespace data {
 class Session;
@@ -20,6 +20,6 @@ enum class JournalReplay {
 // first and throws to refuse it. Throws core::Error (nothing changed, the journal kept) for a
 // refused, unknown or damaged table, an incomplete key or a failed statement.
 JournalReplay ReplayJournal(data::Session& db,
-                            const std::function<void(const CardTable&)>& mayWrite);
+                            const std::function<void(const catalogs::CardTable&)>& mayWrite);
 
 } // namespace appserver

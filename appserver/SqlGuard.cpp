@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "appserver/ReadPolicy.h"
+#include "catalogs/ReadPolicy.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -32,9 +32,9 @@ int Authorize(void* admin, int action, const char* a1, const char* a2, const cha
     case SQLITE_READ:
         // a1 table, a2 column: the users' password hashes never leave the server; the rights
         // table only to an administrator.
-        if (a1 && a2 && IsPasswordColumn(a1, a2))
+        if (a1 && a2 && catalogs::IsPasswordColumn(a1, a2))
             return SQLITE_IGNORE;
-        if (a1 && IsAdminOnlyTable(a1) && !*static_cast<const bool*>(admin))
+        if (a1 && catalogs::IsAdminOnlyTable(a1) && !*static_cast<const bool*>(admin))
             return SQLITE_DENY;
         return SQLITE_OK;
     case SQLITE_FUNCTION:

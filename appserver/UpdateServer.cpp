@@ -7,7 +7,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "appserver/ServerLog.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
@@ -113,69 +112,6 @@ std::string PeerAddress(const std::string& peer) {
             return peer.substr(6, close - 6);
     }
     return peer;
-}
-
-TUpdateServerMethods1::TUpdateServerMethods1(std::string updatesDir, ServerLog& log)
-    : dir_(std::move(updatesDir)), log_(log) {}
-
-std::string
-TUpdateServerMethods1::CheckForUpdate_New(const server::CallContext& ctx, const std::string& Vat,
-                                          const std::string& Name, const std::string& IdentText,
-                                          const std::string& OldVer, const std::string& Dir,
-                                          const std::string& PCName) {
-    (void)IdentText;
-    log_.Write("UpdateCheck", PeerAddress(ctx.Peer) + " " + PCName + " [" + Name + " " + Vat +
-                                  "] " + OldVer + " " + Dir);
-    const auto newest = NewestPackage(dir_);
-    if (newest && CompareVersions(newest->Version, OldVer) > 0)
-        return "NEWVER@" + newest->Version + "@" + core::FormatDateTime("dd.mm.yyyy", newest->Date);
-    return "NOUPDATE";
-}
-
-bool TUpdateServerMethods1::DownloadVerssion(const server::CallContext& ctx,
-                                             const std::string& ServerIP, const std::string& UserId,
-                                             const std::string& UserName,
-                                             const std::string& NeedVer, data::Bytes& RStream,
-                                             std::int64_t& RSize, std::int64_t& OrgSize) {
-    (void)ServerIP;
-    (void)UserId;
-    (void)UserName;
-    RStream.clear();
-    RSize = 0;
-    OrgSize = 0;
-    const auto package = FindPackage(dir_, NeedVer);
-    const auto unpacked = package ? UnpackedProgramSize(package->Path) : std::nullopt;
-    const auto content = unpacked ? core::ReadWholeFile(package->Path) : std::nullopt;
-    log_.Write("UpdateDownload",
-               PeerAddress(ctx.Peer) + " " + NeedVer + (content ? "" : " - няма такава версия"));
-    if (!content)
-        return false;
-    RStream.assign(content->begin(), content->end());
-    RSize = static_cast<std::int64_t>(RStream.size());
-    OrgSize = *unpacked;
-    return true;
-}
-
-std::string TUpdateServerMethods1::GetRealIP(const server::CallContext& ctx) {
-    return PeerAddress(ctx.Peer);
-}
-
-bool TUpdateServerMethods1::GetVersionSignature(const server::CallContext& ctx,
-                                                const std::string& NeedVer,
-                                                std::string& Signature) {
-    Signature.clear();
-    const auto package = FindPackage(dir_, NeedVer);
-    const auto sig = package ? core::ReadWholeFile(package->Path + ".sig") : std::nullopt;
-    if (!sig || sig->size() != 64) {
-        log_.Write("UpdateSignature", PeerAddress(ctx.Peer) + " " + NeedVer + " - няма подпис");
-        return false;
-    }
-    static const char* hex = "0123456789abcdef";
-    for (unsigned char c : *sig) {
-        Signature += hex[c >> 4];
-        Signature += hex[c & 15];
-    }
-    return true;
 }
 
 } // namespace appserver

@@ -5,19 +5,18 @@
 #include "platform/net/RpcServer.h"
 #include "server/TSQLConnection.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/MemberHandler.h"
 #include "server/api/ServerDispatch.h"
-#include "server/api/TServerMethods1Base.h"
+#include "server/api/TServerMethods1Ops.h"
 
 namespace {
 
-class BenchMethods : public server::TServerMethods1Base {
+class BenchMethods {
 public:
     data::Bytes big;
-    std::string GetServerVersion(const server::CallContext&, const bool&) override {
-        return "5.0.12.045";
-    }
+    std::string GetServerVersion(const server::CallContext&, const bool&) { return "5.0.12.045"; }
     bool GetSQLResultTb(const server::CallContext&, const std::string&, data::Bytes& res,
-                        std::int64_t& size, std::int64_t& idx, const std::int32_t&) override {
+                        std::int64_t& size, std::int64_t& idx, const std::int32_t&) {
         res = big;
         size = static_cast<std::int64_t>(res.size());
         idx = 1;
@@ -27,12 +26,17 @@ public:
 
 struct Loopback {
     Loopback() {
+        namespace op = server::TServerMethods1Ops;
+        using server::MemberHandler;
+        ops.Register<op::GetServerVersion>(&MemberHandler<&BenchMethods::GetServerVersion>::Call);
+        ops.Register<op::GetSQLResultTb>(&MemberHandler<&BenchMethods::GetSQLResultTb>::Call);
         rpc.SetAuthenticator([](const net::ConnectRequest&) { return true; });
         rpc.SetCallHandler([this](const net::SessionInfo& s, const std::string& cls,
                                   const std::string& op, const std::vector<net::WireValue>& a) {
             server::CallContext ctx;
             ctx.SessionId = s.Token;
-            return server::DispatchCall(&methods, nullptr, ctx, cls, op, a);
+            server::ObjectSession<BenchMethods> firm(methods);
+            return server::DispatchCall(&ops, nullptr, ctx, firm, cls, op, a);
         });
         rpc.Listen("127.0.0.1", 0);
         con.SetParamValue("HostName", "127.0.0.1");
@@ -41,6 +45,7 @@ struct Loopback {
         con.Open();
         proxy = std::make_unique<TServerMethods1Client>(con.DBXConnection());
     }
+    server::TServerMethods1Registry ops;
     net::RpcServer rpc;
     BenchMethods methods;
     TSQLConnection con{nullptr, "ClientSQLCon"};

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ledger/DocumentStore.h"
+#include "ledger/ArchiveNumbers.h"
 
 namespace ledger {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/ArchiveNumbers.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
 #include "platform/core/DateTime.h"
@@ -18,16 +19,6 @@ class Session;
 }
 
 namespace ledger {
-
-enum class DocumentArray { Daily, Archive };
-
-// The archive numbers of a document, 64-bit: Sar1 from the firm's counter SAR1 and Sar2 from
-// its counter SAR2, each one more than the last document's.
-struct ArchiveNumbers {
-    std::int64_t Sar1 = 0, Sar2 = 0;
-    bool operator==(const ArchiveNumbers&) const = default;
-    auto operator<=>(const ArchiveNumbers&) const = default;
-};
 
 // A stored document's head as lookups return it.
 struct PostedDocument {

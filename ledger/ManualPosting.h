@@ -3,7 +3,7 @@
 // (debit account, quantity, amount, five codes; credit account, quantity, amount, five codes;
 // text), kind 3 the VAT ledger row, which makes no posting.
 #pragma once
-#include "ledger/PostingBuilders.h"
+#include "ledger/PostingTypes.h"
 
 namespace ledger {
 

@@ -3,64 +3,11 @@
 // type needs. The manual posting document 888 is registered from the start; the document
 // subsystems register theirs.
 #pragma once
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "ledger/DocumentRows.h"
-#include "platform/core/DateTime.h"
-
-namespace data {
-class Session;
-}
+#include "ledger/PostingTypes.h"
 
 namespace ledger {
-
-// An account and its five analytic codes as the posting carries them.
-struct AccountPath {
-    std::string Sm;
-    std::array<std::string, 5> An;
-};
-
-// One posting: debit side, credit side, amounts and quantities of each side.
-struct PostingLine {
-    std::int64_t SarN = 0; // the row it was built from
-    AccountPath Dt, Kt;
-    double SumDt = 0, SumKt = 0, KolDt = 0, KolKt = 0;
-    std::string Text;
-    int BelS = 0; // 0: values in the firm's currency
-    int BelK = 0; // 0: quantity in the main unit, 2: in the second unit
-};
-
-// What the head of the stored document takes from the rows.
-struct DocumentHead {
-    std::string NDoc;
-    std::optional<core::DateTime> DataSch; // the accounting date the rows give, if any
-    std::optional<core::DateTime> DataDoc;
-    int KWidDoc = 0;
-    std::string KStopOp, StopOp;
-    int KVidVal = 0;
-    double VKurs = 0;
-};
-
-struct BuiltDocument {
-    DocumentHead Head;
-    std::vector<PostingLine> Postings;
-};
-
-// Builds the head and postings from the rows; throws DocumentError when the rows are not a
-// document of its type. It may read the firm's catalogues through the session.
-using PostingBuilder =
-    std::function<BuiltDocument(data::Session& db, const std::vector<DocumentRow>& rows)>;
-
-struct DocumentType {
-    int Ned = 0;
-    int RightL1 = 0, RightL2 = 0, RightL3 = 0; // the feature whose right posts it
-    PostingBuilder Build;
-};
 
 // Adds or replaces the type's registration. Thread-safe.
 void RegisterDocumentType(DocumentType type);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/DocumentStore.h"
+#include "ledger/ArchiveNumbers.h"
 #include "ledger/PostingBuilders.h"
 
 namespace ledger {

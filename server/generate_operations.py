@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Generates the server-operation code from the operation lists (operations.def and
-# update_operations.def): the abstract server classes with their dispatch ("api") or the
-# workstation proxies ("client"). Run by the build; the output goes to the build directory.
+# update_operations.def): the server's handler types, registry and dispatch table ("api"), or
+# the workstation proxies ("client"). Run by the build; the output goes to the build directory.
 import argparse
 import os
 import re
@@ -135,6 +135,14 @@ def info_table(cls, ops, fn):
     return out
 
 
+# The CallArgs accessor of a parameter per type word.
+ACCESSOR = {
+    "text": "Text", "int32": "Int32", "int64": "Int64", "bool": "Bool", "double": "Double",
+    "uint16": "UInt16", "date-time": "DateTime", "currency": "Currency", "stream": "Stream",
+    "variant": "Variant", "callback": "Ref", "object": "Ref",
+}
+
+
 # Out-of-line appends of wire values, so that each operation's code stays a few calls.
 PUT_HELPERS = [
     "// Out of line on purpose: inlined, each append expands the wire value's variant.",
@@ -145,7 +153,8 @@ PUT_HELPERS = [
 
 
 # ---------------------------------------------------------------------------------------------
-# Server side: abstract class, default bodies, dispatch.
+# Server side: per operation a handler type and a tag to register it by; one constant table of
+# invokers (decode the arguments, call the registered handler, encode the reply).
 
 def server_param(p):
     if p.type == "stream":
@@ -166,41 +175,52 @@ def server_result(op):
 
 
 def gen_api(cls, ops, out_dir):
-    base = cls + "Base"
+    reg = cls + "Registry"
+    ns = cls + "Ops"
     h = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
-         "// The server's side of %s: one virtual method per operation (default: not implemented)" % cls,
-         "// and the dispatch of a call by name.",
+         "// The server's side of %s: per operation a tag with its handler type (a plain" % cls,
+         "// function of the call context, the firm session and the operation's parameters), and the",
+         "// registry whose dispatch runs the handler registered for an operation.",
          "#pragma once",
          "#include <cstdint>",
          "#include <memory>",
          "#include <string>",
+         "#include <type_traits>",
          "#include <vector>",
          "",
-         '#include "platform/data/MemTable.h"',
-         '#include "platform/data/Value.h"',
-         '#include "platform/net/WireValue.h"',
-         '#include "server/api/CallContext.h"',
-         '#include "server/api/ServerErrors.h"',
-         '#include "server/api/WireArgs.h"',
+         '#include "server/api/OperationRegistry.h"',
+         "",
+         "namespace data {",
+         "class MemTable;",
+         "}",
          "",
          "namespace server {",
          "",
-         "class %s {" % base,
-         "public:",
-         "    virtual ~%s() = default;" % base,
+         "class %s;" % reg,
          "",
-         "    // Every method throws NotImplementedError naming the operation unless overridden."]
-    for op in ops:
-        params = ", ".join(["const CallContext& ctx"] + [server_param(p) for p in op.params])
-        h.append("    virtual %s %s(%s);" % (server_result(op), op.name, params))
-    h += ["};",
+         "namespace %s {" % ns]
+    for i, op in enumerate(ops):
+        params = ", ".join(["const CallContext& ctx", "FirmSession& firm"] +
+                           [server_param(p) for p in op.params])
+        h += ["struct %s {" % op.name,
+              "    static constexpr std::size_t Index = %d;" % i,
+              "    using Registry = %s;" % reg,
+              "    using Handler = %s (*)(%s);" % (server_result(op), params),
+              "};"]
+    h += ["} // namespace %s" % ns,
           "",
-          "// Runs operation `op` of impl with args (in the operation's order) and returns the var",
-          "// parameters in order, then the result. Throws BadCallError for an unknown operation or",
-          "// arguments of the wrong number or types; the operation's own exceptions pass through.",
-          "std::vector<net::WireValue> Dispatch%s(%s& impl, const CallContext& ctx," % (cls, base),
-          "                                      const std::string& op,",
-          "                                      const std::vector<net::WireValue>& args);",
+          "// The handlers of %s's operations; an operation without one answers" % cls,
+          "// NotImplementedError naming it.",
+          "class %s : public OperationRegistry {" % reg,
+          "public:",
+          "    %s();" % reg,
+          "    // Throws core::Error when the operation has a handler already.",
+          "    template <class Op> void Register(typename Op::Handler handler) {",
+          "        static_assert(std::is_same_v<typename Op::Registry, %s>," % reg,
+          '                      "an operation of another class");',
+          "        Set(Op::Index, reinterpret_cast<RawHandler>(handler));",
+          "    }",
+          "};",
           "",
           "// The frames of the %d operations of %s, in list order." % (len(ops), cls),
           "const std::vector<wire::OperationInfo>& %sOperations();" % cls,
@@ -211,11 +231,11 @@ def gen_api(cls, ops, out_dir):
           ""]
 
     c = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
-         '#include "server/api/%s.h"' % base,
+         '#include "server/api/%s.h"' % ns,
          "",
          "#include <iterator>",
-         "#include <string_view>",
-         "#include <unordered_map>",
+         "",
+         '#include "platform/data/MemTable.h"',
          "",
          "namespace server {",
          ""]
@@ -224,102 +244,56 @@ def gen_api(cls, ops, out_dir):
     original = sum(1 for op in ops if not op.added)
     c += ["std::size_t %sOriginalCount() { return %d; }" % (cls, original), "",
           "namespace {",
-          "[[noreturn, gnu::noinline]] void NotImplemented(const char* operation) {",
-          "    throw NotImplementedError(operation);",
-          "}",
-          "} // namespace",
-          ""]
-    for op in ops:
-        # Unnamed parameters: the default body uses none of them.
-        params = ", ".join(["const CallContext&"] +
-                           [server_param(p).rsplit(" ", 1)[0] for p in op.params])
-        c += ["%s %s::%s(%s) {" % (server_result(op), base, op.name, params),
-              '    NotImplemented("%s");' % op.name,
-              "}"]
-    c += ["",
-          "namespace {",
           ""]
     c += PUT_HELPERS
     c += ["[[maybe_unused, gnu::noinline]] void PutStream(std::vector<net::WireValue>& to,",
           "                                               data::Bytes&& v) {",
           "    to.push_back(wire::StreamToWire(std::move(v)));",
           "}",
+          "[[maybe_unused, gnu::noinline]] void PutDataSet(std::vector<net::WireValue>& to,",
+          "                                                std::unique_ptr<data::MemTable> v) {",
+          "    to.push_back(wire::DataSetToWire(v.get()));",
+          "}",
           "",
-          "using Args = std::vector<net::WireValue>;",
+          "using Result = std::vector<net::WireValue>;",
+          "using RawHandler = OperationRegistry::RawHandler;",
           "",
-          "// One handler per operation: reads the checked arguments, calls the method, and appends",
-          "// the var parameters and the result to the reply.",
-          "using Handler = void (*)(%s& impl, const CallContext& ctx, const Args& args, Args& reply);" % base,
+          "// One invoker per operation: calls the handler with the decoded arguments and appends its",
+          "// result (the var parameters go back from the arguments).",
           ""]
     for i, op in enumerate(ops):
-        # Arguments and reply are left unnamed where the operation has none.
-        used_args = " args" if op.params else ""
-        used_reply = " reply" if (op.result is not None or any(p.var for p in op.params)) else ""
-        c.append("void Op%d(%s& impl, const CallContext& ctx, const Args&%s, Args&%s) {" % (
-            i, base, used_args, used_reply))
-        for j, p in enumerate(op.params):
-            if p.type == "stream":
-                c.append("    data::Bytes p_%s = wire::AsBytes(args[%d]);" % (p.name, j))
-            else:
-                kw = "" if p.var else "const "
-                c.append("    %s%s p_%s = wire::%s(args[%d]);" % (
-                    kw, PLAIN[p.type], p.name, READER[p.type], j))
-        call = "impl.%s(%s)" % (op.name, ", ".join(["ctx"] + ["p_" + p.name for p in op.params]))
+        used_args = " a" if op.params else ""
+        used_result = " r" if op.result is not None else ""
+        c.append("void Op%d(RawHandler h, const CallContext& ctx, FirmSession& firm, CallArgs&%s, "
+                 "Result&%s) {" % (i, used_args, used_result))
+        call = "reinterpret_cast<%s::%s::Handler>(h)(%s)" % (
+            ns, op.name, ", ".join(["ctx", "firm"] + ["a.%s(%d)" % (ACCESSOR[p.type], j)
+                                                      for j, p in enumerate(op.params)]))
         if op.result is None:
             c.append("    %s;" % call)
-        else:
-            c.append("    auto result = %s;" % call)
-        for p in op.params:
-            if not p.var:
-                continue
-            if p.type == "stream":
-                c.append("    PutStream(reply, std::move(p_%s));" % p.name)
-            else:
-                c.append("    Put(reply, p_%s);" % p.name)
-        if op.result == "stream":
-            c.append("    PutStream(reply, std::move(result));")
+        elif op.result == "stream":
+            c.append("    PutStream(r, %s);" % call)
         elif op.result == "dataset":
-            c.append("    reply.push_back(wire::DataSetToWire(result.get()));")
-        elif op.result is not None:
-            c.append("    Put(reply, result);")
+            c.append("    PutDataSet(r, %s);" % call)
+        else:
+            c.append("    Put(r, %s);" % call)
         c += ["}", ""]
-    c.append("constexpr Handler kHandlers[] = {")
+    c.append("constexpr OperationRegistry::Invoker kInvokers[] = {")
     for i in range(len(ops)):
         c.append("    Op%d," % i)
     if not ops:
         c.append("    nullptr,")
     c += ["};",
           "",
-          "const std::unordered_map<std::string_view, int>& Index() {",
-          "    static const std::unordered_map<std::string_view, int> kIndex = [] {",
-          "        std::unordered_map<std::string_view, int> m;",
-          "        const auto& ops = %sOperations();" % cls,
-          "        for (std::size_t i = 0; i < ops.size(); ++i)",
-          "            m.emplace(ops[i].Name, static_cast<int>(i));",
-          "        return m;",
-          "    }();",
-          "    return kIndex;",
-          "}",
           "} // namespace",
           "",
-          "std::vector<net::WireValue> Dispatch%s(%s& impl, const CallContext& ctx," % (cls, base),
-          "                                      const std::string& op,",
-          "                                      const std::vector<net::WireValue>& args) {",
-          "    auto found = Index().find(op);",
-          "    if (found == Index().end())",
-          '        throw BadCallError("Непозната операция " + op + " на %s");' % cls,
-          "    const wire::OperationInfo& info = %sOperations()[found->second];" % cls,
-          "    wire::CheckArgs(info, args);",
-          "    std::vector<net::WireValue> reply;",
-          "    reply.reserve(info.ReplyCount());",
-          "    kHandlers[found->second](impl, ctx, args, reply);",
-          "    return reply;",
-          "}",
+          "%s::%s()" % (reg, reg),
+          '    : OperationRegistry("%s", %sOperations(), kInvokers) {}' % (cls, cls),
           "",
           "} // namespace server",
           ""]
-    write(os.path.join(out_dir, "server", "api", base + ".h"), h)
-    write(os.path.join(out_dir, "server", "api", base + ".cpp"), c)
+    write(os.path.join(out_dir, "server", "api", ns + ".h"), h)
+    write(os.path.join(out_dir, "server", "api", ns + ".cpp"), c)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -387,7 +361,7 @@ def gen_client(cls, ops, out_dir):
     c = ["// Generated from the operation list of %s; edit the list, not this file." % cls,
          '#include "server/%s.h"' % client,
          "",
-         '#include "server/api/%sBase.h"' % cls,
+         '#include "server/api/%sOps.h"' % cls,
          '#include "server/RemoteCall.h"',
          "",
          "using namespace server;",

@@ -11,7 +11,6 @@
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
-#include "appserver/TServerMethods1.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
@@ -245,9 +244,9 @@ TEST_F(CardMoreTest, ImportRefusedWithoutTheRight) {
 TEST_F(CardMoreTest, ClosedConnectionForgetsItsCardArrays) {
     auto w = Login("3010");
     ASSERT_GE(w->app->RemKartArray_OpenKart("FBDATA", "Klienty", false), 1);
-    ASSERT_EQ(server_->Methods().Arrays().Sessions(), 1u);
+    ASSERT_EQ(server_->SessionStates(), 1u);
     w->conn.Close();
-    for (int i = 0; i < 200 && server_->Methods().Arrays().Sessions() != 0; ++i)
+    for (int i = 0; i < 200 && server_->SessionStates() != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(server_->Methods().Arrays().Sessions(), 0u);
+    EXPECT_EQ(server_->SessionStates(), 0u);
 }

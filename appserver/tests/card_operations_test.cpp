@@ -10,7 +10,6 @@
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
-#include "appserver/CardArrays.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
@@ -90,28 +89,6 @@ TEST_F(CardServerTest, FindKeyExactAndNearestOnThreeFields) {
     EXPECT_TRUE(w->app->RemNoToNameV("DBKart", "Ceni3", "Cena,Mat",
                                      Key({{17, "A"}, {0, "2"}, {17, "M1"}}), res));
     EXPECT_EQ(res, std::string("4\0M1", 4));
-}
-
-TEST(CardArrayNumbers, PermanentThenPerRequestThenNone) {
-    CardArrays a;
-    std::vector<int> ids;
-    for (int i = 0; i < 11; ++i)
-        ids.push_back(a.Open("s", "FBDATA", "T" + std::to_string(i), false));
-    for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(ids[i], i + 1);                     // 1..11 stay for the connection
-    EXPECT_EQ(a.Open("s", "FBDATA", "T3", false), 4); // reused
-    const int r = a.Open("s", "FBDATA", "Other", false);
-    EXPECT_EQ(r, 12);
-    EXPECT_EQ(a.Open("s", "FBDATA", "T3", true), 13); // a new instance is per request
-    EXPECT_TRUE(a.Free("s", r));
-    EXPECT_FALSE(a.Get("s", r).has_value());
-    EXPECT_EQ(a.Open("t", "FBDATA", "T0", false), 1); // sessions are separate
-    int last = 0;
-    for (int i = 0; i < kMaxRequestArrays; ++i)
-        last = a.Open("s", "FBDATA", "X", true);
-    EXPECT_EQ(last, 0); // too many open: no array, the workstation falls back
-    a.DropSession("s");
-    EXPECT_EQ(a.Count("s"), 0);
 }
 
 TEST_F(CardServerTest, ArrayIdsAndClosedArrays) {

@@ -14,7 +14,6 @@
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
-#include "appserver/TServerMethods1.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"

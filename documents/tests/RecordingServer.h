@@ -15,12 +15,13 @@
 #include "platform/net/RpcServer.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/MemberHandler.h"
 #include "server/api/ServerDispatch.h"
-#include "server/api/TServerMethods1Base.h"
+#include "server/api/TServerMethods1Ops.h"
 
 namespace documents::test {
 
-class RecordingMethods : public server::TServerMethods1Base {
+class RecordingMethods {
 public:
     std::mutex mu;
     std::vector<std::string> calls; // "Operation(arguments)" in order
@@ -66,18 +67,18 @@ public:
                std::to_string(d);
     }
     std::string GetNastrX(const server::CallContext&, const std::int32_t& a, const std::int32_t& b,
-                          const std::int32_t& c, const std::int32_t& d) override {
+                          const std::int32_t& c, const std::int32_t& d) {
         std::lock_guard lock(mu);
         const auto it = settings.find(Key(a, b, c, d));
         return it == settings.end() ? std::string() : it->second;
     }
     void SetNastrX(const server::CallContext&, const std::int32_t& a, const std::int32_t& b,
-                   const std::int32_t& c, const std::int32_t& d, const std::string& v) override {
+                   const std::int32_t& c, const std::int32_t& d, const std::string& v) {
         std::lock_guard lock(mu);
         settings[Key(a, b, c, d)] = v;
     }
     bool RemoteLogMessage(const server::CallContext&, const std::string& type,
-                          const std::string& msg) override {
+                          const std::string& msg) {
         std::lock_guard lock(mu);
         log.push_back(type + "|" + msg);
         return true;
@@ -87,7 +88,7 @@ public:
                std::int64_t& sar2, const std::int32_t& storno, const std::string& schDate,
                const std::int64_t& star1, const std::int64_t& star2, const data::Bytes& smo,
                const std::int64_t& smoSize, const bool& mark, const std::int32_t& imp,
-               const std::string& realDateTime) override {
+               const std::string& realDateTime) {
         Record("SOBRA(" + std::to_string(sm.size()) + "/" + std::to_string(smSize) + "," +
                std::to_string(spot) + "," + std::to_string(snom) + "," + std::to_string(storno) +
                "," + std::to_string(star1) + "-" + std::to_string(star2) + "," +
@@ -108,7 +109,7 @@ public:
     }
     bool MakeStorno(const server::CallContext&, const std::string& date, const std::int64_t& ned,
                     const std::int64_t& star1, const std::int64_t& star2, std::int64_t& sar1,
-                    std::int64_t& sar2) override {
+                    std::int64_t& sar2) {
         Record("MakeStorno(" + date + "," + std::to_string(ned) + "," + std::to_string(star1) +
                "-" + std::to_string(star2) + ")");
         if (stornoRefusal != 0) {
@@ -122,14 +123,14 @@ public:
     }
     std::int32_t CheckStorno(const server::CallContext&, const std::int32_t& godina,
                              const std::int32_t& ned, const std::int64_t& sar1,
-                             const std::int64_t& sar2) override {
+                             const std::int64_t& sar2) {
         Record("CheckStorno(" + std::to_string(godina) + "," + std::to_string(ned) + "," +
                std::to_string(sar1) + "-" + std::to_string(sar2) + ")");
         return checkStornoAnswer;
     }
     bool FindDoc(const server::CallContext&, std::string& nDoc, const std::int32_t& ned,
                  const std::int32_t& godina, const std::int32_t& mesec, std::int64_t& sar1,
-                 std::int64_t& sar2, std::string& dataSch, std::string& masiv) override {
+                 std::int64_t& sar2, std::string& dataSch, std::string& masiv) {
         Record("FindDoc(" + nDoc + "," + std::to_string(ned) + "," + std::to_string(godina) + "," +
                std::to_string(mesec) + ")");
         if (nDoc != "0000000042")
@@ -144,8 +145,7 @@ public:
                          const std::int32_t& mesec, const std::int32_t& ned,
                          const std::int64_t& star1, const std::int64_t& star2, const bool&,
                          std::int32_t& usrId, data::Bytes& doc, std::int64_t& size,
-                         std::int64_t& idx, const bool&, const std::string&,
-                         const std::string&) override {
+                         std::int64_t& idx, const bool&, const std::string&, const std::string&) {
         Record("ExtractDocument(" + std::to_string(godina) + "," + std::to_string(mesec) + "," +
                std::to_string(ned) + "," + std::to_string(star1) + "-" + std::to_string(star2) +
                ")");
@@ -157,15 +157,14 @@ public:
         idx = 3;
         return true;
     }
-    bool SAVARRet(const server::CallContext&, std::string& msg, const bool& autoFl) override {
+    bool SAVARRet(const server::CallContext&, std::string& msg, const bool& autoFl) {
         Record(std::string("SAVARRet(") + (autoFl ? "1" : "0") + ")");
         msg = savarMsg;
         return savarAnswer;
     }
     bool GetSQLResultFieldsP(const server::CallContext&, const std::string& sql,
                              const data::Bytes& params, const std::int64_t&,
-                             const std::string& fields, std::string& res,
-                             const std::int32_t&) override {
+                             const std::string& fields, std::string& res, const std::int32_t&) {
         Record("SQL(" + fields + ")");
         lastSql = sql;
         lastParams = params;
@@ -173,7 +172,7 @@ public:
         return sqlAnswer;
     }
     bool DeleteMonthPosting(const server::CallContext&, const std::int32_t& godina,
-                            const std::int32_t& mesec, const std::string& nInf) override {
+                            const std::int32_t& mesec, const std::string& nInf) {
         Record("DeleteMonthPosting(" + std::to_string(godina) + "," + std::to_string(mesec) + "," +
                nInf + ")");
         return deleteAnswer;
@@ -184,12 +183,30 @@ public:
 class RecordingServer {
 public:
     explicit RecordingServer(const std::string& dir) {
+        namespace op = server::TServerMethods1Ops;
+        using server::MemberHandler;
+        ops_.Register<op::GetNastrX>(&MemberHandler<&RecordingMethods::GetNastrX>::Call);
+        ops_.Register<op::SetNastrX>(&MemberHandler<&RecordingMethods::SetNastrX>::Call);
+        ops_.Register<op::RemoteLogMessage>(
+            &MemberHandler<&RecordingMethods::RemoteLogMessage>::Call);
+        ops_.Register<op::SOBRA>(&MemberHandler<&RecordingMethods::SOBRA>::Call);
+        ops_.Register<op::MakeStorno>(&MemberHandler<&RecordingMethods::MakeStorno>::Call);
+        ops_.Register<op::CheckStorno>(&MemberHandler<&RecordingMethods::CheckStorno>::Call);
+        ops_.Register<op::FindDoc>(&MemberHandler<&RecordingMethods::FindDoc>::Call);
+        ops_.Register<op::ExtractDocument>(
+            &MemberHandler<&RecordingMethods::ExtractDocument>::Call);
+        ops_.Register<op::SAVARRet>(&MemberHandler<&RecordingMethods::SAVARRet>::Call);
+        ops_.Register<op::GetSQLResultFieldsP>(
+            &MemberHandler<&RecordingMethods::GetSQLResultFieldsP>::Call);
+        ops_.Register<op::DeleteMonthPosting>(
+            &MemberHandler<&RecordingMethods::DeleteMonthPosting>::Call);
         rpc_.SetAuthenticator([](const net::ConnectRequest&) { return true; });
         rpc_.SetCallHandler([this](const net::SessionInfo& s, const std::string& cls,
                                    const std::string& op, const std::vector<net::WireValue>& args) {
             server::CallContext ctx;
             ctx.SessionId = s.Token;
-            return server::DispatchCall(&methods, nullptr, ctx, cls, op, args);
+            server::ObjectSession<RecordingMethods> firm(methods);
+            return server::DispatchCall(&ops_, nullptr, ctx, firm, cls, op, args);
         });
         rpc_.Listen("127.0.0.1", 0);
         conn_.Connect("127.0.0.1", rpc_.BoundPort(), std::string("4711") + '\0' + "1", "x", 5000);
@@ -208,6 +225,7 @@ public:
     RecordingMethods methods;
 
 private:
+    server::TServerMethods1Registry ops_;
     net::RpcServer rpc_;
     net::RpcClient conn_;
     std::unique_ptr<core::SettingsStore> store_;

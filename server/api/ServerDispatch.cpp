@@ -2,20 +2,20 @@
 #include "server/api/ServerDispatch.h"
 
 #include "server/api/ServerErrors.h"
-#include "server/api/TServerMethods1Base.h"
-#include "server/api/TUpdateServerMethods1Base.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "server/api/TUpdateServerMethods1Ops.h"
 
 namespace server {
 
-std::vector<net::WireValue> DispatchCall(TServerMethods1Base* appServer,
-                                         TUpdateServerMethods1Base* updateServer,
-                                         const CallContext& ctx, const std::string& className,
-                                         const std::string& op,
+std::vector<net::WireValue> DispatchCall(const TServerMethods1Registry* appServer,
+                                         const TUpdateServerMethods1Registry* updateServer,
+                                         const CallContext& ctx, FirmSession& firm,
+                                         const std::string& className, const std::string& op,
                                          const std::vector<net::WireValue>& args) {
     if (className == "TServerMethods1" && appServer)
-        return DispatchTServerMethods1(*appServer, ctx, op, args);
+        return appServer->Dispatch(ctx, firm, op, args);
     if (className == "TUpdateServerMethods1" && updateServer)
-        return DispatchTUpdateServerMethods1(*updateServer, ctx, op, args);
+        return updateServer->Dispatch(ctx, firm, op, args);
     throw BadCallError("Непознат сървърен клас " + className);
 }
 

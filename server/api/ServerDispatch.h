@@ -1,5 +1,5 @@
-// Routes one call to the server class it names: the application server (TServerMethods1) or
-// the update server (TUpdateServerMethods1).
+// Routes one call to the registry of the server class it names: the application server
+// (TServerMethods1) or the update server (TUpdateServerMethods1).
 #pragma once
 #include <string>
 #include <vector>
@@ -9,15 +9,16 @@
 
 namespace server {
 
-class TServerMethods1Base;
-class TUpdateServerMethods1Base;
+class FirmSession;
+class TServerMethods1Registry;
+class TUpdateServerMethods1Registry;
 
 // Dispatches to appServer or updateServer by className; an unknown class, or one served by
 // nothing (null), throws BadCallError.
-std::vector<net::WireValue> DispatchCall(TServerMethods1Base* appServer,
-                                         TUpdateServerMethods1Base* updateServer,
-                                         const CallContext& ctx, const std::string& className,
-                                         const std::string& op,
+std::vector<net::WireValue> DispatchCall(const TServerMethods1Registry* appServer,
+                                         const TUpdateServerMethods1Registry* updateServer,
+                                         const CallContext& ctx, FirmSession& firm,
+                                         const std::string& className, const std::string& op,
                                          const std::vector<net::WireValue>& args);
 
 } // namespace server

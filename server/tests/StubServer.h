@@ -7,9 +7,10 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/net/RpcServer.h"
+#include "server/api/MemberHandler.h"
 #include "server/api/ServerDispatch.h"
-#include "server/api/TServerMethods1Base.h"
-#include "server/api/TUpdateServerMethods1Base.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "server/api/TUpdateServerMethods1Ops.h"
 
 namespace servertest {
 
@@ -23,7 +24,7 @@ inline std::unique_ptr<data::MemTable> FirmTable() {
     return t;
 }
 
-class TestMethods : public server::TServerMethods1Base {
+class TestMethods {
 public:
     std::mutex mu;
     server::CallContext lastCtx;
@@ -37,13 +38,13 @@ public:
         lastCtx = ctx;
     }
 
-    std::string GetServerVersion(const server::CallContext& ctx, const bool& withDate) override {
+    std::string GetServerVersion(const server::CallContext& ctx, const bool& withDate) {
         Seen(ctx);
         return withDate ? "5.0.12.045@14.12.2024@srv2:211" : "5.0.12.045";
     }
     std::int32_t UserInit(const server::CallContext& ctx, const std::string& user,
                           std::string& session, std::int32_t& lang, std::int32_t& lastFid,
-                          data::Bytes& res, std::int64_t& size) override {
+                          data::Bytes& res, std::int64_t& size) {
         Seen(ctx);
         if (user != "7")
             return -1;
@@ -54,13 +55,13 @@ public:
         size = static_cast<std::int64_t>(res.size());
         return 7;
     }
-    bool SAVARRet(const server::CallContext&, std::string& msg, const bool& autoFl) override {
+    bool SAVARRet(const server::CallContext&, std::string& msg, const bool& autoFl) {
         msg = autoFl ? std::string() : msg + " — възстановено";
         return true;
     }
     bool MakeStorno(const server::CallContext&, const std::string& date, const std::int64_t& ned,
                     const std::int64_t& star1, const std::int64_t& star2, std::int64_t& sar1,
-                    std::int64_t& sar2) override {
+                    std::int64_t& sar2) {
         if (date.empty() || ned <= 0)
             return false;
         sar1 = star1 + 1;
@@ -72,7 +73,7 @@ public:
                  const std::string&, const std::string&, const std::string&, const std::string&,
                  const std::string&, const std::string&, const std::string&, const bool&,
                  const core::DateTime& from, const core::DateTime& to, data::Bytes& stream,
-                 std::int64_t& size, const bool&) override {
+                 std::int64_t& size, const bool&) {
         seenFrom = from;
         seenTo = to;
         stream.clear();
@@ -83,7 +84,7 @@ public:
                const std::int32_t&, const std::int32_t&, std::int64_t& sar1, std::int64_t& sar2,
                const std::int32_t&, const std::string&, const std::int64_t&, const std::int64_t&,
                const data::Bytes& smo, const std::int64_t&, const bool&, const std::int32_t&,
-               const std::string&) override {
+               const std::string&) {
         if (static_cast<std::int64_t>(sm.size()) != smSize)
             return false;
         std::uint64_t sum = 0;
@@ -96,7 +97,7 @@ public:
         return true;
     }
     bool GetSQLResultTb(const server::CallContext&, const std::string& sql, data::Bytes& res,
-                        std::int64_t& size, std::int64_t& idx, const std::int32_t& dbId) override {
+                        std::int64_t& size, std::int64_t& idx, const std::int32_t& dbId) {
         if (sql == "big") {
             res.resize(bigResult);
             for (std::size_t i = 0; i < res.size(); ++i)
@@ -115,7 +116,7 @@ public:
                        std::string&, std::string&, std::string&, bool& custInvoice, double& vKurs,
                        core::Currency& obSum1, std::int32_t& vBroi, const std::string& lang,
                        const std::int32_t&, data::Bytes& rpf, data::Bytes&, std::int64_t& rpfSize,
-                       std::int64_t&, std::int64_t&, std::int64_t&) override {
+                       std::int64_t&, std::int64_t&, std::int64_t&) {
         noEkrD += 1;
         usrNom = "Потребител " + lang;
         custInvoice = !custInvoice;
@@ -128,26 +129,26 @@ public:
     }
     std::unique_ptr<data::MemTable> GetTable(const server::CallContext&, const std::string&,
                                              const std::string& table, std::int32_t& rkId,
-                                             const std::string&) override {
+                                             const std::string&) {
         rkId = 17;
         if (table != "Firma")
             return nullptr;
         return FirmTable();
     }
-    data::Value GetSQLCDS(const server::CallContext&, const std::string& sql) override {
+    data::Value GetSQLCDS(const server::CallContext&, const std::string& sql) {
         if (sql.empty())
             return data::Value();
         return data::Value(core::Currency::FromRaw(12345));
     }
 };
 
-class TestUpdateMethods : public server::TUpdateServerMethods1Base {
+class TestUpdateMethods {
 public:
-    std::string GetRealIP(const server::CallContext& ctx) override { return ctx.Peer; }
+    std::string GetRealIP(const server::CallContext& ctx) { return ctx.Peer; }
     std::string CheckForUpdate_New(const server::CallContext&, const std::string&,
                                    const std::string&, const std::string&,
                                    const std::string& oldVer, const std::string&,
-                                   const std::string&) override {
+                                   const std::string&) {
         return oldVer < "5.0.13" ? "NEWVER@5.0.13.001@01.02.2025" : "OK";
     }
 };
@@ -156,6 +157,22 @@ public:
 class StubServer {
 public:
     StubServer() {
+        namespace op = server::TServerMethods1Ops;
+        using server::MemberHandler;
+        ops.Register<op::GetServerVersion>(&MemberHandler<&TestMethods::GetServerVersion>::Call);
+        ops.Register<op::UserInit>(&MemberHandler<&TestMethods::UserInit>::Call);
+        ops.Register<op::SAVARRet>(&MemberHandler<&TestMethods::SAVARRet>::Call);
+        ops.Register<op::MakeStorno>(&MemberHandler<&TestMethods::MakeStorno>::Call);
+        ops.Register<op::ARepHOP>(&MemberHandler<&TestMethods::ARepHOP>::Call);
+        ops.Register<op::SOBRA>(&MemberHandler<&TestMethods::SOBRA>::Call);
+        ops.Register<op::GetSQLResultTb>(&MemberHandler<&TestMethods::GetSQLResultTb>::Call);
+        ops.Register<op::Print_OtsFakt>(&MemberHandler<&TestMethods::Print_OtsFakt>::Call);
+        ops.Register<op::GetTable>(&MemberHandler<&TestMethods::GetTable>::Call);
+        ops.Register<op::GetSQLCDS>(&MemberHandler<&TestMethods::GetSQLCDS>::Call);
+        namespace up = server::TUpdateServerMethods1Ops;
+        updateOps.Register<up::GetRealIP>(&MemberHandler<&TestUpdateMethods::GetRealIP>::Call);
+        updateOps.Register<up::CheckForUpdate_New>(
+            &MemberHandler<&TestUpdateMethods::CheckForUpdate_New>::Call);
         rpc.SetAuthenticator([](const net::ConnectRequest& r) {
             return r.User == std::string("4711\0"
                                          "7",
@@ -173,15 +190,23 @@ public:
             std::string token = s.Token;
             ctx.PushCallback = [this, token](const std::string& text) { rpc.Push(token, text); };
             ++calls;
-            return server::DispatchCall(&methods, &update, ctx, cls, op, args);
+            if (cls == "TUpdateServerMethods1") {
+                server::ObjectSession<TestUpdateMethods> firm(update);
+                return server::DispatchCall(nullptr, &updateOps, ctx, firm, cls, op, args);
+            }
+            server::ObjectSession<TestMethods> firm(methods);
+            return server::DispatchCall(&ops, nullptr, ctx, firm, cls, op, args);
         });
         rpc.Listen("127.0.0.1", 0);
     }
     int Port() const { return rpc.BoundPort(); }
 
-    net::RpcServer rpc;
+    // Before the transport, so that they outlive its calls.
+    server::TServerMethods1Registry ops;
+    server::TUpdateServerMethods1Registry updateOps;
     TestMethods methods;
     TestUpdateMethods update;
+    net::RpcServer rpc;
     std::atomic<int> calls{0};
 };
 

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <set>
 
+#include "platform/core/Error.h"
 #include "server/api/ServerDispatch.h"
-#include "server/api/TServerMethods1Base.h"
-#include "server/api/TUpdateServerMethods1Base.h"
+#include "server/api/ServerErrors.h"
+#include "server/api/TServerMethods1Ops.h"
+#include "server/api/TUpdateServerMethods1Ops.h"
 
 namespace {
 
@@ -109,21 +111,36 @@ TEST(OperationsTest, SampleSignaturesOfEveryFamily) {
               "GetVersionSignature(NeedVer: text; var Signature: text): bool");
 }
 
-class OneOperation : public server::TServerMethods1Base {
-public:
-    bool ChangeUserPassword(const server::CallContext& ctx, const std::int32_t& id,
-                            const std::string& oldPass, const std::string& newPass) override {
-        return ctx.UserId == id && oldPass != newPass;
-    }
-};
+bool ChangeUserPassword(const server::CallContext& ctx, server::FirmSession&,
+                        const std::int32_t& id, const std::string& oldPass,
+                        const std::string& newPass) {
+    return ctx.UserId == id && oldPass != newPass;
+}
 
-TEST(OperationsTest, DispatchRunsTheOperationAndRefusesBadCalls) {
-    OneOperation impl;
+// A var parameter comes back in the reply with the value the handler left in it, before the
+// result.
+std::string CheckForUpdate(const server::CallContext&, server::FirmSession&, const std::string&,
+                           const std::string&, const std::string&, const std::string& oldVer,
+                           const std::string&, const std::string&) {
+    return "NEWVER@" + oldVer;
+}
+bool Signature(const server::CallContext&, server::FirmSession&, const std::string& needVer,
+               std::string& signature) {
+    signature = signature + "+" + needVer;
+    return !needVer.empty();
+}
+
+TEST(OperationsTest, DispatchRunsTheRegisteredHandlerAndRefusesBadCalls) {
+    server::TServerMethods1Registry ops;
+    ops.Register<server::TServerMethods1Ops::ChangeUserPassword>(&ChangeUserPassword);
+    server::FirmSession firm;
     server::CallContext ctx;
     ctx.UserId = 5;
     using net::WireValue;
-    auto reply = server::DispatchTServerMethods1(impl, ctx, "ChangeUserPassword",
-                                                 {WireValue(std::int32_t{5}), "стара", "нова"});
+    EXPECT_TRUE(ops.Registered("ChangeUserPassword"));
+    EXPECT_FALSE(ops.Registered("SetLogo"));
+    auto reply = ops.Dispatch(ctx, firm, "ChangeUserPassword",
+                              {WireValue(std::int32_t{5}), "стара", "нова"});
     ASSERT_EQ(reply.size(), 1u);
     EXPECT_TRUE(reply[0] == WireValue(true));
 
@@ -141,25 +158,60 @@ TEST(OperationsTest, DispatchRunsTheOperationAndRefusesBadCalls) {
     };
     for (const BadCall& b : bad) {
         try {
-            server::DispatchTServerMethods1(impl, ctx, b.op, b.args);
+            ops.Dispatch(ctx, firm, b.op, b.args);
             ADD_FAILURE() << b.op << " was run";
         } catch (const server::BadCallError& e) {
             EXPECT_NE(std::string(e.what()).find(b.fragment), std::string::npos) << e.what();
         }
     }
-    // A stream parameter may come as null (the caller's empty reference).
+    // An operation without a handler answers with its name; a stream parameter may come as null
+    // (the caller's empty reference).
     try {
-        server::DispatchTServerMethods1(
-            impl, ctx, "SetLogo",
-            {WireValue(std::int32_t{1}), WireValue(), WireValue(std::int64_t{0})});
+        ops.Dispatch(ctx, firm, "SetLogo",
+                     {WireValue(std::int32_t{1}), WireValue(), WireValue(std::int64_t{0})});
         ADD_FAILURE();
     } catch (const server::NotImplementedError& e) {
         EXPECT_EQ(e.Operation(), "SetLogo");
         EXPECT_STREQ(e.what(), "Операцията SetLogo не е реализирана на сървъра");
     }
     EXPECT_THROW(
-        server::DispatchCall(&impl, nullptr, ctx, "TUpdateServerMethods1", "GetRealIP", {}),
+        server::DispatchCall(&ops, nullptr, ctx, firm, "TUpdateServerMethods1", "GetRealIP", {}),
         server::BadCallError);
+}
+
+TEST(OperationsTest, VarParametersComeBackBeforeTheResult) {
+    server::TUpdateServerMethods1Registry ops;
+    namespace op = server::TUpdateServerMethods1Ops;
+    ops.Register<op::GetVersionSignature>(&Signature);
+    ops.Register<op::CheckForUpdate_New>(&CheckForUpdate);
+    server::FirmSession firm;
+    server::CallContext ctx;
+    using net::WireValue;
+    const std::vector<WireValue> signatureArgs{WireValue("5.0.13"), WireValue("подпис")};
+    const auto signature = ops.Dispatch(ctx, firm, "GetVersionSignature", signatureArgs);
+    ASSERT_EQ(signature.size(), 2u);
+    ASSERT_NE(signature[0].Get<std::string>(), nullptr);
+    EXPECT_EQ(*signature[0].Get<std::string>(), "подпис+5.0.13");
+    EXPECT_TRUE(signature[1] == WireValue(true));
+    const std::vector<WireValue> checkArgs(6, WireValue("5.0.12"));
+    const auto check = ops.Dispatch(ctx, firm, "CheckForUpdate_New", checkArgs);
+    ASSERT_EQ(check.size(), 1u);
+    ASSERT_NE(check[0].Get<std::string>(), nullptr);
+    EXPECT_EQ(*check[0].Get<std::string>(), "NEWVER@5.0.12");
+    const std::vector<WireValue> none;
+    EXPECT_THROW(ops.Dispatch(ctx, firm, "GetRealIP", none), server::NotImplementedError);
+}
+
+TEST(OperationsTest, AnOperationHasOneOwner) {
+    server::TServerMethods1Registry ops;
+    namespace op = server::TServerMethods1Ops;
+    ops.Register<op::ChangeUserPassword>(&ChangeUserPassword);
+    try {
+        ops.Register<op::ChangeUserPassword>(&ChangeUserPassword);
+        ADD_FAILURE() << "registered twice";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("ChangeUserPassword"), std::string::npos);
+    }
 }
 
 } // namespace

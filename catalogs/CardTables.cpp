@@ -1,5 +1,5 @@
 // Catalogue tables of the card operations: alias and name checks, columns, keys, typed keys.
-#include "appserver/CardTables.h"
+#include "catalogs/CardTables.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
-namespace appserver {
+namespace catalogs {
 
 namespace {
 
@@ -169,4 +169,4 @@ bool ReadJoinedRow(data::Session& db, const std::string& sql,
     return true;
 }
 
-} // namespace appserver
+} // namespace catalogs

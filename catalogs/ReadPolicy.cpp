@@ -1,11 +1,11 @@
 // The column and table policy of the server's reads.
-#include "appserver/ReadPolicy.h"
+#include "catalogs/ReadPolicy.h"
 
-#include "appserver/CardTables.h"
+#include "catalogs/CardTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
-namespace appserver {
+namespace catalogs {
 
 bool IsPasswordColumn(std::string_view table, std::string_view column) {
     return core::SameText(table, "SPOTR") && core::SameText(column, "SPOTR_Pass");
@@ -20,4 +20,4 @@ void CheckMayReadTable(const CardTable& t, bool isAdmin) {
         throw core::Error("Таблицата " + t.Name + " се чете само от администратор");
 }
 
-} // namespace appserver
+} // namespace catalogs

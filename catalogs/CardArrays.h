@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace appserver {
+namespace catalogs {
 
 inline constexpr int kFirstPermanentArray = 1;
 inline constexpr int kLastPermanentArray = 11;
@@ -50,4 +50,4 @@ private:
     std::map<std::string, PerSession> sessions_;
 };
 
-} // namespace appserver
+} // namespace catalogs

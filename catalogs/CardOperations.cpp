@@ -1,20 +1,20 @@
 // Card arrays, catalogue lookups and document counters over the calling session's firm data.
-#include "appserver/CardOperations.h"
 
 #include <algorithm>
 
-#include "appserver/AppServer.h"
-#include "appserver/CardTables.h"
-#include "appserver/ReadPolicy.h"
-#include "appserver/SqlGuard.h"
+#include "catalogs/CardArrays.h"
+#include "catalogs/CardTables.h"
+#include "catalogs/CatalogOperations.h"
+#include "catalogs/ReadPolicy.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "server/api/SessionState.h"
 
-namespace appserver {
+namespace catalogs {
 
 namespace {
 
@@ -72,28 +72,20 @@ std::vector<std::string> SplitValues(const std::string& values, std::size_t name
     return core::Split(values, ';');
 }
 
-} // namespace
-
-FirmHandle CardOperations::FirmData(const CallContext& ctx) const {
-    if (ctx.FirmId <= 0)
-        throw core::Error("Няма избрана фирма");
-    return server_.Firms().Open(ctx.FirmId);
+CardArrays& Arrays(server::FirmSession& firm) {
+    return firm.State().Get<CardArrays>();
 }
 
-bool CardOperations::IsAdminUser(const CallContext& ctx) const {
-    const auto me = server_.Store().FindUser(ctx.UserId);
-    return me && me->IsAdmin;
-}
-
-CardTable CardOperations::ReadableTable(data::Session& db, const CallContext& ctx,
-                                        const std::string& alias, const std::string& table) const {
+// The table resolved and checked against the read policy (ReadPolicy.h).
+CardTable ReadableTable(data::Session& db, server::FirmSession& firm, const std::string& alias,
+                        const std::string& table) {
     CardTable t = ResolveCardTable(db, alias, table);
-    CheckMayReadTable(t, IsAdminUser(ctx));
+    CheckMayReadTable(t, firm.IsAdmin());
     return t;
 }
 
-CardArray CardOperations::ArrayOf(const CallContext& ctx, int id) const {
-    const auto a = arrays_.Get(ctx.SessionId, id);
+CardArray ArrayOf(const server::CallContext& ctx, server::FirmSession& firm, int id) {
+    const auto a = Arrays(firm).Get(ctx.SessionId, id);
     if (!a)
         throw core::Error("Несъществуващ картотечен масив " + std::to_string(id));
     if (!a->Open)
@@ -101,70 +93,64 @@ CardArray CardOperations::ArrayOf(const CallContext& ctx, int id) const {
     return *a;
 }
 
-void CardOperations::DropCardSession(const std::string& sessionId) {
-    arrays_.DropSession(sessionId);
+std::int32_t RemKartArray_OpenKart(const server::CallContext& ctx, server::FirmSession& firm,
+                                   const std::string& Alias, const std::string& KartName,
+                                   const bool& NewInstance) {
+    return OpenCardArray(ctx, firm, Alias, KartName, NewInstance);
 }
 
-std::int32_t CardOperations::RemKartArray_OpenKart(const CallContext& ctx, const std::string& Alias,
-                                                   const std::string& KartName,
-                                                   const bool& NewInstance) {
-    const auto db = FirmData(ctx);
-    ReadableTable(*db, ctx, Alias, KartName); // refuses unknown catalogues and the rights
-    return arrays_.Open(ctx.SessionId, Alias, KartName, NewInstance);
+bool RemKartArray_Open_Kart(const server::CallContext& ctx, server::FirmSession& firm,
+                            const std::int32_t& RKId) {
+    return Arrays(firm).SetOpen(ctx.SessionId, RKId, true);
 }
 
-bool CardOperations::RemKartArray_Open_Kart(const CallContext& ctx, const std::int32_t& RKId) {
-    return arrays_.SetOpen(ctx.SessionId, RKId, true);
+bool RemKartArray_CloseKart(const server::CallContext& ctx, server::FirmSession& firm,
+                            const std::int32_t& RKId) {
+    return Arrays(firm).SetOpen(ctx.SessionId, RKId, false);
 }
 
-bool CardOperations::RemKartArray_CloseKart(const CallContext& ctx, const std::int32_t& RKId) {
-    return arrays_.SetOpen(ctx.SessionId, RKId, false);
+bool RemKartArray_CloseAndFreeKart(const server::CallContext& ctx, server::FirmSession& firm,
+                                   const std::int32_t& RKId) {
+    return Arrays(firm).Free(ctx.SessionId, RKId);
 }
 
-bool CardOperations::RemKartArray_CloseAndFreeKart(const CallContext& ctx,
-                                                   const std::int32_t& RKId) {
-    return arrays_.Free(ctx.SessionId, RKId);
-}
-
-bool CardOperations::RemKartArray_SetIndex(const CallContext& ctx, const std::int32_t& KartIndex,
-                                           const std::string& IndexName) {
-    const auto a = ArrayOf(ctx, KartIndex);
-    const auto db = FirmData(ctx);
+bool RemKartArray_SetIndex(const server::CallContext& ctx, server::FirmSession& firm,
+                           const std::int32_t& KartIndex, const std::string& IndexName) {
+    const auto a = ArrayOf(ctx, firm, KartIndex);
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, a.Alias, a.Table);
-    return arrays_.SetIndex(ctx.SessionId, KartIndex, IndexColumns(*db, t, IndexName));
+    return Arrays(firm).SetIndex(ctx.SessionId, KartIndex, IndexColumns(*db, t, IndexName));
 }
 
-bool CardOperations::RemKartArray_FindKey(const CallContext& ctx, const std::int32_t& KartIndex,
-                                          const std::string& IndexValue,
-                                          const std::int32_t& IdxFieldCount,
-                                          const std::string& ReturnField, std::string& Res,
-                                          const bool& FFindNearest) {
+bool RemKartArray_FindKey(const server::CallContext& ctx, server::FirmSession& firm,
+                          const std::int32_t& KartIndex, const std::string& IndexValue,
+                          const std::int32_t& IdxFieldCount, const std::string& ReturnField,
+                          std::string& Res, const bool& FFindNearest) {
     Res.clear();
-    const auto a = ArrayOf(ctx, KartIndex);
-    const auto db = FirmData(ctx);
-    const auto t = ReadableTable(*db, ctx, a.Alias, a.Table);
+    const auto a = ArrayOf(ctx, firm, KartIndex);
+    data::Session* const db = &firm.Data();
+    const auto t = ReadableTable(*db, firm, a.Alias, a.Table);
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
     const auto keys = ParseTypedKey(IndexValue);
-    ReadPolicyScope policy(*db, IsAdminUser(ctx));
+    const auto policy = firm.GuardReads();
     return FindByKey(*db, t, cols, keys, static_cast<std::size_t>(std::max(0, IdxFieldCount)),
                      CheckedColumns(t, ReturnField), FFindNearest, Res);
 }
 
-bool CardOperations::RemKartArray_FindKeyRCDS(const CallContext& ctx, const std::int32_t& KartIndex,
-                                              const std::int32_t& IdxFieldCount,
-                                              const std::string& Index, data::Bytes& RStream,
-                                              std::int64_t& RSize, std::int64_t& RIdx,
-                                              const std::int32_t& RowOffset,
-                                              const std::int32_t& RowCount) {
+bool RemKartArray_FindKeyRCDS(const server::CallContext& ctx, server::FirmSession& firm,
+                              const std::int32_t& KartIndex, const std::int32_t& IdxFieldCount,
+                              const std::string& Index, data::Bytes& RStream, std::int64_t& RSize,
+                              std::int64_t& RIdx, const std::int32_t& RowOffset,
+                              const std::int32_t& RowCount) {
     RStream.clear();
     RSize = 0;
     RIdx = 0;
-    const auto a = ArrayOf(ctx, KartIndex);
-    const auto db = FirmData(ctx);
-    const auto t = ReadableTable(*db, ctx, a.Alias, a.Table);
+    const auto a = ArrayOf(ctx, firm, KartIndex);
+    data::Session* const db = &firm.Data();
+    const auto t = ReadableTable(*db, firm, a.Alias, a.Table);
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
     const auto keys = ParseTypedKey(Index);
-    ReadPolicyScope policy(*db, IsAdminUser(ctx));
+    const auto policy = firm.GuardReads();
     const std::size_t n =
         std::min({static_cast<std::size_t>(std::max(0, IdxFieldCount)), keys.size(), cols.size()});
     const int count = std::clamp(RowCount, 0, 100000);
@@ -194,17 +180,17 @@ bool CardOperations::RemKartArray_FindKeyRCDS(const CallContext& ctx, const std:
     return true;
 }
 
-bool CardOperations::RemKartArray_Locate(const CallContext& ctx, const std::int32_t& KartIndex,
-                                         const std::string& LocateFields,
-                                         const std::string& LocateValues,
-                                         const std::string& ReturnField, std::string& Res) {
+bool RemKartArray_Locate(const server::CallContext& ctx, server::FirmSession& firm,
+                         const std::int32_t& KartIndex, const std::string& LocateFields,
+                         const std::string& LocateValues, const std::string& ReturnField,
+                         std::string& Res) {
     Res.clear();
-    const auto a = ArrayOf(ctx, KartIndex);
-    const auto db = FirmData(ctx);
-    const auto t = ReadableTable(*db, ctx, a.Alias, a.Table);
+    const auto a = ArrayOf(ctx, firm, KartIndex);
+    data::Session* const db = &firm.Data();
+    const auto t = ReadableTable(*db, firm, a.Alias, a.Table);
     const auto fields = CheckedColumns(t, LocateFields);
     const auto keys = ParseTypedKey(LocateValues);
-    ReadPolicyScope policy(*db, IsAdminUser(ctx));
+    const auto policy = firm.GuardReads();
     if (keys.size() != fields.size())
         throw core::Error("Броят на стойностите не отговаря на полетата за търсене");
     const auto cols = a.Index.empty() ? t.Order() : a.Index;
@@ -215,43 +201,43 @@ bool CardOperations::RemKartArray_Locate(const CallContext& ctx, const std::int3
                          BindValues(keys, keys.size()), Res);
 }
 
-bool CardOperations::NoToName(const CallContext& ctx, const std::string& Alias,
-                              const std::string& TName, const std::string& TField,
-                              const std::string& KeyStr, std::string& FText) {
+bool NoToName(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+              const std::string& Alias, const std::string& TName, const std::string& TField,
+              const std::string& KeyStr, std::string& FText) {
     FText.clear();
-    const auto db = FirmData(ctx);
-    const auto t = ReadableTable(*db, ctx, Alias, TName);
+    data::Session* const db = &firm.Data();
+    const auto t = ReadableTable(*db, firm, Alias, TName);
     const std::vector<TypedKeyValue> keys = {{17, KeyStr}};
-    ReadPolicyScope policy(*db, IsAdminUser(ctx));
+    const auto policy = firm.GuardReads();
     return FindByKey(*db, t, t.Order(), keys, t.Key.empty() ? 0 : 1, CheckedColumns(t, TField),
                      false, FText);
 }
 
-bool CardOperations::RemNoToNameV(const CallContext& ctx, const std::string& Alias,
-                                  const std::string& KartName, const std::string& ReturnField,
-                                  const std::string& IndexValue, std::string& Res) {
+bool RemNoToNameV(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                  const std::string& Alias, const std::string& KartName,
+                  const std::string& ReturnField, const std::string& IndexValue, std::string& Res) {
     Res.clear();
-    const auto db = FirmData(ctx);
-    const auto t = ReadableTable(*db, ctx, Alias, KartName);
+    data::Session* const db = &firm.Data();
+    const auto t = ReadableTable(*db, firm, Alias, KartName);
     const auto keys = ParseTypedKey(IndexValue);
-    ReadPolicyScope policy(*db, IsAdminUser(ctx));
+    const auto policy = firm.GuardReads();
     return FindByKey(*db, t, t.Order(), keys, t.Key.empty() ? 0 : keys.size(),
                      CheckedColumns(t, ReturnField), false, Res);
 }
 
-bool CardOperations::AFind(const CallContext& ctx, const std::string& AliasName,
-                           const std::string& TableName, const std::string& LocateFieldNames,
-                           const std::string& LocateFieldValues,
-                           const std::string& ReturnFieldNames, std::string& STemp) {
+bool AFind(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+           const std::string& AliasName, const std::string& TableName,
+           const std::string& LocateFieldNames, const std::string& LocateFieldValues,
+           const std::string& ReturnFieldNames, std::string& STemp) {
     STemp.clear();
-    const auto db = FirmData(ctx);
-    const auto t = ReadableTable(*db, ctx, AliasName, TableName);
+    data::Session* const db = &firm.Data();
+    const auto t = ReadableTable(*db, firm, AliasName, TableName);
     const auto fields = CheckedColumns(t, LocateFieldNames);
     const auto values = SplitValues(LocateFieldValues, fields.size());
     if (values.size() != fields.size())
         throw core::Error("Броят на стойностите не отговаря на полетата за търсене");
     std::vector<data::Value> params(values.begin(), values.end());
-    ReadPolicyScope policy(*db, IsAdminUser(ctx));
+    const auto policy = firm.GuardReads();
     return ReadJoinedRow(*db,
                          "SELECT " + QuotedList(CheckedColumns(t, ReturnFieldNames)) + " FROM " +
                              t.Qualified + " WHERE " + KeyCondition(fields, fields.size(), "=") +
@@ -259,30 +245,30 @@ bool CardOperations::AFind(const CallContext& ctx, const std::string& AliasName,
                          params, STemp);
 }
 
-bool CardOperations::SetKartName(const CallContext& ctx, const std::string& Alias,
-                                 const std::string& KartName, std::string& IdxFields,
-                                 const std::string& /*StartPos*/) {
+bool SetKartName(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                 const std::string& Alias, const std::string& KartName, std::string& IdxFields,
+                 const std::string& /*StartPos*/) {
     IdxFields.clear();
-    const auto db = FirmData(ctx);
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, Alias, KartName);
     for (const auto& c : t.Order())
         IdxFields += (IdxFields.empty() ? "" : ";") + c;
     return true;
 }
 
-bool CardOperations::CloseKart(const CallContext& ctx, const std::string& /*Alias*/,
-                               const std::string& Action) {
+bool CloseKart(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+               const std::string& /*Alias*/, const std::string& Action) {
     // Every card write commits on its own; nothing stays open between calls.
-    FirmData(ctx);
+    firm.Data();
     return Action.empty() || core::SameText(Action, "COMMIT_RETAINING");
 }
 
-std::int64_t CardOperations::NextCounter(const CallContext& ctx, const std::string& name, int alt,
-                                         const std::string& sm) {
+std::int64_t NextCounter(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                         const std::string& name, int alt, const std::string& sm) {
     const std::string n = core::Trim(name);
     if (n.empty())
         throw core::Error("Липсва име на брояч");
-    const auto db = FirmData(ctx);
+    data::Session* const db = &firm.Data();
     data::Transaction tr(db->Db(), data::Transaction::Mode::Immediate);
     const auto v = db->Db().QueryValue(
         "INSERT INTO DBSys.DocCounters (Name, Alt, Sm, LastNum) VALUES (?, ?, ?, 1) "
@@ -292,15 +278,45 @@ std::int64_t CardOperations::NextCounter(const CallContext& ctx, const std::stri
     return v.AsLargeInt();
 }
 
-std::int64_t CardOperations::GetNumDoc(const CallContext& ctx, const std::string& tbName,
-                                       const std::int32_t& /*ActCnt*/, const bool& /*Res*/,
-                                       const std::string& Sm, const std::string& /*DataDoc*/) {
-    return NextCounter(ctx, tbName, 0, Sm);
+std::int64_t GetNumDoc(const server::CallContext& ctx, server::FirmSession& firm,
+                       const std::string& tbName, const std::int32_t& /*ActCnt*/,
+                       const bool& /*Res*/, const std::string& Sm, const std::string& /*DataDoc*/) {
+    return NextCounter(ctx, firm, tbName, 0, Sm);
 }
 
-std::int64_t CardOperations::GetConsecutiveNumDoc(const CallContext& ctx, const std::string& ADoc,
-                                                  const bool& AltNum) {
-    return NextCounter(ctx, ADoc, AltNum ? 1 : 0, "");
+std::int64_t GetConsecutiveNumDoc(const server::CallContext& ctx, server::FirmSession& firm,
+                                  const std::string& ADoc, const bool& AltNum) {
+    return NextCounter(ctx, firm, ADoc, AltNum ? 1 : 0, "");
 }
 
-} // namespace appserver
+} // namespace
+
+int OpenCardArray(const server::CallContext& ctx, server::FirmSession& firm,
+                  const std::string& alias, const std::string& table, bool newInstance) {
+    data::Session* const db = &firm.Data();
+    ReadableTable(*db, firm, alias, table); // refuses unknown catalogues and the rights
+    return Arrays(firm).Open(ctx.SessionId, alias, table, newInstance);
+}
+
+void RegisterCatalogOperations(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::RemKartArray_OpenKart>(&RemKartArray_OpenKart);
+    registry.Register<op::RemKartArray_Open_Kart>(&RemKartArray_Open_Kart);
+    registry.Register<op::RemKartArray_CloseKart>(&RemKartArray_CloseKart);
+    registry.Register<op::RemKartArray_CloseAndFreeKart>(&RemKartArray_CloseAndFreeKart);
+    registry.Register<op::RemKartArray_SetIndex>(&RemKartArray_SetIndex);
+    registry.Register<op::RemKartArray_FindKey>(&RemKartArray_FindKey);
+    registry.Register<op::RemKartArray_FindKeyRCDS>(&RemKartArray_FindKeyRCDS);
+    registry.Register<op::RemKartArray_Locate>(&RemKartArray_Locate);
+    registry.Register<op::NoToName>(&NoToName);
+    registry.Register<op::RemNoToNameV>(&RemNoToNameV);
+    registry.Register<op::AFind>(&AFind);
+    registry.Register<op::SetKartName>(&SetKartName);
+    registry.Register<op::CloseKart>(&CloseKart);
+    registry.Register<op::GetNumDoc>(&GetNumDoc);
+    registry.Register<op::GetConsecutiveNumDoc>(&GetConsecutiveNumDoc);
+    RegisterCardImport(registry);
+    RegisterCardNumbering(registry);
+}
+
+} // namespace catalogs

@@ -1,9 +1,9 @@
 // Numbering and keeping of the sessions' card arrays.
-#include "appserver/CardArrays.h"
+#include "catalogs/CardArrays.h"
 
 #include "platform/core/Text.h"
 
-namespace appserver {
+namespace catalogs {
 
 int CardArrays::Open(const std::string& session, const std::string& alias, const std::string& table,
                      bool newInstance) {
@@ -91,4 +91,4 @@ std::size_t CardArrays::Sessions() const {
     return sessions_.size();
 }
 
-} // namespace appserver
+} // namespace catalogs

@@ -4,7 +4,7 @@
 #pragma once
 #include <string_view>
 
-namespace appserver {
+namespace catalogs {
 
 struct CardTable;
 
@@ -15,4 +15,4 @@ bool IsAdminOnlyTable(std::string_view table);
 // Throws core::Error when the user may not read the table this way.
 void CheckMayReadTable(const CardTable& t, bool isAdmin);
 
-} // namespace appserver
+} // namespace catalogs

@@ -5,10 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "appserver/AppServer.h"
-#include "appserver/CardOperations.h"
-#include "appserver/CardTables.h"
-#include "appserver/ServerStore.h"
+#include "catalogs/CardTables.h"
+#include "catalogs/CatalogOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -16,7 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 
-namespace appserver {
+namespace catalogs {
 
 namespace {
 
@@ -103,10 +101,8 @@ ImportResult ImportFile(data::Session& db, const std::filesystem::path& file) {
     return r;
 }
 
-} // namespace
-
-bool CardOperations::MayImportKarts(const CallContext& ctx, data::Session& db) const {
-    if (const auto me = server_.Store().FindUser(ctx.UserId); me && me->IsAdmin)
+bool MayImportKarts(const server::CallContext& ctx, server::FirmSession& firm, data::Session& db) {
+    if (firm.IsAdmin())
         return true;
     return !db.Db()
                 .QueryValue("SELECT 1 FROM DBPelva.Prava WHERE Spotr_Id = ? AND Spotr_L2 = ? AND "
@@ -115,16 +111,15 @@ bool CardOperations::MayImportKarts(const CallContext& ctx, data::Session& db) c
                 .IsNull();
 }
 
-bool CardOperations::ImportKarts(const CallContext& ctx, const std::string& /*ID*/,
-                                 data::Bytes& RStream, std::int64_t& RSize) {
+bool ImportKarts(const server::CallContext& ctx, server::FirmSession& firm,
+                 const std::string& /*ID*/, data::Bytes& RStream, std::int64_t& RSize) {
     RStream.clear();
     RSize = 0;
-    const auto db = FirmData(ctx);
-    if (ctx.UserId <= 0 || !MayImportKarts(ctx, *db))
+    data::Session* const db = &firm.Data();
+    if (ctx.UserId <= 0 || !MayImportKarts(ctx, firm, *db))
         throw core::Error("Нямате право да импортирате картотеки");
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::path(server_.Options().DataDir) / "import" / std::to_string(ctx.FirmId);
+    const fs::path dir = firm.ImportDir();
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
@@ -150,4 +145,11 @@ bool CardOperations::ImportKarts(const CallContext& ctx, const std::string& /*ID
     return true;
 }
 
-} // namespace appserver
+} // namespace
+
+void RegisterCardImport(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::ImportKarts>(&ImportKarts);
+}
+
+} // namespace catalogs

@@ -4,15 +4,14 @@
 #include <charconv>
 #include <optional>
 
-#include "appserver/AppServer.h"
-#include "appserver/CardOperations.h"
-#include "appserver/CardTables.h"
+#include "catalogs/CardTables.h"
+#include "catalogs/CatalogOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
-namespace appserver {
+namespace catalogs {
 
 namespace {
 
@@ -66,16 +65,13 @@ std::string Text(const data::Value& v) {
     return v.IsNull() ? std::string() : v.AsString();
 }
 
-} // namespace
-
-std::string CardOperations::ANText(const CallContext& ctx, const std::string& SmP,
-                                   const std::int32_t& ANP, const std::string& ZipANP,
-                                   const std::int32_t& /*AnKartIdx*/,
-                                   const std::string& NotFoundText) {
+std::string ANText(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                   const std::string& SmP, const std::int32_t& ANP, const std::string& ZipANP,
+                   const std::int32_t& /*AnKartIdx*/, const std::string& NotFoundText) {
     const std::string code = core::Trim(ZipANP);
     if (ANP < 1 || ANP > 5 || code.empty())
         return NotFoundText;
-    const auto db = FirmData(ctx);
+    data::Session* const db = &firm.Data();
     const std::string level = core::Trim(Text(db->Db().QueryValue(
         "SELECT MS_L" + std::to_string(ANP) + " FROM DBPelva.MS WHERE Ms_id = ?",
         {core::Trim(SmP)})));
@@ -106,11 +102,11 @@ std::string CardOperations::ANText(const CallContext& ctx, const std::string& Sm
     return name.IsNull() ? NotFoundText : name.AsString();
 }
 
-std::string CardOperations::ShowFirstFree(const CallContext& ctx, const std::string& pAlias,
-                                          const std::string& pTbName, const std::int32_t& Razr,
-                                          const std::string& Prefix, const std::int32_t& MinID,
-                                          const std::int32_t& MaxId) {
-    const auto db = FirmData(ctx);
+std::string ShowFirstFree(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                          const std::string& pAlias, const std::string& pTbName,
+                          const std::int32_t& Razr, const std::string& Prefix,
+                          const std::int32_t& MinID, const std::int32_t& MaxId) {
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, pAlias, pTbName);
     auto st = KeyProbe(*db, t);
     for (std::int64_t n = MinID; n <= MaxId; ++n) {
@@ -121,14 +117,15 @@ std::string CardOperations::ShowFirstFree(const CallContext& ctx, const std::str
     return "";
 }
 
-std::string CardOperations::ShowFirstFreeNew(const CallContext& ctx, const std::string& pAlias,
-                                             const std::string& pTbName, const std::int32_t& /*Lv*/,
-                                             const std::string& F1, const std::string& F2) {
+std::string ShowFirstFreeNew(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                             const std::string& pAlias, const std::string& pTbName,
+                             const std::int32_t& /*Lv*/, const std::string& F1,
+                             const std::string& F2) {
     const std::string lo = core::Trim(F1), hi = core::Trim(F2);
     const auto from = Digits(lo), to = Digits(hi);
     if (!from || !to)
         throw core::Error("Невалидни граници на кода: '" + lo + "' - '" + hi + "'");
-    const auto db = FirmData(ctx);
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, pAlias, pTbName);
     auto st = KeyProbe(*db, t);
     const std::size_t width = std::max(lo.size(), hi.size());
@@ -142,13 +139,13 @@ std::string CardOperations::ShowFirstFreeNew(const CallContext& ctx, const std::
     return "";
 }
 
-std::string CardOperations::ShowFirstFreePartid(const CallContext& ctx, const std::string& pAlias,
-                                                const std::string& PtbName,
-                                                const std::string& Vid) {
+std::string ShowFirstFreePartid(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                                const std::string& pAlias, const std::string& PtbName,
+                                const std::string& Vid) {
     const std::string base = core::Trim(Vid);
     if (base.empty())
         throw core::Error("Липсва код на материала");
-    const auto db = FirmData(ctx);
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, pAlias, PtbName);
     auto st = KeyProbe(*db, t);
     for (std::int64_t n = 1; n <= kMaxTries; ++n) {
@@ -159,19 +156,20 @@ std::string CardOperations::ShowFirstFreePartid(const CallContext& ctx, const st
     return "";
 }
 
-bool CardOperations::CreateNewPartida(
-    const CallContext& ctx, const std::string& New, const std::string& Like, const bool& /*Ceni*/,
-    const bool& /*ExtMat*/, std::string& NP, const std::string& /*GodnoDo*/,
-    const std::string& /*Dost*/, const std::string& /*DostPart*/, const std::string& /*NewFirstMr*/,
-    const std::string& /*NewSecondMr*/, const std::string& /*NewKoef*/,
-    const std::string& /*NewTeglo*/, const std::string& NewAltNum,
-    const std::string& /*NewCenaFld*/, const bool& CreateBlocked, const std::string& NewName,
-    const std::string& /*NewColor*/, const std::string& /*ZNum*/) {
+bool CreateNewPartida(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                      const std::string& New, const std::string& Like, const bool& /*Ceni*/,
+                      const bool& /*ExtMat*/, std::string& NP, const std::string& /*GodnoDo*/,
+                      const std::string& /*Dost*/, const std::string& /*DostPart*/,
+                      const std::string& /*NewFirstMr*/, const std::string& /*NewSecondMr*/,
+                      const std::string& /*NewKoef*/, const std::string& /*NewTeglo*/,
+                      const std::string& NewAltNum, const std::string& /*NewCenaFld*/,
+                      const bool& CreateBlocked, const std::string& NewName,
+                      const std::string& /*NewColor*/, const std::string& /*ZNum*/) {
     NP.clear();
     const std::string code = core::Trim(New), model = core::Trim(Like);
     if (code.empty() || model.empty())
         return false;
-    const auto db = FirmData(ctx);
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, "DBKart", "Mat");
     const std::string key = data::QuoteIdentifier(t.Order().front());
     data::Transaction tr(db->Db(), data::Transaction::Mode::Immediate);
@@ -208,10 +206,10 @@ bool CardOperations::CreateNewPartida(
     return true;
 }
 
-bool CardOperations::FindNumDocument(const CallContext& ctx, const std::string& tbname,
-                                     const std::string& NumDoc, const std::string& Alias,
-                                     const std::string& Sm) {
-    const auto db = FirmData(ctx);
+bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                     const std::string& tbname, const std::string& NumDoc, const std::string& Alias,
+                     const std::string& Sm) {
+    data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, core::Trim(Alias).empty() ? "FBDATA" : Alias, tbname);
     const std::string num = ColumnOf(t, {"NumDoc"});
     if (num.empty())
@@ -229,13 +227,26 @@ bool CardOperations::FindNumDocument(const CallContext& ctx, const std::string& 
     return !db->Db().QueryValue(sql + " LIMIT 1", params).IsNull();
 }
 
-bool CardOperations::CheckFaktNums(const CallContext& ctx, const std::int32_t& /*Godina*/,
-                                   const std::int32_t& /*NPer*/, data::Bytes& RSStream,
-                                   std::int64_t& RSize) {
+bool CheckFaktNums(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                   const std::int32_t& /*Godina*/, const std::int32_t& /*NPer*/,
+                   data::Bytes& RSStream, std::int64_t& RSize) {
     RSStream.clear();
     RSize = 0;
-    FirmData(ctx);
+    firm.Data();
     return false;
 }
 
-} // namespace appserver
+} // namespace
+
+void RegisterCardNumbering(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::ANText>(&ANText);
+    registry.Register<op::ShowFirstFree>(&ShowFirstFree);
+    registry.Register<op::ShowFirstFreeNew>(&ShowFirstFreeNew);
+    registry.Register<op::ShowFirstFreePartid>(&ShowFirstFreePartid);
+    registry.Register<op::CreateNewPartida>(&CreateNewPartida);
+    registry.Register<op::FindNumDocument>(&FindNumDocument);
+    registry.Register<op::CheckFaktNums>(&CheckFaktNums);
+}
+
+} // namespace catalogs

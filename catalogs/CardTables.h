@@ -10,7 +10,7 @@ namespace data {
 class Session;
 }
 
-namespace appserver {
+namespace catalogs {
 
 struct CardTable {
     std::string Schema;                     // attached schema of the alias
@@ -53,4 +53,4 @@ std::string QuotedList(const std::vector<std::string>& columns, const char* suff
 bool ReadJoinedRow(data::Session& db, const std::string& sql,
                    const std::vector<data::Value>& params, std::string& res);
 
-} // namespace appserver
+} // namespace catalogs

@@ -1,0 +1,270 @@
+// The session operations of the application server: the version check, the user and firm
+// logins, the password change, the session reports, the server log, the server time, the
+// remote shutdown and the user's saved place.
+#include "appserver/Operations.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "admin/PasswordHash.h"
+#include "admin/UserRights.h"
+#include "appserver/AppServer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+
+namespace appserver {
+
+namespace {
+
+constexpr int kUserInitMaintenance = -999;
+constexpr int kExtendDataMaxChars = 100;
+constexpr int kTextFieldSize = 100; // the text fields of the firm list and of the rights
+
+std::string FieldText(const std::string& text) {
+    return core::Copy(text, 1, kTextFieldSize);
+}
+
+// Which archive-number counter the user works with: 1 when the user is in the list of setting
+// 955/0/0/4, else 2 when in that of 955/0/0/7, else 0.
+std::int32_t UserArchiveCounter(data::Session& db, int userId) {
+    if (!db.TableExists("DBSys", "ASYS"))
+        return 0;
+    const auto listed = [&](int vidNastr) {
+        const data::Value v = db.Db().QueryValue(
+            "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 955 AND SubRab = 0 AND Nomer = 0 AND "
+            "VidNastr = ?",
+            {vidNastr});
+        if (v.IsNull())
+            return false;
+        for (const auto& item : core::Split(v.AsString(), ','))
+            if (core::Trim(item) == std::to_string(userId))
+                return true;
+        return false;
+    };
+    return listed(4) ? 1 : listed(7) ? 2 : 0;
+}
+
+std::string GetServerVersion(const server::CallContext& /*ctx*/, server::FirmSession& call,
+                             const bool& WithDateCreated) {
+    return ServerOf(call).VersionText(WithDateCreated);
+}
+
+std::int32_t UserInit(const server::CallContext& ctx, server::FirmSession& call,
+                      const std::string& User, std::string& UserSession, std::int32_t& UsrLang,
+                      std::int32_t& LastFid, data::Bytes& ResStream, std::int64_t& ResSize) {
+    ResStream.clear();
+    ResSize = 0;
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s || s->User.UpdateOnly)
+        return 0;
+    if (ServerOf(call).Maintenance()) {
+        ServerOf(call).LogEvent(*s, "UserInitRefused", "профилактика");
+        return kUserInitMaintenance;
+    }
+    // The user is the connection's own; the number sent must name the same user.
+    const auto typed = core::TryStrToInt(core::Trim(User));
+    const auto user = ServerOf(call).Store().FindUser(s->User.UserId);
+    if (!typed || *typed != s->User.UserId || !user || !user->Active) {
+        ServerOf(call).LogEvent(*s, "UserInitRefused", "потребител " + User);
+        return 0;
+    }
+
+    data::MemTable firms;
+    firms.AddFieldDef("ID", data::FieldType::Integer);
+    firms.AddFieldDef("Name", data::FieldType::String, kTextFieldSize);
+    firms.CreateDataSet();
+    for (const auto& f : ServerOf(call).Store().FirmsOfUser(user->Id))
+        firms.AppendRecord({f.Id, FieldText(f.Name)});
+    ResStream = data::SaveDataSetToBytes(firms);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+
+    ServerOf(call).Sessions().Update(ctx.SessionId, [](Session& x) { x.LoggedIn = true; });
+    UserSession = s->Identity;
+    UsrLang = user->Lang;
+    LastFid = user->LastFid;
+    ServerOf(call).LogEvent(*s, "UserInit", "");
+    return user->Id;
+}
+
+bool FirmaLogin(const server::CallContext& ctx, server::FirmSession& call,
+                const std::int32_t& FrmId, data::Bytes& Prava, std::int64_t& PravaSize,
+                std::int32_t& ArhCounter, std::int32_t& DBState, std::string& DbMsg) {
+    Prava.clear();
+    PravaSize = 0;
+    ArhCounter = 0;
+    DBState = 0;
+    DbMsg.clear();
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn) {
+        PravaSize = kFirmNoRights;
+        return false;
+    }
+    const auto refuse = [&](int code) {
+        PravaSize = code;
+        ServerOf(call).LogEvent(*s, "FirmaLoginRefused",
+                                "фирма " + std::to_string(FrmId) + ", код " + std::to_string(code));
+        return false;
+    };
+
+    const auto firm = ServerOf(call).Store().FindFirm(FrmId);
+    if (!firm || !ServerOf(call).Firms().Exists(FrmId))
+        return refuse(kFirmNotFound);
+    if (firm->Maintenance)
+        return refuse(kFirmMaintenance);
+    const auto db = ServerOf(call).Firms().Open(FrmId);
+    if (!db->TableExists("DBPelva", "Firma") ||
+        db->Db().QueryValue("SELECT count(*) FROM DBPelva.Firma").AsLargeInt() == 0)
+        return refuse(kFirmDataEmpty);
+    const auto user = ServerOf(call).Store().FindUser(s->User.UserId);
+    if (!user || !ServerOf(call).Store().IsFirmUser(FrmId, user->Id))
+        return refuse(kFirmNoRights);
+    const auto rights = admin::ReadUserRights(*db, user->Id, user->Lang);
+    if (rights->RecordCount() == 0)
+        return refuse(kFirmNoRights);
+
+    const auto state = db->TableExists("DBSys", "DayState")
+                           ? db->Db().QueryValue("SELECT State FROM DBSys.DayState LIMIT 1")
+                           : data::Value();
+
+    if (const int code = ServerOf(call).Sessions().EnterFirm(ctx.SessionId, FrmId))
+        return refuse(code);
+    ServerOf(call).Store().SetLastFirm(user->Id, FrmId);
+    Prava = data::SaveDataSetToBytes(*rights);
+    PravaSize = static_cast<std::int64_t>(Prava.size());
+    ArhCounter = UserArchiveCounter(*db, user->Id);
+    DBState = core::TryStrToInt(core::Trim(state.AsString())).value_or(0);
+    auto entered = *s;
+    entered.FirmId = FrmId;
+    ServerOf(call).LogEvent(entered, "FirmaLogin", firm->Name);
+    return true;
+}
+
+bool ChangeUserPassword(const server::CallContext& ctx, server::FirmSession& call,
+                        const std::int32_t& UserId, const std::string& OldPass,
+                        const std::string& NewPass) {
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn)
+        return false;
+    const auto refuse = [&](const std::string& why) {
+        ServerOf(call).LogEvent(*s, "PasswordRefused",
+                                "потребител " + std::to_string(UserId) + ": " + why);
+        return false;
+    };
+    if (UserId != s->User.UserId) {
+        const auto me = ServerOf(call).Store().FindUser(s->User.UserId);
+        if (!me || !me->IsAdmin)
+            return refuse("чужд потребител");
+    }
+    const auto target = ServerOf(call).Store().FindUser(UserId);
+    if (!target || !admin::VerifyPassword(target->PassHash, OldPass))
+        return refuse("старата парола не съвпада");
+    if (core::Trim(NewPass).empty())
+        return refuse("празна нова парола");
+    ServerOf(call).Store().SetPasswordHash(
+        UserId, admin::HashPassword(NewPass, ServerOf(call).Options().PasswordCost));
+    ServerOf(call).LogEvent(*s, "Password", "потребител " + std::to_string(UserId));
+    return true;
+}
+
+bool ExtSessionTime(const server::CallContext& /*ctx*/, server::FirmSession& call) {
+    return ServerOf(call).Options().ExtSessionTime;
+}
+
+void WriteExtendData(const server::CallContext& ctx, server::FirmSession& call,
+                     const std::int32_t& DType, const std::string& Val) {
+    const std::string value = ServerLog::OneLine(Val, kExtendDataMaxChars);
+    const bool known = ServerOf(call).Sessions().Update(ctx.SessionId, [&](Session& x) {
+        if (DType == 1)
+            x.Branch = value;
+        else if (DType == 2)
+            x.Folder = value;
+        else if (DType == 3)
+            x.Unit = value;
+    });
+    if (const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+        known && s && DType >= 1 && DType <= 3)
+        ServerOf(call).LogEvent(*s, "ExtendData", std::to_string(DType) + "=" + value);
+}
+
+void StartMenu(const server::CallContext& ctx, server::FirmSession& call, const std::int32_t& M1,
+               const std::int32_t& M2, const std::int32_t& M3) {
+    ServerOf(call).Sessions().Update(ctx.SessionId, [&](Session& x) {
+        x.Menu1 = M1;
+        x.Menu2 = M2;
+        x.Feature = M3;
+    });
+    if (const auto s = ServerOf(call).Sessions().Find(ctx.SessionId))
+        ServerOf(call).LogEvent(*s, "StartMenu",
+                                std::to_string(M1) + "." + std::to_string(M2) + "." +
+                                    std::to_string(M3));
+}
+
+bool RemoteLogMessage(const server::CallContext& ctx, server::FirmSession& call,
+                      const std::string& MsgType, const std::string& Msg) {
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    const std::string who = s ? s->Identity + " (потребител " + s->User.UserText + ")" : "?";
+    ServerOf(call).Log().Write(MsgType.empty() ? "RemoteMsg" : MsgType, who + " " + Msg);
+    return true;
+}
+
+std::string GetServerTime(const server::CallContext& /*ctx*/, server::FirmSession& /*call*/) {
+    return core::FormatDateTime("dd.mm.yyyy hh:nn:ss", core::Now());
+}
+
+bool RemoteShutdown(const server::CallContext& ctx, server::FirmSession& call) {
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s)
+        return false;
+    const auto me = ServerOf(call).Store().FindUser(s->User.UserId);
+    if (!s->LoggedIn || !me || !me->IsAdmin) {
+        ServerOf(call).LogEvent(*s, "ShutdownRefused", "без права на администратор");
+        return false;
+    }
+    ServerOf(call).LogEvent(*s, "Shutdown", "");
+    ServerOf(call).Log().Write("Server", "Спиране по искане на потребител " + s->User.UserText);
+    ServerOf(call).PushToAll(kShutdownMessage);
+    ServerOf(call).RequestStop();
+    return true;
+}
+
+constexpr int kZvenoChars = 20; // the field's size
+
+// The session user's row of ForExtendData.
+bool SaveUserPlace(const server::CallContext& ctx, server::FirmSession& call,
+                   const std::int32_t& Klon, const std::int32_t& Papka, const std::string& Zveno) {
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn || ctx.FirmId <= 0)
+        return false;
+    data::Session& db = call.Data();
+    if (!db.TableExists("DBSys", "ForExtendData"))
+        return false;
+    db.Db().Execute(
+        "INSERT INTO DBSys.ForExtendData (NPotr, Klon, Papka, Zveno) "
+        "VALUES (?, ?, ?, ?) ON CONFLICT (NPotr) DO UPDATE SET Klon = excluded.Klon, "
+        "Papka = excluded.Papka, Zveno = excluded.Zveno",
+        {std::to_string(s->User.UserId), Klon, Papka, core::Copy(Zveno, 1, kZvenoChars)});
+    return true;
+}
+
+} // namespace
+
+void RegisterSessionOperations(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::GetServerVersion>(&GetServerVersion);
+    registry.Register<op::UserInit>(&UserInit);
+    registry.Register<op::FirmaLogin>(&FirmaLogin);
+    registry.Register<op::ChangeUserPassword>(&ChangeUserPassword);
+    registry.Register<op::ExtSessionTime>(&ExtSessionTime);
+    registry.Register<op::WriteExtendData>(&WriteExtendData);
+    registry.Register<op::StartMenu>(&StartMenu);
+    registry.Register<op::RemoteLogMessage>(&RemoteLogMessage);
+    registry.Register<op::GetServerTime>(&GetServerTime);
+    registry.Register<op::RemoteShutdown>(&RemoteShutdown);
+    registry.Register<op::SaveUserPlace>(&SaveUserPlace);
+}
+
+} // namespace appserver

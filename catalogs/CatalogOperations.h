@@ -1,0 +1,23 @@
+// The catalogues' operations of the application server: the card arrays (numbered cursors
+// over catalogues kept per session), the lookups by key and by name, the document counters,
+// the first free codes and batch articles, and the import of catalogue files.
+#pragma once
+#include <string>
+
+#include "server/api/TServerMethods1Ops.h"
+
+namespace catalogs {
+
+// Registers every catalogue operation; the application server calls it at start.
+void RegisterCatalogOperations(server::TServerMethods1Registry& registry);
+
+// A card array of the session over Alias.Table (see RemKartArray_OpenKart); throws
+// core::Error for a catalogue the user may not read.
+int OpenCardArray(const server::CallContext& ctx, server::FirmSession& firm,
+                  const std::string& alias, const std::string& table, bool newInstance);
+
+// The parts RegisterCatalogOperations registers, one per source file.
+void RegisterCardImport(server::TServerMethods1Registry& registry);
+void RegisterCardNumbering(server::TServerMethods1Registry& registry);
+
+} // namespace catalogs

@@ -1,0 +1,18 @@
+// The ledger's operations of the application server: account balances and turnovers, account
+// expressions, the document store (posting, extraction, reversal, lookup), the stock checks of a
+// document's rows, the monthly postings, the purge of reversal pairs and the daily accumulation.
+#pragma once
+#include "server/api/TServerMethods1Ops.h"
+
+namespace ledger {
+
+// Registers every ledger operation; the application server calls it at start.
+void RegisterLedgerOperations(server::TServerMethods1Registry& registry);
+
+// The parts RegisterLedgerOperations registers, one per source file.
+void RegisterBalanceOperations(server::TServerMethods1Registry& registry);
+void RegisterDocumentOperations(server::TServerMethods1Registry& registry);
+void RegisterStornoOperations(server::TServerMethods1Registry& registry);
+void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
+
+} // namespace ledger

@@ -1,0 +1,44 @@
+// The refusing defaults of the firm session.
+#include "server/api/FirmSession.h"
+
+#include "platform/core/Error.h"
+
+namespace server {
+
+data::Session& FirmSession::Data() {
+    throw core::Error("Няма избрана фирма");
+}
+
+bool FirmSession::LoggedIn() {
+    return false;
+}
+
+bool FirmSession::IsAdmin() {
+    return false;
+}
+
+bool FirmSession::HasRight(int, int, int) {
+    return false;
+}
+
+std::string FirmSession::WritableTable(const std::string& alias, const std::string& table) {
+    throw core::Error("Нямате право да променяте " + alias + "." + table);
+}
+
+std::unique_ptr<FirmSession::Scope> FirmSession::GuardReads() {
+    throw core::Error("Сървърът не поддържа четене на таблици");
+}
+
+std::string FirmSession::ImportDir() {
+    throw core::Error("Сървърът няма папка за импорт");
+}
+
+void FirmSession::Log(const std::string&, const std::string&) {}
+
+void FirmSession::LogEvent(const std::string&, const std::string&) {}
+
+SessionState& FirmSession::State() {
+    throw core::Error("Сървърът не пази състояние на сесията");
+}
+
+} // namespace server

@@ -1,0 +1,51 @@
+// What an operation's handler reaches of the server for its call: the session firm's
+// databases, the user's standing in that firm, the server's log and the state the session keeps.
+// The application server implements it over its firm store, sessions and rights; a test server
+// may derive its own (every member refuses or answers "no" unless overridden).
+#pragma once
+#include <memory>
+#include <string>
+
+namespace data {
+class Session;
+}
+
+namespace server {
+
+class SessionState;
+
+class FirmSession {
+public:
+    // Ends what a scope started when it is destroyed.
+    class Scope {
+    public:
+        virtual ~Scope() = default;
+    };
+
+    virtual ~FirmSession() = default;
+
+    // The databases of the session's firm, borrowed for the whole call. Throws core::Error
+    // when the session has not entered a firm.
+    virtual data::Session& Data();
+    // Whether the session's user has logged in, and whether the server marks them administrator.
+    virtual bool LoggedIn();
+    virtual bool IsAdmin();
+    // Whether the user has the right of feature l1/l2/l3 in the firm (l1 = 0: every user).
+    virtual bool HasRight(int l1, int l2, int l3);
+    // The qualified name of Alias.Table when the user may write it; throws core::Error otherwise.
+    virtual std::string WritableTable(const std::string& alias, const std::string& table);
+    // While the returned scope lives, statements prepared on Data() follow the server's read
+    // policy for the user (password columns read as null, the rights table for administrators).
+    virtual std::unique_ptr<Scope> GuardReads();
+    // The folder the firm's catalogue import files are put in on the server.
+    virtual std::string ImportDir();
+
+    // A line of the server log, and an event of the session in the server's session journal.
+    virtual void Log(const std::string& kind, const std::string& text);
+    virtual void LogEvent(const std::string& event, const std::string& detail);
+
+    // What the subsystems keep for the session between calls; dropped when the session ends.
+    virtual SessionState& State();
+};
+
+} // namespace server

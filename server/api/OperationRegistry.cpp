@@ -1,0 +1,52 @@
+// Lookup of an operation by name and the call of its registered handler.
+#include "server/api/OperationRegistry.h"
+
+#include "platform/core/Error.h"
+#include "server/api/ServerErrors.h"
+
+namespace server {
+
+OperationRegistry::OperationRegistry(const char* className,
+                                     const std::vector<wire::OperationInfo>& frames,
+                                     const Invoker* invokers)
+    : className_(className), frames_(frames), invokers_(invokers), slots_(frames.size()) {
+    index_.reserve(frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        index_.emplace(frames[i].Name, i);
+}
+
+bool OperationRegistry::Registered(std::string_view op) const {
+    const auto found = index_.find(op);
+    return found != index_.end() && slots_[found->second] != nullptr;
+}
+
+void OperationRegistry::Set(std::size_t index, RawHandler handler) {
+    if (slots_.at(index) != nullptr)
+        throw core::Error(std::string("Операцията ") + frames_[index].Name +
+                          " вече има обработчик");
+    slots_[index] = handler;
+}
+
+std::vector<net::WireValue>
+OperationRegistry::Dispatch(const CallContext& ctx, FirmSession& firm, const std::string& op,
+                            const std::vector<net::WireValue>& args) const {
+    const auto found = index_.find(op);
+    if (found == index_.end())
+        throw BadCallError("Непозната операция " + op + " на " + className_);
+    const wire::OperationInfo& info = frames_[found->second];
+    wire::CheckArgs(info, args);
+    const RawHandler handler = slots_[found->second];
+    if (!handler)
+        throw NotImplementedError(info.Name);
+    CallArgs decoded(info, args);
+    std::vector<net::WireValue> result;
+    invokers_[found->second](handler, ctx, firm, decoded, result);
+    std::vector<net::WireValue> reply;
+    reply.reserve(static_cast<std::size_t>(info.ReplyCount()));
+    decoded.PutVars(reply);
+    for (auto& v : result)
+        reply.push_back(std::move(v));
+    return reply;
+}
+
+} // namespace server
