@@ -39,8 +39,8 @@ void ResetSessionClock() {
 void TMainForm::StartSessionClock() {
     bool extended = false;
     try {
-        if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer)
-            extended = DataSnapClient_Frm->AppServer->ExtSessionTime();
+        if (DataModule() != nullptr && DataModule()->AppServer)
+            extended = DataModule()->AppServer->ExtSessionTime();
     } catch (const std::exception&) {
         extended = false;
     }
@@ -64,16 +64,16 @@ void TMainForm::LockTimerTimer() {
     const core::DateTime deadline(LastActivity.value + (SessionLength / 60) * 60 / kSecondsPerDay);
     if (now > deadline) {
         // The local session never times out: the bar runs out and the program goes on.
-        if (LocalMode() || DataSnapClient_Frm == nullptr)
+        if (LocalMode() || DataModule() == nullptr)
             return;
         try {
-            if (DataSnapClient_Frm->AppServer)
-                DataSnapClient_Frm->AppServer->RemoteLogMessage(
-                    "RemoteMsg", "15min. no User Action - Disconnecting");
+            if (DataModule()->AppServer)
+                DataModule()->AppServer->RemoteLogMessage("RemoteMsg",
+                                                          "15min. no User Action - Disconnecting");
         } catch (const std::exception&) {
         }
         try {
-            DataSnapClient_Frm->ClientSQLCon.Close();
+            DataModule()->ClientSQLCon.Close();
         } catch (const std::exception&) {
         }
         ui::App().Terminate();

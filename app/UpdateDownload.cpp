@@ -97,9 +97,9 @@ PackageCheck CheckAndUnpackPackage(const std::string& dir, std::int64_t packedSi
 }
 
 void RunAutoUpdate(TLogoForm& form, const std::string& exePath) {
-    if (DataSnapClient_Frm == nullptr)
+    if (DataModule() == nullptr)
         return;
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TDataSnapClient_Frm& dm = *DataModule();
     TSQLConnection& con = dm.ClientSQLCon;
     try {
         if (dm.AppServer)

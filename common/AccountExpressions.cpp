@@ -2,11 +2,11 @@
 #include "common/AccountExpressions.h"
 
 #include "common/AccountPaths.h"
+#include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
@@ -20,9 +20,6 @@
 #include "server/TServerMethods1Client.h"
 
 namespace common {
-
-bool AccountExprMinusAllowed = false;
-int AccountExprBelS = 0;
 
 namespace {
 
@@ -53,7 +50,7 @@ int CheckAccountExpr(const std::string& Expr) {
 std::string ReplaceBranchWord(const std::string& Expr) {
     if (!IsBranchExprOn())
         return Expr;
-    return core::StringReplace(Expr, "KLON", std::to_string(CurrentBranch));
+    return core::StringReplace(Expr, "KLON", std::to_string(CurrentSession().CurrentBranch));
 }
 
 double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared) {
@@ -63,9 +60,10 @@ double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared
     // here and the text then goes as it is.
     const std::string text =
         Shared || IsNastrLocalTrue(1, 380, 3712, 9) ? Expr : core::UpperCase(Expr);
-    return ConnectedServer().CalcSEx(text, Month, Year == 0 ? WorkYear : Year, Shared,
-                                     AccountExprBelS, AccountExprMinusAllowed,
-                                     MaskDecimals(AmountMask), MaskDecimals(QuantityMask));
+    return ConnectedServer().CalcSEx(
+        text, Month, Year == 0 ? CurrentSession().WorkYear : Year, Shared,
+        CurrentSession().AccountExprBelS, CurrentSession().AccountExprMinusAllowed,
+        MaskDecimals(CurrentSession().AmountMask), MaskDecimals(CurrentSession().QuantityMask));
 }
 
 double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool KeepNastrTable) {
@@ -73,7 +71,7 @@ double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool Ke
         ReopenNastrTable();
     double sum = 0;
     for (const auto& item : Items(Exprs))
-        sum += RoundUpByMask(AmountMask, EvalAccountExpr(item, Month, Year, true));
+        sum += RoundUpByMask(CurrentSession().AmountMask, EvalAccountExpr(item, Month, Year, true));
     return sum;
 }
 
@@ -93,23 +91,25 @@ int CheckAccountExprList(const std::string& Exprs, const std::string& FieldName)
 }
 
 void ShowAccountExprValue(const std::string& Expr, int Year, int Month) {
-    const int year = Year == 0 ? WorkYear : Year;
-    const int month = Month == 0 ? WorkMonth : Month;
+    const int year = Year == 0 ? CurrentSession().WorkYear : Year;
+    const int month = Month == 0 ? CurrentSession().WorkMonth : Month;
     if (IsBranchExprOn()) {
         const double v = SumAccountExprList(ReplaceBranchWord(Expr), month, year, false);
-        ui::ShowPlainMessage("Стойността на '" + Expr + "' e " + core::FormatFloat(AmountMask, v));
+        ui::ShowPlainMessage("Стойността на '" + Expr + "' e " +
+                             core::FormatFloat(CurrentSession().AmountMask, v));
         return;
     }
     const double v = SumAccountExprList(Expr, month, year, false);
-    ui::ShowPlainMessage("Стойността на '" + Expr + "' e " + core::FormatFloat(AmountMask, v) +
-                         "\r\n(към " + std::to_string(month) + "/" + std::to_string(year) + ")");
+    ui::ShowPlainMessage("Стойността на '" + Expr + "' e " +
+                         core::FormatFloat(CurrentSession().AmountMask, v) + "\r\n(към " +
+                         std::to_string(month) + "/" + std::to_string(year) + ")");
 }
 
 double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& Find,
                          const std::string& Replace, int Year, bool Flag) {
     if (Expr.empty())
         return 0;
-    const int year = Year == 0 ? WorkYear : Year;
+    const int year = Year == 0 ? CurrentSession().WorkYear : Year;
     const std::u32string u = core::ToU32(core::UpperCase(Expr));
     std::size_t i = 0;
     while (i < u.size() && std::u32string_view(U"#-@DGKMNS").find(u[i]) != std::u32string::npos)
@@ -123,11 +123,12 @@ double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& 
         if (!IsNumberText(k))
             return 0;
         const double factor = core::ParseAmountDef(k, 0);
-        return RoundUpByMask(AmountMask, EvalAccountExpr(Expr, Month, year, Flag) * factor);
+        return RoundUpByMask(CurrentSession().AmountMask,
+                             EvalAccountExpr(Expr, Month, year, Flag) * factor);
     }
     std::string list;
     ReplaceAll(korektiv, Find, Replace, list);
-    return RoundUpByMask(AmountMask, SumAccountExprList(list, Month, year, Flag));
+    return RoundUpByMask(CurrentSession().AmountMask, SumAccountExprList(list, Month, year, Flag));
 }
 
 double SumCorrectedExprList(const std::string& Exprs, int Month, const std::string& Find,

@@ -11,7 +11,7 @@
 #include "app/FeatureTable.h"
 #include "app/TFormnom.h"
 #include "app/TableEditor.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -28,12 +28,8 @@ class TableEditor : public testkit::BothModes {
 protected:
     void SetUp() override {
         BothModes::SetUp();
-        common::LanguageSuffix = "_Text";
+        common::CurrentSession().LanguageSuffix = "_Text";
         RegisterBuiltFeatures();
-    }
-    void TearDown() override {
-        common::LanguageSuffix = "_Text";
-        BothModes::TearDown();
     }
     std::string Stored(const std::string& sql) {
         const auto v = Server().OpenFirm()->Db().QueryValue(sql);

@@ -22,6 +22,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ScopedSession.h"
 #include "testing/Workstation.h"
 
 namespace app {
@@ -202,6 +203,7 @@ protected:
             << "AppServerHost=127.0.0.1\r\nAppServerPort=" << port << "\r\n";
         std::ofstream(Exe(), std::ios::binary) << "old program";
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, Exe(), *store_);
+        session_.DataModule = dm_.get();
         form_ = ui::MakeForm<TLogoForm>();
         form_->Show();
         InstallUpdater(Exe());
@@ -234,6 +236,7 @@ protected:
     std::string dir_, updates_;
     std::unique_ptr<testkit::TestServer> server_;
     std::unique_ptr<core::SettingsStore> store_;
+    testkit::ScopedSession session_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Owned<TLogoForm> form_;
 };

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/AccountLookups.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/tests/FirmModes.h"
 #include "platform/ui/StringList.h"
@@ -14,8 +14,8 @@ class AccountLookups : public fixtures::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        Nastr_4_802_700_5 = "BGN";
-        RateMask = "0.00000";
+        CurrentSession().Nastr_4_802_700_5 = "BGN";
+        CurrentSession().RateMask = "0.00000";
         Exec("CREATE TABLE DBKart.ValutenKurs (Valuta TEXT, Data DATE, Kurs REAL,"
              " PRIMARY KEY (Valuta, Data));"
              "INSERT INTO DBKart.ValutenKurs VALUES ('USD', '2024-03-01', 1.8),"

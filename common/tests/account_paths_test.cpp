@@ -3,8 +3,8 @@
 
 #include "common/AccountPaths.h"
 #include "common/PostingContext.h"
-#include "common/SessionValues.h"
 #include "common/tests/FirmModes.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -50,14 +50,13 @@ TEST(AccountPathTexts, MakeJoinSplitAndSegments) {
 }
 
 TEST(AccountPathTexts, CurrentPartsStopAtFirstEmpty) {
-    Posting = PostingContext{};
-    Posting.Acc = "411";
-    Posting.An1 = "A";
-    Posting.An3 = "C";
+    testkit::ScopedSession session;
+    session.Posting.Acc = "411";
+    session.Posting.An1 = "A";
+    session.Posting.An3 = "C";
     AccountParts p;
     CurrentAccountParts(p);
     EXPECT_EQ(p, (AccountParts{"411", "A", "", "", "", ""}));
-    Posting = PostingContext{};
 }
 
 TEST(TurnoverBlocks, SumsAndWireForm) {
@@ -80,9 +79,9 @@ class AccountTurnovers : public fixtures::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        WorkYear = 2024;
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
+        CurrentSession().WorkYear = 2024;
+        CurrentSession().AmountMask = "0.00";
+        CurrentSession().QuantityMask = "0.000";
     }
 };
 

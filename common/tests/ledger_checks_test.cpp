@@ -6,11 +6,11 @@
 #include "FirmModes.h"
 #include "Fixtures.h"
 #include "common/AccountBalances.h"
+#include "common/ClientSession.h"
 #include "common/LedgerLoads.h"
 #include "common/LineVat.h"
 #include "common/PeriodCheck.h"
 #include "common/SaldoTables.h"
-#include "common/SessionValues.h"
 #include "common/StockShortage.h"
 #include "common/TableCopy.h"
 #include "common/TurnoverAccumulation.h"
@@ -27,15 +27,11 @@ class LedgerChecks : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        PriceMask = "0.00";
-        WorkYear = 2024;
-        Nastr_1_703_788_788 = 2;
-        NegativeMaterials = NegativeGoods = NegativeProducts = false;
-        Nastr_1_703_789_965.clear();
-        Nastr_1_703_789_966.clear();
-        Nastr_1_703_789_967.clear();
+        CurrentSession().AmountMask = "0.00";
+        CurrentSession().QuantityMask = "0.000";
+        CurrentSession().PriceMask = "0.00";
+        CurrentSession().WorkYear = 2024;
+        CurrentSession().Nastr_1_703_788_788 = 2;
     }
     std::string Name() const override { return "ledger-checks"; }
     double Number(const std::string& sql) { return s_->Db().QueryValue(sql).AsFloat(); }
@@ -64,11 +60,11 @@ class LedgerModes : public fixtures::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        PriceMask = "0.00";
-        WorkYear = 2024;
-        Nastr_1_703_788_788 = 2;
+        CurrentSession().AmountMask = "0.00";
+        CurrentSession().QuantityMask = "0.000";
+        CurrentSession().PriceMask = "0.00";
+        CurrentSession().WorkYear = 2024;
+        CurrentSession().Nastr_1_703_788_788 = 2;
     }
     void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
@@ -150,8 +146,8 @@ class PeriodChecks : public LedgerChecks {
 protected:
     void SetUp() override {
         LedgerChecks::SetUp();
-        WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
+        CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
         for (int m = 1; m <= 4; ++m)
             Exec("INSERT INTO DBSys.DDS_Period VALUES (2024, " + std::to_string(m) + ", '" +
                  core::ToIsoDate(core::EncodeDate(2024, m, 1)) + "', '" +

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ClientSession.h"
 #include "common/MaterialLabels.h"
 #include "common/ProductLabels.h"
-#include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
