@@ -130,8 +130,6 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
     core::SetDotFormatSettings();
     InstallShellServices();
     InstallUpdater(exePath);
-    ProgramExitCode = 0;
-    UpdateInstalled = false;
     ui::Application& application = ui::App();
     // The session of this run: the login and the main window fill it, every window reads it.
     common::ClientSession session;
@@ -166,11 +164,11 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
         application.SetMainForm(&main);
         main.Show();
         application.Run();
-        return ProgramExitCode;
+        return session.ProgramExitCode;
     }
-    if (!UpdateInstalled) {
+    if (!session.UpdateInstalled) {
         application.Terminate();
-        return ProgramExitCode;
+        return session.ProgramExitCode;
     }
     const UpdateSwap swap = InstallDownloadedVersion(exePath, core::Date());
     ui::ShowPlainMessage(swap.Message);

@@ -36,9 +36,7 @@
 
 namespace app {
 
-bool UpdateInstalled = false;
 std::function<void(TLogoForm&)> Updater;
-int ProgramExitCode = 0;
 
 namespace {
 
@@ -393,7 +391,7 @@ void TLogoForm::ConnectAndInit() {
             WriteBackupFromVersionReply(dm.IniFileName(), reply);
         applyVersion_ = common::ReadRegSetting("ApplyVerssion") == "1";
         CheckVersions(serverDate);
-        if (UpdateInstalled)
+        if (common::CurrentSession().UpdateInstalled)
             return;
 
         std::unique_ptr<data::Stream> rcvStream;
@@ -517,7 +515,7 @@ void TLogoForm::FormShow() {
                               "DecimalSeparator: . (точка)\r\nShortDate format: dd.MM.yyyy\r\n\r\n"
                               "За свързване към Орвантекс ЕООД изберете Retry.",
                               ui::mtWarning, {}, {ui::mbOK, ui::mbRetry});
-        ProgramExitCode = 1;
+        common::CurrentSession().ProgramExitCode = 1;
         SetModalResult(ui::mrAbort);
         ui::App().Terminate();
         return;

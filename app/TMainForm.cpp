@@ -184,7 +184,7 @@ void TMainForm::LoadFirmData() {
     if (!ServerTable("Select * From Firma", 1, firma, &loadFailed)) {
         if (loadFailed) {
             ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
-            ProgramExitCode = 1;
+            common::CurrentSession().ProgramExitCode = 1;
             ui::App().Terminate();
         }
         return;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -11,9 +12,6 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
-
-int SessionLength = 900;
-core::DateTime LastActivity;
 
 namespace {
 
@@ -33,7 +31,7 @@ void ResetSessionClock() {
     if (MainForm != nullptr)
         MainForm->ResetSessionClock();
     else
-        LastActivity = core::Now();
+        common::CurrentSession().LastActivity = core::Now();
 }
 
 void TMainForm::StartSessionClock() {
@@ -44,24 +42,27 @@ void TMainForm::StartSessionClock() {
     } catch (const std::exception&) {
         extended = false;
     }
-    SessionLength = ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
-    SessionTime.SetMax(SessionLength);
+    common::CurrentSession().SessionLength =
+        ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
+    SessionTime.SetMax(common::CurrentSession().SessionLength);
     ResetSessionClock();
     LockTimer.SetInterval(1000);
     LockTimer.SetEnabled(true);
 }
 
 void TMainForm::ResetSessionClock() {
-    LastActivity = core::Now();
-    SessionTime.SetPosition(SessionLength);
-    SessionTime.SetCaption(std::to_string(SessionLength / 60) + " мин.");
+    common::CurrentSession().LastActivity = core::Now();
+    SessionTime.SetPosition(common::CurrentSession().SessionLength);
+    SessionTime.SetCaption(std::to_string(common::CurrentSession().SessionLength / 60) + " мин.");
     if (SessionTime.BarColor() != kMoneyGreen)
         SessionTime.SetBarColors(kMoneyGreen, kGreen);
 }
 
 void TMainForm::LockTimerTimer() {
+    const common::ClientSession& session = common::CurrentSession();
     const core::DateTime now = core::Now();
-    const core::DateTime deadline(LastActivity.value + (SessionLength / 60) * 60 / kSecondsPerDay);
+    const core::DateTime deadline(session.LastActivity.value +
+                                  (session.SessionLength / 60) * 60 / kSecondsPerDay);
     if (now > deadline) {
         // The local session never times out: the bar runs out and the program goes on.
         if (LocalMode() || DataModule() == nullptr)

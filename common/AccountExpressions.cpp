@@ -50,7 +50,8 @@ int CheckAccountExpr(const std::string& Expr) {
 std::string ReplaceBranchWord(const std::string& Expr) {
     if (!IsBranchExprOn())
         return Expr;
-    return core::StringReplace(Expr, "KLON", std::to_string(CurrentSession().CurrentBranch));
+    return core::StringReplace(Expr, "KLON",
+                               std::to_string(common::CurrentSession().CurrentBranch));
 }
 
 double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared) {
@@ -61,9 +62,10 @@ double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared
     const std::string text =
         Shared || IsNastrLocalTrue(1, 380, 3712, 9) ? Expr : core::UpperCase(Expr);
     return ConnectedServer().CalcSEx(
-        text, Month, Year == 0 ? CurrentSession().WorkYear : Year, Shared,
-        CurrentSession().AccountExprBelS, CurrentSession().AccountExprMinusAllowed,
-        MaskDecimals(CurrentSession().AmountMask), MaskDecimals(CurrentSession().QuantityMask));
+        text, Month, Year == 0 ? common::CurrentSession().WorkYear : Year, Shared,
+        common::CurrentSession().AccountExprBelS, common::CurrentSession().AccountExprMinusAllowed,
+        MaskDecimals(common::CurrentSession().AmountMask),
+        MaskDecimals(common::CurrentSession().QuantityMask));
 }
 
 double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool KeepNastrTable) {
@@ -71,7 +73,8 @@ double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool Ke
         ReopenNastrTable();
     double sum = 0;
     for (const auto& item : Items(Exprs))
-        sum += RoundUpByMask(CurrentSession().AmountMask, EvalAccountExpr(item, Month, Year, true));
+        sum += RoundUpByMask(common::CurrentSession().AmountMask,
+                             EvalAccountExpr(item, Month, Year, true));
     return sum;
 }
 
@@ -91,17 +94,17 @@ int CheckAccountExprList(const std::string& Exprs, const std::string& FieldName)
 }
 
 void ShowAccountExprValue(const std::string& Expr, int Year, int Month) {
-    const int year = Year == 0 ? CurrentSession().WorkYear : Year;
-    const int month = Month == 0 ? CurrentSession().WorkMonth : Month;
+    const int year = Year == 0 ? common::CurrentSession().WorkYear : Year;
+    const int month = Month == 0 ? common::CurrentSession().WorkMonth : Month;
     if (IsBranchExprOn()) {
         const double v = SumAccountExprList(ReplaceBranchWord(Expr), month, year, false);
         ui::ShowPlainMessage("Стойността на '" + Expr + "' e " +
-                             core::FormatFloat(CurrentSession().AmountMask, v));
+                             core::FormatFloat(common::CurrentSession().AmountMask, v));
         return;
     }
     const double v = SumAccountExprList(Expr, month, year, false);
     ui::ShowPlainMessage("Стойността на '" + Expr + "' e " +
-                         core::FormatFloat(CurrentSession().AmountMask, v) + "\r\n(към " +
+                         core::FormatFloat(common::CurrentSession().AmountMask, v) + "\r\n(към " +
                          std::to_string(month) + "/" + std::to_string(year) + ")");
 }
 
@@ -109,7 +112,7 @@ double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& 
                          const std::string& Replace, int Year, bool Flag) {
     if (Expr.empty())
         return 0;
-    const int year = Year == 0 ? CurrentSession().WorkYear : Year;
+    const int year = Year == 0 ? common::CurrentSession().WorkYear : Year;
     const std::u32string u = core::ToU32(core::UpperCase(Expr));
     std::size_t i = 0;
     while (i < u.size() && std::u32string_view(U"#-@DGKMNS").find(u[i]) != std::u32string::npos)
@@ -123,12 +126,13 @@ double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& 
         if (!IsNumberText(k))
             return 0;
         const double factor = core::ParseAmountDef(k, 0);
-        return RoundUpByMask(CurrentSession().AmountMask,
+        return RoundUpByMask(common::CurrentSession().AmountMask,
                              EvalAccountExpr(Expr, Month, year, Flag) * factor);
     }
     std::string list;
     ReplaceAll(korektiv, Find, Replace, list);
-    return RoundUpByMask(CurrentSession().AmountMask, SumAccountExprList(list, Month, year, Flag));
+    return RoundUpByMask(common::CurrentSession().AmountMask,
+                         SumAccountExprList(list, Month, year, Flag));
 }
 
 double SumCorrectedExprList(const std::string& Exprs, int Month, const std::string& Find,

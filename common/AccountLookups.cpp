@@ -35,7 +35,7 @@ int IntOr(const std::string& s, int def) {
 
 bool GetCurrencyRate(const std::string& Currency, double& Rate, core::DateTime Date) {
     Rate = 1.0;
-    if (Currency == CurrentSession().Nastr_4_802_700_5)
+    if (Currency == common::CurrentSession().Nastr_4_802_700_5)
         return true;
     std::string text;
     const bool found = KartArrayNoToName(
@@ -45,8 +45,8 @@ bool GetCurrencyRate(const std::string& Currency, double& Rate, core::DateTime D
     if (found && Rate != 0)
         return true;
     if (Currency == GetNastr(4, 802, 880, 10)) {
-        Rate =
-            RoundUpByMask(CurrentSession().RateMask, core::ParseAmount(GetNastr(4, 802, 880, 11)));
+        Rate = RoundUpByMask(common::CurrentSession().RateMask,
+                             core::ParseAmount(GetNastr(4, 802, 880, 11)));
         return true;
     }
     ui::ShowPlainMessage("Не е въведен курс за датата! По подразбиране Курс = 1.000");

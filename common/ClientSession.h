@@ -168,6 +168,16 @@ public:
     // The kind of turnover rows (BelS) the synthetic and correspondent forms read.
     int AccountExprBelS = 0;
 
+    // The session length in seconds (900, or longer when the server allows it) and the moment of
+    // the last activity: the main window's countdown.
+    int SessionLength = 900;
+    core::DateTime LastActivity;
+    // Set by the update download just before it closes the login with Cancel; read once by the
+    // start-up after the login has closed.
+    bool UpdateInstalled = false;
+    // The process's exit code, set by the login's regional check (1); 0 otherwise.
+    int ProgramExitCode = 0;
+
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;
 };

@@ -41,19 +41,20 @@ bool AskPrintFiscalReceipt(int Kind, double Amount) {
         return false;
     const std::string askUsers = GetNastr(1, 703, 788, 88);
     const std::string otherUsers = GetNastr(1, 703, 800, 8);
-    if (!CurrentSession().CashPrinterOn && !ReadBoolSetting(1, 703, 788, 8))
+    if (!common::CurrentSession().CashPrinterOn && !ReadBoolSetting(1, 703, 788, 8))
         return false;
     bool print;
     if (askUsers.empty() && otherUsers.empty())
         print = AskReceipt();
     else
-        print = InUserList(askUsers, CurrentSession().CurrentUserNo) ? AskReceipt() : true;
+        print = InUserList(askUsers, common::CurrentSession().CurrentUserNo) ? AskReceipt() : true;
     if (print && Kind < 2 && ReadBoolSetting(1, 703, 789, 887)) {
         const ChangeCalculator& calc = RequireHook(Calculator(), "Изчисляване на ресто");
-        double paid = CurrentSession().CashPaidAmount;
-        if (calc(Amount, "Дължима сума:  " + core::FormatFloat(CurrentSession().AmountMask, Amount),
+        double paid = common::CurrentSession().CashPaidAmount;
+        if (calc(Amount,
+                 "Дължима сума:  " + core::FormatFloat(common::CurrentSession().AmountMask, Amount),
                  paid))
-            CurrentSession().CashPaidAmount = paid;
+            common::CurrentSession().CashPaidAmount = paid;
     }
     return print;
 }

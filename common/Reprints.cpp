@@ -272,7 +272,7 @@ void ReprintCashPaymentOrderByNumber(const std::string& Title) {
                      "AskDocumentNumber")("S_RKO", "Разходен касов ордер", number, false))
         return;
     summary.Add("РКО - номер", number);
-    int year = CurrentSession().WorkYear;
+    int year = common::CurrentSession().WorkYear;
     if (!RequireHook(Steps().AskYear, "AskYear")(year))
         return;
     summary.Add("Година", std::to_string(year));

@@ -20,9 +20,9 @@ namespace {
 bool pathLastYear = false, accountsLastYear = false, assetsLastYear = false;
 
 bool YearTooLate(int year) {
-    if (year <= CurrentSession().WorkYear + 1)
+    if (year <= common::CurrentSession().WorkYear + 1)
         return false;
-    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(CurrentSession().WorkYear) +
+    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(common::CurrentSession().WorkYear) +
                          "\n\rГодина документа: " + std::to_string(year) + "?!?");
     return true;
 }
@@ -54,7 +54,7 @@ void BuildSaldoTables(data::Session& Db, int Year, const std::string& Acc, const
                       const std::string& ExtraWhere) {
     if (YearTooLate(Year))
         return;
-    if (Year == CurrentSession().WorkYear + 1)
+    if (Year == common::CurrentSession().WorkYear + 1)
         BuildSaldoTables(Db, Year - 1, Acc, An1, An2, An3, An4, An5, Qty, true, ExtraWhere);
     ledger::SaldoSelection s{"Smetka = ?", {Acc}};
     const std::string codes[] = {An1, An2, An3, An4, An5};
@@ -71,7 +71,7 @@ void BuildSaldoTablesForAccounts(data::Session& Db, int Year,
                                  const std::string& ExtraWhere) {
     if (YearTooLate(Year))
         return;
-    if (Year == CurrentSession().WorkYear + 1)
+    if (Year == common::CurrentSession().WorkYear + 1)
         BuildSaldoTablesForAccounts(Db, Year - 1, Accounts, Qty, true, ExtraWhere);
     ledger::SaldoSelection s;
     for (const auto& a : Accounts) {
@@ -84,9 +84,9 @@ void BuildSaldoTablesForAccounts(data::Session& Db, int Year,
 
 void BuildAssetSaldoTables(data::Session& Db, int Year, bool LastYear,
                            std::unique_ptr<data::MemTable>* Res) {
-    if (Year == CurrentSession().WorkYear + 1)
+    if (Year == common::CurrentSession().WorkYear + 1)
         BuildAssetSaldoTables(Db, Year - 1, true, nullptr);
-    const bool previous = Year <= CurrentSession().WorkYear + 1;
+    const bool previous = Year <= common::CurrentSession().WorkYear + 1;
     ledger::SaldoSelection s{"Smetka >= '20' AND Smetka <= '29'", {}, true};
     bool noCarry = false;
     Build(Db, Year, false, LastYear, s, previous ? assetsLastYear : noCarry);

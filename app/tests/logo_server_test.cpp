@@ -339,7 +339,7 @@ TEST_F(LogoServerTest, MainWindowInServerModeClosesTheSession) {
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
         EXPECT_GT(main->MainM.Items().Count(), 0); // the administrator's menu
-        EXPECT_EQ(SessionLength, 900);
+        EXPECT_EQ(common::CurrentSession().SessionLength, 900);
         main->Close();
     }
     EXPECT_FALSE(dm_->ClientSQLCon.Connected());

@@ -131,7 +131,7 @@ TEST_P(MainFormTest, FeatureMessagesOpenWithTheMenuText) {
 TEST_P(MainFormTest, CountdownEndsOnlyTheServerSession) {
     Rights({});
     Open();
-    EXPECT_EQ(SessionLength, 900);
+    EXPECT_EQ(common::CurrentSession().SessionLength, 900);
     EXPECT_EQ(form_->SessionTime.Max(), 900);
     EXPECT_EQ(form_->SessionTime.Caption(), "15 мин.");
     driver_.AdvanceClock(841000);

@@ -207,11 +207,9 @@ protected:
         form_ = ui::MakeForm<TLogoForm>();
         form_->Show();
         InstallUpdater(Exe());
-        UpdateInstalled = false;
     }
     void TearDown() override {
         Updater = nullptr;
-        UpdateInstalled = false;
         common::SetRegSettingsStore(nullptr);
         form_.reset();
         dm_.reset();
@@ -244,7 +242,7 @@ protected:
 TEST_F(AutoUpdate, SignedPackageIsInstalledAfterTheLogin) {
     Connect();
     form_->GOUpdate();
-    EXPECT_TRUE(UpdateInstalled);
+    EXPECT_TRUE(common::CurrentSession().UpdateInstalled);
     EXPECT_EQ(form_->ModalResult(), ui::mrCancel);
     EXPECT_EQ(ReadText(dir_ + "/NewVer.Exe"), program_);
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.zip"));
@@ -261,7 +259,7 @@ TEST_F(AutoUpdate, BadSignatureKeepsTheOldProgramAndReturnsToTheLogin) {
     const std::string host = dm_->ClientSQLCon.ParamValue("HostName");
     const std::string user = dm_->ClientSQLCon.ParamValue("DSAuthenticationUser");
     form_->GOUpdate();
-    EXPECT_FALSE(UpdateInstalled);
+    EXPECT_FALSE(common::CurrentSession().UpdateInstalled);
     EXPECT_EQ(driver_.LastMessage(),
               "Обновяването е прекратено: подписът на изтегления пакет е невалиден!");
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.Exe"));
@@ -287,7 +285,7 @@ TEST_F(AutoUpdate, MissingVersionOrSignatureIsNotInstalled) {
     form_->GOUpdate();
     EXPECT_EQ(driver_.LastMessage(),
               "Обновяването е прекратено: подписът на изтегления пакет е невалиден!");
-    EXPECT_FALSE(UpdateInstalled);
+    EXPECT_FALSE(common::CurrentSession().UpdateInstalled);
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.Exe"));
     EXPECT_EQ(ReadText(Exe()), "old program");
 }

@@ -14,8 +14,8 @@ class AccountLookups : public fixtures::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        CurrentSession().Nastr_4_802_700_5 = "BGN";
-        CurrentSession().RateMask = "0.00000";
+        common::CurrentSession().Nastr_4_802_700_5 = "BGN";
+        common::CurrentSession().RateMask = "0.00000";
         Exec("CREATE TABLE DBKart.ValutenKurs (Valuta TEXT, Data DATE, Kurs REAL,"
              " PRIMARY KEY (Valuta, Data));"
              "INSERT INTO DBKart.ValutenKurs VALUES ('USD', '2024-03-01', 1.8),"

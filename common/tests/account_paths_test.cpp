@@ -79,9 +79,9 @@ class AccountTurnovers : public fixtures::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        CurrentSession().WorkYear = 2024;
-        CurrentSession().AmountMask = "0.00";
-        CurrentSession().QuantityMask = "0.000";
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
     }
 };
 

@@ -27,11 +27,11 @@ class LedgerChecks : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        CurrentSession().AmountMask = "0.00";
-        CurrentSession().QuantityMask = "0.000";
-        CurrentSession().PriceMask = "0.00";
-        CurrentSession().WorkYear = 2024;
-        CurrentSession().Nastr_1_703_788_788 = 2;
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
+        common::CurrentSession().PriceMask = "0.00";
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().Nastr_1_703_788_788 = 2;
     }
     std::string Name() const override { return "ledger-checks"; }
     double Number(const std::string& sql) { return s_->Db().QueryValue(sql).AsFloat(); }
@@ -60,11 +60,11 @@ class LedgerModes : public fixtures::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        CurrentSession().AmountMask = "0.00";
-        CurrentSession().QuantityMask = "0.000";
-        CurrentSession().PriceMask = "0.00";
-        CurrentSession().WorkYear = 2024;
-        CurrentSession().Nastr_1_703_788_788 = 2;
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
+        common::CurrentSession().PriceMask = "0.00";
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().Nastr_1_703_788_788 = 2;
     }
     void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
@@ -146,8 +146,8 @@ class PeriodChecks : public LedgerChecks {
 protected:
     void SetUp() override {
         LedgerChecks::SetUp();
-        CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
+        common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
         for (int m = 1; m <= 4; ++m)
             Exec("INSERT INTO DBSys.DDS_Period VALUES (2024, " + std::to_string(m) + ", '" +
                  core::ToIsoDate(core::EncodeDate(2024, m, 1)) + "', '" +
