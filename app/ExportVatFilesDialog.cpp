@@ -1,7 +1,7 @@
 // The entry dialog of the VAT export files.
 #include "app/ExportVatFilesDialog.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageDialog.h"
@@ -61,7 +61,7 @@ void SetVatFilesWriters(VatFilesWriters writers) {
 }
 
 void ExportVatFilesDialog(const std::string& Caption, int Feature) {
-    if (!common::Nastr_4_802_700_3) {
+    if (!common::CurrentSession().Nastr_4_802_700_3) {
         ui::ShowPlainMessage("Фирмата не е регистрирана по ДДС!");
         return;
     }
@@ -69,7 +69,7 @@ void ExportVatFilesDialog(const std::string& Caption, int Feature) {
     std::string date;
     {
         ui::Owned<TExportForm> form = ui::MakeForm<TExportForm>();
-        form->GodCB.SetText(std::to_string(common::WorkYear));
+        form->GodCB.SetText(std::to_string(common::CurrentSession().WorkYear));
         form->PeriodDDS.SetText("1");
         form->SetCaption(Caption);
         if (form->ShowModal() != ui::mrOk)

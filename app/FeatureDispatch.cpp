@@ -3,7 +3,7 @@
 #include "app/BuiltFeatures.h"
 
 #include "app/TMainForm.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
@@ -167,7 +167,7 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std
 } // namespace
 
 void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) {
-    common::CurrentFeature = {menu1, menu2, feature};
+    common::CurrentSession().CurrentFeature = {menu1, menu2, feature};
     ResetSessionClock();
     core::SetDotFormatSettings();
     if (Opener()) {
@@ -179,19 +179,19 @@ void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) 
         Warn("Не може да отваряте повече от един прозорец от вид!");
         return;
     }
-    if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer) {
+    if (DataModule() != nullptr && DataModule()->AppServer) {
         try {
-            DataSnapClient_Frm->AppServer->StartMenu(menu1, menu2, feature);
+            DataModule()->AppServer->StartMenu(menu1, menu2, feature);
         } catch (const std::exception&) {
         }
     }
     if (menu1 < 1 || menu1 > 6)
         return;
     if (menu1 == 1) {
-        common::CurrentContract = "0";
-        if (common::RemindUnitChange)
+        common::CurrentSession().CurrentContract = "0";
+        if (common::CurrentSession().RemindUnitChange)
             Warn("Сменихте ли звеното?");
-        if (common::RemindFolderChange)
+        if (common::CurrentSession().RemindFolderChange)
             Warn("Сменихте ли папката");
     }
     RegisterBuiltFeatures();

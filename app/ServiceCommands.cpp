@@ -7,8 +7,8 @@
 #include "admin/ServiceAccessCode.h"
 #include "app/TFormArhNo.h"
 #include "common/ChoiceDialog.h"
+#include "common/ClientSession.h"
 #include "common/ReportSteps.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -34,7 +34,7 @@ std::string StoredCodeHash() {
 
 TServerMethods1Client* Server() {
     TServerMethods1Client* server =
-        DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
+        DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
     if (server == nullptr)
         ui::ShowPlainMessage("Няма връзка със сървъра");
     return server;
@@ -65,7 +65,7 @@ bool AskServiceAccessCode(const std::string& prompt, const std::string& prefill)
 void PurgeStornoDocumentsCommand() {
     if (!AskServiceAccessCode(kPrompt))
         return;
-    int year = common::WorkYear;
+    int year = common::CurrentSession().WorkYear;
     const auto& askYear = common::GetReportStepHooks().AskYear;
     if (!askYear || !askYear(year))
         return;

@@ -1,5 +1,6 @@
 // The session values loaded after login: workstation registry values, the firm's settings,
-// the user's name and filter, the working period and the display masks (common/SessionValues.h).
+// the user's name and filter, the working period and the display masks, into the installed
+// session object (common/ClientSession.h).
 #pragma once
 
 namespace app {

@@ -8,7 +8,7 @@
 #include "app/ShutdownAbort.h"
 #include "app/TableEditor.h"
 #include "app/UpdateCheck.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -80,8 +80,8 @@ void RegisterHandlers() {
     RegisterFeatureHandler("PresetIntrastatPeriod", [](HandlerStage stage, FeatureCall& call) {
         if (stage != HandlerStage::AfterCreate || call.Form == nullptr)
             return;
-        SetControlText(*call.Form, "God", std::to_string(common::WorkYear));
-        SetControlText(*call.Form, "Mes", std::to_string(common::WorkMonth));
+        SetControlText(*call.Form, "God", std::to_string(common::CurrentSession().WorkYear));
+        SetControlText(*call.Form, "Mes", std::to_string(common::CurrentSession().WorkMonth));
         if (auto* vid = call.Form->FindControlAs<ui::RadioGroup>("Vid"))
             vid->SetItemIndex(0);
     });

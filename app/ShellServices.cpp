@@ -3,8 +3,8 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "common/ClientSession.h"
 #include "common/HelpList.h"
-#include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"

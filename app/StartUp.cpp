@@ -19,6 +19,7 @@
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "app/UpdateDownload.h"
+#include "common/ClientSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -129,10 +130,12 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
     core::SetDotFormatSettings();
     InstallShellServices();
     InstallUpdater(exePath);
-    ProgramExitCode = 0;
-    UpdateInstalled = false;
     ui::Application& application = ui::App();
+    // The session of this run: the login and the main window fill it, every window reads it.
+    common::ClientSession session;
+    ui::SessionScope sessionScope(session);
     auto& dm = application.Make<TDataSnapClient_Frm>(exePath, core::SettingsStore::User());
+    session.DataModule = &dm;
     std::unique_ptr<LocalServerHost> local;
     if (!dm.IniFound) {
         local = OpenLocalHost();
@@ -142,10 +145,10 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
     // The data module may already be freed with the main window's owner.
     struct ForgetLocal {
         ~ForgetLocal() {
-            if (DataSnapClient_Frm != nullptr) {
-                DataSnapClient_Frm->AppServer.reset();
-                DataSnapClient_Frm->ClientSQLCon.Close();
-                DataSnapClient_Frm->ClientSQLCon.SetLocalServer(nullptr);
+            if (TDataSnapClient_Frm* dm = DataModule()) {
+                dm->AppServer.reset();
+                dm->ClientSQLCon.Close();
+                dm->ClientSQLCon.SetLocalServer(nullptr);
             }
             SetLocalHost(nullptr);
         }
@@ -161,11 +164,11 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
         application.SetMainForm(&main);
         main.Show();
         application.Run();
-        return ProgramExitCode;
+        return session.ProgramExitCode;
     }
-    if (!UpdateInstalled) {
+    if (!session.UpdateInstalled) {
         application.Terminate();
-        return ProgramExitCode;
+        return session.ProgramExitCode;
     }
     const UpdateSwap swap = InstallDownloadedVersion(exePath, core::Date());
     ui::ShowPlainMessage(swap.Message);

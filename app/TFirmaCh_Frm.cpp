@@ -87,8 +87,8 @@ void TFirmaCh_Frm::ChangeBtnClick() {
         e.SrvName = FCDS->FieldByName("SrvName").AsString();
         const ServerAddress address = SplitServerAddress(e.SrvAddres);
         const ServerAddress backup = SplitServerAddress(e.BackUp);
-        if (DataSnapClient_Frm != nullptr) {
-            TSQLConnection& con = DataSnapClient_Frm->ClientSQLCon;
+        if (DataModule() != nullptr) {
+            TSQLConnection& con = DataModule()->ClientSQLCon;
             con.SetParamValue("HostName", address.Host);
             con.SetParamValue("Port", address.Port);
             con.SetParamValue("BackUpHostName", backup.Host);

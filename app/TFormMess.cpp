@@ -5,7 +5,7 @@
 
 #include "app/LocalServerHost.h"
 #include "common/CatalogTexts.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
@@ -30,9 +30,8 @@ void ShowCodedError(int Code, const std::string& Extra) {
     try {
         // Before the login of local mode there is no session yet: the texts of the local data.
         LocalServerHost* host = LocalHost();
-        if (host != nullptr && DataSnapClient_Frm != nullptr &&
-            !DataSnapClient_Frm->ClientSQLCon.Connected())
-            text = host->ErrorText(Code, common::LanguageSuffix);
+        if (host != nullptr && DataModule() != nullptr && !DataModule()->ClientSQLCon.Connected())
+            text = host->ErrorText(Code, common::CurrentSession().LanguageSuffix);
         else
             common::GetErrorText(Code, text);
     } catch (const std::exception&) {

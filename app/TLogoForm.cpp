@@ -14,7 +14,7 @@
 #include "app/TChangePass_Frm.h"
 #include "app/TFirmaCh_Frm.h"
 #include "app/TFormMess.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "common/VersionCompare.h"
@@ -36,9 +36,7 @@
 
 namespace app {
 
-bool UpdateInstalled = false;
 std::function<void(TLogoForm&)> Updater;
-int ProgramExitCode = 0;
 
 namespace {
 
@@ -172,11 +170,11 @@ TLogoForm::TLogoForm(ui::Component* owner) : ui::Form(owner, "LogoForm") {
 }
 
 bool TLogoForm::LocalMode() const {
-    return DataSnapClient_Frm == nullptr || !DataSnapClient_Frm->IniFound;
+    return DataModule() == nullptr || !DataModule()->IniFound;
 }
 
 void TLogoForm::FormCreate() {
-    common::CurrentUserNo = -1;
+    common::CurrentSession().CurrentUserNo = -1;
     if (LocalMode()) {
         FChangeBtn.Hide();
         FChange_LBBG.Hide();
@@ -185,8 +183,8 @@ void TLogoForm::FormCreate() {
         // The user's name is shown in local mode only, before the login.
         NameLb.Hide();
         UserLabel.Hide();
-        FirmPan.SetCaption(
-            "<P align=\"center\">Текущ сървър: " + DataSnapClient_Frm->AppServerName + "</P>");
+        FirmPan.SetCaption("<P align=\"center\">Текущ сървър: " + DataModule()->AppServerName +
+                           "</P>");
     }
 }
 
@@ -213,7 +211,7 @@ void TLogoForm::UserEditExit() {
         UserEdit.SetFocus();
         return;
     }
-    common::CurrentUserNo = *number;
+    common::CurrentSession().CurrentUserNo = *number;
     LocalServerHost* host = LocalHost();
     const std::optional<LocalUser> user = host ? host->FindUser(*number) : std::nullopt;
     if (!user) {
@@ -240,18 +238,18 @@ void TLogoForm::GlEnter() {
 }
 
 void TLogoForm::StartBtnClick() {
-    bool connected = DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected();
+    bool connected = DataModule() != nullptr && DataModule()->ClientSQLCon.Connected();
     if (connected) {
         ServerFirmLogin();
         return;
     }
     // Local mode logs in here: the server in this process checks the password and the rights.
-    if (LocalMode() && DataSnapClient_Frm != nullptr && !UserEdit.Text().empty() &&
+    if (LocalMode() && DataModule() != nullptr && !UserEdit.Text().empty() &&
         !PassEdit.Text().empty()) {
         startAfterInit_ = true;
         ConnectAndInit();
         startAfterInit_ = false;
-        if (DataSnapClient_Frm->ClientSQLCon.Connected())
+        if (DataModule()->ClientSQLCon.Connected())
             return;
     }
     StartBtn.SetDown(false);
@@ -276,9 +274,9 @@ void TLogoForm::BgBtnClick(ui::Component& sender) {
     chosen.SetFlat(false);
     other.SetDown(false);
     other.SetFlat(true);
-    if (LocalMode() && common::CurrentUserNo >= 0) {
+    if (LocalMode() && common::CurrentSession().CurrentUserNo >= 0) {
         if (LocalServerHost* host = LocalHost())
-            host->SaveUserLang(common::CurrentUserNo, LanguageIndex);
+            host->SaveUserLang(common::CurrentSession().CurrentUserNo, LanguageIndex);
     }
 }
 
@@ -299,7 +297,7 @@ void TLogoForm::PassBtnClick() {
     const std::string answer = dlg.Pass1.Text();
     dlg.Release();
     TServerMethods1Client* server =
-        DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
+        DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
     const std::optional<int> number = core::TryStrToInt(UserEdit.Text());
     if (server != nullptr && number &&
         server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
@@ -321,16 +319,16 @@ void TLogoForm::ConnectFailed() {
 }
 
 void TLogoForm::PassEditExit() {
-    if (DataSnapClient_Frm == nullptr || PassEdit.Text().empty() || LocalMode())
+    if (DataModule() == nullptr || PassEdit.Text().empty() || LocalMode())
         return;
-    TSQLConnection& con = DataSnapClient_Frm->ClientSQLCon;
+    TSQLConnection& con = DataModule()->ClientSQLCon;
     if (!con.HasParam("HostName") || !con.HasParam("Port"))
         return;
     ConnectAndInit();
 }
 
 void TLogoForm::ConnectAndInit() {
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TDataSnapClient_Frm& dm = *DataModule();
     TSQLConnection& con = dm.ClientSQLCon;
     if (con.Connected()) {
         if (StartBtn.Down())
@@ -393,7 +391,7 @@ void TLogoForm::ConnectAndInit() {
             WriteBackupFromVersionReply(dm.IniFileName(), reply);
         applyVersion_ = common::ReadRegSetting("ApplyVerssion") == "1";
         CheckVersions(serverDate);
-        if (UpdateInstalled)
+        if (common::CurrentSession().UpdateInstalled)
             return;
 
         std::unique_ptr<data::Stream> rcvStream;
@@ -404,7 +402,7 @@ void TLogoForm::ConnectAndInit() {
         const std::int32_t r =
             dm.AppServer->UserInit(userText, SessionId, lang, lastFid, rcvStream, rcvSize);
         LastFID = lastFid;
-        common::CurrentUserNo = r;
+        common::CurrentSession().CurrentUserNo = r;
         if (r > 0 && rcvStream && data::StreamToMemTable(rcvStream, FTB, rcvSize, true)) {
             AutoDisconnectTimer.SetEnabled(true);
             FChange_LBBG.SetCaption("Смяна на база данни:");
@@ -451,7 +449,7 @@ void TLogoForm::ConnectAndInit() {
 }
 
 void TLogoForm::ServerFirmLogin() {
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TDataSnapClient_Frm& dm = *DataModule();
     const ui::Cursor previous = GetCursor();
     SetCursor(ui::Cursor::HourGlass);
     struct Restore {
@@ -471,10 +469,10 @@ void TLogoForm::ServerFirmLogin() {
         FirmArhCounter = arh;
         FirmDBState = dbState;
         FirmDbMsg = dbMsg;
-        common::ArhCounter = arh;
-        common::FirmDBState = dbState;
-        common::FirmDbMsg = dbMsg;
-        common::LanguageSuffix = LanguageSuffix;
+        common::CurrentSession().ArhCounter = arh;
+        common::CurrentSession().FirmDBState = dbState;
+        common::CurrentSession().FirmDbMsg = dbMsg;
+        common::CurrentSession().LanguageSuffix = LanguageSuffix;
         if (ok && rights && data::StreamToMemTable(rights, dm.CDSPrava, rightsSize, true)) {
             CurrentFirmId = LastFID;
             STimer.SetEnabled(false);
@@ -484,7 +482,8 @@ void TLogoForm::ServerFirmLogin() {
             dm.DSCCBManager.ManagerId = SessionId;
             dm.DSCCBManager.DSHostname = dm.ClientSQLCon.ParamValue("HostName");
             dm.DSCCBManager.DSPort = dm.ClientSQLCon.ParamValue("Port");
-            dm.DSCCBManager.UserName = "#CallBack#" + std::to_string(common::CurrentUserNo);
+            dm.DSCCBManager.UserName =
+                "#CallBack#" + std::to_string(common::CurrentSession().CurrentUserNo);
             dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
             dm.DSCCBManager.RegisterCallback(SessionId, std::make_unique<TClientCallBack>());
             SetModalResult(ui::mrOk);
@@ -516,7 +515,7 @@ void TLogoForm::FormShow() {
                               "DecimalSeparator: . (точка)\r\nShortDate format: dd.MM.yyyy\r\n\r\n"
                               "За свързване към Орвантекс ЕООД изберете Retry.",
                               ui::mtWarning, {}, {ui::mbOK, ui::mbRetry});
-        ProgramExitCode = 1;
+        common::CurrentSession().ProgramExitCode = 1;
         SetModalResult(ui::mrAbort);
         ui::App().Terminate();
         return;
@@ -557,12 +556,12 @@ void TLogoForm::GOUpdate() {
 }
 
 void TLogoForm::FChangeBtnClick() {
-    if (DataSnapClient_Frm == nullptr)
+    if (DataModule() == nullptr)
         return;
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TDataSnapClient_Frm& dm = *DataModule();
     data::MemTable* list = nullptr;
     std::string current;
-    if (common::CurrentUserNo < 1) {
+    if (common::CurrentSession().CurrentUserNo < 1) {
         IniName = dm.IniFileName();
         core::IniFile ini(IniName);
         const std::optional<std::string> servers = ini.Find("AppServerList");
@@ -606,8 +605,8 @@ void TLogoForm::FChangeBtnClick() {
 
 void TLogoForm::ExitBtnClick() {
     try {
-        if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected())
-            DataSnapClient_Frm->ClientSQLCon.Close();
+        if (DataModule() != nullptr && DataModule()->ClientSQLCon.Connected())
+            DataModule()->ClientSQLCon.Close();
         if (ui::Form* main = ui::App().MainForm(); main != nullptr && main != this)
             main->Close();
     } catch (const std::exception&) {
@@ -626,8 +625,7 @@ void TLogoForm::FormKeyPress(ui::Component&, char32_t& key) {
         ExitBtn.Click();
         return;
     }
-    const bool connected =
-        DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected();
+    const bool connected = DataModule() != nullptr && DataModule()->ClientSQLCon.Connected();
     if ((connected && loggedIn_) ||
         (!connected && LocalMode() && ActiveControl() == &PassEdit && !PassEdit.Text().empty())) {
         StartBtnClick();
@@ -642,8 +640,8 @@ void TLogoForm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
         FChangeBtnClick();
         return;
     }
-    if (key == ui::VK_UP && shift == (ui::ssCtrl | ui::ssShift) && DataSnapClient_Frm != nullptr &&
-        DataSnapClient_Frm->ClientSQLCon.Connected()) {
+    if (key == ui::VK_UP && shift == (ui::ssCtrl | ui::ssShift) && DataModule() != nullptr &&
+        DataModule()->ClientSQLCon.Connected()) {
         key = 0;
         auto box =
             ui::CreateMessageDialog("Системата ще пристъпи към обновяване на версията!\r\n"
@@ -660,20 +658,20 @@ void TLogoForm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
 }
 
 void TLogoForm::STimerTimer() {
-    if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected())
-        DataSnapClient_Frm->ClientSQLCon.Close();
+    if (DataModule() != nullptr && DataModule()->ClientSQLCon.Connected())
+        DataModule()->ClientSQLCon.Close();
     STimer.SetEnabled(false);
 }
 
 void TLogoForm::AutoDisconnectTimerTimer() {
-    if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->ClientSQLCon.Connected()) {
+    if (DataModule() != nullptr && DataModule()->ClientSQLCon.Connected()) {
         try {
-            if (DataSnapClient_Frm->AppServer)
-                DataSnapClient_Frm->AppServer->RemoteLogMessage(
+            if (DataModule()->AppServer)
+                DataModule()->AppServer->RemoteLogMessage(
                     "RemoteMsg", "Forced Disconnect - No Firm Selected 2min.");
         } catch (const std::exception&) {
         }
-        DataSnapClient_Frm->ClientSQLCon.Close();
+        DataModule()->ClientSQLCon.Close();
     }
     AutoDisconnectTimer.SetEnabled(false);
     ui::ShowPlainMessage("Не е избрана фирма в рамките на " +

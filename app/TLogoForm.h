@@ -115,13 +115,8 @@ private:
     std::string clientVersion_;
 };
 
-// Program-wide: set by the update download just before it closes the login with Cancel; read
-// once by the start-up after the login has closed.
-extern bool UpdateInstalled;
 // The automatic update of the login (the download of a new version); none until installed.
 extern std::function<void(TLogoForm&)> Updater;
-// The process's exit code, set by the login's regional check (1); 0 otherwise.
-extern int ProgramExitCode;
 
 // The client version text of the running program, as the login shows it.
 std::string ClientVersionText();

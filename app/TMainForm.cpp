@@ -8,9 +8,9 @@
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/TLogoForm.h"
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/SessionId.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -51,13 +51,13 @@ bool Flag(int a, int b, int c, int d) {
 // Whether the user's number is one of the comma-separated items of a text setting.
 bool UserListed(int a, int b, int c, int d) {
     for (const auto& item : core::Split(common::GetNastr(a, b, c, d), ','))
-        if (core::Trim(item) == std::to_string(common::CurrentUserNo))
+        if (core::Trim(item) == std::to_string(common::CurrentSession().CurrentUserNo))
             return true;
     return false;
 }
 
 TDataSnapClient_Frm* Module() {
-    return DataSnapClient_Frm;
+    return DataModule();
 }
 
 TServerMethods1Client* Server() {
@@ -128,7 +128,7 @@ void TMainForm::AdjustPanels() {
     LabelKlon.SetVisible(branch);
     KlonE.SetVisible(branch);
     if (branch)
-        KlonE.SetText(std::to_string(common::CurrentBranch));
+        KlonE.SetText(std::to_string(common::CurrentSession().CurrentBranch));
     const bool folder = Flag(4, 802, 880, 302);
     LabelPapka.SetVisible(folder);
     EditPapka.SetVisible(folder);
@@ -146,43 +146,45 @@ void TMainForm::AdjustPanels() {
 
 void TMainForm::ReadSettingCopies() {
     using namespace common;
-    Nastr_1_703_789_924 = Flag(1, 703, 789, 924);
-    Nastr_1_703_789_925 = Flag(1, 703, 789, 925);
-    Nastr_1_703_789_720 = Flag(1, 703, 789, 720);
-    Nastr_1_703_789_3009 = Flag(1, 703, 789, 3009);
-    Nastr_1_703_789_721 = Flag(1, 703, 789, 721) && !UserListed(1, 703, 789, 4026);
-    Nastr_1_703_789_920 = Flag(1, 703, 789, 920);
-    Nastr_1_703_788_888 = Flag(1, 703, 788, 888);
-    Nastr_4_802_880_811 = static_cast<int>(core::ParseAmount(GetNastr(4, 802, 880, 811)));
-    Nastr_4_802_880_813 = Flag(4, 802, 880, 813);
-    Nastr_4_802_880_815 = Flag(4, 802, 880, 815);
-    Nastr_1_703_789_723 = Flag(1, 703, 789, 723);
-    Nastr_1_703_789_3001 = false;
+    ClientSession& session = CurrentSession();
+    session.Nastr_1_703_789_924 = Flag(1, 703, 789, 924);
+    session.Nastr_1_703_789_925 = Flag(1, 703, 789, 925);
+    session.Nastr_1_703_789_720 = Flag(1, 703, 789, 720);
+    session.Nastr_1_703_789_3009 = Flag(1, 703, 789, 3009);
+    session.Nastr_1_703_789_721 = Flag(1, 703, 789, 721) && !UserListed(1, 703, 789, 4026);
+    session.Nastr_1_703_789_920 = Flag(1, 703, 789, 920);
+    session.Nastr_1_703_788_888 = Flag(1, 703, 788, 888);
+    session.Nastr_4_802_880_811 = static_cast<int>(core::ParseAmount(GetNastr(4, 802, 880, 811)));
+    session.Nastr_4_802_880_813 = Flag(4, 802, 880, 813);
+    session.Nastr_4_802_880_815 = Flag(4, 802, 880, 815);
+    session.Nastr_1_703_789_723 = Flag(1, 703, 789, 723);
+    session.Nastr_1_703_789_3001 = false;
 }
 
 void TMainForm::PrepareTempDir() {
+    common::ClientSession& session = common::CurrentSession();
     try {
-        common::TempDir = core::TempRoot();
+        session.TempDir = core::TempRoot();
         if (!Flag(4, 802, 880, 801))
             return;
-        const std::size_t cut = common::TempDir.find('_');
-        common::TempDir = cut == std::string::npos ? std::string() : common::TempDir.substr(0, cut);
+        const std::size_t cut = session.TempDir.find('_');
+        session.TempDir = cut == std::string::npos ? std::string() : session.TempDir.substr(0, cut);
         std::string sid;
         common::NewSessionId("", sid);
-        common::TempDir += sid;
-        std::filesystem::create_directories(common::TempDir);
+        session.TempDir += sid;
+        std::filesystem::create_directories(session.TempDir);
     } catch (const std::exception&) {
     }
 }
 
 void TMainForm::LoadFirmData() {
-    common::FirmData.clear();
+    common::CurrentSession().FirmData.clear();
     std::unique_ptr<data::MemTable> firma;
     bool loadFailed = false;
     if (!ServerTable("Select * From Firma", 1, firma, &loadFailed)) {
         if (loadFailed) {
             ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
-            ProgramExitCode = 1;
+            common::CurrentSession().ProgramExitCode = 1;
             ui::App().Terminate();
         }
         return;
@@ -192,7 +194,7 @@ void TMainForm::LoadFirmData() {
     for (firma->First(); !firma->Eof(); firma->Next()) {
         const std::string key = core::LowerCase(firma->Fields(0).AsString());
         if (IsFirmKey(key))
-            common::FirmData[key] = firma->Fields(1).AsString();
+            common::CurrentSession().FirmData[key] = firma->Fields(1).AsString();
     }
 }
 
@@ -201,29 +203,31 @@ void TMainForm::FormShow() {
         return;
     shown_ = true;
     using namespace common;
-    const int user = CurrentUserNo;
-    if (Nastr_1_703_789_723 && !core::Trim(GetNastr(550, 5, 5, 0)).empty())
-        Nastr_1_703_789_723 = UserListed(550, 5, 5, 0);
+    ClientSession& session = CurrentSession();
+    const int user = session.CurrentUserNo;
+    if (session.Nastr_1_703_789_723 && !core::Trim(GetNastr(550, 5, 5, 0)).empty())
+        session.Nastr_1_703_789_723 = UserListed(550, 5, 5, 0);
     if (Flag(1, 703, 789, 3001)) {
-        Nastr_1_703_789_3001 = true;
-        Nastr_1_703_789_3045 = Flag(1, 703, 789, 3045);
+        session.Nastr_1_703_789_3001 = true;
+        session.Nastr_1_703_789_3045 = Flag(1, 703, 789, 3045);
         if (UserListed(1, 703, 789, 3002))
-            Nastr_1_703_789_3001 = false;
+            session.Nastr_1_703_789_3001 = false;
     }
     WallpaperSetup();
-    Nastr_1_703_789_610 = Flag(1, 703, 789, 610);
-    Nastr_1_703_789_611 = Flag(1, 703, 789, 611);
-    Nastr_1_703_789_999 = Flag(1, 703, 789, 999);
-    Nastr_1_703_789_901 = Flag(1, 703, 789, 901);
-    Nastr_1_703_789_903 = Flag(1, 703, 789, 903);
-    Nastr_4_802_880_812 = Flag(4, 802, 880, 812);
-    Nastr_1_703_789_UserPrices = GetNastr(1, 703, 789, 1000 + user);
+    session.Nastr_1_703_789_610 = Flag(1, 703, 789, 610);
+    session.Nastr_1_703_789_611 = Flag(1, 703, 789, 611);
+    session.Nastr_1_703_789_999 = Flag(1, 703, 789, 999);
+    session.Nastr_1_703_789_901 = Flag(1, 703, 789, 901);
+    session.Nastr_1_703_789_903 = Flag(1, 703, 789, 903);
+    session.Nastr_4_802_880_812 = Flag(4, 802, 880, 812);
+    session.Nastr_1_703_789_UserPrices = GetNastr(1, 703, 789, 1000 + user);
     const std::string text1000 = GetNastr(1, 703, 789, 1000);
-    Nastr_1_703_789_1000 = Nastr_1_703_789_999 && !text1000.empty() ? text1000 : ".";
+    session.Nastr_1_703_789_1000 =
+        session.Nastr_1_703_789_999 && !text1000.empty() ? text1000 : ".";
 
     ExtToolBar.SetVisible(Flag(1, 50, 50, 500));
     TryState.SetChecked(Flag(1, 1, 0, user));
-    SearchHistory = core::SplitLines(GetNastr(1, 99, user, 1));
+    session.SearchHistory = core::SplitLines(GetNastr(1, 99, user, 1));
     if (ExtToolBar.Visible()) {
         ExtIco.SetChecked(false);
         ExtIcoClick();
@@ -247,7 +251,7 @@ void TMainForm::FormShow() {
 
     std::string name;
     KartNoToName("FBDATA", "Spotr", "SPOTRNM_Text", std::to_string(user), name, true);
-    UserCaption = "Потребител №" + std::to_string(user) + " - " + name;
+    session.UserCaption = "Потребител №" + std::to_string(user) + " - " + name;
     std::string branchCaption;
     if (KartNoToName("DBKart", "Wid", "L1", "", branchCaption, false) && !branchCaption.empty())
         SetBranchCaption(branchCaption);
@@ -255,16 +259,16 @@ void TMainForm::FormShow() {
         LoadBranchFolderUnit(std::to_string(user));
         if (KlonE.Visible()) {
             std::string consi;
-            KartNoToName(SysAliasName, "ConsiNastr", "Nastr", "9", consi, false);
-            ConsignmentFlag = SettingTextToBool(consi);
+            KartNoToName(session.SysAliasName, "ConsiNastr", "Nastr", "9", consi, false);
+            session.ConsignmentFlag = SettingTextToBool(consi);
         } else {
-            CurrentBranch = 0;
-            ConsignmentFlag = false;
+            session.CurrentBranch = 0;
+            session.ConsignmentFlag = false;
         }
         if (!EditPapka.Visible())
-            CurrentFolder = 0;
+            session.CurrentFolder = 0;
         if (!EditZveno.Visible())
-            CurrentUnit = "0";
+            session.CurrentUnit = "0";
         ShowBranchFolderUnit();
     }
     ArrangeExitPanel();
@@ -364,15 +368,16 @@ void TMainForm::ArrangeExitPanel() {
 
 void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
     using namespace common;
-    const std::string user = std::to_string(CurrentUserNo);
+    ClientSession& session = CurrentSession();
+    const std::string user = std::to_string(session.CurrentUserNo);
     try {
         if (KlonPanel.Visible())
             SaveBranchFolderUnit(user);
     } catch (const std::exception&) {
     }
     try {
-        if (SearchHistory)
-            SetNastr(1, 99, CurrentUserNo, 1, core::JoinLines(*SearchHistory));
+        if (session.SearchHistory)
+            SetNastr(1, 99, session.CurrentUserNo, 1, core::JoinLines(*session.SearchHistory));
     } catch (const std::exception&) {
     }
     try {

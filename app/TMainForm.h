@@ -181,10 +181,6 @@ private:
 // The program's main window while it exists.
 extern TMainForm* MainForm;
 
-// The session length in seconds (900, or longer when the server allows it) and the moment of
-// the last activity.
-extern int SessionLength;
-extern core::DateTime LastActivity;
 // Resets the countdown of the main window when there is one (any window may call it).
 void ResetSessionClock();
 // 900 seconds, or with the server's permission 900 + 300 x the setting's number (0 when it is

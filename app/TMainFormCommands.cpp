@@ -4,8 +4,8 @@
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
 #include "app/UpdateCheck.h"
+#include "common/ClientSession.h"
 #include "common/FeatureRights.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -233,7 +233,7 @@ void TMainForm::EmergencyKey() {
     // down for everybody, so it asks first, and the server checks the administrator right.
     // Without a server of its own the workstation would only stop the server it runs itself:
     // in local mode the key does nothing.
-    if (LocalMode() || DataSnapClient_Frm == nullptr || !DataSnapClient_Frm->AppServer)
+    if (LocalMode() || DataModule() == nullptr || !DataModule()->AppServer)
         return;
     if (ui::ShowMessageDialog("Сървърът ще бъде спрян за всички потребители!\r\n"
                               "Сигурни ли сте, че желаете да продължите?",
@@ -241,7 +241,7 @@ void TMainForm::EmergencyKey() {
         return;
     bool stopped = false;
     try {
-        stopped = DataSnapClient_Frm->AppServer->RemoteShutdown();
+        stopped = DataModule()->AppServer->RemoteShutdown();
     } catch (const std::exception&) {
     }
     if (!stopped) {
@@ -284,7 +284,7 @@ void TMainForm::N3Click() {
 
 void TMainForm::TryStateClick() {
     TryState.SetChecked(!TryState.Checked());
-    common::SetNastrLocalTable(1, 1, 0, common::CurrentUserNo,
+    common::SetNastrLocalTable(1, 1, 0, common::CurrentSession().CurrentUserNo,
                                TryState.Checked() ? "True" : "False");
 }
 
@@ -306,7 +306,7 @@ void TMainForm::SpeedButton2Click() {
 
 void TMainForm::GlobalExceptionHandler(ui::Component* sender, const std::exception& e) {
     const std::string message = e.what();
-    TDataSnapClient_Frm* dm = DataSnapClient_Frm;
+    TDataSnapClient_Frm* dm = DataModule();
     if (dm != nullptr && dm->ClientSQLCon.Connected() && dm->AppServer) {
         std::string text;
         if (auto* form = dynamic_cast<ui::Form*>(sender))
@@ -341,10 +341,10 @@ void TMainForm::GlobalExceptionHandler(ui::Component* sender, const std::excepti
         return;
     }
     if (dynamic_cast<const data::DatabaseError*>(&e) != nullptr) {
-        const common::FeatureTriple f = common::CurrentFeature;
-        const std::string report =
-            ErrorReportLine(core::Now(), common::CurrentUserNo, common::Sar1, common::Sar2, f.Menu1,
-                            f.Menu2, f.Feature, message);
+        const common::FeatureTriple f = common::CurrentSession().CurrentFeature;
+        const std::string report = ErrorReportLine(
+            core::Now(), common::CurrentSession().CurrentUserNo, common::CurrentSession().Sar1,
+            common::CurrentSession().Sar2, f.Menu1, f.Menu2, f.Feature, message);
         if (ShowDatabaseError)
             ShowDatabaseError(message, report);
         else

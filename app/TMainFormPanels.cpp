@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "app/FeatureDispatch.h"
+#include "common/ClientSession.h"
 #include "common/ExtraCodes.h"
 #include "common/FeatureRights.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "platform/core/Format.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 
 TServerMethods1Client* Server() {
-    return DataSnapClient_Frm != nullptr ? DataSnapClient_Frm->AppServer.get() : nullptr;
+    return DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
 }
 
 void WriteExtendData(int kind, const std::string& value) {
@@ -64,15 +64,17 @@ bool IsDigitKey(char32_t c) {
 
 void TMainForm::LoadBranchFolderUnit(const std::string& user) {
     std::string res;
-    if (common::KartNoToName(common::SysAliasName, "ForExtendData", "Klon,Papka,Zveno", user, res,
-                             false)) {
-        common::CurrentBranch = core::TryStrToInt(common::Qstr(res, 0, U'\0')).value_or(0);
-        common::CurrentFolder = core::TryStrToInt(common::Qstr(res, 1, U'\0')).value_or(0);
-        common::CurrentUnit = common::Qstr(res, 2, U'\0');
+    if (common::KartNoToName(common::CurrentSession().SysAliasName, "ForExtendData",
+                             "Klon,Papka,Zveno", user, res, false)) {
+        common::CurrentSession().CurrentBranch =
+            core::TryStrToInt(common::Qstr(res, 0, U'\0')).value_or(0);
+        common::CurrentSession().CurrentFolder =
+            core::TryStrToInt(common::Qstr(res, 1, U'\0')).value_or(0);
+        common::CurrentSession().CurrentUnit = common::Qstr(res, 2, U'\0');
     } else {
-        common::CurrentBranch = 0;
-        common::CurrentFolder = 0;
-        common::CurrentUnit = "0";
+        common::CurrentSession().CurrentBranch = 0;
+        common::CurrentSession().CurrentFolder = 0;
+        common::CurrentSession().CurrentUnit = "0";
     }
 }
 
@@ -81,15 +83,17 @@ void TMainForm::SaveBranchFolderUnit(const std::string&) {
     TServerMethods1Client* server = Server();
     if (server == nullptr)
         return;
-    server->SaveUserPlace(common::CurrentBranch, common::CurrentFolder, common::CurrentUnit);
+    server->SaveUserPlace(common::CurrentSession().CurrentBranch,
+                          common::CurrentSession().CurrentFolder,
+                          common::CurrentSession().CurrentUnit);
     WriteExtendData(0, "");
 }
 
 void TMainForm::ShowBranchFolderUnit() {
-    KlonE.SetText(std::to_string(common::CurrentBranch));
-    WriteExtendData(1, std::to_string(common::CurrentBranch));
-    EditPapka.SetText(std::to_string(common::CurrentFolder));
-    EditZveno.SetText(common::CurrentUnit);
+    KlonE.SetText(std::to_string(common::CurrentSession().CurrentBranch));
+    WriteExtendData(1, std::to_string(common::CurrentSession().CurrentBranch));
+    EditPapka.SetText(std::to_string(common::CurrentSession().CurrentFolder));
+    EditZveno.SetText(common::CurrentSession().CurrentUnit);
 }
 
 void TMainForm::SetBranchCaption(const std::string& text) {
@@ -110,7 +114,7 @@ void TMainForm::KlonEClick() {
         KlonE.SetText(code);
         std::string name;
         if (common::KartNoToName("FBDATA", "F_Struct", "Text_text", code, name, true)) {
-            common::CurrentBranch = core::TryStrToInt(code).value_or(0);
+            common::CurrentSession().CurrentBranch = core::TryStrToInt(code).value_or(0);
             WriteExtendData(1, code);
             ui::ShowPlainMessage("Текущия клон е " + code + " - " + name);
             return;
@@ -122,7 +126,7 @@ void TMainForm::KlonEClick() {
 void TMainForm::KlonEExit() {
     if (Server() == nullptr)
         return;
-    common::CurrentBranch = core::TryStrToInt(KlonE.Text()).value_or(0);
+    common::CurrentSession().CurrentBranch = core::TryStrToInt(KlonE.Text()).value_or(0);
     WriteExtendData(1, KlonE.Text());
 }
 
@@ -130,7 +134,7 @@ void TMainForm::EditPapkaKeyPress(ui::Component&, char32_t& key) {
     if (key == U'\b' || IsDigitKey(key))
         return;
     if (key == U'\r' && !EditPapka.Text().empty())
-        common::CurrentFolder = core::TryStrToInt(EditPapka.Text()).value_or(0);
+        common::CurrentSession().CurrentFolder = core::TryStrToInt(EditPapka.Text()).value_or(0);
     key = 0;
 }
 
@@ -141,7 +145,7 @@ void TMainForm::EditPapkaChange() {
     const std::optional<int> number = core::TryStrToInt(text);
     if (!number) {
         ui::ShowPlainMessage("Невалидни данни за числово поле!");
-        common::CurrentFolder = 0;
+        common::CurrentSession().CurrentFolder = 0;
         EditPapka.SetText("0");
         PPName.SetCaption({});
         return;
@@ -152,7 +156,7 @@ void TMainForm::EditPapkaChange() {
         PPName.SetCaption(name);
         PPName.Show();
     }
-    common::CurrentFolder = *number;
+    common::CurrentSession().CurrentFolder = *number;
     WriteExtendData(2, text);
 }
 
@@ -175,7 +179,7 @@ void TMainForm::EditZvenoClick() {
         EditZveno.SetText(code);
         std::string name;
         if (common::KartNoToName("FBDATA", "Zvena", "Text_text", code, name, true)) {
-            common::CurrentUnit = code;
+            common::CurrentSession().CurrentUnit = code;
             WriteExtendData(3, code);
             ui::ShowPlainMessage("Текущото звено е " + code + " - " + name);
             return;
@@ -228,7 +232,7 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
 
 void TMainForm::QuickHelpEdKeyPress(ui::Component&, char32_t&) {
     // The extra material codes are translated when the setting asks for it.
-    if (QuickHelpEd.Text().empty() || !common::Nastr_4_802_880_850)
+    if (QuickHelpEd.Text().empty() || !common::CurrentSession().Nastr_4_802_880_850)
         return;
     std::string translated;
     if (common::TranslateExtendMatCode(QuickHelpEd.Text(), translated))
@@ -271,9 +275,9 @@ void TMainForm::LoadExtraIcons() {
     for (ui::SpeedButton* b : extraButtons_)
         DestroyComponent(b);
     extraButtons_.clear();
-    common::ExtIconCommands.clear();
+    common::CurrentSession().ExtIconCommands.clear();
     std::unique_ptr<data::MemTable> icons;
-    const int user = common::CurrentUserNo;
+    const int user = common::CurrentSession().CurrentUserNo;
     try {
         if (TServerMethods1Client* server = Server()) {
             data::MemTable params;
@@ -306,9 +310,10 @@ void TMainForm::LoadExtraIcons() {
                 button->SetTag(index);
                 button->SetBounds(index * 36, 2, 34, 28);
                 button->OnClick = [this](ui::Component& s) { ExtIconClick(s); };
-                common::ExtIconCommands[index] = icons->FieldByName("Menu1").AsString() + "@" +
-                                                 icons->FieldByName("Menu2").AsString() + "@" +
-                                                 icons->FieldByName("Menu3").AsString();
+                common::CurrentSession().ExtIconCommands[index] =
+                    icons->FieldByName("Menu1").AsString() + "@" +
+                    icons->FieldByName("Menu2").AsString() + "@" +
+                    icons->FieldByName("Menu3").AsString();
                 extraButtons_.push_back(button);
                 ++index;
             } catch (const std::exception&) {
@@ -322,8 +327,8 @@ void TMainForm::LoadExtraIcons() {
 }
 
 void TMainForm::ExtIconClick(ui::Component& sender) {
-    auto it = common::ExtIconCommands.find(sender.Tag());
-    if (it == common::ExtIconCommands.end())
+    auto it = common::CurrentSession().ExtIconCommands.find(sender.Tag());
+    if (it == common::CurrentSession().ExtIconCommands.end())
         return;
     const int menu1 = core::TryStrToInt(common::Qstr(it->second, 0, U'@')).value_or(0);
     const int menu2 = core::TryStrToInt(common::Qstr(it->second, 1, U'@')).value_or(0);
@@ -339,7 +344,7 @@ void TMainForm::ExtIconClick(ui::Component& sender) {
 void TMainForm::WallpaperSetup() {
     WallpaperOn = core::UpperCase(common::GetNastr(1, 55, 55, 555)) == "ENABLED";
     WP.SetChecked(WallpaperOn);
-    const int user = common::CurrentUserNo;
+    const int user = common::CurrentSession().CurrentUserNo;
     WallpaperFile = common::GetNastr(1, 55, user, 556);
     if (WallpaperFile.empty())
         WallpaperFile = common::GetNastr(1, 55, -1, 556);
@@ -367,7 +372,7 @@ void TMainForm::N7Click() {
     std::string file;
     if (!ui::OpenFileDialog("Посочете файл ", "BMP|*.bmp|JPG|*.jpg|All Files|*.*", true, file))
         return;
-    common::SetNastrLocalTable(1, 55, common::CurrentUserNo, 556, file);
+    common::SetNastrLocalTable(1, 55, common::CurrentSession().CurrentUserNo, 556, file);
     WallpaperSetup();
     WP.SetChecked(true);
     WallpaperOn = WP.Checked() && !WallpaperBytes.empty();
@@ -399,15 +404,15 @@ void TMainForm::UpdateDesktop() {
         ui::Font user = times;
         user.Height = 20;
         user.FontColor = 0xFFFF00; // RGB(0, 255, 255)
-        d.Texts.push_back(text(36, 47, common::UserCaption, user, true));
+        d.Texts.push_back(text(36, 47, common::CurrentSession().UserCaption, user, true));
     } else {
-        if (common::BackgroundColor != 0)
-            d.Background = static_cast<ui::Color>(common::BackgroundColor);
+        if (common::CurrentSession().BackgroundColor != 0)
+            d.Background = static_cast<ui::Color>(common::CurrentSession().BackgroundColor);
         ui::Font white = times;
         white.Bold = true;
         white.FontColor = ui::clWhite;
         white.Size = 12;
-        d.Texts.push_back(text(18, 47, common::UserCaption, white, true));
+        d.Texts.push_back(text(18, 47, common::CurrentSession().UserCaption, white, true));
         white.Size = 24;
         d.Texts.push_back(text(20, 7, firm, white, true));
         ui::Font aqua = white;
@@ -426,13 +431,14 @@ void TMainForm::UpdateDesktop() {
         const int left = std::max(0, size.Width - width - 16);
         d.Texts.push_back(text(left, size.Height - 130, maker, plain, true));
         d.Texts.push_back(text(left, size.Height - 113, version, plain, true));
-        if (common::FirmDBState == 150 && !common::FirmDbMsg.empty()) {
+        if (common::CurrentSession().FirmDBState == 150 &&
+            !common::CurrentSession().FirmDbMsg.empty()) {
             ui::Font red = times;
             red.Size = 20;
             red.Bold = true;
             red.FontColor = ui::clRed;
             int n = 0;
-            for (const std::string& line : core::SplitLines(common::FirmDbMsg))
+            for (const std::string& line : core::SplitLines(common::CurrentSession().FirmDbMsg))
                 d.Texts.push_back(text(18, 60 + 30 * ++n, line, red, true));
         }
     }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -11,9 +12,6 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
-
-int SessionLength = 900;
-core::DateTime LastActivity;
 
 namespace {
 
@@ -33,47 +31,50 @@ void ResetSessionClock() {
     if (MainForm != nullptr)
         MainForm->ResetSessionClock();
     else
-        LastActivity = core::Now();
+        common::CurrentSession().LastActivity = core::Now();
 }
 
 void TMainForm::StartSessionClock() {
     bool extended = false;
     try {
-        if (DataSnapClient_Frm != nullptr && DataSnapClient_Frm->AppServer)
-            extended = DataSnapClient_Frm->AppServer->ExtSessionTime();
+        if (DataModule() != nullptr && DataModule()->AppServer)
+            extended = DataModule()->AppServer->ExtSessionTime();
     } catch (const std::exception&) {
         extended = false;
     }
-    SessionLength = ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
-    SessionTime.SetMax(SessionLength);
+    common::CurrentSession().SessionLength =
+        ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
+    SessionTime.SetMax(common::CurrentSession().SessionLength);
     ResetSessionClock();
     LockTimer.SetInterval(1000);
     LockTimer.SetEnabled(true);
 }
 
 void TMainForm::ResetSessionClock() {
-    LastActivity = core::Now();
-    SessionTime.SetPosition(SessionLength);
-    SessionTime.SetCaption(std::to_string(SessionLength / 60) + " мин.");
+    common::CurrentSession().LastActivity = core::Now();
+    SessionTime.SetPosition(common::CurrentSession().SessionLength);
+    SessionTime.SetCaption(std::to_string(common::CurrentSession().SessionLength / 60) + " мин.");
     if (SessionTime.BarColor() != kMoneyGreen)
         SessionTime.SetBarColors(kMoneyGreen, kGreen);
 }
 
 void TMainForm::LockTimerTimer() {
+    const common::ClientSession& session = common::CurrentSession();
     const core::DateTime now = core::Now();
-    const core::DateTime deadline(LastActivity.value + (SessionLength / 60) * 60 / kSecondsPerDay);
+    const core::DateTime deadline(session.LastActivity.value +
+                                  (session.SessionLength / 60) * 60 / kSecondsPerDay);
     if (now > deadline) {
         // The local session never times out: the bar runs out and the program goes on.
-        if (LocalMode() || DataSnapClient_Frm == nullptr)
+        if (LocalMode() || DataModule() == nullptr)
             return;
         try {
-            if (DataSnapClient_Frm->AppServer)
-                DataSnapClient_Frm->AppServer->RemoteLogMessage(
-                    "RemoteMsg", "15min. no User Action - Disconnecting");
+            if (DataModule()->AppServer)
+                DataModule()->AppServer->RemoteLogMessage("RemoteMsg",
+                                                          "15min. no User Action - Disconnecting");
         } catch (const std::exception&) {
         }
         try {
-            DataSnapClient_Frm->ClientSQLCon.Close();
+            DataModule()->ClientSQLCon.Close();
         } catch (const std::exception&) {
         }
         ui::App().Terminate();

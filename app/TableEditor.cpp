@@ -5,8 +5,8 @@
 
 #include "app/TFormnom.h"
 #include "common/CatalogTexts.h"
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -23,7 +23,7 @@ std::vector<ui::DBGridColumn> TableEditorColumns(const std::string& Mnemonic) {
         ui::DBGridColumn c;
         c.FieldName = rows->FieldByName("Cols_FNm").AsString();
         if (!rows->FieldByName("Cols_Fl").IsNull() && rows->FieldByName("Cols_Fl").AsInteger() != 0)
-            c.FieldName += common::LanguageSuffix;
+            c.FieldName += common::CurrentSession().LanguageSuffix;
         common::GetCompanyText(rows->FieldByName("Cols_IdNm").AsInteger(), c.Title);
         columns.push_back(std::move(c));
     }

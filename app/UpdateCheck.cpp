@@ -5,9 +5,9 @@
 
 #include "app/TLogoForm.h"
 #include "app/UpdateServerLink.h"
+#include "common/ClientSession.h"
 #include "common/HostInfo.h"
 #include "common/KartLookup.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "common/VersionCompare.h"
@@ -27,7 +27,8 @@ namespace {
 // The three archive-number counters of the settings alias joined by "/".
 std::string ArchiveCounters() {
     std::string row;
-    if (!common::KartNoToName(common::SysAliasName, "Sys_VD", "And,And2,And3", "", row, false))
+    if (!common::KartNoToName(common::CurrentSession().SysAliasName, "Sys_VD", "And,And2,And3", "",
+                              row, false))
         return {};
     return core::StringReplace(row, std::string(1, '\0'), "/");
 }
@@ -55,7 +56,7 @@ std::string ApplyUpdateAnswer(const std::string& answer, const std::string& prog
 
 void TUpdateThread::Execute() {
     // The check belongs to the workstation that runs on its own data.
-    if (!LocalMode() || DataSnapClient_Frm == nullptr)
+    if (!LocalMode() || DataModule() == nullptr)
         return;
     // The data module's connection carries the session; the update server gets its own.
     if (!prepared_) {
@@ -110,7 +111,7 @@ void StartUpdateCheck(bool Silent) {
 }
 
 void ShowRealAddress() {
-    if (!LocalMode() || DataSnapClient_Frm == nullptr)
+    if (!LocalMode() || DataModule() == nullptr)
         return;
     // A connection of its own: the data module's one carries the session.
     TSQLConnection con(nullptr, "UpdateSQLCon");

@@ -9,6 +9,7 @@
 
 #include "app/TLogoForm.h"
 #include "app/UpdateServerLink.h"
+#include "common/ClientSession.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/data/StreamLoaders.h"
@@ -97,9 +98,9 @@ PackageCheck CheckAndUnpackPackage(const std::string& dir, std::int64_t packedSi
 }
 
 void RunAutoUpdate(TLogoForm& form, const std::string& exePath) {
-    if (DataSnapClient_Frm == nullptr)
+    if (DataModule() == nullptr)
         return;
-    TDataSnapClient_Frm& dm = *DataSnapClient_Frm;
+    TDataSnapClient_Frm& dm = *DataModule();
     TSQLConnection& con = dm.ClientSQLCon;
     try {
         if (dm.AppServer)
@@ -163,7 +164,7 @@ void RunAutoUpdate(TLogoForm& form, const std::string& exePath) {
         }
         dm.UpdateServer.reset();
         con.Close();
-        UpdateInstalled = true;
+        common::CurrentSession().UpdateInstalled = true;
         form.SetModalResult(ui::mrCancel);
         form.Close();
     } catch (const std::exception& e) {

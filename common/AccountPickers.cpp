@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "common/CatalogLookup.h"
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "common/Tokens.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -62,7 +62,7 @@ std::string Quoted(const std::string& s) {
 // The name of a code of a kind-1 analytic level in the chosen language; nullopt when the level
 // has no such code.
 std::optional<std::string> LevelCodeName(const std::string& levelId, const std::string& code) {
-    const std::string nameField = "MAN" + LanguageSuffix;
+    const std::string nameField = "MAN" + CurrentSession().LanguageSuffix;
     data::CheckIdentifier(nameField);
     std::string res;
     if (!ServerSqlFields("SELECT " + data::QuoteIdentifier(nameField) +
@@ -141,7 +141,7 @@ bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* N
             r.Table = "MAN";
             r.Filter = "(D.MAN_id=" + Quoted(LevelId) + ")";
             r.KeyField = "MAN_zid";
-            r.TextField = "MAN" + LanguageSuffix;
+            r.TextField = "MAN" + CurrentSession().LanguageSuffix;
             r.Titles = "Означение#150@Наименование#500";
             r.Caption = "816. Аналитични нива - шифри";
             r.L1 = 4;
@@ -159,7 +159,7 @@ bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* N
     }
     if (kind != 2)
         return false;
-    data::MemTable* descriptors = DataSnapClient_Frm ? DataSnapClient_Frm->KARTMAS.get() : nullptr;
+    data::MemTable* descriptors = DataModule() ? DataModule()->KARTMAS.get() : nullptr;
     if (!descriptors || !descriptors->Active() ||
         !descriptors->Locate("NAME", {data::Value(mas)}, {.CaseInsensitive = true}) || !DoPick)
         return false;

@@ -1,9 +1,9 @@
 // Catalogue texts in the login's language.
 #include "common/CatalogTexts.h"
 
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "server/TServerMethods1Client.h"
 
 namespace common {
@@ -12,7 +12,8 @@ namespace {
 
 void TextOf(const std::string& table, int number, std::string& res) {
     std::string text;
-    if (!KartNoToName("DBPelva", table, table + LanguageSuffix, std::to_string(number), text, true))
+    if (!KartNoToName("DBPelva", table, table + CurrentSession().LanguageSuffix,
+                      std::to_string(number), text, true))
         text.clear();
     res = text;
 }
@@ -31,7 +32,7 @@ void GetAnalyticLevelName(const std::string& Account, int Level, std::string& Re
         Res.clear();
         return;
     }
-    app.NoToName("FBDATA", "MA", "MA" + LanguageSuffix, level, Res);
+    app.NoToName("FBDATA", "MA", "MA" + CurrentSession().LanguageSuffix, level, Res);
 }
 
 void GetErrorText(int Code, std::string& Res) {

@@ -1,7 +1,7 @@
 // Shared edit handlers and number formatting.
 #include "common/EditHelpers.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -9,13 +9,14 @@
 namespace common {
 
 void FormatEditQty(ui::Edit& Edit) {
-    Edit.SetText(core::FormatFloat(QuantityMask, core::ParseAmountDef(Edit.Text(), 0)));
+    Edit.SetText(
+        core::FormatFloat(CurrentSession().QuantityMask, core::ParseAmountDef(Edit.Text(), 0)));
 }
 
 void FormatEditAmount(ui::Edit& Edit) {
     if (Edit.Text().empty())
         return;
-    Edit.SetText(core::FormatFloat(AmountMask, core::ParseAmount(Edit.Text())));
+    Edit.SetText(core::FormatFloat(CurrentSession().AmountMask, core::ParseAmount(Edit.Text())));
 }
 
 void F10AsDblClick(ui::Component& Sender, int& Key, ui::ShiftState) {

@@ -1,8 +1,8 @@
 // Extra codes of materials.
 #include "common/ExtraCodes.h"
 
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -16,8 +16,8 @@ bool TranslateExtendMatCode(const std::string& Code, std::string& Res) {
     }
     const std::string code = core::Length(Code) == 20 ? core::Copy(Code, 1, 15) : Code;
     const bool alsoShort = core::Length(code) == 13;
-    const std::string by = Nastr_1_703_789_970 ? "ID" : "E2";
-    const std::string give = Nastr_1_703_789_970 ? "E2" : "ID";
+    const std::string by = CurrentSession().Nastr_1_703_789_970 ? "ID" : "E2";
+    const std::string give = CurrentSession().Nastr_1_703_789_970 ? "E2" : "ID";
     std::string sql = "SELECT " + give + " AS Res FROM DBKart.ExtendMat WHERE (" + by + " = :code)";
     SqlValues values = {{"code", code}};
     if (alsoShort) {

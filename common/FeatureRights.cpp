@@ -7,9 +7,9 @@
 namespace common {
 
 bool UserHasRight(int Menu1, int Menu2, int Feature) {
-    if (DataSnapClient_Frm == nullptr || !DataSnapClient_Frm->CDSPrava)
+    if (DataModule() == nullptr || !DataModule()->CDSPrava)
         return false;
-    data::MemTable& prava = *DataSnapClient_Frm->CDSPrava;
+    data::MemTable& prava = *DataModule()->CDSPrava;
     if (!prava.Active())
         return false;
     // Locate leaves the cursor where the menu left it only when it finds nothing; keep it.

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
 #include "common/HelpListQuery.h"
 #include "common/HelpListRows.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/TFormHelp.h"
 #include "common/Tokens.h"
@@ -22,7 +22,6 @@ namespace common {
 
 TFormHelp* PickListStack[20] = {};
 int PickListLevel = 0;
-std::string LastCardKey;
 
 namespace {
 
@@ -196,7 +195,7 @@ void ShowHelpListEx(const std::string& InitValue, const std::string& Alias,
     } pop;
 
     const bool loaded =
-        UseLotQuery && LotTracking && LotBuilder()
+        UseLotQuery && CurrentSession().LotTracking && LotBuilder()
             ? LotBuilder()(InitValue, Alias, Table, KeyField, ShowFields, JoinTable, JoinField,
                            Filter, SourceDataSet, JoinLinkField, MainLinkField)
             : BuildHelpListData(InitValue, Alias, Table, KeyField, ShowFields, JoinTable, JoinField,

@@ -21,10 +21,6 @@ extern int PickListLevel;
 // The innermost open pick-list window; nullptr when none is open.
 TFormHelp* TopPickList();
 
-// The key of the row last current in a card-file window; the card-file windows write it when
-// they close, the "Картотека" button of a pick list reads it.
-extern std::string LastCardKey;
-
 // Alias: "FBDATA" (the firm's catalogues), a local alias ("DBKart", "Temp"; a leading "@" is
 // dropped for the query) or "LocalCDS" (the rows of SourceDataSet, no query). Filter: a
 // condition on the table's fields, optionally with "order by"; or, after "#", an ordering.

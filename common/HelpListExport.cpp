@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/TFormHelp.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
@@ -69,7 +69,7 @@ void SavePickListXlsx(TFormHelp& List, const std::string& FileName) {
             if (data::IsNumericFieldType(f->DataType()) && !v.IsNull()) {
                 cell.Number = v.AsFloat();
                 if (IsAmount(f->DataType()))
-                    cell.Mask = AmountMask;
+                    cell.Mask = CurrentSession().AmountMask;
             }
             page.Items.push_back(std::move(cell));
         }

@@ -15,9 +15,9 @@ namespace common {
 namespace {
 
 TServerMethods1Client& Server() {
-    if (!DataSnapClient_Frm || !DataSnapClient_Frm->AppServer)
+    if (!DataModule() || !DataModule()->AppServer)
         throw core::Error("Няма връзка със сървъра");
-    return *DataSnapClient_Frm->AppServer;
+    return *DataModule()->AppServer;
 }
 
 bool InRange(int n, int lo, int hi) {

@@ -98,8 +98,9 @@ bool CheckCatalogueCode(int Kind, ui::Control* Edit, ui::Control* NameLabel, ui:
             SendTab(*Edit);
         return true;
     }
-    ui::ShowPlainMessage("Липсва в картотеката! " + table + "\r\nID: " + Edit->Text() +
-                         "\r\nProdOP: " + std::to_string(ProdOperation));
+    ui::ShowPlainMessage(
+        "Липсва в картотеката! " + table + "\r\nID: " + Edit->Text() +
+        "\r\nProdOP: " + std::to_string(DataModule() != nullptr ? DataModule()->ProdOperation : 0));
     if (NameLabel)
         NameLabel->SetText("");
     Edit->SetFocus();

@@ -1,7 +1,7 @@
 // The document-line kind question.
 #include "common/LineKindMenu.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "platform/core/Error.h"
@@ -9,8 +9,6 @@
 #include "platform/core/Text.h"
 
 namespace common {
-
-int LineKindMenuCount = 0;
 
 namespace {
 
@@ -21,9 +19,9 @@ constexpr const char* kChoiceValue = "FaktChoice";
 // Token n (from 1) of the user's restriction row read as a Boolean; empty, missing or not a
 // Boolean is false.
 bool Restriction(int n) {
-    if (TokenCount(UserFilter, U'\0') < n)
+    if (TokenCount(CurrentSession().UserFilter, U'\0') < n)
         return false;
-    const std::string token = Qstr(UserFilter, n - 1, U'\0');
+    const std::string token = Qstr(CurrentSession().UserFilter, n - 1, U'\0');
     if (token.empty())
         return false;
     try {
@@ -49,7 +47,7 @@ void SetLineKindMenuFactory(std::function<ui::Owned<LineKindMenuForm>()> factory
 int ChooseLineKind(bool ShowMat, bool ShowStok, bool ShowGP, bool ShowDMA, bool ShowProt,
                    bool ShowUsl, bool ShowFreeText, const std::string& Caption, bool ShowConsi,
                    const std::string& ProtCaption, ui::Form* Parent) {
-    ++LineKindMenuCount;
+    ++CurrentSession().LineKindMenuCount;
     const int remembered = core::TryStrToInt(ReadRegSetting(kChoiceValue)).value_or(0);
     if (!g_factory)
         throw core::Error("Менюто за вид на реда не е налично");
@@ -73,7 +71,7 @@ int ChooseLineKind(bool ShowMat, bool ShowStok, bool ShowGP, bool ShowDMA, bool 
     const std::string products = GetNastr(1, 703, 800, 21);
     if (!core::Trim(products).empty())
         gp.SetCaption(products);
-    if (!UserFilter.empty()) {
+    if (!CurrentSession().UserFilter.empty()) {
         const bool sales = core::Copy(Caption, 1, 8) == "Продажба";
         if ((sales && Restriction(1)) || (!sales && Restriction(9))) {
             mat.SetEnabled(ShowMat && Restriction(2));
@@ -100,7 +98,7 @@ int ChooseLineKind(bool ShowMat, bool ShowStok, bool ShowGP, bool ShowDMA, bool 
     exit.SetVisible(true);
     if (!ProtCaption.empty())
         prot.SetCaption(ProtCaption);
-    if (!(LineKindMenuCount == 1 && Nastr_1_703_789_919))
+    if (!(CurrentSession().LineKindMenuCount == 1 && CurrentSession().Nastr_1_703_789_919))
         menu->ShowModal();
     const int result = menu->Ctag;
     menu.reset();

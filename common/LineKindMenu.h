@@ -33,9 +33,6 @@ public:
 // Creates the menu window without owner; the program installs the sales documents' window.
 void SetLineKindMenuFactory(std::function<ui::Owned<LineKindMenuForm>()> factory);
 
-// Calls of ChooseLineKind since the sales invoice window last set it to 0.
-extern int LineKindMenuCount;
-
 // Shows the menu with the kinds whose Show flag is set (free text with ShowFreeText, "Изход"
 // always), captioned Caption and centred on Parent when given, and returns the kind chosen;
 // closing the menu otherwise returns the kind chosen last (registry value "FaktChoice"). The

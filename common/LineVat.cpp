@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
-#include "common/SessionValues.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -57,13 +57,15 @@ bool RecalcLinesVat(data::DataSet& Lines, const std::string& VatField, double& T
     const double rate = core::ParseAmount(*percent);
     if (rate == core::kNotANumber)
         return false;
-    const double total = RoundUpByMask(AmountMask, rate / 100 * s);
+    const double total = RoundUpByMask(CurrentSession().AmountMask, rate / 100 * s);
     const double d = FloatEquals(total, v) ? 0 : total - v;
 
     Lines.GotoBookmark(*largest);
     Lines.Edit();
-    const double vat = RoundUpByMask(AmountMask, Lines.FieldByName(VatField).AsFloat() + d);
-    const double gross = RoundUpByMask(AmountMask, Lines.FieldByName("SumaDDS").AsFloat() + d);
+    const double vat =
+        RoundUpByMask(CurrentSession().AmountMask, Lines.FieldByName(VatField).AsFloat() + d);
+    const double gross =
+        RoundUpByMask(CurrentSession().AmountMask, Lines.FieldByName("SumaDDS").AsFloat() + d);
     Lines.FieldByName(VatField).SetAsFloat(vat);
     Lines.FieldByName("SumaDDS").SetAsFloat(gross);
     Lines.FieldByName("DanOsnova").SetAsFloat(gross - vat);

@@ -1,10 +1,10 @@
 // The monthly information field-group exchange, made by the server.
 #include "common/MonthlyInfoSwap.h"
 
+#include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/ReportSteps.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
@@ -15,8 +15,8 @@ namespace common {
 
 void SwapMesoFieldGroups() {
     const ReportStepHooks& steps = GetReportStepHooks();
-    int year = WorkYear;
-    int month = WorkMonth;
+    int year = CurrentSession().WorkYear;
+    int month = CurrentSession().WorkMonth;
     if (!RequireHook(steps.AskYear, "AskYear")(year))
         return;
     if (!RequireHook(steps.AskMonth, "AskMonth")(month))

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DecimalDigits.h"
 #include "platform/core/Format.h"
@@ -181,9 +181,9 @@ void DegressiveSchedule(int Years, std::string& Res, double Factor, double Value
         const double a = static_cast<double>((100.0L / Years) * Factor * rest / 100);
         rest -= a;
         sum += a;
-        lines += core::FormatFloat(AmountMask, a) + "\r\n";
+        lines += core::FormatFloat(CurrentSession().AmountMask, a) + "\r\n";
     }
-    const std::string last = core::FormatFloat(AmountMask, (Value - sum) / 2);
+    const std::string last = core::FormatFloat(CurrentSession().AmountMask, (Value - sum) / 2);
     lines += last + "\r\n" + last + "\r\n";
     data::JoinLinesWithAtAt(lines);
     Res = std::move(lines);

@@ -1,10 +1,10 @@
 // The accounting date checks with their questions, and the value kind test.
 #include "common/PeriodCheck.h"
 
+#include "common/ClientSession.h"
 #include "common/FeatureRights.h"
 #include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "common/Tokens.h"
 #include "common/VatPeriods.h"
@@ -115,13 +115,13 @@ bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool C
     core::DateTime d;
     for (;;) {
         d = core::StrToDate(DateText);
-        if (d < WorkPeriodStart || d > WorkPeriodEnd) {
+        if (d < CurrentSession().WorkPeriodStart || d > CurrentSession().WorkPeriodEnd) {
             // Local mode only shows the allowed period.
             if (!LocalMode() && UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
                 const std::string q = "               Неразрешен счетоводен период!\r\r\n"
                                       "Текущо разрешен : " +
-                                      PeriodDay(WorkPeriodStart) + " - " +
-                                      PeriodDay(WorkPeriodEnd) +
+                                      PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
+                                      PeriodDay(CurrentSession().WorkPeriodEnd) +
                                       "\r\r\nЖелаете ли да промените периода?";
                 if (ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
                     ui::mrYes) {
@@ -131,8 +131,8 @@ bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool C
             } else {
                 ui::ShowMessageDialog("               Неразрешен счетоводен период!\r\r\n"
                                       "Текущо разрешен период: " +
-                                          PeriodDay(WorkPeriodStart) + " - " +
-                                          PeriodDay(WorkPeriodEnd),
+                                          PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
+                                          PeriodDay(CurrentSession().WorkPeriodEnd),
                                       ui::mtWarning, kCaption, {ui::mbOK});
             }
             VatPeriodId = kOutsidePeriod;

@@ -1,13 +1,12 @@
-// The program's posting context.
+// The posting context of the installed session.
 #include "common/PostingContext.h"
+
+#include "common/ClientSession.h"
 
 namespace common {
 
 PostingContext& CurrentPostingContext() {
-    static PostingContext context;
-    return context;
+    return CurrentSession().Posting;
 }
-
-PostingContext& Posting = CurrentPostingContext();
 
 } // namespace common

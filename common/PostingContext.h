@@ -1,6 +1,6 @@
-// The program-wide posting context: the account and analytic levels that a document proposes
-// for a line, with the values of the document that the posting schemes use. Document windows
-// fill it, the posting-scheme resolver reads and changes it.
+// The posting context: the account and analytic levels that a document proposes for a line, with
+// the values of the document that the posting schemes use. Document windows fill the session's
+// context, the posting-scheme resolver reads and changes it.
 #pragma once
 #include <string>
 
@@ -19,9 +19,7 @@ struct PostingContext {
     std::string SavedAn3;    // a level-3 value kept between two schemes
 };
 
-// The one context of the program.
+// The context of the installed session (common/ClientSession.h); throws when none is installed.
 PostingContext& CurrentPostingContext();
-// The same context under the name the account helpers use.
-extern PostingContext& Posting;
 
 } // namespace common

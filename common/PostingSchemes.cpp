@@ -18,7 +18,10 @@ AccountDialogFn AskAccountAnalyticsEx;
 
 namespace {
 
-PostingContext& P = Posting;
+// The posting context of the installed session.
+PostingContext& P() {
+    return CurrentPostingContext();
+}
 
 std::string Join(std::initializer_list<std::string> parts) {
     std::string out;
@@ -31,11 +34,11 @@ std::string Join(std::initializer_list<std::string> parts) {
 }
 
 std::string Branch() {
-    return std::to_string(P.Branch);
+    return std::to_string(P().Branch);
 }
 
 std::string& Level(int i) {
-    std::string* levels[] = {&P.An1, &P.An2, &P.An3, &P.An4, &P.An5};
+    std::string* levels[] = {&P().An1, &P().An2, &P().An3, &P().An4, &P().An5};
     return *levels[i - 1];
 }
 
@@ -57,15 +60,15 @@ std::string Lookup(const std::string& table, const std::string& field, const std
 // Codes "1" and "6111P": a level 1 equal to field 1 of RefPath takes its account.
 void ApplyRefPath() {
     std::string refAn1, refAcc;
-    GetField(P.RefPath, 1, U'/', refAn1);
-    if (!P.An1.empty() && P.An1 == refAn1 && (P.Acc.empty() || P.Acc[0] != '7')) {
-        GetField(P.RefPath, 0, U'/', refAcc);
-        P.Acc = refAcc;
+    GetField(P().RefPath, 1, U'/', refAn1);
+    if (!P().An1.empty() && P().An1 == refAn1 && (P().Acc.empty() || P().Acc[0] != '7')) {
+        GetField(P().RefPath, 0, U'/', refAcc);
+        P().Acc = refAcc;
     }
 }
 
 std::string Six() {
-    return Join({P.Acc, P.An1, P.An2, P.An3, P.An4, P.An5});
+    return Join({P().Acc, P().An1, P().An2, P().An3, P().An4, P().An5});
 }
 
 bool Is(const std::string& code, std::initializer_list<const char*> codes) {
@@ -79,228 +82,228 @@ bool Is(const std::string& code, std::initializer_list<const char*> codes) {
 bool ResolveFixed(const std::string& c, std::string& res) {
     const std::string e;
     if (c == "55VT") {
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "56VT") {
-        res = Join({P.Acc, P.An3, P.An2, P.An1, e, e});
+        res = Join({P().Acc, P().An3, P().An2, P().An1, e, e});
     } else if (c == "1") {
         ApplyRefPath();
-        if (!P.KeepAn3)
-            P.An3.clear();
+        if (!P().KeepAn3)
+            P().An3.clear();
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "6111P") {
         ApplyRefPath();
-        P.An3 = P.An2;
-        P.An2 = P.An1;
-        P.An1 = "99";
+        P().An3 = P().An2;
+        P().An2 = P().An1;
+        P().An1 = "99";
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "701A") {
-        std::swap(P.An1, P.An2);
+        std::swap(P().An1, P().An2);
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "701P") {
-        P.An1 = P.An2;
-        P.An2 = P.NewDocValue;
-        P.An3 = P.SavedAn3;
+        P().An1 = P().An2;
+        P().An2 = P().NewDocValue;
+        P().An3 = P().SavedAn3;
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "701AK") {
-        std::swap(P.An1, P.An2);
-        P.An3 = Branch();
+        std::swap(P().An1, P().An2);
+        P().An3 = Branch();
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, Branch(), e, e});
+        res = Join({P().Acc, P().An1, P().An2, Branch(), e, e});
     } else if (c == "701V") {
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, Branch(), e, e});
+        res = Join({P().Acc, P().An1, P().An2, Branch(), e, e});
     } else if (c == "300") {
-        P.An3 = Branch();
+        P().An3 = Branch();
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, Branch(), e, e});
+        res = Join({P().Acc, P().An1, P().An2, Branch(), e, e});
     } else if (c == "FIXK3") {
-        P.An2.clear();
-        P.An3 = Branch();
+        P().An2.clear();
+        P().An3 = Branch();
         ClearFrom(4);
         Ask(res);
     } else if (c == "FIXK5") {
-        P.An3.clear();
-        P.An4.clear();
-        P.An5 = Branch();
+        P().An3.clear();
+        P().An4.clear();
+        P().An5 = Branch();
         Ask(res);
     } else if (c == "300Z") {
-        P.An3 = P.Unit;
+        P().An3 = P().Unit;
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, P.Unit, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().Unit, e, e});
     } else if (Is(c, {"201", "241", "11", "21", "39"})) {
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (Is(c, {"203", "2411"})) {
-        P.An4 = Branch();
-        res = Join({P.Acc, P.An1, P.An2, P.An3, Branch(), e});
+        P().An4 = Branch();
+        res = Join({P().Acc, P().An1, P().An2, P().An3, Branch(), e});
     } else if (Is(c, {"10", "20"})) {
-        P.An3.clear();
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        P().An3.clear();
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "10L") {
-        res = Join({P.Acc, P.An1, P.An2, P.An3, P.An4, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
     } else if (Is(c, {"310", "320"})) {
-        P.An3 = Branch();
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        P().An3 = Branch();
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (Is(c, {"311", "321"})) {
-        P.An4 = Branch();
-        res = Join({P.Acc, P.An1, P.An2, P.An3, P.An4, e});
+        P().An4 = Branch();
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
     } else if (c == "22") {
         std::string g;
-        P.An3 = KartNoToName("FBDATA", "Klienty", "Grupa", P.An1, g, true) ? g : "0";
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        P().An3 = KartNoToName("FBDATA", "Klienty", "Grupa", P().An1, g, true) ? g : "0";
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "23") {
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (Is(c, {"613", "614", "122"})) {
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e});
     } else if (c == "122K") {
-        P.An2 = Branch();
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e});
+        P().An2 = Branch();
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e});
     } else if (c == "93") {
-        P.An5.clear();
-        res = Join({P.Acc, P.An1, P.An2, P.An3, P.An4, e});
+        P().An5.clear();
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
     } else if (Is(c, {"98", "97"})) {
-        res = P.Acc;
+        res = P().Acc;
     } else if (c == "9Z") {
-        P.An1 = P.Unit;
+        P().An1 = P().Unit;
         ClearFrom(2);
-        res = Join({P.Acc, P.An1});
+        res = Join({P().Acc, P().An1});
     } else if (c == "99Z") {
-        P.An1 = P.An2;
-        P.An2 = P.Unit;
+        P().An1 = P().An2;
+        P().An2 = P().Unit;
         ClearFrom(3);
-        res = Join({P.Acc, P.An1});
+        res = Join({P().Acc, P().An1});
     } else if (c == "99") {
-        P.An2 = Lookup("Mat", "GR", P.An2);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        P().An2 = Lookup("Mat", "GR", P().An2);
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "71") {
-        if (P.An1 == "113")
-            P.Acc += "3";
-        else if (P.An1 == "114")
-            P.Acc += "2";
-        P.An1.clear();
-        res = Join({P.Acc, e, P.An2, e, e, e});
+        if (P().An1 == "113")
+            P().Acc += "3";
+        else if (P().An1 == "114")
+            P().Acc += "2";
+        P().An1.clear();
+        res = Join({P().Acc, e, P().An2, e, e, e});
     } else if (c == "370") {
-        P.An1 = Branch();
+        P().An1 = Branch();
         ClearFrom(2);
-        res = Join({P.Acc, P.An1, e, e, e, e});
+        res = Join({P().Acc, P().An1, e, e, e, e});
     } else if (c == "77") {
-        P.Acc += P.An1;
+        P().Acc += P().An1;
         ClearFrom(1);
-        res = P.Acc;
+        res = P().Acc;
     } else if (c == "301") {
-        P.An2 = Branch();
+        P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "301Z") {
-        P.An2 = P.Unit;
+        P().An2 = P().Unit;
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "301ZO") {
-        P.An2 = P.An1;
-        P.An1 = P.Unit;
+        P().An2 = P().An1;
+        P().An1 = P().Unit;
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "603") {
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "603K") {
-        P.An3 = Branch();
+        P().An3 = Branch();
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "607") {
         ClearFrom(2);
-        res = Join({P.Acc, P.An1, e, e, e, e});
+        res = Join({P().Acc, P().An1, e, e, e, e});
     } else if (c == "607K") {
-        P.An2 = Branch();
+        P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "5010") {
         ClearFrom(1);
-        res = Join({P.Acc, e, e, e, e, e});
+        res = Join({P().Acc, e, e, e, e, e});
     } else if (c == "5011") {
         ClearFrom(2);
-        res = Join({P.Acc, P.An1, e, e, e, e});
+        res = Join({P().Acc, P().An1, e, e, e, e});
     } else if (c == "5012") {
-        P.An2 = P.An1;
-        P.An1 = Branch();
+        P().An2 = P().An1;
+        P().An1 = Branch();
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "5013") {
-        P.An2 = Branch();
+        P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "5021") {
-        P.An1 = P.An5;
-        P.An5.clear();
-        res = Join({P.Acc, P.An1, e, e, e, e});
+        P().An1 = P().An5;
+        P().An5.clear();
+        res = Join({P().Acc, P().An1, e, e, e, e});
     } else if (c == "5022") {
-        P.An2 = P.An5;
-        P.An1 = P.An2;
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        P().An2 = P().An5;
+        P().An1 = P().An2;
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "5023") {
-        P.An3 = Branch();
-        P.An2 = P.An5;
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        P().An3 = Branch();
+        P().An2 = P().An5;
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "5041") {
-        P.An1 = P.An3;
-        P.An2 = P.An4;
-        P.An3 = P.An5;
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        P().An1 = P().An3;
+        P().An2 = P().An4;
+        P().An3 = P().An5;
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "504") {
-        P.An1 = P.An3;
-        P.An2 = P.An5;
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        P().An1 = P().An3;
+        P().An2 = P().An5;
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (core::UpperCase(c) == "107K") {
-        P.An2 = Branch();
+        P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (core::UpperCase(c) == "107") {
         ClearFrom(2);
-        res = Join({P.Acc, P.An1, e, e, e, e});
+        res = Join({P().Acc, P().An1, e, e, e, e});
     } else if (c == "42201") {
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c == "42202") {
-        std::swap(P.An1, P.An2);
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        std::swap(P().An1, P().An2);
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else if (c == "4221") {
-        P.An1.clear();
-        P.An3 = Branch();
+        P().An1.clear();
+        P().An3 = Branch();
         Ask(res);
     } else if (c == "302" || c == "302Z") {
-        P.An1 = Lookup("Mat", "Gr", P.An2);
-        P.An2 = c == "302" ? Branch() : P.Unit;
+        P().An1 = Lookup("Mat", "Gr", P().An2);
+        P().An2 = c == "302" ? Branch() : P().Unit;
         ClearFrom(3);
-        res = Join({P.Acc, P.An1, P.An2, e, e, e});
+        res = Join({P().Acc, P().An1, P().An2, e, e, e});
     } else if (c.starts_with("6111ZAZ")) {
         res = Six();
     } else if (c == "611100") {
-        GetField(P.LinePath, 0, U'/', P.An1);
-        P.An2 = "99";
-        P.An3 = "99";
-        P.An4 = Branch();
-        P.An5 = "0";
+        GetField(P().LinePath, 0, U'/', P().An1);
+        P().An2 = "99";
+        P().An3 = "99";
+        P().An4 = Branch();
+        P().An5 = "0";
         res = Six();
     } else if (Is(c, {"61110Z", "61110ZM", "61110ZD"})) {
-        P.An3 = c == "61110ZM" ? P.An2 : "99";
+        P().An3 = c == "61110ZM" ? P().An2 : "99";
         if (c != "61110ZD")
-            P.An2 = P.An1;
-        GetField(P.LinePath, 0, U'/', P.An1);
-        P.An4 = Branch();
-        P.An5 = "0";
+            P().An2 = P().An1;
+        GetField(P().LinePath, 0, U'/', P().An1);
+        P().An4 = Branch();
+        P().An5 = "0";
         res = Six();
     } else if (c == "30D") {
-        P.An3 = P.Unit;
-        P.An4 = P.Contract;
-        P.An5.clear();
-        res = Join({P.Acc, P.An1, P.An2, P.An3, P.An4, e});
+        P().An3 = P().Unit;
+        P().An4 = P().Contract;
+        P().An5.clear();
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
     } else if (c == "70D") {
-        P.An1 = P.An2;
-        P.An2 = P.Unit;
-        P.An3 = P.Contract;
+        P().An1 = P().An2;
+        P().An2 = P().Unit;
+        P().An3 = P().Contract;
         ClearFrom(4);
-        res = Join({P.Acc, P.An1, P.An2, P.An3, e, e});
+        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
     } else {
         return false;
     }
@@ -358,13 +361,13 @@ int AccountLevelCount(const std::string& Acc) {
 void ApplyUnitAccount() {
     std::string acc;
     if (KartArrayNoToName("DBKart", "SmPoZvena", "SmetkaZ",
-                          {KeyValue::Unicode(P.Acc), KeyValue::Unicode(P.Unit)}, acc, 0))
-        P.Acc = acc;
+                          {KeyValue::Unicode(P().Acc), KeyValue::Unicode(P().Unit)}, acc, 0))
+        P().Acc = acc;
 }
 
 void AskPostingAccount(const std::string& Title, bool UseCurrent, bool CheckFilled,
                        std::string& Res) {
-    const int levels = AccountLevelCount(P.Acc);
+    const int levels = AccountLevelCount(P().Acc);
     bool ask = false;
     if (levels == 0) {
         ClearFrom(1);
@@ -375,13 +378,13 @@ void AskPostingAccount(const std::string& Title, bool UseCurrent, bool CheckFill
         ask = !(UseCurrent && CheckFilled && filled);
     }
     if (ask) {
-        ledger::AccountParts parts{P.Acc, P.An1, P.An2, P.An3, P.An4, P.An5};
+        ledger::AccountParts parts{P().Acc, P().An1, P().An2, P().An3, P().An4, P().An5};
         if (!RequireHook(AskAccountAnalyticsEx,
                          "AskAccountAnalyticsEx")(Title, parts, levels, UseCurrent, !CheckFilled)) {
             Res.clear();
             return;
         }
-        P.Acc = parts[0];
+        P().Acc = parts[0];
         for (int i = 1; i <= 5; ++i)
             Level(i) = parts[static_cast<std::size_t>(i)];
     }
@@ -402,17 +405,17 @@ void ResolvePostingScheme(const std::string& Code, std::string& Res) {
     } else if (upper == "FIX") {
         Ask(Res);
     } else if (Code == "703L") {
-        P.An2.clear();
-        P.An3 = Branch();
-        P.An4.clear();
-        P.An5.clear();
+        P().An2.clear();
+        P().An3 = Branch();
+        P().An4.clear();
+        P().An5.clear();
         Ask(Res);
     } else if (Code == "401A") {
         ClearFrom(3);
         Ask(Res);
-        P.SavedAn3 = P.An3;
+        P().SavedAn3 = P().An3;
     } else if (Code == "10U") {
-        Res = Join({P.Acc, P.An1, P.An2, P.An3, "", ""});
+        Res = Join({P().Acc, P().An1, P().An2, P().An3, "", ""});
     } else {
         ui::ShowMessageDialog("Незаложен вариант за осчетоводяване: " + Code, ui::mtError, "",
                               {ui::mbOK});

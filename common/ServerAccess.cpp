@@ -37,9 +37,9 @@ data::Bytes ValuesStream(const SqlValues& values) {
 } // namespace
 
 TServerMethods1Client& ConnectedServer() {
-    if (!::DataSnapClient_Frm || !::DataSnapClient_Frm->AppServer)
+    if (!::DataModule() || !::DataModule()->AppServer)
         throw core::Error("Няма връзка със сървъра");
-    return *::DataSnapClient_Frm->AppServer;
+    return *::DataModule()->AppServer;
 }
 
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,

@@ -14,9 +14,9 @@ bool ServerTableSource::RemoteBorrowTable(const std::string& sourceTableName, st
 
 bool BorrowServerTable(std::unique_ptr<data::MemTable>& dataset, const std::string& tableName,
                        bool createNew, int idx) {
-    if (!::DataSnapClient_Frm || !::DataSnapClient_Frm->AppServer)
+    if (!::DataModule() || !::DataModule()->AppServer)
         return false;
-    ServerTableSource source(*::DataSnapClient_Frm->AppServer);
+    ServerTableSource source(*::DataModule()->AppServer);
     return data::BorrowRemoteTable(source, dataset, tableName, createNew, idx);
 }
 

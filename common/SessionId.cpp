@@ -13,7 +13,7 @@ namespace {
 
 // The workstation identifier as digits (the data module's, else this machine's).
 std::string Workstation() {
-    std::string id = DataSnapClient_Frm ? DataSnapClient_Frm->LocalMachineID : std::string();
+    std::string id = DataModule() ? DataModule()->LocalMachineID : std::string();
     std::string digits;
     for (char c : id)
         if (c >= '0' && c <= '9')

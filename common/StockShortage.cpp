@@ -2,8 +2,8 @@
 // with its exemptions for selling below zero; every short position is reported.
 #include "common/StockShortage.h"
 
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/core/Format.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataStream.h"
@@ -23,7 +23,7 @@ bool CheckStockShortage(data::DataSet& RecordSet, const std::string& TipoveRec,
     std::int64_t size = 0;
     if (ConnectedServer().TestNalichKolAll(bytes, static_cast<std::int64_t>(bytes.size()),
                                            TipoveRec, NoFields, core::DateToStr(Date), NED,
-                                           WorkYear, stream, size))
+                                           CurrentSession().WorkYear, stream, size))
         return true;
     std::unique_ptr<data::MemTable> rows;
     std::int64_t idx = 0;

@@ -1,8 +1,8 @@
 // The firm bank details form.
 #include "common/TFmInfoFirma.h"
 
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/TableHelpers.h"

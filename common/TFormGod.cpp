@@ -1,8 +1,8 @@
 // The year prompt.
 #include "common/TFormGod.h"
 
+#include "common/ClientSession.h"
 #include "common/DateParts.h"
-#include "common/SessionValues.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageDialog.h"
@@ -24,7 +24,7 @@ void TFormGod::FormCreate() {
     for (int year = next; year >= next - 7; --year)
         GodCB.Items().Add(std::to_string(year));
     GodCB.Items().EndUpdate();
-    GodCB.SetText(std::to_string(WorkYear));
+    GodCB.SetText(std::to_string(CurrentSession().WorkYear));
 }
 
 void TFormGod::OkBtnClick() {
@@ -34,7 +34,7 @@ void TFormGod::OkBtnClick() {
         return;
     }
     ui::ShowMessageDialog("Невалидна година!", ui::mtError, "PELVA '98", {ui::mbOK});
-    GodCB.SetText(std::to_string(WorkYear));
+    GodCB.SetText(std::to_string(CurrentSession().WorkYear));
 }
 
 } // namespace common

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "common/ClientSession.h"
 #include "common/FeatureRights.h"
 #include "common/HelpList.h"
 #include "common/HelpListExport.h"
 #include "common/HelpListQuery.h"
 #include "common/HelpListRows.h"
 #include "common/ProgramLaunch.h"
-#include "common/SessionValues.h"
 #include "common/ShellHooks.h"
 #include "common/TPrintHelp_frm.h"
 #include "common/TSearchFrm.h"
@@ -139,7 +139,7 @@ void TFormHelp::FormShow() {
 }
 
 void TFormHelp::FormActivate() {
-    if (Nastr_4_802_880_812 && CDSHelp.Active() && CDSHelp.RecordCount() > 10)
+    if (CurrentSession().Nastr_4_802_880_812 && CDSHelp.Active() && CDSHelp.RecordCount() > 10)
         SearchBitBtnClick();
 }
 
@@ -199,7 +199,7 @@ void TFormHelp::AllBitBtnClick() {
     if (CDSHelp.Active() && !CDSHelp.IsEmpty() && CDSHelp.FieldCount() > 0)
         key = CDSHelp.Fields(0).AsString();
     ShowAllRows(key);
-    if (Nastr_4_802_880_812 && CDSHelp.RecordCount() > 10)
+    if (CurrentSession().Nastr_4_802_880_812 && CDSHelp.RecordCount() > 10)
         SearchBitBtnClick();
 }
 
@@ -232,7 +232,7 @@ void TFormHelp::ShowAllRows(const std::string& Key) {
 void TFormHelp::SearchPickList() {
     BusyCursor busy(*this);
     std::string text;
-    if (Nastr_4_802_880_813) {
+    if (CurrentSession().Nastr_4_802_880_813) {
         if (!ui::InputQuery("PELVA '98", "Низ за търсене:", text))
             text.clear();
     } else {
@@ -281,13 +281,13 @@ void TFormHelp::btnNewClick() {
     if (!fields.empty() && CDSHelp.Active() && !CDSHelp.IsEmpty())
         if (const data::Field* f = CDSHelp.FindField(fields.front()))
             key = f->AsString();
-    LastCardKey = key;
+    CurrentSession().LastCardKey = key;
     OpenFeature(t1, t2, t3, WinName);
-    if (LastCardKey == key || core::SameText(AAlias, "LocalCDS")) {
-        ShowAllRows(LastCardKey);
+    if (CurrentSession().LastCardKey == key || core::SameText(AAlias, "LocalCDS")) {
+        ShowAllRows(CurrentSession().LastCardKey);
         return;
     }
-    RebuildFromCatalogue(LastCardKey);
+    RebuildFromCatalogue(CurrentSession().LastCardKey);
 }
 
 void TFormHelp::RebuildFromCatalogue(const std::string& key) {

@@ -1,7 +1,7 @@
 // The month prompt.
 #include "common/TFormMes.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -18,7 +18,7 @@ TFormMes::TFormMes(ui::Component* owner) : PromptForm(owner, "FormMes") {
 }
 
 void TFormMes::FormCreate() {
-    MesCB.SetText(std::to_string(WorkMonth));
+    MesCB.SetText(std::to_string(CurrentSession().WorkMonth));
 }
 
 void TFormMes::OkBtnClick() {
@@ -32,7 +32,7 @@ void TFormMes::OkBtnClick() {
                           "e"
                           "н месец!",
                           ui::mtError, "PELVA '98", {ui::mbOK});
-    MesCB.SetText(std::to_string(WorkMonth));
+    MesCB.SetText(std::to_string(CurrentSession().WorkMonth));
 }
 
 } // namespace common

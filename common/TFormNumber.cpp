@@ -2,7 +2,7 @@
 #include "common/TFormNumber.h"
 
 #include "common/CatalogLookup.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
@@ -99,9 +99,9 @@ void TFormNumber::FillNextProductionNumber() {
     if (TableName != "F_Prod")
         return;
     std::string number;
-    if (GetCatalogLookup().KartNoToName(SysAliasName, "NumFakt_Prod",
-                                        "[" + std::to_string(ArhCounter + 1) + ":NumFakt]", "",
-                                        number))
+    if (GetCatalogLookup().KartNoToName(
+            CurrentSession().SysAliasName, "NumFakt_Prod",
+            "[" + std::to_string(CurrentSession().ArhCounter + 1) + ":NumFakt]", "", number))
         NomT.SetText(number);
 }
 

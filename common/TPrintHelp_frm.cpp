@@ -1,7 +1,7 @@
 // The print layout of a pick list.
 #include "common/TPrintHelp_frm.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/report/PreviewModel.h"
 
 namespace common {

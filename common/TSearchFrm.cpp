@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Text.h"
 
 namespace common {
@@ -29,8 +29,8 @@ TSearchFrm::TSearchFrm(ui::Component* owner) : ui::Form(owner, "SearchFrm") {
 }
 
 void TSearchFrm::OkBtnClick() {
-    if (SearchHistory) {
-        std::vector<std::string>& history = *SearchHistory;
+    if (CurrentSession().SearchHistory) {
+        std::vector<std::string>& history = *CurrentSession().SearchHistory;
         const std::string& text = SText.Text();
         // Texts compare without regard to case, as the program's lists do.
         auto it = std::find_if(history.begin(), history.end(),
@@ -63,11 +63,11 @@ void TSearchFrm::STextKeyPress(ui::Component&, char32_t& key) {
 }
 
 void TSearchFrm::STextKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    if ((key != ui::VK_UP && key != ui::VK_DOWN) || !SearchHistory)
+    if ((key != ui::VK_UP && key != ui::VK_DOWN) || !CurrentSession().SearchHistory)
         return;
     bool up = key == ui::VK_UP;
     key = 0;
-    const std::vector<std::string>& history = *SearchHistory;
+    const std::vector<std::string>& history = *CurrentSession().SearchHistory;
     if (history.empty())
         return; // nothing to show
     int last = static_cast<int>(history.size()) - 1;

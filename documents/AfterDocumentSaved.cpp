@@ -1,7 +1,7 @@
 // The after-save step of documents.
 #include "documents/AfterDocumentSaved.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "documents/SettingLists.h"
@@ -54,7 +54,7 @@ bool SkipArchiveNotice(std::int64_t NED) {
     if (!common::ReadBoolSetting(1, 703, 800, 11))
         return false;
     const std::string users = common::GetNastr(1, 703, 800, 8);
-    return !users.empty() && UserListed(users, common::CurrentUserNo);
+    return !users.empty() && UserListed(users, common::CurrentSession().CurrentUserNo);
 }
 
 void AfterDocumentSaved(bool Print, const std::string& PrintInfo, const std::string& Mail1,

@@ -1,7 +1,7 @@
 // The reversal of posted documents.
 #include "documents/StornoDocument.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "documents/AfterDocumentSaved.h"
@@ -24,7 +24,8 @@ constexpr std::int64_t kAlreadyReversed = -100;
 
 bool MayReverse() {
     const std::string users = common::GetNastr(55, 55, 55, 55);
-    return users.empty() || common::IsListItem(std::to_string(common::CurrentUserNo), users, U',');
+    return users.empty() ||
+           common::IsListItem(std::to_string(common::CurrentSession().CurrentUserNo), users, U',');
 }
 
 } // namespace
@@ -86,7 +87,7 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
         print.NED = std::to_string(ned);
         print.OldArhNo = std::to_string(Star1) + "-" + std::to_string(Star2);
         print.Prichina = dlg->PrichinaMemo.Lines().Strings();
-        print.UserName = common::CurrentUserName;
+        print.UserName = common::CurrentSession().CurrentUserName;
         Services().PrintStornoDocument(print);
     }
     if (dlg->IzvlCB.Checked() && Services().ShowExtractDocument)

@@ -17,10 +17,10 @@ constexpr const char* kMaker = "Пелва Софтуер";
 
 // The line of the server's log, as the global error handler writes it.
 void LogToServer(const std::string& text) {
-    if (!::DataSnapClient_Frm || !::DataSnapClient_Frm->AppServer)
+    if (!::DataModule() || !::DataModule()->AppServer)
         return;
     try {
-        ::DataSnapClient_Frm->AppServer->RemoteLogMessage(
+        ::DataModule()->AppServer->RemoteLogMessage(
             "ClientERROR", "Form:TErrorFrm Tag:0  Msg:" + core::StringReplace(text, "\r\n", " "));
     } catch (const std::exception&) {
         // the window still shows the error

@@ -1,8 +1,8 @@
 // The fiscal receipt question and the change calculator after it.
 #include "printing/FiscalReceipt.h"
 
+#include "common/ClientSession.h"
 #include "common/Hooks.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -11,8 +11,6 @@
 namespace printing {
 
 using namespace common;
-
-double CashPaidAmount = 0;
 
 namespace {
 
@@ -45,18 +43,20 @@ bool AskPrintFiscalReceipt(int Kind, double Amount) {
         return false;
     const std::string askUsers = GetNastr(1, 703, 788, 88);
     const std::string otherUsers = GetNastr(1, 703, 800, 8);
-    if (!CashPrinterOn && !ReadBoolSetting(1, 703, 788, 8))
+    if (!common::CurrentSession().CashPrinterOn && !ReadBoolSetting(1, 703, 788, 8))
         return false;
     bool print;
     if (askUsers.empty() && otherUsers.empty())
         print = AskReceipt();
     else
-        print = InUserList(askUsers, CurrentUserNo) ? AskReceipt() : true;
+        print = InUserList(askUsers, common::CurrentSession().CurrentUserNo) ? AskReceipt() : true;
     if (print && Kind < 2 && ReadBoolSetting(1, 703, 789, 887)) {
         const ChangeCalculator& calc = RequireHook(Calculator(), "Изчисляване на ресто");
-        double paid = CashPaidAmount;
-        if (calc(Amount, "Дължима сума:  " + core::FormatFloat(AmountMask, Amount), paid))
-            CashPaidAmount = paid;
+        double paid = common::CurrentSession().CashPaidAmount;
+        if (calc(Amount,
+                 "Дължима сума:  " + core::FormatFloat(common::CurrentSession().AmountMask, Amount),
+                 paid))
+            common::CurrentSession().CashPaidAmount = paid;
     }
     return print;
 }

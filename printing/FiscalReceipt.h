@@ -6,9 +6,6 @@
 
 namespace printing {
 
-// The cash paid as last accepted by the change calculator (read by the receipt print).
-extern double CashPaidAmount;
-
 // The change calculator "Изчисляване на ресто" of the retail shop: shows the amount due with the
 // caption of its top panel; true with the cash paid when the cashier accepted one.
 using ChangeCalculator =

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "common/ChoiceDialog.h"
+#include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
 #include "common/ReportSteps.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "platform/core/Error.h"
@@ -274,7 +274,7 @@ void ReprintCashPaymentOrderByNumber(const std::string& Title) {
                      "AskDocumentNumber")("S_RKO", "Разходен касов ордер", number, false))
         return;
     summary.Add("РКО - номер", number);
-    int year = WorkYear;
+    int year = common::CurrentSession().WorkYear;
     if (!RequireHook(Steps().AskYear, "AskYear")(year))
         return;
     summary.Add("Година", std::to_string(year));

@@ -9,21 +9,20 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 
-int ProdOperation = 0;
-int ProdMachineNo = 0;
-std::string WareHouseFrom;
-std::string WareHouseTo;
-
-TDataSnapClient_Frm* DataSnapClient_Frm = nullptr;
+TDataSnapClient_Frm* DataModule() {
+    auto* session = dynamic_cast<DataModuleSession*>(ui::App().Session());
+    return session != nullptr ? session->DataModule.get() : nullptr;
+}
 
 bool LocalMode() {
-    if (DataSnapClient_Frm == nullptr)
+    TDataSnapClient_Frm* dm = DataModule();
+    if (dm == nullptr)
         return true;
-    if (DataSnapClient_Frm->ClientSQLCon.Connected() ||
-        DataSnapClient_Frm->ClientSQLCon.HasLocalServer())
-        return DataSnapClient_Frm->ClientSQLCon.IsLocal();
-    return !DataSnapClient_Frm->IniFound;
+    if (dm->ClientSQLCon.Connected() || dm->ClientSQLCon.HasLocalServer())
+        return dm->ClientSQLCon.IsLocal();
+    return !dm->IniFound;
 }
 
 namespace {
@@ -70,8 +69,6 @@ TDataSnapClient_Frm::TDataSnapClient_Frm(ui::Component* owner, std::string exePa
                                          core::SettingsStore& settings)
     : ui::Component(owner, "DataSnapClient_Frm"), exePath_(std::move(exePath)),
       settings_(&settings) {
-    if (!DataSnapClient_Frm)
-        DataSnapClient_Frm = this;
     ClientSQLCon.ConnectionName = "DataSnapCONNECTION";
     ClientSQLCon.DriverName = "DataSnap";
     ClientSQLCon.LoginPrompt = false;
@@ -85,8 +82,6 @@ TDataSnapClient_Frm::~TDataSnapClient_Frm() {
     DSCCBManager.CloseClientChannel();
     UpdateServer.reset();
     AppServer.reset();
-    if (DataSnapClient_Frm == this)
-        DataSnapClient_Frm = nullptr;
 }
 
 void TDataSnapClient_Frm::DataModuleCreate() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/data/MemTable.h"
+#include "server/DataModuleSession.h"
 #include "server/TClientCallBack.h"
 #include "server/TSQLConnection.h"
 #include "server/TServerMethods1Client.h"
@@ -16,12 +17,6 @@
 namespace core {
 class SettingsStore;
 }
-
-// Workstation defaults from the ini file.
-extern int ProdOperation; // production operation kind; 0 when absent or not a number
-extern int ProdMachineNo; // 1-based production machine (ini key MachineID); 0 when none
-extern std::string WareHouseFrom;
-extern std::string WareHouseTo;
 
 class TDataSnapClient_Frm : public ui::Component {
 public:
@@ -42,6 +37,11 @@ public:
     std::unique_ptr<TUpdateServerMethods1Client> UpdateServer;
     std::string AppServerName;
     std::string LocalMachineID;
+    // Workstation defaults from the ini file.
+    int ProdOperation = 0; // production operation kind; 0 when absent or not a number
+    int ProdMachineNo = 0; // 1-based production machine (ini key MachineID); 0 when none
+    std::string WareHouseFrom;
+    std::string WareHouseTo;
 
     // The creation handler: workstation identifier, then the ini file.
     void DataModuleCreate();
@@ -53,9 +53,6 @@ private:
     core::SettingsStore* settings_;
     std::string iniFileName_;
 };
-
-// The program's instance (set by the first module created, cleared when it is freed).
-extern TDataSnapClient_Frm* DataSnapClient_Frm;
 
 // Whether the workstation runs in local mode: no ini file, the application server runs in this
 // process. Only what the user sees differently in the two modes asks this; every operation

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"
 #include "platform/core/SettingsStore.h"
@@ -35,6 +35,7 @@ void Workstation::LogIn(TestServer& server, const Login& login) {
     store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
     common::SetRegSettingsStore(store_.get());
     dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+    session_.DataModule = dm_.get();
     TSQLConnection& con = dm_->ClientSQLCon;
     con.SetParamValue("DSAuthenticationUser",
                       dm_->LocalMachineID + std::string(1, '\0') + std::to_string(login.User));
@@ -61,10 +62,10 @@ void Workstation::LogIn(TestServer& server, const Login& login) {
         !data::StreamToMemTable(stream, dm_->CDSPrava, size, true))
         throw core::Error("Фирма " + std::to_string(login.Firm) + " не е отворена");
     dm_->CDSPrava->SetIndexFieldNames("Sviral1_id;Sviral2_id;Sviral3_id");
-    common::CurrentUserNo = login.User;
-    common::ArhCounter = arh;
-    common::FirmDBState = state;
-    common::FirmDbMsg = msg;
+    session_.CurrentUserNo = login.User;
+    session_.ArhCounter = arh;
+    session_.FirmDBState = state;
+    session_.FirmDbMsg = msg;
 }
 
 Workstation::~Workstation() {
@@ -78,10 +79,6 @@ void Workstation::Reset() {
     }
     dm_.reset();
     common::SetRegSettingsStore(nullptr);
-    common::CurrentUserNo = -1;
-    common::ArhCounter = 0;
-    common::FirmDBState = 0;
-    common::FirmDbMsg.clear();
 }
 
 TServerMethods1Client& Workstation::Proxy() {

@@ -1,10 +1,12 @@
 // A workstation logged into a test server on either road: in local mode through the server in
-// this process, in server mode over the network. It owns the data module (the program's
-// DataSnapClient_Frm while it lives), its settings store and the session values of the login.
+// this process, in server mode over the network. It owns the data module, its settings store and
+// the session object of the login, installed on the application object while it lives.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "common/ClientSession.h"
+#include "platform/ui/SessionObject.h"
 #include "testing/TestServer.h"
 
 class TDataSnapClient_Frm;
@@ -29,7 +31,7 @@ public:
     // Connects, runs UserInit and FirmaLogin (rights into CDSPrava) as the login window does.
     // Throws core::Error when the server refuses.
     Workstation(TestServer& server, Mode mode, Login login = {});
-    ~Workstation(); // disconnects; the session values it set are reset
+    ~Workstation(); // disconnects; the session installed before it comes back
     Workstation(const Workstation&) = delete;
     Workstation& operator=(const Workstation&) = delete;
 
@@ -38,12 +40,15 @@ public:
     TServerMethods1Client& Proxy();
     core::SettingsStore& Settings() { return *store_; }
     const std::string& Dir() const { return dir_; }
+    common::ClientSession& Session() { return session_; }
 
 private:
     void LogIn(TestServer& server, const Login& login);
     void Reset();
 
     Mode mode_;
+    common::ClientSession session_;
+    ui::SessionScope scope_{session_};
     std::string dir_;
     std::unique_ptr<core::SettingsStore> store_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;

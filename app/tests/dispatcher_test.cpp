@@ -14,7 +14,7 @@
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
@@ -83,7 +83,7 @@ public:
 class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::CurrentUserNo = 1;
+        common::CurrentSession().CurrentUserNo = 1;
         main_ = ui::MakeForm<TMainForm>();
         main_->Show();
         for (const char* cls : {"TPrem_form", "TVuskelSpr_Frm"})
@@ -138,7 +138,7 @@ TEST_F(DispatcherTest, OneWindowOfAKindUnlessTheSettingAllowsMore) {
     ASSERT_EQ(Windows("TPrem_form").size(), 1u);
     EXPECT_EQ(Windows("TPrem_form")[0]->Tag(), 301);
     EXPECT_EQ(Windows("TPrem_form")[0]->Caption(), "301. Преместване от склад в склад");
-    EXPECT_EQ(common::CurrentFeature.Feature, 301);
+    EXPECT_EQ(common::CurrentSession().CurrentFeature.Feature, 301);
 
     common::SetNastr(1, 703, 789, 924, "True");
     common::SetNastr(1, 380, 3712, 19, "True");
@@ -181,18 +181,18 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
     EXPECT_TRUE(driver_.Messages().back().Plain);
 
     // Group 1: the contract is reset and the reminders come before the feature.
-    common::RemindUnitChange = true;
-    common::RemindFolderChange = true;
-    common::CurrentContract = "17";
+    common::CurrentSession().RemindUnitChange = true;
+    common::CurrentSession().RemindFolderChange = true;
+    common::CurrentSession().CurrentContract = "17";
     driver_.OnModal("*", driver_.PressButton("OK"));
     driver_.OnModal("*", driver_.PressButton("OK"));
     OpenFeature(1, 999, 1, "x"); // no row: only the reminders
-    EXPECT_EQ(common::CurrentContract, "0");
+    EXPECT_EQ(common::CurrentSession().CurrentContract, "0");
     ASSERT_GE(driver_.Messages().size(), 3u);
     EXPECT_EQ(driver_.Messages()[1].Text, "Сменихте ли звеното?");
     EXPECT_EQ(driver_.Messages()[2].Text, "Сменихте ли папката");
-    common::RemindUnitChange = false;
-    common::RemindFolderChange = false;
+    common::CurrentSession().RemindUnitChange = false;
+    common::CurrentSession().RemindFolderChange = false;
 
     // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
@@ -202,7 +202,7 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");
-    EXPECT_EQ(common::CurrentFeature.Menu1, 7);
+    EXPECT_EQ(common::CurrentSession().CurrentFeature.Menu1, 7);
     EXPECT_EQ(driver_.Messages().size(), before);
 }
 

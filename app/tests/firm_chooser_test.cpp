@@ -10,7 +10,6 @@
 #include "app/ServerList.h"
 #include "app/TFirmaCh_Frm.h"
 #include "app/TLogoForm.h"
-#include "common/SessionValues.h"
 #include "common/TSearchFrm.h"
 #include "platform/core/Ini.h"
 #include "platform/core/Paths.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/ScopedSession.h"
 
 namespace app {
 namespace {
@@ -100,6 +100,7 @@ protected:
     void Start(const std::string& iniText) {
         std::ofstream(dir_ + "/pelva.ini", std::ios::binary) << iniText;
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva.exe", *store_);
+        session_.DataModule = dm_.get();
         form_ = ui::MakeForm<TLogoForm>();
         form_->Show();
     }
@@ -113,6 +114,7 @@ protected:
     ui::TestDriver driver_;
     std::string dir_;
     std::unique_ptr<core::SettingsStore> store_;
+    testkit::ScopedSession session_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Owned<TLogoForm> form_;
 };
@@ -155,7 +157,7 @@ TEST_F(ChooserTest, NoServerListOpensNothing) {
 
 TEST_F(ChooserTest, FirmChoiceAndSearchFilter) {
     Start("AppServerHost=srv0\r\nAppServerPort=200\r\n");
-    common::CurrentUserNo = 5; // after the user login
+    session_.CurrentUserNo = 5; // after the user login
     form_->FTB = std::make_unique<data::MemTable>();
     form_->FTB->FieldDefs() = {{"Id", data::FieldType::Integer},
                                {"Name", data::FieldType::String, 60}};
@@ -196,7 +198,6 @@ TEST_F(ChooserTest, FirmChoiceAndSearchFilter) {
     EXPECT_EQ(form_->LastFID, 9);
     EXPECT_EQ(form_->FirmPan.Caption(), "<P align=\"center\">Текуща фирма: Гама АД</P>");
     EXPECT_FALSE(form_->FTB->Filtered()); // closing removes the filter
-    common::CurrentUserNo = -1;
 }
 
 // The chooser opened from the login while the login runs modally takes Esc, clicks and Enter.
@@ -205,6 +206,7 @@ TEST_F(ChooserTest, OpenedFromTheModalLoginTakesEscEnterAndClicks) {
         << "AppServerHost=srv0\r\nAppServerPort=200\r\nAppServerName=Old\r\n"
            "AppServerList=srv0:200 Old;srv1:211 Main office\r\n";
     dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva.exe", *store_);
+    session_.DataModule = dm_.get();
     form_ = ui::MakeForm<TLogoForm>();
     driver_.OnModal("LogoForm", [&](ui::Form&) {
         driver_.PressKey(*form_, ui::VK_F12);

@@ -11,7 +11,6 @@
 #include "app/TChangePass_Frm.h"
 #include "app/TFormMess.h"
 #include "app/TLogoForm.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/ScopedSession.h"
 
 namespace app {
 namespace {
@@ -38,6 +38,7 @@ TEST(LoginArguments, Table) {
         {{"-l", "12", "secret"}, "", "", false},
         {{"x", "/l", "12"}, "", "", false},
     };
+    testkit::ScopedSession session;
     ui::TestDriver driver;
     for (const auto& c : cases) {
         auto form = ui::MakeForm<TLogoForm>();
@@ -72,6 +73,7 @@ protected:
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         common::SetRegSettingsStore(store_.get());
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        session_.DataModule = dm_.get();
         dm_->ClientSQLCon.SetLocalServer(host_->Link());
         form_ = ui::MakeForm<TLogoForm>();
         form_->Show();
@@ -81,8 +83,6 @@ protected:
         dm_.reset();
         common::SetRegSettingsStore(nullptr);
         SetLocalHost(nullptr);
-        common::LanguageSuffix = "_Text";
-        common::CurrentUserNo = -1;
         host_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -94,6 +94,7 @@ protected:
     }
     std::string StoredHash(int user) { return host_->Server().Store().FindUser(user)->PassHash; }
 
+    testkit::ScopedSession session_;
     ui::TestDriver driver_;
     std::string dir_;
     std::unique_ptr<LocalServerHost> host_;
@@ -103,7 +104,7 @@ protected:
 };
 
 TEST_F(LogoFormTest, CreatedForLocalMode) {
-    EXPECT_EQ(common::CurrentUserNo, -1);
+    EXPECT_EQ(common::CurrentSession().CurrentUserNo, -1);
     EXPECT_EQ(form_->Caption(), "Orvanteks Ltd.");
     EXPECT_TRUE(form_->KeyPreview());
     EXPECT_FALSE(form_->FChangeBtn.Visible());
@@ -120,7 +121,7 @@ TEST_F(LogoFormTest, CreatedForLocalMode) {
 
 TEST_F(LogoFormTest, KnownUserAndRightPasswordLogsIn) {
     EnterUser("7");
-    EXPECT_EQ(common::CurrentUserNo, 7);
+    EXPECT_EQ(common::CurrentSession().CurrentUserNo, 7);
     EXPECT_EQ(form_->UserLabel.Caption(), "Иван Петров");
     EXPECT_EQ(form_->LanguageIndex, 1); // the user's stored language
     EXPECT_TRUE(form_->EngBtn.Down());
@@ -195,7 +196,7 @@ TEST_F(LogoFormTest, NonNumberIsRefused) {
     EXPECT_EQ(driver_.Messages().front().Text, "Невалиден тип на данните!");
     EXPECT_EQ(form_->UserEdit.Text(), "");
     EXPECT_EQ(form_->ActiveControl(), &form_->UserEdit);
-    EXPECT_EQ(common::CurrentUserNo, -1);
+    EXPECT_EQ(common::CurrentSession().CurrentUserNo, -1);
 }
 
 TEST_F(LogoFormTest, PasswordFieldWithoutUserAsksForIt) {

@@ -13,7 +13,6 @@
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "appserver/AppServer.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "platform/core/Ini.h"
 #include "platform/core/Paths.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/ScopedSession.h"
 #include "testing/TestServer.h"
 
 namespace app {
@@ -100,6 +100,7 @@ protected:
     void Start(const std::string& iniText) {
         WriteText(dir_ + "/pelva.ini", iniText);
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva.exe", *store_);
+        session_.DataModule = dm_.get();
         form_ = ui::MakeForm<TLogoForm>();
         form_->Show();
     }
@@ -110,6 +111,7 @@ protected:
         form_->PassEditExit();
     }
 
+    testkit::ScopedSession session_;
     ui::TestDriver driver_;
     std::string dir_;
     std::unique_ptr<testkit::TestServer> server_;
@@ -156,7 +158,7 @@ TEST_F(LogoServerTest, FullLoginWithFirmOverrideLoadsTheRights) {
     Login("1/12", kAdminPassword);
     ASSERT_TRUE(form_->LoggedIn());
     EXPECT_EQ(form_->LastFID, 12);
-    EXPECT_EQ(common::CurrentUserNo, 1);
+    EXPECT_EQ(common::CurrentSession().CurrentUserNo, 1);
     form_->StartBtnClick();
     EXPECT_EQ(form_->ModalResult(), ui::mrOk);
     ASSERT_TRUE(dm_->CDSPrava);
@@ -337,7 +339,7 @@ TEST_F(LogoServerTest, MainWindowInServerModeClosesTheSession) {
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
         EXPECT_GT(main->MainM.Items().Count(), 0); // the administrator's menu
-        EXPECT_EQ(SessionLength, 900);
+        EXPECT_EQ(common::CurrentSession().SessionLength, 900);
         main->Close();
     }
     EXPECT_FALSE(dm_->ClientSQLCon.Connected());

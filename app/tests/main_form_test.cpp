@@ -6,7 +6,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -107,7 +107,7 @@ TEST_P(MainFormTest, MenuFromTheRights) {
     EXPECT_EQ(opened_[0].Menu2, 707);
     EXPECT_EQ(opened_[0].Feature, 7073);
     EXPECT_EQ(opened_[0].Caption, "7073. Функция 7073");
-    EXPECT_EQ(common::CurrentFeature.Feature, 7073);
+    EXPECT_EQ(common::CurrentSession().CurrentFeature.Feature, 7073);
 }
 
 TEST_P(MainFormTest, EmptyRightsGiveAnEmptyMenu) {
@@ -131,7 +131,7 @@ TEST_P(MainFormTest, FeatureMessagesOpenWithTheMenuText) {
 TEST_P(MainFormTest, CountdownEndsOnlyTheServerSession) {
     Rights({});
     Open();
-    EXPECT_EQ(SessionLength, 900);
+    EXPECT_EQ(common::CurrentSession().SessionLength, 900);
     EXPECT_EQ(form_->SessionTime.Max(), 900);
     EXPECT_EQ(form_->SessionTime.Caption(), "15 мин.");
     driver_.AdvanceClock(841000);
@@ -171,7 +171,7 @@ TEST_P(MainFormTest, ErrorHandlerTable) {
     driver_.OnModal("*", driver_.PressButton("OK"));
     form_->GlobalExceptionHandler(nullptr, core::ConversionError("'x' не е число"));
     EXPECT_EQ(driver_.LastMessage(), "'x' не е число\r\nНекоректно въведени числови стойностти!");
-    common::CurrentFeature = {1, 703, 789};
+    common::CurrentSession().CurrentFeature = {1, 703, 789};
     form_->GlobalExceptionHandler(form_.get(), data::DatabaseError(1, "ред 1\r\nред 2"));
     EXPECT_NE(report.find("(1.703.789)*** %0A%0Aред 1%0Aред 2"), std::string::npos);
     driver_.OnModal("*", driver_.PressButton("OK"));
@@ -218,10 +218,10 @@ TEST_P(MainFormTest, SettingCopiesAndFirmData) {
     Server().FirmExec("INSERT OR REPLACE INTO DBPelva.Firma VALUES ('F_TEXT', 'Фирма АД')");
     Rights({});
     Open();
-    EXPECT_FALSE(common::Nastr_1_703_789_721); // user 12 is listed
-    EXPECT_TRUE(common::Nastr_1_703_789_723);  // no user list: on for everybody
+    EXPECT_FALSE(common::CurrentSession().Nastr_1_703_789_721); // user 12 is listed
+    EXPECT_TRUE(common::CurrentSession().Nastr_1_703_789_723);  // no user list: on for everybody
     EXPECT_EQ(common::FirmText("f_text"), "Фирма АД");
-    EXPECT_EQ(common::UserCaption, "Потребител №12 - Иван Петров");
+    EXPECT_EQ(common::CurrentSession().UserCaption, "Потребител №12 - Иван Петров");
 }
 
 TEST_P(MainFormTest, ClosingSavesTheSearchHistoryAndBranch) {
@@ -229,8 +229,8 @@ TEST_P(MainFormTest, ClosingSavesTheSearchHistoryAndBranch) {
     Rights({});
     Open();
     EXPECT_TRUE(form_->KlonPanel.Visible());
-    common::CurrentFolder = 5;
-    common::SearchHistory = std::vector<std::string>{"б", "а"};
+    common::CurrentSession().CurrentFolder = 5;
+    common::CurrentSession().SearchHistory = std::vector<std::string>{"б", "а"};
     form_->Close();
     // The session is closed with the window: the firm's store shows what was saved.
     const auto firm = Server().OpenFirm();
@@ -256,13 +256,13 @@ protected:
 };
 
 TEST_P(ArchiveCounterTest, FromTheUserListsOfTheFirm) {
-    EXPECT_EQ(common::ArhCounter, 2);
+    EXPECT_EQ(common::CurrentSession().ArhCounter, 2);
     Server().FirmExec("UPDATE DBSys.ASYS SET Nastr = '12' WHERE VidRab = 955 AND VidNastr = 4");
     Relogin({12, "x1234"});
-    EXPECT_EQ(common::ArhCounter, 1);
+    EXPECT_EQ(common::CurrentSession().ArhCounter, 1);
     Server().FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 955");
     Relogin({12, "x1234"});
-    EXPECT_EQ(common::ArhCounter, 0);
+    EXPECT_EQ(common::CurrentSession().ArhCounter, 0);
 }
 
 // Stopping the server is offered only where there is a server apart from the workstation.

@@ -15,8 +15,8 @@
 #include "app/ShutdownAbort.h"
 #include "app/TFormArhNo.h"
 #include "app/TFormMess.h"
+#include "common/ClientSession.h"
 #include "common/ReportSteps.h"
-#include "common/SessionValues.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Paths.h"
@@ -171,7 +171,7 @@ TEST_P(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
                  {130, "_Text", "край", "Новата парола е записана. край"},
                  {4711, "_Text", "само това", " само това"}};
     for (const Case& c : cases) {
-        common::LanguageSuffix = c.suffix;
+        common::CurrentSession().LanguageSuffix = c.suffix;
         std::string shown;
         driver_.OnModal("FormMess", [&shown](ui::Form& f) {
             shown = static_cast<TFormMess&>(f).MessL.Caption();
@@ -180,7 +180,6 @@ TEST_P(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {
         ShowCodedError(c.code, c.extra);
         EXPECT_EQ(shown, c.shown) << c.code;
     }
-    common::LanguageSuffix = "_Text";
 }
 
 TEST_P(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
@@ -207,12 +206,12 @@ TEST_P(ServiceOperations, ShutdownAbortRunsTheCancelCommandWithoutAShell) {
 }
 
 TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) {
-    common::Nastr_4_802_700_3 = false;
+    common::CurrentSession().Nastr_4_802_700_3 = false;
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
     EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
 
-    common::Nastr_4_802_700_3 = true;
-    common::WorkYear = 2019;
+    common::CurrentSession().Nastr_4_802_700_3 = true;
+    common::CurrentSession().WorkYear = 2019;
     std::string written;
     SetVatFilesWriters({[&](int year, int period, const std::string& dir, const std::string&) {
                             written =
@@ -240,7 +239,6 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
     EXPECT_TRUE(written.empty());
     SetVatFilesWriters({});
-    common::Nastr_4_802_700_3 = false;
 }
 
 // The server lets only an administrator purge or take documents off the turnovers; the code

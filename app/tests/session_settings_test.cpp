@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SessionSettings.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -19,7 +19,7 @@ class SessionSettingsTest : public testkit::BothModes {
 protected:
     void SetUp() override {
         BothModes::SetUp();
-        common::CurrentUserNo = 12;
+        common::CurrentSession().CurrentUserNo = 12;
         for (const auto& [k, v] : std::vector<std::pair<int, const char*>>{
                  {1, "2"}, {13, "2"}, {2, "3"}, {7, "4"}, {8, "5"}})
             common::SetNastr(4, 802, 700, k, v);
@@ -30,16 +30,16 @@ protected:
 
 TEST_P(SessionSettingsTest, MasksFromTheDecimalCounts) {
     LoadSessionSettings();
-    EXPECT_EQ(common::AmountMask, "#,##0.00");
-    EXPECT_EQ(common::CurrencyAmountMask, "#,##0.00");
-    EXPECT_EQ(common::QuantityMask, "#,##0.000");
-    EXPECT_EQ(common::PriceMask, "#,##0.0000");
-    EXPECT_EQ(common::RateMask, "#,##0.00000");
+    EXPECT_EQ(common::CurrentSession().AmountMask, "#,##0.00");
+    EXPECT_EQ(common::CurrentSession().CurrencyAmountMask, "#,##0.00");
+    EXPECT_EQ(common::CurrentSession().QuantityMask, "#,##0.000");
+    EXPECT_EQ(common::CurrentSession().PriceMask, "#,##0.0000");
+    EXPECT_EQ(common::CurrentSession().RateMask, "#,##0.00000");
     EXPECT_TRUE(driver_.Messages().empty());
 
     common::SetNastr(4, 802, 700, 1, "0");
     LoadSessionSettings();
-    EXPECT_EQ(common::AmountMask, "#,##0");
+    EXPECT_EQ(common::CurrentSession().AmountMask, "#,##0");
 }
 
 TEST_P(SessionSettingsTest, ANonNumericDecimalCountKeepsItsDefaultAfterAWarning) {
@@ -49,27 +49,27 @@ TEST_P(SessionSettingsTest, ANonNumericDecimalCountKeepsItsDefaultAfterAWarning)
     LoadSessionSettings();
     ASSERT_EQ(driver_.Messages().size(), 1u);
     EXPECT_NE(driver_.Messages()[0].Text.find("abc"), std::string::npos);
-    EXPECT_EQ(common::QuantityDecimals, 3);
-    EXPECT_EQ(common::QuantityMask, "#,##0.000");
-    EXPECT_EQ(common::PriceMask, "#,##0.0");
+    EXPECT_EQ(common::CurrentSession().QuantityDecimals, 3);
+    EXPECT_EQ(common::CurrentSession().QuantityMask, "#,##0.000");
+    EXPECT_EQ(common::CurrentSession().PriceMask, "#,##0.0");
 }
 
 TEST_P(SessionSettingsTest, RegistryValues) {
     LoadSessionSettings();
-    EXPECT_EQ(common::CashPrinterSpeed, 9600);
-    EXPECT_FALSE(common::CashPrinterOn);
+    EXPECT_EQ(common::CurrentSession().CashPrinterSpeed, 9600);
+    EXPECT_FALSE(common::CurrentSession().CashPrinterOn);
     common::WriteRegSetting("CashPRN_Speed", "abc");
     common::WriteRegSetting("NoPrintDate", "xyz");
     common::WriteRegSetting("CashPRN", "True");
     common::WriteRegSetting("FixedMOL", "7");
     LoadSessionSettings();
-    EXPECT_EQ(common::CashPrinterSpeed, 9600);
-    EXPECT_FALSE(common::NoPrintDate);
-    EXPECT_TRUE(common::CashPrinterOn);
-    EXPECT_EQ(common::FixedMol, "7");
+    EXPECT_EQ(common::CurrentSession().CashPrinterSpeed, 9600);
+    EXPECT_FALSE(common::CurrentSession().NoPrintDate);
+    EXPECT_TRUE(common::CurrentSession().CashPrinterOn);
+    EXPECT_EQ(common::CurrentSession().FixedMol, "7");
     common::WriteRegSetting("CashPRN_Speed", "19200");
     LoadSessionSettings();
-    EXPECT_EQ(common::CashPrinterSpeed, 19200);
+    EXPECT_EQ(common::CurrentSession().CashPrinterSpeed, 19200);
 }
 
 TEST_P(SessionSettingsTest, UserPeriodAndName) {
@@ -78,13 +78,13 @@ TEST_P(SessionSettingsTest, UserPeriodAndName) {
     Exec("INSERT INTO DBSys.SchPer(FDate, LDate) VALUES ('2019-01-01', '2019-12-31')");
     Exec("INSERT OR REPLACE INTO DBPelva.SPOTR(SPOTR_Id, SPOTRNm_Text) VALUES (12, 'Иван')");
     LoadSessionSettings();
-    EXPECT_EQ(common::WorkYear, 2019);
-    EXPECT_EQ(common::WorkMonth, 3);
-    EXPECT_EQ(common::WorkPeriodStart, core::EncodeDate(2019, 1, 1));
-    EXPECT_EQ(common::WorkPeriodEnd, core::EncodeDate(2019, 12, 31));
-    EXPECT_EQ(common::CurrentUserName, "Иван");
-    EXPECT_EQ(common::UserCaption, "Потребител №12 - Иван");
-    EXPECT_EQ(common::CurrentContract, "0");
+    EXPECT_EQ(common::CurrentSession().WorkYear, 2019);
+    EXPECT_EQ(common::CurrentSession().WorkMonth, 3);
+    EXPECT_EQ(common::CurrentSession().WorkPeriodStart, core::EncodeDate(2019, 1, 1));
+    EXPECT_EQ(common::CurrentSession().WorkPeriodEnd, core::EncodeDate(2019, 12, 31));
+    EXPECT_EQ(common::CurrentSession().CurrentUserName, "Иван");
+    EXPECT_EQ(common::CurrentSession().UserCaption, "Потребител №12 - Иван");
+    EXPECT_EQ(common::CurrentSession().CurrentContract, "0");
 }
 
 TEST_P(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
@@ -93,14 +93,14 @@ TEST_P(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
     common::SetNastr(4, 702, 800, 10, "True");
     common::SetNastr(1, 705, 301, 327, "3,12,7");
     LoadSessionSettings();
-    EXPECT_FALSE(common::LongCodesInReports);
-    EXPECT_TRUE(common::LotTracking);
-    EXPECT_FALSE(common::Nastr_4_702_800_10);
-    EXPECT_EQ(common::Nastr_1_703_788_788, 2);
-    EXPECT_EQ(common::BackgroundColor, 8388608);
-    common::CurrentUserNo = 1;
+    EXPECT_FALSE(common::CurrentSession().LongCodesInReports);
+    EXPECT_TRUE(common::CurrentSession().LotTracking);
+    EXPECT_FALSE(common::CurrentSession().Nastr_4_702_800_10);
+    EXPECT_EQ(common::CurrentSession().Nastr_1_703_788_788, 2);
+    EXPECT_EQ(common::CurrentSession().BackgroundColor, 8388608);
+    common::CurrentSession().CurrentUserNo = 1;
     LoadSessionSettings();
-    EXPECT_TRUE(common::Nastr_4_702_800_10);
+    EXPECT_TRUE(common::CurrentSession().Nastr_4_702_800_10);
 }
 
 TEST_P(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {

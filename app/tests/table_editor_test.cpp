@@ -10,7 +10,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/TFormnom.h"
 #include "app/TableEditor.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/Error.h"
@@ -31,12 +31,8 @@ class TableEditor : public testkit::BothModes {
 protected:
     void SetUp() override {
         BothModes::SetUp();
-        common::LanguageSuffix = "_Text";
+        common::CurrentSession().LanguageSuffix = "_Text";
         RegisterBuiltFeatures();
-    }
-    void TearDown() override {
-        common::LanguageSuffix = "_Text";
-        BothModes::TearDown();
     }
     std::string Stored(const std::string& sql) {
         const auto v = Server().OpenFirm()->Db().QueryValue(sql);

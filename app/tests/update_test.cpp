@@ -22,6 +22,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ScopedSession.h"
 #include "testing/Workstation.h"
 
 namespace app {
@@ -202,14 +203,13 @@ protected:
             << "AppServerHost=127.0.0.1\r\nAppServerPort=" << port << "\r\n";
         std::ofstream(Exe(), std::ios::binary) << "old program";
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, Exe(), *store_);
+        session_.DataModule = dm_.get();
         form_ = ui::MakeForm<TLogoForm>();
         form_->Show();
         InstallUpdater(Exe());
-        UpdateInstalled = false;
     }
     void TearDown() override {
         Updater = nullptr;
-        UpdateInstalled = false;
         common::SetRegSettingsStore(nullptr);
         form_.reset();
         dm_.reset();
@@ -234,6 +234,7 @@ protected:
     std::string dir_, updates_;
     std::unique_ptr<testkit::TestServer> server_;
     std::unique_ptr<core::SettingsStore> store_;
+    testkit::ScopedSession session_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Owned<TLogoForm> form_;
 };
@@ -241,7 +242,7 @@ protected:
 TEST_F(AutoUpdate, SignedPackageIsInstalledAfterTheLogin) {
     Connect();
     form_->GOUpdate();
-    EXPECT_TRUE(UpdateInstalled);
+    EXPECT_TRUE(common::CurrentSession().UpdateInstalled);
     EXPECT_EQ(form_->ModalResult(), ui::mrCancel);
     EXPECT_EQ(ReadText(dir_ + "/NewVer.Exe"), program_);
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.zip"));
@@ -258,7 +259,7 @@ TEST_F(AutoUpdate, BadSignatureKeepsTheOldProgramAndReturnsToTheLogin) {
     const std::string host = dm_->ClientSQLCon.ParamValue("HostName");
     const std::string user = dm_->ClientSQLCon.ParamValue("DSAuthenticationUser");
     form_->GOUpdate();
-    EXPECT_FALSE(UpdateInstalled);
+    EXPECT_FALSE(common::CurrentSession().UpdateInstalled);
     EXPECT_EQ(driver_.LastMessage(),
               "Обновяването е прекратено: подписът на изтегления пакет е невалиден!");
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.Exe"));
@@ -284,7 +285,7 @@ TEST_F(AutoUpdate, MissingVersionOrSignatureIsNotInstalled) {
     form_->GOUpdate();
     EXPECT_EQ(driver_.LastMessage(),
               "Обновяването е прекратено: подписът на изтегления пакет е невалиден!");
-    EXPECT_FALSE(UpdateInstalled);
+    EXPECT_FALSE(common::CurrentSession().UpdateInstalled);
     EXPECT_FALSE(fs::exists(dir_ + "/NewVer.Exe"));
     EXPECT_EQ(ReadText(Exe()), "old program");
 }

@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "platform/net/RpcClient.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -181,6 +182,8 @@ TEST(AmountInWordsServerTest, CurrencyNamesComeFromTheServerInServerMode) {
                      5000);
         core::SettingsStore store(dir + "/registry.ini");
         TDataSnapClient_Frm dm(nullptr, dir + "/pelva", store);
+        testkit::ScopedSession workstation;
+        workstation.DataModule = &dm;
         dm.AppServer = std::make_unique<TServerMethods1Client>(conn);
         std::string session = "1001";
         std::int32_t lang = 0, last = 0, arh = 0, state = 0;
@@ -193,8 +196,6 @@ TEST(AmountInWordsServerTest, CurrencyNamesComeFromTheServerInServerMode) {
         EXPECT_EQ(Words("3", "3"), " Три щатски долара");
         EXPECT_EQ(Words("1", "2"), " Едно евро");
         dm.AppServer.reset();
-        if (DataSnapClient_Frm == &dm)
-            DataSnapClient_Frm = nullptr;
     }
     std::filesystem::remove_all(dir);
 }

@@ -2,8 +2,8 @@
 // period, and the stock check in both modes.
 #include <gtest/gtest.h>
 
+#include "common/ClientSession.h"
 #include "common/PeriodCheck.h"
-#include "common/SessionValues.h"
 #include "common/StockShortage.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -17,7 +17,7 @@ class DocumentChecksOnServer : public testkit::ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        QuantityMask = "0.000";
+        CurrentSession().QuantityMask = "0.000";
         FirmExec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
                  "(2024, '304', '01', 'A1', 10, 1)");
         FirmExec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "
@@ -37,8 +37,8 @@ protected:
 
 TEST_F(DocumentChecksOnServer, MissingVatPeriodDeclinedIsRefusedAndAcceptedIsCreated) {
     Rights();
-    WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-    WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+    CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+    CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
     int id = 0;
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
     EXPECT_FALSE(CheckAccountingPeriod("15.02.2024", id, false));
@@ -56,7 +56,7 @@ class StockShortageModes : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        QuantityMask = "0.000";
+        CurrentSession().QuantityMask = "0.000";
         Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
              "(2024, '304', '01', 'A1', 10, 1)");
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "

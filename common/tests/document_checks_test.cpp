@@ -2,9 +2,9 @@
 // on the local store, the stock check in both modes; and the copies between alias tables.
 #include <gtest/gtest.h>
 
+#include "common/ClientSession.h"
 #include "common/LineVat.h"
 #include "common/PeriodCheck.h"
-#include "common/SessionValues.h"
 #include "common/StockShortage.h"
 #include "common/TableCopy.h"
 #include "platform/core/Format.h"
@@ -22,15 +22,11 @@ class DocumentChecks : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        PriceMask = "0.00";
-        WorkYear = 2024;
-        Nastr_1_703_788_788 = 2;
-        NegativeMaterials = NegativeGoods = NegativeProducts = false;
-        Nastr_1_703_789_965.clear();
-        Nastr_1_703_789_966.clear();
-        Nastr_1_703_789_967.clear();
+        CurrentSession().AmountMask = "0.00";
+        CurrentSession().QuantityMask = "0.000";
+        CurrentSession().PriceMask = "0.00";
+        CurrentSession().WorkYear = 2024;
+        CurrentSession().Nastr_1_703_788_788 = 2;
     }
     std::string Name() const override { return "document-checks"; }
     double Number(const std::string& sql) { return s_->Db().QueryValue(sql).AsFloat(); }
@@ -59,11 +55,11 @@ class DocumentCheckModes : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        PriceMask = "0.00";
-        WorkYear = 2024;
-        Nastr_1_703_788_788 = 2;
+        CurrentSession().AmountMask = "0.00";
+        CurrentSession().QuantityMask = "0.000";
+        CurrentSession().PriceMask = "0.00";
+        CurrentSession().WorkYear = 2024;
+        CurrentSession().Nastr_1_703_788_788 = 2;
     }
     void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
@@ -145,8 +141,8 @@ class PeriodChecks : public DocumentChecks {
 protected:
     void SetUp() override {
         DocumentChecks::SetUp();
-        WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
+        CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
         for (int m = 1; m <= 4; ++m)
             Exec("INSERT INTO DBSys.DDS_Period VALUES (2024, " + std::to_string(m) + ", '" +
                  core::ToIsoDate(core::EncodeDate(2024, m, 1)) + "', '" +

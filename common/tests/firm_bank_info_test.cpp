@@ -1,7 +1,7 @@
 // The firm bank details form on the local store and through the server.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/TFmInfoFirma.h"
 #include "testing/RoadFixtures.h"
 
@@ -28,16 +28,12 @@ protected:
     void SetUp() override {
         LocalFixture::SetUp();
         Exec(kBanks);
-        FirmData = {{"f_text", "Демо ООД"},
-                    {"f_banka", "УниКредит"},
-                    {"f_bkodsm", "UNCRBGSF / BG80UNCR70001512345678"},
-                    {"fboss_text", "Иван Петров"},
-                    {"fddsbank", "ДСК"},
-                    {"fddssm", "STSABGSF/BG66STSA93000012345678"}};
-    }
-    void TearDown() override {
-        FirmData.clear();
-        LocalFixture::TearDown();
+        CurrentSession().FirmData = {{"f_text", "Демо ООД"},
+                                     {"f_banka", "УниКредит"},
+                                     {"f_bkodsm", "UNCRBGSF / BG80UNCR70001512345678"},
+                                     {"fboss_text", "Иван Петров"},
+                                     {"fddsbank", "ДСК"},
+                                     {"fddssm", "STSABGSF/BG66STSA93000012345678"}};
     }
 };
 
@@ -102,7 +98,7 @@ TEST_F(FirmBankInfo, TheVatBlockPicksItsOwnBankAndAccountByIban) {
 TEST_F(FirmBankInfo, AnUnknownOrBareBankCodeShowsEveryAccountAndTypedTextsReturn) {
     for (const char* stored : {"XXXXBGSF/BG00", "UNCRBGSF", ""}) {
         SCOPED_TRACE(stored);
-        FirmData["f_bkodsm"] = stored;
+        CurrentSession().FirmData["f_bkodsm"] = stored;
         Texts t;
         driver_.OnModal("TFmInfoFirma", [&](ui::Form& f) {
             auto& form = static_cast<TFmInfoFirma&>(f);
@@ -123,7 +119,7 @@ class FirmBankInfoServer : public ServerFixture {};
 
 TEST_F(FirmBankInfoServer, TheListsComeFromTheServer) {
     FirmExec(kBanks);
-    FirmData = {{"f_bkodsm", "STSABGSF/BG66STSA93000012345678"}};
+    CurrentSession().FirmData = {{"f_bkodsm", "STSABGSF/BG66STSA93000012345678"}};
     Texts t;
     driver_.OnModal("TFmInfoFirma", [&](ui::Form& f) {
         auto& form = static_cast<TFmInfoFirma&>(f);
@@ -136,7 +132,7 @@ TEST_F(FirmBankInfoServer, TheListsComeFromTheServer) {
         driver_.Click(form.OkBtn);
     });
     ASSERT_TRUE(t.Show());
-    FirmData.clear();
+    CurrentSession().FirmData.clear();
     EXPECT_EQ(t.account, "UNCRBGSF/BG80UNCR70001512345678");
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -54,6 +55,7 @@ protected:
                       5000);
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        session_.DataModule = dm_.get();
         dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
         std::string session = "1001";
         std::int32_t lang = 0, last = 0, arh = 0, state = 0;
@@ -65,7 +67,6 @@ protected:
     }
     void TearDown() override {
         SetFeatureOpener(nullptr);
-        LastCardKey.clear();
         if (dm_)
             dm_->AppServer.reset();
         dm_.reset();
@@ -82,6 +83,7 @@ protected:
     std::unique_ptr<appserver::AppServer> srv_;
     net::RpcClient conn_;
     std::unique_ptr<core::SettingsStore> store_;
+    testkit::ScopedSession session_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Edit edit_{nullptr, "Edit1"};
 };
@@ -129,7 +131,7 @@ TEST_F(HelpListServer, TheCatalogueButtonReadsTheListAgainFromTheServer) {
     dm_->CDSPrava->AppendRecord({4, 702, 756});
     SetFeatureOpener([&](int, int, int, const std::string&) {
         FirmExec("INSERT INTO DBKart.Skld VALUES ('7', 'Склад 7')");
-        LastCardKey = "7";
+        CurrentSession().LastCardKey = "7";
     });
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);

@@ -11,8 +11,8 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/CataloguePickLists.h"
+#include "common/ClientSession.h"
 #include "common/HelpList.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "common/TFormHelp.h"
@@ -65,9 +65,6 @@ protected:
              "INSERT INTO DBKart.Variant VALUES ('10', 'Десети'), ('2', 'Втори'), ('1', 'Първи');");
     }
     void TearDown() override {
-        Nastr_4_802_880_812 = false;
-        Nastr_4_802_880_813 = false;
-        LastCardKey.clear();
         SetFeatureOpener(nullptr);
         report::SetPreviewWindowFactory(nullptr);
         dm_ = nullptr;
@@ -302,7 +299,7 @@ TEST_F(HelpListLocal, SearchKeepsTheRowsWithTheTextAndAllBringsThemBack) {
 }
 
 TEST_F(HelpListLocal, ASearchTextIsOnlyText) {
-    Nastr_4_802_880_813 = true; // the search text is asked in the input box
+    CurrentSession().Nastr_4_802_880_813 = true; // the search text is asked in the input box
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);
         driver_.OnModal("InputForm", [&](ui::Form& in) {
@@ -321,7 +318,7 @@ TEST_F(HelpListLocal, ASearchTextIsOnlyText) {
 }
 
 TEST_F(HelpListLocal, AutomaticSearchOpensWithMoreThanTenRows) {
-    Nastr_4_802_880_812 = true;
+    CurrentSession().Nastr_4_802_880_812 = true;
     NumberedTable(11);
     driver_.OnModal("SearchFrm", driver_.PressButton("CancelBtn"));
     driver_.OnModal("FormHelp", driver_.PressButton("ExitBtn"));
@@ -403,7 +400,7 @@ TEST_F(HelpListLocal, CatalogueButtonOpensTheFeatureAndFollowsTheCardLeft) {
                          " " + caption);
         // The card file adds a warehouse and is left on it.
         Exec("INSERT INTO DBKart.Skld VALUES ('3', 'Нов')");
-        LastCardKey = "3";
+        CurrentSession().LastCardKey = "3";
     });
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);
@@ -428,7 +425,7 @@ TEST_F(HelpListLocal, CatalogueButtonOpensTheFeatureAndFollowsTheCardLeft) {
         w.CDSHelp.Locate("KF", {data::Value("10")});
         driver_.TypeText(w, "к");
         EXPECT_EQ(opened.back(), "same");
-        EXPECT_EQ(LastCardKey, "10");
+        EXPECT_EQ(CurrentSession().LastCardKey, "10");
         EXPECT_EQ(Current(w), "10");
         driver_.Click(w.OkBtn);
     });
@@ -448,7 +445,7 @@ TEST_F(HelpListLocal, ACallersDataSetIsListedWithoutAQuery) {
     int openedCount = 0;
     SetFeatureOpener([&](int, int, int, const std::string&) {
         ++openedCount;
-        LastCardKey = "other"; // a list of a caller's rows is never read again
+        CurrentSession().LastCardKey = "other"; // a list of a caller's rows is never read again
     });
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);

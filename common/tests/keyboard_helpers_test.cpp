@@ -142,9 +142,8 @@ TEST_F(KeyboardHelpers, CodeCheckReportsAnEmptyFieldAndAnUnknownCode) {
     EXPECT_EQ(form_->ActiveControl(), &form_->CodeEdit); // no move on, even with MoveNext
 
     form_->NameL.SetCaption("стар");
-    ProdOperation = 3;
+    road_->Ws.Module().ProdOperation = 3;
     EXPECT_FALSE(Check(kKindMaterial, "X9", false, true, false));
-    ProdOperation = 0;
     EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката! Mat\r\nID: X9\r\nProdOP: 3");
     EXPECT_TRUE(driver_.Messages().back().Plain);
     EXPECT_EQ(form_->NameL.Caption(), "");

@@ -1,8 +1,8 @@
 // The document-line kind question with a menu window as the sales documents build it.
 #include <gtest/gtest.h>
 
+#include "common/ClientSession.h"
 #include "common/LineKindMenu.h"
-#include "common/SessionValues.h"
 #include "platform/ui/Controls.h"
 #include "testing/RoadFixtures.h"
 
@@ -39,13 +39,9 @@ protected:
     void SetUp() override {
         LocalFixture::SetUp();
         SetLineKindMenuFactory([] { return ui::MakeForm<FakeMenu>(); });
-        LineKindMenuCount = 0;
     }
     void TearDown() override {
         SetLineKindMenuFactory({});
-        UserFilter.clear();
-        Nastr_1_703_789_919 = false;
-        LineKindMenuCount = 0;
         LocalFixture::TearDown();
     }
     int Ask(const std::string& caption = "Продажба на ...", const std::string& protCaption = "",
@@ -73,11 +69,11 @@ TEST_F(LineKindMenu, AButtonGivesItsKindAndIsRememberedExitIsNot) {
     driver_.OnModal("FakeMenu", [](ui::Form& f) { f.Close(); });
     EXPECT_EQ(Ask(), 300);
     EXPECT_EQ(ReadRegSetting("FaktChoice"), "300");
-    EXPECT_EQ(LineKindMenuCount, 3);
+    EXPECT_EQ(CurrentSession().LineKindMenuCount, 3);
 }
 
 TEST_F(LineKindMenu, TheFirstLineOfANewInvoiceTakesTheRememberedKind) {
-    Nastr_1_703_789_919 = true;
+    CurrentSession().Nastr_1_703_789_919 = true;
     WriteRegSetting("FaktChoice", "210");
     EXPECT_EQ(Ask(), 210); // no menu
     EXPECT_TRUE(driver_.ShownForms().empty());
@@ -142,7 +138,7 @@ TEST_F(LineKindMenu, RestrictionsEnableTheAllowedKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption + " " + c.protCaption);
-        UserFilter = Restrictions(c.tokens);
+        CurrentSession().UserFilter = Restrictions(c.tokens);
         driver_.OnModal("FakeMenu", [&](ui::Form& f) {
             auto& m = static_cast<FakeMenu&>(f);
             const std::vector<bool> got = {

@@ -11,10 +11,10 @@
 #include "admin/PasswordHash.h"
 #include "common/AccountPickers.h"
 #include "common/CatalogTexts.h"
+#include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
-#include "common/SessionValues.h"
 #include "common/SettingChecks.h"
 #include "common/WorkSession.h"
 #include "platform/core/Paths.h"
@@ -44,7 +44,6 @@ protected:
             "CREATE TABLE DBStruct.W998 (Kod VARCHAR(10), Suma FLOAT);");
     }
     void TearDown() override {
-        LanguageSuffix = "_Text";
         s_.reset();
         road_.reset();
         std::filesystem::remove_all(dir_);
@@ -164,7 +163,7 @@ TEST_F(LocalHelpers, ErrorAndCompanyTextsInTheLoginLanguage) {
     EXPECT_EQ(res, "Грешка");
     GetCompanyText(3, res);
     EXPECT_EQ(res, "Фирма");
-    LanguageSuffix = "_TextGB";
+    CurrentSession().LanguageSuffix = "_TextGB";
     GetErrorText(12, res);
     EXPECT_EQ(res, "Error");
     GetErrorText(13, res);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/NumberHelpers.h"
-#include "common/SessionValues.h"
 #include "platform/core/Error.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -128,8 +128,8 @@ TEST(NumberHelpersTest, IsValidFloatText) {
 }
 
 TEST(NumberHelpersTest, DegressiveSchedule) {
-    const std::string saved = AmountMask;
-    AmountMask = "#,##0.00";
+    testkit::ScopedSession session;
+    session.AmountMask = "#,##0.00";
     std::string res = "old";
     DegressiveSchedule(5, res, 2, 1000);
     EXPECT_EQ(res, "400.00@@240.00@@144.00@@108.00@@108.00");
@@ -140,7 +140,6 @@ TEST(NumberHelpersTest, DegressiveSchedule) {
     // The amounts are summed unrounded: the remainder carries their fractions.
     DegressiveSchedule(4, res, 1, 1000);
     EXPECT_EQ(res, "250.00@@187.50@@281.25@@281.25");
-    AmountMask = saved;
 }
 
 } // namespace

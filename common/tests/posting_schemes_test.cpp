@@ -13,9 +13,8 @@ protected:
     std::string Name() const override { return "posting-schemes"; }
     void SetUp() override {
         LocalFixture::SetUp();
-        Posting = PostingContext{};
-        Posting.Acc = "411";
-        Posting.Branch = 3;
+        Ctx().Acc = "411";
+        Ctx().Branch = 3;
         AskAccountAnalyticsEx = [this](const std::string& title, ledger::AccountParts& parts,
                                        int levels, bool, bool allowEmpty) {
             ++dialogs_;
@@ -30,9 +29,10 @@ protected:
     }
     void TearDown() override {
         AskAccountAnalyticsEx = nullptr;
-        Posting = PostingContext{};
         LocalFixture::TearDown();
     }
+    // The posting context of the workstation's session.
+    PostingContext& Ctx() { return ws_->Session().Posting; }
     std::string Resolve(const std::string& code, std::string res = "") {
         ResolvePostingScheme(code, res);
         return res;
@@ -69,53 +69,53 @@ TEST_F(PostingSchemes, FixedCodesRearrangeTheContext) {
         {"10U", "A", "B", "E", "411/A/B///"},
     };
     for (const auto& c : cases) {
-        Posting = PostingContext{};
-        Posting.Acc = "411";
-        Posting.Branch = 3;
-        Posting.An1 = c.an1;
-        Posting.An2 = c.an2;
-        Posting.An3 = "C";
-        Posting.An5 = c.an5;
+        Ctx() = PostingContext{};
+        Ctx().Acc = "411";
+        Ctx().Branch = 3;
+        Ctx().An1 = c.an1;
+        Ctx().An2 = c.an2;
+        Ctx().An3 = "C";
+        Ctx().An5 = c.an5;
         if (std::string(c.code) == "56VT" || std::string(c.code) == "6111ZAZ7" ||
             std::string(c.code) == "10U" || std::string(c.code) == "613")
-            Posting.An3.clear();
+            Ctx().An3.clear();
         EXPECT_EQ(Resolve(c.code), c.res) << c.code;
     }
 }
 
 TEST_F(PostingSchemes, SwapClearsTheHigherLevels) {
-    Posting.An1 = "A";
-    Posting.An2 = "B";
-    Posting.An3 = "C";
-    Posting.An4 = "D";
+    Ctx().An1 = "A";
+    Ctx().An2 = "B";
+    Ctx().An3 = "C";
+    Ctx().An4 = "D";
     EXPECT_EQ(Resolve("701A"), "411/B/A///");
-    EXPECT_EQ(Posting.An1, "B");
-    EXPECT_EQ(Posting.An2, "A");
-    EXPECT_TRUE(Posting.An3.empty() && Posting.An4.empty() && Posting.An5.empty());
+    EXPECT_EQ(Ctx().An1, "B");
+    EXPECT_EQ(Ctx().An2, "A");
+    EXPECT_TRUE(Ctx().An3.empty() && Ctx().An4.empty() && Ctx().An5.empty());
 }
 
 TEST_F(PostingSchemes, Code71ExtendsTheAccount) {
-    Posting.An1 = "113";
-    Posting.An2 = "X";
+    Ctx().An1 = "113";
+    Ctx().An2 = "X";
     EXPECT_EQ(Resolve("71"), "4113//X///");
-    EXPECT_EQ(Posting.Acc, "4113");
-    EXPECT_TRUE(Posting.An1.empty());
-    Posting.Acc = "411";
-    Posting.An1 = "114";
+    EXPECT_EQ(Ctx().Acc, "4113");
+    EXPECT_TRUE(Ctx().An1.empty());
+    Ctx().Acc = "411";
+    Ctx().An1 = "114";
     EXPECT_EQ(Resolve("71"), "4112//X///");
 }
 
 TEST_F(PostingSchemes, FixCaretSetsLevelsAndAsksNothing) {
-    Posting.An1 = "A";
+    Ctx().An1 = "A";
     EXPECT_EQ(Resolve("FIX_^,,Y", "unchanged"), "unchanged");
-    EXPECT_EQ(Posting.An1, "A");
-    EXPECT_EQ(Posting.An3, "Y");
+    EXPECT_EQ(Ctx().An1, "A");
+    EXPECT_EQ(Ctx().An3, "Y");
     EXPECT_EQ(dialogs_, 0);
 }
 
 TEST_F(PostingSchemes, FixDollarAsksOnlyForMissingLevels) {
     Levels("411", 2);
-    Posting.An1 = "A";
+    Ctx().An1 = "A";
     // level 1 emptied, level 2 set: level 1 is still needed
     EXPECT_EQ(Resolve("fix_$#,X"), "411/ENTERED/X///");
     EXPECT_EQ(dialogs_, 1);
@@ -133,11 +133,11 @@ TEST_F(PostingSchemes, FixDollarAsksOnlyForMissingLevels) {
 
 TEST_F(PostingSchemes, AskWithoutLevelsAndCancel) {
     Levels("411", 0);
-    Posting.An1 = "A";
+    Ctx().An1 = "A";
     EXPECT_EQ(Resolve("FIX"), "411/////");
     EXPECT_EQ(dialogs_, 0);
     Levels("411", 1);
-    Posting.An1.clear();
+    Ctx().An1.clear();
     answer_ = false;
     EXPECT_EQ(Resolve("FIX", "old"), "");
     EXPECT_EQ(dialogs_, 1);
@@ -145,16 +145,16 @@ TEST_F(PostingSchemes, AskWithoutLevelsAndCancel) {
 
 TEST_F(PostingSchemes, FixNestedCodeAndSkipWhenLevelFilled) {
     Levels("411", 5);
-    Posting.An1 = "A";
-    Posting.An2 = "B";
+    Ctx().An1 = "A";
+    Ctx().An2 = "B";
     // level 2 not blank: nothing happens
     EXPECT_EQ(Resolve("FIX_701A:2/#;2", "keep"), "keep");
-    EXPECT_EQ(Posting.An1, "A");
+    EXPECT_EQ(Ctx().An1, "A");
     // the nested code swaps, level 1 is emptied by "#", level 2 (now A) kept
     answer_ = false;
     Resolve("FIX_701A:2/#");
-    EXPECT_EQ(Posting.An1, "");
-    EXPECT_EQ(Posting.An2, "A");
+    EXPECT_EQ(Ctx().An1, "");
+    EXPECT_EQ(Ctx().An2, "A");
 }
 
 TEST_F(PostingSchemes, UnknownCodeShowsTheErrorAndGivesNothing) {
@@ -162,7 +162,7 @@ TEST_F(PostingSchemes, UnknownCodeShowsTheErrorAndGivesNothing) {
     EXPECT_EQ(Resolve("55vt", "old"), "");
     ASSERT_FALSE(driver_.Messages().empty());
     EXPECT_EQ(driver_.Messages().back().Text, "Незаложен вариант за осчетоводяване: 55vt");
-    Posting.An1 = "A";
+    Ctx().An1 = "A";
     EXPECT_EQ(Resolve("55VT"), "411/A////");
 }
 

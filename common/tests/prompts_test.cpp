@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "FakeCatalogLookup.h"
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/TFormGod.h"
 #include "common/TFormMes.h"
 #include "common/TFormNumber.h"
 #include "common/TSearchFrm.h"
 #include "common/TUniABoxForm.h"
 #include "platform/ui/TestDriver.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -18,11 +19,10 @@ using ui::TestDriver;
 class PromptsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WorkYear = 2019;
-        WorkMonth = 6;
-        SearchHistory.reset();
+        session.WorkYear = 2019;
+        session.WorkMonth = 6;
     }
-    void TearDown() override { SearchHistory.reset(); }
+    testkit::ScopedSession session;
     TestDriver driver; // 05.06.2019
 };
 
@@ -47,7 +47,7 @@ TEST_F(PromptsTest, YearPromptAcceptsOnly1998To2100) {
           Case{"2101", false}, Case{"20x9", false}, Case{"", false}}) {
         SCOPED_TRACE(c.text);
         TestDriver d;
-        WorkYear = 2019;
+        session.WorkYear = 2019;
         auto f = ui::MakeForm<TFormGod>();
         d.OnModal("TFormGod", [&](ui::Form&) {
             d.SetText(f->GodCB, c.text);
@@ -115,28 +115,29 @@ std::vector<std::string> Search(TestDriver& driver, const std::string& text) {
         driver.PressKey(form, ui::VK_RETURN);
     });
     EXPECT_EQ(f->ShowModal(), ui::mrOk);
-    return SearchHistory ? *SearchHistory : std::vector<std::string>{};
+    return CurrentSession().SearchHistory ? *CurrentSession().SearchHistory
+                                          : std::vector<std::string>{};
 }
 
 TEST_F(PromptsTest, SearchHistoryKeepsTheLatestFifteenTextsNewestFirst) {
     EXPECT_TRUE(Search(driver, "a").empty()); // no history kept yet
-    SearchHistory.emplace();
+    session.SearchHistory.emplace();
     EXPECT_EQ(Search(driver, "a"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(Search(driver, "b"), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(Search(driver, "b"), (std::vector<std::string>{"b", "a"})); // already at the top
     EXPECT_EQ(Search(driver, "a"), (std::vector<std::string>{"a", "b"})); // moved to the top
     for (int i = 1; i <= 14; ++i)
         Search(driver, "t" + std::to_string(i));
-    ASSERT_EQ(SearchHistory->size(), 15u);
-    EXPECT_EQ(SearchHistory->front(), "t14");
-    EXPECT_EQ(SearchHistory->back(), "a"); // "b" was the 16th
+    ASSERT_EQ(session.SearchHistory->size(), 15u);
+    EXPECT_EQ(session.SearchHistory->front(), "t14");
+    EXPECT_EQ(session.SearchHistory->back(), "a"); // "b" was the 16th
     Search(driver, "t15");
-    EXPECT_EQ(SearchHistory->size(), 15u);
-    EXPECT_EQ(SearchHistory->back(), "t1");
+    EXPECT_EQ(session.SearchHistory->size(), 15u);
+    EXPECT_EQ(session.SearchHistory->back(), "t1");
 }
 
 TEST_F(PromptsTest, SearchArrowsWalkTheHistory) {
-    SearchHistory = std::vector<std::string>{"newest", "second", "third"};
+    session.SearchHistory = std::vector<std::string>{"newest", "second", "third"};
     auto f = ui::MakeForm<TSearchFrm>();
     std::vector<std::string> shown;
     driver.OnModal("TSearchFrm", [&](ui::Form& form) {
@@ -148,9 +149,9 @@ TEST_F(PromptsTest, SearchArrowsWalkTheHistory) {
     });
     EXPECT_EQ(f->ShowModal(), ui::mrCancel);
     EXPECT_EQ(shown, (std::vector<std::string>{"second", "third", "newest", "third", "second"}));
-    EXPECT_EQ(SearchHistory->size(), 3u); // cancelling keeps the history as it was
+    EXPECT_EQ(session.SearchHistory->size(), 3u); // cancelling keeps the history as it was
 
-    SearchHistory = std::vector<std::string>{"only"};
+    session.SearchHistory = std::vector<std::string>{"only"};
     auto g = ui::MakeForm<TSearchFrm>();
     shown.clear();
     driver.OnModal("TSearchFrm", [&](ui::Form& form) {
@@ -164,7 +165,7 @@ TEST_F(PromptsTest, SearchArrowsWalkTheHistory) {
     g->ShowModal();
     EXPECT_EQ(shown, (std::vector<std::string>{"only", "only"}));
 
-    SearchHistory.emplace();
+    session.SearchHistory.emplace();
     auto h = ui::MakeForm<TSearchFrm>();
     driver.OnModal("TSearchFrm", [&](ui::Form& form) {
         driver.PressKey(form, ui::VK_UP); // an empty history shows nothing
@@ -226,7 +227,7 @@ TEST_F(PromptsTest, NumberPromptLocatesThroughTheServerAndIgnoresLookupErrors) {
 TEST_F(PromptsTest, PlusGivesTheNextProductionNumberOnlyForF_Prod) {
     testing::FakeCatalogLookup lookup;
     lookup.rows["DBSys.NumFakt_Prod"][""] = "1043";
-    ArhCounter = 1;
+    session.ArhCounter = 1;
     auto f = ui::MakeForm<TFormNumber>();
     f->TableName = "F_PROD";
     f->Show();
@@ -241,7 +242,6 @@ TEST_F(PromptsTest, PlusGivesTheNextProductionNumberOnlyForF_Prod) {
     f->NomT.Clear();
     driver.Click(f->SpeedButton1);
     EXPECT_EQ(f->NomT.Text(), "1043");
-    ArhCounter = 0;
 }
 
 TEST_F(PromptsTest, NumberPromptPickLists) {

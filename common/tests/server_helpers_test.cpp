@@ -15,7 +15,6 @@
 #include "common/ExtraCodes.h"
 #include "common/FreeNumbers.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/Migrations.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -62,6 +62,7 @@ protected:
                       5000);
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
+        session_.DataModule = dm_.get();
         dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
         std::string session = "1001";
         std::int32_t lang = 0, last = 0, arh = 0, state = 0;
@@ -72,12 +73,8 @@ protected:
         ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
     }
     void TearDown() override {
-        Nastr_1_703_789_970 = false;
-        LanguageSuffix = "_Text";
         if (dm_)
             dm_->AppServer.reset();
-        if (DataSnapClient_Frm == dm_.get())
-            DataSnapClient_Frm = nullptr;
         dm_.reset();
         srv_.reset();
         std::filesystem::remove_all(dir_);
@@ -92,6 +89,7 @@ protected:
     net::RpcClient conn_;
     std::unique_ptr<core::SettingsStore> store_;
     std::unique_ptr<TDataSnapClient_Frm> dm_;
+    testkit::ScopedSession session_;
 };
 
 TEST_F(ServerHelpers, CountersAndTakenNumbers) {
@@ -173,7 +171,7 @@ TEST_F(ServerHelpers, ExtraCodesAreBoundValues) {
     EXPECT_FALSE(TranslateExtendMatCode("x') OR ('1'='1", res));
     EXPECT_EQ(res, "keep");
     // The other way: an identifier to its extra code.
-    Nastr_1_703_789_970 = true;
+    CurrentSession().Nastr_1_703_789_970 = true;
     EXPECT_TRUE(TranslateExtendMatCode("M20", res));
     EXPECT_EQ(res, "123456789012345");
 }
@@ -232,7 +230,7 @@ TEST_F(ServerHelpers, AnalyticTextsInTheLoginLanguage) {
     std::string res;
     GetAnalyticLevelName("304", 1, res);
     EXPECT_EQ(res, "Склад");
-    LanguageSuffix = "_TextGB";
+    CurrentSession().LanguageSuffix = "_TextGB";
     GetAnalyticLevelName("304", 1, res);
     EXPECT_EQ(res, "Warehouse");
     GetAnalyticLevelName("9999", 1, res);

@@ -9,11 +9,11 @@
 #include "common/FormatHelpers.h"
 #include "common/ListHelpers.h"
 #include "common/SessionId.h"
-#include "common/SessionValues.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestDriver.h"
+#include "testing/ScopedSession.h"
 
 namespace common {
 namespace {
@@ -57,13 +57,10 @@ TEST(DateTexts, DaysInMonth) {
 class EditHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QuantityMask = "#,##0.000";
-        AmountMask = "#,##0.00";
+        session.QuantityMask = "#,##0.000";
+        session.AmountMask = "#,##0.00";
     }
-    void TearDown() override {
-        QuantityMask.clear();
-        AmountMask.clear();
-    }
+    testkit::ScopedSession session;
     ui::TestDriver driver;
     ui::Form form{nullptr, "F"};
     ui::Edit edit{&form, "E"};
@@ -141,17 +138,15 @@ TEST(FormatHelpers, PrefixBeforeDot) {
 }
 
 TEST(FormatHelpers, AmountMaskForCurrency) {
-    Nastr_4_802_700_5 = "BGN";
-    AmountMask = "#,##0.00";
-    CurrencyAmountMask = "#,##0.000";
+    testkit::ScopedSession session;
+    session.Nastr_4_802_700_5 = "BGN";
+    session.AmountMask = "#,##0.00";
+    session.CurrencyAmountMask = "#,##0.000";
     std::string res;
     AmountMaskForCurrency("BGN", res);
     EXPECT_EQ(res, "#,##0.00");
     AmountMaskForCurrency("EUR", res);
     EXPECT_EQ(res, "#,##0.000");
-    Nastr_4_802_700_5.clear();
-    AmountMask.clear();
-    CurrencyAmountMask.clear();
 }
 
 TEST(ListHelpers, RenumberAndFree) {

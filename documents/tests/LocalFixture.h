@@ -1,7 +1,8 @@
 // A workstation in local mode for the tests: a data directory with the registered tables, or,
 // where the test logs in, a test server in this process with the demo firm and its
 // administrator logged in (Db() is then the firm's data as the server keeps it); the scripted
-// front end, and the document services emptied again afterwards.
+// front end, a session object of the test's own, and the document services emptied again
+// afterwards.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/Paths.h"
@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/ScopedSession.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -45,7 +46,7 @@ protected:
             if (WithTables())
                 data::ApplyRegisteredMigrations(*session_);
         }
-        common::CurrentUserNo = 1;
+        common::CurrentSession().CurrentUserNo = 1;
         driver_ = std::make_unique<ui::TestDriver>();
     }
     void TearDown() override {
@@ -53,7 +54,6 @@ protected:
         Services() = DocumentServices();
         session_.reset();
         ws_.reset();
-        common::CurrentUserNo = -1;
         if (server_)
             server_.reset();
         else
@@ -82,6 +82,8 @@ protected:
         return false;
     }
 
+    // The session of the tests that do not log in; a logged-in workstation installs its own.
+    testkit::ScopedSession ownSession_;
     std::string dir_;
     std::unique_ptr<testkit::TestServer> server_;
     std::unique_ptr<testkit::Workstation> ws_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/DataStream.h"
 #include "platform/net/RpcClient.h"
@@ -213,11 +214,10 @@ public:
         store_ = std::make_unique<core::SettingsStore>(dir + "/registry.ini");
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir + "/pelva", *store_);
         dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
+        common::CurrentSession().DataModule = dm_.get();
     }
     ~RecordingServer() {
         dm_->AppServer.reset();
-        if (::DataSnapClient_Frm == dm_.get())
-            ::DataSnapClient_Frm = nullptr;
         dm_.reset();
         conn_.Close();
     }

@@ -80,14 +80,14 @@ TEST_F(AfterSave, ListedUserGetsNoNoticeAndNoMailWhileAnotherUserSeesTheNotice) 
     common::SetNastr(1, 805, 848, 514, "True");
     common::SetNastr(1, 805, 848, 515, "789");
 
-    common::CurrentUserNo = 12;
+    common::CurrentSession().CurrentUserNo = 12;
     AnswerPrintQuestion(false);
     AfterDocumentSaved(true, "", "", kDate, 789, 120, 4711, "");
     EXPECT_FALSE(Shown("ArhNoForm"));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kAskPrint}); // no e-mail warning
     EXPECT_TRUE(prints.empty());
 
-    common::CurrentUserNo = 1;
+    common::CurrentSession().CurrentUserNo = 1;
     ExpectNotice("120-4711");
     Driver().OnModal("MessageForm", Driver().PressButton("OK"));
     AnswerPrintQuestion(false);
@@ -103,9 +103,9 @@ TEST_F(AfterSave, ListedUserGetsNoNoticeAndNoMailWhileAnotherUserSeesTheNotice) 
 TEST_F(AfterSave, UserListIsMatchedByWholeItems) {
     common::SetNastr(1, 703, 800, 11, "True");
     common::SetNastr(1, 703, 800, 8, "3,12,7");
-    common::CurrentUserNo = 1; // "1" is part of "12" but not an item
+    common::CurrentSession().CurrentUserNo = 1; // "1" is part of "12" but not an item
     EXPECT_FALSE(SkipArchiveNotice(789));
-    common::CurrentUserNo = 7;
+    common::CurrentSession().CurrentUserNo = 7;
     EXPECT_TRUE(SkipArchiveNotice(789));
     common::SetNastr(1, 703, 800, 11, "False");
     EXPECT_FALSE(SkipArchiveNotice(789));

@@ -4,7 +4,7 @@
 // archive numbers, rows, postings and refusals on both roads.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -79,8 +79,8 @@ protected:
         data::MemoryStream stream;
         const std::int64_t size = data::SaveClientDataSetToStream(held, stream, false);
         held.release();
-        return SaveDocumentViaServer(stream, common::CurrentUserNo, ned, size, s1, s2, 0,
-                                     core::DateTime(), 0, 0, nullptr, 0, false, 0,
+        return SaveDocumentViaServer(stream, common::CurrentSession().CurrentUserNo, ned, size, s1,
+                                     s2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
                                      core::DateTime());
     }
     std::unique_ptr<data::MemTable> Extract(int godina, int mesec, std::int64_t s1,

@@ -53,10 +53,6 @@ protected:
             res = askAnswer;
         };
     }
-    void TearDown() override {
-        common::CurrentPostingContext() = common::PostingContext();
-        LocalFixture::TearDown();
-    }
     std::vector<std::string> resolved, asked;
     std::string askAnswer = "503/1/2/3//";
 };

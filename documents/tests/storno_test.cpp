@@ -69,7 +69,7 @@ protected:
 
 TEST_F(Storno, RightListRefusesOtherUsers) {
     common::SetNastr(55, 55, 55, 55, "3,12");
-    common::CurrentUserNo = 1;
+    common::CurrentSession().CurrentUserNo = 1;
     Driver().OnModal("MessageForm", Driver().PressButton("OK"));
     EXPECT_FALSE(StornoDocument(789, false, 0, 0, 0, 0, kDate));
     EXPECT_EQ(MessageTexts(),
@@ -79,7 +79,7 @@ TEST_F(Storno, RightListRefusesOtherUsers) {
     // A listed user, and with an empty list anyone, gets the dialog.
     for (const std::string list : {"3,12", ""}) {
         common::SetNastr(55, 55, 55, 55, list);
-        common::CurrentUserNo = 12;
+        common::CurrentSession().CurrentUserNo = 12;
         Driver().OnModal("TStornoForm", Driver().PressButton("OtkazBtn"));
         EXPECT_FALSE(StornoDocument(789, false, 0, 0, 0, 0, kDate));
         EXPECT_TRUE(Shown("StornoForm"));
@@ -121,7 +121,7 @@ TEST_F(Storno, PrefilledReversalRunsTheAfterSaveStepOnly) {
 TEST_F(Storno, ReversalPrintAndExtractionFollowWhenAsked) {
     common::SetNastr(1, 703, 800, 11, "True");
     common::SetNastr(1, 703, 800, 8, "1");
-    common::CurrentUserName = "Иван Петров";
+    common::CurrentSession().CurrentUserName = "Иван Петров";
     Driver().OnModal("TStornoForm", [this](ui::Form& f) {
         auto& d = dynamic_cast<TStornoForm&>(f);
         EXPECT_TRUE(d.NEDL.ReadOnly()); // neither prefilled nor a year given
@@ -150,7 +150,6 @@ TEST_F(Storno, ReversalPrintAndExtractionFollowWhenAsked) {
     EXPECT_EQ(printed[0].Prichina, (std::vector<std::string>{"Ред 1", "Ред 2"}));
     EXPECT_EQ(printed[0].UserName, "Иван Петров");
     EXPECT_EQ(extracted, std::vector<std::string>{"301,2019,4,9000000000-12,20.04.2019"});
-    common::CurrentUserName.clear();
 }
 
 TEST_F(Storno, DialogRefusesAnEmptyReasonAndAReversalOfAReversal) {

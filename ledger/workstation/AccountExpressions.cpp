@@ -1,11 +1,11 @@
 // Account expressions: check, value (on the server), lists and corrections.
 #include "ledger/workstation/AccountExpressions.h"
 
+#include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
@@ -22,9 +22,6 @@
 namespace ledger {
 
 using namespace common;
-
-bool AccountExprMinusAllowed = false;
-int AccountExprBelS = 0;
 
 namespace {
 
@@ -55,7 +52,8 @@ int CheckAccountExpr(const std::string& Expr) {
 std::string ReplaceBranchWord(const std::string& Expr) {
     if (!IsBranchExprOn())
         return Expr;
-    return core::StringReplace(Expr, "KLON", std::to_string(CurrentBranch));
+    return core::StringReplace(Expr, "KLON",
+                               std::to_string(common::CurrentSession().CurrentBranch));
 }
 
 double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared) {
@@ -65,9 +63,11 @@ double EvalAccountExpr(const std::string& Expr, int Month, int Year, bool Shared
     // here and the text then goes as it is.
     const std::string text =
         Shared || IsNastrLocalTrue(1, 380, 3712, 9) ? Expr : core::UpperCase(Expr);
-    return ConnectedServer().CalcSEx(text, Month, Year == 0 ? WorkYear : Year, Shared,
-                                     AccountExprBelS, AccountExprMinusAllowed,
-                                     MaskDecimals(AmountMask), MaskDecimals(QuantityMask));
+    return ConnectedServer().CalcSEx(
+        text, Month, Year == 0 ? common::CurrentSession().WorkYear : Year, Shared,
+        common::CurrentSession().AccountExprBelS, common::CurrentSession().AccountExprMinusAllowed,
+        MaskDecimals(common::CurrentSession().AmountMask),
+        MaskDecimals(common::CurrentSession().QuantityMask));
 }
 
 double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool KeepNastrTable) {
@@ -75,7 +75,8 @@ double SumAccountExprList(const std::string& Exprs, int Month, int Year, bool Ke
         ReopenNastrTable();
     double sum = 0;
     for (const auto& item : Items(Exprs))
-        sum += RoundUpByMask(AmountMask, EvalAccountExpr(item, Month, Year, true));
+        sum += RoundUpByMask(common::CurrentSession().AmountMask,
+                             EvalAccountExpr(item, Month, Year, true));
     return sum;
 }
 
@@ -95,23 +96,25 @@ int CheckAccountExprList(const std::string& Exprs, const std::string& FieldName)
 }
 
 void ShowAccountExprValue(const std::string& Expr, int Year, int Month) {
-    const int year = Year == 0 ? WorkYear : Year;
-    const int month = Month == 0 ? WorkMonth : Month;
+    const int year = Year == 0 ? common::CurrentSession().WorkYear : Year;
+    const int month = Month == 0 ? common::CurrentSession().WorkMonth : Month;
     if (IsBranchExprOn()) {
         const double v = SumAccountExprList(ReplaceBranchWord(Expr), month, year, false);
-        ui::ShowPlainMessage("Стойността на '" + Expr + "' e " + core::FormatFloat(AmountMask, v));
+        ui::ShowPlainMessage("Стойността на '" + Expr + "' e " +
+                             core::FormatFloat(common::CurrentSession().AmountMask, v));
         return;
     }
     const double v = SumAccountExprList(Expr, month, year, false);
-    ui::ShowPlainMessage("Стойността на '" + Expr + "' e " + core::FormatFloat(AmountMask, v) +
-                         "\r\n(към " + std::to_string(month) + "/" + std::to_string(year) + ")");
+    ui::ShowPlainMessage("Стойността на '" + Expr + "' e " +
+                         core::FormatFloat(common::CurrentSession().AmountMask, v) + "\r\n(към " +
+                         std::to_string(month) + "/" + std::to_string(year) + ")");
 }
 
 double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& Find,
                          const std::string& Replace, int Year, bool Flag) {
     if (Expr.empty())
         return 0;
-    const int year = Year == 0 ? WorkYear : Year;
+    const int year = Year == 0 ? common::CurrentSession().WorkYear : Year;
     const std::u32string u = core::ToU32(core::UpperCase(Expr));
     std::size_t i = 0;
     while (i < u.size() && std::u32string_view(U"#-@DGKMNS").find(u[i]) != std::u32string::npos)
@@ -125,11 +128,13 @@ double EvalCorrectedExpr(const std::string& Expr, int Month, const std::string& 
         if (!IsNumberText(k))
             return 0;
         const double factor = core::ParseAmountDef(k, 0);
-        return RoundUpByMask(AmountMask, EvalAccountExpr(Expr, Month, year, Flag) * factor);
+        return RoundUpByMask(common::CurrentSession().AmountMask,
+                             EvalAccountExpr(Expr, Month, year, Flag) * factor);
     }
     std::string list;
     ReplaceAll(korektiv, Find, Replace, list);
-    return RoundUpByMask(AmountMask, SumAccountExprList(list, Month, year, Flag));
+    return RoundUpByMask(common::CurrentSession().AmountMask,
+                         SumAccountExprList(list, Month, year, Flag));
 }
 
 double SumCorrectedExprList(const std::string& Exprs, int Month, const std::string& Find,

@@ -6,11 +6,6 @@
 
 namespace ledger {
 
-// Set for the length of a processing that allows a "-" past the first character.
-extern bool AccountExprMinusAllowed;
-// The kind of turnover rows (BelS) the synthetic and correspondent forms read.
-extern int AccountExprBelS;
-
 // 0 when valid, else the number of the first error.
 int CheckAccountExpr(const std::string& Expr);
 // Expr with KLON replaced by the branch number when the setting asks for it.

@@ -1,12 +1,12 @@
 // Rate and account lookups.
 #include "ledger/workstation/AccountLookups.h"
 
+#include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
 #include "common/KeyedWrites.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "platform/core/Amount.h"
@@ -37,7 +37,7 @@ int IntOr(const std::string& s, int def) {
 
 bool GetCurrencyRate(const std::string& Currency, double& Rate, core::DateTime Date) {
     Rate = 1.0;
-    if (Currency == Nastr_4_802_700_5)
+    if (Currency == common::CurrentSession().Nastr_4_802_700_5)
         return true;
     std::string text;
     const bool found = KartArrayNoToName(
@@ -47,7 +47,8 @@ bool GetCurrencyRate(const std::string& Currency, double& Rate, core::DateTime D
     if (found && Rate != 0)
         return true;
     if (Currency == GetNastr(4, 802, 880, 10)) {
-        Rate = RoundUpByMask(RateMask, core::ParseAmount(GetNastr(4, 802, 880, 11)));
+        Rate = RoundUpByMask(common::CurrentSession().RateMask,
+                             core::ParseAmount(GetNastr(4, 802, 880, 11)));
         return true;
     }
     ui::ShowPlainMessage("Не е въведен курс за датата! По подразбиране Курс = 1.000");

@@ -1,10 +1,10 @@
 // Account paths and the turnover sums of a path.
 #include "ledger/workstation/AccountPaths.h"
 
+#include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "platform/core/Error.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -56,8 +56,9 @@ void ClearAccountParts(AccountParts& Parts) {
 
 void CurrentAccountParts(AccountParts& Parts) {
     ClearAccountParts(Parts);
-    const std::string* src[] = {&Posting.Acc, &Posting.An1, &Posting.An2,
-                                &Posting.An3, &Posting.An4, &Posting.An5};
+    const common::PostingContext& posting = common::CurrentPostingContext();
+    const std::string* src[] = {&posting.Acc, &posting.An1, &posting.An2,
+                                &posting.An3, &posting.An4, &posting.An5};
     for (std::size_t i = 0; i < Parts.size() && !src[i]->empty(); ++i)
         Parts[i] = *src[i];
 }
@@ -73,7 +74,7 @@ void ReadPathSegment(const std::string& S, int& From, std::string& Res) {
 bool LoadAccountTurnovers(const std::string& AccPath, TurnoverBlock& Block, bool Qty, int Year,
                           bool HierAn2, bool BelK2) {
     Block = TurnoverBlock{};
-    const int year = Year == 0 ? WorkYear : Year;
+    const int year = Year == 0 ? common::CurrentSession().WorkYear : Year;
     std::string wire;
     ConnectedServer().OborotAN(AccPath, wire, Qty, year, HierAn2, BelK2);
     Block = ledger::UnpackTurnoverBlock(wire);
@@ -109,7 +110,8 @@ double SumCreditMonths(const std::string& AccPath, int Start, int End, bool Qty,
 double AccountSaldoToMonth(const std::string& AccPath, int N, bool Qty, bool HierAn2,
                            const std::string& Side, bool BelK2, int Year) {
     const double v = SideSum(Load(AccPath, Qty, Year, HierAn2, BelK2), 0, N, Side);
-    return RoundUpByMask(Qty ? QuantityMask : AmountMask, v);
+    return RoundUpByMask(
+        Qty ? common::CurrentSession().QuantityMask : common::CurrentSession().AmountMask, v);
 }
 
 double AccountTurnoverForMonth(const std::string& AccPath, int Month, bool Qty,
@@ -123,9 +125,10 @@ double AccountTurnoverToMonth(const std::string& AccPath, int Count, bool Qty,
 }
 
 double AccountSaldoForYearMonth(const std::string& AccPath, int Month, int Year, bool Qty) {
-    if (Year <= WorkYear)
+    if (Year <= common::CurrentSession().WorkYear)
         return TurnoverSaldoToMonth(Load(AccPath, Qty, Year), Month);
-    const double closing = TurnoverSaldoToMonth(Load(AccPath, Qty, WorkYear), 12);
+    const double closing =
+        TurnoverSaldoToMonth(Load(AccPath, Qty, common::CurrentSession().WorkYear), 12);
     TurnoverBlock next = Load(AccPath, Qty, Year);
     next.V[0] = next.V[1] = 0;
     return closing + TurnoverSaldoToMonth(next, Month);

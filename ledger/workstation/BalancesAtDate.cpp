@@ -2,11 +2,11 @@
 // turnovers.
 #include "ledger/workstation/BalancesAtDate.h"
 
+#include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
-#include "common/SessionValues.h"
 #include "ledger/AccountBalances.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "platform/core/Error.h"
@@ -72,8 +72,8 @@ double AccountBalanceForMonth(const std::string& AccPath, int Year, int Month, b
         return 0;
     }
     int n = core::TryStrToInt(core::Trim(levelsText)).value_or(0);
-    if (n > Nastr_1_703_788_788)
-        n = Nastr_1_703_788_788;
+    if (n > common::CurrentSession().Nastr_1_703_788_788)
+        n = common::CurrentSession().Nastr_1_703_788_788;
     if (n > kLevels)
         n = kLevels;
     const auto given = Levels(AccPath);
@@ -81,12 +81,12 @@ double AccountBalanceForMonth(const std::string& AccPath, int Year, int Month, b
     for (int i = 1; i <= n; ++i)
         path.push_back(given[i].empty() ? "*" : given[i]);
     path.resize(kLevels + 1);
-    if (Year <= WorkYear)
+    if (Year <= common::CurrentSession().WorkYear)
         return Balance(path, Year, Month, Qty);
-    if (Year == WorkYear + 1)
-        return Balance(path, WorkYear, 12, Qty) + Balance(path, Year, Month, Qty) -
-               Balance(path, Year, 0, Qty);
-    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(WorkYear) +
+    if (Year == common::CurrentSession().WorkYear + 1)
+        return Balance(path, common::CurrentSession().WorkYear, 12, Qty) +
+               Balance(path, Year, Month, Qty) - Balance(path, Year, 0, Qty);
+    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(common::CurrentSession().WorkYear) +
                          "\n\rГодина документа: " + std::to_string(Year) + "?!?");
     return 0;
 }
@@ -108,11 +108,13 @@ double GetAccountValueAtDate(const std::string& AccPath, bool HierAn2, core::Dat
 
 void GetAccountQtyValuePrice(const std::string& AccPath, double& Qty, double& Value,
                              core::DateTime Date, double& AvgPrice, bool HierAn2, bool BelK2) {
-    Qty = RoundUpByMask(QuantityMask, GetAccountQtyAtDate(AccPath, HierAn2, BelK2, Date));
-    Value = RoundUpByMask(AmountMask, GetAccountValueAtDate(AccPath, HierAn2, Date));
+    Qty = RoundUpByMask(common::CurrentSession().QuantityMask,
+                        GetAccountQtyAtDate(AccPath, HierAn2, BelK2, Date));
+    Value = RoundUpByMask(common::CurrentSession().AmountMask,
+                          GetAccountValueAtDate(AccPath, HierAn2, Date));
     AvgPrice = 0;
     if (!IsZeroFloat(Qty))
-        AvgPrice = RoundUpByMask(PriceMask, Value / Qty);
+        AvgPrice = RoundUpByMask(common::CurrentSession().PriceMask, Value / Qty);
 }
 
 void GetAccountStockAtDate(const std::string& AccPath, double& Qty, double& Value,
@@ -127,7 +129,7 @@ void GetAccountStockAtDate(const std::string& AccPath, double& Qty, double& Valu
 }
 
 void GeneralizeAccountPath(const std::string& Path, std::string& Res) {
-    if (Path.find('/') != std::string::npos && Nastr_6_67_777_1) {
+    if (Path.find('/') != std::string::npos && common::CurrentSession().Nastr_6_67_777_1) {
         std::string account;
         GetField(Path, 0, U'/', account);
         Res = account + "/99/99/99/99/99";

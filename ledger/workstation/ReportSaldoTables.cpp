@@ -2,7 +2,7 @@
 // yet.
 #include "ledger/workstation/ReportSaldoTables.h"
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "ledger/SaldoTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -22,9 +22,9 @@ namespace {
 bool pathLastYear = false, accountsLastYear = false, assetsLastYear = false;
 
 bool YearTooLate(int year) {
-    if (year <= WorkYear + 1)
+    if (year <= common::CurrentSession().WorkYear + 1)
         return false;
-    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(WorkYear) +
+    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(common::CurrentSession().WorkYear) +
                          "\n\rГодина документа: " + std::to_string(year) + "?!?");
     return true;
 }
@@ -56,7 +56,7 @@ void BuildSaldoTables(data::Session& Db, int Year, const std::string& Acc, const
                       const std::string& ExtraWhere) {
     if (YearTooLate(Year))
         return;
-    if (Year == WorkYear + 1)
+    if (Year == common::CurrentSession().WorkYear + 1)
         BuildSaldoTables(Db, Year - 1, Acc, An1, An2, An3, An4, An5, Qty, true, ExtraWhere);
     ledger::SaldoSelection s{"Smetka = ?", {Acc}};
     const std::string codes[] = {An1, An2, An3, An4, An5};
@@ -73,7 +73,7 @@ void BuildSaldoTablesForAccounts(data::Session& Db, int Year,
                                  const std::string& ExtraWhere) {
     if (YearTooLate(Year))
         return;
-    if (Year == WorkYear + 1)
+    if (Year == common::CurrentSession().WorkYear + 1)
         BuildSaldoTablesForAccounts(Db, Year - 1, Accounts, Qty, true, ExtraWhere);
     ledger::SaldoSelection s;
     for (const auto& a : Accounts) {
@@ -86,9 +86,9 @@ void BuildSaldoTablesForAccounts(data::Session& Db, int Year,
 
 void BuildAssetSaldoTables(data::Session& Db, int Year, bool LastYear,
                            std::unique_ptr<data::MemTable>* Res) {
-    if (Year == WorkYear + 1)
+    if (Year == common::CurrentSession().WorkYear + 1)
         BuildAssetSaldoTables(Db, Year - 1, true, nullptr);
-    const bool previous = Year <= WorkYear + 1;
+    const bool previous = Year <= common::CurrentSession().WorkYear + 1;
     ledger::SaldoSelection s{"Smetka >= '20' AND Smetka <= '29'", {}, true};
     bool noCarry = false;
     Build(Db, Year, false, LastYear, s, previous ? assetsLastYear : noCarry);

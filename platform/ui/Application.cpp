@@ -27,6 +27,14 @@ template <class T> void EraseValue(std::vector<T*>& v, T* x) {
 }
 } // namespace
 
+SessionScope::SessionScope(SessionObject& session) : previous_(App().Session()) {
+    App().SetSession(&session);
+}
+
+SessionScope::~SessionScope() {
+    App().SetSession(previous_);
+}
+
 Application& Application::Instance() {
     // Never destroyed: components freed during static destruction may still reach it.
     static auto* app = new Application();

@@ -18,6 +18,7 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/SessionObject.h"
 
 namespace ui {
 
@@ -82,6 +83,11 @@ public:
     // (a ScriptError passes through).
     void Deliver(Component* sender, const std::function<void()>& handler);
 
+    // The session object of the logged-in workstation; nullptr while none is installed. The
+    // application does not own it (see SessionScope).
+    SessionObject* Session() const { return session_.load(); }
+    void SetSession(SessionObject* session) { session_.store(session); }
+
     void Beep();
     ScreenSize Screen() const { return GetFrontEnd().Screen(); }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
@@ -115,6 +121,7 @@ private:
     void CheckMainThread(const char* what) const;
 
     std::atomic<FrontEnd*> frontEnd_{nullptr};
+    std::atomic<SessionObject*> session_{nullptr};
     std::string title_ = "PELVA '98";
     Ref<Form> mainForm_;
     std::vector<Form*> mdiChildren_;

@@ -1,7 +1,7 @@
 // The fiscal receipt question: who is asked, when nothing is printed, and the change calculator.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "printing/FiscalReceipt.h"
 #include "testing/RoadFixtures.h"
@@ -16,15 +16,12 @@ protected:
     std::string Name() const override { return "fiscal"; }
     void SetUp() override {
         LocalFixture::SetUp();
-        CashPrinterOn = true;
-        CurrentUserNo = 7;
-        CashPaidAmount = 0;
-        AmountMask = "0.00";
+        common::CurrentSession().CashPrinterOn = true;
+        common::CurrentSession().CurrentUserNo = 7;
+        common::CurrentSession().AmountMask = "0.00";
     }
     void TearDown() override {
         SetChangeCalculator(nullptr);
-        CashPrinterOn = false;
-        CurrentUserNo = -1;
         LocalFixture::TearDown();
     }
     int Questions() const {
@@ -53,7 +50,7 @@ TEST_F(FiscalReceipt, WhoIsAsked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.askUsers + "|" + c.otherUsers + "|" + c.firmPrints);
-        CashPrinterOn = c.printer;
+        common::CurrentSession().CashPrinterOn = c.printer;
         SetNastr(1, 703, 788, 8, c.firmPrints);
         SetNastr(1, 703, 788, 88, c.askUsers);
         SetNastr(1, 703, 800, 8, c.otherUsers);
@@ -83,11 +80,11 @@ TEST_F(FiscalReceipt, ChangeCalculatorOnlyForKindsBelowTwo) {
     EXPECT_TRUE(AskPrintFiscalReceipt(1, 12.5));
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Дължима сума:  12.50");
-    EXPECT_DOUBLE_EQ(CashPaidAmount, 22.5);
+    EXPECT_DOUBLE_EQ(common::CurrentSession().CashPaidAmount, 22.5);
 
     EXPECT_TRUE(AskPrintFiscalReceipt(2, 40));
     EXPECT_EQ(captions.size(), 1u);
-    EXPECT_DOUBLE_EQ(CashPaidAmount, 22.5);
+    EXPECT_DOUBLE_EQ(common::CurrentSession().CashPaidAmount, 22.5);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"

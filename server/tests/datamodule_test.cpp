@@ -8,6 +8,7 @@
 
 #include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/Application.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace {
@@ -48,11 +49,10 @@ TEST_F(DataModuleTest, IniEntriesBecomeParametersInOrder) {
                                         "BackUpHostName=srv2", "Port=211", "BackUpPort=212",
                                         "DatasnapContext=datasnap/", "BufferKBSize=64"}));
     EXPECT_EQ(dm.AppServerName, "Централен");
-    EXPECT_EQ(ProdOperation, 3);
-    EXPECT_EQ(ProdMachineNo, 2);
-    EXPECT_EQ(WareHouseFrom, "10");
-    EXPECT_EQ(WareHouseTo, "20");
-    EXPECT_EQ(DataSnapClient_Frm, &dm);
+    EXPECT_EQ(dm.ProdOperation, 3);
+    EXPECT_EQ(dm.ProdMachineNo, 2);
+    EXPECT_EQ(dm.WareHouseFrom, "10");
+    EXPECT_EQ(dm.WareHouseTo, "20");
 }
 
 TEST_F(DataModuleTest, NoBackupHostAndNumbersThatAreNotNumbers) {
@@ -63,9 +63,9 @@ TEST_F(DataModuleTest, NoBackupHostAndNumbersThatAreNotNumbers) {
     EXPECT_FALSE(dm.ClientSQLCon.HasParam("BackUpPort"));
     EXPECT_EQ(dm.ClientSQLCon.ParamValue("HostName"), "127.0.0.1");
     EXPECT_EQ(dm.ClientSQLCon.ParamValue("port"), "211");
-    EXPECT_EQ(ProdOperation, 0);
-    EXPECT_EQ(ProdMachineNo, 0);
-    EXPECT_EQ(WareHouseFrom, "");
+    EXPECT_EQ(dm.ProdOperation, 0);
+    EXPECT_EQ(dm.ProdMachineNo, 0);
+    EXPECT_EQ(dm.WareHouseFrom, "");
 }
 
 TEST_F(DataModuleTest, WithoutIniTheWorkstationStaysLocal) {
@@ -74,6 +74,24 @@ TEST_F(DataModuleTest, WithoutIniTheWorkstationStaysLocal) {
     EXPECT_FALSE(dm.ClientSQLCon.HasParam("HostName"));
     EXPECT_FALSE(dm.ClientSQLCon.HasParam("DatasnapContext"));
     EXPECT_FALSE(dm.AppServer);
+}
+
+TEST_F(DataModuleTest, TheModuleIsReachedOnlyThroughTheInstalledSession) {
+    WriteIni("AppServerHost=srv1\n");
+    auto dm = std::make_unique<TDataSnapClient_Frm>(nullptr, exe, *settings);
+    EXPECT_EQ(DataModule(), nullptr); // creating a module installs nothing
+    EXPECT_TRUE(LocalMode());
+    {
+        DataModuleSession session;
+        session.DataModule = dm.get();
+        ui::SessionScope scope(session);
+        EXPECT_EQ(DataModule(), dm.get());
+        EXPECT_FALSE(LocalMode()); // the ini names a server
+        dm.reset();
+        EXPECT_EQ(DataModule(), nullptr); // a freed module is not reached
+        EXPECT_TRUE(LocalMode());
+    }
+    EXPECT_EQ(DataModule(), nullptr);
 }
 
 TEST_F(DataModuleTest, TlsEntriesOfTheIni) {

@@ -2,7 +2,7 @@
 // lists, the branch word and the corrections.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "ledger/workstation/AccountExpressions.h"
 #include "testing/FirmModes.h"
@@ -28,11 +28,11 @@ class AccountExpr : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        WorkYear = 2024;
-        WorkMonth = 3;
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        CurrentBranch = 3;
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
+        common::CurrentSession().CurrentBranch = 3;
         // 411: opening debit 1000, month 1 debit 200, month 2 credit 1500, month 3 debit 100
         Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, DtNach, DtM1, KtM2) VALUES "
              "(2024, '411', 1000, 200, 1500);"
@@ -64,9 +64,9 @@ TEST_P(AccountExpr, ValuesByKindAndFunction) {
 
 TEST_P(AccountExpr, MinusInsideIsReadOnlyWhenAllowed) {
     EXPECT_DOUBLE_EQ(EvalAccountExpr("411-", 3, 2024, true), 0);
-    AccountExprMinusAllowed = true;
+    common::CurrentSession().AccountExprMinusAllowed = true;
     EXPECT_DOUBLE_EQ(EvalAccountExpr("-411", 3, 2024, true), 200);
-    AccountExprMinusAllowed = false;
+    common::CurrentSession().AccountExprMinusAllowed = false;
 }
 
 TEST_P(AccountExpr, ListsSumRoundedItems) {
@@ -110,11 +110,11 @@ TEST_P(AccountExpr, KindOfRowsAndRoundingFollowTheSession) {
     Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (2024, '411', 2, 50);"
          "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, DtNach) VALUES (2024, '412', '1', "
          "1.234);");
-    AccountExprBelS = 2;
+    common::CurrentSession().AccountExprBelS = 2;
     EXPECT_DOUBLE_EQ(EvalAccountExpr("411", 3, 0, true), 50);
-    AccountExprBelS = 0;
+    common::CurrentSession().AccountExprBelS = 0;
     EXPECT_DOUBLE_EQ(EvalAccountExpr("412/1", 3, 0, true), 1.24);
-    AmountMask = "0.0";
+    common::CurrentSession().AmountMask = "0.0";
     EXPECT_DOUBLE_EQ(EvalAccountExpr("412/1", 3, 0, true), 1.3);
 }
 

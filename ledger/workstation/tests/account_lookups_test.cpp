@@ -1,7 +1,7 @@
 // Rate and account lookups on the firm's data, in both modes.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/ui/StringList.h"
@@ -16,8 +16,8 @@ class AccountLookups : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        Nastr_4_802_700_5 = "BGN";
-        RateMask = "0.00000";
+        common::CurrentSession().Nastr_4_802_700_5 = "BGN";
+        common::CurrentSession().RateMask = "0.00000";
         Exec("CREATE TABLE DBKart.ValutenKurs (Valuta TEXT, Data DATE, Kurs REAL,"
              " PRIMARY KEY (Valuta, Data));"
              "INSERT INTO DBKart.ValutenKurs VALUES ('USD', '2024-03-01', 1.8),"

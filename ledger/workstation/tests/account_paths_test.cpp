@@ -1,10 +1,11 @@
 // Account paths, turnover blocks and the sums over them, from the firm's tables in both modes.
 #include <gtest/gtest.h>
 
+#include "common/ClientSession.h"
 #include "common/PostingContext.h"
-#include "common/SessionValues.h"
 #include "ledger/workstation/AccountPaths.h"
 #include "testing/FirmModes.h"
+#include "testing/ScopedSession.h"
 
 namespace ledger {
 
@@ -52,14 +53,13 @@ TEST(AccountPathTexts, MakeJoinSplitAndSegments) {
 }
 
 TEST(AccountPathTexts, CurrentPartsStopAtFirstEmpty) {
-    Posting = PostingContext{};
-    Posting.Acc = "411";
-    Posting.An1 = "A";
-    Posting.An3 = "C";
+    testkit::ScopedSession session;
+    session.Posting.Acc = "411";
+    session.Posting.An1 = "A";
+    session.Posting.An3 = "C";
     AccountParts p;
     CurrentAccountParts(p);
     EXPECT_EQ(p, (AccountParts{"411", "A", "", "", "", ""}));
-    Posting = PostingContext{};
 }
 
 TEST(TurnoverBlocks, SumsAndWireForm) {
@@ -82,9 +82,9 @@ class AccountTurnovers : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        WorkYear = 2024;
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
     }
 };
 

@@ -1,7 +1,7 @@
 // Balances and month turnovers read through the application server, in both modes.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "platform/data/MemTable.h"
@@ -16,7 +16,7 @@ class LedgerBalancesModes : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        QuantityMask = "0.000";
+        CurrentSession().QuantityMask = "0.000";
         Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
              "(2024, '304', '01', 'A1', 10, 1)");
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "

@@ -2,7 +2,7 @@
 // balances at a date, department accounts and the report-table helpers in both modes.
 #include <gtest/gtest.h>
 
-#include "common/SessionValues.h"
+#include "common/ClientSession.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "ledger/workstation/DailyTurnoverAccumulation.h"
 #include "ledger/workstation/DepartmentAccounts.h"
@@ -24,15 +24,11 @@ class LedgerChecks : public LocalFixture {
 protected:
     void SetUp() override {
         LocalFixture::SetUp();
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        PriceMask = "0.00";
-        WorkYear = 2024;
-        Nastr_1_703_788_788 = 2;
-        NegativeMaterials = NegativeGoods = NegativeProducts = false;
-        Nastr_1_703_789_965.clear();
-        Nastr_1_703_789_966.clear();
-        Nastr_1_703_789_967.clear();
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
+        common::CurrentSession().PriceMask = "0.00";
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().Nastr_1_703_788_788 = 2;
     }
     std::string Name() const override { return "ledger-checks"; }
     double Number(const std::string& sql) { return s_->Db().QueryValue(sql).AsFloat(); }
@@ -61,11 +57,11 @@ class LedgerModes : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        AmountMask = "0.00";
-        QuantityMask = "0.000";
-        PriceMask = "0.00";
-        WorkYear = 2024;
-        Nastr_1_703_788_788 = 2;
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().QuantityMask = "0.000";
+        common::CurrentSession().PriceMask = "0.00";
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().Nastr_1_703_788_788 = 2;
     }
     void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
