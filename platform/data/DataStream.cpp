@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -246,7 +247,22 @@ void WriteBody(const DataSet& ds, Bytes& out) {
     w.VarU(n == 0 ? 0 : static_cast<std::uint64_t>(ds.StoredRowCount()));
     if (n == 0)
         return;
+    // The buffer is sized from the rows written so far: after the first rows, and again
+    // whenever it fills, it is reserved for the rest at their average size.
+    const std::size_t rows = static_cast<std::size_t>(ds.StoredRowCount());
+    const std::size_t rowsStart = out.size();
+    std::size_t written = 0;
+    const auto reserveRest = [&] {
+        const double perRow =
+            static_cast<double>(out.size() - rowsStart) / static_cast<double>(written);
+        const double rest = perRow * static_cast<double>(rows - written) * 1.05 + 64;
+        out.reserve(out.size() + std::max(static_cast<std::size_t>(rest), out.size() / 8));
+    };
     ds.ForEachStoredRow([&](const DataSet::Row& row) {
+        if (written < rows && (written == 64 || out.capacity() - out.size() < 64 * n + 1024))
+            if (written > 0)
+                reserveRest();
+        ++written;
         const std::size_t bitmapAt = out.size();
         out.resize(out.size() + bitmapBytes, 0);
         for (std::size_t i = 0; i < n; ++i) {
@@ -265,15 +281,16 @@ void WriteBody(const DataSet& ds, Bytes& out) {
     });
 }
 
-Bytes Compress(const Bytes& body) {
+// Appends the packed body to out.
+void Compress(const Bytes& body, Bytes& out) {
+    const std::size_t at = out.size();
     uLongf bound = compressBound(static_cast<uLong>(body.size()));
-    Bytes out(bound);
-    const int rc =
-        compress2(out.data(), &bound, body.data(), static_cast<uLong>(body.size()), Z_BEST_SPEED);
+    out.resize(at + bound);
+    const int rc = compress2(out.data() + at, &bound, body.data(), static_cast<uLong>(body.size()),
+                             Z_BEST_SPEED);
     if (rc != Z_OK)
         throw core::Error("Грешка при компресиране на данните");
-    out.resize(bound);
-    return out;
+    out.resize(at + bound);
 }
 
 // ---- reading -------------------------------------------------------------------------------
@@ -529,7 +546,7 @@ StreamLimitScope::~StreamLimitScope() {
 
 Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
     Bytes out;
-    out.reserve(64 + static_cast<std::size_t>(ds.StoredRowCount()) * 16);
+    out.reserve(4096);
     out.insert(out.end(), kMagic, kMagic + 4);
     out.push_back(kVersion);
     out.push_back(compress ? kFlagCompressed : 0);
@@ -538,10 +555,13 @@ Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
         return out;
     }
     Bytes body;
+    body.reserve(4096);
     WriteBody(ds, body);
     Writer(out).U64(body.size());
-    Bytes packed = Compress(body);
-    out.insert(out.end(), packed.begin(), packed.end());
+    Compress(body, out);
+    body = Bytes();
+    if (out.capacity() > out.size() + out.size() / 4)
+        out.shrink_to_fit(); // the packed body is smaller than the room it was packed in
     return out;
 }
 
