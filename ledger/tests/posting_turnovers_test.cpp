@@ -7,8 +7,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -35,7 +35,8 @@ struct Line {
     int BelS = 0;
 };
 
-ledger::BuiltDocument BuildTestDocument(data::Session&, const std::vector<ledger::DocumentRow>& rows) {
+ledger::BuiltDocument BuildTestDocument(data::Session&,
+                                        const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc;
     doc.Head.NDoc = "T";
     for (const auto& row : rows) {
@@ -66,10 +67,10 @@ ledger::SaveRequest Doc(int month, int day, const std::vector<Line>& lines) {
     r.DataSch = core::EncodeDate(2024, month, day);
     std::int64_t no = 0;
     for (const Line& l : lines)
-        r.Rows.push_back({++no,
-                          2,
-                          {l.Dt, l.DtAn1, l.Kt, l.KtAn1, Num(l.Sum),
-                           Num(l.Kol), std::to_string(l.BelS)}});
+        r.Rows.push_back(
+            {++no,
+             2,
+             {l.Dt, l.DtAn1, l.Kt, l.KtAn1, Num(l.Sum), Num(l.Kol), std::to_string(l.BelS)}});
     return r;
 }
 
@@ -109,10 +110,11 @@ protected:
                                      {{"501", "", "702", "", 5, 0, 0},
                                       {"501", "", "702", "", -5, 0, 0},
                                       {"304", "01", "401", "К1", 1.1, 3, 1}})));
-        arh.push_back(store.Reverse(kTestNed, arh[0], core::EncodeDate(2024, firstMonth + 1, 2), 1));
-        arh.push_back(store.Save(Doc(firstMonth + 1, 15,
-                                     {{"304", "01", "401", "К1", 3.3, 1, 0},
-                                      {"401", "К1", "304", "01", 0.7, 0, 1}})));
+        arh.push_back(
+            store.Reverse(kTestNed, arh[0], core::EncodeDate(2024, firstMonth + 1, 2), 1));
+        arh.push_back(store.Save(
+            Doc(firstMonth + 1, 15,
+                {{"304", "01", "401", "К1", 3.3, 1, 0}, {"401", "К1", "304", "01", 0.7, 0, 1}})));
         return arh;
     }
 
@@ -149,7 +151,8 @@ protected:
             SCOPED_TRACE(t.stem);
             std::map<std::string, std::map<std::string, double>> want;
             auto vs = s_->Db().Prepare(
-                "SELECT Godina, Mesec, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, SumDt, KolDt, KtSm, "
+                "SELECT Godina, Mesec, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, SumDt, KolDt, "
+                "KtSm, "
                 "KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, BelS, BelK FROM DbSys" +
                 array + ".SYS_VS_" + array);
             while (vs.Step()) {
@@ -162,12 +165,11 @@ protected:
                     row[(debit ? "DtM" : "KtM") + m] += v;
                 }
             }
-            const std::string keyCols = std::string(t.stem) == "S_AMS"
-                                            ? "Smetka, An1, An2, An3, An4, An5, BelS"
-                                        : std::string(t.stem) == "S_AMK"
-                                            ? "Smetka, An1, An2, An3, An4, An5, BelK"
-                                        : std::string(t.stem) == "S_GK" ? "Smetka, KorSm, BelS"
-                                                                        : "Smetka, BelS";
+            const std::string keyCols =
+                std::string(t.stem) == "S_AMS"   ? "Smetka, An1, An2, An3, An4, An5, BelS"
+                : std::string(t.stem) == "S_AMK" ? "Smetka, An1, An2, An3, An4, An5, BelK"
+                : std::string(t.stem) == "S_GK"  ? "Smetka, KorSm, BelS"
+                                                 : "Smetka, BelS";
             std::string months;
             for (int m = 1; m <= 12; ++m)
                 months += ", DtM" + std::to_string(m) + ", KtM" + std::to_string(m);
@@ -200,8 +202,7 @@ protected:
         auto st = s_->Db().Prepare(
             "SELECT Smetka || '|' || An1 || '|' || An2 || '|' || An3 || '|' || An4 || '|' || An5 "
             "|| '|' || Godina || '|' || Mesec, \"No\" FROM DbSys" +
-            array + ".S_MST_" + array +
-            " ORDER BY 1, SAR1, SAR2, NStat, SumKt <> 0 OR KolKt <> 0");
+            array + ".S_MST_" + array + " ORDER BY 1, SAR1, SAR2, NStat, SumKt <> 0 OR KolKt <> 0");
         std::string group;
         std::int64_t expected = 0;
         while (st.Step()) {
@@ -238,8 +239,8 @@ TEST_F(PostingTurnovers, SaversAtOnceGetConsecutiveNumbersAndWholeDocuments) {
                 for (int d = 0; d < kDocs; ++d) {
                     std::vector<Line> lines;
                     for (int i = 0; i < 10; ++i)
-                        lines.push_back({"304", std::to_string(i % 3), "401", "К" + std::to_string(t),
-                                         1.5 + i, 1, i % 2});
+                        lines.push_back({"304", std::to_string(i % 3), "401",
+                                         "К" + std::to_string(t), 1.5 + i, 1, i % 2});
                     got[static_cast<std::size_t>(t)].push_back(store.Save(Doc(3, 1 + d, lines)));
                 }
             } catch (const std::exception& e) {
@@ -312,10 +313,12 @@ TEST_F(PostingTurnovers, AccumulationEqualsTheGroupedStatement) {
              " GROUP BY " + join(key) + " ON CONFLICT (" + join(key) + ") DO UPDATE SET " +
              join(set));
         EXPECT_GT(Count("SELECT count(*) FROM " + a), Count("SELECT count(*) FROM temp.Before"));
-        EXPECT_EQ(Count("SELECT count(*) FROM temp.Accumulated"), Count("SELECT count(*) FROM " + a));
-        EXPECT_EQ(Count("SELECT count(*) FROM (SELECT * FROM temp.Accumulated EXCEPT SELECT * FROM " +
-                        a + ")"),
-                  0);
+        EXPECT_EQ(Count("SELECT count(*) FROM temp.Accumulated"),
+                  Count("SELECT count(*) FROM " + a));
+        EXPECT_EQ(
+            Count("SELECT count(*) FROM (SELECT * FROM temp.Accumulated EXCEPT SELECT * FROM " + a +
+                  ")"),
+            0);
         Exec("DROP TABLE temp.Before; DROP TABLE temp.Accumulated");
     }
 }
