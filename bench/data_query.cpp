@@ -21,10 +21,11 @@ struct Store {
         db.ExecuteScript("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
         db.ExecuteScript("CREATE TABLE T (No INTEGER, Name VARCHAR(40) COLLATE BG, DataDoc DATE, "
                          "Suma REAL, Smetka VARCHAR(20) COLLATE BG)");
-        db.ExecuteScript("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                         std::to_string(kRows - 1) +
-                         ") INSERT INTO T SELECT i, 'Стока номер ' || i, '2024-03-' || "
-                         "printf('%02d', 1 + i % 28), (i % 997) * 1.25, '30' || (i % 40) FROM n");
+        db.ExecuteScript(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(kRows - 1) +
+            ") INSERT INTO T SELECT i, 'Стока номер ' || i, '2024-03-' || "
+            "printf('%02d', 1 + i % 28), (i % 997) * 1.25, '30' || (i % 40) FROM n");
     }
     ~Store() { std::remove(path.c_str()); }
     std::string path = "/tmp/pelva-bench-query-" + std::to_string(::getpid()) + ".db";
@@ -48,7 +49,8 @@ struct PlainRow {
 
 std::string Text(sqlite3_stmt* st, int i) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))) : std::string();
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i)))
+             : std::string();
 }
 
 std::size_t BareLoad(sqlite3* db) {

@@ -49,8 +49,8 @@ void Fill(data::MemTable& t, int rows) {
     const core::DateTime start = core::EncodeDate(2019, 1, 1);
     for (int i = 0; i < rows; ++i)
         t.AppendRecord({std::int64_t{i}, i % 3 ? "Стока" : "Услуга за доставка",
-                        core::DateTime(start.value + i % 365),
-                        core::Currency::FromRaw(i * 125LL), i * 0.5});
+                        core::DateTime(start.value + i % 365), core::Currency::FromRaw(i * 125LL),
+                        i * 0.5});
 }
 
 // Runs in a child: fills the table, then writes and reads the stream, printing one line.
@@ -76,8 +76,8 @@ void Measure(int rows, bool compress, double* writeSeconds) {
         std::printf("%-9d %-5s write %7.3f s (%5.1f M rows/s) read %7.3f s  stream %7.1f MB "
                     "(capacity %7.1f MB)  write adds %7.1f MB\n",
                     rows, compress ? "zlib" : "plain", write, rows / write / 1e6, read,
-                    static_cast<double>(bytes) / 1048576.0, static_cast<double>(capacity) / 1048576.0,
-                    afterWrite - base);
+                    static_cast<double>(bytes) / 1048576.0,
+                    static_cast<double>(capacity) / 1048576.0, afterWrite - base);
         std::fflush(stdout);
         if (::write(fds[1], &write, sizeof write) != sizeof write)
             std::fprintf(stderr, "no result\n");

@@ -19,8 +19,8 @@ constexpr int kRows = 1000000;
 std::string Layout(const std::string& name) {
     std::string months;
     for (int m = 1; m <= 12; ++m)
-        months += ", DtM" + std::to_string(m) + " REAL NOT NULL DEFAULT 0, KtM" + std::to_string(m) +
-                  " REAL NOT NULL DEFAULT 0";
+        months += ", DtM" + std::to_string(m) + " REAL NOT NULL DEFAULT 0, KtM" +
+                  std::to_string(m) + " REAL NOT NULL DEFAULT 0";
     return "CREATE TABLE " + name +
            " (Godina INTEGER NOT NULL, Smetka VARCHAR(20) COLLATE BG NOT NULL, An1 VARCHAR(30) "
            "COLLATE BG NOT NULL DEFAULT '', An2 VARCHAR(30) COLLATE BG NOT NULL DEFAULT '', An3 "
@@ -49,12 +49,13 @@ struct Store {
     Store() : db(path) {
         db.ExecuteScript("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
         db.ExecuteScript(Layout("A") + ";" + Layout("D") + ";" + Layout("A0"));
-        db.ExecuteScript("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                         std::to_string(kRows - 1) +
-                         ") INSERT INTO D (Godina, Smetka, An1, An2, BelS, FDate, LDate, DtM3, "
-                         "KtM3, DtM4) SELECT 2024, '30' || (i % 40), 'К' || (i / 40), 'С' || (i % "
-                         "7), i % 2, '2024-03-01', '2024-04-' || printf('%02d', 1 + i % 28), "
-                         "(i % 997) * 1.25, (i % 13) - 6.5, i % 5 FROM n");
+        db.ExecuteScript(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(kRows - 1) +
+            ") INSERT INTO D (Godina, Smetka, An1, An2, BelS, FDate, LDate, DtM3, "
+            "KtM3, DtM4) SELECT 2024, '30' || (i % 40), 'К' || (i / 40), 'С' || (i % "
+            "7), i % 2, '2024-03-01', '2024-04-' || printf('%02d', 1 + i % 28), "
+            "(i % 997) * 1.25, (i % 13) - 6.5, i % 5 FROM n");
         db.ExecuteScript("INSERT INTO A0 SELECT * FROM D WHERE rowid % 2 = 0");
     }
     ~Store() { std::remove(path.c_str()); }
@@ -71,14 +72,14 @@ struct Store {
                                 MonthList(nullptr) + ") SELECT " + kKey +
                                 ", MIN(FDate), MAX(LDate), MIN(KVidVal), MIN(DtNach), "
                                 "MIN(KtNach), MIN(DtKraj), MIN(KtKraj)" +
-                                MonthList("SUM") + " FROM D GROUP BY " + kKey +
-                                " ON CONFLICT (" + kKey + ") DO UPDATE SET " + set +
-                                "LDate = excluded.LDate";
+                                MonthList("SUM") + " FROM D GROUP BY " + kKey + " ON CONFLICT (" +
+                                kKey + ") DO UPDATE SET " + set + "LDate = excluded.LDate";
         Exec("BEGIN; " + sql + "; COMMIT");
     }
     void BareGroupBy() {
         sqlite3_stmt* st = nullptr;
-        const std::string sql = std::string("SELECT ") + kKey + MonthList("SUM") + " FROM D GROUP BY " + kKey;
+        const std::string sql =
+            std::string("SELECT ") + kKey + MonthList("SUM") + " FROM D GROUP BY " + kKey;
         sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr);
         double sink = 0;
         while (sqlite3_step(st) == SQLITE_ROW)

@@ -41,8 +41,9 @@ data::Bytes DocumentStream() {
         const std::string an = "0" + std::to_string(1 + i % 5);
         const std::string sum = std::to_string(10 + i) + ".50";
         rs->AppendRecord({std::int64_t{2 + i}, std::int64_t{2},
-                          "304\r\n1\r\n" + sum + "\r\n" + an + "\r\n0\r\n0\r\n0\r\n0\r\n401\r\n0\r\n" +
-                              sum + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\nред\r\n"});
+                          "304\r\n1\r\n" + sum + "\r\n" + an +
+                              "\r\n0\r\n0\r\n0\r\n0\r\n401\r\n0\r\n" + sum +
+                              "\r\n0\r\n0\r\n0\r\n0\r\n0\r\nред\r\n"});
     }
     return data::SaveDataSetToBytes(*rs);
 }
@@ -73,9 +74,9 @@ struct App {
     }
     bool Save(int i) {
         std::int64_t sar1 = 0, sar2 = 0;
-        return apps[static_cast<std::size_t>(i)]->SOBRA(
-            doc, static_cast<std::int64_t>(doc.size()), 100 + i, 888, sar1, sar2, 0, "", 0, 0, {},
-            0, false, 0, "");
+        return apps[static_cast<std::size_t>(i)]->SOBRA(doc, static_cast<std::int64_t>(doc.size()),
+                                                        100 + i, 888, sar1, sar2, 0, "", 0, 0, {},
+                                                        0, false, 0, "");
     }
     testkit::TestServer server;
     data::Bytes doc = DocumentStream();
@@ -92,24 +93,26 @@ struct Bare {
         session = std::make_unique<data::Session>(dir);
         data::ApplyRegisteredMigrations(*session);
         db = session->Db().Handle();
-        head = Prepare("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, "
-                       "SPOT) VALUES (2024, 3, 888, ?1, ?1, '7', '2024-03-15', 1)");
+        head =
+            Prepare("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, "
+                    "SPOT) VALUES (2024, 3, 888, ?1, ?1, '7', '2024-03-15', 1)");
         row = Prepare("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, "
                       "SUD) VALUES (2024, 3, 888, ?1, ?1, ?2, 2, ?3)");
-        posting = Prepare("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
-                          "DtSm, DtAN1, SumDt, KtSm, SumKt) VALUES (2024, 3, 888, ?1, ?1, ?2, ?2, "
-                          "'304', ?3, ?4, '401', ?4)");
+        posting =
+            Prepare("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
+                    "DtSm, DtAN1, SumDt, KtSm, SumKt) VALUES (2024, 3, 888, ?1, ?1, ?2, ?2, "
+                    "'304', ?3, ?4, '401', ?4)");
         journal = Prepare("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, "
                           "SAR1, SAR2, SARN, NStat, SumDt, SumKt, KorSm) VALUES (?1, ?2, 2024, 3, "
                           "?3, 888, ?4, ?4, ?5, ?5, ?6, ?7, ?8)");
         for (const char* t : {"S_AMS_D", "S_AMK_D"})
-            turnover.push_back(
-                Prepare(std::string("INSERT INTO DbSysD.") + t +
-                        " (Godina, Smetka, An1, FDate, LDate, DtM3, KtM3) VALUES (2024, ?1, ?2, "
-                        "'2024-03-15', '2024-03-15', ?3, ?4) ON CONFLICT (Godina, Smetka, An1, "
-                        "An2, An3, An4, An5, " +
-                        (t[3] == 'M' && t[4] == 'S' ? "BelS" : "BelK") +
-                        ") DO UPDATE SET DtM3 = DtM3 + excluded.DtM3, KtM3 = KtM3 + excluded.KtM3"));
+            turnover.push_back(Prepare(
+                std::string("INSERT INTO DbSysD.") + t +
+                " (Godina, Smetka, An1, FDate, LDate, DtM3, KtM3) VALUES (2024, ?1, ?2, "
+                "'2024-03-15', '2024-03-15', ?3, ?4) ON CONFLICT (Godina, Smetka, An1, "
+                "An2, An3, An4, An5, " +
+                (t[3] == 'M' && t[4] == 'S' ? "BelS" : "BelK") +
+                ") DO UPDATE SET DtM3 = DtM3 + excluded.DtM3, KtM3 = KtM3 + excluded.KtM3"));
         for (const char* t : {"S_GK_D", "S_OV_D"})
             turnover.push_back(Prepare(
                 std::string("INSERT INTO DbSysD.") + t +
@@ -160,7 +163,8 @@ struct Bare {
         for (int i = 0; i <= kLines; ++i) {
             sqlite3_bind_int64(row, 1, arh);
             sqlite3_bind_int(row, 2, i + 1);
-            sqlite3_bind_text(row, 3, "304@@1@@10.50@@01@@0@@0@@0@@0@@401@@0@@10.50@@0@@0@@0@@0@@0@@ред",
+            sqlite3_bind_text(row, 3,
+                              "304@@1@@10.50@@01@@0@@0@@0@@0@@401@@0@@10.50@@0@@0@@0@@0@@0@@ред",
                               -1, SQLITE_STATIC);
             Run(row);
         }

@@ -316,16 +316,19 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
         return w.Size();
     }
     // The buffer is sized from the rows written so far: after 64 rows and again at each
-    // sixteenfold count its size is projected to the end at their average size, and whenever it
-    // fills it grows by the projection or an eighth, whichever is more.
+    // sixteenfold count the size is projected to the end at their average size; when the
+    // projection passes the room there is, the room becomes the projection and a quarter (later
+    // rows are often a little longer: larger numbers), so that it is rarely moved again. When
+    // it fills all the same it grows by the projection or an eighth, whichever is more. Room
+    // not written to is address space only.
     const std::size_t rows = static_cast<std::size_t>(ds.StoredRowCount());
     const std::size_t rowsStart = w.Size();
     std::size_t written = 0, nextLook = 64;
-    const auto projected = [&] {
+    const auto projected = [&](double margin) {
         const double perRow =
             static_cast<double>(w.Size() - rowsStart) / static_cast<double>(written);
         return w.Size() +
-               static_cast<std::size_t>(perRow * static_cast<double>(rows - written) * 1.06) + 64;
+               static_cast<std::size_t>(perRow * static_cast<double>(rows - written) * margin) + 64;
     };
     std::vector<const Value*> values(n);
     std::vector<Value> converted(n);
@@ -335,11 +338,10 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
             // the packed output grows as zlib gives it
         } else if (written == nextLook && written < rows) {
             nextLook *= 16;
-            const std::size_t need = projected();
-            if (need > out.capacity())
-                out.reserve(need);
+            if (projected(1.0) > out.capacity())
+                out.reserve(projected(1.25));
         } else if (written > 0 && out.capacity() - out.size() < 64 * n + 32768) {
-            out.reserve(std::max(projected(), out.size() + out.size() / 8));
+            out.reserve(std::max(projected(1.06), out.size() + out.size() / 8));
         }
         std::fill(bitmap.begin(), bitmap.end(), 0);
         for (std::size_t i = 0; i < n; ++i) {
