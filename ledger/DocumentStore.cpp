@@ -2,7 +2,9 @@
 #include "ledger/DocumentStore.h"
 
 #include <algorithm>
-
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "ledger/ArrayTables.h"
@@ -89,6 +91,25 @@ void RecordArchiveNumbers(data::Session& db, ArchiveNumbers arh) noexcept {
     }
 }
 
+// Saves and reversals of one firm (one data directory) in this process take turns on a mutex
+// instead of contending for the database's write lock. A connection that already has a
+// transaction open holds or will take that lock itself, so it does not wait here.
+std::unique_lock<std::mutex> FirmWriter(data::Session& db) {
+    if (db.Db().InTransaction())
+        return {};
+    static std::mutex guard;
+    static std::map<std::string, std::unique_ptr<std::mutex>> writers;
+    std::mutex* m = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        auto& w = writers[db.DataDir()];
+        if (!w)
+            w = std::make_unique<std::mutex>();
+        m = w.get();
+    }
+    return std::unique_lock<std::mutex>(*m);
+}
+
 core::DateTime Today() {
     return core::DateOf(core::Now());
 }
@@ -139,6 +160,7 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
     if (r.Storno && r.Reverses == ArchiveNumbers{})
         throw DocumentError("Липсва архивният номер на сторнирания документ");
 
+    const auto writer = FirmWriter(db_);
     data::Transaction tx(db_.Db(), data::Transaction::Mode::Immediate);
     const BuiltDocument built = type->Build(db_, r.Rows);
     const core::DateTime dataSch = r.DataSch ? *r.DataSch : built.Head.DataSch.value_or(Today());
@@ -311,6 +333,7 @@ int DocumentStore::ReversalState(const PostedDocument& doc) {
 
 ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
                                       std::optional<core::DateTime> date, int user) {
+    const auto writer = FirmWriter(db_);
     data::Transaction tx(db_.Db(), data::Transaction::Mode::Immediate);
     const auto doc = Find(original, ned, 0, 0);
     const std::string name = std::to_string(original.Sar1) + "-" + std::to_string(original.Sar2);

@@ -3,10 +3,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "ledger/ArrayTables.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
 namespace ledger {
@@ -31,124 +34,205 @@ int Setting(data::Session& db, int nomer, int def) {
     return n && *n >= 0 && *n <= 6 ? *n : def;
 }
 
-// Adds value to the month column of the row with the key (inserting the row when missing);
-// a zero value changes nothing.
-void AddTurnover(data::Session& db, const std::string& table,
-                 const std::vector<std::string>& keyColumns, std::vector<data::Value> key,
-                 bool debit, int month, double value, int decimals, const std::string& date) {
-    if (value == 0)
-        return;
-    const std::string col = (debit ? "DtM" : "KtM") + std::to_string(month);
-    std::string cols, marks, keys;
-    for (const auto& k : keyColumns) {
-        cols += k + ", ";
-        marks += "?, ";
-        keys += (keys.empty() ? "" : ", ") + k;
+// The turnovers of one table gathered per key before they are written: the debit and credit
+// of the month, and whether any nonzero amount reached each side (a side that only ever got
+// zeros is left alone, as is a key that got none).
+struct KeyTurnover {
+    std::vector<data::Value> Key;
+    double Dt = 0, Kt = 0;
+    bool DtTouched = false, KtTouched = false;
+};
+
+struct TurnoverTable {
+    std::string Table;
+    std::vector<std::string> KeyColumns;
+    int Decimals = 2;
+    std::map<std::string, std::size_t> Index; // the key's values joined, to its place in Keys
+    std::vector<KeyTurnover> Keys;            // in the order first met
+
+    void Add(std::vector<data::Value> key, bool debit, double value) {
+        if (value == 0)
+            return;
+        std::string id;
+        for (const auto& v : key)
+            id += v.AsString() + '\x1f';
+        auto [it, fresh] = Index.try_emplace(std::move(id), Keys.size());
+        if (fresh)
+            Keys.push_back({std::move(key)});
+        auto& t = Keys[it->second];
+        (debit ? t.Dt : t.Kt) += value;
+        (debit ? t.DtTouched : t.KtTouched) = true;
     }
-    key.emplace_back(date);
-    key.emplace_back(date);
-    key.emplace_back(value);
-    db.Db().Execute("INSERT INTO " + table + " (" + cols + "FDate, LDate, " + col + ") VALUES (" +
-                        marks + "?, ?, ?) ON CONFLICT (" + keys + ") DO UPDATE SET " + col +
-                        " = ROUND(" + col + " + excluded." + col + ", " + std::to_string(decimals) +
-                        "), FDate = MIN(COALESCE(FDate, excluded.FDate), excluded.FDate), "
-                        "LDate = MAX(COALESCE(LDate, excluded.LDate), excluded.LDate)",
-                    key);
-}
+
+    // One statement per key: the row inserted, or the touched month columns added to (rounded
+    // to the decimals) and the first and last dates widened.
+    void Write(data::Session& db, int month, const std::string& date) const {
+        const std::string m = std::to_string(month);
+        const std::string dec = std::to_string(Decimals);
+        std::string cols, marks, keys;
+        for (const auto& k : KeyColumns) {
+            cols += k + ", ";
+            marks += "?, ";
+            keys += (keys.empty() ? "" : ", ") + k;
+        }
+        const auto sql = [&](bool dt, bool kt) {
+            std::string c, v, set;
+            for (const auto& [on, name] : {std::pair{dt, "DtM" + m}, std::pair{kt, "KtM" + m}}) {
+                if (!on)
+                    continue;
+                c += ", " + name;
+                v += ", ?";
+                set += name + " = ROUND(" + name + " + excluded." + name + ", " + dec + "), ";
+            }
+            return "INSERT INTO " + Table + " (" + cols + "FDate, LDate" + c + ") VALUES (" +
+                   marks + "?, ?" + v + ") ON CONFLICT (" + keys + ") DO UPDATE SET " + set +
+                   "FDate = MIN(COALESCE(FDate, excluded.FDate), excluded.FDate), "
+                   "LDate = MAX(COALESCE(LDate, excluded.LDate), excluded.LDate)";
+        };
+        const std::string variants[] = {sql(true, false), sql(false, true), sql(true, true)};
+        for (const KeyTurnover& t : Keys) {
+            auto st = db.Db().Prepare(variants[t.DtTouched ? (t.KtTouched ? 2 : 0) : 1]);
+            std::vector<data::Value> params = t.Key;
+            params.emplace_back(date);
+            params.emplace_back(date);
+            if (t.DtTouched)
+                params.emplace_back(t.Dt);
+            if (t.KtTouched)
+                params.emplace_back(t.Kt);
+            st.Bind(params);
+            st.Run();
+        }
+    }
+};
 
 std::vector<data::Value> PathKey(int godina, const AccountPath& p, int bel) {
     return {godina, p.Sm, p.An[0], p.An[1], p.An[2], p.An[3], p.An[4], bel};
 }
 
-void AddTurnovers(data::Session& db, const PostingContext& ctx, const PostingLine& p,
-                  const Decimals& dec) {
-    const std::string date = core::ToIsoDate(ctx.DataSch);
-    const int m = ctx.Mesec, y = ctx.Godina;
-    const auto table = [&](const char* stem) { return ArrayTable(ctx.Array, stem); };
-    const std::vector<std::string> ams = {"Godina", "Smetka", "An1", "An2",
-                                          "An3",    "An4",    "An5", "BelS"};
-    std::vector<std::string> amk = ams;
-    amk.back() = "BelK";
-    AddTurnover(db, table("S_AMS"), ams, PathKey(y, p.Dt, p.BelS), true, m, p.SumDt, dec.Amount,
-                date);
-    AddTurnover(db, table("S_AMS"), ams, PathKey(y, p.Kt, p.BelS), false, m, p.SumKt, dec.Amount,
-                date);
-    AddTurnover(db, table("S_AMK"), amk, PathKey(y, p.Dt, p.BelK), true, m, p.KolDt, dec.Quantity,
-                date);
-    AddTurnover(db, table("S_AMK"), amk, PathKey(y, p.Kt, p.BelK), false, m, p.KolKt, dec.Quantity,
-                date);
-    const std::vector<std::string> gk = {"Godina", "Smetka", "KorSm", "BelS"};
-    AddTurnover(db, table("S_GK"), gk, {y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, m, p.SumDt, dec.Amount,
-                date);
-    AddTurnover(db, table("S_GK"), gk, {y, p.Kt.Sm, p.Dt.Sm, p.BelS}, false, m, p.SumKt, dec.Amount,
-                date);
-    const std::vector<std::string> ov = {"Godina", "Smetka", "BelS"};
-    AddTurnover(db, table("S_OV"), ov, {y, p.Dt.Sm, p.BelS}, true, m, p.SumDt, dec.Amount, date);
-    AddTurnover(db, table("S_OV"), ov, {y, p.Kt.Sm, p.BelS}, false, m, p.SumKt, dec.Amount, date);
-}
+// The four turnover tables of an array for one document.
+struct DocumentTurnovers {
+    TurnoverTable Ams, Amk, Gk, Ov;
 
-// One line of the chronological journal: the posting under `side`, with `other` as the
-// corresponding account.
-void WriteJournalLine(data::Session& db, const PostingContext& ctx, const PostingLine& p, int nStat,
-                      bool debitSide) {
-    const std::string table = ArrayTable(ctx.Array, "S_MST");
-    const AccountPath& side = debitSide ? p.Dt : p.Kt;
-    const AccountPath& other = debitSide ? p.Kt : p.Dt;
-    const auto no = db.Db()
-                        .QueryValue("SELECT COALESCE(MAX(\"No\"), 0) + 1 FROM " + table +
-                                        " WHERE Smetka = ? AND An1 = ? AND An2 = ? AND An3 = ? "
-                                        "AND An4 = ? AND An5 = ? AND Godina = ? AND Mesec = ?",
-                                    {side.Sm, side.An[0], side.An[1], side.An[2], side.An[3],
-                                     side.An[4], ctx.Godina, ctx.Mesec})
-                        .AsLargeInt();
-    const data::Value dataDoc =
-        ctx.DataDoc ? data::Value(core::ToIsoDate(*ctx.DataDoc)) : data::Value();
-    db.Db().Execute(
-        "INSERT INTO " + table +
-            " (Smetka, An1, An2, An3, An4, An5, Godina, Mesec, \"No\", NED, NDoc, KWidDoc, "
-            "DataSch, DataDoc, DataW, TimeW, SPOT, SAR1, SAR2, SARN, NStat, StopOp, TextSt, "
-            "SumDt, SumKt, KolDt, KolKt, BelS, BelK, BelStorno, Storno, KorSm, KorAn1, KorAn2, "
-            "KorAn3, KorAn4, KorAn5, KStopOp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {side.Sm,
-         side.An[0],
-         side.An[1],
-         side.An[2],
-         side.An[3],
-         side.An[4],
-         ctx.Godina,
-         ctx.Mesec,
-         no,
-         ctx.Ned,
-         ctx.NDoc,
-         ctx.KWidDoc,
-         core::ToIsoDate(ctx.DataSch),
-         dataDoc,
-         core::ToIsoDate(core::DateOf(ctx.WrittenAt)),
-         TimeOfDayText(ctx.WrittenAt),
-         ctx.Spot,
-         ctx.Arh.Sar1,
-         ctx.Arh.Sar2,
-         p.SarN,
-         nStat,
-         ctx.StopOp,
-         p.Text,
-         debitSide ? p.SumDt : 0.0,
-         debitSide ? 0.0 : p.SumKt,
-         debitSide ? p.KolDt : 0.0,
-         debitSide ? 0.0 : p.KolKt,
-         p.BelS,
-         p.BelK,
-         ctx.BelStorno,
-         ctx.BelStorno,
-         other.Sm,
-         other.An[0],
-         other.An[1],
-         other.An[2],
-         other.An[3],
-         other.An[4],
-         ctx.KStopOp});
-}
+    DocumentTurnovers(DocumentArray array, const Decimals& dec)
+        : Ams{ArrayTable(array, "S_AMS"),
+              {"Godina", "Smetka", "An1", "An2", "An3", "An4", "An5", "BelS"},
+              dec.Amount,
+              {},
+              {}},
+          Amk{ArrayTable(array, "S_AMK"),
+              {"Godina", "Smetka", "An1", "An2", "An3", "An4", "An5", "BelK"},
+              dec.Quantity,
+              {},
+              {}},
+          Gk{ArrayTable(array, "S_GK"), {"Godina", "Smetka", "KorSm", "BelS"}, dec.Amount, {}, {}},
+          Ov{ArrayTable(array, "S_OV"), {"Godina", "Smetka", "BelS"}, dec.Amount, {}, {}} {}
+
+    void Add(int y, const PostingLine& p) {
+        Ams.Add(PathKey(y, p.Dt, p.BelS), true, p.SumDt);
+        Ams.Add(PathKey(y, p.Kt, p.BelS), false, p.SumKt);
+        Amk.Add(PathKey(y, p.Dt, p.BelK), true, p.KolDt);
+        Amk.Add(PathKey(y, p.Kt, p.BelK), false, p.KolKt);
+        Gk.Add({y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, p.SumDt);
+        Gk.Add({y, p.Kt.Sm, p.Dt.Sm, p.BelS}, false, p.SumKt);
+        Ov.Add({y, p.Dt.Sm, p.BelS}, true, p.SumDt);
+        Ov.Add({y, p.Kt.Sm, p.BelS}, false, p.SumKt);
+    }
+
+    void Write(data::Session& db, const PostingContext& ctx) const {
+        const std::string date = core::ToIsoDate(ctx.DataSch);
+        for (const auto* t : {&Ams, &Amk, &Gk, &Ov})
+            t->Write(db, ctx.Mesec, date);
+    }
+};
+
+// The chronological journal of one document: each account path's next line number is read
+// once, then counted on within the document.
+class Journal {
+public:
+    Journal(data::Session& db, const PostingContext& ctx)
+        : db_(db), ctx_(ctx), table_(ArrayTable(ctx.Array, "S_MST")),
+          dataDoc_(ctx.DataDoc ? data::Value(core::ToIsoDate(*ctx.DataDoc)) : data::Value()),
+          dataSch_(core::ToIsoDate(ctx.DataSch)),
+          dataW_(core::ToIsoDate(core::DateOf(ctx.WrittenAt))),
+          timeW_(TimeOfDayText(ctx.WrittenAt)),
+          insert_(db.Db().Prepare(
+              "INSERT INTO " + table_ +
+              " (Smetka, An1, An2, An3, An4, An5, Godina, Mesec, \"No\", NED, NDoc, KWidDoc, "
+              "DataSch, DataDoc, DataW, TimeW, SPOT, SAR1, SAR2, SARN, NStat, StopOp, TextSt, "
+              "SumDt, SumKt, KolDt, KolKt, BelS, BelK, BelStorno, Storno, KorSm, KorAn1, KorAn2, "
+              "KorAn3, KorAn4, KorAn5, KStopOp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) {}
+
+    // The posting under `side`, with `other` as the corresponding account.
+    void Write(const PostingLine& p, int nStat, bool debitSide) {
+        const AccountPath& side = debitSide ? p.Dt : p.Kt;
+        const AccountPath& other = debitSide ? p.Kt : p.Dt;
+        const std::int64_t no = Next(side);
+        insert_.Bind({side.Sm,
+                      side.An[0],
+                      side.An[1],
+                      side.An[2],
+                      side.An[3],
+                      side.An[4],
+                      ctx_.Godina,
+                      ctx_.Mesec,
+                      no,
+                      ctx_.Ned,
+                      ctx_.NDoc,
+                      ctx_.KWidDoc,
+                      dataSch_,
+                      dataDoc_,
+                      dataW_,
+                      timeW_,
+                      ctx_.Spot,
+                      ctx_.Arh.Sar1,
+                      ctx_.Arh.Sar2,
+                      p.SarN,
+                      nStat,
+                      ctx_.StopOp,
+                      p.Text,
+                      debitSide ? p.SumDt : 0.0,
+                      debitSide ? 0.0 : p.SumKt,
+                      debitSide ? p.KolDt : 0.0,
+                      debitSide ? 0.0 : p.KolKt,
+                      p.BelS,
+                      p.BelK,
+                      ctx_.BelStorno,
+                      ctx_.BelStorno,
+                      other.Sm,
+                      other.An[0],
+                      other.An[1],
+                      other.An[2],
+                      other.An[3],
+                      other.An[4],
+                      ctx_.KStopOp});
+        insert_.Run();
+    }
+
+private:
+    std::int64_t Next(const AccountPath& side) {
+        auto key = std::make_pair(side.Sm, side.An);
+        auto it = next_.find(key);
+        if (it == next_.end()) {
+            auto st = db_.Db().Prepare("SELECT COALESCE(MAX(\"No\"), 0) + 1 FROM " + table_ +
+                                       " WHERE Smetka = ? AND An1 = ? AND An2 = ? AND An3 = ? "
+                                       "AND An4 = ? AND An5 = ? AND Godina = ? AND Mesec = ?");
+            st.Bind({side.Sm, side.An[0], side.An[1], side.An[2], side.An[3], side.An[4],
+                     ctx_.Godina, ctx_.Mesec});
+            st.Step();
+            it = next_.emplace(std::move(key), st.ColumnInt(0)).first;
+        }
+        return it->second++;
+    }
+
+    data::Session& db_;
+    const PostingContext& ctx_;
+    std::string table_;
+    data::Value dataDoc_;
+    std::string dataSch_, dataW_, timeW_;
+    data::Statement insert_;
+    std::map<std::pair<std::string, std::array<std::string, 5>>, std::int64_t> next_;
+};
 
 } // namespace
 
@@ -164,13 +248,23 @@ Decimals ReadDecimals(data::Session& db) {
 }
 
 void AddPostingTurnovers(data::Session& db, const PostingContext& ctx, const PostingLine& p) {
-    AddTurnovers(db, ctx, p, ReadDecimals(db));
+    DocumentTurnovers turnovers(ctx.Array, ReadDecimals(db));
+    turnovers.Add(ctx.Godina, p);
+    turnovers.Write(db, ctx);
 }
 
 void WritePostings(data::Session& db, const PostingContext& ctx,
                    const std::vector<PostingLine>& postings) {
     const Decimals dec = ReadDecimals(db);
-    const std::string table = ArrayTable(ctx.Array, "SYS_VS");
+    auto insert = db.Db().Prepare(
+        "INSERT INTO " + ArrayTable(ctx.Array, "SYS_VS") +
+        " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, "
+        "DtAn5, SumDt, KolDt, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, "
+        "Text, BelS, BelK, BelStorno, DataSch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const std::string dataSch = core::ToIsoDate(ctx.DataSch);
+    Journal journal(db, ctx);
+    DocumentTurnovers turnovers(ctx.Array, dec);
     int nStat = 0;
     for (PostingLine p : postings) {
         ++nStat;
@@ -178,23 +272,18 @@ void WritePostings(data::Session& db, const PostingContext& ctx,
         p.SumKt = Round(p.SumKt, dec.Amount);
         p.KolDt = Round(p.KolDt, dec.Quantity);
         p.KolKt = Round(p.KolKt, dec.Quantity);
-        db.Db().Execute(
-            "INSERT INTO " + table +
-                " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, "
-                "DtAn5, SumDt, KolDt, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, "
-                "Text, BelS, BelK, BelStorno, DataSch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {ctx.Godina,   ctx.Mesec,  ctx.Ned,       ctx.Arh.Sar1,
-             ctx.Arh.Sar2, p.SarN,     nStat,         p.Dt.Sm,
-             p.Dt.An[0],   p.Dt.An[1], p.Dt.An[2],    p.Dt.An[3],
-             p.Dt.An[4],   p.SumDt,    p.KolDt,       p.Kt.Sm,
-             p.Kt.An[0],   p.Kt.An[1], p.Kt.An[2],    p.Kt.An[3],
-             p.Kt.An[4],   p.SumKt,    p.KolKt,       p.Text,
-             p.BelS,       p.BelK,     ctx.BelStorno, core::ToIsoDate(ctx.DataSch)});
-        WriteJournalLine(db, ctx, p, nStat, true);
-        WriteJournalLine(db, ctx, p, nStat, false);
-        AddTurnovers(db, ctx, p, dec);
+        insert.Reset();
+        insert.Bind({ctx.Godina, ctx.Mesec,  ctx.Ned,       ctx.Arh.Sar1, ctx.Arh.Sar2, p.SarN,
+                     nStat,      p.Dt.Sm,    p.Dt.An[0],    p.Dt.An[1],   p.Dt.An[2],   p.Dt.An[3],
+                     p.Dt.An[4], p.SumDt,    p.KolDt,       p.Kt.Sm,      p.Kt.An[0],   p.Kt.An[1],
+                     p.Kt.An[2], p.Kt.An[3], p.Kt.An[4],    p.SumKt,      p.KolKt,      p.Text,
+                     p.BelS,     p.BelK,     ctx.BelStorno, dataSch});
+        insert.Run();
+        journal.Write(p, nStat, true);
+        journal.Write(p, nStat, false);
+        turnovers.Add(ctx.Godina, p);
     }
+    turnovers.Write(db, ctx);
 }
 
 } // namespace ledger

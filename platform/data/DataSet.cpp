@@ -1442,6 +1442,13 @@ void DataSet::AppendRecord(const std::vector<Value>& values) {
     }
 }
 
+void DataSet::ReserveLoadedRows(std::size_t n) {
+    auto& d = *d_;
+    d.rows.reserve(d.rows.size() + n);
+    d.alive.reserve(d.alive.size() + n);
+    d.natural.ids.reserve(d.natural.ids.size() + n);
+}
+
 void DataSet::AppendLoadedRow(Row row) {
     auto& d = *d_;
     d.CheckActive();

@@ -242,6 +242,8 @@ protected:
     // Adds a row without events or store writes, during DoOpen (or later for in-memory loads).
     // The row holds one value per field, of the field's type; unique indexes are not checked.
     void AppendLoadedRow(Row row);
+    // Room for n more loaded rows.
+    void ReserveLoadedRows(std::size_t n);
     void ReserveRows(std::size_t count); // room for count more rows before a bulk load
 
 private:

@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -115,39 +116,73 @@ Value::Kind KindOf(Storage s) {
 
 // ---- writing -------------------------------------------------------------------------------
 
+// Bytes go through a small staging buffer into out, so that a value costs a few stores rather
+// than a vector insert; Finish (or the destructor) hands the rest over. With a zlib stream the
+// staged bytes are packed as they go, so a packed body is never held unpacked.
 class Writer {
 public:
-    explicit Writer(Bytes& out) : out_(out) {}
+    explicit Writer(Bytes& out, z_stream* z = nullptr) : out_(out), z_(z) {}
+    ~Writer() {
+        try {
+            Flush();
+        } catch (...) { // only while an exception leaves the writer: the output is dropped
+        }
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
-    void U8(std::uint8_t v) { out_.push_back(v); }
+    void Flush() {
+        Put(buf_, n_, Z_NO_FLUSH);
+        n_ = 0;
+    }
+    // Ends the packed stream.
+    void Finish() {
+        Flush();
+        if (z_)
+            Put(nullptr, 0, Z_FINISH);
+    }
+    bool Packing() const { return z_ != nullptr; }
+    // Bytes written so far, staged ones included, before packing.
+    std::size_t Size() const { return (z_ ? raw_ : out_.size()) + n_; }
+
+    void U8(std::uint8_t v) {
+        Room(1);
+        buf_[n_++] = v;
+    }
     void VarU(std::uint64_t v) {
-        std::uint8_t tmp[10];
-        int n = 0;
+        Room(10);
         while (v >= 0x80) {
-            tmp[n++] = static_cast<std::uint8_t>(v | 0x80);
+            buf_[n_++] = static_cast<std::uint8_t>(v | 0x80);
             v >>= 7;
         }
-        tmp[n++] = static_cast<std::uint8_t>(v);
-        out_.insert(out_.end(), tmp, tmp + n);
+        buf_[n_++] = static_cast<std::uint8_t>(v);
     }
     void VarS(std::int64_t v) {
         VarU((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
     }
     void U64(std::uint64_t v) {
-        std::uint8_t tmp[8];
+        Room(8);
         for (int i = 0; i < 8; ++i)
-            tmp[i] = static_cast<std::uint8_t>(v >> (8 * i));
-        out_.insert(out_.end(), tmp, tmp + 8);
+            buf_[n_++] = static_cast<std::uint8_t>(v >> (8 * i));
     }
     void F64(double d) {
         std::uint64_t v;
         std::memcpy(&v, &d, 8);
         U64(v);
     }
+    void Raw(const std::uint8_t* b, std::size_t n) {
+        if (n > sizeof buf_ / 4) {
+            Flush();
+            Put(b, n, Z_NO_FLUSH);
+            return;
+        }
+        Room(n);
+        std::memcpy(buf_ + n_, b, n);
+        n_ += n;
+    }
     void Str(const void* p, std::size_t n) {
         VarU(n);
-        const auto* b = static_cast<const std::uint8_t*>(p);
-        out_.insert(out_.end(), b, b + n);
+        Raw(static_cast<const std::uint8_t*>(p), n);
     }
     void Str(const std::string& s) { Str(s.data(), s.size()); }
 
@@ -214,11 +249,43 @@ public:
     }
 
 private:
+    void Room(std::size_t n) {
+        if (n_ + n > sizeof buf_)
+            Flush();
+    }
+
+    void Put(const std::uint8_t* b, std::size_t n, int flush) {
+        if (!z_) {
+            out_.insert(out_.end(), b, b + n);
+            return;
+        }
+        raw_ += n;
+        z_->next_in = const_cast<Bytef*>(b);
+        z_->avail_in = static_cast<uInt>(n);
+        int rc = Z_OK;
+        do {
+            const std::size_t at = out_.size();
+            const std::size_t room = std::max<std::size_t>(65536, n / 2);
+            out_.resize(at + room);
+            z_->next_out = out_.data() + at;
+            z_->avail_out = static_cast<uInt>(room);
+            rc = deflate(z_, flush);
+            out_.resize(at + room - z_->avail_out);
+            if (rc == Z_STREAM_ERROR)
+                throw core::Error("Грешка при компресиране на данните");
+        } while (z_->avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    }
+
     Bytes& out_;
+    z_stream* z_;
+    std::size_t raw_ = 0;
+    std::uint8_t buf_[16384];
+    std::size_t n_ = 0;
 };
 
-void WriteBody(const DataSet& ds, Bytes& out) {
-    Writer w(out);
+// Returns the body's size before packing.
+std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
+    Writer w(out, z);
     const auto& defs = ds.FieldDefs();
     if (defs.size() > kMaxFields)
         throw core::Error("Наборът от данни има твърде много полета");
@@ -244,36 +311,59 @@ void WriteBody(const DataSet& ds, Bytes& out) {
     const std::size_t n = defs.size();
     const std::size_t bitmapBytes = (n + 7) / 8;
     w.VarU(n == 0 ? 0 : static_cast<std::uint64_t>(ds.StoredRowCount()));
-    if (n == 0)
-        return;
+    if (n == 0) {
+        w.Finish();
+        return w.Size();
+    }
+    // The buffer is sized from the rows written so far: after 64 rows and again at each
+    // sixteenfold count the size is projected to the end at their average size; when the
+    // projection passes the room there is, the room becomes the projection and a quarter (later
+    // rows are often a little longer: larger numbers), so that it is rarely moved again. When
+    // it fills all the same it grows by the projection or an eighth, whichever is more. Room
+    // not written to is address space only.
+    const std::size_t rows = static_cast<std::size_t>(ds.StoredRowCount());
+    const std::size_t rowsStart = w.Size();
+    std::size_t written = 0, nextLook = 64;
+    const auto projected = [&](double margin) {
+        const double perRow =
+            static_cast<double>(w.Size() - rowsStart) / static_cast<double>(written);
+        return w.Size() +
+               static_cast<std::size_t>(perRow * static_cast<double>(rows - written) * margin) + 64;
+    };
+    std::vector<const Value*> values(n);
+    std::vector<Value> converted(n);
+    std::vector<std::uint8_t> bitmap(bitmapBytes);
     ds.ForEachStoredRow([&](const DataSet::Row& row) {
-        const std::size_t bitmapAt = out.size();
-        out.resize(out.size() + bitmapBytes, 0);
+        if (w.Packing()) {
+            // the packed output grows as zlib gives it
+        } else if (written == nextLook && written < rows) {
+            nextLook *= 16;
+            if (projected(1.0) > out.capacity())
+                out.reserve(projected(1.25));
+        } else if (written > 0 && out.capacity() - out.size() < 64 * n + 32768) {
+            out.reserve(std::max(projected(1.06), out.size() + out.size() / 8));
+        }
+        std::fill(bitmap.begin(), bitmap.end(), 0);
         for (std::size_t i = 0; i < n; ++i) {
             const Value* v = i < row.size() ? &row[i] : nullptr;
-            Value converted;
             if (v && !v->IsNull() && storage[i] != Storage::Tagged && v->kind() != kinds[i]) {
-                converted = ConvertToFieldType(defs[i].Type, *v);
-                v = &converted;
+                converted[i] = ConvertToFieldType(defs[i].Type, *v);
+                v = &converted[i];
             }
             if (!v || v->IsNull()) {
-                out[bitmapAt + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
-                continue;
+                bitmap[i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
+                v = nullptr;
             }
-            w.Value1(storage[i], *v);
+            values[i] = v;
         }
+        w.Raw(bitmap.data(), bitmap.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (values[i])
+                w.Value1(storage[i], *values[i]);
+        ++written;
     });
-}
-
-Bytes Compress(const Bytes& body) {
-    uLongf bound = compressBound(static_cast<uLong>(body.size()));
-    Bytes out(bound);
-    const int rc =
-        compress2(out.data(), &bound, body.data(), static_cast<uLong>(body.size()), Z_BEST_SPEED);
-    if (rc != Z_OK)
-        throw core::Error("Грешка при компресиране на данните");
-    out.resize(bound);
-    return out;
+    w.Finish();
+    return w.Size();
 }
 
 // ---- reading -------------------------------------------------------------------------------
@@ -529,7 +619,7 @@ StreamLimitScope::~StreamLimitScope() {
 
 Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
     Bytes out;
-    out.reserve(64 + static_cast<std::size_t>(ds.StoredRowCount()) * 16);
+    out.reserve(4096);
     out.insert(out.end(), kMagic, kMagic + 4);
     out.push_back(kVersion);
     out.push_back(compress ? kFlagCompressed : 0);
@@ -537,11 +627,21 @@ Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
         WriteBody(ds, out);
         return out;
     }
-    Bytes body;
-    WriteBody(ds, body);
-    Writer(out).U64(body.size());
-    Bytes packed = Compress(body);
-    out.insert(out.end(), packed.begin(), packed.end());
+    // The raw size goes before the packed body; it is known once the body is written.
+    const std::size_t sizeAt = out.size();
+    out.resize(out.size() + 8);
+    z_stream zs{};
+    if (deflateInit(&zs, Z_BEST_SPEED) != Z_OK)
+        throw core::Error("Грешка при компресиране на данните");
+    struct End {
+        z_stream& z;
+        ~End() { deflateEnd(&z); }
+    } end{zs};
+    const std::uint64_t raw = WriteBody(ds, out, &zs);
+    for (int i = 0; i < 8; ++i)
+        out[sizeAt + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(raw >> (8 * i));
+    if (out.capacity() > out.size() + out.size() / 4)
+        out.shrink_to_fit();
     return out;
 }
 

@@ -153,6 +153,7 @@ namespace {
 std::string OrEmpty(const char* p) {
     return p ? p : "";
 }
+bool IsIntKind(FieldType t);
 } // namespace
 
 std::string Statement::ColumnName(int i) const {
@@ -203,6 +204,35 @@ Value Statement::ColumnValue(int i) const {
 }
 
 Value Statement::ColumnValue(int i, FieldType t) const {
+    // The common pairs straight from the column, without a stored value in between.
+    const int stored = sqlite3_column_type(stmt_, i);
+    switch (stored) {
+    case SQLITE_NULL:
+        return Value();
+    case SQLITE_TEXT:
+        if (t == FieldType::String || t == FieldType::Memo || t == FieldType::Unknown) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            return Value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+        }
+        if (t == FieldType::Date || t == FieldType::DateTime) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            const std::string_view text(p,
+                                        static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)));
+            if (const auto d = core::FromIso(text))
+                return Value(*d);
+        }
+        break;
+    case SQLITE_INTEGER:
+        if (IsIntKind(t) || t == FieldType::Unknown)
+            return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
+        break;
+    case SQLITE_FLOAT:
+        if (t == FieldType::Float || t == FieldType::Unknown)
+            return Value(sqlite3_column_double(stmt_, i));
+        break;
+    default:
+        break;
+    }
     return FromStoredValue(ColumnValue(i), t);
 }
 

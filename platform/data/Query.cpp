@@ -538,18 +538,69 @@ void Query::DoOpen() {
                 types[i] = expr[i];
     }
 
+    // A text is never longer in characters than in bytes: only a text longer in bytes than the
+    // longest seen so far has its characters counted, as it is read.
+    const auto widen = [](int& size, const Value& v) {
+        if (v.kind() != Value::Kind::Text)
+            return;
+        const auto& text = std::get<std::string>(v.variant());
+        if (text.size() > static_cast<std::size_t>(size))
+            size = std::max(size, core::Length(text));
+    };
+    const auto define = [&](int i, std::vector<FieldDef>& defs) {
+        FieldDef d;
+        d.Name = UniqueName(st.ColumnName(i), defs);
+        d.Type = types[i].type;
+        d.Size = d.Type == FieldType::String ? (types[i].size > 0 ? types[i].size : 255) : 0;
+        defs.push_back(std::move(d));
+    };
+
+    const bool typed = std::none_of(types.begin(), types.end(),
+                                    [](const ColType& t) { return t.type == FieldType::Unknown; });
+    if (typed) {
+        // Every column's type is known: rows go straight into the dataset as they are read.
+        std::vector<FieldDef> defs;
+        for (int i = 0; i < n; ++i)
+            define(i, defs);
+        std::vector<int> sizes;
+        for (const auto& d : defs)
+            sizes.push_back(d.Size);
+        FieldDefs() = std::move(defs);
+        IndexDefs().clear();
+        while (st.Step()) {
+            Row row(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                Value& v = row[static_cast<std::size_t>(i)];
+                v = st.ColumnValue(i, types[i].type);
+                if (types[i].type == FieldType::String)
+                    widen(sizes[static_cast<std::size_t>(i)], v);
+            }
+            AppendLoadedRow(std::move(row));
+        }
+        // A text longer than its declared size keeps its length.
+        for (int i = 0; i < n; ++i)
+            FieldDefs()[static_cast<std::size_t>(i)].Size = sizes[static_cast<std::size_t>(i)];
+        return;
+    }
+
+    // Some column's type comes from its values: the rows are read first.
+    for (auto& t : types)
+        if (t.type == FieldType::String && t.size <= 0)
+            t.size = 255;
     std::vector<Seen> seen(static_cast<std::size_t>(n));
     std::vector<Row> rows;
     while (st.Step()) {
         Row row(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
+            Value& v = row[static_cast<std::size_t>(i)];
+            v = st.ColumnValue(i, types[i].type);
             if (types[i].type != FieldType::Unknown) {
-                row[i] = st.ColumnValue(i, types[i].type);
+                if (types[i].type == FieldType::String)
+                    widen(types[i].size, v);
                 continue;
             }
-            row[i] = st.ColumnValue(i);
             Seen& s = seen[i];
-            switch (row[i].kind()) {
+            switch (v.kind()) {
             case Value::Kind::Int:
                 s.ints = true;
                 break;
@@ -558,8 +609,7 @@ void Query::DoOpen() {
                 break;
             case Value::Kind::Text:
                 s.texts = true;
-                s.maxLen =
-                    std::max(s.maxLen, core::Length(std::get<std::string>(row[i].variant())));
+                widen(s.maxLen, v);
                 break;
             case Value::Kind::Bytes:
                 s.bytes = true;
@@ -575,23 +625,18 @@ void Query::DoOpen() {
     for (int i = 0; i < n; ++i) {
         if (types[i].type == FieldType::Unknown) {
             types[i] = FromSeen(seen[i]);
-            for (auto& row : rows)
-                row[i] = FromStoredValue(row[i], types[i].type);
+            for (auto& row : rows) {
+                Value& v = row[static_cast<std::size_t>(i)];
+                if (!v.IsNull() &&
+                    !(v.kind() == Value::Kind::Text && types[i].type == FieldType::String))
+                    v = FromStoredValue(v, types[i].type);
+            }
         }
-        FieldDef d;
-        d.Name = UniqueName(st.ColumnName(i), defs);
-        d.Type = types[i].type;
-        d.Size = d.Type == FieldType::String ? (types[i].size > 0 ? types[i].size : 255) : 0;
-        // A text longer than its declared size keeps its length.
-        if (d.Type == FieldType::String)
-            for (const auto& row : rows)
-                if (row[i].kind() == Value::Kind::Text)
-                    d.Size =
-                        std::max(d.Size, core::Length(std::get<std::string>(row[i].variant())));
-        defs.push_back(std::move(d));
+        define(i, defs);
     }
     FieldDefs() = std::move(defs);
     IndexDefs().clear();
+    ReserveLoadedRows(rows.size());
     for (auto& row : rows)
         AppendLoadedRow(std::move(row));
 }

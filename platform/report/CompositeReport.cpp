@@ -9,33 +9,56 @@ namespace report {
 QRCompositeReport::QRCompositeReport(ui::Component* owner, std::string name)
     : ui::Component(owner, std::move(name)) {}
 
-std::shared_ptr<PreparedPages> QRCompositeReport::Prepare() {
-    if (OnAddReports) {
-        Reports.clear();
-        OnAddReports(*this);
+namespace {
+
+// The reports run one after another into pages; the counts of the page-count texts.
+struct JobRun {
+    std::vector<int> Counts;
+    std::vector<DeferredPageText> Deferred;
+    int Total = 0;
+    bool Global = false;
+    int Count(int group) const { return Global ? Total : Counts[static_cast<std::size_t>(group)]; }
+};
+
+JobRun RunJob(QRCompositeReport& job, PreparedPages& pages, RunOutput* output) {
+    if (job.OnAddReports) {
+        job.Reports.clear();
+        job.OnAddReports(job);
     }
-    auto pages = std::make_shared<PreparedPages>();
-    std::vector<int> counts;
-    std::vector<DeferredPageText> deferred;
-    int total = 0;
-    for (std::size_t i = 0; i < Reports.size(); ++i) {
-        Report* r = Reports[i];
+    JobRun run;
+    run.Global = job.GlobalPageNumbers;
+    for (Report* r : job.Reports) {
         if (!r)
             continue;
-        const int group = static_cast<int>(counts.size());
-        RunResult result = RunReport(*r, *pages, GlobalPageNumbers ? total : 0, group);
-        counts.push_back(result.PagesAdded);
-        total += result.PagesAdded;
+        const int group = static_cast<int>(run.Counts.size());
+        RunResult result = RunReport(*r, pages, run.Global ? run.Total : 0, group, output);
+        run.Counts.push_back(result.PagesAdded);
+        run.Total += result.PagesAdded;
         for (DeferredPageText& d : result.Deferred)
-            deferred.push_back(d);
-        r->prepared_ = pages;
+            run.Deferred.push_back(d);
     }
-    const bool global = GlobalPageNumbers;
-    FinishPageTexts(*pages, deferred, [&](int group) {
-        return global ? total : counts[static_cast<std::size_t>(group)];
-    });
+    return run;
+}
+
+} // namespace
+
+std::shared_ptr<PreparedPages> QRCompositeReport::Prepare() {
+    auto pages = std::make_shared<PreparedPages>();
+    const JobRun run = RunJob(*this, *pages, nullptr);
+    for (Report* r : Reports)
+        if (r)
+            r->prepared_ = pages;
+    FinishPageTexts(*pages, run.Deferred, [&](int group) { return run.Count(group); });
     prepared_ = pages;
     return pages;
+}
+
+int QRCompositeReport::WriteTo(PageWriter& out) {
+    return WritePages(out, [this](PreparedPages& pages, RunOutput& output) {
+        auto run = std::make_shared<JobRun>(RunJob(*this, pages, &output));
+        return CountedRun{run->Total, !run->Deferred.empty(),
+                          [run](int group) { return run->Count(group); }};
+    });
 }
 
 void QRCompositeReport::Preview() {

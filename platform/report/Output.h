@@ -3,6 +3,8 @@
 // queue. Outputs render the pages as prepared; they never run the report again.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,26 @@ struct PdfInfo {
     std::string Author;
     std::string Creator;
 };
+
+// Where pages go one by one as a run lays them out (Report::WriteTo): nothing of a page is
+// kept once it is written.
+class PageWriter {
+public:
+    virtual ~PageWriter() = default;
+    // Starts the output empty; called again when a run has to write it once more.
+    virtual void Begin() = 0;
+    virtual void Write(const PreparedPage& page) = 0;
+    // Completes the output; throws core::Error when it cannot be written.
+    virtual void End() = 0;
+};
+
+// A PDF file written page by page (a file left unfinished is removed).
+std::unique_ptr<PageWriter> PdfPageWriter(const std::string& path, const PdfInfo& info = {});
+// One PNG file a page; pathOf gives the file of each page (0-based).
+std::unique_ptr<PageWriter> PngPageWriter(std::function<std::string(int page)> pathOf,
+                                          double dpi = 96);
+// The text export (as SaveText) of the pages; only their texts are kept until End.
+std::unique_ptr<PageWriter> TextPageWriter(const std::string& path, bool crlf = true);
 
 // Writes every page; throws core::Error when the file cannot be written.
 void SavePdf(const PreparedPages& pages, const std::string& path, const PdfInfo& info = {});

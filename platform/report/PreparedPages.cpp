@@ -20,7 +20,26 @@ PreparedPage& PreparedPages::Page(int index) {
     return const_cast<PreparedPage&>(static_cast<const PreparedPages&>(*this).Page(index));
 }
 
+void PreparedPages::SetPageFinished(std::function<void(const PreparedPage&)> finished) {
+    finished_ = std::move(finished);
+    handedOver_ = pages_.size();
+}
+
+void PreparedPages::Finish(PreparedPage& page) {
+    finished_(page);
+    std::vector<PageItem>().swap(page.Items);
+}
+
+void PreparedPages::FinishPages() {
+    if (!finished_)
+        return;
+    for (; handedOver_ < pages_.size(); ++handedOver_)
+        Finish(pages_[handedOver_]);
+}
+
 PreparedPage& PreparedPages::AddPage(double widthMm, double heightMm) {
+    if (finished_)
+        FinishPages();
     PreparedPage& p = pages_.emplace_back();
     p.WidthMm = widthMm;
     p.HeightMm = heightMm;

@@ -2,6 +2,7 @@
 // place, in layout pixels from the page's top-left corner. Outputs and the preview read it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,11 @@ public:
 
     PreparedPage& AddPage(double widthMm, double heightMm);
 
+    // When set, each page is handed to `finished` once the next one starts (the last one at
+    // FinishPages) and its items are then let go: the page keeps its size, not its contents.
+    void SetPageFinished(std::function<void(const PreparedPage&)> finished);
+    void FinishPages();
+
     // The items of a page that came from the named component, in page order.
     std::vector<const PageItem*> FindItems(int index, std::string_view name) const;
     // The text of every text item of a page, top to bottom, one per line.
@@ -76,7 +82,11 @@ public:
     std::vector<std::uint8_t> RenderPng(int index, double zoom = 1.0) const;
 
 private:
+    void Finish(PreparedPage& page);
+
     std::vector<PreparedPage> pages_;
+    std::function<void(const PreparedPage&)> finished_;
+    std::size_t handedOver_ = 0; // pages before this one went to finished_
 };
 
 } // namespace report

@@ -21,6 +21,7 @@ namespace report {
 
 class Report;
 class PreparedPages;
+class PageWriter;
 class QRChildBand;
 struct PrintOptions;
 enum class PrintStatus;
@@ -183,6 +184,11 @@ public:
     std::shared_ptr<PreparedPages> Prepare() override;
     std::shared_ptr<PreparedPages> Prepared() const override { return prepared_; }
     std::string Title() const override { return ReportTitle; }
+    // A run whose pages go to `out` as they are laid out, none kept (Prepared() stays as it
+    // was); page-count texts and totals come out as Prepare gives them. A report that prints
+    // its page count is run twice: once to count the pages, once to write them. Returns the
+    // pages.
+    int WriteTo(PageWriter& out);
     // A run, then OnPreview.
     void Preview();
     // A run sent to the printer (NoPrinter, without a run, when no queue is set).

@@ -30,8 +30,8 @@ std::string PageOfPagesText(int page, int count) {
 
 class ReportRun {
 public:
-    ReportRun(Report& r, PreparedPages& pages, int base, int countGroup)
-        : r_(r), pages_(pages), base_(base), countGroup_(countGroup) {}
+    ReportRun(Report& r, PreparedPages& pages, int base, int countGroup, RunOutput* output)
+        : r_(r), pages_(pages), base_(base), countGroup_(countGroup), output_(output) {}
 
     RunResult Execute() {
         if (r_.running_)
@@ -543,6 +543,15 @@ private:
             break;
         case SysDataKind::PageCount:
         case SysDataKind::PageOfPages:
+            if (output_ && output_->KnownCount) {
+                const int count = output_->KnownCount(countGroup_);
+                it.Text = s.Text() + (s.Data() == SysDataKind::PageCount
+                                          ? std::to_string(count)
+                                          : PageOfPagesText(r_.pageNumber_, count));
+                break;
+            }
+            if (output_)
+                output_->Waiting = true;
             deferred_.push_back({page_, index, &s, r_.pageNumber_, countGroup_});
             return;
         }
@@ -554,6 +563,7 @@ private:
     PreparedPages& pages_;
     const int base_;
     const int countGroup_;
+    RunOutput* output_;
     ExprScope scope_;
     std::vector<GroupState> groups_;
     std::vector<QRExpr*> exprs_;
@@ -571,9 +581,34 @@ private:
     core::DateTime moment_;
 };
 
-RunResult RunReport(Report& report, PreparedPages& pages, int pageNumberBase, int countGroup) {
-    ReportRun run(report, pages, pageNumberBase, countGroup);
+RunResult RunReport(Report& report, PreparedPages& pages, int pageNumberBase, int countGroup,
+                    RunOutput* output) {
+    ReportRun run(report, pages, pageNumberBase, countGroup, output);
     return run.Execute();
+}
+
+int WritePages(PageWriter& out,
+               const std::function<CountedRun(PreparedPages& pages, RunOutput& output)>& run) {
+    RunOutput output;
+    const auto once = [&] {
+        PreparedPages pages;
+        pages.SetPageFinished([&](const PreparedPage& page) {
+            if (!output.Waiting)
+                out.Write(page);
+        });
+        out.Begin();
+        CountedRun r = run(pages, output);
+        pages.FinishPages();
+        return r;
+    };
+    CountedRun first = once();
+    if (first.Waited) {
+        output.KnownCount = first.Count;
+        output.Waiting = false;
+        first = once();
+    }
+    out.End();
+    return first.Pages;
 }
 
 void FinishPageTexts(PreparedPages& pages, const std::vector<DeferredPageText>& deferred,
@@ -588,6 +623,14 @@ void FinishPageTexts(PreparedPages& pages, const std::vector<DeferredPageText>& 
         if (s.OnPrint)
             s.OnPrint(s, it.Text);
     }
+}
+
+int Report::WriteTo(PageWriter& out) {
+    return WritePages(out, [this](PreparedPages& pages, RunOutput& output) {
+        RunResult r = RunReport(*this, pages, 0, 0, &output);
+        const int count = r.PagesAdded;
+        return CountedRun{count, !r.Deferred.empty(), [count](int) { return count; }};
+    });
 }
 
 std::shared_ptr<PreparedPages> Report::Prepare() {

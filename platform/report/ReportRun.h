@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 
@@ -24,8 +25,30 @@ struct RunResult {
     std::vector<DeferredPageText> Deferred;
 };
 
+// A run whose pages go out as they are finished (see WritePages).
+struct RunOutput {
+    // Known page counts (a second run): page-count texts are filled as they are placed.
+    std::function<int(int countGroup)> KnownCount;
+    // Set by the run when a page-count text has to wait for the end.
+    bool Waiting = false;
+};
+
 // Lays the report out, appending pages; printed page numbers start after pageNumberBase.
-RunResult RunReport(Report& report, PreparedPages& pages, int pageNumberBase, int countGroup);
+RunResult RunReport(Report& report, PreparedPages& pages, int pageNumberBase, int countGroup,
+                    RunOutput* output = nullptr);
+
+// Runs `run` into pages that go to `out` as they are finished and are not kept; returns the
+// pages written. run(pages, output) lays everything out and returns the page-count texts that
+// waited and the function that gives the counts. Pages are written as long as no page-count
+// text waits; when one does, the rest is only counted and a second run, with the counts
+// known, writes the output again from its start.
+struct CountedRun {
+    int Pages = 0;
+    bool Waited = false;
+    std::function<int(int countGroup)> Count;
+};
+int WritePages(PageWriter& out,
+               const std::function<CountedRun(PreparedPages& pages, RunOutput& output)>& run);
 
 // Fills the waiting texts; pageCount gives the count of a group.
 void FinishPageTexts(PreparedPages& pages, const std::vector<DeferredPageText>& deferred,

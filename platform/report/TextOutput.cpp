@@ -84,35 +84,50 @@ std::string CsvField(const std::string& s, char sep) {
 
 } // namespace
 
-std::string ExportText(const PreparedPages& pages, bool crlf) {
+namespace {
+
+// What the character grid needs of a text item.
+struct TextCell {
+    double Left = 0, Top = 0, Width = 0;
+    ui::TextAlignment Alignment = ui::TextAlignment::Left;
+    std::string Text;
+};
+
+std::vector<TextCell> TextCellsOf(const PreparedPage& page) {
+    std::vector<TextCell> out;
+    for (const PageItem* it : TextsOf(page))
+        out.push_back({it->Left, it->Top, it->Width, it->Alignment, it->Text});
+    return out;
+}
+
+std::string GridText(const std::vector<std::vector<TextCell>>& pages, bool crlf) {
     double minLeft = 1e18;
-    for (int p = 0; p < pages.PageCount(); ++p)
-        for (const PageItem& it : pages.Page(p).Items)
-            if (IsText(it))
-                minLeft = std::min(minLeft, it.Left);
+    for (const auto& page : pages)
+        for (const TextCell& it : page)
+            minLeft = std::min(minLeft, it.Left);
     const char* eol = crlf ? "\r\n" : "\n";
     std::string out;
-    for (int p = 0; p < pages.PageCount(); ++p) {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0)
             out += '\f';
-        std::vector<const PageItem*> items = TextsOf(pages.Page(p));
+        const std::vector<TextCell>& items = pages[p];
         if (items.empty())
             continue;
-        const double top = items.front()->Top;
+        const double top = items.front().Top;
         std::vector<std::u32string> grid;
-        for (const PageItem* it : items) {
-            const int row = static_cast<int>(std::lround((it->Top - top) / kLineHeight));
-            std::vector<std::string> lines = core::SplitLines(it->Text);
+        for (const TextCell& it : items) {
+            const int row = static_cast<int>(std::lround((it.Top - top) / kLineHeight));
+            std::vector<std::string> lines = core::SplitLines(it.Text);
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 std::u32string text = core::ToU32(lines[k]);
                 const int len = static_cast<int>(text.size());
-                const double left = it->Left - minLeft;
+                const double left = it.Left - minLeft;
                 int col = static_cast<int>(std::lround(left / kCharWidth));
-                if (it->Alignment == ui::TextAlignment::Right)
-                    col = static_cast<int>(std::lround((left + it->Width) / kCharWidth)) - len;
-                else if (it->Alignment == ui::TextAlignment::Center)
-                    col = static_cast<int>(std::lround((left + it->Width / 2) / kCharWidth)) -
-                          len / 2;
+                if (it.Alignment == ui::TextAlignment::Right)
+                    col = static_cast<int>(std::lround((left + it.Width) / kCharWidth)) - len;
+                else if (it.Alignment == ui::TextAlignment::Center)
+                    col =
+                        static_cast<int>(std::lround((left + it.Width / 2) / kCharWidth)) - len / 2;
                 PutText(grid, row + static_cast<int>(k), col, text);
             }
         }
@@ -126,8 +141,35 @@ std::string ExportText(const PreparedPages& pages, bool crlf) {
     return out;
 }
 
+class TextWriter : public PageWriter {
+public:
+    TextWriter(std::string path, bool crlf) : path_(std::move(path)), crlf_(crlf) {}
+    void Begin() override { pages_.clear(); }
+    void Write(const PreparedPage& page) override { pages_.push_back(TextCellsOf(page)); }
+    void End() override { core::WriteFileAtomically(path_, GridText(pages_, crlf_)); }
+
+private:
+    std::string path_;
+    bool crlf_;
+    std::vector<std::vector<TextCell>> pages_;
+};
+
+} // namespace
+
+std::string ExportText(const PreparedPages& pages, bool crlf) {
+    std::vector<std::vector<TextCell>> cells;
+    cells.reserve(static_cast<std::size_t>(pages.PageCount()));
+    for (int p = 0; p < pages.PageCount(); ++p)
+        cells.push_back(TextCellsOf(pages.Page(p)));
+    return GridText(cells, crlf);
+}
+
 void SaveText(const PreparedPages& pages, const std::string& path, bool crlf) {
     core::WriteFileAtomically(path, ExportText(pages, crlf));
+}
+
+std::unique_ptr<PageWriter> TextPageWriter(const std::string& path, bool crlf) {
+    return std::make_unique<TextWriter>(path, crlf);
 }
 
 CellGrid BuildCellGrid(const PreparedPages& pages) {

@@ -176,3 +176,29 @@ TEST_F(QueryTest, ExecSqlCountsRowsAndSameNamesGetSuffixes) {
     EXPECT_EQ(q.Fields(1).FieldName(), "Kont_1");
     EXPECT_EQ(q.Fields(2).FieldName(), "kont_2");
 }
+
+TEST_F(QueryTest, TextSizesCountCharactersAndValuesTakeTheirFieldsTypes) {
+    s.Db().ExecuteScript("CREATE TABLE DBPelva.W(Short VARCHAR(3) COLLATE BG, Kod INTEGER, Kol "
+                         "FLOAT);"
+                         "INSERT INTO DBPelva.W VALUES ('Ив', '12', 3), ('Иванов', 5, '2.5'), "
+                         "(7, NULL, NULL);");
+    Query q(s);
+    q.SetSQL("SELECT Short, Kod, Kol FROM DBPelva.W ORDER BY rowid");
+    q.Open();
+    // Four bytes in two letters fit three characters; six letters widen the field to six.
+    EXPECT_EQ(q.FieldByName("Short").Size(), 6);
+    const std::vector<std::vector<Value>> want = {
+        {Value("Ив"), Value(std::int64_t{12}), Value(3.0)},
+        {Value("Иванов"), Value(std::int64_t{5}), Value(2.5)},
+        {Value("7"), Value(), Value()},
+    };
+    int row = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++row)
+        for (int i = 0; i < 3; ++i) {
+            const Value& got = q.Fields(i).AsValue();
+            const Value& w = want[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)];
+            EXPECT_EQ(got.kind(), w.kind()) << row << "/" << i;
+            EXPECT_EQ(got, w) << row << "/" << i;
+        }
+    EXPECT_EQ(row, 3);
+}

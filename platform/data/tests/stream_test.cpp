@@ -261,5 +261,23 @@ TEST(DataStreamTest, RandomBytesAndMutationsAreRefusedOrLoadWellFormed) {
     }
 }
 
+// The writer sizes its buffer from the first rows; rows that grow well past them still come
+// back whole.
+TEST(DataStreamTest, RowsLargerThanTheFirstOnesSurviveTheRoundTrip) {
+    MemTable t;
+    t.AddFieldDef("No", FieldType::LargeInt);
+    t.AddFieldDef("Text", FieldType::Memo, 0);
+    t.CreateDataSet();
+    for (int i = 0; i < 3000; ++i)
+        t.AppendRecord(
+            {std::int64_t{i}, std::string(i < 100 ? 1 : static_cast<std::size_t>(i), 'z')});
+    for (const bool compress : {false, true}) {
+        SCOPED_TRACE(compress);
+        MemTable back;
+        LoadDataSetFromBytes(SaveDataSetToBytes(t, compress), back);
+        ExpectSame(t, back);
+    }
+}
+
 } // namespace
 } // namespace data

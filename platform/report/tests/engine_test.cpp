@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -379,6 +381,102 @@ TEST(EngineTest, CompositeReportAppendsReportsWithPageNumbersPerReportOrThrougho
               "Страница " + std::to_string(total) + " от " + std::to_string(total));
     EXPECT_EQ(pages->FindItems(0, "PageOfPages")[0]->Text,
               "Страница 1 от " + std::to_string(total));
+}
+
+// A writer that keeps what it is given, to compare with the prepared pages.
+struct RecordingWriter : PageWriter {
+    int Begins = 0, Ends = 0;
+    std::vector<PreparedPage> Pages;
+    void Begin() override {
+        ++Begins;
+        Pages.clear();
+    }
+    void Write(const PreparedPage& page) override { Pages.push_back(page); }
+    void End() override { ++Ends; }
+};
+
+std::string TextsOf(const PreparedPage& page) {
+    std::string out;
+    for (const PageItem& it : page.Items)
+        out += it.Name + "=" + it.Text + "\n";
+    return out;
+}
+
+TEST(EngineTest, PagesWrittenAsTheyAreLaidOutAreThePreparedPages) {
+    auto a = ui::MakeForm<TSalesLayout>();
+    auto b = ui::MakeForm<TSalesLayout>();
+    b->Sales.EmptyDataSet();
+    for (int i = 0; i < 3; ++i)
+        b->Sales.AppendRecord({"Склад 9", "А", "осчетоводяване", 1.0, 2.0});
+    QRCompositeReport job;
+    job.OnAddReports = [&](QRCompositeReport& c) {
+        c.Reports.push_back(&a->QRep);
+        c.Reports.push_back(&b->QRep);
+    };
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<PreparedPages>()> prepare;
+        std::function<int(PageWriter&)> write;
+        int runs; // runs of report a for one write
+    };
+    const std::vector<Case> cases = {
+        {"page X of Y", [&] { return a->QRep.Prepare(); },
+         [&](PageWriter& w) { return a->QRep.WriteTo(w); }, 2},
+        {"page numbers only",
+         [&] {
+             a->PageOfPages.SetData(SysDataKind::PageNumber);
+             return a->QRep.Prepare();
+         },
+         [&](PageWriter& w) { return a->QRep.WriteTo(w); }, 1},
+        {"composite, counts per report",
+         [&] {
+             a->PageOfPages.SetData(SysDataKind::PageOfPages);
+             return job.Prepare();
+         },
+         [&](PageWriter& w) { return job.WriteTo(w); }, 2},
+        {"composite, counts through the job",
+         [&] {
+             job.GlobalPageNumbers = true;
+             return job.Prepare();
+         },
+         [&](PageWriter& w) { return job.WriteTo(w); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto prepared = c.prepare();
+        const int generation = a->QRep.Generation();
+        RecordingWriter w;
+        ASSERT_EQ(c.write(w), prepared->PageCount());
+        EXPECT_EQ(a->QRep.Generation(), generation + c.runs);
+        EXPECT_EQ(w.Begins, c.runs);
+        EXPECT_EQ(w.Ends, 1);
+        ASSERT_EQ(static_cast<int>(w.Pages.size()), prepared->PageCount());
+        for (int p = 0; p < prepared->PageCount(); ++p)
+            EXPECT_EQ(TextsOf(w.Pages[static_cast<std::size_t>(p)]), TextsOf(prepared->Page(p)))
+                << "page " << p + 1;
+    }
+
+    // The file writers give what the outputs of the prepared pages give.
+    reporttest::TempDir dir;
+    const auto prepared = a->QRep.Prepare();
+    auto text = TextPageWriter(dir.File("written.txt"), false);
+    a->QRep.WriteTo(*text);
+    std::ifstream in(dir.File("written.txt"), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(written, ExportText(*prepared, false));
+    auto png = PngPageWriter([&](int p) { return dir.File("page" + std::to_string(p) + ".png"); });
+    a->QRep.WriteTo(*png);
+    for (int p = 0; p < prepared->PageCount(); ++p)
+        EXPECT_TRUE(core::FileExists(dir.File("page" + std::to_string(p) + ".png"))) << p;
+    auto pdf = PdfPageWriter(dir.File("written.pdf"));
+    a->QRep.WriteTo(*pdf);
+    if (reporttest::FindTool("pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const auto pdfPages = reporttest::SplitPages(reporttest::PdfText(dir.File("written.pdf")));
+    const int n = prepared->PageCount();
+    ASSERT_EQ(static_cast<int>(pdfPages.size()), n);
+    EXPECT_NE(pdfPages.back().find("Страница " + std::to_string(n) + " от " + std::to_string(n)),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+// Helpers of the paired benchmarks: the median time of a few runs, and a ratio line.
+#pragma once
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace benchutil {
+
+// Median seconds of `runs` calls of work; prepare runs untimed before each.
+inline double MedianSeconds(int runs, const std::function<void()>& work,
+                            const std::function<void()>& prepare = {}) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        const auto a = std::chrono::steady_clock::now();
+        work();
+        t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// The bare work and ours timed in turns, `runs` times each (prepare runs untimed before each
+// timing): the medians of both and the median of the ratios of each turn, so that the noise of
+// a shared machine falls on both sides alike.
+struct Pair {
+    double Bare = 0, Ours = 0, Ratio = 0;
+};
+inline Pair PairedMedians(int runs, const std::function<void()>& bare,
+                          const std::function<void()>& ours,
+                          const std::function<void()>& prepare = {}) {
+    std::vector<double> b, o, r;
+    for (int i = 0; i < runs; ++i) {
+        b.push_back(MedianSeconds(1, bare, prepare));
+        o.push_back(MedianSeconds(1, ours, prepare));
+        r.push_back(o.back() / b.back());
+    }
+    for (auto* v : {&b, &o, &r})
+        std::sort(v->begin(), v->end());
+    const std::size_t m = static_cast<std::size_t>(runs) / 2;
+    return {b[m], o[m], r[m]};
+}
+
+inline void PrintPair(const char* what, const char* bare, const char* ours, const Pair& p) {
+    std::printf("%-36s %-28s %8.3f s | %-26s %8.3f s | ratio %.2f\n", what, bare, p.Bare, ours,
+                p.Ours, p.Ratio);
+}
+
+// Peak resident memory in MB of `work` run in a child process of its own.
+inline double PeakMegabytesInChild(const std::function<void()>& work) {
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    struct rusage ru {};
+    ::wait4(pid, &status, 0, &ru);
+    return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+} // namespace benchutil
