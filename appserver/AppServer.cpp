@@ -92,6 +92,7 @@ public:
     ~CallSession() override;
 
     data::Session& Data() override;
+    std::unique_ptr<WriterConnection> TakeWriter() override;
     bool LoggedIn() override;
     bool IsAdmin() override;
     bool HasRight(int l1, int l2, int l3) override;
@@ -113,6 +114,15 @@ private:
 };
 
 namespace {
+
+class PoolWriter : public server::FirmSession::WriterConnection {
+public:
+    explicit PoolWriter(std::unique_ptr<FirmWriter> w) : w_(std::move(w)) {}
+    data::Session& Data() override { return **w_; }
+
+private:
+    std::unique_ptr<FirmWriter> w_;
+};
 
 class ReadScope : public server::FirmSession::Scope {
 public:
@@ -136,6 +146,12 @@ data::Session& CallSession::Data() {
         firm_ = server_.Firms().Open(ctx_.FirmId);
     }
     return *firm_;
+}
+
+std::unique_ptr<server::FirmSession::WriterConnection> CallSession::TakeWriter() {
+    if (ctx_.FirmId <= 0)
+        throw core::Error("Няма избрана фирма");
+    return std::make_unique<PoolWriter>(server_.Firms().OpenWriter(ctx_.FirmId));
 }
 
 bool CallSession::LoggedIn() {

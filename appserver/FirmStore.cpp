@@ -21,6 +21,9 @@ struct FirmHandle::Pool {
     int IdleLimit = 16;
     std::mutex M;
     std::vector<std::unique_ptr<data::Session>> Idle;
+    // The writer connection, guarded by its own mutex for as long as a call uses it.
+    std::mutex WriterM;
+    std::unique_ptr<data::Session> Writer;
 
     std::unique_ptr<data::Session> Take() {
         {
@@ -31,6 +34,10 @@ struct FirmHandle::Pool {
                 return s;
             }
         }
+        return OpenNew();
+    }
+
+    std::unique_ptr<data::Session> OpenNew() const {
         auto s = std::make_unique<data::Session>(Dir);
         if (Setup)
             Setup(*s);
@@ -38,11 +45,19 @@ struct FirmHandle::Pool {
         return s;
     }
 
-    // A connection comes back clean: no open transaction, no work table of the call that used
-    // it. One that cannot be cleaned is closed.
     void Return(std::unique_ptr<data::Session> s) {
+        if (!Clean(*s))
+            return; // closed
+        std::lock_guard<std::mutex> lock(M);
+        if (static_cast<int>(Idle.size()) < IdleLimit)
+            Idle.push_back(std::move(s));
+    }
+
+    // A connection goes on clean: no open transaction, no work table of the call that used it.
+    // False when it cannot be cleaned (the caller closes it).
+    static bool Clean(data::Session& s) noexcept {
         try {
-            auto& db = s->Db();
+            auto& db = s.Db();
             if (db.InTransaction())
                 db.ExecuteScript("ROLLBACK");
             std::vector<std::pair<std::string, std::string>> objects;
@@ -59,11 +74,9 @@ struct FirmHandle::Pool {
                 db.ClearStatementCache();
             }
         } catch (...) {
-            return; // closed
+            return false;
         }
-        std::lock_guard<std::mutex> lock(M);
-        if (static_cast<int>(Idle.size()) < IdleLimit)
-            Idle.push_back(std::move(s));
+        return true;
     }
 
     static std::string ReplaceQuotes(const std::string& name) {
@@ -108,6 +121,21 @@ void FirmHandle::GiveBack() {
     pool_.reset();
 }
 
+FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool)
+    : pool_(std::move(pool)), lock_(pool_->WriterM) {
+    if (!pool_->Writer)
+        pool_->Writer = pool_->OpenNew();
+}
+
+FirmWriter::~FirmWriter() {
+    if (pool_->Writer && !FirmHandle::Pool::Clean(*pool_->Writer))
+        pool_->Writer.reset();
+}
+
+data::Session& FirmWriter::operator*() const {
+    return *pool_->Writer;
+}
+
 FirmStore::FirmStore(std::string firmsDir) : dir_(std::move(firmsDir)) {}
 
 FirmStore::~FirmStore() = default;
@@ -144,8 +172,12 @@ int FirmStore::OpenedConnections() const {
 void FirmStore::CloseIdle() {
     std::lock_guard<std::mutex> lock(m_);
     for (auto& [id, pool] : pools_) {
-        std::lock_guard<std::mutex> p(pool->M);
-        pool->Idle.clear();
+        {
+            std::lock_guard<std::mutex> p(pool->M);
+            pool->Idle.clear();
+        }
+        std::lock_guard<std::mutex> w(pool->WriterM);
+        pool->Writer.reset();
     }
 }
 
@@ -167,6 +199,12 @@ FirmHandle FirmStore::Open(int firmId) const {
     auto pool = PoolOf(firmId);
     auto session = pool->Take();
     return FirmHandle(std::move(pool), std::move(session));
+}
+
+std::unique_ptr<FirmWriter> FirmStore::OpenWriter(int firmId) const {
+    if (!Exists(firmId))
+        throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
+    return std::make_unique<FirmWriter>(PoolOf(firmId));
 }
 
 void FirmStore::PrepareFiles(const std::string& dir) const {

@@ -42,6 +42,23 @@ private:
     std::unique_ptr<data::Session> session_;
 };
 
+// The firm's writer connection, the holder's alone while it lives. Calls that store documents
+// take it in turn, so its page cache and prepared statements stay warm between them instead of
+// each call's connection reading again what the others wrote.
+class FirmWriter {
+public:
+    explicit FirmWriter(std::shared_ptr<FirmHandle::Pool> pool);
+    FirmWriter(const FirmWriter&) = delete;
+    FirmWriter& operator=(const FirmWriter&) = delete;
+    ~FirmWriter();
+
+    data::Session& operator*() const;
+
+private:
+    std::shared_ptr<FirmHandle::Pool> pool_;
+    std::unique_lock<std::mutex> lock_;
+};
+
 class FirmStore {
 public:
     explicit FirmStore(std::string firmsDir);
@@ -53,6 +70,8 @@ public:
     // core::Error when the firm has no directory. Each call borrows its own; the work tables of
     // the temporary alias are dropped when it is given back.
     FirmHandle Open(int firmId) const;
+    // The firm's writer connection (opened on first use); waits while another call holds it.
+    std::unique_ptr<FirmWriter> OpenWriter(int firmId) const;
     // Creates the directory when missing, brings the tables up to date and adds what the seed
     // lists and the firm lacks.
     admin::SeedResult Prepare(int firmId, const admin::FirmSeed& seed) const;
@@ -63,7 +82,7 @@ public:
     void SetIdleLimit(int connections);
     // Connections opened so far (all firms): for checks that the pools are reused.
     int OpenedConnections() const;
-    // Closes the free connections of every firm.
+    // Closes the free connections and the writer connection of every firm.
     void CloseIdle();
 
 private:

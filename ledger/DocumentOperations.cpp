@@ -92,7 +92,8 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
         request.Reverses = {Star1, Star2};
         request.MarkForExport = MarkForExportFL;
         request.WrittenAt = DocumentDateTimeArgument(RealDateTimeStr, "дата и час");
-        const auto arh = DocumentStore(*db).Save(request);
+        const auto writer = firm.TakeWriter();
+        const auto arh = DocumentStore(writer->Data()).Save(request);
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;
@@ -149,8 +150,11 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
         if (!MayReverse(*db, ctx.UserId))
             throw DocumentError("Нямате необходимите права за операция сторно!!!");
         CheckTypeRight(firm, ned, false);
-        const auto arh = DocumentStore(*db).Reverse(
-            ned, {STAR1, STAR2}, DocumentDateArgument(StrSchData, "счетоводна дата"), ctx.UserId);
+        const auto writer = firm.TakeWriter();
+        const auto arh =
+            DocumentStore(writer->Data())
+                .Reverse(ned, {STAR1, STAR2}, DocumentDateArgument(StrSchData, "счетоводна дата"),
+                         ctx.UserId);
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 
 #include <set>
@@ -218,6 +219,42 @@ TEST_F(DocumentOperationsTest, TwoWorkstationsSavingAtOnceGetConsecutiveNumbers)
         EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D" + w), 4);
     }
     EXPECT_EQ(Number("SELECT DtM3 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 10.0 * 2 * kEach);
+}
+
+// The writer connection is one for the firm, taken in turn, and goes on clean: what a call
+// left open on it (a transaction, a work table) does not reach the next one.
+TEST_F(DocumentOperationsTest, TheFirmsWriterIsTakenInTurnAndGoesOnClean) {
+    data::Session* first = nullptr;
+    {
+        auto w = server_->Firms().OpenWriter(kDemoFirmId);
+        first = &**w;
+        first->Db().ExecuteScript("CREATE TEMP TABLE left_behind (x); BEGIN IMMEDIATE; "
+                                  "INSERT INTO DBSys.SYS_VD (ID, SAR1, SAR2, SAR3) VALUES "
+                                  "(999, 1, 1, 0)");
+        std::atomic<bool> taken{false};
+        std::thread other([&] {
+            auto again = server_->Firms().OpenWriter(kDemoFirmId);
+            taken = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(taken); // waits while this call holds it
+        w.reset();
+        other.join();
+        EXPECT_TRUE(taken);
+    }
+    auto w = server_->Firms().OpenWriter(kDemoFirmId);
+    EXPECT_EQ(&**w, first);
+    EXPECT_FALSE(first->Db().InTransaction());
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.SYS_VD WHERE ID = 999"), 0);
+    EXPECT_EQ(first->Db()
+                  .QueryValue("SELECT count(*) FROM temp.sqlite_master WHERE name = 'left_behind'")
+                  .AsLargeInt(),
+              0);
+    w.reset();
+    const int opened = server_->Firms().OpenedConnections();
+    server_->Firms().CloseIdle(); // closes the writer too: the next one is opened anew
+    w = server_->Firms().OpenWriter(kDemoFirmId);
+    EXPECT_EQ(server_->Firms().OpenedConnections(), opened + 1);
 }
 
 // A file system that runs out of space for the write-ahead log of the daily array while

@@ -9,6 +9,23 @@ data::Session& FirmSession::Data() {
     throw core::Error("Няма избрана фирма");
 }
 
+namespace {
+
+class BorrowedWriter : public FirmSession::WriterConnection {
+public:
+    explicit BorrowedWriter(data::Session& db) : db_(db) {}
+    data::Session& Data() override { return db_; }
+
+private:
+    data::Session& db_;
+};
+
+} // namespace
+
+std::unique_ptr<FirmSession::WriterConnection> FirmSession::TakeWriter() {
+    return std::make_unique<BorrowedWriter>(Data());
+}
+
 bool FirmSession::LoggedIn() {
     return false;
 }

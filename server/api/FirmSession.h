@@ -22,11 +22,20 @@ public:
         virtual ~Scope() = default;
     };
 
+    // A connection of the firm's that is the holder's alone while it lives.
+    class WriterConnection : public Scope {
+    public:
+        virtual data::Session& Data() = 0;
+    };
+
     virtual ~FirmSession() = default;
 
     // The databases of the session's firm, borrowed for the whole call. Throws core::Error
     // when the session has not entered a firm.
     virtual data::Session& Data();
+    // The firm's writer connection for storing documents: calls that write take it in turn.
+    // Defaults to Data().
+    virtual std::unique_ptr<WriterConnection> TakeWriter();
     // Whether the session's user has logged in, and whether the server marks them administrator.
     virtual bool LoggedIn();
     virtual bool IsAdmin();
