@@ -54,7 +54,7 @@ TEST_P(FirmArchive, TheCopyOpensPassesTheIntegrityCheckAndHoldsTheRows) {
 }
 
 TEST_P(FirmArchive, NamesThatLeaveTheArchiveFolderAreRefused) {
-    const std::vector<std::string> names = {"",     "   ",  "..",      "../escape",          "a/b",
+    const std::vector<std::string> names = {"",       "   ",  "..",      "../escape",         "a/b",
                                             "/tmp/x", "a\\b", ".hidden", std::string(65, 'x')};
     for (const auto& name : names) {
         EXPECT_FALSE(Ws().Proxy().CreateArchive(name)) << name;
