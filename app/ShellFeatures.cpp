@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ExportVatFilesDialog.h"
+#include "app/ServerArchive.h"
 #include "app/ServiceCommands.h"
 #include "app/ShellFeatures.h"
 #include "app/ShutdownAbort.h"
@@ -128,6 +129,7 @@ void RegisterProcedures() {
     RegisterFeatureProcedure("AbortWindowsShutdown",
                              [](FeatureCall& call) { AbortWindowsShutdown(TextArg(call, 0)); });
     RegisterFeatureProcedure("StartUpdateCheck", [](FeatureCall&) { StartUpdateCheck(false); });
+    RegisterFeatureProcedure("CreateServerArchive", [](FeatureCall&) { CreateServerArchive(); });
 }
 
 } // namespace

@@ -4,15 +4,22 @@
 #include "appserver/Operations.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <filesystem>
 
 #include "admin/PasswordHash.h"
 #include "admin/UserRights.h"
 #include "appserver/AppServer.h"
+#include "appserver/DataWrites.h"
+#include "appserver/FirmStore.h"
+#include "appserver/PrivateFiles.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/DatabaseBackup.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 
@@ -250,6 +257,65 @@ bool SaveUserPlace(const server::CallContext& ctx, server::FirmSession& call,
     return true;
 }
 
+constexpr int kArchiveNameMaxChars = 64;
+
+// An archive name is one plain folder name: letters, digits, blanks, '-', '_' and '.', not
+// starting with a dot, so that it never leaves the firm's archive folder.
+bool IsArchiveName(const std::string& name) {
+    if (name.empty() || core::Length(name) > kArchiveNameMaxChars || name.front() == '.' ||
+        name.back() == ' ')
+        return false;
+    for (const unsigned char c : name) {
+        if (c >= 0x80)
+            continue; // the bytes of a Cyrillic letter (the text is valid UTF-8 on the wire)
+        if (!(std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.'))
+            return false;
+    }
+    return true;
+}
+
+// A consistent copy of every alias file of the session's firm into
+// <firm folder>/archive/<ArchiveName>/; an existing archive is never overwritten.
+bool CreateArchive(const server::CallContext& ctx, server::FirmSession& call,
+                   const std::string& ArchiveName) {
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn || ctx.FirmId <= 0)
+        return false;
+    const std::string name = core::Trim(ArchiveName);
+    const auto refuse = [&](const std::string& why) {
+        ServerOf(call).LogEvent(*s, "CreateArchiveRefused", why);
+        return false;
+    };
+    const auto me = ServerOf(call).Store().FindUser(s->User.UserId);
+    data::Session& db = call.Data();
+    if (!me || !(me->IsAdmin || HasRight(db, me->Id, 2, 850, 817)))
+        return refuse("без права");
+    if (!IsArchiveName(name))
+        return refuse("недопустимо име на архив");
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(ServerOf(call).Firms().FirmDir(ctx.FirmId)) / "archive";
+    const fs::path dir = root / name;
+    std::error_code ec;
+    if (fs::exists(dir, ec))
+        return refuse("архивът съществува: " + name);
+    try {
+        MakePrivateDir(root.string());
+        MakePrivateDir(dir.string());
+        for (const auto& alias : data::Session::Aliases()) {
+            if (data::Session::IsTempAlias(alias))
+                continue;
+            const std::string file = (dir / (alias + ".db")).string();
+            data::BackupDatabase(db.Db(), db.SchemaName(alias), file);
+            MakePrivateFile(file);
+        }
+    } catch (const core::Error& e) {
+        fs::remove_all(dir, ec);
+        return refuse(e.what());
+    }
+    ServerOf(call).LogEvent(*s, "CreateArchive", name);
+    return true;
+}
+
 } // namespace
 
 void RegisterSessionOperations(server::TServerMethods1Registry& registry) {
@@ -265,6 +331,7 @@ void RegisterSessionOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::GetServerTime>(&GetServerTime);
     registry.Register<op::RemoteShutdown>(&RemoteShutdown);
     registry.Register<op::SaveUserPlace>(&SaveUserPlace);
+    registry.Register<op::CreateArchive>(&CreateArchive);
 }
 
 } // namespace appserver

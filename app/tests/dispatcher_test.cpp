@@ -14,6 +14,7 @@
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShellTargetsNotBuilt.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
@@ -68,6 +69,26 @@ TEST(BuiltinFeatureTable, TargetsNotBuiltYetBySubsystem) {
         std::cout << "\n";
     }
     EXPECT_GT(built, 0);
+}
+
+// Every row of the shell, the server access and the shared helpers opens a registered target,
+// except the ones listed with the reason they are not built.
+TEST(BuiltinFeatureTable, ShellAndSharedRowsOpenRegisteredTargets) {
+    RegisterBuiltFeatures();
+    const std::set<std::string> subsystems = {"app", "server", "common"};
+    std::set<std::string> stillMissing;
+    for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
+        if (!subsystems.count(r.Subsystem) || FeatureTargetBuilt(r))
+            continue;
+        const auto known = kShellTargetsNotBuilt.find(r.Target);
+        if (known == kShellTargetsNotBuilt.end())
+            ADD_FAILURE() << r.Source << ": " << r.Target << " is not registered";
+        else
+            stillMissing.insert(r.Target);
+    }
+    // A listed target that has since been built leaves the list.
+    for (const auto& [target, why] : kShellTargetsNotBuilt)
+        EXPECT_TRUE(stillMissing.count(target)) << target << " is built: take it off the list";
 }
 
 // A window double: records the properties the dispatcher and the row gave it.

@@ -254,5 +254,42 @@ TEST_F(DocumentChecks, CopyKeepsAnArchiveRangeOnlyWhenBothEndsAreGiven) {
 
 PELVA_BOTH_MODES(DocumentCheckModes);
 
+// A user whose only right is the accounting period's (4/802/855), not an administrator.
+class VatPeriodByRight : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 4, 802, 855);");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+    void SetUp() override {
+        FirmModes::SetUp();
+        CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+    }
+};
+
+TEST_P(VatPeriodByRight, TheMissingVatPeriodIsMadeInServerModeOnly) {
+    Exec("DELETE FROM DBSys.DDS_Period");
+    driver_.OnModal("MessageForm", driver_.PressButton(Local() ? "OK" : "Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    int id = 0;
+    if (Local()) {
+        EXPECT_FALSE(CheckAccountingPeriod("15.05.2024", id, false));
+        EXPECT_EQ(driver_.LastMessage(), "Несъществуващ период по ЗДДС!");
+        EXPECT_EQ(Number("SELECT count(*) FROM DBSys.DDS_Period"), 0);
+        return;
+    }
+    EXPECT_TRUE(CheckAccountingPeriod("15.05.2024", id, false));
+    EXPECT_EQ(id, 5);
+    EXPECT_EQ(driver_.LastMessage(), "Периодът е създаден успешно!!!");
+    EXPECT_EQ(Value("SELECT PStart || '/' || PFinish FROM DBSys.DDS_Period WHERE PYear = 2024 "
+                    "AND PID = 5")
+                  .AsString(),
+              "2024-05-01/2024-05-31");
+}
+
+PELVA_BOTH_MODES(VatPeriodByRight);
+
 } // namespace
 } // namespace common

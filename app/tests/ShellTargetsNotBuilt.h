@@ -1,0 +1,26 @@
+// The targets of the shell's, the server access's and the shared helpers' feature rows that are
+// not registered yet, each with the reason. Take a target off when it is built.
+#pragma once
+#include <map>
+#include <string>
+
+namespace app {
+
+inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
+    {"OpenPurchaseInvoiceForm", "the purchase invoice window is not built"},
+    {"OpenPurchaseProtocolForm", "the purchase protocol window is not built"},
+    {"StornoDocument", "not registered yet: the workstation side of the reversal registers it"},
+    {"SwapMesoFieldGroups", "the field-group swap of the catalogue is not built"},
+    {"CheckFiscalPrinterClock", "needs the fiscal printer's device, which is not built"},
+    {"ReprintSalesInvoiceByNumber", "the sales invoice print is not built"},
+    {"ReprintCashPaymentOrderByNumber", "the cash order print is not built"},
+    {"ReprintSalesProtocolByNumber", "the sales protocol print is not built"},
+    {"ReprintReturnProtocolByNumber", "the return protocol print is not built"},
+    {"ReprintIssueProtocolByNumber", "the issue protocol print is not built"},
+    {"ReprintConsignmentProtocolByNumber", "the consignment protocol print is not built"},
+    {"ReprintConsignmentReturnByNumber", "the consignment return print is not built"},
+    {"OpenForm713Dialog", "its dialog is not built"},
+    {"ListWorkstations", "needs the login entries of the server log as a table and the report preview"},
+};
+
+} // namespace app
