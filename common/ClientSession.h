@@ -186,6 +186,8 @@ public:
 ClientSession& CurrentSession();
 // The installed session, or nullptr.
 ClientSession* InstalledSession();
+// The posting context of the installed session; throws core::Error when none is installed.
+PostingContext& CurrentPostingContext();
 
 // The firm data text of a key ("f_text") in the installed session; empty when the firm has none.
 std::string FirmText(const std::string& key);
