@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/AccountRecord.h"
 #include "common/PostingContext.h"
 #include "platform/core/DateTime.h"
 #include "server/DataModuleSession.h"
@@ -180,6 +181,8 @@ public:
 
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;
+    // The current account selection that the account dialogs fill.
+    AccountRecord CurrentAccount;
 };
 
 // The installed session; throws core::Error when none is installed.
