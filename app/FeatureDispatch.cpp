@@ -2,11 +2,11 @@
 #include "app/FeatureDispatch.h"
 #include "app/BuiltFeatures.h"
 
-#include "app/TMainForm.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -25,6 +25,11 @@ constexpr const char* kCaption = "PELVA '98";
 FeatureOpener& Opener() {
     static FeatureOpener opener;
     return opener;
+}
+
+FeatureShell*& Shell() {
+    static FeatureShell* shell = nullptr;
+    return shell;
 }
 
 void Warn(const std::string& text) {
@@ -85,8 +90,8 @@ ui::Component* OwnerOf(const FeatureRow& row) {
     if (owner == "none")
         return nullptr;
     if (owner == "main" || owner == "owner")
-        return MainForm != nullptr ? static_cast<ui::Component*>(MainForm)
-                                   : static_cast<ui::Component*>(&ui::App());
+        return Shell() != nullptr ? static_cast<ui::Component*>(&Shell()->ShellWindow())
+                                  : static_cast<ui::Component*>(&ui::App());
     return &ui::App();
 }
 
@@ -166,16 +171,23 @@ void Perform(const FeatureRow& row, int menu1, int menu2, int feature, const std
 
 } // namespace
 
+void SetFeatureShell(FeatureShell* shell) {
+    Shell() = shell;
+}
+
 void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) {
     common::CurrentSession().CurrentFeature = {menu1, menu2, feature};
-    ResetSessionClock();
+    if (Shell() != nullptr)
+        Shell()->ResetSessionClock();
+    else
+        common::CurrentSession().LastActivity = core::Now();
     core::SetDotFormatSettings();
     if (Opener()) {
         Opener()(menu1, menu2, feature, caption);
         return;
     }
     if (menu1 == 1 && !(common::ReadBoolSetting(1, 703, 789, 924) && MultiWindowKind(feature)) &&
-        MainForm != nullptr && !MainForm->FeatureWindowFree(feature)) {
+        Shell() != nullptr && !Shell()->FeatureWindowFree(feature)) {
         Warn("Не може да отваряте повече от един прозорец от вид!");
         return;
     }

@@ -5,7 +5,27 @@
 #include <functional>
 #include <string>
 
+namespace ui {
+class Form;
+}
+
 namespace app {
+
+// The main window as the dispatcher sees it. The main window installs itself when it is created
+// and removes itself when it goes.
+class FeatureShell {
+public:
+    // The owner of the windows opened as the main window's.
+    virtual ui::Form& ShellWindow() = 0;
+    // False when a window of the feature is open.
+    virtual bool FeatureWindowFree(int feature) const = 0;
+    // Restarts the session countdown.
+    virtual void ResetSessionClock() = 0;
+
+protected:
+    ~FeatureShell() = default;
+};
+void SetFeatureShell(FeatureShell* shell);
 
 // Opens the feature (menu1, menu2, feature) with the caption its window gets: reopens the local
 // settings (local mode), records the current feature, restarts the session countdown, re-applies

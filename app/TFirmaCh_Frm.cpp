@@ -1,8 +1,8 @@
 // The server and firm chooser of the login.
 #include "app/TFirmaCh_Frm.h"
 
-#include "app/ServerList.h"
-#include "app/TLogoForm.h"
+#include <utility>
+
 #include "common/TSearchFrm.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -30,8 +30,8 @@ bool IsLetterT(char32_t c) {
 
 } // namespace
 
-TFirmaCh_Frm::TFirmaCh_Frm(ui::Component* owner, TLogoForm& logo)
-    : ui::Form(owner, "FirmaCh_Frm"), logo_(logo) {
+TFirmaCh_Frm::TFirmaCh_Frm(ui::Component* owner, FirmChoice choice)
+    : ui::Form(owner, "FirmaCh_Frm"), choice_(std::move(choice)) {
     SetCaption("Фирми Администратор");
     SetKeyPreview(true);
     SetBorderStyle(ui::BorderStyle::Single);
@@ -94,15 +94,13 @@ void TFirmaCh_Frm::ChangeBtnClick() {
             con.SetParamValue("BackUpHostName", backup.Host);
             con.SetParamValue("BackUpPort", backup.Port);
         }
-        logo_.FirmPan.SetCaption("<P align=\"center\">Текущ сървър: " + e.SrvName + "</P>");
-        WriteServerChoice(logo_.IniName, address, backup, e.SrvName);
+        choice_.ServerChosen(e.SrvName, address, backup);
         DBGrd.SetDataSet(nullptr);
         FCDS = nullptr;
-        logo_.SRVTB.reset();
+        choice_.ServerListReleased();
     } else {
-        logo_.FirmPan.SetCaption(
-            "<P align=\"center\">Текуща фирма: " + FCDS->FieldByName("Name").AsString() + "</P>");
-        logo_.LastFID = static_cast<int>(FCDS->FieldByName("Id").AsInteger());
+        choice_.FirmChosen(FCDS->FieldByName("Name").AsString(),
+                           static_cast<int>(FCDS->FieldByName("Id").AsInteger()));
     }
     Close();
 }

@@ -2,6 +2,10 @@
 // the user login, the user's firms after it. Opened without waiting; a choice rewrites the
 // connection parameters and the ini file (server) or the firm that Start will open.
 #pragma once
+#include <functional>
+#include <string>
+
+#include "app/ServerList.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -13,11 +17,21 @@ class MemTable;
 
 namespace app {
 
-class TLogoForm;
+// What the chooser tells the window that opened it.
+struct FirmChoice {
+    // A server was chosen (the connection parameters are already set).
+    std::function<void(const std::string& srvName, const ServerAddress& address,
+                       const ServerAddress& backup)>
+        ServerChosen;
+    // The server list is no longer shown and may be released.
+    std::function<void()> ServerListReleased;
+    // A firm was chosen.
+    std::function<void(const std::string& name, int id)> FirmChosen;
+};
 
 class TFirmaCh_Frm : public ui::Form {
 public:
-    TFirmaCh_Frm(ui::Component* owner, TLogoForm& logo);
+    TFirmaCh_Frm(ui::Component* owner, FirmChoice choice);
 
     ui::Panel CurrentFirm{this, "CurrentFirm"}; // HTML text
     ui::DBGrid DBGrd{this, "DBGrd"};
@@ -52,7 +66,7 @@ public:
 private:
     void ClearFilter();
 
-    TLogoForm& logo_;
+    FirmChoice choice_;
 };
 
 } // namespace app

@@ -595,7 +595,18 @@ void TLogoForm::FChangeBtnClick() {
         list = FTB.get();
         current = FirmPan.Caption();
     }
-    auto& chooser = ui::CreateForm<TFirmaCh_Frm>(*this, *this);
+    FirmChoice choice;
+    choice.ServerChosen = [this](const std::string& srvName, const ServerAddress& address,
+                                 const ServerAddress& backup) {
+        FirmPan.SetCaption("<P align=\"center\">Текущ сървър: " + srvName + "</P>");
+        WriteServerChoice(IniName, address, backup, srvName);
+    };
+    choice.ServerListReleased = [this] { SRVTB.reset(); };
+    choice.FirmChosen = [this](const std::string& firmName, int id) {
+        FirmPan.SetCaption("<P align=\"center\">Текуща фирма: " + firmName + "</P>");
+        LastFID = id;
+    };
+    auto& chooser = ui::CreateForm<TFirmaCh_Frm>(*this, std::move(choice));
     chooser.CurrentFirm.SetCaption(current);
     chooser.SetList(*list, list == SRVTB.get());
     chooser.SetLeft(Left() + Width() + 2);

@@ -104,12 +104,15 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
 }
 
 TMainForm::~TMainForm() {
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        SetFeatureShell(nullptr);
+    }
 }
 
 void TMainForm::FormCreate() {
     MainForm = this;
+    SetFeatureShell(this);
     LoadSessionSettings();
     AdjustPanels();
     RemoteBar.SetVisible(true);
@@ -416,8 +419,10 @@ void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
 void TMainForm::FormDestroy() {
     if (ui::App().OnException)
         ui::App().OnException = nullptr;
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        SetFeatureShell(nullptr);
+    }
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FeatureDispatch.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -26,7 +27,7 @@ namespace app {
 constexpr int WM_FEATURE_FIRST = 2015;
 constexpr int WM_FEATURE_LAST = 2020;
 
-class TMainForm : public ui::Form {
+class TMainForm : public ui::Form, public FeatureShell {
 public:
     explicit TMainForm(ui::Component* owner);
     ~TMainForm() override;
@@ -107,14 +108,15 @@ public:
     // Messages 2015-2020: opens (message - 2014, wParam, lParam) with its menu text.
     void WMFeature(ui::Message& m);
     // False when an MDI child has the feature number as its Tag.
-    bool FeatureWindowFree(int feature) const;
+    bool FeatureWindowFree(int feature) const override;
+    ui::Form& ShellWindow() override { return *this; }
 
     // The menu from the rights dataset; MenuCh is the click of every leaf.
     void MenuInit(data::DataSet* prava);
     void MenuCh(ui::Component& sender);
 
     // The session countdown.
-    void ResetSessionClock();
+    void ResetSessionClock() override;
     void LockTimerTimer();
 
     // Commands, keys and the global error handler.

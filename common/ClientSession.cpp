@@ -21,6 +21,10 @@ ClientSession& CurrentSession() {
     throw core::Error("Няма открита работна сесия.");
 }
 
+PostingContext& CurrentPostingContext() {
+    return CurrentSession().Posting;
+}
+
 std::string FirmText(const std::string& key) {
     return CurrentSession().FirmText(key);
 }

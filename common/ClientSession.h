@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/AccountRecord.h"
 #include "common/PostingContext.h"
 #include "platform/core/DateTime.h"
 #include "server/DataModuleSession.h"
@@ -180,12 +181,16 @@ public:
 
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;
+    // The current account selection that the account dialogs fill.
+    AccountRecord CurrentAccount;
 };
 
 // The installed session; throws core::Error when none is installed.
 ClientSession& CurrentSession();
 // The installed session, or nullptr.
 ClientSession* InstalledSession();
+// The posting context of the installed session; throws core::Error when none is installed.
+PostingContext& CurrentPostingContext();
 
 // The firm data text of a key ("f_text") in the installed session; empty when the firm has none.
 std::string FirmText(const std::string& key);

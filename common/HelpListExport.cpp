@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/ClientSession.h"
-#include "common/TFormHelp.h"
+#include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 
@@ -23,9 +23,8 @@ bool IsAmount(data::FieldType t) {
 
 } // namespace
 
-void SavePickListXlsx(TFormHelp& List, const std::string& FileName) {
-    const auto columns = List.HelpDbGrid.ShownColumns();
-    data::MemTable& rows = List.CDSHelp;
+void SavePickListXlsx(const std::vector<PickListSheetColumn>& columns, data::MemTable& rows,
+                      const std::string& FileName) {
     const int rowCount = rows.Active() ? rows.RecordCount() : 0;
 
     std::vector<double> left;
@@ -44,7 +43,7 @@ void SavePickListXlsx(TFormHelp& List, const std::string& FileName) {
         title.Top = 0;
         title.Width = std::max<double>(kMinColumn, columns[c].Width);
         title.Height = kRowHeight;
-        title.Text = List.ColumnTitle(static_cast<int>(c));
+        title.Text = columns[c].Title;
         if (title.Text.empty())
             title.Text = columns[c].FieldName;
         title.Font.Bold = true;
@@ -64,7 +63,7 @@ void SavePickListXlsx(TFormHelp& List, const std::string& FileName) {
             cell.Top = kRowHeight * (r + 1);
             cell.Width = std::max<double>(kMinColumn, columns[c].Width);
             cell.Height = kRowHeight;
-            cell.Alignment = List.ColumnAlignmentOf(static_cast<int>(c));
+            cell.Alignment = columns[c].Alignment;
             cell.Text = v.AsString();
             if (data::IsNumericFieldType(f->DataType()) && !v.IsNull()) {
                 cell.Number = v.AsFloat();

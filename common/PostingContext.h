@@ -1,6 +1,6 @@
 // The posting context: the account and analytic levels that a document proposes for a line, with
 // the values of the document that the posting schemes use. Document windows fill the session's
-// context, the posting-scheme resolver reads and changes it.
+// context (common/ClientSession.h), the posting-scheme resolver reads and changes it.
 #pragma once
 #include <string>
 
@@ -18,8 +18,5 @@ struct PostingContext {
     std::string NewDocValue; // set when a new document is started
     std::string SavedAn3;    // a level-3 value kept between two schemes
 };
-
-// The context of the installed session (common/ClientSession.h); throws when none is installed.
-PostingContext& CurrentPostingContext();
 
 } // namespace common

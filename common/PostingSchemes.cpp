@@ -3,10 +3,10 @@
 
 #include <initializer_list>
 
+#include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
-#include "common/PostingContext.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -5,7 +5,6 @@
 
 #include "common/ClientSession.h"
 #include "common/FeatureRights.h"
-#include "common/HelpList.h"
 #include "common/HelpListExport.h"
 #include "common/HelpListQuery.h"
 #include "common/HelpListRows.h"
@@ -317,7 +316,12 @@ void TFormHelp::XlsBtnClick() {
     std::string file;
     if (!AskExportFile(file))
         return;
-    SavePickListXlsx(*this, file);
+    std::vector<PickListSheetColumn> columns;
+    const auto shown = HelpDbGrid.ShownColumns();
+    for (std::size_t c = 0; c < shown.size(); ++c)
+        columns.push_back({shown[c].FieldName, ColumnTitle(static_cast<int>(c)), shown[c].Width,
+                           ColumnAlignmentOf(static_cast<int>(c))});
+    SavePickListXlsx(columns, CDSHelp, file);
     if (ui::ShowMessageDialog(
             "Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в Excel ?",
             ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
-#include "common/PostingContext.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
-#include "common/PostingContext.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Application.h"
 #include "testing/ScopedSession.h"

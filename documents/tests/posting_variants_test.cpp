@@ -1,7 +1,7 @@
 // Posting variants and parameter accounts, in local mode and against the application server.
 #include <gtest/gtest.h>
 
-#include "common/PostingContext.h"
+#include "common/ClientSession.h"
 #include "documents/PostingVariants.h"
 #include "documents/tests/LocalFixture.h"
 #include "testing/TestServer.h"

@@ -21,7 +21,6 @@ namespace ledger {
 
 using namespace common;
 
-AccountRecord CurrentAccount;
 std::function<bool(const std::string&, int&, int&)> LookupMaterialAccount;
 std::function<void(const std::string&, core::DateTime, double&, double&)> AccountStockAtDate;
 std::function<bool(AccountParts&)> AskAccountAnalytics;
@@ -136,7 +135,7 @@ int GetAccountSettlementInfo(const std::string& Account, int& NoCust, int& NoFak
 }
 
 std::string CurrentAccountPath() {
-    const auto& c = CurrentAccount;
+    const auto& c = common::CurrentSession().CurrentAccount;
     return MakeAccountPath(c.Smetka, c.An1, c.An2, c.An3, c.An4, c.An5);
 }
 

@@ -14,9 +14,6 @@ class StringList;
 
 namespace ledger {
 
-// The current account selection that the account dialogs fill.
-extern AccountRecord CurrentAccount;
-
 // Services of other subsystems the program installs. The material account's warehouse and
 // material levels (False when the account is not described); the quantity and value of an
 // account path at a date; the account dialog on the six parts (False when cancelled).
@@ -42,7 +39,7 @@ void EditParamAccount(int No);
 // The settlement kind of the account (-1 missing, 0 none); NoCust and NoFakt of ForRazchet
 // for a kind that has settlements, else -1.
 int GetAccountSettlementInfo(const std::string& Account, int& NoCust, int& NoFakt);
-// The current account and its levels, "/*" for empty ones.
+// The session's current account and its levels, "/*" for empty ones.
 std::string CurrentAccountPath();
 // The accounts of forGroup30 of the kind (read through the server); nothing without a list.
 void LoadGroup30Accounts(const std::string& Kind, ui::StringList* List);

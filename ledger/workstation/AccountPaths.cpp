@@ -3,7 +3,6 @@
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
-#include "common/PostingContext.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Error.h"
 #include "server/TDataSnapClient_Frm.h"

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "common/AccountRecord.h"
 #include "ledger/Turnovers.h"
 
 namespace ledger {
@@ -11,9 +12,7 @@ namespace ledger {
 using ledger::AccountParts;
 using ledger::TurnoverBlock;
 
-struct AccountRecord {
-    std::string Smetka, An1, An2, An3, An4, An5;
-};
+using common::AccountRecord;
 
 // The six texts joined by "/", always five separators.
 std::string JoinAccountPath(const AccountRecord& Acc);

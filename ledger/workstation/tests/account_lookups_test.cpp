@@ -132,9 +132,8 @@ TEST_P(AccountLookups, MaterialStockOnItsAccount) {
 }
 
 TEST_P(AccountLookups, CurrentPathAndGroupAccounts) {
-    CurrentAccount = {"411", "A", "", "C", "", ""};
+    common::CurrentSession().CurrentAccount = {"411", "A", "", "C", "", ""};
     EXPECT_EQ(CurrentAccountPath(), "411/A/*/C/*/*");
-    CurrentAccount = {};
     ui::StringList list;
     list.Add("old");
     LoadGroup30Accounts("M", &list);
