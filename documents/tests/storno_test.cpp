@@ -129,9 +129,10 @@ TEST_F(Storno, FeatureRowOpensTheDialogAndTheReversalRunsTheAfterSaveStep) {
     ASSERT_TRUE(features::FeatureTargetBuilt(*row));
     features::FeatureCall call;
     call.Row = row;
+    call.Args.reserve(row->Args.size());
     for (const features::FeatureArg& a : row->Args) // whole numbers and one flag
-        call.Args.push_back(
-            data::Value(a.kind == features::FeatureArg::Kind::Bool ? std::int64_t{a.Bool} : a.Int));
+        call.Args.emplace_back(a.kind == features::FeatureArg::Kind::Bool ? std::int64_t{a.Bool}
+                                                                          : a.Int);
     Driver().OnModal("TStornoForm", [this](ui::Form& f) {
         auto& d = dynamic_cast<TStornoForm&>(f);
         EXPECT_FALSE(d.NEDL.ReadOnly()); // the document type is typed in
