@@ -104,7 +104,8 @@ void PurgeStornoDocumentsCommand() {
         const bool result =
             server->StornoPurgePair(year, array, rows->FieldByName("SAR1").AsLargeInt(),
                                     rows->FieldByName("SAR2").AsLargeInt());
-        ui::StepProgress(total, recNo,
+        // One step per pair, so that the bar reaches the number of pairs.
+        ui::StepProgress(total, 1,
                          " - обработени документи " + std::to_string(recNo) + "/" +
                              std::to_string(total) +
                              "   RC:" + std::to_string(rows->FieldByName("STC").AsLargeInt()) +

@@ -7,8 +7,11 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace app {
 namespace {
@@ -39,6 +42,27 @@ int Decimals(int vidNastr, int def) {
                               std::to_string(def) + ".",
                           ui::mtWarning, "PELVA '98", {ui::mbOK});
     return def;
+}
+
+// The firm's picture ID through the server (in both modes); empty when there is none or the
+// load fails.
+std::string LoadLogo(std::int32_t id) {
+    TServerMethods1Client* server = DataModule() ? DataModule()->AppServer.get() : nullptr;
+    if (server == nullptr)
+        return {};
+    try {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        if (!server->GetLogo(id, stream, size, idx) || !stream || size <= 0)
+            return {};
+        std::unique_ptr<data::MemoryStream> bytes;
+        if (!data::StreamToMemory(stream, bytes, 3, size, idx) || !bytes)
+            return {};
+        const data::Bytes& b = bytes->Data();
+        return std::string(b.begin(), b.end());
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::vector<std::string> Tokens(const std::string& joined) {
@@ -106,9 +130,8 @@ void LoadSessionSettings() {
         }
     }
 
-    // No logo is loaded here.
-    session.Logo1.clear();
-    session.Logo2.clear();
+    session.Logo1 = LoadLogo(1);
+    session.Logo2 = LoadLogo(2);
 
     const core::DisplayMasks masks = core::BuildDisplayMasks(
         session.AmountDecimals, session.QuantityDecimals, session.PriceDecimals,

@@ -6,6 +6,7 @@
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/ShellHooks.h"
+#include "common/YearMonthPrompts.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "exchange/CatalogueExport.h"
@@ -17,6 +18,7 @@ namespace app {
 void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
+    common::InstallYearMonthPrompts();
     exchange::CatalogueExportHooks hooks;
     hooks.SelectDirectory = [](const std::string& start) {
         std::string folder = start;

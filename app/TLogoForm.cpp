@@ -298,9 +298,10 @@ void TLogoForm::PassBtnClick() {
     dlg.Release();
     TServerMethods1Client* server =
         DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
-    const std::optional<int> number = core::TryStrToInt(UserEdit.Text());
-    if (server != nullptr && number &&
-        server->ChangeUserPassword(*number, PassEdit.Text(), answer)) {
+    // The number the login gave, not the typed text ("5/12" names the firm as well).
+    const int number = common::CurrentSession().CurrentUserNo;
+    if (server != nullptr && number > 0 &&
+        server->ChangeUserPassword(number, PassEdit.Text(), answer)) {
         ShowCodedError(130, "Вашата паролата беше заменена успешно!");
         ExitBtn.Click();
     } else {

@@ -170,11 +170,10 @@ void TMainForm::PrepareTempDir() {
         session.TempDir = core::TempRoot();
         if (!Flag(4, 802, 880, 801))
             return;
-        const std::size_t cut = session.TempDir.find('_');
-        session.TempDir = cut == std::string::npos ? std::string() : session.TempDir.substr(0, cut);
+        // The session's own folder lies under the temporary root, never in the working folder.
         std::string sid;
         common::NewSessionId("", sid);
-        session.TempDir += sid;
+        session.TempDir = core::IncludeTrailingPathDelimiter(session.TempDir) + sid;
         std::filesystem::create_directories(session.TempDir);
     } catch (const std::exception&) {
     }

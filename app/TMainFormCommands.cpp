@@ -8,6 +8,7 @@
 #include "common/FeatureRights.h"
 #include "common/Settings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DateTimeError.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -334,6 +335,10 @@ void TMainForm::GlobalExceptionHandler(ui::Component* sender, const std::excepti
     if (dynamic_cast<const net::RemoteError*>(&e) != nullptr ||
         dynamic_cast<const net::ConnectionError*>(&e) != nullptr) {
         ShowBox(message + "\r\nВръзката със сървъра се е разпаднала!", ui::mtError);
+        return;
+    }
+    if (dynamic_cast<const core::DateTimeError*>(&e) != nullptr) {
+        ShowBox(message + "\r\nНекоректно въведена дата", ui::mtError);
         return;
     }
     if (dynamic_cast<const core::ConversionError*>(&e) != nullptr) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "common/CatalogLabels.h"
 #include "common/CatalogLookup.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
@@ -41,17 +42,6 @@ std::optional<PickedRow> PickFullAccount(const std::string& start) {
     r.Height = 350;
     r.Centered = true;
     return GetCatalogLookup().PickFromCatalog(r);
-}
-
-// This file's own stand-in for the catalogue lookup's ShowAccountNameInLabel, which is not
-// built yet: the label shows the account's text; false (label empty) without such an account.
-bool LocalShowAccountNameInLabel(const std::string& account, ui::Label& label) {
-    label.SetCaption("");
-    std::string name;
-    if (account.empty() || !KartNoToName("FBDATA", "MS", "Ms_text", account, name, true))
-        return false;
-    label.SetCaption(name);
-    return true;
 }
 
 // A filter text value in single quotes, inner quotes doubled.
@@ -115,7 +105,7 @@ void CheckAccountList(ui::Edit& Edit, ui::Label& NameLabel) {
     // Empty accounts between commas are missing ones; nothing follows a final comma.
     const int count = TokenCount(list, U',');
     for (int i = 0; i < count; ++i) {
-        if (LocalShowAccountNameInLabel(core::Trim(Qstr(list, i, U',')), NameLabel))
+        if (ShowAccountNameInLabel(core::Trim(Qstr(list, i, U',')), NameLabel))
             continue;
         ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtWarning, "PELVA '98",
                               {ui::mbOK});

@@ -65,8 +65,14 @@ bool IsNotLessByMask(std::string_view Mask, double X, double Y) {
 }
 
 double RoundUpByMask(std::string_view Mask, double X) {
+    // The decimals are the characters after the last "."; a mask with no "." after its first
+    // character counts all but that first character ("#,##0" keeps four).
     const std::size_t dot = Mask.rfind('.');
-    const int decimals = dot == std::string_view::npos ? 0 : core::Length(Mask.substr(dot + 1));
+    int decimals = 0;
+    if (dot != std::string_view::npos)
+        decimals = core::Length(Mask.substr(dot + 1));
+    else if (!Mask.empty())
+        decimals = core::Length(Mask) - 1;
     return RoundDecimalValue(X, decimals, core::Rounding::Up);
 }
 
@@ -79,7 +85,7 @@ std::int64_t RoundUpToInt(double X) {
 }
 
 std::int64_t NextWholeNumber(double X) {
-    return static_cast<std::int64_t>(RoundDecimalValue(X, 0, core::Rounding::Down)) + 1;
+    return static_cast<std::int64_t>(std::trunc(X)) + 1; // towards zero, then one more
 }
 
 void RoundDecimalText(std::string_view S, int Decimals, std::string& Res) {

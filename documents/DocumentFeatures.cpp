@@ -1,7 +1,9 @@
-// The document framework's procedures: the restore of the information base from SAVAR.
+// The document framework's procedures: the restore of the information base from SAVAR and the
+// reversal of posted documents.
 #include "documents/DocumentFeatures.h"
 
 #include "documents/JournalRestore.h"
+#include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
 
 namespace documents {
@@ -9,6 +11,15 @@ namespace documents {
 void RegisterDocumentFeatures() {
     features::RegisterFeatureProcedure("RestoreFromSavar",
                                        [](features::FeatureCall&) { RestoreFromSavar(); });
+    // Arguments: NED, Prefilled, Year, Month, Star1, Star2, SchDate.
+    features::RegisterFeatureProcedure("StornoDocument", [](features::FeatureCall& call) {
+        const auto arg = [&call](std::size_t i) {
+            return i < call.Args.size() ? call.Args[i] : data::Value();
+        };
+        StornoDocument(arg(0).AsInteger(), arg(1).AsBoolean(), arg(2).AsInteger(),
+                       arg(3).AsInteger(), arg(4).AsLargeInt(), arg(5).AsLargeInt(),
+                       arg(6).AsDateTime());
+    });
 }
 
 } // namespace documents

@@ -92,8 +92,19 @@ void TErrorFrm::BuildMailLink() {
             note += "%0A";
         note += EncodeLinkText(line);
     }
+    // The report keeps its "%0A" line breaks; the rest of it (the error text) is encoded, so that
+    // an "&" or "#" in it cannot cut the link.
+    std::string body;
+    std::size_t from = 0;
+    for (std::size_t at = SBOdy.find("%0A");; at = SBOdy.find("%0A", from)) {
+        body += EncodeLinkText(SBOdy.substr(from, at == std::string::npos ? at : at - from));
+        if (at == std::string::npos)
+            break;
+        body += "%0A";
+        from = at + 3;
+    }
     mailLink_ = std::string("mailto:") + kSupportMailAddress +
-                "?subject=" + EncodeLinkText(subject) + "&body=" + SBOdy + "%0A%0A" + note;
+                "?subject=" + EncodeLinkText(subject) + "&body=" + body + "%0A%0A" + note;
     SCap.SetCaption(std::string("<b>") + kMaker + "</b> &nbsp; <a href=\"" + mailLink_ + "\">" +
                     kSupportMailAddress + "</a>");
 }

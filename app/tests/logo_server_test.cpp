@@ -233,7 +233,7 @@ TEST_F(LogoServerTest, WeakPasswordStartsThePasswordChange) {
         shown = static_cast<TFormMess&>(f).MessL.Caption();
         f.SetModalResult(ui::mrOk);
     });
-    Login("5", "12345678");
+    Login("5/12", "12345678"); // the change goes to user 5, not to the typed text
     ASSERT_GE(driver_.Messages().size(), 1u);
     EXPECT_EQ(driver_.Messages()[0].Text,
               "ВНИМАНИЕ! Текущата Ви парола не е достатъчно надеждна!\r\n"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <set>
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
@@ -12,6 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -171,6 +174,12 @@ TEST_P(MainFormTest, ErrorHandlerTable) {
     driver_.OnModal("*", driver_.PressButton("OK"));
     form_->GlobalExceptionHandler(nullptr, core::ConversionError("'x' не е число"));
     EXPECT_EQ(driver_.LastMessage(), "'x' не е число\r\nНекоректно въведени числови стойностти!");
+    try {
+        core::StrToDate("1.1.x");
+    } catch (const std::exception& e) {
+        form_->GlobalExceptionHandler(nullptr, e);
+    }
+    EXPECT_EQ(driver_.LastMessage(), "'1.1.x' не е валидна дата\r\nНекоректно въведена дата");
     common::CurrentSession().CurrentFeature = {1, 703, 789};
     form_->GlobalExceptionHandler(form_.get(), data::DatabaseError(1, "ред 1\r\nред 2"));
     EXPECT_NE(report.find("(1.703.789)*** %0A%0Aред 1%0Aред 2"), std::string::npos);
@@ -222,6 +231,26 @@ TEST_P(MainFormTest, SettingCopiesAndFirmData) {
     EXPECT_TRUE(common::CurrentSession().Nastr_1_703_789_723);  // no user list: on for everybody
     EXPECT_EQ(common::FirmText("f_text"), "Фирма АД");
     EXPECT_EQ(common::CurrentSession().UserCaption, "Потребител №12 - Иван Петров");
+}
+
+TEST_P(MainFormTest, SessionFolderLiesUnderTheTemporaryRoot) {
+    const auto sessionFolders = [] {
+        std::set<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().filename().string().rfind("_SID", 0) == 0)
+                out.insert(entry.path().filename().string());
+        return out;
+    };
+    const std::set<std::string> before = sessionFolders();
+    common::SetNastr(4, 802, 880, 801, "True");
+    Rights({});
+    Open();
+    const std::string dir = common::CurrentSession().TempDir;
+    EXPECT_EQ(dir.rfind(core::IncludeTrailingPathDelimiter(core::TempRoot()) + "_SID", 0), 0u)
+        << dir;
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    EXPECT_EQ(sessionFolders(), before); // nothing new in the working folder
+    std::filesystem::remove_all(dir);
 }
 
 TEST_P(MainFormTest, ClosingSavesTheSearchHistoryAndBranch) {

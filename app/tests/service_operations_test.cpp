@@ -18,11 +18,14 @@
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/TDLGComboBox_Frm.h"
+#include "common/TFormGod.h"
+#include "common/YearMonthPrompts.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/TProgressForm.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
@@ -101,6 +104,34 @@ TEST_P(ServiceOperations, StornoPurgeDeletesTheCancellingPairOfTheChosenArray) {
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!\r\nПрепоръчително е да "
                                      "извършите компресиране на архивните масиви преди да "
                                      "продължите!");
+}
+
+TEST_P(ServiceOperations, StornoPurgeAsksTheYearAndItsProgressReachesTheNumberOfPairs) {
+    common::SetReportStepHooks({});
+    common::InstallYearMonthPrompts(); // what the program installs
+    Pair(10, 11);
+    Pair(20, 21);
+    Pair(30, 31);
+    AnswerCode("482913");
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(static_cast<common::TFormGod&>(f).GodCB, "2019");
+        driver_.Click(static_cast<common::TFormGod&>(f).OkBtn);
+    });
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        dlg.CBox.SetItemIndex(1);
+        dlg.OkBtn.Click();
+    });
+    // The last pair's step fills the bar and closes the window before the closing message.
+    int position = -1;
+    driver_.OnModal("*", [&position](ui::Form& f) {
+        position = ui::ProgressForm() != nullptr ? ui::ProgressForm()->PrBar.Position() : 3;
+        f.SetModalResult(ui::mrOk);
+    });
+    PurgeStornoDocumentsCommand();
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(position, 3);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 TEST_P(ServiceOperations, StornoPurgeStopsOnAWrongCodeAndOnACancelledArrayChoice) {

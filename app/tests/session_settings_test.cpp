@@ -28,6 +28,16 @@ protected:
     ui::TestDriver driver_;
 };
 
+TEST_P(SessionSettingsTest, LogosComeFromTheServer) {
+    LoadSessionSettings();
+    EXPECT_TRUE(common::CurrentSession().Logo1.empty());
+    Exec("INSERT INTO DBSys.Logo (ID, Pic) VALUES (2, x'89504E470001FF')");
+    const std::string pic("\x89PNG\0\x01\xff", 7);
+    LoadSessionSettings();
+    EXPECT_TRUE(common::CurrentSession().Logo1.empty());
+    EXPECT_EQ(common::CurrentSession().Logo2, pic);
+}
+
 TEST_P(SessionSettingsTest, MasksFromTheDecimalCounts) {
     LoadSessionSettings();
     EXPECT_EQ(common::CurrentSession().AmountMask, "#,##0.00");

@@ -10,6 +10,7 @@
 #include "FakeCatalogLookup.h"
 #include "admin/PasswordHash.h"
 #include "common/AccountPickers.h"
+#include "common/CatalogLabels.h"
 #include "common/CatalogTexts.h"
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
@@ -223,6 +224,29 @@ protected:
     ui::Edit next{&form, "N"};
     ui::Label name{&form, "L"};
 };
+
+TEST_F(LocalPickers, CodeNamesAndLevelCaptionsInLabels) {
+    SetEditAndShowName("501", edit, name, "FBDATA", "MS", "Ms_text");
+    EXPECT_EQ(edit.Text(), "501");
+    EXPECT_EQ(name.Caption(), "Каса в левове");
+    SetEditAndShowName("999", edit, name, "FBDATA", "MS", "Ms_text");
+    EXPECT_EQ(edit.Text(), "999");
+    EXPECT_EQ(name.Caption(), "");
+    EXPECT_TRUE(ShowAccountNameInLabel("501", name));
+    EXPECT_EQ(name.Caption(), "Каса в левове");
+    for (const std::string account : {"999", ""}) {
+        EXPECT_FALSE(ShowAccountNameInLabel(account, name));
+        EXPECT_EQ(name.Caption(), "");
+    }
+    // The same strings in and out; "0", empty and unknown levels give empty captions.
+    std::string a = "10", b = "0", c = "", d = "77", e = "20";
+    AnalyticLevelCaptions(a, b, c, d, e, e, d, c, b, a);
+    EXPECT_EQ(e, "10 - Склад");
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(c, "");
+    EXPECT_EQ(b, "");
+    EXPECT_EQ(a, "20 - Клиенти");
+}
 
 TEST_F(LocalPickers, CheckAccountListReportsEveryMissingAccount) {
     driver.OnModal("MessageForm", driver.PressButton("OK"));

@@ -34,7 +34,8 @@ TEST(NumberHelpersTest, RoundUpByMaskRoundsTheDecimalValueTowardsPlusInfinity) {
           Case{"#,##0.00", 2.001, 2.01}, Case{"#,##0.00", 2.0, 2.0}, Case{"#,##0.00", -2.009, -2.0},
           Case{"#,##0.00", 1.1, 1.1}, Case{"#,##0.00", 0.07, 0.07},
           Case{"#,##0.00", 1000 * (1.85 - 1.8), 50}, Case{"#,##0.00000", 1.95583, 1.95583},
-          Case{"#,##0.00000", 1.955831, 1.95584}, Case{"#,##0", 2.1, 3}, Case{"#,##0", -2.9, -2},
+          Case{"#,##0.00000", 1.955831, 1.95584}, Case{"#,##0", 2.1, 2.1},
+          Case{"#,##0", 2.00001, 2.0001}, Case{"#,##0", -2.00009, -2.0}, Case{"0", 2.1, 3},
           Case{"#,##0", 7, 7}, Case{"#,##0.000", 0, 0}})
         EXPECT_DOUBLE_EQ(RoundUpByMask(c.mask, c.x), c.expected) << c.mask << " " << c.x;
 }
@@ -47,8 +48,9 @@ TEST(NumberHelpersTest, WholeNumbersAndRound2) {
         double x;
         std::int64_t up, next;
     };
-    for (const Case& c : {Case{2.1, 3, 3}, Case{2.0, 2, 3}, Case{2.7, 3, 3}, Case{-1.5, -1, -1},
-                          Case{-2.0, -2, -1}, Case{0, 0, 1}, Case{1.1 * 3 / 1.1, 3, 4}}) {
+    for (const Case& c :
+         {Case{2.1, 3, 3}, Case{2.0, 2, 3}, Case{2.7, 3, 3}, Case{-1.5, -1, 0}, Case{-2.0, -2, -1},
+          Case{-0.5, 0, 1}, Case{0, 0, 1}, Case{1.1 * 3 / 1.1, 3, 4}}) {
         EXPECT_EQ(RoundUpToInt(c.x), c.up) << c.x;
         EXPECT_EQ(NextWholeNumber(c.x), c.next) << c.x;
     }

@@ -3,11 +3,13 @@
 
 #include "FakeCatalogLookup.h"
 #include "common/ClientSession.h"
+#include "common/ReportSteps.h"
 #include "common/TFormGod.h"
 #include "common/TFormMes.h"
 #include "common/TFormNumber.h"
 #include "common/TSearchFrm.h"
 #include "common/TUniABoxForm.h"
+#include "common/YearMonthPrompts.h"
 #include "platform/ui/TestDriver.h"
 #include "testing/ScopedSession.h"
 
@@ -69,6 +71,42 @@ TEST_F(PromptsTest, YearPromptAcceptsOnly1998To2100) {
             EXPECT_EQ(d.Messages()[0].Caption, "Грешка");
         }
     }
+}
+
+TEST_F(PromptsTest, InstalledYearAndMonthHooksAskThroughThePrompts) {
+    SetReportStepHooks({});
+    InstallYearMonthPrompts();
+    ASSERT_TRUE(GetReportStepHooks().AskYear);
+    ASSERT_TRUE(GetReportStepHooks().AskMonth);
+    driver.OnModal("TFormGod", [&](ui::Form& f) {
+        EXPECT_EQ(static_cast<TFormGod&>(f).GodCB.Text(), "2017"); // preset with the year given
+        driver.SetText(static_cast<TFormGod&>(f).GodCB, "2018");
+        driver.Click(static_cast<TFormGod&>(f).OkBtn);
+    });
+    int year = 2017;
+    EXPECT_TRUE(GetReportStepHooks().AskYear(year));
+    EXPECT_EQ(year, 2018);
+    driver.OnModal("TFormGod", driver.PressKey(ui::VK_ESCAPE));
+    EXPECT_FALSE(GetReportStepHooks().AskYear(year));
+    EXPECT_EQ(year, 2018);
+    driver.OnModal("TFormMes", [&](ui::Form& f) {
+        driver.Select(static_cast<TFormMes&>(f).MesCB, 2);
+        driver.Click(static_cast<TFormMes&>(f).OkBtn);
+    });
+    int month = 6;
+    EXPECT_TRUE(GetReportStepHooks().AskMonth(month));
+    EXPECT_EQ(month, 3);
+    // Hooks already set are kept.
+    ReportStepHooks own;
+    own.AskYear = [](int& y) {
+        y = 1;
+        return true;
+    };
+    SetReportStepHooks(own);
+    InstallYearMonthPrompts();
+    EXPECT_TRUE(GetReportStepHooks().AskYear(year));
+    EXPECT_EQ(year, 1);
+    SetReportStepHooks({});
 }
 
 TEST_F(PromptsTest, PromptButtonsAnswerOkExitAndBack) {

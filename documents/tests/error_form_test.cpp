@@ -25,7 +25,7 @@ TEST_F(ErrorForm, TheMailProgramOpensOnlyWhenTheUserSendsADescription) {
     const int height = frm->Height();
     EXPECT_FALSE(frm->Note.Visible());
     frm->ErrLb.SetCaption("Грешка");
-    frm->SBOdy = "***15.03.2019;1;0;5;6;(1.703.789)*** %0A%0AГрешка";
+    frm->SBOdy = "***15.03.2019;1;0;5;6;(1.703.789)*** %0A%0AГрешка & #2";
     frm->FirmaNameCap = "Алфа & Бета";
     int shownHeight = 0;
     driver.OnModal("TErrorFrm", [&](ui::Form& f) {
@@ -51,9 +51,12 @@ TEST_F(ErrorForm, TheMailProgramOpensOnlyWhenTheUserSendsADescription) {
     EXPECT_EQ(opened[0], std::string("mailto:") + kSupportMailAddress + "?subject=" +
                              EncodeLinkText("фирма: Алфа & Бета   (съобщение за възникнала "
                                             "грешка)") +
-                             "&body=***15.03.2019;1;0;5;6;(1.703.789)*** %0A%0AГрешка%0A%0A" +
+                             "&body=" + EncodeLinkText("***15.03.2019;1;0;5;6;(1.703.789)*** ") +
+                             "%0A%0A" + EncodeLinkText("Грешка & #2") + "%0A%0A" +
                              EncodeLinkText("Токът спря"));
-    EXPECT_EQ(opened[0].find("& Бета"), std::string::npos); // the "&" cannot cut the subject
+    // Neither the subject nor the error text can cut the link.
+    EXPECT_EQ(opened[0].find("& Бета"), std::string::npos);
+    EXPECT_EQ(opened[0].find_first_of("&#", opened[0].find("&body=") + 1), std::string::npos);
 }
 
 TEST_F(ErrorForm, IgnoreClosesWithoutMailAndThePanelBlinksUntilClosed) {

@@ -2,11 +2,13 @@
 // their messages, the after-save step, the reversal print and the extraction.
 #include <gtest/gtest.h>
 
+#include "documents/DocumentFeatures.h"
 #include "documents/StornoDocument.h"
 #include "documents/TArhNoForm.h"
 #include "documents/TStornoForm.h"
 #include "documents/tests/LocalFixture.h"
 #include "documents/tests/RecordingServer.h"
+#include "features/FeatureRegistry.h"
 
 namespace documents {
 namespace {
@@ -116,6 +118,45 @@ TEST_F(Storno, PrefilledReversalRunsTheAfterSaveStepOnly) {
     EXPECT_TRUE(printed.empty());
     EXPECT_TRUE(extracted.empty());
     EXPECT_EQ(Driver().PendingAnswers(), 0);
+}
+
+TEST_F(Storno, FeatureRowOpensTheDialogAndTheReversalRunsTheAfterSaveStep) {
+    common::SetNastr(1, 805, 848, 514, "True"); // the reversal sends no package
+    common::SetNastr(1, 805, 848, 515, "789");
+    RegisterDocumentFeatures();
+    const features::FeatureRow* row = features::FeatureTable::Builtin().Find(1, 805, 887);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(features::FeatureTargetBuilt(*row));
+    features::FeatureCall call;
+    call.Row = row;
+    call.Args.reserve(row->Args.size());
+    for (const features::FeatureArg& a : row->Args) // whole numbers and one flag
+        call.Args.emplace_back(a.kind == features::FeatureArg::Kind::Bool ? std::int64_t{a.Bool}
+                                                                          : a.Int);
+    Driver().OnModal("TStornoForm", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TStornoForm&>(f);
+        EXPECT_FALSE(d.NEDL.ReadOnly()); // the document type is typed in
+        Driver().SetText(d.NEDL, "789");
+        Driver().SetText(d.DataE, "15.03.2019");
+        Driver().SetText(d.GodE, "2019");
+        Driver().SetText(d.MesE, "3");
+        Driver().SetText(d.ANE1, "120");
+        Driver().SetText(d.ANE2, "4711");
+        Driver().SetText(d.PrichinaMemo, "Грешна цена");
+        Driver().Click(d.StornoBtn);
+    });
+    bool afterSave = false;
+    Driver().OnModal("TArhNoForm", [this, &afterSave](ui::Form& f) {
+        afterSave = true;
+        Driver().Click(dynamic_cast<TArhNoForm&>(f).SpeedButton1);
+    });
+    Driver().OnModal("TDlgForm", Driver().PressButton("NoBtn"));
+    (*features::FindFeatureProcedure(row->Target))(call);
+    EXPECT_EQ(Stornos(), std::vector<std::string>{"15.03.2019,789,120-4711"});
+    EXPECT_TRUE(afterSave);
+    EXPECT_EQ(Driver().PendingAnswers(), 0);
+    features::UnregisterFeatureTarget("StornoDocument");
+    features::UnregisterFeatureTarget("RestoreFromSavar");
 }
 
 TEST_F(Storno, ReversalPrintAndExtractionFollowWhenAsked) {

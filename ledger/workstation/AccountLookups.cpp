@@ -9,6 +9,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "ledger/workstation/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -81,8 +82,12 @@ void GetMaterialStockOnAccount(const std::string& Warehouse, const std::string& 
     std::string path = acc;
     for (int level = 1; level <= 5; ++level)
         path += "/" + (level == w ? Warehouse : level == m ? MatCode : std::string("*"));
-    RequireHook(AccountStockAtDate, "AccountStockAtDate")(path, Date, Qty, Value);
-    AvgPrice = Qty != 0 ? Value / Qty : 0;
+    if (AccountStockAtDate) {
+        AccountStockAtDate(path, Date, Qty, Value);
+        AvgPrice = Qty != 0 ? Value / Qty : 0;
+    } else {
+        GetAccountStockAtDate(path, Qty, Value, Date, AvgPrice);
+    }
 }
 
 void GetParamAccount(int No, bool WithAnalytics, std::string& Res) {

@@ -16,7 +16,8 @@ namespace ledger {
 
 // Services of other subsystems the program installs. The material account's warehouse and
 // material levels (False when the account is not described); the quantity and value of an
-// account path at a date; the account dialog on the six parts (False when cancelled).
+// account path at a date (when none is set, the ledger's own stock at the start of the date);
+// the account dialog on the six parts (False when cancelled).
 extern std::function<bool(const std::string& Account, int& WarehouseLevel, int& MaterialLevel)>
     LookupMaterialAccount;
 extern std::function<void(const std::string& Path, core::DateTime Date, double& Qty, double& Value)>

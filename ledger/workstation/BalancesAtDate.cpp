@@ -8,6 +8,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "ledger/AccountBalances.h"
+#include "ledger/workstation/AccountPaths.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -62,7 +63,7 @@ void GetAccountTurnoverToDate(const std::string& AccPath, double& DebitQty, doub
 }
 
 double AccountBalanceForMonth(const std::string& AccPath, int Year, int Month, bool Qty,
-                              bool /*HierAn2*/, bool /*BelK2*/) {
+                              bool HierAn2, bool BelK2) {
     std::string account;
     GetField(AccPath, 0, U'/', account);
     std::string levelsText;
@@ -77,16 +78,16 @@ double AccountBalanceForMonth(const std::string& AccPath, int Year, int Month, b
     if (n > kLevels)
         n = kLevels;
     const auto given = Levels(AccPath);
-    ledger::AccountLevels path = {account};
+    std::string path = account;
     for (int i = 1; i <= n; ++i)
-        path.push_back(given[i].empty() ? "*" : given[i]);
-    path.resize(kLevels + 1);
-    if (Year <= common::CurrentSession().WorkYear)
-        return Balance(path, Year, Month, Qty);
-    if (Year == common::CurrentSession().WorkYear + 1)
-        return Balance(path, common::CurrentSession().WorkYear, 12, Qty) +
-               Balance(path, Year, Month, Qty) - Balance(path, Year, 0, Qty);
-    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(common::CurrentSession().WorkYear) +
+        path += "/" + (given[i].empty() ? std::string("*") : given[i]);
+    const int workYear = common::CurrentSession().WorkYear;
+    if (Year <= workYear)
+        return AccountSaldoToMonth(path, Month, Qty, HierAn2, "", BelK2, Year);
+    if (Year == workYear + 1)
+        return AccountSaldoToMonth(path, 12, Qty, HierAn2, "", false, workYear) +
+               AccountTurnoverToMonth(path, Month, Qty, "", BelK2, Year);
+    ui::ShowPlainMessage("Счетоводна година: " + std::to_string(workYear) +
                          "\n\rГодина документа: " + std::to_string(Year) + "?!?");
     return 0;
 }

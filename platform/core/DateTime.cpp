@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/DateTimeError.h"
 #include "platform/core/Error.h"
 
 namespace core {
@@ -74,8 +75,8 @@ std::int64_t SerialOf(int year, int month, int day) {
 }
 
 [[noreturn]] void ThrowBadDate(int year, int month, int day) {
-    throw ConversionError("Невалидна дата: " + std::to_string(day) + "." + std::to_string(month) +
-                          "." + std::to_string(year));
+    throw DateTimeError("Невалидна дата: " + std::to_string(day) + "." + std::to_string(month) +
+                        "." + std::to_string(year));
 }
 
 void Put2(std::string& s, int v) {
@@ -122,8 +123,8 @@ DateTime EncodeDate(int year, int month, int day) {
 DateTime EncodeTime(int hour, int minute, int second, int msec) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
         msec < 0 || msec > 999)
-        throw ConversionError("Невалиден час: " + std::to_string(hour) + ":" +
-                              std::to_string(minute) + ":" + std::to_string(second));
+        throw DateTimeError("Невалиден час: " + std::to_string(hour) + ":" +
+                            std::to_string(minute) + ":" + std::to_string(second));
     const std::int64_t ms = ((hour * 60LL + minute) * 60 + second) * 1000 + msec;
     return Compose(0, ms);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DateTimeError.h"
 #include "platform/core/DecimalDigits.h"
 #include "platform/core/Error.h"
 
@@ -402,6 +403,10 @@ std::string CurrencyText(DecimalDigits d, const FormatSettings& fs) {
 
 [[noreturn]] void ThrowConversion(std::string_view text, const char* what) {
     throw ConversionError("'" + std::string(text) + "' " + what);
+}
+
+[[noreturn]] void ThrowDateConversion(std::string_view text, const char* what) {
+    throw DateTimeError("'" + std::string(text) + "' " + what);
 }
 
 // ---- integers ----
@@ -964,7 +969,7 @@ std::optional<DateTime> TryStrToDate(std::string_view text, const FormatSettings
 DateTime StrToDate(std::string_view text, const FormatSettings& fs) {
     auto d = TryStrToDate(text, fs);
     if (!d)
-        ThrowConversion(text, "не е валидна дата");
+        ThrowDateConversion(text, "не е валидна дата");
     return *d;
 }
 
@@ -980,7 +985,7 @@ std::optional<DateTime> TryStrToTime(std::string_view text, const FormatSettings
 DateTime StrToTime(std::string_view text, const FormatSettings& fs) {
     auto t = TryStrToTime(text, fs);
     if (!t)
-        ThrowConversion(text, "не е валиден час");
+        ThrowDateConversion(text, "не е валиден час");
     return *t;
 }
 
@@ -1006,7 +1011,7 @@ std::optional<DateTime> TryStrToDateTime(std::string_view text, const FormatSett
 DateTime StrToDateTime(std::string_view text, const FormatSettings& fs) {
     auto d = TryStrToDateTime(text, fs);
     if (!d)
-        ThrowConversion(text, "не е валидна дата и час");
+        ThrowDateConversion(text, "не е валидна дата и час");
     return *d;
 }
 

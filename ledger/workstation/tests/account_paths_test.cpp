@@ -4,6 +4,7 @@
 #include "common/ClientSession.h"
 #include "common/PostingContext.h"
 #include "ledger/workstation/AccountPaths.h"
+#include "ledger/workstation/BalancesAtDate.h"
 #include "testing/FirmModes.h"
 #include "testing/ScopedSession.h"
 
@@ -145,6 +146,27 @@ TEST_P(AccountTurnovers, OborotANReturnsTheBlock) {
     EXPECT_DOUBLE_EQ(b.Credit(1), 50);
     EXPECT_DOUBLE_EQ(b.Debit(13), 3);
     EXPECT_DOUBLE_EQ(AccountSaldoToMonth("411/K1", 1, false, false, "K", false, 0), 150);
+}
+
+TEST_P(AccountTurnovers, MonthBalanceHonoursTheHierarchyAndTheSecondUnit) {
+    common::CurrentSession().Nastr_1_703_788_788 = 2;
+    Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('304', 'Стоки', "
+         "2);");
+    Exec(Row("DbSysA.S_AMS_A", 2024, "304", "9", "20", {{1, 1, 0}}) +
+         Row("DbSysA.S_AMS_A", 2024, "304", "9", "20.1", {{1, 100, 0}}) +
+         Row("DbSysA.S_AMS_A", 2024, "304", "9", "20.2", {{0, 9, 0}, {1, 10, 0}}) +
+         Row("DbSysA.S_AMK_A", 2024, "304", "9", "20", {{1, 5, 0}}, "BelK", "0") +
+         Row("DbSysA.S_AMK_A", 2024, "304", "9", "20", {{1, 7, 0}}, "BelK", "2"));
+    for (const bool hier : {false, true}) {
+        SCOPED_TRACE(hier);
+        EXPECT_DOUBLE_EQ(AccountBalanceForMonth("304/9/20", 2024, 1, false, hier, false),
+                         AccountSaldoToMonth("304/9/20", 1, false, hier, "", false, 2024));
+    }
+    EXPECT_DOUBLE_EQ(AccountBalanceForMonth("304/9/20", 2024, 1, false, true, false), 119);
+    EXPECT_DOUBLE_EQ(GetAccountValueAtDate("304/9/20", false, core::EncodeDate(2024, 1, 31)), 1);
+    EXPECT_DOUBLE_EQ(GetAccountQtyAtDate("304/9/20", false, false, core::EncodeDate(2024, 1, 9)),
+                     5);
+    EXPECT_DOUBLE_EQ(GetAccountQtyAtDate("304/9/20", false, true, core::EncodeDate(2024, 1, 9)), 7);
 }
 
 PELVA_BOTH_MODES(AccountTurnovers);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "ledger/workstation/AccountLookups.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "ledger/workstation/DailyTurnoverAccumulation.h"
 #include "ledger/workstation/DepartmentAccounts.h"
@@ -94,6 +95,25 @@ protected:
 private:
     std::unique_ptr<data::Session> temp_;
 };
+
+TEST_P(LedgerModes, MaterialStockOnItsAccountReadsTheLedgerWithoutAnInstalledReader) {
+    Stock(10);
+    Posting("2024-02-15", 2, 2, 20, 1);
+    Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT;"
+         "INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('A1', '304');");
+    LookupMaterialAccount = [](const std::string&, int& w, int& m) {
+        w = 1;
+        m = 2;
+        return true;
+    };
+    AccountStockAtDate = nullptr;
+    double qty = 0, value = 0, price = 0;
+    GetMaterialStockOnAccount("01", "A1", qty, core::EncodeDate(2024, 3, 1), value, price, 200);
+    LookupMaterialAccount = nullptr;
+    EXPECT_DOUBLE_EQ(qty, 12);
+    EXPECT_DOUBLE_EQ(value, 120);
+    EXPECT_DOUBLE_EQ(price, 10);
+}
 
 TEST_P(LedgerModes, StockAtDateLeavesOutThatDaysPostings) {
     Stock(10);
