@@ -9,7 +9,6 @@ namespace app {
 inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"OpenPurchaseInvoiceForm", "the purchase invoice window is not built"},
     {"OpenPurchaseProtocolForm", "the purchase protocol window is not built"},
-    {"StornoDocument", "not registered yet: the workstation side of the reversal registers it"},
     {"SwapMesoFieldGroups", "the field-group swap of the catalogue is not built"},
     {"CheckFiscalPrinterClock", "needs the fiscal printer's device, which is not built"},
     {"ReprintSalesInvoiceByNumber", "the sales invoice print is not built"},
@@ -20,7 +19,8 @@ inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"ReprintConsignmentProtocolByNumber", "the consignment protocol print is not built"},
     {"ReprintConsignmentReturnByNumber", "the consignment return print is not built"},
     {"OpenForm713Dialog", "its dialog is not built"},
-    {"ListWorkstations", "needs the login entries of the server log as a table and the report preview"},
+    {"ListWorkstations",
+     "needs the login entries of the server log as a table and the report preview"},
 };
 
 } // namespace app

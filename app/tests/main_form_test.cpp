@@ -174,6 +174,7 @@ TEST_P(MainFormTest, ErrorHandlerTable) {
     driver_.OnModal("*", driver_.PressButton("OK"));
     form_->GlobalExceptionHandler(nullptr, core::ConversionError("'x' не е число"));
     EXPECT_EQ(driver_.LastMessage(), "'x' не е число\r\nНекоректно въведени числови стойностти!");
+    driver_.OnModal("*", driver_.PressButton("OK"));
     try {
         core::StrToDate("1.1.x");
     } catch (const std::exception& e) {
