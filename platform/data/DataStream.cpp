@@ -171,6 +171,8 @@ public:
         U64(v);
     }
     void Raw(const std::uint8_t* b, std::size_t n) {
+        if (n == 0)
+            return;
         if (n > sizeof buf_ / 4) {
             Flush();
             Put(b, n, Z_NO_FLUSH);
