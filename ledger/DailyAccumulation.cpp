@@ -49,8 +49,9 @@ std::optional<std::size_t> TablesDone(int state) {
 // stopped and no table is added twice. The other steps of the processing (the copy of the
 // archive at 800, the chronology, the document tables, the emptying of the day's array) are not
 // done by the server yet: at any other state the answer is False with nothing changed, as it is
-// when a table cannot be added. Needs the administrator or the right of one of the daily
-// processing features (2/890/800, 2/890/831).
+// when a table cannot be added, and once the turnovers are in the answer is False too, since
+// the processing as a whole has not been done. Needs the administrator or the right of one of the
+// daily processing features (2/890/800, 2/890/831).
 bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
                     const bool& /*NoDlg*/) {
     if (!firm.IsAdmin() && !firm.HasRight(2, 890, 800) && !firm.HasRight(2, 890, 831)) {
@@ -65,8 +66,14 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
         const auto done = state ? TablesDone(*state) : std::nullopt;
         if (!done)
             return false;
-        if (*done == kTurnoverTables.size())
-            return true;
+        if (*done == kTurnoverTables.size()) {
+            // The later steps (the day's documents moved, its array emptied) are not done here:
+            // answering True would report a processing that has not happened.
+            firm.Log("DayProcessing", "фирма " + std::to_string(ctx.FirmId) +
+                                          ": оборотите са натрупани, следващите стъпки не се "
+                                          "изпълняват от сървъра");
+            return false;
+        }
         const std::string stem = kTurnoverTables[*done];
         const auto r = AccumulateTurnoverTables(db.Db(), db.SchemaName("DbSysA"), stem + "_A",
                                                 db.SchemaName("DbSysD"), stem + "_D");

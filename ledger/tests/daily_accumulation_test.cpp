@@ -90,7 +90,8 @@ protected:
 
 TEST_F(DailyAccumulationTest, AddsTheDayIntoTheArchiveOnce) {
     Seed();
-    ASSERT_TRUE(Run());
+    // The turnovers are added; the processing as a whole is not done, so the answer is False.
+    EXPECT_FALSE(Run());
     EXPECT_EQ(State(), "8064");
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 140); // added to the existing row
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '702'"), 100); // a new key appended
@@ -98,7 +99,7 @@ TEST_F(DailyAccumulationTest, AddsTheDayIntoTheArchiveOnce) {
     EXPECT_DOUBLE_EQ(Archive("S_AMS_A", "An1 = 'K1'"), 100);
     EXPECT_DOUBLE_EQ(Archive("S_AMK_A", "An1 = 'K1'"), 5);
     // Run again: the state tells the turnovers are in, nothing is added twice.
-    EXPECT_TRUE(Run());
+    EXPECT_FALSE(Run());
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 140);
 }
 
@@ -106,7 +107,8 @@ TEST_F(DailyAccumulationTest, GoesOnWhereAStoppedRunLeft) {
     Seed();
     // S_OV and S_GK went in before the run stopped.
     Db().Execute("UPDATE DBSys.DayState SET State = '8062'");
-    ASSERT_TRUE(Run());
+    // The turnovers are added; the processing as a whole is not done, so the answer is False.
+    EXPECT_FALSE(Run());
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 40);
     EXPECT_DOUBLE_EQ(Archive("S_GK_A", "1 = 1"), 0);
     EXPECT_DOUBLE_EQ(Archive("S_AMS_A", "An1 = 'K1'"), 100);
