@@ -22,7 +22,7 @@
 #include "testing/BothModes.h"
 
 namespace app {
-namespace {
+namespace main_form_test {
 
 struct Opened {
     int Menu1, Menu2, Feature;
@@ -278,5 +278,5 @@ TEST_P(MainFormTest, EmergencyKeyAsksOnlyInServerMode) {
 PELVA_BOTH_MODES(MainFormTest);
 PELVA_BOTH_MODES(ArchiveCounterTest);
 
-} // namespace
+} // namespace main_form_test
 } // namespace app

@@ -14,7 +14,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace document_checks_test {
 
 using testkit::LocalFixture;
 
@@ -254,5 +254,5 @@ TEST_F(DocumentChecks, CopyKeepsAnArchiveRangeOnlyWhenBothEndsAreGiven) {
 
 PELVA_BOTH_MODES(DocumentCheckModes);
 
-} // namespace
+} // namespace document_checks_test
 } // namespace common

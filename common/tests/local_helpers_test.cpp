@@ -25,7 +25,7 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
-namespace {
+namespace local_helpers_test {
 
 class LocalHelpers : public ::testing::Test {
 protected:
@@ -304,5 +304,5 @@ TEST_F(LocalPickers, AnalyticCodes) {
     EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true)); // no descriptors loaded
 }
 
-} // namespace
+} // namespace local_helpers_test
 } // namespace common

@@ -9,7 +9,7 @@
 #include "documents/tests/RecordingServer.h"
 
 namespace documents {
-namespace {
+namespace storno_test {
 
 using test::LocalFixture;
 
@@ -237,5 +237,5 @@ TEST_F(ServerStorno, PostedReversalReturnsTheServersArchiveNumbers) {
     EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
 
-} // namespace
+} // namespace storno_test
 } // namespace documents

@@ -16,7 +16,7 @@
 namespace ledger {
 
 using namespace common;
-namespace {
+namespace ledger_reads_test {
 
 using testkit::LocalFixture;
 
@@ -240,5 +240,5 @@ TEST_P(LedgerModes, DepartmentAccountsOfAFormula) {
 
 PELVA_BOTH_MODES(LedgerModes);
 
-} // namespace
+} // namespace ledger_reads_test
 } // namespace ledger
