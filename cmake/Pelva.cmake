@@ -30,14 +30,15 @@ endif()
 
 set(PELVA_CMAKE_FILE ${CMAKE_CURRENT_LIST_FILE})
 
-# pelva_library(NAME [NO_UNITY] [UNITY_TESTS] [DEPS targets...] [PRIVATE_DEPS targets...]
+# pelva_library(NAME [NO_UNITY] [NO_UNITY_TESTS] [DEPS targets...] [PRIVATE_DEPS targets...]
 #               [TEST_DEPS targets...])
 # Sources are the folder's *.cpp files; tests are tests/*.cpp, linked into NAME_tests. The
-# sources are compiled in unity batches (pelva_unity) unless NO_UNITY, the tests only with
-# UNITY_TESTS (their helpers often share names); the tests use the shared precompiled headers
-# (pelva_test_pch), which take most of their compile time away.
+# sources are compiled in unity batches (pelva_unity) unless NO_UNITY, the tests unless
+# NO_UNITY_TESTS (a test file's helpers live in a namespace named after the file, so that files
+# batched together do not clash); the tests use the shared precompiled headers (pelva_test_pch),
+# which take most of their compile time away.
 function(pelva_library NAME)
-  cmake_parse_arguments(ARG "NO_UNITY;UNITY_TESTS" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;NO_UNITY_TESTS" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${NAME} STATIC ${_src})
   target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -49,7 +50,7 @@ function(pelva_library NAME)
   if(_tests)
     add_executable(${NAME}_tests ${_tests})
     target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
-    if(ARG_UNITY_TESTS)
+    if(NOT ARG_NO_UNITY_TESTS)
       pelva_unity(${NAME}_tests ${_tests})
     endif()
     pelva_test_pch(${NAME}_tests)

@@ -14,7 +14,7 @@
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
 
-namespace {
+namespace firm_seed_test {
 
 class FirmSeedTest : public ::testing::Test {
 protected:
@@ -49,8 +49,6 @@ protected:
     std::string dir_;
     std::unique_ptr<data::Session> session_;
 };
-
-} // namespace
 
 TEST_F(FirmSeedTest, NewDirectoryGetsEverythingAFirmReadsAtLogin) {
     const auto r = admin::SeedFirmData(*session_, Demo());
@@ -179,3 +177,5 @@ TEST_F(FirmSeedTest, MenuTreeIsWholeAndHoldsTheKnownCaptions) {
                   text);
     EXPECT_EQ(Text("SELECT SVIRAL1_Text FROM DBPelva.SVIRAL1 WHERE SVIRAL1_id = 1"), "Документи");
 }
+
+} // namespace firm_seed_test

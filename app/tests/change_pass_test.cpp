@@ -8,7 +8,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace app {
-namespace {
+namespace change_pass_test {
 
 ui::TestDriver::Action PressOk() {
     return [](ui::Form& f) {
@@ -94,5 +94,5 @@ TEST(ChangePassForm, ShowButtonTogglesBothFields) {
     EXPECT_EQ(form->Pass2.PasswordChar(), U'*');
 }
 
-} // namespace
+} // namespace change_pass_test
 } // namespace app

@@ -31,7 +31,7 @@
 namespace app {
 
 using namespace features;
-namespace {
+namespace dispatcher_test {
 
 TEST(BuiltinFeatureTable, EveryRowIsReadAndCountedByGroup) {
     const FeatureTable& t = FeatureTable::Builtin();
@@ -299,5 +299,5 @@ TEST_F(DispatcherTest, NotBuiltFeaturesNameOnlyTheirCaption) {
     EXPECT_GT(walked, 100);
 }
 
-} // namespace
+} // namespace dispatcher_test
 } // namespace app

@@ -22,7 +22,7 @@
 #include "testing/ScopedSession.h"
 
 namespace app {
-namespace {
+namespace firm_chooser_test {
 
 namespace fs = std::filesystem;
 
@@ -232,5 +232,5 @@ TEST_F(ChooserTest, OpenedFromTheModalLoginTakesEscEnterAndClicks) {
     EXPECT_EQ(form_->FirmPan.Caption(), "<P align=\"center\">Текущ сървър: Main office</P>");
 }
 
-} // namespace
+} // namespace firm_chooser_test
 } // namespace app

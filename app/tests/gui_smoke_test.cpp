@@ -20,7 +20,7 @@
 #include "testing/TestServer.h"
 
 namespace app {
-namespace {
+namespace gui_smoke_test {
 
 namespace fs = std::filesystem;
 
@@ -85,5 +85,5 @@ TEST(GuiSmoke, LoginThenMainWindow) {
     fs::remove_all(dir);
 }
 
-} // namespace
+} // namespace gui_smoke_test
 } // namespace app

@@ -36,7 +36,7 @@
 #include "platform/ui/Timer.h"
 
 namespace app {
-namespace {
+namespace gui_workday_test {
 
 namespace fs = std::filesystem;
 
@@ -359,5 +359,5 @@ TEST_F(GuiWorkday, LocalModeLoginAndCurrencies) {
     ExpectCurrencies(currencies);
 }
 
-} // namespace
+} // namespace gui_workday_test
 } // namespace app

@@ -21,7 +21,7 @@
 #include "testing/ScopedSession.h"
 
 namespace app {
-namespace {
+namespace logo_form_test {
 
 TEST(LoginArguments, Table) {
     const struct {
@@ -270,5 +270,5 @@ TEST_F(LogoFormTest, PasswordChangeNeedsLoginAndEqualFields) {
     EXPECT_TRUE(admin::VerifyPassword(StoredHash(7), "нова99"));
 }
 
-} // namespace
+} // namespace logo_form_test
 } // namespace app

@@ -25,7 +25,7 @@
 #include "testing/TestServer.h"
 
 namespace app {
-namespace {
+namespace logo_server_test {
 
 using testkit::kAdminPassword;
 
@@ -372,5 +372,5 @@ TEST_F(LogoServerTest, EmergencyKeyNeedsTheAdministrator) {
     main->Close();
 }
 
-} // namespace
+} // namespace logo_server_test
 } // namespace app

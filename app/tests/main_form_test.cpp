@@ -25,7 +25,7 @@
 #include "testing/BothModes.h"
 
 namespace app {
-namespace {
+namespace main_form_test {
 
 struct Opened {
     int Menu1, Menu2, Feature;
@@ -308,5 +308,5 @@ TEST_P(MainFormTest, EmergencyKeyAsksOnlyInServerMode) {
 PELVA_BOTH_MODES(MainFormTest);
 PELVA_BOTH_MODES(ArchiveCounterTest);
 
-} // namespace
+} // namespace main_form_test
 } // namespace app

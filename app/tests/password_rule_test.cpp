@@ -4,7 +4,7 @@
 #include "app/PasswordRule.h"
 
 namespace app {
-namespace {
+namespace password_rule_test {
 
 TEST(PasswordRule, Cases) {
     const struct {
@@ -19,5 +19,5 @@ TEST(PasswordRule, Cases) {
         EXPECT_EQ(CheckPasswordStrength(c.text), c.code) << c.text;
 }
 
-} // namespace
+} // namespace password_rule_test
 } // namespace app

@@ -7,7 +7,7 @@
 #include "platform/core/Text.h"
 
 namespace app {
-namespace {
+namespace server_list_test {
 
 TEST(ServerList, EntryCases) {
     const struct {
@@ -53,5 +53,5 @@ TEST(ServerList, ListSplitsAtSemicolon) {
     EXPECT_TRUE(ParseServerList("").empty());
 }
 
-} // namespace
+} // namespace server_list_test
 } // namespace app

@@ -33,7 +33,7 @@
 namespace app {
 
 using namespace features;
-namespace {
+namespace service_operations_test {
 
 class ServiceOperations : public testkit::BothModes {
 protected:
@@ -308,5 +308,5 @@ TEST_P(ServiceOperations, OnlyAReversalOfTheYearIsPurged) {
 
 PELVA_BOTH_MODES(ServiceOperations);
 
-} // namespace
+} // namespace service_operations_test
 } // namespace app

@@ -13,7 +13,7 @@
 #include "testing/BothModes.h"
 
 namespace app {
-namespace {
+namespace session_settings_test {
 
 class SessionSettingsTest : public testkit::BothModes {
 protected:
@@ -120,5 +120,5 @@ TEST_P(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {
 
 PELVA_BOTH_MODES(SessionSettingsTest);
 
-} // namespace
+} // namespace session_settings_test
 } // namespace app

@@ -20,7 +20,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace app {
-namespace {
+namespace startup_test {
 
 namespace fs = std::filesystem;
 
@@ -170,5 +170,5 @@ TEST(StartUp, LocalLoginOpensTheMainWindow) {
     fs::remove_all(dir);
 }
 
-} // namespace
+} // namespace startup_test
 } // namespace app

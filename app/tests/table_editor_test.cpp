@@ -25,7 +25,7 @@
 namespace app {
 
 using namespace features;
-namespace {
+namespace table_editor_test {
 
 class TableEditor : public testkit::BothModes {
 protected:
@@ -245,5 +245,5 @@ TEST_P(TableEditorRights, AUserWithoutTheRightIsRefused) {
 PELVA_BOTH_MODES(TableEditor);
 PELVA_BOTH_MODES(TableEditorRights);
 
-} // namespace
+} // namespace table_editor_test
 } // namespace app

@@ -26,7 +26,7 @@
 #include "testing/Workstation.h"
 
 namespace app {
-namespace {
+namespace update_test {
 
 namespace fs = std::filesystem;
 
@@ -290,11 +290,11 @@ TEST_F(AutoUpdate, MissingVersionOrSignatureIsNotInstalled) {
     EXPECT_EQ(ReadText(Exe()), "old program");
 }
 
-} // namespace
+} // namespace update_test
 } // namespace app
 
 namespace app {
-namespace {
+namespace update_test {
 
 // The check has a connection of its own: the workstation's session stays open.
 TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndKeepsTheSession) {
@@ -325,5 +325,5 @@ TEST(UpdateCheck, LocalCheckShowsTheNoticeOnTheMainThreadAndKeepsTheSession) {
     EXPECT_EQ(common::GetNastr(6, 100, 100, 0), "05.06.2019");
 }
 
-} // namespace
+} // namespace update_test
 } // namespace app

@@ -21,7 +21,7 @@
 
 using namespace appserver;
 
-namespace {
+namespace card_more_test {
 
 using namespace appserver::testing;
 
@@ -42,8 +42,6 @@ protected:
             .Execute("INSERT INTO DBPelva.Prava VALUES (2, ?, ?, ?)", {l1, l2, l3});
     }
 };
-
-} // namespace
 
 TEST_F(CardMoreTest, AnalyticNameByLevelKind) {
     auto db = server_->Firms().Open(kDemoFirmId);
@@ -250,3 +248,5 @@ TEST_F(CardMoreTest, ClosedConnectionForgetsItsCardArrays) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server_->SessionStates(), 0u);
 }
+
+} // namespace card_more_test

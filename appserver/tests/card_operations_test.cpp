@@ -20,13 +20,11 @@
 
 using namespace appserver;
 
-namespace {
+namespace card_operations_test {
 
 using namespace appserver::testing;
 
 class CardServerTest : public CardFixture {};
-
-} // namespace
 
 TEST_F(CardServerTest, NoToNameOfExistingAndMissingCustomer) {
     auto w = Login("2001");
@@ -158,3 +156,5 @@ TEST_F(CardServerTest, FirstFreeCodeAndCardFileKey) {
     EXPECT_TRUE(w->app->AFind("FBDATA", "Klienty", "Grupa", "4", "Id,Text_Text", res));
     EXPECT_EQ(res, std::string("200\0Бета АД", 4 + std::string("Бета АД").size()));
 }
+
+} // namespace card_operations_test

@@ -21,7 +21,7 @@
 
 using namespace appserver;
 
-namespace {
+namespace data_sql_test {
 
 constexpr const char* kAdminPassword = "Админ-парола 1";
 
@@ -258,8 +258,6 @@ TEST(SqlGuardTest, OnlyTheQuotedAliasFormIsRewritten) {
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
-
 TEST_F(DataServerTest, OnlyAnAdministratorSetsTheServiceCodeAndOnlyAsItsHash) {
     const std::string hash = admin::HashPassword("482913", admin::PasswordCost::Minimum);
     EXPECT_THROW(app_->SetNastrX(6, 999, 9990, 1, "482913"), std::exception);
@@ -290,3 +288,5 @@ TEST_F(DataServerTest, OnlyAnAdministratorSetsTheServiceCodeAndOnlyAsItsHash) {
     EXPECT_EQ(app_->GetNastrX(6, 999, 9990, 1), hash);
     app.SetNastrX(1, 703, 789, 3013, "1"); // other settings as before
 }
+
+} // namespace data_sql_test

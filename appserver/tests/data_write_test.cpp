@@ -21,7 +21,7 @@
 
 using namespace appserver;
 
-namespace {
+namespace data_write_test {
 
 constexpr const char* kAdminPassword = "Админ-парола 1";
 constexpr int kClerk = 2; // may write the customers (4, 702, 777) only
@@ -330,10 +330,6 @@ TEST_F(DataWriteTest, OnlyTheSessionsOwnWorkTablesAreDropped) {
               theirs);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(DataWriteTest, WithoutAKeyEveryRowIsWrittenAndAnEmptyTableGetsOne) {
     auto& app = *admin_->app;
     Exec("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'a'), ('2', 'b'), ('3', 'c')");
@@ -344,4 +340,4 @@ TEST_F(DataWriteTest, WithoutAKeyEveryRowIsWrittenAndAnEmptyTableGetsOne) {
     EXPECT_EQ(Text("SELECT Id || ':' || Smetka FROM DBKart.PKOValNprKt"), "1:4222");
 }
 
-} // namespace
+} // namespace data_write_test

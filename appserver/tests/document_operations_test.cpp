@@ -19,7 +19,7 @@
 #include "platform/data/StreamLoaders.h"
 
 namespace appserver::testing {
-namespace {
+namespace document_operations_test {
 
 constexpr int kClerk = 2; // a user of the firm without the right to post 888
 constexpr const char* kClerkPassword = "втора";
@@ -494,5 +494,5 @@ TEST_F(DocumentOperationsTest, StockCheckSumsTheLinesOfAPosition) {
                                             have, 301));
 }
 
-} // namespace
+} // namespace document_operations_test
 } // namespace appserver::testing

@@ -9,7 +9,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 
-namespace {
+namespace firm_archive_test {
 
 namespace fs = std::filesystem;
 
@@ -74,4 +74,4 @@ TEST_P(FirmArchive, OnlyTheHolderOfTheRightOrAnAdministratorMakesACopy) {
 
 PELVA_BOTH_MODES(FirmArchive);
 
-} // namespace
+} // namespace firm_archive_test

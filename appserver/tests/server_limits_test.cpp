@@ -30,7 +30,7 @@
 #include "testing/Workstation.h"
 
 namespace appserver::testing {
-namespace {
+namespace server_limits_test {
 
 using testkit::Mode;
 
@@ -381,5 +381,5 @@ TEST(DataFolder, FilesAreTheOwnersOnlyAndTheCheckFindsThemWhole) {
     EXPECT_NE(again.str().find("DBKart.db: ПОВРЕДЕН"), std::string::npos) << again.str();
 }
 
-} // namespace
+} // namespace server_limits_test
 } // namespace appserver::testing

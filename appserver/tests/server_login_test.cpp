@@ -27,7 +27,7 @@
 
 using namespace appserver;
 
-namespace {
+namespace server_login_test {
 
 constexpr const char* kAdminPassword = "Админ-парола 1";
 
@@ -182,8 +182,6 @@ protected:
     std::unique_ptr<AppServer> server_;
     OpenResult opened_;
 };
-
-} // namespace
 
 TEST_F(ServerTest, LoginSequenceGivesTheFirmsAndTheRightsInMenuOrder) {
     EXPECT_TRUE(opened_.FirstStart);
@@ -570,8 +568,6 @@ TEST_F(ServerTest, AnIdleSessionEndsAndFreesItsPlace) {
     EXPECT_EQ(server_->Store().LastEvents(3)[0].Event, "Expired");
 }
 
-namespace {
-
 void WriteZip(const std::string& path, const std::string& entry, const std::string& content) {
     int err = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -580,8 +576,6 @@ void WriteZip(const std::string& path, const std::string& entry, const std::stri
     ASSERT_GE(zip_file_add(z, entry.c_str(), src, ZIP_FL_OVERWRITE), 0);
     ASSERT_EQ(zip_close(z), 0);
 }
-
-} // namespace
 
 TEST_F(ServerTest, UpdateServerOffersDownloadsAndAnswersTheAddress) {
     const std::string updates = dir_ + "-updates";
@@ -627,3 +621,5 @@ TEST_F(ServerTest, UpdateServerOffersDownloadsAndAnswersTheAddress) {
     EXPECT_THROW(app.GetServerVersion(true), net::RemoteError);
     std::filesystem::remove_all(updates);
 }
+
+} // namespace server_login_test

@@ -16,7 +16,7 @@
 
 using namespace appserver;
 
-namespace {
+namespace server_parts_test {
 
 std::string TempDir(const char* what) {
     static std::atomic<int> n{0};
@@ -26,8 +26,6 @@ std::string TempDir(const char* what) {
     std::filesystem::create_directories(dir);
     return dir;
 }
-
-} // namespace
 
 TEST(ServerCommandLine, OptionsAndDefaults) {
     auto c = ParseCommandLine({"--data", "/srv/pelva"});
@@ -207,3 +205,5 @@ TEST(ServerSessions, IdleSessionsExpire) {
     EXPECT_TRUE(m.Find("b"));
     core::SetClock(nullptr);
 }
+
+} // namespace server_parts_test

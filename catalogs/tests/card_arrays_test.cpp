@@ -6,7 +6,7 @@
 
 #include "catalogs/CardArrays.h"
 
-namespace {
+namespace card_arrays_test {
 
 using namespace catalogs;
 
@@ -32,4 +32,4 @@ TEST(CardArrayNumbers, PermanentThenPerRequestThenNone) {
     EXPECT_EQ(a.Count("s"), 0);
 }
 
-} // namespace
+} // namespace card_arrays_test

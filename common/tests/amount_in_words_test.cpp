@@ -21,7 +21,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace amount_in_words_test {
 
 std::string TempDir(const char* what) {
     static std::atomic<int> n{0};
@@ -229,5 +229,5 @@ TEST(AmountInEnglishWordsTest, WordsCurrencyAndCents) {
     EXPECT_THROW(AmountInEnglishWords(1e16, "EUR", false, res), core::ConversionError);
 }
 
-} // namespace
+} // namespace amount_in_words_test
 } // namespace common

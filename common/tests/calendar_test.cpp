@@ -6,7 +6,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace common {
-namespace {
+namespace calendar_test {
 
 using ui::TestDriver;
 
@@ -88,5 +88,5 @@ TEST(CalendarTest, PickDateEnterTwiceWritesToday) {
     EXPECT_EQ(field.Text(), "05.06.2019");
 }
 
-} // namespace
+} // namespace calendar_test
 } // namespace common

@@ -6,7 +6,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace common {
-namespace {
+namespace choice_dialog_test {
 
 TEST(ChoiceDialog, ChosenItemAndTheButtonThatClosed) {
     ui::TestDriver driver;
@@ -79,5 +79,5 @@ TEST(ChoiceDialog, EnterMovesToTheNextControl) {
     EXPECT_EQ(ChooseFromList("Справка", "Вид", "А,Б", index, false, 0), 1);
 }
 
-} // namespace
+} // namespace choice_dialog_test
 } // namespace common

@@ -7,7 +7,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace client_session_test {
 
 TEST(ClientSessionTest, NoInstalledSessionFailsLoudly) {
     ASSERT_EQ(ui::App().Session(), nullptr);
@@ -44,5 +44,5 @@ TEST(ClientSessionTest, ASessionOfAnotherKindIsNotTakenForTheWorkstations) {
     EXPECT_THROW(CurrentSession(), core::Error);
 }
 
-} // namespace
+} // namespace client_session_test
 } // namespace common

@@ -11,7 +11,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace document_checks_server_test {
 
 class DocumentChecksOnServer : public testkit::ServerFixture {
 protected:
@@ -85,5 +85,5 @@ TEST_P(StockShortageModes, ShortageIsReportedWithTheArticlesName) {
 
 PELVA_BOTH_MODES(StockShortageModes);
 
-} // namespace
+} // namespace document_checks_server_test
 } // namespace common

@@ -14,7 +14,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace document_checks_test {
 
 using testkit::LocalFixture;
 
@@ -291,5 +291,5 @@ TEST_P(VatPeriodByRight, TheMissingVatPeriodIsMadeInServerModeOnly) {
 
 PELVA_BOTH_MODES(VatPeriodByRight);
 
-} // namespace
+} // namespace document_checks_test
 } // namespace common

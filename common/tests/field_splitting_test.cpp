@@ -8,7 +8,7 @@
 #include "platform/ui/StringList.h"
 
 namespace common {
-namespace {
+namespace field_splitting_test {
 
 std::vector<std::string> Fields(std::string_view s, char32_t sep) {
     ui::StringList list;
@@ -69,5 +69,5 @@ TEST(FieldSplittingTest, ReplaceAllSearchesAgainFromTheStart) {
     }
 }
 
-} // namespace
+} // namespace field_splitting_test
 } // namespace common

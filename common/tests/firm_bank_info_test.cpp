@@ -6,7 +6,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace firm_bank_info_test {
 
 using testkit::LocalFixture;
 using testkit::ServerFixture;
@@ -136,5 +136,5 @@ TEST_F(FirmBankInfoServer, TheListsComeFromTheServer) {
     EXPECT_EQ(t.account, "UNCRBGSF/BG80UNCR70001512345678");
 }
 
-} // namespace
+} // namespace firm_bank_info_test
 } // namespace common

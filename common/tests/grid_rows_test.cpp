@@ -9,7 +9,7 @@
 #include "platform/ui/StringGrid.h"
 
 namespace common {
-namespace {
+namespace grid_rows_test {
 
 class GridRowsTest : public ::testing::Test {
 protected:
@@ -76,5 +76,5 @@ TEST_F(GridRowsTest, ALineNumberThatIsNoNumberThrows) {
     EXPECT_THROW(GridDeleteRow(grid, 0), core::ConversionError);
 }
 
-} // namespace
+} // namespace grid_rows_test
 } // namespace common

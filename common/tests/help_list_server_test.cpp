@@ -22,7 +22,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace help_list_server_test {
 
 std::vector<std::string> Keys(TFormHelp& w) {
     std::vector<std::string> out;
@@ -172,5 +172,5 @@ TEST_F(HelpListServer, NothingFromTheServerOpensNoWindow) {
     EXPECT_EQ(PickListLevel, 0);
 }
 
-} // namespace
+} // namespace help_list_server_test
 } // namespace common

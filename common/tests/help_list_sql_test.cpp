@@ -6,7 +6,7 @@
 #include "platform/core/Error.h"
 
 namespace common {
-namespace {
+namespace help_list_sql_test {
 
 const HelpListColumns kColumns{{"Id", "Text_Text", "Gr", "BlockFl", "Cod", "DData", "NDoc", "Text",
                                 "MAN_id", "OSCE", "Godina", "suma"},
@@ -130,5 +130,5 @@ TEST(HelpListFilter, AnythingElseIsRefusedWithAClearError) {
     }
 }
 
-} // namespace
+} // namespace help_list_sql_test
 } // namespace common

@@ -28,7 +28,7 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
-namespace {
+namespace help_list_test {
 
 // The keys of the rows the list shows, in order.
 std::vector<std::string> Keys(TFormHelp& w, const std::string& field = "KF") {
@@ -581,5 +581,5 @@ TEST_F(HelpListLocal, TheCatalogueLookupPicksThroughTheWindow) {
     EXPECT_FALSE(lookup.PickFromCatalog(r));
 }
 
-} // namespace
+} // namespace help_list_test
 } // namespace common

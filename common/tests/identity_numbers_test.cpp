@@ -4,7 +4,7 @@
 #include "common/IdentityNumbers.h"
 
 namespace common {
-namespace {
+namespace identity_numbers_test {
 
 struct Case {
     const char* text;
@@ -75,5 +75,5 @@ TEST(IdentityNumbers, Egn) {
     }
 }
 
-} // namespace
+} // namespace identity_numbers_test
 } // namespace common

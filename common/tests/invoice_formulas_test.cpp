@@ -6,7 +6,7 @@
 #include "testing/FirmModes.h"
 
 namespace common {
-namespace {
+namespace invoice_formulas_test {
 
 class InvoiceFormulas : public testkit::FirmModes {};
 
@@ -33,5 +33,5 @@ TEST_P(InvoiceFormulas, PrintFormulaFieldNames) {
 
 PELVA_BOTH_MODES(InvoiceFormulas);
 
-} // namespace
+} // namespace invoice_formulas_test
 } // namespace common

@@ -21,7 +21,7 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
-namespace {
+namespace keyboard_helpers_test {
 
 class TEntry : public ui::Form {
 public:
@@ -236,5 +236,5 @@ TEST_F(KeyboardHelpers, AccountAndPostingVariantChecks) {
     EXPECT_EQ(doc.FieldByName("Sm").AsString(), "101");
 }
 
-} // namespace
+} // namespace keyboard_helpers_test
 } // namespace common

@@ -20,7 +20,7 @@
 
 using namespace common;
 
-namespace {
+namespace keyed_writes_test {
 
 std::string Text(data::Session& s, const std::string& sql) {
     const auto v = s.Db().QueryValue(sql);
@@ -152,10 +152,6 @@ TEST_F(ServerKeyedWrites, BorrowedTableTakesItsIndexes) {
     EXPECT_FALSE(BorrowServerTable(t, "NoSuchTable", true, 0));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ServerKeyedWrites, CardArrayRowsIntoADataSet) {
     srv_->FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('200', 'Бета')");
     const int kart = dm_->AppServer->RemKartArray_OpenKart("DBKart", "Klienty", false);
@@ -175,4 +171,4 @@ TEST_F(ServerKeyedWrites, CardArrayRowsIntoADataSet) {
     EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Бета");
 }
 
-} // namespace
+} // namespace keyed_writes_test

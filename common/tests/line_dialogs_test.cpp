@@ -9,7 +9,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace common {
-namespace {
+namespace line_dialogs_test {
 
 using Items = std::vector<std::string>;
 
@@ -329,5 +329,5 @@ TEST_F(LineDialogs, AMissingDialogIsReported) {
     EXPECT_THROW(ShowFreeTextLineDialog(1, lines), core::Error);
 }
 
-} // namespace
+} // namespace line_dialogs_test
 } // namespace common

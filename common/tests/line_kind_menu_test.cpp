@@ -7,7 +7,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace line_kind_menu_test {
 
 using testkit::LocalFixture;
 
@@ -151,5 +151,5 @@ TEST_F(LineKindMenu, RestrictionsEnableTheAllowedKinds) {
     }
 }
 
-} // namespace
+} // namespace line_kind_menu_test
 } // namespace common

@@ -26,7 +26,7 @@
 #include "server/TDataSnapClient_Frm.h"
 
 namespace common {
-namespace {
+namespace local_helpers_test {
 
 class LocalHelpers : public ::testing::Test {
 protected:
@@ -328,5 +328,5 @@ TEST_F(LocalPickers, AnalyticCodes) {
     EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true)); // no descriptors loaded
 }
 
-} // namespace
+} // namespace local_helpers_test
 } // namespace common

@@ -15,7 +15,7 @@
 #include "testing/FirmModes.h"
 
 namespace common {
-namespace {
+namespace monthly_info_swap_test {
 
 using Items = std::vector<std::string>;
 
@@ -142,5 +142,5 @@ TEST_P(MonthlyInfoSwap, Form713AndTheMarkedLayoutItems) {
 
 PELVA_BOTH_MODES(MonthlyInfoSwap);
 
-} // namespace
+} // namespace monthly_info_swap_test
 } // namespace common

@@ -9,7 +9,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace number_helpers_test {
 
 TEST(NumberHelpersTest, FloatEqualsJudgesTheDecimalDifference) {
     EXPECT_TRUE(FloatEquals(1, 1.0000009));
@@ -144,5 +144,5 @@ TEST(NumberHelpersTest, DegressiveSchedule) {
     EXPECT_EQ(res, "250.00@@187.50@@281.25@@281.25");
 }
 
-} // namespace
+} // namespace number_helpers_test
 } // namespace common

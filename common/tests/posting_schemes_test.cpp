@@ -6,7 +6,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace posting_schemes_test {
 
 class PostingSchemes : public testkit::LocalFixture {
 protected:
@@ -173,5 +173,5 @@ TEST_F(PostingSchemes, LevelCountOfTheChart) {
     EXPECT_EQ(AccountLevelCount(""), -1);
 }
 
-} // namespace
+} // namespace posting_schemes_test
 } // namespace common

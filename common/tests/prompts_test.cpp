@@ -14,7 +14,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace prompts_test {
 
 using ui::TestDriver;
 
@@ -360,5 +360,5 @@ TEST_F(PromptsTest, CodePromptPickList) {
     EXPECT_EQ(lookup.lastPick.L3, 755);
 }
 
-} // namespace
+} // namespace prompts_test
 } // namespace common

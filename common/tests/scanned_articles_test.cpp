@@ -6,7 +6,7 @@
 #include "testing/RoadFixtures.h"
 
 namespace common {
-namespace {
+namespace scanned_articles_test {
 
 class ScannedArticles : public testkit::LocalFixture {
 protected:
@@ -109,11 +109,11 @@ TEST_F(ScannedArticles, NotFoundNamesWhatWasLookedFor) {
     EXPECT_EQ(msg, "#Маркираният артикул не може да бъде разпознат! Ж%_\r\nЖ%_ Len:3");
 }
 
-} // namespace
+} // namespace scanned_articles_test
 } // namespace common
 
 namespace common {
-namespace {
+namespace scanned_articles_test {
 
 class ScannedArticlesOnServer : public testkit::ServerFixture {
 protected:
@@ -134,5 +134,5 @@ TEST_F(ScannedArticlesOnServer, LooksUpThroughTheServer) {
     EXPECT_EQ(msg.rfind("#Маркираният артикул не може да бъде разпознат! 99998888\r\n", 0), 0u);
 }
 
-} // namespace
+} // namespace scanned_articles_test
 } // namespace common

@@ -27,7 +27,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace server_helpers_test {
 
 class ServerHelpers : public ::testing::Test {
 protected:
@@ -293,5 +293,5 @@ TEST_F(ServerHelpers, AnalyticCodeOfAnotherCatalogue) {
     EXPECT_FALSE(PickAnalyticCode("20", edit, &name, true));
 }
 
-} // namespace
+} // namespace server_helpers_test
 } // namespace common

@@ -21,7 +21,7 @@
 #include "testing/BothModes.h"
 
 namespace common {
-namespace {
+namespace settings_key_test {
 
 std::string TempDir(const char* what) {
     static std::atomic<int> n{0};
@@ -194,5 +194,5 @@ TEST(ServerSettingsTest, SettingGoesToTheServerInServerMode) {
               1);
 }
 
-} // namespace
+} // namespace settings_key_test
 } // namespace common

@@ -16,7 +16,7 @@
 #include "testing/ScopedSession.h"
 
 namespace common {
-namespace {
+namespace small_helpers_test {
 
 const core::DateTime k5March2021 = core::EncodeDate(2021, 3, 5);
 
@@ -179,5 +179,5 @@ TEST(SessionId, DistinctAndUsableInTableNames) {
     EXPECT_NE(next, id);
 }
 
-} // namespace
+} // namespace small_helpers_test
 } // namespace common

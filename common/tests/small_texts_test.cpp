@@ -13,7 +13,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace common {
-namespace {
+namespace small_texts_test {
 
 TEST(ShellHelpersTest, TextHelpers) {
     std::string s = "x";
@@ -88,5 +88,5 @@ TEST(ShellHelpersTest, RemoteFindEmptiesTheResultAndAsksAFind) {
     EXPECT_THROW(RemoteFind("FBDATA", "MAT", "ID", "12", "ID", res), core::Error); // none installed
 }
 
-} // namespace
+} // namespace small_texts_test
 } // namespace common

@@ -18,7 +18,7 @@
 #include "platform/ui/StringList.h"
 
 namespace common {
-namespace {
+namespace system_services_test {
 
 TEST(SystemHelpersTest, CompareVersionStrings) {
     struct Case {
@@ -144,5 +144,5 @@ TEST(StopWatchTest, CountsBetweenStartAndStop) {
     EXPECT_TRUE(started.IsRunning());
 }
 
-} // namespace
+} // namespace system_services_test
 } // namespace common

@@ -8,7 +8,7 @@
 #include "platform/ui/StringList.h"
 
 namespace common {
-namespace {
+namespace tokens_test {
 
 using namespace std::string_literals;
 
@@ -112,5 +112,5 @@ TEST(TokensTest, IsListItemAndTextAfterFirstDot) {
     EXPECT_EQ(TextAfterFirstDot("abc."), "");
 }
 
-} // namespace
+} // namespace tokens_test
 } // namespace common

@@ -10,7 +10,7 @@
 #include "platform/ui/Form.h"
 
 namespace documents {
-namespace {
+namespace after_save_test {
 
 using test::LocalFixture;
 
@@ -200,5 +200,5 @@ TEST(SettingLists, DocumentTypesAreWholeItems) {
     EXPECT_TRUE(DocumentTypeListed("9000000000", 9000000000));
 }
 
-} // namespace
+} // namespace after_save_test
 } // namespace documents

@@ -8,7 +8,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace documents {
-namespace {
+namespace error_form_test {
 
 class ErrorForm : public ::testing::Test {
 protected:
@@ -85,5 +85,5 @@ TEST(LinkText, KeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(EncodeLinkText("Я"), "%D0%AF");
 }
 
-} // namespace
+} // namespace error_form_test
 } // namespace documents

@@ -13,7 +13,7 @@
 #include "testing/BothModes.h"
 
 namespace documents {
-namespace {
+namespace journal_restore_test {
 
 class JournalRestore : public testkit::BothModes {
 protected:
@@ -133,5 +133,5 @@ TEST_F(ScriptedJournalRestore, TheServersMessageIsShownAsItComes) {
     EXPECT_EQ(locks, std::vector<bool>{false}); // only the restore that went through
 }
 
-} // namespace
+} // namespace journal_restore_test
 } // namespace documents

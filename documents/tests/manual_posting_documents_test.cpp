@@ -20,7 +20,7 @@
 #include "testing/BothModes.h"
 
 namespace documents {
-namespace {
+namespace manual_posting_documents_test {
 
 // One posting line of a 888 document: debit account, quantity, amount, five codes; credit
 // account, quantity, amount, five codes; text.
@@ -235,5 +235,5 @@ TEST_P(DocumentRoad, TheDocumentTypesRightIsCheckedOnBothRoads) {
 
 PELVA_BOTH_MODES(DocumentRoad);
 
-} // namespace
+} // namespace manual_posting_documents_test
 } // namespace documents

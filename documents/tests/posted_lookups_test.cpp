@@ -15,7 +15,7 @@
 #include "testing/BothModes.h"
 
 namespace documents {
-namespace {
+namespace posted_lookups_test {
 
 using test::LocalFixture;
 
@@ -219,5 +219,5 @@ TEST_P(MissingDocument, NothingIsFoundOnEitherRoad) {
 
 PELVA_BOTH_MODES(MissingDocument);
 
-} // namespace
+} // namespace posted_lookups_test
 } // namespace documents

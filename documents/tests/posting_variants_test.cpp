@@ -8,7 +8,7 @@
 #include "testing/Workstation.h"
 
 namespace documents {
-namespace {
+namespace posting_variants_test {
 
 using test::LocalFixture;
 
@@ -154,5 +154,5 @@ TEST_F(ServerPostingVariants, TheServersTablesAnswer) {
     EXPECT_FALSE(GetParamAccountParts(sm, a1, a2, a3, a4, a5, 4));
 }
 
-} // namespace
+} // namespace posting_variants_test
 } // namespace documents

@@ -13,7 +13,7 @@
 #include "platform/data/DocumentRecordSet.h"
 
 namespace documents {
-namespace {
+namespace save_test {
 
 using test::LocalFixture;
 
@@ -202,5 +202,5 @@ TEST_F(ServerSave, DocumentGoesToTheServerAndARefusalIsLoggedThere) {
               "грешка при запис на документа!!! НЕД 789 документ номер ");
 }
 
-} // namespace
+} // namespace save_test
 } // namespace documents

@@ -11,7 +11,7 @@
 #include "features/FeatureRegistry.h"
 
 namespace documents {
-namespace {
+namespace storno_test {
 
 using test::LocalFixture;
 
@@ -278,5 +278,5 @@ TEST_F(ServerStorno, PostedReversalReturnsTheServersArchiveNumbers) {
     EXPECT_EQ(Driver().PendingAnswers(), 0);
 }
 
-} // namespace
+} // namespace storno_test
 } // namespace documents

@@ -19,7 +19,7 @@
 namespace exchange {
 
 using namespace common;
-namespace {
+namespace catalogue_export_test {
 
 using testkit::LocalFixture;
 using testkit::ServerFixture;
@@ -310,5 +310,5 @@ TEST_F(CatalogueExportServer, ImportWithNothingToImportShowsNothingAndRestartsTh
     EXPECT_EQ(events, (std::vector<std::string>{"stop", "run"}));
 }
 
-} // namespace
+} // namespace catalogue_export_test
 } // namespace exchange

@@ -8,7 +8,7 @@
 #include "platform/core/Error.h"
 
 namespace features {
-namespace {
+namespace feature_table_test {
 
 TEST(FeatureTableParse, ReadsRowsArgumentsAndProperties) {
     const FeatureTable t = FeatureTable::Parse(
@@ -82,5 +82,5 @@ TEST(FeatureTableParse, FaultyRowsAreRefusedWithTheirPlace) {
     }
 }
 
-} // namespace
+} // namespace feature_table_test
 } // namespace features

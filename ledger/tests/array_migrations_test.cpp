@@ -12,7 +12,7 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
-namespace {
+namespace array_migrations_test {
 
 class ArrayMigrations : public ::testing::Test {
 protected:
@@ -111,4 +111,4 @@ TEST_F(ArrayMigrations, AnOlderFirmKeepsItsRowsAndGetsTheArchiveIndexNames) {
     EXPECT_EQ(data::ApplyRegisteredMigrations(*session_), 0);
 }
 
-} // namespace
+} // namespace array_migrations_test

@@ -11,7 +11,7 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
-namespace {
+namespace chart_of_accounts_test {
 
 class LedgerData : public ::testing::Test {
 protected:
@@ -33,8 +33,6 @@ protected:
     std::string dir_;
     std::unique_ptr<data::Session> session_;
 };
-
-} // namespace
 
 TEST_F(LedgerData, ChartHoldsEveryClassAndEverySubAccountHasItsSyntheticAccount) {
     std::set<std::string> ids;
@@ -145,3 +143,5 @@ TEST_F(LedgerData, AccountsEditedByTheFirmStayOnTheNextStart) {
               0);
     EXPECT_EQ(Db().QueryValue("SELECT MS_L1 FROM DBPelva.MS WHERE Ms_id = '411'").AsString(), "12");
 }
+
+} // namespace chart_of_accounts_test

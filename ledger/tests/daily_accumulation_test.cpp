@@ -13,7 +13,7 @@
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
 
-namespace {
+namespace daily_accumulation_test {
 
 // A firm session over one data::Session, with the user's standing set by the test.
 class TestFirm : public server::FirmSession {
@@ -133,4 +133,4 @@ TEST_F(DailyAccumulationTest, RefusesWithNothingChanged) {
     }
 }
 
-} // namespace
+} // namespace daily_accumulation_test

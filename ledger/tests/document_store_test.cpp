@@ -13,7 +13,7 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
-namespace {
+namespace document_store_test {
 
 using ledger::DocumentRow;
 
@@ -126,4 +126,4 @@ TEST_F(DocumentStoreTest, ReversalInALaterMonthNetsTheYear) {
     }
 }
 
-} // namespace
+} // namespace document_store_test

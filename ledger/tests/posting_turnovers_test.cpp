@@ -23,7 +23,7 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
-namespace {
+namespace posting_turnovers_test {
 
 constexpr int kTestNed = 9901;
 
@@ -351,4 +351,4 @@ TEST_F(PostingTurnovers, RepeatedSourceKeysAndAFailedUpdate) {
     EXPECT_EQ(Count("SELECT DtM1 FROM DbSysA.T_A WHERE K = 'b'"), 6);
 }
 
-} // namespace
+} // namespace posting_turnovers_test

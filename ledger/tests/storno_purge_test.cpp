@@ -13,7 +13,7 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
-namespace {
+namespace storno_purge_test {
 
 using ledger::DocumentArray;
 
@@ -84,8 +84,6 @@ protected:
     std::string dir_;
     std::unique_ptr<data::Session> session_;
 };
-
-} // namespace
 
 TEST_F(StornoPurgeTest, CancellingPairIsDeletedWholeAndOtherDocumentsStay) {
     Doc(301, 10, ledger::kReversed, 0, 100);
@@ -161,3 +159,5 @@ TEST_F(StornoPurgeTest, AFailedDeleteLeavesThePairWhole) {
     EXPECT_TRUE(Stored(10));
     EXPECT_TRUE(Stored(20));
 }
+
+} // namespace storno_purge_test

@@ -9,7 +9,7 @@
 namespace printing {
 
 using namespace common;
-namespace {
+namespace fiscal_receipt_test {
 
 class FiscalReceipt : public testkit::LocalFixture {
 protected:
@@ -87,5 +87,5 @@ TEST_F(FiscalReceipt, ChangeCalculatorOnlyForKindsBelowTwo) {
     EXPECT_DOUBLE_EQ(common::CurrentSession().CashPaidAmount, 22.5);
 }
 
-} // namespace
+} // namespace fiscal_receipt_test
 } // namespace printing

@@ -20,7 +20,7 @@
 namespace printing {
 
 using namespace common;
-namespace {
+namespace product_labels_test {
 
 class ProductLabels : public ::testing::Test {
 protected:
@@ -148,5 +148,5 @@ TEST_F(ProductLabels, MaterialAndCylinderLabels) {
     EXPECT_TRUE(std::filesystem::exists(dir_ + "/c1.zpl"));
 }
 
-} // namespace
+} // namespace product_labels_test
 } // namespace printing

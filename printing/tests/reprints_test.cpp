@@ -14,7 +14,7 @@
 namespace printing {
 
 using namespace common;
-namespace {
+namespace reprints_test {
 
 using Items = std::vector<std::string>;
 
@@ -347,5 +347,5 @@ TEST_P(Reprints, TheInvoiceRegisterComesFromTheServerWithTheNumberBound) {
 
 PELVA_BOTH_MODES(Reprints);
 
-} // namespace
+} // namespace reprints_test
 } // namespace printing

@@ -17,7 +17,7 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "server/tests/StubServer.h"
 
-namespace {
+namespace callback_test {
 
 using servertest::StubServer;
 
@@ -194,4 +194,4 @@ TEST(ServerMessageTest, RemoteShutdownClosesTheMainWindowAndEndsTheRun) {
     EXPECT_TRUE(ui::App().Terminated());
 }
 
-} // namespace
+} // namespace callback_test

@@ -11,7 +11,7 @@
 #include "platform/ui/Application.h"
 #include "server/TDataSnapClient_Frm.h"
 
-namespace {
+namespace datamodule_test {
 
 namespace fs = std::filesystem;
 
@@ -124,4 +124,4 @@ TEST_F(DataModuleTest, MachineIdentifierIsStableAndKeptInTheSettingsStore) {
         EXPECT_LT(MachineIDFromText(t), 0x80000000u);
 }
 
-} // namespace
+} // namespace datamodule_test

@@ -11,7 +11,7 @@
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
 
-namespace {
+namespace operations_test {
 
 using server::wire::Signature;
 
@@ -214,4 +214,4 @@ TEST(OperationsTest, AnOperationHasOneOwner) {
     }
 }
 
-} // namespace
+} // namespace operations_test

@@ -10,7 +10,7 @@
 #include "server/TUpdateServerMethods1Client.h"
 #include "server/tests/StubServer.h"
 
-namespace {
+namespace proxy_test {
 
 using servertest::StubServer;
 
@@ -212,4 +212,4 @@ TEST(ConnectionTest, WrongPasswordAndMissingParameters) {
     EXPECT_THROW(bad.Open(), net::ConnectionError);
 }
 
-} // namespace
+} // namespace proxy_test

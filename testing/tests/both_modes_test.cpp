@@ -9,7 +9,7 @@
 #include "testing/BothModes.h"
 
 namespace testkit {
-namespace {
+namespace both_modes_test {
 
 class TestKit : public BothModes {};
 
@@ -36,5 +36,5 @@ TEST_P(TestKit, WrongPasswordIsRefused) {
 
 PELVA_BOTH_MODES(TestKit);
 
-} // namespace
+} // namespace both_modes_test
 } // namespace testkit

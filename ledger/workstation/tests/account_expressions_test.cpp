@@ -10,7 +10,7 @@
 namespace ledger {
 
 using namespace common;
-namespace {
+namespace account_expressions_test {
 
 TEST(AccountExprCheck, CodesOfTheFirstError) {
     const std::pair<const char*, int> cases[] = {
@@ -132,5 +132,5 @@ TEST_P(AccountExpr, LetterCaseByTheSharedOrTheWorkstationsSetting) {
 
 PELVA_BOTH_MODES(AccountExpr);
 
-} // namespace
+} // namespace account_expressions_test
 } // namespace ledger

@@ -10,7 +10,7 @@
 namespace ledger {
 
 using namespace common;
-namespace {
+namespace account_lookups_test {
 
 class AccountLookups : public testkit::FirmModes {
 protected:
@@ -147,5 +147,5 @@ TEST_P(AccountLookups, CurrentPathAndGroupAccounts) {
 
 PELVA_BOTH_MODES(AccountLookups);
 
-} // namespace
+} // namespace account_lookups_test
 } // namespace ledger

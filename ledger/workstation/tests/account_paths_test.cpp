@@ -11,7 +11,7 @@
 namespace ledger {
 
 using namespace common;
-namespace {
+namespace account_paths_test {
 
 // One row of S_AMS (S_AMK with qty) in the array, year, path and pairs (entry, debit, credit).
 std::string Row(const std::string& table, int year, const std::string& acc, const std::string& an1,
@@ -171,5 +171,5 @@ TEST_P(AccountTurnovers, MonthBalanceHonoursTheHierarchyAndTheSecondUnit) {
 
 PELVA_BOTH_MODES(AccountTurnovers);
 
-} // namespace
+} // namespace account_paths_test
 } // namespace ledger

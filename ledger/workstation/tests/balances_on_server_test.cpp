@@ -10,7 +10,7 @@
 namespace ledger {
 
 using namespace common;
-namespace {
+namespace balances_on_server_test {
 
 class LedgerBalancesModes : public testkit::FirmModes {
 protected:
@@ -42,5 +42,5 @@ TEST_P(LedgerBalancesModes, BalancesAndMonthTurnoversComeFromTheServer) {
 
 PELVA_BOTH_MODES(LedgerBalancesModes);
 
-} // namespace
+} // namespace balances_on_server_test
 } // namespace ledger

@@ -17,7 +17,7 @@
 namespace ledger {
 
 using namespace common;
-namespace {
+namespace ledger_reads_test {
 
 using testkit::LocalFixture;
 
@@ -260,5 +260,5 @@ TEST_P(LedgerModes, DepartmentAccountsOfAFormula) {
 
 PELVA_BOTH_MODES(LedgerModes);
 
-} // namespace
+} // namespace ledger_reads_test
 } // namespace ledger

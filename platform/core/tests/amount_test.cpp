@@ -5,7 +5,7 @@
 #include "platform/core/Format.h"
 
 namespace core {
-namespace {
+namespace amount_test {
 
 TEST(AmountTest, ParseAmount) {
     struct Case {
@@ -73,5 +73,5 @@ TEST(AmountTest, SmallHelpers) {
     EXPECT_EQ(DefaultExchangeRate(), 1.0);
 }
 
-} // namespace
+} // namespace amount_test
 } // namespace core

@@ -7,7 +7,7 @@
 #include "platform/core/Clock.h"
 
 namespace core {
-namespace {
+namespace clock_test {
 
 constexpr double kMsPerDay = 86400000.0;
 
@@ -55,5 +55,5 @@ TEST(ClockTest, InstalledClockServesTheProcess) {
     EXPECT_GE(GetClock().TickMs(), t1);
 }
 
-} // namespace
+} // namespace clock_test
 } // namespace core

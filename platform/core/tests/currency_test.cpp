@@ -9,7 +9,7 @@
 #include "platform/core/Error.h"
 
 namespace core {
-namespace {
+namespace currency_test {
 
 using R = Rounding;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -151,5 +151,5 @@ TEST(CurrencyTest, ParseAndText) {
         EXPECT_EQ(Currency::Parse(Currency::FromRaw(raw).ToString()).Raw(), raw);
 }
 
-} // namespace
+} // namespace currency_test
 } // namespace core

@@ -6,7 +6,7 @@
 #include "platform/core/Error.h"
 
 namespace core {
-namespace {
+namespace datetime_test {
 
 TEST(DateTimeTest, KnownSerials) {
     struct Case {
@@ -159,5 +159,5 @@ TEST(DateTimeTest, SecondsBetweenIgnoresOrderAndBinaryNoise) {
               0);
 }
 
-} // namespace
+} // namespace datetime_test
 } // namespace core

@@ -13,7 +13,7 @@
 #include "platform/core/Format.h"
 
 namespace core {
-namespace {
+namespace format_test {
 
 // Restores the process settings and clock a test changes.
 class FormatTest : public ::testing::Test {
@@ -398,5 +398,5 @@ TEST_F(FormatTest, ResultsDoNotDependOnTheMachineLocale) {
         std::cout << "[ note ] no comma-decimal C locale installed; C++ locale only\n";
 }
 
-} // namespace
+} // namespace format_test
 } // namespace core

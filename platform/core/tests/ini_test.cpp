@@ -12,7 +12,7 @@
 #include "platform/core/Paths.h"
 
 namespace core {
-namespace {
+namespace ini_test {
 
 class IniTest : public ::testing::Test {
 protected:
@@ -148,5 +148,5 @@ TEST_F(IniTest, SaveKeepsTheFilePermissions) {
     EXPECT_EQ(ReadRaw(), "A=2\n");
 }
 
-} // namespace
+} // namespace ini_test
 } // namespace core

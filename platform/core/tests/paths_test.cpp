@@ -12,7 +12,7 @@
 #include "platform/core/Paths.h"
 
 namespace core {
-namespace {
+namespace paths_test {
 
 // Sets environment variables for one test and puts the old values back.
 class EnvGuard {
@@ -110,5 +110,5 @@ TEST(PathsTest, ForceDirectoriesAndWholeFiles) {
     rmdir(tmpl.c_str());
 }
 
-} // namespace
+} // namespace paths_test
 } // namespace core

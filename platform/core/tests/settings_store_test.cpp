@@ -13,7 +13,7 @@
 #include "platform/core/SettingsStore.h"
 
 namespace core {
-namespace {
+namespace settings_store_test {
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -157,5 +157,5 @@ TEST(SettingsStoreUserTest, UserFileIsInTheConfigFolder) {
         unsetenv("PELVA_CONFIG_DIR");
 }
 
-} // namespace
+} // namespace settings_store_test
 } // namespace core

@@ -11,7 +11,7 @@
 #include "platform/core/Text.h"
 
 namespace core {
-namespace {
+namespace text_test {
 
 TEST(TextTest, LengthCountsCharacters) {
     EXPECT_EQ(Length("Фактура"), 7);
@@ -273,5 +273,5 @@ TEST(TextTest, Cp1251Errors) {
     EXPECT_EQ(Utf8ToCp1251(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
-} // namespace
+} // namespace text_test
 } // namespace core

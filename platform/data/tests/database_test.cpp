@@ -13,7 +13,7 @@ using data::FieldType;
 using data::Transaction;
 using data::Value;
 
-namespace {
+namespace database_test {
 
 std::vector<std::string> Column(Database& db, const std::string& sql) {
     std::vector<std::string> out;
@@ -29,8 +29,6 @@ protected:
     void SetUp() override { db.ExecuteScript("CREATE TABLE x(id INTEGER, name VARCHAR(40))"); }
     std::int64_t Count() { return db.QueryValue("SELECT count(*) FROM x").AsLargeInt(); }
 };
-
-} // namespace
 
 TEST_F(DatabaseTest, HostileTextIsStoredVerbatimAndDropsNothing) {
     const std::string evil = "O'Brien \"x\"'; DROP TABLE x; --";
@@ -274,3 +272,5 @@ TEST(Identifiers, PatternAndQuoting) {
         EXPECT_THROW(data::QuoteIdentifier(bad), core::Error) << bad;
     EXPECT_EQ(data::QuoteIdentifier("Kart"), "\"Kart\"");
 }
+
+} // namespace database_test

@@ -10,7 +10,7 @@
 #include "platform/data/MemTable.h"
 
 namespace data {
-namespace {
+namespace dataset_test {
 
 std::vector<std::string> Column(DataSet& ds, const std::string& field) {
     std::vector<std::string> out;
@@ -517,5 +517,5 @@ TEST(DataSetTest, ClosedDataSetsRefuseWork) {
     EXPECT_THROW(t.AddFieldDef("B", FieldType::Integer), core::Error);
 }
 
-} // namespace
+} // namespace dataset_test
 } // namespace data

@@ -12,7 +12,7 @@
 #include "platform/data/tests/TestDir.h"
 
 namespace data {
-namespace {
+namespace loaders_test {
 
 // Records the waits instead of sleeping.
 class WaitLog : public core::Clock {
@@ -263,5 +263,5 @@ TEST_F(LoadersTest, FileTargetWithProgress) {
                  core::Error);
 }
 
-} // namespace
+} // namespace loaders_test
 } // namespace data

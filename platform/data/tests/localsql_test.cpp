@@ -12,7 +12,7 @@ using data::MemTable;
 using data::Query;
 using data::Value;
 
-namespace {
+namespace localsql_test {
 
 class LocalSqlTest : public ::testing::Test {
 protected:
@@ -44,8 +44,6 @@ protected:
         return out;
     }
 };
-
-} // namespace
 
 TEST_F(LocalSqlTest, GroupedAggregatesAreTyped) {
     Query q(sql);
@@ -137,3 +135,5 @@ TEST_F(LocalSqlTest, TablesAreReadOnly) {
     EXPECT_THROW(q.ExecSQL(), core::Error);
     EXPECT_EQ(t.RecordCount(), 5);
 }
+
+} // namespace localsql_test

@@ -5,7 +5,7 @@
 #include "platform/data/MemTable.h"
 
 namespace data {
-namespace {
+namespace memtable_test {
 
 class MemTableTest : public ::testing::Test {
 protected:
@@ -95,5 +95,5 @@ TEST_F(MemTableTest, EmptyTableDropsRowsAndKeepsStructure) {
     EXPECT_EQ(src.RecordCount(), 1);
 }
 
-} // namespace
+} // namespace memtable_test
 } // namespace data

@@ -10,7 +10,7 @@
 using data::Migration;
 using data::Session;
 
-namespace {
+namespace migrations_test {
 
 std::int64_t Count(Session& s, const std::string& sql) {
     return s.Db().QueryValue(sql).AsLargeInt();
@@ -23,8 +23,6 @@ std::vector<Migration> Embedded() {
             out.push_back(m);
     return out;
 }
-
-} // namespace
 
 TEST(Migrations, EmbeddedFilesAreRegisteredInOrder) {
     const auto list = Embedded();
@@ -112,3 +110,5 @@ TEST(Migrations, OneOwnerMayUseTheSameIdInSeveralAliases) {
     EXPECT_THROW(data::ApplyMigrations(s, {list[0], {"o", "dbsys", "0001_init", "SELECT 1"}}),
                  core::Error);
 }
+
+} // namespace migrations_test

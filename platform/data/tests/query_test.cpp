@@ -11,7 +11,7 @@ using data::Query;
 using data::Session;
 using data::Value;
 
-namespace {
+namespace query_test {
 
 class QueryTest : public ::testing::Test {
 protected:
@@ -41,8 +41,6 @@ protected:
         return out;
     }
 };
-
-} // namespace
 
 TEST_F(QueryTest, JoinAcrossAliasesWithDateParameter) {
     Query q(s);
@@ -202,3 +200,5 @@ TEST_F(QueryTest, TextSizesCountCharactersAndValuesTakeTheirFieldsTypes) {
         }
     EXPECT_EQ(row, 3);
 }
+
+} // namespace query_test

@@ -13,7 +13,7 @@
 #include "platform/data/tests/TestDir.h"
 
 namespace data {
-namespace {
+namespace record_set_test {
 
 // A header (kind 388) and two lines (kind 389); one line has an empty value in the middle and
 // one SUD is empty altogether.
@@ -243,5 +243,5 @@ TEST_F(ExtractTest, FailuresGiveMinusOne) {
     EXPECT_EQ(clock.TickMs(), 12000); // waited 2 + 4 + 6 s on the test clock
 }
 
-} // namespace
+} // namespace record_set_test
 } // namespace data

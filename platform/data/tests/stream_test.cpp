@@ -11,7 +11,7 @@
 #include "platform/data/MemTable.h"
 
 namespace data {
-namespace {
+namespace stream_test {
 
 void FillAllTypes(MemTable& t) {
     t.AddFieldDef("S", FieldType::String, 30, true);
@@ -279,5 +279,5 @@ TEST(DataStreamTest, RowsLargerThanTheFirstOnesSurviveTheRoundTrip) {
     }
 }
 
-} // namespace
+} // namespace stream_test
 } // namespace data

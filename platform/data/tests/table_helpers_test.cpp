@@ -17,7 +17,7 @@ using data::Session;
 using data::Table;
 using data::Value;
 
-namespace {
+namespace table_helpers_test {
 
 struct Shown {
     std::string text;
@@ -78,8 +78,6 @@ public:
         return true;
     }
 };
-
-} // namespace
 
 TEST_F(HelpersTest, TryOpenDataSetNamesTheMissingTable) {
     Table t(s, "Temp", "RPrintFakt");
@@ -306,3 +304,5 @@ TEST(IndexSpec, Parsing) {
     EXPECT_FALSE(list[1].Primary || list[1].Unique); // options belong to their own entry
     EXPECT_TRUE(data::ParseIndexSpecList("").empty());
 }
+
+} // namespace table_helpers_test

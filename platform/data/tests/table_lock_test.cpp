@@ -16,7 +16,7 @@
 using data::Session;
 using data::TableLock;
 
-namespace {
+namespace table_lock_test {
 
 // Runs fn in a child process; returns its exit code (fn's result), or -1 when it crashed.
 template <class Fn> pid_t Spawn(Fn fn) {
@@ -50,8 +50,6 @@ bool Readable(int fd, int timeoutMs) {
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, timeoutMs) == 1;
 }
-
-} // namespace
 
 TEST(TableLock, SecondHolderWaitsOnTheClockAndTimesOutWithMessage) {
     testutil::TestDir dir;
@@ -196,3 +194,5 @@ TEST(TableLock, CounterTableUpdatedThroughTablesByTwoProcesses) {
     EXPECT_EQ(s.Db().QueryValue("SELECT Nom FROM DBSys.Broiach").AsLargeInt(), 2 * kRounds);
     EXPECT_EQ(s.Db().QueryValue("SELECT count(*) FROM DBSys.Docs").AsLargeInt(), 2 * kRounds);
 }
+
+} // namespace table_lock_test

@@ -12,7 +12,7 @@ using data::Session;
 using data::Table;
 using data::Value;
 
-namespace {
+namespace table_test {
 
 class TableTest : public ::testing::Test {
 protected:
@@ -35,8 +35,6 @@ protected:
 
     std::int64_t Stored(const std::string& sql) { return s.Db().QueryValue(sql).AsLargeInt(); }
 };
-
-} // namespace
 
 TEST_F(TableTest, CreatedStructureReadsBack) {
     CreateKart();
@@ -240,3 +238,5 @@ TEST_F(TableTest, TempTablesAndLockRereadsRows) {
     t.UnlockTable();
     EXPECT_THROW(t.UnlockTable(), core::Error);
 }
+
+} // namespace table_test

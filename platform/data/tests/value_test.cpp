@@ -6,7 +6,7 @@
 #include "platform/data/Value.h"
 
 namespace data {
-namespace {
+namespace value_test {
 
 TEST(ValueTest, NullReadsAsZeroEmptyOrFalse) {
     const Value v;
@@ -83,5 +83,5 @@ TEST(ValueTest, CompareTextsByBytesOrWithoutCase) {
     EXPECT_LT(Value::Compare(Value("ab"), Value("abc")), 0);
 }
 
-} // namespace
+} // namespace value_test
 } // namespace data

@@ -9,7 +9,7 @@
 #include "platform/net/LocalServer.h"
 #include "platform/net/RpcClient.h"
 
-namespace {
+namespace local_link_test {
 
 std::shared_ptr<net::LocalServer> MakeServer(std::vector<std::string>* closed = nullptr) {
     auto s = std::make_shared<net::LocalServer>();
@@ -81,10 +81,6 @@ TEST(LocalLinkTest, PushesReachTheChannelAndAServerCloseEndsIt) {
     EXPECT_FALSE(server->Push(token, "три"));
 }
 
-} // namespace
-
-namespace {
-
 TEST(LocalLinkTest, ADetachedServerIsNeverCalledAgain) {
     int calls = 0;
     auto server = std::make_shared<net::LocalServer>();
@@ -104,4 +100,4 @@ TEST(LocalLinkTest, ADetachedServerIsNeverCalledAgain) {
     EXPECT_THROW(c.ConnectLocal(server, "u", "p"), net::AuthenticationError);
 }
 
-} // namespace
+} // namespace local_link_test

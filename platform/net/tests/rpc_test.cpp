@@ -18,7 +18,7 @@
 #include "platform/net/RpcServer.h"
 
 namespace net {
-namespace {
+namespace rpc_test {
 
 // A server that accepts user "4711" NUL "42" with password "тайна" and echoes its arguments,
 // or throws for the operation "Fail".
@@ -307,5 +307,5 @@ TEST(RpcTest, TlsConnectionWithOwnCertificate) {
     fs::remove_all(dir);
 }
 
-} // namespace
+} // namespace rpc_test
 } // namespace net

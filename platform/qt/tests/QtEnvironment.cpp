@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace {
+namespace QtEnvironment {
 
 class QtEnvironment final : public ::testing::Environment {
 public:
@@ -26,4 +26,4 @@ private:
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-} // namespace
+} // namespace QtEnvironment

@@ -12,7 +12,7 @@
 #include "platform/ui/Application.h"
 
 namespace qtfe::testing {
-namespace {
+namespace demo_test {
 
 TEST_F(FrontEndTest, TheMainWindowHoldsTheMenuAndTheChildWindow) {
     TDemoMainForm& main = ShowDemo();
@@ -57,5 +57,5 @@ TEST_F(FrontEndTest, TheMainWindowHoldsTheMenuAndTheChildWindow) {
     EXPECT_NE(fe->WindowOf(*main.Child()), nullptr);
 }
 
-} // namespace
+} // namespace demo_test
 } // namespace qtfe::testing

@@ -4,7 +4,7 @@
 #include "platform/qt/EditMask.h"
 
 namespace qtfe {
-namespace {
+namespace edit_mask_test {
 
 TEST(EditMaskTest, MasksConvertToQtInputMasks) {
     struct Case {
@@ -38,5 +38,5 @@ TEST(EditMaskTest, TheTextKeepsLiteralsOnlyWhenTheMaskSavesThem) {
     EXPECT_EQ(TextFromShown(phone, U"(***) 123-4567"), "   1234567");
 }
 
-} // namespace
+} // namespace edit_mask_test
 } // namespace qtfe

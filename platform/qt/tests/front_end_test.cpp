@@ -25,7 +25,7 @@
 #include "platform/ui/Timer.h"
 
 namespace qtfe::testing {
-namespace {
+namespace front_end_test {
 
 class TEntryForm : public ui::Form {
 public:
@@ -471,5 +471,5 @@ TEST_F(FrontEndTest, TimersRunInAModalWindowOpenedByATimer) {
     EXPECT_EQ(result, ui::mrOk);
 }
 
-} // namespace
+} // namespace front_end_test
 } // namespace qtfe::testing

@@ -16,7 +16,7 @@
 #include "platform/ui/StringGrid.h"
 
 namespace qtfe::testing {
-namespace {
+namespace grid_test {
 
 class TGridForm : public ui::Form {
 public:
@@ -180,5 +180,5 @@ TEST_F(FrontEndTest, TheDatasetGridEditsWithTheKeys) {
     EXPECT_EQ(QApplication::focusWidget(), view); // no editor took the focus
 }
 
-} // namespace
+} // namespace grid_test
 } // namespace qtfe::testing

@@ -5,7 +5,7 @@
 #include "platform/qt/KeyMap.h"
 
 namespace qtfe {
-namespace {
+namespace key_map_test {
 
 TEST(KeyMapTest, KeysMapToTheirVirtualKeyCodes) {
     struct Case {
@@ -60,5 +60,5 @@ TEST(KeyMapTest, KeysGoToTheFormAsKeysOrAsTypedCharacters) {
     EXPECT_EQ(RouteKey(Qt::Key_VolumeUp, 0, false, U"").How, KeyRoute::Way::Native);
 }
 
-} // namespace
+} // namespace key_map_test
 } // namespace qtfe

@@ -8,7 +8,7 @@
 #include "platform/ui/Form.h"
 
 namespace qtfe {
-namespace {
+namespace layout_plan_test {
 
 std::string Describe(const LayoutNode& n) {
     if (n.kind == LayoutNode::Kind::Control)
@@ -167,5 +167,5 @@ TEST(LayoutPlanTest, TheSignatureChangesWithTheArrangementOnly) {
     EXPECT_NE(Signature(PlanContainer(*f.form)), before);
 }
 
-} // namespace
+} // namespace layout_plan_test
 } // namespace qtfe

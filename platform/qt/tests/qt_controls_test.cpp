@@ -21,7 +21,7 @@
 #include "platform/ui/MessageDialog.h"
 
 namespace qtfe::testing {
-namespace {
+namespace qt_controls_test {
 
 class TNoteForm : public ui::Form {
 public:
@@ -158,5 +158,5 @@ TEST_F(FrontEndTest, AnExceptionOfAHandlerGoesToTheApplicationsHook) {
     EXPECT_TRUE(fe->WindowOf(*form)->isVisible());
 }
 
-} // namespace
+} // namespace qt_controls_test
 } // namespace qtfe::testing

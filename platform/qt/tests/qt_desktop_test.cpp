@@ -11,7 +11,7 @@
 #include "platform/ui/Form.h"
 
 namespace qtfe::testing {
-namespace {
+namespace qt_desktop_test {
 
 constexpr ui::Color kBackground = 0x804000; // 0x00BBGGRR
 const QColor kBackgroundQ(0x00, 0x40, 0x80);
@@ -140,5 +140,5 @@ TEST_F(FrontEndTest, TheMainWindowPaintsTheDesktopAndRepaintsItOnChange) {
     EXPECT_EQ(image.pixel(200, 20), area->background().color().rgb());
 }
 
-} // namespace
+} // namespace qt_desktop_test
 } // namespace qtfe::testing

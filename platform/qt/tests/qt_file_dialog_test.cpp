@@ -10,7 +10,7 @@
 #include "platform/ui/FileDialog.h"
 
 namespace qtfe::testing {
-namespace {
+namespace qt_file_dialog_test {
 
 TEST(FileDialogTest, FiltersBecomeQtNameFilters) {
     struct Case {
@@ -60,5 +60,5 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
     EXPECT_EQ(name, FromQ(path));
 }
 
-} // namespace
+} // namespace qt_file_dialog_test
 } // namespace qtfe::testing

@@ -17,7 +17,7 @@
 #include "platform/ui/MessageDialog.h"
 
 namespace qtfe::testing {
-namespace {
+namespace screenshot_test {
 
 // Distinct colours in a picture: a blank or unpainted window has one or two.
 int Colours(const QImage& image) {
@@ -76,5 +76,5 @@ TEST_F(FrontEndTest, ScreenshotsOfTheMainWindowItsMenusAndTheMessageBox) {
     EXPECT_EQ(answer, ui::mrNo);
 }
 
-} // namespace
+} // namespace screenshot_test
 } // namespace qtfe::testing

@@ -12,7 +12,7 @@
 #include "platform/report/tests/ReportTestUtil.h"
 
 namespace report {
-namespace {
+namespace barcode_test {
 
 struct Decoded {
     std::string text;
@@ -217,5 +217,5 @@ TEST(BarcodeTest, ATextTheSymbologyCannotCarryPrintsWithoutBars) {
     EXPECT_EQ(items[0]->Text, "АБВ");
 }
 
-} // namespace
+} // namespace barcode_test
 } // namespace report

@@ -16,7 +16,7 @@
 #include "platform/report/tests/SalesLayout.h"
 
 namespace report {
-namespace {
+namespace engine_test {
 
 using reporttest::TSalesLayout;
 
@@ -479,5 +479,5 @@ TEST(EngineTest, PagesWrittenAsTheyAreLaidOutAreThePreparedPages) {
               std::string::npos);
 }
 
-} // namespace
+} // namespace engine_test
 } // namespace report

@@ -9,7 +9,7 @@
 #include "platform/report/Expression.h"
 
 namespace report {
-namespace {
+namespace expression_test {
 
 // Booked quantity Amount and value Price2, found quantity Price, supplied Value.
 class ExpressionTest : public ::testing::Test {
@@ -176,5 +176,5 @@ TEST_F(ExpressionTest, VariablesAnswerBeforeFieldsAndBlankTextIsNoExpression) {
     EXPECT_TRUE(blank.Evaluate().IsEmpty());
 }
 
-} // namespace
+} // namespace expression_test
 } // namespace report

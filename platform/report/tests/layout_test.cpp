@@ -17,7 +17,7 @@
 #include "platform/report/tests/SalesLayout.h"
 
 namespace report {
-namespace {
+namespace layout_test {
 
 // A turnover sheet as the report forms of other subsystems derive it.
 class TTurnoverSheet : public TFormR_M {
@@ -159,5 +159,5 @@ TEST(LayoutTest, PreviewModelPagesZoomsPrintsAsANewRunAndExportsWhatItShows) {
     EXPECT_THROW(empty.RenderCurrentPage(), core::Error);
 }
 
-} // namespace
+} // namespace layout_test
 } // namespace report

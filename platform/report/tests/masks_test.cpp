@@ -6,7 +6,7 @@
 #include "platform/report/Report.h"
 
 namespace report {
-namespace {
+namespace masks_test {
 
 const core::DisplayMasks kMasks = core::BuildDisplayMasks(2, 3, 4, 5, 1);
 
@@ -102,5 +102,5 @@ TEST(NumberMasksTest, WithoutANameColumnTheVisitEndsAtTheFirstCodeColumn) {
     EXPECT_EQ(after.Mask(), kMasks.AmountMask) << "with the flag off Tag 33 is ignored";
 }
 
-} // namespace
+} // namespace masks_test
 } // namespace report

@@ -17,7 +17,7 @@
 #include "platform/report/tests/SalesLayout.h"
 
 namespace report {
-namespace {
+namespace output_test {
 
 using reporttest::TSalesLayout;
 
@@ -240,5 +240,5 @@ TEST(OutputTest, PrintingSendsThePdfToTheNamedQueueWithoutAShell) {
     EXPECT_THROW(PrintPages(*pages, opt), core::Error);
 }
 
-} // namespace
+} // namespace output_test
 } // namespace report

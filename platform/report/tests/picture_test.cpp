@@ -13,7 +13,7 @@
 #include "platform/report/tests/ReportTestUtil.h"
 
 namespace report {
-namespace {
+namespace picture_test {
 
 void Put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
     b.push_back(v & 0xFF);
@@ -164,5 +164,5 @@ TEST(PictureTest, ImagesPrintWhereTheyStandStretchedOrAtTheirSize) {
     EXPECT_EQ(at(305, 5), 0xFFFFFFu) << "an unstretched picture keeps its size";
 }
 
-} // namespace
+} // namespace picture_test
 } // namespace report

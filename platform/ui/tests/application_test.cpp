@@ -12,7 +12,7 @@
 #include "platform/ui/Timer.h"
 
 namespace ui {
-namespace {
+namespace application_test {
 
 class TMainWindow : public Form {
 public:
@@ -186,5 +186,5 @@ TEST(ApplicationTest, ResetFreesTheApplicationsForms) {
     EXPECT_EQ(App().MainForm(), nullptr);
 }
 
-} // namespace
+} // namespace application_test
 } // namespace ui

@@ -7,7 +7,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace cascade_test {
 
 Form& NewChild() {
     Form& f = CreateForm<Form>(App(), "Child");
@@ -38,5 +38,5 @@ TEST(ChildCascadeTest, ChildrenStepTwentyPixelsAndStartAgainWithOneChild) {
     EXPECT_EQ(NextChildTop(), 150);
 }
 
-} // namespace
+} // namespace cascade_test
 } // namespace ui

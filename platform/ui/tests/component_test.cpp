@@ -8,7 +8,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace component_test {
 
 class TSampleForm : public Form {
 public:
@@ -123,5 +123,5 @@ TEST(ComponentTest, ParentFontIsInheritedUntilSet) {
     EXPECT_EQ(form->UserEdit.GetFont().Size, Font{}.Size);
 }
 
-} // namespace
+} // namespace component_test
 } // namespace ui

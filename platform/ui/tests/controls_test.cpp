@@ -9,7 +9,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace controls_test {
 
 struct TControlsForm : Form {
     explicit TControlsForm(Component* owner) : Form(owner, "ControlsForm") {}
@@ -191,5 +191,5 @@ TEST(ControlsTest, PageControlPages) {
     EXPECT_EQ(f->Page2.PageIndex(), 1);
 }
 
-} // namespace
+} // namespace controls_test
 } // namespace ui

@@ -13,7 +13,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace dbgrid_test {
 
 struct TGridForm : Form {
     explicit TGridForm(Component* owner) : Form(owner, "GridForm") {
@@ -79,11 +79,11 @@ TEST(DBGridTest, TheCurrentRowFollowsTheCursorBothWays) {
     EXPECT_TRUE(f->Grid.ShownColumns().empty());
 }
 
-} // namespace
+} // namespace dbgrid_test
 } // namespace ui
 
 namespace ui {
-namespace {
+namespace dbgrid_test {
 
 TEST(DBGridTest, ForgetsADataSetDestroyedBeforeIt) {
     TestDriver driver;
@@ -101,11 +101,11 @@ TEST(DBGridTest, ForgetsADataSetDestroyedBeforeIt) {
     EXPECT_EQ(grid.RowCount(), 0);
 }
 
-} // namespace
+} // namespace dbgrid_test
 } // namespace ui
 
 namespace ui {
-namespace {
+namespace dbgrid_test {
 
 // Materials with a required key and name and a unique key.
 struct TEditForm : Form {
@@ -380,5 +380,5 @@ TEST(DBGridEditTest, EscClosesAnMdiWindowOnceNothingIsLeftToCancel) {
     App().SetMainForm(nullptr);
 }
 
-} // namespace
+} // namespace dbgrid_test
 } // namespace ui

@@ -6,7 +6,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace desktop_test {
 
 Desktop SampleDesktop() {
     Desktop d;
@@ -75,5 +75,5 @@ TEST(DesktopTest, OnResizeFiresWhenTheReportedClientOrDesktopSizeChanges) {
     EXPECT_EQ(seen, (std::vector<DesktopExtent>{{640, 480}, {630, 400}, {630, 400}}));
 }
 
-} // namespace
+} // namespace desktop_test
 } // namespace ui

@@ -6,7 +6,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace file_dialog_test {
 
 constexpr const char* kFilter = "BMP|*.bmp|JPG|*.jpg|All Files|*.*";
 
@@ -52,5 +52,5 @@ TEST(FileDialogTest, WithoutAScreenNoFileIsChosen) {
     EXPECT_EQ(name, "logo.bmp");
 }
 
-} // namespace
+} // namespace file_dialog_test
 } // namespace ui

@@ -9,7 +9,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace form_test {
 
 class TDialog : public Form {
 public:
@@ -349,5 +349,5 @@ TEST(FormTest, ReleaseDuringAModalRunWaitsForItsEnd) {
     EXPECT_FALSE(ref);
 }
 
-} // namespace
+} // namespace form_test
 } // namespace ui

@@ -7,7 +7,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace message_dialog_test {
 
 int Width(const MessageForm& f, const char* name) {
     return f.FindControl(name)->Width();
@@ -168,5 +168,5 @@ TEST(MessageDialogTest, AskYesNoAndThePlainBox) {
     EXPECT_EQ(driver.Messages()[3].Caption, "Pelva");
 }
 
-} // namespace
+} // namespace message_dialog_test
 } // namespace ui

@@ -7,7 +7,7 @@
 #include "platform/ui/TestDriver.h"
 
 namespace ui {
-namespace {
+namespace progress_test {
 
 TEST(ProgressTest, ThreeStepsFillTheBarAndCloseTheWindowAtTheThird) {
     TestDriver driver;
@@ -105,5 +105,5 @@ TEST(ProgressTest, AModalValueWindowIsClosedByStepsQueuedFromTheServer) {
     EXPECT_FALSE(seen);
 }
 
-} // namespace
+} // namespace progress_test
 } // namespace ui

@@ -9,7 +9,7 @@
 #include "platform/ui/Timer.h"
 
 namespace ui {
-namespace {
+namespace test_driver_test {
 
 struct TAskForm : Form {
     explicit TAskForm(Component* owner) : Form(owner, "AskForm") {
@@ -94,5 +94,5 @@ TEST(TestDriverTest, TheDriverPutsBackTheFrontEndAndClock) {
     EXPECT_EQ(&core::GetClock(), before);
 }
 
-} // namespace
+} // namespace test_driver_test
 } // namespace ui
