@@ -1,9 +1,14 @@
-// The daily processing on the server: the day's accumulated turnovers added into the archive's.
+// The daily processing on the server: the copy of the archive taken before a day is added, then
+// the day's turnovers, chronology and documents added into the archive, a copy of the day kept
+// for the day's reports and the daily array emptied.
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ledger/LedgerOperations.h"
 #include "ledger/TurnoverAccumulation.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -12,12 +17,31 @@ namespace ledger {
 
 namespace {
 
+constexpr int kDayWaiting = 800;    // the copy of the archive comes first
 constexpr int kArchiveCopied = 801; // the accumulation may start
 constexpr int kTurnoversStarted = 806;
+constexpr int kChronologyDone = 8065;
+constexpr int kDayCopiesDone = 80612;
+constexpr int kArchiveComplete = 807; // only the daily array is left to empty
+constexpr int kDayDone = 809;
 
 // The turnover tables in the order of the processing; the state after the k-th is 806 followed
 // by k (8061..8064).
 constexpr std::array<const char*, 4> kTurnoverTables{"S_OV", "S_GK", "S_AMS", "S_AMK"};
+// Every table of an array, in the order the daily array is emptied.
+constexpr std::array<const char*, 8> kArrayTables{"S_OV",  "S_GK",   "S_AMS",  "S_AMK",
+                                                  "S_MST", "SYS_VD", "SYS_VR", "SYS_VS"};
+constexpr std::array<const char*, 3> kDocumentTables{"SYS_VD", "SYS_VR", "SYS_VS"};
+// The copy of the day: the copy's name and the daily table it is taken from.
+constexpr std::array<std::array<const char*, 2>, 4> kDayCopies{{{"S_OV_DK", "S_OV_D"},
+                                                                {"S_VS_DK", "SYS_VS_D"},
+                                                                {"S_VD_DK", "SYS_VD_D"},
+                                                                {"S_VR_DK", "SYS_VR_D"}}};
+
+class StepFailed : public core::Error {
+public:
+    using core::Error::Error;
+};
 
 std::optional<int> ReadDayState(data::Session& db) {
     if (!db.TableExists("DBSys", "DayState"))
@@ -32,26 +56,141 @@ void WriteDayState(data::Session& db, int state) {
     db.Db().Execute("UPDATE DBSys.DayState SET State = ?", {std::to_string(state)});
 }
 
-// How many turnover tables a run at this state has added already; nullopt when the state is
-// not one of the turnover step.
-std::optional<std::size_t> TablesDone(int state) {
-    if (state == kArchiveCopied || state == kTurnoversStarted)
-        return 0;
-    for (std::size_t k = 1; k <= kTurnoverTables.size(); ++k)
-        if (state == kTurnoversStarted * 10 + static_cast<int>(k))
-            return k;
-    return std::nullopt;
+std::string Qualified(data::Session& db, const char* alias, const std::string& table) {
+    return db.QualifiedName(alias, table);
 }
 
-// The daily processing's step that the firm's day state calls for. From state 801 (the copy of
-// the archive made) the day's turnover tables are added into the archive's one by one, each in
-// one transaction with its state (8061..8064), so that a run stopped half-way goes on where it
-// stopped and no table is added twice. The other steps of the processing (the copy of the
-// archive at 800, the chronology, the document tables, the emptying of the day's array) are not
-// done by the server yet: at any other state the answer is False with nothing changed, as it is
-// when a table cannot be added, and once the turnovers are in the answer is False too, since
-// the processing as a whole has not been done. Needs the administrator or the right of one of the
-// daily processing features (2/890/800, 2/890/831).
+std::vector<std::string> ColumnNames(data::Database& d, const std::string& schema,
+                                     const std::string& table) {
+    auto st = d.Prepare("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid");
+    st.Bind({data::Value(table), data::Value(schema)});
+    std::vector<std::string> out;
+    while (st.Step())
+        out.push_back(st.ColumnText(0));
+    if (out.empty())
+        throw StepFailed("липсва таблица " + schema + "." + table);
+    return out;
+}
+
+std::string JoinQuoted(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ", ") + data::QuoteIdentifier(n);
+    return out;
+}
+
+// The table `to` in toAlias made anew with the layout of `from` in fromAlias and all its rows.
+void CopyTable(data::Session& db, const char* fromAlias, const std::string& from,
+               const char* toAlias, const std::string& to) {
+    data::Database& d = db.Db();
+    const std::string fromSchema = db.SchemaName(fromAlias);
+    const data::Value create =
+        d.QueryValue("SELECT sql FROM " + data::QuoteIdentifier(fromSchema) +
+                         ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                     {from});
+    const std::string sql = create.IsNull() ? std::string() : create.AsString();
+    const auto open = sql.find('(');
+    if (open == std::string::npos)
+        throw StepFailed("липсва таблица " + fromSchema + "." + from);
+    const std::string target = Qualified(db, toAlias, to);
+    d.Execute("DROP TABLE IF EXISTS " + target);
+    d.Execute("CREATE TABLE " + target + " " + sql.substr(open));
+    d.Execute("INSERT INTO " + target + " SELECT * FROM " + Qualified(db, fromAlias, from));
+}
+
+// The copy step: the archive as it is before the day is added, kept beside it (S_OV_K ...).
+void CopyArchive(data::Session& db) {
+    for (const std::string stem : kArrayTables)
+        CopyTable(db, "DbSysA", stem + "_A", "DbSysA", stem + "_K");
+}
+
+void AccumulateTurnovers(data::Session& db, std::size_t from) {
+    for (std::size_t k = from; k < kTurnoverTables.size(); ++k) {
+        const std::string stem = kTurnoverTables[k];
+        const auto r = AccumulateTurnoverTables(db.Db(), db.SchemaName("DbSysA"), stem + "_A",
+                                                db.SchemaName("DbSysD"), stem + "_D");
+        if (!r.Ok)
+            throw StepFailed(stem + "_D не е натрупана" +
+                             (r.FailedFDate.empty() ? "" : " (" + r.FailedFDate + ")"));
+    }
+}
+
+// The day's journal lines appended to the archive's; within an account, its analytics, year
+// and month they go on from the archive's highest number, in the daily table's order.
+void AccumulateChronology(data::Session& db) {
+    data::Database& d = db.Db();
+    const auto columns = ColumnNames(d, db.SchemaName("DbSysD"), "S_MST_D");
+    const std::string key = "Smetka, An1, An2, An3, An4, An5, Godina, Mesec";
+    std::string select;
+    for (const auto& c : columns)
+        select += std::string(select.empty() ? "" : ", ") +
+                  (core::SameText(c, "No")
+                       ? "COALESCE(m.MxNo, 0) + ROW_NUMBER() OVER (PARTITION BY s.Smetka, "
+                         "s.An1, s.An2, s.An3, s.An4, s.An5, s.Godina, s.Mesec ORDER BY s.rowid)"
+                       : "s." + data::QuoteIdentifier(c));
+    const std::string archive = Qualified(db, "DbSysA", "S_MST_A");
+    d.Execute("INSERT INTO " + archive + " (" + JoinQuoted(columns) + ") SELECT * FROM (SELECT " +
+              select + " FROM " + Qualified(db, "DbSysD", "S_MST_D") + " s LEFT JOIN (SELECT " +
+              key + ", MAX(\"No\") AS MxNo FROM " + archive + " GROUP BY " + key +
+              ") m ON m.Smetka = s.Smetka AND m.An1 = s.An1 AND m.An2 = s.An2 AND m.An3 = s.An3 "
+              "AND m.An4 = s.An4 AND m.An5 = s.An5 AND m.Godina = s.Godina AND "
+              "m.Mesec = s.Mesec ORDER BY s.rowid)");
+}
+
+// The day's heads, rows and postings into the archive: a row whose key the archive has
+// replaces it, any other is appended.
+void MoveDocuments(data::Session& db) {
+    data::Database& d = db.Db();
+    for (const std::string stem : kDocumentTables) {
+        const auto columns = ColumnNames(d, db.SchemaName("DbSysD"), stem + "_D");
+        const std::string list = JoinQuoted(columns);
+        d.Execute("INSERT OR REPLACE INTO " + Qualified(db, "DbSysA", stem + "_A") + " (" + list +
+                  ") SELECT " + list + " FROM " + Qualified(db, "DbSysD", stem + "_D") +
+                  " ORDER BY rowid");
+    }
+}
+
+void CopyDay(data::Session& db) {
+    for (const auto& [copy, daily] : kDayCopies)
+        CopyTable(db, "DbSysD", daily, "DbSysD", copy);
+}
+
+void EmptyDailyArray(data::Session& db) {
+    for (const std::string stem : kArrayTables)
+        db.Db().Execute("DELETE FROM " + Qualified(db, "DbSysD", stem + "_D"));
+}
+
+// The steps a run at this state still has to do, in order.
+struct Plan {
+    std::optional<std::size_t> TurnoversFrom; // the first turnover table not yet added
+    bool Chronology = false, Documents = false, Empty = false;
+};
+
+std::optional<Plan> PlanFor(int state) {
+    Plan p;
+    if (state == kArchiveCopied || state == kTurnoversStarted)
+        p.TurnoversFrom = 0;
+    for (std::size_t k = 1; k <= kTurnoverTables.size(); ++k)
+        if (state == kTurnoversStarted * 10 + static_cast<int>(k))
+            p.TurnoversFrom = k;
+    p.Chronology = p.TurnoversFrom.has_value();
+    // From 8065 the chronology is in; moving the documents and making the copies again is
+    // harmless, as the daily tables still hold the day.
+    const bool documentsLeft = state >= kChronologyDone && state <= kDayCopiesDone;
+    p.Documents = p.Chronology || documentsLeft;
+    p.Empty = p.Documents || state == kArchiveComplete;
+    if (!p.Empty)
+        return std::nullopt;
+    return p;
+}
+
+// The daily processing's step that the firm's day state calls for: at 800 the copy of the
+// archive (state 801); from 801 the whole accumulation of the day into the archive, the copy of
+// the day and the emptying of the daily array (state 809). A run stopped at a state of its own
+// goes on from there. Each run is one transaction: it answers True only when everything it had
+// to do is done, and a failure leaves the data and the state as they were. At any other state
+// (809, 810, a missing state) the answer is False with nothing changed. Needs the
+// administrator or the right of one of the daily processing features (2/890/800, 2/890/831).
 bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
                     const bool& /*NoDlg*/) {
     if (!firm.IsAdmin() && !firm.HasRight(2, 890, 800) && !firm.HasRight(2, 890, 831)) {
@@ -59,33 +198,40 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
         return false;
     }
     data::Session& db = firm.Data();
-    for (;;) {
-        // Immediate: a second run waits here and then sees the state the first one left.
-        data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
-        const auto state = ReadDayState(db);
-        const auto done = state ? TablesDone(*state) : std::nullopt;
-        if (!done)
-            return false;
-        if (*done == kTurnoverTables.size()) {
-            // The later steps (the day's documents moved, its array emptied) are not done here:
-            // answering True would report a processing that has not happened.
-            firm.Log("DayProcessing", "фирма " + std::to_string(ctx.FirmId) +
-                                          ": оборотите са натрупани, следващите стъпки не се "
-                                          "изпълняват от сървъра");
-            return false;
+    // Immediate: a second run waits here and then sees the state the first one left.
+    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+    const auto state = ReadDayState(db);
+    if (!state)
+        return false;
+    const std::string firmText =
+        "фирма " + std::to_string(ctx.FirmId) + ", състояние " + std::to_string(*state) + ": ";
+    try {
+        if (*state == kDayWaiting) {
+            CopyArchive(db);
+            WriteDayState(db, kArchiveCopied);
+        } else {
+            const auto plan = PlanFor(*state);
+            if (!plan)
+                return false;
+            if (plan->TurnoversFrom)
+                AccumulateTurnovers(db, *plan->TurnoversFrom);
+            if (plan->Chronology)
+                AccumulateChronology(db);
+            if (plan->Documents) {
+                MoveDocuments(db);
+                CopyDay(db);
+            }
+            EmptyDailyArray(db);
+            WriteDayState(db, kDayDone);
         }
-        const std::string stem = kTurnoverTables[*done];
-        const auto r = AccumulateTurnoverTables(db.Db(), db.SchemaName("DbSysA"), stem + "_A",
-                                                db.SchemaName("DbSysD"), stem + "_D");
-        if (!r.Ok) {
-            firm.Log("DayProcessing",
-                     "фирма " + std::to_string(ctx.FirmId) + ": " + stem + "_D не е натрупана" +
-                         (r.FailedFDate.empty() ? "" : " (" + r.FailedFDate + ")"));
-            return false;
-        }
-        WriteDayState(db, kTurnoversStarted * 10 + static_cast<int>(*done + 1));
         tx.Commit();
+    } catch (const core::Error& e) {
+        tx.Rollback();
+        firm.Log("DayProcessing", firmText + e.what());
+        return false;
     }
+    firm.LogEvent("NatrupDayToArh", std::to_string(*state));
+    return true;
 }
 
 } // namespace

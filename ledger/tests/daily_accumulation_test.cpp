@@ -1,5 +1,5 @@
-// The server's daily accumulation of the day's turnovers into the archive's, through the
-// registered operation, on a small fixture of both arrays.
+// The server's daily processing through the registered operation, on a small fixture of both
+// arrays.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,37 +82,127 @@ protected:
                      "(2019, '411', 'K1', 0, 5)");
     }
 
+    std::int64_t Count(const std::string& table, const std::string& where = "1 = 1") {
+        return Db().QueryValue("SELECT count(*) FROM " + table + " WHERE " + where).AsLargeInt();
+    }
+    // The day's documents: two journal lines of 411/K1 in March (the archive has 1..7 of that
+    // key), one of 702 (a key the archive lacks), the heads of documents 5 and 6 (the archive
+    // holds an older head of 5) and a posting of each.
+    void SeedDocuments() {
+        for (int no = 1; no <= 7; ++no)
+            Db().Execute("INSERT INTO DbSysA.S_MST_A (Smetka, An1, Godina, Mesec, \"No\", NED, "
+                         "SAR1, SAR2, SARN, NStat) VALUES ('411', 'K1', 2019, 3, ?, 1, 1, ?, 1, 1)",
+                         {no, no});
+        Db().Execute("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, "
+                     "SAR2, SARN, NStat, SumDt) VALUES ('411', 'K1', 2019, 3, 1, 1, 5, 5, 1, 1, "
+                     "60), ('702', '', 2019, 3, 1, 1, 5, 5, 1, 1, 100), ('411', 'K1', 2019, 3, 2, "
+                     "1, 6, 6, 1, 1, 40)");
+        Db().Execute("INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, NDoc) VALUES "
+                     "(2019, 3, 1, 5, 5, 'old')");
+        Db().Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc) VALUES "
+                     "(2019, 3, 1, 5, 5, 'new'), (2019, 3, 1, 6, 6, 'six')");
+        Db().Execute("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, "
+                     "DtSm, KtSm, SumDT, SumKT) VALUES (2019, 3, 1, 5, 5, 1, 1, '411', '702', 100, "
+                     "100), (2019, 3, 1, 6, 6, 1, 1, '411', '702', 40, 40)");
+    }
+    // Every table of the daily array is empty.
+    bool DailyEmpty() {
+        for (const char* t : {"S_OV_D", "S_GK_D", "S_AMS_D", "S_AMK_D", "S_MST_D", "SYS_VD_D",
+                              "SYS_VR_D", "SYS_VS_D"})
+            if (Count(std::string("DbSysD.") + t) != 0)
+                return false;
+        return true;
+    }
+
     std::string dir_;
     std::unique_ptr<data::Session> session_;
     server::TServerMethods1Registry ops_;
     std::unique_ptr<TestFirm> firm_;
 };
 
-TEST_F(DailyAccumulationTest, AddsTheDayIntoTheArchiveOnce) {
+TEST_F(DailyAccumulationTest, AddsTheWholeDayIntoTheArchiveAndEmptiesTheDailyArray) {
     Seed();
-    // The turnovers are added; the processing as a whole is not done, so the answer is False.
-    EXPECT_FALSE(Run());
-    EXPECT_EQ(State(), "8064");
+    SeedDocuments();
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(State(), "809");
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 140); // added to the existing row
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '702'"), 100); // a new key appended
     EXPECT_DOUBLE_EQ(Archive("S_GK_A", "KorSm = '702'"), 100);
     EXPECT_DOUBLE_EQ(Archive("S_AMS_A", "An1 = 'K1'"), 100);
     EXPECT_DOUBLE_EQ(Archive("S_AMK_A", "An1 = 'K1'"), 5);
-    // Run again: the state tells the turnovers are in, nothing is added twice.
+    // The journal goes on from the archive's numbers, in the daily order; a new key from 1.
+    EXPECT_EQ(Count("DbSysA.S_MST_A", "Smetka = '411' AND \"No\" = 8 AND SumDt = 60"), 1);
+    EXPECT_EQ(Count("DbSysA.S_MST_A", "Smetka = '411' AND \"No\" = 9 AND SumDt = 40"), 1);
+    EXPECT_EQ(Count("DbSysA.S_MST_A", "Smetka = '702' AND \"No\" = 1"), 1);
+    // A head whose key the archive has replaces it; the others are appended.
+    EXPECT_EQ(Count("DbSysA.SYS_VD_A"), 2);
+    EXPECT_EQ(Count("DbSysA.SYS_VD_A", "SAR1 = 5 AND NDoc = 'new'"), 1);
+    EXPECT_EQ(Count("DbSysA.SYS_VS_A"), 2);
+    // The copy of the day keeps what the day's reports read.
+    EXPECT_EQ(Count("DbSysD.S_OV_DK"), 2);
+    EXPECT_EQ(Count("DbSysD.S_VD_DK"), 2);
+    EXPECT_EQ(Count("DbSysD.S_VS_DK"), 2);
+    EXPECT_EQ(Count("DbSysD.S_VR_DK"), 0);
+    EXPECT_TRUE(DailyEmpty());
+    // Run again: the state tells the day is in, nothing is added twice.
     EXPECT_FALSE(Run());
+    EXPECT_EQ(State(), "809");
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 140);
+}
+
+TEST_F(DailyAccumulationTest, TheCopyStepKeepsTheArchiveAsItWasBeforeTheDay) {
+    Seed();
+    SeedDocuments();
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(State(), "801");
+    EXPECT_EQ(Count("DbSysD.S_OV_D"), 2); // the day is not touched yet
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(State(), "809");
+    EXPECT_DOUBLE_EQ(Archive("S_OV_K", "Smetka = '411'"), 40);
+    EXPECT_EQ(Count("DbSysA.S_MST_K"), 7);
+    EXPECT_EQ(Count("DbSysA.SYS_VD_K", "NDoc = 'old'"), 1);
 }
 
 TEST_F(DailyAccumulationTest, GoesOnWhereAStoppedRunLeft) {
     Seed();
+    SeedDocuments();
     // S_OV and S_GK went in before the run stopped.
     Db().Execute("UPDATE DBSys.DayState SET State = '8062'");
-    // The turnovers are added; the processing as a whole is not done, so the answer is False.
-    EXPECT_FALSE(Run());
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(State(), "809");
     EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 40);
     EXPECT_DOUBLE_EQ(Archive("S_GK_A", "1 = 1"), 0);
     EXPECT_DOUBLE_EQ(Archive("S_AMS_A", "An1 = 'K1'"), 100);
     EXPECT_DOUBLE_EQ(Archive("S_AMK_A", "An1 = 'K1'"), 5);
+    EXPECT_EQ(Count("DbSysA.S_MST_A"), 10);
+    EXPECT_TRUE(DailyEmpty());
+}
+
+TEST_F(DailyAccumulationTest, AtTheEndOfTheAccumulationOnlyEmptiesTheDailyArray) {
+    Seed();
+    SeedDocuments();
+    Db().Execute("UPDATE DBSys.DayState SET State = '807'");
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(State(), "809");
+    EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 40);
+    EXPECT_EQ(Count("DbSysA.S_MST_A"), 7);
+    EXPECT_TRUE(DailyEmpty());
+}
+
+TEST_F(DailyAccumulationTest, AFailedStepLeavesNothingHalfDone) {
+    Seed();
+    SeedDocuments();
+    // The postings cannot be moved: the turnovers and the journal went in before that.
+    Db().Execute("DROP TABLE DbSysA.SYS_VS_A");
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(State(), "801");
+    EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 40);
+    EXPECT_DOUBLE_EQ(Archive("S_AMK_A", "1 = 1"), 0);
+    EXPECT_EQ(Count("DbSysA.S_MST_A"), 7);
+    EXPECT_EQ(Count("DbSysA.SYS_VD_A", "NDoc = 'old'"), 1);
+    EXPECT_EQ(Count("DbSysD.S_MST_D"), 3);
+    EXPECT_EQ(Count("DbSysD.S_OV_D"), 2);
 }
 
 TEST_F(DailyAccumulationTest, RefusesWithNothingChanged) {
@@ -121,15 +211,16 @@ TEST_F(DailyAccumulationTest, RefusesWithNothingChanged) {
         const char* state;
         bool admin, right;
     };
-    // The copy step and the later steps are not the server's yet; a user without the right.
-    for (const Case c : {Case{"800", true, true}, Case{"807", true, true}, Case{"", true, true},
-                         Case{"801", false, false}}) {
+    // States that call for no step of the server; a user without the right.
+    for (const Case c : {Case{"809", true, true}, Case{"810", true, true}, Case{"", true, true},
+                         Case{"12", true, true}, Case{"801", false, false}}) {
         Db().Execute("UPDATE DBSys.DayState SET State = ?", {c.state});
         firm_->admin = c.admin;
         firm_->right = c.right;
         EXPECT_FALSE(Run()) << c.state;
         EXPECT_EQ(State(), c.state);
         EXPECT_DOUBLE_EQ(Archive("S_OV_A", "Smetka = '411'"), 40) << c.state;
+        EXPECT_EQ(Count("DbSysD.S_OV_D"), 2) << c.state;
     }
 }
 
