@@ -1,4 +1,4 @@
-// The server's settings by key, report templates and client SQL under the read guard.
+// The server's settings by key and as a list, report templates and client SQL under the read guard.
 #include "appserver/Operations.h"
 
 #include "admin/PasswordHash.h"
@@ -100,6 +100,32 @@ void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const 
                      {p1, p2, p3, p4, Sud});
 }
 
+// The settings as lines "VidRab.SubRab.Nomer.VidNastr=Nastr" (CR LF after each), in key order.
+// Without Full the users' lists of open windows (1/99/n/1) are left out, as the settings window
+// compares only the others.
+bool GetASYSAsStringList(const server::CallContext& ctx, server::FirmSession& firm,
+                         data::Bytes& SLStream, std::int64_t& SSize, const bool& Full) {
+    SLStream.clear();
+    SSize = 0;
+    const auto db = FirmData(ctx, firm);
+    if (!db->TableExists("DBSys", "ASYS"))
+        return false;
+    auto st = db->Db().Prepare(
+        "SELECT VidRab, SubRab, Nomer, VidNastr, COALESCE(Nastr, '') FROM DBSys.ASYS WHERE ? OR "
+        "NOT (VidRab = 1 AND SubRab = 99 AND VidNastr = 1) ORDER BY VidRab, SubRab, Nomer, "
+        "VidNastr");
+    st.Bind({data::Value(Full)});
+    std::string text;
+    while (st.Step()) {
+        text += std::to_string(st.ColumnInt(0)) + "." + std::to_string(st.ColumnInt(1)) + "." +
+                std::to_string(st.ColumnInt(2)) + "." + std::to_string(st.ColumnInt(3)) + "=" +
+                st.ColumnText(4) + "\r\n";
+    }
+    SLStream.assign(text.begin(), text.end());
+    SSize = static_cast<std::int64_t>(SLStream.size());
+    return true;
+}
+
 bool GetFastReport(const server::CallContext&, server::FirmSession&, const std::int32_t&,
                    const std::int32_t&, const std::int32_t&, const std::int32_t&,
                    std::string& RepName, data::Bytes& RepStream, std::int64_t& RSize) {
@@ -196,6 +222,7 @@ void RegisterDataOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GetNastrX>(&GetNastrX);
     registry.Register<op::SetNastrX>(&SetNastrX);
+    registry.Register<op::GetASYSAsStringList>(&GetASYSAsStringList);
     registry.Register<op::GetFastReport>(&GetFastReport);
     registry.Register<op::GetSQLResultTb>(&GetSQLResultTb);
     registry.Register<op::GetSQLResultFields>(&GetSQLResultFields);

@@ -1,6 +1,6 @@
 // The session operations of the application server: the version check, the user and firm
 // logins, the password change, the session reports, the server log, the server time, the
-// remote shutdown and the user's saved place.
+// remote shutdown, the user's saved place and default year, and the archive copy.
 #include "appserver/Operations.h"
 
 #include <algorithm>
@@ -257,6 +257,28 @@ bool SaveUserPlace(const server::CallContext& ctx, server::FirmSession& call,
     return true;
 }
 
+constexpr int kMinYear = 1900;
+constexpr int kMaxYear = 9999;
+
+// The session user's default accounting year, set by the period window (4/802/855).
+bool SetDefaultYear(const server::CallContext& ctx, server::FirmSession& call,
+                    const std::int32_t& Year) {
+    const auto s = ServerOf(call).Sessions().Find(ctx.SessionId);
+    if (!s || !s->LoggedIn || ctx.FirmId <= 0)
+        return false;
+    const auto refuse = [&](const std::string& why) {
+        ServerOf(call).LogEvent(*s, "SetDefaultYearRefused", why);
+        return false;
+    };
+    if (!call.IsAdmin() && !call.HasRight(4, 802, 855))
+        return refuse("без права");
+    if (Year < kMinYear || Year > kMaxYear)
+        return refuse("невалидна година " + std::to_string(Year));
+    ServerOf(call).Sessions().Update(ctx.SessionId, [&](Session& x) { x.Year = Year; });
+    ServerOf(call).LogEvent(*s, "SetDefaultYear", std::to_string(Year));
+    return true;
+}
+
 constexpr int kArchiveNameMaxChars = 64;
 
 // An archive name is one plain folder name: letters, digits, blanks, '-', '_' and '.', not
@@ -331,6 +353,7 @@ void RegisterSessionOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::GetServerTime>(&GetServerTime);
     registry.Register<op::RemoteShutdown>(&RemoteShutdown);
     registry.Register<op::SaveUserPlace>(&SaveUserPlace);
+    registry.Register<op::SetDefaultYear>(&SetDefaultYear);
     registry.Register<op::CreateArchive>(&CreateArchive);
 }
 

@@ -35,6 +35,7 @@ struct Session {
     std::int64_t LastActiveMs = 0;
     std::string Branch, Folder, Unit;      // WriteExtendData kinds 1, 2, 3
     int Menu1 = 0, Menu2 = 0, Feature = 0; // the last StartMenu
+    int Year = 0;                          // the default accounting year (SetDefaultYear)
 };
 
 // The refusals of a firm login (negative codes of FirmaLogin).
