@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 
+#include "admin/AdminOperations.h"
 #include "admin/PasswordHash.h"
 #include "appserver/CallLimits.h"
 #include "appserver/DataWrites.h"
@@ -219,6 +220,7 @@ AppServer::AppServer(ServerOptions options)
     RegisterDataOperations(*methods_);
     catalogs::RegisterCatalogOperations(*methods_);
     ledger::RegisterLedgerOperations(*methods_);
+    admin::RegisterAdminOperations(*methods_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();
     RegisterUpdateOperations(*update_);
 }

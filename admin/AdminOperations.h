@@ -1,0 +1,22 @@
+// The administration's operations of the application server: the erasing of a firm's data
+// before it goes live.
+#pragma once
+#include <string>
+
+#include "server/api/TServerMethods1Ops.h"
+
+namespace data {
+class Session;
+}
+
+namespace admin {
+
+// Registers every administration operation; the application server calls it at start.
+void RegisterAdminOperations(server::TServerMethods1Registry& registry);
+
+// Erases the rows of the tables TbEmpt marks and starts the counters of TbNumInit again at their
+// first values, in one transaction. Throws core::Error naming the first entry that cannot be
+// done (an unknown alias or table, a table of users, rights or settings); then nothing changed.
+void EmptyFirmData(data::Session& db);
+
+} // namespace admin
