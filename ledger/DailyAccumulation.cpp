@@ -161,13 +161,13 @@ void EmptyDailyArray(data::Session& db) {
 }
 
 // The steps a run at this state still has to do, in order.
-struct Plan {
+struct RunPlan {
     std::optional<std::size_t> TurnoversFrom; // the first turnover table not yet added
     bool Chronology = false, Documents = false, Empty = false;
 };
 
-std::optional<Plan> PlanFor(int state) {
-    Plan p;
+std::optional<RunPlan> PlanFor(int state) {
+    RunPlan p;
     if (state == kArchiveCopied || state == kTurnoversStarted)
         p.TurnoversFrom = 0;
     for (std::size_t k = 1; k <= kTurnoverTables.size(); ++k)

@@ -147,6 +147,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry) {
     RegisterDocumentOperations(registry);
     RegisterStornoOperations(registry);
     RegisterDailyAccumulation(registry);
+    RegisterYearEnd(registry);
 }
 
 } // namespace ledger

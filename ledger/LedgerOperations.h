@@ -1,6 +1,7 @@
 // The ledger's operations of the application server: account balances and turnovers, account
 // expressions, the document store (posting, extraction, reversal, lookup), the stock checks of a
-// document's rows, the monthly postings, the purge of reversal pairs and the daily accumulation.
+// document's rows, the monthly postings, the purge of reversal pairs, the daily accumulation and
+// the year closing.
 #pragma once
 #include "server/api/TServerMethods1Ops.h"
 
@@ -14,5 +15,6 @@ void RegisterBalanceOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry);
 void RegisterStornoOperations(server::TServerMethods1Registry& registry);
 void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
+void RegisterYearEnd(server::TServerMethods1Registry& registry);
 
 } // namespace ledger
