@@ -50,11 +50,10 @@ TEST_P(FirmInitialisation, AUserWhoIsNotAnAdministratorIsRefused) {
 
 TEST_P(FirmInitialisation, AnEntryThatCannotBeDoneLeavesEverythingAsItWas) {
     // The bad entry comes after tables that could be emptied.
-    for (const char* bad : {"('DBPelva', 'SPOTR', 1)", "('DBSys', 'ASYS', 1)",
-                            "('Temp', 'X', 1)", "('DBKart', 'NoSuchTable', 1)",
+    for (const char* bad : {"('DBPelva', 'SPOTR', 1)", "('DBSys', 'ASYS', 1)", "('Temp', 'X', 1)",
+                            "('DBKart', 'NoSuchTable', 1)",
                             "('DBKart', 'EmOpak; DROP TABLE Firma', 1)", "('Nowhere', 'X', 1)"}) {
-        Exec(std::string("INSERT INTO DBSys.TbEmpt (AliasName, TableName, DelFlag) VALUES ") +
-             bad);
+        Exec(std::string("INSERT INTO DBSys.TbEmpt (AliasName, TableName, DelFlag) VALUES ") + bad);
         EXPECT_FALSE(Ws().Proxy().EmptyDataBase()) << bad;
         ExpectUntouched();
         Exec("DELETE FROM DBSys.TbEmpt WHERE rowid = (SELECT MAX(rowid) FROM DBSys.TbEmpt)");
