@@ -16,14 +16,14 @@ namespace {
 
 // Never erased: without them nobody could log in or the lists themselves would be gone.
 constexpr std::array<std::array<const char*, 2>, 9> kKept{{{"DBPelva", "SPOTR"},
-                                                          {"DBPelva", "Prava"},
-                                                          {"DBPelva", "SVIRAL1"},
-                                                          {"DBPelva", "SVIRAL2"},
-                                                          {"DBPelva", "SVIRAL3"},
-                                                          {"DBPelva", "Firma"},
-                                                          {"DBSys", "ASYS"},
-                                                          {"DBSys", "TbEmpt"},
-                                                          {"DBSys", "TbNumInit"}}};
+                                                           {"DBPelva", "Prava"},
+                                                           {"DBPelva", "SVIRAL1"},
+                                                           {"DBPelva", "SVIRAL2"},
+                                                           {"DBPelva", "SVIRAL3"},
+                                                           {"DBPelva", "Firma"},
+                                                           {"DBSys", "ASYS"},
+                                                           {"DBSys", "TbEmpt"},
+                                                           {"DBSys", "TbNumInit"}}};
 
 struct Entry {
     std::string Alias, Table;

@@ -15,8 +15,8 @@ namespace ledger {
 
 namespace {
 
-constexpr int kDayProcessed = 809;     // the daily array is empty
-constexpr int kDayExported = 810; // and its data exported
+constexpr int kDayProcessed = 809; // the daily array is empty
+constexpr int kDayExported = 810;  // and its data exported
 constexpr int kFirstClosedYear = 1900;
 constexpr int kLastClosedYear = 9998;
 
@@ -54,10 +54,11 @@ void CarryTable(data::Database& d, const std::string& table, bool analytics, con
     const std::string balanceOnly = "MIN(m.MS_Year) = " + std::to_string(kBalanceOnly);
     d.Execute("INSERT INTO " + table + " (Godina, " + keys +
                   ", DtNach, KtNach) SELECT * FROM (SELECT ? AS Godina, s.Smetka" + levels +
-                  ", s." + mark + ", CASE WHEN " + balanceOnly + " THEN (CASE WHEN " + dt + " > " + kt + " THEN " + dt +
-                  " - " + kt + " ELSE 0 END) ELSE " + dt + " END AS DtNach, CASE WHEN " +
-                  balanceOnly + " THEN (CASE WHEN " + kt + " > " + dt + " THEN " + kt + " - " +
-                  dt + " ELSE 0 END) ELSE " + kt + " END AS KtNach FROM " + table +
+                  ", s." + mark + ", CASE WHEN " + balanceOnly + " THEN (CASE WHEN " + dt + " > " +
+                  kt + " THEN " + dt + " - " + kt + " ELSE 0 END) ELSE " + dt +
+                  " END AS DtNach, CASE WHEN " + balanceOnly + " THEN (CASE WHEN " + kt + " > " +
+                  dt + " THEN " + kt + " - " + dt + " ELSE 0 END) ELSE " + kt +
+                  " END AS KtNach FROM " + table +
                   " s JOIN DBPelva.MS m ON m.Ms_id = s.Smetka WHERE s.Godina = ? AND "
                   "(m.MS_Year IN (" +
                   std::to_string(kBalanceOnly) + ", " + std::to_string(kFullAnalytics) +
@@ -95,8 +96,8 @@ bool EndYear(const server::CallContext& ctx, server::FirmSession& firm,
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     const auto state = StateOfTheDay(db);
     if (!state || (*state != kDayProcessed && *state != kDayExported)) {
-        firm.Log("EndYear", "фирма " + std::to_string(ctx.FirmId) +
-                                ": не е извършена дневна обработка");
+        firm.Log("EndYear",
+                 "фирма " + std::to_string(ctx.FirmId) + ": не е извършена дневна обработка");
         return false;
     }
     try {
