@@ -32,8 +32,7 @@ TEST_P(DayAndYearClosing, TheDayGoesIntoTheArchiveAndTheYearIntoTheNext) {
     EXPECT_EQ(Number("SELECT count(*) FROM DbSysD.S_OV_D"), 0);
     EXPECT_FALSE(Ws().Proxy().NatrupDayToArh(true)); // nothing left to do
     EXPECT_TRUE(Ws().Proxy().EndYear(2023));
-    EXPECT_EQ(Number("SELECT DtNach FROM DbSysA.S_AMS_A WHERE Godina = 2024 AND An1 = 'K1'"),
-              120);
+    EXPECT_EQ(Number("SELECT DtNach FROM DbSysA.S_AMS_A WHERE Godina = 2024 AND An1 = 'K1'"), 120);
 }
 
 TEST_P(DayAndYearClosing, AUserWithoutTheRightsIsRefusedWithNothingChanged) {
