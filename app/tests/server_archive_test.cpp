@@ -35,7 +35,7 @@ protected:
     void OpenRow() { OpenFeature(2, 850, 817, "817. Създаване на архивно копие"); }
 };
 
-TEST_P(ServerArchiveMenu, TheNamedCopyIsMadeAndReported) {
+TEST_P(ServerArchiveMenu, TheNamedCopyIsMadeAndReportedABlankNameCallsNothing) {
     if (Local()) {
         // Nothing is asked and nothing is copied.
         OpenRow();
@@ -43,6 +43,12 @@ TEST_P(ServerArchiveMenu, TheNamedCopyIsMadeAndReported) {
         EXPECT_FALSE(fs::exists(ArchiveRoot()));
         return;
     }
+    // A blank name calls nothing.
+    AnswerName("   ");
+    OpenRow();
+    EXPECT_TRUE(driver_.Messages().empty());
+    EXPECT_FALSE(fs::exists(ArchiveRoot()) && !fs::is_empty(ArchiveRoot()));
+
     AnswerName("  Копие декември  ");
     OpenRow();
     EXPECT_EQ(driver_.LastMessage(), "Архивирането приключи успешно!!!");
@@ -55,15 +61,6 @@ TEST_P(ServerArchiveMenu, TheNamedCopyIsMadeAndReported) {
         EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при създавенето на арихва") << name;
     }
     EXPECT_FALSE(fs::exists(ArchiveRoot().parent_path() / "извън"));
-}
-
-TEST_P(ServerArchiveMenu, ABlankNameCallsNothing) {
-    if (Local())
-        GTEST_SKIP() << "no archive copy in local mode";
-    AnswerName("   ");
-    OpenRow();
-    EXPECT_TRUE(driver_.Messages().empty());
-    EXPECT_FALSE(fs::exists(ArchiveRoot()) && !fs::is_empty(ArchiveRoot()));
 }
 
 PELVA_BOTH_MODES(ServerArchiveMenu);

@@ -2,10 +2,10 @@
 // read them, and the menu's procedure from the date picker to the preview.
 #include <gtest/gtest.h>
 
-#include "app/FeatureDispatch.h"
 #include "app/BuiltFeatures.h"
-#include "common/ServerAccess.h"
+#include "app/FeatureDispatch.h"
 #include "app/WorkstationList.h"
+#include "common/ServerAccess.h"
 #include "common/TCalendar_Frm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "exchange/CatalogueExport.h"
+#include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
 
@@ -91,20 +92,25 @@ TEST_P(CatalogueRoundTrip, FilesBeyondTheBoundsOrOfAnotherCatalogueAreRefused) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"Ceni.xml", head + "<row>7," + std::string(8001, 'x') + "</row><row>8,б</row></records>"
-                            "</tablename_Ceni>",
+        {"Ceni.xml",
+         head + "<row>7," + std::string(8001, 'x') +
+             "</row><row>8,б</row></records>"
+             "</tablename_Ceni>",
          "Ceni:1:1:"},
-        {"Ceni.xml", "<tablename_Klienty><fields>Id</fields><type>ftString</type><records><row>9"
-                     "</row></records></tablename_Klienty>",
+        {"Ceni.xml",
+         "<tablename_Klienty><fields>Id</fields><type>ftString</type><records><row>9"
+         "</row></records></tablename_Klienty>",
          "Ceni:0:0:Файлът не е на картотеката Ceni"},
-        {"Ceni.xml", "<tablename_Ceni><fields>Id,Data</fields><type>ftString,ftDate</type>"
-                     "<records><row>10,31.02.2019</row><row>11,01.03.2019</row></records>"
-                     "</tablename_Ceni>",
+        {"Ceni.xml",
+         "<tablename_Ceni><fields>Id,Data</fields><type>ftString,ftDate</type>"
+         "<records><row>10,31.02.2019</row><row>11,01.03.2019</row></records>"
+         "</tablename_Ceni>",
          "Ceni:1:1:"},
         {"Ceni.xml", "<tablename_Ceni><fields>Id</fields>", "Ceni:0:0:Файлът не е XML"},
         {"Ceni.xml", head + "</records></tablename_Ceni><!--", "Ceni:0:0:Файлът не е XML"},
-        {"Ceni.xml", "<tablename_Ceni><fields>Id,Nyama</fields><type>ftString,ftString</type>"
-                     "</tablename_Ceni>",
+        {"Ceni.xml",
+         "<tablename_Ceni><fields>Id,Nyama</fields><type>ftString,ftString</type>"
+         "</tablename_Ceni>",
          "Ceni:0:0:"},
     };
     for (const auto& c : cases) {
@@ -128,6 +134,17 @@ TEST_P(CatalogueRoundTrip, FilesBeyondTheBoundsOrOfAnotherCatalogueAreRefused) {
         EXPECT_NE(shown[0].find("по-голям от 64 MB"), std::string::npos) << shown[0];
         fs::remove(ImportFolder() / "Ceni.csv");
     }
+    // More files than one import takes: nothing is read, and the user is told why.
+    for (int i = 0; i <= 200; ++i)
+        std::ofstream(ImportFolder() / ("Ceni" + std::to_string(i) + ".csv")) << "Id\n14\n";
+    try {
+        Import();
+        ADD_FAILURE() << "imported";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("повече от 200 файла"), std::string::npos) << e.what();
+    }
+    for (int i = 0; i <= 200; ++i)
+        fs::remove(ImportFolder() / ("Ceni" + std::to_string(i) + ".csv"));
     // A link out of the folder is passed over.
     const fs::path outside = fs::path(Server().Dir()) / "Ceni.csv";
     std::ofstream(outside) << "Id\n13\n";
