@@ -12,6 +12,7 @@
 #include "catalogs/ReadPolicy.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
@@ -134,11 +135,13 @@ public:
                          "VARCHAR(40), User_Id INTEGER, Machine_ID VARCHAR(40), Log_Msg "
                          "VARCHAR(250))");
         try {
+            data::Transaction tr(db_.Db());
             for (const auto& e : ServerOf(firm).Store().FirmLogins(ctx.FirmId, "", kLogRows))
                 db_.Db().Execute(
                     "INSERT INTO temp.USERACTIONS_LOG VALUES (?, 'Authentication', ?, ?, ?)",
                     {e.At, e.UserId, e.MachineId,
                      "Вход във фирмата от работно място " + e.MachineId});
+            tr.Commit();
         } catch (...) {
             Drop();
             throw;
@@ -191,6 +194,9 @@ bool RunSqlToFields(const server::CallContext& ctx, server::FirmSession& firm,
         if (!KnownDatabaseId(dbId))
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx, firm);
+        std::optional<LogTable> log;
+        if (NamesLog(dbId, sql))
+            log.emplace(ctx, firm, *db);
         const auto q =
             OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params), firm.IsAdmin());
         if (core::Trim(fieldNames).empty())

@@ -46,6 +46,7 @@ CREATE TABLE IF NOT EXISTS SessionLog (
     Event VARCHAR(20) NOT NULL,
     Detail VARCHAR(250)
 );
+CREATE INDEX IF NOT EXISTS SessionLog_Firm ON SessionLog (FirmId, Event, Id);
 )sql";
 
 UserRecord ReadUser(data::Statement& st) {

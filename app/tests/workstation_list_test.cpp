@@ -11,6 +11,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/PreviewModel.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 
 namespace app {
@@ -56,6 +57,10 @@ TEST_P(WorkstationList, OnlyTheHolderOfTheRightReadsTheLog) {
     EXPECT_FALSE(common::ServerSqlTable("SELECT * FROM USERACTIONS_LOG", {}, 1, rows));
     ASSERT_TRUE(common::ServerSqlTable("SELECT count(*) FROM USERACTIONS_LOG", {}, 3, rows));
     EXPECT_EQ(rows->Fields(0).AsInteger(), 1);
+    std::string machine;
+    ASSERT_TRUE(Ws().Proxy().GetSQLResultFields("SELECT Machine_ID FROM USERACTIONS_LOG",
+                                                "Machine_ID", machine, 3));
+    EXPECT_EQ(machine, Ws().Module().LocalMachineID);
     ASSERT_TRUE(common::ServerSqlTable("SELECT count(*) FROM KARTMAS", {}, 3, rows));
     Relogin({13, "y5678"});
     EXPECT_FALSE(ReadWorkstations(Today(), rows));
