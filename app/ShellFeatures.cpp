@@ -9,6 +9,7 @@
 #include "app/ShutdownAbort.h"
 #include "app/TableEditor.h"
 #include "app/UpdateCheck.h"
+#include "app/WorkstationList.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
@@ -130,6 +131,7 @@ void RegisterProcedures() {
                              [](FeatureCall& call) { AbortWindowsShutdown(TextArg(call, 0)); });
     RegisterFeatureProcedure("StartUpdateCheck", [](FeatureCall&) { StartUpdateCheck(false); });
     RegisterFeatureProcedure("CreateServerArchive", [](FeatureCall&) { CreateServerArchive(); });
+    RegisterFeatureProcedure("ListWorkstations", [](FeatureCall&) { ListWorkstations(); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The server's settings by key and as a list, report templates and client SQL under the read guard.
 #include "appserver/Operations.h"
 
+#include <optional>
+
 #include "admin/PasswordHash.h"
 #include "admin/ServiceAccessCode.h"
 
@@ -10,6 +12,7 @@
 #include "catalogs/ReadPolicy.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
@@ -126,14 +129,63 @@ bool GetASYSAsStringList(const server::CallContext& ctx, server::FirmSession& fi
     return true;
 }
 
+// No report template is stored on the server yet: the caller is told so, not just "not found".
 bool GetFastReport(const server::CallContext&, server::FirmSession&, const std::int32_t&,
                    const std::int32_t&, const std::int32_t&, const std::int32_t&,
                    std::string& RepName, data::Bytes& RepStream, std::int64_t& RSize) {
     RepName.clear();
     RepStream.clear();
     RSize = 0;
-    return false;
+    throw core::Error("Сървърът още не съхранява шаблони на справки");
 }
+
+// Database 3 also holds the server's log: a statement that names USERACTIONS_LOG finds it as a
+// table (Event_Time, Event_Type, User_Id, Machine_ID, Log_Msg) of the logins into the session's
+// firm, Event_Type 'Authentication', the newest kLogRows of them, made on the call's connection
+// for that statement only. Only an administrator or the holder of the workstation list's right
+// reads it; nothing else of the server's store is in it.
+constexpr std::int32_t kLogDatabase = 3;
+constexpr int kLogRows = 100000;
+
+bool NamesLog(std::int32_t dbId, const std::string& sql) {
+    return dbId == kLogDatabase && core::Pos("USERACTIONS_LOG", core::UpperCase(sql)) > 0;
+}
+
+class LogTable {
+public:
+    LogTable(const server::CallContext& ctx, server::FirmSession& firm, data::Session& db)
+        : db_(db) {
+        if (!firm.IsAdmin() && !firm.HasRight(6, 999, 9991))
+            throw SqlRefused("Нямате право да четете дневника на входовете");
+        db_.Db().Execute("CREATE TEMP TABLE USERACTIONS_LOG (Event_Time DATETIME, Event_Type "
+                         "VARCHAR(40), User_Id INTEGER, Machine_ID VARCHAR(40), Log_Msg "
+                         "VARCHAR(250))");
+        try {
+            data::Transaction tr(db_.Db());
+            for (const auto& e : ServerOf(firm).Store().FirmLogins(ctx.FirmId, "", kLogRows))
+                db_.Db().Execute(
+                    "INSERT INTO temp.USERACTIONS_LOG VALUES (?, 'Authentication', ?, ?, ?)",
+                    {e.At, e.UserId, e.MachineId,
+                     "Вход във фирмата от работно място " + e.MachineId});
+            tr.Commit();
+        } catch (...) {
+            Drop();
+            throw;
+        }
+    }
+    ~LogTable() { Drop(); }
+    LogTable(const LogTable&) = delete;
+    LogTable& operator=(const LogTable&) = delete;
+
+private:
+    void Drop() noexcept {
+        try {
+            db_.Db().Execute("DROP TABLE IF EXISTS temp.USERACTIONS_LOG");
+        } catch (...) {
+        }
+    }
+    data::Session& db_;
+};
 
 bool RunSqlToStream(const server::CallContext& ctx, server::FirmSession& firm,
                     const std::string& sql, const data::Bytes& params, data::Bytes& out,
@@ -145,6 +197,9 @@ bool RunSqlToStream(const server::CallContext& ctx, server::FirmSession& firm,
         if (!KnownDatabaseId(dbId))
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx, firm);
+        std::optional<LogTable> log;
+        if (NamesLog(dbId, sql))
+            log.emplace(ctx, firm, *db);
         const auto q =
             OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params), firm.IsAdmin());
         out = data::SaveDataSetToBytes(*q);
@@ -165,6 +220,9 @@ bool RunSqlToFields(const server::CallContext& ctx, server::FirmSession& firm,
         if (!KnownDatabaseId(dbId))
             throw SqlRefused("Непозната база данни " + std::to_string(dbId));
         const auto db = FirmData(ctx, firm);
+        std::optional<LogTable> log;
+        if (NamesLog(dbId, sql))
+            log.emplace(ctx, firm, *db);
         const auto q =
             OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params), firm.IsAdmin());
         if (core::Trim(fieldNames).empty())

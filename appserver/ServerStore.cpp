@@ -46,6 +46,7 @@ CREATE TABLE IF NOT EXISTS SessionLog (
     Event VARCHAR(20) NOT NULL,
     Detail VARCHAR(250)
 );
+CREATE INDEX IF NOT EXISTS SessionLog_Firm ON SessionLog (FirmId, Event, Id);
 )sql";
 
 UserRecord ReadUser(data::Statement& st) {
@@ -235,6 +236,20 @@ std::vector<SessionEvent> ServerStore::LastEvents(int count) {
         out.push_back({st.ColumnText(0), static_cast<int>(st.ColumnInt(1)),
                        static_cast<int>(st.ColumnInt(2)), st.ColumnText(3), st.ColumnText(4),
                        st.ColumnText(5), st.ColumnText(6)});
+    return out;
+}
+
+std::vector<ServerStore::FirmLogin> ServerStore::FirmLogins(int firmId, const std::string& sinceDay,
+                                                            int limit) {
+    std::lock_guard<std::mutex> lock(m_);
+    auto st = db_->Prepare("SELECT At, UserId, MachineId FROM SessionLog WHERE FirmId = ? AND "
+                           "Event = 'FirmaLogin' AND At >= ? ORDER BY Id DESC LIMIT ?");
+    st.Bind(1, data::Value(firmId));
+    st.Bind(2, data::Value(sinceDay));
+    st.Bind(3, data::Value(limit));
+    std::vector<FirmLogin> out;
+    while (st.Step())
+        out.push_back({st.ColumnText(0), static_cast<int>(st.ColumnInt(1)), st.ColumnText(2)});
     return out;
 }
 

@@ -82,6 +82,14 @@ public:
     // The last `count` events, newest last (for checks and the log window).
     std::vector<SessionEvent> LastEvents(int count);
 
+    struct FirmLogin {
+        std::string At; // ISO date and time
+        int UserId = 0;
+        std::string MachineId;
+    };
+    // The logins into the firm since the day (ISO date), newest first, at most `limit`.
+    std::vector<FirmLogin> FirmLogins(int firmId, const std::string& sinceDay, int limit);
+
 private:
     std::mutex m_;
     std::unique_ptr<data::Database> db_;

@@ -19,8 +19,6 @@ inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"ReprintConsignmentProtocolByNumber", "the consignment protocol print is not built"},
     {"ReprintConsignmentReturnByNumber", "the consignment return print is not built"},
     {"OpenForm713Dialog", "its dialog is not built"},
-    {"ListWorkstations",
-     "needs the login entries of the server log as a table and the report preview"},
 };
 
 } // namespace app

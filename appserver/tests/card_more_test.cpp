@@ -168,12 +168,24 @@ TEST_F(CardMoreTest, DocumentNumberTakenInItsScope) {
     EXPECT_ANY_THROW(w->app->FindNumDocument("PrtDost", "1", "Temp", ""));
 }
 
-TEST_F(CardMoreTest, InvoiceNumberCheckHasNoDataYet) {
+// Without the VAT ledgers the check is refused with a reason, never an empty "no data".
+TEST_F(CardMoreTest, InvoiceNumberCheckSaysItIsNotBuilt) {
     auto w = Login("3006");
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 7;
-    EXPECT_FALSE(w->app->CheckFaktNums(2026, 1, stream, size));
-    EXPECT_EQ(size, 0);
+    try {
+        w->app->CheckFaktNums(2026, 1, stream, size);
+        FAIL() << "answered";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("не е изградена"), std::string::npos) << e.what();
+    }
+    std::string name;
+    try {
+        w->app->GetFastReport(6, 999, 9991, 0, name, stream, size);
+        FAIL() << "answered";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("шаблони на справки"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {
