@@ -1,0 +1,17 @@
+// The invoice number dialog.
+#include "reporting/TFormNomFakt.h"
+
+namespace reporting {
+
+TFormNomFakt::TFormNomFakt(ui::Component* owner) : StepDialog(owner, "FormNomFakt", 330, 114) {
+    Label11.SetCaption("Номер фактура");
+    Label11.SetBounds(16, 20, 200, 16);
+    NomT.SetBounds(16, 40, 180, 21);
+    SetupButton(BitBtn1, "ОК", kStepOk, false, true);
+    SetupButton(BitBtn2, "Изход", kStepExit, true, false);
+    SetupButton(BackBtn, "Назад", kStepBack, true, false);
+    StackButtons({&BitBtn1, &BitBtn2, &BackBtn}, 4);
+    SetActiveControl(&NomT);
+}
+
+} // namespace reporting

@@ -1,0 +1,19 @@
+// The invoice number dialog: one number field under its label; "ОК" (default), "Изход" and "Назад",
+// Esc meaning "Изход".
+#pragma once
+#include "reporting/StepDialog.h"
+
+namespace reporting {
+
+class TFormNomFakt : public StepDialog {
+public:
+    explicit TFormNomFakt(ui::Component* owner);
+
+    ui::Label Label11{this, "Label11"};
+    ui::Edit NomT{this, "NomT"};
+    ui::BitBtn BitBtn1{this, "BitBtn1"};
+    ui::BitBtn BitBtn2{this, "BitBtn2"};
+    ui::BitBtn BackBtn{this, "BackBtn"};
+};
+
+} // namespace reporting
