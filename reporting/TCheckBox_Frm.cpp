@@ -5,7 +5,6 @@ namespace reporting {
 
 TCheckBox_Frm::TCheckBox_Frm(ui::Component* owner) : StepDialog(owner, "CheckBox_Frm", 330, 114) {
     SetBorderIcons(0);
-    Grp.SetAlign(ui::Align::Left);
     Grp.SetBounds(0, 0, 220, 114);
     SetupButton(BitBtn3, "OK", kStepOk, false, true);
     SetupButton(BitBtn4, "Изход", kStepExit, true, false);
@@ -25,7 +24,7 @@ void TCheckBox_Frm::AddBoxes(const std::vector<std::string>& items) {
         Boxes.push_back(&box);
     }
     SetHeight(20 * static_cast<int>(items.size()) + 60);
-    Grp.SetHeight(Height());
+    Grp.SetHeight(Height() - 8);
     if (!Boxes.empty())
         SetActiveControl(Boxes.front());
 }

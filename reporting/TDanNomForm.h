@@ -9,8 +9,9 @@ class TDanNomForm : public StepDialog {
 public:
     explicit TDanNomForm(ui::Component* owner);
 
-    ui::Label Label11{this, "Label11"};
-    ui::Edit NomT{this, "NomT"};
+    ui::Panel Bevel1{this, "Bevel1"};
+    ui::Label Label11{this, "Label11", &Bevel1};
+    ui::Edit NomT{this, "NomT", &Bevel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
     ui::BitBtn BackBtn{this, "BackBtn"};

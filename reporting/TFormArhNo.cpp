@@ -20,17 +20,17 @@ std::optional<std::int64_t> WholeNumber(const std::string& text) {
 
 TFormArhNo::TFormArhNo(ui::Component* owner) : StepDialog(owner, "FormArhNo", 351, 99) {
     SetKeyPreview(true);
-    Bevel1.SetBounds(4, 4, 240, 100);
+    Bevel1.SetBounds(4, 4, 236, 91);
     ArNLabel.SetCaption("Архивен номер документ");
-    ArNLabel.SetBounds(12, 10, 220, 16);
-    Edit1.SetBounds(12, 34, 100, 21);
+    ArNLabel.SetBounds(8, 6, 220, 16);
+    Edit1.SetBounds(8, 30, 96, 21);
     Edit1.SetTag(11);
     Label2.SetCaption("-");
-    Label2.SetBounds(116, 38, 8, 16);
-    Edit2.SetBounds(128, 34, 100, 21);
+    Label2.SetBounds(108, 34, 8, 16);
+    Edit2.SetBounds(120, 30, 96, 21);
     Edit2.SetTag(12);
-    SpeedButton1.SetBounds(230, 34, 12, 21);
-    CBOx.SetBounds(12, 64, 216, 21);
+    SpeedButton1.SetBounds(218, 30, 12, 21);
+    CBOx.SetBounds(8, 60, 222, 21);
     CBOx.SetStyle(ui::ComboStyle::DropDownList);
     CBOx.Hide();
     BitBtn1.SetTag(12);

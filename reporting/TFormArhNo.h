@@ -16,12 +16,12 @@ public:
     explicit TFormArhNo(ui::Component* owner);
 
     ui::Panel Bevel1{this, "Bevel1"};
-    ui::Label ArNLabel{this, "ArNLabel"};
-    ui::Edit Edit1{this, "Edit1"};
-    ui::Label Label2{this, "Label2"};
-    ui::Edit Edit2{this, "Edit2"};
-    ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
-    ui::ComboBox CBOx{this, "CBOx"};
+    ui::Label ArNLabel{this, "ArNLabel", &Bevel1};
+    ui::Edit Edit1{this, "Edit1", &Bevel1};
+    ui::Label Label2{this, "Label2", &Bevel1};
+    ui::Edit Edit2{this, "Edit2", &Bevel1};
+    ui::SpeedButton SpeedButton1{this, "SpeedButton1", &Bevel1};
+    ui::ComboBox CBOx{this, "CBOx", &Bevel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
     ui::BitBtn BackBtn{this, "BackBtn"};

@@ -1,6 +1,7 @@
 // The one-date dialog.
 #include "reporting/TFormData.h"
 
+#include "common/KeyboardHelpers.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/StornoDocument.h"
 #include "platform/ui/MessageDialog.h"
@@ -9,12 +10,13 @@ namespace reporting {
 
 TFormData::TFormData(ui::Component* owner) : StepDialog(owner, "FormData", 330, 114) {
     SetKeyPreview(true);
+    Bevel1.SetBounds(4, 4, 216, 75);
     TextL.SetCaption("За дата");
-    TextL.SetBounds(16, 30, 90, 16);
-    kasData.SetBounds(110, 26, 80, 21);
+    TextL.SetBounds(8, 30, 60, 16);
+    kasData.SetBounds(70, 26, 110, 21);
     kasData.SetEditMask("!99/99/9999;1;_");
     kasData.SetMaxLength(10);
-    SpeedButton1.SetBounds(192, 26, 21, 21);
+    SpeedButton1.SetBounds(184, 26, 21, 21);
     btnStorno.SetCaption("СТОРНО");
     btnStorno.SetHint("Сторниране на документ");
     btnStorno.SetTag(1010);
@@ -25,6 +27,7 @@ TFormData::TFormData(ui::Component* owner) : StepDialog(owner, "FormData", 330, 
     BackBtn.Hide();
     StackButtons({&btnStorno, &BitBtn1, &BitBtn2, &BackBtn}, 2);
     SetHeight(114);
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     kasData.OnKeyPress = ui::Bind(this, &TFormData::kasDataKeyPress);
     kasData.OnExit = ui::Bind(this, &TFormData::kasDataExit);
     BitBtn1.OnEnter = ui::Bind(this, &TFormData::BitBtn1Enter);

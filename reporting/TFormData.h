@@ -10,9 +10,10 @@ class TFormData : public StepDialog {
 public:
     explicit TFormData(ui::Component* owner);
 
-    ui::Label TextL{this, "TextL"};
-    ui::MaskEdit kasData{this, "kasData"};
-    ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+    ui::Panel Bevel1{this, "Bevel1"};
+    ui::Label TextL{this, "TextL", &Bevel1};
+    ui::MaskEdit kasData{this, "kasData", &Bevel1};
+    ui::SpeedButton SpeedButton1{this, "SpeedButton1", &Bevel1};
     ui::BitBtn btnStorno{this, "btnStorno"};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};

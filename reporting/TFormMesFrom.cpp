@@ -10,9 +10,10 @@ namespace reporting {
 
 TFormMesFrom::TFormMesFrom(ui::Component* owner, bool to)
     : StepDialog(owner, to ? "FormMesTo" : "FormMesFrom", 330, 114), to_(to) {
+    Bevel1.SetBounds(4, 4, 216, 75);
     Label1.SetCaption(to ? "До месец" : "От месец");
-    Label1.SetBounds(16, 30, 70, 16);
-    MesCB.SetBounds(90, 26, 80, 21);
+    Label1.SetBounds(8, 30, 70, 16);
+    MesCB.SetBounds(80, 26, 80, 21);
     for (int m = 1; m <= 12; ++m)
         MesCB.Items().Add(std::to_string(m));
     MesCB.SetText(StartText());

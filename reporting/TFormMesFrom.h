@@ -9,8 +9,9 @@ class TFormMesFrom : public StepDialog {
 public:
     explicit TFormMesFrom(ui::Component* owner, bool to = false);
 
-    ui::Label Label1{this, "Label1"};
-    ui::ComboBox MesCB{this, "MesCB"};
+    ui::Panel Bevel1{this, "Bevel1"};
+    ui::Label Label1{this, "Label1", &Bevel1};
+    ui::ComboBox MesCB{this, "MesCB", &Bevel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
     ui::BitBtn BackBtn{this, "BackBtn"};

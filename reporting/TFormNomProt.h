@@ -9,8 +9,9 @@ class TFormNomProt : public StepDialog {
 public:
     explicit TFormNomProt(ui::Component* owner);
 
-    ui::Label TextL{this, "TextL"};
-    ui::Edit NomT{this, "NomT"};
+    ui::Panel Bevel1{this, "Bevel1"};
+    ui::Label TextL{this, "TextL", &Bevel1};
+    ui::Edit NomT{this, "NomT", &Bevel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
     ui::BitBtn BackBtn{this, "BackBtn"};

@@ -25,15 +25,16 @@ std::string ShownDate(const std::string& stored) {
 } // namespace
 
 TFormPerDDS::TFormPerDDS(ui::Component* owner) : StepDialog(owner, "FormPerDDS", 330, 114) {
+    Bevel1.SetBounds(4, 4, 216, 75);
     Label1.SetCaption("Период по ЗДДС");
-    Label1.SetBounds(16, 12, 110, 16);
-    PeriodDDS.SetBounds(130, 8, 50, 21);
+    Label1.SetBounds(8, 12, 110, 16);
+    PeriodDDS.SetBounds(120, 8, 50, 21);
     Label4.SetCaption("От:");
-    Label4.SetBounds(16, 40, 24, 16);
-    L1.SetBounds(44, 40, 80, 16);
+    Label4.SetBounds(8, 36, 24, 16);
+    L1.SetBounds(40, 36, 90, 16);
     Label5.SetCaption("До:");
-    Label5.SetBounds(16, 62, 24, 16);
-    L2.SetBounds(44, 62, 80, 16);
+    Label5.SetBounds(8, 54, 24, 16);
+    L2.SetBounds(40, 54, 90, 16);
     SetupButton(BackBtn, "Назад", kStepBack, true, false);
     SetupButton(BitBtn1, "ОК", kStepOk, false, true);
     SetupButton(BitBtn2, "Изход", kStepExit, true, false);

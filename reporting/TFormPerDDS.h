@@ -9,12 +9,13 @@ class TFormPerDDS : public StepDialog {
 public:
     explicit TFormPerDDS(ui::Component* owner);
 
-    ui::Label Label1{this, "Label1"};
-    ui::Edit PeriodDDS{this, "PeriodDDS"};
-    ui::Label Label4{this, "Label4"};
-    ui::Label L1{this, "L1"};
-    ui::Label Label5{this, "Label5"};
-    ui::Label L2{this, "L2"};
+    ui::Panel Bevel1{this, "Bevel1"};
+    ui::Label Label1{this, "Label1", &Bevel1};
+    ui::Edit PeriodDDS{this, "PeriodDDS", &Bevel1};
+    ui::Label Label4{this, "Label4", &Bevel1};
+    ui::Label L1{this, "L1", &Bevel1};
+    ui::Label Label5{this, "Label5", &Bevel1};
+    ui::Label L2{this, "L2", &Bevel1};
     ui::BitBtn BackBtn{this, "BackBtn"};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};

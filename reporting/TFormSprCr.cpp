@@ -10,12 +10,13 @@ constexpr const char* kCreateReport = "Създаване на справкат�
 TFormSprCr::TFormSprCr(ui::Component* owner) : StepDialog(owner, "FormSprCr", 330, 125) {
     SetBorderIcons(0);
     Label1.SetCaption(kCreateReport);
-    Label1.SetBounds(16, 40, 200, 16);
+    Bevel1.SetBounds(4, 4, 216, 85);
+    Label1.SetBounds(8, 34, 200, 16);
     SetupButton(BitBtn1, "ОК", kStepOk, false, false);
     SetupButton(BitBtn2, "Изход", kStepExit, true, false);
     SetupButton(BackBtn, "Назад", kStepBack, true, false);
     // Shown top to bottom: ОК, Назад, Изход.
-    StackButtons({&BitBtn1, &BackBtn, &BitBtn2});
+    StackButtons({&BitBtn1, &BackBtn, &BitBtn2}, 4);
 }
 
 int AskConfirmationStep(const std::string& Text, bool AllowBack) {

@@ -11,7 +11,8 @@ class TFormSprCr : public StepDialog {
 public:
     explicit TFormSprCr(ui::Component* owner);
 
-    ui::Label Label1{this, "Label1"};
+    ui::Panel Bevel1{this, "Bevel1"};
+    ui::Label Label1{this, "Label1", &Bevel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
     ui::BitBtn BackBtn{this, "BackBtn"};

@@ -6,6 +6,7 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/NumberAsks.h"
 #include "reporting/TFormArhNo.h"
+#include "testing/RoadFixtures.h"
 #include "testing/ScopedSession.h"
 
 namespace reporting {
@@ -138,6 +139,45 @@ TEST_F(NumberDialogs, ProformaNumberWithItsDate) {
     EXPECT_TRUE(AskProformaNumber("Проформа", number, false));
     EXPECT_EQ(number, "42");
     common::SetProformaPrompt(nullptr);
+}
+
+// The dialogs that read the firm's settings and registers.
+class FirmNumbers : public testkit::LocalFixture {
+protected:
+    std::string Name() const override { return "reporting-numbers"; }
+};
+
+TEST_F(FirmNumbers, NumberingKindsProposeTheirNumbers) {
+    Exec("INSERT INTO DBSys.ASYS VALUES (2, 810, 5, 1, '1000'), (2, 810, 5, 2, '5000'), "
+         "(2, 810, 6, 1, '7')");
+    std::int64_t from = 0, to = 0, kind = 0;
+    driver_.OnModal("TFormArhNo", [&](ui::Form& f) {
+        auto& d = static_cast<TFormArhNo&>(f);
+        ASSERT_TRUE(d.CBOx.Visible());
+        EXPECT_EQ(d.CBOx.Items().Count(), 2); // category 5 only
+        EXPECT_EQ(d.CBOx.ItemIndex(), 0);
+        driver_.Select(d.CBOx, 1);
+        EXPECT_EQ(d.Edit1.Text(), "5000");
+        driver_.SetText(d.Edit2, "5010");
+        driver_.Click(d.BitBtn1);
+    });
+    EXPECT_EQ(AskArchiveRangeKindStep(from, to, kind, true, "", true, 5), kStepOk);
+    EXPECT_EQ(from, 5000);
+    EXPECT_EQ(to, 5010);
+    EXPECT_EQ(kind, 2);
+}
+
+TEST_F(FirmNumbers, UnknownProformaIsReported) {
+    std::string number = "77";
+    driver_.OnModal("TFProfFakt", [&](ui::Form& f) {
+        EXPECT_EQ(f.Caption(), "Проформи");
+        EXPECT_EQ(f.FindControl("NIzpE")->Text(), "77");
+        driver_.Click(*f.FindControl("BitBtn2"));
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(AskProformaNumber("Проформи", number, true));
+    EXPECT_EQ(driver_.LastMessage(), "Номер:77 липсва в картотеката!");
+    EXPECT_EQ(number, std::string("77\0", 3)); // no date for an unknown proforma
 }
 
 } // namespace number_dialogs_test
