@@ -214,5 +214,42 @@ TEST_F(ChoiceDialogs, ExpiryStandsAloneInTheChosenList) {
     EXPECT_EQ(chosen, std::vector<std::string>{"Срок на годност"});
 }
 
+TEST_F(FirmChoices, SettingsChooseTheWorkInProgressItems) {
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES"
+         " (6, 30, 311, 11, '_30'), (6, 30, 311, 13, '_30'), (6, 30, 311, 1, 'True')");
+    int choice = 3; // 0-based: the fourth item
+    std::string text;
+    driver.OnModal("TFMatOrStoka", [&](ui::Form& f) {
+        auto& rg = *f.FindControlAs<ui::RadioGroup>("RG");
+        ASSERT_EQ(rg.Items().Count(), 4);
+        EXPECT_EQ(rg.ItemIndex(), 3);
+        EXPECT_EQ(rg.Items()[3], "Незавършено спомаг. производство");
+        driver.Click(*f.FindControl("BitBtn1"));
+    });
+    EXPECT_TRUE(AskReportSubject(choice, text));
+    EXPECT_EQ(choice, 4);
+    EXPECT_EQ(text, "Незавършено спомаг. производство");
+}
+
+TEST_F(ChoiceDialogs, KeypadKeysMoveAllEntries) {
+    std::vector<std::string> chosen{"В"};
+    driver.OnModal("TRazrezInfoForm", [&](ui::Form& f) {
+        auto& cut = static_cast<TRazrezInfoForm&>(f);
+        driver.PressKey(f, ui::VK_ADD);
+        EXPECT_EQ(cut.SrcList.Items().Count(), 0);
+        EXPECT_EQ(cut.DstList.Items().Count(), 3);
+        EXPECT_FALSE(cut.IncludeBtn.Enabled());
+        EXPECT_EQ(f.ActiveControl(), &cut.DstList);
+        driver.PressKey(f, ui::VK_SUBTRACT);
+        EXPECT_EQ(cut.DstList.Items().Count(), 0);
+        EXPECT_EQ(f.ActiveControl(), &cut.SrcList);
+        driver.Select(cut.SrcList, 1);
+        driver.DblClick(cut.SrcList);
+        driver.Click(cut.BitBtn2);
+    });
+    EXPECT_FALSE(AskListSelection("Разрез", {"А", "Б"}, chosen, "", ""));
+    EXPECT_EQ(chosen, std::vector<std::string>{"В"}); // unchanged after "Изход"
+}
+
 } // namespace choice_dialogs_test
 } // namespace reporting
