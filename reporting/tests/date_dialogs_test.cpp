@@ -7,7 +7,7 @@
 #include "reporting/DateAsks.h"
 #include "reporting/TFormData.h"
 #include "reporting/TFormPeriodi.h"
-#include "testing/RoadFixtures.h"
+#include "testing/FirmModes.h"
 #include "testing/ScopedSession.h"
 
 namespace reporting {
@@ -180,12 +180,9 @@ TEST_F(DateDialogs, YearIsWrittenEvenAfterExit) {
     EXPECT_EQ(year, 2017);
 }
 
-class VatPeriods : public testkit::LocalFixture {
-protected:
-    std::string Name() const override { return "reporting-vat-periods"; }
-};
+class VatPeriods : public testkit::FirmModes {};
 
-TEST_F(VatPeriods, DatesOfThePeriodAreWrittenAsShortDates) {
+TEST_P(VatPeriods, DatesOfThePeriodAreWrittenAsShortDates) {
     Exec("INSERT INTO DBSys.DDS_Period VALUES (2012, 3, '2012-03-01', '2012-03-31')");
     common::CurrentSession().WorkMonth = 3;
     int period = 0;
@@ -210,6 +207,8 @@ TEST_F(VatPeriods, DatesOfThePeriodAreWrittenAsShortDates) {
     EXPECT_EQ(from, "-");
     EXPECT_EQ(period, 3);
 }
+
+PELVA_BOTH_MODES(VatPeriods);
 
 } // namespace date_dialogs_test
 } // namespace reporting

@@ -6,7 +6,7 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/NumberAsks.h"
 #include "reporting/TFormArhNo.h"
-#include "testing/RoadFixtures.h"
+#include "testing/FirmModes.h"
 #include "testing/ScopedSession.h"
 
 namespace reporting {
@@ -142,12 +142,9 @@ TEST_F(NumberDialogs, ProformaNumberWithItsDate) {
 }
 
 // The dialogs that read the firm's settings and registers.
-class FirmNumbers : public testkit::LocalFixture {
-protected:
-    std::string Name() const override { return "reporting-numbers"; }
-};
+class FirmNumbers : public testkit::FirmModes {};
 
-TEST_F(FirmNumbers, NumberingKindsProposeTheirNumbers) {
+TEST_P(FirmNumbers, NumberingKindsProposeTheirNumbers) {
     Exec("INSERT INTO DBSys.ASYS VALUES (2, 810, 5, 1, '1000'), (2, 810, 5, 2, '5000'), "
          "(2, 810, 6, 1, '7')");
     std::int64_t from = 0, to = 0, kind = 0;
@@ -167,7 +164,7 @@ TEST_F(FirmNumbers, NumberingKindsProposeTheirNumbers) {
     EXPECT_EQ(kind, 2);
 }
 
-TEST_F(FirmNumbers, UnknownProformaIsReported) {
+TEST_P(FirmNumbers, UnknownProformaIsReported) {
     std::string number = "77";
     driver_.OnModal("TFProfFakt", [&](ui::Form& f) {
         EXPECT_EQ(f.Caption(), "Проформи");
@@ -179,6 +176,8 @@ TEST_F(FirmNumbers, UnknownProformaIsReported) {
     EXPECT_EQ(driver_.LastMessage(), "Номер:77 липсва в картотеката!");
     EXPECT_EQ(number, std::string("77\0", 3)); // no date for an unknown proforma
 }
+
+PELVA_BOTH_MODES(FirmNumbers);
 
 } // namespace number_dialogs_test
 } // namespace reporting
