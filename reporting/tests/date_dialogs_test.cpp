@@ -208,6 +208,30 @@ TEST_P(VatPeriods, DatesOfThePeriodAreWrittenAsShortDates) {
     EXPECT_EQ(period, 3);
 }
 
+TEST_P(VatPeriods, StornoOpensTheReversalOfTheGivenTypeAndStays) {
+    struct Case {
+        int stornoInf;
+        const char* type;
+    };
+    for (const Case c : {Case{0, "838"}, Case{-3, "838"}, Case{881, "881"}}) {
+        SCOPED_TRACE(c.type);
+        std::string text;
+        driver_.OnModal("TFormData", [&](ui::Form& f) {
+            auto& d = static_cast<TFormData&>(f);
+            driver_.Click(d.btnStorno);
+            EXPECT_EQ(f.ModalResult(), ui::mrNone); // the dialog stays
+            driver_.SetText(d.kasData, "02.01.2019");
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.OnModal("TStornoForm", [&](ui::Form& f) {
+            EXPECT_EQ(f.FindControl("NEDL")->Text(), c.type);
+            driver_.Click(*f.FindControl("OtkazBtn"));
+        });
+        EXPECT_TRUE(AskAccountingDate(text, c.stornoInf));
+        EXPECT_EQ(text, "02.01.2019");
+    }
+}
+
 PELVA_BOTH_MODES(VatPeriods);
 
 } // namespace date_dialogs_test
