@@ -5,9 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/BuiltFeatures.h"
+#include "app/FeatureDispatch.h"
+#include "app/TMainForm.h"
+#include "common/ClientSession.h"
+#include "common/ReportSteps.h"
+#include "common/TFormNumber.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Timer.h"
 #include "reporting/RadioChoiceForms.h"
+#include "reporting/ReportStepInstall.h"
 #include "reporting/TCheckBox_Frm.h"
 #include "reporting/TDlgOriginalAndCopy_Frm.h"
 #include "reporting/TFormArhNo.h"
@@ -19,6 +27,7 @@
 #include "reporting/TRazrezInfoForm.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/ScopedSession.h"
+#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_report_dialogs_test {
@@ -106,6 +115,57 @@ TEST(GuiReportDialogs, EachKindIsDrawn) {
     }
     reporting::ReportInfoClose();
     ui::App().Reset();
+}
+
+// From the main menu's feature 3/313/791 the summary window and the number step open; "Изход"
+// closes both.
+TEST(GuiReportDialogs, ReprintOfASalesInvoiceOpensItsSteps) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "report-steps";
+    fs::create_directories(shots);
+    testkit::TestServer server("gui-reprint");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    bool asked = false, shot = false, summaryOpen = false;
+    {
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        common::CurrentSession().CurrentUserNo = 1;
+        auto main = ui::MakeForm<TMainForm>();
+        main->Show();
+        RegisterBuiltFeatures();
+        reporting::InstallReportSteps();
+        ui::Timer steps(nullptr, "Steps");
+        steps.SetInterval(50);
+        int ticks = 0;
+        steps.OnTimer = [&](ui::Component&) {
+            if (++ticks > 200) { // about 10 s: give up rather than hang
+                ui::App().Terminate();
+                return;
+            }
+            auto* number = dynamic_cast<common::TFormNumber*>(ui::App().ActiveModalForm());
+            if (!number || asked)
+                return;
+            asked = true;
+            fe.Flush();
+            summaryOpen = reporting::ReportInfoWindow() != nullptr &&
+                          reporting::ReportInfoWindow()->Visible();
+            shot = fe.SaveWindowImage(*number, (shots / "reprint-number.png").string());
+            if (summaryOpen)
+                fe.SaveWindowImage(*reporting::ReportInfoWindow(),
+                                   (shots / "reprint-summary.png").string());
+            number->ExitBtn.Click();
+        };
+        steps.SetEnabled(true);
+        OpenFeature(3, 313, 791, "791. Повторен печат на фактура за продажба");
+        steps.SetEnabled(false);
+        EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+        main.reset();
+        common::SetReportStepHooks({});
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(summaryOpen);
+    EXPECT_TRUE(shot);
 }
 
 } // namespace gui_report_dialogs_test
