@@ -227,6 +227,8 @@ TEST_P(Reprints, SalesInvoiceBackFromCopiesAndFromConfirmationReturnsToTheNumber
                                    "number F_Prod Фактура за продажба required", "copies",
                                    "confirm-step", "number F_Prod Фактура за продажба required",
                                    "copies", "confirm-step", "close"}));
+    // Going back to the number leaves no row of the earlier number behind.
+    EXPECT_EQ(steps_.summary, (Items{"Фактура - номер=0000000001", "Отпечатване на=ОРИГИНАЛ"}));
     EXPECT_EQ(prints_.prints, (Items{"sales 2147483648 7 mode 1 20.05.2019 kind 0 lang 1 1000"}));
 }
 
