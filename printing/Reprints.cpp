@@ -134,8 +134,10 @@ void ReprintSalesInvoiceByNumber(const std::string& Title) {
             const int r = RequireHook(Steps().AskRadioChoiceStep, "AskRadioChoiceStep")(
                 "Изберете език за разпечатката", "Български", "Английски", "Алтернативен", language,
                 true);
-            if (r == srBack)
+            if (r == srBack) {
+                summary.RemoveLast(); // the number's row: it is added again
                 continue;
+            }
             if (r != srOk)
                 return;
         }
