@@ -12,12 +12,14 @@
 #include "exchange/CatalogueExport.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
+#include "reporting/ReportStepInstall.h"
 
 namespace app {
 
 void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
+    reporting::InstallReportSteps();
     common::InstallYearMonthPrompts();
     exchange::CatalogueExportHooks hooks;
     hooks.SelectDirectory = [](const std::string& start) {

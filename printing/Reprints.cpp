@@ -134,8 +134,10 @@ void ReprintSalesInvoiceByNumber(const std::string& Title) {
             const int r = RequireHook(Steps().AskRadioChoiceStep, "AskRadioChoiceStep")(
                 "Изберете език за разпечатката", "Български", "Английски", "Алтернативен", language,
                 true);
-            if (r == srBack)
+            if (r == srBack) {
+                summary.RemoveLast(); // the number's row: it is added again
                 continue;
+            }
             if (r != srOk)
                 return;
         }
@@ -153,8 +155,10 @@ void ReprintSalesInvoiceByNumber(const std::string& Title) {
                 r = RequireHook(Steps().AskOriginalAndCopyStep, "AskOriginalAndCopyStep")(mode,
                                                                                           true);
             }
-            if (r == srBack)
-                break; // to the number
+            if (r == srBack) {
+                summary.RemoveLast(); // the number's row: it is added again
+                break;                // to the number
+            }
             if (r != srOk)
                 return;
             summary.Add("Отпечатване на", CopiesText(mode));
@@ -175,7 +179,8 @@ void ReprintSalesInvoiceByNumber(const std::string& Title) {
                                 "ConfirmReportCreationStep")(true);
                 if (r == srBack) {
                     summary.RemoveLast();
-                    break; // to the number
+                    summary.RemoveLast(); // the number's row: it is added again
+                    break;                // to the number
                 }
             }
             if (r != srOk)

@@ -11,13 +11,6 @@ inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"OpenPurchaseProtocolForm", "the purchase protocol window is not built"},
     {"SwapMesoFieldGroups", "the field-group swap of the catalogue is not built"},
     {"CheckFiscalPrinterClock", "needs the fiscal printer's device, which is not built"},
-    {"ReprintSalesInvoiceByNumber", "the sales invoice print is not built"},
-    {"ReprintCashPaymentOrderByNumber", "the cash order print is not built"},
-    {"ReprintSalesProtocolByNumber", "the sales protocol print is not built"},
-    {"ReprintReturnProtocolByNumber", "the return protocol print is not built"},
-    {"ReprintIssueProtocolByNumber", "the issue protocol print is not built"},
-    {"ReprintConsignmentProtocolByNumber", "the consignment protocol print is not built"},
-    {"ReprintConsignmentReturnByNumber", "the consignment return print is not built"},
     {"OpenForm713Dialog", "its dialog is not built"},
 };
 

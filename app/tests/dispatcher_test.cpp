@@ -16,6 +16,7 @@
 #include "app/TMainForm.h"
 #include "app/tests/ShellTargetsNotBuilt.h"
 #include "common/ClientSession.h"
+#include "common/ReportSteps.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
@@ -25,6 +26,8 @@
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
+#include "reporting/ReportStepInstall.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/Workstation.h"
 
@@ -297,6 +300,28 @@ TEST_F(DispatcherTest, NotBuiltFeaturesNameOnlyTheirCaption) {
         ++walked;
     }
     EXPECT_GT(walked, 100);
+}
+
+// A reprint row runs on the report steps: the summary window and the number step open, and
+// "Изход" closes both.
+TEST_F(DispatcherTest, ReprintOfASalesInvoiceAsksItsNumber) {
+    reporting::InstallReportSteps();
+    bool asked = false;
+    driver_.OnModal("TFormNumber", [&](ui::Form& f) {
+        asked = true;
+        reporting::TSpravkaInfoForm* info = reporting::ReportInfoWindow();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->Visible());
+        EXPECT_EQ(info->SpravkaTitle.Caption(), "791. Повторен печат на фактура за продажба");
+        EXPECT_EQ(f.FindControl("TopL")->Caption(), "Фактура за продажба");
+        driver_.Click(*f.FindControl("ExitBtn"));
+    });
+    const auto before = driver_.Messages().size();
+    OpenFeature(3, 313, 791, "791. Повторен печат на фактура за продажба");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+    EXPECT_EQ(driver_.Messages().size(), before); // no "not built" message
+    common::SetReportStepHooks({});
 }
 
 } // namespace dispatcher_test

@@ -227,7 +227,21 @@ TEST_P(Reprints, SalesInvoiceBackFromCopiesAndFromConfirmationReturnsToTheNumber
                                    "number F_Prod Фактура за продажба required", "copies",
                                    "confirm-step", "number F_Prod Фактура за продажба required",
                                    "copies", "confirm-step", "close"}));
+    // Going back to the number leaves no row of the earlier number behind.
+    EXPECT_EQ(steps_.summary, (Items{"Фактура - номер=0000000001", "Отпечатване на=ОРИГИНАЛ"}));
     EXPECT_EQ(prints_.prints, (Items{"sales 2147483648 7 mode 1 20.05.2019 kind 0 lang 1 1000"}));
+}
+
+TEST_P(Reprints, SalesInvoiceBackFromTheLanguageRemovesTheNumberRow) {
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES"
+         " (1, 703, 789, 946, 'True')");
+    steps_.codes = {"0000000002"}; // then "Изход" on the number
+    steps_.steps = {srBack};
+    ReprintSalesInvoiceByNumber("T");
+    EXPECT_EQ(steps_.calls, (Items{"open T", "number F_Prod Фактура за продажба required",
+                                   "radio Изберете език за разпечатката",
+                                   "number F_Prod Фактура за продажба required", "close"}));
+    EXPECT_TRUE(steps_.summary.empty());
 }
 
 TEST_P(Reprints, SalesInvoicePrintKindBackRemovesTheRowAndReturnsToCopies) {

@@ -1,0 +1,42 @@
+// The report-step hooks filled with this library's dialogs.
+#include "reporting/ReportStepInstall.h"
+
+#include "common/ReportSteps.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/DateAsks.h"
+#include "reporting/NumberAsks.h"
+#include "reporting/TFormSprCr.h"
+#include "reporting/TSpravkaInfoForm.h"
+
+namespace reporting {
+
+void InstallReportSteps() {
+    common::ReportStepHooks hooks = common::GetReportStepHooks();
+    hooks.ReportInfoOpen = &ReportInfoOpen;
+    hooks.ReportInfoAdd = &ReportInfoAdd;
+    hooks.ReportInfoRemoveRows = &ReportInfoRemoveRows;
+    hooks.ReportInfoClose = &ReportInfoClose;
+    hooks.ConfirmReportCreation = &ConfirmReportCreation;
+    hooks.ConfirmReportCreationStep = &ConfirmReportCreationStep;
+    hooks.AskDocumentNumber = [](const std::string& table, const std::string& title,
+                                 std::string& number, bool required) {
+        return AskDocumentNumber(table, title, number, required, "", false, "");
+    };
+    hooks.AskYear = [](int& year) { return AskYear(year); };
+    hooks.AskMonth = [](int& month) { return AskMonth(month); };
+    hooks.AskRadioChoiceStep = [](const std::string& question, const std::string& choice1,
+                                  const std::string& choice2, const std::string& choice3,
+                                  int& index, bool backAllowed) {
+        return AskRadioChoiceStep(question, choice1, choice2, choice3, index, backAllowed, "");
+    };
+    hooks.AskOriginalCopyOrNoneStep = [](int& choice, bool backAllowed) {
+        return AskOriginalCopyOrNoneStep(choice, backAllowed);
+    };
+    hooks.AskOriginalAndCopyStep = [](int& mode, bool backAllowed) {
+        return AskOriginalAndCopyStep(mode, mode == 1 || mode == 2, mode == 0 || mode == 2,
+                                      backAllowed);
+    };
+    common::SetReportStepHooks(std::move(hooks));
+}
+
+} // namespace reporting

@@ -1,0 +1,56 @@
+// The shared frame of the report-parameter dialogs.
+#include "reporting/StepDialog.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+
+namespace reporting {
+
+StepDialog::StepDialog(ui::Component* owner, std::string name, int width, int height)
+    : ui::Form(owner, std::move(name)) {
+    SetCaption("PELVA '98");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetBorderIcons(ui::biSystemMenu);
+    SetBounds(11, 111, width, height);
+}
+
+void StepDialog::SetupButton(ui::Button& b, const char* caption, int modalResult, bool cancel,
+                             bool isDefault) {
+    b.SetCaption(caption);
+    b.SetModalResult(modalResult);
+    b.SetCancel(cancel);
+    b.SetDefault(isDefault);
+}
+
+void StepDialog::StackButtons(std::initializer_list<ui::Button*> buttons, int top) {
+    for (ui::Button* b : buttons) {
+        b->SetBounds(Width() - 100, top, 84, 25);
+        top += 29;
+    }
+}
+
+void PlusToday(ui::Control& field, char32_t& key) {
+    if (key != U'+')
+        return;
+    key = 0;
+    field.SetText(core::FormatDateTime("dd.mm.yyyy", core::Now()));
+    if (ui::Form* form = field.ParentForm())
+        form->SelectNext();
+}
+
+bool IsBlankField(const std::string& text) {
+    for (char c : text)
+        if (c != ' ' && c != '.' && c != ':' && c != '/' && c != '_')
+            return false;
+    return true;
+}
+
+std::optional<core::DateTime> FieldDate(const std::string& text) {
+    const std::string t = core::Trim(text);
+    if (t.empty() || t.find(' ') != std::string::npos)
+        return std::nullopt;
+    return core::TryStrToDate(t);
+}
+
+} // namespace reporting
