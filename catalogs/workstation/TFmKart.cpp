@@ -70,9 +70,9 @@ TFmKart::TFmKart(ui::Component* owner, std::string name) : ui::Form(owner, std::
     const struct {
         ui::Button& B;
         const char* Text;
-    } buttons[] = {{btnNew, "Нов"},     {btnEdit, "Корекция"}, {btnDel, "Изтриване"},
-                   {btnOK, "Запис"},    {btnEsc, "Отказ"},     {btnRep, "Справка"},
-                   {btnExit, "Изход"},  {ImportBTN, "Импорт"}};
+    } buttons[] = {{btnNew, "Нов"},    {btnEdit, "Корекция"}, {btnDel, "Изтриване"},
+                   {btnOK, "Запис"},   {btnEsc, "Отказ"},     {btnRep, "Справка"},
+                   {btnExit, "Изход"}, {ImportBTN, "Импорт"}};
     int left = 4;
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
