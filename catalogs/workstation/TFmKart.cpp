@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "catalogs/workstation/FormReadOnly.h"
+#include "catalogs/workstation/TfmKartImport.h"
 #include "common/ClientSession.h"
 #include "common/FreeNumbers.h"
 #include "common/HelpList.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
@@ -397,7 +399,27 @@ void TFmKart::btnExitClick() {
     Close();
 }
 
-void TFmKart::ImportBTNClick() {}
+void TFmKart::ImportBTNClick() {
+    if (Fl) {
+        ui::ShowPlainMessage(kPending);
+        return;
+    }
+    if (!HasRows())
+        return;
+    std::string fileName;
+    if (!ui::OpenFileDialog("Импорт", "CSV|*.csv|Excel|*.xls", true, fileName))
+        return;
+    ui::Owned<TfmKartImport> form;
+    try {
+        form = PrepareKartImport(Caption(), Rows(), CDSKart.KeyFields(), fileName);
+    } catch (const core::Error& e) {
+        ui::ShowPlainMessage(e.what());
+        return;
+    }
+    form->ShowModal();
+    form.reset();
+    LoadFields();
+}
 
 void TFmKart::FormCloseQuery(bool& canClose) {
     if (Fl && !ui::Application::Instance().Terminated()) {
