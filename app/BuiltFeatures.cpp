@@ -4,6 +4,7 @@
 #include "app/ShellFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
+#include "sales/SalesFeatures.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void RegisterBuiltFeatures() {
     RegisterShellFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
+    sales::RegisterSalesFeatures();
 }
 
 } // namespace app

@@ -82,6 +82,8 @@ TFmKart::TFmKart(ui::Component* owner, std::string name) : ui::Form(owner, std::
         left += 69;
     }
     ImportBTN.SetVisible(false);
+    // Esc cancels the edit even while a refused code holds the focus.
+    btnEsc.SetCancel(true);
 
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
