@@ -106,7 +106,7 @@ protected:
     void LoadFields();
     bool StoreFields();
     // Browse state: fields locked, buttons as the user may use them.
-    void SetBrowsing();
+    virtual void SetBrowsing();
     // The first key field's text of the current row.
     std::string CurrentKey();
     // True when another row holds the code.
