@@ -164,6 +164,37 @@ TEST_P(FmKart, AnUnreadableNumberIsRefusedAndCancelRestoresTheRow) {
     EXPECT_EQ(card->Cena.Text(), "1.5");
 }
 
+TEST_P(FmKart, GoToFieldButtonsAndCallersPositionOrPresetACard) {
+    Exec("INSERT INTO DBKart.TestKart VALUES ('A00010', 'Десета', 10);");
+    auto card = Open<TestCard>();
+    EXPECT_EQ(card->Num.Text(), "A00001");
+    driver_.SetText(card->edFind, "A00003");
+    EXPECT_EQ(card->Num.Text(), "A00010"); // the nearest code
+    driver_.Click(card->btnPrior);
+    EXPECT_EQ(card->Num.Text(), "A00002");
+    driver_.Click(card->btnNext);
+    EXPECT_EQ(card->Name.Text(), "Десета");
+    card->GoToKey("A00002");
+    EXPECT_EQ(card->Name.Text(), "Втора");
+
+    card->PresetNewCard("A00020", "Двадесета");
+    EXPECT_EQ(card->KartState, 1);
+    EXPECT_EQ(card->Num.Text(), "A00020");
+    EXPECT_EQ(card->Name.Text(), "Двадесета");
+    driver_.Click(card->btnOK);
+    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.TestKart WHERE Id = 'A00020'"), "Двадесета");
+}
+
+TEST_P(FmKart, AModelessCardFreesItselfAndRemembersItsRow) {
+    ui::Ref<TestCard> card = &ui::CreateForm<TestCard>(ui::App());
+    card->Show();
+    card->GoToKey("A00002");
+    card->Close();
+    driver_.ProcessMessages();
+    EXPECT_FALSE(card);
+    EXPECT_EQ(common::CurrentSession().LastCardKey, "A00002");
+}
+
 TEST_P(FmKart, DeleteAsksFirst) {
     auto card = Open<TestCard>();
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
