@@ -195,6 +195,20 @@ TEST_P(FmKart, AModelessCardFreesItselfAndRemembersItsRow) {
     EXPECT_EQ(common::CurrentSession().LastCardKey, "A00002");
 }
 
+TEST_P(FmKart, AForcedShutdownCancelsThePendingEdit) {
+    auto card = Open<TestCard>();
+    driver_.Click(card->btnEdit);
+    driver_.SetText(card->Name, "Недовършена");
+    const auto before = driver_.Messages().size();
+    ui::App().Terminate();
+    card->Close();
+    EXPECT_EQ(driver_.Messages().size(), before);
+    EXPECT_FALSE(card->Visible());
+    EXPECT_FALSE(card->Fl);
+    EXPECT_EQ(card->CDSKart.State(), data::DataSetState::Browse);
+    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.TestKart WHERE Id = 'A00001'"), "Първа");
+}
+
 TEST_P(FmKart, DeleteAsksFirst) {
     auto card = Open<TestCard>();
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
