@@ -5,6 +5,7 @@
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
 #include "printing/PrintingFeatures.h"
+#include "sales/SalesFeatures.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void RegisterBuiltFeatures() {
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
     printing::RegisterPrintingFeatures();
+    sales::RegisterSalesFeatures();
 }
 
 } // namespace app

@@ -27,13 +27,16 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 14> kTableRights = {{
+constexpr std::array<TableRight, 17> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
-    {"DBKart", "Klienty", 4, 702, 777}, // Картотека - Контрагенти
-    {"DBPelva", "Firma", 4, 802, 803},  // Информация за фирмата
+    {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
+    {"DBKart", "ZUQLimit_Kart", 4, 702, 7952}, // Кредитни лимити на клиенти
+    {"DBPelva", "Firma", 4, 802, 803},         // Информация за фирмата
     {"DBSys", "Logo", 4, 802, 803},
     {"DBPelva", "MS", 4, 802, 804}, // Сметкоплан
+    {"DBPelva", "MA", 4, 802, 816}, // Аналитични нива - шифри
+    {"DBPelva", "Man", 4, 802, 816},
     {"DBSys", "SchYearMon", 4, 802, 855},
     {"DBSys", "SchPer", 4, 802, 855},
     {"DBSys", "DayState", 0, 0, 0},

@@ -1,7 +1,8 @@
-// The document framework's procedures: the restore of the information base from SAVAR and the
-// reversal of posted documents.
+// The document framework's procedures: the restore of the information base from SAVAR, the
+// reversal of posted documents, the manual-posting form and the analytic-level codes.
 #include "documents/DocumentFeatures.h"
 
+#include "documents/DocumentProcedures.h"
 #include "documents/JournalRestore.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -20,6 +21,17 @@ void RegisterDocumentFeatures() {
                        arg(3).AsInteger(), arg(4).AsLargeInt(), arg(5).AsLargeInt(),
                        arg(6).AsDateTime());
     });
+    // Arguments: silent.
+    features::RegisterFeatureProcedure(
+        "OpenDocumentPostingWindow", [](features::FeatureCall& call) {
+            OpenManualPostingForm(!call.Args.empty() && call.Args[0].AsBoolean());
+        });
+    // Arguments: caption, flag.
+    features::RegisterFeatureProcedure("ShowAnalyticLevelsForm", [](features::FeatureCall& call) {
+        const std::string caption = call.Args.empty() ? call.Caption : call.Args[0].AsString();
+        ShowAnalyticLevelsForm(caption, call.Args.size() > 1 && call.Args[1].AsBoolean());
+    });
+    InstallMaterialAccountLookup();
 }
 
 } // namespace documents

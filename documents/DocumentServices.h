@@ -9,6 +9,11 @@
 
 #include "platform/core/DateTime.h"
 
+namespace ui {
+class Component;
+class Form;
+} // namespace ui
+
 namespace documents {
 
 // What the reversal print shows (the captions of its report form).
@@ -60,6 +65,13 @@ struct DocumentServices {
     // Enables (false) or disables (true) the menu group 890 of the daily processing; nothing when
     // not installed.
     std::function<void(bool lock)> LockMenuGroup890;
+    // The manual-posting form (Tform888), modeless, owned by the owner given; the VAT-register
+    // dialogs beside it, owned by the 888 form: the newer one (TNewDDSForm) and the older one
+    // (TDDSForm), which copies the document kind of the 888 form. Not installed: the launcher
+    // reports which window is missing.
+    std::function<ui::Form&(ui::Component& owner)> CreateManualPostingForm;
+    std::function<ui::Form&(ui::Form& form888)> CreateNewVatRegisterDialog;
+    std::function<ui::Form&(ui::Form& form888)> CreateVatRegisterDialog;
 };
 
 // The installed services (all empty at start).

@@ -1,0 +1,297 @@
+// The import of card rows from CSV and XLS files.
+#include "catalogs/workstation/KartImport.h"
+
+#include <freexl.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/HelpListExport.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemTable.h"
+
+namespace catalogs {
+
+namespace {
+
+std::string Extension(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    return core::LowerCase(path.substr(dot));
+}
+
+void CheckRowCount(std::size_t rows, std::size_t cols) {
+    if (rows > kMaxImportRows)
+        throw core::Error("Файлът има повече от " + std::to_string(kMaxImportRows) + " реда");
+    if (cols > kMaxImportColumns)
+        throw core::Error("Файлът има повече от " + std::to_string(kMaxImportColumns) + " колони");
+}
+
+class XlsFile {
+public:
+    explicit XlsFile(const std::string& path) {
+        if (freexl_open(path.c_str(), &handle_) != FREEXL_OK) {
+            handle_ = nullptr;
+            throw core::Error("Файлът " + path + " не може да бъде прочетен");
+        }
+    }
+    ~XlsFile() {
+        if (handle_ != nullptr)
+            freexl_close(handle_);
+    }
+    XlsFile(const XlsFile&) = delete;
+    XlsFile& operator=(const XlsFile&) = delete;
+    const void* Handle() const { return handle_; }
+
+private:
+    const void* handle_ = nullptr;
+};
+
+std::string CellText(const FreeXL_CellValue& cell) {
+    switch (cell.type) {
+    case FREEXL_CELL_INT:
+        return std::to_string(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return core::FloatToStr(cell.value.double_value);
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+        if (cell.value.text_value != nullptr)
+            if (const auto d = core::FromIso(cell.value.text_value))
+                return core::DateToStr(*d);
+        return cell.value.text_value != nullptr ? cell.value.text_value : "";
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_TIME:
+        return cell.value.text_value != nullptr ? cell.value.text_value : "";
+    default:
+        return {};
+    }
+}
+
+std::string HtmlEscaped(const std::string& s) {
+    std::string out;
+    for (char ch : s) {
+        switch (ch) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TextRows ReadCsvRows(const std::string& path, char separator) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw core::Error("Файлът " + path + " не може да бъде прочетен");
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    if (size > kMaxImportFileBytes)
+        throw core::Error("Файлът " + path + " е твърде голям");
+    in.seekg(0);
+    std::string text(size, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    if (!core::IsValidUtf8(text))
+        text = core::Cp1251ToUtf8(text);
+    TextRows rows;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        rows.push_back(core::Split(line, separator));
+        CheckRowCount(rows.size(), rows.back().size());
+    }
+    return rows;
+}
+
+TextRows ReadXlsRows(const std::string& path) {
+    XlsFile file(path);
+    unsigned int rowCount = 0;
+    unsigned short colCount = 0;
+    if (freexl_select_active_worksheet(file.Handle(), 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(file.Handle(), &rowCount, &colCount) != FREEXL_OK)
+        throw core::Error("Файлът " + path + " не може да бъде прочетен");
+    CheckRowCount(rowCount, colCount);
+    TextRows rows;
+    for (unsigned int r = 0; r < rowCount; ++r) {
+        std::vector<std::string> row;
+        bool any = false;
+        for (unsigned short c = 0; c < colCount; ++c) {
+            FreeXL_CellValue cell{};
+            std::string text;
+            if (freexl_get_cell_value(file.Handle(), r, c, &cell) == FREEXL_OK)
+                text = CellText(cell);
+            any = any || !text.empty();
+            row.push_back(std::move(text));
+        }
+        if (any)
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TextRows ReadImportRows(const std::string& path, char separator) {
+    return Extension(path) == ".xls" ? ReadXlsRows(path) : ReadCsvRows(path, separator);
+}
+
+ImportOutcome ImportRows(data::DataSet& target, const std::vector<std::string>& ColumnFields,
+                         const TextRows& rows, const std::vector<std::string>& KeyFields,
+                         bool Refresh) {
+    ImportOutcome out;
+    std::vector<data::Value> start;
+    if (!target.IsEmpty())
+        for (int i = 0; i < target.FieldCount(); ++i)
+            start.push_back(target.Fields(i).AsValue());
+    // The columns of the key fields, at most three.
+    std::vector<std::pair<std::string, std::size_t>> keyColumns;
+    for (const auto& k : KeyFields) {
+        if (keyColumns.size() == 3)
+            break;
+        for (std::size_t c = 0; c < ColumnFields.size(); ++c)
+            if (!ColumnFields[c].empty() && core::SameText(ColumnFields[c], k))
+                keyColumns.emplace_back(k, c);
+    }
+    for (const auto& row : rows) {
+        auto text = [&row](std::size_t c) { return c < row.size() ? row[c] : std::string(); };
+        bool found = false;
+        if (Refresh && !keyColumns.empty()) {
+            std::string names;
+            std::vector<data::Value> values;
+            try {
+                for (const auto& [name, c] : keyColumns) {
+                    names += (names.empty() ? "" : ";") + name;
+                    values.push_back(data::ConvertToFieldType(target.FieldByName(name).DataType(),
+                                                              data::Value(text(c))));
+                }
+                found = target.Locate(names, values);
+            } catch (const core::Error&) {
+                found = false;
+            }
+        }
+        if (found) {
+            target.Edit();
+        } else {
+            target.Append();
+            for (std::size_t i = 1; i < start.size(); ++i)
+                target.Fields(static_cast<int>(i)).SetValue(start[i]);
+        }
+        bool fits = true;
+        for (std::size_t c = 0; c < ColumnFields.size() && fits; ++c) {
+            if (ColumnFields[c].empty())
+                continue;
+            data::Field* f = target.FindField(ColumnFields[c]);
+            if (f == nullptr)
+                continue;
+            try {
+                const std::string v = text(c);
+                if (v.empty() && f->DataType() != data::FieldType::String)
+                    f->Clear();
+                else
+                    f->SetAsString(v);
+            } catch (const core::Error&) {
+                fits = false;
+            }
+        }
+        if (!fits) {
+            target.Cancel();
+            ++out.TypeProblems;
+            out.Rejected.push_back(row);
+            continue;
+        }
+        try {
+            target.Post();
+            ++out.Imported;
+        } catch (const core::Error&) {
+            target.Cancel();
+            ++out.Duplicates;
+            out.Rejected.push_back(row);
+        }
+    }
+    return out;
+}
+
+std::string ImportSummary(const ImportOutcome& o) {
+    return "Импорирането завърши\nПроблеми с типовете данни: " + std::to_string(o.TypeProblems) +
+           "\nПовтарящи записи: " + std::to_string(o.Duplicates) +
+           "\nИмпортирани записи: " + std::to_string(o.Imported);
+}
+
+void SaveRejectedRows(const TextRows& rows, const std::vector<std::string>& titles,
+                      const std::string& path) {
+    const std::string ext = Extension(path);
+    std::size_t cols = titles.size();
+    for (const auto& r : rows)
+        cols = std::max(cols, r.size());
+    auto cell = [](const std::vector<std::string>& r, std::size_t c) {
+        return c < r.size() ? r[c] : std::string();
+    };
+    if (ext == ".csv" || ext == ".htm" || ext == ".html") {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw core::Error("Файлът " + path + " не може да бъде записан");
+        const bool html = ext != ".csv";
+        if (html)
+            out << "<html><head><meta charset=\"utf-8\"></head><body><table border=\"1\">\n";
+        auto line = [&](const std::vector<std::string>& r, const char* tag) {
+            if (html)
+                out << "<tr>";
+            for (std::size_t c = 0; c < cols; ++c) {
+                if (html)
+                    out << "<" << tag << ">" << HtmlEscaped(cell(r, c)) << "</" << tag << ">";
+                else
+                    out << (c ? ";" : "") << cell(r, c);
+            }
+            out << (html ? "</tr>\n" : "\r\n");
+        };
+        if (!titles.empty())
+            line(titles, "th");
+        for (const auto& r : rows)
+            line(r, "td");
+        if (html)
+            out << "</table></body></html>\n";
+        if (!out)
+            throw core::Error("Файлът " + path + " не може да бъде записан");
+        return;
+    }
+    data::MemTable sheet;
+    std::vector<common::PickListSheetColumn> columns;
+    for (std::size_t c = 0; c < cols; ++c) {
+        const std::string name = "C" + std::to_string(c + 1);
+        sheet.AddFieldDef(name, data::FieldType::String, 255);
+        columns.push_back({name, cell(titles, c).empty() ? name : cell(titles, c)});
+    }
+    sheet.CreateDataSet();
+    for (const auto& r : rows) {
+        std::vector<data::Value> values;
+        for (std::size_t c = 0; c < cols; ++c)
+            values.emplace_back(cell(r, c));
+        sheet.AppendRecord(values);
+    }
+    common::SavePickListXlsx(columns, sheet, path);
+}
+
+} // namespace catalogs

@@ -1,0 +1,104 @@
+// The rows of a card file through the server's card-file operations.
+#include "catalogs/workstation/KartRows.h"
+
+#include "common/ServerAccess.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "server/TServerMethods1Client.h"
+
+namespace catalogs {
+
+namespace {
+
+constexpr std::int64_t kMaxCardBytes = 256LL * 1024 * 1024;
+
+data::Bytes ReadAll(data::Stream& stream) {
+    data::Bytes out;
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const auto n = stream.Read(chunk, sizeof chunk);
+        if (n <= 0)
+            return out;
+        if (static_cast<std::int64_t>(out.size()) + n > kMaxCardBytes)
+            throw core::Error("Картотеката е твърде голяма");
+        out.insert(out.end(), chunk, chunk + n);
+    }
+}
+
+} // namespace
+
+void KartRows::SetTable(const std::string& alias, const std::string& table) {
+    if (Active())
+        throw core::Error("Картотеката " + table_ + " е отворена");
+    alias_ = alias;
+    table_ = table;
+}
+
+int KartRows::ApplyUpdates(int) const {
+    return 0;
+}
+
+void KartRows::DoOpen() {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    if (!common::ConnectedServer().KartFetch(alias_, table_, stream, size) || !stream)
+        throw core::Error("Картотеката " + table_ + " не може да бъде отворена");
+    data::DataSetPacket packet = data::DecodeDataSet(ReadAll(*stream));
+    keys_.clear();
+    keyIndex_.clear();
+    for (const auto& index : packet.Indexes)
+        if (index.Primary)
+            keys_ = core::Split(index.Fields, ';');
+    for (const auto& k : keys_)
+        for (std::size_t i = 0; i < packet.Fields.size(); ++i)
+            if (core::SameText(packet.Fields[i].Name, k))
+                keyIndex_.push_back(static_cast<int>(i));
+    if (keys_.empty() || keyIndex_.size() != keys_.size())
+        throw core::Error("Картотеката " + table_ + " няма ключ");
+    FieldDefs() = std::move(packet.Fields);
+    IndexDefs() = std::move(packet.Indexes);
+    for (auto& row : packet.Rows)
+        AppendLoadedRow(std::move(row));
+}
+
+void KartRows::DoPost(Row& row, bool inserting, const Row* before) {
+    bool keyChanged = false;
+    if (!inserting && before != nullptr)
+        for (int k : keyIndex_)
+            if (!((*before)[k] == row[k]))
+                keyChanged = true;
+    if (keyChanged)
+        Apply({{before, true}, {&row, false}});
+    else
+        Apply({{&row, false}});
+}
+
+void KartRows::DoDelete(const Row& row) {
+    Apply({{&row, true}});
+}
+
+void KartRows::Apply(const std::vector<std::pair<const Row*, bool>>& rows) {
+    data::MemTable changes;
+    changes.FieldDefs() = FieldDefs();
+    changes.AddFieldDef("_Delete", data::FieldType::Boolean);
+    std::vector<Row> out;
+    for (const auto& [row, deleted] : rows) {
+        Row r = *row;
+        r.resize(FieldDefs().size());
+        r.emplace_back(deleted);
+        out.push_back(std::move(r));
+    }
+    changes.ReplaceContents(changes.FieldDefs(), {}, std::move(out));
+    const data::Bytes bytes = data::SaveDataSetToBytes(changes);
+    std::string keyList, msg;
+    for (const auto& k : keys_)
+        keyList += (keyList.empty() ? "" : ",") + k;
+    if (!common::ConnectedServer().KartApplyUpdates(alias_, table_, keyList, bytes,
+                                                    static_cast<std::int64_t>(bytes.size()), msg))
+        throw core::Error(msg.empty() ? "Промяната не е записана" : msg);
+}
+
+} // namespace catalogs

@@ -1,0 +1,36 @@
+// The rows of a card file read through the server's card-file fetch; each posted or deleted row
+// is written back at once through the card-file apply, which checks the user's right on the
+// table. A refused write throws and leaves the row being edited.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/data/DataSet.h"
+
+namespace catalogs {
+
+class KartRows : public data::DataSet {
+public:
+    // The alias ("FBDATA" or a firm alias) and the table; changed only while closed.
+    void SetTable(const std::string& alias, const std::string& table);
+    const std::string& Alias() const { return alias_; }
+    const std::string& TableName() const { return table_; }
+    // The fields that address a row (the table's key), known once open.
+    const std::vector<std::string>& KeyFields() const { return keys_; }
+    // Writes are sent as they are posted: nothing is ever pending, so 0 rows are refused here.
+    int ApplyUpdates(int maxErrors) const;
+
+protected:
+    void DoOpen() override;
+    void DoPost(Row& row, bool inserting, const Row* before) override;
+    void DoDelete(const Row& row) override;
+
+private:
+    void Apply(const std::vector<std::pair<const Row*, bool>>& rows);
+
+    std::string alias_, table_;
+    std::vector<std::string> keys_;
+    std::vector<int> keyIndex_;
+};
+
+} // namespace catalogs
