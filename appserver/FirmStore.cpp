@@ -13,7 +13,14 @@ namespace appserver {
 
 namespace {
 std::atomic<int> opened{0};
-}
+
+// The writer's logs are checkpointed after the writer is given back, on another connection,
+// each time they grow by this many pages (SQLite's own default)...
+constexpr int kCheckpointPages = 1000;
+// ...and by the writer itself once a log reaches this size, so that it can start again while
+// writes keep coming.
+constexpr int kLongestWalPages = 10000;
+} // namespace
 
 struct FirmHandle::Pool {
     std::string Dir;
@@ -123,13 +130,39 @@ void FirmHandle::GiveBack() {
 
 FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool)
     : pool_(std::move(pool)), lock_(pool_->WriterM) {
-    if (!pool_->Writer)
+    if (!pool_->Writer) {
         pool_->Writer = pool_->OpenNew();
+        pool_->Writer->Db().DeferCheckpoints();
+    }
 }
 
 FirmWriter::~FirmWriter() {
+    std::vector<std::string> later;
     if (pool_->Writer && !FirmHandle::Pool::Clean(*pool_->Writer))
         pool_->Writer.reset();
+    else if (pool_->Writer) {
+        try {
+            auto& db = pool_->Writer->Db();
+            for (auto& due : db.DueCheckpoints(kCheckpointPages)) {
+                if (due.Frames >= kLongestWalPages)
+                    db.Checkpoint(due.Schema);
+                else
+                    later.push_back(std::move(due.Schema));
+            }
+        } catch (...) {
+        }
+    }
+    lock_.unlock();
+    if (later.empty())
+        return;
+    try {
+        auto s = pool_->Take();
+        for (const auto& schema : later)
+            s->Db().Checkpoint(schema);
+        pool_->Return(std::move(s));
+    } catch (...) {
+        // the next growth asks again
+    }
 }
 
 data::Session& FirmWriter::operator*() const {

@@ -44,7 +44,9 @@ private:
 
 // The firm's writer connection, the holder's alone while it lives. Calls that store documents
 // take it in turn, so its page cache and prepared statements stay warm between them instead of
-// each call's connection reading again what the others wrote.
+// each call's connection reading again what the others wrote. Its commits do not checkpoint the
+// write-ahead logs: the holder that gives it back checkpoints a grown log on another connection,
+// after the next call has taken the writer.
 class FirmWriter {
 public:
     explicit FirmWriter(std::shared_ptr<FirmHandle::Pool> pool);

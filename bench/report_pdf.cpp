@@ -193,6 +193,14 @@ void MemorySummary() {
     int writtenPages = 0;
     if (::read(fds[0], &writtenPages, sizeof writtenPages) != sizeof writtenPages)
         writtenPages = 0;
+    // Printed: "true" stands in for lp, so only the run and its PDF count.
+    const double printed = benchutil::PeakMegabytesInChild([&] {
+        Listing l(kLongRows);
+        report::PrintOptions options;
+        options.Queue = "bench";
+        options.Program = "true";
+        l.rep.Print(options);
+    });
     const double bare = benchutil::PeakMegabytesInChild([&] { BareCairoPages(path, kLongRows); });
     // What the process holds before any page: the listing's rows and the libraries.
     const double base = benchutil::PeakMegabytesInChild([&] { Listing l(kLongRows); });
@@ -206,6 +214,8 @@ void MemorySummary() {
     std::printf("  Prepare, then SavePdf            %8.1f MB\n", prepared);
     std::printf("  WriteTo(PdfPageWriter)           %8.1f MB   (ratio to bare cairo %.2f)\n",
                 written, written / bare);
+    std::printf("  Print                            %8.1f MB   (ratio to bare cairo %.2f)\n",
+                printed, printed / bare);
 }
 
 } // namespace

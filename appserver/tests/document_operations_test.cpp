@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include <set>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "ledger/DocumentStore.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
@@ -255,6 +257,28 @@ TEST_F(DocumentOperationsTest, TheFirmsWriterIsTakenInTurnAndGoesOnClean) {
     server_->Firms().CloseIdle(); // closes the writer too: the next one is opened anew
     w = server_->Firms().OpenWriter(kDemoFirmId);
     EXPECT_EQ(server_->Firms().OpenedConnections(), opened + 1);
+}
+
+// Commits on the writer leave the write-ahead log to grow while others wait for the writer; the
+// log is copied into its file once the writer is given back.
+TEST_F(DocumentOperationsTest, TheWritersLogIsCheckpointedAfterTheWriterIsGivenBack) {
+    const std::string file = server_->Firms().FirmDir(kDemoFirmId) + "/DbSysD.db";
+    {
+        auto w = server_->Firms().OpenWriter(kDemoFirmId);
+        (**w).Db().ExecuteScript("CREATE TABLE DbSysD.bulk_test (v BLOB)");
+    }
+    const auto before = std::filesystem::file_size(file);
+    {
+        auto w = server_->Firms().OpenWriter(kDemoFirmId);
+        auto& db = (**w).Db();
+        data::Transaction t(db);
+        for (int i = 0; i < 1500; ++i)
+            db.Execute("INSERT INTO DbSysD.bulk_test VALUES (zeroblob(3000))");
+        t.Commit();
+        EXPECT_EQ(std::filesystem::file_size(file), before) << "the commit left the log alone";
+    }
+    EXPECT_GT(std::filesystem::file_size(file), before + 1500 * 3000);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.bulk_test"), 1500);
 }
 
 // A file system that runs out of space for the write-ahead log of the daily array while

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <list>
+#include <map>
 #include <optional>
 
 #include "platform/core/DateTime.h"
@@ -238,6 +239,16 @@ Value Statement::ColumnValue(int i, FieldType t) const {
 
 // ---- Database -------------------------------------------------------------------------------
 
+// Per schema: the log's size at the last commit, and at the last time DueCheckpoints named it.
+struct Database::WalSizes {
+    std::map<std::string, std::pair<int, int>> Frames;
+
+    static int OnCommit(void* self, sqlite3*, const char* schema, int frames) {
+        static_cast<WalSizes*>(self)->Frames[schema].first = frames;
+        return SQLITE_OK;
+    }
+};
+
 struct Database::Cache {
     static constexpr std::size_t kCapacity = 96;
     std::list<std::pair<std::string, sqlite3_stmt*>> idle; // most recently used first
@@ -383,6 +394,33 @@ void Database::Attach(const std::string& path, const std::string& schema) {
 void Database::Detach(const std::string& schema) {
     ClearStatementCache();
     Execute("DETACH DATABASE " + QuoteIdentifier(schema));
+}
+
+void Database::DeferCheckpoints() {
+    if (!walSizes_)
+        walSizes_ = std::make_unique<WalSizes>();
+    sqlite3_wal_hook(db_, &WalSizes::OnCommit, walSizes_.get());
+}
+
+std::vector<Database::WalGrowth> Database::DueCheckpoints(int pages) {
+    std::vector<WalGrowth> due;
+    if (!walSizes_)
+        return due;
+    for (auto& [schema, f] : walSizes_->Frames) {
+        auto& [now, named] = f;
+        if (now < named)
+            named = 0; // the log started again
+        if (now - named >= pages) {
+            named = now;
+            due.push_back({schema, now});
+        }
+    }
+    return due;
+}
+
+bool Database::Checkpoint(const std::string& schema) {
+    return sqlite3_wal_checkpoint_v2(db_, schema.c_str(), SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                     nullptr) == SQLITE_OK;
 }
 
 std::vector<std::string> Database::Schemas() {

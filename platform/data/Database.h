@@ -125,6 +125,20 @@ public:
     // Drops cached statements (before DETACH or schema surgery).
     void ClearStatementCache();
 
+    // Commits on this connection stop checkpointing the write-ahead logs themselves; the size
+    // each log reaches is kept for DueCheckpoints, so the holder can checkpoint it elsewhere.
+    void DeferCheckpoints();
+    struct WalGrowth {
+        std::string Schema;
+        int Frames = 0; // the log's size in pages
+    };
+    // The logs (after DeferCheckpoints) that grew by at least `pages` since they were last
+    // named here or since they started again.
+    std::vector<WalGrowth> DueCheckpoints(int pages);
+    // Copies what it can of the schema's log into its file without waiting for readers or
+    // writers; false when another connection is checkpointing it or it has no log.
+    bool Checkpoint(const std::string& schema);
+
     [[noreturn]] void Fail(int rc, const std::string& sql) const;
 
 private:
@@ -138,6 +152,8 @@ private:
     DatabaseOptions options_;
     struct Cache;
     std::unique_ptr<Cache> cache_;
+    struct WalSizes;
+    std::unique_ptr<WalSizes> walSizes_;
     std::vector<int> savepoints_; // open Transaction levels (0 = outermost BEGIN)
     int nextSavepoint_ = 1;
 };

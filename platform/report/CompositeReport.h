@@ -26,7 +26,7 @@ public:
     std::shared_ptr<PreparedPages> Prepared() const override { return prepared_; }
     std::string Title() const override { return ReportTitle; }
     // The job's pages to `out` as they are laid out, none kept; returns the pages.
-    int WriteTo(PageWriter& out);
+    int WriteTo(PageWriter& out) override;
     void Preview();
 
 private:

@@ -12,6 +12,8 @@
 
 namespace report {
 
+class PageSource;
+
 struct PdfInfo {
     std::string Title;
     std::string Author;
@@ -82,5 +84,8 @@ PrintStatus PrintPdfFile(const std::string& pdfPath, const PrintOptions& options
 // Writes the pages to a temporary PDF, prints it and removes it.
 PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
                        const PdfInfo& info = {});
+// A new run of the source written to a temporary PDF page by page as it is laid out (no page
+// kept once written), printed and removed.
+PrintStatus PrintRun(PageSource& source, const PrintOptions& options, const PdfInfo& info = {});
 
 } // namespace report

@@ -72,6 +72,8 @@ public:
     // FinishPages) and its items are then let go: the page keeps its size, not its contents.
     void SetPageFinished(std::function<void(const PreparedPage&)> finished);
     void FinishPages();
+    // The pages whose contents are still held.
+    int HeldPages() const { return PageCount() - (finished_ ? static_cast<int>(handedOver_) : 0); }
 
     // The items of a page that came from the named component, in page order.
     std::vector<const PageItem*> FindItems(int index, std::string_view name) const;

@@ -83,8 +83,7 @@ PrintStatus PreviewModel::Print(const PrintOptions& options, const PdfInfo& info
         throw core::Error("Невалидно име на принтер: \"" + options.Queue + "\"");
     if (!source_)
         throw core::Error("Няма отчет за печат");
-    std::shared_ptr<PreparedPages> run = source_->Prepare();
-    return PrintPages(*run, options, info);
+    return PrintRun(*source_, options, info);
 }
 
 void PreviewModel::Export(const std::string& path, ExportFormat format, bool newRun,

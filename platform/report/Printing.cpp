@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/report/Output.h"
+#include "platform/report/Report.h"
 
 extern char** environ;
 
@@ -76,8 +78,11 @@ PrintStatus PrintPdfFile(const std::string& pdfPath, const PrintOptions& options
     return PrintStatus::Sent;
 }
 
-PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
-                       const PdfInfo& info) {
+namespace {
+
+// Writes a temporary PDF with `write`, prints it and removes it.
+PrintStatus PrintTemporaryPdf(const PrintOptions& options,
+                              const std::function<void(const std::string& path)>& write) {
     if (options.Queue.empty())
         return PrintStatus::NoPrinter;
     if (!IsValidQueueName(options.Queue))
@@ -91,8 +96,22 @@ PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
         std::string path;
         ~Remove() { std::remove(path.c_str()); }
     } remove{tmpl};
-    SavePdf(pages, tmpl, info);
+    write(tmpl);
     return PrintPdfFile(tmpl, options);
+}
+
+} // namespace
+
+PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
+                       const PdfInfo& info) {
+    return PrintTemporaryPdf(options, [&](const std::string& path) { SavePdf(pages, path, info); });
+}
+
+PrintStatus PrintRun(PageSource& source, const PrintOptions& options, const PdfInfo& info) {
+    return PrintTemporaryPdf(options, [&](const std::string& path) {
+        const auto pdf = PdfPageWriter(path, info);
+        source.WriteTo(*pdf);
+    });
 }
 
 } // namespace report

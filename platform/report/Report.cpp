@@ -158,7 +158,11 @@ PrintStatus Report::Print(const PrintOptions& options) {
         throw core::Error("Невалидно име на принтер: \"" + options.Queue + "\"");
     PdfInfo info;
     info.Title = ReportTitle;
-    return PrintPages(*Prepare(), options, info);
+    return PrintRun(*this, options, info);
+}
+
+int Report::HeldPages() const {
+    return runPages_ ? runPages_->HeldPages() : 0;
 }
 
 void Report::Preview() {

@@ -115,6 +115,8 @@ public:
     virtual std::shared_ptr<PreparedPages> Prepare() = 0;
     virtual std::shared_ptr<PreparedPages> Prepared() const = 0;
     virtual std::string Title() const = 0;
+    // A run whose pages go to `out` as they are laid out, none kept; returns the pages.
+    virtual int WriteTo(PageWriter& out) = 0;
 };
 
 struct PageSetup {
@@ -188,10 +190,11 @@ public:
     // was); page-count texts and totals come out as Prepare gives them. A report that prints
     // its page count is run twice: once to count the pages, once to write them. Returns the
     // pages.
-    int WriteTo(PageWriter& out);
+    int WriteTo(PageWriter& out) override;
     // A run, then OnPreview.
     void Preview();
-    // A run sent to the printer (NoPrinter, without a run, when no queue is set).
+    // A run sent to the printer page by page as it is laid out (NoPrinter, without a run, when
+    // no queue is set).
     PrintStatus Print(const PrintOptions& options);
 
     // During a run: the current page number (as printed), the record number (1-based) and
@@ -200,6 +203,8 @@ public:
     int RecordNumber() const { return recordNumber_; }
     bool Running() const { return running_; }
     int Generation() const { return generation_; }
+    // During a run: the pages of the run whose contents are in memory (0 between runs).
+    int HeldPages() const;
 
 private:
     friend class QRBand;
@@ -212,6 +217,7 @@ private:
     std::vector<std::pair<std::string, data::DataSet*>> dataSets_;
     std::vector<QRBand*> bands_;
     std::shared_ptr<PreparedPages> prepared_;
+    const PreparedPages* runPages_ = nullptr; // the pages of the run going on
     int pageNumber_ = 0;
     int recordNumber_ = 0;
     bool running_ = false;

@@ -38,11 +38,15 @@ public:
             throw core::Error("Отчетът " + r_.Name() + " вече се подготвя");
         r_.generation_++;
         r_.running_ = true;
+        r_.runPages_ = &pages_;
         r_.pageNumber_ = base_;
         r_.recordNumber_ = 0;
         struct Stop {
             Report& r;
-            ~Stop() { r.running_ = false; }
+            ~Stop() {
+                r.running_ = false;
+                r.runPages_ = nullptr;
+            }
         } stop{r_};
 
         Setup();

@@ -190,6 +190,46 @@ TEST(DatabaseFile, WalModeAndTwoConnections) {
     std::filesystem::remove_all(dir);
 }
 
+// A connection that defers its checkpoints leaves the log growing past SQLite's own limit,
+// names it once per growth, and another connection copies it into the file.
+TEST(DatabaseFile, DeferredCheckpointsAreLeftToAnotherConnection) {
+    const std::string dir = core::TempRoot() + "/pelva-db-ckpt-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/a.db";
+    const auto fileSize = [&] { return std::filesystem::file_size(file); };
+    const auto fill = [](Database& db, int rows) {
+        Transaction t(db);
+        for (int i = 0; i < rows; ++i)
+            db.Execute("INSERT INTO t VALUES (zeroblob(3000))");
+        t.Commit();
+    };
+    {
+        Database own(file);
+        own.ExecuteScript("CREATE TABLE t(v BLOB)");
+        Database writer(file);
+        writer.DeferCheckpoints();
+        EXPECT_TRUE(writer.DueCheckpoints(1).empty()) << "nothing committed yet";
+        const auto before = fileSize();
+        fill(writer, 1500); // about 1,500 pages, past the 1,000 at which commits checkpoint
+        EXPECT_EQ(fileSize(), before) << "the commit left the log alone";
+        const auto due = writer.DueCheckpoints(1000);
+        ASSERT_EQ(due.size(), 1u);
+        EXPECT_EQ(due[0].Schema, "main");
+        EXPECT_GE(due[0].Frames, 1500);
+        EXPECT_TRUE(writer.DueCheckpoints(1000).empty()) << "named once per growth";
+        EXPECT_TRUE(own.Checkpoint("main"));
+        EXPECT_GT(fileSize(), before + 1500 * 3000);
+        EXPECT_FALSE(own.Checkpoint("nosuch"));
+
+        // Without deferring, the commit checkpoints as SQLite does by default.
+        const auto mid = fileSize();
+        fill(own, 1500);
+        EXPECT_GT(fileSize(), mid + 1000 * 3000);
+        EXPECT_EQ(writer.QueryValue("SELECT count(*) FROM t").AsLargeInt(), 3000);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(DeclaredTypes, MapToFieldTypes) {
     struct Case {
         const char* decl;

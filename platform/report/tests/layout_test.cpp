@@ -2,8 +2,10 @@
 // through the program's preview window, pages, zooms, prints as a new run and exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
@@ -149,14 +151,64 @@ TEST(LayoutTest, PreviewModelPagesZoomsPrintsAsANewRunAndExportsWhatItShows) {
     PrintOptions opt;
     opt.Queue = "Office";
     opt.Program = fake;
+    // A print is a run of its own, written as it is laid out: the layout prints its page
+    // count, so one run counts the pages and one writes them.
     EXPECT_EQ(m.Print(opt), PrintStatus::Sent);
-    EXPECT_EQ(r.Generation(), generation + 2) << "a print is a run of its own";
-    EXPECT_EQ(r.Print(opt), PrintStatus::Sent);
     EXPECT_EQ(r.Generation(), generation + 3);
+    EXPECT_EQ(r.Print(opt), PrintStatus::Sent);
+    EXPECT_EQ(r.Generation(), generation + 5);
 
     PreviewModel empty;
     EXPECT_EQ(empty.CurrentPage(), 0);
     EXPECT_THROW(empty.RenderCurrentPage(), core::Error);
+}
+
+TEST(LayoutTest, ALongReportPrintsHoldingOnlyThePageBeingLaidOut) {
+    auto layout = ui::MakeForm<reporttest::TSalesLayout>();
+    Report& r = layout->QRep;
+    layout->Sales.EmptyDataSet();
+    for (int i = 0; i < 3200; ++i)
+        layout->Sales.AppendRecord({"Склад " + std::to_string(1 + i / 400),
+                                    i % 400 < 200 ? "А" : "Б", "Артикул " + std::to_string(i), 1.0,
+                                    2.5 * i});
+    int mostHeld = 0;
+    r.OnEndPage = [&](Report& sender) { mostHeld = std::max(mostHeld, sender.HeldPages()); };
+
+    // Prepared for the preview, every page stays.
+    const int pages = r.Prepare()->PageCount();
+    ASSERT_GE(pages, 50);
+    EXPECT_EQ(mostHeld, pages);
+    EXPECT_EQ(r.HeldPages(), 0);
+
+    reporttest::TempDir dir;
+    const std::string fake = dir.File("fake-lp");
+    std::ofstream(fake) << "#!/bin/sh\nfor a; do f=$a; done\ncp \"$f\" '" << dir.File("printed.pdf")
+                        << "'\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    PrintOptions opt;
+    opt.Queue = "Office";
+    opt.Program = fake;
+    PreviewModel m;
+    m.Attach(&r);
+    for (const auto& [name, print] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"report", [&] { EXPECT_EQ(r.Print(opt), PrintStatus::Sent); }},
+             {"preview", [&] { EXPECT_EQ(m.Print(opt), PrintStatus::Sent); }}}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(dir.File("printed.pdf"));
+        mostHeld = 0;
+        print();
+        EXPECT_GE(mostHeld, 1);
+        EXPECT_LE(mostHeld, 2);
+        EXPECT_EQ(m.PageCount(), pages) << "the preview keeps its pages";
+        ASSERT_TRUE(core::FileExists(dir.File("printed.pdf")));
+        const auto text = reporttest::SplitPages(reporttest::PdfText(dir.File("printed.pdf")));
+        if (text.empty())
+            continue; // no pdftotext
+        ASSERT_EQ(static_cast<int>(text.size()), pages);
+        EXPECT_NE(
+            text.back().find("Страница " + std::to_string(pages) + " от " + std::to_string(pages)),
+            std::string::npos);
+    }
 }
 
 } // namespace layout_test
