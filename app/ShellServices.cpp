@@ -3,6 +3,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/ShellHooks.h"
@@ -20,6 +21,8 @@ void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
     reporting::InstallReportSteps();
+    static common::CatalogLookupImpl catalogLookup;
+    common::SetCatalogLookup(&catalogLookup);
     common::InstallYearMonthPrompts();
     exchange::CatalogueExportHooks hooks;
     hooks.SelectDirectory = [](const std::string& start) {

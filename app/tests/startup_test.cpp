@@ -11,10 +11,13 @@
 #include <fstream>
 #include <map>
 
+#include "app/ShellServices.h"
 #include "app/StartUp.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
+#include "common/CatalogLookup.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
@@ -168,6 +171,16 @@ TEST(StartUp, LocalLoginOpensTheMainWindow) {
     ::unsetenv("PELVA_CONFIG_DIR");
     ::unsetenv("PELVA_DATA_DIR");
     fs::remove_all(dir);
+}
+
+// The pick lists and number-to-name lookups of the shared dialogs need the catalogue lookup the
+// shell installs.
+TEST(StartUp, ShellServicesInstallTheCatalogueLookup) {
+    common::SetCatalogLookup(nullptr);
+    EXPECT_THROW(common::GetCatalogLookup(), core::Error);
+    InstallShellServices();
+    EXPECT_NO_THROW(common::GetCatalogLookup());
+    common::SetCatalogLookup(nullptr);
 }
 
 } // namespace startup_test
