@@ -2,15 +2,15 @@
 #include "sales/TLimit_Kart.h"
 
 #include "catalogs/workstation/FormReadOnly.h"
-#include "common/ChoiceDialog.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/NumberAsks.h"
 #include "sales/CreditLimits.h"
 #include "sales/TSprLimiti_Frm.h"
 
@@ -134,16 +134,17 @@ void TLimit_Kart::NumExit() {
 
 void TLimit_Kart::btnRepClick() {
     int choice = 0;
-    if (common::ChooseFromList("Избор на вид справка", "",
-                               "Справака за въведените лимити,Клиенти без въведени лимити", choice,
-                               false, 0) != ui::mrOk)
+    if (!reporting::AskTwoOptions("Избор на вид справка", "Справака за въведените лимити",
+                                  "Клиенти без въведени лимити", choice))
         return;
     const CreditLimitList list =
-        choice == 1 ? CreditLimitList::WithoutLimit : CreditLimitList::Entered;
+        choice == 2 ? CreditLimitList::WithoutLimit : CreditLimitList::Entered;
     std::string filter = "0.00";
     double amount = 0;
     if (list == CreditLimitList::Entered) {
-        ui::InputQuery("Филтър за сума ( 0 - без филтър )", " Сума >", filter);
+        // The typed filter counts whatever button ends the step.
+        reporting::AskDocumentNumberStep("", "Филтър за сума ( 0 - без филтър )", filter, false,
+                                         true, " Сума >", false);
         if (!ParseLimitFilter(filter, amount)) {
             ui::ShowPlainMessage("Невалиден тип на данните!");
             return;

@@ -14,7 +14,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
-#include "platform/ui/InputBox.h"
+#include "platform/ui/Controls.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TLimit_Kart.h"
 #include "testing/FirmModes.h"
@@ -95,16 +95,17 @@ protected:
     }
     // "Справка" with option 0 or 1 of the list and, for the first, the typed filter.
     void Print(TLimit_Kart& card, int option, const std::string& filter) {
-        driver_.OnModal("DLGComboBox_Frm", [this, option](ui::Form& f) {
-            driver_.Select(*f.FindControl("CBox"), option);
-            driver_.Click(*f.FindControl("OkBtn"));
+        driver_.OnModal("TWidDnevnikForm", [this, option](ui::Form& f) {
+            driver_.Select(*f.FindControlAs<ui::RadioGroup>("RedRG"), option);
+            driver_.Click(*f.FindControl("BitBtn1"));
         });
         if (option == 0)
-            driver_.OnModal("InputForm", [this, filter](ui::Form& f) {
-                auto& input = static_cast<ui::TInputForm&>(f);
-                EXPECT_EQ(input.Value.Text(), "0.00");
-                driver_.SetText(input.Value, filter);
-                driver_.Click(input.OKBtn);
+            driver_.OnModal("TFormNumber", [this, filter](ui::Form& f) {
+                EXPECT_EQ(f.FindControl("TopL")->Caption(), "Филтър за сума ( 0 - без филтър )");
+                auto& value = *f.FindControlAs<ui::Edit>("NomT");
+                EXPECT_EQ(value.Text(), "0.00");
+                driver_.SetText(value, filter);
+                driver_.Click(*f.FindControl("OkBtn"));
             });
         driver_.Click(card.btnRep);
     }
