@@ -1,6 +1,6 @@
 // The generic table editor: one stored table in a grid whose columns come from a column list.
 #pragma once
-#include "app/ServerTableRows.h"
+#include "catalogs/workstation/KartRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -11,7 +11,7 @@ class TFormnom : public ui::Form {
 public:
     explicit TFormnom(ui::Component* owner);
 
-    ServerTableRows tbNom;
+    catalogs::KartRows tbNom;
     ui::DBGrid NOMDBGrid{this, "NOMDBGrid"};
 };
 

@@ -13,7 +13,7 @@ namespace catalogs {
 
 namespace {
 
-constexpr std::int64_t kMaxCardBytes = 256LL * 1024 * 1024;
+constexpr std::int64_t kMaxTableBytes = 256LL * 1024 * 1024;
 
 data::Bytes ReadAll(data::Stream& stream) {
     data::Bytes out;
@@ -22,8 +22,8 @@ data::Bytes ReadAll(data::Stream& stream) {
         const auto n = stream.Read(chunk, sizeof chunk);
         if (n <= 0)
             return out;
-        if (static_cast<std::int64_t>(out.size()) + n > kMaxCardBytes)
-            throw core::Error("Картотеката е твърде голяма");
+        if (static_cast<std::int64_t>(out.size()) + n > kMaxTableBytes)
+            throw core::Error("Таблицата е твърде голяма");
         out.insert(out.end(), chunk, chunk + n);
     }
 }
@@ -32,7 +32,7 @@ data::Bytes ReadAll(data::Stream& stream) {
 
 void KartRows::SetTable(const std::string& alias, const std::string& table) {
     if (Active())
-        throw core::Error("Картотеката " + table_ + " е отворена");
+        throw core::Error("Таблицата " + table_ + " е отворена");
     alias_ = alias;
     table_ = table;
 }
@@ -45,7 +45,7 @@ void KartRows::DoOpen() {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     if (!common::ConnectedServer().KartFetch(alias_, table_, stream, size) || !stream)
-        throw core::Error("Картотеката " + table_ + " не може да бъде отворена");
+        throw core::Error("Таблицата " + table_ + " не може да бъде отворена");
     data::DataSetPacket packet = data::DecodeDataSet(ReadAll(*stream));
     keys_.clear();
     keyIndex_.clear();
@@ -57,7 +57,7 @@ void KartRows::DoOpen() {
             if (core::SameText(packet.Fields[i].Name, k))
                 keyIndex_.push_back(static_cast<int>(i));
     if (keys_.empty() || keyIndex_.size() != keys_.size())
-        throw core::Error("Картотеката " + table_ + " няма ключ");
+        throw core::Error("Таблицата " + table_ + " няма ключ");
     FieldDefs() = std::move(packet.Fields);
     IndexDefs() = std::move(packet.Indexes);
     for (auto& row : packet.Rows)

@@ -1,6 +1,6 @@
-// The rows of a card file read through the server's card-file fetch; each posted or deleted row
-// is written back at once through the card-file apply, which checks the user's right on the
-// table. A refused write throws and leaves the row being edited.
+// The rows of a stored table (a card file, a code list) read through the server's card-file
+// fetch; each posted or deleted row is written back at once through the card-file apply, which
+// checks the user's right on the table. A refused write throws and leaves the row being edited.
 #pragma once
 #include <string>
 #include <vector>
