@@ -30,6 +30,20 @@ void StepDialog::StackButtons(std::initializer_list<ui::Button*> buttons, int to
     }
 }
 
+void StepDialog::LayOutNumberField(ui::Panel& bevel, ui::Label& label, const char* caption,
+                                   ui::Edit& field, ui::Button& ok, ui::Button& exit,
+                                   ui::Button& back) {
+    bevel.SetBounds(4, 4, 216, 75);
+    label.SetCaption(caption);
+    label.SetBounds(8, 16, 200, 16);
+    field.SetBounds(8, 36, 180, 21);
+    SetupButton(ok, "ОК", kStepOk, false, true);
+    SetupButton(exit, "Изход", kStepExit, true, false);
+    SetupButton(back, "Назад", kStepBack, true, false);
+    StackButtons({&ok, &exit, &back}, 4);
+    SetActiveControl(&field);
+}
+
 void PlusToday(ui::Control& field, char32_t& key) {
     if (key != U'+')
         return;

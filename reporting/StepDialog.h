@@ -26,6 +26,10 @@ protected:
                             bool isDefault);
     // Places buttons one under the other at the right edge, from the given top.
     void StackButtons(std::initializer_list<ui::Button*> buttons, int top = 8);
+    // The one-number dialogs: the field under its label in a bevel, "ОК" (default), "Изход" and
+    // "Назад" stacked beside it, the field focused.
+    void LayOutNumberField(ui::Panel& bevel, ui::Label& label, const char* caption, ui::Edit& field,
+                           ui::Button& ok, ui::Button& exit, ui::Button& back);
 };
 
 // "+" typed into a date field: today ("dd.MM.yyyy"), then on as with Enter; the key is

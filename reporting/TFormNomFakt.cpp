@@ -4,15 +4,7 @@
 namespace reporting {
 
 TFormNomFakt::TFormNomFakt(ui::Component* owner) : StepDialog(owner, "FormNomFakt", 330, 114) {
-    Bevel1.SetBounds(4, 4, 216, 75);
-    Label11.SetCaption("Номер фактура");
-    Label11.SetBounds(8, 16, 200, 16);
-    NomT.SetBounds(8, 36, 180, 21);
-    SetupButton(BitBtn1, "ОК", kStepOk, false, true);
-    SetupButton(BitBtn2, "Изход", kStepExit, true, false);
-    SetupButton(BackBtn, "Назад", kStepBack, true, false);
-    StackButtons({&BitBtn1, &BitBtn2, &BackBtn}, 4);
-    SetActiveControl(&NomT);
+    LayOutNumberField(Bevel1, Label11, "Номер фактура", NomT, BitBtn1, BitBtn2, BackBtn);
 }
 
 } // namespace reporting
