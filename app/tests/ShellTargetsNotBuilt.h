@@ -9,9 +9,10 @@ namespace app {
 inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"OpenPurchaseInvoiceForm", "the purchase invoice window is not built"},
     {"OpenPurchaseProtocolForm", "the purchase protocol window is not built"},
-    {"SwapMesoFieldGroups", "the field-group swap of the catalogue is not built"},
+    {"SwapMesoFieldGroups",
+     "asks the kind through the catalogue-code step of the report dialogs, not built yet"},
     {"CheckFiscalPrinterClock", "needs the fiscal printer's device, which is not built"},
-    {"OpenForm713Dialog", "its dialog is not built"},
+    {"OpenForm713Dialog", "the catalogue window 713 comes with the catalogue card files"},
 };
 
 } // namespace app
