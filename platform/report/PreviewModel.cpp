@@ -130,11 +130,10 @@ void SetPreviewWindowFactory(PreviewWindowFactory factory) {
     Factory() = std::move(factory);
 }
 
-bool OpenPreviewWindow(ui::Component& owner, PageSource& source) {
+void OpenPreviewWindow(ui::Component& owner, PageSource& source) {
     if (!Factory())
-        return false;
+        throw core::Error("Прозорецът за преглед на справки не е наличен");
     Factory()(owner, source);
-    return true;
 }
 
 } // namespace report

@@ -64,9 +64,9 @@ private:
 };
 
 // Opens a preview window for the prepared report, owned by owner. The program's preview windows
-// install the factory; without one nothing opens and false is returned.
+// install the factory; without one core::Error says so (a report is never dropped in silence).
 using PreviewWindowFactory = std::function<void(ui::Component& owner, PageSource& source)>;
 void SetPreviewWindowFactory(PreviewWindowFactory factory);
-bool OpenPreviewWindow(ui::Component& owner, PageSource& source);
+void OpenPreviewWindow(ui::Component& owner, PageSource& source);
 
 } // namespace report

@@ -47,6 +47,19 @@ struct PreviewFactoryGuard {
     ~PreviewFactoryGuard() { SetPreviewWindowFactory(nullptr); }
 };
 
+// Without the program's preview window a preview is refused aloud, never dropped.
+TEST(LayoutTest, APreviewWithoutThePreviewWindowIsRefusedWithAMessage) {
+    SetPreviewWindowFactory(nullptr);
+    auto form = ui::MakeForm<TTurnoverSheet>();
+    form->Rows.AppendRecord({"501", 10.0});
+    try {
+        form->R833.Preview();
+        ADD_FAILURE() << "the preview went nowhere without a word";
+    } catch (const core::Error& e) {
+        EXPECT_STREQ(e.what(), "Прозорецът за преглед на справки не е наличен");
+    }
+}
+
 TEST(LayoutTest, BaseLayoutCarriesFirmHeaderTitleAndPreviewsInTheProgramsWindow) {
     LayoutSession().FirmName = "Фирма ООД";
     LayoutSession().SupportPhone = "тел. 02 000 0000";
