@@ -100,10 +100,7 @@ const std::vector<CodeRow>& DemoCodeRows() {
 int AddMissing(data::Database& db, const CodeRow& row) {
     const std::string table = row.Table;
     const auto dot = table.find('.');
-    if (db.QueryValue("SELECT count(*) FROM " + table.substr(0, dot) +
-                          ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                      {table.substr(dot + 1)})
-            .AsLargeInt() == 0)
+    if (!db.TableExists(table.substr(0, dot), table.substr(dot + 1)))
         return 0;
     std::vector<std::string> fields;
     for (std::string rest = row.Fields; !rest.empty();) {
