@@ -40,6 +40,92 @@ const std::vector<SettingDefault>& DefaultSettings() {
     return list;
 }
 
+namespace {
+
+struct CodeRow {
+    const char* Table; // alias-qualified
+    const char* Fields;
+    int KeyFields; // the first fields form the key
+    std::vector<data::Value> Values;
+};
+
+// clang-format off
+const std::vector<CodeRow>& SalesCodeRows() {
+    static const std::vector<CodeRow> rows = {
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {1, "Облагаема доставка", "Taxable supply"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {2, "Вътреобщностна доставка", "Intra-Community supply"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {3, "Износ", "Export"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {4, "Освободена доставка", "Exempt supply"}},
+        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim", 1, {1, "Фактура", "Invoice", "1"}},
+        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim", 1, {2, "Дебитно известие", "Debit note", "1"}},
+        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim", 1, {3, "Кредитно известие", "Credit note", "1"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {1, 1, "True", "False"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {1, 2, "True", "False"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {1, 3, "True", "False"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {2, 1, "False", "True"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {2, 2, "False", "True"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {2, 3, "False", "True"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {3, 1, "False", "True"}},
+        {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {4, 1, "False", "False"}},
+        {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"1", "Продажба с плащане по сметка", "Sale on account", "411", "", "False"}},
+        {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"2", "Продажба в брой", "Cash sale", "501", "20501", "False"}},
+        {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"1", "В брой", "Cash", "2", "", 1}},
+        {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"2", "По банков път", "Bank transfer", "1", "", 2}},
+        {"DBKart.DDSRejim", "Id, Text_Text, Text_TextGB", 1, {"1", "Облагаем", "Taxable"}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"11", "Облагаеми доставки със ставка 20%", "Taxable supplies at 20%", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"17", "Облагаеми доставки със ставка 9%", "Taxable supplies at 9%", 9.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"19", "Доставки със ставка 0%", "Supplies at 0%", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"25", "Освободени доставки", "Exempt supplies", 0.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"10", "Без право на данъчен кредит", "No tax credit", 0.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"12", "С право на пълен данъчен кредит", "Full tax credit", 20.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"14", "С право на частичен данъчен кредит", "Partial tax credit", 20.0}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1, "4532", "", "", "", "", ""}},
+    };
+    return rows;
+}
+
+const std::vector<CodeRow>& DemoCodeRows() {
+    static const std::vector<CodeRow> rows = {
+        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1"}},
+        {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
+        {"DBKart.Mat", "Id, Text_Text, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", 20.0, "304", "702"}},
+        {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
+    };
+    return rows;
+}
+// clang-format on
+
+// Adds the row unless a row with its key exists. A table that no registered migration made
+// (a program built without its owner) is left alone.
+int AddMissing(data::Database& db, const CodeRow& row) {
+    const std::string table = row.Table;
+    const auto dot = table.find('.');
+    if (!db.TableExists(table.substr(0, dot), table.substr(dot + 1)))
+        return 0;
+    std::vector<std::string> fields;
+    for (std::string rest = row.Fields; !rest.empty();) {
+        const auto comma = rest.find(',');
+        std::string f = rest.substr(0, comma);
+        f.erase(0, f.find_first_not_of(' '));
+        fields.push_back(f);
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    }
+    std::string marks, where;
+    std::vector<data::Value> values = row.Values;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        marks += i ? ", ?" : "?";
+    for (int i = 0; i < row.KeyFields; ++i) {
+        where += std::string(i ? " AND " : "") + fields[static_cast<std::size_t>(i)] + " = ?";
+        values.push_back(row.Values[static_cast<std::size_t>(i)]);
+    }
+    return static_cast<int>(db.Execute(
+        std::string("INSERT INTO ") + row.Table + "(" + row.Fields + ") SELECT " + marks +
+            " WHERE NOT EXISTS (SELECT 1 FROM " + row.Table + " WHERE " + where + ")",
+        values));
+}
+
+} // namespace
+
 SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
     for (const auto& u : seed.Users) {
         if (u.Id <= 0)
@@ -86,6 +172,12 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
             "Nomer = ? AND VidNastr = ?)",
             {s.VidRab, s.SubRab, s.Nomer, s.VidNastr, s.Nastr, s.VidRab, s.SubRab, s.Nomer,
              s.VidNastr}));
+
+    for (const auto& row : SalesCodeRows())
+        r.CodeRows += AddMissing(db, row);
+    if (seed.DemoRows)
+        for (const auto& row : DemoCodeRows())
+            r.CodeRows += AddMissing(db, row);
 
     for (const auto& u : seed.Users) {
         const auto added = db.Execute(

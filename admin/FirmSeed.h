@@ -23,6 +23,7 @@ struct SeedUser {
 struct FirmSeed {
     std::string FirmName; // F_Text when the firm data are new
     std::vector<SeedUser> Users;
+    bool DemoRows = false; // a customer, a warehouse, an article and a service to try things on
 };
 
 // What a call added (zero everywhere when the data were complete).
@@ -33,12 +34,16 @@ struct SeedResult {
     int FirmaRows = 0;
     int Settings = 0;
     int SingleRows = 0; // rows of SchYearMon, SchPer, DayState and SYS_VD
+    int CodeRows = 0;   // rows of the code lists that sales documents need, and demo rows
 };
 
 // Applies the registered migrations and adds what is missing: every firm data name (F_Text gets
 // the firm name), the one row of SchYearMon (this year and month), SchPer (this calendar year),
 // DayState (800, no export) and SYS_VD (counters at 0), the settings that are read strictly,
-// and each user that SPOTR does not hold yet, with all rights when asked. Nothing that exists is
+// the code lists without which no sales document can be entered (deal and document kinds of VAT
+// and their pairs, payment ways, sales directions, VAT-ledger columns, VAT regime, the sales VAT
+// account as parameter account 1), the demo rows when asked, and each user that SPOTR does not
+// hold yet, with all rights when asked. Nothing that exists is
 // changed, so a second call adds nothing and keeps the user's data. Throws core::Error.
 SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed);
 

@@ -22,6 +22,7 @@ LocalServerHost::LocalServerHost(const std::string& dataDir, std::string adminPa
     o.PasswordCost = cost;
     o.SessionIdleSeconds = kLocalSessionSeconds;
     o.SessionIdleNoChannelSeconds = kLocalSessionSeconds;
+    o.DemoRows = true;
     server_ = std::make_unique<appserver::AppServer>(o);
     opened_ = server_->Open();
 }

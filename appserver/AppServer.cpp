@@ -280,7 +280,8 @@ void AppServer::CreateFirstStart(OpenResult& result) {
     adminUser.LastFid = kDemoFirmId;
     const FirmRecord demo{kDemoFirmId, kDemoFirmName, false};
     // The firm's data first: a start that stops half-way repeats it on the next start.
-    firms_->Prepare(demo.Id, {demo.Name, {{adminUser.Id, adminUser.Name, "", true}}});
+    firms_->Prepare(demo.Id,
+                    {demo.Name, {{adminUser.Id, adminUser.Name, "", true}}, options_.DemoRows});
     store_->CreateFirst(adminUser, demo);
     log_->Write("Server", "Първо стартиране: създадени са администратор (потребител 1) и " +
                               std::string(kDemoFirmName));
@@ -293,7 +294,8 @@ void AppServer::PrepareFirm(const FirmRecord& firm) {
         if (const auto u = store_->FindUser(id))
             seed.Users.push_back({u->Id, u->Name, "", u->IsAdmin});
     const auto r = firms_->Prepare(firm.Id, seed);
-    if (r.Migrations + r.Users + r.Rights + r.FirmaRows + r.Settings + r.SingleRows > 0)
+    if (r.Migrations + r.Users + r.Rights + r.FirmaRows + r.Settings + r.SingleRows + r.CodeRows >
+        0)
         log_->Write("Server", "Фирма " + std::to_string(firm.Id) + ": миграции " +
                                   std::to_string(r.Migrations) + ", потребители " +
                                   std::to_string(r.Users) + ", права " + std::to_string(r.Rights) +

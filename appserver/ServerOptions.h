@@ -22,6 +22,7 @@ struct ServerOptions {
     std::string TlsKey;
     bool Insecure = false;  // plain TCP on an address that is not loopback
     std::string UpdatesDir; // "<version>/NewVer.zip" packages; empty: no updates
+    bool DemoRows = false;  // the demo firm of the first start gets a customer, an article...
     // From pelva-server.ini of the data directory.
     std::string BackupHost;        // BackUpHost; sent to the workstations with the version
     std::string BackupPort;        // BackUpPort

@@ -111,7 +111,9 @@ TEST_F(FirmSeedTest, SecondRunChangesNothingAndKeepsTheFirmsEdits) {
     auto seed = Demo();
     seed.FirmName = "Друго име";
     const auto r = admin::SeedFirmData(*session_, seed);
-    EXPECT_EQ(r.Migrations + r.Users + r.Rights + r.FirmaRows + r.Settings + r.SingleRows, 0);
+    EXPECT_EQ(r.Migrations + r.Users + r.Rights + r.FirmaRows + r.Settings + r.SingleRows +
+                  r.CodeRows,
+              0);
 
     EXPECT_EQ(Text("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = 'F_Text'"), "Нова ООД");
     EXPECT_EQ(Text("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
             std::getline(std::cin, password);
             auto options = cmd.Options;
             appserver::ReadDataDirSettings(options);
+            options.DemoRows = true;
             appserver::AppServer server(options);
             server.Open();
             server.SetUpdatePassword(password);

@@ -227,8 +227,6 @@ TEST_P(DocumentCheckModes, LinesOfOneArticleAreSummedBeforeTheCheck) {
 
 TEST_P(DocumentCheckModes, GoodsSoldBelowZeroAreNotReported) {
     Stock(10);
-    Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT; ALTER TABLE DBKart.Mat ADD COLUMN "
-         "Smetka304 TEXT; ALTER TABLE DBKart.Mat ADD COLUMN Smetka303 TEXT");
     Exec("INSERT INTO DBKart.Mat (Id, Smetka, Smetka304, Smetka303) VALUES ('A1', '302', '304', "
          "'303')");
     Exec("INSERT INTO DBSys.ASYS VALUES (1, 703, 788, 102, 'True')");

@@ -45,7 +45,7 @@ protected:
         srv_ = std::make_unique<appserver::AppServer>(o);
         srv_->Open();
         srv_->Start();
-        FirmExec("INSERT INTO DBKart.Skld VALUES ('1', 'Централен'), ('2', 'Цех');"
+        FirmExec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
                  "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, BlockFl) VALUES"
                  " ('100', 'Алфа', '3', 0), ('200', 'Бета', '3', 1), ('300', 'Гама', '4', 0),"
                  " ('400', 'Делта', '3', NULL);"
@@ -130,7 +130,7 @@ TEST_F(HelpListServer, TheCatalogueButtonReadsTheListAgainFromTheServer) {
     dm_->CDSPrava->CreateDataSet();
     dm_->CDSPrava->AppendRecord({4, 702, 756});
     SetFeatureOpener([&](int, int, int, const std::string&) {
-        FirmExec("INSERT INTO DBKart.Skld VALUES ('7', 'Склад 7')");
+        FirmExec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('7', 'Склад 7')");
         CurrentSession().LastCardKey = "7";
     });
     driver_.OnModal("FormHelp", [&](ui::Form& f) {

@@ -56,7 +56,8 @@ protected:
         std::filesystem::create_directories(dir_);
         dm_ = &road_->Ws.Module();
         Rights({}); // each test gives the rights it needs
-        Exec("INSERT INTO DBKart.Skld VALUES ('1', 'Централен'), ('2', 'Цех'), ('10', 'Магазин');"
+        Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех'), "
+             "('10', 'Магазин');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, BlockFl, DostGrad) VALUES"
              " ('100', 'Алфа', '3', 0, 'София'), ('200', 'Бета', '3', 1, 'Варна'),"
              " ('300', 'Гама', '4', NULL, 'Русе'), ('400', 'Делта', '3', NULL, 'Бургас');"
@@ -399,7 +400,7 @@ TEST_F(HelpListLocal, CatalogueButtonOpensTheFeatureAndFollowsTheCardLeft) {
         opened.push_back(std::to_string(m1) + "." + std::to_string(m2) + "." + std::to_string(f) +
                          " " + caption);
         // The card file adds a warehouse and is left on it.
-        Exec("INSERT INTO DBKart.Skld VALUES ('3', 'Нов')");
+        Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('3', 'Нов')");
         CurrentSession().LastCardKey = "3";
     });
     driver_.OnModal("FormHelp", [&](ui::Form& f) {

@@ -40,8 +40,6 @@ protected:
             "CREATE TABLE DBKart.SubCodes (Grp TEXT NOT NULL, Nom TEXT NOT NULL,"
             " PRIMARY KEY (Grp, Nom));"
             "INSERT INTO DBKart.SubCodes VALUES ('A', '1'), ('A', '2'), ('A', '4'), ('B', '1');"
-            "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
-            " proiz_kod TEXT);"
             "CREATE TABLE DBStruct.W998 (Kod VARCHAR(10), Suma FLOAT);");
     }
     void TearDown() override {

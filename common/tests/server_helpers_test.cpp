@@ -47,8 +47,6 @@ protected:
                  "CREATE TABLE DBKart.SubCodes (Grp TEXT NOT NULL, Nom TEXT NOT NULL,"
                  " PRIMARY KEY (Grp, Nom));"
                  "INSERT INTO DBKart.SubCodes VALUES ('A', '1'), ('A', '2'), ('A', '4');"
-                 "CREATE TABLE DBKart.ExtendMat (ID TEXT, E2 TEXT, E3 TEXT, mejd_kod TEXT,"
-                 " proiz_kod TEXT);"
                  "INSERT INTO DBKart.ExtendMat (ID, E2) VALUES ('M13', '380012345678'),"
                  " ('M14', '3800123456785'), ('M20', '123456789012345');"
                  "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('100', 'Алфа'),"

@@ -18,20 +18,20 @@ protected:
         FirmModes::SetUp();
         common::CurrentSession().Nastr_4_802_700_5 = "BGN";
         common::CurrentSession().RateMask = "0.00000";
-        Exec("CREATE TABLE DBKart.ValutenKurs (Valuta TEXT, Data DATE, Kurs REAL,"
-             " PRIMARY KEY (Valuta, Data));"
-             "INSERT INTO DBKart.ValutenKurs VALUES ('USD', '2024-03-01', 1.8),"
-             " ('GBP', '2024-03-01', 0);"
-             "INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
-             " (1, '411', '', 'X', '', '', ''), (2, '503', '', '', '', '', '');"
-             "CREATE TABLE DBKont.ForRazchet (Smetka TEXT PRIMARY KEY, NoCust INTEGER,"
-             " NoFakt INTEGER);"
-             "INSERT INTO DBKont.ForRazchet VALUES ('411', 2, 3);"
-             "UPDATE DBPelva.MS SET MS_Raz = 1 WHERE Ms_id = '411';"
-             "DROP TABLE IF EXISTS DBKont.forGroup30;"
-             "CREATE TABLE DBKont.forGroup30 (Smetka TEXT, Kind TEXT);"
-             "INSERT INTO DBKont.forGroup30 VALUES ('302', 'M'), ('304', 'M'), ('302', 'M'),"
-             " ('303', 'P');");
+        Exec(
+            "INSERT INTO DBKart.ValutenKurs (Valuta, Data, Kurs) VALUES ('USD', '2024-03-01', 1.8),"
+            " ('GBP', '2024-03-01', 0);"
+            "DELETE FROM DBSys.ParamAcc;"
+            "INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+            " (1, '411', '', 'X', '', '', ''), (2, '503', '', '', '', '', '');"
+            "CREATE TABLE DBKont.ForRazchet (Smetka TEXT PRIMARY KEY, NoCust INTEGER,"
+            " NoFakt INTEGER);"
+            "INSERT INTO DBKont.ForRazchet VALUES ('411', 2, 3);"
+            "UPDATE DBPelva.MS SET MS_Raz = 1 WHERE Ms_id = '411';"
+            "DROP TABLE IF EXISTS DBKont.forGroup30;"
+            "CREATE TABLE DBKont.forGroup30 (Smetka TEXT, Kind TEXT);"
+            "INSERT INTO DBKont.forGroup30 VALUES ('302', 'M'), ('304', 'M'), ('302', 'M'),"
+            " ('303', 'P');");
     }
     void TearDown() override {
         LookupMaterialAccount = nullptr;
@@ -57,6 +57,15 @@ TEST_P(AccountLookups, CurrencyRateOfTheDay) {
     SetNastr(4, 802, 880, 11, "2.1234567");
     EXPECT_TRUE(GetCurrencyRate("GBP", rate, day_));
     EXPECT_DOUBLE_EQ(rate, 2.12346);
+}
+
+TEST_P(AccountLookups, CurrencyRateOfAStoredDayInTheFirmsRateTable) {
+    common::CurrentSession().Nastr_4_802_700_5 = "1";
+    Exec("INSERT INTO DBKart.ValutenKurs (Valuta, Data, Kurs) VALUES ('2', '2012-03-05', 1.95583)");
+    double rate = 0;
+    EXPECT_TRUE(GetCurrencyRate("2", rate, core::EncodeDate(2012, 3, 5)));
+    EXPECT_DOUBLE_EQ(rate, 1.95583);
+    EXPECT_TRUE(driver_.Messages().empty());
 }
 
 TEST_P(AccountLookups, ParameterAccounts) {
@@ -103,8 +112,7 @@ TEST_P(AccountLookups, SettlementInfo) {
 }
 
 TEST_P(AccountLookups, MaterialStockOnItsAccount) {
-    Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT;"
-         "INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('M1', '304'), ('M2', '');");
+    Exec("INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('M1', '304'), ('M2', '');");
     LookupMaterialAccount = [](const std::string&, int& w, int& m) {
         w = 1;
         m = 2;

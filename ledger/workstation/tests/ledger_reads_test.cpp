@@ -99,8 +99,7 @@ private:
 TEST_P(LedgerModes, MaterialStockOnItsAccountReadsTheLedgerWithoutAnInstalledReader) {
     Stock(10);
     Posting("2024-02-15", 2, 2, 20, 1);
-    Exec("ALTER TABLE DBKart.Mat ADD COLUMN Smetka TEXT;"
-         "INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('A1', '304');");
+    Exec("INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('A1', '304');");
     LookupMaterialAccount = [](const std::string&, int& w, int& m) {
         w = 1;
         m = 2;
