@@ -12,8 +12,6 @@
 
 namespace exchange {
 
-using namespace common;
-
 namespace {
 
 // The type names by the data-access library's type numbers.

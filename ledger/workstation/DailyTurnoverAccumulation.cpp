@@ -9,8 +9,6 @@
 
 namespace ledger {
 
-using namespace common;
-
 bool AccumulateTurnoverTables(data::Session& Db, const std::string& DstTable,
                               const std::string& DstAlias, const std::string& SrcTable,
                               const std::string& SrcAlias) {
