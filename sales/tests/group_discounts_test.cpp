@@ -115,10 +115,11 @@ protected:
     // Moves the window to the client, the group and the subgroup ("" leaves it).
     void GoTo(TOtsPoStoki_Frm& f, const std::string& cust, const std::string& gr,
               const std::string& sub = "") {
-        driver_.SetText(f.edFind, cust);
-        driver_.SetText(f.Edit1, gr);
-        if (!sub.empty())
-            driver_.SetText(f.Edit2, sub);
+        for (auto [edit, text] : {std::pair{&f.edFind, cust}, {&f.Edit1, gr}, {&f.Edit2, sub}}) {
+            driver_.SetText(*edit, "");
+            if (!text.empty())
+                driver_.SetText(*edit, text);
+        }
         ASSERT_EQ(f.Num.Text(), cust);
         ASSERT_EQ(f.MNum.Text(), gr);
         if (!sub.empty()) {
@@ -196,11 +197,14 @@ TEST_P(GroupDiscounts, NewOnAnExistingRowEditsItAndDeleteTakesTheSubgroupRows) {
 TEST_P(GroupDiscounts, NewRowsAreWrittenOnlyBySaveAndAPendingEditBlocksTheCommands) {
     auto f = OpenFromMenu();
     ASSERT_TRUE(f);
-    GoTo(*f, "4", "6");
+    GoTo(*f, "O'Neil", "5", "52");
     EXPECT_FALSE(f->btnEdit.Enabled());
     driver_.Click(f->btnNew);
     EXPECT_EQ(f->CDS_Kart.State(), data::DataSetState::Insert);
+    EXPECT_EQ(f->CDS_SubKart.State(), data::DataSetState::Insert);
     EXPECT_EQ(f->Prc.Text(), "");
+    driver_.SetText(f->Prc, "5");
+    driver_.SetText(f->SubPrc, "6");
     for (ui::Button* b : {&f->btnNew, &f->btnEdit, &f->btnDel, &f->btnRep}) {
         driver_.Click(*b);
         EXPECT_EQ(driver_.LastMessage(), "Направете запис или отказ!") << b->Name();
@@ -208,7 +212,9 @@ TEST_P(GroupDiscounts, NewRowsAreWrittenOnlyBySaveAndAPendingEditBlocksTheComman
     EXPECT_EQ(previews_, 0);
     driver_.Click(f->btnEsc);
     EXPECT_FALSE(f->Fl);
+    EXPECT_EQ(f->Prc.Text(), "");
     EXPECT_EQ(GroupRows(), "3/5=4.0 4/5=2.0");
+    EXPECT_EQ(SubRows(), "3/5/51=7.0 3/5/52=8.0 3/6/61=1.0 4/5/51=9.0");
 
     // a percentage that is not a number writes nothing and keeps what was typed
     GoTo(*f, "4", "5", "52");
@@ -311,6 +317,24 @@ TEST_P(GroupDiscounts, PrintOfOneClientBindsItAndListsEachSubgroupRow) {
     EXPECT_NE(all.find("3 - Клиент Три"), std::string::npos);
     EXPECT_NE(all.find("4 - Клиент Четири"), std::string::npos);
     EXPECT_EQ(Count(all, "Клиент №"), 3);
+}
+
+TEST_P(GroupDiscounts, AFailedPrintQuerySaysSoAndPreviewsNoRows) {
+    auto f = OpenFromMenu();
+    ASSERT_TRUE(f);
+    Exec("DROP TABLE DBKart.OtsPoStokiSub_kart");
+    AnswerClient("3");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f->btnRep);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
+    ASSERT_EQ(previews_, 1);
+    const std::string pdf = (dir_ / "empty.pdf").string();
+    report::SavePdf(*pages_, pdf);
+    const std::string text = PdfText(pdf);
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text.find("Отстъпки по клинти и групи стоки"), std::string::npos);
+    EXPECT_EQ(text.find("Клиент №"), std::string::npos);
 }
 
 TEST_P(GroupDiscounts, ImportProposesTheFieldsAndARepeatedImportCorrectsTheRows) {
