@@ -623,8 +623,8 @@ void TOtsPoStoki_Frm::btnRepClick() {
     if (const auto& ask = common::GetReportStepHooks().AskContragent)
         asked = ask("Клиент №", cust);
     else
-        asked = reporting::AskDocumentNumberStep("", "Клиент №", cust, false, false, "Клиент №",
-                                                 false) == ui::mrOk;
+        asked = reporting::AskDocumentNumberStep("", "", cust, false, false, "Клиент №", false) ==
+                ui::mrOk;
     if (!asked)
         cust.clear();
     cust = core::Trim(cust);
