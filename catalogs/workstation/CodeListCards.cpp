@@ -12,14 +12,20 @@ constexpr const char* kNameGB = "Наименование (англ.)";
 
 } // namespace
 
-NamedCard::NamedCard(ui::Component* owner, std::string name, const std::string& table)
+NamedCard::NamedCard(ui::Component* owner, std::string name, const std::string& table, bool english)
     : TFmKart(owner, std::move(name)) {
     tbKart.TableName = table;
     PlaceKartField(*this, lbName, kName, edName, "Text_Text", 0);
-    PlaceKartField(*this, lbNameGB, kNameGB, edNameGB, "Text_TextGB", 1);
+    if (english) {
+        PlaceKartField(*this, lbNameGB, kNameGB, edNameGB, "Text_TextGB", 1);
+    } else {
+        lbNameGB.SetVisible(false);
+        edNameGB.SetVisible(false);
+    }
 }
 
-TFmKart_Zvena::TFmKart_Zvena(ui::Component* owner) : NamedCard(owner, "FmKart_Zvena", "Zvena") {
+TFmKart_Zvena::TFmKart_Zvena(ui::Component* owner)
+    : NamedCard(owner, "FmKart_Zvena", "Zvena", false) {
     SetCaption("Картотека - Звена");
 }
 
@@ -50,13 +56,13 @@ TKartDilers_Frm::TKartDilers_Frm(ui::Component* owner)
     SetCaption("Картотека - Дилъри / Дистрибутори");
 }
 
-TFmKart_MOL::TFmKart_MOL(ui::Component* owner) : NamedCard(owner, "FmKart_MOL", "Mol") {
+TFmKart_MOL::TFmKart_MOL(ui::Component* owner) : NamedCard(owner, "FmKart_MOL", "Mol", false) {
     SetCaption("Картотека - Материално-отговорни лица");
 }
 
-TFmKart_Bank::TFmKart_Bank(ui::Component* owner) : NamedCard(owner, "FmKart_Bank", "Banks") {
+TFmKart_Bank::TFmKart_Bank(ui::Component* owner) : NamedCard(owner, "FmKart_Bank", "Banks", false) {
     SetCaption("Картотека - Банки");
-    PlaceKartField(*this, lbBIC, "BIC", edBIC, "BIC", 2);
+    PlaceKartField(*this, lbBIC, "BIC", edBIC, "BIC", 1);
 }
 
 TFmKart_BankAcc::TFmKart_BankAcc(ui::Component* owner) : TFmKart(owner, "FmKart_BankAcc") {
@@ -81,8 +87,7 @@ TFmKart_Dogovori::TFmKart_Dogovori(ui::Component* owner)
     PlaceKartField(*this, lbKlient, "Контрагент", edKlient, "Klient", 2);
 }
 
-TKartColor_Frm::TKartColor_Frm(ui::Component* owner)
-    : NamedCard(owner, "KartColor_Frm", "Color") {
+TKartColor_Frm::TKartColor_Frm(ui::Component* owner) : NamedCard(owner, "KartColor_Frm", "Color") {
     SetCaption("Картотека - Цветове");
 }
 
@@ -110,16 +115,16 @@ TCustExtend_Frm::TCustExtend_Frm(ui::Component* owner)
 TFmKartExtendMat::TFmKartExtendMat(ui::Component* owner) : TFmKart(owner, "FmKartExtendMat") {
     SetCaption("Допълнителни данни за материалите");
     tbKart.TableName = "ExtendMat";
-    Label1.SetCaption("Материал");
-    PlaceKartField(*this, lbE2, "Допълнителен код", edE2, "E2", 0);
-    PlaceKartField(*this, lbE3, "Място в склада", edE3, "E3", 1);
-    PlaceKartField(*this, lbMejdKod, "Международен код", edMejdKod, "mejd_kod", 2);
-    PlaceKartField(*this, lbProizKod, "Код на производител", edProizKod, "proiz_kod", 3);
-    PlaceKartField(*this, lbContent, "Състав", edContent, "Content", 4);
+    Label1.SetCaption("Номер");
+    PlaceKartField(*this, lbID, "Материал", edID, "ID", 0);
+    PlaceKartField(*this, lbE2, "Допълнителен код", edE2, "E2", 1);
+    PlaceKartField(*this, lbE3, "Място в склада", edE3, "E3", 2);
+    PlaceKartField(*this, lbMejdKod, "Международен код", edMejdKod, "mejd_kod", 3);
+    PlaceKartField(*this, lbProizKod, "Код на производител", edProizKod, "proiz_kod", 4);
+    PlaceKartField(*this, lbContent, "Състав", edContent, "Content", 5);
 }
 
-TFmKart_Akcizi::TFmKart_Akcizi(ui::Component* owner)
-    : NamedCard(owner, "FmKart_Akcizi", "Akcizi") {
+TFmKart_Akcizi::TFmKart_Akcizi(ui::Component* owner) : NamedCard(owner, "FmKart_Akcizi", "Akcizi") {
     SetCaption("Картотека - Акцизи");
     PlaceKartField(*this, lbSuma, "Ставка", edSuma, "Suma", 2);
 }
@@ -129,8 +134,7 @@ TKart_IzpZaiavki_Frm::TKart_IzpZaiavki_Frm(ui::Component* owner)
     SetCaption("Изпълнение на заявки");
 }
 
-TMitKod_Frm::TMitKod_Frm(ui::Component* owner)
-    : NamedCard(owner, "MitKod_Frm", "MitnicheskiKod") {
+TMitKod_Frm::TMitKod_Frm(ui::Component* owner) : NamedCard(owner, "MitKod_Frm", "MitnicheskiKod") {
     SetCaption("Картотека - Митнически кодове");
     PlaceKartField(*this, lbMrq, "Мерна единица", edMrq, "Mrq", 2);
 }

@@ -7,11 +7,12 @@
 
 namespace catalogs {
 
-// A card of a code and its name in both languages (the table's Text_Text and Text_TextGB);
-// a card's own fields follow from row 2.
+// A card of a code and its name (Text_Text), in English as well (Text_TextGB) where the table
+// has it; a card's own fields follow from row 2.
 class NamedCard : public TFmKart {
 public:
-    NamedCard(ui::Component* owner, std::string name, const std::string& table);
+    NamedCard(ui::Component* owner, std::string name, const std::string& table,
+              bool english = true);
 
     ui::Label lbName{this, "lbName"};
     ui::Edit edName{this, "edName"};
@@ -135,11 +136,13 @@ public:
     explicit TCustExtend_Frm(ui::Component* owner);
 };
 
-// The materials' extra codes, one card per material.
+// The materials' extra codes, one card per row (a material may have several or none).
 class TFmKartExtendMat : public TFmKart {
 public:
     explicit TFmKartExtendMat(ui::Component* owner);
 
+    ui::Label lbID{this, "lbID"};
+    ui::Edit edID{this, "edID"};
     ui::Label lbE2{this, "lbE2"};
     ui::Edit edE2{this, "edE2"};
     ui::Label lbE3{this, "lbE3"};

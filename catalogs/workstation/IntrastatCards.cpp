@@ -16,15 +16,13 @@ TFmKart_3StIntra::TFmKart_3StIntra(ui::Component* owner)
     lbFlagKinds.SetBounds(290, edFlag.Top() + 4, 260, 16);
 }
 
-TFmKart_Strana::TFmKart_Strana(ui::Component* owner)
-    : NamedCard(owner, "FmKart_Strana", "Strana") {
+TFmKart_Strana::TFmKart_Strana(ui::Component* owner) : NamedCard(owner, "FmKart_Strana", "Strana") {
     SetCaption("Картотека - Държави");
     PlaceKartField(*this, lbOpisanie, "Описание", edOpisanie, "Opisanie", 2);
     PlaceKartCheck(*this, cbEuro, "Държава от ЕС", "Euro", 3);
 }
 
-TFmKart_Region::TFmKart_Region(ui::Component* owner)
-    : NamedCard(owner, "FmKart_Region", "Region") {
+TFmKart_Region::TFmKart_Region(ui::Component* owner) : NamedCard(owner, "FmKart_Region", "Region") {
     SetCaption("Картотека - Региони");
 }
 

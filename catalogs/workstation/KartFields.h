@@ -9,9 +9,8 @@ namespace catalogs {
 
 // Row 0 is the first under the code; column 1 is the right half of the window (two columns
 // give each control half the width).
-void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption,
-                    ui::Edit& edit, const std::string& field, int row, int column = 0,
-                    bool twoColumns = false);
+void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption, ui::Edit& edit,
+                    const std::string& field, int row, int column = 0, bool twoColumns = false);
 // A check box keeps its caption beside it.
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column = 0);

@@ -61,11 +61,11 @@ TKartOtstupki::TKartOtstupki(ui::Component* owner) : TFmKartDbl(owner, "KartOtst
         ui::Label& LbPrc;
         ui::Edit& Prc;
     };
-    const Tier tiers[] = {
-        {lbOt1, Ot1, lbPrc1, Prc1}, {lbOt2, Ot2, lbPrc2, Prc2},     {lbOt3, Ot3, lbPrc3, Prc3},
-        {lbOt4, Ot4, lbPrc4, Prc4}, {lbOt5, Ot5, lbPrc5, Prc5},     {lbOt6, Ot6, lbPrc6, Prc6},
-        {lbOt7, Ot7, lbPrc7, Prc7}, {lbOt8, Ot8, lbPrc8, Prc8},     {lbOt9, Ot9, lbPrc9, Prc9},
-        {lbOt10, Ot10, lbPrc10, Prc10}};
+    const Tier tiers[] = {{lbOt1, Ot1, lbPrc1, Prc1}, {lbOt2, Ot2, lbPrc2, Prc2},
+                          {lbOt3, Ot3, lbPrc3, Prc3}, {lbOt4, Ot4, lbPrc4, Prc4},
+                          {lbOt5, Ot5, lbPrc5, Prc5}, {lbOt6, Ot6, lbPrc6, Prc6},
+                          {lbOt7, Ot7, lbPrc7, Prc7}, {lbOt8, Ot8, lbPrc8, Prc8},
+                          {lbOt9, Ot9, lbPrc9, Prc9}, {lbOt10, Ot10, lbPrc10, Prc10}};
     int row = 0;
     for (const Tier& t : tiers) {
         const std::string n = std::to_string(row + 1);
@@ -76,8 +76,7 @@ TKartOtstupki::TKartOtstupki(ui::Component* owner) : TFmKartDbl(owner, "KartOtst
     FitKartRows(*this, row);
 }
 
-TFmKart_SmPoZvena::TFmKart_SmPoZvena(ui::Component* owner)
-    : TFmKartDbl(owner, "FmKart_SmPoZvena") {
+TFmKart_SmPoZvena::TFmKart_SmPoZvena(ui::Component* owner) : TFmKartDbl(owner, "FmKart_SmPoZvena") {
     SetCaption("Сметки по звена");
     tbKart.TableName = "SmPoZvena";
     Level0(*this, "Сметка", "MS", "Ms_id", "MS_Text");
