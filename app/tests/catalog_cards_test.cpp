@@ -15,11 +15,13 @@
 #include "catalogs/workstation/TFmKartDbl.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "testing/FirmModes.h"
+#include "testing/TestServer.h"
 
 namespace app {
 namespace catalog_cards_test {
@@ -29,9 +31,9 @@ using namespace features;
 // Catalogue rows whose windows another part builds; a row of them is checked once its target
 // is registered.
 const std::set<std::string> kBuiltElsewhere = {
-    "TFormMatGr",     "TFormPrice",       "TFmKart_price", "TKart_Measure",    "TKart_Payment",
-    "TDDSOsnovanie_Frm", "TFormValutenKurs", "TForm815",      "TFmF_Struct",      "TFmKart_VarMSm",
-    "TKartMatPics_Frm", "TfmKart_MPolet",   "TMekotax",      "TFMekopakN"};
+    "TFormMatGr",        "TFormPrice",       "TFmKart_price", "TKart_Measure", "TKart_Payment",
+    "TDDSOsnovanie_Frm", "TFormValutenKurs", "TForm815",      "TFmF_Struct",   "TFmKart_VarMSm",
+    "TKartMatPics_Frm",  "TfmKart_MPolet",   "TMekotax",      "TFMekopakN"};
 
 // The card a procedure of a catalogue row opens.
 const std::map<std::string, std::string> kProcedureCards = {
@@ -84,19 +86,20 @@ protected:
         if (built == nullptr || wrapped_.count(target))
             return;
         wrapped_[target] = *built;
-        RegisterFeatureForm(target, [this, original = *built](ui::Component* owner,
-                                                              FeatureCall& call) -> ui::Form& {
-            ui::Form& form = original(owner, call);
-            const std::size_t i = created_.size();
-            created_.push_back({});
-            created_[i].Form = &form;
-            created_[i].WithoutOwner = owner == nullptr;
-            form.AddObserver([this, i](ui::Component&, ui::Property p) {
-                if (p == ui::Property::Tag || p == ui::Property::Text)
-                    created_[i].Changes.push_back(p);
+        RegisterFeatureForm(
+            target,
+            [this, original = *built](ui::Component* owner, FeatureCall& call) -> ui::Form& {
+                ui::Form& form = original(owner, call);
+                const std::size_t i = created_.size();
+                created_.push_back({});
+                created_[i].Form = &form;
+                created_[i].WithoutOwner = owner == nullptr;
+                form.AddObserver([this, i](ui::Component&, ui::Property p) {
+                    if (p == ui::Property::Tag || p == ui::Property::Text)
+                        created_[i].Changes.push_back(p);
+                });
+                return form;
             });
-            return form;
-        });
     }
     // The next modal form is recorded, then passed to act (closed when act is empty).
     void OnNextModal(std::function<void(ui::Form&)> act = {}) {
@@ -184,8 +187,7 @@ TEST_P(CatalogCards, EveryCatalogueRowOpensItsCardWithTheRowsWayCaptionAndTag) {
         int tag = 0;
         if (r.Tag)
             tag = *r.Tag;
-        else if (SetsTag(r) || r.TagIsFeature || r.Target == "TFormMatGr" ||
-                 (!modal && !r.NoTag))
+        else if (SetsTag(r) || r.TagIsFeature || r.Target == "TFormMatGr" || (!modal && !r.NoTag))
             tag = r.Feature;
         EXPECT_EQ(o.Tag, tag);
         if (r.Target == "TFormMatGr") {
@@ -217,7 +219,8 @@ TEST_P(CatalogCards, ACardFromTheMenuStoresANewRowAndItsCorrection) {
         const char* Stored; // the field's value of the row with the card's code
     };
     const Case cases[] = {
-        {4, 702, 757, "edName", "Цех 2", "Цех 3", "SELECT Text_Text FROM DBKart.Zvena WHERE Id = ?"},
+        {4, 702, 757, "edName", "Цех 2", "Цех 3",
+         "SELECT Text_Text FROM DBKart.Zvena WHERE Id = ?"},
         {4, 702, 777, "edBulStat", "121212121", "131313131",
          "SELECT BulStat FROM DBKart.Klienty WHERE Id = ?"},
         {4, 703, 730, "cbEuro", "1", "0", "SELECT Euro FROM DBKart.Strana WHERE Id = ?"},
@@ -326,12 +329,48 @@ TEST_P(CatalogCards, TheUnitAccountsCardStoresTheAccountOfAUnit) {
     OpenFeature(4, 801, 804, "804. Сметки по звена");
     ASSERT_TRUE(modal_.Shown);
     EXPECT_EQ(modal_.Caption, "804. Сметки по звена");
-    EXPECT_EQ(
-        Stored("SELECT SmetkaZ FROM DBKart.SmPoZvena WHERE Smetka = '601Q' AND Zveno = '12'"),
-        "601Q12");
+    EXPECT_EQ(Stored("SELECT SmetkaZ FROM DBKart.SmPoZvena WHERE Smetka = '601Q' AND Zveno = '12'"),
+              "601Q12");
+}
+
+// A user who holds the right of one card file opens it and stores its rows; another card does
+// not open.
+class CatalogCardRights : public CatalogCards {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 4, 702, 757);");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+    // Enters a new row with the name and reports the card's result of "Запис".
+    int SaveNewRow(int feature, const std::string& name) {
+        int result = -1;
+        OnNextModal([&](ui::Form& f) {
+            auto& card = dynamic_cast<catalogs::TFmKart&>(f);
+            driver_.Click(card.btnNew);
+            driver_.SetText(card.Num, "77");
+            driver_.SetText(Control<ui::Edit>(f, "edName"), name);
+            driver_.Click(card.btnOK);
+            result = card.PostResult;
+            if (card.Fl)
+                driver_.Click(card.btnEsc);
+            driver_.Click(card.btnExit);
+        });
+        OpenFeature(4, 702, feature, "x");
+        return result;
+    }
+};
+
+TEST_P(CatalogCardRights, OnlyTheCardOfTheUsersRightIsWritten) {
+    EXPECT_EQ(SaveNewRow(757, "Цех 77"), 0);
+    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.Zvena WHERE Id = '77'"), "Цех 77");
+    // the colours' card does not open without its right
+    EXPECT_THROW(OpenFeature(4, 702, 758, "x"), core::Error);
+    EXPECT_EQ(ui::App().ActiveModalForm(), nullptr);
 }
 
 PELVA_BOTH_MODES(CatalogCards);
+PELVA_BOTH_MODES(CatalogCardRights);
 
 } // namespace catalog_cards_test
 } // namespace app
