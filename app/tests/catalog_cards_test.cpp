@@ -227,6 +227,11 @@ TEST_P(CatalogCards, ACardFromTheMenuStoresANewRowAndItsCorrection) {
         {4, 702, 794, "edVid", "1", "2", "SELECT Vid FROM DBKart.GrpOtstupki WHERE GRP = ?"},
         {6, 60, 655, "edEMail", "a@b.bg", "c@d.bg",
          "SELECT EMail FROM DBKart.Kart_EMail WHERE Id = ?"},
+        // the kind of the number, 0 to 4
+        {4, 703, 729, "edFlag", "3", "4",
+         "SELECT Flag FROM DBKart.Intrastat_3Strana WHERE Bulstat = ?"},
+        // a row of extra codes by its number
+        {4, 702, 798, "edE3", "A-12", "B-7", "SELECT E3 FROM DBKart.ExtendMat WHERE Nomer = ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Feature));
