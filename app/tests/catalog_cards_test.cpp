@@ -20,6 +20,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/TestServer.h"
 
@@ -213,25 +214,28 @@ TEST_P(CatalogCards, EveryCatalogueRowOpensItsCardWithTheRowsWayCaptionAndTag) {
 TEST_P(CatalogCards, ACardFromTheMenuStoresANewRowAndItsCorrection) {
     struct Case {
         int Menu1, Menu2, Feature;
+        const char* FirstField; // where Tab goes from the code
         const char* Control;
         const char* First;
         const char* Corrected;
         const char* Stored; // the field's value of the row with the card's code
     };
     const Case cases[] = {
-        {4, 702, 757, "edName", "Цех 2", "Цех 3",
+        {4, 702, 757, "edName", "edName", "Цех 2", "Цех 3",
          "SELECT Text_Text FROM DBKart.Zvena WHERE Id = ?"},
-        {4, 702, 777, "edBulStat", "121212121", "131313131",
+        {4, 702, 777, "edName", "edBulStat", "121212121", "131313131",
          "SELECT BulStat FROM DBKart.Klienty WHERE Id = ?"},
-        {4, 703, 730, "cbEuro", "1", "0", "SELECT Euro FROM DBKart.Strana WHERE Id = ?"},
-        {4, 702, 794, "edVid", "1", "2", "SELECT Vid FROM DBKart.GrpOtstupki WHERE GRP = ?"},
-        {6, 60, 655, "edEMail", "a@b.bg", "c@d.bg",
+        {4, 703, 730, "edName", "cbEuro", "1", "0", "SELECT Euro FROM DBKart.Strana WHERE Id = ?"},
+        {4, 702, 794, "edText", "edVid", "1", "2",
+         "SELECT Vid FROM DBKart.GrpOtstupki WHERE GRP = ?"},
+        {6, 60, 655, "edName", "edEMail", "a@b.bg", "c@d.bg",
          "SELECT EMail FROM DBKart.Kart_EMail WHERE Id = ?"},
         // the kind of the number, 0 to 4
-        {4, 703, 729, "edFlag", "3", "4",
+        {4, 703, 729, "edName", "edFlag", "3", "4",
          "SELECT Flag FROM DBKart.Intrastat_3Strana WHERE Bulstat = ?"},
         // a row of extra codes by its number
-        {4, 702, 798, "edE3", "A-12", "B-7", "SELECT E3 FROM DBKart.ExtendMat WHERE Nomer = ?"},
+        {4, 702, 798, "edID", "edE3", "A-12", "B-7",
+         "SELECT E3 FROM DBKart.ExtendMat WHERE Nomer = ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Feature));
@@ -247,6 +251,9 @@ TEST_P(CatalogCards, ACardFromTheMenuStoresANewRowAndItsCorrection) {
             driver_.Click(card.btnNew);
             code = card.Num.Text();
             ASSERT_FALSE(code.empty());
+            EXPECT_EQ(card.ActiveControl(), &card.Num);
+            driver_.PressKey(f, ui::VK_TAB);
+            EXPECT_EQ(card.ActiveControl(), f.FindControl(c.FirstField));
             enter(f, c.First);
             driver_.Click(card.btnOK);
             EXPECT_EQ(card.PostResult, 0);

@@ -15,6 +15,11 @@ int RowTop(int row) {
     return kFirstRowTop + row * kRowHeight;
 }
 
+// Tab from the code goes through the fields, in the order they are placed, before the buttons.
+void InTabOrder(TFmKart& card, ui::Control& control) {
+    control.SetTabOrder(card.plButtons.TabOrder());
+}
+
 } // namespace
 
 void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption, ui::Edit& edit,
@@ -28,6 +33,7 @@ void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption,
         edit.SetBounds(left + 128, RowTop(row), 400, 22);
     edit.SetTag(100);
     card.BindField(edit, field);
+    InTabOrder(card, edit);
 }
 
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
@@ -37,6 +43,7 @@ void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption
     box.SetBounds(left, RowTop(row), 250, 22);
     box.SetTag(300);
     card.BindField(box, field);
+    InTabOrder(card, box);
 }
 
 void FitKartRows(TFmKart& card, int rows) {
