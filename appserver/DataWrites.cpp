@@ -47,6 +47,42 @@ constexpr std::array<TableRight, 17> kTableRights = {{
     {"DBKart", "NprVPKO", 4, 802, 881},
 }};
 
+// The tables of the catalogues' card files, each written by the holders of its card's right.
+constexpr TableRight kCardFileRights[] = {
+    {"DBKart", "Zvena", 4, 702, 757}, // Картотека - Звена
+    {"DBKart", "Zvena", 4, 330, 343},
+    {"DBKart", "DictWords", 4, 701, 783},
+    {"DBKart", "Dictionary", 4, 701, 784},
+    {"DBKart", "BarcodeType", 4, 701, 785},
+    {"DBKart", "Skld", 4, 702, 756},
+    {"DBKart", "Color", 4, 702, 758},
+    {"DBKart", "Size", 4, 702, 759},
+    {"DBKart", "Usl", 4, 702, 766},
+    {"DBKart", "Kart_Dilers", 4, 702, 776},
+    {"DBKart", "Podelenia", 4, 702, 778},
+    {"DBKart", "Mol", 4, 702, 788},
+    {"DBKart", "Banks", 4, 702, 789},
+    {"DBKart", "BankSSm", 4, 702, 790},
+    {"DBKart", "MD", 4, 702, 791},
+    {"DBKart", "Dogovori", 4, 702, 793},
+    {"DBKart", "GrpOtstupki", 4, 702, 794},
+    {"DBKart", "Otstupki", 4, 702, 795},
+    {"DBKart", "CustExtend", 4, 702, 797},
+    {"DBKart", "ExtendMat", 4, 702, 798},
+    {"DBKart", "Akcizi", 4, 702, 855},
+    {"DBKart", "IzpZaiavki", 4, 702, 7953},
+    {"DBKart", "Intrastat_3Strana", 4, 703, 729},
+    {"DBKart", "Strana", 4, 703, 730},
+    {"DBKart", "Region", 4, 703, 731},
+    {"DBKart", "Vid_Sdelka", 4, 703, 732},
+    {"DBKart", "StatProc", 4, 703, 733},
+    {"DBKart", "Usl_Dost", 4, 703, 734},
+    {"DBKart", "Vid_Transport", 4, 703, 735},
+    {"DBKart", "MitnicheskiKod", 4, 703, 736},
+    {"DBKart", "SmPoZvena", 4, 801, 804},
+    {"DBKart", "Kart_EMail", 6, 60, 655},
+};
+
 // A table the generic table editor opens: the right of a feature that opens it, or being the
 // administrator, lets the user write it.
 bool MayWriteInTableEditor(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
@@ -138,6 +174,10 @@ void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTab
     if (MayWriteInTableEditor(db, who, t))
         return;
     for (const auto& r : kTableRights)
+        if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
+            HasRight(db, who.UserId, r.L1, r.L2, r.L3))
+            return;
+    for (const auto& r : kCardFileRights)
         if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
             HasRight(db, who.UserId, r.L1, r.L2, r.L3))
             return;
