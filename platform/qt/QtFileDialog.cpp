@@ -53,7 +53,13 @@ std::vector<std::string> NameFilters(std::string_view filter) {
                 patterns += ' ';
             patterns += p == "*.*" ? "*" : p;
         }
-        out.push_back(parts[i] + " (" + (patterns.empty() ? "*" : patterns) + ")");
+        const std::string group = "(" + (patterns.empty() ? "*" : patterns) + ")";
+        // A description that ends with its patterns already is not given them twice.
+        if (parts[i].size() >= group.size() &&
+            parts[i].compare(parts[i].size() - group.size(), group.size(), group) == 0)
+            out.push_back(parts[i]);
+        else
+            out.push_back(parts[i] + " " + group);
     }
     return out;
 }

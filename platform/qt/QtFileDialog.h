@@ -11,7 +11,8 @@
 namespace qtfe {
 
 // "BMP|*.bmp|Pictures|*.jpg;*.jpeg|All Files|*.*" -> "BMP (*.bmp)", "Pictures (*.jpg *.jpeg)",
-// "All Files (*)": one name filter per pair of description and patterns; "*.*" is any name.
+// "All Files (*)": one name filter per pair of description and patterns; "*.*" is any name. A
+// description that already ends with its patterns in parentheses is kept as it is.
 std::vector<std::string> NameFilters(std::string_view filter);
 
 // Shows Qt's own (not the desktop's) open-file dialog over the active window, modally.
