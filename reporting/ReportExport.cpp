@@ -53,6 +53,7 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kDone = "Експортирането завърши успешно!";
 constexpr const char* kSheetDone = "Експортирането приключи успешно!";
 constexpr const char* kFailed = "Грешка при експортиране!";
+constexpr const char* kPageFooter = "Page &P of &N";
 constexpr const char* kMailFailed = "Възникна грешка при изпращане на съобщението!";
 
 // The extension of the file's name (from its last "."), in lower case; empty when none.
@@ -405,6 +406,7 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
         fileName += session.LastDocMailSuffix;
 
     ExportKind kind;
+    int entry = kReportExportInitialType;
     if (mailButton && Flag(4, 802, 900, 12) && !fileName.empty()) {
         // Saved without a dialog: always a PDF.
         kind = ExportKind::Pdf;
@@ -420,7 +422,8 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
         if (!ui::SaveFileDialog(request))
             return std::nullopt;
         fileName = request.FileName;
-        kind = ChooseExport(request.FilterIndex, fileName, source.SAPExp);
+        entry = request.FilterIndex;
+        kind = ChooseExport(entry, fileName, source.SAPExp);
     }
     if (fileName.empty())
         return std::nullopt;
@@ -479,6 +482,8 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
             data::DataSet& ds = DataSetOf(source);
             report::DataSetSheet sheet;
             sheet.FontName = kind == ExportKind::Ods ? "Arial" : "Calibri";
+            if (entry == 9)
+                sheet.Footer = kPageFooter;
             write([&](const std::string& tmp) {
                 if (kind == ExportKind::Ods)
                     report::SaveDataSetOds(ds, sheet, tmp);
@@ -491,7 +496,8 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
         case ExportKind::Budget: {
             if (!source.QR)
                 throw core::Error("Няма справка за експортиране");
-            const report::DataSetSheet sheet = BudgetSheet(*source.QR);
+            report::DataSetSheet sheet = BudgetSheet(*source.QR);
+            sheet.Footer = kPageFooter;
             data::DataSet& ds = DataSetOf(source);
             write([&](const std::string& tmp) { report::SaveDataSetXlsx(ds, sheet, tmp); });
             done = kSheetDone;

@@ -180,6 +180,8 @@ void SaveDataSetXlsx(data::DataSet& ds, const DataSetSheet& sheet, const std::st
     if (!ws)
         throw core::Error("Файлът " + path + " не може да бъде създаден");
     XlsxFormats formats(wb, sheet.FontName);
+    if (!sheet.Footer.empty())
+        worksheet_set_footer(ws, ("&C" + sheet.Footer).c_str());
 
     for (std::size_t c = 0; c < columns.size(); ++c) {
         lxw_format* f = columns[c].WordWrap ? formats.Get(Wrapped()) : nullptr;

@@ -50,6 +50,8 @@ struct DataSetSheet {
     std::vector<SheetColumn> Columns;
     // A first row with the field names, in bold.
     bool ColumnCaptions = true;
+    // The printed pages' footer, centred ("&P" the page, "&N" the pages); empty: none. XLSX only.
+    std::string Footer;
     // Lines above the data (and above the captions), one cell a column.
     std::vector<std::vector<SheetCell>> Heading;
     // Every data cell; RowStyle, when set, is put on top for the dataset's current row.

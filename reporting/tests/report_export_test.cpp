@@ -38,8 +38,7 @@ namespace fs = std::filesystem;
 // 0, 1, 2, 3, 0, ...
 class TBudgetLayout : public ui::Form {
 public:
-    TBudgetLayout(ui::Component* owner, int rows, bool withRtp)
-        : ui::Form(owner, "BudgetLayout") {
+    TBudgetLayout(ui::Component* owner, int rows, bool withRtp) : ui::Form(owner, "BudgetLayout") {
         Data.Name = "Data";
         Data.AddFieldDef("Name", data::FieldType::String, 40);
         Data.AddFieldDef("Suma", data::FieldType::Float);
@@ -307,7 +306,8 @@ TEST(ReportExportChoice, TheTypeDecidesAndSomeExtensionsWhereItLeavesItOpen) {
 
 TEST(ReportExportChoice, SplitThreeWordsKeepsTheRestWithItsBlanks) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(SplitThreeWords("  Уточнен план за  годината "), (V{"Уточнен", "план", "за  годината"}));
+    EXPECT_EQ(SplitThreeWords("  Уточнен план за  годината "),
+              (V{"Уточнен", "план", "за  годината"}));
     EXPECT_EQ(SplitThreeWords("Отчет"), (V{"Отчет", "", ""}));
     EXPECT_EQ(SplitThreeWords("Отчет  към месеца"), (V{"Отчет", "", "към месеца"}));
 }
@@ -359,8 +359,7 @@ TEST_F(ReportExport, EntrySixWritesAPdfWithThePreviewsPagesAndTheAuthor) {
         for (const report::PageItem& it : source.Pages->Page(p).Items)
             if (it.Kind == report::ItemKind::Text && !it.Name.starts_with("HeadL")) {
                 ++texts;
-                EXPECT_NE(pdfPages.at(static_cast<std::size_t>(p)).find(it.Text),
-                          std::string::npos)
+                EXPECT_NE(pdfPages.at(static_cast<std::size_t>(p)).find(it.Text), std::string::npos)
                     << it.Text;
             }
         EXPECT_GT(texts, 10);
@@ -454,6 +453,21 @@ TEST_F(ReportExport, EntryTenWritesTheReportsDataSetToSheetPelva) {
     const std::string strings = Zipped(File("data.xlsx"), "xl/sharedStrings.xml");
     EXPECT_NE(strings.find("Перо 4"), std::string::npos);
     EXPECT_EQ(driver_.LastMessage(), "Експортирането приключи успешно!");
+}
+
+TEST_F(ReportExport, TheOldDataSetExportWritesXlsxWithThePageFooterAndSaysSo) {
+    auto layout = ui::MakeForm<TBudgetLayout>(2, true);
+    ReportExportSource source = SourceOf(*layout);
+    Choose(File("old.xls"), 9);
+    AnswerOk();
+    EXPECT_EQ(SaveBTClick(source, false), File("old.xlsx"));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"old.xlsx"}));
+    EXPECT_NE(driver_.LastMessage().find("XLSX: " + File("old.xlsx")), std::string::npos);
+    EXPECT_NE(Zipped(File("old.xlsx"), "xl/workbook.xml").find("name=\"Pelva\""),
+              std::string::npos);
+    EXPECT_NE(Zipped(File("old.xlsx"), "xl/worksheets/sheet1.xml")
+                  .find("<oddFooter>&amp;CPage &amp;P of &amp;N</oddFooter>"),
+              std::string::npos);
 }
 
 TEST_F(ReportExport, OdsIsWrittenUnderItsName) {
@@ -613,8 +627,8 @@ TEST_F(ReportExport, TheMailButtonWithoutDialogWritesAPdfAndHandsItToTheMailClie
     EXPECT_EQ(Slurp(File("Faktura.pdf")).rfind("%PDF", 0), 0u);
     EXPECT_EQ(MailArgv(),
               (std::vector<std::string>{"--utf8", "--subject", "Фактура от Тест ООД 03.2019",
-                                        "--body", "Здравейте,", "изпращаме фактурата.",
-                                        "--attach", File("Faktura.pdf")}));
+                                        "--body", "Здравейте,", "изпращаме фактурата.", "--attach",
+                                        File("Faktura.pdf")}));
     EXPECT_EQ(road_->Ws.Session().LastDocMailAddress, "") << "no placeholder is kept";
 
     // With an address it is the recipient.
@@ -628,7 +642,8 @@ TEST_F(ReportExport, NoMailAfterACancelledDialogOrAFailedExport) {
     Setting(8, "Справка");
     auto layout = ui::MakeForm<TBudgetLayout>(3, true);
     ReportExportSource source = SourceOf(*layout);
-    driver_.OnSaveFile([](const ui::SaveFileRequest&) { return std::optional<ui::SaveFileAnswer>(); });
+    driver_.OnSaveFile(
+        [](const ui::SaveFileRequest&) { return std::optional<ui::SaveFileAnswer>(); });
     EXPECT_FALSE(SaveBTClick(source, true));
     Choose(File("none/x.pdf"), 6); // a folder that does not exist
     AnswerOk();
