@@ -1,6 +1,8 @@
 // HTML output: a page is a block of the page's size in which every item is placed absolutely,
 // in layout pixels (which are CSS pixels: 96 to the inch).
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"

@@ -12,6 +12,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "platform/core/Amount.h"
