@@ -29,6 +29,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 #include "reporting/NumberAsks.h"
 
 namespace reporting {
@@ -435,6 +436,11 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
                              kind == ExportKind::Budget;
     if (spreadsheet && ExtensionOf(fileName) == ".xls") {
         fileName += "x";
+        // The dialog asked about the name it showed, not about this one.
+        std::error_code ec;
+        if (std::filesystem::exists(fileName, ec) &&
+            ui::AskYesNo("Файлът " + fileName + " съществува. Да бъде ли заменен?") != ui::mrYes)
+            return std::nullopt;
         note = "\nФайлът е записан във формат XLSX: " + fileName;
     }
 

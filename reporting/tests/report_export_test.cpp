@@ -470,6 +470,17 @@ TEST_F(ReportExport, TheOldDataSetExportWritesXlsxWithThePageFooterAndSaysSo) {
     EXPECT_NE(Zipped(File("old.xlsx"), "xl/worksheets/sheet1.xml")
                   .find("<oddFooter>&amp;CPage &amp;P of &amp;N</oddFooter>"),
               std::string::npos);
+
+    // An existing workbook under the new name is replaced only when the user agrees.
+    const std::string before = Slurp(File("old.xlsx"));
+    Choose(File("old.xls"), 9);
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    EXPECT_FALSE(SaveBTClick(source, false));
+    EXPECT_EQ(Slurp(File("old.xlsx")), before);
+    Choose(File("old.xls"), 9);
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    AnswerOk();
+    EXPECT_TRUE(SaveBTClick(source, false));
 }
 
 TEST_F(ReportExport, OdsIsWrittenUnderItsName) {
