@@ -383,6 +383,15 @@ const char* kStyles =
 void SaveDataSetOds(data::DataSet& ds, const DataSetSheet& sheet, const std::string& path) {
     using namespace dataset_sheets;
     const std::vector<SheetColumn> columns = ColumnsOf(ds, sheet, path);
+    // The sheet size spreadsheet programs open.
+    constexpr long kMaxRows = 1048576, kMaxColumns = 16384;
+    const long rows =
+        static_cast<long>(sheet.Heading.size()) + (sheet.ColumnCaptions ? 1 : 0) + ds.RecordCount();
+    std::size_t width = columns.size();
+    for (const auto& line : sheet.Heading)
+        width = std::max(width, line.size());
+    if (rows > kMaxRows || static_cast<long>(width) > kMaxColumns)
+        throw core::Error("Данните не се побират в лист на електронна таблица");
     const std::string mimetype = "application/vnd.oasis.opendocument.spreadsheet";
     const std::string content = ContentXml(ds, sheet, columns);
     const std::string manifest = kManifest;
