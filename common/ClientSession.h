@@ -159,6 +159,11 @@ public:
     // The key of the row last current in a card-file window; the card-file windows write it when
     // they close, the "Картотека" button of a pick list reads it.
     std::string LastCardKey;
+    // From the print data of the last printed sales document (set by the print router): the
+    // client's e-mail address and the mail-subject text (for invoices the month and year),
+    // read by the export and mail of the preview windows.
+    std::string LastDocMailAddress;
+    std::string LastDocMailSuffix;
     // The cash paid as last accepted by the change calculator (read by the receipt print).
     double CashPaidAmount = 0;
     // Calls of ChooseLineKind since the sales invoice window last set it to 0.

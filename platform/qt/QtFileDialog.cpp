@@ -24,6 +24,19 @@ std::vector<std::string> Split(std::string_view s, char sep) {
     }
 }
 
+// The extension of a type's first pattern ("*.PDF" -> "PDF"); empty for "*" or "*.*".
+std::string PatternExtension(std::string_view filter, int index) {
+    std::vector<std::string> parts = Split(filter, '|');
+    const size_t at = static_cast<size_t>(index - 1) * 2 + 1;
+    if (index < 1 || at >= parts.size())
+        return {};
+    const std::string first = Split(parts[at], ';').front();
+    const size_t dot = first.rfind('.');
+    if (dot == std::string::npos || first.compare(dot, std::string::npos, ".*") == 0)
+        return {};
+    return first.substr(dot + 1);
+}
+
 } // namespace
 
 std::vector<std::string> NameFilters(std::string_view filter) {
@@ -40,7 +53,13 @@ std::vector<std::string> NameFilters(std::string_view filter) {
                 patterns += ' ';
             patterns += p == "*.*" ? "*" : p;
         }
-        out.push_back(parts[i] + " (" + (patterns.empty() ? "*" : patterns) + ")");
+        const std::string group = "(" + (patterns.empty() ? "*" : patterns) + ")";
+        // A description that ends with its patterns already is not given them twice.
+        if (parts[i].size() >= group.size() &&
+            parts[i].compare(parts[i].size() - group.size(), group.size(), group) == 0)
+            out.push_back(parts[i]);
+        else
+            out.push_back(parts[i] + " " + group);
     }
     return out;
 }
@@ -64,6 +83,39 @@ std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FromQ(dialog.selectedFiles().constFirst());
+}
+
+std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), ToQ(request.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const std::string& f : NameFilters(request.Filter))
+        filters << ToQ(f);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    auto suffixOf = [&](int index) {
+        const std::string ext = PatternExtension(request.Filter, index);
+        return ToQ(ext.empty() ? request.DefaultExt : ext).toLower();
+    };
+    if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    dialog.setDefaultSuffix(suffixOf(request.FilterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
+        dialog.setDefaultSuffix(suffixOf(static_cast<int>(filters.indexOf(f)) + 1));
+    });
+    if (!request.FileName.empty()) {
+        QFileInfo proposed(ToQ(request.FileName));
+        if (proposed.isAbsolute())
+            dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return ui::SaveFileAnswer{FromQ(dialog.selectedFiles().constFirst()),
+                              index > 0 ? index : request.FilterIndex};
 }
 
 } // namespace qtfe

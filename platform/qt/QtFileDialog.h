@@ -11,10 +11,16 @@
 namespace qtfe {
 
 // "BMP|*.bmp|Pictures|*.jpg;*.jpeg|All Files|*.*" -> "BMP (*.bmp)", "Pictures (*.jpg *.jpeg)",
-// "All Files (*)": one name filter per pair of description and patterns; "*.*" is any name.
+// "All Files (*)": one name filter per pair of description and patterns; "*.*" is any name. A
+// description that already ends with its patterns in parentheses is kept as it is.
 std::vector<std::string> NameFilters(std::string_view filter);
 
 // Shows Qt's own (not the desktop's) open-file dialog over the active window, modally.
 std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request);
+
+// Shows Qt's own save-file dialog over the active window, modally: the request's type is
+// selected first, a name without an extension gets the chosen type's extension (the default
+// extension when the type has none), and replacing an existing file is asked first.
+std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& request);
 
 } // namespace qtfe

@@ -123,6 +123,12 @@ std::optional<std::string> QtFrontEnd::OpenFile(const ui::OpenFileRequest& reque
     return chosen;
 }
 
+std::optional<ui::SaveFileAnswer> QtFrontEnd::SaveFile(const ui::SaveFileRequest& request) {
+    std::optional<ui::SaveFileAnswer> chosen = RunSaveFileDialog(request);
+    bridge_->Wake();
+    return chosen;
+}
+
 void QtFrontEnd::Wake() {
     bridge_->Wake();
 }

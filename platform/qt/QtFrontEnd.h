@@ -49,6 +49,7 @@ public:
     ui::TextExtent MeasureText(const ui::Font& font, std::string_view text,
                                int maxWidth) const override;
     std::optional<std::string> OpenFile(const ui::OpenFileRequest& request) override;
+    std::optional<ui::SaveFileAnswer> SaveFile(const ui::SaveFileRequest& request) override;
     void Wake() override;
     void ProcessEvents() override;
 

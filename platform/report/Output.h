@@ -59,10 +59,16 @@ void SaveCsv(const PreparedPages& pages, const std::string& path, char sep = ';'
 struct XlsxOptions {
     std::string SheetName = "Pelva";
     bool BoldCaptions = true; // fixed captions (labels) in bold
+    // Dots per inch the positions are read at: column widths are the positions' widths scaled
+    // by 96 / InputResolutionX (above 96 narrower columns); rows keep the sheet's height.
+    int InputResolutionX = 96;
+    int InputResolutionY = 96;
+    bool Landscape = false; // the sheet's page set-up
 };
 
 // The same grid as CSV in one sheet: numbers as numbers with their masks, column widths from
-// the positions. Throws core::Error when the file cannot be written.
+// the positions. Throws core::Error when the file cannot be written or a resolution is not
+// between 10 and 2400.
 void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOptions& options = {});
 
 // Printing through CUPS: `lp -d QUEUE FILE` (with `-n COPIES` for more than one copy), run

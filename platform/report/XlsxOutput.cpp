@@ -42,6 +42,11 @@ std::string NumberFormat(const std::string& mask) {
 } // namespace
 
 void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOptions& options) {
+    const auto validDpi = [](int dpi) { return dpi >= 10 && dpi <= 2400; };
+    if (!validDpi(options.InputResolutionX) || !validDpi(options.InputResolutionY))
+        throw core::Error(
+            "Невалидна входна резолюция: " + std::to_string(options.InputResolutionX) + " x " +
+            std::to_string(options.InputResolutionY));
     const CellGrid grid = BuildCellGrid(pages);
     if (grid.Rows > LXW_ROW_MAX || grid.ColumnLeft.size() > LXW_COL_MAX)
         throw core::Error("Отчетът не се побира в лист на Excel");
@@ -51,6 +56,10 @@ void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOpt
     lxw_worksheet* ws = workbook_add_worksheet(wb, SheetName(options.SheetName).c_str());
     if (!ws)
         ws = workbook_add_worksheet(wb, "Pelva");
+
+    if (options.Landscape)
+        worksheet_set_landscape(ws);
+    const double widthScale = 96.0 / options.InputResolutionX;
 
     std::map<std::pair<std::string, bool>, lxw_format*> formats;
     auto formatFor = [&](const std::string& mask, bool bold) -> lxw_format* {
@@ -71,7 +80,8 @@ void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOpt
 
     for (std::size_t c = 0; c < grid.ColumnWidth.size(); ++c)
         worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                    static_cast<std::uint32_t>(grid.ColumnWidth[c]), nullptr);
+                                    static_cast<std::uint32_t>(grid.ColumnWidth[c] * widthScale),
+                                    nullptr);
     for (const GridCell& cell : grid.Cells) {
         const PageItem& it = *cell.Item;
         const bool bold =

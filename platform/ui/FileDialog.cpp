@@ -15,4 +15,13 @@ bool OpenFileDialog(const std::string& title, const std::string& filter, bool mu
     return true;
 }
 
+bool SaveFileDialog(SaveFileRequest& request) {
+    std::optional<SaveFileAnswer> chosen = App().GetFrontEnd().SaveFile(request);
+    if (!chosen)
+        return false;
+    request.FileName = std::move(chosen->FileName);
+    request.FilterIndex = chosen->FilterIndex;
+    return true;
+}
+
 } // namespace ui

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "platform/ui/FrontEnd.h"
+
 namespace ui {
 
 // Asks for a file to open. filter: pairs of description and patterns separated by "|"
@@ -10,5 +12,10 @@ namespace ui {
 // user cancels or there is no screen.
 bool OpenFileDialog(const std::string& title, const std::string& filter, bool mustExist,
                     std::string& fileName);
+
+// Asks for a file to write under one of the filter's types. True with the chosen name and type
+// in request.FileName and request.FilterIndex; false (unchanged) when the user cancels or there
+// is no screen.
+bool SaveFileDialog(SaveFileRequest& request);
 
 } // namespace ui

@@ -35,6 +35,25 @@ struct OpenFileRequest {
     std::string FileName;
 };
 
+// A question for the name and type of a file to write (SaveFileDialog).
+struct SaveFileRequest {
+    std::string Title;
+    // As OpenFileRequest's; each pair is one file type, numbered from 1.
+    std::string Filter;
+    // The type shown first (1-based).
+    int FilterIndex = 1;
+    // Added to a chosen name that has no extension.
+    std::string DefaultExt;
+    // The name proposed at first; may be empty.
+    std::string FileName;
+};
+
+// The chosen file and the file type it was chosen under (1-based).
+struct SaveFileAnswer {
+    std::string FileName;
+    int FilterIndex = 1;
+};
+
 // An error of a test script (a modal form nobody answers, a click on a disabled button). The
 // layer's exception hook never swallows it, so it reaches the test.
 class ScriptError : public std::logic_error {
@@ -75,6 +94,13 @@ public:
 
     // Asks the user for a file to open; nothing when cancelled. Without a screen: nothing.
     virtual std::optional<std::string> OpenFile(const OpenFileRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+
+    // Asks the user for a file to write, asking before an existing file is replaced; nothing
+    // when cancelled. Without a screen: nothing.
+    virtual std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest& request) {
         (void)request;
         return std::nullopt;
     }

@@ -85,6 +85,20 @@ std::optional<std::string> TestDriver::OpenFile(const OpenFileRequest& request) 
     return answer(request);
 }
 
+void TestDriver::OnSaveFile(SaveAnswer answer) {
+    saveAnswers_.push_back(std::move(answer));
+}
+
+std::optional<SaveFileAnswer> TestDriver::SaveFile(const SaveFileRequest& request) {
+    saveRequests_.push_back(request);
+    if (saveAnswers_.empty())
+        throw ScriptError("save-file dialog \"" + request.Title + "\" (filter \"" + request.Filter +
+                          "\") has no scripted answer");
+    SaveAnswer answer = std::move(saveAnswers_.front());
+    saveAnswers_.pop_front();
+    return answer(request);
+}
+
 std::string TestDriver::LastMessage() const {
     return messages_.empty() ? std::string() : messages_.back().Text;
 }

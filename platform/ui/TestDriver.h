@@ -51,6 +51,13 @@ public:
     // Every open-file dialog asked for, in order (answered or not).
     const std::vector<OpenFileRequest>& FileRequests() const { return fileRequests_; }
 
+    // Queues the answer for the next save-file dialog: the chosen name and type, or nothing for
+    // Cancel. A dialog without an answer throws ScriptError naming its title.
+    using SaveAnswer = std::function<std::optional<SaveFileAnswer>(const SaveFileRequest&)>;
+    void OnSaveFile(SaveAnswer answer);
+    // Every save-file dialog asked for, in order (answered or not).
+    const std::vector<SaveFileRequest>& SaveRequests() const { return saveRequests_; }
+
     // A program message box, a Yes/No question (AskYesNo) or a plain message that was shown.
     struct ShownMessage {
         std::string Caption;
@@ -103,6 +110,7 @@ public:
     ScreenSize Screen() const override { return {1024, 768}; }
     TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
+    std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest& request) override;
 
 private:
     struct Answer {
@@ -127,6 +135,8 @@ private:
     std::deque<Answer> answers_;
     std::deque<FileAnswer> fileAnswers_;
     std::vector<OpenFileRequest> fileRequests_;
+    std::deque<SaveAnswer> saveAnswers_;
+    std::vector<SaveFileRequest> saveRequests_;
     std::vector<ModalRun> runs_;
     std::vector<ShownMessage> messages_;
     std::vector<std::string> shownForms_;

@@ -21,6 +21,8 @@ TEST(FileDialogTest, FiltersBecomeQtNameFilters) {
         {"BMP|*.bmp|JPG|*.jpg|All Files|*.*", {"BMP (*.bmp)", "JPG (*.jpg)", "All Files (*)"}},
         {"Картини|*.bmp;*.jpg;*.jpeg", {"Картини (*.bmp *.jpg *.jpeg)"}},
         {"Всички|", {"Всички (*)"}},
+        {"HTML File (*.HTM)|*.HTM|Excel File (1) (xls)|*.xls",
+         {"HTML File (*.HTM)", "Excel File (1) (xls) (*.xls)"}},
         {"Без шаблон", {}},
         {"", {}},
     };
@@ -58,6 +60,52 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
     AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(ui::OpenFileDialog("Картина", "BMP|*.bmp", false, name));
     EXPECT_EQ(name, FromQ(path));
+}
+
+TEST_F(FrontEndTest, TheSaveDialogGivesTheNameWithItsTypesExtensionAndTheTypeChosen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char* filter = "QuickReport file(*.QRP)|*.QRP|HTML File (*.HTM)|*.HTM|"
+                         "Portable Document Format (*.PDF)|*.PDF|All|*.*";
+    QString initial, suffix, title;
+    AnswerModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        initial = dialog->selectedNameFilter();
+        suffix = dialog->defaultSuffix();
+        dialog->selectFile(dir.filePath(QStringLiteral("otchet")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ui::SaveFileRequest request{"Запис на справката", filter, 3, "QRP", "Справка"};
+    ASSERT_TRUE(ui::SaveFileDialog(request));
+    EXPECT_EQ(title, QStringLiteral("Запис на справката"));
+    EXPECT_EQ(initial, QStringLiteral("Portable Document Format (*.PDF)")) << "not repeated";
+    EXPECT_EQ(suffix, QStringLiteral("pdf"));
+    EXPECT_EQ(request.FileName, FromQ(dir.filePath(QStringLiteral("otchet.pdf"))));
+    EXPECT_EQ(request.FilterIndex, 3);
+
+    // Another type chosen: its extension; a type without one: the default extension.
+    AnswerModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        const QString html = dialog->nameFilters().at(1);
+        dialog->selectNameFilter(html);
+        Q_EMIT dialog->filterSelected(html);
+        suffix = dialog->defaultSuffix();
+        const QString all = dialog->nameFilters().at(3);
+        dialog->selectNameFilter(all);
+        Q_EMIT dialog->filterSelected(all);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    request.FileName = FromQ(dir.filePath(QStringLiteral("x")));
+    ASSERT_TRUE(ui::SaveFileDialog(request));
+    EXPECT_EQ(suffix, QStringLiteral("htm"));
+    EXPECT_EQ(request.FilterIndex, 4);
+    EXPECT_EQ(request.FileName, FromQ(dir.filePath(QStringLiteral("x.qrp"))));
+
+    AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(ui::SaveFileDialog(request));
+    EXPECT_EQ(request.FilterIndex, 4);
 }
 
 } // namespace qt_file_dialog_test

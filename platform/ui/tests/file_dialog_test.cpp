@@ -52,5 +52,35 @@ TEST(FileDialogTest, WithoutAScreenNoFileIsChosen) {
     EXPECT_EQ(name, "logo.bmp");
 }
 
+TEST(FileDialogTest, TheSaveDialogGivesTheChosenNameAndTypeAndCancelKeepsBoth) {
+    TestDriver driver;
+    driver.OnSaveFile([](const SaveFileRequest& r) -> std::optional<SaveFileAnswer> {
+        return SaveFileAnswer{"/tmp/" + r.FileName + ".htm", 2};
+    });
+    driver.OnSaveFile([](const SaveFileRequest&) { return std::optional<SaveFileAnswer>(); });
+
+    SaveFileRequest request{"Запис", "PDF|*.pdf|HTML|*.htm", 1, "pdf", "Отчет"};
+    EXPECT_TRUE(SaveFileDialog(request));
+    EXPECT_EQ(request.FileName, "/tmp/Отчет.htm");
+    EXPECT_EQ(request.FilterIndex, 2);
+    SaveFileRequest kept{"Запис", "PDF|*.pdf", 1, "pdf", "x"};
+    EXPECT_FALSE(SaveFileDialog(kept));
+    EXPECT_EQ(kept.FileName, "x");
+    EXPECT_EQ(kept.FilterIndex, 1);
+
+    ASSERT_EQ(driver.SaveRequests().size(), 2u);
+    EXPECT_EQ(driver.SaveRequests()[0].FileName, "Отчет");
+    EXPECT_EQ(driver.SaveRequests()[0].DefaultExt, "pdf");
+    EXPECT_TRUE(driver.FileRequests().empty());
+
+    SaveFileRequest unanswered{"Запис", "PDF|*.pdf", 1, "pdf", "x"};
+    EXPECT_THROW(SaveFileDialog(unanswered), ScriptError);
+}
+
+TEST(FileDialogTest, WithoutAScreenNothingIsSaved) {
+    SaveFileRequest request{"Запис", "PDF|*.pdf", 1, "pdf", "x"};
+    EXPECT_FALSE(SaveFileDialog(request));
+}
+
 } // namespace file_dialog_test
 } // namespace ui
