@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config python3 clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev zlib1g-dev libzip-dev libjpeg-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   libcairo2-dev libpango1.0-dev libxlsxwriter-dev fonts-dejavu-core poppler-utils
   libpugixml-dev libcurl4-openssl-dev libfreexl-dev libsodium-dev

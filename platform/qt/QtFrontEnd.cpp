@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 #include "platform/core/Error.h"
@@ -47,6 +49,13 @@ void QtFrontEnd::Init() {
         QApplication::setStyle(fusion);
     QApplication::setFont(ToQFont(DefaultFont()));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and buttons speak Bulgarian too
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QStringLiteral("qtbase_bg"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
+    else
+        translator_.reset();
     bridge_ = std::make_unique<Bridge>();
     previous_ = ui::App().InstalledFrontEnd();
     ui::App().SetFrontEnd(this);
@@ -56,6 +65,8 @@ QtFrontEnd::~QtFrontEnd() {
     if (ui::App().InstalledFrontEnd() == this)
         ui::App().SetFrontEnd(previous_);
     bridge_.reset();
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
 }
 
 void QtFrontEnd::ShowForm(ui::Form& form) {

@@ -12,6 +12,7 @@
 
 class QAction;
 class QApplication;
+class QTranslator;
 class QWidget;
 
 namespace ui {
@@ -80,6 +81,7 @@ private:
     void Init();
 
     std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<Bridge> bridge_;
     ui::FrontEnd* previous_ = nullptr;
 };

@@ -1,7 +1,9 @@
 // The open-file dialog: the platform's filters as Qt's, and the dialog answering
 // ui::OpenFileDialog.
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "QtTestSupport.h"
@@ -39,12 +41,15 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("BM");
     }
-    QString title, mode;
+    QString title, mode, cancel;
     QStringList filters;
     AnswerModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
+        if (auto* box = dialog->findChild<QDialogButtonBox*>())
+            if (QPushButton* b = box->button(QDialogButtonBox::Cancel))
+                cancel = b->text();
         filters = dialog->nameFilters();
         mode = dialog->fileMode() == QFileDialog::ExistingFile ? "existing" : "any";
         dialog->selectFile(path);
@@ -56,6 +61,7 @@ TEST_F(FrontEndTest, TheDialogChoosesAnExistingFileOrIsCancelled) {
     EXPECT_EQ(title, QStringLiteral("Картина"));
     EXPECT_EQ(filters, (QStringList{"BMP (*.bmp)", "All Files (*)"}));
     EXPECT_EQ(mode, "existing");
+    EXPECT_EQ(cancel, QString::fromUtf8("Отказ")); // Qt's own buttons in Bulgarian
 
     AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(ui::OpenFileDialog("Картина", "BMP|*.bmp", false, name));
