@@ -2,6 +2,7 @@
 #include "app/BuiltFeatures.h"
 
 #include "app/ShellFeatures.h"
+#include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
 #include "printing/PrintingFeatures.h"
@@ -15,6 +16,7 @@ void RegisterBuiltFeatures() {
         return;
     done = true;
     RegisterShellFeatures();
+    catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
     printing::RegisterPrintingFeatures();
