@@ -1,7 +1,12 @@
 // The catalogue windows with more than a plain card, registered under their feature targets.
 #include "catalogs/workstation/CatalogFormFeatures.h"
 
+#include "catalogs/workstation/TDDSOsnovanie_Frm.h"
+#include "catalogs/workstation/TFmKart_price.h"
 #include "catalogs/workstation/TFormMatGr.h"
+#include "catalogs/workstation/TFormValutenKurs.h"
+#include "catalogs/workstation/TKart_Measure.h"
+#include "catalogs/workstation/TKart_Payment.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
 
@@ -15,10 +20,19 @@ template <class T> T& Create(ui::Component* owner) {
     return *ui::MakeForm<T>().release();
 }
 
-template <class T> void RegisterPlain(const char* name) {
+// The row's "Tag" property, which only the form takes.
+void ApplyTag(ui::Form& form, const features::FeatureCall& call) {
+    for (const auto& [name, value] : call.Sets)
+        if (name == "Tag")
+            form.SetTag(static_cast<int>(value.AsInteger()));
+}
+
+template <class T> void RegisterCard(const char* name) {
     features::RegisterFeatureForm(
-        name, [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            return Create<T>(owner);
+        name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            T& form = Create<T>(owner);
+            ApplyTag(form, call);
+            return form;
         });
 }
 
@@ -32,6 +46,19 @@ void RegisterCatalogFormFeatures() {
             form.SetTag(call.Feature);
             return form;
         });
+    RegisterCard<TDDSOsnovanie_Frm>("TDDSOsnovanie_Frm");
+    // 878 edits the grounds of the purchases: the table is named before the caption is set.
+    features::RegisterFeatureHandler(
+        "PurchaseGroundsTable", [](features::HandlerStage stage, features::FeatureCall& call) {
+            if (stage != features::HandlerStage::AfterCreate)
+                return;
+            if (auto* form = dynamic_cast<TDDSOsnovanie_Frm*>(call.Form))
+                form->tbKart.TableName = "DDSPokupki_Osnovanie";
+        });
+    RegisterCard<TKart_Payment>("TKart_Payment");
+    RegisterCard<TKart_Measure>("TKart_Measure");
+    RegisterCard<TFmKart_price>("TFmKart_price");
+    RegisterCard<TFormValutenKurs>("TFormValutenKurs");
 }
 
 } // namespace catalogs

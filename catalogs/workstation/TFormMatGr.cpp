@@ -19,9 +19,9 @@ const GroupLevels kKinds[] = {
     {774, {"DA_Gr", "DA_GrGr", "DA_GrGrGr"}, {"Групи ДА", "Подгрупа ДА", "Вид ДА"}},
 };
 
-bool Editing(const data::DataSet& ds) {
-    return ds.Active() && (ds.State() == data::DataSetState::Edit ||
-                           ds.State() == data::DataSetState::Insert);
+bool GroupsEditing(const data::DataSet& ds) {
+    return ds.Active() &&
+           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
 }
 
 } // namespace
@@ -132,7 +132,7 @@ void TFormMatGr::Follow(KartRows& parent, KartRows& child, int keys) {
             key.push_back(parent.FieldByName(kKeys[k]).AsValue());
     else
         key.assign(static_cast<std::size_t>(keys), data::Value("\x01"));
-    if (Editing(child))
+    if (GroupsEditing(child))
         child.Cancel();
     child.SetRange(key, key);
     child.First();
@@ -169,8 +169,9 @@ void TFormMatGr::CheckUnique(KartRows& rows, int keys) {
         const auto& row = rows.RowAt(i);
         bool same = true;
         for (int k = 0; k < keys; ++k)
-            same = same && row[static_cast<std::size_t>(rows.FieldByName(kKeys[k]).Index())]
-                                   .AsString() == key[static_cast<std::size_t>(k)].AsString();
+            same = same &&
+                   row[static_cast<std::size_t>(rows.FieldByName(kKeys[k]).Index())].AsString() ==
+                       key[static_cast<std::size_t>(k)].AsString();
         if (same)
             throw core::Error("Дублиране на кода!");
     }
@@ -183,7 +184,7 @@ void TFormMatGr::CheckNoChildren(KartRows& child) {
 }
 
 void TFormMatGr::GridExit(ui::DBGrid& grid) {
-    if (grid.GetDataSet() == nullptr || !Editing(*grid.GetDataSet()))
+    if (grid.GetDataSet() == nullptr || !GroupsEditing(*grid.GetDataSet()))
         return;
     if (!grid.PostRow() && grid.CanFocus())
         grid.SetFocus();
@@ -193,7 +194,7 @@ void TFormMatGr::FormCloseQuery(bool& canClose) {
     if (ui::Application::Instance().Terminated())
         return;
     for (ui::DBGrid* grid : {&GrGrid, &GrChGrid, &GrChChGrid}) {
-        if (grid->GetDataSet() == nullptr || !Editing(*grid->GetDataSet()))
+        if (grid->GetDataSet() == nullptr || !GroupsEditing(*grid->GetDataSet()))
             continue;
         if (!grid->PostRow()) {
             canClose = false;
@@ -206,7 +207,7 @@ void TFormMatGr::FormCloseQuery(bool& canClose) {
 
 void TFormMatGr::FormClose(ui::CloseAction& action) {
     for (KartRows* rows : {&tbGr, &tbGrCh, &tbGrChCh})
-        if (Editing(*rows))
+        if (GroupsEditing(*rows))
             rows->Cancel();
     if (!Modal())
         action = ui::CloseAction::Free;
