@@ -9,6 +9,7 @@
 #include "app/FeatureDispatch.h"
 #include "catalogs/workstation/TDDSOsnovanie_Frm.h"
 #include "catalogs/workstation/TFormMatGr.h"
+#include "catalogs/workstation/TFormPrice.h"
 #include "common/ClientSession.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
@@ -76,6 +77,8 @@ TEST_P(CatalogFormDispatch, DialogsOpenModallyOnTheirTablesAndAreFreed) {
         {801, 878, "TDDSOsnovanie_Frm", "DDSPOKUPKI_OSNOVANIE", 0},
         {701, 781, "TKart_Payment", "NACHPL", 0},
         {701, 793, "TFmKart_price", "PRICES", 793},
+        {802, 801, "TFmF_Struct", "F_STRUCT", 0},
+        {802, 815, "TForm815", "MA", 0},
     };
     for (const auto& c : cases) {
         const std::string caption = std::to_string(c.Feature) + ". Картотека";
@@ -112,6 +115,65 @@ TEST_P(CatalogFormDispatch, TheRatesDialogAndTheUnitsWindow) {
     units->Close();
     driver_.ProcessMessages();
     EXPECT_EQ(Window("TKart_Measure"), nullptr);
+}
+
+TEST_P(CatalogFormDispatch, PostingVariantsOfTheAccounts) {
+    bool shown = false;
+    driver_.OnModal("TFmKart_VarMSm", [&](ui::Form& f) {
+        shown = true;
+        EXPECT_EQ(dynamic_cast<catalogs::TFmKart&>(f).CDSKart.TableName(), "VARMSM");
+        f.SetModalResult(ui::mrOk);
+    });
+    OpenFeature(6, 67, 777, "777. Варианти");
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(CatalogFormDispatch, ThePricesDialogAndThePicturesWindow) {
+    bool shown = false;
+    driver_.OnModal("TFormPrice", [&](ui::Form& f) {
+        shown = true;
+        auto& form = dynamic_cast<catalogs::TFormPrice&>(f);
+        EXPECT_EQ(form.Tag(), 799);
+        EXPECT_FALSE(form.UslugiFL);
+        EXPECT_EQ(form.tbPrices.TableName(), "PricesMat");
+        driver_.Click(form.btnExit);
+    });
+    OpenFeature(4, 702, 799, "799. Цени на материали и стоки");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Window("TFormPrice"), nullptr);
+
+    OpenFeature(4, 702, 7551, "7551. Изображения, схеми, снимки");
+    ui::Form* pictures = Window("TKartMatPics_Frm");
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_TRUE(pictures->Visible());
+    EXPECT_FALSE(pictures->Modal());
+    EXPECT_EQ(pictures->Tag(), 0);
+    pictures->Close();
+    driver_.ProcessMessages();
+    EXPECT_EQ(Window("TKartMatPics_Frm"), nullptr);
+}
+
+TEST_P(CatalogFormDispatch, TheEcoTaxWindows) {
+    const struct {
+        int Feature;
+        const char* Class;
+        const char* Caption; // the window's own when the dispatcher sets none
+    } cases[] = {
+        {1010, "TfmKart_MPolet", "Екотакса - видове продукти"},
+        {1011, "TMekotax", "Екотакса"},
+        {1012, "TFMekopakN", "1012. Опаковки"},
+    };
+    for (const auto& c : cases) {
+        OpenFeature(4, 1000, c.Feature, "1012. Опаковки");
+        ui::Form* form = Window(c.Class);
+        ASSERT_NE(form, nullptr) << c.Feature;
+        EXPECT_TRUE(form->Visible()) << c.Feature;
+        EXPECT_EQ(form->Caption(), c.Caption);
+        EXPECT_EQ(form->Tag(), 0) << c.Feature;
+        form->Close();
+        driver_.ProcessMessages();
+        EXPECT_EQ(Window(c.Class), nullptr) << c.Feature;
+    }
 }
 
 PELVA_BOTH_MODES(CatalogFormDispatch);

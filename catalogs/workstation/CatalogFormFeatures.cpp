@@ -2,11 +2,19 @@
 #include "catalogs/workstation/CatalogFormFeatures.h"
 
 #include "catalogs/workstation/TDDSOsnovanie_Frm.h"
+#include "catalogs/workstation/TFMekopakN.h"
+#include "catalogs/workstation/TFmF_Struct.h"
+#include "catalogs/workstation/TFmKart_VarMSm.h"
 #include "catalogs/workstation/TFmKart_price.h"
+#include "catalogs/workstation/TForm815.h"
 #include "catalogs/workstation/TFormMatGr.h"
+#include "catalogs/workstation/TFormPrice.h"
 #include "catalogs/workstation/TFormValutenKurs.h"
+#include "catalogs/workstation/TKartMatPics_Frm.h"
 #include "catalogs/workstation/TKart_Measure.h"
 #include "catalogs/workstation/TKart_Payment.h"
+#include "catalogs/workstation/TMekotax.h"
+#include "catalogs/workstation/TfmKart_MPolet.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
 
@@ -59,6 +67,23 @@ void RegisterCatalogFormFeatures() {
     RegisterCard<TKart_Measure>("TKart_Measure");
     RegisterCard<TFmKart_price>("TFmKart_price");
     RegisterCard<TFormValutenKurs>("TFormValutenKurs");
+    // The prices of the materials, or of the services with UslugiFL.
+    features::RegisterFeatureForm(
+        "TFormPrice", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& form = Create<TFormPrice>(owner);
+            ApplyTag(form, call);
+            for (const auto& [name, value] : call.Sets)
+                if (name == "UslugiFL")
+                    form.UslugiFL = value.AsBoolean();
+            return form;
+        });
+    RegisterCard<TKartMatPics_Frm>("TKartMatPics_Frm");
+    RegisterCard<TForm815>("TForm815");
+    RegisterCard<TFmF_Struct>("TFmF_Struct");
+    RegisterCard<TFmKart_VarMSm>("TFmKart_VarMSm");
+    RegisterCard<TfmKart_MPolet>("TfmKart_MPolet");
+    RegisterCard<TMekotax>("TMekotax");
+    RegisterCard<TFMekopakN>("TFMekopakN");
 }
 
 } // namespace catalogs

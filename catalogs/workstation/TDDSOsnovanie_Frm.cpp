@@ -8,8 +8,7 @@
 
 namespace catalogs {
 
-TDDSOsnovanie_Frm::TDDSOsnovanie_Frm(ui::Component* owner)
-    : TFmKart(owner, "DDSOsnovanie_Frm") {
+TDDSOsnovanie_Frm::TDDSOsnovanie_Frm(ui::Component* owner) : TFmKart(owner, "DDSOsnovanie_Frm") {
     tbKart.TableName = "DDSOsnovanie";
     PlaceKartField(Label2, "Наименование", edText, 0, 360);
     PlaceKartField(Label3, "ДДС %", edPrc, 1, 80);

@@ -13,8 +13,7 @@ namespace {
 bool CurrencyName(const std::string& code, std::string& name) {
     name.clear();
     return core::Trim(code).empty() ||
-           common::KartNoToName("FBDATA", "Wid_Valuta", "Text_Text", core::Trim(code), name,
-                                true);
+           common::KartNoToName("FBDATA", "Wid_Valuta", "Text_Text", core::Trim(code), name, true);
 }
 
 } // namespace
@@ -32,7 +31,7 @@ TFmKart_price::TFmKart_price(ui::Component* owner) : TFmKart(owner, "FmKart_pric
         ui::CheckBox& Box;
         const char* Caption;
         const char* Field;
-    } boxes[] = {{cbGrFl, "Групова", "GrFl"},          {cbPrcFl, "В проценти", "PrcFl"},
+    } boxes[] = {{cbGrFl, "Групова", "GrFl"},           {cbPrcFl, "В проценти", "PrcFl"},
                  {cbPartFl, "По партиди", "PartFl"},    {cbKorsaFl, "По курс", "KorsaFl"},
                  {cbFixFl, "Фиксирана", "FixFl"},       {cbCuCheck, "Проверка", "CuCheck"},
                  {cbExportFl, "За експорт", "ExportFl"}};

@@ -14,8 +14,8 @@ namespace catalogs {
 namespace {
 
 bool RatesEditing(const data::DataSet& ds) {
-    return ds.Active() && (ds.State() == data::DataSetState::Edit ||
-                           ds.State() == data::DataSetState::Insert);
+    return ds.Active() &&
+           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
 }
 
 } // namespace
@@ -97,8 +97,8 @@ void TFormValutenKurs::edValutaKeyUp(int& key) {
         return;
     key = 0;
     std::string result;
-    common::ShowHelpList(edValuta.Text(), "FBDATA", "Wid_Valuta", "Id", "Text_Text", "", "", "",
-                         0, 0, 0, "Валути", "", 0, result);
+    common::ShowHelpList(edValuta.Text(), "FBDATA", "Wid_Valuta", "Id", "Text_Text", "", "", "", 0,
+                         0, 0, "Валути", "", 0, result);
     if (result.empty())
         return;
     edValuta.SetText(result);

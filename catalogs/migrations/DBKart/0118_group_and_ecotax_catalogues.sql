@@ -77,11 +77,12 @@ INSERT INTO MEKOPAK_New (OpakowkaID, NRed, Ime, OEkotax, Id, Text_Text, Text_Tex
 DROP TABLE MEKOPAK;
 ALTER TABLE MEKOPAK_New RENAME TO MEKOPAK;
 
--- The pictures of an article: a numbered description and the picture's file.
-CREATE TABLE MatPics (
-    IdMat VARCHAR(30) COLLATE BG NOT NULL,
-    Id INTEGER NOT NULL,
-    Text_Text VARCHAR(120) COLLATE BG,
-    FileName VARCHAR(250) COLLATE BG,
-    PRIMARY KEY (IdMat, Id)
+-- The pictures of an article, numbered: a description, the picture and the colour it shows.
+CREATE TABLE Mat_Pics (
+    Id VARCHAR(30) COLLATE BG NOT NULL,
+    PNum INTEGER NOT NULL,
+    DESCR VARCHAR(120) COLLATE BG,
+    PIC BLOB,
+    ColorId VARCHAR(20) COLLATE BG,
+    PRIMARY KEY (Id, PNum)
 );
