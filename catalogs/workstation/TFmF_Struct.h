@@ -10,7 +10,6 @@ public:
 
     ui::Label Label2{this, "Label2"};
     ui::Edit edText{this, "edText"};
-
 };
 
 } // namespace catalogs

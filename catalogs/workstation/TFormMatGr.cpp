@@ -41,12 +41,14 @@ TFormMatGr::TFormMatGr(ui::Component* owner)
     tbGr.Name = "tbGr";
     tbGrCh.Name = "tbGrCh";
     tbGrChCh.Name = "tbGrChCh";
-    lbGr.SetBounds(8, 8, 250, 16);
-    lbGrCh.SetBounds(266, 8, 250, 16);
-    lbGrChCh.SetBounds(524, 8, 250, 16);
-    GrGrid.SetBounds(8, 28, 250, 380);
-    GrChGrid.SetBounds(266, 28, 250, 380);
-    GrChChGrid.SetBounds(524, 28, 250, 380);
+    ui::Panel* panels[3] = {&pnGr, &pnGrCh, &pnGrChCh};
+    ui::Label* labels[3] = {&lbGr, &lbGrCh, &lbGrChCh};
+    ui::DBGrid* grids[3] = {&GrGrid, &GrChGrid, &GrChChGrid};
+    for (int i = 0; i < 3; ++i) {
+        panels[i]->SetBounds(8 + i * 258, 8, 250, 404);
+        labels[i]->SetBounds(4, 4, 240, 16);
+        grids[i]->SetBounds(0, 24, 250, 380);
+    }
     btnExit.SetCaption("Изход");
     btnExit.SetBounds(692, 424, 80, 25);
     btnExit.SetCancel(true);
@@ -56,6 +58,9 @@ TFormMatGr::TFormMatGr(ui::Component* owner)
     btnExit.OnClick = [this](ui::Component&) { Close(); };
     tbGr.AfterScroll = [this](data::DataSet&) { tbGrAfterScroll(); };
     tbGrCh.AfterScroll = [this](data::DataSet&) { tbGrChAfterScroll(); };
+    // a new or changed row above shows the rows under it
+    tbGr.AfterPost = [this](data::DataSet&) { tbGrAfterScroll(); };
+    tbGrCh.AfterPost = [this](data::DataSet&) { tbGrChAfterScroll(); };
     tbGrCh.OnNewRecord = [this](data::DataSet&) { NewRow(tbGr, tbGrCh, 1); };
     tbGrChCh.OnNewRecord = [this](data::DataSet&) { NewRow(tbGrCh, tbGrChCh, 2); };
     tbGr.BeforePost = [this](data::DataSet&) { CheckUnique(tbGr, 1); };
@@ -89,6 +94,7 @@ void TFormMatGr::SetUp() {
     levels_ = &GroupLevelsOf(Tag());
     KartRows* sets[3] = {&tbGr, &tbGrCh, &tbGrChCh};
     ui::DBGrid* grids[3] = {&GrGrid, &GrChGrid, &GrChChGrid};
+    ui::Panel* panels[3] = {&pnGr, &pnGrCh, &pnGrChCh};
     ui::Label* labels[3] = {&lbGr, &lbGrCh, &lbGrChCh};
     const std::string name = "Text" + common::CurrentSession().LanguageSuffix;
     for (int level = 0; level < 3; ++level) {
@@ -99,8 +105,7 @@ void TFormMatGr::SetUp() {
     for (int level = 0; level < 3; ++level) {
         const std::string table = levels_->Tables[level];
         const bool shown = !table.empty();
-        grids[level]->SetVisible(shown);
-        labels[level]->SetVisible(shown);
+        panels[level]->SetVisible(shown);
         if (!shown)
             continue;
         labels[level]->SetCaption(levels_->Titles[level]);

@@ -27,12 +27,16 @@ public:
     ~TFormMatGr() override;
 
     KartRows tbGr, tbGrCh, tbGrChCh;
-    ui::Label lbGr{this, "lbGr"};
-    ui::Label lbGrCh{this, "lbGrCh"};
-    ui::Label lbGrChCh{this, "lbGrChCh"};
-    ui::DBGrid GrGrid{this, "GrGrid"};
-    ui::DBGrid GrChGrid{this, "GrChGrid"};
-    ui::DBGrid GrChChGrid{this, "GrChChGrid"};
+    // Each level: its title above its grid.
+    ui::Panel pnGr{this, "pnGr"};
+    ui::Label lbGr{this, "lbGr", &pnGr};
+    ui::DBGrid GrGrid{this, "GrGrid", &pnGr};
+    ui::Panel pnGrCh{this, "pnGrCh"};
+    ui::Label lbGrCh{this, "lbGrCh", &pnGrCh};
+    ui::DBGrid GrChGrid{this, "GrChGrid", &pnGrCh};
+    ui::Panel pnGrChCh{this, "pnGrChCh"};
+    ui::Label lbGrChCh{this, "lbGrChCh", &pnGrChCh};
+    ui::DBGrid GrChChGrid{this, "GrChChGrid", &pnGrChCh};
     ui::Button btnExit{this, "btnExit"};
 
     // The levels shown (by the Tag the form had when it was set up) and the Tag it had when

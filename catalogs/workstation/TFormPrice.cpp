@@ -14,8 +14,8 @@ namespace catalogs {
 namespace {
 
 bool PricesEditing(const data::DataSet& ds) {
-    return ds.Active() && (ds.State() == data::DataSetState::Edit ||
-                           ds.State() == data::DataSetState::Insert);
+    return ds.Active() &&
+           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
 }
 
 } // namespace
@@ -111,8 +111,8 @@ void TFormPrice::edPriceKeyUp(int& key) {
         return;
     key = 0;
     std::string result;
-    common::ShowHelpList(edPrice.Text(), "FBDATA", "Prices", "Id", "Text_Text", "", "", "", 4,
-                         701, 793, "793. Вид цена", "", 0, result);
+    common::ShowHelpList(edPrice.Text(), "FBDATA", "Prices", "Id", "Text_Text", "", "", "", 4, 701,
+                         793, "793. Вид цена", "", 0, result);
     if (result.empty())
         return;
     edPrice.SetText(result);
@@ -139,8 +139,8 @@ void TFormPrice::tbPricesBeforePost() {
     const data::Field& item = tbPrices.FieldByName(ItemField());
     const std::string code = core::Trim(item.AsString());
     std::string name;
-    if (code.empty() || !common::KartNoToName("FBDATA", UslugiFL ? "Usl" : "Mat", "Text_Text",
-                                              code, name, true))
+    if (code.empty() ||
+        !common::KartNoToName("FBDATA", UslugiFL ? "Usl" : "Mat", "Text_Text", code, name, true))
         throw core::Error("Липсва в картотеката!");
     for (const char* f : {"Price", "PromoPrice"}) {
         const data::Field* price = tbPrices.FindField(f);

@@ -17,8 +17,8 @@ namespace catalogs {
 namespace {
 
 bool PicsEditing(const data::DataSet& ds) {
-    return ds.Active() && (ds.State() == data::DataSetState::Edit ||
-                           ds.State() == data::DataSetState::Insert);
+    return ds.Active() &&
+           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
 }
 
 } // namespace
@@ -95,9 +95,9 @@ void TKartMatPics_Frm::tbPicsAfterScroll() {
     std::string text;
     if (tbPics.Active() && !tbPics.IsEmpty()) {
         const data::Field& pic = tbPics.FieldByName("PIC");
-        text = pic.IsNull() ? "Без изображение"
-                            : "Изображение: " + std::to_string(pic.AsValue().AsBytes().size()) +
-                                  " байта";
+        text = pic.IsNull()
+                   ? "Без изображение"
+                   : "Изображение: " + std::to_string(pic.AsValue().AsBytes().size()) + " байта";
     }
     PicL.SetCaption(text);
 }
@@ -126,8 +126,8 @@ void TKartMatPics_Frm::btnAddClick() {
     if (PicsEditing(tbPics) && !PicsGrid.PostRow())
         return;
     std::string fileName;
-    if (!ui::OpenFileDialog("Изображение", "Изображения|*.jpg;*.jpeg;*.png;*.bmp|Всички|*.*",
-                            true, fileName))
+    if (!ui::OpenFileDialog("Изображение", "Изображения|*.jpg;*.jpeg;*.png;*.bmp|Всички|*.*", true,
+                            fileName))
         return;
     std::error_code ec;
     const auto size = std::filesystem::file_size(fileName, ec);

@@ -64,7 +64,7 @@ TEST_P(FormMatGr, EachTagShowsItsLevels) {
         EXPECT_EQ(form->GetFormStyle(), ui::FormStyle::Normal);
         for (int level = 0; level < 3; ++level) {
             const bool shown = c.Rows[level] >= 0;
-            EXPECT_EQ(grids[level]->Visible(), shown) << c.Tag << "/" << level;
+            EXPECT_EQ(grids[level]->Showing(), shown) << c.Tag << "/" << level;
             if (!shown)
                 continue;
             EXPECT_EQ(sets[level]->TableName(), c.Tables[level]) << c.Tag;
@@ -99,6 +99,16 @@ TEST_P(FormMatGr, RowsTypedInTheGridsAreStoredUnderTheRowsAbove) {
     TypeRow(*form, form->GrGrid, "30", "Цигари");
     EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.MatGr WHERE Id = '30'"), "Цигари");
     EXPECT_EQ(form->GrChGrid.RowCount(), 0);
+}
+
+TEST_P(FormMatGr, TheFirstGroupTakesItsSubgroups) {
+    auto form = Open(790);
+    TypeRow(*form, form->GrGrid, "1", "Търговци");
+    TypeRow(*form, form->GrChGrid, "5", "Едро");
+    EXPECT_EQ(Stored("SELECT Text_Text FROM DBKart.Cust_SubGrp WHERE Id = '1' AND Id1 = '5'"),
+              "Едро");
+    ASSERT_EQ(form->GrChGrid.RowCount(), 1);
+    EXPECT_EQ(form->GrChGrid.CellText(0, 1), "Едро");
 }
 
 TEST_P(FormMatGr, ADuplicateCodeIsRefusedAndTheTypedRowKept) {

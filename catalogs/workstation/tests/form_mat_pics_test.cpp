@@ -100,8 +100,7 @@ TEST_P(FormMatPics, AsAWindowWithATypedArticle) {
     EXPECT_EQ(form->tbPics.State(), data::DataSetState::Browse);
 
     AddPicture(*form, File("masa2.jpg", "\xFF\xD8"));
-    EXPECT_EQ(Stored("SELECT hex(PIC) FROM DBKart.Mat_Pics WHERE Id = 'M2' AND PNum = 2"),
-              "FFD8");
+    EXPECT_EQ(Stored("SELECT hex(PIC) FROM DBKart.Mat_Pics WHERE Id = 'M2' AND PNum = 2"), "FFD8");
     driver_.Click(form->btnExit);
     driver_.ProcessMessages();
     EXPECT_FALSE(form);
