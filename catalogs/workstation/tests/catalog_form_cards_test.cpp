@@ -3,6 +3,9 @@
 // of sales and of purchases in one window, and the eco-tax cards.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "appserver/AppServer.h"
@@ -17,6 +20,9 @@
 #include "catalogs/workstation/TMekotax.h"
 #include "catalogs/workstation/TfmKart_MPolet.h"
 #include "common/ClientSession.h"
+#include "platform/data/Database.h"
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmModes.h"
 
@@ -299,6 +305,34 @@ TEST_P(CatalogFormCardsRights, TheFeaturesRightLetsTheUserWriteItsTable) {
     auto purchases = ui::MakeForm<TDDSOsnovanie_Frm>();
     purchases->tbKart.TableName = "DDSPokupki_Osnovanie";
     EXPECT_ANY_THROW(purchases->Show());
+}
+
+// A firm store made before the packagings had components keeps each packaging as its
+// component 1.
+TEST(PackagingComponents, AnEarlierPackagingBecomesItsFirstComponent) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("pelva_mekopak_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        data::Session session(dir.string());
+        std::vector<data::Migration> before, all = data::RegisteredMigrations();
+        for (const auto& m : all)
+            if (!(m.Owner == "pelva_catalogs" && m.Alias == "DBKart" && m.Id >= "0118"))
+                before.push_back(m);
+        ASSERT_LT(before.size(), all.size());
+        data::ApplyMigrations(session, before);
+        session.Db().Execute("INSERT INTO DBKart.MEKOPAK (Id, Text_Text, OEkotax) VALUES "
+                             "('P1', 'Кашон', 0.5)");
+        data::ApplyMigrations(session, all);
+        EXPECT_EQ(session.Db()
+                      .QueryValue("SELECT OpakowkaID || '/' || NRed || '/' || Ime || '/' || "
+                                  "OEkotax || '/' || Id FROM DBKart.MEKOPAK")
+                      .AsString(),
+                  "P1/1/Кашон/0.5/P1");
+    }
+    fs::remove_all(dir);
 }
 
 PELVA_BOTH_MODES(CatalogFormCards);
