@@ -2,6 +2,7 @@
 #include "app/BuiltFeatures.h"
 
 #include "app/ShellFeatures.h"
+#include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
@@ -16,6 +17,7 @@ void RegisterBuiltFeatures() {
         return;
     done = true;
     RegisterShellFeatures();
+    catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();

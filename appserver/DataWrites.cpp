@@ -2,6 +2,8 @@
 // bound values.
 #include "appserver/DataWrites.h"
 
+#include <array>
+
 #include "admin/TableEditorRights.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -25,7 +27,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr TableRight kTableRights[] = {
+constexpr std::array<TableRight, 17> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -43,6 +45,42 @@ constexpr TableRight kTableRights[] = {
     {"DBKart", "PKOValNpr502", 4, 802, 881}, // and the currency cash accounts
     {"DBKart", "PKOValNprKt", 4, 802, 881},
     {"DBKart", "NprVPKO", 4, 802, 881},
+}};
+
+// The tables of the catalogues' card files, each written by the holders of its card's right.
+constexpr TableRight kCardFileRights[] = {
+    {"DBKart", "Zvena", 4, 702, 757}, // Картотека - Звена
+    {"DBKart", "Zvena", 4, 330, 343},
+    {"DBKart", "DictWords", 4, 701, 783},
+    {"DBKart", "Dictionary", 4, 701, 784},
+    {"DBKart", "BarcodeType", 4, 701, 785},
+    {"DBKart", "Skld", 4, 702, 756},
+    {"DBKart", "Color", 4, 702, 758},
+    {"DBKart", "Size", 4, 702, 759},
+    {"DBKart", "Usl", 4, 702, 766},
+    {"DBKart", "Kart_Dilers", 4, 702, 776},
+    {"DBKart", "Podelenia", 4, 702, 778},
+    {"DBKart", "Mol", 4, 702, 788},
+    {"DBKart", "Banks", 4, 702, 789},
+    {"DBKart", "BankSSm", 4, 702, 790},
+    {"DBKart", "MD", 4, 702, 791},
+    {"DBKart", "Dogovori", 4, 702, 793},
+    {"DBKart", "GrpOtstupki", 4, 702, 794},
+    {"DBKart", "Otstupki", 4, 702, 795},
+    {"DBKart", "CustExtend", 4, 702, 797},
+    {"DBKart", "ExtendMat", 4, 702, 798},
+    {"DBKart", "Akcizi", 4, 702, 855},
+    {"DBKart", "IzpZaiavki", 4, 702, 7953},
+    {"DBKart", "Intrastat_3Strana", 4, 703, 729},
+    {"DBKart", "Strana", 4, 703, 730},
+    {"DBKart", "Region", 4, 703, 731},
+    {"DBKart", "Vid_Sdelka", 4, 703, 732},
+    {"DBKart", "StatProc", 4, 703, 733},
+    {"DBKart", "Usl_Dost", 4, 703, 734},
+    {"DBKart", "Vid_Transport", 4, 703, 735},
+    {"DBKart", "MitnicheskiKod", 4, 703, 736},
+    {"DBKart", "SmPoZvena", 4, 801, 804},
+    {"DBKart", "Kart_EMail", 6, 60, 655},
     {"DBKart", "NachPl", 4, 701, 781},    // Начин на плащане
     {"DBKart", "Cust_grup", 4, 701, 790}, // Групи контрагенти
     {"DBKart", "Cust_SubGrp", 4, 701, 790},
@@ -160,6 +198,10 @@ void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTab
     if (MayWriteInTableEditor(db, who, t))
         return;
     for (const auto& r : kTableRights)
+        if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
+            HasRight(db, who.UserId, r.L1, r.L2, r.L3))
+            return;
+    for (const auto& r : kCardFileRights)
         if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
             HasRight(db, who.UserId, r.L1, r.L2, r.L3))
             return;

@@ -1,8 +1,9 @@
-// The sales subsystem's windows: the clients' credit limits.
+// The sales subsystem's windows: the clients' credit limits and discounts by goods groups.
 #include "sales/SalesFeatures.h"
 
 #include "features/FeatureRegistry.h"
 #include "sales/TLimit_Kart.h"
+#include "sales/TOtsPoStoki_Frm.h"
 
 namespace sales {
 
@@ -12,6 +13,12 @@ void RegisterSalesFeatures() {
                                       if (owner != nullptr)
                                           return ui::CreateForm<TLimit_Kart>(*owner);
                                       return *ui::MakeForm<TLimit_Kart>().release();
+                                  });
+    features::RegisterFeatureForm("TOtsPoStoki_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner != nullptr)
+                                          return ui::CreateForm<TOtsPoStoki_Frm>(*owner);
+                                      return *ui::MakeForm<TOtsPoStoki_Frm>().release();
                                   });
 }
 

@@ -22,24 +22,24 @@ namespace catalogs {
 
 namespace {
 
-template <class T> T& Create(ui::Component* owner) {
+template <class T> T& MakeCatalogForm(ui::Component* owner) {
     if (owner != nullptr)
         return ui::CreateForm<T>(*owner);
     return *ui::MakeForm<T>().release();
 }
 
 // The row's "Tag" property, which only the form takes.
-void ApplyTag(ui::Form& form, const features::FeatureCall& call) {
+void ApplyRowTag(ui::Form& form, const features::FeatureCall& call) {
     for (const auto& [name, value] : call.Sets)
         if (name == "Tag")
             form.SetTag(static_cast<int>(value.AsInteger()));
 }
 
-template <class T> void RegisterCard(const char* name) {
+template <class T> void RegisterFormCard(const char* name) {
     features::RegisterFeatureForm(
         name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            T& form = Create<T>(owner);
-            ApplyTag(form, call);
+            T& form = MakeCatalogForm<T>(owner);
+            ApplyRowTag(form, call);
             return form;
         });
 }
@@ -50,11 +50,11 @@ void RegisterCatalogFormFeatures() {
     // The groups window picks its levels by the Tag, which it has before its caption.
     features::RegisterFeatureForm(
         "TFormMatGr", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            auto& form = Create<TFormMatGr>(owner);
+            auto& form = MakeCatalogForm<TFormMatGr>(owner);
             form.SetTag(call.Feature);
             return form;
         });
-    RegisterCard<TDDSOsnovanie_Frm>("TDDSOsnovanie_Frm");
+    RegisterFormCard<TDDSOsnovanie_Frm>("TDDSOsnovanie_Frm");
     // 878 edits the grounds of the purchases: the table is named before the caption is set.
     features::RegisterFeatureHandler(
         "PurchaseGroundsTable", [](features::HandlerStage stage, features::FeatureCall& call) {
@@ -63,27 +63,27 @@ void RegisterCatalogFormFeatures() {
             if (auto* form = dynamic_cast<TDDSOsnovanie_Frm*>(call.Form))
                 form->tbKart.TableName = "DDSPokupki_Osnovanie";
         });
-    RegisterCard<TKart_Payment>("TKart_Payment");
-    RegisterCard<TKart_Measure>("TKart_Measure");
-    RegisterCard<TFmKart_price>("TFmKart_price");
-    RegisterCard<TFormValutenKurs>("TFormValutenKurs");
+    RegisterFormCard<TKart_Payment>("TKart_Payment");
+    RegisterFormCard<TKart_Measure>("TKart_Measure");
+    RegisterFormCard<TFmKart_price>("TFmKart_price");
+    RegisterFormCard<TFormValutenKurs>("TFormValutenKurs");
     // The prices of the materials, or of the services with UslugiFL.
     features::RegisterFeatureForm(
         "TFormPrice", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            auto& form = Create<TFormPrice>(owner);
-            ApplyTag(form, call);
+            auto& form = MakeCatalogForm<TFormPrice>(owner);
+            ApplyRowTag(form, call);
             for (const auto& [name, value] : call.Sets)
                 if (name == "UslugiFL")
                     form.UslugiFL = value.AsBoolean();
             return form;
         });
-    RegisterCard<TKartMatPics_Frm>("TKartMatPics_Frm");
-    RegisterCard<TForm815>("TForm815");
-    RegisterCard<TFmF_Struct>("TFmF_Struct");
-    RegisterCard<TFmKart_VarMSm>("TFmKart_VarMSm");
-    RegisterCard<TfmKart_MPolet>("TfmKart_MPolet");
-    RegisterCard<TMekotax>("TMekotax");
-    RegisterCard<TFMekopakN>("TFMekopakN");
+    RegisterFormCard<TKartMatPics_Frm>("TKartMatPics_Frm");
+    RegisterFormCard<TForm815>("TForm815");
+    RegisterFormCard<TFmF_Struct>("TFmF_Struct");
+    RegisterFormCard<TFmKart_VarMSm>("TFmKart_VarMSm");
+    RegisterFormCard<TfmKart_MPolet>("TfmKart_MPolet");
+    RegisterFormCard<TMekotax>("TMekotax");
+    RegisterFormCard<TFMekopakN>("TFMekopakN");
 }
 
 } // namespace catalogs
