@@ -3,6 +3,7 @@
 
 #include "app/ShellFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
+#include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
 #include "printing/PrintingFeatures.h"
@@ -17,6 +18,7 @@ void RegisterBuiltFeatures() {
     done = true;
     RegisterShellFeatures();
     catalogs::RegisterCatalogFeatures();
+    catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
     printing::RegisterPrintingFeatures();

@@ -81,6 +81,30 @@ constexpr TableRight kCardFileRights[] = {
     {"DBKart", "MitnicheskiKod", 4, 703, 736},
     {"DBKart", "SmPoZvena", 4, 801, 804},
     {"DBKart", "Kart_EMail", 6, 60, 655},
+    {"DBKart", "NachPl", 4, 701, 781},    // Начин на плащане
+    {"DBKart", "Cust_grup", 4, 701, 790}, // Групи контрагенти
+    {"DBKart", "Cust_SubGrp", 4, 701, 790},
+    {"DBKart", "Mrka", 4, 701, 791},  // Мерни единици
+    {"DBKart", "MatGr", 4, 701, 792}, // Групи материали и стоки
+    {"DBKart", "MatGrCh", 4, 701, 792},
+    {"DBKart", "MatGrChCh", 4, 701, 792},
+    {"DBKart", "Prices", 4, 701, 793},  // Вид цена
+    {"DBKart", "USL_Grp", 4, 701, 794}, // Групи услуги
+    {"DBKart", "USL_SUBGr", 4, 701, 794},
+    {"DBKart", "ValutenKurs", 4, 702, 796},  // Валутни курсове
+    {"DBKart", "PricesMat", 4, 702, 799},    // Цени на материали и стоки
+    {"DBKart", "Mat_Pics", 4, 702, 7551},    // Изображения, схеми, снимки
+    {"DBKart", "DDSOsnovanie", 4, 801, 877}, // Основания по ЗДДС - продажби
+    {"DBKart", "DDSPokupki_Osnovanie", 4, 801, 878},
+    {"DBPelva", "F_Struct", 4, 802, 801}, // Структура на предприятието
+    {"DBPelva", "MA", 4, 802, 815},       // Аналитични нива
+    {"DBKart", "DA_Gr", 4, 901, 774},     // Групи дълготрайни активи
+    {"DBKart", "DA_GrGr", 4, 901, 774},
+    {"DBKart", "DA_GrGrGr", 4, 901, 774},
+    {"DBKart", "MPolet", 4, 1000, 1010}, // Екотакса
+    {"DBKart", "MEKOTAX", 4, 1000, 1011},
+    {"DBKart", "MEKOPAK", 4, 1000, 1012},
+    {"DBKart", "VarMSm", 6, 67, 777}, // Варианти на осчетоводяване по сметки
 };
 
 // A table the generic table editor opens: the right of a feature that opens it, or being the

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,13 +29,6 @@ namespace app {
 namespace catalog_cards_test {
 
 using namespace features;
-
-// Catalogue rows whose windows another part builds; a row of them is checked once its target
-// is registered.
-const std::set<std::string> kBuiltElsewhere = {
-    "TFormMatGr",        "TFormPrice",       "TFmKart_price", "TKart_Measure", "TKart_Payment",
-    "TDDSOsnovanie_Frm", "TFormValutenKurs", "TForm815",      "TFmF_Struct",   "TFmKart_VarMSm",
-    "TKartMatPics_Frm",  "TfmKart_MPolet",   "TMekotax",      "TFMekopakN"};
 
 // The card a procedure of a catalogue row opens.
 const std::map<std::string, std::string> kProcedureCards = {
@@ -64,6 +56,7 @@ struct Opened {
     bool Mdi = false;
     bool WithoutOwner = false;
     std::vector<ui::Property> Changes; // Tag and caption changes after creation, in order
+    int TagAtCaption = -1;             // the Tag when the caption was first set
     ui::Ref<ui::Form> Form;
 };
 
@@ -97,9 +90,11 @@ protected:
                 created_.push_back({});
                 created_[i].Form = &form;
                 created_[i].WithoutOwner = owner == nullptr;
-                form.AddObserver([this, i](ui::Component&, ui::Property p) {
+                form.AddObserver([this, i](ui::Component& c, ui::Property p) {
                     if (p == ui::Property::Tag || p == ui::Property::Text)
                         created_[i].Changes.push_back(p);
+                    if (p == ui::Property::Text && created_[i].TagAtCaption < 0)
+                        created_[i].TagAtCaption = c.Tag();
                 });
                 return form;
             });
@@ -143,8 +138,6 @@ TEST_P(CatalogCards, EveryCatalogueRowOpensItsCardWithTheRowsWayCaptionAndTag) {
         if (r.Subsystem != "catalogs" && !CardOfAnotherSubsystem(r))
             continue;
         SCOPED_TRACE(r.Source + " " + r.Target);
-        if (kBuiltElsewhere.count(r.Target) && !FeatureTargetBuilt(r))
-            continue;
         ASSERT_TRUE(FeatureTargetBuilt(r));
         const bool procedure = r.Way == FeatureWay::Procedure;
         const std::string cls = procedure ? kProcedureCards.at(r.Target) : r.Target;
@@ -168,6 +161,7 @@ TEST_P(CatalogCards, EveryCatalogueRowOpensItsCardWithTheRowsWayCaptionAndTag) {
                 ASSERT_EQ(created_.size(), 1u);
                 EXPECT_EQ(created_[0].WithoutOwner, r.Owner == "none");
                 o.Changes = created_[0].Changes;
+                o.TagAtCaption = created_[0].TagAtCaption;
             }
         } else {
             ASSERT_EQ(created_.size(), 1u);
@@ -194,11 +188,10 @@ TEST_P(CatalogCards, EveryCatalogueRowOpensItsCardWithTheRowsWayCaptionAndTag) {
             tag = r.Feature;
         EXPECT_EQ(o.Tag, tag);
         if (r.Target == "TFormMatGr") {
-            // Tag before Caption, and outside the MDI area.
+            // Tag before Caption (whether the factory or the dispatcher sets it), and outside
+            // the MDI area.
             EXPECT_FALSE(o.Mdi);
-            const auto t = std::find(o.Changes.begin(), o.Changes.end(), ui::Property::Tag);
-            const auto c = std::find(o.Changes.begin(), o.Changes.end(), ui::Property::Text);
-            EXPECT_TRUE(t != o.Changes.end() && t < c);
+            EXPECT_EQ(o.TagAtCaption, r.Feature);
         }
         if (r.Feature == 878) {
             EXPECT_TRUE(core::SameText(o.Table, "DDSPokupki_Osnovanie")) << o.Table;

@@ -224,8 +224,7 @@ TEST_F(DataWriteTest, CardFileFetchAndApplyRoundTrip) {
 }
 
 TEST_F(DataWriteTest, BlobGoesIntoTheKeyedRow) {
-    Exec("CREATE TABLE DBKart.Mat_Pics (Id VARCHAR(30) NOT NULL PRIMARY KEY, PIC BLOB);"
-         "INSERT INTO DBKart.Mat_Pics (Id) VALUES ('M1');");
+    Exec("INSERT INTO DBKart.Mat_Pics (Id, PNum) VALUES ('M1', 1);");
     const data::Bytes pic = {0xff, 0xd8, 0, 7};
     auto send = [&](Client& c, const std::string& id, const char* field) {
         std::unique_ptr<data::Stream> in = std::make_unique<data::MemoryStream>(pic);
