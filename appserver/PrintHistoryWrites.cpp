@@ -31,8 +31,8 @@ std::vector<std::string> SplitValues(const std::string& text, const std::string&
 std::int64_t WholeNumber(const std::string& field, const std::string& text) {
     const auto n = core::TryStrToInt64(core::Trim(text));
     if (!n)
-        throw core::Error("Полето " + field + " на историята на печата не е цяло число: '" +
-                          text + "'");
+        throw core::Error("Полето " + field + " на историята на печата не е цяло число: '" + text +
+                          "'");
     return *n;
 }
 
@@ -42,8 +42,8 @@ std::string IsoTime(const std::string& field, const std::string& text) {
     if (!d)
         d = core::FromIso(t);
     if (!d)
-        throw core::Error("Полето " + field + " на историята на печата не е дата и час: '" +
-                          text + "'");
+        throw core::Error("Полето " + field + " на историята на печата не е дата и час: '" + text +
+                          "'");
     return core::ToIsoDateTime(*d);
 }
 
@@ -129,9 +129,8 @@ bool PostPrintHistory(data::Session& db, const catalogs::CardTable& t, int userI
         std::string marks;
         for (std::size_t i = 0; i < cols.size(); ++i)
             marks += i ? ", ?" : "?";
-        written = db.Db().Execute("INSERT INTO " + t.Qualified + " (" +
-                                      catalogs::QuotedList(cols) + ") VALUES (" + marks +
-                                      ") ON CONFLICT DO NOTHING",
+        written = db.Db().Execute("INSERT INTO " + t.Qualified + " (" + catalogs::QuotedList(cols) +
+                                      ") VALUES (" + marks + ") ON CONFLICT DO NOTHING",
                                   params) > 0;
     } else {
         const auto keys = catalogs::ParseTypedKey(idx);
@@ -162,9 +161,9 @@ bool PostPrintHistory(data::Session& db, const catalogs::CardTable& t, int userI
             set += (set.empty() ? "" : ", ") + data::QuoteIdentifier(n) + " = ?";
         }
         params.insert(params.end(), keyVals.begin(), keyVals.end());
-        written = db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " +
-                                      Where(t.Key),
-                                  params) > 0;
+        written =
+            db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " + Where(t.Key),
+                            params) > 0;
     }
     tx.Commit();
     return written;

@@ -40,8 +40,8 @@ void TQRPreview::Refresh() {
         return;
     }
     try {
-        LoadFromBytes(model_.RenderCurrentView(horz_, vert_, std::max(Width(), 1),
-                                               std::max(Height(), 1)));
+        LoadFromBytes(
+            model_.RenderCurrentView(horz_, vert_, std::max(Width(), 1), std::max(Height(), 1)));
         renderError_.clear();
     } catch (const std::exception& e) {
         renderError_ = e.what();

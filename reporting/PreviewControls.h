@@ -15,7 +15,8 @@ constexpr int mbMiddle = 2;
 
 using MouseEvent =
     std::function<void(ui::Component& sender, int button, ui::ShiftState shift, int x, int y)>;
-using MouseMoveEvent = std::function<void(ui::Component& sender, ui::ShiftState shift, int x, int y)>;
+using MouseMoveEvent =
+    std::function<void(ui::Component& sender, ui::ShiftState shift, int x, int y)>;
 
 class TQRPreview : public ui::Image {
 public:

@@ -44,8 +44,8 @@ void RecordPrint(const std::string& historyText, bool serverLayout, int printBtn
                  const std::string& toPage) {
     const PrintHistoryRow row = ReadPrintHistoryText(historyText, serverLayout);
     const core::DateTime now = core::Now();
-    const std::string values = "1," + core::DateTimeToStr(now) + "," + copies + "," + fromPage +
-                               "," + toPage;
+    const std::string values =
+        "1," + core::DateTimeToStr(now) + "," + copies + "," + fromPage + "," + toPage;
     std::vector<common::KeyValue> key;
     if (!serverLayout) {
         const auto today = core::DecodeDate(now);
@@ -59,18 +59,16 @@ void RecordPrint(const std::string& historyText, bool serverLayout, int printBtn
     key.push_back(common::KeyValue::Int(printBtnCount));
     key.push_back(common::KeyValue::Unicode(core::DateTimeToStr(row.PreviewTime)));
     common::WriteTableFields(serverLayout ? "FBDATA" : "DBSysA", "S_PRN_A", key,
-                             "Printed,PrintTime,PrnCopy,FromPage,ToPage", values, false, ",",
-                             ",");
+                             "Printed,PrintTime,PrnCopy,FromPage,ToPage", values, false, ",", ",");
 }
 
 std::string AppendPrintHistory(int ned, std::int64_t sar1, std::int64_t sar2,
                                const std::string& nDoc, const std::string& dataDoc,
                                const std::string& dataSch) {
-    const std::string values = std::to_string(ned) + "," + std::to_string(sar1) + "," +
-                               std::to_string(sar2) + "," +
-                               std::to_string(common::CurrentSession().CurrentUserNo) + ",0," +
-                               core::DateTimeToStr(core::Now()) + "," + nDoc + "," + dataDoc +
-                               "," + dataSch;
+    const std::string values =
+        std::to_string(ned) + "," + std::to_string(sar1) + "," + std::to_string(sar2) + "," +
+        std::to_string(common::CurrentSession().CurrentUserNo) + ",0," +
+        core::DateTimeToStr(core::Now()) + "," + nDoc + "," + dataDoc + "," + dataSch;
     common::WriteTableFields("FBDATA", "S_PRN_A", {},
                              "Ned,Sar1,Sar2,Spot,Printed,PreviewTime,NDoc,DataDoc,DataSch", values,
                              true, ",", ",");

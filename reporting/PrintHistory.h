@@ -31,8 +31,7 @@ PrintHistoryRow ReadPrintHistoryText(const std::string& text, bool serverLayout)
 // as they stand. Throws core::Error when the text cannot be read (nothing is written); a
 // refused or failed write is the write's own affair.
 void RecordPrint(const std::string& historyText, bool serverLayout, int printBtnCount,
-                 const std::string& copies, const std::string& fromPage,
-                 const std::string& toPage);
+                 const std::string& copies, const std::string& fromPage, const std::string& toPage);
 
 // Appends the row of a document previewed now by the session's user (Printed 0) to the firm's
 // table and returns its history text (server layout), which the preview window keeps.

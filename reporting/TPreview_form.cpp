@@ -496,9 +496,9 @@ void TPreview_form::PrintBTClick() {
         step = 4;
         options.Title = Caption();
         step = 5;
-        const report::PrintStatus status =
-            CompositeFlag && QRCR ? report::PrintRun(*QRCR, options)
-                                  : QRPreview1.Model().Print(options);
+        const report::PrintStatus status = CompositeFlag && QRCR
+                                               ? report::PrintRun(*QRCR, options)
+                                               : QRPreview1.Model().Print(options);
         if (status != report::PrintStatus::Sent)
             throw core::Error("Не е избран принтер за печат");
         Log("RemoteMsg", "Printed Normally");

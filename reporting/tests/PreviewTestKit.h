@@ -101,9 +101,7 @@ public:
             std::filesystem::remove(flag);
     }
     // No queue at all: lpstat knows none.
-    void NoQueues() {
-        Script("lpstat", "#!/bin/sh\nexit 1\n");
-    }
+    void NoQueues() { Script("lpstat", "#!/bin/sh\nexit 1\n"); }
 
 private:
     void Script(const std::string& name, const std::string& text) {

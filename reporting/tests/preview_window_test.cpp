@@ -221,6 +221,27 @@ TEST_F(PreviewWindow, ReportPreviewOpensTheSharedModalWindowAndEscTwiceClosesItO
     report::SetPreviewWindowFactory(nullptr);
 }
 
+TEST_F(PreviewWindow, PreparedCompositeOpensWithoutWaitingAndPrintsTheComposite) {
+    auto a = ui::MakeForm<PagesLayout>(1);
+    auto b = ui::MakeForm<PagesLayout>(2);
+    report::QRCompositeReport job;
+    job.Reports = {&a->Rep, &b->Rep};
+    job.Prepare();
+    TPreview_form& f = ShowPreparedPreview(job, "Сборна справка", &job);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(Preview_form(), &f);
+    EXPECT_TRUE(f.CompositeFlag);
+    EXPECT_EQ(f.QRCR, &job);
+    EXPECT_EQ(f.Edit4.Text(), "3");
+    driver.PressKey(f, ui::VK_F12);
+    ASSERT_EQ(cups.Calls().size(), 1u);
+    EXPECT_EQ(cups.Calls()[0],
+              (std::vector<std::string>{"-d", "Office", "-P", "1-3", "-t", "Сборна справка"}));
+    driver.Click(f.CloseBTN);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(Preview_form(), nullptr);
+}
+
 TEST_F(PreviewWindow, SaveAndMailSayTheExportIsNotThereYet) {
     auto f = Open(1);
     driver.Click(f->SaveBT);

@@ -109,7 +109,8 @@ TEST_P(PreviewPrinting, BadInputPrintsNothingAndRecordsNothing) {
     const struct {
         const char *from, *to, *copies;
         ui::Edit* field;
-    } bad[] = {{"1", "2", "0", &f->Edit5}, {"1", "2", "101", &f->Edit5}, {"1", "4", "1", &f->Edit4}};
+    } bad[] = {
+        {"1", "2", "0", &f->Edit5}, {"1", "2", "101", &f->Edit5}, {"1", "4", "1", &f->Edit4}};
     for (const auto& b : bad) {
         const int beeps = driver_.Beeps();
         Print(*f, b.from, b.to, b.copies);
@@ -165,8 +166,7 @@ TEST_P(PreviewPrinting, PrinterSetupChoosesQueueRangeAndCopiesAndCancelPrintsNot
     EXPECT_EQ(f->Edit4.Text(), "3");
     EXPECT_EQ(f->Edit5.Text(), "4");
     ASSERT_EQ(cups.Calls().size(), 1u);
-    EXPECT_EQ(cups.Calls()[0],
-              (Args{"-d", "Lab", "-n", "4", "-P", "2-3", "-t", "Фактура 17"}));
+    EXPECT_EQ(cups.Calls()[0], (Args{"-d", "Lab", "-n", "4", "-P", "2-3", "-t", "Фактура 17"}));
 }
 
 TEST_P(PreviewPrinting, HistoryRowPerPreviewWithTheSessionsUser) {
