@@ -1,6 +1,7 @@
 // From the main menu on the Qt front end (offscreen): the clients' credit limits (4/702/7952),
-// its customer pick list (double click in the search field), "Печат" there: the preview window opens maximised on page 1 of the
-// pick list's print; its screenshot is saved under <build>/app/screenshots/preview/.
+// its customer pick list (double click in the search field), "Печат" there: the preview window
+// opens maximised on page 1 of the pick list's print; its screenshot is saved under
+// <build>/app/screenshots/preview/.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
