@@ -246,7 +246,6 @@ int TPreview_form::PageCount() const {
 
 void TPreview_form::Init() {
     ZoomToPageClick();
-    ZoomToPage.SetDown(true);
     currentPage_ = 1;
     QRPreview1.Model().FirstPage();
     QRPreview1.SetHorzPosition(0);
@@ -313,18 +312,21 @@ void TPreview_form::ReleaseZoomButtons() {
 }
 
 void TPreview_form::ZoomToFitBTClick() {
+    ZoomToFitBT.SetDown(true);
     QRPreview1.Model().ZoomToFit(QRPreview1.Width(), QRPreview1.Height());
     QRPreview1.Refresh();
     ShowZoom();
 }
 
 void TPreview_form::ZoomToPageClick() {
+    ZoomToPage.SetDown(true);
     QRPreview1.Model().ZoomToWidth(QRPreview1.Width());
     QRPreview1.Refresh();
     ShowZoom();
 }
 
 void TPreview_form::ZoomTo100BTClick() {
+    ZoomTo100BT.SetDown(true);
     QRPreview1.Model().SetZoom(100);
     QRPreview1.Refresh();
     ShowZoom();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/PreviewModel.h"
+#include "platform/report/TFormR_M.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/TPreview_form.h"
@@ -125,6 +126,8 @@ TEST_F(PreviewWindow, ZoomEntryUpDownAndKeys) {
     EXPECT_EQ(f->QRPreview1.Model().Zoom(), 295);
     driver.PressKey(*f, ui::VK_MULTIPLY);
     EXPECT_EQ(f->QRPreview1.Model().Zoom(), 100);
+    EXPECT_TRUE(f->ZoomTo100BT.Down());
+    EXPECT_FALSE(f->ZoomToPage.Down());
     EXPECT_EQ(f->Edit1.Text(), "100");
     driver.PressKey(*f, ui::VK_DIVIDE);
     EXPECT_LT(f->QRPreview1.Model().Zoom(), width); // the whole page is smaller than its width
@@ -240,6 +243,25 @@ TEST_F(PreviewWindow, PreparedCompositeOpensWithoutWaitingAndPrintsTheComposite)
     driver.Click(f.CloseBTN);
     ui::App().ProcessMessages();
     EXPECT_EQ(Preview_form(), nullptr);
+}
+
+TEST_F(PreviewWindow, BaseReportLayoutHandsItsReportToTheWindow) {
+    InstallPreviewWindow();
+    report::TFormR_M layout(nullptr);
+    layout.DoCreate();
+    layout.QRL.SetCaption("ОБОРОТНА ВЕДОМОСТ");
+    layout.R833.PrintIfEmpty = true;
+    report::Report* shown = nullptr;
+    driver.OnModal("Preview_form", [&](ui::Form& form) {
+        auto& f = dynamic_cast<TPreview_form&>(form);
+        shown = f.QR;
+        EXPECT_NE(f.QRPreview1.Model().Pages()->PageText(0).find("ОБОРОТНА ВЕДОМОСТ"),
+                  std::string::npos);
+        driver.Click(f.CloseBTN);
+    });
+    layout.R833.Preview();
+    EXPECT_EQ(shown, &layout.R833);
+    report::SetPreviewWindowFactory(nullptr);
 }
 
 TEST_F(PreviewWindow, SaveAndMailSayTheExportIsNotThereYet) {
