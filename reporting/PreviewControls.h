@@ -44,12 +44,11 @@ public:
     int CursorId = 0;
     bool MouseCaptured = false;
 
-    // What the front end (or a test) reports of the mouse over the view.
+    // The mouse over the view, as the front end reports it (OnMouseDown, OnMouseMove,
+    // OnMouseUp).
     void MouseDown(int button, ui::ShiftState shift, int x, int y);
     void MouseMove(ui::ShiftState shift, int x, int y);
     void MouseUp(int button, ui::ShiftState shift, int x, int y);
-    MouseEvent OnMouseDown, OnMouseUp;
-    MouseMoveEvent OnMouseMove;
 
 private:
     report::PreviewModel model_;

@@ -85,7 +85,9 @@ TEST_P(PreviewPrinting, RangeCopiesTwoSidedAndTitleGoToLp) {
     EXPECT_FALSE(f->DuplexPrn.Checked());
     driver_.Click(f->DuplexPrn);
     EXPECT_EQ(common::GetNastr(7, 0, 0, 1), "True");
+    const int generation = layout->Rep.Generation();
     Print(*f, "1", "2", "2");
+    EXPECT_EQ(layout->Rep.Generation(), generation + 1); // each print is a new run
     ASSERT_EQ(cups.Calls().size(), 1u);
     EXPECT_EQ(cups.Calls()[0], (Args{"-d", "Office", "-n", "2", "-P", "1-2", "-o",
                                      "sides=two-sided-long-edge", "-t", "Фактура 17"}));
