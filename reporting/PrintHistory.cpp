@@ -15,11 +15,7 @@ namespace reporting {
 namespace {
 
 int IntAt(const std::string& text, int position) {
-    const std::string v = core::Trim(common::Qstr(text, position, U','));
-    const auto n = core::TryStrToInt(v);
-    if (!n)
-        throw core::Error("'" + v + "' is not a valid integer value");
-    return *n;
+    return core::StrToInt(core::Trim(common::Qstr(text, position, U',')));
 }
 
 } // namespace

@@ -54,6 +54,16 @@ std::optional<int> NumberIn(const ui::Edit& e) {
     return core::TryStrToInt(core::Trim(e.Text()));
 }
 
+// The platform's conversion message for a text that is no whole number.
+std::string NotANumber(const std::string& text) {
+    try {
+        core::StrToInt(text);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 } // namespace
 
 TPreview_form::TPreview_form(ui::Component* owner) : ui::Form(owner, "Preview_form") {
@@ -374,7 +384,7 @@ void TPreview_form::PageEditExit(ui::Component& sender) {
     auto& edit = static_cast<ui::Edit&>(sender);
     const auto n = NumberIn(edit);
     if (!n) {
-        ui::ShowPlainMessage("'" + edit.Text() + "' is not a valid integer value");
+        ui::ShowPlainMessage(NotANumber(edit.Text()));
         return;
     }
     if (*n > PageCount()) {
@@ -458,7 +468,7 @@ void TPreview_form::PrintBTClick() {
     const auto from = NumberIn(Edit3), to = NumberIn(Edit4), copies = NumberIn(Edit5);
     for (ui::Edit* e : {&Edit3, &Edit4}) {
         if (!NumberIn(*e)) {
-            ui::ShowPlainMessage("'" + e->Text() + "' is not a valid integer value");
+            ui::ShowPlainMessage(NotANumber(e->Text()));
             e->SetFocus();
             return;
         }

@@ -104,6 +104,9 @@ TEST_P(PreviewPrinting, BadInputPrintsNothingAndRecordsNothing) {
     const std::string history = AppendPrintHistory(789, 100, 5, "0000000017", "05.06.2019", "");
     const std::string before = Rows();
     auto f = Open(history);
+    Print(*f, "", "2", "1");
+    EXPECT_EQ(driver_.LastMessage(), "'' не е валидно цяло число");
+    EXPECT_EQ(f->ActiveControl(), &f->Edit3);
     Print(*f, "3", "2", "1");
     EXPECT_EQ(driver_.LastMessage(), kRange);
     EXPECT_EQ(f->ActiveControl(), &f->Edit4);
@@ -242,6 +245,12 @@ TEST_P(PreviewPrinting, ArchiveLayoutKeysWithTheMonthOfThePrint) {
                    "ORDER BY Mes)"),
               "5:0:-:- 6:1:3:2");
     EXPECT_EQ(Rows(), "");
+}
+
+TEST_P(PreviewPrinting, CaptionIconsFollowTheSetting) {
+    EXPECT_EQ(Open()->BorderIcons(), ui::biSystemMenu | ui::biMinimize | ui::biMaximize);
+    common::SetNastr(1, 703, 789, 902, "True");
+    EXPECT_EQ(Open()->BorderIcons(), ui::biSystemMenu | ui::biMaximize);
 }
 
 PELVA_BOTH_MODES(PreviewPrinting);
