@@ -216,7 +216,15 @@ TPreview_form::TPreview_form(ui::Component* owner) : ui::Form(owner, "Preview_fo
     OnCreate = [this](ui::Component&) { FormCreate(); };
 }
 
-TPreview_form::~TPreview_form() = default;
+TPreview_form::~TPreview_form() {
+    DetachHint();
+}
+
+void TPreview_form::DetachHint() {
+    if (hintHooked_)
+        ui::App().OnHint = nullptr;
+    hintHooked_ = false;
+}
 
 void TPreview_form::FormCreate() {
     closeFL_ = false;
@@ -229,6 +237,8 @@ void TPreview_form::FormCreate() {
     } catch (const std::exception&) {
     }
     SetWindowState(ui::WindowState::Maximized);
+    ui::App().OnHint = [this](const std::string& hint) { StatusBar1.SetPanelText(2, hint); };
+    hintHooked_ = true;
     DragStep = DragStepOf(ui::App().Screen().Height);
     PrinterQueue = report::DefaultPrinterQueue();
     DuplexPrn.SetVisible(report::PrinterSupportsDuplex(PrinterQueue));
@@ -582,6 +592,7 @@ void TPreview_form::CloseBTNClick() {
 void TPreview_form::FormClose(ui::CloseAction& action) {
     // The engine lays every page out before the window opens: nothing is left to wait for.
     closeFL_ = true;
+    DetachHint();
     action = ui::CloseAction::Free;
 }
 

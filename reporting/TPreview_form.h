@@ -110,10 +110,12 @@ private:
     void ReleaseZoomButtons();
     void SetStatus(const std::string& text);
     void Log(const std::string& type, const std::string& text);
+    void DetachHint();
 
     int currentPage_ = 1;
     bool closeFL_ = false;
     bool dragging_ = false;
+    bool hintHooked_ = false; // the application's hint event shows in status panel 2
     int pressX_ = 0, pressY_ = 0;
 };
 

@@ -59,6 +59,11 @@ TEST_F(PreviewWindow, StartsOnPageOneAtPageWidthWithTheFieldsAndPanelsSet) {
     EXPECT_TRUE(f->DuplexPrn.Visible());
     EXPECT_EQ(f->SaveBT.Hint(), "Запис на справката");
     EXPECT_EQ(f->mailBtn.Tag(), 100);
+    // the hint of the control under the mouse shows in panel 2 while the window is open
+    ui::App().ShowHint(f->PrintBT.Hint());
+    EXPECT_EQ(f->StatusBar1.Panel(2).Text, "Печатане");
+    f->Close();
+    EXPECT_FALSE(ui::App().OnHint);
     // the page at page width fills the view's width
     EXPECT_NEAR(f->QRPreview1.Model().PagePixelWidth(), f->QRPreview1.Width(), 2);
     ASSERT_FALSE(f->QRPreview1.Bytes().empty());
