@@ -14,6 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 #include "reporting/ReportStepInstall.h"
+#include "reporting/TPreview_form.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
     reporting::InstallReportSteps();
+    reporting::InstallPreviewWindow();
     static common::CatalogLookupImpl catalogLookup;
     common::SetCatalogLookup(&catalogLookup);
     common::InstallYearMonthPrompts();

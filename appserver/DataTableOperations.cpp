@@ -7,6 +7,7 @@
 #include "appserver/DataWrites.h"
 #include "appserver/JournalReplay.h"
 #include "appserver/Operations.h"
+#include "appserver/PrintHistoryWrites.h"
 #include "catalogs/CatalogOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -90,6 +91,9 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TbName);
+        if (IsPrintHistoryTable(t))
+            return PostPrintHistory(*db, t, ctx.UserId, idx, FieldNames, FieldValues, AppendFL,
+                                    VDlm);
         CheckMayWrite(*db, WriterOf(ctx, firm), t);
         return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm);
     } catch (const std::exception& e) {

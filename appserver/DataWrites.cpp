@@ -21,7 +21,8 @@ namespace {
 // holder write; L1 = 0 means every user of the firm (the daily processing and the export
 // record the day state from any workstation). The administrator may besides write every
 // table of the catalogues (DBKart) and of the settings (DBSys). Users, rights and password
-// hashes (DBPelva.SPOTR, DBPelva.Prava) are never written this way.
+// hashes (DBPelva.SPOTR, DBPelva.Prava) are never written this way. The print history (S_PRN_A)
+// is written by every user of the firm, but only under its own rules (PrintHistoryWrites).
 struct TableRight {
     const char* Schema;
     const char* Table;

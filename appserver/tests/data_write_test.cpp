@@ -153,6 +153,74 @@ TEST_F(DataWriteTest, KeyedWriteNeedsTheTablesRight) {
         admin_->app->PostFieldsToTable("DBPelva", "SPOTR", "", "SPOTR_Pass", "x", false, ";"));
 }
 
+// Typed key of integers (tag 0) ending in a text.
+std::string IntKey(const std::vector<int>& ints, const std::string& text) {
+    std::string k;
+    for (int i : ints)
+        k += std::string(1, char(1)) + std::to_string(i) + '\0';
+    return k + Key(text);
+}
+
+TEST_F(DataWriteTest, PrintHistoryIsWrittenByEveryUserUnderItsOwnRules) {
+    auto& app = *clerk_->app;
+    const std::string names = "Ned,Sar1,Sar2,Spot,Printed,PreviewTime,NDoc,DataDoc,DataSch";
+    // no right needed; the user in the row is the session's, whatever the text says
+    EXPECT_TRUE(app.PostFieldsToTable("FBDATA", "S_PRN_A", "", names,
+                                      "789,100,5,1,0,05.06.2019 12:00:00,17,05.06.2019,", true,
+                                      ","));
+    EXPECT_EQ(Text("SELECT Spot || '|' || Printed || '|' || PreviewTime || '|' || DataDoc FROM "
+                   "DBSys.S_PRN_A"),
+              "2|0|2019-06-05 12:00:00|2019-06-05");
+    // the same preview again leaves the row
+    EXPECT_FALSE(app.PostFieldsToTable("FBDATA", "S_PRN_A", "", names,
+                                       "789,100,5,1,0,05.06.2019 12:00:00,99,,", true, ","));
+    EXPECT_EQ(Text("SELECT NDoc FROM DBSys.S_PRN_A"), "17");
+
+    // a print: found with the session's user (the key's user 1 is not taken)
+    const std::string printed = "Printed,PrintTime,PrnCopy,FromPage,ToPage";
+    EXPECT_TRUE(app.PostFieldsToTable("FBDATA", "S_PRN_A",
+                                      IntKey({789, 100, 5, 1, 0}, "05.06.2019 12:00:00"), printed,
+                                      "1,05.06.2019 12:05:00,2,1,3", false, ","));
+    EXPECT_EQ(Text("SELECT Printed || '|' || PrintTime || '|' || PrnCopy || '|' || ToPage FROM "
+                   "DBSys.S_PRN_A"),
+              "1|2019-06-05 12:05:00|2|3");
+    // another preview's key finds nothing
+    EXPECT_FALSE(app.PostFieldsToTable("FBDATA", "S_PRN_A",
+                                       IntKey({789, 100, 5, 2, 0}, "05.06.2019 12:00:00"), printed,
+                                       "1,05.06.2019 12:06:00,1,1,1", false, ","));
+
+    // anything but those fields and values is refused, and nothing changes
+    const struct {
+        const char *idx, *fields, *values;
+        bool append;
+    } bad[] = {
+        {"", "Ned,Sar1,Sar2,Printed,PreviewTime", "1,2,3,1,05.06.2019", true}, // printed at once
+        {"", "Ned,Sar1,Sar2,Printed", "1,2,3,0", true},                        // no time
+        {"", "Ned,Sar1,Sar2,Printed,PreviewTime,PrnCopy", "1,2,3,0,05.06.2019,5", true},
+        {"", "Ned,Sar1,Sar2,Printed,PreviewTime", "x,2,3,0,05.06.2019", true},
+        {"1", "Printed", "1", false}, // a key of the wrong length
+        {"2", "NDoc", "18", false},
+        {"2", "Printed", "0", false},
+        {"2", "PrnCopy", "0", false},
+        {"2", "PrintTime", "вчера", false},
+    };
+    const std::string fullKey = IntKey({789, 100, 5, 2, 1}, "05.06.2019 12:00:00");
+    const std::string before = Text("SELECT group_concat(Ned || Sar1 || Printed || PrnCopy || "
+                                    "coalesce(NDoc, '')) FROM DBSys.S_PRN_A");
+    for (const auto& b : bad) {
+        const std::string idx = std::string(b.idx) == "1"   ? IntKey({789}, "x")
+                                : std::string(b.idx) == "2" ? fullKey
+                                                            : std::string();
+        EXPECT_FALSE(
+            app.PostFieldsToTable("FBDATA", "S_PRN_A", idx, b.fields, b.values, b.append, ","))
+            << b.fields << " " << b.values;
+    }
+    EXPECT_EQ(Text("SELECT group_concat(Ned || Sar1 || Printed || PrnCopy || coalesce(NDoc, '')) "
+                   "FROM DBSys.S_PRN_A"),
+              before);
+    EXPECT_EQ(Text("SELECT count(*) FROM DBSys.S_PRN_A"), "1");
+}
+
 TEST_F(DataWriteTest, HostileNamesAreRefused) {
     auto& app = *clerk_->app;
     const struct {

@@ -40,6 +40,11 @@ public:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             return bridge_.KeyEvent(watched, e);
+        case QEvent::Enter:
+            if (auto* w = qobject_cast<QWidget*>(watched))
+                if (ControlView* view = bridge_.ViewOfWidget(w))
+                    ui::App().ShowHint(view->Control().Hint());
+            return false;
         default:
             return false;
         }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "platform/qt/ControlView.h"
 #include "platform/qt/EditMask.h"
 #include "platform/qt/FormView.h"
+#include "platform/qt/KeyMap.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -979,6 +981,8 @@ public:
         q_ = new QLabel(parent);
         SetWidget(q_);
         q_->setAlignment(Qt::AlignCenter);
+        q_->setMouseTracking(true);
+        q_->installEventFilter(new MouseWatch(q_, [this](QMouseEvent* e) { Mouse(e); }));
     }
 
 protected:
@@ -989,6 +993,47 @@ protected:
     }
 
 private:
+    // Passes the mouse events of the label on.
+    class MouseWatch final : public QObject {
+    public:
+        MouseWatch(QObject* parent, std::function<void(QMouseEvent*)> f)
+            : QObject(parent), f_(std::move(f)) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                e->type() == QEvent::MouseButtonRelease)
+                f_(static_cast<QMouseEvent*>(e));
+            return false;
+        }
+
+    private:
+        std::function<void(QMouseEvent*)> f_;
+    };
+
+    void Mouse(QMouseEvent* e) {
+        const int x = static_cast<int>(e->position().x());
+        const int y = static_cast<int>(e->position().y());
+        const ui::ShiftState shift = ShiftStateOf(static_cast<int>(e->modifiers()));
+        const int button = e->button() == Qt::RightButton    ? ui::mbRight
+                           : e->button() == Qt::MiddleButton ? ui::mbMiddle
+                                                             : ui::mbLeft;
+        ui::Image* image = &image_;
+        if (e->type() == QEvent::MouseButtonPress && image_.OnMouseDown)
+            bridge_.Deliver(image, [=] {
+                if (image->OnMouseDown)
+                    image->OnMouseDown(*image, button, shift, x, y);
+            });
+        else if (e->type() == QEvent::MouseMove && image_.OnMouseMove)
+            bridge_.Deliver(image, [=] {
+                if (image->OnMouseMove)
+                    image->OnMouseMove(*image, shift, x, y);
+            });
+        else if (e->type() == QEvent::MouseButtonRelease && image_.OnMouseUp)
+            bridge_.Deliver(image, [=] {
+                if (image->OnMouseUp)
+                    image->OnMouseUp(*image, button, shift, x, y);
+            });
+    }
+
     void ApplyPicture() {
         int w = image_.Width() > 0 ? image_.Width() : 32;
         int h = image_.Height() > 0 ? image_.Height() : 32;

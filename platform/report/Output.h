@@ -71,15 +71,30 @@ struct XlsxOptions {
 // between 10 and 2400.
 void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOptions& options = {});
 
-// Printing through CUPS: `lp -d QUEUE FILE` (with `-n COPIES` for more than one copy), run
-// without a shell.
+// Printing through CUPS: `lp -d QUEUE FILE`, run from an argument vector without a shell, with
+// `-n COPIES` for more than one copy, `-P FIRST-LAST` for a page range, `-o
+// sides=two-sided-long-edge` for two-sided printing and `-t TITLE` for the job title.
 enum class PrintStatus { Sent, NoPrinter };
 
 struct PrintOptions {
     std::string Queue; // empty: no printer is set
     int Copies = 1;
+    int FirstPage = 0; // 0: from the first page
+    int LastPage = 0;  // 0: to the last page
+    bool TwoSided = false;
+    std::string Title;          // the job's title; control characters dropped, cut at 255 bytes
     std::string Program = "lp"; // looked up in PATH
 };
+
+// The CUPS queues (`lpstat -e`), in the order CUPS lists them; none when lpstat is missing or
+// fails.
+std::vector<std::string> ListPrinterQueues();
+// The user's default queue: LPDEST, else PRINTER, else CUPS's default (`lpstat -d`); "" when
+// none is set.
+std::string DefaultPrinterQueue();
+// Whether the queue offers two-sided printing (`lpoptions -p QUEUE -l` lists a duplex or sides
+// choice); false for an invalid name and on any failure, never throws.
+bool PrinterSupportsDuplex(const std::string& queue);
 
 // True for a name CUPS accepts as a queue: letters, digits, "_", "-", "." and "@", not starting
 // with "-", at most 127 characters.

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -318,6 +319,35 @@ std::vector<std::uint8_t> RenderPagePng(const PreparedPage& page, double dpi) {
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
+    cairo_scale(cr, dpi / kPixelsPerInch, dpi / kPixelsPerInch);
+    DrawPage(cr, page);
+    cairo_destroy(cr);
+    std::vector<std::uint8_t> out;
+    const cairo_status_t st = cairo_surface_write_to_png_stream(s, &AppendBytes, &out);
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS)
+        throw core::Error(std::string("Грешка при запис на PNG: ") + cairo_status_to_string(st));
+    return out;
+}
+
+std::vector<std::uint8_t> RenderPagePartPng(const PreparedPage& page, double dpi, int x, int y,
+                                            int width, int height) {
+    if (!(dpi > 0))
+        throw core::Error("Невалидна разделителна способност: " + std::to_string(dpi));
+    const double pw = std::ceil(page.WidthMm / kMmPerInch * dpi);
+    const double ph = std::ceil(page.HeightMm / kMmPerInch * dpi);
+    if (pw < 1 || ph < 1 || pw > 20000 || ph > 20000)
+        throw core::Error("Страницата е твърде голяма за картина при " + std::to_string(dpi) +
+                          " точки на инч");
+    x = std::clamp(x, 0, static_cast<int>(pw) - 1);
+    y = std::clamp(y, 0, static_cast<int>(ph) - 1);
+    const int w = std::clamp(width, 1, static_cast<int>(pw) - x);
+    const int h = std::clamp(height, 1, static_cast<int>(ph) - y);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, -x, -y);
     cairo_scale(cr, dpi / kPixelsPerInch, dpi / kPixelsPerInch);
     DrawPage(cr, page);
     cairo_destroy(cr);

@@ -20,5 +20,8 @@ double MeasureTextHeight(const ui::Font& font, std::string_view text, double wid
 
 // The page as a PNG file's bytes at the given dots per inch.
 std::vector<std::uint8_t> RenderPagePng(const PreparedPage& page, double dpi);
+// The part of that picture from pixel (x, y), at most width x height, cut to the page.
+std::vector<std::uint8_t> RenderPagePartPng(const PreparedPage& page, double dpi, int x, int y,
+                                            int width, int height);
 
 } // namespace report

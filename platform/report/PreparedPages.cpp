@@ -78,4 +78,11 @@ std::vector<std::uint8_t> PreparedPages::RenderPng(int index, double zoom) const
     return RenderPagePng(Page(index), zoom * kPixelsPerInch);
 }
 
+std::vector<std::uint8_t> PreparedPages::RenderPngPart(int index, double zoom, int x, int y,
+                                                       int width, int height) const {
+    if (!(zoom > 0))
+        throw core::Error("Невалидно увеличение");
+    return RenderPagePartPng(Page(index), zoom * kPixelsPerInch, x, y, width, height);
+}
+
 } // namespace report

@@ -82,6 +82,9 @@ public:
 
     // The page as PNG bytes; zoom 1 is 96 dots to the inch (100 %).
     std::vector<std::uint8_t> RenderPng(int index, double zoom = 1.0) const;
+    // The part of that picture from pixel (x, y), at most width x height, cut to the page.
+    std::vector<std::uint8_t> RenderPngPart(int index, double zoom, int x, int y, int width,
+                                            int height) const;
 
 private:
     void Finish(PreparedPage& page);

@@ -2,6 +2,7 @@
 #include "platform/report/PreviewModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Error.h"
 
@@ -74,6 +75,27 @@ std::vector<std::uint8_t> PreviewModel::RenderCurrentPage() const {
     if (PageCount() == 0)
         throw core::Error("Няма страница за показване");
     return pages_->RenderPng(current_ - 1, zoom_ / 100);
+}
+
+std::vector<std::uint8_t> PreviewModel::RenderCurrentView(int x, int y, int width,
+                                                          int height) const {
+    if (PageCount() == 0)
+        throw core::Error("Няма страница за показване");
+    return pages_->RenderPngPart(current_ - 1, zoom_ / 100, x, y, width, height);
+}
+
+int PreviewModel::PagePixelWidth() const {
+    if (PageCount() == 0)
+        return 0;
+    return static_cast<int>(
+        std::ceil(MmToPixels(pages_->Page(current_ - 1).WidthMm) * zoom_ / 100));
+}
+
+int PreviewModel::PagePixelHeight() const {
+    if (PageCount() == 0)
+        return 0;
+    return static_cast<int>(
+        std::ceil(MmToPixels(pages_->Page(current_ - 1).HeightMm) * zoom_ / 100));
 }
 
 PrintStatus PreviewModel::Print(const PrintOptions& options, const PdfInfo& info) {

@@ -44,6 +44,11 @@ public:
 
     // The current page as PNG at the zoom; throws core::Error when there is no page.
     std::vector<std::uint8_t> RenderCurrentPage() const;
+    // The part of it from pixel (x, y), at most width x height (a view scrolled over the page).
+    std::vector<std::uint8_t> RenderCurrentView(int x, int y, int width, int height) const;
+    // The size of the current page's picture at the zoom, in pixels; 0 x 0 without a page.
+    int PagePixelWidth() const;
+    int PagePixelHeight() const;
 
     // Printing runs the report again (a new generation) and sends that run to the printer.
     PrintStatus Print(const PrintOptions& options, const PdfInfo& info = {});

@@ -145,6 +145,9 @@ public:
     // Without data and with this off a run lays out no page at all.
     bool PrintIfEmpty = false;
     PreviewZoom InitialZoom = PreviewZoom::Fit;
+    // The print history text of the previewed document, which the preview window takes over
+    // (empty: none).
+    std::string PrintHistoryText;
 
     // The dataset walked by the detail band; its Name also qualifies fields in expressions.
     data::DataSet* DataSet() const { return dataSet_; }

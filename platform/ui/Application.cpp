@@ -309,6 +309,11 @@ void Application::Deliver(Component* sender, const std::function<void()>& handle
     }
 }
 
+void Application::ShowHint(const std::string& hint) {
+    if (OnHint)
+        OnHint(hint);
+}
+
 void Application::Beep() {
     GetFrontEnd().Beep();
 }
@@ -326,6 +331,7 @@ void Application::Reset() {
     }
     terminated_ = false;
     OnException = nullptr;
+    OnHint = nullptr;
     title_ = "PELVA '98";
 }
 

@@ -89,6 +89,10 @@ public:
     void SetSession(SessionObject* session) { session_.store(session); }
 
     void Beep();
+    // The hint of the control under the mouse (the front end reports it as the mouse enters a
+    // control; "" over none); OnHint hears it.
+    void ShowHint(const std::string& hint);
+    std::function<void(const std::string& hint)> OnHint;
     ScreenSize Screen() const { return GetFrontEnd().Screen(); }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 

@@ -3,6 +3,7 @@
 // "User" methods do what a user's action does, with the platform's events.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -335,10 +336,21 @@ private:
     Color barColor_ = clDefault, barColorTo_ = clDefault;
 };
 
+// Mouse buttons as the platform numbers them.
+constexpr int mbLeft = 0;
+constexpr int mbRight = 1;
+constexpr int mbMiddle = 2;
+using MouseEvent =
+    std::function<void(Component& sender, int button, ShiftState shift, int x, int y)>;
+using MouseMoveEvent = std::function<void(Component& sender, ShiftState shift, int x, int y)>;
+
 // A picture: one of the program's own images by name, a file, or bytes.
 class Image : public Control {
 public:
     using Control::Control;
+    // The mouse over the picture, in the control's coordinates, as the front end reports it.
+    MouseEvent OnMouseDown, OnMouseUp;
+    MouseMoveEvent OnMouseMove;
     const std::string& Resource() const { return resource_; }
     void SetResource(std::string name);
     // Reads the file (throws core::Error when it cannot).

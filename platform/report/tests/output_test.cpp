@@ -240,5 +240,73 @@ TEST(OutputTest, PrintingSendsThePdfToTheNamedQueueWithoutAShell) {
     EXPECT_THROW(PrintPages(*pages, opt), core::Error);
 }
 
+TEST(OutputTest, PrintingTakesRangeTwoSidedAndTitleAsArgumentsOnly) {
+    auto layout = ui::MakeForm<TSalesLayout>();
+    auto pages = layout->QRep.Prepare();
+    reporttest::TempDir dir;
+    const std::string fake = dir.File("fake-lp");
+    const std::string log = dir.File("args.txt");
+    std::ofstream(fake) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << log
+                        << "\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    PrintOptions opt;
+    opt.Program = fake;
+    opt.Queue = "Office";
+    opt.FirstPage = 2;
+    opt.LastPage = 5;
+    opt.TwoSided = true;
+    opt.Title = "Справка \"x\"; $(id)\r\n" + std::string(300, 'a');
+    EXPECT_EQ(PrintPages(*pages, opt), PrintStatus::Sent);
+    std::vector<std::string> args = core::SplitLines(*core::ReadWholeFile(log));
+    ASSERT_EQ(args.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 7),
+              (std::vector<std::string>{"-d", "Office", "-P", "2-5", "-o",
+                                        "sides=two-sided-long-edge", "-t"}));
+    // one argument, control characters dropped, cut at 255 bytes on a character boundary
+    EXPECT_EQ(args[7].rfind("Справка \"x\"; $(id)aaa", 0), 0u);
+    EXPECT_LE(args[7].size(), 255u);
+    EXPECT_EQ(args[8].front(), '/');
+    opt.Title = std::string(254, 'a') + "ж";
+    EXPECT_EQ(PrintPages(*pages, opt), PrintStatus::Sent);
+    EXPECT_EQ(core::SplitLines(*core::ReadWholeFile(log))[7], std::string(254, 'a'));
+
+    opt.FirstPage = 3;
+    opt.LastPage = 2;
+    EXPECT_THROW(PrintPages(*pages, opt), core::Error);
+}
+
+TEST(OutputTest, QueueListDefaultAndDuplexComeFromCups) {
+    reporttest::TempDir dir;
+    auto script = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir.File(name)) << "#!/bin/sh\n" << text;
+        std::filesystem::permissions(dir.File(name), std::filesystem::perms::owner_all);
+    };
+    script("lpstat", "if [ \"$1\" = -d ]; then echo 'system default destination: Lab'; else "
+                     "printf 'Office\\nbad name\\nLab\\n'; fi\n");
+    script("lpoptions", "if [ \"$2\" = Lab ]; then echo 'Duplex/2-Sided Printing: *None "
+                        "DuplexNoTumble'; else echo 'PageSize/Media Size: *A4 Letter'; fi\n");
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.File("") + ":" + oldPath).c_str(), 1);
+    const char* printer = std::getenv("PRINTER");
+    const std::string oldPrinter = printer ? printer : "";
+    ::unsetenv("PRINTER");
+    ::unsetenv("LPDEST");
+    EXPECT_EQ(ListPrinterQueues(), (std::vector<std::string>{"Office", "Lab"}));
+    EXPECT_EQ(DefaultPrinterQueue(), "Lab");
+    ::setenv("PRINTER", "Office", 1);
+    EXPECT_EQ(DefaultPrinterQueue(), "Office");
+    EXPECT_TRUE(PrinterSupportsDuplex("Lab"));
+    EXPECT_FALSE(PrinterSupportsDuplex("Office"));
+    EXPECT_FALSE(PrinterSupportsDuplex("-p"));
+    EXPECT_FALSE(PrinterSupportsDuplex(""));
+    script("lpoptions", "exit 1\n");
+    EXPECT_FALSE(PrinterSupportsDuplex("Lab"));
+    ::setenv("PATH", oldPath.c_str(), 1);
+    if (printer)
+        ::setenv("PRINTER", oldPrinter.c_str(), 1);
+    else
+        ::unsetenv("PRINTER");
+}
+
 } // namespace output_test
 } // namespace report
