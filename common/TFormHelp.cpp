@@ -80,9 +80,12 @@ TFormHelp::TFormHelp(ui::Component* owner) : ui::Form(owner, "FormHelp") {
     SearchBitBtn.SetBounds(40, 40, 85, 25);
     KartBitBtn.SetCaption("&Картотека");
     KartBitBtn.SetBounds(40, 8, 85, 25);
+    // Without pictures of their own the buttons say what they do.
+    PrintBtn.SetCaption("Печат");
     PrintBtn.SetHint("Рзпечатване");
     PrintBtn.SetFlat(true);
     PrintBtn.SetBounds(4, 39, 30, 25);
+    XlsBtn.SetCaption("Excel");
     XlsBtn.SetHint("Експорт в Excel");
     XlsBtn.SetBounds(4, 7, 30, 25);
     OkBtn.SetCaption("&OK");

@@ -15,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/PrintHistory.h"
+#include "reporting/ReportExport.h"
 #include "reporting/TPrinterSetup_frm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -573,8 +574,17 @@ void TPreview_form::DuplexPrnClick() {
     }
 }
 
-void TPreview_form::SaveBTClick(ui::Component&) {
-    ui::ShowPlainMessage("Експортът не е наличен");
+void TPreview_form::SaveBTClick(ui::Component& sender) {
+    ReportExportSource source;
+    source.QR = QR;
+    source.Pages = QRPreview1.Model().Pages();
+    source.SAPExp = SAPExp;
+    source.CDS_OV = CDS_OV;
+    source.DostObTb = DostObTb;
+    source.SubTB = SubTB;
+    source.EGod = EGod;
+    source.EMes = EMes;
+    reporting::SaveBTClick(source, &sender == &mailBtn);
 }
 
 void TPreview_form::CloseBTNClick() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataSet.h"
 #include "platform/report/CompositeReport.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -62,8 +63,13 @@ public:
     int PrnNED = 0, PrnSar1 = 0, PrnSar2 = 0;
     // 1 after the first print whose history step ran without error.
     int PrintBtnCount = 0;
-    // The special CSV layout of the export: 834, 812, or none.
+    // The special CSV layout of the export: 834, 812, or none; the SAP files read the calling
+    // form's datasets and period.
     int SAPExp = 0;
+    data::DataSet* CDS_OV = nullptr;
+    data::DataSet* DostObTb = nullptr;
+    data::DataSet* SubTB = nullptr;
+    int EGod = 0, EMes = 0;
     // The CUPS queue prints go to ("" when none is set); the printer set-up chooses it.
     std::string PrinterQueue;
     // Pixels the page slides per mouse move while dragged (by the screen height).

@@ -269,11 +269,5 @@ TEST_F(PreviewWindow, BaseReportLayoutHandsItsReportToTheWindow) {
     report::SetPreviewWindowFactory(nullptr);
 }
 
-TEST_F(PreviewWindow, SaveAndMailSayTheExportIsNotThereYet) {
-    auto f = Open(1);
-    driver.Click(f->SaveBT);
-    EXPECT_EQ(driver.LastMessage(), "Експортът не е наличен");
-}
-
 } // namespace preview_window_test
 } // namespace reporting

@@ -4,7 +4,9 @@
 // preview, the session's user in every row, the archive layout, and the server's log lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "common/KeyedWrites.h"
@@ -230,6 +232,30 @@ TEST_P(PreviewPrinting, UnreadableOrMissingHistoryStillPrints) {
     EXPECT_EQ(cups.Calls().size(), 2u);
     EXPECT_EQ(Rows(), before);
     (void)history;
+}
+
+// The save button writes the pages shown in the type chosen, on both roads.
+TEST_P(PreviewPrinting, SaveWritesTheShownPagesInTheChosenType) {
+    auto f = Open();
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / (Local() ? "save-local" : "save-server");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "x.pdf").string();
+    int asked = 0;
+    driver_.OnSaveFile([&](const ui::SaveFileRequest&) {
+        ++asked;
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{file, 6});
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f->SaveBT);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(driver_.LastMessage(), "Експортирането завърши успешно!");
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_P(PreviewPrinting, ArchiveLayoutKeysWithTheMonthOfThePrint) {
