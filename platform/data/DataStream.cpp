@@ -264,18 +264,18 @@ private:
         raw_ += n;
         z_->next_in = const_cast<Bytef*>(b);
         z_->avail_in = static_cast<uInt>(n);
+        // deflate writes into a buffer of its own, appended to out: a resize of out would clear
+        // the room it reserves on every call
         int rc = Z_OK;
         do {
-            const std::size_t at = out_.size();
-            const std::size_t room = std::max<std::size_t>(65536, n / 2);
-            out_.resize(at + room);
-            z_->next_out = out_.data() + at;
-            z_->avail_out = static_cast<uInt>(room);
+            z_->next_out = zbuf_;
+            z_->avail_out = static_cast<uInt>(sizeof zbuf_);
             rc = deflate(z_, flush);
-            out_.resize(at + room - z_->avail_out);
             if (rc == Z_STREAM_ERROR)
                 throw core::Error("Грешка при компресиране на данните");
-        } while (z_->avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+            out_.insert(out_.end(), zbuf_, zbuf_ + (sizeof zbuf_ - z_->avail_out));
+        } while (z_->avail_in > 0 || z_->avail_out == 0 ||
+                 (flush == Z_FINISH && rc != Z_STREAM_END));
     }
 
     Bytes& out_;
@@ -283,6 +283,7 @@ private:
     std::size_t raw_ = 0;
     std::uint8_t buf_[16384];
     std::size_t n_ = 0;
+    std::uint8_t zbuf_[65536];
 };
 
 // Returns the body's size before packing.
@@ -332,12 +333,32 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
         return w.Size() +
                static_cast<std::size_t>(perRow * static_cast<double>(rows - written) * margin) + 64;
     };
+    // A packed body is projected the same way from the packed bytes per raw byte so far; zlib
+    // holds back up to a window of input, so its first look waits for more rows.
+    const std::size_t packedStart = out.size();
+    const auto projectedPacked = [&](double margin) {
+        const double ratio = static_cast<double>(out.size() - packedStart) /
+                             static_cast<double>(w.Size() - rowsStart);
+        return packedStart +
+               static_cast<std::size_t>(static_cast<double>(projected(1.0) - rowsStart) * ratio *
+                                        margin) +
+               65536;
+    };
+    if (w.Packing())
+        nextLook = 16384;
     std::vector<const Value*> values(n);
     std::vector<Value> converted(n);
     std::vector<std::uint8_t> bitmap(bitmapBytes);
     ds.ForEachStoredRow([&](const DataSet::Row& row) {
         if (w.Packing()) {
-            // the packed output grows as zlib gives it
+            if (written == nextLook && written < rows) {
+                nextLook *= 16;
+                if (out.size() > packedStart && projectedPacked(1.0) > out.capacity())
+                    out.reserve(projectedPacked(1.25));
+            } else if (written > nextLook / 16 && out.size() > packedStart &&
+                       out.capacity() - out.size() < 2 * 65536) {
+                out.reserve(std::max(projectedPacked(1.06), out.size() + out.size() / 8));
+            }
         } else if (written == nextLook && written < rows) {
             nextLook *= 16;
             if (projected(1.0) > out.capacity())
