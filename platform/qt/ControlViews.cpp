@@ -26,6 +26,7 @@
 #include "platform/core/Text.h"
 #include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
+#include "platform/qt/DateEditor.h"
 #include "platform/qt/EditMask.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
@@ -826,10 +827,8 @@ class DateView final : public BoundView {
 public:
     DateView(ui::DateTimePicker& picker, Bridge& b, QWidget* parent)
         : BoundView(picker, b), picker_(picker) {
-        q_ = new QDateEdit(parent);
+        q_ = new DateEditor(parent);
         SetWidget(q_);
-        q_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        q_->setCalendarPopup(true);
         q_->setMinimumDate(QDate(1899, 12, 30));
         QObject::connect(q_, &QDateEdit::dateChanged, Context(), [this](QDate d) {
             if (syncing_ || !d.isValid())

@@ -18,6 +18,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
+#include "platform/qt/DateEditor.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StringGrid.h"
@@ -154,10 +155,7 @@ public:
         QWidget* editor = nullptr;
         switch (grid_.EditorOf(index.column())) {
         case ui::CellEditor::Date: {
-            auto* e = new QDateEdit(parent);
-            e->setCalendarPopup(true);
-            e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-            editor = e;
+            editor = new DateEditor(parent);
             break;
         }
         case ui::CellEditor::Check:

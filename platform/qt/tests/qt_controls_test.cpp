@@ -89,6 +89,15 @@ TEST_F(FrontEndTest, MemosRadioGroupsDateFieldsAndMaskedEditsWorkBothWays) {
     EXPECT_EQ(date->text(), QStringLiteral("31.01.2020"));
     EXPECT_EQ(dateChanges, 1);
 
+    // Typed with or without the dots, from the day on: the same date.
+    for (const char* typed : {"05.03.2012", "05032012", "5.3.2012", "1.1.2012"}) {
+        form->DocDate.SetDate(core::EncodeDate(2026, 12, 15));
+        date->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(date, QString::fromUtf8(typed));
+        const QDate want = std::string(typed) == "1.1.2012" ? QDate(2012, 1, 1) : QDate(2012, 3, 5);
+        EXPECT_EQ(date->date(), want) << typed;
+    }
+
     // The masked edit shows the mask with the process's date separator and gives its text.
     auto* period = qobject_cast<QLineEdit*>(W(form->Period));
     EXPECT_EQ(period->displayText(), QStringLiteral("__.__.____"));
