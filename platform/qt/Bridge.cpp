@@ -486,6 +486,9 @@ bool Bridge::KeyEvent(QObject* receiver, void* event) {
     FormView* view = FormViewOfWidget(w);
     if (!view)
         return false;
+    // A window of Qt's own opened over a form (a file dialog) keeps its keys.
+    if (view->Window() && w->window() != view->Window()->window())
+        return false;
     ui::Form& form = view->Form();
     int modifiers = static_cast<int>(e->modifiers());
     auto& last = pending_->lastKey;

@@ -3,13 +3,17 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "QtTestSupport.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Form.h"
 
 namespace qtfe::testing {
 namespace qt_file_dialog_test {
@@ -112,6 +116,47 @@ TEST_F(FrontEndTest, TheSaveDialogGivesTheNameWithItsTypesExtensionAndTheTypeCho
     AnswerModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(ui::SaveFileDialog(request));
     EXPECT_EQ(request.FilterIndex, 4);
+}
+
+// Keys typed in Qt's own dialog opened over a form are the dialog's: Enter saves.
+TEST_F(FrontEndTest, EnterInTheSaveDialogOverAFormSaves) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto form = ui::MakeForm<ui::Form>();
+    form->SetCaption("Преглед");
+    form->SetBounds(10, 10, 300, 200);
+    ui::Button ok(form.get(), "OkBtn");
+    ok.SetCaption("OK");
+    ok.SetBounds(10, 10, 80, 25);
+    ok.SetDefault(true);
+    int okClicks = 0;
+    ok.OnClick = [&](ui::Component&) { ++okClicks; };
+    form->Show();
+    Pump();
+    QWidget* top = fe->WindowOf(*form);
+    ASSERT_NE(top, nullptr);
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    bool stillOpen = false, parented = false;
+    AnswerModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        parented = dialog->parentWidget() != nullptr;
+        edit->setFocus();
+        edit->setText(dir.filePath(QStringLiteral("otchet")));
+        QTest::keyClick(edit, Qt::Key_Return);
+        stillOpen = dialog->isVisible();
+        if (stillOpen)
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    ui::SaveFileRequest request{"Запис на справката", "PDF|*.PDF", 1, "QRP", "Справка"};
+    EXPECT_TRUE(ui::SaveFileDialog(request));
+    EXPECT_TRUE(parented) << "the dialog is opened over the form";
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(okClicks, 0) << "the form's default button is not the dialog's";
+    EXPECT_EQ(request.FileName, FromQ(dir.filePath(QStringLiteral("otchet.pdf"))));
 }
 
 } // namespace qt_file_dialog_test
