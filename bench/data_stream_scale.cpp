@@ -1,6 +1,6 @@
 // The dataset stream at 1M and 10M rows: time to write and to read, the stream's size and the
 // memory the write and the read add to the process (each size in a child process of its own).
-// Writing ten times the rows should take about ten times as long.
+// Writing ten times the rows should take about ten times as long (fastest of three runs each).
 #include <unistd.h>
 
 #include <chrono>
@@ -93,10 +93,21 @@ void Measure(int rows, bool compress, double* writeSeconds) {
 
 int main() {
     std::printf("Dataset stream at 1M and 10M rows:\n");
+    // Each size runs three times and keeps its fastest write: the least disturbed by whatever
+    // else the machine does.
+    const auto fastest = [](int rows, bool compress) {
+        double best = 0;
+        for (int run = 0; run < 3; ++run) {
+            double t = 0;
+            Measure(rows, compress, &t);
+            if (t > 0 && (best == 0 || t < best))
+                best = t;
+        }
+        return best;
+    };
     for (const bool compress : {false, true}) {
-        double one = 0, ten = 0;
-        Measure(1000000, compress, &one);
-        Measure(10000000, compress, &ten);
+        const double one = fastest(1000000, compress);
+        const double ten = fastest(10000000, compress);
         std::printf("%s: writing 10M rows takes %.2f times as long as 1M\n",
                     compress ? "zlib" : "plain", ten / one);
     }
