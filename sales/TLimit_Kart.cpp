@@ -42,8 +42,7 @@ bool TLimit_Kart::CustomerName(const std::string& cust, std::string& name) {
 }
 
 bool TLimit_Kart::Editing() {
-    return HasRows() && (Rows().State() == data::DataSetState::Edit ||
-                         Rows().State() == data::DataSetState::Insert);
+    return HasRows() && Rows().Editing();
 }
 
 void TLimit_Kart::tbKartAfterScroll() {

@@ -210,8 +210,7 @@ bool TOtsPoStoki_Frm::Ready() const {
 }
 
 bool TOtsPoStoki_Frm::Editing(const data::DataSet& ds) const {
-    return ds.Active() &&
-           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
+    return ds.Editing();
 }
 
 std::string TOtsPoStoki_Frm::Current(data::MemTable& ds, const std::string& field) {

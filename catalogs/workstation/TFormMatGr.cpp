@@ -19,11 +19,6 @@ const GroupLevels kKinds[] = {
     {774, {"DA_Gr", "DA_GrGr", "DA_GrGrGr"}, {"Групи ДА", "Подгрупа ДА", "Вид ДА"}},
 };
 
-bool GroupsEditing(const data::DataSet& ds) {
-    return ds.Active() &&
-           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
-}
-
 } // namespace
 
 const GroupLevels& GroupLevelsOf(int tag) {
@@ -137,7 +132,7 @@ void TFormMatGr::Follow(KartRows& parent, KartRows& child, int keys) {
             key.push_back(parent.FieldByName(kKeys[k]).AsValue());
     else
         key.assign(static_cast<std::size_t>(keys), data::Value("\x01"));
-    if (GroupsEditing(child))
+    if (child.Editing())
         child.Cancel();
     child.SetRange(key, key);
     child.First();
@@ -189,7 +184,7 @@ void TFormMatGr::CheckNoChildren(KartRows& child) {
 }
 
 void TFormMatGr::GridExit(ui::DBGrid& grid) {
-    if (grid.GetDataSet() == nullptr || !GroupsEditing(*grid.GetDataSet()))
+    if (grid.GetDataSet() == nullptr || !grid.GetDataSet()->Editing())
         return;
     if (!grid.PostRow() && grid.CanFocus())
         grid.SetFocus();
@@ -199,7 +194,7 @@ void TFormMatGr::FormCloseQuery(bool& canClose) {
     if (ui::Application::Instance().Terminated())
         return;
     for (ui::DBGrid* grid : {&GrGrid, &GrChGrid, &GrChChGrid}) {
-        if (grid->GetDataSet() == nullptr || !GroupsEditing(*grid->GetDataSet()))
+        if (grid->GetDataSet() == nullptr || !grid->GetDataSet()->Editing())
             continue;
         if (!grid->PostRow()) {
             canClose = false;
@@ -212,7 +207,7 @@ void TFormMatGr::FormCloseQuery(bool& canClose) {
 
 void TFormMatGr::FormClose(ui::CloseAction& action) {
     for (KartRows* rows : {&tbGr, &tbGrCh, &tbGrChCh})
-        if (GroupsEditing(*rows))
+        if (rows->Editing())
             rows->Cancel();
     if (!Modal())
         action = ui::CloseAction::Free;

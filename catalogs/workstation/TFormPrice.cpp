@@ -11,15 +11,6 @@
 
 namespace catalogs {
 
-namespace {
-
-bool PricesEditing(const data::DataSet& ds) {
-    return ds.Active() &&
-           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
-}
-
-} // namespace
-
 TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     SetCaption("Цени");
     SetBounds(0, 0, 700, 480);
@@ -52,7 +43,7 @@ TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     tbPrices.OnNewRecord = [this](data::DataSet&) { tbPricesNewRecord(); };
     tbPrices.BeforePost = [this](data::DataSet&) { tbPricesBeforePost(); };
     PriceGrid.OnExit = [this](ui::Component&) {
-        if (PricesEditing(tbPrices) && !PriceGrid.PostRow() && PriceGrid.CanFocus())
+        if (tbPrices.Editing() && !PriceGrid.PostRow() && PriceGrid.CanFocus())
             PriceGrid.SetFocus();
     };
 }
@@ -82,7 +73,7 @@ void TFormPrice::FormShow() {
 
 void TFormPrice::ShowKind(const std::string& kind) {
     kind_ = kind;
-    if (PricesEditing(tbPrices))
+    if (tbPrices.Editing())
         tbPrices.Cancel();
     const data::Value key(kind.empty() ? std::string("\x01") : kind);
     tbPrices.SetRange({key}, {key});
@@ -161,7 +152,7 @@ void TFormPrice::tbPricesBeforePost() {
 }
 
 void TFormPrice::FormCloseQuery(bool& canClose) {
-    if (ui::Application::Instance().Terminated() || !PricesEditing(tbPrices))
+    if (ui::Application::Instance().Terminated() || !tbPrices.Editing())
         return;
     if (!PriceGrid.PostRow()) {
         canClose = false;
@@ -171,7 +162,7 @@ void TFormPrice::FormCloseQuery(bool& canClose) {
 }
 
 void TFormPrice::FormClose(ui::CloseAction& action) {
-    if (PricesEditing(tbPrices))
+    if (tbPrices.Editing())
         tbPrices.Cancel();
     if (!Modal())
         action = ui::CloseAction::Free;

@@ -11,15 +11,6 @@
 
 namespace catalogs {
 
-namespace {
-
-bool RatesEditing(const data::DataSet& ds) {
-    return ds.Active() &&
-           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
-}
-
-} // namespace
-
 TFormValutenKurs::TFormValutenKurs(ui::Component* owner) : ui::Form(owner, "FormValutenKurs") {
     SetCaption("Валутни курсове");
     SetBounds(0, 0, 420, 460);
@@ -46,7 +37,7 @@ TFormValutenKurs::TFormValutenKurs(ui::Component* owner) : ui::Form(owner, "Form
     tbKurs.OnNewRecord = [this](data::DataSet&) { tbKursNewRecord(); };
     tbKurs.BeforePost = [this](data::DataSet&) { tbKursBeforePost(); };
     KursGrid.OnExit = [this](ui::Component&) {
-        if (RatesEditing(tbKurs) && !KursGrid.PostRow() && KursGrid.CanFocus())
+        if (tbKurs.Editing() && !KursGrid.PostRow() && KursGrid.CanFocus())
             KursGrid.SetFocus();
     };
 }
@@ -67,7 +58,7 @@ void TFormValutenKurs::FormCreate() {
 
 void TFormValutenKurs::ShowCurrency(const std::string& code) {
     currency_ = code;
-    if (RatesEditing(tbKurs))
+    if (tbKurs.Editing())
         tbKurs.Cancel();
     // no currency: no rows
     const data::Value key(code.empty() ? std::string("\x01") : code);
@@ -128,7 +119,7 @@ void TFormValutenKurs::tbKursBeforePost() {
 }
 
 void TFormValutenKurs::FormCloseQuery(bool& canClose) {
-    if (ui::Application::Instance().Terminated() || !RatesEditing(tbKurs))
+    if (ui::Application::Instance().Terminated() || !tbKurs.Editing())
         return;
     if (!KursGrid.PostRow()) {
         canClose = false;
@@ -138,7 +129,7 @@ void TFormValutenKurs::FormCloseQuery(bool& canClose) {
 }
 
 void TFormValutenKurs::FormClose(ui::CloseAction& action) {
-    if (RatesEditing(tbKurs))
+    if (tbKurs.Editing())
         tbKurs.Cancel();
     if (!Modal())
         action = ui::CloseAction::Free;

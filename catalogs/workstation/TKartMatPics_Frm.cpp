@@ -14,15 +14,6 @@
 
 namespace catalogs {
 
-namespace {
-
-bool PicsEditing(const data::DataSet& ds) {
-    return ds.Active() &&
-           (ds.State() == data::DataSetState::Edit || ds.State() == data::DataSetState::Insert);
-}
-
-} // namespace
-
 TKartMatPics_Frm::TKartMatPics_Frm(ui::Component* owner) : ui::Form(owner, "KartMatPics_Frm") {
     SetCaption("Изображения, схеми, снимки");
     SetBounds(0, 0, 640, 440);
@@ -54,7 +45,7 @@ TKartMatPics_Frm::TKartMatPics_Frm(ui::Component* owner) : ui::Form(owner, "Kart
     tbPics.OnNewRecord = [this](data::DataSet&) { tbPicsNewRecord(); };
     tbPics.BeforePost = [this](data::DataSet&) { tbPicsBeforePost(); };
     PicsGrid.OnExit = [this](ui::Component&) {
-        if (PicsEditing(tbPics) && !PicsGrid.PostRow() && PicsGrid.CanFocus())
+        if (tbPics.Editing() && !PicsGrid.PostRow() && PicsGrid.CanFocus())
             PicsGrid.SetFocus();
     };
 }
@@ -83,7 +74,7 @@ void TKartMatPics_Frm::FormShow() {
 
 void TKartMatPics_Frm::ShowArticle(const std::string& code) {
     article_ = code;
-    if (PicsEditing(tbPics))
+    if (tbPics.Editing())
         tbPics.Cancel();
     const data::Value key(code.empty() ? std::string("\x01") : code);
     tbPics.SetRange({key}, {key});
@@ -123,7 +114,7 @@ void TKartMatPics_Frm::btnAddClick() {
         ui::ShowPlainMessage("Изберете материал!");
         return;
     }
-    if (PicsEditing(tbPics) && !PicsGrid.PostRow())
+    if (tbPics.Editing() && !PicsGrid.PostRow())
         return;
     std::string fileName;
     if (!ui::OpenFileDialog("Изображение", "Изображения|*.jpg;*.jpeg;*.png;*.bmp|Всички|*.*", true,
@@ -153,7 +144,7 @@ void TKartMatPics_Frm::btnAddClick() {
         tbPics.Post();
         tbPicsAfterScroll();
     } catch (const core::Error& e) {
-        if (PicsEditing(tbPics))
+        if (tbPics.Editing())
             tbPics.Cancel();
         ui::ShowPlainMessage(e.what());
     }
@@ -187,7 +178,7 @@ void TKartMatPics_Frm::tbPicsBeforePost() {
 }
 
 void TKartMatPics_Frm::FormCloseQuery(bool& canClose) {
-    if (ui::Application::Instance().Terminated() || !PicsEditing(tbPics))
+    if (ui::Application::Instance().Terminated() || !tbPics.Editing())
         return;
     if (!PicsGrid.PostRow()) {
         canClose = false;
@@ -197,7 +188,7 @@ void TKartMatPics_Frm::FormCloseQuery(bool& canClose) {
 }
 
 void TKartMatPics_Frm::FormClose(ui::CloseAction& action) {
-    if (PicsEditing(tbPics))
+    if (tbPics.Editing())
         tbPics.Cancel();
     if (!Modal())
         action = ui::CloseAction::Free;

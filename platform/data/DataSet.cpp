@@ -846,6 +846,11 @@ void DataSet::Close() {
 bool DataSet::Active() const {
     return d_->active;
 }
+
+bool DataSet::Editing() const {
+    const DataSetState state = State();
+    return Active() && (state == DataSetState::Edit || state == DataSetState::Insert);
+}
 DataSetState DataSet::State() const {
     return d_->state;
 }

@@ -147,6 +147,8 @@ public:
     void Close();
     bool Active() const;
     DataSetState State() const;
+    // Open with a row being edited or inserted.
+    bool Editing() const;
     // Drops every row (write-through datasets delete them from their store).
     void EmptyDataSet();
 
