@@ -1,9 +1,7 @@
 // The clients' credit limits on both roads: the window reached through its feature row, a new
 // limit copied from the current client, the customer check of the code, and the print of the
 // entered limits and of the clients without one (rendered to PDF and PNG, its text read back).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
+#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/ui/Controls.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TLimit_Kart.h"
@@ -24,32 +23,7 @@ namespace credit_limits_test {
 
 namespace fs = std::filesystem;
 
-// The text of a PDF through pdftotext; "" when the tool is missing.
-std::string PdfText(const std::string& pdf) {
-    const char* tool = "/usr/bin/pdftotext";
-    if (::access(tool, X_OK) != 0)
-        return {};
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        ::execl(tool, tool, "-layout", pdf.c_str(), "-", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
-}
+using reporttest::PdfText;
 
 class CreditLimits : public testkit::FirmModes {
 protected:
