@@ -148,6 +148,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry) {
     RegisterStornoOperations(registry);
     RegisterDailyAccumulation(registry);
     RegisterYearEnd(registry);
+    RegisterStockAvailability(registry);
 }
 
 } // namespace ledger

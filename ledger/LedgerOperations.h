@@ -16,5 +16,6 @@ void RegisterDocumentOperations(server::TServerMethods1Registry& registry);
 void RegisterStornoOperations(server::TServerMethods1Registry& registry);
 void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
 void RegisterYearEnd(server::TServerMethods1Registry& registry);
+void RegisterStockAvailability(server::TServerMethods1Registry& registry);
 
 } // namespace ledger

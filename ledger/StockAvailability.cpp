@@ -1,0 +1,331 @@
+// The stock list of a kind or an account for a month, and the GetNalichnost operation that
+// sends it as a dataset stream.
+#include "ledger/StockAvailability.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+#include <utility>
+
+#include "ledger/ArrayTables.h"
+#include "ledger/LedgerOperations.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr std::size_t kMaxMaskLength = 100;
+constexpr std::size_t kMaxKindLength = 30;
+
+struct AccountLevels {
+    std::string Account;
+    int WarehouseLevel = 1;
+    int MaterialLevel = 2;
+};
+
+int Level(const data::Value& v, int fallback) {
+    if (v.IsNull())
+        return fallback;
+    const auto n = v.AsLargeInt();
+    return n >= 1 && n <= 5 ? static_cast<int>(n) : fallback;
+}
+
+// The accounts of the kind with their warehouse and article levels; the kind itself when no
+// account of forGroup30 has it.
+std::vector<AccountLevels> KindAccounts(data::Session& db, const std::string& kind) {
+    std::vector<AccountLevels> accounts;
+    auto& d = db.Db();
+    {
+        auto st = d.Prepare("SELECT Smetka, Sklad, Mat FROM DBKont.forGroup30 WHERE Kind = ? "
+                            "ORDER BY Smetka");
+        st.Bind({data::Value(kind)});
+        while (st.Step())
+            accounts.push_back(
+                {st.ColumnText(0), Level(st.ColumnValue(1), 1), Level(st.ColumnValue(2), 2)});
+    }
+    if (accounts.empty()) {
+        AccountLevels one{kind};
+        auto st = d.Prepare("SELECT Sklad, Mat FROM DBKont.forGroup30 WHERE Smetka = ?");
+        st.Bind({data::Value(kind)});
+        if (st.Step()) {
+            one.WarehouseLevel = Level(st.ColumnValue(0), 1);
+            one.MaterialLevel = Level(st.ColumnValue(1), 2);
+        }
+        accounts.push_back(one);
+    }
+    // The accounts of responsible persons hold the person on their own level.
+    for (auto& a : accounts) {
+        auto st = d.Prepare("SELECT NivoMol FROM DBKont.ForMOL WHERE Smetka = ?");
+        st.Bind({data::Value(a.Account)});
+        if (st.Step())
+            a.WarehouseLevel = Level(st.ColumnValue(0), a.WarehouseLevel);
+    }
+    return accounts;
+}
+
+bool IsIdentifier(const std::string& s) {
+    static const std::regex pattern("[A-Za-z_][A-Za-z0-9_]{0,63}");
+    return std::regex_match(s, pattern);
+}
+
+std::string Quoted(const std::string& id) {
+    return "\"" + id + "\"";
+}
+
+// The card table's field names as stored, matched without regard to case.
+std::map<std::string, std::string> NameTableFields(data::Session& db, const std::string& table) {
+    std::map<std::string, std::string> fields;
+    auto st = db.Db().Prepare("SELECT name FROM pragma_table_info(?, ?)");
+    st.Bind({data::Value(table), data::Value(db.SchemaName("DBKart"))});
+    while (st.Step()) {
+        const std::string name = st.ColumnText(0);
+        fields[core::UpperCase(name)] = name;
+    }
+    return fields;
+}
+
+std::string Field(const std::map<std::string, std::string>& fields, const std::string& name,
+                  const std::string& table) {
+    const auto it = fields.find(core::UpperCase(name));
+    if (!IsIdentifier(name) || it == fields.end())
+        throw core::Error("Полето " + name + " липсва в картотеката " + table);
+    return it->second;
+}
+
+// The balance of the year's opening and the months up to month.
+std::string BalanceExpr(int month) {
+    std::string e = "DtNach - KtNach";
+    for (int m = 1; m <= month; ++m)
+        e += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
+    return e;
+}
+
+std::string LikePattern(const std::string& mask) {
+    return !mask.empty() && mask.back() == '%' ? mask : mask + "%";
+}
+
+bool IsBlockedMark(const data::Value& v) {
+    if (v.IsNull())
+        return false;
+    const std::string s = core::Trim(v.AsString());
+    return s == "1" || core::SameText(s, "True") || core::SameText(s, "T");
+}
+
+void CheckRequest(const StockListRequest& r) {
+    if (core::Trim(r.Kind).empty() || r.Kind.size() > kMaxKindLength)
+        throw core::Error("Невалиден вид наличност или сметка");
+    if (r.Year < 1900 || r.Year > 9999)
+        throw core::Error("Невалидна година");
+    if (r.Month < 0 || r.Month > 12)
+        throw core::Error("Невалиден месец");
+    if (r.Warehouse.size() > kMaxKindLength)
+        throw core::Error("Невалиден склад");
+    if (r.MatMasks.size() > kMaxStockMasks)
+        throw core::Error("Твърде много шаблони за кода на артикула");
+    for (const auto& m : r.MatMasks)
+        if (m.size() > kMaxMaskLength)
+            throw core::Error("Твърде дълъг шаблон за кода на артикула");
+}
+
+} // namespace
+
+std::string JoinStockMasks(const std::vector<std::string>& masks) {
+    std::string s;
+    for (std::size_t i = 0; i < masks.size(); ++i)
+        s += (i ? "\n" : "") + masks[i];
+    return s;
+}
+
+std::vector<std::string> SplitStockMasks(const std::string& text) {
+    std::vector<std::string> masks;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const auto end = text.find('\n', start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty())
+            masks.push_back(part);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return masks;
+}
+
+std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r) {
+    CheckRequest(r);
+    if (!IsIdentifier(r.NameTable) || !db.TableExists("DBKart", r.NameTable))
+        throw core::Error("Картотеката " + r.NameTable + " липсва");
+    const auto fields = NameTableFields(db, r.NameTable);
+    const std::string idField = Field(fields, r.IdField, r.NameTable);
+    const std::string textField = Field(fields, r.TextField, r.NameTable);
+    const std::string blockField =
+        r.BlockedOnly ? Field(fields, "FlStop", r.NameTable) : std::string();
+    const int sign = r.Sign < 0 ? -1 : 1;
+    std::vector<std::string> masks;
+    for (const auto& m : r.MatMasks)
+        if (!m.empty())
+            masks.push_back(LikePattern(m));
+
+    auto& d = db.Db();
+    // The card's row of a code: its name and blocked mark; nullopt when there is none.
+    auto lookup = d.Prepare("SELECT " + Quoted(textField) + (r.BlockedOnly ? ", " + Quoted(blockField) : std::string()) +
+                            " FROM DBKart." + Quoted(r.NameTable) + " WHERE " + Quoted(idField) +
+                            " = ?");
+    struct Card {
+        bool Exists = false;
+        std::string Name;
+        bool Blocked = false;
+    };
+    std::map<std::string, Card> cards;
+    auto card = [&](const std::string& code) -> const Card& {
+        auto it = cards.find(code);
+        if (it != cards.end())
+            return it->second;
+        Card c;
+        lookup.Reset();
+        lookup.ClearBindings();
+        lookup.Bind({data::Value(code)});
+        if (lookup.Step()) {
+            c.Exists = true;
+            c.Name = lookup.ColumnText(0);
+            c.Blocked = r.BlockedOnly && IsBlockedMark(lookup.ColumnValue(1));
+        }
+        return cards.emplace(code, std::move(c)).first->second;
+    };
+
+    std::map<std::pair<std::string, std::string>, std::pair<double, double>> sums;
+    const std::string balance = BalanceExpr(r.Month);
+    for (const auto& acc : KindAccounts(db, r.Kind)) {
+        const std::string whCol = "An" + std::to_string(acc.WarehouseLevel);
+        const std::string matCol = "An" + std::to_string(acc.MaterialLevel);
+        std::string where = " WHERE Godina = ? AND Smetka = ?";
+        std::vector<data::Value> params = {r.Year, acc.Account};
+        if (!r.Warehouse.empty()) {
+            where += " AND " + whCol + " = ?";
+            params.emplace_back(r.Warehouse);
+        }
+        if (!masks.empty()) {
+            std::string any;
+            for (const auto& m : masks) {
+                any += std::string(any.empty() ? "" : " OR ") + matCol + " LIKE ?";
+                params.emplace_back(m);
+            }
+            where += " AND (" + any + ")";
+        }
+        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
+            const auto read = [&](const std::string& stem, const std::string& kindCond,
+                                  bool qty) {
+                auto st = d.Prepare("SELECT " + matCol + ", SUM(" + balance + ") FROM " +
+                                    ArrayTable(array, stem) + where + " AND " + kindCond +
+                                    " GROUP BY " + matCol);
+                st.Bind(params);
+                while (st.Step()) {
+                    auto& s = sums[{acc.Account, st.ColumnText(0)}];
+                    (qty ? s.first : s.second) += sign * st.ColumnDouble(1);
+                    if (sums.size() > kMaxStockRows)
+                        throw core::Error("Наличността има повече от " +
+                                          std::to_string(kMaxStockRows) +
+                                          " реда; стеснете търсенето");
+                }
+            };
+            read("S_AMK", r.SecondUnit ? "BelK = 2" : "BelK = 0", true);
+            if (!r.QtyOnly)
+                read("S_AMS", "BelS = 0", false);
+        }
+    }
+
+    // Batches fold into their article unless listed by batches.
+    std::map<std::pair<std::string, std::string>, std::pair<double, double>> rows;
+    for (const auto& [key, v] : sums) {
+        std::string code = key.second;
+        if (!r.ByBatches) {
+            const auto dot = code.rfind('.');
+            if (dot != std::string::npos && dot > 0 && card(code.substr(0, dot)).Exists)
+                code = code.substr(0, dot);
+        }
+        auto& t = rows[{key.first, code}];
+        t.first += v.first;
+        t.second += v.second;
+    }
+    std::vector<StockListRow> out;
+    for (const auto& [key, v] : rows) {
+        const double qty = std::round(v.first * 1e6) / 1e6;
+        const double value = std::round(v.second * 1e6) / 1e6;
+        if (qty == 0 && (value == 0 || r.QtyOnly))
+            continue;
+        const Card& c = card(key.second);
+        if (r.BlockedOnly && !c.Blocked)
+            continue;
+        out.push_back({key.first, key.second, c.Name, qty, value});
+    }
+    return out;
+}
+
+namespace {
+
+bool GetNalichnost(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                   data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx,
+                   const std::string& Kind, const std::int32_t& Godina, const std::int32_t& Mesec,
+                   const std::int32_t& SGodina, const std::string& AnSklad,
+                   const std::string& MatMask, const std::string& Alias, const std::string& TbName,
+                   const std::string& IDField, const std::string& TextField,
+                   const std::int32_t& Znak, const bool& PoPartidi, const bool& /*AutoPRT*/,
+                   const bool& PoVtoraMiarka, const bool& KolOnly, const bool& BlockedOnly) {
+    ResStream.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    std::string alias = Alias;
+    if (!alias.empty() && alias.front() == '@')
+        alias.erase(0, 1);
+    if (!alias.empty() && !core::SameText(alias, "DBKart") && !core::SameText(alias, "FBDATA"))
+        throw core::Error("Имената на артикулите се четат само от картотеките");
+    StockListRequest r;
+    r.Kind = Kind;
+    r.Year = Godina != 0 ? Godina : SGodina;
+    r.Month = Mesec;
+    r.Warehouse = AnSklad;
+    r.MatMasks = SplitStockMasks(MatMask);
+    if (!TbName.empty())
+        r.NameTable = TbName;
+    if (!IDField.empty())
+        r.IdField = IDField;
+    if (!TextField.empty())
+        r.TextField = TextField;
+    r.Sign = Znak < 0 ? -1 : 1;
+    r.ByBatches = PoPartidi;
+    r.SecondUnit = PoVtoraMiarka;
+    r.QtyOnly = KolOnly;
+    r.BlockedOnly = BlockedOnly;
+    const auto rows = StockList(firm.Data(), r);
+    data::MemTable t;
+    t.AddFieldDef("Cod", data::FieldType::String, 20);
+    t.AddFieldDef("Shiff", data::FieldType::String, 30);
+    t.AddFieldDef("Name", data::FieldType::String, 250);
+    t.AddFieldDef("Kol", data::FieldType::Float);
+    t.AddFieldDef("Stojn", data::FieldType::Float);
+    t.CreateDataSet();
+    for (const auto& row : rows)
+        t.AppendRecord({data::Value(row.Account), data::Value(row.Code), data::Value(row.Name),
+                        data::Value(row.Qty), data::Value(row.Value)});
+    ResStream = data::SaveDataSetToBytes(t);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    return true;
+}
+
+} // namespace
+
+void RegisterStockAvailability(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::GetNalichnost>(&GetNalichnost);
+}
+
+} // namespace ledger
