@@ -177,9 +177,10 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
 
     auto& d = db.Db();
     // The card's row of a code: its name and blocked mark; nullopt when there is none.
-    auto lookup = d.Prepare("SELECT " + Quoted(textField) + (r.BlockedOnly ? ", " + Quoted(blockField) : std::string()) +
-                            " FROM DBKart." + Quoted(r.NameTable) + " WHERE " + Quoted(idField) +
-                            " = ?");
+    auto lookup =
+        d.Prepare("SELECT " + Quoted(textField) +
+                  (r.BlockedOnly ? ", " + Quoted(blockField) : std::string()) + " FROM DBKart." +
+                  Quoted(r.NameTable) + " WHERE " + Quoted(idField) + " = ?");
     struct Card {
         bool Exists = false;
         std::string Name;
@@ -222,8 +223,7 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
             where += " AND (" + any + ")";
         }
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
-            const auto read = [&](const std::string& stem, const std::string& kindCond,
-                                  bool qty) {
+            const auto read = [&](const std::string& stem, const std::string& kindCond, bool qty) {
                 auto st = d.Prepare("SELECT " + matCol + ", SUM(" + balance + ") FROM " +
                                     ArrayTable(array, stem) + where + " AND " + kindCond +
                                     " GROUP BY " + matCol);

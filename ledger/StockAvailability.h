@@ -24,7 +24,7 @@ struct StockListRequest {
     std::string NameTable = "Mat";
     std::string IdField = "Id";
     std::string TextField = "Text_Text";
-    int Sign = 1; // -1 lists credit balances as positive
+    int Sign = 1;             // -1 lists credit balances as positive
     bool ByBatches = false;   // code.batch rows instead of the article's total
     bool SecondUnit = false;  // quantities in the second unit of measure
     bool QtyOnly = false;     // rows with a quantity only; no values

@@ -146,6 +146,10 @@ void Statement::Reset() {
     sqlite3_reset(stmt_);
 }
 
+bool Statement::ReadOnly() const {
+    return sqlite3_stmt_readonly(stmt_) != 0;
+}
+
 int Statement::ColumnCount() const {
     return sqlite3_column_count(stmt_);
 }

@@ -56,6 +56,8 @@ public:
 
     // Columns are numbered from 0.
     int ColumnCount() const;
+    // True when the statement cannot change the database (also true for ATTACH and BEGIN).
+    bool ReadOnly() const;
     std::string ColumnName(int i) const;
     std::string ColumnDeclType(int i) const;     // "" for an expression
     std::string ColumnOriginTable(int i) const;  // "" for an expression

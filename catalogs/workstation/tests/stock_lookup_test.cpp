@@ -80,11 +80,10 @@ protected:
         std::string s;
         for (t.First(); !t.Eof(); t.Next()) {
             char buf[160];
-            std::snprintf(buf, sizeof buf, "%s|%s|%s|%g|%.2f;",
-                          t.FieldByName("Cod").AsString().c_str(),
-                          t.FieldByName("Shiff").AsString().c_str(),
-                          t.FieldByName("Name").AsString().c_str(),
-                          t.FieldByName("Kol").AsFloat(), t.FieldByName("Stojn").AsFloat());
+            std::snprintf(
+                buf, sizeof buf, "%s|%s|%s|%g|%.2f;", t.FieldByName("Cod").AsString().c_str(),
+                t.FieldByName("Shiff").AsString().c_str(), t.FieldByName("Name").AsString().c_str(),
+                t.FieldByName("Kol").AsFloat(), t.FieldByName("Stojn").AsFloat());
             s += buf;
         }
         return s;
@@ -175,9 +174,8 @@ TEST_P(StockLookup, AStreamCutShortLoadsNothing) {
 
 TEST_P(StockLookup, ThePickListChoosesCancelsOrHasNothing) {
     ReceiveAndSell("100");
-    driver_.OnModal("FormHelp", [&](ui::Form& f) {
-        driver_.Click(dynamic_cast<common::TFormHelp&>(f).OkBtn);
-    });
+    driver_.OnModal("FormHelp",
+                    [&](ui::Form& f) { driver_.Click(dynamic_cast<common::TFormHelp&>(f).OkBtn); });
     auto chosen = ShowStockLookupEx(Request("S", 4), "10");
     EXPECT_EQ(chosen.Status, StockLookupStatus::Chosen);
     EXPECT_EQ(chosen.Code, "100");
