@@ -34,7 +34,8 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     std::size_t start = 0;
     for (;;) {
         const auto end = s.find(sep, start);
-        parts.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts.push_back(
+            s.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos)
             return parts;
         start = end + 1;
@@ -64,15 +65,15 @@ int ChooseRow(data::MemTable& rows, int Width, const std::string& ColumnCaptions
         throw core::Error("Заявката няма колона с кода на артикула");
     const std::string account = FieldOf(rows, {"Smetka"});
     // The code goes first, as the list shows its key first; the captions follow the columns.
-    const auto captions = ColumnCaptions.empty() ? std::vector<std::string>()
-                                                 : Split(ColumnCaptions, '@');
+    const auto captions =
+        ColumnCaptions.empty() ? std::vector<std::string>() : Split(ColumnCaptions, '@');
     std::string shown, captionText;
     std::string codeCaption;
     for (int i = 0; i < rows.FieldCount(); ++i) {
         const std::string name = rows.Fields(i).FieldName();
-        const std::string caption =
-            static_cast<std::size_t>(i) < captions.size() ? PickListCaption(captions[i])
-                                                          : name + "#100";
+        const std::string caption = static_cast<std::size_t>(i) < captions.size()
+                                        ? PickListCaption(captions[i])
+                                        : name + "#100";
         if (name == code) {
             codeCaption = caption;
             continue;
@@ -86,7 +87,8 @@ int ChooseRow(data::MemTable& rows, int Width, const std::string& ColumnCaptions
                    codeCaption + captionText, "", "", "", false, "", "", &rows, result);
     if (result.empty())
         return 2;
-    if (!account.empty() && rows.Locate(code + ";" + account, {data::Value(result), data::Value(extra)}))
+    if (!account.empty() &&
+        rows.Locate(code + ";" + account, {data::Value(result), data::Value(extra)}))
         return 1;
     return rows.Locate(code, {data::Value(result)}) ? 1 : 2;
 }
@@ -124,8 +126,8 @@ std::unique_ptr<data::MemTable> ReadWorkTableRows(const ui::StringList& SQL) {
 }
 
 int ShowMaterialHelpBySQLEx(const ui::StringList& SQL, int Width, std::string& Account,
-                            std::string& Name, std::string& Code,
-                            const std::string& ColumnCaptions, int Menu1, int Menu2, int Feature) {
+                            std::string& Name, std::string& Code, const std::string& ColumnCaptions,
+                            int Menu1, int Menu2, int Feature) {
     std::unique_ptr<data::MemTable> rows;
     int res = 0;
     try {

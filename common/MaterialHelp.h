@@ -24,8 +24,8 @@ std::unique_ptr<data::MemTable> ReadWorkTableRows(const ui::StringList& SQL);
 // outputs change only when a row is chosen. A query that is refused or fails shows its error
 // and returns 0. Menu1..Feature name the catalogue the list may open.
 int ShowMaterialHelpBySQLEx(const ui::StringList& SQL, int Width, std::string& Account,
-                            std::string& Name, std::string& Code,
-                            const std::string& ColumnCaptions, int Menu1, int Menu2, int Feature);
+                            std::string& Name, std::string& Code, const std::string& ColumnCaptions,
+                            int Menu1, int Menu2, int Feature);
 
 // The same with the values of the chosen row's fourth to seventh columns in Values1..4 ("" for
 // columns the query does not have).

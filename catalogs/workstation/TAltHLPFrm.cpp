@@ -76,8 +76,8 @@ void TAltHLPFrm::btnSearchClick() {
                                 {{"v", data::Value(text)}}, 1, rows))
         rows.reset();
     for (rows ? rows->First() : void(); rows && !rows->Eof(); rows->Next())
-        MatTB.AppendRecord({rows->Fields(0).AsValue(), rows->Fields(1).AsValue(),
-                            rows->Fields(2).AsValue()});
+        MatTB.AppendRecord(
+            {rows->Fields(0).AsValue(), rows->Fields(1).AsValue(), rows->Fields(2).AsValue()});
     MatTB.First();
     if (MatTB.RecordCount() == 0)
         ui::ShowMessageDialog("Няма намерени материали!", ui::mtInformation, "", {ui::mbOK});

@@ -33,7 +33,8 @@ protected:
     void Choose(const std::string& code, const std::string& account) {
         driver_.OnModal("FormHelp", [=, this](ui::Form& f) {
             auto& w = dynamic_cast<TFormHelp&>(f);
-            ASSERT_TRUE(w.CDSHelp.Locate("Shiff;Smetka", {data::Value(code), data::Value(account)}));
+            ASSERT_TRUE(
+                w.CDSHelp.Locate("Shiff;Smetka", {data::Value(code), data::Value(account)}));
             driver_.Click(w.OkBtn);
         });
     }
@@ -64,9 +65,8 @@ TEST_F(MaterialHelp, TheChosenRowOfTwoWithTheSameCode) {
     EXPECT_EQ(v2, "1");
     EXPECT_EQ(v3, "");
 
-    driver_.OnModal("FormHelp", [&](ui::Form& f) {
-        driver_.Click(dynamic_cast<TFormHelp&>(f).ExitBtn);
-    });
+    driver_.OnModal("FormHelp",
+                    [&](ui::Form& f) { driver_.Click(dynamic_cast<TFormHelp&>(f).ExitBtn); });
     EXPECT_EQ(ShowMaterialHelpBySQLEx(*sql, 0, account, name, code, "", 999, 999, 999), 2);
     EXPECT_EQ(code, "200");
     const auto shown = driver_.ShownForms().size();
