@@ -25,8 +25,7 @@ std::map<int, SearchFilterList>& Lists() {
 }
 
 bool StartsWithText(const std::string& text, const std::string& prefix) {
-    return prefix.empty() ||
-           core::UpperCase(text).rfind(core::UpperCase(prefix), 0) == 0;
+    return prefix.empty() || core::UpperCase(text).rfind(core::UpperCase(prefix), 0) == 0;
 }
 
 } // namespace
@@ -103,8 +102,7 @@ void TFormForHelp::FormShow() {
 void TFormForHelp::SearchBtnClick() {
     for (const ui::Edit* e : {&edID, &edIME, &edStokaGr, &edStokaPodGr})
         if (e->Text().size() > kMaxFilterLength) {
-            ui::ShowMessageDialog("Твърде дълъг текст за търсене!", ui::mtWarning, "",
-                                  {ui::mbOK});
+            ui::ShowMessageDialog("Твърде дълъг текст за търсене!", ui::mtWarning, "", {ui::mbOK});
             return;
         }
     CDS.EmptyTable();
@@ -115,8 +113,7 @@ void TFormForHelp::SearchBtnClick() {
     else if (const auto it = Lists().find(VidHelp); it != Lists().end())
         it->second(*this);
     else {
-        ui::ShowMessageDialog("Търсенето от този вид не е налично", ui::mtWarning, "",
-                              {ui::mbOK});
+        ui::ShowMessageDialog("Търсенето от този вид не е налично", ui::mtWarning, "", {ui::mbOK});
         return;
     }
     CDS.First();
@@ -177,11 +174,10 @@ void TFormForHelp::ListStock() {
         for (stock.First(); !stock.Eof() && CDS.RecordCount() < kMaxRows; stock.Next()) {
             if (!StartsWithText(stock.FieldByName("Name").AsString(), name))
                 continue;
-            CDS.AppendRecord({stock.FieldByName("Shiff").AsValue(),
-                              stock.FieldByName("Name").AsValue(),
-                              stock.FieldByName("Cod").AsValue(),
-                              stock.FieldByName("Kol").AsValue(),
-                              stock.FieldByName("Stojn").AsValue(), data::Value(w)});
+            CDS.AppendRecord(
+                {stock.FieldByName("Shiff").AsValue(), stock.FieldByName("Name").AsValue(),
+                 stock.FieldByName("Cod").AsValue(), stock.FieldByName("Kol").AsValue(),
+                 stock.FieldByName("Stojn").AsValue(), data::Value(w)});
         }
     }
 }
@@ -249,8 +245,8 @@ void ShowSearchFilterStockPeriod(const std::string& InitId, std::string& ResId) 
 void ShowStockSearchFilter(const std::string& Kind, int Year, int Month, std::string& ResId,
                            const std::string& ShowField, const std::string& KeyField,
                            const std::string& Table, const std::string& Alias, bool ByWarehouses,
-                           std::string& ResAccount, std::string& ResText,
-                           const std::string& InitId, const std::string& Warehouse) {
+                           std::string& ResAccount, std::string& ResText, const std::string& InitId,
+                           const std::string& Warehouse) {
     ResId.clear();
     auto f = ui::MakeForm<TFormForHelp>();
     f->VidHelp = ByWarehouses ? 6 : 2;

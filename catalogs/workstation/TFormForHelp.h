@@ -71,7 +71,7 @@ void ShowSearchFilterStockPeriod(const std::string& InitId, std::string& ResId);
 void ShowStockSearchFilter(const std::string& Kind, int Year, int Month, std::string& ResId,
                            const std::string& ShowField, const std::string& KeyField,
                            const std::string& Table, const std::string& Alias, bool ByWarehouses,
-                           std::string& ResAccount, std::string& ResText,
-                           const std::string& InitId, const std::string& Warehouse);
+                           std::string& ResAccount, std::string& ResText, const std::string& InitId,
+                           const std::string& Warehouse);
 
 } // namespace catalogs

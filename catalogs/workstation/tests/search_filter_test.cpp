@@ -134,8 +134,8 @@ TEST_P(SearchFilter, TheStockOfAWarehouseAndByWarehouses) {
         EXPECT_EQ(Ids(f), (std::vector<std::string>{"100", "100", "200"}));
         driver_.Click(f.CancelBtn);
     });
-    ShowStockSearchFilter("S", 2024, 5, id, "Text_Text", "ID", "Mat", "DBKart", true, account,
-                          text, "", "");
+    ShowStockSearchFilter("S", 2024, 5, id, "Text_Text", "ID", "Mat", "DBKart", true, account, text,
+                          "", "");
     EXPECT_EQ(id, ""); // cleared before the window opens
 }
 
