@@ -24,7 +24,7 @@ CustomerCardHooks& Hooks() {
     return hooks;
 }
 
-constexpr const char* kCaption = "777.Картотека контрагенти";
+constexpr const char* kCustomerCaption = "777.Картотека контрагенти";
 
 // The amount as the server reads a number: "." and no trailing zeros.
 std::string PlainNumber(double v) {
@@ -128,7 +128,7 @@ void TFmKart_Customer::GiveDefaultCreditLimit(const std::string& cust) {
 
 TFmKart_Customer& OpenCustomerCard(const std::string& Key) {
     auto& card = ui::CreateForm<TFmKart_Customer>(ui::App());
-    card.SetCaption(kCaption);
+    card.SetCaption(kCustomerCaption);
     card.SetFormStyle(ui::FormStyle::StayOnTop);
     common::CurrentSession().LastCardKey = Key;
     card.Show();
@@ -138,7 +138,7 @@ TFmKart_Customer& OpenCustomerCard(const std::string& Key) {
 
 void ShowCustomerCardModal(const std::string& Key) {
     auto card = ui::MakeForm<TFmKart_Customer>();
-    card->SetCaption(kCaption);
+    card->SetCaption(kCustomerCaption);
     card->SetFormStyle(ui::FormStyle::StayOnTop);
     common::CurrentSession().LastCardKey = Key;
     card->ShowModal();
@@ -146,7 +146,7 @@ void ShowCustomerCardModal(const std::string& Key) {
 
 void ShowNewCustomerCard(const std::string& Cust, const std::string& Name) {
     auto card = ui::MakeForm<TFmKart_Customer>();
-    card->SetCaption(kCaption);
+    card->SetCaption(kCustomerCaption);
     card->SetFormStyle(ui::FormStyle::StayOnTop);
     card->OnShow = [&card, Cust, Name](ui::Component&) {
         card->FormShow();

@@ -122,10 +122,9 @@ TEST_P(CustomerCard, CallersOpenItOnAKeyOrWithANewCustomer) {
 TEST_P(CustomerCard, HooksRunWhenTheirOwnersInstallThem) {
     int vies = 0;
     std::string warehouse;
-    SetCustomerCardHooks({[&](TFmKart_Customer&) { ++vies; },
-                          [&](const std::string& cust, const std::string& name) {
-                              warehouse = cust + " " + name;
-                          }});
+    SetCustomerCardHooks(
+        {[&](TFmKart_Customer&) { ++vies; },
+         [&](const std::string& cust, const std::string& name) { warehouse = cust + " " + name; }});
     common::SetNastr(4, 702, 777, 77, "1");
     auto card = Open();
     EXPECT_TRUE(card->btnVies.Visible());
