@@ -144,7 +144,7 @@ void ShowCustomerCardModal(const std::string& Key) {
     card->ShowModal();
 }
 
-void ShowNewCustomerCard(const std::string& Cust, const std::string& Name) {
+bool ShowNewCustomerCard(const std::string& Cust, const std::string& Name) {
     auto card = ui::MakeForm<TFmKart_Customer>();
     card->SetCaption(kCustomerCaption);
     card->SetFormStyle(ui::FormStyle::StayOnTop);
@@ -153,6 +153,11 @@ void ShowNewCustomerCard(const std::string& Cust, const std::string& Name) {
         card->PresetNewCard(Cust, Name);
     };
     card->ShowModal();
+    card.reset();
+    std::string res;
+    return common::ServerSqlFields("SELECT Id FROM DBKart.Klienty WHERE Id = :id",
+                                   {{"id", data::Value(Cust)}}, "Id", res) &&
+           !res.empty();
 }
 
 } // namespace catalogs

@@ -78,7 +78,8 @@ private:
 // on Key. Modeless, the window frees itself when closed; modal, it is freed on return.
 TFmKart_Customer& OpenCustomerCard(const std::string& Key);
 void ShowCustomerCardModal(const std::string& Key);
-// A new customer with its number and name filled in, for the user to complete (modal).
-void ShowNewCustomerCard(const std::string& Cust, const std::string& Name);
+// A new customer with its number and name filled in, for the user to complete (modal); True
+// when the customer exists afterwards. Callers that need the customer repeat it until it does.
+bool ShowNewCustomerCard(const std::string& Cust, const std::string& Name);
 
 } // namespace catalogs

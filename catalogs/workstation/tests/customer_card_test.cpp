@@ -115,7 +115,7 @@ TEST_P(CustomerCard, CallersOpenItOnAKeyOrWithANewCustomer) {
         driver_.Click(c.btnOK);
         c.Close();
     });
-    ShowNewCustomerCard("20", "Нов клиент");
+    EXPECT_TRUE(ShowNewCustomerCard("20", "Нов клиент"));
     EXPECT_EQ(Value("SELECT Addr FROM DBKart.Klienty WHERE Id = '20'").AsString(), "София");
 }
 

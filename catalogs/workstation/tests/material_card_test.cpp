@@ -73,14 +73,13 @@ TEST_P(MaterialCard, TheSplitOfEachKind) {
         {3, "#123456X07842", "#123456X07842|123|4|56|078|42"},
         {4, "1234567890", "1234567890|1|234|56|78|90"},
         {2, "12301", "12301|123|01|||"}, // shorter than the split: what it holds
-        {8, "ABC", "ABC|9||||"}, // not split: the copy of the current card stays
+        {8, "ABC", "ABC|9||||"},         // not split: the copy of the current card stays
     };
     auto card = Open();
     for (const auto& c : cases) {
         driver_.Click(card->btnNew);
         card->ApplyComposedCode(c.Kind, c.Code);
-        EXPECT_EQ(Groups(*card), c.Want)
-            << c.Kind << " " << c.Code;
+        EXPECT_EQ(Groups(*card), c.Want) << c.Kind << " " << c.Code;
         driver_.Click(card->btnEsc);
     }
 }
