@@ -62,12 +62,14 @@ TEST_F(PreviewWindow, StartsOnPageOneAtPageWidthWithTheFieldsAndPanelsSet) {
     // the hint of the control under the mouse shows in panel 2 while the window is open
     ui::App().ShowHint(f->PrintBT.Hint());
     EXPECT_EQ(f->StatusBar1.Panel(2).Text, "Печатане");
-    f->Close();
-    EXPECT_FALSE(ui::App().OnHint);
     // the page at page width fills the view's width
     EXPECT_NEAR(f->QRPreview1.Model().PagePixelWidth(), f->QRPreview1.Width(), 2);
     ASSERT_FALSE(f->QRPreview1.Bytes().empty());
     EXPECT_EQ(f->QRPreview1.Model().Pages()->PageText(0), "Лист 1\n");
+    f->Close();
+    EXPECT_FALSE(ui::App().OnHint);
+    // the pages it showed go with it
+    EXPECT_FALSE(f->QRPreview1.Model().Pages());
 }
 
 TEST_F(PreviewWindow, PageKeysAndButtons) {
