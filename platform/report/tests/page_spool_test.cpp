@@ -52,8 +52,8 @@ protected:
         layout->Sales.EmptyDataSet();
         for (int i = 0; i < 2600; ++i)
             layout->Sales.AppendRecord({"Склад " + std::to_string(1 + i / 400),
-                                        i % 400 < 200 ? "А" : "Б",
-                                        "Артикул " + std::to_string(i), 1.0, 2.5 * i});
+                                        i % 400 < 200 ? "А" : "Б", "Артикул " + std::to_string(i),
+                                        1.0, 2.5 * i});
         memory = layout->QRep.Prepare();
         ASSERT_FALSE(memory->Spooled());
         ASSERT_GE(memory->PageCount(), 40);
@@ -186,8 +186,8 @@ TEST_F(PageSpoolTest, ExportsAndPrintsOfASpooledRunEqualThoseOfOneInMemory) {
     };
     const std::string exported =
         pdfText("shown.pdf", [&] { shown.Export(dir.File("shown.pdf"), ExportFormat::Pdf); });
-    EXPECT_EQ(exported,
-              pdfText("whole.pdf", [&] { whole.Export(dir.File("whole.pdf"), ExportFormat::Pdf); }));
+    EXPECT_EQ(exported, pdfText("whole.pdf",
+                                [&] { whole.Export(dir.File("whole.pdf"), ExportFormat::Pdf); }));
     shown.Export(dir.File("shown.xlsx"), ExportFormat::Xlsx);
     whole.Export(dir.File("whole.xlsx"), ExportFormat::Xlsx);
     EXPECT_EQ(fs::file_size(dir.File("shown.xlsx")), fs::file_size(dir.File("whole.xlsx")));
