@@ -268,5 +268,30 @@ TEST_F(PageSpoolTest, RunsBeyondTheLimitOrFailingMidwayLeaveNoFileBehind) {
     }
 }
 
+TEST_F(PageSpoolTest, ADamagedSpoolFileIsRefusedWithAMessage) {
+    const auto spooled = Spooled(2);
+    std::string spool;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(e.path(), ec).string().starts_with(dir.Path() + "/"))
+            spool = e.path().string();
+    }
+    ASSERT_FALSE(spool.empty());
+    {
+        std::ofstream damage(spool, std::ios::in | std::ios::out | std::ios::binary);
+        damage << std::string(64, '\xff');
+    }
+    try {
+        spooled->PageText(0);
+        FAIL() << "a damaged page was read";
+    } catch (const core::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Страница 1 на справката във временния файл е повредена");
+    }
+    // The pages that were not touched still read back.
+    const int last = spooled->PageCount() - 1;
+    EXPECT_EQ(spooled->PageText(last), memory->PageText(last));
+    EXPECT_EQ(spooled->PageText(last - 4), memory->PageText(last - 4));
+}
+
 } // namespace page_spool_test
 } // namespace report
