@@ -1,6 +1,8 @@
 // Pages per second of a 10,000-row detail report laid out and written to PDF, and of the
 // layout alone; then the peak memory of a 2,000-page report written to PDF, prepared whole
-// first or written as it is laid out, beside bare cairo and pango drawing the same texts.
+// first or written as it is laid out, beside bare cairo and pango drawing the same texts, and
+// of the same report opened in the preview's page model and paged through from start to end,
+// every page in memory or a window of them with the rest in a spool file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <pango/pangocairo.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bench/BenchUtil.h"
@@ -16,6 +19,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/report/Report.h"
 
 namespace {
@@ -124,6 +128,37 @@ void BM_ReportWrittenAsLaidOut(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportWrittenAsLaidOut)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The listing opened in a preview model and shown page by page (the part a window shows), with
+// every page in memory (0) or a window of pages and the rest in a spool file (1).
+void BM_PreviewPaging(benchmark::State& state) {
+    const bool spooled = state.range(0) == 1;
+    if (spooled)
+        report::SetPageSpool([] {
+            report::PageSpool spool;
+            spool.Folder = core::TempRoot();
+            return std::optional<report::PageSpool>(spool);
+        });
+    Listing l;
+    std::int64_t pages = 0;
+    for (auto _ : state) {
+        report::PreviewModel m;
+        l.rep.Prepare();
+        m.Attach(&l.rep);
+        m.ZoomToWidth(1000);
+        for (int p = 1; p <= m.PageCount(); ++p) {
+            m.GoToPage(p);
+            benchmark::DoNotOptimize(m.RenderCurrentView(0, 0, 1000, 700));
+        }
+        pages += m.PageCount();
+        m.Detach();
+        l.rep.ReleasePrepared();
+    }
+    report::SetPageSpool(nullptr);
+    state.counters["pages_per_second"] =
+        benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreviewPaging)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The rows that fill about 2,000 pages.
 constexpr int kLongRows = 2000 * 55;
 
@@ -166,6 +201,26 @@ int BareCairoPages(const std::string& path, int rows) {
     return pages;
 }
 
+// Opens the listing's run in a preview model and shows every page in turn as the preview's view
+// does (the part of the page a window shows); returns the pages.
+int PreviewPagedThrough(Listing& l) {
+    report::PreviewModel m;
+    l.rep.Prepare();
+    m.Attach(&l.rep);
+    m.ZoomToWidth(1000);
+    std::size_t bytes = 0;
+    for (int p = 1; p <= m.PageCount(); ++p) {
+        m.GoToPage(p);
+        bytes += m.RenderCurrentView(0, 0, 1000, 700).size();
+    }
+    if (bytes == 0)
+        std::fprintf(stderr, "no pictures\n");
+    const int pages = m.PageCount();
+    m.Detach();
+    l.rep.ReleasePrepared();
+    return pages;
+}
+
 void MemorySummary() {
     const std::string path =
         core::TempRoot() + "/pelva-bench-report-m-" + std::to_string(::getpid()) + ".pdf";
@@ -202,6 +257,23 @@ void MemorySummary() {
         l.rep.Print(options);
     });
     const double bare = benchutil::PeakMegabytesInChild([&] { BareCairoPages(path, kLongRows); });
+    const double previewWhole = benchutil::PeakMegabytesInChild([&] {
+        Listing l(kLongRows);
+        send(PreviewPagedThrough(l));
+    });
+    int previewPages = 0;
+    if (::read(fds[0], &previewPages, sizeof previewPages) != sizeof previewPages)
+        previewPages = 0;
+    report::PageSpool spool;
+    spool.Folder = core::TempRoot();
+    const double previewSpooled = benchutil::PeakMegabytesInChild([&] {
+        report::SetPageSpool([&] { return std::optional<report::PageSpool>(spool); });
+        Listing l(kLongRows);
+        send(PreviewPagedThrough(l));
+    });
+    int spooledPages = 0;
+    if (::read(fds[0], &spooledPages, sizeof spooledPages) != sizeof spooledPages)
+        spooledPages = 0;
     // What the process holds before any page: the listing's rows and the libraries.
     const double base = benchutil::PeakMegabytesInChild([&] { Listing l(kLongRows); });
     std::remove(path.c_str());
@@ -216,6 +288,11 @@ void MemorySummary() {
                 written, written / bare);
     std::printf("  Print                            %8.1f MB   (ratio to bare cairo %.2f)\n",
                 printed, printed / bare);
+    std::printf("Peak memory, the same listing in the preview, paged through (%d and %d pages):\n",
+                previewPages, spooledPages);
+    std::printf("  every page in memory             %8.1f MB\n", previewWhole);
+    std::printf("  %d pages held, the rest spooled   %8.1f MB   (ratio to bare cairo %.2f)\n",
+                spool.Window + 1, previewSpooled, previewSpooled / bare);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "reporting/TPreview_form.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
@@ -53,6 +55,16 @@ int UserNo() {
 
 std::optional<int> NumberIn(const ui::Edit& e) {
     return core::TryStrToInt(core::Trim(e.Text()));
+}
+
+// Pages a closed preview showed go with it (memory and spool file), unless a newer run of the
+// source has replaced them.
+void ReleaseShownPages(report::PreviewModel& model) {
+    report::PageSource* source = model.Source();
+    const std::shared_ptr<report::PreparedPages> pages = model.Pages();
+    model.Detach();
+    if (source && pages && source->Prepared() == pages)
+        source->ReleasePrepared();
 }
 
 // The platform's conversion message for a text that is no whole number.
@@ -603,6 +615,7 @@ void TPreview_form::FormClose(ui::CloseAction& action) {
     // The engine lays every page out before the window opens: nothing is left to wait for.
     closeFL_ = true;
     DetachHint();
+    ReleaseShownPages(QRPreview1.Model());
     action = ui::CloseAction::Free;
 }
 
@@ -645,6 +658,11 @@ TPreview_form* Preview_form() {
 
 void ShowPreviewModal(report::PageSource& source, const std::string& caption,
                       const std::string& historyText) {
+    // Also when the window fails: the pages do not outlive it.
+    struct Release {
+        report::PageSource& source;
+        ~Release() { source.ReleasePrepared(); }
+    } release{source};
     auto form = ui::MakeForm<TPreview_form>();
     form->SetCaption(caption);
     form->PrnHistoryStr = historyText;
@@ -668,6 +686,13 @@ TPreview_form& ShowPreparedPreview(report::PageSource& source, const std::string
 }
 
 void InstallPreviewWindow() {
+    // Runs keep a window of pages in memory, the rest in the session's temporary folder.
+    report::SetPageSpool([]() -> std::optional<report::PageSpool> {
+        report::PageSpool spool;
+        if (ui::App().Session())
+            spool.Folder = common::CurrentSession().TempDir;
+        return spool;
+    });
     report::SetPreviewWindowFactory([](ui::Component&, report::PageSource& source) {
         const auto* r = dynamic_cast<const report::Report*>(&source);
         ShowPreviewModal(source, "Преглед ", r ? r->PrintHistoryText : std::string());

@@ -1,6 +1,7 @@
 // The grid of cells that CSV and XLSX exports derive from text positions: a column for each
 // distinct left edge, a row for each line of texts, pages one after another. Internal.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@ struct GridCell {
     int Row = 0;
     int Col = 0;
     std::string Text;
-    const PageItem* Item = nullptr; // the first item of the cell
+    // Of the first item of the cell; the number only while the cell holds that item alone.
+    bool Bold = false;
+    PrintableKind Source = PrintableKind::Label;
+    std::optional<double> Number;
+    std::string Mask;
 };
 
 struct CellGrid {

@@ -43,7 +43,9 @@ JobRun RunJob(QRCompositeReport& job, PreparedPages& pages, RunOutput* output) {
 } // namespace
 
 std::shared_ptr<PreparedPages> QRCompositeReport::Prepare() {
-    auto pages = std::make_shared<PreparedPages>();
+    const std::optional<PageSpool> spool = CurrentPageSpool();
+    auto pages =
+        spool ? std::make_shared<PreparedPages>(*spool) : std::make_shared<PreparedPages>();
     const JobRun run = RunJob(*this, *pages, nullptr);
     for (Report* r : Reports)
         if (r)
@@ -51,6 +53,13 @@ std::shared_ptr<PreparedPages> QRCompositeReport::Prepare() {
     FinishPageTexts(*pages, run.Deferred, [&](int group) { return run.Count(group); });
     prepared_ = pages;
     return pages;
+}
+
+void QRCompositeReport::ReleasePrepared() {
+    for (Report* r : Reports)
+        if (r && r->prepared_ == prepared_)
+            r->prepared_.reset();
+    prepared_.reset();
 }
 
 int QRCompositeReport::WriteTo(PageWriter& out) {

@@ -24,6 +24,8 @@ public:
 
     std::shared_ptr<PreparedPages> Prepare() override;
     std::shared_ptr<PreparedPages> Prepared() const override { return prepared_; }
+    // Also the reports' own, where they are the composite's pages.
+    void ReleasePrepared() override;
     std::string Title() const override { return ReportTitle; }
     // The job's pages to `out` as they are laid out, none kept; returns the pages.
     int WriteTo(PageWriter& out) override;

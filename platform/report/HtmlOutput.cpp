@@ -152,7 +152,8 @@ std::string ExportHtml(const PreparedPages& pages, const PdfInfo& info) {
            "background:#fff;overflow:hidden}div.page>div{position:absolute}</style>\n"
            "</head>\n<body>\n";
     for (int p = 0; p < pages.PageCount(); ++p) {
-        const PreparedPage& page = pages.Page(p);
+        const std::shared_ptr<const PreparedPage> held = pages.Page(p);
+        const PreparedPage& page = *held;
         out += "<div class=\"page\" style=\"width:" + Num(page.WidthMm) +
                "mm;height:" + Num(page.HeightMm) + "mm\">\n";
         for (const PageItem& it : page.Items) {

@@ -190,7 +190,50 @@ PageItem ReadItem(Reader& r) {
     return it;
 }
 
+void WritePage(Writer& w, const PreparedPage& page) {
+    w.F64(page.WidthMm);
+    w.F64(page.HeightMm);
+    w.U32(static_cast<std::uint32_t>(page.Items.size()));
+    for (const PageItem& it : page.Items)
+        WriteItem(w, it);
+}
+
+void ReadPage(Reader& r, PreparedPage& page) {
+    const std::uint32_t items = r.Count(64);
+    page.Items.reserve(items);
+    for (std::uint32_t i = 0; i < items; ++i)
+        page.Items.push_back(ReadItem(r));
+}
+
+void CheckPageSize(Reader& r, double w, double h) {
+    if (!(w > 0 && w < 10000 && h > 0 && h < 10000))
+        r.Fail();
+}
+
 } // namespace page_file
+
+std::string EncodePage(const PreparedPage& page) {
+    page_file::Writer w;
+    page_file::WritePage(w, page);
+    return std::move(w.out);
+}
+
+PreparedPage DecodePage(std::string_view bytes, const std::string& damaged) {
+    using namespace page_file;
+    try {
+        Reader r(bytes, {});
+        PreparedPage page;
+        page.WidthMm = r.F64();
+        page.HeightMm = r.F64();
+        CheckPageSize(r, page.WidthMm, page.HeightMm);
+        ReadPage(r, page);
+        if (!r.AtEnd())
+            r.Fail();
+        return page;
+    } catch (const core::Error&) {
+        throw core::Error(damaged);
+    }
+}
 
 void SavePageFile(const PreparedPages& pages, const std::string& path) {
     using namespace page_file;
@@ -198,14 +241,8 @@ void SavePageFile(const PreparedPages& pages, const std::string& path) {
     w.Bytes(kMagic, sizeof kMagic);
     w.U32(kVersion);
     w.U32(static_cast<std::uint32_t>(pages.PageCount()));
-    for (int p = 0; p < pages.PageCount(); ++p) {
-        const PreparedPage& page = pages.Page(p);
-        w.F64(page.WidthMm);
-        w.F64(page.HeightMm);
-        w.U32(static_cast<std::uint32_t>(page.Items.size()));
-        for (const PageItem& it : page.Items)
-            WriteItem(w, it);
-    }
+    for (int p = 0; p < pages.PageCount(); ++p)
+        WritePage(w, *pages.Page(p));
     core::WriteFileAtomically(path, w.out);
 }
 
@@ -233,13 +270,8 @@ std::shared_ptr<PreparedPages> LoadPageFile(const std::string& path) {
     for (std::uint32_t p = 0; p < count; ++p) {
         const double w = r.F64();
         const double h = r.F64();
-        if (!(w > 0 && w < 10000 && h > 0 && h < 10000))
-            r.Fail();
-        PreparedPage& page = pages->AddPage(w, h);
-        const std::uint32_t items = r.Count(64);
-        page.Items.reserve(items);
-        for (std::uint32_t i = 0; i < items; ++i)
-            page.Items.push_back(ReadItem(r));
+        CheckPageSize(r, w, h);
+        ReadPage(r, pages->AddPage(w, h));
     }
     if (!r.AtEnd())
         r.Fail();

@@ -122,12 +122,12 @@ void SavePdf(const PreparedPages& pages, const std::string& path, const PdfInfo&
     PdfWriter w(path, info);
     w.Begin();
     for (int i = 0; i < pages.PageCount(); ++i)
-        w.Write(pages.Page(i));
+        w.Write(*pages.Page(i));
     w.End();
 }
 
 void SavePagePng(const PreparedPages& pages, int index, const std::string& path, double dpi) {
-    const std::vector<std::uint8_t> png = RenderPagePng(pages.Page(index), dpi);
+    const std::vector<std::uint8_t> png = RenderPagePng(*pages.Page(index), dpi);
     core::WriteFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }

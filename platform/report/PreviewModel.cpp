@@ -11,8 +11,16 @@ namespace report {
 void PreviewModel::Attach(PageSource* source, std::shared_ptr<PreparedPages> pages) {
     source_ = source;
     pages_ = pages ? std::move(pages) : (source ? source->Prepared() : nullptr);
+    if (!pages_ && source) // let go by a preview that closed: a new run
+        pages_ = source->Prepare();
     current_ = PageCount() > 0 ? 1 : 0;
     Changed();
+}
+
+void PreviewModel::Detach() {
+    source_ = nullptr;
+    pages_.reset();
+    current_ = 0;
 }
 
 int PreviewModel::PageCount() const {
@@ -59,16 +67,16 @@ void PreviewModel::ZoomOut() {
 void PreviewModel::ZoomToFit(int viewWidth, int viewHeight) {
     if (PageCount() == 0 || viewWidth <= 0 || viewHeight <= 0)
         return;
-    const PreparedPage& p = pages_->Page(std::max(0, current_ - 1));
-    const double w = MmToPixels(p.WidthMm), h = MmToPixels(p.HeightMm);
+    const int page = std::max(0, current_ - 1);
+    const double w = MmToPixels(pages_->PageWidthMm(page)),
+                 h = MmToPixels(pages_->PageHeightMm(page));
     SetZoom(std::min(viewWidth / w, viewHeight / h) * 100);
 }
 
 void PreviewModel::ZoomToWidth(int viewWidth) {
     if (PageCount() == 0 || viewWidth <= 0)
         return;
-    const PreparedPage& p = pages_->Page(std::max(0, current_ - 1));
-    SetZoom(viewWidth / MmToPixels(p.WidthMm) * 100);
+    SetZoom(viewWidth / MmToPixels(pages_->PageWidthMm(std::max(0, current_ - 1))) * 100);
 }
 
 std::vector<std::uint8_t> PreviewModel::RenderCurrentPage() const {
@@ -87,15 +95,14 @@ std::vector<std::uint8_t> PreviewModel::RenderCurrentView(int x, int y, int widt
 int PreviewModel::PagePixelWidth() const {
     if (PageCount() == 0)
         return 0;
-    return static_cast<int>(
-        std::ceil(MmToPixels(pages_->Page(current_ - 1).WidthMm) * zoom_ / 100));
+    return static_cast<int>(std::ceil(MmToPixels(pages_->PageWidthMm(current_ - 1)) * zoom_ / 100));
 }
 
 int PreviewModel::PagePixelHeight() const {
     if (PageCount() == 0)
         return 0;
     return static_cast<int>(
-        std::ceil(MmToPixels(pages_->Page(current_ - 1).HeightMm) * zoom_ / 100));
+        std::ceil(MmToPixels(pages_->PageHeightMm(current_ - 1)) * zoom_ / 100));
 }
 
 PrintStatus PreviewModel::Print(const PrintOptions& options, const PdfInfo& info) {

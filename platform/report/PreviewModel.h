@@ -19,8 +19,10 @@ enum class ExportFormat { Pdf, Text, Csv, Xlsx };
 class PreviewModel {
 public:
     // The source prints from; pages are what it prepared for the preview (its Prepared() when
-    // null).
+    // null, a new run when it has none).
     void Attach(PageSource* source, std::shared_ptr<PreparedPages> pages = nullptr);
+    // Lets go of the source and the pages, without OnChange (a closing window).
+    void Detach();
     PageSource* Source() const { return source_; }
     const std::shared_ptr<PreparedPages>& Pages() const { return pages_; }
 

@@ -114,6 +114,8 @@ public:
     // One run over the data; the result is also kept as Prepared().
     virtual std::shared_ptr<PreparedPages> Prepare() = 0;
     virtual std::shared_ptr<PreparedPages> Prepared() const = 0;
+    // Lets go of the pages kept as Prepared() (a preview that showed them has closed).
+    virtual void ReleasePrepared() = 0;
     virtual std::string Title() const = 0;
     // A run whose pages go to `out` as they are laid out, none kept; returns the pages.
     virtual int WriteTo(PageWriter& out) = 0;
@@ -188,6 +190,7 @@ public:
     // throws core::Error for a bad expression or a missing field.
     std::shared_ptr<PreparedPages> Prepare() override;
     std::shared_ptr<PreparedPages> Prepared() const override { return prepared_; }
+    void ReleasePrepared() override { prepared_.reset(); }
     std::string Title() const override { return ReportTitle; }
     // A run whose pages go to `out` as they are laid out, none kept (Prepared() stays as it
     // was); page-count texts and totals come out as Prepare gives them. A report that prints

@@ -335,7 +335,7 @@ private:
         height = Compose(b, items, sys);
         if (!header && stretch)
             BreakIfNeeded(height);
-        PreparedPage& page = pages_.Page(page_);
+        PreparedPage& page = pages_.LastPage();
         const std::size_t base = page.Items.size();
         for (PageItem& it : items) {
             it.Left += left_;
@@ -618,14 +618,14 @@ int WritePages(PageWriter& out,
 void FinishPageTexts(PreparedPages& pages, const std::vector<DeferredPageText>& deferred,
                      const std::function<int(int countGroup)>& pageCount) {
     for (const DeferredPageText& d : deferred) {
-        PageItem& it = pages.Page(d.Page).Items[d.Item];
         const int count = pageCount(d.CountGroup);
         QRSysData& s = *d.Source;
-        it.Text =
+        std::string text =
             s.Text() + (s.Data() == SysDataKind::PageCount ? std::to_string(count)
                                                            : PageOfPagesText(d.PageNumber, count));
         if (s.OnPrint)
-            s.OnPrint(s, it.Text);
+            s.OnPrint(s, text);
+        pages.SetItemText(d.Page, d.Item, std::move(text));
     }
 }
 
@@ -638,7 +638,9 @@ int Report::WriteTo(PageWriter& out) {
 }
 
 std::shared_ptr<PreparedPages> Report::Prepare() {
-    auto pages = std::make_shared<PreparedPages>();
+    const std::optional<PageSpool> spool = CurrentPageSpool();
+    auto pages =
+        spool ? std::make_shared<PreparedPages>(*spool) : std::make_shared<PreparedPages>();
     RunResult result = RunReport(*this, *pages, 0, 0);
     const int count = result.PagesAdded;
     FinishPageTexts(*pages, result.Deferred, [count](int) { return count; });

@@ -88,7 +88,8 @@ std::string ExportRtf(const PreparedPages& pages, const PdfInfo& info) {
     tables.Font("DejaVu Sans");
     std::string body;
     for (int p = 0; p < pages.PageCount(); ++p) {
-        const PreparedPage& page = pages.Page(p);
+        const std::shared_ptr<const PreparedPage> held = pages.Page(p);
+        const PreparedPage& page = *held;
         if (p > 0)
             body += "\\page\n";
         std::vector<const PageItem*> texts;
@@ -129,8 +130,8 @@ std::string ExportRtf(const PreparedPages& pages, const PdfInfo& info) {
     if (!info.Creator.empty())
         out += "{\\operator " + Escape(info.Creator) + "}";
     out += "}\n";
-    const double w = pages.PageCount() > 0 ? pages.Page(0).WidthMm : 210;
-    const double h = pages.PageCount() > 0 ? pages.Page(0).HeightMm : 297;
+    const double w = pages.PageCount() > 0 ? pages.PageWidthMm(0) : 210;
+    const double h = pages.PageCount() > 0 ? pages.PageHeightMm(0) : 297;
     out += "\\paperw" + std::to_string(Twips(MmToPixels(w))) + "\\paperh" +
            std::to_string(Twips(MmToPixels(h))) + "\\margl0\\margr0\\margt0\\margb0";
     if (w > h)

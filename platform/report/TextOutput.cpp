@@ -160,7 +160,7 @@ std::string ExportText(const PreparedPages& pages, bool crlf) {
     std::vector<std::vector<TextCell>> cells;
     cells.reserve(static_cast<std::size_t>(pages.PageCount()));
     for (int p = 0; p < pages.PageCount(); ++p)
-        cells.push_back(TextCellsOf(pages.Page(p)));
+        cells.push_back(TextCellsOf(*pages.Page(p)));
     return GridText(cells, crlf);
 }
 
@@ -175,10 +175,12 @@ std::unique_ptr<PageWriter> TextPageWriter(const std::string& path, bool crlf) {
 CellGrid BuildCellGrid(const PreparedPages& pages) {
     CellGrid grid;
     std::vector<double> lefts;
-    for (int p = 0; p < pages.PageCount(); ++p)
-        for (const PageItem& it : pages.Page(p).Items)
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        const std::shared_ptr<const PreparedPage> page = pages.Page(p);
+        for (const PageItem& it : page->Items)
             if (IsText(it))
                 lefts.push_back(it.Left);
+    }
     std::sort(lefts.begin(), lefts.end());
     for (double l : lefts)
         if (grid.ColumnLeft.empty() || l > grid.ColumnLeft.back() + kColumnTolerance)
@@ -190,7 +192,8 @@ CellGrid BuildCellGrid(const PreparedPages& pages) {
     };
     std::vector<double> right(grid.ColumnLeft.size(), 0);
     for (int p = 0; p < pages.PageCount(); ++p) {
-        for (const auto& row : RowsOf(pages.Page(p))) {
+        const std::shared_ptr<const PreparedPage> page = pages.Page(p);
+        for (const auto& row : RowsOf(*page)) {
             std::map<int, GridCell> cells;
             for (const PageItem* it : row) {
                 const int col = std::max(0, columnOf(it->Left));
@@ -201,10 +204,14 @@ CellGrid BuildCellGrid(const PreparedPages& pages) {
                 if (fresh) {
                     c.Row = grid.Rows;
                     c.Col = col;
-                    c.Item = it;
                     c.Text = it->Text;
+                    c.Bold = it->Font.Bold;
+                    c.Source = it->Source;
+                    c.Number = it->Number;
+                    c.Mask = it->Mask;
                 } else {
                     c.Text += " " + it->Text;
+                    c.Number.reset();
                 }
             }
             for (auto& [col, cell] : cells)

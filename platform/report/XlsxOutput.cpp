@@ -83,13 +83,12 @@ void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOpt
                                     static_cast<std::uint32_t>(grid.ColumnWidth[c] * widthScale),
                                     nullptr);
     for (const GridCell& cell : grid.Cells) {
-        const PageItem& it = *cell.Item;
         const bool bold =
-            it.Font.Bold || (options.BoldCaptions && it.Source == PrintableKind::Label);
+            cell.Bold || (options.BoldCaptions && cell.Source == PrintableKind::Label);
         const auto row = static_cast<lxw_row_t>(cell.Row);
         const auto col = static_cast<lxw_col_t>(cell.Col);
-        if (it.Number && cell.Text == it.Text)
-            worksheet_write_number(ws, row, col, *it.Number, formatFor(it.Mask, bold));
+        if (cell.Number)
+            worksheet_write_number(ws, row, col, *cell.Number, formatFor(cell.Mask, bold));
         else
             worksheet_write_string(ws, row, col, cell.Text.c_str(), formatFor({}, bold));
     }

@@ -2,7 +2,13 @@
 // page and copy fields, dragging and scrolling the page, closing once, the shared modal window
 // that a report's preview opens, and the page picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Paths.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/report/TFormR_M.h"
 #include "platform/ui/Application.h"
@@ -62,12 +68,14 @@ TEST_F(PreviewWindow, StartsOnPageOneAtPageWidthWithTheFieldsAndPanelsSet) {
     // the hint of the control under the mouse shows in panel 2 while the window is open
     ui::App().ShowHint(f->PrintBT.Hint());
     EXPECT_EQ(f->StatusBar1.Panel(2).Text, "Печатане");
-    f->Close();
-    EXPECT_FALSE(ui::App().OnHint);
     // the page at page width fills the view's width
     EXPECT_NEAR(f->QRPreview1.Model().PagePixelWidth(), f->QRPreview1.Width(), 2);
     ASSERT_FALSE(f->QRPreview1.Bytes().empty());
     EXPECT_EQ(f->QRPreview1.Model().Pages()->PageText(0), "Лист 1\n");
+    f->Close();
+    EXPECT_FALSE(ui::App().OnHint);
+    // the pages it showed go with it
+    EXPECT_FALSE(f->QRPreview1.Model().Pages());
 }
 
 TEST_F(PreviewWindow, PageKeysAndButtons) {
@@ -227,6 +235,64 @@ TEST_F(PreviewWindow, ReportPreviewOpensTheSharedModalWindowAndEscTwiceClosesItO
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Preview_form(), nullptr); // freed with its close
     report::SetPreviewWindowFactory(nullptr);
+    report::SetPageSpool(nullptr);
+}
+
+// Descriptors of this process open on a file of the folder (named or already unlinked).
+int OpenFilesIn(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(e.path(), ec).string().starts_with(folder + "/"))
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(PreviewWindow, ALongReportKeepsAWindowOfPagesInTheSessionsFolderUntilTheWindowCloses) {
+    session.TempDir = core::TempRoot() + "/pelva-preview-spool-" + std::to_string(::getpid());
+    std::filesystem::create_directories(session.TempDir);
+    InstallPreviewWindow();
+    auto l = ui::MakeForm<PagesLayout>(60);
+    l->Rep.OnPreview = [&](report::Report& r) { report::OpenPreviewWindow(*l, r); };
+    int shown = 0;
+    driver.OnModal("Preview_form", [&](ui::Form& form) {
+        auto& f = dynamic_cast<TPreview_form&>(form);
+        const auto& pages = f.QRPreview1.Model().Pages();
+        ASSERT_TRUE(pages && pages->Spooled());
+        EXPECT_EQ(OpenFilesIn(session.TempDir), 1);
+        const auto at = [&](int page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(f.CurrentPage(), page);
+            EXPECT_EQ(pages->PageText(page - 1), "Лист " + std::to_string(page) + "\n");
+            EXPECT_FALSE(f.QRPreview1.Bytes().empty());
+            EXPECT_LE(pages->HeldPages(), report::PageSpool{}.Window + 1);
+            ++shown;
+        };
+        at(1);
+        for (int p = 2; p <= 12; ++p) {
+            driver.Click(f.NextBT);
+            at(p);
+        }
+        driver.Click(f.LastBT);
+        at(60);
+        driver.Click(f.PrevBT);
+        at(59);
+        Enter(f, f.Edit2, "30");
+        at(30);
+        driver.Click(f.FirstBT);
+        at(1);
+        driver.Click(f.CloseBTN);
+    });
+    l->Rep.Preview();
+    EXPECT_EQ(shown, 16);
+    // The window took its pages and their file along.
+    EXPECT_FALSE(l->Rep.Prepared());
+    EXPECT_EQ(OpenFilesIn(session.TempDir), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(session.TempDir));
+    report::SetPreviewWindowFactory(nullptr);
+    report::SetPageSpool(nullptr);
+    std::filesystem::remove_all(session.TempDir);
 }
 
 TEST_F(PreviewWindow, PreparedCompositeOpensWithoutWaitingAndPrintsTheComposite) {
@@ -267,6 +333,7 @@ TEST_F(PreviewWindow, BaseReportLayoutHandsItsReportToTheWindow) {
     layout.R833.Preview();
     EXPECT_EQ(shown, &layout.R833);
     report::SetPreviewWindowFactory(nullptr);
+    report::SetPageSpool(nullptr);
 }
 
 } // namespace preview_window_test

@@ -358,7 +358,8 @@ TEST_F(ReportExport, EntrySixWritesAPdfWithThePreviewsPagesAndTheAuthor) {
         SCOPED_TRACE(p);
         // The narrow column captions are cut at their width; every other text is whole.
         int texts = 0;
-        for (const report::PageItem& it : source.Pages->Page(p).Items)
+        const auto page = source.Pages->Page(p);
+        for (const report::PageItem& it : page->Items)
             if (it.Kind == report::ItemKind::Text && !it.Name.starts_with("HeadL")) {
                 ++texts;
                 EXPECT_NE(pdfPages.at(static_cast<std::size_t>(p)).find(it.Text), std::string::npos)

@@ -452,7 +452,7 @@ TEST(EngineTest, PagesWrittenAsTheyAreLaidOutAreThePreparedPages) {
         EXPECT_EQ(w.Ends, 1);
         ASSERT_EQ(static_cast<int>(w.Pages.size()), prepared->PageCount());
         for (int p = 0; p < prepared->PageCount(); ++p)
-            EXPECT_EQ(TextsOf(w.Pages[static_cast<std::size_t>(p)]), TextsOf(prepared->Page(p)))
+            EXPECT_EQ(TextsOf(w.Pages[static_cast<std::size_t>(p)]), TextsOf(*prepared->Page(p)))
                 << "page " << p + 1;
     }
 

@@ -102,18 +102,19 @@ TEST(ExportOutputsTest, ThePageFileLoadsBackPageForPage) {
     EXPECT_EQ(back->PageWidthMm(1), 297);
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
-        ASSERT_EQ(back->Page(p).Items.size(), pages->Page(p).Items.size());
+        ASSERT_EQ(back->Page(p)->Items.size(), pages->Page(p)->Items.size());
         EXPECT_EQ(back->PageText(p), pages->PageText(p));
         // Drawn the same: every kept property reaches the picture.
         EXPECT_EQ(back->RenderPng(p, 0.5), pages->RenderPng(p, 0.5));
     }
-    const PageItem& sum = back->Page(0).Items[1];
+    const auto page0 = back->Page(0);
+    const PageItem& sum = page0->Items[1];
     EXPECT_EQ(sum.Number, 1234.5);
     EXPECT_EQ(sum.Mask, "### ##0.00");
     EXPECT_TRUE(sum.Font.Bold);
     EXPECT_EQ(sum.Source, PrintableKind::Expr);
-    ASSERT_TRUE(back->Page(1).Items[1].Image);
-    EXPECT_EQ(back->Page(1).Items[1].Image->Bytes(), pages->Page(1).Items[1].Image->Bytes());
+    ASSERT_TRUE(back->Page(1)->Items[1].Image);
+    EXPECT_EQ(back->Page(1)->Items[1].Image->Bytes(), pages->Page(1)->Items[1].Image->Bytes());
 }
 
 TEST(ExportOutputsTest, ADamagedPageFileIsRefusedNeverHalfRead) {
