@@ -149,8 +149,8 @@ bool CreditCheckApplies(bool hasLines, bool checkOn, core::Currency krLimit,
 
 bool OverCreditLimit(core::Currency krLimit, core::Currency custZadulj, core::Currency sumDDS,
                      double rate) {
-    const double owed = rate * static_cast<double>(sumDDS.Raw()) +
-                        static_cast<double>(custZadulj.Raw());
+    const double owed =
+        rate * static_cast<double>(sumDDS.Raw()) + static_cast<double>(custZadulj.Raw());
     return static_cast<double>(krLimit.Raw()) < owed;
 }
 

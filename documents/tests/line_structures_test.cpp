@@ -30,18 +30,17 @@ protected:
 
 // The fields the sales forms, their line dialogs and the other readers of the line structure use.
 const std::vector<std::string> kLineFields = {
-    "Sign",        "Wath",      "Skld",      "Mat_Usl",      "Text",         "NoPart",
-    "mrka1",       "mrka2",     "Mrka1T",    "Mrka2T",       "Koef",         "SecMqrkaFlag",
-    "Kol1",        "Kol2",      "EdCena",    "Suma",         "DanOsnova",    "DDSPrc",
-    "DDSOsnovanie", "DDSFull",  "DDS",       "SumaDDS",      "OtsGrp",       "OtsSumPrc",
-    "OtsStoinost", "Smetka",    "An1",       "An2",          "An3",          "An4",
-    "An5",         "MSmetka",   "Smetka_Pr", "An1_Pr",       "An2_Pr",       "An3_Pr",
-    "An4_Pr",      "An5_Pr",    "MSmetka_Pr", "CenaSch",     "Akciz",        "PE_DE",
-    "DE",          "Teglo",     "Brutto",    "Paleti",       "ConsiFL",      "ConsiVid",
-    "OtDost",      "Protocol",  "CStSm",     "CKlSm",        "MSSm",         "Prof",
-    "NZ",          "ZGod",      "ZMes",      "ZSkl",         "ZCust",        "IntraReg",
-    "IntraStatPrc", "IntraStojn", "IntraCode", "D1",         "D2",           "D3",
-    "D4",          "D5",        "RS",        "FirstKol",     "MSI",          "NProt"};
+    "Sign",     "Wath",   "Skld",      "Mat_Usl",     "Text",         "NoPart",     "mrka1",
+    "mrka2",    "Mrka1T", "Mrka2T",    "Koef",        "SecMqrkaFlag", "Kol1",       "Kol2",
+    "EdCena",   "Suma",   "DanOsnova", "DDSPrc",      "DDSOsnovanie", "DDSFull",    "DDS",
+    "SumaDDS",  "OtsGrp", "OtsSumPrc", "OtsStoinost", "Smetka",       "An1",        "An2",
+    "An3",      "An4",    "An5",       "MSmetka",     "Smetka_Pr",    "An1_Pr",     "An2_Pr",
+    "An3_Pr",   "An4_Pr", "An5_Pr",    "MSmetka_Pr",  "CenaSch",      "Akciz",      "PE_DE",
+    "DE",       "Teglo",  "Brutto",    "Paleti",      "ConsiFL",      "ConsiVid",   "OtDost",
+    "Protocol", "CStSm",  "CKlSm",     "MSSm",        "Prof",         "NZ",         "ZGod",
+    "ZMes",     "ZSkl",   "ZCust",     "IntraReg",    "IntraStatPrc", "IntraStojn", "IntraCode",
+    "D1",       "D2",     "D3",        "D4",          "D5",           "RS",         "FirstKol",
+    "MSI",      "NProt"};
 
 TEST_P(LineStructures, SalesLinesCarryEveryFieldAndTheSignIndex) {
     auto ds = Borrow("W789");
@@ -78,9 +77,9 @@ TEST_P(LineStructures, SmallerTemplates) {
           "VKol"}},
         {"NewSNal", {"Smetka", "Shiff", "Cod", "Partida", "BELR", "Name", "Kol", "Stojn", "ScEdc"}},
         {"ForValProt",
-         {"Cust", "NProt", "WidVal", "Stoka", "ValCena", "Smetka", "Kol", "ObDt", "ObKt", "Saldo",
-          "Mark_fl", "InputKol", "Smetka_pr", "An1_pr", "An5_pr", "VKurs", "KolChoice",
-          "NewEdCena", "Vurnati", "CCPol", "PlToDost", "ObPl"}},
+         {"Cust",      "NProt",     "WidVal",  "Stoka",    "ValCena",   "Smetka", "Kol",    "ObDt",
+          "ObKt",      "Saldo",     "Mark_fl", "InputKol", "Smetka_pr", "An1_pr", "An5_pr", "VKurs",
+          "KolChoice", "NewEdCena", "Vurnati", "CCPol",    "PlToDost",  "ObPl"}},
         {"HProt", {"Cust", "NProt", "WidVal", "Stoka", "ValCena", "Smetka", "Kol"}},
     };
     for (const auto& c : cases) {
