@@ -153,7 +153,7 @@ TEST(SalesTotals, DueDate) {
         const char* Customer;
         const char* Setting;
         int Day; // 0: the due date stays
-    } cases[] = {{"", "7", 12}, {"", "abc", 0},  {"", "", 10},   {"10", "7", 15},
+    } cases[] = {{"", "7", 12},  {"", "abc", 0}, {"", "", 10},  {"10", "7", 15},
                  {"0", "7", 12}, {"", "0", 5},   {"", "-3", 0}, {"x", "", 10}};
     for (const auto& c : cases) {
         const auto due = DueDateFor(doc, c.Customer, c.Setting);
