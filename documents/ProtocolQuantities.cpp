@@ -20,9 +20,9 @@ std::optional<std::vector<data::Value>> KeyValues(const ProtocolKey& k) {
     const auto price = core::TryStrToFloat(core::Trim(k.ValCena));
     if (!price || !std::isfinite(*price))
         return std::nullopt;
-    return std::vector<data::Value>{data::Value(k.Cust),  data::Value(k.NProt),
+    return std::vector<data::Value>{data::Value(k.Cust),   data::Value(k.NProt),
                                     data::Value(k.WidVal), data::Value(k.Stoka),
-                                    data::Value(*price),  data::Value(k.Smetka)};
+                                    data::Value(*price),   data::Value(k.Smetka)};
 }
 
 } // namespace

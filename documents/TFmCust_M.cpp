@@ -228,7 +228,7 @@ void TFmCust_M::BuildControls() {
     const struct {
         ui::Button& B;
         const char* Text;
-    } buttons[] = {{btnnew, "Въвеждане"}, {EdBtn, "Корекция"}, {delBtn, "Изтриване"},
+    } buttons[] = {{btnnew, "Въвеждане"},  {EdBtn, "Корекция"},    {delBtn, "Изтриване"},
                    {SearchBtn, "Търсене"}, {btnStorno, "Сторно!"}, {OkBtn, "Запис"},
                    {Button1, "Изход"}};
     int left = 4;
@@ -331,9 +331,13 @@ void TFmCust_M::BorrowLines() {
     auto& session = common::CurrentSession();
     const std::string qty = Mask(session.QuantityMask, "#,##0.000");
     const std::string price = Mask(session.PriceMask, "#,##0.00");
-    DisplayMasks = {{"Kol1", qty},           {"Kol2", qty},       {"EdCena", price},
-                    {"Suma", AmountMask()},  {"DanOsnova", AmountMask()},
-                    {"DDS", AmountMask()},   {"Sumadds", AmountMask()},
+    DisplayMasks = {{"Kol1", qty},
+                    {"Kol2", qty},
+                    {"EdCena", price},
+                    {"Suma", AmountMask()},
+                    {"DanOsnova", AmountMask()},
+                    {"DDS", AmountMask()},
+                    {"Sumadds", AmountMask()},
                     {"OtsStoinost", AmountMask()}};
     TempCDS->AfterPost = [this](data::DataSet&) {
         if (!lineEventsOff_)
@@ -433,8 +437,7 @@ void TFmCust_M::edIDExit(ui::Component* Sender) {
     const std::string number = core::Trim(edID.Text());
     if (number.empty()) {
         ClearCustomerFields({&edID, &edNm, &edCity, &edAddr, &edPhon, &edBank, &edBankS, &edMOL,
-                             &edpolu, &edpoluPass, &edpoluAddr, &edPoluEGN, &edDanN,
-                             &edBULStat});
+                             &edpolu, &edpoluPass, &edpoluAddr, &edPoluEGN, &edDanN, &edBULStat});
         ShowMessage788("Попълнете полето: Клиент");
         return;
     }
@@ -504,8 +507,9 @@ void TFmCust_M::edIDKeyUp(int& key) {
     quoted += "'";
     common::ShowHelpListEx(
         "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel,Fax",
-        "(CuId=" + quoted + ")", "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN",
-        extra, 0, 0, 0, "Поделения", -1, -1, -1, -1, true,
+        "(CuId=" + quoted + ")",
+        "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN", extra, 0, 0, 0,
+        "Поделения", -1, -1, -1, -1, true,
         "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
         "Име#200@БУЛСТАТ#50@Град#100@Адрес#150@МОЛ#100@Телефон#100@Факс#100",
         "", "Klienty", "ID", false, "", "", nullptr, res);
@@ -551,8 +555,11 @@ void TFmCust_M::SchDateKeyPress(ui::Component& Sender, char32_t& key) {
     if (key != U'+')
         return;
     key = 0;
-    if (auto* e = dynamic_cast<ui::Edit*>(&Sender))
-        e->SetText(core::FormatDateTime("dd.mm.yyyy", core::Now()));
+    if (auto* e = dynamic_cast<ui::Edit*>(&Sender)) {
+        std::string today;
+        common::FormatDateDMY(core::Date(), today);
+        e->SetText(today);
+    }
     char32_t tab = U'\r';
     common::EnterAsTab(*this, tab);
 }
@@ -576,8 +583,7 @@ void TFmCust_M::MaskEditdExit() {
         MaskEditd.SetFocus();
         return;
     }
-    const auto due =
-        DueDateFor(core::DateTime(doc), KLSrokPL, common::GetNastr(1, 703, 789, 739));
+    const auto due = DueDateFor(core::DateTime(doc), KLSrokPL, common::GetNastr(1, 703, 789, 739));
     if (!due)
         return;
     std::string text;
@@ -695,15 +701,14 @@ void TFmCust_M::edValutaExit() {
     }
     ValutaL.SetCaption(name);
     double sch = 0, rate = 1;
-    ledger::GetCurrencyRate(code, rate,
-                            DateOf(SchDate, sch) ? core::DateTime(sch) : core::Date());
+    ledger::GetCurrencyRate(code, rate, DateOf(SchDate, sch) ? core::DateTime(sch) : core::Date());
     LVal.SetText(core::FormatFloat(Mask(common::CurrentSession().RateMask, "#,##0.00000"), rate));
 }
 
 void TFmCust_M::edValutaDblClick() {
     std::string res;
-    common::ShowHelpList(edValuta.Text(), "FBDATA", "Wid_Valuta", "id", "Text" + Suffix() + ",SText",
-                         "", "", "", 4, 702, 711, "711. Вид валута",
+    common::ShowHelpList(edValuta.Text(), "FBDATA", "Wid_Valuta", "id",
+                         "Text" + Suffix() + ",SText", "", "", "", 4, 702, 711, "711. Вид валута",
                          "Валута Код#60@Наименование#200@Съкращение#60", 0, res);
     if (res.empty())
         return;
@@ -915,24 +920,22 @@ void TFmCust_M::CalcSum(bool YoskFl) {
     if (nameDDS.empty() && lines > 0)
         nameDDS = TempCDS->FieldByName("Text").AsString();
     const std::string amountMask = AmountMask();
-    const LineAggregates a =
-        TempCDS ? ComputeLineAggregates(*TempCDS) : LineAggregates();
+    const LineAggregates a = TempCDS ? ComputeLineAggregates(*TempCDS) : LineAggregates();
     const DocumentTotals t = ComputeDocumentTotals(a, lines > 0, amountMask);
     Sum = t.Sum;
     DDS = t.DDS;
     SumDDS = t.SumDDS;
     SMKOL = lines > 0 ? a.Kol1 : 0;
-    SumKol.SetCaption(lines > 0 ? "Общо кол-во:" +
-                                      core::FormatFloat(Mask(common::CurrentSession().QuantityMask,
-                                                             "#,##0.000"),
-                                                        a.Kol1)
-                                : "Общо кол-во:");
+    SumKol.SetCaption(
+        lines > 0
+            ? "Общо кол-во:" + core::FormatFloat(
+                                   Mask(common::CurrentSession().QuantityMask, "#,##0.000"), a.Kol1)
+            : "Общо кол-во:");
     const std::string mask = CurrencyMask();
     if (YoskFl && core::Trim(NachPl.Text()) == "1") {
         PayDiscount = RowDiscount = ValDiscount = 0;
         // The line count is the number of lines of the document.
-        const auto r =
-            ApplySpecialDiscountScheme(Sum, DocumentVatRate(a), lines, amountMask, mask);
+        const auto r = ApplySpecialDiscountScheme(Sum, DocumentVatRate(a), lines, amountMask, mask);
         PayDiscount = r.PayDiscount;
         RowDiscount = r.RowDiscount;
         ValDiscount = r.ValDiscount;
@@ -1012,8 +1015,7 @@ void TFmCust_M::exexit(ui::Component& Sender) {
         if (!common::IsZeroFloat(base) && !NoDDSCalc)
             DDSEx.SetText(core::FormatFloat(mask, base / 100 * 20));
         if (!NoDDSCalc)
-            StojnEx.SetText(
-                core::FormatFloat(mask, MemoValue(StojniDDSEx) - MemoValue(DDSEx)));
+            StojnEx.SetText(core::FormatFloat(mask, MemoValue(StojniDDSEx) - MemoValue(DDSEx)));
     } else {
         StojniDDSEx.SetText(core::FormatFloat(mask, MemoValue(StojnEx) + MemoValue(DDSEx)));
     }
@@ -1033,7 +1035,8 @@ void TFmCust_M::DDSExExit() {
 }
 
 void TFmCust_M::NoAutoSumClick() {
-    if (LineCount() != 1) {
+    // Only checking the box asks for one line; unchecking it (also the refusal's own) does not.
+    if (NoAutoSum.Checked() && LineCount() != 1) {
         int goods = 0;
         if (TempCDS && TempCDS->Active()) {
             const auto mark = TempCDS->GetBookmark();
@@ -1102,7 +1105,8 @@ void TFmCust_M::AddEkotaxa(data::DataSet& TB) {
 void TFmCust_M::ForProt(ui::Component*) {
     if (!TempCDS || LineCount() == 0)
         return;
-    const ProtocolKey key{core::Trim(edID.Text()), TempCDS->FieldByName("An3").AsString(),
+    const ProtocolKey key{core::Trim(edID.Text()),
+                          TempCDS->FieldByName("An3").AsString(),
                           TempCDS->FieldByName("An4").AsString(),
                           TempCDS->FieldByName("An2").AsString(),
                           TempCDS->FieldByName("An5").AsString(),

@@ -140,8 +140,7 @@ public:
     int BrPaleti = 0;
     bool Fl_DDS = false;
     bool KreditnoIzv = false, DebitnoIzv = false;
-    std::string KrIzv, KrIzv_Sar1, KrIzv_Sar2, KrIzv_Sklad, KrNed, KrGod, KrMes, KrCust,
-        KRIzvData;
+    std::string KrIzv, KrIzv_Sar1, KrIzv_Sar2, KrIzv_Sklad, KrNed, KrGod, KrMes, KrCust, KRIzvData;
     std::string ContractNom;
     std::string FKSession;
     bool FlagSellAll = false;
@@ -167,8 +166,7 @@ public:
     bool BranchHelp = false;
     std::string GSmetka, GAn1, GAn2, GAn3, GAn4, GAn5, GVari;
     std::string Dost_bank, Dost_bankA, Dost_Mol;
-    std::string SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost, IntrRegion, IntrTrans,
-        IntrNacTr;
+    std::string SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost, IntrRegion, IntrTrans, IntrNacTr;
 
     // Raises SilentMode for its lifetime and puts back the earlier value, on every road out.
     class SilentScope {

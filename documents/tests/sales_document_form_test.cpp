@@ -51,15 +51,17 @@ protected:
     ui::Owned<TTestDoc> Open() {
         auto f = ui::MakeForm<TTestDoc>();
         f->Show();
+        // The customer "0" is left alone when the focus leaves its field.
+        f->edID.SetText("0");
         return f;
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         Exec("DELETE FROM DBSys.ASYS WHERE VidRab = " + std::to_string(a) +
              " AND SubRab = " + std::to_string(b) + " AND Nomer = " + std::to_string(c) +
              " AND VidNastr = " + std::to_string(d) + ";");
-        Server().OpenFirm()->Db().Execute(
-            "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-            {a, b, c, d, value});
+        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
+                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
+                                          {a, b, c, d, value});
     }
     static void AddLine(TFmCust_M& f, int sign, int wath, double suma, double dds,
                         const std::string& mat = "M1", double kol = 1) {
@@ -142,7 +144,9 @@ TEST_P(SalesDocumentForm, CreditLimitDialog) {
         double Limit;
         bool Strict; // setting 1/703/789/327
         bool Dialog;
-    } cases[] = {{"2", 1000, false, true}, {"2", 1000, true, true}, {"1", 1000, false, false},
+    } cases[] = {{"2", 1000, false, true},
+                 {"2", 1000, true, true},
+                 {"1", 1000, false, false},
                  {"2", 0, false, false}};
     for (const auto& c : cases) {
         Setting(1, 703, 789, 327, c.Strict ? "True" : "False");
@@ -218,8 +222,8 @@ TEST_P(SalesDocumentForm, CustomerLookup) {
     Ok();
     f->edIDExit(&f->edID);
     EXPECT_EQ(driver_.LastMessage(), "999 Липсва в картотеката на контрагентите!");
-    for (const ui::Edit* e : {&f->edID, &f->edNm, &f->edCity, &f->edAddr, &f->edBank,
-                              &f->edBankS, &f->edMOL, &f->edDanN, &f->edBULStat, &f->edpolu})
+    for (const ui::Edit* e : {&f->edID, &f->edNm, &f->edCity, &f->edAddr, &f->edBank, &f->edBankS,
+                              &f->edMOL, &f->edDanN, &f->edBULStat, &f->edpolu})
         EXPECT_EQ(e->Text(), "") << e->Name();
     EXPECT_EQ(f->edPhon.Text(), "555") << "only the ten fields are cleared";
     EXPECT_TRUE(f->edID.Focused());
@@ -373,6 +377,95 @@ TEST_P(SalesDocumentForm, ServicesNotInstalled) {
     g->btnnewClick();
     EXPECT_EQ(g->NDogovor.Caption(), "17");
     Services() = DocumentServices();
+}
+
+TEST_P(SalesDocumentForm, DifferentTaxBaseNeedsOneGoodsLine) {
+    auto f = Open();
+    AddLine(*f, 22, 205, 100, 20, "G1");
+    AddLine(*f, 24, 400, 0, 0, "T1");
+    AddLine(*f, 24, 400, 0, 0, "T2");
+    driver_.Click(f->NoAutoSum);
+    EXPECT_TRUE(f->NoAutoSum.Checked()) << "one goods line and text lines";
+    EXPECT_TRUE(f->DanOsnova.Visible());
+    EXPECT_EQ(f->StojnEx.Text(), "0.00");
+
+    driver_.Click(f->NoAutoSum);
+    EXPECT_FALSE(f->NoAutoSum.Checked());
+    EXPECT_FALSE(f->DanOsnova.Visible());
+
+    AddLine(*f, 22, 205, 50, 10, "G2");
+    Ok();
+    driver_.Click(f->NoAutoSum);
+    EXPECT_EQ(driver_.LastMessage(), "Фактурата трябва да съдържа един ред!");
+    EXPECT_FALSE(f->NoAutoSum.Checked());
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(SalesDocumentForm, OverrideRowStatesTheTotals) {
+    auto f = Open();
+    AddLine(*f, 22, 205, 100, 20);
+    f->GetRazliki();
+    EXPECT_TRUE(f->RazlikaFlag);
+    EXPECT_EQ(f->Panel3.Height(), 50);
+    EXPECT_EQ(f->StojnEx.Text(), "100.00");
+    EXPECT_EQ(f->StojniDDSEx.Text(), "120.00");
+    f->StojnEx.SetText("99.5");
+    f->DDSEx.SetText("19,9");
+    f->exexit(f->StojnEx);
+    EXPECT_EQ(f->StojnEx.Text(), "99.50");
+    EXPECT_EQ(f->StojniDDSEx.Text(), "119.40");
+    f->DDSEx.SetText("@без ДДС");
+    f->DDSExExit();
+    EXPECT_EQ(f->DDSEx.Text(), "без ДДС");
+    EXPECT_TRUE(f->NoDDSCalc);
+    f->StojnEx.SetText("abc");
+    f->exexit(f->StojnEx);
+    EXPECT_EQ(f->StojnEx.Text(), "0.00") << "an unreadable amount counts 0";
+}
+
+TEST_P(SalesDocumentForm, SearchJumpAndDeleteLines) {
+    auto f = Open();
+    Ok();
+    f->delBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за изтриване!");
+    Ok();
+    f->SearchBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Липсват записи в документа!!!");
+
+    AddLine(*f, 22, 205, 10, 2, "A1");
+    AddLine(*f, 22, 205, 10, 2, "B2");
+    AddLine(*f, 23, 300, 10, 2, "C3");
+    f->TempCDS->First();
+    driver_.OnModal("*", [this](ui::Form& form) {
+        driver_.SetText(*form.FindControl("SText"), "СТОКА B");
+        driver_.Click(*form.FindControl("OkBtn"));
+    });
+    f->SearchBtnClick();
+    EXPECT_EQ(f->TempCDS->FieldByName("Mat_Usl").AsString(), "B2");
+
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("Skld").SetAsString("5");
+    f->TempCDS->Post();
+    f->TempCDS->First();
+    f->SearchStr = "5,B2";
+    int key = ui::VK_F4;
+    f->DBGrid1KeyUp(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(f->TempCDS->FieldByName("Mat_Usl").AsString(), "B2");
+    f->TempCDS->First();
+    f->SearchStr = "9,Z9";
+    key = ui::VK_F4;
+    f->DBGrid1KeyUp(key);
+    EXPECT_EQ(f->TempCDS->FieldByName("Mat_Usl").AsString(), "A1") << "no line found: unmoved";
+
+    driver_.OnModal("*", driver_.PressButton("NoBtn"));
+    f->delBtnClick();
+    EXPECT_EQ(f->LineCount(), 3);
+    driver_.OnModal("*", driver_.PressButton("YesBtn"));
+    f->delBtnClick();
+    EXPECT_EQ(f->LineCount(), 2);
+    EXPECT_EQ(f->RCnt.Caption(), "Бр.Редове: 2");
+    EXPECT_EQ(f->Sum.Raw(), 200000);
 }
 
 PELVA_BOTH_MODES(SalesDocumentForm);
