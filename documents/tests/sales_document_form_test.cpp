@@ -468,6 +468,33 @@ TEST_P(SalesDocumentForm, SearchJumpAndDeleteLines) {
     EXPECT_EQ(f->Sum.Raw(), 200000);
 }
 
+TEST_P(SalesDocumentForm, CustomerDisplayAndExit) {
+    Setting(1, 703, 800, 14, "True");
+    std::vector<std::string> shown;
+    Services().CustomerDisplayText = [&shown](bool upper, const std::string& text) {
+        shown.push_back((upper ? "1:" : "2:") + text);
+    };
+    auto f = Open();
+    EXPECT_TRUE(common::CurrentSession().CustomerDisplayFlag);
+    EXPECT_EQ(shown, std::vector<std::string>{"1:ДОБРЕ ДОШЛИ!"});
+    AddLine(*f, 22, 205, 10, 2);
+    driver_.OnModal("*", driver_.PressButton("NoBtn"));
+    f->Button1Click();
+    EXPECT_TRUE(f->Visible()) << "lines: the exit is asked for";
+    driver_.OnModal("*", driver_.PressButton("YesBtn"));
+    f->Button1Click();
+    EXPECT_EQ(shown.size(), 3u) << "closing greets the next customer";
+
+    Services().CustomerDisplayText = [](bool, const std::string&) {
+        throw core::Error("няма дисплей");
+    };
+    Ok();
+    auto g = Open();
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при инициализация !");
+    Services() = DocumentServices();
+    common::CurrentSession().CustomerDisplayFlag = false;
+}
+
 PELVA_BOTH_MODES(SalesDocumentForm);
 
 TEST(SalesDocumentSilentMode, MessagesCollectAndTheFlagComesBack) {
