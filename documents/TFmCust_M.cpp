@@ -496,7 +496,8 @@ void TFmCust_M::edIDKeyUp(int& key) {
         return;
     key = 0;
     std::string extra, res;
-    // The customer number goes into the filter as a quoted literal of the pick list's own
+    // The branch card has no fax column, so the list shows none. The customer number goes into
+    // the filter as a quoted literal of the pick list's own
     // filter language, never into SQL text.
     std::string quoted = "'";
     for (char ch : core::Trim(edID.Text())) {
@@ -506,34 +507,35 @@ void TFmCust_M::edIDKeyUp(int& key) {
     }
     quoted += "'";
     common::ShowHelpListEx(
-        "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel,Fax",
+        "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel",
         "(CuId=" + quoted + ")",
         "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN", extra, 0, 0, 0,
         "Поделения", -1, -1, -1, -1, true,
         "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
-        "Име#200@БУЛСТАТ#50@Град#100@Адрес#150@МОЛ#100@Телефон#100@Факс#100",
-        "", "Klienty", "ID", false, "", "", nullptr, res);
+        "Име#200@БУЛСТАТ#50@Град#100@Адрес#150@МОЛ#100@Телефон#100",
+        "", "Klienty", "ID", false, "ID", "CUID", nullptr, res);
     if (res.empty())
         return;
+    // The tokens count from 0: 0 the customer, 1 the branch, then the branch's own data.
     std::vector<std::string> tokens = core::Split(extra, ';');
-    if (!tokens.empty())
-        PodID = tokens[0];
+    if (tokens.size() > 1)
+        PodID = tokens[1];
     edIDExit(nullptr);
     auto take = [&tokens](std::size_t position, ui::Edit& e) {
         if (tokens.size() > position && !tokens[position].empty())
             e.SetText(tokens[position]);
     };
-    take(1, VuskelFL ? edpoluAddr : edCity);
-    take(2, edAddr);
-    take(3, edPhon);
-    take(4, edBank);
-    take(5, edBankS);
-    take(6, edBULStat);
-    take(7, edMOL);
-    take(8, edpolu);
-    take(9, edpoluAddr);
-    take(10, edpoluPass);
-    take(11, edPoluEGN);
+    take(2, VuskelFL ? edpoluAddr : edCity);
+    take(3, edAddr);
+    take(4, edPhon);
+    take(5, edBank);
+    take(6, edBankS);
+    take(7, edBULStat);
+    take(8, edMOL);
+    take(9, edpolu);
+    take(10, edpoluAddr);
+    take(11, edpoluPass);
+    take(12, edPoluEGN);
 }
 
 // ---- Dates -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
+#include "common/TFormHelp.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/ProtocolQuantities.h"
@@ -246,6 +247,32 @@ TEST_P(SalesDocumentForm, CustomerLookup) {
     Ok();
     f->edIDExit(&f->edID);
     EXPECT_EQ(f->edID.Text(), "");
+}
+
+TEST_P(SalesDocumentForm, BranchPickOverridesTheCustomersData) {
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, telefon, Strana) VALUES"
+         " ('101', 'Алфа ООД', 'София', 'ул. Първа 1', '02 111', 'BG'),"
+         " ('102', 'Бета ЕООД', 'Русе', '', '', 'BG');"
+         "INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text, City, Addr, Tel, Mol, FMol) VALUES"
+         " ('101', '7', 'Клон Варна', 'Варна', 'ул. Морска 2', '', 'Иван Иванов', 'Петър'),"
+         " ('102', '8', 'Клон Русе', 'Русе', '', '', '', '');");
+    auto f = Open();
+    f->edID.SetText("101");
+    driver_.OnModal("FormHelp", [&](ui::Form& form) {
+        // Only the branches of the typed customer.
+        EXPECT_EQ(dynamic_cast<common::TFormHelp&>(form).CDSHelp.RecordCount(), 1);
+        driver_.Click(*form.FindControl("OkBtn"));
+    });
+    int key = ui::VK_F9;
+    f->edIDKeyUp(key);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->PodID, "7");
+    EXPECT_EQ(f->edNm.Text(), "Алфа ООД");
+    EXPECT_EQ(f->edCity.Text(), "Варна");
+    EXPECT_EQ(f->edAddr.Text(), "ул. Морска 2");
+    EXPECT_EQ(f->edPhon.Text(), "02 111") << "an empty value of the branch keeps the customer's";
+    EXPECT_EQ(f->edMOL.Text(), "Иван Иванов");
+    EXPECT_EQ(f->edpolu.Text(), "Петър");
 }
 
 TEST_P(SalesDocumentForm, HeaderChecksClearAndFocusTheirFieldOnly) {
