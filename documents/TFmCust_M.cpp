@@ -900,8 +900,9 @@ void TFmCust_M::TempCDSAfterPost() {
     DogovorSB.SetEnabled(false);
     if (!CreditCheckApplies(LineCount() > 0, KRLimitiFL, KrLimit, NachPl.Text()))
         return;
+    // A rate left empty or unreadable counts as 1: the document's value is never left out.
     double rate = core::ParseAmount(core::Trim(LVal.Text()));
-    if (rate == core::kNotANumber || !std::isfinite(rate))
+    if (rate == core::kNotANumber || !std::isfinite(rate) || rate <= 0)
         rate = 1;
     if (!OverCreditLimit(KrLimit, CustZadulj, SumDDS, rate))
         return;

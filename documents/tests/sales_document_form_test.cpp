@@ -145,10 +145,12 @@ TEST_P(SalesDocumentForm, CreditLimitDialog) {
         double Limit;
         bool Strict; // setting 1/703/789/327
         bool Dialog;
-    } cases[] = {{"2", 1000, false, true},
-                 {"2", 1000, true, true},
-                 {"1", 1000, false, false},
-                 {"2", 0, false, false}};
+        const char* Rate;
+    } cases[] = {{"2", 1000, false, true, "1"},
+                 {"2", 1000, true, true, "1"},
+                 {"1", 1000, false, false, "1"},
+                 {"2", 0, false, false, "1"},
+                 {"2", 1000, false, true, ""}};
     for (const auto& c : cases) {
         Setting(1, 703, 789, 327, c.Strict ? "True" : "False");
         auto f = Open();
@@ -156,7 +158,7 @@ TEST_P(SalesDocumentForm, CreditLimitDialog) {
         f->KrLimit = core::Currency::FromDouble(c.Limit);
         f->CustZadulj = core::Currency::FromDouble(900);
         f->NachPl.SetText(c.Way);
-        f->LVal.SetText("1");
+        f->LVal.SetText(c.Rate); // no rate: the local currency, 1
         bool shown = false;
         if (c.Dialog)
             driver_.OnModal("OverLimitFrm", [&](ui::Form& form) {
