@@ -184,6 +184,14 @@ public:
     // The process's exit code, set by the login's regional check (1); 0 otherwise.
     int ProgramExitCode = 0;
 
+    // The active invoice counter of the sales documents: 0 the first, 1 the second (the second
+    // is in use when Nastr_1_703_789_723 is on).
+    int InvoiceCounterSelection = 0;
+    // The customer display of the fiscal device is in use (set when a sales form is shown).
+    bool CustomerDisplayFlag = false;
+    // A document form runs the consignment-protocol line dialog.
+    bool ConsiEntryFL = false;
+
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;
     // The current account selection that the account dialogs fill.

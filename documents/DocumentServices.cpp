@@ -8,4 +8,30 @@ DocumentServices& Services() {
     return services;
 }
 
+void CustomerDisplayText(bool upperLine, const std::string& text) {
+    if (Services().CustomerDisplayText)
+        Services().CustomerDisplayText(upperLine, text);
+}
+
+void CustomerDisplayDateTime() {
+    if (Services().CustomerDisplayDateTime)
+        Services().CustomerDisplayDateTime();
+}
+
+std::string PickContract() {
+    std::string res(1, '0');
+    if (Services().PickContract)
+        Services().PickContract(res);
+    return res.empty() ? std::string(1, '0') : res;
+}
+
+double GetCustomerDebt(const std::string& CustId, const std::string& DateText, bool& Overdue,
+                       int CheckInvoices, bool AddBonusDays, int BonusDays) {
+    Overdue = false;
+    if (!Services().GetCustomerDebt)
+        return 0;
+    return Services().GetCustomerDebt(CustId, DateText, Overdue, CheckInvoices, AddBonusDays,
+                                      BonusDays);
+}
+
 } // namespace documents

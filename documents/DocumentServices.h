@@ -72,9 +72,28 @@ struct DocumentServices {
     std::function<ui::Form&(ui::Component& owner)> CreateManualPostingForm;
     std::function<ui::Form&(ui::Form& form888)> CreateNewVatRegisterDialog;
     std::function<ui::Form&(ui::Form& form888)> CreateVatRegisterDialog;
+    // The customer display of the fiscal device: a text on its upper or lower line, and the
+    // date and time. Not installed: nothing is shown (the display is not available).
+    std::function<void(bool upperLine, const std::string& text)> CustomerDisplayText;
+    std::function<void()> CustomerDisplayDateTime;
+    // The contract pick list: Res the chosen contract number, "0" for none. Not installed: "0".
+    std::function<void(std::string& Res)> PickContract;
+    // The customer's receivable at a date (DateText "dd.MM.yyyy"); with CheckInvoices above 0
+    // Overdue tells whether an unpaid invoice is past its due date (moved on by BonusDays when
+    // AddBonusDays). Not installed: 0 and nothing overdue.
+    std::function<double(const std::string& CustId, const std::string& DateText, bool& Overdue,
+                         int CheckInvoices, bool AddBonusDays, int BonusDays)>
+        GetCustomerDebt;
 };
 
 // The installed services (all empty at start).
 DocumentServices& Services();
+
+// The services above with their behaviour when not installed.
+void CustomerDisplayText(bool upperLine, const std::string& text);
+void CustomerDisplayDateTime();
+std::string PickContract();
+double GetCustomerDebt(const std::string& CustId, const std::string& DateText, bool& Overdue,
+                       int CheckInvoices, bool AddBonusDays, int BonusDays);
 
 } // namespace documents
