@@ -855,6 +855,10 @@ void FormView::ApplyFocus() {
     QWidget* focus = QApplication::focusWidget();
     if (focus == w || (focus && w->isAncestorOf(focus)))
         return;
+    // The layer moves the focus for Tab, Enter and the handlers, so Qt never sees a keyboard
+    // focus change of its own: without this, buttons and check boxes draw no focus frame and a
+    // user working from the keyboard cannot see where the focus is.
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
     bridge_.SetApplyingFocus(true);
     w->setFocus(Qt::OtherFocusReason);
     bridge_.SetApplyingFocus(false);

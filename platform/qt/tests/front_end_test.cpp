@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -271,6 +272,26 @@ TEST_F(FrontEndTest, FocusMovesBothWaysWithExitAndEnterHandlers) {
     QTest::keyClick(W(form->NameEdit), Qt::Key_Tab);
     Pump();
     EXPECT_TRUE(W(form->CityEdit)->hasFocus());
+}
+
+TEST_F(FrontEndTest, AButtonReachedByTabDrawsItsFocusFrame) {
+    auto form = ui::MakeForm<TEntryForm>();
+    form->Show();
+    Pump();
+    WaitActive(fe->WindowOf(*form));
+    Pump();
+    form->CityEdit.SetFocus();
+    Pump();
+    QTest::keyClick(W(form->CityEdit), Qt::Key_Tab);
+    Pump();
+    ASSERT_EQ(form->ActiveControl(), &form->OkBtn);
+    QWidget* button = W(form->OkBtn);
+    EXPECT_TRUE(button->hasFocus());
+    // The style draws a button's focus frame only after a keyboard focus change of its window.
+    QStyleOption option;
+    option.initFrom(button);
+    EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
 }
 
 TEST_F(FrontEndTest, AnOnExitHandlerThatKeepsTheFocusStopsTheClick) {
