@@ -14,8 +14,8 @@ namespace catalogs {
 namespace {
 
 // Where the server's own alias looks for a table, in order.
-const std::vector<std::string> kServerAliasOrder = {"DBKart", "DBPelva", "DBSys",  "DbSysA",
-                                                    "DbSysD", "DBProd",  "DBKont", "DBDict"};
+const std::vector<std::string> kServerAliasOrder = {
+    "DBKart", "DBPelva", "DBSys", "DbSysA", "DbSysD", "DBProd", "DBKont", "DBDict", "DBStruct"};
 
 bool IsServerAlias(const std::string& alias) {
     return core::SameText(alias, "FBDATA");
