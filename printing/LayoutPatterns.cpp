@@ -59,7 +59,8 @@ void SetFirmCaptions(report::Report& rep) {
     Caption(rep, {"F_Text", "F_Text1"}, firm);
     Caption(rep, {"Glav_Schet", "F_GlavSchet"}, s.FirmText("fschet_text"));
     Caption(rep, {"F_Boss"}, s.FirmText("fboss_text"));
-    Caption(rep, {"TelefonL", "Tel", "Tel1", "Tel2", "Telefon"}, report::LayoutSession().SupportPhone);
+    Caption(rep, {"TelefonL", "Tel", "Tel1", "Tel2", "Telefon"},
+            report::LayoutSession().SupportPhone);
 }
 
 std::string SessionMask(MaskKind kind) {
@@ -217,11 +218,17 @@ void ShowPreview(ui::Component& layout, report::Report& rep, PreviewForm form,
 }
 
 void SetCataloguePaper(report::Report& rep, std::string_view layoutClass) {
-    static constexpr std::array<std::string_view, 11> kLandscape = {
-        "TPrintOtsFaktSRow_2014",
-        "TFmPrnSRBilla",  "TfmSravnVedom",           "TPremCodePfm", "TPrintOtsFaktSRow_2007",
-        "TZUQZaiavka",    "TPrintOtsFaktSRow_BARCODE", "TSabreluZaiavka",
-        "TNuskFaktFm",    "TValPKO_Rep",             "TPrnPlatejno_Frm"};
+    static constexpr std::array<std::string_view, 11> kLandscape = {"TPrintOtsFaktSRow_2014",
+                                                                    "TFmPrnSRBilla",
+                                                                    "TfmSravnVedom",
+                                                                    "TPremCodePfm",
+                                                                    "TPrintOtsFaktSRow_2007",
+                                                                    "TZUQZaiavka",
+                                                                    "TPrintOtsFaktSRow_BARCODE",
+                                                                    "TSabreluZaiavka",
+                                                                    "TNuskFaktFm",
+                                                                    "TValPKO_Rep",
+                                                                    "TPrnPlatejno_Frm"};
     static constexpr std::array<std::string_view, 5> kLetter = {
         "TPrnCashFrm", "TPrnRamstorRazp", "TPrn_PackList", "TPrnOtchFrm", "TPrnBalansFrm"};
     static constexpr std::array<std::string_view, 3> kPixels = {
@@ -249,11 +256,13 @@ void SetCataloguePaper(report::Report& rep, std::string_view layoutClass) {
 
 bool PrintsOverNoRows(std::string_view layoutClass) {
     static constexpr std::array<std::string_view, 20> kOverNoRows = {
-        "TfmRepValOtchet", "TfmRepAVOtchet",  "TMag_otchetfm",         "TPremCodePfm",
-        "TfmGar_Karta",    "TPrnCashFrm",     "TPrnMatrixSklRazp_Frm", "TZUQZaiavka",
-        "TSabreluZaiavka", "TNuskFaktFm",     "TFRepPKO",              "TPrnPlatejno_Frm",
-        "TPrnEFakturaProt_Frm", "TPrnRamstorRazp", "TPrnMarshrutnaKarta_Frm",
-        "TPrintOtsFaktSRow", "TPrnOtchFrm", "TPrnBalansFrm", "TPrn_PackList", "TPrnInvoice_Frm"};
+        "TfmRepValOtchet",       "TfmRepAVOtchet",  "TMag_otchetfm",
+        "TPremCodePfm",          "TfmGar_Karta",    "TPrnCashFrm",
+        "TPrnMatrixSklRazp_Frm", "TZUQZaiavka",     "TSabreluZaiavka",
+        "TNuskFaktFm",           "TFRepPKO",        "TPrnPlatejno_Frm",
+        "TPrnEFakturaProt_Frm",  "TPrnRamstorRazp", "TPrnMarshrutnaKarta_Frm",
+        "TPrintOtsFaktSRow",     "TPrnOtchFrm",     "TPrnBalansFrm",
+        "TPrn_PackList",         "TPrnInvoice_Frm"};
     for (std::string_view n : kOverNoRows)
         if (n == layoutClass)
             return true;

@@ -42,11 +42,11 @@ struct LogoFolders {
 LogoFolders& LogoPaths();
 
 enum class LogoSource {
-    ProgramFile,  // FLOGO.BMP beside the program
-    DbSysFLogo,   // FLogo.bmp, else FLogo.jpg, in the system tables' folder
-    DbSysLogo2,   // Logo2.bmp, else Logo2.jpg, in the same folder
-    ServerLogo1,  // the session's logo 1 from the server
-    ServerLogo2,  // the session's logo 2
+    ProgramFile, // FLOGO.BMP beside the program
+    DbSysFLogo,  // FLogo.bmp, else FLogo.jpg, in the system tables' folder
+    DbSysLogo2,  // Logo2.bmp, else Logo2.jpg, in the same folder
+    ServerLogo1, // the session's logo 1 from the server
+    ServerLogo2, // the session's logo 2
 };
 // Loads the picture; a missing or broken source leaves it empty (false), never an error.
 bool LoadLogo(report::QRImage& image, LogoSource source);

@@ -26,8 +26,8 @@ std::string FieldText(data::DataSet& ds, const char* field) {
 
 TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
                                      std::string layoutClass, int width)
-    : ui::Form(owner, std::move(name)), HeadTb(common::WorkSession()),
-      RPrn(common::WorkSession()), layoutClass_(std::move(layoutClass)) {
+    : ui::Form(owner, std::move(name)), HeadTb(common::WorkSession()), RPrn(common::WorkSession()),
+      layoutClass_(std::move(layoutClass)) {
     HeadTb.Name = "HeadTb";
     RPrn.Name = "RPrn";
     HeadTb.SetDatabaseName("Temp");
@@ -152,12 +152,11 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     // The masks stored in the layout; the session's replace them where a rule says so.
     for (report::QRDBText* f : {&kol, &edcena, &suma, &OtsSum, &obsum})
         f->SetMask("#,##0.00");
-    for (report::QRCustomLabel* l : {static_cast<report::QRCustomLabel*>(&kol),
-                                     static_cast<report::QRCustomLabel*>(&edcena),
-                                     static_cast<report::QRCustomLabel*>(&suma),
-                                     static_cast<report::QRCustomLabel*>(&OtsPrc),
-                                     static_cast<report::QRCustomLabel*>(&OtsSum),
-                                     static_cast<report::QRCustomLabel*>(&obsum)})
+    for (report::QRCustomLabel* l :
+         {static_cast<report::QRCustomLabel*>(&kol), static_cast<report::QRCustomLabel*>(&edcena),
+          static_cast<report::QRCustomLabel*>(&suma), static_cast<report::QRCustomLabel*>(&OtsPrc),
+          static_cast<report::QRCustomLabel*>(&OtsSum),
+          static_cast<report::QRCustomLabel*>(&obsum)})
         RightAligned(*l);
 
     NoteBand.SetEnabled(false);
@@ -271,8 +270,8 @@ bool TSingleRowInvoice::RowHasNote() {
 }
 
 void TSingleRowInvoice::SetPriceColumns(bool on) {
-    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
-             &edcena, &suma, &OtsPrc, &OtsSum, &obsum})
+    for (report::QRPrintable* p :
+         std::initializer_list<report::QRPrintable*>{&edcena, &suma, &OtsPrc, &OtsSum, &obsum})
         p->SetEnabled(on);
 }
 
@@ -406,8 +405,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     Cap(Tel1Cap, "Телефон:", 280, 170, 70);
     Fld(Tel1, h, "Tel1", 350, 170, 150);
     Expr(DataDostExpr, "'Дата на данъчното събитие: '+HeadTb.DataDost+' г.'", 600, 6, 300);
-    Expr(PoluchilExpr, "HeadTb.Poluchil +'          Адрес: '+HeadTb.PoluchilAddr", 130, 22,
-         500);
+    Expr(PoluchilExpr, "HeadTb.Poluchil +'          Адрес: '+HeadTb.PoluchilAddr", 130, 22, 500);
     Poluchil.SetEnabled(false);
     Cap(PredalCap, "Предал :", 0, 40, 130);
     Fld(Predal, h, "Predal", 130, 40, 240);
@@ -454,15 +452,18 @@ void TPrintOtsFaktSRow_2007::QRepPreview() {
     try {
         Mat.SetWidth(OrgWidth);
         if (Flag(1, 703, 789, 5554)) {
-            const int w = static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));
-            const int hgt = static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5555))));
+            const int w =
+                static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));
+            const int hgt =
+                static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5555))));
             if (w > 0 && hgt > 0 && w < 10000 && hgt < 10000) {
                 Logo.SetLeft(Logo.Left() - std::abs(Logo.Width() - w));
                 Logo.SetWidth(w);
                 Logo.SetHeight(hgt);
             }
         } else if (Flag(1, 703, 789, 5553)) {
-            const int c = static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));
+            const int c =
+                static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));
             if (c > 80 && c < 10000) {
                 Nm2.SetWidth(Nm2.Width() - (c - 80));
                 Logo.SetLeft(Logo.Left() - (c - 80));

@@ -170,8 +170,7 @@ public:
 
 protected:
     // width: the printable width in layout pixels; the columns end at its right edge.
-    TSingleRowInvoice(ui::Component* owner, std::string name, std::string layoutClass,
-                      int width);
+    TSingleRowInvoice(ui::Component* owner, std::string name, std::string layoutClass, int width);
     // Row.BeforePrint: columns by the row's kind, the name's width, the height, the box.
     virtual void RowBeforePrint(bool& print);
     // The note band is on for a goods row with a non-empty UID.

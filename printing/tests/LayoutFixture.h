@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,11 +49,13 @@ protected:
     // The head (one row) with the fields the invoice layouts print.
     void MakeHead(data::MemTable& h) {
         for (const char* f :
-             {"WidDoc", "NoDoc", "DateDoc", "DataDost", "ARH", "Info", "Nm1", "Addr1", "DanN1",
-              "BULSTAT1", "BankCode1", "Bank1", "MOL1", "Nm2", "Addr2", "DanN2", "BULSTAT2",
-              "BankCode2", "Bank2", "MOL2", "NachPl", "Poluchil", "PoluchilAddr", "PoluchilEGN",
-              "PoluchilPass", "Slovom", "Creator", "SrokPl", "MiastoSd", "PONo", "An2", "Tel1",
-              "CuCountry", "Predal", "Transport", "DDSSM", "DDSBank"})
+             {"WidDoc",       "NoDoc",  "DateDoc",   "DataDost", "ARH",          "Info",
+              "Nm1",          "Addr1",  "DanN1",     "BULSTAT1", "BankCode1",    "Bank1",
+              "MOL1",         "Nm2",    "Addr2",     "DanN2",    "BULSTAT2",     "BankCode2",
+              "Bank2",        "MOL2",   "NachPl",    "Poluchil", "PoluchilAddr", "PoluchilEGN",
+              "PoluchilPass", "Slovom", "Creator",   "SrokPl",   "MiastoSd",     "PONo",
+              "An2",          "Tel1",   "CuCountry", "Predal",   "Transport",    "DDSSM",
+              "DDSBank"})
             h.AddFieldDef(f, data::FieldType::String, 120);
         for (const char* f : {"Suma", "DDS", "All", "Akciz"})
             h.AddFieldDef(f, data::FieldType::Float);
@@ -155,9 +159,41 @@ protected:
     }
     // Keeps page 1 as PNG in the tests' output folder for a look.
     void KeepPng(const report::PreparedPages& pages, const std::string& name) {
-        report::SavePagePng(pages, 0,
-                            reporttest::OutputDir() + "/" + name + (Local() ? "_l" : "_s") +
-                                ".png");
+        report::SavePagePng(
+            pages, 0, reporttest::OutputDir() + "/" + name + (Local() ? "_l" : "_s") + ".png");
+    }
+
+    // A 2 x 2 red picture as a BMP file.
+    static void WriteBmp(const std::string& path) {
+        std::string b = "BM";
+        auto put32 = [&b](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        };
+        auto put16 = [&b](std::uint32_t v) {
+            b.push_back(static_cast<char>(v & 0xFF));
+            b.push_back(static_cast<char>((v >> 8) & 0xFF));
+        };
+        put32(54 + 16);
+        put32(0);
+        put32(54);
+        put32(40);
+        put32(2);
+        put32(2);
+        put16(1);
+        put16(24);
+        put32(0);
+        put32(16);
+        put32(2835);
+        put32(2835);
+        put32(0);
+        put32(0);
+        for (int row = 0; row < 2; ++row) {
+            for (int px = 0; px < 2; ++px)
+                b += std::string("\x00\x00\xFF", 3);
+            b += std::string(2, '\0');
+        }
+        std::ofstream(path, std::ios::binary) << b;
     }
 
     std::unique_ptr<PrintJobTables> job_;

@@ -18,7 +18,8 @@ using layouttest::PrintRow;
 
 class SingleRow : public layouttest::LayoutTest {
 protected:
-    // In the order of their codes (the rows carry UID): a goods row with the note "бележка", one with an empty note, a service row, a text row.
+    // In the order of their codes (the rows carry UID): a goods row with the note "бележка", one
+    // with an empty note, a service row, a text row.
     std::vector<PrintRow> KindsOfRows() {
         PrintRow a;
         a.No = 1;
