@@ -5,6 +5,15 @@
 
 namespace printing {
 
+void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<CaptionAt> captions,
+              bool bold) {
+    for (const CaptionAt& c : captions) {
+        auto& l = form.Make<report::QRLabel>(
+            band.Name() + "_L" + std::to_string(band.Printables().size()), &band);
+        Cap(l, c.Text, c.X, c.Y, c.W, 16, bold);
+    }
+}
+
 bool Flag(int a, int b, int c, int d) {
     try {
         return common::ReadBoolSetting(a, b, c, d);

@@ -1,8 +1,10 @@
 // Small helpers that lay out the components of the document layouts.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "platform/report/Printables.h"
+#include "platform/report/Report.h"
 
 namespace printing {
 
@@ -29,6 +31,14 @@ inline void Expr(report::QRExpr& e, std::string text, int x, int y, int w, int h
 inline void RightAligned(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
 }
+
+// Fixed captions of a band, owned by the form: named after the band and their place on it.
+struct CaptionAt {
+    const char* Text;
+    int X, Y, W;
+};
+void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<CaptionAt> captions,
+              bool bold = false);
 
 // A boolean setting; false when it cannot be read.
 bool Flag(int a, int b, int c, int d);

@@ -244,12 +244,18 @@ void SetCataloguePaper(report::Report& rep, std::string_view layoutClass) {
     rep.ReportUnits = report::Units::MM;
     if (in(kLandscape))
         rep.Page.PageOrientation = report::Orientation::Landscape;
+    rep.Page.LeftMargin = rep.Page.RightMargin = rep.Page.TopMargin = rep.Page.BottomMargin = 10;
     if (in(kLetter)) {
         rep.Page.Paper = report::PaperSize::Letter;
         rep.ReportUnits = report::Units::Inches;
+        rep.Page.LeftMargin = rep.Page.RightMargin = 0.4;
+        rep.Page.TopMargin = rep.Page.BottomMargin = 0.4;
     }
-    if (in(kPixels))
+    if (in(kPixels)) {
         rep.ReportUnits = report::Units::Pixels;
+        rep.Page.LeftMargin = rep.Page.RightMargin = 20;
+        rep.Page.TopMargin = rep.Page.BottomMargin = 30;
+    }
     rep.Options.FirstPageHeader = layoutClass != "TFmPrnFakt";
     rep.Options.LastPageFooter = true;
 }
@@ -288,7 +294,8 @@ void CheckLayoutFields(report::Report& rep,
 }
 
 bool PreviewLayout(report::Report& rep, std::string_view layoutClass,
-                   const std::vector<std::pair<data::DataSet*, std::string>>& extra) {
+                   const std::vector<std::pair<data::DataSet*, std::string>>& extra,
+                   const std::function<void()>& beforeRun) {
     try {
         CheckLayoutFields(rep, extra);
         data::DataSet* rows = rep.DataSet();
@@ -300,6 +307,8 @@ bool PreviewLayout(report::Report& rep, std::string_view layoutClass,
         rep.PrintIfEmpty = empty;
         if (rows)
             rows->First();
+        if (beforeRun)
+            beforeRun();
         rep.Preview();
         return true;
     } catch (const core::Error& e) {

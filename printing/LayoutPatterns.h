@@ -80,7 +80,7 @@ enum class PreviewForm { Shared, Created, Own };
 void ShowPreview(ui::Component& layout, report::Report& rep, PreviewForm form,
                  const std::string& historyKey = {}, const std::string& caption = {});
 
-// Paper, orientation and units of a layout by its class name.
+// Paper, orientation, units and margins of a layout by its class name.
 void SetCataloguePaper(report::Report& rep, std::string_view layoutClass);
 // Whether the layout prints its head and summary over no rows.
 bool PrintsOverNoRows(std::string_view layoutClass);
@@ -91,9 +91,11 @@ void CheckLayoutFields(report::Report& rep,
                        const std::vector<std::pair<data::DataSet*, std::string>>& extra = {});
 
 // The preview of a layout: the fields checked, then, over rows or for a layout that prints over
-// none, the preview; else "Няма  данни" and no preview. A missing field or a failed run shows
-// its message and nothing is previewed. True when the preview opened.
+// none, beforeRun (what the layout's preview handler sets up for the pages: logos, widths) and
+// the preview; else "Няма  данни" and no preview. A missing field or a failed run shows its
+// message and nothing is previewed. True when the preview opened.
 bool PreviewLayout(report::Report& rep, std::string_view layoutClass,
-                   const std::vector<std::pair<data::DataSet*, std::string>>& extra = {});
+                   const std::vector<std::pair<data::DataSet*, std::string>>& extra = {},
+                   const std::function<void()>& beforeRun = {});
 
 } // namespace printing

@@ -29,8 +29,7 @@ void Number(report::QRCustomLabel& l, const std::string& mask) {
 
 } // namespace
 
-TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name,
-                                   std::string layoutClass)
+TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::string layoutClass)
     : ui::Form(owner, std::move(name)), tbPrintF(common::WorkSession()),
       tbSud(common::WorkSession()), layoutClass_(std::move(layoutClass)) {
     tbPrintF.Name = "tbPrintF";
@@ -121,8 +120,7 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name,
     Cap(Tel, "", 220, 208, 400);
 }
 
-void TInvoiceWithHead::OpenPrintTables(const std::string& headTable,
-                                       const std::string& rowsTable) {
+void TInvoiceWithHead::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
     tbPrintF.Close();
     tbSud.Close();
     tbPrintF.SetTableName(headTable);
@@ -141,8 +139,7 @@ void TInvoiceWithHead::ShowVatAccount() {
 
 // ---------------------------------------------------------------- TFmPrnFakt
 
-TFmPrnFakt::TFmPrnFakt(ui::Component* owner)
-    : TInvoiceWithHead(owner, "FmPrnFakt", "TFmPrnFakt") {
+TFmPrnFakt::TFmPrnFakt(ui::Component* owner) : TInvoiceWithHead(owner, "FmPrnFakt", "TFmPrnFakt") {
     data::DataSet* h = &tbPrintF;
     data::DataSet* r = &tbSud;
     Cap(DogLabel, "", 0, 28, 300);
@@ -150,8 +147,9 @@ TFmPrnFakt::TFmPrnFakt(ui::Component* owner)
 
     const int cols[] = {0, 25, 85, 305, 345, 410, 475, 550, 625, kWidth};
     report::QRLabel* heads[] = {&H1, &H2, &H3, &H4, &H5, &H6, &H7, &H8, &H9};
-    const char* captions[] = {"№",        "Шифър",    "Предмет на сделката", "Мярка",    "Количество",
-                              "Ед. цена", "Стойност", "ДДС",                 "Обща сума"};
+    const char* captions[] = {"№",        "Шифър",      "Предмет на сделката",
+                              "Мярка",    "Количество", "Ед. цена",
+                              "Стойност", "ДДС",        "Обща сума"};
     for (int i = 0; i < 9; ++i)
         Head(*heads[i], captions[i], cols[i], cols[i + 1] - cols[i]);
     report::QRDBText* fields[] = {&No, &Id, &Text, &Mrka, &Kol, &EdCena, &Suma, &DDS, &ObSum};
@@ -222,8 +220,7 @@ void TFmPrnFakt::FormCreate() {
 std::string TFmPrnFakt::PageText() const {
     if (BROI_STR == 0)
         return {};
-    return "Страница " + std::to_string(QuickRep1.PageNumber()) + " от " +
-           std::to_string(BROI_STR);
+    return "Страница " + std::to_string(QuickRep1.PageNumber()) + " от " + std::to_string(BROI_STR);
 }
 
 // ---------------------------------------------------------------- TFmPrnFaktAkciz
@@ -259,9 +256,8 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
     Expr(EdCenaAkciz, "(TbSud.Akciz/TbSud.Kol)", cols[7] + 2, 2, w(7));
     Expr(ObshtaSuma, "TbSud.Akciz+TbSud.Suma", cols[8] + 2, 2, w(8));
     Fld(Akciz, r, "Akciz", cols[9] + 2, 2, w(9));
-    for (report::QRCustomLabel* l :
-         std::initializer_list<report::QRCustomLabel*>{&Kol, &EdCena, &EdCenaObshto, &EdCenaAkciz,
-                                                       &ObshtaSuma, &Akciz})
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &Kol, &EdCena, &EdCenaObshto, &EdCenaAkciz, &ObshtaSuma, &Akciz})
         Number(*l, "#,##0.00");
 
     Expr(Stoinost, "Sum(TbSud.ObSum)-Sum(TbSud.DDS)", kWidth - 110, 4, 110);
@@ -269,7 +265,8 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
     Cap(AkcizCap, "В това число Акциз", kWidth - 290, 58, 180);
     Fld(AkcizDoc, h, "Akciz", kWidth - 110, 58, 110);
     Number(AkcizDoc, "#,##0.00");
-    MiastoCap.SetCaption("Място на сделката................................................................");
+    MiastoCap.SetCaption(
+        "Място на сделката................................................................");
     MiastoCap.SetWidth(kWidth);
 
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {

@@ -35,10 +35,6 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     QRep.SetDataSet(&RPrn);
     QRep.AddDataSet(&HeadTb);
     SetCataloguePaper(QRep, layoutClass_);
-    if (QRep.ReportUnits == report::Units::Pixels) {
-        QRep.Page.LeftMargin = QRep.Page.RightMargin = 20;
-        QRep.Page.TopMargin = QRep.Page.BottomMargin = 30;
-    }
     auto col = [width](int i) { return kCols[i] * width / 754; };
     auto colW = [&](int i) { return col(i + 1) - col(i); };
     data::DataSet* h = &HeadTb;
@@ -258,7 +254,7 @@ void TSingleRowInvoice::OpenPrintTables(const std::string& headTable,
 
 bool TSingleRowInvoice::PreviewDocument() {
     std::vector<std::pair<data::DataSet*, std::string>> extra = {{&RPrn, "Text"}};
-    return PreviewLayout(QRep, layoutClass_, extra);
+    return PreviewLayout(QRep, layoutClass_, extra, [this] { PreparePreview(); });
 }
 
 std::string TSingleRowInvoice::RowKind() {
@@ -343,13 +339,16 @@ void TPrintOtsFaktSRow::FormCreate() {
     }
 }
 
-void TPrintOtsFaktSRow::QRepPreview() {
+void TPrintOtsFaktSRow::PreparePreview() {
     Mat.SetWidth(OrgWidth);
     try {
         if (!LoadLogo(Logo, LogoSource::ServerLogo1))
             LoadLogo(Logo, LogoSource::DbSysFLogo);
     } catch (const std::exception&) {
     }
+}
+
+void TPrintOtsFaktSRow::QRepPreview() {
     ShowPreview(*this, QRep, PreviewForm::Own, PrnHStr);
 }
 
@@ -448,7 +447,7 @@ void TPrintOtsFaktSRow_2007::FormCreate() {
     }
 }
 
-void TPrintOtsFaktSRow_2007::QRepPreview() {
+void TPrintOtsFaktSRow_2007::PreparePreview() {
     try {
         Mat.SetWidth(OrgWidth);
         if (Flag(1, 703, 789, 5554)) {
@@ -474,6 +473,9 @@ void TPrintOtsFaktSRow_2007::QRepPreview() {
             LoadLogo(Logo, LogoSource::DbSysFLogo);
     } catch (const std::exception&) {
     }
+}
+
+void TPrintOtsFaktSRow_2007::QRepPreview() {
     ShowPreview(*this, QRep, PreviewForm::Own, HStr);
 }
 

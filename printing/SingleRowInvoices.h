@@ -171,6 +171,8 @@ public:
 protected:
     // width: the printable width in layout pixels; the columns end at its right edge.
     TSingleRowInvoice(ui::Component* owner, std::string name, std::string layoutClass, int width);
+    // What the preview handler sets up before the preview's run: widths and the logo.
+    virtual void PreparePreview() {}
     // Row.BeforePrint: columns by the row's kind, the name's width, the height, the box.
     virtual void RowBeforePrint(bool& print);
     // The note band is on for a goods row with a non-empty UID.
@@ -193,6 +195,9 @@ public:
 
     void FormCreate();
     void QRepPreview();
+
+protected:
+    void PreparePreview() override;
 };
 
 // The landscape layout: tax base, rate and VAT per row, the tax-event date, a configurable logo
@@ -233,6 +238,7 @@ public:
 protected:
     TPrintOtsFaktSRow_2007(ui::Component* owner, std::string name, std::string layoutClass);
     void RowBeforePrint(bool& print) override;
+    void PreparePreview() override;
 };
 
 // The 2014 layout: the 2007 layout's components and public fields.

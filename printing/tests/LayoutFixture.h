@@ -29,6 +29,8 @@ struct PrintRow {
     std::string Id, Text, Mrka1 = "бр.";
     double Kol1 = 1, EdCena = 10, Suma = 10, OtsPrc = 0, Ots = 0, SumBezDDS = 10;
     std::string UID;
+    double Kol2 = 1;
+    std::string DostKod;
 };
 
 class LayoutTest : public testkit::FirmModes {
@@ -87,6 +89,11 @@ protected:
                               "DanOsnova", "DDSPrc", "DDSSum", "ObSum", "DDS", "Akciz"})
             r.AddFieldDef(f, data::FieldType::Float);
         r.AddFieldDef("Osnovanie", data::FieldType::String, 100);
+        r.AddFieldDef("Kol2", data::FieldType::Float);
+        r.AddFieldDef("Koef", data::FieldType::Float);
+        r.AddFieldDef("Mrka2", data::FieldType::String, 10);
+        r.AddFieldDef("DostKod", data::FieldType::String, 20);
+        r.AddFieldDef("SKod", data::FieldType::String, 20);
         r.AddFieldDef("Mrka", data::FieldType::String, 10);
         r.AddFieldDef("ZNum", data::FieldType::String, 10);
         r.AddFieldDef("Partida", data::FieldType::String, 10);
@@ -116,6 +123,11 @@ protected:
             r.FieldByName("DDS").SetValue(p.SumBezDDS * 0.2);
             r.FieldByName("Akciz").SetValue(0.0);
             r.FieldByName("ZNum").SetValue(std::string("1"));
+            r.FieldByName("Kol2").SetValue(p.Kol2);
+            r.FieldByName("Koef").SetValue(p.Kol2 == 0 ? 0.0 : p.Kol1 / p.Kol2);
+            r.FieldByName("Mrka2").SetValue(std::string("кашон"));
+            r.FieldByName("DostKod").SetValue(p.DostKod);
+            r.FieldByName("SKod").SetValue(std::string("3800000000001"));
             r.FieldByName("Partida").SetValue(std::string());
             if (withUid)
                 r.FieldByName("UID").SetValue(p.UID);

@@ -50,8 +50,8 @@ TEST_P(PageCount, PagesPrintedFromThePreviewCountThemselves) {
     EXPECT_EQ(Texts(*preview_, 1, "PhNoDoc"), std::vector<std::string>{"0000000042"});
     for (int print = 0; print < 2; ++print) {
         const auto pages = l->QuickRep1.Prepare();
-        EXPECT_EQ(PageTexts(*pages), (std::vector<std::string>{
-                                         "Страница 1 от 3", "Страница 2 от 3", "Страница 3 от 3"}));
+        EXPECT_EQ(PageTexts(*pages), (std::vector<std::string>{"Страница 1 от 3", "Страница 2 от 3",
+                                                               "Страница 3 от 3"}));
         if (print == 1) {
             const auto pdf = PdfPages(*pages, "prnfakt");
             ASSERT_EQ(pdf.size(), 3u);
