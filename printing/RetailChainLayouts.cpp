@@ -15,9 +15,9 @@ namespace printing {
 
 namespace {
 
-constexpr int kA4 = 718;         // A4 portrait between margins of 10 mm
+constexpr int kA4 = 718; // A4 portrait between margins of 10 mm
 constexpr int kA4Landscape = 1047;
-constexpr int kLetter = 739;     // Letter portrait between margins of 0.4 inch
+constexpr int kLetter = 739; // Letter portrait between margins of 0.4 inch
 
 void Number(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
@@ -94,8 +94,8 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(TaxDateL, "", 400, 148, 300);
     TaxDateL.SetEnabled(false);
     Headings(*this, Columns,
-             {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
-              "Кол-во /МЕ/", "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
+             {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ", "Кол-во /МЕ/",
+              "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
              {0, 70, 140, 360, 400, 460, 530, 600, 670, kA4});
     Cells(Detail, &tbSUD,
           {{&Code_Metro, "Code_Metro"},
@@ -329,12 +329,12 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
               {"Състояние на амбалажа:            _______________", 0, 90, 400},
               {"Документи и етикети:                _______________", 500, 42, 400}});
     Cap(VetNom, "", 220, 24, 200);
-    const std::initializer_list<int> edges = {0,   80,  160, 400, 450, 520,
-                                              590, 640, 740, 820, 900, 970, kA4Landscape};
+    const std::initializer_list<int> edges = {0,   80,  160, 400, 450, 520,         590,
+                                              640, 740, 820, 900, 970, kA4Landscape};
     Headings(*this, Columns,
-             {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула",
-              "Един. Мярка", "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код",
-              "Партиден №", "Годност до:", "Страна на произход", "Поръчано от Билла ДЕ"},
+             {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула", "Един. Мярка",
+              "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код", "Партиден №",
+              "Годност до:", "Страна на произход", "Поръчано от Билла ДЕ"},
              edges);
     Cells(Detail, &RowCDS,
           {{&Billa_Id, "Billa_Id"},
@@ -431,7 +431,8 @@ TPrnRamstorRazp::TPrnRamstorRazp(ui::Component* owner)
     Fld(Kol2, q, "Kol2", 522, 2, 56);
     Expr(PeDe, "Query1.kol1/Query1.kol2", 582, 2, 56);
     Fld(Kol1, q, "Kol1", 642, 2, 95);
-    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{&Kol2, &PeDe, &Kol1})
+    for (report::QRCustomLabel* l :
+         std::initializer_list<report::QRCustomLabel*>{&Kol2, &PeDe, &Kol1})
         Number(*l);
     Summary.SetHeight(60);
     Captions(*this, Summary, {{"ОБЩО", 520, 4, 100}, {"ПОЛУЧИЛ:", 0, 30, 100}}, true);
@@ -487,8 +488,7 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     data::DataSet* h = &HeadTb;
     QRBand1.SetHeight(190);
     Border.SetBounds(0, 0, 360, 80);
-    Captions(*this, QRBand1,
-             {{"ПОЛУЧАТЕЛ", 0, 88, 200}, {"ИЗПЪЛНИТЕЛ", 360, 88, 200}}, true);
+    Captions(*this, QRBand1, {{"ПОЛУЧАТЕЛ", 0, 88, 200}, {"ИЗПЪЛНИТЕЛ", 360, 88, 200}}, true);
     Captions(*this, QRBand1,
              {{"Адрес", 0, 124, 120},
               {"Идентификационен код", 0, 140, 150},
@@ -509,8 +509,8 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Fld(DateDoc, h, "DateDoc", 470, 6, 90);
     Fld(Info, h, "Info", kA4 - 120, 6, 120);
     Cap(ValutaTextL, "", 0, 28, 400);
-    const std::initializer_list<int> edges = {0,   20,  60,  190, 250, 290, 320, 345, 375,
-                                              400, 430, 470, 510, 535, 570, 615, 640, 675, kA4};
+    const std::initializer_list<int> edges = {0,   20,  60,  190, 250, 290, 320, 345, 375, 400,
+                                              430, 470, 510, 535, 570, 615, 640, 675, kA4};
     Headings(*this, Columns,
              {"№   по ред", "Шифър на клиента",
               "Предмет на сделката  (обозначение (наименование) на артикула)", "Щрих код",

@@ -7,6 +7,7 @@
 #include "common/WorkSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
+#include "platform/report/LayoutSession.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 
@@ -527,6 +528,92 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     const bool note = NoteBand.Enabled();
     Shape.SetEnabled(!note);
     Row.FrameRef().Left = Row.FrameRef().Right = Row.FrameRef().Top = note;
+}
+
+// ---------------------------------------------------------------- TPrintOtsFaktSRow_BARCODE
+
+TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
+    : TSingleRowInvoice(owner, "PrintOtsFaktSRow_BARCODE", "TPrintOtsFaktSRow_BARCODE",
+                        k2007Columns) {
+    data::DataSet* h = &HeadTb;
+    const int x = k2007Columns;
+    Shape.SetWidth(k2007Width);
+    HId.SetCaption("Код Означение");
+    Cap(HEAN, "EAN / баркод", x + 1, 2, 150, 30);
+    HEAN.FontRef().Size = 7;
+    HEAN.FontRef().Bold = true;
+    HEAN.SetAlignment(ui::TextAlignment::Center);
+    QRBand3.FrameRef().Right = true;
+    Fld(EAN, &RPrn, "SKod", x + 2, 3, 146);
+    QRNote.SetWidth(k2007Width - QRNote.Left() - 2);
+    Cap(BankCap, "Банка", 0, 170, 60);
+    Fld(BankName, h, "Bank2", 60, 170, 250);
+    Cap(BankDDS, "Банка ДДС", 320, 170, 80);
+    Fld(DDSName, h, "DDSBank", 400, 170, 200);
+    Cap(BDDSCap, "ДДС сметка", 610, 170, 150);
+    Fld(DDSIBAN, h, "DDSSM", 760, 170, 200);
+    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
+             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
+        p->SetLeft(p->Left() + k2007Width - k2007Columns);
+    PageCap.SetLeft(k2007Width - 110);
+    PageNo.SetLeft(k2007Width - 30);
+    Logo.SetLeft(k2007Width - 120);
+    Info.SetLeft(k2007Width - 120);
+    PCount.SetLeft(k2007Width - 160);
+
+    PGFooter.SetEnabled(false);
+    PGFooter.SetHeight(22);
+    Cap(PgPrintedCap, "Printed", 0, 4, 45);
+    PgPrintedAt.SetData(report::SysDataKind::DateTime);
+    PgPrintedAt.SetBounds(45, 4, 120, 16);
+    Cap(Tel2, "", 170, 4, 250);
+    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
+        Tel2.SetCaption(report::LayoutSession().SupportPhone);
+    };
+    WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { QRepPreview(); };
+}
+
+void TPrintOtsFaktSRow_BARCODE::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    NoDiscountFl = Flag(1, 703, 789, 907);
+    OrgWidth = Mat.Width();
+    SetMasks(QRep, MaskKind::Amount, {"obsum", "suma", "sum", "SumaDoc", "DDSDoc", "VS"});
+    SetMasks(QRep, MaskKind::Quantity, {"kol"});
+    SetMasks(QRep, MaskKind::Price, {"edcena"});
+    if (Flag(1, 703, 789, 906)) {
+        VS.SetColor(ui::clWhite);
+        VSS.SetBrushColor(ui::clWhite);
+    }
+}
+
+void TPrintOtsFaktSRow_BARCODE::PreparePreview() {
+    try {
+        LoadLogo(Logo, LogoSource::DbSysFLogo);
+        KrIzvBnd.SetEnabled(KrIzvFl);
+        KrCap.SetCaption(KrIzvText);
+        for (report::QRPrintable* p :
+             std::initializer_list<report::QRPrintable*>{&BankCap, &BankName, &BankDDS, &DDSName})
+            p->SetEnabled(!IbanFl);
+        if (IbanFl) {
+            BDDSCap.SetCaption("BIC/IBAN ДДС сметка");
+            DDSIBAN.SetWidth(236);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void TPrintOtsFaktSRow_BARCODE::QRepPreview() {
+    ShowPreview(*this, QRep, PreviewForm::Own);
+}
+
+void TPrintOtsFaktSRow_BARCODE::RowBeforePrint(bool& /*print*/) {
+    Shape.SetHeight(RowRectHeight(FieldText(RPrn, "Text"), 27));
+    Mat.SetHeight(Shape.Height() - 6);
+    Row.SetHeight(Shape.Height());
 }
 
 TPrintOtsFaktSRow_2014::TPrintOtsFaktSRow_2014(ui::Component* owner)

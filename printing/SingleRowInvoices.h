@@ -241,6 +241,41 @@ protected:
     void PreparePreview() override;
 };
 
+// The landscape layout with the EAN column, the reference to the invoice that a note corrects
+// and the BIC/IBAN form of the bank data.
+class TPrintOtsFaktSRow_BARCODE : public TSingleRowInvoice {
+public:
+    explicit TPrintOtsFaktSRow_BARCODE(ui::Component* owner);
+
+    // Set by the sales print before the preview: the bank data as BIC/IBAN, and the reference
+    // to the corrected invoice with its text.
+    bool IbanFl = false;
+    bool KrIzvFl = false;
+    std::string KrIzvText;
+
+    report::QRLabel HEAN{this, "HEAN", &QRBand3};
+    report::QRDBText EAN{this, "EAN", &Row};
+    report::QRLabel BankCap{this, "BankCap", &QRBand1};
+    report::QRDBText BankName{this, "BankName", &QRBand1};
+    report::QRLabel BankDDS{this, "BankDDS", &QRBand1};
+    report::QRDBText DDSName{this, "DDSName", &QRBand1};
+    report::QRLabel BDDSCap{this, "BDDSCap", &QRBand1};
+    report::QRDBText DDSIBAN{this, "DDSIBAN", &QRBand1};
+
+    report::QRBand PGFooter{this, "PGFooter", &QRep, report::BandType::PageFooter};
+    report::QRLabel PgPrintedCap{this, "PgPrintedCap", &PGFooter};
+    report::QRSysData PgPrintedAt{this, "PgPrintedAt", &PGFooter};
+    report::QRLabel Tel2{this, "Tel2", &PGFooter};
+    report::QRLabel PelvaLogo1{this, "PelvaLogo1", &PGFooter};
+
+    void FormCreate();
+    void QRepPreview();
+
+protected:
+    void RowBeforePrint(bool& print) override;
+    void PreparePreview() override;
+};
+
 // The 2014 layout: the 2007 layout's components and public fields.
 class TPrintOtsFaktSRow_2014 : public TPrintOtsFaktSRow_2007 {
 public:

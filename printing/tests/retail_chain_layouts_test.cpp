@@ -87,9 +87,8 @@ TEST_P(RetailChains, TheFirstPictureTakesTheConfiguredWidth) {
         int bmp; // 0: not printed
         int bmpLeft;
     } cases[] = {
-        {"", 170, 165, 184},   {"0", 170, 165, 184},   {"340", 170, 165, 184},
-        {"200", 200, 149, 214}, {"330", 330, 0, 0},    {"329", 329, 0, 0},
-        {"328", 328, 21, 342},
+        {"", 170, 165, 184}, {"0", 170, 165, 184}, {"340", 170, 165, 184}, {"200", 200, 149, 214},
+        {"330", 330, 0, 0},  {"329", 329, 0, 0},   {"328", 328, 21, 342},
     };
     for (const Case& c : cases) {
         common::SetNastrLocalTable(1, 703, 789, 5552, c.setting);
@@ -141,8 +140,8 @@ TEST_P(RetailChains, TheBillaReceiptStatementComesFromTheSettings) {
     EXPECT_EQ(l->SVText.Caption(), "Стоката е годна за консумация");
     EXPECT_EQ(l->SVText.GetFont().Size, 10);
     EXPECT_FALSE(l->SVText.GetFont().Bold);
-    for (const char* f : {"Billa_Id", "Id", "Text", "Mrka", "DE", "PE", "PE_DE", "SKod",
-                          "Partida", "Godnost", "Proizhod"})
+    for (const char* f : {"Billa_Id", "Id", "Text", "Mrka", "DE", "PE", "PE_DE", "SKod", "Partida",
+                          "Godnost", "Proizhod"})
         l->RowCDS.AddFieldDef(f, data::FieldType::String, 40);
     l->RowCDS.CreateDataSet();
     l->RowCDS.AppendRecord({"B1", "1", "Сирене"});

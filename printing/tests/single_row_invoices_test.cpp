@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Amount.h"
+#include "platform/report/LayoutSession.h"
 #include "platform/report/Output.h"
 #include "printing/SingleRowInvoices.h"
 #include "printing/tests/LayoutFixture.h"
@@ -224,6 +225,32 @@ TEST_P(SingleRow, NoRowsOrAMissingFieldPrintNothing) {
         EXPECT_EQ(driver_.LastMessage(), "Таблицата " + job.RowsTable() + " няма поле Kol1");
     }
     EXPECT_EQ(previews_, 0);
+}
+
+TEST_P(SingleRow, TheBarcodeLayoutShowsTheIbanFormAndTheCorrectedInvoice) {
+    const PrintJobTables& job = Job(Goods(2));
+    report::LayoutSession().SupportPhone = "Поддръжка: 0700 00 000";
+    struct Case {
+        bool iban, reference;
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        auto l = ui::MakeForm<TPrintOtsFaktSRow_BARCODE>();
+        l->IbanFl = c.iban;
+        l->KrIzvFl = c.reference;
+        l->KrIzvText = "към фактура №0000000007 от 01.12.2026";
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        ASSERT_TRUE(l->PreviewDocument());
+        const report::PreparedPages& p = *preview_;
+        EXPECT_EQ(Texts(p, 0, "EAN"), (std::vector<std::string>{"3800000000001", "3800000000001"}));
+        EXPECT_EQ(p.FindItems(0, "BankCap").size(), c.iban ? 0u : 1u);
+        EXPECT_EQ(Texts(p, 0, "BDDSCap"),
+                  std::vector<std::string>{c.iban ? "BIC/IBAN ДДС сметка" : "ДДС сметка"});
+        EXPECT_EQ(Texts(p, 0, "KrCap").size(), c.reference ? 1u : 0u);
+        // One page: the footer after the summary is the one with the telephone.
+        EXPECT_TRUE(Texts(p, 0, "PCount").empty());
+        EXPECT_EQ(Texts(p, 0, "Tel2"), std::vector<std::string>{"Поддръжка: 0700 00 000"});
+    }
+    report::LayoutSession().SupportPhone.clear();
 }
 
 PELVA_BOTH_MODES(SingleRow);
