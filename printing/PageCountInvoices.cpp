@@ -11,10 +11,10 @@ namespace printing {
 
 namespace {
 
-constexpr int kWidth = 718; // A4 portrait between margins of 10 mm
-constexpr int kHalf = kWidth / 2;
+constexpr int kInvoiceWidth = 718; // A4 portrait between margins of 10 mm
+constexpr int kInvoiceHalf = kInvoiceWidth / 2;
 
-void Head(report::QRLabel& l, const char* text, int x, int w) {
+void InvoiceHeading(report::QRLabel& l, const char* text, int x, int w) {
     Cap(l, text, x + 1, 2, w - 2, 30);
     l.FontRef().Size = 7;
     l.FontRef().Bold = true;
@@ -22,7 +22,7 @@ void Head(report::QRLabel& l, const char* text, int x, int w) {
     l.SetAlignment(ui::TextAlignment::Center);
 }
 
-void Number(report::QRCustomLabel& l, const std::string& mask) {
+void MaskedNumber(report::QRCustomLabel& l, const std::string& mask) {
     l.SetAlignment(ui::TextAlignment::Right);
     l.SetMask(mask);
 }
@@ -44,12 +44,12 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
 
     QRBand1.SetHeight(180);
     Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
-    Fld(Nm1, h, "Nm1", 0, 22, kHalf - 10, 18);
+    Fld(Nm1, h, "Nm1", 0, 22, kInvoiceHalf - 10, 18);
     Nm1.FontRef().Bold = true;
-    Cap(IzpCap, "ИЗПЪЛНИТЕЛ", kHalf, 4, 200, 16, true);
-    Fld(Nm2, h, "Nm2", kHalf, 22, kHalf, 18);
+    Cap(IzpCap, "ИЗПЪЛНИТЕЛ", kInvoiceHalf, 4, 200, 16, true);
+    Fld(Nm2, h, "Nm2", kInvoiceHalf, 22, kInvoiceHalf, 18);
     Nm2.FontRef().Bold = true;
-    QRLogo.SetBounds(kWidth - 120, 4, 120, 40);
+    QRLogo.SetBounds(kInvoiceWidth - 120, 4, 120, 40);
     QRLogo.SetStretch(true);
     QRLogo.SetKeepProportions(true);
     QRLogo.SetEnabled(false);
@@ -70,15 +70,15 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     int y = 46;
     for (const Line& l : lines) {
         Cap(l.c1, l.caption, 0, y, 140);
-        Fld(l.f1, h, l.n1, 140, y, kHalf - 150);
-        Cap(l.c2, l.caption, kHalf, y, 140);
-        Fld(l.f2, h, l.n2, kHalf + 140, y, kHalf - 140);
+        Fld(l.f1, h, l.n1, 140, y, kInvoiceHalf - 150);
+        Cap(l.c2, l.caption, kInvoiceHalf, y, 140);
+        Fld(l.f2, h, l.n2, kInvoiceHalf + 140, y, kInvoiceHalf - 140);
         y += 18;
     }
     Cap(ArhCap, "Арх. номер", 0, 150, 80);
     Fld(ARH, h, "ARH", 80, 150, 150);
-    Cap(DDSSmCap, "ДДС сметка:", kHalf, 150, 90);
-    Cap(DDSSmetkaL, "", kHalf + 90, 150, kHalf - 90);
+    Cap(DDSSmCap, "ДДС сметка:", kInvoiceHalf, 150, 90);
+    Cap(DDSSmetkaL, "", kInvoiceHalf + 90, 150, kInvoiceHalf - 90);
 
     ChildBand1.SetHeight(46);
     Fld(WidDoc, h, "WidDoc", 0, 2, 280, 24);
@@ -88,7 +88,7 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     Fld(NoDoc, h, "NoDoc", 310, 6, 110);
     Cap(DateCap, "Дата", 430, 6, 40);
     Fld(DateDoc, h, "DateDoc", 470, 6, 90);
-    Fld(QRDBText35, h, "Info", kWidth - 120, 6, 120);
+    Fld(QRDBText35, h, "Info", kInvoiceWidth - 120, 6, 120);
     QRDBText35.FontRef().FontColor = ui::clGray;
     QRDBText35.FontRef().Bold = true;
 
@@ -99,19 +99,19 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     (void)r;
 
     QRBand2.SetHeight(230);
-    Cap(StoinCap, "Стойност на сделката", kWidth - 290, 4, 180);
-    Cap(DDSCap, "ДДС", kWidth - 290, 22, 180);
-    Fld(DDSDoc, h, "DDS", kWidth - 110, 22, 110);
-    Cap(AllCap, "ВСИЧКО", kWidth - 290, 40, 180, 16, true);
-    Fld(AllDoc, h, "All", kWidth - 110, 40, 110);
+    Cap(StoinCap, "Стойност на сделката", kInvoiceWidth - 290, 4, 180);
+    Cap(DDSCap, "ДДС", kInvoiceWidth - 290, 22, 180);
+    Fld(DDSDoc, h, "DDS", kInvoiceWidth - 110, 22, 110);
+    Cap(AllCap, "ВСИЧКО", kInvoiceWidth - 290, 40, 180, 16, true);
+    Fld(AllDoc, h, "All", kInvoiceWidth - 110, 40, 110);
     AllDoc.FontRef().Bold = true;
-    Number(DDSDoc, "#,##0.00");
-    Number(AllDoc, "#,##0.00");
+    MaskedNumber(DDSDoc, "#,##0.00");
+    MaskedNumber(AllDoc, "#,##0.00");
     Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
     Fld(NachPl, h, "NachPl", 130, 4, 220);
     Cap(PoluchilCap, "Получил:", 0, 22, 130);
     Fld(Poluchil, h, "Poluchil", 130, 22, 220);
-    Fld(Slovom, h, "Slovom", 0, 96, kWidth);
+    Fld(Slovom, h, "Slovom", 0, 96, kInvoiceWidth);
     Cap(SastCap, "Съставил", 0, 118, 80);
     Fld(Creator, h, "Creator", 80, 118, 200);
     Cap(MiastoCap, "Място на сделката:", 0, 150, 130);
@@ -145,43 +145,43 @@ TFmPrnFakt::TFmPrnFakt(ui::Component* owner) : TInvoiceWithHead(owner, "FmPrnFak
     Cap(DogLabel, "", 0, 28, 300);
     Cap(PoProfN, "", 310, 28, 300);
 
-    const int cols[] = {0, 25, 85, 305, 345, 410, 475, 550, 625, kWidth};
+    const int cols[] = {0, 25, 85, 305, 345, 410, 475, 550, 625, kInvoiceWidth};
     report::QRLabel* heads[] = {&H1, &H2, &H3, &H4, &H5, &H6, &H7, &H8, &H9};
     const char* captions[] = {"№",        "Шифър",      "Предмет на сделката",
                               "Мярка",    "Количество", "Ед. цена",
                               "Стойност", "ДДС",        "Обща сума"};
     for (int i = 0; i < 9; ++i)
-        Head(*heads[i], captions[i], cols[i], cols[i + 1] - cols[i]);
+        InvoiceHeading(*heads[i], captions[i], cols[i], cols[i + 1] - cols[i]);
     report::QRDBText* fields[] = {&No, &Id, &Text, &Mrka, &Kol, &EdCena, &Suma, &DDS, &ObSum};
     const char* names[] = {"No", "Id", "Text", "Mrka", "Kol", "EdCena", "Suma", "DDS", "ObSum"};
     for (int i = 0; i < 9; ++i)
         Fld(*fields[i], r, names[i], cols[i] + 2, 2, cols[i + 1] - cols[i] - 4);
     for (report::QRDBText* f : {&Kol, &EdCena, &Suma, &DDS, &ObSum})
-        Number(*f, "#,##0.00");
+        MaskedNumber(*f, "#,##0.00");
 
-    Fld(SumaDoc, h, "Suma", kWidth - 110, 4, 110);
-    Number(SumaDoc, "#,##0.00");
+    Fld(SumaDoc, h, "Suma", kInvoiceWidth - 110, 4, 110);
+    MaskedNumber(SumaDoc, "#,##0.00");
     Cap(SrokCap, "Срок за плащане", 0, 134, 130);
     Fld(SrokPl, h, "SrokPl", 130, 134, 200);
     Cap(QRMiasto, "", 130, 150, 250);
-    Cap(PechatCap, "(печат)", kHalf, 150, 100);
+    Cap(PechatCap, "(печат)", kInvoiceHalf, 150, 100);
     Cap(PoluchenaCap, "Стоката (услугата) получена на:", 0, 170, 250);
-    Cap(RSvText, "", 0, 188, kWidth);
+    Cap(RSvText, "", 0, 188, kInvoiceWidth);
     RSvText.SetEnabled(false);
     PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(kWidth - 130, 208, 130, 16);
+    PrintedAt.SetBounds(kInvoiceWidth - 130, 208, 130, 16);
 
     PageHeaderBand1.SetHeight(30);
     Fld(PhWidDoc, h, "WidDoc", 0, 4, 280);
     Cap(PhNoCap, "№ ", 290, 4, 20);
     Fld(PhNoDoc, h, "NoDoc", 310, 4, 110);
     Fld(PhDateDoc, h, "DateDoc", 430, 4, 90);
-    Fld(QRDBText45, h, "Info", kWidth - 120, 4, 120);
+    Fld(QRDBText45, h, "Info", kInvoiceWidth - 120, 4, 120);
     QRDBText45.FontRef().FontColor = ui::clGray;
     Cap(QRLabel52, "", 0, 20, 200);
     QRLabel52.SetEnabled(false);
     PageFooterBand1.SetHeight(22);
-    Cap(QRLabel55, "", kWidth - 200, 4, 200);
+    Cap(QRLabel55, "", kInvoiceWidth - 200, 4, 200);
     QRLabel55.SetAlignment(ui::TextAlignment::Right);
 
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
@@ -231,7 +231,7 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
     data::DataSet* r = &tbSud;
     Expr(DataDostExpr, "'Дата на данъчното събитие: '+TbPrintF.DateDoc", 0, 28, 300);
     DataDostExpr.SetEnabled(false);
-    const int cols[] = {0, 25, 80, 260, 295, 350, 420, 490, 560, 640, kWidth};
+    const int cols[] = {0, 25, 80, 260, 295, 350, 420, 490, 560, 640, kInvoiceWidth};
     report::QRLabel* heads[] = {&H1, &H2, &H3, &H4, &H5, &H6, &H7, &H8, &H9, &H10};
     const char* captions[] = {"№",
                               "Шифър",
@@ -244,7 +244,7 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
                               "Обща сума",
                               "Акциз"};
     for (int i = 0; i < 10; ++i)
-        Head(*heads[i], captions[i], cols[i], cols[i + 1] - cols[i]);
+        InvoiceHeading(*heads[i], captions[i], cols[i], cols[i + 1] - cols[i]);
     auto w = [&](int i) { return cols[i + 1] - cols[i] - 4; };
     Fld(No, r, "No", cols[0] + 2, 2, w(0));
     Fld(Id, r, "Id", cols[1] + 2, 2, w(1));
@@ -258,16 +258,16 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
     Fld(Akciz, r, "Akciz", cols[9] + 2, 2, w(9));
     for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
              &Kol, &EdCena, &EdCenaObshto, &EdCenaAkciz, &ObshtaSuma, &Akciz})
-        Number(*l, "#,##0.00");
+        MaskedNumber(*l, "#,##0.00");
 
-    Expr(Stoinost, "Sum(TbSud.ObSum)-Sum(TbSud.DDS)", kWidth - 110, 4, 110);
-    Number(Stoinost, "#,##0.00");
-    Cap(AkcizCap, "В това число Акциз", kWidth - 290, 58, 180);
-    Fld(AkcizDoc, h, "Akciz", kWidth - 110, 58, 110);
-    Number(AkcizDoc, "#,##0.00");
+    Expr(Stoinost, "Sum(TbSud.ObSum)-Sum(TbSud.DDS)", kInvoiceWidth - 110, 4, 110);
+    MaskedNumber(Stoinost, "#,##0.00");
+    Cap(AkcizCap, "В това число Акциз", kInvoiceWidth - 290, 58, 180);
+    Fld(AkcizDoc, h, "Akciz", kInvoiceWidth - 110, 58, 110);
+    MaskedNumber(AkcizDoc, "#,##0.00");
     MiastoCap.SetCaption(
         "Място на сделката................................................................");
-    MiastoCap.SetWidth(kWidth);
+    MiastoCap.SetWidth(kInvoiceWidth);
 
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
         ShowVatAccount();

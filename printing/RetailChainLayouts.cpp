@@ -15,17 +15,18 @@ namespace printing {
 
 namespace {
 
-constexpr int kA4 = 718; // A4 portrait between margins of 10 mm
-constexpr int kA4Landscape = 1047;
-constexpr int kLetter = 739; // Letter portrait between margins of 0.4 inch
+constexpr int kChainWidth = 718; // A4 portrait between margins of 10 mm
+constexpr int kChainLandscape = 1047;
+constexpr int kChainLetter = 739; // Letter portrait between margins of 0.4 inch
 
-void Number(report::QRCustomLabel& l) {
+void RightNumber(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
 }
 
 // Column headings at the given left edges (the last entry is the right edge of the last).
-void Headings(ui::Component& form, report::QRBand& band, std::initializer_list<const char*> texts,
-              std::initializer_list<int> edges, int height = 34) {
+void ChainHeadings(ui::Component& form, report::QRBand& band,
+                   std::initializer_list<const char*> texts, std::initializer_list<int> edges,
+                   int height = 34) {
     band.SetHeight(height);
     band.FrameRef() = report::Frame{true, true, true, true};
     const int* e = edges.begin();
@@ -42,9 +43,9 @@ void Headings(ui::Component& form, report::QRBand& band, std::initializer_list<c
 }
 
 // Data fields of a detail band in the columns between the edges.
-void Cells(report::QRBand& band, data::DataSet* ds,
-           std::initializer_list<std::pair<report::QRDBText*, const char*>> cells,
-           std::initializer_list<int> edges) {
+void ChainCells(report::QRBand& band, data::DataSet* ds,
+                std::initializer_list<std::pair<report::QRDBText*, const char*>> cells,
+                std::initializer_list<int> edges) {
     band.SetHeight(20);
     band.FrameRef().Bottom = true;
     const int* e = edges.begin();
@@ -80,7 +81,7 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
               {"МОЛ", 360, 126, 160}});
     Fld(NoDoc, h, "NoDoc", 140, 30, 150);
     Fld(DateDoc, h, "DateDoc", 350, 30, 100);
-    Fld(Info, h, "Info", kA4 - 120, 4, 120);
+    Fld(Info, h, "Info", kChainWidth - 120, 4, 120);
     Fld(Nm1, h, "Nm1", 0, 60, 350, 18);
     Fld(Nm2, h, "Nm2", 360, 60, 358, 18);
     Fld(BULSTAT1, h, "BULSTAT1", 160, 90, 190);
@@ -93,21 +94,21 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     KrExpr.SetEnabled(false);
     Cap(TaxDateL, "", 400, 148, 300);
     TaxDateL.SetEnabled(false);
-    Headings(*this, Columns,
-             {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ", "Кол-во /МЕ/",
-              "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
-             {0, 70, 140, 360, 400, 460, 530, 600, 670, kA4});
-    Cells(Detail, &tbSUD,
-          {{&Code_Metro, "Code_Metro"},
-           {&Id, "Id"},
-           {&Text, "Text"},
-           {&ME, "ME"},
-           {&Kol_Metro, "Kol_Metro"},
-           {&EdCena_Metro, "EdCena_Metro"},
-           {&EdCena, "EdCena"},
-           {&Suma, "Suma"},
-           {&TipOp, "TipOp"}},
-          {0, 70, 140, 360, 400, 460, 530, 600, 670, kA4});
+    ChainHeadings(*this, Columns,
+                  {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
+                   "Кол-во /МЕ/", "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
+                  {0, 70, 140, 360, 400, 460, 530, 600, 670, kChainWidth});
+    ChainCells(Detail, &tbSUD,
+               {{&Code_Metro, "Code_Metro"},
+                {&Id, "Id"},
+                {&Text, "Text"},
+                {&ME, "ME"},
+                {&Kol_Metro, "Kol_Metro"},
+                {&EdCena_Metro, "EdCena_Metro"},
+                {&EdCena, "EdCena"},
+                {&Suma, "Suma"},
+                {&TipOp, "TipOp"}},
+               {0, 70, 140, 360, 400, 460, 530, 600, 670, kChainWidth});
     Summary.SetHeight(150);
     Captions(*this, Summary,
              {{"Данъчна основа", 400, 4, 180},
@@ -122,7 +123,7 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
     Fld(AllDoc, h, "All", 580, 40, 138);
     for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &AllDoc})
-        Number(*f);
+        RightNumber(*f);
     Fld(Slovom, h, "Slovom", 60, 64, 650);
     Fld(Creator, h, "Creator", 80, 90, 250);
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
@@ -160,12 +161,13 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
     Fld(Zip6, h, "Zip6", 230, 100, 300);
     Fld(Zip7, h, "Zip7", 230, 116, 300);
     Fld(Zip8, h, "Zip8", 230, 132, 300);
-    const std::initializer_list<int> edges = {0, 30, 95, 160, 330, 365, 440, 515, 570, 610, kA4};
-    Headings(*this, Columns,
-             {"№ ред", "Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
-              "Поръчано количество", "Доставено количество", "Разлика", "Тип оп.",
-              "партида / ср.годност"},
-             edges);
+    const std::initializer_list<int> edges = {0,   30,  95,  160, 330,        365,
+                                              440, 515, 570, 610, kChainWidth};
+    ChainHeadings(*this, Columns,
+                  {"№ ред", "Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
+                   "Поръчано количество", "Доставено количество", "Разлика", "Тип оп.",
+                   "партида / ср.годност"},
+                  edges);
     data::DataSet* r = &tbSUD;
     Fld(Nomer, r, "Nomer", 2, 2, 26);
     Fld(Code_Metro, r, "Code_Metro", 32, 2, 61);
@@ -176,8 +178,8 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
     Fld(Delivered, r, "Kol_Metro", 442, 2, 71);
     Fld(TipOP, r, "TipOP", 572, 2, 36);
     Fld(Partida, r, "Partida", 612, 2, 104);
-    Number(Ordered);
-    Number(Delivered);
+    RightNumber(Ordered);
+    RightNumber(Delivered);
     Detail.SetHeight(20);
     DetailChild.SetHeight(18);
     Fld(ENG_Text, r, "ENG_Text", 162, 1, 300);
@@ -192,8 +194,8 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
               {"Printed", 0, 100, 60}});
     Cap(PK1, "", 367, 2, 71);
     Cap(PK2, "", 442, 2, 71);
-    Number(PK1);
-    Number(PK2);
+    RightNumber(PK1);
+    RightNumber(PK2);
     Cap(Slovom, "", 60, 20, 600);
 
     QRep.BeforePrint = [this](report::Report&, bool&) { KL = 0; };
@@ -252,26 +254,27 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(DostGrad, "", 520, 80, 198);
     Cap(DostTel, "", 520, 64, 198);
     Cap(ArhN, "", 450, 168, 150);
-    Cap(Info, "", kA4 - 120, 184, 120);
+    Cap(Info, "", kChainWidth - 120, 184, 120);
     Cap(NomerSR, "", 530, 120, 188);
-    const std::initializer_list<int> edges = {0, 30, 100, 170, 360, 400, 450, 500, 550, 620, kA4};
-    Headings(*this, Columns,
-             {"№ по ред", "Артикулен номер на Билла", "Артикулен номер на доставчик",
-              "Обозначение на артикула", "Един. Мяр- ка", "ДЕ", "ПЕ", "ПЕ/ДЕ", "Цена за ПЕ",
-              "Сума"},
-             edges);
-    Cells(Detail, &RowCDS,
-          {{&Nomer, "Nomer"},
-           {&Billa_Id, "Billa_Id"},
-           {&Id, "Id"},
-           {&Text, "Text"},
-           {&Mrka, "Mrka"},
-           {&DE, "DE"},
-           {&PE, "PE"},
-           {&PE_DE, "PE_DE"},
-           {&EdCena, "EdCena"},
-           {&Suma, "Suma"}},
-          edges);
+    const std::initializer_list<int> edges = {0,   30,  100, 170, 360,        400,
+                                              450, 500, 550, 620, kChainWidth};
+    ChainHeadings(*this, Columns,
+                  {"№ по ред", "Артикулен номер на Билла", "Артикулен номер на доставчик",
+                   "Обозначение на артикула", "Един. Мяр- ка", "ДЕ", "ПЕ", "ПЕ/ДЕ", "Цена за ПЕ",
+                   "Сума"},
+                  edges);
+    ChainCells(Detail, &RowCDS,
+               {{&Nomer, "Nomer"},
+                {&Billa_Id, "Billa_Id"},
+                {&Id, "Id"},
+                {&Text, "Text"},
+                {&Mrka, "Mrka"},
+                {&DE, "DE"},
+                {&PE, "PE"},
+                {&PE_DE, "PE_DE"},
+                {&EdCena, "EdCena"},
+                {&Suma, "Suma"}},
+               edges);
     Summary.SetHeight(230);
     Captions(*this, Summary,
              {{"НЕТО:", 450, 4, 130},
@@ -297,10 +300,10 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(DDS, "", 580, 22, 110);
     Cap(Obshto, "", 580, 40, 110);
     for (report::QRLabel* l : {&Neto, &DDS, &Obshto})
-        Number(*l);
+        RightNumber(*l);
     Cap(NachPl, "", 150, 22, 200);
     Cap(SrokPl, "", 150, 40, 200);
-    Cap(Slovom, "", 0, 76, kA4);
+    Cap(Slovom, "", 0, 76, kChainWidth);
     Cap(creator, "", 80, 100, 250);
     Cap(PelvaLogo, " Pelva v.98W ", 0, 210, 80);
     OnCreate = [this](ui::Component&) { SetProductLabels(PrnFaktBillaQR); };
@@ -329,26 +332,26 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
               {"Състояние на амбалажа:            _______________", 0, 90, 400},
               {"Документи и етикети:                _______________", 500, 42, 400}});
     Cap(VetNom, "", 220, 24, 200);
-    const std::initializer_list<int> edges = {0,   80,  160, 400, 450, 520,         590,
-                                              640, 740, 820, 900, 970, kA4Landscape};
-    Headings(*this, Columns,
-             {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула", "Един. Мярка",
-              "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код", "Партиден №",
-              "Годност до:", "Страна на произход", "Поръчано от Билла ДЕ"},
-             edges);
-    Cells(Detail, &RowCDS,
-          {{&Billa_Id, "Billa_Id"},
-           {&Id, "Id"},
-           {&Text, "Text"},
-           {&Mrka, "Mrka"},
-           {&DE, "DE"},
-           {&PE, "PE"},
-           {&PE_DE, "PE_DE"},
-           {&SKod, "SKod"},
-           {&Partida, "Partida"},
-           {&Godnost, "Godnost"},
-           {&Proizhod, "Proizhod"}},
-          edges);
+    const std::initializer_list<int> edges = {
+        0, 80, 160, 400, 450, 520, 590, 640, 740, 820, 900, 970, kChainLandscape};
+    ChainHeadings(*this, Columns,
+                  {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула",
+                   "Един. Мярка", "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код",
+                   "Партиден №", "Годност до:", "Страна на произход", "Поръчано от Билла ДЕ"},
+                  edges);
+    ChainCells(Detail, &RowCDS,
+               {{&Billa_Id, "Billa_Id"},
+                {&Id, "Id"},
+                {&Text, "Text"},
+                {&Mrka, "Mrka"},
+                {&DE, "DE"},
+                {&PE, "PE"},
+                {&PE_DE, "PE_DE"},
+                {&SKod, "SKod"},
+                {&Partida, "Partida"},
+                {&Godnost, "Godnost"},
+                {&Proizhod, "Proizhod"}},
+               edges);
     Summary.SetHeight(70);
     Captions(*this, Summary,
              {{"Предал:", 0, 30, 100},
@@ -357,7 +360,7 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
     Cap(ObshtoDEL, "", 200, 4, 150);
     Cap(PelvaLogo, " Pelva v.98W ", 0, 50, 80);
     SummaryChild.SetHeight(30);
-    Cap(SVText, "СТОКАТА Е ГОДНА ЗА КОНСУМАЦИЯ ОТ ХОРА", 0, 4, kA4Landscape, 20, true);
+    Cap(SVText, "СТОКАТА Е ГОДНА ЗА КОНСУМАЦИЯ ОТ ХОРА", 0, 4, kChainLandscape, 20, true);
     SVText.FontRef().Size = 12;
     OnCreate = [this](ui::Component&) { FormCreate(); };
     PrnSRBillaQR.OnPreview = [this](report::Report&) {
@@ -416,11 +419,11 @@ TPrnRamstorRazp::TPrnRamstorRazp(ui::Component* owner)
     Fld(Nm1, h, "Nm1", 150, 48, 220);
     Fld(MOL1, h, "MOL1", 150, 64, 220);
     Fld(PoNo, h, "PoNo", 490, 96, 200);
-    const std::initializer_list<int> edges = {0, 30, 110, 190, 290, 520, 580, 640, kLetter};
-    Headings(*this, Columns,
-             {"№", "Арт Но. Доставчик", "Арт Но. Рамстор", "Баркод на артикула",
-              "Наименование на артикула", "ДЕ", "ПЕ/ДЕ", "Общо"},
-             edges);
+    const std::initializer_list<int> edges = {0, 30, 110, 190, 290, 520, 580, 640, kChainLetter};
+    ChainHeadings(*this, Columns,
+                  {"№", "Арт Но. Доставчик", "Арт Но. Рамстор", "Баркод на артикула",
+                   "Наименование на артикула", "ДЕ", "ПЕ/ДЕ", "Общо"},
+                  edges);
     Detail.SetHeight(20);
     Detail.FrameRef().Bottom = true;
     Cap(Rnum, "", 2, 2, 26);
@@ -433,11 +436,11 @@ TPrnRamstorRazp::TPrnRamstorRazp(ui::Component* owner)
     Fld(Kol1, q, "Kol1", 642, 2, 95);
     for (report::QRCustomLabel* l :
          std::initializer_list<report::QRCustomLabel*>{&Kol2, &PeDe, &Kol1})
-        Number(*l);
+        RightNumber(*l);
     Summary.SetHeight(60);
     Captions(*this, Summary, {{"ОБЩО", 520, 4, 100}, {"ПОЛУЧИЛ:", 0, 30, 100}}, true);
     Expr(Total, "sum(Query1.kol1)", 642, 4, 95);
-    Number(Total);
+    RightNumber(Total);
 
     QRep.BeforePrint = [this](report::Report&, bool&) { Row = 1; };
     Detail.BeforePrint = [this](report::QRBand&, bool&) { Rnum.SetCaption(std::to_string(Row++)); };
@@ -507,40 +510,41 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Captions(*this, ChildBand1, {{"№ ", 290, 6, 20}, {"Дата", 430, 6, 40}});
     Fld(NoDoc, h, "NoDoc", 310, 6, 110);
     Fld(DateDoc, h, "DateDoc", 470, 6, 90);
-    Fld(Info, h, "Info", kA4 - 120, 6, 120);
+    Fld(Info, h, "Info", kChainWidth - 120, 6, 120);
     Cap(ValutaTextL, "", 0, 28, 400);
-    const std::initializer_list<int> edges = {0,   20,  60,  190, 250, 290, 320, 345, 375, 400,
-                                              430, 470, 510, 535, 570, 615, 640, 675, kA4};
-    Headings(*this, Columns,
-             {"№   по ред", "Шифър на клиента",
-              "Предмет на сделката  (обозначение (наименование) на артикула)", "Щрих код",
-              "Шифър на доставчика", "ДЕ/ПЕ", "мярка ДЕ", "количество ДЕ", "мярка ПЕ",
-              "количество ПЕ", "Единична цена", "Сума", "%", "сума", "Сума без ДДС", "ДДС %",
-              "ДДС сума", "Сума за плащане"},
-             edges, 62);
-    Cells(Row, &RPrn,
-          {{&No, "No"},
-           {&DostKod, "DostKod"},
-           {&Text, "Text"},
-           {&SKod, "SKod"},
-           {&Id, "Id"},
-           {&Koef, "Koef"},
-           {&Mrka2, "Mrka2"},
-           {&Kol2, "Kol2"},
-           {&Mrka1, "Mrka1"},
-           {&Kol1, "Kol1"},
-           {&EdCena, "EdCena"},
-           {&Suma, "Suma"},
-           {&OtsPrcSum, "OtsPrcSum"},
-           {&OtsStoinost, "OtsStoinost"},
-           {&sumBezDDS, "sumBezDDS"},
-           {&DDSPrc, "DDSPrc"},
-           {&DDSsum, "DDSsum"},
-           {&ObSum, "ObSum"}},
-          edges);
+    const std::initializer_list<int> edges = {0,   20,  60,  190, 250,        290, 320,
+                                              345, 375, 400, 430, 470,        510, 535,
+                                              570, 615, 640, 675, kChainWidth};
+    ChainHeadings(*this, Columns,
+                  {"№   по ред", "Шифър на клиента",
+                   "Предмет на сделката  (обозначение (наименование) на артикула)", "Щрих код",
+                   "Шифър на доставчика", "ДЕ/ПЕ", "мярка ДЕ", "количество ДЕ", "мярка ПЕ",
+                   "количество ПЕ", "Единична цена", "Сума", "%", "сума", "Сума без ДДС", "ДДС %",
+                   "ДДС сума", "Сума за плащане"},
+                  edges, 62);
+    ChainCells(Row, &RPrn,
+               {{&No, "No"},
+                {&DostKod, "DostKod"},
+                {&Text, "Text"},
+                {&SKod, "SKod"},
+                {&Id, "Id"},
+                {&Koef, "Koef"},
+                {&Mrka2, "Mrka2"},
+                {&Kol2, "Kol2"},
+                {&Mrka1, "Mrka1"},
+                {&Kol1, "Kol1"},
+                {&EdCena, "EdCena"},
+                {&Suma, "Suma"},
+                {&OtsPrcSum, "OtsPrcSum"},
+                {&OtsStoinost, "OtsStoinost"},
+                {&sumBezDDS, "sumBezDDS"},
+                {&DDSPrc, "DDSPrc"},
+                {&DDSsum, "DDSsum"},
+                {&ObSum, "ObSum"}},
+               edges);
     for (report::QRDBText* f : {&Koef, &Kol2, &Kol1, &EdCena, &Suma, &OtsPrcSum, &OtsStoinost,
                                 &sumBezDDS, &DDSPrc, &DDSsum, &ObSum}) {
-        Number(*f);
+        RightNumber(*f);
         f->FontRef().Size = 7;
     }
     for (report::QRDBText* f : {&No, &DostKod, &Text, &SKod, &Id, &Mrka2, &Mrka1})
@@ -551,7 +555,7 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Expr(SumSuma, "sum(rprn.suma)", 472, 2, 36);
     Expr(SumOts, "sum(Rprn.OtsStoinost)", 537, 2, 31);
     for (report::QRExpr* e : {&SumSuma, &SumOts}) {
-        Number(*e);
+        RightNumber(*e);
         e->FontRef().Size = 7;
         e->SetMask("#,##0.00");
     }
@@ -566,7 +570,7 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
     Fld(AllDoc, h, "All", 580, 40, 138);
     for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &AllDoc}) {
-        Number(*f);
+        RightNumber(*f);
         f->SetMask("#,##0.00");
     }
     Fld(Slovom, h, "Slovom", 60, 64, 650);
