@@ -10,11 +10,11 @@ namespace printing {
 
 namespace {
 
-constexpr int kNoteWidth = 718; // A4 portrait between margins of 10 mm
+constexpr int kNoteWidth = 718;   // A4 portrait between margins of 10 mm
 constexpr int kExportWidth = 754; // A4 portrait between margins of 20 pixels
 
-void NoteHeadings(ui::Component& form, report::QRBand& band, std::initializer_list<const char*> texts,
-             std::initializer_list<int> edges) {
+void NoteHeadings(ui::Component& form, report::QRBand& band,
+                  std::initializer_list<const char*> texts, std::initializer_list<int> edges) {
     band.SetHeight(34);
     band.FrameRef() = report::Frame{true, true, true, true};
     const int* e = edges.begin();
@@ -30,8 +30,9 @@ void NoteHeadings(ui::Component& form, report::QRBand& band, std::initializer_li
     }
 }
 
-void NoteCells(data::DataSet* ds, std::initializer_list<std::pair<report::QRDBText*, const char*>> cells,
-           std::initializer_list<int> edges) {
+void NoteCells(data::DataSet* ds,
+               std::initializer_list<std::pair<report::QRDBText*, const char*>> cells,
+               std::initializer_list<int> edges) {
     const int* e = edges.begin();
     for (const auto& [f, name] : cells) {
         Fld(*f, ds, name, e[0] + 2, 3, e[1] - e[0] - 4);
@@ -45,7 +46,7 @@ std::string NoteField(data::DataSet& ds, const char* field) {
 }
 
 void OpenNoteTables(data::Table& head, data::Table& rows, const std::string& headTable,
-              const std::string& rowsTable) {
+                    const std::string& rowsTable) {
     head.Close();
     rows.Close();
     head.SetTableName(headTable);
@@ -91,27 +92,30 @@ TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
     Logo.SetStretch(true);
     Logo.SetKeepProportions(true);
 
-    const std::initializer_list<int> edges = {0, 25, 90, 290, 330, 390, 480, 570, 620, 660, kNoteWidth};
+    const std::initializer_list<int> edges = {0,   25,  90,  290, 330,       390,
+                                              480, 570, 620, 660, kNoteWidth};
     NoteHeadings(*this, NormalHead,
-            {"№ по ред", " Арт. № Kaufland", "Наименование на продукта", "ОМЕ", "Кол-во в ОМЕ",
-             "Баркод", "Арт. № на доставчика  / партида", "Кол-во в ДЕ", "ДЕ",
-             "Срок на год ност"},
-            edges);
+                 {"№ по ред", " Арт. № Kaufland", "Наименование на продукта", "ОМЕ", "Кол-во в ОМЕ",
+                  "Баркод", "Арт. № на доставчика  / партида", "Кол-во в ДЕ", "ДЕ",
+                  "Срок на год ност"},
+                 edges);
     Row.SetHeight(23);
     Shape.SetBounds(0, 0, kNoteWidth, 23);
     NoteCells(r,
-          {{&No, "No"},
-           {&Id, "Id"},
-           {&Mat, "Text"},
-           {&Mrka1, "Mrka1"},
-           {&Kol1, "Kol1"},
-           {&skod, "skod"},
-           {&DostKod, "DostKod"},
-           {&Kol2, "Kol2"},
-           {&Mrka2, "Mrka2"},
-           {&OtsGrp, "OtsGrp"}},
-          edges);
+              {{&No, "No"},
+               {&Id, "Id"},
+               {&Mat, "Text"},
+               {&Mrka1, "Mrka1"},
+               {&Kol1, "Kol1"},
+               {&skod, "skod"},
+               {&DostKod, "DostKod"},
+               {&Kol2, "Kol2"},
+               {&Mrka2, "Mrka2"},
+               {&OtsGrp, "OtsGrp"}},
+              edges);
     Mat.SetWordWrap(true);
+    for (report::QRDBText* f : {&skod, &DostKod, &Mrka2, &OtsGrp})
+        f->FontRef().Size = 7;
     for (report::QRDBText* f : {&Kol1, &Kol2}) {
         f->SetAlignment(ui::TextAlignment::Right);
         f->SetMask("#,##0.00");
@@ -131,9 +135,9 @@ TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
 
     const std::initializer_list<int> kEdges = {0, 25, 120, 420, 500, 600, kNoteWidth};
     NoteHeadings(*this, KarfurHead,
-            {"№", "Карфур номер", "Наименование на продукта", "Бройки в стек (кашон)",
-             "Брой кашони", "ОБЩО"},
-            kEdges);
+                 {"№", "Карфур номер", "Наименование на продукта", "Бройки в стек (кашон)",
+                  "Брой кашони", "ОБЩО"},
+                 kEdges);
     KarfurRow.SetHeight(20);
     NoteCells(r, {{&KNo, "No"}, {&KId, "Id"}, {&KText, "Text"}}, {0, 25, 120, 420});
     Expr(KKoef, "RPrn.Koef", 422, 3, 76);
@@ -255,19 +259,19 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
 
     const std::initializer_list<int> edges = {0, 90, 330, 420, 490, 560, 650, kExportWidth};
     NoteHeadings(*this, this->Columns,
-            {"marks and numbers", "DESCRIPTION", "CUSTOMSTARIF", "quantity", "bruto",
-             "unit price", "value"},
-            edges);
+                 {"marks and numbers", "DESCRIPTION", "CUSTOMSTARIF", "quantity", "bruto",
+                  "unit price", "value"},
+                 edges);
     Row.SetHeight(20);
     NoteCells(r,
-          {{&DostKod, "DostKod"},
-           {&Text, "Text"},
-           {&SKod, "SKod"},
-           {&Kol1, "Kol1"},
-           {&Kol2, "Kol2"},
-           {&EdCena, "EdCena"},
-           {&SumBezDDS, "SumBezDDS"}},
-          edges);
+              {{&DostKod, "DostKod"},
+               {&Text, "Text"},
+               {&SKod, "SKod"},
+               {&Kol1, "Kol1"},
+               {&Kol2, "Kol2"},
+               {&EdCena, "EdCena"},
+               {&SumBezDDS, "SumBezDDS"}},
+              edges);
     for (report::QRDBText* f : {&Kol1, &Kol2, &EdCena, &SumBezDDS}) {
         f->SetAlignment(ui::TextAlignment::Right);
         f->SetMask("#,##0.00");
@@ -301,8 +305,7 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Own); };
 }
 
-void TPrnInvoice_Frm::OpenPrintTables(const std::string& headTable,
-                                      const std::string& rowsTable) {
+void TPrnInvoice_Frm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
     OpenNoteTables(HeadTb, RPrn, headTable, rowsTable);
 }
 

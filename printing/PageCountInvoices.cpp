@@ -65,6 +65,9 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
         {Addr1Cap, Addr1, "Addr1", Addr2Cap, Addr2, "Addr2", "Адрес"},
         {DanN1Cap, DanN1, "DanN1", DanN2Cap, DanN2, "DanN2", "НДР"},
         {Bul1Cap, BULSTAT1, "BULSTAT1", Bul2Cap, BULSTAT2, "BULSTAT2", "Идентификационен код"},
+        {BankCode1Cap, BankCode1, "BankCode1", BankCode2Cap, BankCode2, "BankCode2",
+         "Банков код / банкова сметка"},
+        {Bank1Cap, Bank1, "Bank1", Bank2Cap, Bank2, "Bank2", "Банка"},
         {MOL1Cap, MOL1, "MOL1", MOL2Cap, MOL2, "MOL2", "Представл. от"},
     };
     int y = 46;
@@ -161,6 +164,16 @@ TFmPrnFakt::TFmPrnFakt(ui::Component* owner) : TInvoiceWithHead(owner, "FmPrnFak
 
     Fld(SumaDoc, h, "Suma", kInvoiceWidth - 110, 4, 110);
     MaskedNumber(SumaDoc, "#,##0.00");
+    Cap(AddrCap, "Адрес:", 0, 40, 130);
+    Fld(PoluchilAddr, h, "PoluchilAddr", 130, 40, 220);
+    Cap(EGNCap, "ЕГН:", 0, 58, 130);
+    Fld(PoluchilEGN, h, "PoluchilEGN", 130, 58, 220);
+    Cap(PassCap, "Лична карта:", 0, 76, 130);
+    Fld(PoluchilPass, h, "PoluchilPass", 130, 76, 220);
+    Cap(LevL, "Левова равностойност:", kInvoiceHalf, 118, 250);
+    LevL.SetEnabled(false);
+    Cap(VKursL, "Валутен курс:", kInvoiceHalf, 134, 250);
+    VKursL.SetEnabled(false);
     Cap(SrokCap, "Срок за плащане", 0, 134, 130);
     Fld(SrokPl, h, "SrokPl", 130, 134, 200);
     Cap(QRMiasto, "", 130, 150, 250);

@@ -109,6 +109,10 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
                 {&Suma, "Suma"},
                 {&TipOp, "TipOp"}},
                {0, 70, 140, 360, 400, 460, 530, 600, 670, kChainWidth});
+    for (report::QRDBText* f : {&Kol_Metro, &EdCena_Metro, &EdCena, &Suma}) {
+        RightNumber(*f);
+        f->SetMask("#,##0.00");
+    }
     Summary.SetHeight(150);
     Captions(*this, Summary,
              {{"Данъчна основа", 400, 4, 180},
@@ -122,8 +126,10 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Fld(SumaDoc, h, "Suma", 580, 4, 138);
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
     Fld(AllDoc, h, "All", 580, 40, 138);
-    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &AllDoc})
+    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &AllDoc}) {
         RightNumber(*f);
+        f->SetMask("#,##0.00");
+    }
     Fld(Slovom, h, "Slovom", 60, 64, 650);
     Fld(Creator, h, "Creator", 80, 90, 250);
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };

@@ -30,7 +30,8 @@ TEST_P(DeliveryNotes, KauflandAndCarrefourBandSets) {
     ASSERT_TRUE(l->PreviewDocument());
     ASSERT_EQ(preview_->PageCount(), 2);
     EXPECT_TRUE(Texts(*preview_, 0, "ProdLB").empty());
-    EXPECT_EQ(Texts(*preview_, 1, "ProdLB"), std::vector<std::string>{"Продължение от страница №1"});
+    EXPECT_EQ(Texts(*preview_, 1, "ProdLB"),
+              std::vector<std::string>{"Продължение от страница №1"});
     EXPECT_EQ(Texts(*preview_, 0, "Mat").front(), "Артикул 1");
     EXPECT_EQ(Texts(*preview_, 1, "KolSum"), std::vector<std::string>{"90.00"});
     EXPECT_TRUE(preview_->FindItems(0, "KText").empty());

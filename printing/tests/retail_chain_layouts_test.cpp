@@ -152,6 +152,51 @@ TEST_P(RetailChains, TheBillaReceiptStatementComesFromTheSettings) {
     EXPECT_EQ(preview_->FindItems(0, "PelvaLogo")[0]->Background, ui::clBlack);
 }
 
+TEST_P(RetailChains, TheMetroAndBillaInvoicesPrintWhatTheirCallerFilled) {
+    auto metro = ui::MakeForm<TFmPrnFaktMetro>();
+    for (const char* f :
+         {"WidDoc", "NoDoc", "DateDoc", "Info", "Nm1", "Nm2", "BULSTAT1", "BULSTAT2", "DanN1",
+          "DanN2", "MOL1", "MOL2", "Kr_PoFakt", "Kr_Data", "Slovom", "Creator"})
+        metro->tbPrintF.AddFieldDef(f, data::FieldType::String, 60);
+    for (const char* f : {"Suma", "DDS", "All"})
+        metro->tbPrintF.AddFieldDef(f, data::FieldType::Float);
+    metro->tbPrintF.CreateDataSet();
+    metro->tbPrintF.AppendRecord({"Ф А К Т У Р А", "0000000042", "15.12.2026", "ОРИГИНАЛ",
+                                  "Метро Кеш енд Кери", "Доставчик ЕООД"});
+    for (const char* f : {"Code_Metro", "Id", "Text", "ME", "TipOp"})
+        metro->tbSUD.AddFieldDef(f, data::FieldType::String, 40);
+    for (const char* f : {"Kol_Metro", "EdCena_Metro", "EdCena", "Suma"})
+        metro->tbSUD.AddFieldDef(f, data::FieldType::Float);
+    metro->tbSUD.CreateDataSet();
+    // Fields in the order Code_Metro, Id, Text, ME, TipOp, then the numbers.
+    metro->tbSUD.AppendRecord({"M-77", "1", "Кафе на зърна", "кашон", "1", 2.0, 60.0, 5.0, 120.0});
+    ASSERT_TRUE(metro->PreviewDocument());
+    auto pdf = PdfPages(*preview_, "metro_invoice");
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_NE(pdf[0].find("METRO"), std::string::npos);
+    EXPECT_NE(pdf[0].find("M-77"), std::string::npos);
+    EXPECT_NE(pdf[0].find("Кафе на зърна"), std::string::npos);
+    KeepPng(*preview_, "TFmPrnFaktMetro");
+
+    auto billa = ui::MakeForm<TFmPrnFaktBilla>();
+    for (const char* f : {"Nomer", "Billa_Id", "Id", "Text", "Mrka"})
+        billa->RowCDS.AddFieldDef(f, data::FieldType::String, 40);
+    for (const char* f : {"DE", "PE", "PE_DE", "EdCena", "Suma"})
+        billa->RowCDS.AddFieldDef(f, data::FieldType::Float);
+    billa->RowCDS.CreateDataSet();
+    billa->RowCDS.AppendRecord({"1", "B-5", "1", "Сирене", "кг", 2.0, 24.0, 12.0, 9.5, 228.0});
+    billa->BillaName.SetCaption("Билла България ЕООД");
+    billa->Obshto.SetCaption("273.60");
+    ASSERT_TRUE(billa->PreviewDocument());
+    pdf = PdfPages(*preview_, "billa_invoice");
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_NE(pdf[0].find("Билла България ЕООД"), std::string::npos);
+    EXPECT_NE(pdf[0].find("ОБЩА СТОЙНОСТ:"), std::string::npos);
+    EXPECT_NE(pdf[0].find("273.60"), std::string::npos);
+    EXPECT_EQ(preview_->FindItems(0, "PelvaLogo")[0]->Background, ui::clBlack);
+    KeepPng(*preview_, "TFmPrnFaktBilla");
+}
+
 TEST_P(RetailChains, AmountInWordsIsEmptyForAZeroTotal) {
     report::QRLabel words(nullptr, "Slovom", nullptr);
     words.SetCaption("остатък");
