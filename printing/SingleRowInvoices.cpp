@@ -238,7 +238,8 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Cap(Tel, "", 170, 4, 250);
     Cap(MakerL, "Изготвено с Pelva", 420, 4, 110);
     Cap(PelvaLogo, " Pelva v.98W ", 530, 4, 80);
-    Cap(PCount, "", width - 160, 4, 160);
+    Cap(PCount, "", width - 220, 4, 220);
+    PCount.SetAlignment(ui::TextAlignment::Right);
 
     Row.BeforePrint = [this](report::QRBand&, bool& print) { RowBeforePrint(print); };
 }
@@ -388,22 +389,25 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     head(HDDSSuma, "Размер на ДДС", x + 140, 100);
     Fld(DanOsn, r, "DanOsnova", x + 2, 3, 86);
     Expr(DanStav, "RPrn.DDSPrc+'%'", x + 92, 3, 46);
-    Fld(DDSSuma, r, "DDSSum", x + 142, 3, 96);
+    Fld(DDSSuma, r, "DDSSum", x + 142, 3, 94);
+    DanOsn.SetMask("#,##0.00");
+    DDSSuma.SetMask("#,##0.00");
     RightAligned(DanOsn);
     RightAligned(DanStav);
     RightAligned(DDSSuma);
     QRNote.SetWidth(k2007Width - QRNote.Left() - 2);
     Expr(SumDanOsn, "sum(rprn.danosnova)", x + 2, 2, 86);
-    Expr(SumDDS, "sum(rprn.ddssum)", x + 142, 2, 96);
+    Expr(SumDDS, "sum(rprn.ddssum)", x + 142, 2, 94);
     for (report::QRExpr* e : {&sum, &SumOts, &SumSuma, &SumKol, &SumDanOsn, &SumDDS}) {
         e->SetResetAfterPrint(true);
         e->SetMask("#,##0.00");
         RightAligned(*e);
     }
-    Cap(CountryCap, "Държава:", 0, 170, 70);
-    Fld(CuCountry, h, "CuCountry", 70, 170, 200);
-    Cap(Tel1Cap, "Телефон:", 280, 170, 70);
-    Fld(Tel1, h, "Tel1", 350, 170, 150);
+    QRBand1.SetHeight(200);
+    Cap(CountryCap, "Държава:", 0, 178, 70);
+    Fld(CuCountry, h, "CuCountry", 70, 178, 200);
+    Cap(Tel1Cap, "Телефон:", 280, 178, 70);
+    Fld(Tel1, h, "Tel1", 350, 178, 150);
     Expr(DataDostExpr, "'Дата на данъчното събитие: '+HeadTb.DataDost+' г.'", 600, 6, 300);
     Expr(PoluchilExpr, "HeadTb.Poluchil +'          Адрес: '+HeadTb.PoluchilAddr", 130, 22, 500);
     Poluchil.SetEnabled(false);
@@ -417,7 +421,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     PageNo.SetLeft(k2007Width - 30);
     Logo.SetLeft(k2007Width - 120);
     Info.SetLeft(k2007Width - 120);
-    PCount.SetLeft(k2007Width - 160);
+    PCount.SetLeft(k2007Width - 220);
 
     PGFooter.SetEnabled(false);
     PGFooter.SetHeight(22);
@@ -559,7 +563,7 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     PageNo.SetLeft(k2007Width - 30);
     Logo.SetLeft(k2007Width - 120);
     Info.SetLeft(k2007Width - 120);
-    PCount.SetLeft(k2007Width - 160);
+    PCount.SetLeft(k2007Width - 220);
 
     PGFooter.SetEnabled(false);
     PGFooter.SetHeight(22);

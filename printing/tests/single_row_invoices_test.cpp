@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "platform/core/Amount.h"
 #include "platform/report/LayoutSession.h"
 #include "platform/report/Output.h"
@@ -251,6 +252,38 @@ TEST_P(SingleRow, TheBarcodeLayoutShowsTheIbanFormAndTheCorrectedInvoice) {
         EXPECT_EQ(Texts(p, 0, "Tel2"), std::vector<std::string>{"Поддръжка: 0700 00 000"});
     }
     report::LayoutSession().SupportPhone.clear();
+}
+
+TEST_P(SingleRow, TheConfiguredLogoWidthWidensTheLogoPastEighty) {
+    const PrintJobTables& job = Job(Goods(1));
+    struct Case {
+        const char* width;
+        int narrower; // how much the supplier's name loses
+    } cases[] = {{"80", 0}, {"60", 0}, {"120", 40}, {"abc", 0}};
+    common::SetNastr(1, 703, 789, 5553, "1");
+    for (const Case& c : cases) {
+        common::SetNastr(1, 703, 789, 5552, c.width);
+        auto l = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+        const int name = l->Nm2.Width(), logo = l->Logo.Width(), left = l->Logo.Left();
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        ASSERT_TRUE(l->PreviewDocument());
+        EXPECT_EQ(l->Nm2.Width(), name - c.narrower) << c.width;
+        EXPECT_EQ(l->Logo.Width(), logo + c.narrower) << c.width;
+        EXPECT_EQ(l->Logo.Left(), left - c.narrower) << c.width;
+    }
+    // The fixed size: width and height of the settings, the left edge moved by the difference.
+    common::SetNastr(1, 703, 789, 5554, "1");
+    common::SetNastr(1, 703, 789, 5552, "150");
+    common::SetNastr(1, 703, 789, 5555, "60");
+    auto l = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    const int logo = l->Logo.Width(), left = l->Logo.Left();
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(l->Logo.Width(), 150);
+    EXPECT_EQ(l->Logo.Height(), 60);
+    EXPECT_EQ(l->Logo.Left(), left - std::abs(logo - 150));
+    for (int kind : {5552, 5553, 5554, 5555})
+        common::SetNastr(1, 703, 789, kind, "");
 }
 
 PELVA_BOTH_MODES(SingleRow);
