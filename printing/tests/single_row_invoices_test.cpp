@@ -8,6 +8,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Paths.h"
 #include "platform/report/LayoutSession.h"
 #include "platform/report/Output.h"
 #include "printing/SingleRowInvoices.h"
@@ -284,6 +285,38 @@ TEST_P(SingleRow, TheConfiguredLogoWidthWidensTheLogoPastEighty) {
     EXPECT_EQ(l->Logo.Left(), left - std::abs(logo - 150));
     for (int kind : {5552, 5553, 5554, 5555})
         common::SetNastr(1, 703, 789, kind, "");
+}
+
+TEST_P(SingleRow, TheServersLogoAndTheDocumentNumberBarcode) {
+    const PrintJobTables& job = Job(Goods(1));
+    common::WorkSession().Db().Execute("UPDATE temp.\"" + job.HeadTable() +
+                                       "\" SET An2 = '0000000042'");
+    const std::string bmp = dir_.File("logo.bmp");
+    WriteBmp(bmp);
+    common::ClientSession& s = common::CurrentSession();
+    const std::string kept = s.Logo1;
+    struct Case {
+        std::string logo;
+        bool printed;
+        const char* barcodeSetting;
+    } cases[] = {{*core::ReadWholeFile(bmp), true, "1"}, {"not a picture", false, ""}};
+    for (const Case& c : cases) {
+        s.Logo1 = c.logo;
+        common::SetNastr(1, 703, 789, 4024, c.barcodeSetting);
+        auto l = ui::MakeForm<TPrintOtsFaktSRow>();
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        ASSERT_TRUE(l->PreviewDocument());
+        EXPECT_EQ(preview_->FindItems(0, "Logo").size(), c.printed ? 1u : 0u);
+        const auto bars = preview_->FindItems(0, "NumBarcode");
+        if (c.printed) {
+            ASSERT_EQ(bars.size(), 1u);
+            EXPECT_FALSE(bars[0]->Modules.empty());
+        } else {
+            EXPECT_TRUE(bars.empty());
+        }
+    }
+    s.Logo1 = kept;
+    common::SetNastr(1, 703, 789, 4024, "");
 }
 
 PELVA_BOTH_MODES(SingleRow);
