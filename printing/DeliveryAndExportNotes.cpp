@@ -272,6 +272,7 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
                {&EdCena, "EdCena"},
                {&SumBezDDS, "SumBezDDS"}},
               edges);
+    SKod.FontRef().Size = 7;
     for (report::QRDBText* f : {&Kol1, &Kol2, &EdCena, &SumBezDDS}) {
         f->SetAlignment(ui::TextAlignment::Right);
         f->SetMask("#,##0.00");

@@ -281,7 +281,7 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
                 {&EdCena, "EdCena"},
                 {&Suma, "Suma"}},
                edges);
-    Summary.SetHeight(230);
+    Summary.SetHeight(250);
     Captions(*this, Summary,
              {{"НЕТО:", 450, 4, 130},
               {"ДДС 20%:", 450, 22, 130},
@@ -299,7 +299,7 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
               {"/подпис, печат/", 360, 172, 150},
               {"Банков код / банкова сметка: ", 0, 136, 220},
               {"Банка:  ", 0, 154, 60},
-              {"Означение: ДЕ = Доставни Единици, ПЕ = Продажни Единици", 0, 190, 450},
+              {"Означение: ДЕ = Доставни Единици, ПЕ = Продажни Единици", 0, 210, 450},
               {"Подпис на лице отговорно за стоп. операция", 0, 172, 330},
               {"Подпис на лице отговорно за стоп. операция", 360, 190, 358}});
     Cap(Neto, "", 580, 4, 110);
@@ -311,7 +311,7 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(SrokPl, "", 150, 40, 200);
     Cap(Slovom, "", 0, 76, kChainWidth);
     Cap(creator, "", 80, 100, 250);
-    Cap(PelvaLogo, " Pelva v.98W ", 0, 210, 80);
+    Cap(PelvaLogo, " Pelva v.98W ", 0, 230, 80);
     OnCreate = [this](ui::Component&) { SetProductLabels(PrnFaktBillaQR); };
     PrnFaktBillaQR.OnPreview = [this](report::Report&) {
         ShowPreview(*this, PrnFaktBillaQR, PreviewForm::Shared);
