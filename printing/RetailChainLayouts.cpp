@@ -281,6 +281,10 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
                 {&EdCena, "EdCena"},
                 {&Suma, "Suma"}},
                edges);
+    for (report::QRDBText* f : {&DE, &PE, &PE_DE, &EdCena, &Suma}) {
+        RightNumber(*f);
+        f->SetMask("#,##0.00");
+    }
     Summary.SetHeight(250);
     Captions(*this, Summary,
              {{"НЕТО:", 450, 4, 130},
