@@ -18,6 +18,20 @@ namespace {
 // The columns of the row band for a width of 754 pixels: left edges, the last one's right edge.
 constexpr int kCols[] = {0, 28, 88, 338, 378, 443, 508, 578, 613, 673, 754};
 
+// The logo takes the width and height of settings 1/703/789/5552 and 5555, its left edge moved
+// by the change of width; sizes that are no number or out of reason change nothing.
+void SizeLogoBySettings(report::QRImage& logo) {
+    const double w = core::ParseAmount(FirmSettingText(1, 703, 789, 5552));
+    const double h = core::ParseAmount(FirmSettingText(1, 703, 789, 5555));
+    if (!(w > 0 && h > 0 && w < 10000 && h < 10000))
+        return;
+    const int wi = static_cast<int>(std::trunc(w));
+    const int hi = static_cast<int>(std::trunc(h));
+    logo.SetLeft(logo.Left() - std::abs(logo.Width() - wi));
+    logo.SetWidth(wi);
+    logo.SetHeight(hi);
+}
+
 std::string FieldText(data::DataSet& ds, const char* field) {
     data::Field* f = ds.FindField(field);
     return f ? f->AsString() : std::string();
@@ -338,6 +352,8 @@ void TPrintOtsFaktSRow::FormCreate() {
     if (Flag(1, 703, 789, 700)) {
         Nm2.SetLeft(Addr2Cap.Left());
         Logo.SetLeft(Addr2.Left() + Addr2.Width() - Logo.Width());
+        if (Flag(1, 703, 789, 5554))
+            SizeLogoBySettings(Logo);
     }
 }
 
@@ -456,15 +472,7 @@ void TPrintOtsFaktSRow_2007::PreparePreview() {
     try {
         Mat.SetWidth(OrgWidth);
         if (Flag(1, 703, 789, 5554)) {
-            const int w =
-                static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));
-            const int hgt =
-                static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5555))));
-            if (w > 0 && hgt > 0 && w < 10000 && hgt < 10000) {
-                Logo.SetLeft(Logo.Left() - std::abs(Logo.Width() - w));
-                Logo.SetWidth(w);
-                Logo.SetHeight(hgt);
-            }
+            SizeLogoBySettings(Logo);
         } else if (Flag(1, 703, 789, 5553)) {
             const int c =
                 static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));

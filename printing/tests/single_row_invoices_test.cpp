@@ -283,6 +283,14 @@ TEST_P(SingleRow, TheConfiguredLogoWidthWidensTheLogoPastEighty) {
     EXPECT_EQ(l->Logo.Width(), 150);
     EXPECT_EQ(l->Logo.Height(), 60);
     EXPECT_EQ(l->Logo.Left(), left - std::abs(logo - 150));
+    // The portrait layout with the supplier's name moved left: its logo ends with the address.
+    common::SetNastr(1, 703, 789, 700, "1");
+    auto p = ui::MakeForm<TPrintOtsFaktSRow>();
+    common::SetNastr(1, 703, 789, 700, "");
+    EXPECT_EQ(p->Nm2.Left(), p->Addr2Cap.Left());
+    EXPECT_EQ(p->Logo.Width(), 150);
+    EXPECT_EQ(p->Logo.Height(), 60);
+    EXPECT_EQ(p->Logo.Left(), p->Addr2.Left() + p->Addr2.Width() - 120 - 30);
     for (int kind : {5552, 5553, 5554, 5555})
         common::SetNastr(1, 703, 789, kind, "");
 }
