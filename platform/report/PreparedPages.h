@@ -81,6 +81,7 @@ public:
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     const PageItem* operator[](std::size_t i) const { return items_[i]; }
+    const PageItem* at(std::size_t i) const { return items_.at(i); }
     const PageItem* front() const { return items_.front(); }
     const PageItem* back() const { return items_.back(); }
     auto begin() const { return items_.begin(); }

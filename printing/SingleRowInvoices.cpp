@@ -1,0 +1,634 @@
+// The single-row sales invoice layouts.
+#include "printing/SingleRowInvoices.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/WorkSession.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Text.h"
+#include "platform/report/LayoutSession.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+
+namespace printing {
+
+namespace {
+
+// The columns of the row band for a width of 754 pixels: left edges, the last one's right edge.
+constexpr int kCols[] = {0, 28, 88, 338, 378, 443, 508, 578, 613, 673, 754};
+
+// The logo takes the width and height of settings 1/703/789/5552 and 5555, its left edge moved
+// by the change of width; sizes that are no number or out of reason change nothing.
+void SizeLogoBySettings(report::QRImage& logo) {
+    const double w = core::ParseAmount(FirmSettingText(1, 703, 789, 5552));
+    const double h = core::ParseAmount(FirmSettingText(1, 703, 789, 5555));
+    if (!(w > 0 && h > 0 && w < 10000 && h < 10000))
+        return;
+    const int wi = static_cast<int>(std::trunc(w));
+    const int hi = static_cast<int>(std::trunc(h));
+    logo.SetLeft(logo.Left() - std::abs(logo.Width() - wi));
+    logo.SetWidth(wi);
+    logo.SetHeight(hi);
+}
+
+std::string FieldText(data::DataSet& ds, const char* field) {
+    data::Field* f = ds.FindField(field);
+    return f ? f->AsString() : std::string();
+}
+
+} // namespace
+
+TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
+                                     std::string layoutClass, int width)
+    : ui::Form(owner, std::move(name)), HeadTb(common::WorkSession()), RPrn(common::WorkSession()),
+      layoutClass_(std::move(layoutClass)) {
+    HeadTb.Name = "HeadTb";
+    RPrn.Name = "RPrn";
+    HeadTb.SetDatabaseName("Temp");
+    RPrn.SetDatabaseName("Temp");
+    QRep.SetDataSet(&RPrn);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, layoutClass_);
+    auto col = [width](int i) { return kCols[i] * width / 754; };
+    auto colW = [&](int i) { return col(i + 1) - col(i); };
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+    const int half = width / 2;
+
+    // Title: the recipient on the left, the supplier on the right.
+    QRBand1.SetHeight(190);
+    Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
+    Cap(IzpCap, "ИЗПЪЛНИТЕЛ", half, 4, 200, 16, true);
+    struct Line {
+        report::QRLabel& cap1;
+        report::QRDBText& f1;
+        const char* field1;
+        report::QRLabel* cap2;
+        report::QRDBText& f2;
+        const char* field2;
+        const char* caption;
+    };
+    Fld(Nm1, h, "Nm1", 0, 22, half - 10, 18);
+    Nm1.FontRef().Bold = true;
+    Fld(Nm2, h, "Nm2", half, 22, half - 130, 18);
+    Nm2.FontRef().Bold = true;
+    const Line lines[] = {
+        {Addr1Cap, Addr1, "Addr1", &Addr2Cap, Addr2, "Addr2", "Адрес"},
+        {DanN1Cap, DanN1, "DanN1", &DanN2Cap, DanN2, "DanN2", "ИН по ЗДДС"},
+        {Bul1Cap, BULSTAT1, "BULSTAT1", &Bul2Cap, BULSTAT2, "BULSTAT2", "Идентификационен код"},
+        {BankCode1Cap, BankCode1, "BankCode1", &BankCode2Cap, BankCode2, "BankCode2",
+         "Банков код / банкова сметка"},
+        {Bank1Cap, Bank1, "Bank1", &Bank2Cap, Bank2, "Bank2", "Банка"},
+        {MOL1Cap, MOL1, "MOL1", &MOL2Cap, MOL2, "MOL2", "Представл. от"},
+    };
+    int y = 44;
+    for (const Line& l : lines) {
+        Cap(l.cap1, l.caption, 0, y, 150);
+        Fld(l.f1, h, l.field1, 150, y, half - 160);
+        Cap(*l.cap2, l.caption, half, y, 150);
+        Fld(l.f2, h, l.field2, half + 150, y, half - 150);
+        y += 18;
+    }
+    Cap(ArhCap, "Арх. номер", 0, y + 6, 90);
+    Fld(ARH, h, "ARH", 90, y + 6, 150);
+    Cap(PageCap, "Страница №", width - 110, y + 6, 80);
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(width - 30, y + 6, 30, 16);
+    Logo.SetBounds(width - 120, 20, 120, 24);
+    Logo.SetStretch(true);
+    Logo.SetKeepProportions(true);
+
+    ChildBand1.SetHeight(48);
+    ui::Font big;
+    big.Size = 14;
+    big.Bold = true;
+    Fld(WidDoc, h, "WidDoc", 0, 2, 300, 24);
+    WidDoc.SetFont(big);
+    Cap(NoCap, "№ ", 300, 6, 20);
+    Fld(NoDoc, h, "NoDoc", 320, 6, 110);
+    NoDoc.FontRef().Bold = true;
+    Cap(DateCap, "Дата", 440, 6, 40);
+    Fld(DateDoc, h, "DateDoc", 480, 6, 90);
+    Fld(Info, h, "Info", width - 120, 6, 120);
+    Info.FontRef().Bold = true;
+    Cap(PoProfN, "", 0, 28, 250);
+    Cap(DogLabel, "", 260, 28, 250);
+    Cap(ValutaTextL, "", 520, 28, width - 520);
+
+    KrIzvBnd.SetEnabled(false);
+    KrIzvBnd.SetHeight(20);
+    Cap(KrCap, "", 0, 2, width);
+
+    QRBand3.SetHeight(34);
+    QRBand3.FrameRef() = report::Frame{true, true, true, true};
+    ui::Font small;
+    small.Size = 7;
+    small.Bold = true;
+    auto head = [&](report::QRLabel& l, const char* text, int i, int top = 2, int ht = 30) {
+        Cap(l, text, col(i) + 1, top, colW(i) - 2, ht);
+        l.SetFont(small);
+        l.SetWordWrap(true);
+        l.SetAlignment(ui::TextAlignment::Center);
+    };
+    head(HNo, "№ по ред", 0);
+    head(HId, "Шифър", 1);
+    head(HMat, "Наименование", 2);
+    head(HMrka, "Мяр ка", 3);
+    head(HKol, "Количе-ство", 4);
+    head(HEdCena, "Ед. цена", 5);
+    head(HSuma, "Стойност", 6);
+    Cap(HOts, "Търг. Отстъпка", col(7), 1, col(9) - col(7), 14);
+    HOts.SetFont(small);
+    HOts.SetAlignment(ui::TextAlignment::Center);
+    head(HOtsPrc, "%", 7, 17, 14);
+    head(HOtsSum, "стойност", 8, 17, 14);
+    head(HObSum, "Сума", 9);
+
+    Row.SetHeight(23);
+    Shape.SetBounds(0, 0, width, 23);
+    Shape.SetShape(report::ShapeKind::Rectangle);
+    Fld(No, r, "No", col(0) + 2, 3, colW(0) - 4);
+    Fld(Id, r, "Id", col(1) + 2, 3, colW(1) - 4);
+    Expr(Mat, "RPrn.Text", col(2) + 2, 3, colW(2) - 4);
+    Mat.SetWordWrap(true);
+    Mat.SetAutoStretch(false);
+    Fld(mrka, r, "Mrka1", col(3) + 2, 3, colW(3) - 4);
+    Fld(kol, r, "Kol1", col(4) + 2, 3, colW(4) - 4);
+    Fld(edcena, r, "EdCena", col(5) + 2, 3, colW(5) - 4);
+    Fld(suma, r, "Suma", col(6) + 2, 3, colW(6) - 4);
+    Fld(OtsPrc, r, "OtsPrcSum", col(7) + 2, 3, colW(7) - 4);
+    Fld(OtsSum, r, "OtsStoinost", col(8) + 2, 3, colW(8) - 4);
+    Fld(obsum, r, "SUMBezDDS", col(9) + 2, 3, colW(9) - 4);
+    // The masks stored in the layout; the session's replace them where a rule says so.
+    for (report::QRDBText* f : {&kol, &edcena, &suma, &OtsSum, &obsum})
+        f->SetMask("#,##0.00");
+    for (report::QRCustomLabel* l :
+         {static_cast<report::QRCustomLabel*>(&kol), static_cast<report::QRCustomLabel*>(&edcena),
+          static_cast<report::QRCustomLabel*>(&suma), static_cast<report::QRCustomLabel*>(&OtsPrc),
+          static_cast<report::QRCustomLabel*>(&OtsSum),
+          static_cast<report::QRCustomLabel*>(&obsum)})
+        RightAligned(*l);
+
+    NoteBand.SetEnabled(false);
+    NoteBand.SetHeight(20);
+    NoteBand.FrameRef() = report::Frame{false, true, true, true};
+    Fld(QRNote, r, "UID", col(2) + 2, 2, width - col(2) - 4);
+    QRNote.SetWordWrap(true);
+    QRNote.SetAutoStretch(true);
+
+    AllRows.SetHeight(0);
+    AllRows.SetFooterBand(&QRBand5);
+    QRBand5.SetHeight(20);
+    Cap(TotCap, "Общо:", col(2) + 2, 2, 100, 16, true);
+    Expr(sum, "sum(rprn.sumBezDDS)", col(9) + 2, 2, colW(9) - 4);
+    Expr(SumOts, "sum(Rprn.OtsStoinost)", col(8) + 2, 2, colW(8) - 4);
+    Expr(SumSuma, "sum(Rprn.Suma)", col(6) + 2, 2, colW(6) - 4);
+    Expr(SumKol, "sum(Rprn.Kol1)", col(4) + 2, 2, colW(4) - 4);
+    SumKol.SetEnabled(false);
+    for (report::QRExpr* e : {&sum, &SumOts, &SumSuma, &SumKol}) {
+        RightAligned(*e);
+        e->SetMask("#,##0.00");
+    }
+
+    // Summary: totals on the right, payment, receiver and signatures on the left.
+    QRBand2.SetHeight(200);
+    const int rx = width - 290;
+    Cap(StoinCap, "Стойност на сделката", rx, 4, 180);
+    Fld(SumaDoc, h, "Suma", rx + 180, 4, 110);
+    Cap(DDSCap, "ДДС", rx, 22, 180);
+    Fld(DDSDoc, h, "DDS", rx + 180, 22, 110);
+    VSS.SetBounds(rx, 40, 290, 22);
+    VSS.SetBrushColor(ui::clSilver);
+    Cap(AllCap, "ВСИЧКО", rx + 4, 43, 170, 16, true);
+    AllCap.SetTransparent(true);
+    Fld(VS, h, "All", rx + 180, 43, 106);
+    VS.SetColor(ui::clSilver);
+    VS.FontRef().Bold = true;
+    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &VS})
+        RightAligned(*f);
+    Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
+    Fld(NachPl, h, "NachPl", 130, 4, 240);
+    Cap(PolCap2, "Получил:", 0, 22, 130);
+    Fld(Poluchil, h, "Poluchil", 130, 22, 240);
+    Fld(Slovom, h, "Slovom", 0, 68, width, 16);
+    Cap(SastCap, "Съставил:", 0, 90, 80);
+    Fld(Creator, h, "Creator", 80, 90, 200);
+    Cap(SignCap, "Подпис: ..................", half, 90, 200);
+    Cap(SrokCap, "Срок за плащане", 0, 110, 130);
+    Fld(SrokPl, h, "SrokPl", 130, 110, 200);
+    Cap(LevL, "Левова равностойност:", half, 110, 250);
+    LevL.SetEnabled(false);
+    Cap(VKursL, "Валутен курс:", half, 128, 250);
+    VKursL.SetEnabled(false);
+    Cap(MiastoCap, "Място на сделката:", 0, 128, 130);
+    Fld(MiastoSd, h, "MiastoSd", 130, 128, 200);
+    Cap(PoluchenaCap, "Стоката (услугата) получена на:", 0, 146, 260);
+    Cap(Telefon, "", 0, 166, width);
+    Cap(RSvText, "", 0, 184, width);
+    RSvText.SetEnabled(false);
+    PrintedOn.SetData(report::SysDataKind::Date);
+    PrintedOn.SetBounds(width - 100, 146, 100, 16);
+
+    ProtoChild.SetEnabled(false);
+    ProtoChild.SetHeight(40);
+    Cap(ProtoText, "", 0, 2, width, 36);
+    ProtChild2.SetEnabled(false);
+    ProtChild2.SetHeight(40);
+    Cap(ProtText2, "", 0, 2, width, 36);
+
+    PHD.SetHeight(40);
+    Cap(PhdNoCap, "№ ", 300, 4, 20);
+    Fld(PhdNoDoc, h, "NoDoc", 320, 4, 110);
+    Cap(PhdDateCap, "Дата", 440, 4, 40);
+    Fld(PhdDateDoc, h, "DateDoc", 480, 4, 90);
+    Fld(PhdWidDoc, h, "WidDoc", 0, 4, 290);
+    Cap(ProdLB, "", 0, 22, 400);
+
+    PFt.SetHeight(22);
+    Cap(PrintedCap, "Printed", 0, 4, 45);
+    PrintedAt.SetData(report::SysDataKind::DateTime);
+    PrintedAt.SetBounds(45, 4, 120, 16);
+    Cap(Tel, "", 170, 4, 250);
+    Cap(MakerL, "Изготвено с Pelva", 420, 4, 110);
+    Cap(PelvaLogo, " Pelva v.98W ", 530, 4, 80);
+    Cap(PCount, "", width - 220, 4, 220);
+    PCount.SetAlignment(ui::TextAlignment::Right);
+
+    Row.BeforePrint = [this](report::QRBand&, bool& print) { RowBeforePrint(print); };
+}
+
+void TSingleRowInvoice::OpenPrintTables(const std::string& headTable,
+                                        const std::string& rowsTable) {
+    HeadTb.Close();
+    RPrn.Close();
+    HeadTb.SetTableName(headTable);
+    RPrn.SetTableName(rowsTable);
+    HeadTb.Open();
+    RPrn.Open();
+}
+
+bool TSingleRowInvoice::PreviewDocument() {
+    std::vector<std::pair<data::DataSet*, std::string>> extra = {{&RPrn, "Text"}};
+    return PreviewLayout(QRep, layoutClass_, extra, [this] { PreparePreview(); });
+}
+
+std::string TSingleRowInvoice::RowKind() {
+    return FieldText(RPrn, "RowType");
+}
+
+bool TSingleRowInvoice::RowHasNote() {
+    return RowKind() == "22" && RPrn.FindField("UID") && !FieldText(RPrn, "UID").empty();
+}
+
+void TSingleRowInvoice::SetPriceColumns(bool on) {
+    for (report::QRPrintable* p :
+         std::initializer_list<report::QRPrintable*>{&edcena, &suma, &OtsPrc, &OtsSum, &obsum})
+        p->SetEnabled(on);
+}
+
+void TSingleRowInvoice::RowBeforePrint(bool& /*print*/) {
+    if (ExitFl)
+        return;
+    NoteBand.SetEnabled(RowHasNote());
+    bool t = false;
+    if (!NoDiscountFl) {
+        try {
+            t = RowKind() == "24";
+            mrka.SetEnabled(!t);
+            kol.SetEnabled(!t);
+            SetPriceColumns(!t && !NoPrices);
+        } catch (const std::exception&) {
+        }
+    }
+    if (NoPrices || NoDiscountFl)
+        Mat.SetWidth(mrka.Left() - Mat.Left());
+    else if (t)
+        Mat.SetWidth(obsum.Left() + obsum.Width() - Mat.Left());
+    else
+        Mat.SetWidth(OrgWidth);
+    Shape.SetHeight(RowRectHeight(FieldText(RPrn, "Text"), 27));
+    Mat.SetHeight(Shape.Height() - 6);
+    Row.SetHeight(Shape.Height());
+    const bool note = NoteBand.Enabled();
+    Shape.SetEnabled(!note);
+    Row.FrameRef().Left = Row.FrameRef().Right = Row.FrameRef().Top = note;
+}
+
+// ---------------------------------------------------------------- TPrintOtsFaktSRow
+
+TPrintOtsFaktSRow::TPrintOtsFaktSRow(ui::Component* owner)
+    : TSingleRowInvoice(owner, "PrintOtsFaktSRow", "TPrintOtsFaktSRow", 754) {
+    NumBarcode.SetType(report::BarcodeType::GS1_128);
+    NumBarcode.SetBounds(580, 26, 170, 20);
+    NumBarcode.SetEnabled(false);
+    Cap(PoZLabel, "По заявка :", 0, 28, 80);
+    PoZLabel.SetEnabled(false);
+    Expr(PoZExpr, "HeadTb.PONo+' от '+HeadTb.DataDost", 80, 28, 250);
+    PoZExpr.SetEnabled(false);
+    ChildBand1.BeforePrint = [this](report::QRBand&, bool&) {
+        if (Flag(1, 703, 789, 4024)) {
+            NumBarcode.SetEnabled(true);
+            NumBarcode.SetText(FieldText(HeadTb, "An2"));
+        }
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { QRepPreview(); };
+    WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, nullptr, &QRBand2});
+}
+
+void TPrintOtsFaktSRow::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    NoDiscountFl = Flag(1, 703, 789, 907);
+    OrgWidth = Mat.Width();
+    SetMasks(QRep, MaskKind::Amount, {"obsum", "suma", "sum", "SumaDoc", "DDSDoc", "VS"});
+    SetMasks(QRep, MaskKind::Quantity, {"kol"});
+    SetMasks(QRep, MaskKind::Price, {"edcena"});
+    if (Flag(1, 703, 789, 906)) {
+        VS.SetColor(ui::clWhite);
+        VSS.SetBrushColor(ui::clWhite);
+    }
+    if (Flag(1, 703, 789, 700)) {
+        Nm2.SetLeft(Addr2Cap.Left());
+        Logo.SetLeft(Addr2.Left() + Addr2.Width() - Logo.Width());
+        if (Flag(1, 703, 789, 5554))
+            SizeLogoBySettings(Logo);
+    }
+}
+
+void TPrintOtsFaktSRow::PreparePreview() {
+    Mat.SetWidth(OrgWidth);
+    try {
+        if (!LoadLogo(Logo, LogoSource::ServerLogo1))
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+    } catch (const std::exception&) {
+    }
+}
+
+void TPrintOtsFaktSRow::QRepPreview() {
+    ShowPreview(*this, QRep, PreviewForm::Own, PrnHStr);
+}
+
+// ---------------------------------------------------------------- TPrintOtsFaktSRow_2007
+
+namespace {
+constexpr int k2007Width = 1047; // A4 landscape between margins of 10 mm
+constexpr int k2007Columns = 807;
+} // namespace
+
+TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner)
+    : TPrintOtsFaktSRow_2007(owner, "PrintOtsFaktSRow_2007", "TPrintOtsFaktSRow_2007") {}
+
+TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string name,
+                                               std::string layoutClass)
+    : TSingleRowInvoice(owner, std::move(name), std::move(layoutClass), k2007Columns) {
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+    const int x = k2007Columns;
+    Shape.SetWidth(k2007Width);
+    QRBand3.FrameRef().Right = true;
+    HMat.SetCaption("Наименование на стоката / услугата");
+    HEdCena.SetCaption("Ед. цена ");
+    HObSum.SetCaption("Сума за плащане");
+    ui::Font small;
+    small.Size = 7;
+    small.Bold = true;
+    auto head = [&](report::QRLabel& l, const char* text, int left, int w) {
+        Cap(l, text, left + 1, 2, w - 2, 30);
+        l.SetFont(small);
+        l.SetWordWrap(true);
+        l.SetAlignment(ui::TextAlignment::Center);
+    };
+    head(HDanOsn, "Данъчна основа", x, 90);
+    head(HDanStav, "Дан. Став ка", x + 90, 50);
+    head(HDDSSuma, "Размер на ДДС", x + 140, 100);
+    Fld(DanOsn, r, "DanOsnova", x + 2, 3, 86);
+    Expr(DanStav, "RPrn.DDSPrc+'%'", x + 92, 3, 46);
+    Fld(DDSSuma, r, "DDSSum", x + 142, 3, 94);
+    DanOsn.SetMask("#,##0.00");
+    DDSSuma.SetMask("#,##0.00");
+    RightAligned(DanOsn);
+    RightAligned(DanStav);
+    RightAligned(DDSSuma);
+    QRNote.SetWidth(k2007Width - QRNote.Left() - 2);
+    Expr(SumDanOsn, "sum(rprn.danosnova)", x + 2, 2, 86);
+    Expr(SumDDS, "sum(rprn.ddssum)", x + 142, 2, 94);
+    for (report::QRExpr* e : {&sum, &SumOts, &SumSuma, &SumKol, &SumDanOsn, &SumDDS}) {
+        e->SetResetAfterPrint(true);
+        e->SetMask("#,##0.00");
+        RightAligned(*e);
+    }
+    QRBand1.SetHeight(200);
+    Cap(CountryCap, "Държава:", 0, 178, 70);
+    Fld(CuCountry, h, "CuCountry", 70, 178, 200);
+    Cap(Tel1Cap, "Телефон:", 280, 178, 70);
+    Fld(Tel1, h, "Tel1", 350, 178, 150);
+    Expr(DataDostExpr, "'Дата на данъчното събитие: '+HeadTb.DataDost+' г.'", 600, 6, 300);
+    Expr(PoluchilExpr, "HeadTb.Poluchil +'          Адрес: '+HeadTb.PoluchilAddr", 130, 22, 500);
+    Poluchil.SetEnabled(false);
+    Cap(PredalCap, "Предал :", 0, 40, 130);
+    Fld(Predal, h, "Predal", 130, 40, 240);
+    // The summary's right column and the page texts move to the landscape width.
+    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
+             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
+        p->SetLeft(p->Left() + k2007Width - k2007Columns);
+    PageCap.SetLeft(k2007Width - 110);
+    PageNo.SetLeft(k2007Width - 30);
+    Logo.SetLeft(k2007Width - 120);
+    Info.SetLeft(k2007Width - 120);
+    PCount.SetLeft(k2007Width - 220);
+
+    PGFooter.SetEnabled(false);
+    PGFooter.SetHeight(22);
+    Cap(PgPrintedCap, "Printed", 0, 4, 45);
+    PgPrintedAt.SetData(report::SysDataKind::DateTime);
+    PgPrintedAt.SetBounds(45, 4, 120, 16);
+    Cap(Tel2, "", 170, 4, 250);
+    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
+
+    Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
+        const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
+        if (FieldText(RPrn, field) == "_DDS_")
+            value = FieldText(RPrn, "Osnovanie");
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { QRepPreview(); };
+}
+
+void TPrintOtsFaktSRow_2007::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    NoDiscountFl = Flag(1, 703, 789, 907);
+    OrgWidth = Mat.Width();
+    if (Flag(1, 703, 789, 906) || Flag(1, 703, 789, 4025)) {
+        VS.SetColor(ui::clWhite);
+        VSS.SetBrushColor(ui::clWhite);
+    }
+}
+
+void TPrintOtsFaktSRow_2007::PreparePreview() {
+    try {
+        Mat.SetWidth(OrgWidth);
+        if (Flag(1, 703, 789, 5554)) {
+            SizeLogoBySettings(Logo);
+        } else if (Flag(1, 703, 789, 5553)) {
+            const int c =
+                static_cast<int>(std::trunc(core::ParseAmount(FirmSettingText(1, 703, 789, 5552))));
+            if (c > 80 && c < 10000) {
+                Nm2.SetWidth(Nm2.Width() - (c - 80));
+                Logo.SetLeft(Logo.Left() - (c - 80));
+                Logo.SetWidth(Logo.Width() + (c - 80));
+            }
+        }
+        if (!LoadLogo(Logo, LogoSource::ServerLogo1))
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+    } catch (const std::exception&) {
+    }
+}
+
+void TPrintOtsFaktSRow_2007::QRepPreview() {
+    ShowPreview(*this, QRep, PreviewForm::Own, HStr);
+}
+
+void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
+    if (ExitFl)
+        return;
+    const bool hasKind = RPrn.FindField("RowType") != nullptr;
+    bool t = false;
+    if (hasKind) {
+        if (PrnVuskel) {
+            QRNote.SetAutoSize(false);
+            QRNote.SetWidth(327);
+        }
+        NoteBand.SetEnabled(RowHasNote());
+        const std::string kind = RowKind();
+        t = kind == "24";
+        mrka.SetEnabled(!t);
+        kol.SetEnabled(!t);
+        SetPriceColumns(!t && !NoPrices);
+        for (report::QRPrintable* p :
+             std::initializer_list<report::QRPrintable*>{&DanOsn, &DanStav, &DDSSuma})
+            p->SetEnabled(!t && !NoPrices);
+        if (kind == "23" && RPrn.FindField("Kol1") && RPrn.FieldByName("Kol1").AsFloat() == 0) {
+            kol.SetEnabled(false);
+            edcena.SetEnabled(false);
+        }
+    } else {
+        NoteBand.SetEnabled(false);
+        if (NoPrices) {
+            SetPriceColumns(false);
+            for (report::QRPrintable* p :
+                 std::initializer_list<report::QRPrintable*>{&DanOsn, &DanStav, &DDSSuma})
+                p->SetEnabled(false);
+        }
+    }
+    if (NoPrices)
+        Mat.SetWidth(mrka.Left() - Mat.Left());
+    else if (t)
+        Mat.SetWidth(obsum.Left() + obsum.Width() - Mat.Left());
+    else
+        Mat.SetWidth(OrgWidth);
+    Shape.SetHeight(23);
+    if (!t) {
+        const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
+        Shape.SetHeight(RowRectHeight(FieldText(RPrn, field), 27));
+    }
+    Mat.SetHeight(Shape.Height() - 6);
+    Row.SetHeight(Shape.Height());
+    const bool note = NoteBand.Enabled();
+    Shape.SetEnabled(!note);
+    Row.FrameRef().Left = Row.FrameRef().Right = Row.FrameRef().Top = note;
+}
+
+// ---------------------------------------------------------------- TPrintOtsFaktSRow_BARCODE
+
+TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
+    : TSingleRowInvoice(owner, "PrintOtsFaktSRow_BARCODE", "TPrintOtsFaktSRow_BARCODE",
+                        k2007Columns) {
+    data::DataSet* h = &HeadTb;
+    const int x = k2007Columns;
+    Shape.SetWidth(k2007Width);
+    HId.SetCaption("Код Означение");
+    Cap(HEAN, "EAN / баркод", x + 1, 2, 150, 30);
+    HEAN.FontRef().Size = 7;
+    HEAN.FontRef().Bold = true;
+    HEAN.SetAlignment(ui::TextAlignment::Center);
+    QRBand3.FrameRef().Right = true;
+    Fld(EAN, &RPrn, "SKod", x + 2, 3, 146);
+    QRNote.SetWidth(k2007Width - QRNote.Left() - 2);
+    Cap(BankCap, "Банка", 0, 170, 60);
+    Fld(BankName, h, "Bank2", 60, 170, 250);
+    Cap(BankDDS, "Банка ДДС", 320, 170, 80);
+    Fld(DDSName, h, "DDSBank", 400, 170, 200);
+    Cap(BDDSCap, "ДДС сметка", 610, 170, 150);
+    Fld(DDSIBAN, h, "DDSSM", 760, 170, 200);
+    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
+             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
+        p->SetLeft(p->Left() + k2007Width - k2007Columns);
+    PageCap.SetLeft(k2007Width - 110);
+    PageNo.SetLeft(k2007Width - 30);
+    Logo.SetLeft(k2007Width - 120);
+    Info.SetLeft(k2007Width - 120);
+    PCount.SetLeft(k2007Width - 220);
+
+    PGFooter.SetEnabled(false);
+    PGFooter.SetHeight(22);
+    Cap(PgPrintedCap, "Printed", 0, 4, 45);
+    PgPrintedAt.SetData(report::SysDataKind::DateTime);
+    PgPrintedAt.SetBounds(45, 4, 120, 16);
+    Cap(Tel2, "", 170, 4, 250);
+    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
+        Tel2.SetCaption(report::LayoutSession().SupportPhone);
+    };
+    WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { QRepPreview(); };
+}
+
+void TPrintOtsFaktSRow_BARCODE::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    NoDiscountFl = Flag(1, 703, 789, 907);
+    OrgWidth = Mat.Width();
+    SetMasks(QRep, MaskKind::Amount, {"obsum", "suma", "sum", "SumaDoc", "DDSDoc", "VS"});
+    SetMasks(QRep, MaskKind::Quantity, {"kol"});
+    SetMasks(QRep, MaskKind::Price, {"edcena"});
+    if (Flag(1, 703, 789, 906)) {
+        VS.SetColor(ui::clWhite);
+        VSS.SetBrushColor(ui::clWhite);
+    }
+}
+
+void TPrintOtsFaktSRow_BARCODE::PreparePreview() {
+    try {
+        LoadLogo(Logo, LogoSource::DbSysFLogo);
+        KrIzvBnd.SetEnabled(KrIzvFl);
+        KrCap.SetCaption(KrIzvText);
+        for (report::QRPrintable* p :
+             std::initializer_list<report::QRPrintable*>{&BankCap, &BankName, &BankDDS, &DDSName})
+            p->SetEnabled(!IbanFl);
+        if (IbanFl) {
+            BDDSCap.SetCaption("BIC/IBAN ДДС сметка");
+            DDSIBAN.SetWidth(236);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void TPrintOtsFaktSRow_BARCODE::QRepPreview() {
+    ShowPreview(*this, QRep, PreviewForm::Own);
+}
+
+void TPrintOtsFaktSRow_BARCODE::RowBeforePrint(bool& /*print*/) {
+    Shape.SetHeight(RowRectHeight(FieldText(RPrn, "Text"), 27));
+    Mat.SetHeight(Shape.Height() - 6);
+    Row.SetHeight(Shape.Height());
+}
+
+TPrintOtsFaktSRow_2014::TPrintOtsFaktSRow_2014(ui::Component* owner)
+    : TPrintOtsFaktSRow_2007(owner, "PrintOtsFaktSRow_2014", "TPrintOtsFaktSRow_2014") {}
+
+} // namespace printing
