@@ -339,6 +339,12 @@ void TFmCust_M::BorrowLines() {
                     {"DDS", AmountMask()},
                     {"Sumadds", AmountMask()},
                     {"OtsStoinost", AmountMask()}};
+    std::vector<ui::DBGridColumn> columns = DBGrid1.Columns();
+    for (ui::DBGridColumn& c : columns)
+        for (const auto& [field, mask] : DisplayMasks)
+            if (core::SameText(c.FieldName, field))
+                c.DisplayFormat = mask;
+    DBGrid1.SetColumns(std::move(columns));
     TempCDS->AfterPost = [this](data::DataSet&) {
         if (!lineEventsOff_)
             TempCDSAfterPost();

@@ -98,6 +98,21 @@ TEST_P(SalesDocumentForm, LinesAreBorrowedWithTheirIndexAndSums) {
     EXPECT_EQ(f->Edit3.Text(), "18.01");
     EXPECT_EQ(f->nameDDS, "Стока M1");
     EXPECT_FALSE(f->DogovorSB.Enabled());
+    // The grid shows the lines with the session's masks.
+    int kol = -1, suma = -1;
+    const auto shown = f->DBGrid1.ShownColumns();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].FieldName == "Kol1")
+            kol = static_cast<int>(i);
+        if (shown[i].FieldName == "Suma")
+            suma = static_cast<int>(i);
+    }
+    ASSERT_GE(kol, 0);
+    ASSERT_GE(suma, 0);
+    f->TempCDS->First();
+    const int row = f->TempCDS->FieldByName("Sign").AsInteger() == 22 ? 0 : 1;
+    EXPECT_EQ(f->DBGrid1.CellText(row, suma), "10.00");
+    EXPECT_EQ(f->DBGrid1.CellText(row, kol), "1.000");
 }
 
 TEST_P(SalesDocumentForm, WithoutTheTemplateTheFormHasNoLines) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
@@ -149,7 +150,8 @@ std::string DBGrid::CellText(int row, int col) const {
     std::vector<DBGridColumn> shown = ShownColumns();
     if (col < 0 || col >= static_cast<int>(shown.size()))
         return {};
-    int field = FieldIndex(shown[static_cast<size_t>(col)].FieldName);
+    const DBGridColumn& column = shown[static_cast<size_t>(col)];
+    int field = FieldIndex(column.FieldName);
     if (field < 0)
         return {};
     // The row being edited or inserted shows its edit buffer.
@@ -161,7 +163,19 @@ std::string DBGrid::CellText(int row, int col) const {
     const data::DataSet::Row& values = dataSet_->RowAt(row);
     if (field >= static_cast<int>(values.size()))
         return {};
-    return values[static_cast<size_t>(field)].AsString();
+    const data::Value& v = values[static_cast<size_t>(field)];
+    if (!column.DisplayFormat.empty()) {
+        switch (v.kind()) {
+        case data::Value::Kind::Int:
+        case data::Value::Kind::Float:
+            return core::FormatFloat(column.DisplayFormat, v.AsFloat());
+        case data::Value::Kind::Currency:
+            return core::FormatFloat(column.DisplayFormat, v.AsCurrency());
+        default:
+            break;
+        }
+    }
+    return v.AsString();
 }
 
 void DBGrid::SetSelectedIndex(int i) {

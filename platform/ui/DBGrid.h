@@ -25,6 +25,7 @@ struct DBGridColumn {
     bool ReadOnly = false;
     std::vector<std::string> PickList{}; // choices of a pick-list cell
     bool Button = false;                 // a "…" button: OnEditButtonClick looks the value up
+    std::string DisplayFormat{};         // a number mask ("#,##0.00") for the cells of a number
 };
 
 class DBGrid : public Control, private data::DataSetObserver {

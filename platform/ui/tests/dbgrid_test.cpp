@@ -54,6 +54,31 @@ TEST(DBGridTest, ColumnsFromFieldsOrGiven) {
     EXPECT_EQ(f->Grid.CellText(9, 0), "");
 }
 
+TEST(DBGridTest, ANumberColumnWithADisplayFormatShowsItsMask) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    DBGridColumn price{"Price", "Цена", 80};
+    price.DisplayFormat = "#,##0.00";
+    DBGridColumn id{"ID", "", 40};
+    id.DisplayFormat = "0.000";
+    DBGridColumn name{"Name", "", 100};
+    name.DisplayFormat = "0.00"; // not a number: the text as it is
+    f->Grid.SetColumns({price, id, name});
+    f->Mat.First();
+    f->Mat.Edit();
+    f->Mat.FieldByName("Price").SetValue(1234.5);
+    f->Mat.Post();
+    EXPECT_EQ(f->Grid.CellText(0, 0), "1 234.50");
+    EXPECT_EQ(f->Grid.CellText(1, 0), "0.10");
+    EXPECT_EQ(f->Grid.CellText(1, 1), "2.000");
+    EXPECT_EQ(f->Grid.CellText(1, 2), "Гайка");
+    // The row being edited shows what is typed, unmasked.
+    f->Mat.Edit();
+    f->Mat.FieldByName("Price").SetValue(7.125);
+    EXPECT_EQ(f->Grid.CellText(0, 0), "7.125");
+    f->Mat.Cancel();
+}
+
 TEST(DBGridTest, TheCurrentRowFollowsTheCursorBothWays) {
     TestDriver driver;
     auto f = MakeForm<TGridForm>();
