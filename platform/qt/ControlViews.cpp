@@ -929,6 +929,7 @@ public:
     ProgressView(ui::ProgressBar& bar, Bridge& b, QWidget* parent) : BoundView(bar, b), bar_(bar) {
         q_ = new QProgressBar(parent);
         SetWidget(q_);
+        q_->setAlignment(Qt::AlignCenter);
         q_->setTextVisible(false);
     }
     bool FillsWidth() const override { return true; }
@@ -937,6 +938,7 @@ protected:
     void ApplyAll() override {
         ApplyRange();
         ApplyColor();
+        ApplyText();
         KeepDesignedWidth();
     }
     void Apply(Property p) override {
@@ -944,9 +946,17 @@ protected:
             ApplyRange();
         else if (p == Property::BarColor || p == Property::Color)
             ApplyColor();
+        else if (p == Property::Text)
+            ApplyText();
     }
 
 private:
+    // A bar with a caption shows it over the bar (the session countdown); others show no text.
+    void ApplyText() {
+        const QString text = ToQ(bar_.Caption());
+        q_->setFormat(text);
+        q_->setTextVisible(!text.isEmpty());
+    }
     void ApplyRange() {
         // Qt shows an empty range as a busy indicator; the platform shows an empty bar.
         if (bar_.Max() > bar_.Min())

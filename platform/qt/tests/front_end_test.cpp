@@ -147,7 +147,13 @@ TEST_F(FrontEndTest, TypingReachesTheControlAndItsOnChangeAndHandlersReachTheWid
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_TRUE(As<QCheckBox>(W(form->Paid))->isChecked());
     EXPECT_EQ(As<QComboBox>(W(form->Kind))->currentText(), QString::fromUtf8("Разход"));
-    EXPECT_EQ(As<QProgressBar>(W(form->Bar))->value(), 40);
+    auto* bar = As<QProgressBar>(W(form->Bar));
+    EXPECT_EQ(bar->value(), 40);
+    EXPECT_TRUE(bar->text().isEmpty()); // a bar without a caption shows no text
+    form->Bar.SetCaption("14 мин. 05 сек.");
+    EXPECT_EQ(bar->text(), QString::fromUtf8("14 мин. 05 сек."));
+    form->Bar.SetCaption("100%");
+    EXPECT_EQ(bar->text(), QStringLiteral("100%"));
     // And the other way: the user's choice reaches the controls.
     QTest::mouseClick(W(form->Paid), Qt::LeftButton);
     EXPECT_FALSE(form->Paid.Checked());
