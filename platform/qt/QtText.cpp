@@ -88,20 +88,56 @@ ui::Font DefaultFont() {
 
 QColor ToQColor(ui::Color c) {
     if (c & 0x80000000u) {
+        // The platform's system colours: the palette's role where Qt has one, else the colour
+        // of the classic desktop scheme, never a background colour for a text.
         QPalette p = QApplication::palette();
         switch (c & 0xFFu) {
+        case 0:  // scroll bar
+        case 15: // button face
+            return p.color(QPalette::Button);
+        case 1: // desktop
+            return QColor(0x00, 0x80, 0x80);
+        case 2: // active caption
+            return QColor(0x00, 0x00, 0x80);
+        case 3:  // inactive caption
+        case 12: // application workspace
+        case 17: // grey text
+            return QColor(0x80, 0x80, 0x80);
         case 5: // window background
             return p.color(QPalette::Base);
+        case 6: // window frame
+        case 7: // menu text
+            return p.color(QPalette::WindowText);
         case 8:  // window text
         case 18: // button text
             return p.color(QPalette::Text);
+        case 9:  // caption text
+        case 19: // inactive caption text
+            return QColor(0xFF, 0xFF, 0xFF);
         case 13:
+        case 29: // menu highlight
             return p.color(QPalette::Highlight);
         case 14:
             return p.color(QPalette::HighlightedText);
-        case 15: // button face
-            return p.color(QPalette::Button);
-        default:
+        case 16: // button shadow
+            return p.color(QPalette::Dark);
+        case 20: // button highlight
+            return p.color(QPalette::Light);
+        case 21: // 3-D dark shadow
+            return p.color(QPalette::Shadow);
+        case 22: // 3-D light
+            return p.color(QPalette::Midlight);
+        case 23: // tool tip text
+            return p.color(QPalette::ToolTipText);
+        case 24: // tool tip background
+            return p.color(QPalette::ToolTipBase);
+        case 26: // hot light
+            return p.color(QPalette::Link);
+        case 27: // gradient of the active caption
+            return QColor(0x10, 0x84, 0xD0);
+        case 28: // gradient of the inactive caption
+            return QColor(0xB5, 0xB5, 0xB5);
+        default: // menu, borders, menu bar
             return p.color(QPalette::Window);
         }
     }

@@ -161,6 +161,21 @@ TEST_F(FrontEndTest, TypingReachesTheControlAndItsOnChangeAndHandlersReachTheWid
     EXPECT_EQ(form->Names.ItemIndex(), 0);
 }
 
+TEST_F(FrontEndTest, AnEditInTheActiveCaptionColourIsReadable) {
+    // Card files show an editable field's text in the active caption's colour on the window
+    // colour: dark blue on white, never the grey of the window background.
+    auto form = ui::MakeForm<TEntryForm>();
+    ui::Font f = form->NameEdit.GetFont();
+    f.FontColor = 0x80000002;
+    form->NameEdit.SetFont(f);
+    form->NameEdit.SetColor(ui::clWindow);
+    form->Show();
+    Pump();
+    const QPalette p = W(form->NameEdit)->palette();
+    EXPECT_EQ(p.color(QPalette::Text), QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(p.color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+}
+
 TEST_F(FrontEndTest, TheMessageBoxAnswersSixForYesAndSevenForEsc) {
     AnswerModal([](QWidget* box) {
         auto* yes = box->findChild<QPushButton*>(QStringLiteral("Yes"));
