@@ -13,8 +13,8 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kMonths[12] = {"Януари", "Февруари", "Март",     "Април",
-                                     "Май",    "Юни",      "Юли",      "Август",
+constexpr const char* kMonths[12] = {"Януари",    "Февруари", "Март",    "Април",
+                                     "Май",       "Юни",      "Юли",     "Август",
                                      "Септември", "Октомври", "Ноември", "Декември"};
 
 void ReplaceFirst(std::string& text, const std::string& what, const std::string& with) {
@@ -126,7 +126,9 @@ bool EditFreeTextLine(int Sign, data::DataSet& lines, bool append, core::DateTim
 
 void InstallFreeTextLineDialog() {
     common::LineDialogFactories f = common::GetLineDialogFactories();
-    f.FreeText = [] { return ui::Owned<common::FreeTextLineDialog>(ui::MakeForm<TFmtext>().release()); };
+    f.FreeText = [] {
+        return ui::Owned<common::FreeTextLineDialog>(ui::MakeForm<TFmtext>().release());
+    };
     common::SetLineDialogFactories(std::move(f));
 }
 
