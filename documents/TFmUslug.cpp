@@ -100,8 +100,8 @@ bool FindServiceCard(const std::string& code, std::unique_ptr<data::MemTable>& r
         if (kart <= 0)
             return false;
         std::unique_ptr<data::MemTable> found;
-        const bool ok = common::RemoteKartFindKeyToMemTable(
-            kart, {common::KeyValue::Unicode(key)}, found, true, 0, 1);
+        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
+                                                            found, true, 0, 1);
         if (kart >= 12)
             app.RemKartArray_CloseAndFreeKart(kart);
         if (!ok || !found)
@@ -195,9 +195,9 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
     OtsLb.SetCaption("Отстъпка сума");
     OtsLb.SetBounds(370, 156, 90, 18);
     OtsStoinost.SetBounds(460, 154, 80, 22);
-    for (ui::Control* c : {static_cast<ui::Control*>(&PrcLb), static_cast<ui::Control*>(&PrcEdit),
-                           static_cast<ui::Control*>(&OtsLb),
-                           static_cast<ui::Control*>(&OtsStoinost)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&PrcLb), static_cast<ui::Control*>(&PrcEdit),
+          static_cast<ui::Control*>(&OtsLb), static_cast<ui::Control*>(&OtsStoinost)})
         c->SetVisible(false);
     plDDS.SetBounds(10, 184, 540, 150);
     Label6.SetCaption("Дан.основа");
@@ -238,8 +238,8 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
     Button1.SetBounds(280, 368, 100, 28);
     Button1.SetCancel(true);
     Button1.SetModalResult(ui::mrCancel);
-    for (ui::Edit* e : {&mKol, &MKol2, &mPriceCH, &mSum, &PrcEdit, &OtsStoinost, &DanOsn, &DDSPrc,
-                        &DDS, &ObSum})
+    for (ui::Edit* e :
+         {&mKol, &MKol2, &mPriceCH, &mSum, &PrcEdit, &OtsStoinost, &DanOsn, &DDSPrc, &DDS, &ObSum})
         e->SetMaxLength(kNumberLength);
 
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -384,9 +384,9 @@ void TFmUslug::edUslExit() {
         LMrka.SetCaption(Mr1.empty() ? std::string() : UnitName(Mr1));
         Lmrka2.SetCaption(Mr2.empty() ? std::string() : UnitName(Mr2));
         SecMrFl = !Mr2.empty();
-        for (ui::Control* c : {static_cast<ui::Control*>(&MKol2),
-                               static_cast<ui::Control*>(&Lmrka2),
-                               static_cast<ui::Control*>(&Label8)}) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&MKol2), static_cast<ui::Control*>(&Lmrka2),
+              static_cast<ui::Control*>(&Label8)}) {
             c->SetVisible(SecMrFl);
             c->SetEnabled(SecMrFl);
         }
@@ -488,9 +488,8 @@ void TFmUslug::SpeedButton1Click() {
 
 void TFmUslug::edUslDblClick() {
     std::string res;
-    common::ShowHelpList(edUsl.Text(), "FBDATA", "Usl", "Id", "text_text", "", "", "", 4, 702,
-                         766, "766. Картотека - Услуги", "Означение#150@Наименование#500", 320,
-                         res);
+    common::ShowHelpList(edUsl.Text(), "FBDATA", "Usl", "Id", "text_text", "", "", "", 4, 702, 766,
+                         "766. Картотека - Услуги", "Означение#150@Наименование#500", 320, res);
     if (!res.empty())
         edUsl.SetText(res);
 }
@@ -772,8 +771,7 @@ void TFmUslug::WriteLine(int Sign) {
         text("OtsGrp", "0");
         const std::string prc = core::Trim(PrcEdit.Text());
         text("OtsSumPrc", PrcEdit.Visible() && !prc.empty() ? prc : "0");
-        t.FieldByName("OtsStoinost")
-            .SetAsFloat(OtsStoinost.Visible() ? number(OtsStoinost, 0) : 0);
+        t.FieldByName("OtsStoinost").SetAsFloat(OtsStoinost.Visible() ? number(OtsStoinost, 0) : 0);
         t.FieldByName("Suma").SetAsFloat(number(mSum, 0));
         t.FieldByName("DanOsnova").SetAsFloat(number(DanOsn, 0));
         t.FieldByName("DDSPrc").SetAsFloat(number(DDSPrc, 0));
@@ -859,8 +857,8 @@ bool EditServiceLine(const ServiceLineRequest& r) {
     try {
         d.WriteLine(r.Sign);
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
-                              kCaption, {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
+                              {ui::mbOK});
         return false;
     }
     return true;

@@ -167,12 +167,8 @@ TEST_P(ServiceLine, LevelsFromThePostingVariant) {
         const char* An1;
         const char* An2;
         const char* An3;
-    } cases[] = {{"_10U", "15", "7", "3"},
-                 {"A_10U", "15", "7", "3"},
-                 {"10U", "15", "7", "3"},
-                 {"1C", "7", "12", ""},
-                 {"X1", "7", "", ""},
-                 {"", "7", "", ""}};
+    } cases[] = {{"_10U", "15", "7", "3"}, {"A_10U", "15", "7", "3"}, {"10U", "15", "7", "3"},
+                 {"1C", "7", "12", ""},    {"X1", "7", "", ""},       {"", "7", "", ""}};
     for (const auto& c : cases) {
         auto d = ui::MakeForm<TFmUslug>();
         d->UslCust = "15";
