@@ -221,10 +221,12 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
     DOSLb.SetCaption("Колона в дневника");
     DOSLb.SetBounds(5, 5, 120, 18);
     DOS.SetBounds(130, 3, 60, 22);
+    DOS.SetMaxLength(10);
     DOSCap.SetBounds(200, 5, 320, 18);
     FullCap.SetCaption("Основание");
     FullCap.SetBounds(5, 33, 120, 18);
     DDSFull.SetBounds(130, 31, 390, 22);
+    DDSFull.SetMaxLength(250);
     FullCap.SetVisible(false);
     DDSFull.SetVisible(false);
     SpredValue.SetCaption("Стойността се разпределя в/у дост. материали");

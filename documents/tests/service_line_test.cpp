@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
+#include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/TFmCust_M.h"
 #include "documents/TFmUslug.h"
@@ -359,6 +361,60 @@ TEST_P(ServiceLine, ProtocolModeSpreadsOnlyTheFirstLine) {
     EXPECT_TRUE(seen(false));
     t.Last();
     EXPECT_FALSE(seen(false));
+}
+
+TEST_P(ServiceLine, GroundTextOnlyForTaxedColumns) {
+    Exec("INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES ('5', 'Нулева', 0);");
+    const struct {
+        const char* Column;
+        bool Ground;
+        const char* Percent;
+    } cases[] = {{"0", false, "20"}, {"13", false, "0"}, {"5", true, "0"}};
+    for (const auto& c : cases) {
+        auto d = ui::MakeForm<TFmUslug>();
+        d->DOS.SetText(c.Column);
+        d->DOSExit();
+        EXPECT_EQ(d->DDSFull.Visible(), c.Ground) << c.Column;
+        EXPECT_EQ(d->FullCap.Visible(), c.Ground) << c.Column;
+        EXPECT_EQ(d->DDSPrc.Text(), c.Percent) << c.Column;
+    }
+}
+
+TEST_P(ServiceLine, CreditNotePicksFromTheCreditedInvoice) {
+    common::WorkSession().Db().ExecuteScript(
+        "DROP TABLE IF EXISTS temp.FAkt_Nal;"
+        "CREATE TABLE temp.FAkt_Nal (Smetka TEXT, Shiff TEXT, Name TEXT, Kol REAL, Stojn REAL);"
+        "INSERT INTO temp.FAkt_Nal VALUES ('304', '100', 'Болт', 6, 12),"
+        " ('703', '8', 'Абонамент', 1, 30)");
+    doc_->KreditnoIzv = true;
+    const struct {
+        const char* Code;
+        const char* Account;
+        const char* Taken;
+    } cases[] = {{"8", "703", "8"}, {"100", "304", ""}};
+    for (const auto& c : cases) {
+        std::string taken = "-";
+        driver_.OnModal("FmUslug", [&](ui::Form& form) {
+            auto& d = dynamic_cast<TFmUslug&>(form);
+            driver_.OnModal("FormHelp", [&](ui::Form& f) {
+                auto& w = dynamic_cast<common::TFormHelp&>(f);
+                ASSERT_TRUE(w.CDSHelp.Locate("Shiff;Smetka",
+                                             {data::Value(c.Code), data::Value(c.Account)}));
+                driver_.Click(w.OkBtn);
+            });
+            if (std::string(c.Taken).empty())
+                Ok();
+            driver_.PressKey(d, ui::VK_F9);
+            taken = d.edUsl.Text();
+            driver_.PressKey(d, ui::VK_ESCAPE);
+        });
+        EXPECT_FALSE(EditServiceLine(Request()));
+        EXPECT_EQ(taken, c.Taken) << c.Code;
+        if (std::string(c.Taken).empty()) {
+            EXPECT_EQ(driver_.LastMessage(), "Посоченият код не е услуга !!!!");
+        }
+    }
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(ServiceLine);
