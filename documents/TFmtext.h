@@ -28,7 +28,7 @@ public:
     ui::Button Button1{this, "Button1"};
     ui::RadioGroup FTType{this, "FTType"};
 
-    // The document date that the placeholders take.
+    // The document date that the placeholders take (today until a caller sets it).
     core::DateTime SDT;
 
     void edtextDblClick();
