@@ -1,15 +1,18 @@
 // The document framework's procedures: the restore of the information base from SAVAR, the
-// reversal of posted documents, the manual-posting form and the analytic-level codes.
+// reversal of posted documents, the manual-posting form and the analytic-level codes; the line
+// dialogs that other subsystems open through common's launchers.
 #include "documents/DocumentFeatures.h"
 
 #include "documents/DocumentProcedures.h"
 #include "documents/JournalRestore.h"
 #include "documents/StornoDocument.h"
+#include "documents/TFmtext.h"
 #include "features/FeatureRegistry.h"
 
 namespace documents {
 
 void RegisterDocumentFeatures() {
+    InstallFreeTextLineDialog();
     features::RegisterFeatureProcedure("RestoreFromSavar",
                                        [](features::FeatureCall&) { RestoreFromSavar(); });
     // Arguments: NED, Prefilled, Year, Month, Star1, Star2, SchDate.

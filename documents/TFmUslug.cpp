@@ -1,0 +1,869 @@
+// The service line dialog.
+#include "documents/TFmUslug.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "common/FormatHelpers.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
+#include "common/MaterialHelp.h"
+#include "common/NumberHelpers.h"
+#include "common/PostingSchemes.h"
+#include "common/ServerAccess.h"
+#include "documents/DocumentServices.h"
+#include "documents/PostingVariants.h"
+#include "documents/TFmCust_M.h"
+#include "ledger/workstation/AccountLookups.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/StringList.h"
+#include "server/TServerMethods1Client.h"
+
+namespace documents {
+
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr int kMaxCodeLength = 30; // the width of Usl.Id
+constexpr int kNumberLength = 15;
+constexpr const char* kBadNumber = "Невалиден тип на данните!";
+
+void Warn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+std::string Or(const std::string& mask, const char* fallback) {
+    return mask.empty() ? std::string(fallback) : mask;
+}
+
+std::string QuantityMask() {
+    return Or(common::CurrentSession().QuantityMask, "#,##0.000");
+}
+std::string PriceMask() {
+    return Or(common::CurrentSession().PriceMask, "#,##0.00");
+}
+std::string RateMask() {
+    return Or(common::CurrentSession().RateMask, "#,##0.00000");
+}
+
+// The number a field holds: digits with separators and a sign only ("abc" or "12x" is not a
+// number, though the tolerant reader would give 0 or 12); an empty field reads as 0.
+bool Number(const std::string& text, double& value) {
+    const std::string t = core::Trim(text);
+    bool digit = false;
+    for (const char c : t) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != ',' && c != ' ' && c != '-' && c != '+')
+            return false;
+    }
+    if (!t.empty() && !digit)
+        return false;
+    value = core::ParseAmount(t);
+    return value != core::kNotANumber && std::isfinite(value);
+}
+
+std::string FieldText(data::MemTable& row, const std::string& name) {
+    const data::Field* f = row.FindField(name);
+    return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
+bool FieldBool(data::MemTable& row, const std::string& name) {
+    const std::string t = core::LowerCase(core::Trim(FieldText(row, name)));
+    return t == "true" || t == "1";
+}
+
+double FieldNumber(data::MemTable& row, const std::string& name) {
+    return core::ParseAmountDef(FieldText(row, name), 0);
+}
+
+// The service's card row, read from the server's card array of services (in local mode the
+// in-process server); false when there is no such service.
+bool FindServiceCard(const std::string& code, std::unique_ptr<data::MemTable>& row) {
+    const std::string key = core::Trim(code);
+    if (key.empty() || core::Length(key) > kMaxCodeLength)
+        return false;
+    try {
+        auto& app = common::ConnectedServer();
+        const int kart = app.RemKartArray_OpenKart("FBDATA", "Usl", false);
+        if (kart <= 0)
+            return false;
+        std::unique_ptr<data::MemTable> found;
+        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
+                                                            found, true, 0, 1);
+        if (kart >= 12)
+            app.RemKartArray_CloseAndFreeKart(kart);
+        if (!ok || !found)
+            return false;
+        found->First();
+        if (found->Eof() || core::Trim(FieldText(*found, "Id")) != key)
+            return false;
+        row = std::move(found);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string UnitName(const std::string& code) {
+    std::string name;
+    if (!common::KartNoToName("FBDATA", "Mrka", "TextS_Text", code, name, true))
+        return {};
+    return name;
+}
+
+void ResolveScheme(const std::string& code, std::string& res) {
+    if (Services().ResolvePostingScheme)
+        Services().ResolvePostingScheme(code, res);
+    else
+        common::ResolvePostingScheme(code, res);
+}
+
+void AskMethod(std::string& res) {
+    res.clear();
+    if (Services().AskPostingMethod)
+        Services().AskPostingMethod(false, res);
+    else
+        common::AskPostingMethod(false, res);
+}
+
+// Focuses c when it can take the focus; a control that cannot is passed over.
+void TryFocus(ui::Control& c) {
+    if (c.CanFocus())
+        c.SetFocus();
+}
+
+} // namespace
+
+TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
+    SetCaption("Услуги");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetBounds(0, 0, 560, 420);
+    SetKeyPreview(true);
+    Label1.SetCaption("Услуга");
+    Label1.SetBounds(10, 12, 60, 18);
+    edUsl.SetBounds(80, 10, 150, 22);
+    edUsl.SetMaxLength(kMaxCodeLength);
+    edUsl.SetTag(300);
+    UslL.SetBounds(240, 12, 300, 18);
+    SpeedButton1.SetCaption("Счетоводно направление:");
+    SpeedButton1.SetBounds(10, 40, 170, 22);
+    NaprL.SetBounds(190, 42, 350, 18);
+    Label2.SetCaption("През:");
+    Label2.SetBounds(10, 64, 60, 18);
+    prezL.SetBounds(80, 64, 200, 18);
+    KolP.SetBounds(10, 88, 540, 60);
+    KolP.SetVisible(false);
+    Label3.SetCaption("Количество");
+    Label3.SetBounds(5, 5, 90, 18);
+    mKol.SetBounds(100, 3, 100, 22);
+    mKol.SetTag(310);
+    LMrka.SetBounds(205, 5, 60, 18);
+    Label8.SetCaption("Количество II ");
+    Label8.SetBounds(270, 5, 90, 18);
+    MKol2.SetBounds(365, 3, 100, 22);
+    MKol2.SetTag(310);
+    Lmrka2.SetBounds(470, 5, 60, 18);
+    for (ui::Control* c : {static_cast<ui::Control*>(&Label8), static_cast<ui::Control*>(&MKol2),
+                           static_cast<ui::Control*>(&Lmrka2)}) {
+        c->SetVisible(false);
+        c->SetEnabled(false);
+    }
+    Label4.SetCaption("Единична цена");
+    Label4.SetBounds(5, 33, 90, 18);
+    mPriceCH.SetBounds(100, 31, 100, 22);
+    mPriceCH.SetTag(320);
+    Label5.SetCaption("Стойност");
+    Label5.SetBounds(10, 156, 90, 18);
+    mSum.SetBounds(110, 154, 100, 22);
+    mSum.SetTag(330);
+    PrcLb.SetCaption("Отстъпка %");
+    PrcLb.SetBounds(220, 156, 80, 18);
+    PrcEdit.SetBounds(300, 154, 60, 22);
+    OtsLb.SetCaption("Отстъпка сума");
+    OtsLb.SetBounds(370, 156, 90, 18);
+    OtsStoinost.SetBounds(460, 154, 80, 22);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&PrcLb), static_cast<ui::Control*>(&PrcEdit),
+          static_cast<ui::Control*>(&OtsLb), static_cast<ui::Control*>(&OtsStoinost)})
+        c->SetVisible(false);
+    plDDS.SetBounds(10, 184, 540, 150);
+    Label6.SetCaption("Дан.основа");
+    Label6.SetBounds(5, 5, 90, 18);
+    DanOsn.SetBounds(100, 3, 100, 22);
+    DanOsn.SetTag(330);
+    Label7.SetCaption("%");
+    Label7.SetBounds(210, 5, 15, 18);
+    DDSPrc.SetBounds(230, 3, 50, 22);
+    Label9.SetCaption("ДДС");
+    Label9.SetBounds(5, 33, 90, 18);
+    DDS.SetBounds(100, 31, 100, 22);
+    DDS.SetTag(330);
+    DDS.SetReadOnly(true);
+    Label10.SetCaption("Обща сума");
+    Label10.SetBounds(5, 61, 90, 18);
+    ObSum.SetBounds(100, 59, 100, 22);
+    ObSum.SetTag(330);
+    ObSum.SetReadOnly(true);
+    DOSPan.SetBounds(5, 87, 530, 60);
+    DOSLb.SetCaption("Колона в дневника");
+    DOSLb.SetBounds(5, 5, 120, 18);
+    DOS.SetBounds(130, 3, 60, 22);
+    DOS.SetMaxLength(10);
+    DOSCap.SetBounds(200, 5, 320, 18);
+    FullCap.SetCaption("Основание");
+    FullCap.SetBounds(5, 33, 120, 18);
+    DDSFull.SetBounds(130, 31, 390, 22);
+    DDSFull.SetMaxLength(250);
+    FullCap.SetVisible(false);
+    DDSFull.SetVisible(false);
+    SpredValue.SetCaption("Стойността се разпределя в/у дост. материали");
+    SpredValue.SetBounds(10, 340, 400, 20);
+    SpredValue.SetVisible(false);
+    OkBtn.SetCaption("OK");
+    OkBtn.SetBounds(160, 368, 100, 28);
+    OkBtn.SetModalResult(ui::mrOk);
+    OkBtn.SetTag(340);
+    Button1.SetCaption("Изход");
+    Button1.SetBounds(280, 368, 100, 28);
+    Button1.SetCancel(true);
+    Button1.SetModalResult(ui::mrCancel);
+    for (ui::Edit* e :
+         {&mKol, &MKol2, &mPriceCH, &mSum, &PrcEdit, &OtsStoinost, &DanOsn, &DDSPrc, &DDS, &ObSum})
+        e->SetMaxLength(kNumberLength);
+
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    edUsl.OnExit = [this](ui::Component&) { edUslExit(); };
+    edUsl.OnDblClick = [this](ui::Component&) { edUslDblClick(); };
+    edUsl.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edUslKeyUp(key); };
+    mKol.OnExit = [this](ui::Component&) { mKolExit(); };
+    MKol2.OnExit = [this](ui::Component&) { MKol2Exit(); };
+    mPriceCH.OnExit = [this](ui::Component&) { mPriceCHExit(); };
+    for (ui::Edit* e : {&mSum, &DDS, &ObSum})
+        e->OnExit = [this](ui::Component&) { mSumExit(); };
+    for (ui::Edit* e : {&DanOsn, &DDS, &ObSum, &mSum})
+        e->OnEnter = [this](ui::Component&) { mSumEnter(); };
+    for (ui::Edit* e : {&mKol, &mPriceCH, &MKol2})
+        e->OnEnter = [this](ui::Component& s) { mKolEnter(s); };
+    DanOsn.OnExit = [this](ui::Component&) { DanOsnExit(); };
+    DDSPrc.OnExit = [this](ui::Component&) { DDSPrcExit(); };
+    PrcEdit.OnExit = [this](ui::Component&) { PrcEditExit(); };
+    DOS.OnExit = [this](ui::Component&) { DOSExit(); };
+    DOS.OnDblClick = [this](ui::Component&) { DOSDblClick(); };
+    DOS.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { DOSKeyUp(key); };
+    SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
+    OkBtn.OnEnter = [this](ui::Component&) { CtrlFl(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    SetActiveControl(&edUsl);
+}
+
+std::string TFmUslug::AmountMask() const {
+    std::string mask;
+    common::AmountMaskForCurrency(Widvaluta, mask);
+    return Or(mask, "#,##0.00");
+}
+
+void TFmUslug::FormShow() {
+    LocDDS = false;
+    KolP.SetVisible(false);
+    if (!ProtFL && common::CurrentSession().Nastr_1_703_789_721)
+        mSum.SetColor(ui::clAqua);
+    if (OwnerForm && (fl_New || OwnerForm->StokDiscount || OwnerForm->DiscountFlg)) {
+        LStokDiscount = OwnerForm->StokDiscount;
+        LDiscountFlg = OwnerForm->DiscountFlg;
+        if (OwnerForm->Discount != 0)
+            LDiscount = std::fabs(OwnerForm->Discount);
+    }
+    if (fl_New) {
+        DOS.SetText(DFDDS.empty() ? "0" : DFDDS);
+        DOSExit();
+        for (ui::Edit* e : {&mKol, &MKol2, &mPriceCH, &mSum, &DanOsn})
+            e->Clear();
+        return;
+    }
+    edUslExit();
+    if (KolP.Visible())
+        mPriceCHExit();
+    mSumExit();
+    DOSExit();
+}
+
+void TFmUslug::edUslExit() {
+    if (inServiceExit_)
+        return;
+    inServiceExit_ = true;
+    struct Done {
+        bool& f;
+        ~Done() { f = false; }
+    } done{inServiceExit_};
+
+    const std::string code = core::Trim(edUsl.Text());
+    if (code.empty()) {
+        UslL.SetCaption("");
+        found_.clear();
+        return;
+    }
+    std::unique_ptr<data::MemTable> row;
+    PriceSecMr = false;
+    if (!FindServiceCard(code, row)) {
+        Warn("Няма такава услуга в картотеката!");
+        edUsl.Clear();
+        UslL.SetCaption("");
+        found_.clear();
+        TryFocus(edUsl);
+        return;
+    }
+    data::MemTable& u = *row;
+    UslL.SetCaption(FieldText(u, "Text" + common::CurrentSession().LanguageSuffix));
+    KolFL = FieldBool(u, "Kol");
+    Mr1 = core::Trim(FieldText(u, "FirstMr"));
+    Mr2 = core::Trim(FieldText(u, "SecondMr"));
+    if (ChDDS == 0 && core::Trim(DOS.Text()) == "0") {
+        ChDDS = FieldNumber(u, "prDDS");
+        DDSPrc.SetText(core::FormatFloat("##", ChDDS));
+    }
+
+    // The account path and the list price: a new line or another service takes the
+    // catalogue's; a corrected line keeps its own.
+    const bool another = fl_New || code != UslID;
+    if (another) {
+        auto& p = common::CurrentPostingContext();
+        if (ProtFL) {
+            p.Acc = FieldText(u, "Smetka");
+            MSmetka = FieldText(u, "MSmetka");
+            ChV = FieldText(u, "Vari");
+            SetServicePostingPath(true);
+            GetPostingVariant(MSmetka, MSmVari);
+            if (!MSmVari.empty()) {
+                std::string path;
+                ResolvePostingVariant(MSmetka, path);
+                MSmetka = path;
+            }
+        } else {
+            p.Acc = FieldText(u, "Smetka_pr");
+            MSmetka = FieldText(u, "MSmetka_pr");
+            ChV = FieldText(u, "Vari_pr");
+        }
+        SetServicePostingPath(false);
+        if (core::Trim(p.Acc).empty()) {
+            Warn("Не е зададено счетоводно направление!");
+            if (!AskAccountOnce()) {
+                // Without an account the service cannot be taken.
+                edUsl.Clear();
+                UslL.SetCaption("");
+                found_.clear();
+                TryFocus(edUsl);
+                return;
+            }
+        }
+    } else {
+        ShowPath();
+    }
+    found_ = code;
+
+    if (KolFL) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&KolP), static_cast<ui::Control*>(&PrcLb),
+              static_cast<ui::Control*>(&PrcEdit), static_cast<ui::Control*>(&OtsStoinost),
+              static_cast<ui::Control*>(&OtsLb)})
+            c->SetVisible(true);
+        mPriceCH.SetColor(mSum.GetColor());
+        if (LDiscount > 0)
+            PrcEdit.SetText(core::FloatToStr(LDiscount));
+        LMrka.SetCaption(Mr1.empty() ? std::string() : UnitName(Mr1));
+        Lmrka2.SetCaption(Mr2.empty() ? std::string() : UnitName(Mr2));
+        SecMrFl = !Mr2.empty();
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&MKol2), static_cast<ui::Control*>(&Lmrka2),
+              static_cast<ui::Control*>(&Label8)}) {
+            c->SetVisible(SecMrFl);
+            c->SetEnabled(SecMrFl);
+        }
+        MrKoef = FieldNumber(u, "Koef");
+        PriceSecMr = FieldBool(u, "PriceSecMr");
+        if (PriceSecMr) {
+            mKol.SetEnabled(false);
+            TryFocus(MKol2);
+        } else {
+            mKol.SetEnabled(true);
+            TryFocus(mKol);
+        }
+    } else {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&KolP), static_cast<ui::Control*>(&PrcLb),
+              static_cast<ui::Control*>(&PrcEdit), static_cast<ui::Control*>(&OtsStoinost),
+              static_cast<ui::Control*>(&OtsLb)})
+            c->SetVisible(false);
+        KK = -1;
+        EC = -1;
+        mKol.SetText("0");
+        TryFocus(mSum);
+    }
+    if (another)
+        ProposePrice(code);
+}
+
+bool TFmUslug::AskAccountOnce() {
+    std::string res;
+    AskMethod(res);
+    ShowPath();
+    return !core::Trim(common::CurrentPostingContext().Acc).empty();
+}
+
+void TFmUslug::ProposePrice(const std::string& code) {
+    std::string price;
+    if (UslPrcLst.empty() ||
+        !common::KartArrayNoToName(
+            "FBDATA", "Prices_USL", "Price",
+            {common::KeyValue::Unicode(code), common::KeyValue::Unicode(UslPrcLst)}, price, 0))
+        return;
+    std::string currency;
+    common::KartNoToName("FBDATA", "Prices", "val", UslPrcLst, currency, true);
+    double rate = 1;
+    ledger::GetCurrencyRate(core::Trim(currency), rate, sdate);
+    rate = common::RoundUpByMask(RateMask(), rate);
+    if (rate == 0 || !std::isfinite(rate))
+        rate = 1;
+    const double value = core::ParseAmountDef(price, 0) * rate;
+    if (KolFL) {
+        mPriceCH.SetText(core::FormatFloat(PriceMask(), value));
+    } else {
+        mSum.SetText(core::FormatFloat(AmountMask(), value));
+        if (!DOsnFl)
+            DanOsn.SetText(mSum.Text());
+    }
+}
+
+void TFmUslug::SetServicePostingPath(bool levelsOnly) {
+    auto& p = common::CurrentPostingContext();
+    const std::string code = core::Trim(edUsl.Text());
+    if (ChV.find("_10U") != std::string::npos || ChV == "10U") {
+        p.An1 = UslCust;
+        p.An2 = code;
+        p.An3 = std::to_string(common::CurrentSession().CurrentBranch);
+    } else if (ChV == "1C") {
+        p.An1 = code;
+        p.An2 = NContract;
+        p.An3.clear();
+    } else {
+        p.An1 = code;
+        p.An2.clear();
+        p.An3.clear();
+    }
+    p.An4.clear();
+    p.An5.clear();
+    if (levelsOnly)
+        return;
+    std::string res;
+    if (ChV.empty())
+        AskMethod(res);
+    else if (ChV != "1C")
+        ResolveScheme(ChV, res);
+    ShowPath();
+}
+
+void TFmUslug::ShowPath() {
+    const auto& p = common::CurrentPostingContext();
+    NaprL.SetCaption(p.Acc + "/" + p.An1 + "/" + p.An2 + "/" + p.An3 + "/" + p.An4 + "/" + p.An5);
+    prezL.SetCaption(MSmetka);
+}
+
+void TFmUslug::SpeedButton1Click() {
+    const auto& p = common::CurrentPostingContext();
+    std::string res;
+    ResolveScheme("FIX_@" + p.An1 + "," + p.An2 + "," + p.An3 + "," + p.An4 + "," + p.An5, res);
+    ShowPath();
+}
+
+void TFmUslug::edUslDblClick() {
+    std::string res;
+    common::ShowHelpList(edUsl.Text(), "FBDATA", "Usl", "Id", "text_text", "", "", "", 4, 702, 766,
+                         "766. Картотека - Услуги", "Означение#150@Наименование#500", 320, res);
+    if (!res.empty())
+        edUsl.SetText(res);
+}
+
+void TFmUslug::edUslKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        edUslDblClick();
+        return;
+    }
+    if (key != ui::VK_F9 || !OwnerForm || !OwnerForm->KreditnoIzv)
+        return;
+    ui::StringList sql;
+    sql.Assign({"SELECT Smetka,Shiff,NAme,Cast(Kol as numeric)as Kol,Cast(Stojn as numeric)as "
+                "Stojn FROM FAkt_Nal ORDER BY 3,5,1"});
+    std::string account, name, code;
+    if (common::ShowMaterialHelpBySQLEx(
+            sql, 765, account, name, code,
+            "См-ка@Означение#:100@Наименование@Количество#:100#_^k@Стойност#:100#_^s", 4, 702,
+            755) == 1) {
+        if (account.starts_with("6") || account.starts_with("7"))
+            edUsl.SetText(code);
+        else
+            Warn("Посоченият код не е услуга !!!!");
+    }
+    key = 0;
+}
+
+bool TFmUslug::TakeQuantityAndPrice() {
+    double q = 0, price = 0;
+    if (!Number(PriceSecMr ? MKol2.Text() : mKol.Text(), q) || !Number(mPriceCH.Text(), price))
+        return false;
+    KK = q;
+    EC = price;
+    return true;
+}
+
+void TFmUslug::ReduceFromVat(ui::Edit& e, const std::string& mask) {
+    double v = 0;
+    if (!Number(e.Text(), v))
+        return;
+    v = common::RoundUpByMask(mask, v) / (1 + ChDDS / 100);
+    v = common::RoundUpByMask(mask, v);
+    e.SetText(core::FormatFloat(mask, v));
+    LocDDS = true;
+}
+
+void TFmUslug::mKolExit() {
+    double q = 0;
+    if (!Number(mKol.Text(), q))
+        return; // left as typed
+    mKol.SetText(core::FormatFloat(QuantityMask(), q));
+    if (SecMrFl && common::RoundUpByMask(QuantityMask(), MrKoef) != 0)
+        MKol2.SetText(core::FormatFloat(QuantityMask(), q * MrKoef));
+    if (!core::Trim(mPriceCH.Text()).empty() && TakeQuantityAndPrice())
+        RecalcServiceAmounts();
+}
+
+void TFmUslug::MKol2Exit() {
+    double q2 = 0;
+    if (!SecMrFl || MrKoef == 0 || !Number(MKol2.Text(), q2))
+        return;
+    mKol.SetText(core::FormatFloat(QuantityMask(), q2 / MrKoef));
+    MKol2.SetText(core::FormatFloat(QuantityMask(), q2));
+}
+
+void TFmUslug::mPriceCHExit() {
+    double price = 0;
+    if (!Number(mPriceCH.Text(), price))
+        return; // left as typed
+    if (mPriceCH.GetColor() == ui::clAqua && !LocDDS)
+        ReduceFromVat(mPriceCH, PriceMask());
+    else
+        mPriceCH.SetText(core::FormatFloat(PriceMask(), price));
+    if (TakeQuantityAndPrice())
+        RecalcServiceAmounts();
+}
+
+void TFmUslug::mSumExit() {
+    if (mSum.GetColor() == ui::clAqua && !LocDDS && !KolP.Visible())
+        ReduceFromVat(mSum, AmountMask());
+    RecalcServiceAmounts();
+}
+
+void TFmUslug::mSumEnter() {
+    if (!KolP.Visible())
+        return;
+    mSum.SelectAll();
+    if (!core::Trim(mPriceCH.Text()).empty()) {
+        mPriceCHExit();
+    } else {
+        Warn("Не е въведена единична цена!");
+        TryFocus(mPriceCH);
+    }
+}
+
+void TFmUslug::mKolEnter(ui::Component& Sender) {
+    if (auto* e = dynamic_cast<ui::Edit*>(&Sender))
+        e->SelectAll();
+}
+
+void TFmUslug::DanOsnExit() {
+    DOsnFl = true;
+    RecalcServiceAmounts();
+    DOsnFl = false;
+}
+
+void TFmUslug::DDSPrcExit() {
+    double p = 0;
+    if (Number(DDSPrc.Text(), p))
+        ChDDS = p;
+    RecalcServiceAmounts();
+}
+
+void TFmUslug::PrcEditExit() {
+    RecalcServiceAmounts();
+}
+
+void TFmUslug::RecalcServiceAmounts() {
+    const std::string amount = AmountMask();
+    const std::string mask = Or(common::CurrentSession().AmountMask, "#,##0.00");
+    double v = 0;
+    if (KK != -1 || EC != -1) {
+        double p = 0;
+        if (Number(PrcEdit.Text(), p) && p > 0) {
+            const double gross = KK * EC;
+            OtsStoinost.SetText(core::FormatFloat(mask, p * gross / 100));
+            double discount = 0;
+            Number(OtsStoinost.Text(), discount);
+            mSum.SetText(core::FormatFloat(mask, gross - discount));
+        } else {
+            mSum.SetText(core::FormatFloat(amount, KK * EC));
+        }
+    } else if (Number(mSum.Text(), v)) {
+        mSum.SetText(core::FormatFloat(amount, v));
+    }
+    if (!DOsnFl)
+        DanOsn.SetText(mSum.Text());
+    double base = 0, sum = 0;
+    if (!Number(DanOsn.Text(), base) || !Number(mSum.Text(), sum))
+        return; // unreadable text stays as typed; the line is refused on OK
+    const double vat = base * (flDDS ? ChDDS / 100 : 0);
+    DDS.SetText(core::FormatFloat(amount, vat));
+    double shownVat = 0;
+    Number(DDS.Text(), shownVat);
+    ObSum.SetText(core::FormatFloat(amount, sum + shownVat));
+}
+
+void TFmUslug::DOSExit() {
+    const std::string code = core::Trim(DOS.Text());
+    dosFound_ = false;
+    if (code.empty()) {
+        Warn("Попълнете полето!");
+        TryFocus(DOS);
+        return;
+    }
+    std::string name, prc;
+    if (!common::KartNoToName("DBKart", "DDSOsnovanie", "Text_Text", code, name, true)) {
+        DOSCap.SetCaption("");
+        Warn("Попълнете полето!");
+        TryFocus(DOS);
+        return;
+    }
+    dosFound_ = true;
+    DOSCap.SetCaption(name);
+    common::KartNoToName("DBKart", "DDSOsnovanie", "prc", code, prc, true);
+    DDSPrc.SetText(core::FloatToStr(core::ParseAmountDef(prc, 0)));
+    DDSPrcExit();
+    const auto n = core::TryStrToInt(code);
+    const bool ground = n && *n > 0 && code != "13";
+    FullCap.SetVisible(ground);
+    DDSFull.SetVisible(ground);
+    if (!core::Trim(edUsl.Text()).empty())
+        TryFocus(DDSFull);
+}
+
+void TFmUslug::DOSDblClick() {
+    std::string res;
+    common::ShowHelpList(DOS.Text(), "DBKart", "DDSOsnovanie", "Id", "text_text", "", "", "", 4,
+                         801, 877, "877. Картотека - Основания ", "Код @Наименование", 320, res);
+    if (res.empty())
+        return;
+    DOS.SetText(res);
+    DOSExit();
+}
+
+void TFmUslug::DOSKeyUp(int& key) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    DOSDblClick();
+}
+
+void TFmUslug::CtrlFl() {
+    LineReady();
+}
+
+bool TFmUslug::LineReady() {
+    auto missing = [](ui::Edit& e) { return core::Trim(e.Text()).empty(); };
+    auto refuse = [](const char* text, ui::Control& c) {
+        Warn(text);
+        TryFocus(c);
+        return false;
+    };
+    if (missing(edUsl))
+        return refuse("Не е въведен код на услугата!", edUsl);
+    if (KolP.Visible() && missing(mKol))
+        return refuse("Не е въведено количество!", mKol);
+    if (KolP.Visible() && missing(mPriceCH))
+        return refuse("Не е въведена единична цена!", mPriceCH);
+    if (core::Trim(edUsl.Text()) != found_)
+        return refuse("Няма такава услуга в картотеката!", edUsl);
+    // Quantity and price first: the amount is computed from them.
+    std::vector<ui::Edit*> numbers;
+    if (KolP.Visible()) {
+        numbers.push_back(&mKol);
+        if (MKol2.Visible() && !missing(MKol2))
+            numbers.push_back(&MKol2);
+        numbers.push_back(&mPriceCH);
+    }
+    double v = 0;
+    for (ui::Edit* e : numbers)
+        if (!Number(e->Text(), v))
+            return refuse(kBadNumber, *e);
+    if (missing(mSum))
+        return refuse("Не е въведена обща стойност!", mSum);
+    numbers.clear();
+    numbers.push_back(&mSum);
+    if (PrcEdit.Visible() && !missing(PrcEdit))
+        numbers.push_back(&PrcEdit);
+    for (ui::Edit* e : {&DanOsn, &DDSPrc, &DDS, &ObSum})
+        if (!missing(*e))
+            numbers.push_back(e);
+    for (ui::Edit* e : numbers)
+        if (!Number(e->Text(), v))
+            return refuse(kBadNumber, *e);
+    if (DOS.Visible() && !dosFound_)
+        return refuse("Попълнете полето!", DOS);
+    return true;
+}
+
+void TFmUslug::FormKeyPress(char32_t& key) {
+    common::EnterAsTab(*this, key);
+}
+
+void TFmUslug::OkBtnClick() {
+    // The closing checks the line once more: a click that did not pass through the field's
+    // exits must not write an incomplete or unreadable line.
+    if (!LineReady())
+        SetModalResult(ui::mrNone);
+}
+
+void TFmUslug::WriteLine(int Sign) {
+    data::DataSet& t = *TmpTBF;
+    const auto& p = common::CurrentPostingContext();
+    auto number = [](const ui::Edit& e, double def) {
+        return core::ParseAmountDef(core::Trim(e.Text()), def);
+    };
+    auto text = [&t](const char* name, const std::string& value) {
+        data::Field& f = t.FieldByName(name);
+        f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
+    };
+    t.DisableControls();
+    try {
+        if (fl_New)
+            t.Append();
+        else
+            t.Edit();
+        text("Skld", "");
+        text("Mat_Usl", core::Trim(edUsl.Text()));
+        text("Text", UslL.Caption());
+        text("NoPart", "");
+        text("mrka1", KolFL ? Mr1 : "");
+        text("mrka2", KolFL ? Mr2 : "");
+        text("Mrka1T", KolFL ? LMrka.Caption() : "");
+        text("Mrka2T", KolFL ? Lmrka2.Caption() : "");
+        t.FieldByName("Kol1").SetAsFloat(number(mKol, 0));
+        t.FieldByName("Kol2").SetAsFloat(number(MKol2, 0));
+        t.FieldByName("EdCena").SetAsFloat(KK != -1 ? number(mPriceCH, 0) : number(mSum, 0));
+        text("OtsGrp", "0");
+        const std::string prc = core::Trim(PrcEdit.Text());
+        text("OtsSumPrc", PrcEdit.Visible() && !prc.empty() ? prc : "0");
+        t.FieldByName("OtsStoinost").SetAsFloat(OtsStoinost.Visible() ? number(OtsStoinost, 0) : 0);
+        t.FieldByName("Suma").SetAsFloat(number(mSum, 0));
+        t.FieldByName("DanOsnova").SetAsFloat(number(DanOsn, 0));
+        t.FieldByName("DDSPrc").SetAsFloat(number(DDSPrc, 0));
+        t.FieldByName("DDS").SetAsFloat(number(DDS, 0));
+        t.FieldByName("SumaDDS").SetAsFloat(number(ObSum, 0));
+        text("DDSOsnovanie", core::Trim(DOS.Text()));
+        text("DDSFull", DDSFull.Text());
+        text("Smetka", p.Acc);
+        text("An1", p.An1);
+        text("An2", p.An2);
+        text("An3", p.An3);
+        text("An4", p.An4);
+        text("An5", p.An5);
+        text("MSmetka", MSmetka);
+        t.FieldByName("Sign").SetAsInteger(Sign);
+        t.FieldByName("Wath").SetAsInteger(300);
+        text("ConsiFL", SpredValue.Checked() ? "True" : "False");
+        t.Post();
+    } catch (...) {
+        if (t.State() != data::DataSetState::Browse)
+            t.Cancel();
+        t.EnableControls();
+        throw;
+    }
+    t.EnableControls();
+}
+
+bool EditServiceLine(const ServiceLineRequest& r) {
+    if (!r.Lines)
+        return false;
+    data::DataSet& lines = *r.Lines;
+    ui::Owned<TFmUslug> dialog = ui::MakeForm<TFmUslug>();
+    TFmUslug& d = *dialog;
+    d.ProtFL = r.Protocol;
+    if (r.Protocol) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&d.DOSLb), static_cast<ui::Control*>(&d.DOS),
+              static_cast<ui::Control*>(&d.DOSCap), static_cast<ui::Control*>(&d.FullCap),
+              static_cast<ui::Control*>(&d.DDSFull)})
+            c->SetVisible(false);
+        d.SpredValue.SetVisible((r.Append && lines.RecordCount() == 0) ||
+                                (!r.Append && lines.RecNo() == 1));
+    }
+    d.NContract = r.Contract;
+    d.sdate = r.Date;
+    d.Widvaluta = r.Currency;
+    d.flDDS = r.Vat;
+    d.fl_New = r.Append;
+    d.UslPrcLst = r.PriceList;
+    d.UslCust = r.Customer;
+    d.TmpTBF = &lines;
+    d.OwnerForm = r.Owner;
+    if (!r.Append) {
+        auto text = [&lines](const char* f) { return lines.FieldByName(f).AsString(); };
+        auto num = [&lines](const char* f) {
+            return core::FloatToStr(lines.FieldByName(f).AsFloat());
+        };
+        d.UslID = text("Mat_Usl");
+        d.edUsl.SetText(d.UslID);
+        d.mKol.SetText(num("Kol1"));
+        d.mPriceCH.SetText(num("EdCena"));
+        d.mSum.SetText(num("EdCena"));
+        d.DanOsn.SetText(num("DanOsnova"));
+        d.DDSPrc.SetText(num("DDSPrc"));
+        d.DOS.SetText(text("DDSOsnovanie"));
+        d.PrcEdit.SetText(text("OtsSumPrc"));
+        d.OtsStoinost.SetText(num("OtsStoinost"));
+        d.SpredValue.SetChecked(core::LowerCase(core::Trim(text("ConsiFL"))) == "true");
+        d.mSum.SelectAll();
+        auto& p = common::CurrentPostingContext();
+        p.Acc = text("Smetka");
+        p.An1 = text("An1");
+        p.An2 = text("An2");
+        p.An3 = text("An3");
+        p.An4 = text("An4");
+        p.An5 = text("An5");
+        d.MSmetka = text("MSmetka");
+    } else {
+        d.DFDDS = r.DefaultVatColumn;
+    }
+    if (d.ShowModal() != ui::mrOk)
+        return false;
+    try {
+        d.WriteLine(r.Sign);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
+                              {ui::mbOK});
+        return false;
+    }
+    return true;
+}
+
+} // namespace documents
