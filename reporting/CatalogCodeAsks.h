@@ -25,8 +25,7 @@ int AskCatalogCodeStep(std::string& Code, const std::string& KindLabel, const st
 bool AskCatalogCodeEx(std::string& Code, const std::string& KindLabel, const std::string& Alias,
                       const std::string& TableName, const std::string& IdField,
                       const std::string& TextField, const std::string& OtherFields,
-                      const std::string& Titles, const std::string& Filter, int L1, int L2,
-                      int L3);
+                      const std::string& Titles, const std::string& Filter, int L1, int L2, int L3);
 int AskCatalogCodeExStep(std::string& Code, const std::string& KindLabel, const std::string& Alias,
                          const std::string& TableName, const std::string& IdField,
                          const std::string& TextField, const std::string& OtherFields,

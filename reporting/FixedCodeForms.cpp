@@ -96,8 +96,8 @@ TSkladForm::TSkladForm(ui::Component* owner) : CodeDialog(owner, "SkladForm") {
 void TSkladForm::PickList() {
     std::string key;
     common::ShowHelpList(NSkladE.Text(), "FBDATA", "Skld", "Id", "Text_text,MOL", "", "", "", 4,
-                         702, 756, "756. Картотека - Складове", "№ Склад#100@Наименование#500",
-                         320, key);
+                         702, 756, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320,
+                         key);
     NSkladE.SetText(key);
     NSkladL.SetCaption(NameOf("FBDATA", "Skld", "Text_text", key));
 }
@@ -109,8 +109,8 @@ bool TSkladForm::CheckCode() {
     if (code.empty() && ServerPermits(1, code))
         return true;
     std::string res;
-    const bool found = !code.empty() && common::KartNoToName("FBDATA", "Skld", "Text_text", code,
-                                                             res, true);
+    const bool found =
+        !code.empty() && common::KartNoToName("FBDATA", "Skld", "Text_text", code, res, true);
     if (!found) {
         Warn("Няма такъв склад в картотеката!");
         NSkladE.SetFocus();
@@ -267,8 +267,8 @@ TMaterialForm::TMaterialForm(ui::Component* owner) : CodeDialog(owner, "Material
 void TMaterialForm::PickList() {
     std::string key;
     if (USLFL)
-        common::ShowHelpList(Edit1.Text(), "FBDATA", "USL", "Id", "Text_text", "", "", "", 999,
-                             999, 999, "", "Означение#70@Наименование#500", 320, key);
+        common::ShowHelpList(Edit1.Text(), "FBDATA", "USL", "Id", "Text_text", "", "", "", 999, 999,
+                             999, "", "Означение#70@Наименование#500", 320, key);
     else
         common::ShowHelpList(Edit1.Text(), "FBDATA", "Mat", "Id", "Text_text", "", "",
                              NoLotsFL ? "(Position('.',ID)=0)" : "", 999, 999, 999, "",
@@ -291,8 +291,8 @@ TFGrupa1::TFGrupa1(ui::Component* owner) : CodeDialog(owner, "FGrupa1") {
 
 void TFGrupa1::PickList() {
     std::string key;
-    common::ShowHelpList(NIzpE.Text(), "FBDATA", KartTB, "Id", "Text_Text", "", "", "", 0, 0, 0,
-                         "", "Група#80@Наименование#300", 320, key);
+    common::ShowHelpList(NIzpE.Text(), "FBDATA", KartTB, "Id", "Text_Text", "", "", "", 0, 0, 0, "",
+                         "Група#80@Наименование#300", 320, key);
     NIzpE.SetText(key);
     if (!key.empty())
         SetModalResult(kStepOk);
@@ -350,10 +350,9 @@ void TFGrupa2::PickList() {
     if (kinds)
         filter += "And(Id1=" + Quoted(id2) + ")";
     std::string key;
-    common::ShowHelpList(NIzpE.Text(), "FBDATA", KartTB, kinds ? "id2" : "id1", "Text_Text", "",
-                         "", filter, 0, 0, 0, "",
-                         kinds ? "Вид #80@Наименование#300@" : "Подгрупа#80@Наименование#300@",
-                         320, key);
+    common::ShowHelpList(
+        NIzpE.Text(), "FBDATA", KartTB, kinds ? "id2" : "id1", "Text_Text", "", "", filter, 0, 0, 0,
+        "", kinds ? "Вид #80@Наименование#300@" : "Подгрупа#80@Наименование#300@", 320, key);
     NIzpE.SetText(key);
     Name.SetCaption(key.empty() ? "" : Lookup(key, false).value_or(""));
     if (!key.empty())
@@ -382,8 +381,8 @@ void TFVidCena::PickList() {
     std::string key, extra;
     common::ShowHelpListEx(Edit.Text(), "FBDATA", "Prices", "Id", "Text_Text", "", "", extra, 4,
                            701, 793, "793. Видове цени", 400, 350, -1, -1, true,
-                           "Ц. Листа#80@Наименование#200@Валута#60@Вид валута#50", "",
-                           "Wid_Valuta", "Text_Text", false, "Id", "Val", nullptr, key);
+                           "Ц. Листа#80@Наименование#200@Валута#60@Вид валута#50", "", "Wid_Valuta",
+                           "Text_Text", false, "Id", "Val", nullptr, key);
     Edit.SetText(key);
     VidCena.SetCaption(NameOf("FBDATA", "Prices", "Text_Text", key));
 }
@@ -413,8 +412,9 @@ void TZaiavkaForm::PickList() {
         return;
     std::string key, extra;
     common::ShowHelpListEx(
-        NZaiavkaE.Text(), "LocalCDS", "TempMat_Kart", "NDoc", "Data,ImeKlient,St,ImeMat,Godina,Mesec",
-        "", "", extra, 4, 702, 755, "Търсене във въведените данни", 900, 350, -1, -1, true,
+        NZaiavkaE.Text(), "LocalCDS", "TempMat_Kart", "NDoc",
+        "Data,ImeKlient,St,ImeMat,Godina,Mesec", "", "", extra, 4, 702, 755,
+        "Търсене във въведените данни", 900, 350, -1, -1, true,
         "Заявка №#80@Дата#65@Клиент#300@Артикулен код#110@Артикул наименование#250@Година#40@"
         "Месец#40@",
         "", "", "", false, "", "", rows.get(), key);

@@ -40,7 +40,8 @@ std::string TodayRateText(const std::string& code) {
     return RateText(core::ParseAmountDef(res, 0));
 }
 
-TVidValutaForm::TVidValutaForm(ui::Component* owner) : StepDialog(owner, "VidValutaForm", 330, 114) {
+TVidValutaForm::TVidValutaForm(ui::Component* owner)
+    : StepDialog(owner, "VidValutaForm", 330, 114) {
     VidValL.SetCaption("Вид валута:");
     VidValL.SetBounds(8, 12, 80, 16);
     VidValutaE.SetBounds(100, 8, 60, 21);

@@ -86,9 +86,7 @@ TEST_P(CodeDialogs, PermittedWarehousesOfTheUser) {
 
 TEST_P(CodeDialogs, UserWithoutAListMayLeaveTheWarehouseEmpty) {
     std::string code = "x";
-    driver_.OnModal("TSkladForm", [&](ui::Form& f) {
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
+    driver_.OnModal("TSkladForm", [&](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
     EXPECT_TRUE(AskWarehouse(code, ""));
     EXPECT_EQ(code, "");
     EXPECT_TRUE(driver_.Messages().empty());
@@ -103,7 +101,7 @@ TEST(UserRestrictions, TheHelperReadsTheUserOfTheCall) {
     EXPECT_TRUE(server::WarehousePermitted(ctx, *firm, "3"));
     EXPECT_FALSE(server::WarehousePermitted(ctx, *firm, "2"));
     EXPECT_FALSE(server::WarehousePermitted(ctx, *firm, "1,3")); // one warehouse, not a list
-    ctx.UserId = 13; // no row: no restriction
+    ctx.UserId = 13;                                             // no row: no restriction
     EXPECT_TRUE(server::WarehousePermitted(ctx, *firm, "2"));
     ctx.UserId = 0; // not logged in
     EXPECT_FALSE(server::WarehousePermitted(ctx, *firm, "2"));

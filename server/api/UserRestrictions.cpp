@@ -14,7 +14,8 @@ namespace {
 
 // The ","-separated entries of the user's column; empty when the user has none. A user not
 // logged in is refused everything through one entry no code matches.
-std::vector<std::string> RestrictionList(const CallContext& ctx, data::Session& firm, const char* column) {
+std::vector<std::string> RestrictionList(const CallContext& ctx, data::Session& firm,
+                                         const char* column) {
     if (ctx.UserId <= 0)
         return {std::string(1, '\0')};
     const data::Value v = firm.Db().QueryValue(
