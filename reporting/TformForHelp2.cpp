@@ -93,13 +93,16 @@ TformForHelp2::TformForHelp2(ui::Component* owner) : ui::Form(owner, "formForHel
     Fin.SetTag(11);
     SpeedButton1.SetCaption("...");
     SpeedButton2.SetCaption("...");
+    SpeedButton1.SetFlat(true);
+    SpeedButton2.SetFlat(true);
     SpeedButton1.OnClick = [this](ui::Component&) { common::PickDate(Start); };
     SpeedButton2.OnClick = [this](ui::Component&) { common::PickDate(Fin); };
     BUT = {&SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6};
     const char* const kinds[4] = {"Прод. стоки", "Дост. стоки", "Наличност", "Нал. период"};
     for (int i = 0; i < 4; ++i) {
-        ui::Button& b = *BUT[static_cast<std::size_t>(i)];
+        ui::SpeedButton& b = *BUT[static_cast<std::size_t>(i)];
         b.SetCaption(kinds[i]);
+        b.SetGroupIndex(1);
         b.SetTag(7 + i);
         b.SetBounds(8 + i * 84, 292, 82, 25);
         b.SetVisible(i < 2);
@@ -133,11 +136,8 @@ void TformForHelp2::FormCreate() {
 }
 
 void TformForHelp2::FormShow() {
-    for (ui::Button* b : BUT)
-        b->SetDefault(false);
     if (VidHelp >= 7 && VidHelp <= 10)
-        BUT[static_cast<std::size_t>(VidHelp - 7)]->SetCaption(
-            core::Trim(BUT[static_cast<std::size_t>(VidHelp - 7)]->Caption()));
+        BUT[static_cast<std::size_t>(VidHelp - 7)]->SetDown(true);
 }
 
 void TformForHelp2::SpeedButton3Click(ui::Component& sender) {

@@ -23,8 +23,8 @@ public:
         edStokaGr{this, "edStokaGr"}, edStokaPodGr{this, "edStokaPodGr"},
         edStokaIme{this, "edStokaIme"};
     ui::MaskEdit Start{this, "Start"}, Fin{this, "Fin"};
-    ui::Button SpeedButton1{this, "SpeedButton1"}, SpeedButton2{this, "SpeedButton2"};
-    ui::Button SpeedButton3{this, "SpeedButton3"}, SpeedButton4{this, "SpeedButton4"},
+    ui::SpeedButton SpeedButton1{this, "SpeedButton1"}, SpeedButton2{this, "SpeedButton2"};
+    ui::SpeedButton SpeedButton3{this, "SpeedButton3"}, SpeedButton4{this, "SpeedButton4"},
         SpeedButton5{this, "SpeedButton5"}, SpeedButton6{this, "SpeedButton6"};
     ui::Button OKBtn{this, "OKBtn"};
     ui::Button BitBtn2{this, "BitBtn2"};
@@ -32,7 +32,7 @@ public:
 
     // The filter edits by their tags 1 to 9, the kind buttons of kinds 7 to 10.
     std::array<ui::Edit*, 9> E{};
-    std::array<ui::Button*, 4> BUT{};
+    std::array<ui::SpeedButton*, 4> BUT{};
     int C_EDIT = 1;
     int VidHelp = 7;
     // The goods number chosen in the results window.

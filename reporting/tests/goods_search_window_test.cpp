@@ -85,6 +85,8 @@ TEST_P(GoodsSearchWindow, SoldGoodsRowChosenWithOk) {
         EXPECT_EQ(f.Caption(), "Филтър за търсене");
         EXPECT_EQ(d.Start.Text(), "01.01.2024");
         EXPECT_EQ(d.edID.Text(), "K1");
+        EXPECT_TRUE(d.SpeedButton3.Down());
+        EXPECT_FALSE(d.SpeedButton4.Down());
         driver_.PressKey(f, ui::VK_F11);
     });
     driver_.OnModal("TfmQHelpShow", [&](ui::Form& f) {
