@@ -213,6 +213,7 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
         else
             reporting::ShowSoldGoodsSearch("", result, from, core::Date());
         QuickHelpEd.SetText(result);
+        key = 0; // handled once, by the form's preview or by the box
         return;
     }
     case ui::VK_F5:
@@ -236,6 +237,7 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
     // The search windows belong to the catalogue and report subsystems.
     ui::ShowMessageDialog(std::string("\"") + what + "\" все още не е достъпно.", ui::mtInformation,
                           kCaption, {ui::mbOK});
+    key = 0;
 }
 
 void TMainForm::QuickHelpEdKeyPress(ui::Component&, char32_t&) {

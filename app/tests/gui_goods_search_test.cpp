@@ -32,7 +32,9 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     const fs::path shots = fs::path(out ? out : core::TempRoot()) / "goods-search";
     fs::create_directories(shots);
     testkit::TestServer server("gui-goods-search");
-    server.FirmExec("INSERT INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
+    // The quick-help box shown.
+    server.FirmExec("INSERT OR REPLACE INTO DBSys.ASYS VALUES (4, 802, 880, 307, '1');"
+                    "INSERT INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
                     " (4, '411:Клиенти');"
                     "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M7', 'Болт');"
                     "INSERT INTO DBSysA.S_MST_A (Smetka, Godina, Mesec, \"No\", NED, SAR1, SAR2,"
@@ -42,6 +44,7 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::string start, fin, shownRows;
+    int filters = 0;
     bool filterShot = false, resultShot = false;
     std::string boxText;
     {
@@ -64,8 +67,12 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
                 shownRows = std::to_string(results->TBDanni.RecordCount());
                 results->OkBtn.Click();
             } else if (auto* filter = dynamic_cast<reporting::TformForHelp2*>(modal)) {
-                if (!start.empty())
+                if (!start.empty()) { // opened a second time
+                    ++filters;
+                    filter->BitBtn2.Click();
                     return;
+                }
+                ++filters;
                 start = filter->Start.Text();
                 fin = filter->Fin.Text();
                 fe.Flush();
@@ -74,8 +81,10 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
             }
         };
         steps.SetEnabled(true);
-        int key = ui::VK_F4;
-        main->QuickHelpEd.OnKeyUp(main->QuickHelpEd, key, ui::ssNone);
+        // The key's release reaches the form's preview and then the box.
+        main->QuickHelpEd.SetFocus();
+        main->PressKey(ui::VK_F4);
+        main->ReleaseKey(ui::VK_F4);
         steps.SetEnabled(false);
         boxText = main->QuickHelpEd.Text();
         main.reset();
@@ -84,6 +93,7 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     EXPECT_EQ(start, "01.01.2004");
     EXPECT_EQ(fin, core::FormatDateTime("dd.mm.yyyy", core::Date()));
     EXPECT_EQ(shownRows, "1");
+    EXPECT_EQ(filters, 1);
     EXPECT_EQ(boxText, "M7");
     EXPECT_TRUE(filterShot);
     EXPECT_TRUE(resultShot);
