@@ -45,6 +45,7 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     ui::App().Reset();
     std::string start, fin, shownRows;
     int filters = 0;
+    const ui::Form* answered = nullptr;
     bool filterShot = false, resultShot = false;
     std::string boxText;
     {
@@ -67,12 +68,14 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
                 shownRows = std::to_string(results->TBDanni.RecordCount());
                 results->OkBtn.Click();
             } else if (auto* filter = dynamic_cast<reporting::TformForHelp2*>(modal)) {
+                if (filter == answered && filter->ModalResult() != ui::mrNone) // still closing
+                    return;
+                ++filters;
+                answered = filter;
                 if (!start.empty()) { // opened a second time
-                    ++filters;
                     filter->BitBtn2.Click();
                     return;
                 }
-                ++filters;
                 start = filter->Start.Text();
                 fin = filter->Fin.Text();
                 fe.Flush();
