@@ -10,6 +10,7 @@
 #include "common/Settings.h"
 #include "common/WorkSession.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
@@ -26,6 +27,14 @@ struct Column {
     const char* title;
     int width;
 };
+
+// The number columns (7 to 11) are shown through texts in the session's masks; their numbers
+// stay for sorting, the computed columns and the export.
+constexpr const char* kShownNumbers[5] = {"Kol_T", "Prod_cena_T", "Stoin_T", "DDS_T", "SumaDDS_T"};
+
+std::string Masked(const std::string& mask, double v) {
+    return core::FormatFloat(mask, v);
+}
 
 // The grid's twelve columns; the ninth is retitled for delivered goods.
 constexpr Column kColumns[12] = {{"Klient", "Клиент №", 73},
@@ -87,13 +96,15 @@ TfmQHelpShow::TfmQHelpShow(ui::Component* owner) : ui::Form(owner, "fmQHelpShow"
     TBDanni.AddFieldDef("mrka_IME", FT::String, 10);
     TBDanni.AddFieldDef("DDS", FT::Float);
     TBDanni.AddFieldDef("SumaDDS", FT::Float);
+    for (const char* shown : kShownNumbers)
+        TBDanni.AddFieldDef(shown, FT::String, 30);
     Butoni.SetAlign(ui::Align::Bottom);
     DBAdvStringGrid1.SetAlign(ui::Align::Client);
     DBAdvStringGrid1.SetReadOnly(true);
     std::vector<ui::DBGridColumn> columns;
     for (int i = 0; i < 12; ++i) {
         ui::DBGridColumn c;
-        c.FieldName = kColumns[i].field;
+        c.FieldName = i >= 7 ? kShownNumbers[i - 7] : kColumns[i].field;
         c.Title = kColumns[i].title;
         c.Width =
             core::TryStrToInt(common::ReadRegSetting("Col" + std::to_string(i), kWidthSection))
@@ -130,6 +141,10 @@ void TfmQHelpShow::Open() {
     const auto goods = Catalogue("SELECT Id, Text_Text, FirstMr FROM DBKart.Mat", 2);
     const auto units = Catalogue("SELECT Id, TextS_Text FROM DBKart.Mrka", 1);
     TBDanni.CreateDataSet();
+    const common::ClientSession* session = common::InstalledSession();
+    const std::string qtyMask = session ? session->QuantityMask : std::string();
+    const std::string amountMask = session ? session->AmountMask : std::string();
+    const std::string priceMask = session ? session->PriceMask : std::string();
     data::Query q(common::WorkSession());
     q.SetSQL("SELECT Klient, Fakt, Data, Sklad, Stoka, Kol, Stoin FROM Temp." + TableName);
     q.Open();
@@ -138,15 +153,19 @@ void TfmQHelpShow::Open() {
         const double stoin = q.FieldByName("Stoin").AsFloat();
         const std::string stoka = q.FieldByName("Stoka").AsString();
         const std::string unit = Of(goods, stoka, 1);
-        TBDanni.AppendRecord({data::Value(q.FieldByName("Klient").AsString()),
-                              data::Value(Of(clients, q.FieldByName("Klient").AsString(), 0)),
-                              data::Value(q.FieldByName("Fakt").AsString()),
-                              data::Value(q.FieldByName("Data").AsDateTime()),
-                              data::Value(q.FieldByName("Sklad").AsString()), data::Value(stoka),
-                              data::Value(Of(goods, stoka, 0)), data::Value(kol),
-                              data::Value(stoin), data::Value(kol != 0 ? stoin / kol : 0.0),
-                              data::Value(unit), data::Value(Of(units, unit, 0)),
-                              data::Value(stoin * 0.2), data::Value(stoin * 1.2)});
+        const double price = kol != 0 ? stoin / kol : 0.0;
+        TBDanni.AppendRecord(
+            {data::Value(q.FieldByName("Klient").AsString()),
+             data::Value(Of(clients, q.FieldByName("Klient").AsString(), 0)),
+             data::Value(q.FieldByName("Fakt").AsString()),
+             data::Value(q.FieldByName("Data").AsDateTime()),
+             data::Value(q.FieldByName("Sklad").AsString()), data::Value(stoka),
+             data::Value(Of(goods, stoka, 0)), data::Value(kol), data::Value(stoin),
+             data::Value(price), data::Value(unit), data::Value(Of(units, unit, 0)),
+             data::Value(stoin * 0.2), data::Value(stoin * 1.2), data::Value(Masked(qtyMask, kol)),
+             data::Value(Masked(priceMask, price)), data::Value(Masked(amountMask, stoin)),
+             data::Value(Masked(amountMask, stoin * 0.2)),
+             data::Value(Masked(amountMask, stoin * 1.2))});
     }
     DBAdvStringGrid1.SetDataSet(&TBDanni);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/CatalogLookupImpl.h"
+#include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Paths.h"
 #include "reporting/TfmQHelpShow.h"
@@ -79,6 +80,8 @@ protected:
 };
 
 TEST_P(GoodsSearchWindow, SoldGoodsRowChosenWithOk) {
+    common::CurrentSession().AmountMask = "# ##0.00";
+    common::CurrentSession().QuantityMask = "0.000";
     std::string result;
     driver_.OnModal("TformForHelp2", [&](ui::Form& f) {
         auto& d = static_cast<TformForHelp2&>(f);
@@ -100,6 +103,9 @@ TEST_P(GoodsSearchWindow, SoldGoodsRowChosenWithOk) {
         EXPECT_DOUBLE_EQ(w.TBDanni.FieldByName("SumaDDS").AsFloat(), 120);
         EXPECT_EQ(w.TBDanni.FieldByName("KL_NAME").AsString(), "Алфа ООД");
         EXPECT_EQ(w.TBDanni.FieldByName("mrka_IME").AsString(), "бр.");
+        // The numbers in the session's masks.
+        EXPECT_EQ(w.DBAdvStringGrid1.CellText(0, 7), "0.000");
+        EXPECT_EQ(w.DBAdvStringGrid1.CellText(0, 11), "120.00");
         w.DBAdvStringGrid1.UserSelectRow(2);
         EXPECT_DOUBLE_EQ(w.TBDanni.FieldByName("Prod_cena").AsFloat(), 25);
         driver_.Click(w.OkBtn);
