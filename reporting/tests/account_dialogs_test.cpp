@@ -184,6 +184,26 @@ TEST_P(AccountDialogs, OpenItemsWithoutTheLedgersListSayItIsNotAvailable) {
     AskAccountAnalytics("Сметка", account, an, levels);
 }
 
+TEST_P(AccountDialogs, F9OnAMaterialAccountOffersItsStock) {
+    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 802, '1');"
+         "INSERT INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
+         "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '12', MS_L2 = '13' WHERE Ms_id = '304';");
+    std::string account = "304";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAccount&>(f);
+        driver_.Focus(d.Zip1);
+        driver_.PressKey(f, ui::VK_F9); // no stock of the account
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    AskAccountAnalytics("Сметка", account, an, levels);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 PELVA_BOTH_MODES(AccountDialogs);
 
 } // namespace account_dialogs_test
