@@ -9,7 +9,10 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "reporting/TfmQHelpShow.h"
 #include "reporting/TformForHelp2.h"
@@ -178,6 +181,38 @@ TEST_P(GoodsSearchWindow, DeliveredGoodsWidthsAndExport) {
     auto w = ui::MakeForm<TfmQHelpShow>();
     EXPECT_EQ(w->DBAdvStringGrid1.Columns()[1].Width, 250);
     EXPECT_EQ(w->DBAdvStringGrid1.Columns()[2].Width, 80);
+}
+
+TEST_P(GoodsSearchWindow, GroupFieldsOfferTheGroupsAndPlusGivesToday) {
+    Exec("INSERT INTO DBKart.MatGr (Id, Text_Text) VALUES ('G1', 'Крепежи'), ('G2', 'Текстил');"
+         "INSERT INTO DBKart.MatGrCh (Id, Id1, Text_Text) VALUES ('G1', 'S1', 'Болтове'),"
+         " ('G2', 'S9', 'Памук');");
+    std::string result;
+    driver_.OnModal("TformForHelp2", [&](ui::Form& f) {
+        auto& d = static_cast<TformForHelp2&>(f);
+        driver_.Focus(d.edStokaGr);
+        driver_.PressKey(f, ui::VK_F10);
+        EXPECT_EQ(d.edStokaGr.Text(), "G2");
+        driver_.Focus(d.edStokaPodGr);
+        driver_.PressKey(f, ui::VK_F10); // the subgroups of G2 only
+        EXPECT_EQ(d.edStokaPodGr.Text(), "S9");
+        driver_.Focus(d.Fin);
+        driver_.PressKey(f, 107); // "+" of the keypad
+        EXPECT_EQ(d.Fin.Text(), core::FormatDateTime("dd.mm.yyyy", core::Date()));
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        EXPECT_EQ(w.CDSHelp.RecordCount(), 2);
+        w.CDSHelp.Last();
+        driver_.Click(w.OkBtn);
+    });
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        EXPECT_EQ(w.CDSHelp.RecordCount(), 1);
+        driver_.Click(w.OkBtn);
+    });
+    ShowSoldGoodsSearch("", result, From(), To());
 }
 
 PELVA_BOTH_MODES(GoodsSearchWindow);
