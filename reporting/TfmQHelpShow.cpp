@@ -123,6 +123,7 @@ TfmQHelpShow::TfmQHelpShow(ui::Component* owner) : ui::Form(owner, "fmQHelpShow"
     OkBtn.SetBounds(200, 4, 90, 27);
     OkBtn.SetDefault(true);
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    DBAdvStringGrid1.OnTitleClick = [this](ui::Component&, int col) { TitleClick(col); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     OnShow = ui::Bind(this, &TfmQHelpShow::FormShow);
     OnResize = ui::Bind(this, &TfmQHelpShow::FormResize);
@@ -187,9 +188,15 @@ void TfmQHelpShow::FormClose() {
                                 kWidthSection);
 }
 
+void TfmQHelpShow::TitleClick(int col) {
+    SortByColumn(col, col == sortColumn_ ? !sortAscending_ : true);
+}
+
 void TfmQHelpShow::SortByColumn(int col, bool ascending) {
     if (col < 0 || col >= 12 || !TBDanni.Active())
         return;
+    sortColumn_ = col;
+    sortAscending_ = ascending;
     const int field = TBDanni.FieldByName(kColumns[col].field).Index();
     std::vector<data::DataSet::Row> rows;
     for (int i = 0; i < TBDanni.RecordCount(); ++i)

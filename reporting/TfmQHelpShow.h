@@ -37,10 +37,16 @@ public:
     // Sorts the rows by a shown column: the date by date, texts without regard to case,
     // numbers as numbers.
     void SortByColumn(int col, bool ascending);
+    // A title click sorts by its column, the other way round on a second click.
+    void TitleClick(int col);
     void OkBtnClick();
     void BitBtn1Click();
     // Writes the twelve columns with the sums of quantity, value and VAT.
     void ExportTo(const std::string& path);
+
+private:
+    int sortColumn_ = -1;
+    bool sortAscending_ = true;
 };
 
 } // namespace reporting

@@ -109,7 +109,12 @@ TEST_P(GoodsSearchWindow, SoldGoodsRowChosenWithOk) {
         // The numbers in the session's masks.
         EXPECT_EQ(w.DBAdvStringGrid1.CellText(0, 7), "0.000");
         EXPECT_EQ(w.DBAdvStringGrid1.CellText(0, 11), "120.00");
-        w.DBAdvStringGrid1.UserSelectRow(2);
+        // A title click sorts by its column, a second one the other way round.
+        w.DBAdvStringGrid1.UserClickTitle(7);
+        EXPECT_EQ(w.DBAdvStringGrid1.CellText(0, 4), "M2");
+        w.DBAdvStringGrid1.UserClickTitle(7);
+        EXPECT_EQ(w.DBAdvStringGrid1.CellText(0, 4), "M1");
+        w.DBAdvStringGrid1.UserSelectRow(1);
         EXPECT_DOUBLE_EQ(w.TBDanni.FieldByName("Prod_cena").AsFloat(), 25);
         driver_.Click(w.OkBtn);
     });
@@ -158,9 +163,7 @@ TEST_P(GoodsSearchWindow, DeliveredGoodsWidthsAndExport) {
         driver_.Click(w.BitBtn1); // the save dialog cancelled
         EXPECT_FALSE(std::filesystem::exists(path));
         driver_.Click(w.BitBtn1);
-        auto columns = w.DBAdvStringGrid1.Columns();
-        columns[1].Width = 250;
-        w.DBAdvStringGrid1.SetColumns(columns);
+        w.DBAdvStringGrid1.UserSetColumnWidth(1, 250); // dragged by the user
         driver_.Click(w.BitBtn2);
     });
     driver_.OnSaveFile(
