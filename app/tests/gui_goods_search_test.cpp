@@ -46,6 +46,7 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     std::string start, fin, shownRows;
     int filters = 0;
     const ui::Form* answered = nullptr;
+    bool resultsDone = false;
     bool filterShot = false, resultShot = false;
     std::string boxText;
     {
@@ -67,8 +68,11 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
                 resultShot = fe.SaveWindowImage(*results, (shots / "results.png").string());
                 shownRows = std::to_string(results->TBDanni.RecordCount());
                 results->OkBtn.Click();
+                resultsDone = true;
             } else if (auto* filter = dynamic_cast<reporting::TformForHelp2*>(modal)) {
-                if (filter == answered && filter->ModalResult() != ui::mrNone) // still closing
+                // The answered filter searching (timers run meanwhile) or closing; only a filter
+                // shown after the results closed is another one.
+                if (filter == answered && !(resultsDone && filter->ModalResult() == ui::mrNone))
                     return;
                 ++filters;
                 answered = filter;
