@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "server/api/UserRestrictions.h"
 
 namespace admin {
 
@@ -113,8 +114,21 @@ bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
 
 } // namespace
 
+// Kind 1 a warehouse, 2 a contragent; any other kind is refused.
+bool UserMayUse(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& Kind,
+                const std::string& Code) {
+    if (Code.size() > 255)
+        return false;
+    if (Kind == 1)
+        return server::WarehousePermitted(ctx, firm.Data(), Code);
+    if (Kind == 2)
+        return server::ContragentPermitted(ctx, firm.Data(), Code);
+    return false;
+}
+
 void RegisterAdminOperations(server::TServerMethods1Registry& registry) {
     registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
+    registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
 }
 
 } // namespace admin

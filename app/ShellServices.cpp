@@ -2,6 +2,7 @@
 #include "app/ShellServices.h"
 
 #include "app/FeatureDispatch.h"
+#include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
@@ -21,6 +22,7 @@ namespace app {
 void InstallShellServices() {
     common::SetFeatureOpener(&OpenFeature);
     common::SetSessionClockReset([] { ResetSessionClock(); });
+    common::SetCodedErrorShower(&ShowCodedError);
     reporting::InstallReportSteps();
     reporting::InstallPreviewWindow();
     static common::CatalogLookupImpl catalogLookup;

@@ -13,6 +13,7 @@
 #include "common/KartLookup.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/TformForHelp2.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
@@ -202,11 +204,18 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
     const char* what = nullptr;
     switch (key) {
     case ui::VK_F3:
-        what = "Справка доставки";
-        break;
-    case ui::VK_F4:
-        what = "Справка продажби";
-        break;
+    case ui::VK_F4: {
+        // The goods delivered or sold since 2004; the chosen goods number goes into the box.
+        std::string result;
+        const core::DateTime from = core::EncodeDate(2004, 1, 1);
+        if (key == ui::VK_F3)
+            reporting::ShowDeliveredGoodsSearch("", result, from, core::Date());
+        else
+            reporting::ShowSoldGoodsSearch("", result, from, core::Date());
+        QuickHelpEd.SetText(result);
+        key = 0; // handled once, by the form's preview or by the box
+        return;
+    }
     case ui::VK_F5:
         what = "Търсене по продажби";
         break;
@@ -228,6 +237,7 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
     // The search windows belong to the catalogue and report subsystems.
     ui::ShowMessageDialog(std::string("\"") + what + "\" все още не е достъпно.", ui::mtInformation,
                           kCaption, {ui::mbOK});
+    key = 0;
 }
 
 void TMainForm::QuickHelpEdKeyPress(ui::Component&, char32_t&) {

@@ -3,6 +3,9 @@
 
 #include <utility>
 
+#include "common/CatalogTexts.h"
+#include "platform/ui/MessageDialog.h"
+
 namespace common {
 
 namespace {
@@ -13,6 +16,10 @@ FeatureOpener& Opener() {
 std::function<void()>& ClockReset() {
     static std::function<void()> reset;
     return reset;
+}
+std::function<void(int, const std::string&)>& CodedErrorShower() {
+    static std::function<void(int, const std::string&)> shower;
+    return shower;
 }
 } // namespace
 
@@ -32,6 +39,18 @@ void SetSessionClockReset(std::function<void()> reset) {
 void ResetSessionClock() {
     if (const auto reset = ClockReset())
         reset();
+}
+
+void SetCodedErrorShower(std::function<void(int code, const std::string& extra)> shower) {
+    CodedErrorShower() = std::move(shower);
+}
+
+void ShowCodedError(int Code, const std::string& Extra) {
+    if (const auto shower = CodedErrorShower())
+        return shower(Code, Extra);
+    std::string text;
+    GetErrorText(Code, text);
+    ui::ShowMessageDialog(text + " " + Extra, ui::mtError, "PELVA '98", {ui::mbOK});
 }
 
 } // namespace common

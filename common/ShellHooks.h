@@ -18,4 +18,9 @@ void SetSessionClockReset(std::function<void()> reset);
 // User activity: restarts the session countdown when one is installed.
 void ResetSessionClock();
 
+// The shell's coded message window: the text numbered Code, a blank and Extra. Without one
+// installed the text is shown in the program's message box.
+void SetCodedErrorShower(std::function<void(int code, const std::string& extra)> shower);
+void ShowCodedError(int Code, const std::string& Extra);
+
 } // namespace common

@@ -2,8 +2,10 @@
 #include "reporting/ReportStepInstall.h"
 
 #include "common/ReportSteps.h"
+#include "reporting/CatalogCodeAsks.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
+#include "reporting/FixedCodeAsks.h"
 #include "reporting/NumberAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -21,6 +23,22 @@ void InstallReportSteps() {
     hooks.AskDocumentNumber = [](const std::string& table, const std::string& title,
                                  std::string& number, bool required) {
         return AskDocumentNumber(table, title, number, required, "", false, "");
+    };
+    hooks.AskCatalogCode = [](std::string& code, const common::CatalogCodeQuery& q) {
+        return AskCatalogCode(code, q.Label, q.Alias, q.Table, q.IdField, q.TextField, q.Titles,
+                              999, 999, 999, 0, q.Filter, 0);
+    };
+    hooks.AskCatalogCodeEx = [](std::string& code, const common::CatalogCodeQuery& q) {
+        return AskCatalogCodeEx(code, q.Label, q.Alias, q.Table, q.IdField, q.TextField,
+                                q.ExtraFields, q.Titles, q.Filter, 999, 999, 999);
+    };
+    hooks.AskCatalogCodeExStep = [](std::string& code, const common::CatalogCodeQuery& q,
+                                    bool backAllowed) {
+        return AskCatalogCodeExStep(code, q.Label, q.Alias, q.Table, q.IdField, q.TextField,
+                                    q.ExtraFields, backAllowed, q.Titles, q.Filter, 999, 999, 999);
+    };
+    hooks.AskContragent = [](const std::string& label, std::string& code) {
+        return AskContragent(label, code);
     };
     hooks.AskYear = [](int& year) { return AskYear(year); };
     hooks.AskMonth = [](int& month) { return AskMonth(month); };

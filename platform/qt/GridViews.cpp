@@ -311,6 +311,26 @@ public:
                                  g->SetSelectedIndex(column);
                              });
                          });
+        // The titles: a click reaches the grid; a width the user drags is kept by the grid.
+        QObject::connect(q_->horizontalHeader(), &QHeaderView::sectionClicked, Context(),
+                         [this](int column) {
+                             ui::Ref<ui::Control> ref = alive_;
+                             Act([ref, column] {
+                                 if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
+                                     g->UserClickTitle(column);
+                             });
+                         });
+        QObject::connect(q_->horizontalHeader(), &QHeaderView::sectionResized, Context(),
+                         [this](int column, int, int size) {
+                             if (fitting_)
+                                 return;
+                             const int width = static_cast<int>(std::lround(size / DesignScale()));
+                             ui::Ref<ui::Control> ref = alive_;
+                             Act([ref, column, width] {
+                                 if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
+                                     g->UserSetColumnWidth(column, width);
+                             });
+                         });
         QObject::connect(q_, &QTableView::clicked, Context(), [this](const QModelIndex& index) {
             if (syncing_ || !index.isValid())
                 return;
@@ -382,8 +402,10 @@ private:
     void Refresh() {
         if (model_->Refresh()) {
             const auto& columns = model_->Columns();
+            fitting_ = true;
             for (size_t i = 0; i < columns.size(); ++i)
                 FitColumn(q_, static_cast<int>(i), columns[i].Width);
+            fitting_ = false;
         }
         FollowCursor();
         // F2 in the layer opens the editor of the current cell.
@@ -427,6 +449,7 @@ private:
     DataSetModel* model_ = nullptr;
     CellDelegate* delegate_ = nullptr;
     bool queued_ = false;
+    bool fitting_ = false; // the view sets the widths itself
 };
 
 // The cells outside the fixed rows and columns; the fixed ones are the headers.

@@ -217,6 +217,25 @@ void DBGrid::UserSelectRow(int recNo) {
     FireClick();
 }
 
+void DBGrid::UserClickTitle(int col) {
+    if (OnTitleClick && col >= 0 && col < static_cast<int>(ShownColumns().size()))
+        OnTitleClick(*this, col);
+}
+
+void DBGrid::UserSetColumnWidth(int col, int width) {
+    if (col < 0 || width <= 0)
+        return;
+    int shown = -1;
+    for (DBGridColumn& c : columns_) {
+        if (!c.Visible)
+            continue;
+        if (++shown == col) {
+            c.Width = width;
+            return;
+        }
+    }
+}
+
 void DBGrid::UserSelectCell(int recNo, int col) {
     UserSelectRow(recNo);
     if (dataSet_ && dataSet_->Active() && Row() == recNo)

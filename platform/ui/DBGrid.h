@@ -63,6 +63,13 @@ public:
     // A click on a cell (1-based row, 0-based shown column): the row as above, then the column.
     void UserSelectCell(int recNo, int col);
 
+    // A click on the title of a shown column (0-based): OnTitleClick fires.
+    void UserClickTitle(int col);
+    std::function<void(Component& sender, int col)> OnTitleClick;
+    // The user dragged the edge of a shown column (0-based) to a width in design pixels: the
+    // given column keeps it (the view already shows it). Nothing for a grid without columns.
+    void UserSetColumnWidth(int col, int width);
+
     // Editing.
     bool CanEditCell(int col) const; // the grid, the column and the field allow it
     CellEditor EditorOf(int col) const;

@@ -1,0 +1,327 @@
+// The account dialogs.
+#include "reporting/TFormAccount.h"
+
+#include "common/AccountPickers.h"
+#include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/ServerAccess.h"
+#include "common/ShellHooks.h"
+#include "common/Tokens.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/ui/MessageDialog.h"
+#include "reporting/AccountAsks.h"
+#include "server/TServerMethods1Client.h"
+
+namespace reporting {
+
+namespace {
+
+std::string Suffix() {
+    const common::ClientSession* s = common::InstalledSession();
+    return s ? s->LanguageSuffix : std::string("_Text");
+}
+
+bool NoLevel(const std::string& v) {
+    const std::string t = core::Trim(v);
+    return t.empty() || t == "0";
+}
+
+// The kind (Ma_Zip) and catalogue (Ma_Mas) of a level; nothing when the level is unknown.
+std::optional<std::pair<int, std::string>> LevelKind(const std::string& level) {
+    std::string res;
+    if (!common::KartNoToName("FBDATA", "MA", "Ma_Zip,Ma_Mas", level, res, true))
+        return std::nullopt;
+    return std::make_pair(static_cast<int>(core::ParseAmountDef(common::Qstr(res, 0, U'\0'), 0)),
+                          core::Trim(common::Qstr(res, 1, U'\0')));
+}
+
+// The server's card arrays of the accounts, levels and codes, open while a dialog lives.
+void SetCardArrays(bool open) {
+    try {
+        for (int id = 1; id <= 3; ++id) {
+            if (open)
+                common::ConnectedServer().RemKartArray_Open_Kart(id);
+            else
+                common::ConnectedServer().RemKartArray_CloseKart(id);
+        }
+    } catch (const std::exception&) {
+        // Arrays the server does not keep: the lookups below do not need them.
+    }
+}
+
+} // namespace
+
+TFormAccount::TFormAccount(ui::Component* owner)
+    : StepDialog(owner, "FormAccount", 496, 262), zips_{&Zip1, &Zip2, &Zip3, &Zip4, &Zip5},
+      levels_{&L1, &L2, &L3, &L4, &L5}, codes_{&TL1, &TL2, &TL3, &TL4, &TL5} {
+    SetCaption("PELVA");
+    SetKeyPreview(true);
+    SmetkaL.SetBounds(8, 4, 360, 16);
+    KumLb.SetCaption("Към дата");
+    KumLb.SetBounds(8, 24, 60, 16);
+    dataed.SetBounds(70, 22, 90, 21);
+    dataed.SetEditMask("!99/99/0000;1;_");
+    dataed.SetMaxLength(10);
+    dataed.SetText("  .  .    ");
+    KumLb.SetVisible(false);
+    dataed.SetVisible(false);
+    AccP.SetBounds(4, 48, 376, 170);
+    Label3.SetCaption("Сметка");
+    Label3.SetBounds(8, 10, 50, 16);
+    Sm.SetBounds(60, 6, 80, 21);
+    SmL.SetBounds(146, 10, 224, 16);
+    for (int i = 1; i <= 5; ++i) {
+        const int top = 6 + i * 26;
+        LevelLabel(i).SetBounds(8, top + 4, 120, 16);
+        Zip(i).SetBounds(130, top, 90, 21);
+        Zip(i).SetTag(i);
+        CodeLabel(i).SetBounds(226, top + 4, 144, 16);
+        Zip(i).OnDblClick = [this, i](ui::Component&) { LevelPick(i); };
+        Zip(i).OnExit = [this, i](ui::Component&) {
+            if (!NoLevel(Zip(i).Text()))
+                CheckCode(i);
+        };
+        Zip(i).OnKeyDown = [this, i](ui::Component&, int& key, ui::ShiftState) {
+            ZipKeyDown(i, key);
+        };
+        Zip(i).OnKeyUp = [this, i](ui::Component&, int& key, ui::ShiftState) { ZipKeyUp(i, key); };
+    }
+    SetupButton(BitBtn1, "ОК", kStepOk, false, false);
+    SetupButton(BitBtn2, "Изход", kStepExit, true, false);
+    SetupButton(BackBtn, "Назад", kStepBack, true, false);
+    StackButtons({&BitBtn1, &BitBtn2, &BackBtn}, 52);
+    Sm.OnExit = [this](ui::Component&) { RunAccountCheck(); };
+    Sm.OnDblClick = [this](ui::Component&) { SmDblClick(); };
+    Sm.OnKeyDown = ui::Bind(this, &TFormAccount::SmKeyDown);
+    OnShow = ui::Bind(this, &TFormAccount::FormShow);
+    SetActiveControl(&Sm);
+    SetCardArrays(true);
+}
+
+TFormAccount::~TFormAccount() {
+    SetCardArrays(false);
+}
+
+void TFormAccount::FormShow() {
+    SetBounds(11, 111, Width(), Height());
+    ZipFlag = false;
+    Prepare();
+}
+
+// The check moves the focus itself, which leaves the account field again: once is enough.
+void TFormAccount::RunAccountCheck() {
+    if (checking_)
+        return;
+    checking_ = true;
+    try {
+        CheckAccount();
+    } catch (...) {
+        checking_ = false;
+        throw;
+    }
+    checking_ = false;
+}
+
+void TFormAccount::ClearLevels() {
+    for (int i = 1; i <= 5; ++i) {
+        LevelLabel(i).SetCaption("");
+        CodeLabel(i).SetCaption("");
+        Zip(i).SetVisible(false);
+    }
+    SmL.SetCaption("");
+}
+
+void TFormAccount::Prepare() {
+    ClearLevels();
+    if (ZipFlag)
+        for (int i = 1; i <= 5; ++i)
+            Zip(i).Clear();
+    if (!Sm.Text().empty())
+        RunAccountCheck();
+}
+
+void TFormAccount::FocusFirstLevel() {
+    for (int i = 1; i <= 5; ++i)
+        if (Zip(i).Visible() && Zip(i).Enabled()) {
+            Zip(i).SetFocus();
+            return;
+        }
+}
+
+void TFormAccount::CheckAccount() {
+    if (ZipFlag)
+        for (int i = 1; i <= 5; ++i)
+            Zip(i).Clear();
+    ZipFlag = true;
+    ClearLevels();
+    const std::string account = core::Trim(Sm.Text());
+    if (account.empty())
+        return;
+    std::string res;
+    if (!common::KartNoToName("FBDATA", "MS",
+                              "MS" + Suffix() + ",MS_Levels,MS_L1,MS_L2,MS_L3,MS_L4,MS_L5", account,
+                              res, true)) {
+        ui::ShowPlainMessage("Липсва такава сметка!");
+        Sm.Clear();
+        Prepare();
+        if (Sm.Enabled())
+            Sm.SetFocus();
+        return;
+    }
+    SmL.SetCaption(common::Qstr(res, 0, U'\0'));
+    BrAn = static_cast<int>(core::ParseAmountDef(common::Qstr(res, 1, U'\0'), 0));
+    for (int i = 1; i <= 5; ++i) {
+        const std::string v = core::Trim(common::Qstr(res, 1 + i, U'\0'));
+        if (NoLevel(v))
+            continue;
+        a[static_cast<std::size_t>(i - 1)] = v;
+        std::string name;
+        common::KartNoToName("FBDATA", "MA", "MA" + Suffix(), v, name, true);
+        LevelLabel(i).SetCaption(name);
+        Zip(i).SetVisible(true);
+    }
+    FocusFirstLevel();
+}
+
+void TFormAccount::SmDblClick() {
+    common::PickAccountToEdit(Sm, &SmL);
+    if (!Sm.Text().empty())
+        RunAccountCheck();
+}
+
+void TFormAccount::SmKeyDown(ui::Component&, int& key, ui::ShiftState) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    SmDblClick();
+}
+
+void TFormAccount::LevelPick(int i) {
+    const std::string& level = a[static_cast<std::size_t>(i - 1)];
+    const auto kind = LevelKind(level);
+    if (!kind)
+        return;
+    if (kind->first == 0)
+        Zip(i).Clear();
+    else if (kind->first == 1 || kind->first == 2)
+        common::PickAnalyticCode(level, Zip(i), nullptr, true);
+    CheckCode(i);
+}
+
+// An unknown code of a coded level or of a catalogue is the coded error 300.
+void TFormAccount::CheckCode(int i) {
+    const std::string& level = a[static_cast<std::size_t>(i - 1)];
+    const auto kind = LevelKind(level);
+    if (!kind)
+        return;
+    const std::string code = core::Trim(Zip(i).Text());
+    std::string name;
+    bool found = true;
+    if (kind->first == 1) {
+        const std::string nameField = "MAN" + Suffix();
+        data::CheckIdentifier(nameField);
+        found = common::ServerSqlFields("SELECT " + data::QuoteIdentifier(nameField) +
+                                            " AS Name FROM DBPelva.Man"
+                                            " WHERE MAN_id = :lvl AND MAN_zid = :code",
+                                        {{"lvl", data::Value(level)}, {"code", data::Value(code)}},
+                                        "Name", name) &&
+                !name.empty();
+    } else if (kind->first == 2) {
+        std::string res;
+        found = !kind->second.empty() &&
+                common::KartNoToName("FBDATA", kind->second, "Text" + Suffix(), code, res, true);
+        name = common::Qstr(res, 0, U'\0');
+    } else {
+        return;
+    }
+    if (found) {
+        CodeLabel(i).SetCaption(name);
+        return;
+    }
+    common::ShowCodedError(300, "");
+    Zip(i).Clear();
+    Zip(i).SetFocus();
+    CodeLabel(i).SetCaption("");
+}
+
+void TFormAccount::ZipKeyDown(int i, int& key) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    LevelPick(i);
+}
+
+void TFormAccount::ZipKeyUp(int i, int key) {
+    if (!FieldDate(dataed.Text()))
+        dataed.SetText(core::FormatDateTime("dd.mm.yyyy", core::Date()));
+    if (key == ui::VK_F9 && OpenItemsOn())
+        OpenItemPick(i);
+}
+
+void TFormAccount::OpenItemPick(int i) {
+    std::array<std::string, 5> levels;
+    for (int k = 1; k < i; ++k)
+        levels[static_cast<std::size_t>(k - 1)] = Zip(k).Text();
+    const core::DateTime d = FieldDate(dataed.Text()).value_or(core::Date());
+    const auto chosen =
+        PickAccountItem(core::Trim(Sm.Text()), levels, d, i, Zip(1).Text(), Zip(2).Text());
+    if (chosen.Target > 0)
+        Zip(chosen.Target).SetText(chosen.Key);
+}
+
+// ---- the account from the caller's list
+
+TFormAccounts::TFormAccounts(ui::Component* owner) : TFormAccount(owner) {
+    SetName("FormAccounts");
+    Sm.SetVisible(false);
+    Sm.SetTabStop(false);
+    SmCB.SetBounds(60, 6, 80, 21);
+    SmCB.SetStyle(ui::ComboStyle::DropDownList);
+    SmCB.OnExit = [this](ui::Component&) { RunAccountCheck(); };
+    SmCB.OnEnter = [this](ui::Component&) {
+        if (SM_FIXED)
+            SmCB.SetEnabled(false);
+    };
+    SetActiveControl(&SmCB);
+}
+
+void TFormAccounts::CheckAccount() {
+    if (ZipFlag)
+        for (int i = 1; i <= 5; ++i)
+            Zip(i).Clear();
+    ZipFlag = true;
+    ClearLevels();
+    const std::string account = core::Trim(SmCB.Text());
+    if (account.empty())
+        return;
+    std::string res;
+    if (!common::KartNoToName("FBDATA", "MS",
+                              "MS" + Suffix() + ",MS_Levels,MS_L1,MS_L2,MS_L3,MS_L4,MS_L5", account,
+                              res, true)) {
+        ui::ShowPlainMessage("Липсва такава сметка!");
+        SmCB.SetText("");
+        Prepare();
+        return;
+    }
+    SmL.SetCaption(common::Qstr(res, 0, U'\0'));
+    BrAn = static_cast<int>(core::TryStrToInt(common::Qstr(res, 1, U'\0')).value_or(0));
+    for (int i = 1; i <= 5; ++i) {
+        const std::string v = i <= BrAn ? core::Trim(common::Qstr(res, 1 + i, U'\0')) : "0";
+        a[static_cast<std::size_t>(i - 1)] = v;
+        if (NoLevel(v))
+            continue;
+        std::string name;
+        if (!common::KartNoToName(i == 1 ? "FBDATA" : "DBPelva", "MA", "MA" + Suffix(), v, name,
+                                  true))
+            continue;
+        LevelLabel(i).SetCaption(name);
+        Zip(i).SetVisible(true);
+    }
+    FocusFirstLevel();
+}
+
+} // namespace reporting

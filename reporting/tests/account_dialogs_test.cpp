@@ -1,0 +1,210 @@
+// The account dialogs over the firm's chart of accounts in both modes: presets from the current
+// account selection, the account and code checks, and the one-account and level dialogs.
+#include <gtest/gtest.h>
+
+#include "common/CatalogLookupImpl.h"
+#include "common/ClientSession.h"
+#include "common/ShellHooks.h"
+#include "reporting/AccountAsks.h"
+#include "reporting/StepDialog.h"
+#include "reporting/TFormAcc.h"
+#include "reporting/TFormAccount.h"
+#include "testing/FirmModes.h"
+
+namespace reporting {
+namespace account_dialogs_test {
+
+class AccountDialogs : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_);
+        common::SetCodedErrorShower(
+            [this](int code, const std::string&) { codedErrors_.push_back(code); });
+        // 411 with three levels: clients coded in Man, a free level and one without a name.
+        Exec("DELETE FROM DBPelva.MS WHERE Ms_id = '411';"
+             "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels, MS_L1, MS_L2, MS_L3) VALUES"
+             " ('411', 'Клиенти', 3, '11', '12', '13');"
+             "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES ('11', 'Клиент', 1),"
+             " ('12', 'Договор', 0), ('13', 'Обект', 0);"
+             "INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES ('11', 'A1', 'Алфа');");
+    }
+    void TearDown() override {
+        common::SetCodedErrorShower(nullptr);
+        common::SetCatalogLookup(nullptr);
+        common::CurrentSession().CurrentAccount = {};
+        FirmModes::TearDown();
+    }
+
+    common::CatalogLookupImpl lookup_;
+    std::vector<int> codedErrors_;
+};
+
+TEST_P(AccountDialogs, PresetsFixedOrEditable) {
+    common::CurrentSession().CurrentAccount = {"411", "A1", "", "", "", ""};
+    struct Case {
+        bool allowEdit;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.allowEdit);
+        std::string account = "411";
+        Analytics an;
+        int levels = 0;
+        driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+            auto& d = static_cast<TFormAccount&>(f);
+            EXPECT_EQ(d.Sm.Enabled(), c.allowEdit);
+            EXPECT_EQ(d.SmL.Caption(), "Клиенти");
+            EXPECT_EQ(d.L1.Caption(), "Клиент");
+            EXPECT_EQ(d.L2.Caption(), "Договор");
+            EXPECT_EQ(d.L3.Caption(), "Обект");
+            EXPECT_TRUE(d.Zip3.Visible());
+            EXPECT_FALSE(d.Zip4.Visible());
+            EXPECT_EQ(d.Zip1.Text(), "A1"); // the preset survives the first check
+            EXPECT_EQ(d.Zip1.Enabled(), c.allowEdit);
+            EXPECT_TRUE(d.Zip2.Enabled()); // empty: left editable
+            driver_.SetText(d.Zip2, "Д-7");
+            driver_.Click(d.BitBtn1);
+        });
+        EXPECT_TRUE(AskAccountAnalyticsEx("Сметка", account, an, levels, true, core::DateTime{},
+                                          c.allowEdit, false));
+        EXPECT_EQ(account, "411");
+        EXPECT_EQ(an, (Analytics{"A1", "Д-7", "", "", ""}));
+        EXPECT_EQ(levels, 3);
+    }
+
+    // The step variant fixes a preset account whatever AllowEdit says.
+    std::string account = "411";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        EXPECT_FALSE(static_cast<TFormAccount&>(f).Sm.Enabled());
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    EXPECT_EQ(AskAccountAnalyticsExStep("Сметка", account, an, levels, true, true, core::DateTime{},
+                                        true, false),
+              kStepExit);
+}
+
+TEST_P(AccountDialogs, AccountAndCodeChecks) {
+    std::string account = "411";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAccount&>(f);
+        EXPECT_EQ(f.ActiveControl(), &d.Zip1);
+        driver_.SetText(d.Zip1, "ZZ");
+        driver_.Focus(d.Zip2);
+        EXPECT_EQ(codedErrors_, std::vector<int>{300});
+        EXPECT_EQ(d.Zip1.Text(), "");
+        EXPECT_EQ(f.ActiveControl(), &d.Zip1);
+        driver_.SetText(d.Zip1, "0"); // not checked
+        driver_.Focus(d.Zip2);
+        EXPECT_EQ(codedErrors_.size(), 1u);
+        driver_.SetText(d.Zip1, "A1");
+        driver_.Focus(d.Zip2);
+        EXPECT_EQ(d.TL1.Caption(), "Алфа");
+        driver_.SetText(d.Zip2, "свободен");
+        driver_.Focus(d.Sm);
+        driver_.Focus(d.Zip1); // the account left again, unchanged
+        EXPECT_EQ(d.Zip1.Text(), "");
+        EXPECT_EQ(d.Zip2.Text(), "");
+        driver_.Focus(d.Sm);
+        driver_.SetText(d.Sm, "999");
+        driver_.Focus(d.BitBtn1);
+        EXPECT_EQ(driver_.LastMessage(), "Липсва такава сметка!");
+        EXPECT_EQ(d.Sm.Text(), "");
+        EXPECT_FALSE(d.Zip1.Visible());
+        EXPECT_EQ(f.ActiveControl(), &d.Sm);
+        driver_.Click(d.BitBtn2);
+    });
+    EXPECT_FALSE(AskAccountAnalytics("Сметка", account, an, levels));
+    EXPECT_EQ(account, ""); // written always
+}
+
+TEST_P(AccountDialogs, OneAccountAndTheLevelNumber) {
+    std::string account = " ";
+    driver_.OnModal("TFormAcc", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAcc&>(f);
+        EXPECT_EQ(d.Acc.Text(), ""); // a blank account is no preset
+        driver_.SetText(d.Acc, "4119");
+        driver_.Click(d.BitBtn1);
+        EXPECT_EQ(driver_.LastMessage(), "Липсва такава сметка!");
+        driver_.SetText(d.Acc, "411");
+        driver_.Click(d.BitBtn1);
+        EXPECT_EQ(d.AccL.Caption(), "Клиенти");
+    });
+    EXPECT_TRUE(AskAccount("Сметка", account));
+    EXPECT_EQ(account, "411");
+
+    int level = 0;
+    driver_.OnModal("TFormNivo", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("LANCB"), "4");
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    EXPECT_FALSE(AskAnalyticLevel(level));
+    EXPECT_EQ(level, 4); // written whatever the button
+}
+
+TEST_P(AccountDialogs, AccountFromTheCallersList) {
+    common::CurrentSession().CurrentAccount = {"", "A1", "", "", "", ""};
+    std::string accounts = "501,411";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccounts", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAccounts&>(f);
+        EXPECT_EQ(d.SmCB.Text(), "411");
+        EXPECT_FALSE(d.SmCB.Enabled()); // a preset account is fixed once entered
+        EXPECT_FALSE(d.Zip1.Visible()); // the levels wait until the combo is left
+        driver_.Click(d.BitBtn1);
+        EXPECT_TRUE(d.Zip1.Visible());
+        EXPECT_FALSE(d.Zip1.Enabled());
+        EXPECT_EQ(f.ActiveControl(), &d.Zip2);
+        driver_.Click(d.BitBtn1);
+    });
+    EXPECT_TRUE(AskAccountFromList("Сметка", accounts, an, levels, true, "411"));
+    EXPECT_EQ(accounts, "411");
+    EXPECT_EQ(an[0], "A1");
+    EXPECT_EQ(levels, 3);
+}
+
+TEST_P(AccountDialogs, OpenItemsWithoutTheLedgersListSayItIsNotAvailable) {
+    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 802, '1')");
+    std::string account = "411";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAccount&>(f);
+        driver_.Focus(d.Zip2);
+        driver_.PressKey(f, ui::VK_F9);
+        EXPECT_EQ(driver_.LastMessage(), "Списъкът на отворените позиции все още не е достъпен.");
+        EXPECT_FALSE(d.dataed.Text().empty());
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    AskAccountAnalytics("Сметка", account, an, levels);
+}
+
+TEST_P(AccountDialogs, F9OnAMaterialAccountOffersItsStock) {
+    Exec("INSERT INTO DBSys.ASYS VALUES (4, 802, 880, 802, '1');"
+         "INSERT INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
+         "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '12', MS_L2 = '13' WHERE Ms_id = '304';");
+    std::string account = "304";
+    Analytics an;
+    int levels = 0;
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAccount&>(f);
+        driver_.Focus(d.Zip1);
+        driver_.PressKey(f, ui::VK_F9); // no stock of the account
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    AskAccountAnalytics("Сметка", account, an, levels);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+PELVA_BOTH_MODES(AccountDialogs);
+
+} // namespace account_dialogs_test
+} // namespace reporting
