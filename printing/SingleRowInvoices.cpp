@@ -1,13 +1,16 @@
 // The single-row sales invoice layouts.
 #include "printing/SingleRowInvoices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/WorkSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/report/LayoutSession.h"
+#include "platform/report/PageRenderer.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 
@@ -448,6 +451,26 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
 
+    // The guide lines stand on the left edges of the value columns from the unit to the VAT
+    // (the two discount columns count as one); a noted row's note ends before the first.
+    report::QRShape* rl[] = {&RLine1, &RLine2, &RLine3, &RLine4, &RLine5,
+                             &RLine6, &RLine7, &RLine8, &RLine9};
+    report::QRShape* nl[] = {&NLine1, &NLine2, &NLine3, &NLine4, &NLine5,
+                             &NLine6, &NLine7, &NLine8, &NLine9};
+    const report::QRPrintable* at[] = {&mrka,  &kol,    &edcena,  &suma,   &OtsPrc,
+                                       &obsum, &DanOsn, &DanStav, &DDSSuma};
+    for (std::size_t i = 0; i < std::size(at); ++i) {
+        const int x = at[i]->Left() - 3;
+        for (report::QRShape* line : {rl[i], nl[i]}) {
+            line->SetShape(report::ShapeKind::VertLine);
+            line->SetEnabled(false);
+        }
+        rl[i]->SetBounds(x, 0, 2, Row.Height());
+        nl[i]->SetBounds(x, 0, 2, NoteBand.Height());
+    }
+    NoteBand.BeforePrint = [this](report::QRBand&, bool&) { NoteBandBeforePrint(); };
+    OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
         const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
         if (FieldText(RPrn, field) == "_DDS_")
@@ -492,6 +515,24 @@ void TPrintOtsFaktSRow_2007::QRepPreview() {
     ShowPreview(*this, QRep, PreviewForm::Own, HStr);
 }
 
+void TPrintOtsFaktSRow_2007::FormClose(ui::CloseAction& action) {
+    action = ui::CloseAction::Free;
+}
+
+void TPrintOtsFaktSRow_2007::NoteBandBeforePrint() {
+    if (!PrnVuskel)
+        return;
+    // The lines reach 50 below the laid-out band, but never past the band as it prints (its
+    // height grows with a long note), so they do not cross the next row.
+    const double text =
+        report::MeasureTextHeight(QRNote.GetFont(), FieldText(RPrn, "UID"), QRNote.Width());
+    const int printed =
+        NoteBand.Height() + static_cast<int>(std::floor(std::max(0.0, text - QRNote.Height())));
+    for (report::QRShape* line :
+         {&NLine1, &NLine2, &NLine3, &NLine4, &NLine5, &NLine6, &NLine7, &NLine8, &NLine9})
+        line->SetHeight(std::min(NoteBand.Height() + 50, printed));
+}
+
 void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     if (ExitFl)
         return;
@@ -501,6 +542,7 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
         if (PrnVuskel) {
             QRNote.SetAutoSize(false);
             QRNote.SetWidth(327);
+            QRNote.SetLeft(std::max(0, RLine1.Left() - 2 - 327));
         }
         NoteBand.SetEnabled(RowHasNote());
         const std::string kind = RowKind();
@@ -537,6 +579,9 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     }
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
+    for (report::QRShape* line :
+         {&RLine1, &RLine2, &RLine3, &RLine4, &RLine5, &RLine6, &RLine7, &RLine8, &RLine9})
+        line->SetHeight(Row.Height());
     const bool note = NoteBand.Enabled();
     Shape.SetEnabled(!note);
     Row.FrameRef().Left = Row.FrameRef().Right = Row.FrameRef().Top = note;

@@ -209,6 +209,83 @@ TEST_P(SingleRow, TheVatSummaryLinePrintsItsGround) {
     EXPECT_EQ(Texts(*preview_, 0, "Mat"), std::vector<std::string>{"чл. 21"});
 }
 
+TEST_P(SingleRow, GuideLinesStandBetweenTheValueColumnsOfRowsAndNotes) {
+    std::vector<PrintRow> rows = KindsOfRows();
+    rows[1].UID = "дълга бележка, която не се побира на един ред: " + std::string(120, 'x');
+    const PrintJobTables& job = Job(rows);
+    auto l = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    // What the print procedure does for the customer form of the notes.
+    l->PrnVuskel = true;
+    for (int i = 1; i <= 9; ++i) {
+        dynamic_cast<report::QRShape&>(*l->FindComponent("RLine" + std::to_string(i)))
+            .SetEnabled(true);
+        dynamic_cast<report::QRShape&>(*l->FindComponent("NLine" + std::to_string(i)))
+            .SetEnabled(true);
+    }
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    const report::PreparedPages& p = *preview_;
+    // Every printed row has its nine lines, at the same places, as high as the row.
+    const auto rowsOnPage = p.FindItems(0, "Mat");
+    ASSERT_EQ(rowsOnPage.size(), 4u);
+    std::vector<double> xs;
+    for (int i = 1; i <= 9; ++i) {
+        const auto lines = p.FindItems(0, "RLine" + std::to_string(i));
+        ASSERT_EQ(lines.size(), rowsOnPage.size()) << i;
+        xs.push_back(lines[0]->Left);
+        for (std::size_t r = 0; r < lines.size(); ++r) {
+            EXPECT_DOUBLE_EQ(lines[r]->Left, xs.back());
+            EXPECT_DOUBLE_EQ(lines[r]->Top, rowsOnPage[r]->Top - l->Mat.Top());
+            EXPECT_DOUBLE_EQ(lines[r]->Height, rowsOnPage[r]->Height + 6);
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+    EXPECT_DOUBLE_EQ(xs.front(), l->mrka.Left() - 3 + (rowsOnPage[0]->Left - l->Mat.Left()));
+    // The two noted rows: the notes end before the first line; the note lines run from the
+    // top of each note band 50 past its laid-out bottom, never past its bottom as printed (the
+    // long note's band grows).
+    const auto notes = p.FindItems(0, "QRNote");
+    ASSERT_EQ(notes.size(), 2u);
+    std::vector<const report::PageItem*> sides;
+    for (const report::PageItem* it : p.FindItems(0, "NoteBand"))
+        if (it->Shape == report::ShapeKind::VertLine && it->Left < xs.front())
+            sides.push_back(it);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_DOUBLE_EQ(sides[0]->Height, 20);
+    EXPECT_GT(sides[1]->Height, 20);
+    EXPECT_LT(sides[1]->Height, 70);
+    for (int n = 0; n < 2; ++n)
+        EXPECT_LE(notes[n]->Left + notes[n]->Width, xs.front());
+    for (int i = 1; i <= 9; ++i) {
+        const auto lines = p.FindItems(0, "NLine" + std::to_string(i));
+        ASSERT_EQ(lines.size(), 2u) << i;
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_DOUBLE_EQ(lines[n]->Left, xs[i - 1]);
+            EXPECT_DOUBLE_EQ(lines[n]->Top, sides[n]->Top);
+            EXPECT_LE(lines[n]->Height, sides[n]->Height);
+            EXPECT_GE(lines[n]->Height, sides[n]->Height - 1);
+        }
+    }
+    // Without the customer form the lines stay off.
+    auto plain = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    plain->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(plain->PreviewDocument());
+    EXPECT_TRUE(preview_->FindItems(0, "RLine1").empty());
+    EXPECT_TRUE(preview_->FindItems(0, "NLine1").empty());
+    KeepPng(p, "TPrintOtsFaktSRow_2007_lines");
+}
+
+TEST_P(SingleRow, TheLandscapeLayoutsFreeThemselvesWhenClosed) {
+    auto& a = ui::CreateForm<TPrintOtsFaktSRow_2007>(ui::App());
+    auto& b = ui::CreateForm<TPrintOtsFaktSRow_2014>(ui::App());
+    ui::Ref<ui::Form> ra(&a), rb(&b);
+    a.Close();
+    b.Close();
+    driver_.ProcessMessages();
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rb);
+}
+
 TEST_P(SingleRow, NoRowsOrAMissingFieldPrintNothing) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
