@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/report/LayoutSession.h"
 #include "platform/report/Output.h"
+#include "platform/ui/Application.h"
 #include "printing/SingleRowInvoices.h"
 #include "printing/tests/LayoutFixture.h"
 
