@@ -263,6 +263,10 @@ public:
     report::QRDBText AllDoc{this, "AllDoc", &QRBand2};
     report::QRDBText Slovom{this, "Slovom", &QRBand2};
     report::QRDBText Creator{this, "Creator", &QRBand2};
+    report::QRDBText NachPl{this, "NachPl", &QRBand2};
+    report::QRDBText Poluchil{this, "Poluchil", &QRBand2};
+    report::QRDBText SrokPl{this, "SrokPl", &QRBand2};
+    report::QRDBText MiastoSd{this, "MiastoSd", &QRBand2};
 
     void FormCreate();
 

@@ -194,6 +194,7 @@ TEST_P(SingleRow, AOnePageInvoiceHasNoContinuationText) {
     EXPECT_TRUE(Texts(*preview_, 0, "ProdLB").empty());
     EXPECT_TRUE(Texts(*preview_, 0, "PCount").empty());
     EXPECT_TRUE(preview_->FindItems(0, "PhdNoDoc").empty());
+    KeepPng(*preview_, "TPrintOtsFaktSRow_2014");
 }
 
 TEST_P(SingleRow, TheVatSummaryLinePrintsItsGround) {
@@ -329,6 +330,8 @@ TEST_P(SingleRow, TheBarcodeLayoutShowsTheIbanFormAndTheCorrectedInvoice) {
         // One page: the footer after the summary is the one with the telephone.
         EXPECT_TRUE(Texts(p, 0, "PCount").empty());
         EXPECT_EQ(Texts(p, 0, "Tel2"), std::vector<std::string>{"Поддръжка: 0700 00 000"});
+        if (c.iban)
+            KeepPng(p, "TPrintOtsFaktSRow_BARCODE");
     }
     report::LayoutSession().SupportPhone.clear();
 }
