@@ -160,8 +160,11 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
               {"Номер на сертификат за качество:", 0, 132, 230}},
              true);
     Fld(Nm1, h, "Nm1", 0, 48, 350);
-    Fld(City1, h, "City1", 0, 64, 350);
+    Fld(City1, h, "City1", 0, 64, 190);
     Fld(Nm2, h, "Nm2", 360, 48, 358);
+    // The telephone captions of both blocks; the Metro print may turn them into other captions.
+    Cap(QRLabel8, "Телефон", 200, 64, 150);
+    Cap(QRLabel16, "Телефон", 360, 64, 358);
     Fld(NoDoc, h, "NoDoc", 20, 80, 170);
     Fld(DateDoc, h, "DateDoc", 240, 80, 100);
     Fld(Zip6, h, "Zip6", 230, 100, 300);
@@ -343,7 +346,7 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
               {"Документи и етикети:                _______________", 500, 42, 400}});
     Cap(VetNom, "", 220, 24, 200);
     const std::initializer_list<int> edges = {
-        0, 80, 160, 400, 450, 520, 590, 640, 740, 820, 900, 970, kChainLandscape};
+        0, 80, 160, 390, 440, 510, 580, 630, 740, 820, 900, 970, kChainLandscape};
     ChainHeadings(*this, Columns,
                   {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула",
                    "Един. Мярка", "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код",
@@ -362,6 +365,8 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
                 {&Godnost, "Godnost"},
                 {&Proizhod, "Proizhod"}},
                edges);
+    for (report::QRDBText* f : {&DE, &PE, &PE_DE})
+        RightNumber(*f);
     Summary.SetHeight(70);
     Captions(*this, Summary,
              {{"Предал:", 0, 30, 100},

@@ -69,6 +69,8 @@ public:
     report::QRDBText Nm1{this, "Nm1", &Title};
     report::QRDBText Nm2{this, "Nm2", &Title};
     report::QRDBText City1{this, "City1", &Title};
+    report::QRLabel QRLabel8{this, "QRLabel8", &Title};
+    report::QRLabel QRLabel16{this, "QRLabel16", &Title};
     report::QRDBText NoDoc{this, "NoDoc", &Title};
     report::QRDBText DateDoc{this, "DateDoc", &Title};
     report::QRDBText Zip6{this, "Zip6", &Title};

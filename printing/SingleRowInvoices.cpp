@@ -208,8 +208,10 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Fld(VS, h, "All", rx + 180, 43, 106);
     VS.SetColor(ui::clSilver);
     VS.FontRef().Bold = true;
-    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &VS})
+    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &VS}) {
         RightAligned(*f);
+        f->SetMask("#,##0.00");
+    }
     Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
     Fld(NachPl, h, "NachPl", 130, 4, 240);
     Cap(PolCap2, "Получил:", 0, 22, 130);
@@ -251,9 +253,9 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     PFt.SetHeight(22);
     Cap(PrintedCap, "Printed", 0, 4, 45);
     PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(45, 4, 120, 16);
-    Cap(Tel, "", 170, 4, 250);
-    Cap(MakerL, "Изготвено с Pelva", 420, 4, 110);
+    PrintedAt.SetBounds(45, 4, 140, 16);
+    Cap(Tel, "", 190, 4, 230);
+    Cap(MakerL, "Изготвено с Pelva", 400, 4, 122);
     Cap(PelvaLogo, " Pelva v.98W ", 530, 4, 80);
     Cap(PCount, "", width - 220, 4, 220);
     PCount.SetAlignment(ui::TextAlignment::Right);
@@ -446,8 +448,8 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     PGFooter.SetHeight(22);
     Cap(PgPrintedCap, "Printed", 0, 4, 45);
     PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 120, 16);
-    Cap(Tel2, "", 170, 4, 250);
+    PgPrintedAt.SetBounds(45, 4, 140, 16);
+    Cap(Tel2, "", 190, 4, 230);
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
 
@@ -622,8 +624,8 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     PGFooter.SetHeight(22);
     Cap(PgPrintedCap, "Printed", 0, 4, 45);
     PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 120, 16);
-    Cap(Tel2, "", 170, 4, 250);
+    PgPrintedAt.SetBounds(45, 4, 140, 16);
+    Cap(Tel2, "", 190, 4, 230);
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
         Tel2.SetCaption(report::LayoutSession().SupportPhone);

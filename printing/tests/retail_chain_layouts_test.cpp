@@ -45,7 +45,9 @@ TEST_P(RetailChains, TheMetroReceiptTotalsTheSameInPreviewAndPrint) {
     EXPECT_EQ(Texts(*printed, 0, "Slovom"), std::vector<std::string>{""});
     const auto pdf = PdfPages(*printed, "metro");
     ASSERT_EQ(pdf.size(), 1u);
-    EXPECT_NE(pdf[0].find("СТОКОВА РАЗПИСКА"), std::string::npos);
+    for (const char* text :
+         {"СТОКОВА РАЗПИСКА", "Телефон", "Номер на сертификат за качество:", "Доставено", "ПРИЕЛ:"})
+        EXPECT_NE(pdf[0].find(text), std::string::npos) << text;
     KeepPng(*preview_, "TPrnStokovaMetro");
 }
 

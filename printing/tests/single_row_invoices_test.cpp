@@ -194,6 +194,8 @@ TEST_P(SingleRow, AOnePageInvoiceHasNoContinuationText) {
     EXPECT_TRUE(Texts(*preview_, 0, "ProdLB").empty());
     EXPECT_TRUE(Texts(*preview_, 0, "PCount").empty());
     EXPECT_TRUE(preview_->FindItems(0, "PhdNoDoc").empty());
+    // The head's totals with the stored amount mask of the layout.
+    EXPECT_EQ(Texts(*preview_, 0, "VS"), std::vector<std::string>{"120.00"});
     KeepPng(*preview_, "TPrintOtsFaktSRow_2014");
 }
 
