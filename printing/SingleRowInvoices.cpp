@@ -254,7 +254,7 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Cap(PrintedCap, "Printed", 0, 4, 45);
     PrintedAt.SetData(report::SysDataKind::DateTime);
     PrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel, "", 190, 4, 230);
+    Cap(Tel, "", 190, 4, 205);
     Cap(MakerL, "Изготвено с Pelva", 400, 4, 122);
     Cap(PelvaLogo, " Pelva v.98W ", 530, 4, 80);
     Cap(PCount, "", width - 220, 4, 220);
@@ -327,6 +327,9 @@ TPrintOtsFaktSRow::TPrintOtsFaktSRow(ui::Component* owner)
     NumBarcode.SetType(report::BarcodeType::GS1_128);
     NumBarcode.SetBounds(580, 26, 170, 20);
     NumBarcode.SetEnabled(false);
+    // The portrait footer: the continuation text on a line of its own, clear of the labels.
+    PFt.SetHeight(38);
+    PCount.SetBounds(754 - 300, 20, 300, 16);
     Cap(PoZLabel, "По заявка :", 0, 28, 80);
     PoZLabel.SetEnabled(false);
     Expr(PoZExpr, "HeadTb.PONo+' от '+HeadTb.DataDost", 80, 28, 250);
@@ -449,7 +452,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     Cap(PgPrintedCap, "Printed", 0, 4, 45);
     PgPrintedAt.SetData(report::SysDataKind::DateTime);
     PgPrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel2, "", 190, 4, 230);
+    Cap(Tel2, "", 190, 4, 205);
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
 
@@ -625,7 +628,7 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     Cap(PgPrintedCap, "Printed", 0, 4, 45);
     PgPrintedAt.SetData(report::SysDataKind::DateTime);
     PgPrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel2, "", 190, 4, 230);
+    Cap(Tel2, "", 190, 4, 205);
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
         Tel2.SetCaption(report::LayoutSession().SupportPhone);

@@ -185,6 +185,36 @@ TEST_P(SingleRow, ContinuationTextsAndFootersAreTheSameInPreviewAndPrints) {
     KeepPng(*first, "TPrintOtsFaktSRow_2007");
 }
 
+TEST_P(SingleRow, FooterTextsStayClearOfEachOther) {
+    const PrintJobTables& job = Job(Goods(60));
+    report::LayoutSession().SupportPhone = "Поддръжка: 0700 00 000";
+    auto portrait = ui::MakeForm<TPrintOtsFaktSRow>();
+    portrait->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(portrait->PreviewDocument());
+    auto first = preview_;
+    auto landscape = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    landscape->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(landscape->PreviewDocument());
+    report::LayoutSession().SupportPhone.clear();
+    for (const auto& p : {first, preview_}) {
+        ASSERT_GE(p->PageCount(), 2);
+        std::vector<const report::PageItem*> items;
+        for (const char* n : {"PrintedCap", "PrintedAt", "Tel", "MakerL", "PelvaLogo", "PCount"}) {
+            const auto found = p->FindItems(0, n);
+            ASSERT_EQ(found.size(), 1u) << n;
+            items.push_back(found[0]);
+        }
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                const report::PageItem& a = *items[i];
+                const report::PageItem& b = *items[j];
+                const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
+                                   a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
+                EXPECT_TRUE(apart) << a.Name << " " << b.Name;
+            }
+    }
+}
+
 TEST_P(SingleRow, AOnePageInvoiceHasNoContinuationText) {
     const PrintJobTables& job = Job(Goods(3));
     auto l = ui::MakeForm<TPrintOtsFaktSRow_2014>();
