@@ -474,6 +474,14 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
         nl[i]->SetBounds(x, 0, 2, NoteBand.Height());
     }
     NoteBand.BeforePrint = [this](report::QRBand&, bool&) { NoteBandBeforePrint(); };
+    AddRunStart(QRep, [this](report::Report&) {
+        for (int i = 0; i < 9; ++i)
+            rowLinesOn_[i] = RowLine(i)->Enabled();
+    });
+    QRep.AfterPrint = [this](report::Report&) {
+        for (int i = 0; i < 9; ++i)
+            RowLine(i)->SetEnabled(rowLinesOn_[i]);
+    };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
 
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
@@ -518,6 +526,12 @@ void TPrintOtsFaktSRow_2007::PreparePreview() {
 
 void TPrintOtsFaktSRow_2007::QRepPreview() {
     ShowPreview(*this, QRep, PreviewForm::Own, HStr);
+}
+
+report::QRShape* TPrintOtsFaktSRow_2007::RowLine(int i) {
+    report::QRShape* lines[] = {&RLine1, &RLine2, &RLine3, &RLine4, &RLine5,
+                                &RLine6, &RLine7, &RLine8, &RLine9};
+    return lines[i];
 }
 
 void TPrintOtsFaktSRow_2007::FormClose(ui::CloseAction& action) {
@@ -584,9 +598,13 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     }
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
-    for (report::QRShape* line :
-         {&RLine1, &RLine2, &RLine3, &RLine4, &RLine5, &RLine6, &RLine7, &RLine8, &RLine9})
+    for (int i = 0; i < 9; ++i) {
+        report::QRShape* line = RowLine(i);
         line->SetHeight(Row.Height());
+        const bool crossed =
+            t && line->Left() > Mat.Left() && line->Left() < Mat.Left() + Mat.Width();
+        line->SetEnabled(rowLinesOn_[i] && !crossed);
+    }
     const bool note = NoteBand.Enabled();
     Shape.SetEnabled(!note);
     Row.FrameRef().Left = Row.FrameRef().Right = Row.FrameRef().Top = note;

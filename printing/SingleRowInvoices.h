@@ -261,6 +261,12 @@ public:
 protected:
     TPrintOtsFaktSRow_2007(ui::Component* owner, std::string name, std::string layoutClass);
     void RowBeforePrint(bool& print) override;
+
+private:
+    // Which row lines the print procedure switched on, kept for a run: a text row hides those
+    // that its text crosses.
+    bool rowLinesOn_[9] = {};
+    report::QRShape* RowLine(int i);
     void PreparePreview() override;
 };
 

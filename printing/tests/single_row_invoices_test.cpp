@@ -258,14 +258,16 @@ TEST_P(SingleRow, GuideLinesStandBetweenTheValueColumnsOfRowsAndNotes) {
     }
     l->OpenPrintTables(job.HeadTable(), job.RowsTable());
     ASSERT_TRUE(l->PreviewDocument());
-    const report::PreparedPages& p = *preview_;
-    // Every printed row has its nine lines, at the same places, as high as the row.
+    const auto pages = preview_; // kept past the next preview
+    const report::PreparedPages& p = *pages;
+    // Every goods or service row has its nine lines, at the same places, as high as the row;
+    // the text row's text crosses the columns up to the VAT, which keep their lines.
     const auto rowsOnPage = p.FindItems(0, "Mat");
     ASSERT_EQ(rowsOnPage.size(), 4u);
     std::vector<double> xs;
     for (int i = 1; i <= 9; ++i) {
         const auto lines = p.FindItems(0, "RLine" + std::to_string(i));
-        ASSERT_EQ(lines.size(), rowsOnPage.size()) << i;
+        ASSERT_EQ(lines.size(), i <= 6 ? 3u : 4u) << i;
         xs.push_back(lines[0]->Left);
         for (std::size_t r = 0; r < lines.size(); ++r) {
             EXPECT_DOUBLE_EQ(lines[r]->Left, xs.back());
@@ -301,6 +303,12 @@ TEST_P(SingleRow, GuideLinesStandBetweenTheValueColumnsOfRowsAndNotes) {
         }
     }
     // Without the customer form the lines stay off.
+    // A print from the preview draws the same lines.
+    const auto printed = l->QRep.Prepare();
+    for (int i = 1; i <= 9; ++i) {
+        const std::string n = "RLine" + std::to_string(i);
+        EXPECT_EQ(printed->FindItems(0, n).size(), p.FindItems(0, n).size()) << n;
+    }
     auto plain = ui::MakeForm<TPrintOtsFaktSRow_2007>();
     plain->OpenPrintTables(job.HeadTable(), job.RowsTable());
     ASSERT_TRUE(plain->PreviewDocument());
