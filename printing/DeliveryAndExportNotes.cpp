@@ -176,6 +176,7 @@ TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
     Row.BeforePrint = [this](report::QRBand&, bool&) { RowHeight(); };
     KarfurRow.BeforePrint = [this](report::QRBand&, bool&) { RowHeight(); };
     OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Own, HStr); };
 }
 

@@ -160,8 +160,11 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
               {"Номер на сертификат за качество:", 0, 132, 230}},
              true);
     Fld(Nm1, h, "Nm1", 0, 48, 350);
-    Fld(City1, h, "City1", 0, 64, 350);
+    Fld(City1, h, "City1", 0, 64, 190);
     Fld(Nm2, h, "Nm2", 360, 48, 358);
+    // The telephone captions of both blocks; the Metro print may turn them into other captions.
+    Cap(QRLabel8, "Телефон", 200, 64, 150);
+    Cap(QRLabel16, "Телефон", 360, 64, 358);
     Fld(NoDoc, h, "NoDoc", 20, 80, 170);
     Fld(DateDoc, h, "DateDoc", 240, 80, 100);
     Fld(Zip6, h, "Zip6", 230, 100, 300);
@@ -343,7 +346,7 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
               {"Документи и етикети:                _______________", 500, 42, 400}});
     Cap(VetNom, "", 220, 24, 200);
     const std::initializer_list<int> edges = {
-        0, 80, 160, 400, 450, 520, 590, 640, 740, 820, 900, 970, kChainLandscape};
+        0, 80, 160, 390, 440, 510, 580, 630, 740, 820, 900, 970, kChainLandscape};
     ChainHeadings(*this, Columns,
                   {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула",
                    "Един. Мярка", "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код",
@@ -362,6 +365,8 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
                 {&Godnost, "Godnost"},
                 {&Proizhod, "Proizhod"}},
                edges);
+    for (report::QRDBText* f : {&DE, &PE, &PE_DE})
+        RightNumber(*f);
     Summary.SetHeight(70);
     Captions(*this, Summary,
              {{"Предал:", 0, 30, 100},
@@ -522,16 +527,47 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Fld(DateDoc, h, "DateDoc", 470, 6, 90);
     Fld(Info, h, "Info", kChainWidth - 120, 6, 120);
     Cap(ValutaTextL, "", 0, 28, 400);
-    const std::initializer_list<int> edges = {0,   20,  60,  190, 250,        290, 320,
-                                              345, 375, 400, 430, 470,        510, 535,
-                                              570, 615, 640, 675, kChainWidth};
+    // Columns wide enough for a 13-digit barcode, a unit name and a quantity in the small font.
+    const std::initializer_list<int> edges = {0,   20,  64,  144, 214,        260, 286,
+                                              324, 370, 404, 450, 492,        532, 552,
+                                              586, 624, 644, 678, kChainWidth};
     ChainHeadings(*this, Columns,
                   {"№   по ред", "Шифър на клиента",
                    "Предмет на сделката  (обозначение (наименование) на артикула)", "Щрих код",
-                   "Шифър на доставчика", "ДЕ/ПЕ", "мярка ДЕ", "количество ДЕ", "мярка ПЕ",
-                   "количество ПЕ", "Единична цена", "Сума", "%", "сума", "Сума без ДДС", "ДДС %",
-                   "ДДС сума", "Сума за плащане"},
+                   "Шифър на доставчика", "ДЕ/ПЕ", "мярка", "количество", "мярка", "количество",
+                   "Единична цена", "Сума", "%", "сума", "Сума без ДДС", "%", "сума",
+                   "Сума за плащане"},
                   edges, 62);
+    // The headings of the column pairs: a group caption above, the pair's own below a line.
+    struct Group {
+        const char* Text;
+        int First; // the first column of the pair
+    };
+    const Group groups[] = {{"Доставни единици ", 6},
+                            {"Продажни единици       ПЕ", 8},
+                            {"Търговска отстъпка", 12},
+                            {"ДДС", 15}};
+    const std::vector<report::QRPrintable*> heads = Columns.Printables();
+    for (report::QRPrintable* p : heads) {
+        auto* l = dynamic_cast<report::QRLabel*>(p);
+        l->FontRef().Size = 6;
+    }
+    for (const Group& g : groups) {
+        const int left = edges.begin()[g.First], right = edges.begin()[g.First + 2];
+        for (int i : {g.First, g.First + 1}) {
+            heads[static_cast<std::size_t>(i)]->SetTop(26);
+            heads[static_cast<std::size_t>(i)]->SetHeight(32);
+        }
+        auto& caption = Make<report::QRLabel>("Columns_G" + std::to_string(&g - groups), &Columns);
+        Cap(caption, g.Text, left + 1, 2, right - left - 2, 20);
+        caption.FontRef().Size = 6;
+        caption.FontRef().Bold = true;
+        caption.SetWordWrap(true);
+        caption.SetAlignment(ui::TextAlignment::Center);
+        auto& line = Make<report::QRShape>("Columns_L" + std::to_string(&g - groups), &Columns);
+        line.SetShape(report::ShapeKind::HorLine);
+        line.SetBounds(left, 23, right - left, 1);
+    }
     ChainCells(Row, &RPrn,
                {{&No, "No"},
                 {&DostKod, "DostKod"},
@@ -559,11 +595,12 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     }
     for (report::QRDBText* f : {&No, &DostKod, &Text, &SKod, &Id, &Mrka2, &Mrka1})
         f->FontRef().Size = 7;
+    SKod.FontRef().Size = 6; // 13 digits in the column
     AllRows.SetHeight(0);
     AllRows.SetFooterBand(&Totals);
     Totals.SetHeight(18);
-    Expr(SumSuma, "sum(rprn.suma)", 472, 2, 36);
-    Expr(SumOts, "sum(Rprn.OtsStoinost)", 537, 2, 31);
+    Expr(SumSuma, "sum(rprn.suma)", 494, 2, 36);
+    Expr(SumOts, "sum(Rprn.OtsStoinost)", 554, 2, 30);
     for (report::QRExpr* e : {&SumSuma, &SumOts}) {
         RightNumber(*e);
         e->FontRef().Size = 7;
@@ -574,8 +611,17 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
              {{"Стойност на сделката", 400, 4, 180},
               {"ДДС", 400, 22, 180},
               {"ВСИЧКО", 400, 40, 180},
+              {"Начин на плащане", 0, 4, 120},
+              {"Получил:", 0, 22, 120},
               {"Словом", 0, 64, 60},
-              {"Съставил:", 0, 90, 80}});
+              {"Съставил:", 0, 90, 80},
+              {"Срок за плащане", 0, 108, 120},
+              {"Място на сделката:", 360, 90, 130},
+              {"Стоката (услугата) получена на:", 360, 108, 220}});
+    Fld(NachPl, h, "NachPl", 120, 4, 270);
+    Fld(Poluchil, h, "Poluchil", 120, 22, 270);
+    Fld(SrokPl, h, "SrokPl", 120, 108, 230);
+    Fld(MiastoSd, h, "MiastoSd", 490, 90, 228);
     Fld(SumaDoc, h, "Suma", 580, 4, 138);
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
     Fld(AllDoc, h, "All", 580, 40, 138);

@@ -69,6 +69,8 @@ public:
     report::QRDBText Nm1{this, "Nm1", &Title};
     report::QRDBText Nm2{this, "Nm2", &Title};
     report::QRDBText City1{this, "City1", &Title};
+    report::QRLabel QRLabel8{this, "QRLabel8", &Title};
+    report::QRLabel QRLabel16{this, "QRLabel16", &Title};
     report::QRDBText NoDoc{this, "NoDoc", &Title};
     report::QRDBText DateDoc{this, "DateDoc", &Title};
     report::QRDBText Zip6{this, "Zip6", &Title};
@@ -263,6 +265,10 @@ public:
     report::QRDBText AllDoc{this, "AllDoc", &QRBand2};
     report::QRDBText Slovom{this, "Slovom", &QRBand2};
     report::QRDBText Creator{this, "Creator", &QRBand2};
+    report::QRDBText NachPl{this, "NachPl", &QRBand2};
+    report::QRDBText Poluchil{this, "Poluchil", &QRBand2};
+    report::QRDBText SrokPl{this, "SrokPl", &QRBand2};
+    report::QRDBText MiastoSd{this, "MiastoSd", &QRBand2};
 
     void FormCreate();
 

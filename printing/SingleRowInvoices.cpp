@@ -1,13 +1,16 @@
 // The single-row sales invoice layouts.
 #include "printing/SingleRowInvoices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/WorkSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/report/LayoutSession.h"
+#include "platform/report/PageRenderer.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 
@@ -205,8 +208,10 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Fld(VS, h, "All", rx + 180, 43, 106);
     VS.SetColor(ui::clSilver);
     VS.FontRef().Bold = true;
-    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &VS})
+    for (report::QRDBText* f : {&SumaDoc, &DDSDoc, &VS}) {
         RightAligned(*f);
+        f->SetMask("#,##0.00");
+    }
     Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
     Fld(NachPl, h, "NachPl", 130, 4, 240);
     Cap(PolCap2, "Получил:", 0, 22, 130);
@@ -248,9 +253,9 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     PFt.SetHeight(22);
     Cap(PrintedCap, "Printed", 0, 4, 45);
     PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(45, 4, 120, 16);
-    Cap(Tel, "", 170, 4, 250);
-    Cap(MakerL, "Изготвено с Pelva", 420, 4, 110);
+    PrintedAt.SetBounds(45, 4, 140, 16);
+    Cap(Tel, "", 190, 4, 205);
+    Cap(MakerL, "Изготвено с Pelva", 400, 4, 122);
     Cap(PelvaLogo, " Pelva v.98W ", 530, 4, 80);
     Cap(PCount, "", width - 220, 4, 220);
     PCount.SetAlignment(ui::TextAlignment::Right);
@@ -322,6 +327,9 @@ TPrintOtsFaktSRow::TPrintOtsFaktSRow(ui::Component* owner)
     NumBarcode.SetType(report::BarcodeType::GS1_128);
     NumBarcode.SetBounds(580, 26, 170, 20);
     NumBarcode.SetEnabled(false);
+    // The portrait footer: the continuation text on a line of its own, clear of the labels.
+    PFt.SetHeight(38);
+    PCount.SetBounds(754 - 300, 20, 300, 16);
     Cap(PoZLabel, "По заявка :", 0, 28, 80);
     PoZLabel.SetEnabled(false);
     Expr(PoZExpr, "HeadTb.PONo+' от '+HeadTb.DataDost", 80, 28, 250);
@@ -443,10 +451,38 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     PGFooter.SetHeight(22);
     Cap(PgPrintedCap, "Printed", 0, 4, 45);
     PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 120, 16);
-    Cap(Tel2, "", 170, 4, 250);
+    PgPrintedAt.SetBounds(45, 4, 140, 16);
+    Cap(Tel2, "", 190, 4, 205);
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
+
+    // The guide lines stand on the left edges of the value columns from the unit to the VAT
+    // (the two discount columns count as one); a noted row's note ends before the first.
+    report::QRShape* rl[] = {&RLine1, &RLine2, &RLine3, &RLine4, &RLine5,
+                             &RLine6, &RLine7, &RLine8, &RLine9};
+    report::QRShape* nl[] = {&NLine1, &NLine2, &NLine3, &NLine4, &NLine5,
+                             &NLine6, &NLine7, &NLine8, &NLine9};
+    const report::QRPrintable* at[] = {&mrka,  &kol,    &edcena,  &suma,   &OtsPrc,
+                                       &obsum, &DanOsn, &DanStav, &DDSSuma};
+    for (std::size_t i = 0; i < std::size(at); ++i) {
+        const int x = at[i]->Left() - 3;
+        for (report::QRShape* line : {rl[i], nl[i]}) {
+            line->SetShape(report::ShapeKind::VertLine);
+            line->SetEnabled(false);
+        }
+        rl[i]->SetBounds(x, 0, 2, Row.Height());
+        nl[i]->SetBounds(x, 0, 2, NoteBand.Height());
+    }
+    NoteBand.BeforePrint = [this](report::QRBand&, bool&) { NoteBandBeforePrint(); };
+    AddRunStart(QRep, [this](report::Report&) {
+        for (int i = 0; i < 9; ++i)
+            rowLinesOn_[i] = RowLine(i)->Enabled();
+    });
+    QRep.AfterPrint = [this](report::Report&) {
+        for (int i = 0; i < 9; ++i)
+            RowLine(i)->SetEnabled(rowLinesOn_[i]);
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
 
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
         const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
@@ -492,6 +528,30 @@ void TPrintOtsFaktSRow_2007::QRepPreview() {
     ShowPreview(*this, QRep, PreviewForm::Own, HStr);
 }
 
+report::QRShape* TPrintOtsFaktSRow_2007::RowLine(int i) {
+    report::QRShape* lines[] = {&RLine1, &RLine2, &RLine3, &RLine4, &RLine5,
+                                &RLine6, &RLine7, &RLine8, &RLine9};
+    return lines[i];
+}
+
+void TPrintOtsFaktSRow_2007::FormClose(ui::CloseAction& action) {
+    action = ui::CloseAction::Free;
+}
+
+void TPrintOtsFaktSRow_2007::NoteBandBeforePrint() {
+    if (!PrnVuskel)
+        return;
+    // The lines reach 50 below the laid-out band, but never past the band as it prints (its
+    // height grows with a long note), so they do not cross the next row.
+    const double text =
+        report::MeasureTextHeight(QRNote.GetFont(), FieldText(RPrn, "UID"), QRNote.Width());
+    const int printed =
+        NoteBand.Height() + static_cast<int>(std::floor(std::max(0.0, text - QRNote.Height())));
+    for (report::QRShape* line :
+         {&NLine1, &NLine2, &NLine3, &NLine4, &NLine5, &NLine6, &NLine7, &NLine8, &NLine9})
+        line->SetHeight(std::min(NoteBand.Height() + 50, printed));
+}
+
 void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     if (ExitFl)
         return;
@@ -501,6 +561,7 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
         if (PrnVuskel) {
             QRNote.SetAutoSize(false);
             QRNote.SetWidth(327);
+            QRNote.SetLeft(std::max(0, RLine1.Left() - 2 - 327));
         }
         NoteBand.SetEnabled(RowHasNote());
         const std::string kind = RowKind();
@@ -537,6 +598,13 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     }
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
+    for (int i = 0; i < 9; ++i) {
+        report::QRShape* line = RowLine(i);
+        line->SetHeight(Row.Height());
+        const bool crossed =
+            t && line->Left() > Mat.Left() && line->Left() < Mat.Left() + Mat.Width();
+        line->SetEnabled(rowLinesOn_[i] && !crossed);
+    }
     const bool note = NoteBand.Enabled();
     Shape.SetEnabled(!note);
     Row.FrameRef().Left = Row.FrameRef().Right = Row.FrameRef().Top = note;
@@ -577,8 +645,8 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     PGFooter.SetHeight(22);
     Cap(PgPrintedCap, "Printed", 0, 4, 45);
     PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 120, 16);
-    Cap(Tel2, "", 170, 4, 250);
+    PgPrintedAt.SetBounds(45, 4, 140, 16);
+    Cap(Tel2, "", 190, 4, 205);
     Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
     PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
         Tel2.SetCaption(report::LayoutSession().SupportPhone);

@@ -232,12 +232,41 @@ public:
     report::QRLabel Tel2{this, "Tel2", &PGFooter};
     report::QRLabel PelvaLogo1{this, "PelvaLogo1", &PGFooter};
 
+    // Guide lines between the value columns of the row and of its note, off until the print
+    // procedure switches them on.
+    report::QRShape RLine1{this, "RLine1", &Row};
+    report::QRShape RLine2{this, "RLine2", &Row};
+    report::QRShape RLine3{this, "RLine3", &Row};
+    report::QRShape RLine4{this, "RLine4", &Row};
+    report::QRShape RLine5{this, "RLine5", &Row};
+    report::QRShape RLine6{this, "RLine6", &Row};
+    report::QRShape RLine7{this, "RLine7", &Row};
+    report::QRShape RLine8{this, "RLine8", &Row};
+    report::QRShape RLine9{this, "RLine9", &Row};
+    report::QRShape NLine1{this, "NLine1", &NoteBand};
+    report::QRShape NLine2{this, "NLine2", &NoteBand};
+    report::QRShape NLine3{this, "NLine3", &NoteBand};
+    report::QRShape NLine4{this, "NLine4", &NoteBand};
+    report::QRShape NLine5{this, "NLine5", &NoteBand};
+    report::QRShape NLine6{this, "NLine6", &NoteBand};
+    report::QRShape NLine7{this, "NLine7", &NoteBand};
+    report::QRShape NLine8{this, "NLine8", &NoteBand};
+    report::QRShape NLine9{this, "NLine9", &NoteBand};
+
     void FormCreate();
+    void FormClose(ui::CloseAction& action);
     void QRepPreview();
+    void NoteBandBeforePrint();
 
 protected:
     TPrintOtsFaktSRow_2007(ui::Component* owner, std::string name, std::string layoutClass);
     void RowBeforePrint(bool& print) override;
+
+private:
+    // Which row lines the print procedure switched on, kept for a run: a text row hides those
+    // that its text crosses.
+    bool rowLinesOn_[9] = {};
+    report::QRShape* RowLine(int i);
     void PreparePreview() override;
 };
 

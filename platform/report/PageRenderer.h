@@ -1,5 +1,5 @@
 // Drawing of prepared pages on a cairo context and measuring of texts with pango; shared by the
-// PNG and PDF outputs and by the layout of stretching texts. Internal to platform/report.
+// PNG and PDF outputs, the layout of stretching texts and layouts that size a shape by one.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 // export invoice, which prints its head and summary over no rows and numbers pages from 2.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Application.h"
 #include "printing/DeliveryAndExportNotes.h"
 #include "printing/tests/LayoutFixture.h"
 
@@ -45,6 +46,25 @@ TEST_P(DeliveryNotes, KauflandAndCarrefourBandSets) {
     const auto pdf = PdfPages(*pages, "carrefour");
     ASSERT_FALSE(pdf.empty());
     EXPECT_NE(pdf.back().find("Декларирам, че доставените продукти"), std::string::npos);
+}
+
+TEST_P(DeliveryNotes, TheKauflandNoteFreesItselfAndItsPreviewWhenClosed) {
+    const PrintJobTables& job = NoteJob(2);
+    // A stand-in preview window, owned by the layout as the program's is.
+    report::SetPreviewWindowFactory([](ui::Component& owner, report::PageSource&) {
+        ui::CreateForm<ui::Form>(owner, "Preview_form");
+    });
+    auto& l = ui::CreateForm<TPrnSklKaufland_Frm>(ui::App());
+    ui::Ref<ui::Form> layout(&l);
+    l.OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l.PreviewDocument());
+    auto* window = dynamic_cast<ui::Form*>(l.FindComponent("Preview_form"));
+    ASSERT_NE(window, nullptr);
+    ui::Ref<ui::Form> preview(window);
+    l.Close();
+    driver_.ProcessMessages();
+    EXPECT_FALSE(layout);
+    EXPECT_FALSE(preview);
 }
 
 TEST_P(DeliveryNotes, TheExportInvoicePrintsItsHeadOverNoRows) {

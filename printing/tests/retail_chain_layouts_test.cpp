@@ -4,6 +4,8 @@
 // amount in words of the layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/report/Printables.h"
@@ -43,7 +45,9 @@ TEST_P(RetailChains, TheMetroReceiptTotalsTheSameInPreviewAndPrint) {
     EXPECT_EQ(Texts(*printed, 0, "Slovom"), std::vector<std::string>{""});
     const auto pdf = PdfPages(*printed, "metro");
     ASSERT_EQ(pdf.size(), 1u);
-    EXPECT_NE(pdf[0].find("СТОКОВА РАЗПИСКА"), std::string::npos);
+    for (const char* text :
+         {"СТОКОВА РАЗПИСКА", "Телефон", "Номер на сертификат за качество:", "Доставено", "ПРИЕЛ:"})
+        EXPECT_NE(pdf[0].find(text), std::string::npos) << text;
     KeepPng(*preview_, "TPrnStokovaMetro");
 }
 
@@ -144,12 +148,41 @@ TEST_P(RetailChains, TheBillaReceiptStatementComesFromTheSettings) {
                           "Godnost", "Proizhod"})
         l->RowCDS.AddFieldDef(f, data::FieldType::String, 40);
     l->RowCDS.CreateDataSet();
-    l->RowCDS.AppendRecord({"B1", "1", "Сирене"});
+    l->RowCDS.AppendRecord({"B1", "1", "Сирене", "кг", "2", "24", "12", "3800000000001", "П-7",
+                            "31.12.2027", "България"});
     ASSERT_TRUE(l->PreviewDocument());
     EXPECT_EQ(Texts(*preview_, 0, "SVText"),
               std::vector<std::string>{"Стоката е годна за консумация"});
     EXPECT_EQ(Texts(*preview_, 0, "PelvaLogo").size(), 1u);
     EXPECT_EQ(preview_->FindItems(0, "PelvaLogo")[0]->Background, ui::clBlack);
+    KeepPng(*preview_, "TFmPrnSRBilla");
+}
+
+TEST_P(RetailChains, TheChainInvoicePrintsDeliveryAndSalesUnits) {
+    std::vector<PrintRow> rows = Goods(2);
+    rows[0].Kol1 = 24;
+    rows[0].Kol2 = 2;
+    rows[0].DostKod = "К-1";
+    const PrintJobTables& job = Job(rows);
+    auto l = ui::MakeForm<TPrintOtsFakt>();
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "Text"), (std::vector<std::string>{"Артикул 1", "Артикул 2"}));
+    EXPECT_EQ(Texts(*preview_, 0, "DostKod").front(), "К-1");
+    EXPECT_EQ(Texts(*preview_, 0, "SKod").front(), "3800000000001");
+    // The column pairs under their group captions.
+    std::vector<std::string> shown;
+    for (const report::PageItem& it : preview_->Page(0)->Items)
+        shown.push_back(it.Text);
+    for (const char* text : {"Доставни единици ", "Продажни единици       ПЕ", "Търговска отстъпка",
+                             "ДДС", "количество", "мярка", "Сума за плащане"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+    const auto pdf = PdfPages(*preview_, "chain_invoice");
+    ASSERT_EQ(pdf.size(), 1u);
+    for (const char* text : {"Подпис на лице отговорно за стоп. операция", "Клиент ООД",
+                             "Начин на плащане", "Място на сделката:", "3800000000001"})
+        EXPECT_NE(pdf[0].find(text), std::string::npos) << text;
+    KeepPng(*preview_, "TPrintOtsFakt");
 }
 
 TEST_P(RetailChains, TheMetroAndBillaInvoicesPrintWhatTheirCallerFilled) {

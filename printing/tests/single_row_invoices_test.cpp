@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/report/LayoutSession.h"
 #include "platform/report/Output.h"
+#include "platform/ui/Application.h"
 #include "printing/SingleRowInvoices.h"
 #include "printing/tests/LayoutFixture.h"
 
@@ -184,6 +185,36 @@ TEST_P(SingleRow, ContinuationTextsAndFootersAreTheSameInPreviewAndPrints) {
     KeepPng(*first, "TPrintOtsFaktSRow_2007");
 }
 
+TEST_P(SingleRow, FooterTextsStayClearOfEachOther) {
+    const PrintJobTables& job = Job(Goods(60));
+    report::LayoutSession().SupportPhone = "Поддръжка: 0700 00 000";
+    auto portrait = ui::MakeForm<TPrintOtsFaktSRow>();
+    portrait->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(portrait->PreviewDocument());
+    auto first = preview_;
+    auto landscape = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    landscape->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(landscape->PreviewDocument());
+    report::LayoutSession().SupportPhone.clear();
+    for (const auto& p : {first, preview_}) {
+        ASSERT_GE(p->PageCount(), 2);
+        std::vector<const report::PageItem*> items;
+        for (const char* n : {"PrintedCap", "PrintedAt", "Tel", "MakerL", "PelvaLogo", "PCount"}) {
+            const auto found = p->FindItems(0, n);
+            ASSERT_EQ(found.size(), 1u) << n;
+            items.push_back(found[0]);
+        }
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                const report::PageItem& a = *items[i];
+                const report::PageItem& b = *items[j];
+                const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
+                                   a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
+                EXPECT_TRUE(apart) << a.Name << " " << b.Name;
+            }
+    }
+}
+
 TEST_P(SingleRow, AOnePageInvoiceHasNoContinuationText) {
     const PrintJobTables& job = Job(Goods(3));
     auto l = ui::MakeForm<TPrintOtsFaktSRow_2014>();
@@ -193,6 +224,9 @@ TEST_P(SingleRow, AOnePageInvoiceHasNoContinuationText) {
     EXPECT_TRUE(Texts(*preview_, 0, "ProdLB").empty());
     EXPECT_TRUE(Texts(*preview_, 0, "PCount").empty());
     EXPECT_TRUE(preview_->FindItems(0, "PhdNoDoc").empty());
+    // The head's totals with the stored amount mask of the layout.
+    EXPECT_EQ(Texts(*preview_, 0, "VS"), std::vector<std::string>{"120.00"});
+    KeepPng(*preview_, "TPrintOtsFaktSRow_2014");
 }
 
 TEST_P(SingleRow, TheVatSummaryLinePrintsItsGround) {
@@ -207,6 +241,91 @@ TEST_P(SingleRow, TheVatSummaryLinePrintsItsGround) {
     l->OpenPrintTables(job.HeadTable(), job.RowsTable());
     ASSERT_TRUE(l->PreviewDocument());
     EXPECT_EQ(Texts(*preview_, 0, "Mat"), std::vector<std::string>{"чл. 21"});
+}
+
+TEST_P(SingleRow, GuideLinesStandBetweenTheValueColumnsOfRowsAndNotes) {
+    std::vector<PrintRow> rows = KindsOfRows();
+    rows[1].UID = "дълга бележка, която не се побира на един ред: " + std::string(120, 'x');
+    const PrintJobTables& job = Job(rows);
+    auto l = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    // What the print procedure does for the customer form of the notes.
+    l->PrnVuskel = true;
+    for (int i = 1; i <= 9; ++i) {
+        dynamic_cast<report::QRShape&>(*l->FindComponent("RLine" + std::to_string(i)))
+            .SetEnabled(true);
+        dynamic_cast<report::QRShape&>(*l->FindComponent("NLine" + std::to_string(i)))
+            .SetEnabled(true);
+    }
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    const auto pages = preview_; // kept past the next preview
+    const report::PreparedPages& p = *pages;
+    // Every goods or service row has its nine lines, at the same places, as high as the row;
+    // the text row's text crosses the columns up to the VAT, which keep their lines.
+    const auto rowsOnPage = p.FindItems(0, "Mat");
+    ASSERT_EQ(rowsOnPage.size(), 4u);
+    std::vector<double> xs;
+    for (int i = 1; i <= 9; ++i) {
+        const auto lines = p.FindItems(0, "RLine" + std::to_string(i));
+        ASSERT_EQ(lines.size(), i <= 6 ? 3u : 4u) << i;
+        xs.push_back(lines[0]->Left);
+        for (std::size_t r = 0; r < lines.size(); ++r) {
+            EXPECT_DOUBLE_EQ(lines[r]->Left, xs.back());
+            EXPECT_DOUBLE_EQ(lines[r]->Top, rowsOnPage[r]->Top - l->Mat.Top());
+            EXPECT_DOUBLE_EQ(lines[r]->Height, rowsOnPage[r]->Height + 6);
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+    EXPECT_DOUBLE_EQ(xs.front(), l->mrka.Left() - 3 + (rowsOnPage[0]->Left - l->Mat.Left()));
+    // The two noted rows: the notes end before the first line; the note lines run from the
+    // top of each note band 50 past its laid-out bottom, never past its bottom as printed (the
+    // long note's band grows).
+    const auto notes = p.FindItems(0, "QRNote");
+    ASSERT_EQ(notes.size(), 2u);
+    std::vector<const report::PageItem*> sides;
+    for (const report::PageItem* it : p.FindItems(0, "NoteBand"))
+        if (it->Shape == report::ShapeKind::VertLine && it->Left < xs.front())
+            sides.push_back(it);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_DOUBLE_EQ(sides[0]->Height, 20);
+    EXPECT_GT(sides[1]->Height, 20);
+    EXPECT_LT(sides[1]->Height, 70);
+    for (int n = 0; n < 2; ++n)
+        EXPECT_LE(notes[n]->Left + notes[n]->Width, xs.front());
+    for (int i = 1; i <= 9; ++i) {
+        const auto lines = p.FindItems(0, "NLine" + std::to_string(i));
+        ASSERT_EQ(lines.size(), 2u) << i;
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_DOUBLE_EQ(lines[n]->Left, xs[i - 1]);
+            EXPECT_DOUBLE_EQ(lines[n]->Top, sides[n]->Top);
+            EXPECT_LE(lines[n]->Height, sides[n]->Height);
+            EXPECT_GE(lines[n]->Height, sides[n]->Height - 1);
+        }
+    }
+    // Without the customer form the lines stay off.
+    // A print from the preview draws the same lines.
+    const auto printed = l->QRep.Prepare();
+    for (int i = 1; i <= 9; ++i) {
+        const std::string n = "RLine" + std::to_string(i);
+        EXPECT_EQ(printed->FindItems(0, n).size(), p.FindItems(0, n).size()) << n;
+    }
+    auto plain = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    plain->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(plain->PreviewDocument());
+    EXPECT_TRUE(preview_->FindItems(0, "RLine1").empty());
+    EXPECT_TRUE(preview_->FindItems(0, "NLine1").empty());
+    KeepPng(p, "TPrintOtsFaktSRow_2007_lines");
+}
+
+TEST_P(SingleRow, TheLandscapeLayoutsFreeThemselvesWhenClosed) {
+    auto& a = ui::CreateForm<TPrintOtsFaktSRow_2007>(ui::App());
+    auto& b = ui::CreateForm<TPrintOtsFaktSRow_2014>(ui::App());
+    ui::Ref<ui::Form> ra(&a), rb(&b);
+    a.Close();
+    b.Close();
+    driver_.ProcessMessages();
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rb);
 }
 
 TEST_P(SingleRow, NoRowsOrAMissingFieldPrintNothing) {
@@ -251,6 +370,8 @@ TEST_P(SingleRow, TheBarcodeLayoutShowsTheIbanFormAndTheCorrectedInvoice) {
         // One page: the footer after the summary is the one with the telephone.
         EXPECT_TRUE(Texts(p, 0, "PCount").empty());
         EXPECT_EQ(Texts(p, 0, "Tel2"), std::vector<std::string>{"Поддръжка: 0700 00 000"});
+        if (c.iban)
+            KeepPng(p, "TPrintOtsFaktSRow_BARCODE");
     }
     report::LayoutSession().SupportPhone.clear();
 }
