@@ -8,8 +8,8 @@
 namespace documents {
 
 struct GoodsPrice {
-    double Price = -1;   // -1: the list has no price for the article
-    bool Promo = false;  // the promotion price of the list applies at the date
+    double Price = -1;  // -1: the list has no price for the article
+    bool Promo = false; // the promotion price of the list applies at the date
     double ListDiscount = 0;
 };
 
