@@ -24,8 +24,8 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/StringList.h"
@@ -226,7 +226,6 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     place(AkcizLb, "Акциз", edAkciz, 10, 206, 100);
     place(PeDeLb, "Бр. в ДЕ", edPeDe, 10, 234, 100);
     place(DeLb, "ДЕ", edDe, 300, 234, 100);
-    place(Kol1Lb, "Потр. единици", edKol1, 10, 262, 100);
     place(DanOsnLb, "Дан.основа", DanOsn, 10, 290, 100);
     place(DDSPrcLb, "ДДС %", DDSPrc, 300, 290, 60);
     place(DDSLb, "ДДС", DDS, 10, 318, 100);
@@ -238,7 +237,7 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     edSklad.SetMaxLength(20);
     edMat.SetMaxLength(kMaxCodeLength);
     for (ui::Edit* e : {&mKol, &mPrice, &mSum, &PrcEdit, &OtsStoinost, &edAkciz, &edPeDe, &edDe,
-                        &edKol1, &DanOsn, &DDSPrc, &DDS, &ObSum})
+                        &DanOsn, &DDSPrc, &DDS, &ObSum})
         e->SetMaxLength(kNumberLength);
     // The entry order.
     edSklad.SetTag(200);
@@ -259,16 +258,21 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     StopBtn.SetVisible(false);
     for (ui::Control* c : {static_cast<ui::Control*>(&AkcizLb), static_cast<ui::Control*>(&edAkciz),
                            static_cast<ui::Control*>(&PeDeLb), static_cast<ui::Control*>(&edPeDe),
-                           static_cast<ui::Control*>(&DeLb), static_cast<ui::Control*>(&edDe),
-                           static_cast<ui::Control*>(&Kol1Lb), static_cast<ui::Control*>(&edKol1)})
+                           static_cast<ui::Control*>(&DeLb), static_cast<ui::Control*>(&edDe)})
         c->SetVisible(false);
 
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     edSklad.OnExit = [this](ui::Component&) { edSkladExit(); };
     edMat.OnExit = [this](ui::Component&) { edMatExit(); };
     edMat.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edMatKeyUp(key); };
-    for (ui::Edit* e : {&mKol, &mPrice, &PrcEdit, &DDSPrc, &edPeDe, &edDe})
-        e->OnExit = [this](ui::Component&) { QuantityExit(); };
+    for (ui::Edit* e : {&mKol, &mPrice})
+        e->OnExit = [this](ui::Component&) {
+            typedGross_ = -1;
+            QuantityExit();
+        };
+    for (ui::Edit* e : {&PrcEdit, &DDSPrc, &edPeDe, &edDe})
+        e->OnExit = [this](ui::Component&) { Recalc(); };
+    mSum.OnExit = [this](ui::Component&) { mSumExit(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     StopBtn.OnClick = [this](ui::Component&) { StopBtnClick(); };
 }
@@ -282,9 +286,10 @@ void TAFOtsStoki::Setup(const GoodsLineRequest& request) {
     AkcizLb.SetVisible(excise);
     edAkciz.SetVisible(excise);
     for (ui::Control* c : {static_cast<ui::Control*>(&PeDeLb), static_cast<ui::Control*>(&edPeDe),
-                           static_cast<ui::Control*>(&DeLb), static_cast<ui::Control*>(&edDe),
-                           static_cast<ui::Control*>(&Kol1Lb), static_cast<ui::Control*>(&edKol1)})
+                           static_cast<ui::Control*>(&DeLb), static_cast<ui::Control*>(&edDe)})
         c->SetVisible(billa);
+    if (billa)
+        KolLb.SetCaption("Потр. единици");
     SrCenaLb.SetVisible(!r_.HideAveragePrice);
     SrCena.SetVisible(!r_.HideAveragePrice);
     // The protocol mode's warehouse is the consignee analytic the caller gives.
@@ -311,6 +316,10 @@ void TAFOtsStoki::Setup(const GoodsLineRequest& request) {
         mKol.SetText(core::FloatToStr(t.FieldByName("Kol1").AsFloat()));
         mPrice.SetText(core::FloatToStr(t.FieldByName("EdCena").AsFloat()));
         DDSPrc.SetText(core::FloatToStr(t.FieldByName("DDSPrc").AsFloat()));
+        if (billa) {
+            edPeDe.SetText(core::FloatToStr(t.FieldByName("PE_DE").AsFloat()));
+            edDe.SetText(core::FloatToStr(t.FieldByName("DE").AsFloat()));
+        }
         if (typedDiscount_)
             PrcEdit.SetText(FieldText(t, "OtsSumPrc"));
         edSkladExit();
@@ -472,12 +481,11 @@ void TAFOtsStoki::TakeDiscountScheme(double quantity, double price) {
             return;
         std::string prc;
         double p = 0;
-        if (!sub.empty() &&
-            common::KartArrayNoToName("DBKart", "OtsPoStokiSub_kart", "Prc",
-                                      {common::KeyValue::Unicode(r_.Customer),
-                                       common::KeyValue::Unicode(gr),
-                                       common::KeyValue::Unicode(sub)},
-                                      prc, 0))
+        if (!sub.empty() && common::KartArrayNoToName("DBKart", "OtsPoStokiSub_kart", "Prc",
+                                                      {common::KeyValue::Unicode(r_.Customer),
+                                                       common::KeyValue::Unicode(gr),
+                                                       common::KeyValue::Unicode(sub)},
+                                                      prc, 0))
             p = core::ParseAmountDef(prc, 0);
         if (p == 0 &&
             common::KartArrayNoToName(
@@ -501,8 +509,8 @@ void TAFOtsStoki::TakeDiscountScheme(double quantity, double price) {
     const int grp = static_cast<int>(value);
     otsGrp_ = std::to_string(grp);
     std::string head, tiers;
-    if (!common::KartArrayNoToName("DBKart", "GrpOtstupki", "Vid,Kod",
-                                   {common::KeyValue::Int(grp)}, head, 0))
+    if (!common::KartArrayNoToName("DBKart", "GrpOtstupki", "Vid,Kod", {common::KeyValue::Int(grp)},
+                                   head, 0))
         return;
     std::string fields;
     for (int i = 1; i <= 10; ++i)
@@ -535,22 +543,50 @@ void TAFOtsStoki::TakeDiscountScheme(double quantity, double price) {
 
 void TAFOtsStoki::QuantityExit() {
     Recalc();
+    CheckBelowCost();
+}
+
+// An amount typed for the line: its unit price follows from the quantity.
+void TAFOtsStoki::mSumExit() {
+    double v = 0, q = 0;
+    if (PrcEdit.Visible() || r_.Mode == GoodsLineMode::Excise || !Number(mSum.Text(), v) ||
+        !Number(mKol.Text(), q) || q == 0)
+        return; // with a discount or an excise the amount follows from quantity and price
+    if (core::FormatFloat(AmountMask(), v) == core::FormatFloat(AmountMask(), lastSum_))
+        return;
+    typedGross_ = Amount(v);
+    mPrice.SetText(core::FormatFloat(PriceMask(), common::RoundUpByMask(PriceMask(), v / q)));
+    Recalc();
+    CheckBelowCost();
+}
+
+// With the below-cost alarm on, a unit price under the average book price is only reported.
+void TAFOtsStoki::CheckBelowCost() {
+    if (!common::CurrentSession().Nastr_1_703_789_720 || avgPrice_ <= 0)
+        return;
+    double q = 0, sum = 0;
+    if (!Number(mKol.Text(), q) || !Number(mSum.Text(), sum) || q == 0)
+        return;
+    const double price = common::RoundUpByMask(PriceMask(), sum / q);
+    if (price < common::RoundUpByMask(PriceMask(), avgPrice_))
+        Warn("Ед. цена е под счетоводната!!!!!");
 }
 
 void TAFOtsStoki::Recalc() {
     double q = 0, price = 0, vatPrc = 0;
     if (r_.Mode == GoodsLineMode::Billa) {
         double peDe = 0, de = 0;
+        // The consumer units are proposed from the dispatch units while none are typed.
         if (Number(edPeDe.Text(), peDe) && Number(edDe.Text(), de) && peDe * de != 0 &&
-            core::Trim(edKol1.Text()).empty())
-            edKol1.SetText(core::FormatFloat(QuantityMask(), peDe * de));
+            core::Trim(mKol.Text()).empty())
+            mKol.SetText(core::FormatFloat(QuantityMask(), peDe * de));
     }
     if (!Number(mKol.Text(), q) || !Number(mPrice.Text(), price) || !Number(DDSPrc.Text(), vatPrc))
         return; // unreadable text stays as typed; OK refuses it
     if (core::Trim(mPrice.Text()).empty())
         return;
     TakeDiscountScheme(q, price);
-    const double gross = Amount(q * price);
+    const double gross = typedGross_ >= 0 ? typedGross_ : Amount(q * price);
     double ots = 0;
     if (fixedDiscount_ >= 0)
         ots = Amount(fixedDiscount_);
@@ -569,6 +605,7 @@ void TAFOtsStoki::Recalc() {
         sum -= akciz;
     }
     mSum.SetText(core::FormatFloat(AmountMask(), sum));
+    lastSum_ = sum;
     DanOsn.SetText(mSum.Text());
     const double vat = Amount(sum * (r_.Vat ? vatPrc / 100 : 0));
     DDS.SetText(core::FormatFloat(AmountMask(), vat));
@@ -601,7 +638,7 @@ bool TAFOtsStoki::LineReady() {
     if (core::Trim(edMat.Text()).empty() || core::Trim(edMat.Text()) != matFound_)
         return refuse("Няма такава стока в картотеката!", edMat);
     double v = 0;
-    for (ui::Edit* e : {&mKol, &mPrice, &PrcEdit, &DDSPrc, &edPeDe, &edDe, &edKol1})
+    for (ui::Edit* e : {&mKol, &mPrice, &PrcEdit, &DDSPrc, &edPeDe, &edDe})
         if (e->Visible() && !Number(e->Text(), v))
             return refuse(kBadNumber, *e);
     if (core::Trim(mKol.Text()).empty() || NumberOr(mKol, 0) == 0)
@@ -685,7 +722,6 @@ void TAFOtsStoki::WriteLine() {
         if (r_.Mode == GoodsLineMode::Billa) {
             num("PE_DE", NumberOr(edPeDe, 0));
             num("DE", NumberOr(edDe, 0));
-            num("Kol1", NumberOr(edKol1, 0) != 0 ? NumberOr(edKol1, 0) : q);
         }
         t.FieldByName("Sign").SetAsInteger(r_.Sign);
         t.FieldByName("Wath").SetAsInteger(r_.Kind);

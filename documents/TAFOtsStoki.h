@@ -29,12 +29,12 @@ struct GoodsLineRequest {
     std::string Currency; // the document currency; empty: the local one
     bool Vat = true;      // the document carries VAT
     std::string Contract;
-    double Rate = 1;                 // the document's exchange rate
-    std::string DefaultVatColumn;    // for a new line
-    double DefaultVatPercent = -1;   // < 0: the article's own
-    bool HideAveragePrice = false;   // the average price is not shown
-    std::string Warehouse;           // the default warehouse (the consignee analytic in 900)
-    int Kind = 205;                  // 200, 205, 210 stock kinds; 215, 220; 900 protocol
+    double Rate = 1;               // the document's exchange rate
+    std::string DefaultVatColumn;  // for a new line
+    double DefaultVatPercent = -1; // < 0: the article's own
+    bool HideAveragePrice = false; // the average price is not shown
+    std::string Warehouse;         // the default warehouse (the consignee analytic in 900)
+    int Kind = 205;                // 200, 205, 210 stock kinds; 215, 220; 900 protocol
     std::string Customer;
     int DocType = 789;
     std::string DocKind; // the excise invoice's document kind
@@ -90,8 +90,6 @@ public:
     ui::Edit edPeDe{this, "edPeDe"};
     ui::Label DeLb{this, "DeLb"};
     ui::Edit edDe{this, "edDe"};
-    ui::Label Kol1Lb{this, "Kol1Lb"};
-    ui::Edit edKol1{this, "edKol1"};
     ui::Label DanOsnLb{this, "DanOsnLb"};
     ui::Edit DanOsn{this, "DanOsn"};
     ui::Label DDSPrcLb{this, "DDSPrcLb"};
@@ -109,6 +107,8 @@ public:
     void edMatExit();
     void edMatKeyUp(int& key);
     void QuantityExit();
+    void mSumExit();
+    void CheckBelowCost();
     void Recalc();
     void OkBtnClick();
     void StopBtnClick();
@@ -131,6 +131,8 @@ private:
     std::string otsGrp_ = "0";
     bool typedDiscount_ = false;
     bool stopped_ = false;
+    double typedGross_ = -1; // an amount typed in place of quantity x price
+    double lastSum_ = 0;
     std::string acc_, an_[5], mAcc_;
     std::string accPr_, anPr_[5], mAccPr_;
 

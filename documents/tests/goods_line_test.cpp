@@ -144,7 +144,7 @@ TEST_P(GoodsLine, DiscountBySchemeOfTheDocument) {
         const char* Qty;
         double Prc;
     } cases[] = {
-        {"0", -1e-11, true, "1", 5}, {"7", -1e-9, true, "1", 7}, {nullptr, -7.5, false, "1", 7.5},
+        {"0", -1e-11, true, "1", 5},  {"7", -1e-9, true, "1", 7},  {nullptr, -7.5, false, "1", 7.5},
         {nullptr, 4, false, "12", 3}, {nullptr, 4, false, "9", 0},
     };
     for (const auto& c : cases) {
@@ -178,7 +178,8 @@ TEST_P(GoodsLine, ExciseFromTheRate) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     Enter("100", "4", "12.50");
     ASSERT_TRUE(EditExciseGoodsLine(Request()));
-    EXPECT_EQ(driver_.Messages().back().Text, "За 100 няма посочен акциз. По подразбиране акциз = 0.");
+    EXPECT_EQ(driver_.Messages().back().Text,
+              "За 100 няма посочен акциз. По подразбиране акциз = 0.");
     doc_->TempCDS->Last();
     EXPECT_DOUBLE_EQ(Num("Akciz"), 0);
     EXPECT_DOUBLE_EQ(Num("Suma"), 50);
@@ -247,6 +248,66 @@ TEST_P(GoodsLine, FedRowIsWrittenWithoutTheDialog) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK")); // refused on the check
     EXPECT_FALSE(CallEditInvoiceGoodsLine(r));
     EXPECT_EQ(doc_->LineCount(), 1);
+}
+
+TEST_P(GoodsLine, TypedAmountGivesThePriceAndEditKeepsTheRow) {
+    common::CurrentSession().Nastr_1_703_789_720 = true;
+    driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TAFOtsStoki&>(form);
+        driver_.SetText(d.edMat, "100");
+        driver_.Focus(d.mKol);
+        driver_.SetText(d.mKol, "4");
+        driver_.Focus(d.mSum);
+        driver_.SetText(d.mSum, "16");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Focus(d.DDSPrc);
+        EXPECT_EQ(driver_.LastMessage(), "Ед. цена е под счетоводната!!!!!"); // 4.00 < 4.17
+        EXPECT_EQ(d.mPrice.Text(), "4.00");
+        driver_.Click(d.OkBtn);
+    });
+    ASSERT_TRUE(EditSalesGoodsLine(Request()));
+    common::CurrentSession().Nastr_1_703_789_720 = false;
+    EXPECT_DOUBLE_EQ(Num("Suma"), 16);
+    EXPECT_DOUBLE_EQ(Num("SumaDDS"), 19.2);
+    // Correcting the row changes it in place.
+    driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TAFOtsStoki&>(form);
+        EXPECT_EQ(d.edMat.Text(), "100");
+        driver_.Focus(d.mKol);
+        driver_.SetText(d.mKol, "5");
+        driver_.Focus(d.mPrice);
+        driver_.Click(d.OkBtn);
+    });
+    auto r = Request();
+    r.Append = false;
+    doc_->TempCDS->First();
+    ASSERT_TRUE(EditSalesGoodsLine(r));
+    EXPECT_EQ(doc_->LineCount(), 1);
+    EXPECT_DOUBLE_EQ(Num("Suma"), 20);
+}
+
+TEST_P(GoodsLine, RetailChainConsumerUnits) {
+    driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TAFOtsStoki&>(form);
+        EXPECT_TRUE(d.edPeDe.Visible());
+        driver_.SetText(d.edMat, "100");
+        driver_.Focus(d.edPeDe);
+        driver_.SetText(d.edPeDe, "12");
+        driver_.Focus(d.edDe);
+        driver_.SetText(d.edDe, "2");
+        driver_.Focus(d.mKol);
+        EXPECT_EQ(d.mKol.Text(), "24.000");
+        driver_.Focus(d.mSum);
+        driver_.Click(d.OkBtn);
+    });
+    auto r = Request();
+    r.Sign = 49;
+    ASSERT_TRUE(EditBillaGoodsLine(r));
+    EXPECT_EQ(Num("Sign"), 49);
+    EXPECT_DOUBLE_EQ(Num("PE_DE"), 12);
+    EXPECT_DOUBLE_EQ(Num("DE"), 2);
+    EXPECT_DOUBLE_EQ(Num("Kol1"), 24);
+    EXPECT_DOUBLE_EQ(Num("Suma"), 240);
 }
 
 PELVA_BOTH_MODES(GoodsLine);
