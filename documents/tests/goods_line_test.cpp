@@ -286,6 +286,19 @@ TEST_P(GoodsLine, TypedAmountGivesThePriceAndEditKeepsTheRow) {
     EXPECT_DOUBLE_EQ(Num("Suma"), 20);
 }
 
+TEST_P(GoodsLine, ProtocolModeTakesTheConsigneeAnalytic) {
+    Exec("UPDATE DBKart.Mat SET Smetka = '304', Smetka_pr = '702' WHERE Id = '100';");
+    Enter("100", "2");
+    auto r = Request();
+    r.Kind = 900;
+    r.Warehouse = "K15"; // no warehouse of the catalogue
+    ASSERT_TRUE(CallEditSalesGoodsLine(r));
+    EXPECT_EQ(Num("Wath"), 900);
+    EXPECT_EQ(Text("Skld"), "K15");
+    EXPECT_EQ(Text("Smetka") + "/" + Text("An1") + "/" + Text("An2"), "304/K15/100");
+    EXPECT_EQ(Text("Smetka_Pr") + "/" + Text("An1_Pr") + "/" + Text("An2_Pr"), "702/K15/100");
+}
+
 TEST_P(GoodsLine, RetailChainConsumerUnits) {
     driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
         auto& d = dynamic_cast<TAFOtsStoki&>(form);
