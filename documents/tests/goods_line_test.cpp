@@ -3,6 +3,7 @@
 // the excise mode; the credit-note limit; the stop of an import.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "common/ClientSession.h"
