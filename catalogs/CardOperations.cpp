@@ -317,6 +317,7 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::GetConsecutiveNumDoc>(&GetConsecutiveNumDoc);
     RegisterCardImport(registry);
     RegisterCardNumbering(registry);
+    RegisterPriceOperations(registry);
 }
 
 } // namespace catalogs

@@ -19,5 +19,6 @@ int OpenCardArray(const server::CallContext& ctx, server::FirmSession& firm,
 // The parts RegisterCatalogOperations registers, one per source file.
 void RegisterCardImport(server::TServerMethods1Registry& registry);
 void RegisterCardNumbering(server::TServerMethods1Registry& registry);
+void RegisterPriceOperations(server::TServerMethods1Registry& registry);
 
 } // namespace catalogs

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/GoodsLineHost.h"
 #include "platform/core/Currency.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
@@ -18,7 +19,7 @@
 
 namespace documents {
 
-class TFmCust_M : public ui::Form {
+class TFmCust_M : public ui::Form, public GoodsLineHost {
 public:
     explicit TFmCust_M(ui::Component* owner, std::string name = "FmCust_M");
     ~TFmCust_M() override;
@@ -156,6 +157,7 @@ public:
     bool UseCustPart = false;
     bool ForcePriceLst = false;
     bool StopFL = false;
+    int VidAkciz = 0; // excise per quantity (0) or on the value (1)
     bool IZVLFlag = false;
     bool HideSrednaCenaZaStoki = false;
     bool AddBonusDaysExp = false;
@@ -240,6 +242,17 @@ public:
     virtual void DogovorSBClick();
 
     // The number of lines (0 without a line dataset).
+    // The goods line dialog's view of the window.
+    void GoodsLineDiscount(bool& on, double& value, bool& byGoodsGroups) const override {
+        on = DiscountFlg;
+        value = Discount;
+        byGoodsGroups = StokDiscount;
+    }
+    data::DataSet* GoodsLineCreditRows() override {
+        return KreditnoIzv ? KrIzvFakt_Nal.get() : nullptr;
+    }
+    int GoodsLineExciseKind() const override { return VidAkciz; }
+    void SetGoodsLineStop(bool stop) override { StopFL = stop; }
     int LineCount() const;
 
 protected:

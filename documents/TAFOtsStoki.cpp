@@ -1,0 +1,791 @@
+// The goods line dialog of the sales documents.
+#include "documents/TAFOtsStoki.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "catalogs/workstation/TFmKart_Mat.h"
+#include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
+#include "common/MaterialHelp.h"
+#include "common/NumberHelpers.h"
+#include "common/PostingSchemes.h"
+#include "common/ServerAccess.h"
+#include "common/WorkSession.h"
+#include "documents/DocumentServices.h"
+#include "documents/GoodsLineHost.h"
+#include "documents/GoodsPrices.h"
+#include "ledger/workstation/AccountLookups.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/StringList.h"
+#include "server/TServerMethods1Client.h"
+
+namespace documents {
+
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr int kMaxCodeLength = 30;
+constexpr int kNumberLength = 15;
+constexpr const char* kBadNumber = "Невалиден тип на данните!";
+constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
+
+void Warn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+std::string Or(const std::string& mask, const char* fallback) {
+    return mask.empty() ? std::string(fallback) : mask;
+}
+std::string AmountMask() {
+    return Or(common::CurrentSession().AmountMask, "#,##0.00");
+}
+std::string QuantityMask() {
+    return Or(common::CurrentSession().QuantityMask, "#,##0.000");
+}
+std::string PriceMask() {
+    return Or(common::CurrentSession().PriceMask, "#,##0.00");
+}
+double Amount(double v) {
+    return common::RoundUpByMask(AmountMask(), v);
+}
+
+// Digits with separators and a sign only; an empty field reads as 0.
+bool Number(const std::string& text, double& value) {
+    const std::string t = core::Trim(text);
+    bool digit = false;
+    for (const char c : t) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != ',' && c != ' ' && c != '-' && c != '+')
+            return false;
+    }
+    if (!t.empty() && !digit)
+        return false;
+    value = core::ParseAmount(t);
+    return value != core::kNotANumber && std::isfinite(value) && std::fabs(value) < 1e12;
+}
+
+double NumberOr(const ui::Edit& e, double def) {
+    double v = 0;
+    return Number(e.Text(), v) ? v : def;
+}
+
+std::string FieldText(data::DataSet& row, const std::string& name) {
+    const data::Field* f = row.FindField(name);
+    return f && !f->IsNull() ? core::Trim(f->AsString()) : std::string();
+}
+
+void TryFocus(ui::Control& c) {
+    if (c.CanFocus())
+        c.SetFocus();
+}
+
+// The card row of the article from the server's card array (one road: the in-process server in
+// local mode); false when there is none.
+bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
+    const std::string key = core::Trim(code);
+    if (key.empty() || core::Length(key) > kMaxCodeLength)
+        return false;
+    try {
+        auto& app = common::ConnectedServer();
+        const int kart = app.RemKartArray_OpenKart("FBDATA", "Mat", false);
+        if (kart <= 0)
+            return false;
+        std::unique_ptr<data::MemTable> found;
+        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
+                                                            found, true, 0, 1);
+        if (kart >= 12)
+            app.RemKartArray_CloseAndFreeKart(kart);
+        if (!ok || !found)
+            return false;
+        found->First();
+        if (found->Eof() || FieldText(*found, "Id") != key)
+            return false;
+        row = std::move(found);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The stock and sales field sets of a kind: "" for kinds that post from the material fields.
+std::string StockSuffix(int kind) {
+    if (kind == 205)
+        return "304";
+    if (kind == 210)
+        return "303";
+    return "";
+}
+
+void ResolveScheme(const std::string& code, std::string& res) {
+    if (Services().ResolvePostingScheme)
+        Services().ResolvePostingScheme(code, res);
+    else
+        common::ResolvePostingScheme(code, res);
+}
+
+// The account path of a material account: the warehouse and the article on the levels of the
+// material accounts' register, then the variant when the article has one.
+void AccountPath(const std::string& acc, const std::string& variant, const std::string& warehouse,
+                 const std::string& article, std::string an[5]) {
+    for (int i = 0; i < 5; ++i)
+        an[i].clear();
+    int w = 1, m = 2;
+    if (ledger::LookupMaterialAccount && !ledger::LookupMaterialAccount(acc, w, m)) {
+        w = 1;
+        m = 2;
+    }
+    if (w >= 1 && w <= 5)
+        an[w - 1] = warehouse;
+    if (m >= 1 && m <= 5)
+        an[m - 1] = article;
+    if (variant.empty())
+        return;
+    auto& p = common::CurrentPostingContext();
+    const auto saved = p;
+    p.Acc = acc;
+    p.An1 = an[0];
+    p.An2 = an[1];
+    p.An3 = an[2];
+    p.An4 = an[3];
+    p.An5 = an[4];
+    std::string res;
+    ResolveScheme(variant, res);
+    an[0] = p.An1;
+    an[1] = p.An2;
+    an[2] = p.An3;
+    an[3] = p.An4;
+    an[4] = p.An5;
+    p = saved;
+}
+
+// The credited invoice's rows copied into the work table FAkt_Nal that the pick lists read.
+void CopyCreditRows(data::DataSet& rows) {
+    auto& db = common::WorkSession().Db();
+    db.ExecuteScript("DROP TABLE IF EXISTS temp.FAkt_Nal;"
+                     "CREATE TABLE temp.FAkt_Nal (Smetka TEXT, Shiff TEXT, Name TEXT, Kol REAL,"
+                     " Partida TEXT, Stojn REAL, ScEdc REAL);");
+    auto ins = db.Prepare("INSERT INTO temp.FAkt_Nal VALUES (?, ?, ?, ?, ?, ?, ?)");
+    rows.First();
+    while (!rows.Eof()) {
+        ins.Reset();
+        ins.Bind({data::Value(FieldText(rows, "Smetka")), data::Value(FieldText(rows, "Shiff")),
+                  data::Value(FieldText(rows, "Name")),
+                  data::Value(core::ParseAmountDef(FieldText(rows, "Kol"), 0)),
+                  data::Value(FieldText(rows, "Partida")),
+                  data::Value(core::ParseAmountDef(FieldText(rows, "Stojn"), 0)),
+                  data::Value(core::ParseAmountDef(FieldText(rows, "ScEdc"), 0))});
+        ins.Run();
+        rows.Next();
+    }
+}
+
+} // namespace
+
+TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
+    SetCaption("Продажба на стоки");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetBounds(0, 0, 600, 470);
+    SetKeyPreview(true);
+    auto place = [](ui::Label& l, const char* caption, ui::Edit& e, int x, int y, int w) {
+        l.SetCaption(caption);
+        l.SetBounds(x, y + 2, 100, 18);
+        e.SetBounds(x + 105, y, w, 22);
+    };
+    place(SkladLb, "Склад", edSklad, 10, 10, 100);
+    SkladName.SetBounds(225, 12, 360, 18);
+    place(MatLb, "Стока", edMat, 10, 38, 150);
+    MatName.SetBounds(275, 40, 310, 18);
+    NaprL.SetBounds(10, 66, 575, 18);
+    NaprPrL.SetBounds(10, 86, 575, 18);
+    NalLb.SetCaption("Наличност");
+    NalLb.SetBounds(10, 108, 100, 18);
+    NalKol.SetBounds(115, 108, 120, 18);
+    SrCenaLb.SetCaption("Средна цена");
+    SrCenaLb.SetBounds(250, 108, 100, 18);
+    SrCena.SetBounds(355, 108, 120, 18);
+    InfoLb.SetBounds(10, 128, 575, 18);
+    place(KolLb, "Количество", mKol, 10, 150, 100);
+    place(PriceLb, "Единична цена", mPrice, 300, 150, 100);
+    place(SumLb, "Стойност", mSum, 10, 178, 100);
+    place(PrcLb, "Отстъпка %", PrcEdit, 300, 178, 60);
+    place(OtsLb, "Отстъпка сума", OtsStoinost, 300, 206, 100);
+    place(AkcizLb, "Акциз", edAkciz, 10, 206, 100);
+    place(PeDeLb, "Бр. в ДЕ", edPeDe, 10, 234, 100);
+    place(DeLb, "ДЕ", edDe, 300, 234, 100);
+    place(DanOsnLb, "Дан.основа", DanOsn, 10, 290, 100);
+    place(DDSPrcLb, "ДДС %", DDSPrc, 300, 290, 60);
+    place(DDSLb, "ДДС", DDS, 10, 318, 100);
+    place(ObSumLb, "Обща сума", ObSum, 10, 346, 100);
+    DDS.SetReadOnly(true);
+    ObSum.SetReadOnly(true);
+    OtsStoinost.SetReadOnly(true);
+    edAkciz.SetReadOnly(true);
+    edSklad.SetMaxLength(20);
+    edMat.SetMaxLength(kMaxCodeLength);
+    for (ui::Edit* e : {&mKol, &mPrice, &mSum, &PrcEdit, &OtsStoinost, &edAkciz, &edPeDe, &edDe,
+                        &DanOsn, &DDSPrc, &DDS, &ObSum})
+        e->SetMaxLength(kNumberLength);
+    // The entry order.
+    edSklad.SetTag(200);
+    edMat.SetTag(210);
+    mKol.SetTag(220);
+    mSum.SetTag(230);
+    OkBtn.SetTag(240);
+    OkBtn.SetCaption("OK");
+    OkBtn.SetBounds(120, 400, 100, 28);
+    OkBtn.SetModalResult(ui::mrOk);
+    CancelBtn.SetCaption("Изход");
+    CancelBtn.SetBounds(240, 400, 100, 28);
+    CancelBtn.SetCancel(true);
+    CancelBtn.SetModalResult(ui::mrCancel);
+    StopBtn.SetCaption("Отказ от изписването");
+    StopBtn.SetBounds(360, 400, 200, 28);
+    StopBtn.SetModalResult(ui::mrCancel);
+    StopBtn.SetVisible(false);
+    for (ui::Control* c : {static_cast<ui::Control*>(&AkcizLb), static_cast<ui::Control*>(&edAkciz),
+                           static_cast<ui::Control*>(&PeDeLb), static_cast<ui::Control*>(&edPeDe),
+                           static_cast<ui::Control*>(&DeLb), static_cast<ui::Control*>(&edDe)})
+        c->SetVisible(false);
+
+    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    edSklad.OnExit = [this](ui::Component&) { edSkladExit(); };
+    edMat.OnExit = [this](ui::Component&) { edMatExit(); };
+    edMat.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edMatKeyUp(key); };
+    for (ui::Edit* e : {&mKol, &mPrice})
+        e->OnExit = [this](ui::Component&) {
+            typedGross_ = -1;
+            QuantityExit();
+        };
+    for (ui::Edit* e : {&PrcEdit, &DDSPrc, &edPeDe, &edDe})
+        e->OnExit = [this](ui::Component&) { Recalc(); };
+    mSum.OnExit = [this](ui::Component&) { mSumExit(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    StopBtn.OnClick = [this](ui::Component&) { StopBtnClick(); };
+}
+
+TAFOtsStoki::~TAFOtsStoki() = default;
+
+void TAFOtsStoki::Setup(const GoodsLineRequest& request) {
+    r_ = request;
+    const bool excise = r_.Mode == GoodsLineMode::Excise;
+    const bool billa = r_.Mode == GoodsLineMode::Billa;
+    AkcizLb.SetVisible(excise);
+    edAkciz.SetVisible(excise);
+    for (ui::Control* c : {static_cast<ui::Control*>(&PeDeLb), static_cast<ui::Control*>(&edPeDe),
+                           static_cast<ui::Control*>(&DeLb), static_cast<ui::Control*>(&edDe)})
+        c->SetVisible(billa);
+    if (billa)
+        KolLb.SetCaption("Потр. единици");
+    SrCenaLb.SetVisible(!r_.HideAveragePrice);
+    SrCena.SetVisible(!r_.HideAveragePrice);
+    // The protocol mode's warehouse is the consignee analytic the caller gives.
+    if (r_.Kind == 900)
+        edSklad.SetReadOnly(true);
+    bool on = false, byGroups = false;
+    double value = 0;
+    if (r_.Owner)
+        r_.Owner->GoodsLineDiscount(on, value, byGroups);
+    typedDiscount_ = on && !byGroups && value == 0;
+    const bool anyDiscount = on;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&PrcLb), static_cast<ui::Control*>(&PrcEdit),
+          static_cast<ui::Control*>(&OtsLb), static_cast<ui::Control*>(&OtsStoinost)})
+        c->SetVisible(anyDiscount);
+    PrcEdit.SetReadOnly(!typedDiscount_);
+    const bool importUse = (!r_.ImportCode.empty() && r_.ImportQuantity != 0) || r_.Import;
+    StopBtn.SetVisible(importUse);
+    InfoLb.SetCaption(r_.ImportInfo);
+    if (!r_.Append && r_.Lines) {
+        data::DataSet& t = *r_.Lines;
+        edSklad.SetText(FieldText(t, "Skld"));
+        edMat.SetText(FieldText(t, "Mat_Usl"));
+        mKol.SetText(core::FloatToStr(t.FieldByName("Kol1").AsFloat()));
+        mPrice.SetText(core::FloatToStr(t.FieldByName("EdCena").AsFloat()));
+        DDSPrc.SetText(core::FloatToStr(t.FieldByName("DDSPrc").AsFloat()));
+        if (billa) {
+            edPeDe.SetText(core::FloatToStr(t.FieldByName("PE_DE").AsFloat()));
+            edDe.SetText(core::FloatToStr(t.FieldByName("DE").AsFloat()));
+        }
+        if (typedDiscount_)
+            PrcEdit.SetText(FieldText(t, "OtsSumPrc"));
+        edSkladExit();
+        edMatExit();
+        Recalc();
+    } else {
+        edSklad.SetText(r_.Warehouse);
+        if (!r_.Warehouse.empty())
+            edSkladExit();
+        if (r_.DefaultVatPercent >= 0)
+            DDSPrc.SetText(core::FloatToStr(r_.DefaultVatPercent));
+        if (!r_.ImportCode.empty()) {
+            edMat.SetText(r_.ImportCode);
+            edMatExit();
+            if (r_.ImportQuantity != 0)
+                mKol.SetText(core::FormatFloat(QuantityMask(), r_.ImportQuantity));
+            if (r_.ImportPrice >= 0)
+                mPrice.SetText(core::FormatFloat(PriceMask(), r_.ImportPrice));
+            Recalc();
+        }
+    }
+}
+
+void TAFOtsStoki::edSkladExit() {
+    const std::string code = core::Trim(edSklad.Text());
+    skladFound_.clear();
+    SkladName.SetCaption("");
+    if (code.empty())
+        return;
+    if (r_.Kind == 900) { // the consignee analytic is no warehouse of the catalogue
+        skladFound_ = code;
+        return;
+    }
+    std::string name;
+    if (!common::KartNoToName("FBDATA", "Sklad", "Text_Text", code, name, true)) {
+        Warn("Няма такъв склад в картотеката!");
+        TryFocus(edSklad);
+        return;
+    }
+    skladFound_ = code;
+    SkladName.SetCaption(name);
+    if (!matFound_.empty())
+        FindStockPaths();
+}
+
+void TAFOtsStoki::edMatExit() {
+    const std::string code = core::Trim(edMat.Text());
+    if (code.empty() || code == matFound_)
+        return;
+    matFound_.clear();
+    mat_.reset();
+    MatName.SetCaption("");
+    if (!FindArticle(code, mat_)) {
+        Warn("Няма такава стока в картотеката!");
+        TryFocus(edMat);
+        return;
+    }
+    matFound_ = code;
+    MatName.SetCaption(FieldText(*mat_, "Text_Text"));
+    if (r_.DefaultVatPercent < 0 && core::Trim(DDSPrc.Text()).empty())
+        DDSPrc.SetText(core::FloatToStr(core::ParseAmountDef(FieldText(*mat_, "PrDDS"), 0)));
+    exciseRate_ = 0;
+    if (r_.Mode == GoodsLineMode::Excise) {
+        std::string rate;
+        if (common::KartNoToName("DBKart", "Akcizi", "Suma", code, rate, true) &&
+            !core::Trim(rate).empty()) {
+            exciseRate_ = core::ParseAmountDef(rate, 0);
+        } else {
+            Warn("За " + code + " няма посочен акциз. По подразбиране акциз = 0.");
+        }
+    }
+    if (!skladFound_.empty())
+        FindStockPaths();
+    if (r_.Append)
+        ProposePrice();
+}
+
+void TAFOtsStoki::edMatKeyUp(int& key) {
+    if (key == ui::VK_F11 && !matFound_.empty()) {
+        catalogs::ShowArticlePictures(*this, matFound_);
+        key = 0;
+        return;
+    }
+    data::DataSet* rows = r_.Owner ? r_.Owner->GoodsLineCreditRows() : nullptr;
+    if (key != ui::VK_F9 || !rows)
+        return;
+    key = 0;
+    CopyCreditRows(*rows);
+    ui::StringList sql;
+    sql.Assign({"SELECT Smetka,Shiff,Name,Cast(Kol as numeric) as Kol,Cast(Stojn as numeric) as "
+                "Stojn FROM FAkt_Nal ORDER BY 3,5,1"});
+    std::string account, name, code;
+    if (common::ShowMaterialHelpBySQLEx(
+            sql, 765, account, name, code,
+            "См-ка@Означение#:100@Наименование@Количество#:100#_^k@Стойност#:100#_^s", 4, 702,
+            755) != 1)
+        return;
+    edMat.SetText(code);
+    edMatExit();
+}
+
+void TAFOtsStoki::FindStockPaths() {
+    const std::string mat = matFound_, sklad = skladFound_;
+    if (r_.Kind == 200 || r_.Kind == 205 || r_.Kind == 210) {
+        const std::string s = StockSuffix(r_.Kind);
+        acc_ = FieldText(*mat_, "Smetka" + s);
+        mAcc_ = FieldText(*mat_, "MSmetka" + s);
+        AccountPath(acc_, FieldText(*mat_, "Vari" + s), sklad, mat, an_);
+        accPr_ = FieldText(*mat_, "Smetka" + s + "_pr");
+        mAccPr_ = FieldText(*mat_, "MSmetka" + s + "_pr");
+        AccountPath(accPr_, FieldText(*mat_, "Vari" + s + "_pr"), sklad, mat, anPr_);
+    } else {
+        acc_ = FieldText(*mat_, "Smetka");
+        mAcc_ = FieldText(*mat_, "MSmetka");
+        AccountPath(acc_, FieldText(*mat_, "Vari"), sklad, mat, an_);
+        accPr_ = FieldText(*mat_, "Smetka_pr");
+        mAccPr_ = FieldText(*mat_, "MSmetka_pr");
+        AccountPath(accPr_, FieldText(*mat_, "Vari_pr"), sklad, mat, anPr_);
+    }
+    auto path = [](const std::string& a, const std::string an[5]) {
+        return a + "/" + an[0] + "/" + an[1] + "/" + an[2] + "/" + an[3] + "/" + an[4];
+    };
+    NaprL.SetCaption(path(acc_, an_));
+    NaprPrL.SetCaption(path(accPr_, anPr_));
+    stockQty_ = avgPrice_ = 0;
+    double value = 0;
+    const int kind = r_.Kind == 205 || r_.Kind == 210 ? r_.Kind : 200;
+    ledger::GetMaterialStockOnAccount(sklad, mat, stockQty_, r_.Date, value, avgPrice_, kind);
+    NalKol.SetCaption(core::FormatFloat(QuantityMask(), stockQty_));
+    SrCena.SetCaption(core::FormatFloat(PriceMask(), avgPrice_));
+}
+
+void TAFOtsStoki::ProposePrice() {
+    if (r_.ImportPrice >= 0 || core::Trim(r_.PriceList).empty())
+        return;
+    try {
+        const GoodsPrice p = GetGoodsListPrice(r_.Date, matFound_, r_.PriceList, r_.Currency);
+        if (p.Price >= 0)
+            mPrice.SetText(core::FormatFloat(PriceMask(), p.Price));
+    } catch (const std::exception& e) {
+        Warn(e.what());
+    }
+}
+
+// The percent of the document's discount scheme for the article, quantity and price.
+void TAFOtsStoki::TakeDiscountScheme(double quantity, double price) {
+    discountPrc_ = 0;
+    fixedDiscount_ = -1;
+    otsGrp_ = "0";
+    bool on = false, byGroups = false;
+    double value = 0;
+    if (r_.Owner)
+        r_.Owner->GoodsLineDiscount(on, value, byGroups);
+    if (!on || !mat_)
+        return;
+    if (byGroups) {
+        const std::string gr = FieldText(*mat_, "Gr"), sub = FieldText(*mat_, "GrCh");
+        if (gr.empty())
+            return;
+        std::string prc;
+        double p = 0;
+        if (!sub.empty() && common::KartArrayNoToName("DBKart", "OtsPoStokiSub_kart", "Prc",
+                                                      {common::KeyValue::Unicode(r_.Customer),
+                                                       common::KeyValue::Unicode(gr),
+                                                       common::KeyValue::Unicode(sub)},
+                                                      prc, 0))
+            p = core::ParseAmountDef(prc, 0);
+        if (p == 0 &&
+            common::KartArrayNoToName(
+                "DBKart", "OtsPoStoki_kart", "Prc",
+                {common::KeyValue::Unicode(r_.Customer), common::KeyValue::Unicode(gr)}, prc, 0))
+            p = core::ParseAmountDef(prc, 0);
+        discountPrc_ = p;
+        return;
+    }
+    if (value < 0) {
+        discountPrc_ = -value;
+        otsGrp_ = core::FloatToStr(value);
+        return;
+    }
+    if (value == 0) {
+        discountPrc_ = NumberOr(PrcEdit, 0);
+        return;
+    }
+    // A discount group: the last tier reached by the quantity (Vid 1) or the value (Vid 2); the
+    // tier is a percent (Kod 2) or an amount (Kod 1).
+    const int grp = static_cast<int>(value);
+    otsGrp_ = std::to_string(grp);
+    std::string head, tiers;
+    if (!common::KartArrayNoToName("DBKart", "GrpOtstupki", "Vid,Kod", {common::KeyValue::Int(grp)},
+                                   head, 0))
+        return;
+    std::string fields;
+    for (int i = 1; i <= 10; ++i)
+        fields += (i > 1 ? ",Ot" : "Ot") + std::to_string(i) + ",Prc" + std::to_string(i);
+    if (!common::KartArrayNoToName(
+            "DBKart", "Otstupki", fields,
+            {common::KeyValue::Int(grp), common::KeyValue::Unicode(matFound_)}, tiers, 0))
+        return;
+    const auto h = core::Split(head, '\0');
+    const auto t = core::Split(tiers, '\0');
+    const int vid = h.size() > 0 ? static_cast<int>(core::ParseAmountDef(h[0], 1)) : 1;
+    const int kod = h.size() > 1 ? static_cast<int>(core::ParseAmountDef(h[1], 2)) : 2;
+    const double reach = vid == 2 ? quantity * price : quantity;
+    double tier = 0;
+    bool found = false;
+    for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
+        const double threshold = core::ParseAmountDef(t[i], 0);
+        if (threshold != 0 && threshold <= reach && (vid != 2 || threshold > 0)) {
+            tier = core::ParseAmountDef(t[i + 1], 0);
+            found = true;
+        }
+    }
+    if (!found)
+        return;
+    if (kod == 1)
+        fixedDiscount_ = tier > 0 ? tier : 0;
+    else
+        discountPrc_ = tier;
+}
+
+void TAFOtsStoki::QuantityExit() {
+    Recalc();
+    CheckBelowCost();
+}
+
+// An amount typed for the line: its unit price follows from the quantity.
+void TAFOtsStoki::mSumExit() {
+    double v = 0, q = 0;
+    if (PrcEdit.Visible() || r_.Mode == GoodsLineMode::Excise || !Number(mSum.Text(), v) ||
+        !Number(mKol.Text(), q) || q == 0)
+        return; // with a discount or an excise the amount follows from quantity and price
+    if (core::FormatFloat(AmountMask(), v) == core::FormatFloat(AmountMask(), lastSum_))
+        return;
+    typedGross_ = Amount(v);
+    mPrice.SetText(core::FormatFloat(PriceMask(), common::RoundUpByMask(PriceMask(), v / q)));
+    Recalc();
+    CheckBelowCost();
+}
+
+// With the below-cost alarm on, a unit price under the average book price is only reported.
+void TAFOtsStoki::CheckBelowCost() {
+    if (!common::CurrentSession().Nastr_1_703_789_720 || avgPrice_ <= 0)
+        return;
+    double q = 0, sum = 0;
+    if (!Number(mKol.Text(), q) || !Number(mSum.Text(), sum) || q == 0)
+        return;
+    const double price = common::RoundUpByMask(PriceMask(), sum / q);
+    if (price < common::RoundUpByMask(PriceMask(), avgPrice_))
+        Warn("Ед. цена е под счетоводната!!!!!");
+}
+
+void TAFOtsStoki::Recalc() {
+    double q = 0, price = 0, vatPrc = 0;
+    if (r_.Mode == GoodsLineMode::Billa) {
+        double peDe = 0, de = 0;
+        // The consumer units are proposed from the dispatch units while none are typed.
+        if (Number(edPeDe.Text(), peDe) && Number(edDe.Text(), de) && peDe * de != 0 &&
+            core::Trim(mKol.Text()).empty())
+            mKol.SetText(core::FormatFloat(QuantityMask(), peDe * de));
+    }
+    if (!Number(mKol.Text(), q) || !Number(mPrice.Text(), price) || !Number(DDSPrc.Text(), vatPrc))
+        return; // unreadable text stays as typed; OK refuses it
+    if (core::Trim(mPrice.Text()).empty())
+        return;
+    TakeDiscountScheme(q, price);
+    const double gross = typedGross_ >= 0 ? typedGross_ : Amount(q * price);
+    double ots = 0;
+    if (fixedDiscount_ >= 0)
+        ots = Amount(fixedDiscount_);
+    else if (discountPrc_ > 0)
+        ots = Amount(discountPrc_ * gross / 100);
+    if (PrcEdit.Visible()) {
+        if (!typedDiscount_)
+            PrcEdit.SetText(core::FloatToStr(fixedDiscount_ >= 0 ? fixedDiscount_ : discountPrc_));
+        OtsStoinost.SetText(core::FormatFloat(AmountMask(), ots));
+    }
+    double sum = gross - ots;
+    if (r_.Mode == GoodsLineMode::Excise) {
+        const int kind = r_.Owner ? r_.Owner->GoodsLineExciseKind() : 0;
+        const double akciz = Amount(exciseRate_ * (kind == 1 ? sum : q));
+        edAkciz.SetText(core::FormatFloat(AmountMask(), akciz));
+        sum -= akciz;
+    }
+    mSum.SetText(core::FormatFloat(AmountMask(), sum));
+    lastSum_ = sum;
+    DanOsn.SetText(mSum.Text());
+    const double vat = Amount(sum * (r_.Vat ? vatPrc / 100 : 0));
+    DDS.SetText(core::FormatFloat(AmountMask(), vat));
+    ObSum.SetText(core::FormatFloat(AmountMask(), sum + vat));
+}
+
+double TAFOtsStoki::CreditLimit() const {
+    data::DataSet* rows = r_.Owner ? r_.Owner->GoodsLineCreditRows() : nullptr;
+    if (!rows)
+        return -1;
+    double kol = 0;
+    rows->First();
+    while (!rows->Eof()) {
+        if (FieldText(*rows, "Shiff") == matFound_ &&
+            (acc_.empty() || FieldText(*rows, "Smetka") == acc_))
+            kol += core::ParseAmountDef(FieldText(*rows, "Kol"), 0);
+        rows->Next();
+    }
+    return kol;
+}
+
+bool TAFOtsStoki::LineReady() {
+    auto refuse = [](const char* text, ui::Control& c) {
+        Warn(text);
+        TryFocus(c);
+        return false;
+    };
+    if (core::Trim(edSklad.Text()).empty() || core::Trim(edSklad.Text()) != skladFound_)
+        return refuse("Няма такъв склад в картотеката!", edSklad);
+    if (core::Trim(edMat.Text()).empty() || core::Trim(edMat.Text()) != matFound_)
+        return refuse("Няма такава стока в картотеката!", edMat);
+    double v = 0;
+    for (ui::Edit* e : {&mKol, &mPrice, &PrcEdit, &DDSPrc, &edPeDe, &edDe})
+        if (e->Visible() && !Number(e->Text(), v))
+            return refuse(kBadNumber, *e);
+    if (core::Trim(mKol.Text()).empty() || NumberOr(mKol, 0) == 0)
+        return refuse("Не е въведено количество!", mKol);
+    if (core::Trim(mPrice.Text()).empty())
+        return refuse("Не е въведена единична цена!", mPrice);
+    const double limit = CreditLimit();
+    if (limit >= 0 && std::fabs(NumberOr(mKol, 0)) > limit + 1e-9)
+        return refuse(kTooMuch, mKol);
+    Recalc();
+    if (!Number(mSum.Text(), v))
+        return refuse(kBadNumber, mSum);
+    return true;
+}
+
+void TAFOtsStoki::OkBtnClick() {
+    if (!LineReady())
+        SetModalResult(ui::mrNone);
+}
+
+void TAFOtsStoki::StopBtnClick() {
+    stopped_ = true;
+}
+
+void TAFOtsStoki::FormKeyPress(char32_t& key) {
+    common::EnterAsTab(*this, key);
+}
+
+void TAFOtsStoki::WriteLine() {
+    data::DataSet& t = *r_.Lines;
+    auto text = [&t](const char* name, const std::string& value) {
+        data::Field* f = t.FindField(name);
+        if (f)
+            f->SetAsString(f->Size() > 0 ? core::Copy(value, 1, f->Size()) : value);
+    };
+    auto num = [&t](const char* name, double value) {
+        if (data::Field* f = t.FindField(name))
+            f->SetAsFloat(value);
+    };
+    const double q = NumberOr(mKol, 0);
+    t.DisableControls();
+    try {
+        if (r_.Append) {
+            t.Last();
+            t.Append();
+        } else {
+            t.Edit();
+        }
+        text("Skld", skladFound_);
+        text("Mat_Usl", matFound_);
+        text("Text", MatName.Caption());
+        text("mrka1", FieldText(*mat_, "FirstMr"));
+        num("Kol1", q);
+        num("EdCena", NumberOr(mPrice, 0));
+        text("OtsGrp", otsGrp_);
+        text("OtsSumPrc", PrcEdit.Visible() ? core::FloatToStr(NumberOr(PrcEdit, 0)) : "0");
+        num("OtsStoinost", PrcEdit.Visible() ? NumberOr(OtsStoinost, 0) : 0);
+        num("Suma", NumberOr(mSum, 0));
+        num("DanOsnova", NumberOr(DanOsn, 0));
+        num("DDSPrc", NumberOr(DDSPrc, 0));
+        num("DDS", NumberOr(DDS, 0));
+        num("SumaDDS", NumberOr(ObSum, 0));
+        text("DDSOsnovanie", r_.DefaultVatColumn);
+        text("Smetka", acc_);
+        text("An1", an_[0]);
+        text("An2", an_[1]);
+        text("An3", an_[2]);
+        text("An4", an_[3]);
+        text("An5", an_[4]);
+        text("MSmetka", mAcc_);
+        text("Smetka_Pr", accPr_);
+        text("An1_Pr", anPr_[0]);
+        text("An2_Pr", anPr_[1]);
+        text("An3_Pr", anPr_[2]);
+        text("An4_Pr", anPr_[3]);
+        text("An5_Pr", anPr_[4]);
+        text("MSmetka_Pr", mAccPr_);
+        num("CenaSch", Amount(q * avgPrice_));
+        if (r_.Mode == GoodsLineMode::Excise)
+            num("Akciz", NumberOr(edAkciz, 0));
+        if (r_.Mode == GoodsLineMode::Billa) {
+            num("PE_DE", NumberOr(edPeDe, 0));
+            num("DE", NumberOr(edDe, 0));
+        }
+        t.FieldByName("Sign").SetAsInteger(r_.Sign);
+        t.FieldByName("Wath").SetAsInteger(r_.Kind);
+        t.Post();
+    } catch (...) {
+        if (t.State() != data::DataSetState::Browse)
+            t.Cancel();
+        t.EnableControls();
+        throw;
+    }
+    t.EnableControls();
+}
+
+bool EditGoodsLine(const GoodsLineRequest& request) {
+    if (!request.Lines)
+        return false;
+    if (!request.Append && (request.Lines->RecordCount() == 0 || request.Lines->Eof()))
+        return false;
+    ui::Owned<TAFOtsStoki> dialog = ui::MakeForm<TAFOtsStoki>();
+    TAFOtsStoki& d = *dialog;
+    d.Setup(request);
+    // A row fed back by the owner (the whole stock of a warehouse) is written without showing
+    // the dialog, after the same checks.
+    const bool ok = request.Silent ? d.LineReady() : d.ShowModal() == ui::mrOk;
+    // The stop reaches the owner however the dialog was left.
+    if (request.Owner && d.Stopped())
+        request.Owner->SetGoodsLineStop(true);
+    if (!ok || d.Stopped())
+        return false;
+    try {
+        d.WriteLine();
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
+                              {ui::mbOK});
+        return false;
+    }
+    return true;
+}
+
+bool EditInvoiceGoodsLine(const GoodsLineRequest& request) {
+    return EditGoodsLine(request);
+}
+
+bool EditSalesGoodsLine(const GoodsLineRequest& request) {
+    return EditGoodsLine(request);
+}
+
+bool EditExciseGoodsLine(GoodsLineRequest request) {
+    request.Mode = GoodsLineMode::Excise;
+    return EditGoodsLine(request);
+}
+
+bool EditBillaGoodsLine(GoodsLineRequest request) {
+    request.Mode = GoodsLineMode::Billa;
+    return EditGoodsLine(request);
+}
+
+bool CallEditInvoiceGoodsLine(const GoodsLineRequest& request) {
+    return EditInvoiceGoodsLine(request);
+}
+
+bool CallEditSalesGoodsLine(GoodsLineRequest request) {
+    request.LastSwitch = false;
+    return EditSalesGoodsLine(request);
+}
+
+} // namespace documents
