@@ -4,6 +4,7 @@
 #include "documents/DocumentFeatures.h"
 
 #include "documents/DocumentProcedures.h"
+#include "documents/EntryWrappers.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/JournalRestore.h"
 #include "documents/StornoDocument.h"
@@ -15,6 +16,7 @@ namespace documents {
 void RegisterDocumentFeatures() {
     InstallFreeTextLineDialog();
     InstallShowExtractDocument();
+    RegisterEntryWrapperFeatures();
     features::RegisterFeatureProcedure("RestoreFromSavar",
                                        [](features::FeatureCall&) { RestoreFromSavar(); });
     // Arguments: NED, Prefilled, Year, Month, Star1, Star2, SchDate.
