@@ -4,6 +4,8 @@
 #include "documents/DocumentFeatures.h"
 
 #include "documents/DocumentProcedures.h"
+#include "documents/EntryWrappers.h"
+#include "documents/ExtractedDocuments.h"
 #include "documents/JournalRestore.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFmtext.h"
@@ -13,6 +15,8 @@ namespace documents {
 
 void RegisterDocumentFeatures() {
     InstallFreeTextLineDialog();
+    InstallShowExtractDocument();
+    RegisterEntryWrapperFeatures();
     features::RegisterFeatureProcedure("RestoreFromSavar",
                                        [](features::FeatureCall&) { RestoreFromSavar(); });
     // Arguments: NED, Prefilled, Year, Month, Star1, Star2, SchDate.
