@@ -1,9 +1,11 @@
 // Helpers of the report tests: running outside tools (pdftotext, zbarimg) from an argument
-// vector, temporary folders, and where pictures for a look by eye are kept.
+// vector, temporary folders, entries of zipped outputs, and where pictures for a look by eye
+// are kept.
 #pragma once
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +16,24 @@
 #include "platform/core/Paths.h"
 
 namespace reporttest {
+
+// One entry of a zip file (an XLSX or ODS output), "" when the file or entry is missing.
+inline std::string ZipEntry(const std::string& path, const char* name) {
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (!z)
+        return {};
+    std::string out;
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) == 0)
+        if (zip_file_t* f = zip_fopen(z, name, 0)) {
+            out.resize(st.size);
+            zip_fread(f, out.data(), st.size);
+            zip_fclose(f);
+        }
+    zip_close(z);
+    return out;
+}
 
 // The full path of a program found in PATH, or "" when there is none.
 inline std::string FindTool(const std::string& name) {

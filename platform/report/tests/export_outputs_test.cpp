@@ -21,22 +21,7 @@
 namespace report {
 namespace export_outputs_test {
 
-std::string Zipped(const std::string& path, const char* name) {
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    std::string out;
-    zip_stat_t st;
-    if (zip_stat(z, name, 0, &st) == 0)
-        if (zip_file_t* f = zip_fopen(z, name, 0)) {
-            out.resize(st.size);
-            zip_fread(f, out.data(), st.size);
-            zip_fclose(f);
-        }
-    zip_close(z);
-    return out;
-}
+using reporttest::ZipEntry;
 
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -204,14 +189,14 @@ TEST(ExportOutputsTest, ADataSetXlsxHasItsSheetCaptionsAndTypedCellsAndKeepsTheR
     SaveDataSetXlsx(t, DataSetSheet{}, path);
     EXPECT_EQ(t.FieldByName("Sm").AsString(), "602") << "the current row is kept";
 
-    EXPECT_NE(Zipped(path, "xl/workbook.xml").find("name=\"Pelva\""), std::string::npos);
+    EXPECT_NE(ZipEntry(path, "xl/workbook.xml").find("name=\"Pelva\""), std::string::npos);
     pugi::xml_document sheet;
-    ASSERT_TRUE(sheet.load_string(Zipped(path, "xl/worksheets/sheet1.xml").c_str()));
+    ASSERT_TRUE(sheet.load_string(ZipEntry(path, "xl/worksheets/sheet1.xml").c_str()));
     std::map<std::string, pugi::xml_node> cells;
     for (pugi::xml_node row : sheet.child("worksheet").child("sheetData").children("row"))
         for (pugi::xml_node c : row.children("c"))
             cells[c.attribute("r").as_string()] = c;
-    const std::string strings = Zipped(path, "xl/sharedStrings.xml");
+    const std::string strings = ZipEntry(path, "xl/sharedStrings.xml");
     EXPECT_NE(strings.find("Услуги &lt;ВиК&gt;"), std::string::npos);
     EXPECT_NE(strings.find(">Sm<"), std::string::npos) << "captions";
     EXPECT_STREQ(cells["A2"].attribute("t").as_string(), "s") << "Sm is text";
@@ -220,7 +205,7 @@ TEST(ExportOutputsTest, ADataSetXlsxHasItsSheetCaptionsAndTypedCellsAndKeepsTheR
     EXPECT_DOUBLE_EQ(cells["D2"].child("v").text().as_double(), core::EncodeDate(2019, 3, 1).value);
     EXPECT_DOUBLE_EQ(cells["C4"].child("v").text().as_double(), -5.5);
     EXPECT_FALSE(cells["B4"].child("v")) << "null stays empty";
-    EXPECT_NE(Zipped(path, "xl/styles.xml").find("dd.mm.yyyy"), std::string::npos);
+    EXPECT_NE(ZipEntry(path, "xl/styles.xml").find("dd.mm.yyyy"), std::string::npos);
 }
 
 TEST(ExportOutputsTest, SheetStylesReachTheWorkbook) {
@@ -245,13 +230,13 @@ TEST(ExportOutputsTest, SheetStylesReachTheWorkbook) {
     reporttest::TempDir dir;
     const std::string path = dir.File("budget.xlsx");
     SaveDataSetXlsx(t, sheet, path);
-    EXPECT_NE(Zipped(path, "xl/workbook.xml").find("name=\"Budget\""), std::string::npos);
-    const std::string styles = Zipped(path, "xl/styles.xml");
+    EXPECT_NE(ZipEntry(path, "xl/workbook.xml").find("name=\"Budget\""), std::string::npos);
+    const std::string styles = ZipEntry(path, "xl/styles.xml");
     EXPECT_NE(styles.find("<sz val=\"14\"/>"), std::string::npos);
     EXPECT_NE(styles.find("rgb=\"FFFFCC00\""), std::string::npos) << styles;
     EXPECT_NE(styles.find("wrapText=\"1\""), std::string::npos);
     EXPECT_NE(styles.find("<top style=\"thin\">"), std::string::npos);
-    const std::string xml = Zipped(path, "xl/worksheets/sheet1.xml");
+    const std::string xml = ZipEntry(path, "xl/worksheets/sheet1.xml");
     EXPECT_NE(xml.find("<c r=\"A1\""), std::string::npos);
     EXPECT_EQ(xml.find("<c r=\"C2\""), std::string::npos) << "only the two columns";
     EXPECT_NE(xml.find("<c r=\"B4\""), std::string::npos) << "data from row 2";
@@ -275,11 +260,11 @@ TEST(ExportOutputsTest, OdsIsAnOpenDocumentSpreadsheetWithTheRows) {
     EXPECT_STREQ(st.name, "mimetype");
     EXPECT_EQ(st.comp_method, ZIP_CM_STORE);
     zip_close(z);
-    EXPECT_EQ(Zipped(path, "mimetype"), "application/vnd.oasis.opendocument.spreadsheet");
-    EXPECT_NE(Zipped(path, "META-INF/manifest.xml").find("content.xml"), std::string::npos);
+    EXPECT_EQ(ZipEntry(path, "mimetype"), "application/vnd.oasis.opendocument.spreadsheet");
+    EXPECT_NE(ZipEntry(path, "META-INF/manifest.xml").find("content.xml"), std::string::npos);
 
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(Zipped(path, "content.xml").c_str()));
+    ASSERT_TRUE(doc.load_string(ZipEntry(path, "content.xml").c_str()));
     pugi::xml_node table = doc.select_node("//table:table").node();
     EXPECT_STREQ(table.attribute("table:name").as_string(), "Pelva");
     std::vector<pugi::xml_node> rows;

@@ -190,7 +190,12 @@ TEST_F(PageSpoolTest, ExportsAndPrintsOfASpooledRunEqualThoseOfOneInMemory) {
                                 [&] { whole.Export(dir.File("whole.pdf"), ExportFormat::Pdf); }));
     shown.Export(dir.File("shown.xlsx"), ExportFormat::Xlsx);
     whole.Export(dir.File("whole.xlsx"), ExportFormat::Xlsx);
-    EXPECT_EQ(fs::file_size(dir.File("shown.xlsx")), fs::file_size(dir.File("whole.xlsx")));
+    // The cells, not the bytes: the workbook carries the time it was written.
+    for (const char* entry : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"}) {
+        const std::string cells = reporttest::ZipEntry(dir.File("shown.xlsx"), entry);
+        EXPECT_FALSE(cells.empty()) << entry;
+        EXPECT_EQ(cells, reporttest::ZipEntry(dir.File("whole.xlsx"), entry)) << entry;
+    }
     EXPECT_EQ(pdfText("printed-shown.pdf", [&] { shown.Print(options); }),
               pdfText("printed-whole.pdf", [&] { whole.Print(options); }));
     EXPECT_EQ(pdfText("pages-shown.pdf", [&] { PrintPages(*spooled, options); }),
