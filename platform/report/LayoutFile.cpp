@@ -47,8 +47,8 @@ struct LoadedLayout::Impl {
     }
 };
 
-LoadedLayout::LoadedLayout() : root_(std::make_unique<ui::Component>(nullptr, "Layout")),
-                               impl_(std::make_unique<Impl>()) {}
+LoadedLayout::LoadedLayout()
+    : root_(std::make_unique<ui::Component>(nullptr, "Layout")), impl_(std::make_unique<Impl>()) {}
 
 LoadedLayout::~LoadedLayout() = default;
 
@@ -92,7 +92,8 @@ public:
                 UnknownAttribute(layout, a);
         // Datasets and variables first: bands and texts name them.
         Report* rep = &report_;
-        impl_.scope.SetVariable("PAGENUMBER", [rep] { return ExprValue::Number(rep->PageNumber()); });
+        impl_.scope.SetVariable("PAGENUMBER",
+                                [rep] { return ExprValue::Number(rep->PageNumber()); });
         for (pugi::xml_node n : layout.children())
             if (n.type() == pugi::node_element && std::string_view(n.name()) == "dataset")
                 DataSetElement(n);
@@ -163,8 +164,9 @@ private:
                n.name() + "\"");
     }
 
-    template <class E> static E Choice(pugi::xml_node n, pugi::xml_attribute a,
-                                       std::initializer_list<std::pair<const char*, E>> options) {
+    template <class E>
+    static E Choice(pugi::xml_node n, pugi::xml_attribute a,
+                    std::initializer_list<std::pair<const char*, E>> options) {
         for (const auto& [text, value] : options)
             if (std::string_view(a.value()) == text)
                 return value;
@@ -233,7 +235,8 @@ private:
                     Choice<PaperSize>(n, a, {{"A4", PaperSize::A4}, {"Letter", PaperSize::Letter}});
             else if (k == "orientation")
                 report_.Page.PageOrientation = Choice<Orientation>(
-                    n, a, {{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}});
+                    n, a,
+                    {{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}});
             else if (k == "top")
                 report_.Page.TopMargin = Number(n, a, 0, 100);
             else if (k == "bottom")
@@ -519,7 +522,8 @@ std::unique_ptr<LoadedLayout> LoadLayout(std::string_view text, const LayoutData
     auto layout = std::make_unique<LoadedLayout>();
     layout->report_ = &layout->root_->Make<Report>("frxReport1");
     try {
-        Loader(*layout->impl_, *layout->root_, *layout->report_, dataSets).Load(doc.document_element());
+        Loader(*layout->impl_, *layout->root_, *layout->report_, dataSets)
+            .Load(doc.document_element());
     } catch (const core::Error& e) {
         const std::string what = e.what();
         if (what.rfind("Шаблонът на справката", 0) == 0)

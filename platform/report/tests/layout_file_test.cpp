@@ -71,10 +71,10 @@ TEST(LayoutFileTest, ALoadedLayoutRunsOverTheCallersDataWithVariablesAndConditio
     layout->SetVariable("Spr_Name", "Продажби");
     layout->SetVariable("Prn_Data", "1");
     EXPECT_EQ(layout->GetReport().ReportTitle, "Списък");
-    EXPECT_EQ(Texts(layout->GetReport()),
-              (std::vector<std::string>{"Справка: Продажби", "дата", "Група A", "едно", "1.00",
-                                        "две", "2.00", "3.00", "Група B", "три", "4.00",
-                                        "4.00", "7.00"}));
+    EXPECT_EQ(
+        Texts(layout->GetReport()),
+        (std::vector<std::string>{"Справка: Продажби", "дата", "Група A", "едно", "1.00", "две",
+                                  "2.00", "3.00", "Група B", "три", "4.00", "4.00", "7.00"}));
     // Without the print date the condition leaves the text out on the next run.
     layout->SetVariable("Prn_Data", "0");
     const auto texts = Texts(layout->GetReport());
