@@ -10,17 +10,19 @@
 #include "common/ClientSession.h"
 #include "common/ShellHooks.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Stream.h"
+#include "platform/net/DesktopMail.h"
 #include "platform/report/DataSetSheets.h"
 #include "platform/report/DocumentOutput.h"
-#include "platform/net/DesktopMail.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/FrontEnd.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FrontEnd.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -47,8 +49,7 @@ void Message(const std::string& text) {
 }
 
 // The template's bytes from the server; nullopt when it has none under the key.
-std::optional<std::pair<std::string, std::string>> FetchTemplate(int m1, int m2, int m3,
-                                                                 int vid) {
+std::optional<std::pair<std::string, std::string>> FetchTemplate(int m1, int m2, int m3, int vid) {
     TDataSnapClient_Frm* dm = DataModule();
     if (!dm || !dm->AppServer)
         return std::nullopt;
@@ -151,10 +152,14 @@ TPreviewFR_form::TPreviewFR_form(ui::Component* owner) : ui::Form(owner, "Previe
     const struct {
         Export kind;
         const char* caption;
-    } exports[] = {{Export::Pdf, "PDF файл..."},         {Export::Xlsx, "Excel файл (XLSX)..."},
-                   {Export::Csv, "CSV файл..."},         {Export::Text, "Текстов файл..."},
-                   {Export::Html, "HTML файл..."},       {Export::Rtf, "RTF файл..."},
-                   {Export::Ods, "OpenDocument таблица..."}, {Export::Png, "PNG картина..."}};
+    } exports[] = {{Export::Pdf, "PDF файл..."},
+                   {Export::Xlsx, "Excel файл (XLSX)..."},
+                   {Export::Csv, "CSV файл..."},
+                   {Export::Text, "Текстов файл..."},
+                   {Export::Html, "HTML файл..."},
+                   {Export::Rtf, "RTF файл..."},
+                   {Export::Ods, "OpenDocument таблица..."},
+                   {Export::Png, "PNG картина..."}};
     int n = 0;
     for (const auto& e : exports) {
         auto& item = Make<ui::MenuItem>("ExportMI" + std::to_string(++n));
@@ -178,6 +183,13 @@ TPreviewFR_form::TPreviewFR_form(ui::Component* owner) : ui::Form(owner, "Previe
     MailBt.SetBounds(924, 2, 52, 24);
     MailBt.OnClick = [this](ui::Component&) { MailBtClick(); };
     SaveBT.OnClick = [this](ui::Component&) { SaveBTClick(); };
+    FindBt.SetCaption("Търсене");
+    FindBt.SetHint("Търсене");
+    FindBt.SetBounds(978, 2, 60, 24);
+    FindBt.OnClick = [this](ui::Component&) { FindBtClick(); };
+    Edit1.OnKeyPress = [this](ui::Component& c, char32_t& key) { EditKeyPress(c, key); };
+    Edit2.OnKeyPress = [this](ui::Component& c, char32_t& key) { EditKeyPress(c, key); };
+    UpDown1.OnClick = [this](ui::Component&) { UpDown1Click(); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
     UpdateGroupMenu();
 }
@@ -243,11 +255,14 @@ bool TPreviewFR_form::Inicial(int Svira1, int Svira2, int Svira3, const std::str
     if (ui::App().Session()) {
         const common::ClientSession& s = common::CurrentSession();
         const std::pair<const char*, const char*> firm[] = {
-            {"F_Name", "f_text"},        {"F_BULSTAT", "f_bulstat"},  {"F_DanNom", "f_ddsnom"},
-            {"F_GlavSchet", "fschet_text"}, {"F_MOL", "fboss_text"}, {"F_MOLPost", "fbossdl_text"},
-            {"F_Grad", "fgrad_text"},    {"F_Addres", "faddr_text"},  {"F_Telefon", "ftel"},
-            {"F_Fax", "ffax"},           {"F_IzhNom", "f_izhnom"},    {"F_Banka", "f_banka"},
-            {"F_BankCode", "f_bkodsm"},  {"F_Email", "femail"},       {"F_WebAddr", "fweb"}};
+            {"F_Name", "f_text"},       {"F_BULSTAT", "f_bulstat"},
+            {"F_DanNom", "f_ddsnom"},   {"F_GlavSchet", "fschet_text"},
+            {"F_MOL", "fboss_text"},    {"F_MOLPost", "fbossdl_text"},
+            {"F_Grad", "fgrad_text"},   {"F_Addres", "faddr_text"},
+            {"F_Telefon", "ftel"},      {"F_Fax", "ffax"},
+            {"F_IzhNom", "f_izhnom"},   {"F_Banka", "f_banka"},
+            {"F_BankCode", "f_bkodsm"}, {"F_Email", "femail"},
+            {"F_WebAddr", "fweb"}};
         for (const auto& [var, key] : firm)
             SetVariable(var, s.FirmText(key));
     }
@@ -476,6 +491,61 @@ void TPreviewFR_form::SaveBTClick() {
         core::SameText(path.substr(path.size() - 4), ".xls"))
         path += "x";
     SaveXlsx(path);
+}
+
+void TPreviewFR_form::EditKeyPress(ui::Component& sender, char32_t& key) {
+    if (key == U'\r') {
+        key = 0;
+        auto& edit = static_cast<ui::Edit&>(sender);
+        const std::optional<int> v = core::TryStrToInt(core::Trim(edit.Text()));
+        report::PreviewModel& m = frxPreview1.Model();
+        if (&edit == &Edit1 && v && *v >= 10 && *v <= 300) {
+            m.SetZoom(*v);
+            ZoomToFitBT.SetDown(false);
+            ZoomToPage.SetDown(false);
+            ZoomTo100BT.SetDown(false);
+            PageChanged();
+        } else if (&edit == &Edit2 && v && *v >= 1 && *v <= m.PageCount()) {
+            m.GoToPage(*v);
+            PageChanged();
+        }
+        return;
+    }
+    if (key != U'\b' && (key < U'0' || key > U'9'))
+        key = 0;
+}
+
+void TPreviewFR_form::UpDown1Click() {
+    frxPreview1.Model().SetZoom(UpDown1.Position());
+    ZoomToFitBT.SetDown(false);
+    ZoomToPage.SetDown(false);
+    ZoomTo100BT.SetDown(false);
+    PageChanged();
+}
+
+bool TPreviewFR_form::FindText(const std::string& text) {
+    report::PreviewModel& m = frxPreview1.Model();
+    const auto& pages = m.Pages();
+    const std::string wanted = core::UpperCase(text);
+    if (pages && !wanted.empty()) {
+        const int count = pages->PageCount();
+        for (int step = 1; step <= count; ++step) {
+            const int index = (m.CurrentPage() - 1 + step) % count;
+            if (core::UpperCase(pages->PageText(index)).find(wanted) != std::string::npos) {
+                m.GoToPage(index + 1);
+                PageChanged();
+                return true;
+            }
+        }
+    }
+    Message("Текстът \"" + text + "\" не е намерен");
+    return false;
+}
+
+void TPreviewFR_form::FindBtClick() {
+    std::string text;
+    if (ui::InputQuery("Търсене", "Текст:", text) && !text.empty())
+        FindText(text.substr(0, 200));
 }
 
 void TPreviewFR_form::FormKeyDown(int& key, ui::ShiftState shift) {

@@ -43,6 +43,7 @@ public:
     ui::SpeedButton ExportBT{this, "ExportBT", &ToolPanel};
     ui::SpeedButton ExpPDFBt{this, "ExpPDFBt", &ToolPanel};
     ui::SpeedButton MailBt{this, "MailBt", &ToolPanel};
+    ui::SpeedButton FindBt{this, "FindBt", &ToolPanel};
     ui::PopupMenu ExportPopup{this, "ExportPopup"};
     ui::Button BitBtn1{this, "BitBtn1", &ToolPanel};
     TQRPreview frxPreview1{this, "frxPreview1"};
@@ -73,8 +74,8 @@ public:
     bool ShowReport();
 
     // The editor of the layout text (Ctrl+Alt+F1): asks for the new text; nullopt keeps the old.
-    static void SetLayoutEditor(
-        std::function<std::optional<std::string>(const std::string& text)> editor);
+    static void
+    SetLayoutEditor(std::function<std::optional<std::string>(const std::string& text)> editor);
 
     void FirstBTClick();
     void PrevBTClick();
@@ -99,6 +100,14 @@ public:
     // Asks for the file: entry 1 (.xls) and 2 (.xlsx) both write DataSource1's rows as XLSX.
     void SaveBTClick();
     void FormKeyDown(int& key, ui::ShiftState shift);
+    // Enter in the zoom (10..300) or page (1..page count) field; other keys but digits and
+    // backspace are dropped.
+    void EditKeyPress(ui::Component& sender, char32_t& key);
+    void UpDown1Click();
+    // Shows the next page (after the current one, then from the first) whose text holds `text`
+    // without regard to case; false after a message when none does.
+    bool FindText(const std::string& text);
+    void FindBtClick();
     void OpenDesigner();
 
 private:

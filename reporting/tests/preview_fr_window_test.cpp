@@ -176,6 +176,24 @@ TEST_F(PreviewFrWindow, ThePrintDateSwitchRebuildsAndKeepsPageAndZoom) {
     EXPECT_EQ(w->Edit1.Text(), "75");
 }
 
+// Search moves on to the next page holding the text, then wraps to the first.
+TEST_F(PreviewFrWindow, SearchShowsTheNextPageWithTheText) {
+    Store(3, 410, 408, 0, "Групи", GroupedLayout(false));
+    auto w = Window(20);
+    ASSERT_TRUE(w->Inicial(3, 410, 408, "", "1", 3, 0, "0", "0"));
+    ASSERT_TRUE(w->ShowReport());
+    auto& model = w->frxPreview1.Model();
+    EXPECT_TRUE(w->FindText("ГРУПА b"));
+    const int last = model.CurrentPage();
+    EXPECT_GT(last, 1);
+    EXPECT_EQ(w->Edit2.Text(), std::to_string(last));
+    EXPECT_TRUE(w->FindText("ред 1"));
+    EXPECT_EQ(model.CurrentPage(), 1);
+    Ok();
+    EXPECT_FALSE(w->FindText("няма го"));
+    EXPECT_EQ(model.CurrentPage(), 1);
+}
+
 TEST_F(PreviewFrWindow, SaveEntryTwoWritesTheDataAsXlsxWithSheetPelva) {
     auto w = Window();
     const std::string path = dir_ + "/data.xlsx";
@@ -213,7 +231,8 @@ TEST_F(PreviewFrWindow, TheExportMenuWritesEachOfOurFormats) {
         EXPECT_GT(std::filesystem::file_size(path), 0u) << ext;
     }
     std::ifstream text(dir_ + "/out.txt");
-    const std::string body((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    const std::string body((std::istreambuf_iterator<char>(text)),
+                           std::istreambuf_iterator<char>());
     EXPECT_NE(body.find("(3-410-408)"), std::string::npos) << body;
 }
 
