@@ -254,15 +254,16 @@ bool TPreviewFR_form::Inicial(int Svira1, int Svira2, int Svira3, const std::str
     SetVariable("Tel", kSupportPhone);
     if (ui::App().Session()) {
         const common::ClientSession& s = common::CurrentSession();
+        // The firm's data by the keys of table Firma (lower case).
         const std::pair<const char*, const char*> firm[] = {
             {"F_Name", "f_text"},       {"F_BULSTAT", "f_bulstat"},
-            {"F_DanNom", "f_ddsnom"},   {"F_GlavSchet", "fschet_text"},
-            {"F_MOL", "fboss_text"},    {"F_MOLPost", "fbossdl_text"},
-            {"F_Grad", "fgrad_text"},   {"F_Addres", "faddr_text"},
-            {"F_Telefon", "ftel"},      {"F_Fax", "ffax"},
-            {"F_IzhNom", "f_izhnom"},   {"F_Banka", "f_banka"},
-            {"F_BankCode", "f_bkodsm"}, {"F_Email", "femail"},
-            {"F_WebAddr", "fweb"}};
+            {"F_DanNom", "f_dn"},       {"F_GlavSchet", "fschet_text"},
+            {"F_MOL", "fboss_text"},    {"F_MOLPost", "fboss_prof"},
+            {"F_Grad", "city"},         {"F_Addres", "faddr_text"},
+            {"F_Telefon", "f_tel"},     {"F_Fax", "f_fax"},
+            {"F_IzhNom", "izhnum"},     {"F_Banka", "f_banka"},
+            {"F_BankCode", "f_bkodsm"}, {"F_Email", "f_email"},
+            {"F_WebAddr", "f_http"}};
         for (const auto& [var, key] : firm)
             SetVariable(var, s.FirmText(key));
     }

@@ -80,6 +80,7 @@ protected:
 };
 
 TEST_F(PreviewFrWindow, WithoutTheFeaturesTemplateTheMenuDefaultShowsAfterOneMessage) {
+    ws_->Session().FirmData["f_text"] = "Демо ООД";
     auto w = Window();
     Ok();
     ASSERT_TRUE(w->Inicial(3, 410, 408, "Справка", "1", 3, 0, "0", "0"));
@@ -89,6 +90,8 @@ TEST_F(PreviewFrWindow, WithoutTheFeaturesTemplateTheMenuDefaultShowsAfterOneMes
     EXPECT_NE(text.find("(3-410-408)"), std::string::npos) << text;
     EXPECT_NE(text.find("Списък"), std::string::npos) << text;
     EXPECT_NE(text.find("Брой редове: 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Демо ООД"), std::string::npos) << text;
+    EXPECT_EQ(w->Layout()->Variable("Spr_Name"), "Списък");
     EXPECT_EQ(w->StatusBar1.Panel(0).Text, " Стр. 1");
     EXPECT_EQ(w->StatusBar1.Panel(1).Text, " Общо страници: 1");
 }
