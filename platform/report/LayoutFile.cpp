@@ -2,9 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/core/Error.h"
