@@ -129,14 +129,31 @@ bool GetASYSAsStringList(const server::CallContext& ctx, server::FirmSession& fi
     return true;
 }
 
-// No report template is stored on the server yet: the caller is told so, not just "not found".
-bool GetFastReport(const server::CallContext&, server::FirmSession&, const std::int32_t&,
-                   const std::int32_t&, const std::int32_t&, const std::int32_t&,
-                   std::string& RepName, data::Bytes& RepStream, std::int64_t& RSize) {
+// The report template of a feature and variant, with its name; false when none is stored (the
+// preview then asks for its menu level's default at (0, 0, M1, 0)).
+bool GetFastReport(const server::CallContext& ctx, server::FirmSession& firm,
+                   const std::int32_t& M1, const std::int32_t& M2, const std::int32_t& M3,
+                   const std::int32_t& Vid, std::string& RepName, data::Bytes& RepStream,
+                   std::int64_t& RSize) {
+    constexpr std::size_t kMaxTemplateBytes = 2 * 1024 * 1024;
     RepName.clear();
     RepStream.clear();
     RSize = 0;
-    throw core::Error("Сървърът още не съхранява шаблони на справки");
+    const auto db = FirmData(ctx, firm);
+    if (!db->TableExists("DBSys", "FastReports"))
+        return false;
+    auto st = db->Db().Prepare("SELECT RepName, Layout FROM DBSys.FastReports "
+                               "WHERE M1 = ? AND M2 = ? AND M3 = ? AND Vid = ?");
+    st.Bind({data::Value(M1), data::Value(M2), data::Value(M3), data::Value(Vid)});
+    if (!st.Step())
+        return false;
+    const std::string layout = st.ColumnText(1);
+    if (layout.size() > kMaxTemplateBytes)
+        throw core::Error("Шаблонът на справката е твърде голям");
+    RepName = st.ColumnText(0);
+    RepStream.assign(layout.begin(), layout.end());
+    RSize = static_cast<std::int64_t>(RepStream.size());
+    return true;
 }
 
 // Database 3 also holds the server's log: a statement that names USERACTIONS_LOG finds it as a

@@ -179,13 +179,43 @@ TEST_F(CardMoreTest, InvoiceNumberCheckSaysItIsNotBuilt) {
     } catch (const core::Error& e) {
         EXPECT_NE(std::string(e.what()).find("не е изградена"), std::string::npos) << e.what();
     }
-    std::string name;
-    try {
-        w->app->GetFastReport(6, 999, 9991, 0, name, stream, size);
-        FAIL() << "answered";
-    } catch (const core::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("шаблони на справки"), std::string::npos) << e.what();
+}
+
+std::string ReadAll(data::Stream& s) {
+    std::string out(static_cast<std::size_t>(s.Size()), '\0');
+    s.Seek(0);
+    s.Read(out.data(), s.Size());
+    return out;
+}
+
+// A feature's template comes with its name; a missing one answers false and empty, and the
+// defaults of the first menu levels are in every firm at (0, 0, M1, 0).
+TEST_F(CardMoreTest, ReportTemplatesByFeatureAndVariantWithTheMenuLevelDefaults) {
+    server_->Firms()
+        .Open(kDemoFirmId)
+        ->Db()
+        .Execute(
+            "INSERT INTO DBSys.FastReports (M1, M2, M3, Vid, RepName, Layout) VALUES (?, ?, ?, ?, "
+            "?, ?)",
+            {3, 410, 408, 9, "Продажби по артикули", "<layout/>"});
+    auto w = Login("3006");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 7;
+    std::string name = "x";
+    EXPECT_FALSE(w->app->GetFastReport(3, 410, 408, 0, name, stream, size));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(size, 0);
+    ASSERT_TRUE(w->app->GetFastReport(3, 410, 408, 9, name, stream, size));
+    EXPECT_EQ(name, "Продажби по артикули");
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(ReadAll(*stream), "<layout/>");
+    EXPECT_EQ(size, 9);
+    for (int m1 = 1; m1 <= 6; ++m1) {
+        ASSERT_TRUE(w->app->GetFastReport(0, 0, m1, 0, name, stream, size)) << m1;
+        EXPECT_EQ(name, "Списък");
+        EXPECT_NE(ReadAll(*stream).find("([Svira1]-[Svira2]-[Svira3])"), std::string::npos);
     }
+    EXPECT_FALSE(w->app->GetFastReport(0, 0, 7, 0, name, stream, size));
 }
 
 TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {

@@ -102,6 +102,15 @@ void Report::AddDataSet(data::DataSet* ds, std::string name) {
     dataSets_.emplace_back(std::move(name), ds);
 }
 
+void Report::SetVariable(std::string name, ExprGetter getter) {
+    for (auto& [n, g] : variables_)
+        if (core::SameText(n, name)) {
+            g = std::move(getter);
+            return;
+        }
+    variables_.emplace_back(std::move(name), std::move(getter));
+}
+
 ui::Component* Report::Find(std::string_view name) const {
     for (QRBand* b : bands_)
         if (core::SameText(b->Name(), name))

@@ -90,9 +90,17 @@ public:
     void SetExpression(std::string text);
     QRBand* FooterBand() const { return footer_.get(); }
     void SetFooterBand(QRBand* band) { footer_ = band; }
+    // A drill-down group may be collapsed: then only its header prints, not the records,
+    // inner groups or footer under it (their totals still count them).
+    bool DrillDown() const { return drillDown_; }
+    void SetDrillDown(bool v) { drillDown_ = v; }
+    bool Collapsed() const { return drillDown_ && collapsed_; }
+    void SetCollapsed(bool v) { collapsed_ = v; }
 
 private:
     std::string expression_;
+    bool drillDown_ = false;
+    bool collapsed_ = false;
     ui::Ref<QRBand> footer_;
 };
 
@@ -159,6 +167,10 @@ public:
     const std::vector<std::pair<std::string, data::DataSet*>>& DataSets() const {
         return dataSets_;
     }
+    // A name expressions may use, answered by the getter at each evaluation (replaces one of
+    // the same name).
+    void SetVariable(std::string name, ExprGetter getter);
+    const std::vector<std::pair<std::string, ExprGetter>>& Variables() const { return variables_; }
 
     // Bands in the order they were added.
     const std::vector<QRBand*>& Bands() const { return bands_; }
@@ -221,6 +233,7 @@ private:
 
     data::DataSet* dataSet_ = nullptr;
     std::vector<std::pair<std::string, data::DataSet*>> dataSets_;
+    std::vector<std::pair<std::string, ExprGetter>> variables_;
     std::vector<QRBand*> bands_;
     std::shared_ptr<PreparedPages> prepared_;
     const PreparedPages* runPages_ = nullptr; // the pages of the run going on

@@ -116,6 +116,8 @@ private:
         scope_.SetVariable("PAGENUMBER", [rep] { return ExprValue::Number(rep->PageNumber()); });
         scope_.SetVariable("COLUMNNUMBER", [] { return ExprValue::Number(1); });
         scope_.SetVariable("REPORTTITLE", [rep] { return ExprValue::Text(rep->ReportTitle); });
+        for (const auto& [name, getter] : r_.Variables())
+            scope_.SetVariable(name, getter);
 
         for (QRBand* b : r_.Bands()) {
             if (auto* g = dynamic_cast<QRGroup*>(b)) {
@@ -205,21 +207,33 @@ private:
         return v;
     }
 
+    // Whether a collapsed drill-down group among the first `count` groups hides what is under it.
+    bool CollapsedAbove(std::size_t count) const {
+        for (std::size_t j = 0; j < count && j < groups_.size(); ++j)
+            if (groups_[j].group->Collapsed())
+                return true;
+        return false;
+    }
+
     void PrintGroupHeaders(int from) {
         for (std::size_t i = static_cast<std::size_t>(from); i < groups_.size(); ++i)
-            PrintBand(*groups_[i].group, false);
+            if (!CollapsedAbove(i))
+                PrintBand(*groups_[i].group, false);
     }
 
     void PrintGroupFooters(int downTo) {
         for (int i = static_cast<int>(groups_.size()) - 1; i >= downTo; --i)
             if (QRBand* f = groups_[static_cast<std::size_t>(i)].group->FooterBand())
-                PrintBand(*f, false);
+                if (!CollapsedAbove(static_cast<std::size_t>(i) + 1))
+                    PrintBand(*f, false);
     }
 
     void PrintRecord() {
         r_.recordNumber_++;
         for (QRExpr* e : exprs_)
             e->Expr().Aggregate();
+        if (CollapsedAbove(groups_.size()))
+            return;
         for (QRBand* b : ofType_[BandType::Detail])
             PrintBand(*b, false);
     }

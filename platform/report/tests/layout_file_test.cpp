@@ -1,0 +1,164 @@
+// Layouts kept as XML text: loading builds a report that runs over the caller's datasets, texts
+// take variables and fields, conditions hide bands and components, drill-down groups collapse,
+// and a text that is not a layout is refused with the name of what is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Error.h"
+#include "platform/data/MemTable.h"
+#include "platform/report/LayoutFile.h"
+#include "platform/report/PreparedPages.h"
+
+namespace report {
+namespace layout_file_test {
+
+struct Rows {
+    Rows() {
+        Table.Name = "Table1";
+        Table.AddFieldDef("Grupa", data::FieldType::String, 10);
+        Table.AddFieldDef("Ime", data::FieldType::String, 20);
+        Table.AddFieldDef("Suma", data::FieldType::Float);
+        Table.CreateDataSet();
+        Table.AppendRecord({"A", "едно", 1.0});
+        Table.AppendRecord({"A", "две", 2.0});
+        Table.AppendRecord({"B", "три", 4.0});
+        Table.First();
+    }
+    data::MemTable Table;
+    LayoutDataSets Sets() { return {{"frxDBDataset1", &Table}}; }
+};
+
+// Every text printed, page by page, in the order of the items.
+std::vector<std::string> Texts(Report& r) {
+    std::vector<std::string> out;
+    auto pages = r.Prepare();
+    for (int i = 0; i < pages->PageCount(); ++i)
+        for (const PageItem& item : pages->Page(i)->Items)
+            if (item.Kind == ItemKind::Text && !item.Text.empty())
+                out.push_back(item.Text);
+    return out;
+}
+
+const char* kGrouped = R"(<layout title="Списък">
+  <page paper="A4" orientation="portrait" top="10" bottom="10" left="10" right="10"/>
+  <dataset name="frxDBDataset1"/>
+  <variable name="Spr_Name"/>
+  <variable name="Prn_Data"/>
+  <band type="pageheader" name="PageHeader1" height="20">
+    <text name="Head" left="0" top="0" width="400" height="16">Справка: [Spr_Name]</text>
+    <text name="Dated" left="400" top="0" width="100" height="16" visible="Prn_Data = '1'">дата</text>
+  </band>
+  <band type="groupheader" name="Group1" height="18" condition="frxDBDataset1.Grupa" drilldown="1" footer="Foot1">
+    <text name="GroupName" width="200" height="16">Група [frxDBDataset1.Grupa]</text>
+  </band>
+  <band type="masterdata" name="Row" height="18" dataset="frxDBDataset1">
+    <text name="Ime" width="200" height="16">[frxDBDataset1.Ime]</text>
+    <expr name="Suma" left="300" width="80" height="16" mask="0.00">frxDBDataset1.Suma</expr>
+  </band>
+  <band type="groupfooter" name="Foot1" height="18">
+    <expr name="GroupTotal" width="200" height="16" reset="1" mask="0.00">SUM(frxDBDataset1.Suma)</expr>
+  </band>
+  <band type="summary" name="Total" height="18">
+    <expr name="All" width="200" height="16" mask="0.00">SUM(frxDBDataset1.Suma)</expr>
+  </band>
+</layout>)";
+
+TEST(LayoutFileTest, ALoadedLayoutRunsOverTheCallersDataWithVariablesAndConditions) {
+    Rows rows;
+    auto layout = LoadLayout(kGrouped, rows.Sets());
+    layout->SetVariable("Spr_Name", "Продажби");
+    layout->SetVariable("Prn_Data", "1");
+    EXPECT_EQ(layout->GetReport().ReportTitle, "Списък");
+    EXPECT_EQ(
+        Texts(layout->GetReport()),
+        (std::vector<std::string>{"Справка: Продажби", "дата", "Група A", "едно", "1.00", "две",
+                                  "2.00", "3.00", "Група B", "три", "4.00", "4.00", "7.00"}));
+    // Without the print date the condition leaves the text out on the next run.
+    layout->SetVariable("Prn_Data", "0");
+    const auto texts = Texts(layout->GetReport());
+    EXPECT_EQ(texts.at(0), "Справка: Продажби");
+    EXPECT_EQ(texts.at(1), "Група A");
+}
+
+TEST(LayoutFileTest, CollapsedDrillDownGroupsPrintOnlyTheirHeadersAndExpandAgain) {
+    Rows rows;
+    auto layout = LoadLayout(kGrouped, rows.Sets());
+    ASSERT_EQ(layout->DrillDownGroups().size(), 1u);
+    layout->SetAllCollapsed(true);
+    EXPECT_EQ(Texts(layout->GetReport()),
+              (std::vector<std::string>{"Справка: ", "Група A", "Група B", "7.00"}));
+    layout->SetAllCollapsed(false);
+    EXPECT_EQ(Texts(layout->GetReport()).size(), 12u);
+}
+
+TEST(LayoutFileTest, ACollapsedOuterGroupHidesItsInnerGroups) {
+    Rows rows;
+    const std::string text = R"(<layout><dataset name="frxDBDataset1"/>
+      <band type="groupheader" name="Outer" condition="frxDBDataset1.Grupa" drilldown="1">
+        <text name="O">[frxDBDataset1.Grupa]</text></band>
+      <band type="groupheader" name="Inner" condition="frxDBDataset1.Ime">
+        <text name="I">[frxDBDataset1.Ime]</text></band>
+      <band type="masterdata" dataset="frxDBDataset1"><text name="R">ред</text></band>
+    </layout>)";
+    auto layout = LoadLayout(text, rows.Sets());
+    layout->SetAllCollapsed(true);
+    EXPECT_EQ(Texts(layout->GetReport()), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(LayoutFileTest, ALayoutWithoutDrillDownGroupsHasNoneToCollapse) {
+    Rows rows;
+    auto layout = LoadLayout(R"(<layout><dataset name="frxDBDataset1"/>
+      <band type="groupheader" condition="frxDBDataset1.Grupa"/>
+      <band type="masterdata" dataset="frxDBDataset1"/></layout>)",
+                             rows.Sets());
+    EXPECT_FALSE(layout->HasDrillDown());
+}
+
+TEST(LayoutFileTest, TextsThatAreNotLayoutsAreRefusedNamingTheFault) {
+    Rows rows;
+    const struct {
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {"<layout><band type=\"masterdata\"", "XML"},
+        {"<report/>", "layout"},
+        {"<layout><script>run()</script></layout>", "\"script\""},
+        {"<layout><band type=\"title\"><script/></band></layout>", "\"script\""},
+        {"<layout><band type=\"title\" onclick=\"x\"/></layout>", "\"onclick\""},
+        {"<layout><band type=\"sidebar\"/></layout>", "\"sidebar\""},
+        {"<layout><band type=\"title\" height=\"-5\"/></layout>", "\"-5\""},
+        {"<layout><dataset name=\"frxDBDataset9\"/></layout>", "\"frxDBDataset9\""},
+        {"<layout><band type=\"masterdata\" dataset=\"frxDBDataset1\"/></layout>",
+         "\"frxDBDataset1\""},
+        {"<layout><band type=\"title\"><text>[Nobody]</text></band></layout>", "Nobody"},
+        {"<layout><band type=\"title\"><text>[1 +</text></band></layout>", "["},
+        {"<layout><band type=\"groupheader\"/></layout>", "condition"},
+        {"<layout><band type=\"groupheader\" condition=\"1\" footer=\"F\"/></layout>", "\"F\""},
+        {"<layout><band type=\"title\" name=\"A\"/><band type=\"title\" name=\"a\"/></layout>",
+         "\"a\""},
+        {"<layout><band type=\"title\"><picture>zz</picture></band></layout>", "картина"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadLayout(c.text, rows.Sets());
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const core::Error& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("Шаблонът на справката не може да се зареди: ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.named), std::string::npos) << c.text << " → " << what;
+        }
+    }
+}
+
+TEST(LayoutFileTest, AnOversizedTextIsRefusedBeforeParsing) {
+    Rows rows;
+    std::string text = "<layout>";
+    text.append(kMaxLayoutBytes, ' ');
+    text += "</layout>";
+    EXPECT_THROW(LoadLayout(text, rows.Sets()), core::Error);
+}
+
+} // namespace layout_file_test
+} // namespace report
