@@ -14,11 +14,11 @@ TEST(PreliminaryBreakdown, QuantityAndPricesFromTheRecipe) {
         double recKol, kol, pointPrice, markUp;
         double expKol, expEdCena, expProdCena;
     } cases[] = {
-        {{1.25, 0.25, 2}, 10, 20, 1.25, 20, 2, 2.5, 3},    // points at a price, 20 % mark-up
-        {{1, 0, -3.5}, 1, 1, 99, 0, 1, 3.5, 3.5},          // negative points are the price
-        {{1.0001, 0, 0}, 1, 2, 1, 0, 2.01, 0, 0},          // 2.0002 rounds up to 2.01
-        {{1, 0, 1}, 0, 5, 1, 0, 0, 1, 1},                  // recipe quantity 0: quantity 0
-        {{1, 0, 0.333}, 1, 1, 1, 10, 1, 0.34, 0.38},       // each step rounds up
+        {{1.25, 0.25, 2}, 10, 20, 1.25, 20, 2, 2.5, 3}, // points at a price, 20 % mark-up
+        {{1, 0, -3.5}, 1, 1, 99, 0, 1, 3.5, 3.5},       // negative points are the price
+        {{1.0001, 0, 0}, 1, 2, 1, 0, 2.01, 0, 0},       // 2.0002 rounds up to 2.01
+        {{1, 0, 1}, 0, 5, 1, 0, 0, 1, 1},               // recipe quantity 0: quantity 0
+        {{1, 0, 0.333}, 1, 1, 1, 10, 1, 0.34, 0.38},    // each step rounds up
     };
     for (const Case& c : cases) {
         const auto l =
