@@ -21,8 +21,9 @@ namespace {
 
 constexpr double kPlotScale = 3; // plot picture pixels per layout pixel
 
-const char* const kMonths[] = {"Януари", "Февруари", "Март",     "Април",   "Май",      "Юни",
-                               "Юли",    "Август",   "Септември", "Октомври", "Ноември", "Декември"};
+const char* const kMonths[] = {"Януари",    "Февруари", "Март",    "Април",
+                               "Май",       "Юни",      "Юли",     "Август",
+                               "Септември", "Октомври", "Ноември", "Декември"};
 
 struct Scale {
     double Min = 0, Max = 1, Step = 0.2;
@@ -93,8 +94,10 @@ struct Plot {
     Scale Sc;
     std::size_t Points = 0;
     double Depth = 0;
-    double Y(double v) const { return H - (v - Sc.Min) / (Sc.Max - Sc.Min) * (H - Depth) ; }
-    double SlotW() const { return (W - Depth) / static_cast<double>(std::max<std::size_t>(1, Points)); }
+    double Y(double v) const { return H - (v - Sc.Min) / (Sc.Max - Sc.Min) * (H - Depth); }
+    double SlotW() const {
+        return (W - Depth) / static_cast<double>(std::max<std::size_t>(1, Points));
+    }
     double X(std::size_t i) const { return (static_cast<double>(i) + 0.5) * SlotW(); }
 };
 
@@ -246,9 +249,9 @@ std::shared_ptr<const Picture> DrawPlot(const Plot& p, const std::vector<const C
 } // namespace
 
 ui::Color ChartPaletteColor(std::size_t i) {
-    static const ui::Color kPalette[] = {0x0000FF, 0x00A000, 0x00FFFF, 0xFF0000, 0xFF00FF,
-                                         0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-                                         0x0080FF, 0x80FF80};
+    static const ui::Color kPalette[] = {0x0000FF, 0x00A000, 0x00FFFF, 0xFF0000,
+                                         0xFF00FF, 0x808000, 0x000080, 0x800080,
+                                         0x008080, 0x808080, 0x0080FF, 0x80FF80};
     return kPalette[i % std::size(kPalette)];
 }
 
@@ -293,8 +296,8 @@ std::vector<PageItem> LayOutChart(const Chart& chart, const std::string& name, d
 
     double t = top, b = top + height, l = left, r = left + width;
     if (!chart.Title.empty()) {
-        PageItem title = TextItem(name + ".Title", chart.Title, l, t, width, 24,
-                                  ui::TextAlignment::Center);
+        PageItem title =
+            TextItem(name + ".Title", chart.Title, l, t, width, 24, ui::TextAlignment::Center);
         title.Font = chart.TitleFont;
         out.push_back(std::move(title));
         t += 28;
@@ -313,8 +316,8 @@ std::vector<PageItem> LayOutChart(const Chart& chart, const std::string& name, d
             sw.Height = 8;
             sw.Background = SeriesColor(*act[k], index[k]);
             out.push_back(std::move(sw));
-            out.push_back(TextItem(name + ".Legend" + std::to_string(k + 1), act[k]->Title,
-                                   r + 30, y, lw - 26, 14, ui::TextAlignment::Left));
+            out.push_back(TextItem(name + ".Legend" + std::to_string(k + 1), act[k]->Title, r + 30,
+                                   y, lw - 26, 14, ui::TextAlignment::Left));
         }
     }
     const bool pie = std::any_of(act.begin(), act.end(),
@@ -361,8 +364,7 @@ std::vector<PageItem> LayOutChart(const Chart& chart, const std::string& name, d
     if (leftAxis)
         for (double v = p.Sc.Min; v <= p.Sc.Max + p.Sc.Step / 2; v += p.Sc.Step)
             out.push_back(TextItem(name + ".Label", FormatValue(std::fabs(v) < 1e-12 ? 0 : v),
-                                   l - 58, t + p.Y(v) - 6, 54, 12,
-                                   ui::TextAlignment::Right, 7));
+                                   l - 58, t + p.Y(v) - 6, 54, 12, ui::TextAlignment::Right, 7));
     // Bottom labels from the first active series with labels, spread so they do not overlap.
     const ChartSeries* labelled = nullptr;
     for (const ChartSeries* s : act)
@@ -393,7 +395,8 @@ std::vector<PageItem> LayOutChart(const Chart& chart, const std::string& name, d
                 }
                 if (total <= 0)
                     break;
-                const double a = -M_PI / 2 + (before + std::fabs(s.Values[i]) / 2) / total * 2 * M_PI;
+                const double a =
+                    -M_PI / 2 + (before + std::fabs(s.Values[i]) / 2) / total * 2 * M_PI;
                 const double rr = std::min(p.W, p.H) / 2 - 4;
                 x = l + p.W / 2 + std::cos(a) * rr * 0.7;
                 y = t + p.H / 2 + std::sin(a) * rr * 0.7 - 6;
