@@ -422,3 +422,40 @@ std::vector<std::uint8_t> RenderChartPng(const Chart& chart, int width, int heig
 }
 
 } // namespace report
+
+#include "platform/report/Output.h"
+
+namespace report {
+
+PreparedPage ChartPrint::Page() const {
+    PreparedPage page;
+    page.WidthMm = 297;
+    page.HeightMm = 210;
+    const double margin = MmToPixels(10);
+    const double width = MmToPixels(297) - 2 * margin;
+    double top = margin;
+    for (std::size_t i = 0; i < HeaderLines.size(); ++i, top += 18)
+        page.Items.push_back(TextItem("Header" + std::to_string(i + 1), HeaderLines[i], margin, top,
+                                      width, 16, ui::TextAlignment::Left, 9, i == 0));
+    const std::vector<PageItem> chart = LayOutChart(Content, "QRDBChart1", margin, top + 6, width,
+                                                    MmToPixels(210) - margin - top - 6);
+    page.Items.insert(page.Items.end(), chart.begin(), chart.end());
+    return page;
+}
+
+std::shared_ptr<PreparedPages> ChartPrint::Prepare() {
+    auto pages = std::make_shared<PreparedPages>();
+    PreparedPage& p = pages->AddPage(297, 210);
+    p = Page();
+    prepared_ = pages;
+    return pages;
+}
+
+int ChartPrint::WriteTo(PageWriter& out) {
+    out.Begin();
+    out.Write(Page());
+    out.End();
+    return 1;
+}
+
+} // namespace report

@@ -74,3 +74,30 @@ std::vector<PageItem> LayOutChart(const Chart& chart, const std::string& name, d
 std::vector<std::uint8_t> RenderChartPng(const Chart& chart, int width, int height);
 
 } // namespace report
+
+#include <memory>
+
+#include "platform/report/Report.h"
+
+namespace report {
+
+// A one-page print of a chart: A4 landscape, margins of 10 mm, the header lines at the top and
+// the chart below them.
+class ChartPrint : public PageSource {
+public:
+    Chart Content;
+    std::vector<std::string> HeaderLines;
+    std::string Caption;
+
+    std::shared_ptr<PreparedPages> Prepare() override;
+    std::shared_ptr<PreparedPages> Prepared() const override { return prepared_; }
+    void ReleasePrepared() override { prepared_.reset(); }
+    std::string Title() const override { return Caption; }
+    int WriteTo(PageWriter& out) override;
+
+private:
+    PreparedPage Page() const;
+    std::shared_ptr<PreparedPages> prepared_;
+};
+
+} // namespace report
