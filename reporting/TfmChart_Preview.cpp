@@ -2,8 +2,8 @@
 #include "reporting/TfmChart_Preview.h"
 
 #include "common/ClientSession.h"
-#include "platform/report/PreviewModel.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 
 namespace reporting {
 

@@ -26,8 +26,8 @@ protected:
         t.AppendRecord({core::EncodeDate(2024, 3, 1), 100.0, 80.0});
         t.AppendRecord({core::EncodeDate(2024, 3, 2), 120.0, 90.0});
         chart.Title = "Наличност в касата от 01.03.2024 до 02.03.2024";
-        for (auto [title, field] : {std::pair{"Текуща година", "Suma"},
-                                    std::pair{"Mинала година", "LastYear"}}) {
+        for (auto [title, field] :
+             {std::pair{"Текуща година", "Suma"}, std::pair{"Mинала година", "LastYear"}}) {
             report::ChartSeries s;
             s.Title = title;
             s.Kind = report::SeriesKind::Line;
@@ -35,9 +35,8 @@ protected:
             s.LabelField = "Data";
             chart.Series.push_back(s);
         }
-        report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
-            pages = source.Prepare();
-        });
+        report::SetPreviewWindowFactory(
+            [this](ui::Component&, report::PageSource& source) { pages = source.Prepare(); });
     }
     void TearDown() override { report::SetPreviewWindowFactory(nullptr); }
 
@@ -94,7 +93,8 @@ TEST_F(ChartWindow, LegendOffAndTitlesFromTheEdits) {
 }
 
 TEST_F(ChartWindow, CancelPrintsNothing) {
-    driver.OnModal("fmChart_Preview", [&](ui::Form& f) { driver.Click(*f.FindControl("BitBtn2")); });
+    driver.OnModal("fmChart_Preview",
+                   [&](ui::Form& f) { driver.Click(*f.FindControl("BitBtn2")); });
     EXPECT_FALSE(ShowChartWindow(owner, chart, t, "Наличност в касата"));
     EXPECT_FALSE(pages);
 }
