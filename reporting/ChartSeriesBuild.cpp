@@ -79,3 +79,60 @@ double RatioValue(int ratio, double numerator, double denominator) {
 }
 
 } // namespace reporting
+
+#include <memory>
+#include <optional>
+
+#include "common/ServerAccess.h"
+#include "ledger/workstation/BalancesAtDate.h"
+#include "platform/core/Format.h"
+#include "platform/data/MemTable.h"
+
+namespace reporting {
+
+bool LoadDailyAccountBalances(const std::string& account, core::DateTime start, core::DateTime end,
+                              std::vector<DayAmount>& rows) {
+    rows.clear();
+    const core::DateParts s = core::DecodeDate(start);
+    double opening = ledger::AccountBalanceForMonth(account + "/*/*/*/*/*", s.year, s.month - 1,
+                                                    false, false, false);
+    const std::string before = " WHERE Smetka = :acc AND Godina = :y AND Mesec = :m "
+                               "AND DataSch < :d";
+    std::unique_ptr<data::MemTable> t;
+    if (!common::ServerSqlTable(
+            "SELECT SUM(SumDt) AS PrihodSt, SUM(SumKt) AS RazhodSt FROM DbSysA.S_MST_A" + before +
+                " UNION ALL SELECT SUM(SumDt), SUM(SumKt) FROM DbSysD.S_MST_D" + before,
+            {{"acc", account}, {"y", s.year}, {"m", s.month}, {"d", core::ToIsoDate(start)}}, 1, t))
+        return false;
+    t->Open();
+    for (t->First(); !t->Eof(); t->Next())
+        opening += t->FieldByName("PrihodSt").AsFloat() - t->FieldByName("RazhodSt").AsFloat();
+
+    const std::string period = " WHERE Smetka = :acc AND DataSch BETWEEN :from AND :to "
+                               "GROUP BY DataSch";
+    if (!common::ServerSqlTable(
+            "SELECT DataSch AS Data, SUM(SumDt) - SUM(SumKt) AS Saldo FROM DbSysA.S_MST_A" +
+                period + " UNION ALL SELECT DataSch, SUM(SumDt) - SUM(SumKt) FROM DbSysD.S_MST_D" +
+                period,
+            {{"acc", account}, {"from", core::ToIsoDate(start)}, {"to", core::ToIsoDate(end)}}, 1,
+            t))
+        return false;
+    t->Open();
+    std::vector<DayAmount> movements;
+    for (t->First(); !t->Eof(); t->Next()) {
+        data::Field& d = t->FieldByName("Data");
+        if (d.IsNull())
+            continue;
+        const data::FieldType type = d.DataType();
+        const std::optional<core::DateTime> day =
+            type == data::FieldType::Date || type == data::FieldType::DateTime
+                ? std::optional<core::DateTime>(d.AsDateTime())
+                : core::FromIso(d.AsString());
+        if (day)
+            movements.push_back({*day, t->FieldByName("Saldo").AsFloat()});
+    }
+    rows = DailyBalances(opening, movements, start, end);
+    return true;
+}
+
+} // namespace reporting

@@ -34,3 +34,16 @@ std::vector<DayComparison> MergeLastYearColumn(const std::vector<DayAmount>& thi
 double RatioValue(int ratio, double numerator, double denominator);
 
 } // namespace reporting
+
+#include <string>
+
+namespace reporting {
+
+// The daily balance of the account from start to end through the server: the balance of the
+// month before the start month, the postings of the start month before the start day and the
+// postings of the period, of both posting arrays, all with bound values. False when the server
+// refused a statement.
+bool LoadDailyAccountBalances(const std::string& account, core::DateTime start, core::DateTime end,
+                              std::vector<DayAmount>& rows);
+
+} // namespace reporting

@@ -19,9 +19,9 @@ std::vector<double> Values(const std::vector<DayAmount>& rows) {
 
 TEST(DailyBalances, DaysWithoutMovementsCarryTheLastBalance) {
     // Opening 100; +50 on 02.03 (from two arrays: 30 and 20), -10 on 04.03.
-    const auto rows = DailyBalances(
-        100, {{D(2024, 3, 4), -10}, {D(2024, 3, 2), 30}, {D(2024, 3, 2), 20}}, D(2024, 3, 1),
-        D(2024, 3, 5));
+    const auto rows =
+        DailyBalances(100, {{D(2024, 3, 4), -10}, {D(2024, 3, 2), 30}, {D(2024, 3, 2), 20}},
+                      D(2024, 3, 1), D(2024, 3, 5));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].Data, D(2024, 3, 1));
     EXPECT_EQ(rows[4].Data, D(2024, 3, 5));
@@ -43,8 +43,8 @@ TEST(DailyBalances, EdgesOfThePeriod) {
 
 TEST(MergeLastYear, LeapDayLeftOutOnBothSides) {
     // 28.02-01.03.2024 (with 29.02) against 28.02-01.03.2023.
-    const auto thisYear = DailyBalances(1, {{D(2024, 2, 29), 1}, {D(2024, 3, 1), 1}},
-                                        D(2024, 2, 28), D(2024, 3, 1));
+    const auto thisYear =
+        DailyBalances(1, {{D(2024, 2, 29), 1}, {D(2024, 3, 1), 1}}, D(2024, 2, 28), D(2024, 3, 1));
     const auto lastYear = DailyBalances(10, {{D(2023, 3, 1), 5}}, D(2023, 2, 28), D(2023, 3, 1));
     const auto merged = MergeLastYearColumn(thisYear, lastYear);
     ASSERT_EQ(merged.size(), 2u);
@@ -69,6 +69,42 @@ TEST(RatioValue, FactorsAndZeroDenominator) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RatioValue(c.ratio, c.num, c.den), c.expected) << c.ratio;
 }
+
+} // namespace chart_series_build_test
+} // namespace reporting
+
+#include "common/ClientSession.h"
+#include "testing/FirmModes.h"
+
+namespace reporting {
+namespace chart_series_build_test {
+
+class CashBalances : public testkit::FirmModes {
+protected:
+    void Post(const char* table, const char* date, int month, double dt, double kt) {
+        Exec(std::string("INSERT INTO ") + table +
+             " (Smetka, Godina, Mesec, \"No\", NED, DataSch, SAR1, SAR2, SARN, NStat, SumDt, "
+             "SumKt) VALUES ('501', 2024, " +
+             std::to_string(month) + ", " + std::to_string(++no_) + ", 888, '" + date +
+             "', 1, 1, 1, 1, " + std::to_string(dt) + ", " + std::to_string(kt) + ")");
+    }
+    int no_ = 0;
+};
+
+// Postings before the period count in the start balance; postings of both arrays on one day
+// add up; days without postings repeat the day before.
+TEST_P(CashBalances, FromBothArrays) {
+    Post("DbSysA.S_MST_A", "2024-03-01", 3, 0, 0);
+    Post("DbSysA.S_MST_A", "2024-03-10", 3, 40, 0);
+    Post("DbSysA.S_MST_A", "2024-03-12", 3, 30, 0);
+    Post("DbSysD.S_MST_D", "2024-03-12", 3, 0, 5);
+    Post("DbSysD.S_MST_D", "2024-03-14", 3, 0, 15);
+    std::vector<DayAmount> rows;
+    ASSERT_TRUE(LoadDailyAccountBalances("501", D(2024, 3, 11), D(2024, 3, 15), rows));
+    EXPECT_EQ(Values(rows), (std::vector<double>{40, 65, 65, 50, 50}));
+}
+
+PELVA_BOTH_MODES(CashBalances);
 
 } // namespace chart_series_build_test
 } // namespace reporting
