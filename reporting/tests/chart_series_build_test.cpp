@@ -108,3 +108,18 @@ PELVA_BOTH_MODES(CashBalances);
 
 } // namespace chart_series_build_test
 } // namespace reporting
+
+#include "reporting/ChartReports.h"
+
+namespace reporting {
+namespace chart_series_build_test {
+
+TEST_P(CashBalances, WithoutTheCashAccountTheReportSaysSo) {
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ShowCashBalanceChart("Наличност в касата");
+    EXPECT_EQ(driver_.LastMessage(), "Не е зададена сметка в настройката на касата");
+    EXPECT_EQ(driver_.ShownForms(), std::vector<std::string>{"MessageForm"}); // no dialog
+}
+
+} // namespace chart_series_build_test
+} // namespace reporting
