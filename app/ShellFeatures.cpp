@@ -22,6 +22,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "reporting/ChartReports.h"
 
 namespace app {
 
@@ -132,6 +133,9 @@ void RegisterProcedures() {
     RegisterFeatureProcedure("StartUpdateCheck", [](FeatureCall&) { StartUpdateCheck(false); });
     RegisterFeatureProcedure("CreateServerArchive", [](FeatureCall&) { CreateServerArchive(); });
     RegisterFeatureProcedure("ListWorkstations", [](FeatureCall&) { ListWorkstations(); });
+    RegisterFeatureProcedure("ChartCashBalance", [](FeatureCall& call) {
+        reporting::ShowCashBalanceChart(call.Caption);
+    });
 }
 
 } // namespace
