@@ -83,8 +83,7 @@ void ShowCashBalanceChart(const std::string& title) {
         return;
     }
     report::Chart chart;
-    chart.Title = "Наличност в касата от " + core::DateToStr(start) + " до " +
-                  core::DateToStr(end);
+    chart.Title = "Наличност в касата от " + core::DateToStr(start) + " до " + core::DateToStr(end);
     auto add = [&](const char* name, const char* field) {
         report::ChartSeries s;
         s.Title = name;
