@@ -17,6 +17,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/GoodsLineHost.h"
 #include "documents/GoodsPrices.h"
+#include "documents/LineEntry.h"
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
@@ -41,40 +42,17 @@ constexpr int kNumberLength = 15;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
 constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 
+using line_entry::AmountMask;
+using line_entry::Number;
+using line_entry::PriceMask;
+using line_entry::QuantityMask;
+
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-std::string Or(const std::string& mask, const char* fallback) {
-    return mask.empty() ? std::string(fallback) : mask;
-}
-std::string AmountMask() {
-    return Or(common::CurrentSession().AmountMask, "#,##0.00");
-}
-std::string QuantityMask() {
-    return Or(common::CurrentSession().QuantityMask, "#,##0.000");
-}
-std::string PriceMask() {
-    return Or(common::CurrentSession().PriceMask, "#,##0.00");
-}
 double Amount(double v) {
     return common::RoundUpByMask(AmountMask(), v);
-}
-
-// Digits with separators and a sign only; an empty field reads as 0.
-bool Number(const std::string& text, double& value) {
-    const std::string t = core::Trim(text);
-    bool digit = false;
-    for (const char c : t) {
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c != '.' && c != ',' && c != ' ' && c != '-' && c != '+')
-            return false;
-    }
-    if (!t.empty() && !digit)
-        return false;
-    value = core::ParseAmount(t);
-    return value != core::kNotANumber && std::isfinite(value) && std::fabs(value) < 1e12;
 }
 
 double NumberOr(const ui::Edit& e, double def) {

@@ -16,6 +16,7 @@
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
+#include "documents/LineEntry.h"
 #include "documents/PostingVariants.h"
 #include "documents/TFmCust_M.h"
 #include "ledger/workstation/AccountLookups.h"
@@ -39,39 +40,13 @@ constexpr int kMaxCodeLength = 30; // the width of Usl.Id
 constexpr int kNumberLength = 15;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
 
+using line_entry::Number;
+using line_entry::PriceMask;
+using line_entry::QuantityMask;
+using line_entry::RateMask;
+
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-std::string Or(const std::string& mask, const char* fallback) {
-    return mask.empty() ? std::string(fallback) : mask;
-}
-
-std::string QuantityMask() {
-    return Or(common::CurrentSession().QuantityMask, "#,##0.000");
-}
-std::string PriceMask() {
-    return Or(common::CurrentSession().PriceMask, "#,##0.00");
-}
-std::string RateMask() {
-    return Or(common::CurrentSession().RateMask, "#,##0.00000");
-}
-
-// The number a field holds: digits with separators and a sign only ("abc" or "12x" is not a
-// number, though the tolerant reader would give 0 or 12); an empty field reads as 0.
-bool Number(const std::string& text, double& value) {
-    const std::string t = core::Trim(text);
-    bool digit = false;
-    for (const char c : t) {
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c != '.' && c != ',' && c != ' ' && c != '-' && c != '+')
-            return false;
-    }
-    if (!t.empty() && !digit)
-        return false;
-    value = core::ParseAmount(t);
-    return value != core::kNotANumber && std::isfinite(value);
 }
 
 std::string FieldText(data::MemTable& row, const std::string& name) {
@@ -273,7 +248,7 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
 std::string TFmUslug::AmountMask() const {
     std::string mask;
     common::AmountMaskForCurrency(Widvaluta, mask);
-    return Or(mask, "#,##0.00");
+    return mask.empty() ? std::string("#,##0.00") : mask;
 }
 
 void TFmUslug::FormShow() {
@@ -611,7 +586,7 @@ void TFmUslug::PrcEditExit() {
 
 void TFmUslug::RecalcServiceAmounts() {
     const std::string amount = AmountMask();
-    const std::string mask = Or(common::CurrentSession().AmountMask, "#,##0.00");
+    const std::string mask = line_entry::AmountMask();
     double v = 0;
     if (KK != -1 || EC != -1) {
         double p = 0;
