@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 # The sanitizer run of CI: the platform libraries, server access, the application server and
 # the ledger, built with ASan and UBSan.
-ASAN_TESTS ?= pelva_core pelva_data pelva_ui pelva_report pelva_qt pelva_net pelva_server \
+ASAN_TESTS ?= pelva_core pelva_data pelva_ui pelva_device pelva_report pelva_qt pelva_net pelva_server \
 	pelva_appserver pelva_ledger
 
 .PHONY: run test build setup asan asan-ci format format-check budget bench clean
