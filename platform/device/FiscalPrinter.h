@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace device {
+
+// State of the current or last receipt as the device reports it.
+struct FiscalReceiptStatus {
+    int Open = 0;  // 1 fiscal receipt open, -1 non-fiscal receipt open, other values none
+    int Items = 0;
+    double Amount = 0.0;
+    double Tender = 0.0;
+};
+
+// Totals of a daily financial report.
+struct DailyReportResult {
+    int Closure = 0;
+    double FiscalMemoryTotal = 0.0;
+    double TaxA = 0.0, TaxB = 0.0, TaxC = 0.0, TaxD = 0.0;
+};
+
+// A fiscal printer of the workstation. Every operation answers whether the device accepted it;
+// after a refusal GetLastErrorMessage() says why, in Bulgarian.
+class FiscalPrinter {
+public:
+    virtual ~FiscalPrinter() = default;
+
+    virtual bool OpenFiscalCheck(int OperatorCode, const std::string& OperatorPassword, int TillNumber) = 0;
+    virtual bool Sell(const std::string& Line1, const std::string& Line2, char TaxCode, double Price,
+                      double Percent) = 0;
+    virtual bool SellQ(const std::string& Line1, const std::string& Line2, char TaxCode, double Price,
+                       double Quantity, double Percent) = 0;
+    virtual bool PrintFiscalText(const std::string& Text) = 0;
+    virtual bool Total(const std::string& Line1, const std::string& Line2, char PayMode, double Amount) = 0;
+    virtual bool CloseFiscalCheck() = 0;
+    // Cancels an open receipt before its total.
+    virtual bool CancelFiscalCheck() = 0;
+    // ReportKind 0 with zeroing, 2 without.
+    virtual bool DayliReportExp(int ReportKind, DailyReportResult& Result) = 0;
+    virtual bool PrintFiscMemByDatesShort(const std::string& FromDate, const std::string& ToDate) = 0;
+    virtual bool CheckFiscalCloseStatus(bool AskForCurrentAmount, FiscalReceiptStatus& Status) = 0;
+    virtual std::string GetLastErrorMessage() const = 0;
+};
+
+// The workstation's device, made at start-up when the settings ask for one; null otherwise.
+FiscalPrinter* CurrentFiscalPrinter();
+void SetCurrentFiscalPrinter(std::unique_ptr<FiscalPrinter> Printer);
+
+}  // namespace device
