@@ -716,7 +716,7 @@ void TAFOtsStoki::WriteLine() {
 bool EditGoodsLine(const GoodsLineRequest& request) {
     if (!request.Lines)
         return false;
-    if (!request.Append && (request.Lines->RecordCount() == 0 || request.Lines->Eof()))
+    if (!request.Append && request.Lines->IsEmpty())
         return false;
     ui::Owned<TAFOtsStoki> dialog = ui::MakeForm<TAFOtsStoki>();
     TAFOtsStoki& d = *dialog;

@@ -84,7 +84,7 @@ void TAltHLPFrm::btnSearchClick() {
 }
 
 void TAltHLPFrm::OKBtnClick() {
-    if (MatTB.RecordCount() == 0 || MatTB.Eof()) {
+    if (MatTB.IsEmpty()) {
         ui::ShowMessageDialog("Няма избран материал!", ui::mtWarning, "", {ui::mbOK});
         return;
     }

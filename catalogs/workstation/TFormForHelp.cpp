@@ -183,7 +183,7 @@ void TFormForHelp::ListStock() {
 }
 
 void TFormForHelp::OKBtnClick() {
-    if (CDS.RecordCount() == 0 || CDS.Eof()) {
+    if (CDS.IsEmpty()) {
         ui::ShowMessageDialog("Няма избран ред!", ui::mtWarning, "", {ui::mbOK});
         return;
     }

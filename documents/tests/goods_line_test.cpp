@@ -270,7 +270,7 @@ TEST_P(GoodsLine, TypedAmountGivesThePriceAndEditKeepsTheRow) {
     common::CurrentSession().Nastr_1_703_789_720 = false;
     EXPECT_DOUBLE_EQ(Num("Suma"), 16);
     EXPECT_DOUBLE_EQ(Num("SumaDDS"), 19.2);
-    // Correcting the row changes it in place.
+    // Correcting the row changes it in place; the grid's last row is a row like any other.
     driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
         auto& d = dynamic_cast<TAFOtsStoki&>(form);
         EXPECT_EQ(d.edMat.Text(), "100");
@@ -281,7 +281,7 @@ TEST_P(GoodsLine, TypedAmountGivesThePriceAndEditKeepsTheRow) {
     });
     auto r = Request();
     r.Append = false;
-    doc_->TempCDS->First();
+    doc_->TempCDS->Last();
     ASSERT_TRUE(EditSalesGoodsLine(r));
     EXPECT_EQ(doc_->LineCount(), 1);
     EXPECT_DOUBLE_EQ(Num("Suma"), 20);
