@@ -89,7 +89,7 @@ std::string Lookup(const char* table, const char* fields, const std::string& key
 std::vector<data::Value> KeyValues(const std::string& cust, const std::string& prot,
                                    const std::string& val, const std::string& mat, double price,
                                    const std::string& acc) {
-    return {data::Value(cust), data::Value(prot), data::Value(val),
+    return {data::Value(cust), data::Value(prot),  data::Value(val),
             data::Value(mat),  data::Value(price), data::Value(acc)};
 }
 
@@ -97,9 +97,12 @@ std::vector<data::Value> KeyValues(const std::string& cust, const std::string& p
 
 const char* ConsignmentKindCode(ConsignmentKind kind) {
     switch (kind) {
-    case ConsignmentKind::New: return "NEW";
-    case ConsignmentKind::Old: return "OLD";
-    case ConsignmentKind::Purchase: return "BAY";
+    case ConsignmentKind::New:
+        return "NEW";
+    case ConsignmentKind::Old:
+        return "OLD";
+    case ConsignmentKind::Purchase:
+        return "BAY";
     }
     return "OLD";
 }
@@ -196,8 +199,8 @@ void TFOtsStokiProto::Setup(const ConsignmentLineRequest& request) {
     if (!r_.Append && r_.Lines) {
         data::DataSet& t = *r_.Lines;
         const std::string vid = FieldText(t, "ConsiVid");
-        ConsiGrp.SetItemIndex(r_.Kind == 900 || vid.empty() || vid == "OLD" ? 1
-                                                                             : (vid == "NEW" ? 0 : 2));
+        ConsiGrp.SetItemIndex(
+            r_.Kind == 900 || vid.empty() || vid == "OLD" ? 1 : (vid == "NEW" ? 0 : 2));
         edProt.SetText(FieldText(t, "An3"));
         edMat.SetText(FieldText(t, "Mat_Usl"));
         mKol.SetText(core::FloatToStr(FieldNumber(t, "Kol1")));
@@ -215,8 +218,8 @@ void TFOtsStokiProto::Setup(const ConsignmentLineRequest& request) {
             const auto price = core::TryStrToFloat(oldKey_[4]);
             oldTaken_ = price && std::isfinite(*price);
             if (oldTaken_ && rows_) {
-                const auto key = KeyValues(oldKey_[0], oldKey_[1], oldKey_[2], oldKey_[3], *price,
-                                           oldKey_[5]);
+                const auto key =
+                    KeyValues(oldKey_[0], oldKey_[1], oldKey_[2], oldKey_[3], *price, oldKey_[5]);
                 if (rows_->Locate(kKeyFields, key)) {
                     rows_->Edit();
                     rows_->FieldByName("Kol").SetAsFloat(FieldNumber(*rows_, "Kol") + oldQty_);
@@ -243,6 +246,8 @@ void TFOtsStokiProto::Setup(const ConsignmentLineRequest& request) {
         ConsiGrp.SetItemIndex(1);
     }
     ConsiGrpClick();
+    // Moving through the grid with the keys chooses the row as a click does.
+    rows_->AfterScroll = [this](data::DataSet&) { ProtGridClick(); };
 }
 
 // The customer's protocol rows with something still available, from TempProt; none when the
@@ -538,8 +543,8 @@ void TFOtsStokiProto::TakeRow() {
     }
     available.Open();
     const double q = NumberOr(mKol, 0);
-    const auto key = KeyValues(core::Trim(r_.Customer), rowProt_, rowVal_, rowMat_, rowPrice_,
-                               rowAcc_);
+    const auto key =
+        KeyValues(core::Trim(r_.Customer), rowProt_, rowVal_, rowMat_, rowPrice_, rowAcc_);
     if (!available.Locate(kKeyFields, key))
         return;
     std::vector<data::Value> row;
@@ -579,8 +584,8 @@ bool EditConsignmentProtocolLine(const ConsignmentLineRequest& request) {
     // While consignment lines are entered, a purchase document needs the protocol's
     // correspondent path for an old consignment.
     if (common::CurrentSession().ConsiEntryFL &&
-        (request.DocType == 725 || request.DocType == 9719) &&
-        d.Kind() == ConsignmentKind::Old && !d.HasExtraAnalytics()) {
+        (request.DocType == 725 || request.DocType == 9719) && d.Kind() == ConsignmentKind::Old &&
+        !d.HasExtraAnalytics()) {
         Warn(kNoExtra);
         return false;
     }

@@ -21,12 +21,12 @@ namespace documents {
 
 // What a document passes to the consignment line dialog.
 struct ConsignmentLineRequest {
-    std::string PriceList;   // VidCena
-    std::string Currency;    // WidValuta: the protocols' currency
-    bool Vat = true;         // FlDDS
-    core::DateTime Date;     // the accounting date
-    bool PriceFlag = true;   // FlCena
-    int Sign = 51;           // the row kind
+    std::string PriceList; // VidCena
+    std::string Currency;  // WidValuta: the protocols' currency
+    bool Vat = true;       // FlDDS
+    core::DateTime Date;   // the accounting date
+    bool PriceFlag = true; // FlCena
+    int Sign = 51;         // the row kind
     data::DataSet* Lines = nullptr;
     int DocType = 9716;      // NED
     std::string Customer;    // whose protocols

@@ -102,8 +102,10 @@ TEST_P(ConsignmentLine, Kind900TakesPartOfAProtocolRowAndDeletingTheLineGivesItB
         EXPECT_FALSE(d.ConsiGrp.Visible());
         EXPECT_EQ(d.Kind(), ConsignmentKind::Old);
         EXPECT_EQ(d.ProtRows()->RecordCount(), 2) << "only customer 101's rows";
-        ASSERT_TRUE(d.ProtRows()->Locate("NProt", {data::Value("P1")}));
-        d.ProtGridClick();
+        d.ProtGrid.UserSelectRow(2);
+        EXPECT_EQ(d.edMat.Text(), "A2");
+        d.ProtGrid.UserSelectRow(1);
+        EXPECT_EQ(d.edProt.Text(), "P1");
         EXPECT_EQ(d.edMat.Text(), "A1");
         EXPECT_EQ(d.lmat.Caption(), "Маса");
         EXPECT_EQ(d.NalKol.Caption(), "5.000");
@@ -176,12 +178,12 @@ TEST_P(ConsignmentLine, RefusalsAndCancelLeaveEverythingAsItWas) {
             const char* qty;
             const char* message;
         };
-        for (const Step& s : {Step{"", "1", "Липсва номер материал!"},
-                              Step{"P1", "", "Не е въведено количество!"},
-                              Step{"P1", "0", "Не е въведено количество!"},
-                              Step{"P1", "-1", "Не е въведено количество!"},
-                              Step{"P1", "2x", "Невалиден тип на данните!"},
-                              Step{"P1", "5.001", "Въведеното количество е по-голямо от наличното!"}}) {
+        for (const Step& s :
+             {Step{"", "1", "Липсва номер материал!"}, Step{"P1", "", "Не е въведено количество!"},
+              Step{"P1", "0", "Не е въведено количество!"},
+              Step{"P1", "-1", "Не е въведено количество!"},
+              Step{"P1", "2x", "Невалиден тип на данните!"},
+              Step{"P1", "5.001", "Въведеното количество е по-голямо от наличното!"}}) {
             if (*s.prot) {
                 ASSERT_TRUE(d.ProtRows()->Locate("NProt", {data::Value(s.prot)}));
                 d.ProtGridClick();
@@ -209,9 +211,9 @@ TEST_P(ConsignmentLine, APurchaseDocumentNeedsTheAdditionalAnalyticsInConsignmen
         const char* prot;
         bool written;
     };
-    for (const Case& c : {Case{true, 725, "P2", false}, Case{true, 9719, "P2", false},
-                          Case{true, 725, "P1", true}, Case{false, 725, "P2", true},
-                          Case{true, 9716, "P2", true}}) {
+    for (const Case& c :
+         {Case{true, 725, "P2", false}, Case{true, 9719, "P2", false}, Case{true, 725, "P1", true},
+          Case{false, 725, "P2", true}, Case{true, 9716, "P2", true}}) {
         common::CurrentSession().ConsiEntryFL = c.mode;
         const int before = doc_->LineCount();
         const double available = Kol("TempProt", c.prot);
