@@ -237,10 +237,14 @@ TEST_P(ConsignmentLine, ANewConsignmentIsTypedOnTheConsignmentAccount) {
         auto& d = dynamic_cast<TFOtsStokiProto&>(form);
         d.ConsiGrp.SetItemIndex(0);
         EXPECT_FALSE(d.ProtGrid.Visible());
-        driver_.SetText(d.edProt, "N7");
         driver_.SetText(d.edMat, "A2");
         driver_.Focus(d.mKol);
         driver_.SetText(d.mKol, "2");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(d.OkBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Липсва номер на протокол!");
+        EXPECT_TRUE(d.edProt.Focused());
+        driver_.SetText(d.edProt, "N7");
         driver_.Focus(d.mPrice);
         driver_.SetText(d.mPrice, "12.5");
         driver_.Focus(d.OkBtn);
