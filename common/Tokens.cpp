@@ -108,4 +108,17 @@ std::string TextAfterFirstDot(std::string_view S) {
     return std::string(dot == std::string_view::npos ? S : S.substr(dot + 1));
 }
 
+std::string StripAfterLastDot(std::string_view S) {
+    const std::size_t dot = S.rfind('.');
+    return std::string(dot == std::string_view::npos ? S : S.substr(0, dot));
+}
+
+// Whole UTF-8 characters never match inside another character, so a byte search is exact.
+std::string TextAfterLastSeparator(std::string_view S, std::string_view Sep) {
+    if (Sep.empty())
+        return {};
+    const std::size_t at = S.rfind(Sep);
+    return at == std::string_view::npos ? std::string() : std::string(S.substr(at + Sep.size()));
+}
+
 } // namespace common

@@ -36,5 +36,11 @@ std::string SplitItem(std::string_view S, int Index, std::string_view Sep);
 bool IsListItem(std::string_view Item, std::string_view List, char32_t Sep);
 // The text after the first "."; S itself when it has none.
 std::string TextAfterFirstDot(std::string_view S);
+// The text before the last "." (S itself when it has none): an article code without the batch
+// of "code.batch".
+std::string StripAfterLastDot(std::string_view S);
+// The text after the last occurrence of Sep (the batch of "code.batch"); "" when Sep is empty
+// or does not occur.
+std::string TextAfterLastSeparator(std::string_view S, std::string_view Sep);
 
 } // namespace common

@@ -112,5 +112,28 @@ TEST(TokensTest, IsListItemAndTextAfterFirstDot) {
     EXPECT_EQ(TextAfterFirstDot("abc."), "");
 }
 
+TEST(TokensTest, BatchOfACodeAndTheCodeWithoutIt) {
+    struct Case {
+        const char* text;
+        const char* sep;
+        const char* stripped;
+        const char* after;
+    };
+    for (const Case& c : {
+             Case{"MAT1.203159", ".", "MAT1", "203159"},
+             Case{"A.B.12", ".", "A.B", "12"},
+             Case{"MAT1", ".", "MAT1", ""},
+             Case{"MAT1.", ".", "MAT1", ""},
+             Case{".12", ".", "", "12"},
+             Case{"", ".", "", ""},
+             Case{"MAT1/7.5", "/", "MAT1/7", "7.5"},
+             Case{"МАТ.А-ж-Б", "ж", "МАТ", "-Б"}, // a two-byte separator
+             Case{"МАТ.123", "", "МАТ", ""},
+         }) {
+        EXPECT_EQ(StripAfterLastDot(c.text), c.stripped) << c.text;
+        EXPECT_EQ(TextAfterLastSeparator(c.text, c.sep), c.after) << c.text << " " << c.sep;
+    }
+}
+
 } // namespace tokens_test
 } // namespace common

@@ -47,6 +47,8 @@ bool ApplyLineSettings(const SerialSettings& settings, termios& tio);
 inline constexpr std::size_t kMaxTransfer = 64 * 1024;
 inline constexpr int kMaxTimeoutMs = 60'000;
 
+// Opened, used and closed on one thread (the main thread when receiving); only the background
+// reader runs elsewhere.
 class SerialPort {
 public:
     SerialPort();
