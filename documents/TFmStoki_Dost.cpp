@@ -205,9 +205,10 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     place(Label12, "Номер партида", EdPart, 130, 66, 150);
     EdPart.SetReadOnly(true);
     place(Label15, "Дост. партида ", DostPart, 10, 96, 150);
-    for (ui::Control* c : {static_cast<ui::Control*>(&NewPartBtn),
-                           static_cast<ui::Control*>(&Label12), static_cast<ui::Control*>(&EdPart),
-                           static_cast<ui::Control*>(&Label15), static_cast<ui::Control*>(&DostPart)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&NewPartBtn), static_cast<ui::Control*>(&Label12),
+          static_cast<ui::Control*>(&EdPart), static_cast<ui::Control*>(&Label15),
+          static_cast<ui::Control*>(&DostPart)})
         c->SetVisible(false);
     place(Label5, "Количество", edKol, 10, 126, 120);
     LMrka.SetBounds(250, 128, 60, 18);
@@ -285,6 +286,7 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     DscrLb.SetBounds(10, 376, 150, 18);
     Dscr.SetBounds(165, 374, 455, 22);
     Dscr.SetMaxLength(60);
+    DostPart.SetMaxLength(60);
 
     Panel1.SetBounds(0, 450, 640, 40);
     Label10.SetCaption("Налично количество");
@@ -859,8 +861,7 @@ bool TFmStoki_Dost::IntrastatValid(ui::Edit& field) {
         return true;
     }
     ui::Label& cap = field.Tag() == 5000 ? SndCap : MadeCap;
-    if (code.empty() ||
-        !common::KartNoToName("FBDATA", "Strana", "Text_Text", code, name, true) ||
+    if (code.empty() || !common::KartNoToName("FBDATA", "Strana", "Text_Text", code, name, true) ||
         core::Trim(name).empty()) {
         cap.SetCaption("");
         Warn("Липсва в картотеката!");
@@ -1123,7 +1124,7 @@ bool EditPurchaseGoodsLine(const DeliveryLineRequest& r) {
     if (!r.Lines)
         return false;
     data::DataSet& lines = *r.Lines;
-    if (!r.Append && (lines.RecordCount() == 0 || lines.Eof()))
+    if (!r.Append && (lines.RecordCount() == 0 || lines.RecNo() < 1))
         return false;
     ui::Owned<TFmStoki_Dost> dialog = ui::MakeForm<TFmStoki_Dost>();
     TFmStoki_Dost& d = *dialog;

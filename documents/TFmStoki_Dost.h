@@ -224,10 +224,10 @@ public:
 private:
     std::unique_ptr<data::MemTable> mat_;
     std::string unit1_, unit2_;
-    std::string matFound_;     // the code last read
-    std::string skladFound_;   // the warehouse last accepted
-    std::string batchCode_;    // the code of the new batch made
-    std::string batchFailed_;  // the code whose batches are all taken
+    std::string matFound_;    // the code last read
+    std::string skladFound_;  // the warehouse last accepted
+    std::string batchCode_;   // the code of the new batch made
+    std::string batchFailed_; // the code whose batches are all taken
     bool quietEnter_ = false;
     bool inExit_ = false;
     std::shared_ptr<void> port_;

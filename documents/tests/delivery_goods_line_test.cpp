@@ -25,11 +25,12 @@ namespace delivery_goods_line_test {
 std::unique_ptr<data::MemTable> LineTable() {
     auto t = std::make_unique<data::MemTable>();
     for (const char* f :
-         {"Skld", "Mat_Usl", "Text", "NoPart", "mrka1", "mrka2", "Mrka1T", "Mrka2T",
-          "SecMqrkaFlag", "Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka", "IntraSndCntr",
-          "IntraMdCntr", "IntraStatPrc", "IntraCode", "ConsiFL", "DE", "PE_DE", "CSTSM", "CKLSM",
-          "MSSM", "D1", "D2", "RS", "Smetka_Pr", "An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr",
-          "Protocol"})
+         {"Skld",         "Mat_Usl",   "Text",         "NoPart",  "mrka1",        "mrka2",
+          "Mrka1T",       "Mrka2T",    "SecMqrkaFlag", "Smetka",  "An1",          "An2",
+          "An3",          "An4",       "An5",          "MSmetka", "IntraSndCntr", "IntraMdCntr",
+          "IntraStatPrc", "IntraCode", "ConsiFL",      "DE",      "PE_DE",        "CSTSM",
+          "CKLSM",        "MSSM",      "D1",           "D2",      "RS",           "Smetka_Pr",
+          "An1_Pr",       "An2_Pr",    "An3_Pr",       "An4_Pr",  "An5_Pr",       "Protocol"})
         t->AddFieldDef(f, data::FieldType::String, 60);
     for (const char* f : {"Sign", "Wath"})
         t->AddFieldDef(f, data::FieldType::Integer);
@@ -189,12 +190,12 @@ TEST_P(DeliveryLine, AmountRules) {
         const char* ShownAmount;
         const char* ShownVat;
     } cases[] = {
-        {"10", "", "*2.5", true, "2.50", "25.00", "5.00"},     // a unit price in the amount
-        {"0.007", "1", "0.01", true, "1.00", "0.01", "0.00"},  // unchanged: the price is kept
-        {"0.007", "1", "0.02", true, "2.86", "0.02", "0.00"},  // another amount: amount / qty
-        {"4", "", "30", false, "7.50", "30.00", "0.00"},       // no VAT on the document
-        {"0", "", "5", true, "0.00", "5.00", "1.00"},          // no division by zero
-        {"3", "", "abc", true, "", "0", "0.00"},               // refused and reset
+        {"10", "", "*2.5", true, "2.50", "25.00", "5.00"},    // a unit price in the amount
+        {"0.007", "1", "0.01", true, "1.00", "0.01", "0.00"}, // unchanged: the price is kept
+        {"0.007", "1", "0.02", true, "2.86", "0.02", "0.00"}, // another amount: amount / qty
+        {"4", "", "30", false, "7.50", "30.00", "0.00"},      // no VAT on the document
+        {"0", "", "5", true, "0.00", "5.00", "1.00"},         // no division by zero
+        {"3", "", "abc", true, "", "0", "0.00"},              // refused and reset
     };
     for (const auto& c : cases) {
         ui::Owned<TFmStoki_Dost> d = ui::MakeForm<TFmStoki_Dost>();
@@ -319,6 +320,38 @@ TEST_P(DeliveryLine, BatchOfAnArticleShowsTheArticlesStock) {
     EXPECT_EQ(Path(), "302/1/MAT1.77/R3");
 }
 
+TEST_P(DeliveryLine, PricesFromTheListOnly) {
+    auto& s = common::CurrentSession();
+    s.Nastr_1_703_789_3009 = true;
+    s.Nastr_1_703_789_3001 = true;
+    Script([this](TFmStoki_Dost& d) {
+        EXPECT_EQ(d.Caption(), "Доставка на Стоки");
+        EXPECT_FALSE(d.EdCenaEd.Visible());
+        EXPECT_FALSE(d.SumL.Visible());
+        driver_.SetText(d.edMat, "100");
+        Ok();
+        driver_.Focus(d.edKol);
+        EXPECT_EQ(driver_.LastMessage(), "Не е заложена доставна цена!");
+        EXPECT_TRUE(d.edMat.Focused());
+        driver_.SetText(d.edMat, "MAT1");
+        driver_.Focus(d.edKol);
+        EXPECT_EQ(d.EdCenaEd.Text(), "2.50");
+        EXPECT_TRUE(d.EdCenaEd.ReadOnly());
+        driver_.SetText(d.edKol, "4");
+        driver_.Click(d.OkBtn);
+    });
+    auto r = Request();
+    r.Kind = 205;
+    const bool ok = EditPurchaseGoodsLine(r);
+    s.Nastr_1_703_789_3009 = false;
+    s.Nastr_1_703_789_3001 = false;
+    ASSERT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(Num("Suma"), 10);
+    EXPECT_DOUBLE_EQ(Num("SumaDDS"), 12);
+    EXPECT_EQ(Path(), "304/1/MAT1/R3");
+    EXPECT_EQ(Num("Wath"), 205);
+}
+
 TEST(DeliveryBatchCode, CandidatesInOrder) {
     const auto day = core::EncodeDate(2012, 3, 15);
     const struct {
@@ -327,9 +360,9 @@ TEST(DeliveryBatchCode, CandidatesInOrder) {
         int Taken; // the first candidates taken
         const char* Expected;
     } cases[] = {
-        {".", false, false, 0, "A.203150"},      {".", false, false, 9, "A.203159"},
-        {"/", false, true, 1, "A/1203151"},      {".", true, false, 0, "A.20315000"},
-        {".", true, true, 12, "A.120315012"},    {".", false, false, 10, nullptr},
+        {".", false, false, 0, "A.203150"},   {".", false, false, 9, "A.203159"},
+        {"/", false, true, 1, "A/1203151"},   {".", true, false, 0, "A.20315000"},
+        {".", true, true, 12, "A.120315012"}, {".", false, false, 10, nullptr},
     };
     for (const auto& c : cases) {
         int asked = 0;
@@ -371,6 +404,18 @@ TEST_P(DeliveryLine, NewBatchTakesTheFirstFreeCode) {
     EXPECT_EQ(Text("NoPart"), "203159");
     EXPECT_EQ(Text("D1"), "True");
     EXPECT_EQ(Path(), "302/1/MAT1.203159/R3");
+    // A correction keeps the line's new batch.
+    Script([this](TFmStoki_Dost& d) {
+        EXPECT_EQ(d.EdPart.Text(), "203159");
+        driver_.Focus(d.edKol);
+        driver_.SetText(d.edKol, "2");
+        driver_.Click(d.OkBtn);
+    });
+    auto r = Request();
+    r.Append = false;
+    ASSERT_TRUE(EditPurchaseGoodsLine(r));
+    EXPECT_EQ(Text("NoPart") + "/" + Text("D1"), "203159/True");
+    EXPECT_DOUBLE_EQ(Num("Kol1"), 2);
 }
 
 TEST_P(DeliveryLine, NoFreeBatchRefusesTheLineUntilAnotherArticle) {
