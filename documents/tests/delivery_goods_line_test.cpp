@@ -4,6 +4,7 @@
 // codes; the consignment kinds; weighing with the scale's reading.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
