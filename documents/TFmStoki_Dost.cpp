@@ -16,6 +16,7 @@
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/Tokens.h"
 #include "documents/DocumentServices.h"
 #include "documents/GoodsPrices.h"
 #include "documents/LineEntry.h"
@@ -23,9 +24,11 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
+#include "platform/device/SerialPort.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
@@ -77,12 +80,6 @@ bool Flag(int a, int b, int c, int d) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-// The code before its last "." (the whole code when it has none).
-std::string CodeWithoutBatch(const std::string& code) {
-    const auto dot = code.rfind('.');
-    return dot == std::string::npos ? code : code.substr(0, dot);
 }
 
 bool InCommaList(const std::string& value, const std::string& list) {
@@ -160,8 +157,28 @@ std::string Now() {
 
 } // namespace
 
+namespace {
+
+// The scale on the workstation's serial port (its device from the user's settings); the
+// receiving stops when the last handle is released.
+std::shared_ptr<void> OpenScalePort(std::function<void(const std::string&)> onReceive) {
+    auto port = std::make_shared<device::SerialPort>();
+    try {
+        device::SerialSettings settings;
+        settings.DevicePath = device::ScaleDevicePath(core::SettingsStore::User());
+        port->Open(settings);
+        port->StartReceiving(std::move(onReceive));
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "", {ui::mbOK});
+        return nullptr;
+    }
+    return port;
+}
+
+} // namespace
+
 ScalePortOpener& DeliveryScalePort() {
-    static ScalePortOpener opener;
+    static ScalePortOpener opener = OpenScalePort;
     return opener;
 }
 
@@ -553,7 +570,7 @@ void TFmStoki_Dost::edMatExit() {
     std::unique_ptr<data::MemTable> row;
     bool direct = FindArticle(code, row);
     if (!direct && code.find('.') != std::string::npos)
-        FindArticle(CodeWithoutBatch(code), row);
+        FindArticle(common::StripAfterLastDot(code), row);
     if (!row) {
         mat_.reset();
         Warn("Няма такъв материал в картотеката!");
@@ -575,7 +592,7 @@ void TFmStoki_Dost::edMatExit() {
     LMrka.SetCaption(unit1_);
     const std::string id = FieldText(m, "Id");
     // A batch that is not itself in the catalogue shows the stock of its article.
-    const std::string stockCode = !direct && CodeWithoutBatch(code) == id ? id : code;
+    const std::string stockCode = !direct && common::StripAfterLastDot(code) == id ? id : code;
     if (!skladFound_.empty()) {
         double q = 0, v = 0, avg = 0;
         ledger::GetMaterialStockOnAccount(skladFound_, stockCode, q, sdate, v, avg, WWW);
@@ -903,7 +920,7 @@ void TFmStoki_Dost::NewPartBtnClick() {
     if (code.empty())
         return;
     NewP = true;
-    const std::string base = CodeWithoutBatch(code);
+    const std::string base = common::StripAfterLastDot(code);
     std::string sep = common::CurrentSession().Nastr_1_703_789_1000;
     if (sep.empty())
         sep = ".";

@@ -58,7 +58,7 @@ struct ConsignmentDeliveryRequest {
 
 // The scale's serial port: opened with the handler of received characters (called on the main
 // thread); the returned handle keeps the port open until it is released. Null when the port
-// was not opened. Not installed: the button does nothing.
+// was not opened. By default the port of the user's settings (device::ScaleDevicePath).
 using ScalePortOpener =
     std::function<std::shared_ptr<void>(std::function<void(const std::string& received)>)>;
 ScalePortOpener& DeliveryScalePort();
