@@ -182,10 +182,9 @@ TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
     OSED.OnExit = exit(&TFmStoki_DA::OSEDExit);
     OSED.OnDblClick = [this](ui::Component&) { OSEDDblClick(); };
     OSED.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { OSEDKeyUp(key); };
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&edMat), static_cast<ui::Control*>(&edKol),
-          static_cast<ui::Control*>(&Pricecalc), static_cast<ui::Control*>(&SumEd),
-          static_cast<ui::Control*>(&DanOsn), static_cast<ui::Control*>(&OkBtn)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&edMat), static_cast<ui::Control*>(&edKol),
+                           static_cast<ui::Control*>(&Pricecalc), static_cast<ui::Control*>(&SumEd),
+                           static_cast<ui::Control*>(&DanOsn), static_cast<ui::Control*>(&OkBtn)})
         c->OnEnter = [this](ui::Component& s) { CtrlsFl(s); };
     Button1.OnClick = [this](ui::Component&) { Button1Click(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
@@ -279,8 +278,8 @@ void TFmStoki_DA::ResolveSalesPosting() {
 
 void TFmStoki_DA::edMatDblClick() {
     std::string res;
-    common::ShowHelpList(edMat.Text(), "FBDATA", "DA_Main", "Inv_N", "Ime", "", "", "", 4, 901,
-                         773, "773. Картотека - Дълготрайни активи",
+    common::ShowHelpList(edMat.Text(), "FBDATA", "DA_Main", "Inv_N", "Ime", "", "", "", 4, 901, 773,
+                         "773. Картотека - Дълготрайни активи",
                          "Код#100@Наименование#300@Фабричен номер#150", 320, res);
     if (!res.empty())
         edMat.SetText(res);

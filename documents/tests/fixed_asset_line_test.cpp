@@ -124,9 +124,9 @@ TEST_P(FixedAssetLine, SalesAndProtocolLinesCarryTheirOwnPaths) {
         EXPECT_EQ(Text("OtsSumPrc"), "0");
         const std::string line = Text("Smetka") + "|" + Text("An1") + "|" + Text("An2") + "|" +
                                  Text("An3") + "|" + Text("An4") + "|" + Text("An5");
-        const std::string sales = Text("Smetka_Pr") + "|" + Text("An1_Pr") + "|" +
-                                  Text("An2_Pr") + "|" + Text("An3_Pr") + "|" + Text("An4_Pr") +
-                                  "|" + Text("An5_Pr");
+        const std::string sales = Text("Smetka_Pr") + "|" + Text("An1_Pr") + "|" + Text("An2_Pr") +
+                                  "|" + Text("An3_Pr") + "|" + Text("An4_Pr") + "|" +
+                                  Text("An5_Pr");
         if (type == kDeliveryProtocolType) {
             // The acquisition account of the setting with the levels the user gave.
             EXPECT_EQ(line, "204|L1|L2|L3|L4|L5");
