@@ -233,10 +233,14 @@ void TFmStoki_DA::edMatExit() {
     if (KNED == kDeliveryProtocolType) {
         rSmetka_pr = core::Trim(common::GetNastr(4, 901, 779, 103));
         rVar_pr.clear();
+        rMSmetka_pr.clear();
     } else {
+        // The sales set of the card: account, intermediate account and posting variant.
         AssetField(code, "SM_Prod", rSmetka_pr);
+        AssetField(code, "MSm_Prod", rMSmetka_pr);
         AssetField(code, "Vari_Prod", rVar_pr);
         rSmetka_pr = core::Trim(rSmetka_pr);
+        rMSmetka_pr = core::Trim(rMSmetka_pr);
         rVar_pr = core::Trim(rVar_pr);
     }
     double p = 0;

@@ -30,8 +30,9 @@ protected:
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
         s.QuantityMask = "#,##0.000";
         s.Posting = {};
-        Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Miarka_ID, Sm_Prod, Vari_Prod) VALUES"
-             " ('DA1', 'Струг', 'бр', '206', 'V1'), ('DA2', 'Без сметка', 'бр', '', '');"
+        Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Miarka_ID, Sm_Prod, MSm_Prod, Vari_Prod)"
+             " VALUES ('DA1', 'Струг', 'бр', '206', '499', 'V1'),"
+             " ('DA2', 'Без сметка', 'бр', '', '', '');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
              "INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, prc, Osnowanie) VALUES"
              " ('0', 'Облагаеми', 20, ''), ('97', 'Девет', 9, 'чл. 66'),"
@@ -131,10 +132,13 @@ TEST_P(FixedAssetLine, SalesAndProtocolLinesCarryTheirOwnPaths) {
             // The acquisition account of the setting with the levels the user gave.
             EXPECT_EQ(line, "204|L1|L2|L3|L4|L5");
             EXPECT_EQ(sales, "|||||");
+            EXPECT_EQ(Text("MSmetka_Pr"), "");
         } else {
             EXPECT_EQ(line, "|||||");
             EXPECT_EQ(sales, "206|S1|S2|||");
+            EXPECT_EQ(Text("MSmetka_Pr"), "499");
         }
+        EXPECT_EQ(Text("MSmetka"), "");
     }
     EXPECT_EQ(schemes_, std::vector<std::string>{"V1"});
     EXPECT_EQ(asked_, 1);
