@@ -37,7 +37,7 @@ public:
     std::string VVal; // the currency of a new line
 };
 
-// Fixed assets; controls NRL, DOSLb, DOS.
+// Fixed assets; controls NRL, DOSLb, DOS. The dialog reads the open purchase invoice window.
 class PurchaseAssetLineDialog : public PurchaseLineDialog {
 public:
     using PurchaseLineDialog::PurchaseLineDialog;
@@ -84,6 +84,11 @@ class PurchaseInvoiceWindow : public ui::Form {
 public:
     using ui::Form::Form;
     std::string TmpSkl; // the warehouse
+    // What the fixed-asset line dialog reads of the open invoice: the amount mask of its
+    // currency, its document kind and its accounting date ("dd.MM.yyyy").
+    std::string MaskaValuta;
+    std::string VidDoc;
+    std::string SchData;
 };
 
 // The program installs these; each dialog factory creates its dialog, which the launcher frees.

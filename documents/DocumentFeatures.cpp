@@ -8,6 +8,7 @@
 #include "documents/ExtractedDocuments.h"
 #include "documents/JournalRestore.h"
 #include "documents/StornoDocument.h"
+#include "documents/TDAForm.h"
 #include "documents/TFmtext.h"
 #include "features/FeatureRegistry.h"
 
@@ -15,6 +16,7 @@ namespace documents {
 
 void RegisterDocumentFeatures() {
     InstallFreeTextLineDialog();
+    InstallAssetLineDialog();
     InstallShowExtractDocument();
     RegisterEntryWrapperFeatures();
     features::RegisterFeatureProcedure("RestoreFromSavar",
