@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 
 #include "common/ClientSession.h"
@@ -11,7 +12,6 @@
 #include "common/WorkSession.h"
 #include "documents/DocumentProcedures.h"
 #include "ledger/workstation/AccountExpressions.h"
-#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -432,7 +432,7 @@ void ShowRatioChart(const std::string& title) {
             S13Danni->AddFieldDef("LastYear", data::FieldType::Float);
             S13Danni->CreateTable();
             S13Danni->Open();
-        } catch (const core::Error&) {
+        } catch (const std::exception&) {
             return;
         }
         WorkPeriodGuard period(session);

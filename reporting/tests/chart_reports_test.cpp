@@ -18,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "reporting/ChartReports.h"
+#include "reporting/ChartSeriesBuild.h"
 #include "reporting/TfmChart_Preview.h"
 #include "testing/FirmModes.h"
 
@@ -68,9 +69,9 @@ protected:
     // A radio dialog answered with item `index` (from 0).
     void Radio(const char* form, int index) {
         driver_.OnModal(form, [this, index](ui::Form& f) {
-            driver_.Select(*f.FindControlAs<ui::RadioGroup>(
-                               f.FindControl("StKolRG") ? "StKolRG" : "RedRG"),
-                           index);
+            driver_.Select(
+                *f.FindControlAs<ui::RadioGroup>(f.FindControl("StKolRG") ? "StKolRG" : "RedRG"),
+                index);
             driver_.Click(*f.FindControl("BitBtn1"));
         });
     }
@@ -148,9 +149,8 @@ TEST_P(ChartReports, CashBalanceAgainstTheYearBefore) {
     ShowCashBalanceChart("Наличност в касата");
 
     EXPECT_EQ(TempRows("Kasa_nal1", {"Data", "Suma1", "Suma2"}),
-              (std::vector<std::string>{"01.03.2024 100 0", "02.03.2024 145 7",
-                                        "03.03.2024 145 7", "04.03.2024 130 7",
-                                        "05.03.2024 130 10"}));
+              (std::vector<std::string>{"01.03.2024 100 0", "02.03.2024 145 7", "03.03.2024 145 7",
+                                        "04.03.2024 130 7", "05.03.2024 130 10"}));
     EXPECT_EQ(TempRows("Kasa_nal2", {"Data", "Suma1"}).size(), 5u);
     // The period a year before was the last through the running table: one row per day.
     EXPECT_EQ(TempRows("Kasa_nal_tranz", {"Data", "Suma1"}),
@@ -341,6 +341,25 @@ TEST_P(RatioChart, CancelledChartStillRestoresTheWorkingPeriod) {
 PELVA_BOTH_MODES(ChartReports);
 PELVA_BOTH_MODES(ItemStockChart);
 PELVA_BOTH_MODES(RatioChart);
+
+} // namespace chart_reports_test
+} // namespace reporting
+
+namespace reporting {
+namespace chart_reports_test {
+
+// A date the running table holds already has its row updated, not a second row.
+TEST(ChartTables, RunningTableUpdatesADateItHolds) {
+    auto t = CreateChartTable(common::WorkSession(), "Nal_Mat_tranz", {"Suma", "Kol"}, true);
+    StoreRunningBalances(*t, {{D(2024, 3, 2), 10, 1}}, "Suma", "Kol");
+    StoreRunningBalances(*t, {{D(2024, 3, 3), 5, 0}, {D(2024, 3, 2), 20, 2}}, "Suma", "Kol");
+    const auto rows = ReadRunningBalances(*t, "Suma", "Kol");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Data, D(2024, 3, 2));
+    EXPECT_DOUBLE_EQ(rows[0].Suma, 20);
+    EXPECT_DOUBLE_EQ(rows[0].Kol, 2);
+    EXPECT_DOUBLE_EQ(rows[1].Suma, 5);
+}
 
 } // namespace chart_reports_test
 } // namespace reporting
