@@ -405,7 +405,7 @@ void ShowRatioChart(const std::string& title) {
     if (!AskMonthTo(monthTo))
         return;
     ReportInfoAdd("До месец:", std::to_string(monthTo));
-    int choice = 1;
+    int choice = 0; // the dialog presets by item index: the first item
     if (!AskTwoOptions("Справката ще съдържа данни", "само за посочения период",
                        "за същия период преди една година", choice))
         return;

@@ -19,6 +19,7 @@
 #include "platform/ui/Form.h"
 #include "reporting/ChartReports.h"
 #include "reporting/ChartSeriesBuild.h"
+#include "reporting/TPreview_form.h"
 #include "reporting/TfmChart_Preview.h"
 #include "testing/FirmModes.h"
 
@@ -184,6 +185,23 @@ TEST_P(ChartReports, CashBalanceOfThePeriodOnlyWithADateInBothArrays) {
     EXPECT_EQ(series, std::vector<std::string>{"Текуща година"});
 }
 
+// 29 February is left out on both sides, so both lines stay aligned by day.
+TEST_P(ChartReports, CashBalanceWithoutTheLeapDay) {
+    common::SetNastrLocalTable(1, 707, 7073, 0, "501");
+    Exec("INSERT OR IGNORE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('501', 'Каса')");
+    Post('A', "501", "", "", "2024-02-29", 1, 0);
+    Post('A', "501", "", "", "2023-03-01", 5, 0);
+    Period("28.02.2024", "01.03.2024");
+    Radio("TWidDnevnikForm", 1);
+    Confirm();
+    ChartOk();
+    ShowCashBalanceChart("Наличност в касата");
+    EXPECT_EQ(TempRows("Kasa_nal2", {"Data", "Suma1"}),
+              (std::vector<std::string>{"28.02.2023 0", "01.03.2023 5"}));
+    EXPECT_EQ(TempRows("Kasa_nal1", {"Data", "Suma1", "Suma2"}),
+              (std::vector<std::string>{"28.02.2024 0 0", "01.03.2024 1 5"}));
+}
+
 class ItemStockChart : public ChartReports {
 protected:
     void SetUp() override {
@@ -301,7 +319,13 @@ protected:
             driver_.SetText(*f.FindControl("MesCB"), "2");
             driver_.Click(*f.FindControl("BitBtn1"));
         });
-        Radio("TWidDnevnikForm", withLastYear ? 1 : 0);
+        driver_.OnModal("TWidDnevnikForm", [this, withLastYear](ui::Form& f) {
+            auto& rg = *f.FindControlAs<ui::RadioGroup>("RedRG");
+            EXPECT_EQ(rg.ItemIndex(), 0);
+            if (withLastYear)
+                driver_.Select(rg, 1);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
         Confirm();
     }
 };
@@ -336,6 +360,23 @@ TEST_P(RatioChart, CancelledChartStillRestoresTheWorkingPeriod) {
     EXPECT_FALSE(pages);
     EXPECT_EQ(common::CurrentSession().WorkYear, 2024);
     EXPECT_EQ(common::CurrentSession().WorkMonth, 7);
+}
+
+// The first option is preset; the print is previewed under the ratio's name.
+TEST_P(RatioChart, ThePreviewCarriesTheRatioName) {
+    InstallPreviewWindow();
+    Answer(false);
+    ChartOk();
+    std::string previewCaption;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        previewCaption = f.Caption();
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    ShowRatioChart("Сравнение на продажбите");
+    EXPECT_EQ(previewCaption, "Времетраене на един оборот в дни");
+    EXPECT_EQ(series, std::vector<std::string>{"2024 г."});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    report::SetPageSpool(nullptr);
 }
 
 PELVA_BOTH_MODES(ChartReports);
