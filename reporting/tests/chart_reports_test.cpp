@@ -17,6 +17,7 @@
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "reporting/ChartReports.h"
 #include "reporting/ChartSeriesBuild.h"
 #include "reporting/TPreview_form.h"
