@@ -300,7 +300,7 @@ protected:
         Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, DtM1, KtM1, DtM2, KtM2) VALUES "
              "(2024, '411', 100, 50, 200, 0), (2023, '411', 30, 10, 5, 5)");
     }
-    void Answer(bool withLastYear) {
+    void Answer(bool withLastYear, const char* from = "1", const char* to = "2") {
         driver_.OnModal("TStojnKolForm", [this](ui::Form& f) {
             auto& rg = *f.FindControlAs<ui::RadioGroup>("StKolRG");
             EXPECT_EQ(rg.Items().Count(), 19);
@@ -312,12 +312,12 @@ protected:
             driver_.SetText(*f.FindControl("GodCB"), "2024");
             driver_.Click(*f.FindControl("OkBtn"));
         });
-        driver_.OnModal("TFormMesFrom", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), "1");
+        driver_.OnModal("TFormMesFrom", [this, from](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), from);
             driver_.Click(*f.FindControl("BitBtn1"));
         });
-        driver_.OnModal("TFormMesTo", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), "2");
+        driver_.OnModal("TFormMesTo", [this, to](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), to);
             driver_.Click(*f.FindControl("BitBtn1"));
         });
         driver_.OnModal("TWidDnevnikForm", [this, withLastYear](ui::Form& f) {
@@ -378,6 +378,16 @@ TEST_P(RatioChart, ThePreviewCarriesTheRatioName) {
     EXPECT_EQ(series, std::vector<std::string>{"2024 г."});
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     report::SetPageSpool(nullptr);
+}
+
+// A last month before the first leaves no rows: the message instead of an empty chart.
+TEST_P(RatioChart, NoMonthsNoChart) {
+    Answer(false, "3", "2");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ShowRatioChart("Сравнение на продажбите");
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
+    EXPECT_FALSE(pages);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(ChartReports);
