@@ -136,6 +136,10 @@ void RegisterProcedures() {
     RegisterFeatureProcedure("ChartCashBalance", [](FeatureCall& call) {
         reporting::ShowCashBalanceChart(call.Caption);
     });
+    RegisterFeatureProcedure(
+        "ChartStockValue", [](FeatureCall& call) { reporting::ShowItemStockChart(call.Caption); });
+    RegisterFeatureProcedure("ChartSalesComparison",
+                             [](FeatureCall& call) { reporting::ShowRatioChart(call.Caption); });
 }
 
 } // namespace

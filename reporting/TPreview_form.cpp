@@ -12,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/report/Chart.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
@@ -695,7 +696,10 @@ void InstallPreviewWindow() {
     });
     report::SetPreviewWindowFactory([](ui::Component&, report::PageSource& source) {
         const auto* r = dynamic_cast<const report::Report*>(&source);
-        ShowPreviewModal(source, "Преглед ", r ? r->PrintHistoryText : std::string());
+        // A chart print is previewed under its report's caption.
+        const bool chart = dynamic_cast<const report::ChartPrint*>(&source) != nullptr;
+        ShowPreviewModal(source, chart && !source.Title().empty() ? source.Title() : "Преглед ",
+                         r ? r->PrintHistoryText : std::string());
     });
 }
 

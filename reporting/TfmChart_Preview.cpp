@@ -224,16 +224,17 @@ report::ChartPrint MakeChartPrint(const report::Chart& chart, const std::string&
 }
 
 bool ShowChartWindow(ui::Component& owner, report::Chart chart, data::DataSet& result,
-                     const std::string& caption) {
+                     const std::string& caption, const std::string& printCaption) {
     report::ChartPrint print;
     {
         TfmChart_Preview w(&owner);
         w.SetCaption(caption);
+        w.IsLegend.SetChecked(chart.Legend);
         w.DBChart1 = std::move(chart);
         w.Chart_Data = &result;
         if (w.ShowModal() != ui::mrOk)
             return false;
-        print = MakeChartPrint(w.DBChart1, caption);
+        print = MakeChartPrint(w.DBChart1, printCaption.empty() ? caption : printCaption);
     }
     report::OpenPreviewWindow(owner, print);
     return true;

@@ -66,10 +66,11 @@ private:
     bool showing_ = false;
 };
 
-// Shows the chart window for the result table; OK prints the chart in the preview window with
-// the caption. False when the user cancelled.
+// Shows the chart window for the result table with "Легенда" ticked as the chart's legend; OK
+// prints the chart in the preview window with the caption (printCaption when not empty). False
+// when the user cancelled.
 bool ShowChartWindow(ui::Component& owner, report::Chart chart, data::DataSet& result,
-                     const std::string& caption);
+                     const std::string& caption, const std::string& printCaption = {});
 
 // The print of a chart window's chart: A4 landscape with the firm's name on top.
 report::ChartPrint MakeChartPrint(const report::Chart& chart, const std::string& caption);
