@@ -11,8 +11,12 @@ std::unique_ptr<FiscalPrinter>& Current() {
 }
 } // namespace
 
-FiscalPrinter* CurrentFiscalPrinter() { return Current().get(); }
+FiscalPrinter* CurrentFiscalPrinter() {
+    return Current().get();
+}
 
-void SetCurrentFiscalPrinter(std::unique_ptr<FiscalPrinter> Printer) { Current() = std::move(Printer); }
+void SetCurrentFiscalPrinter(std::unique_ptr<FiscalPrinter> Printer) {
+    Current() = std::move(Printer);
+}
 
 } // namespace device

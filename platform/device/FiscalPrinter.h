@@ -7,7 +7,7 @@ namespace device {
 
 // State of the current or last receipt as the device reports it.
 struct FiscalReceiptStatus {
-    int Open = 0;  // 1 fiscal receipt open, -1 non-fiscal receipt open, other values none
+    int Open = 0; // 1 fiscal receipt open, -1 non-fiscal receipt open, other values none
     int Items = 0;
     double Amount = 0.0;
     double Tender = 0.0;
@@ -26,19 +26,22 @@ class FiscalPrinter {
 public:
     virtual ~FiscalPrinter() = default;
 
-    virtual bool OpenFiscalCheck(int OperatorCode, const std::string& OperatorPassword, int TillNumber) = 0;
-    virtual bool Sell(const std::string& Line1, const std::string& Line2, char TaxCode, double Price,
-                      double Percent) = 0;
-    virtual bool SellQ(const std::string& Line1, const std::string& Line2, char TaxCode, double Price,
-                       double Quantity, double Percent) = 0;
+    virtual bool OpenFiscalCheck(int OperatorCode, const std::string& OperatorPassword,
+                                 int TillNumber) = 0;
+    virtual bool Sell(const std::string& Line1, const std::string& Line2, char TaxCode,
+                      double Price, double Percent) = 0;
+    virtual bool SellQ(const std::string& Line1, const std::string& Line2, char TaxCode,
+                       double Price, double Quantity, double Percent) = 0;
     virtual bool PrintFiscalText(const std::string& Text) = 0;
-    virtual bool Total(const std::string& Line1, const std::string& Line2, char PayMode, double Amount) = 0;
+    virtual bool Total(const std::string& Line1, const std::string& Line2, char PayMode,
+                       double Amount) = 0;
     virtual bool CloseFiscalCheck() = 0;
     // Cancels an open receipt before its total.
     virtual bool CancelFiscalCheck() = 0;
     // ReportKind 0 with zeroing, 2 without.
     virtual bool DayliReportExp(int ReportKind, DailyReportResult& Result) = 0;
-    virtual bool PrintFiscMemByDatesShort(const std::string& FromDate, const std::string& ToDate) = 0;
+    virtual bool PrintFiscMemByDatesShort(const std::string& FromDate,
+                                          const std::string& ToDate) = 0;
     virtual bool CheckFiscalCloseStatus(bool AskForCurrentAmount, FiscalReceiptStatus& Status) = 0;
     virtual std::string GetLastErrorMessage() const = 0;
 };
@@ -47,4 +50,4 @@ public:
 FiscalPrinter* CurrentFiscalPrinter();
 void SetCurrentFiscalPrinter(std::unique_ptr<FiscalPrinter> Printer);
 
-}  // namespace device
+} // namespace device
