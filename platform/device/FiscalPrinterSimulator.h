@@ -12,7 +12,7 @@
 namespace device {
 
 struct SimulatedFrame {
-    std::string Bytes; // the whole frame as received
+    std::string Bytes;  // the whole frame as received
     bool Valid = false; // length, terminator and check sum right
 };
 

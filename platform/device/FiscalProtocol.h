@@ -28,15 +28,15 @@ inline constexpr std::size_t kMaxAnswerData = 212; // LEN stays within one byte
 
 // The commands the workstation sends.
 enum class Command : std::uint8_t {
-    OpenFiscalReceipt = 0x30,   // "<operator>,<password>,<till>"
-    Sale = 0x31,                // "<line1>[LF<line2>]TAB<tax group><price>[*<quantity>][,<percent>]"
-    Total = 0x35,               // "[<line1>][LF<line2>]TAB[<pay mode><amount>]" -> "<code><amount>"
-    FiscalText = 0x36,          // "<text>"
-    CloseFiscalReceipt = 0x38,  // -> "<all receipts>,<fiscal receipts>"
+    OpenFiscalReceipt = 0x30,  // "<operator>,<password>,<till>"
+    Sale = 0x31,               // "<line1>[LF<line2>]TAB<tax group><price>[*<quantity>][,<percent>]"
+    Total = 0x35,              // "[<line1>][LF<line2>]TAB[<pay mode><amount>]" -> "<code><amount>"
+    FiscalText = 0x36,         // "<text>"
+    CloseFiscalReceipt = 0x38, // -> "<all receipts>,<fiscal receipts>"
     CancelFiscalReceipt = 0x3C, // drops an open receipt before its payment
-    DailyReport = 0x45,         // "0" with zeroing, "2" without -> "<closure>,<total>,<A>,<B>,<C>,<D>"
-    Status = 0x4A,              // the status bytes only
-    TransactionStatus = 0x4C,   // "T" -> "<open>,<items>,<amount>,<tender>" (amounts in stotinki)
+    DailyReport = 0x45, // "0" with zeroing, "2" without -> "<closure>,<total>,<A>,<B>,<C>,<D>"
+    Status = 0x4A,      // the status bytes only
+    TransactionStatus = 0x4C, // "T" -> "<open>,<items>,<amount>,<tender>" (amounts in stotinki)
     FiscalMemoryShortByDates = 0x4F, // "<DDMMYY>,<DDMMYY>"
 };
 
@@ -83,22 +83,22 @@ bool NonFiscalReceiptOpen(const StatusBytes& status);
 
 // The status bits by byte and bit.
 namespace bits {
-inline constexpr int kSyntaxError = 0;        // byte 0
-inline constexpr int kInvalidCommand = 1;     // byte 0
-inline constexpr int kClockNotSet = 2;        // byte 0
-inline constexpr int kMechanismFailure = 4;   // byte 0
-inline constexpr int kGeneralError = 5;       // byte 0
-inline constexpr int kCoverOpen = 6;          // byte 0
-inline constexpr int kOverflow = 0;           // byte 1
-inline constexpr int kNotPermitted = 1;       // byte 1
-inline constexpr int kPaperEnd = 0;           // byte 2
-inline constexpr int kNearPaperEnd = 1;       // byte 2
-inline constexpr int kFiscalOpen = 3;         // byte 2
-inline constexpr int kNonFiscalOpen = 5;      // byte 2
-inline constexpr int kFmWriteError = 0;       // byte 4
-inline constexpr int kFmFull = 4;             // byte 4
-inline constexpr int kFmGeneralError = 5;     // byte 4
-inline constexpr int kFmReadOnly = 0;         // byte 5
+inline constexpr int kSyntaxError = 0;      // byte 0
+inline constexpr int kInvalidCommand = 1;   // byte 0
+inline constexpr int kClockNotSet = 2;      // byte 0
+inline constexpr int kMechanismFailure = 4; // byte 0
+inline constexpr int kGeneralError = 5;     // byte 0
+inline constexpr int kCoverOpen = 6;        // byte 0
+inline constexpr int kOverflow = 0;         // byte 1
+inline constexpr int kNotPermitted = 1;     // byte 1
+inline constexpr int kPaperEnd = 0;         // byte 2
+inline constexpr int kNearPaperEnd = 1;     // byte 2
+inline constexpr int kFiscalOpen = 3;       // byte 2
+inline constexpr int kNonFiscalOpen = 5;    // byte 2
+inline constexpr int kFmWriteError = 0;     // byte 4
+inline constexpr int kFmFull = 4;           // byte 4
+inline constexpr int kFmGeneralError = 5;   // byte 4
+inline constexpr int kFmReadOnly = 0;       // byte 5
 } // namespace bits
 
 } // namespace device::fiscal

@@ -20,7 +20,8 @@ class SerialFiscalPrinter : public FiscalPrinter {
 public:
     // Opens the port at the speed, 8 data bits, no parity, one stop bit; throws core::Error
     // with a Bulgarian text when it cannot.
-    SerialFiscalPrinter(const std::string& devicePath, int baudRate, FiscalLinkTimeouts timeouts = {});
+    SerialFiscalPrinter(const std::string& devicePath, int baudRate,
+                        FiscalLinkTimeouts timeouts = {});
 
     bool OpenFiscalCheck(int OperatorCode, const std::string& OperatorPassword,
                          int TillNumber) override;

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
             for (; shown < commands.size(); ++shown) {
                 std::string data;
                 for (char c : commands[shown].Data)
-                    data += c == '\t' ? std::string("<TAB>") : c == '\n' ? "<LF>" : std::string(1, c);
+                    data += c == '\t'   ? std::string("<TAB>")
+                            : c == '\n' ? "<LF>"
+                                        : std::string(1, c);
                 std::printf("%02Xh %s\n", commands[shown].Cmd, data.c_str());
             }
             std::fflush(stdout);

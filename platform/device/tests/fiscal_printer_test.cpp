@@ -95,8 +95,7 @@ TEST(FiscalProtocol, StatusBitsBecomeBulgarianTexts) {
         EXPECT_EQ(StatusErrorText(s), c.text) << c.byte << "." << c.bit;
     }
     StatusBytes two = {0xA0, 0x82, 0x81, 0x80, 0x86, 0x9A};
-    EXPECT_EQ(StatusErrorText(two),
-              "Командата не е позволена в текущия режим; Свършила хартия");
+    EXPECT_EQ(StatusErrorText(two), "Командата не е позволена в текущия режим; Свършила хартия");
 }
 
 TEST(FiscalProtocol, DatesOfTheMemoryReport) {
@@ -131,9 +130,9 @@ TEST_F(SimulatedPrinter, ReceiptOfTwoSalesWithWellFormedFrames) {
     ASSERT_TRUE(printer.Total("", "", 'P', 6));
     ASSERT_TRUE(printer.CloseFiscalCheck()) << printer.GetLastErrorMessage();
 
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"30 1,0000,1", "31 Стока 1\tB1.50*2.000",
-                                                    "31 Стока 2\tB3.00*1.000", "35 \tP6.00",
-                                                    "38 "}));
+    EXPECT_EQ(Commands(),
+              (std::vector<std::string>{"30 1,0000,1", "31 Стока 1\tB1.50*2.000",
+                                        "31 Стока 2\tB3.00*1.000", "35 \tP6.00", "38 "}));
     const auto frames = sim.Frames();
     ASSERT_EQ(frames.size(), 5u);
     for (std::size_t i = 0; i < frames.size(); ++i) {
