@@ -156,8 +156,8 @@ void ShowFiscalTransactionStatus() {
     msg += pad + "Броят на продажбите регистрирани на текущия или на последния фискален бон :  " +
            std::to_string(st.Items) + pad + "\r\n";
     msg += pad + "Сумата от последния фискален бон :  " + Fixed2(st.Amount) + pad + "\r\n";
-    msg += pad + "Сумата платена на поредния или последен бон :  " + Fixed2(st.Tender) + pad +
-           "\r\n";
+    msg +=
+        pad + "Сумата платена на поредния или последен бон :  " + Fixed2(st.Tender) + pad + "\r\n";
     if (st.Open != 1) {
         ui::ShowMessageDialog(msg, ui::mtInformation, kFiscalCaption, {ui::mbOK});
         return;

@@ -174,9 +174,7 @@ TEST_P(FiscalReports, CancelPrintsNothing) {
 
 TEST_P(FiscalReports, WithoutTheDeviceSettingTheCommandFileTakesTheClosingCommands) {
     Ws().Session().Nastr_1_703_800_14 = false;
-    const struct {
-        int feature, act, mode;
-    } cases[] = {{874, 1, 1}, {875, 1, 1}, {890, 2, 2}};
+    const struct { int feature, act, mode; } cases[] = {{874, 1, 1}, {875, 1, 1}, {890, 2, 2}};
     for (const auto& c : cases) {
         closing_.clear();
         RunCashNull(c.feature, c.act, "OK");
@@ -274,9 +272,10 @@ TEST(FiscalDeviceSettings, PortTextsBecomeDevicePaths) {
     const struct {
         const char* text;
         const char* path;
-    } cases[] = {{"COM1", "/dev/ttyS0"},   {"COM3", "/dev/ttyS2"},      {" COM12 ", "/dev/ttyS11"},
-                 {"com2", "/dev/ttyS1"},   {"4", "/dev/ttyS3"},         {"", "/dev/ttyS0"},
-                 {"COMx", "/dev/ttyS0"},   {"/dev/ttyUSB0", "/dev/ttyUSB0"}};
+    } cases[] = {{"COM1", "/dev/ttyS0"},     {"COM3", "/dev/ttyS2"},
+                 {" COM12 ", "/dev/ttyS11"}, {"com2", "/dev/ttyS1"},
+                 {"4", "/dev/ttyS3"},        {"", "/dev/ttyS0"},
+                 {"COMx", "/dev/ttyS0"},     {"/dev/ttyUSB0", "/dev/ttyUSB0"}};
     for (const auto& c : cases)
         EXPECT_EQ(FiscalDevicePath(c.text), c.path) << c.text;
     EXPECT_THROW(FiscalDevicePath("COM0"), core::Error);
