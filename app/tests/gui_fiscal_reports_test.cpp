@@ -61,9 +61,9 @@ TEST(GuiFiscalReports, ClosingReportsFromTheMenu) {
                 return;
             fe.Flush();
             texts[dialog->Tag()] = dialog->InfoCap.Caption();
-            fe.SaveWindowImage(*dialog,
-                               (shots / ("cash-null-" + std::to_string(dialog->Tag()) + ".png"))
-                                   .string());
+            fe.SaveWindowImage(
+                *dialog,
+                (shots / ("cash-null-" + std::to_string(dialog->Tag()) + ".png")).string());
             if (confirm)
                 dialog->OkBtn.Click();
             else
