@@ -2,6 +2,7 @@
 // device's configuration and start-up, against the simulated printer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>

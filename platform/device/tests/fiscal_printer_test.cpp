@@ -2,6 +2,7 @@
 // printer's commands against the simulated device (retries, busy waits, refusals, silence).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
