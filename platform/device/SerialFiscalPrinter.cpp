@@ -107,7 +107,9 @@ bool SerialFiscalPrinter::Fail(const std::string& text) {
 
 bool SerialFiscalPrinter::Exchange(std::uint8_t command, const std::string& frame, Frame& answer) {
     const CommandInfo* info = FindCommand(command);
-    const auto busyEnd = Clock::now() + std::chrono::milliseconds(info ? info->BusyLimitMs : 5'000);
+    const int busyMs =
+        timeouts_.BusyMs > 0 ? timeouts_.BusyMs : (info != nullptr ? info->BusyLimitMs : 5'000);
+    const auto busyEnd = Clock::now() + std::chrono::milliseconds(busyMs);
     std::string why = "Фискалното устройство не отговаря";
     try {
         port_.Purge();

@@ -14,6 +14,7 @@ namespace device {
 struct FiscalLinkTimeouts {
     int AnswerMs = 500; // silence after a frame or a SYN before the frame is sent again
     int Retries = 3;    // sends of one frame after the first (NAK, silence, a broken answer)
+    int BusyMs = 0;     // longest SYN wait of a command; 0: the command table's
 };
 
 class SerialFiscalPrinter : public FiscalPrinter {

@@ -166,6 +166,16 @@ TEST_F(SimulatedPrinter, SynKeepsTheHostWaitingWithoutResending) {
     EXPECT_EQ(st.Open, 0);
 }
 
+TEST(SimulatedPrinterBusy, EndlessSynEndsTheWait) {
+    FiscalPrinterSimulator sim;
+    SerialFiscalPrinter printer(sim.DevicePath(), 9600, FiscalLinkTimeouts{200, 3, 400});
+    sim.BusyNext(1500);
+    FiscalReceiptStatus st;
+    EXPECT_FALSE(printer.CheckFiscalCloseStatus(true, st));
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Фискалното устройство е заето твърде дълго");
+    EXPECT_EQ(sim.Frames().size(), 1u);
+}
+
 TEST_F(SimulatedPrinter, ErrorStatusIsReportedAndTheOpenReceiptCanBeCancelled) {
     sim.FailCommand(Command::Sale, 2, bits::kPaperEnd, 2);
     ASSERT_TRUE(printer.OpenFiscalCheck(1, "0000", 1));
