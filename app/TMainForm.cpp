@@ -20,6 +20,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/FiscalDevice.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
@@ -274,6 +275,7 @@ void TMainForm::FormShow() {
         ShowBranchFolderUnit();
     }
     ArrangeExitPanel();
+    printing::InitFiscalDevice();
     UpdateDesktop();
 }
 

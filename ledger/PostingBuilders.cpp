@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "ledger/FiscalReportLog.h"
 #include "ledger/ManualPosting.h"
 
 namespace ledger {
@@ -13,7 +14,10 @@ namespace {
 struct Registry {
     std::mutex m;
     std::map<int, DocumentType> types;
-    Registry() { types[kManualPostingNed] = ManualPostingType(); }
+    Registry() {
+        types[kManualPostingNed] = ManualPostingType();
+        types[kFiscalReportNed] = FiscalReportLogType();
+    }
 };
 
 Registry& GetRegistry() {

@@ -1,8 +1,12 @@
-// The reprint procedures registered under their feature targets.
+// The reprint procedures and the fiscal printer's reports registered under their feature
+// targets.
 #include "printing/PrintingFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "platform/ui/Form.h"
+#include "printing/FiscalReports.h"
 #include "printing/Reprints.h"
+#include "printing/TCashNull.h"
 
 namespace printing {
 
@@ -30,6 +34,18 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("ReprintConsignmentReturnByNumber", [](FeatureCall& call) {
         ReprintConsignmentReturnByNumber(TextArg(call, 0));
     });
+    // The cash register's closing reports and the state of its fiscal transaction.
+    features::RegisterFeatureForm(
+        "TCashNull", [](ui::Component* owner, FeatureCall& call) -> ui::Form& {
+            TCashNull& form = owner != nullptr ? ui::CreateForm<TCashNull>(*owner)
+                                               : *ui::MakeForm<TCashNull>().release();
+            for (const auto& [name, value] : call.Sets)
+                if (name == "Act")
+                    form.Act = static_cast<int>(value.AsInteger());
+            return form;
+        });
+    RegisterFeatureProcedure("ShowFiscalTransactionStatus",
+                             [](FeatureCall&) { ShowFiscalTransactionStatus(); });
 }
 
 } // namespace printing

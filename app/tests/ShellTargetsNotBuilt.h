@@ -11,7 +11,7 @@ inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
     {"OpenPurchaseProtocolForm", "the purchase protocol window is not built"},
     {"SwapMesoFieldGroups",
      "asks the kind through the catalogue-code step of the report dialogs, not built yet"},
-    {"CheckFiscalPrinterClock", "needs the fiscal printer's device, which is not built"},
+    {"CheckFiscalPrinterClock", "needs the fiscal printer's date and time commands, not built yet"},
     {"OpenForm713Dialog", "the catalogue window 713 comes with the catalogue card files"},
 };
 
