@@ -215,8 +215,8 @@ private:
              ";Дата дан. събитие:" + FieldText(r, "DataDost") + ";Съставил:;" +
              FieldText(r, "Creator") + ";Подпис:................;");
         Text(" ; Данъчна основа: " + FieldText(r, "Suma") + ";Данъчна ставка:" + set_.vatRate +
-             ";  Размер на ДДС: " + FieldText(r, "DDS") + ";Сума за плащане: " +
-             FieldText(r, "All") + ";");
+             ";  Размер на ДДС: " + FieldText(r, "DDS") +
+             ";Сума за плащане: " + FieldText(r, "All") + ";");
         const std::string words = FieldText(r, "Slovom");
         const int pieces = core::Length(words) / set_.width + 1;
         for (int i = 0; i < pieces; ++i)
@@ -278,9 +278,8 @@ private:
             const double sum = core::ParseAmount(FieldText(r, "ObSum"));
             quantity = rowType == 22 ? core::ParseAmount(quantityText)
                                      : core::ParseAmountDef(quantityText, 0);
-            price = common::Round2(common::IsZeroFloat(quantity)
-                                       ? sum
-                                       : sum / core::ParseAmount(quantityText));
+            price = common::Round2(
+                common::IsZeroFloat(quantity) ? sum : sum / core::ParseAmount(quantityText));
         } else {
             return;
         }
@@ -294,7 +293,8 @@ private:
         ReceiptStep s;
         if (transfer && common::IsZeroFloat(price) && set_.transferZeroAsText) {
             s.kind = ReceiptStep::Kind::Text;
-            s.line = Prefix('P') + nameBytes + common::ToAnsiCodePage(";" + quantityText + " бр.;;;;");
+            s.line =
+                Prefix('P') + nameBytes + common::ToAnsiCodePage(";" + quantityText + " бр.;;;;");
             s.texts = {name, quantityText + " бр."};
         } else {
             s.kind = ReceiptStep::Kind::Sale;
@@ -326,8 +326,8 @@ private:
         s.kind = ReceiptStep::Kind::Sale;
         s.name = "Сума предишни поръчки:";
         s.price = debt;
-        s.line = Prefix('S') + common::ToAnsiCodePage(s.name) + ";" + SaleAmount(debt) +
-                 ";1;1;1;1;0;0;";
+        s.line =
+            Prefix('S') + common::ToAnsiCodePage(s.name) + ";" + SaleAmount(debt) + ";1;1;1;1;0;0;";
         steps_.push_back(std::move(s));
         Text(" ;;;;;");
     }
@@ -383,7 +383,8 @@ private:
 // ---- Device route ---------------------------------------------------------------------------
 
 void ShowDeviceRefusal(const std::string& deviceText) {
-    ui::ShowPlainMessage(deviceText.empty() ? "Фискалното устройство отказа командата." : deviceText);
+    ui::ShowPlainMessage(deviceText.empty() ? "Фискалното устройство отказа командата."
+                                            : deviceText);
 }
 
 std::string OperatorPassword() {
@@ -573,8 +574,8 @@ int RunNonResident(const std::filesystem::path& file, const std::filesystem::pat
         }
     }
     if (exitCode != 0) {
-        ShowError("Програмата за фискален печат завърши с грешка (код " +
-                  std::to_string(exitCode) + "). Касовата бележка не е отпечатана.");
+        ShowError("Програмата за фискален печат завърши с грешка (код " + std::to_string(exitCode) +
+                  "). Касовата бележка не е отпечатана.");
         return 0;
     }
     return 1;
@@ -648,6 +649,18 @@ int PrintFiscalReceipt(data::DataSet* Rows, const std::string& VariantMarker,
                        const std::string& DocNumber, double Amount, int Mode, bool Repeat,
                        int DocType, const std::string& TransferSuffix, int HeadKind,
                        const std::string& HeadTable, int PaymentKind) {
+    // The waits for FPrint keep the windows live; a second receipt meanwhile would overwrite
+    // the command file of the first.
+    static bool busy = false;
+    if (busy) {
+        ShowError("Предишната касова бележка все още се обработва. "
+                  "Касовата бележка не е отпечатана.");
+        return 0;
+    }
+    struct Busy {
+        Busy() { busy = true; }
+        ~Busy() { busy = false; }
+    } guard;
     const ReceiptInput in{Rows, VariantMarker, DocNumber, Amount, DocType, HeadKind, PaymentKind};
     try {
         if (ReadBoolSetting(1, 703, 800, 35))

@@ -15,10 +15,10 @@ namespace printing {
 void ShowFiscalPrinterError();
 
 // The receipt printer's print of the same receipt (the rows excepted); 1 when printed.
-using CashInvoiceReceiptPrinter = std::function<int(
-    const std::string& VariantMarker, const std::string& DocNumber, int Mode, double Amount,
-    bool Repeat, int DocType, const std::string& TransferSuffix, int HeadKind,
-    const std::string& HeadTable, int PaymentKind)>;
+using CashInvoiceReceiptPrinter =
+    std::function<int(const std::string& VariantMarker, const std::string& DocNumber, int Mode,
+                      double Amount, bool Repeat, int DocType, const std::string& TransferSuffix,
+                      int HeadKind, const std::string& HeadTable, int PaymentKind)>;
 // An empty function uninstalls; without one the receipt-printer route says it is not available.
 void SetCashInvoiceReceiptPrinter(CashInvoiceReceiptPrinter printer);
 

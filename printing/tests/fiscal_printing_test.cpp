@@ -43,8 +43,8 @@ public:
     }
     bool SellQ(const std::string& l1, const std::string& l2, char tax, double price, double qty,
                double pct) override {
-        return Note("SellQ " + l1 + "|" + l2 + "|" + tax + "|" + Num(price) + "|" + Num(qty) +
-                    "|" + Num(pct));
+        return Note("SellQ " + l1 + "|" + l2 + "|" + tax + "|" + Num(price) + "|" + Num(qty) + "|" +
+                    Num(pct));
     }
     bool PrintFiscalText(const std::string& t) override { return Note("Text " + t); }
     bool Total(const std::string& l1, const std::string& l2, char mode, double amount) override {
@@ -84,7 +84,7 @@ private:
 
 // A rows table: String fields unless named in numbers.
 std::unique_ptr<data::MemTable> Rows(const Lines& fields, const std::vector<Lines>& rows,
-                                            const Lines& numbers = {}) {
+                                     const Lines& numbers = {}) {
     auto t = std::make_unique<data::MemTable>();
     for (const std::string& f : fields) {
         const bool number = std::find(numbers.begin(), numbers.end(), f) != numbers.end();
@@ -137,8 +137,8 @@ protected:
     // A fake FPrint: a shell script with the body given; it logs each argument it gets.
     std::string FakeProgram(const std::string& body) {
         const fs::path p = work_ / "fprint.sh";
-        std::ofstream(p) << "#!/bin/sh\necho \"$1\" >> '" << Log().string() << "'\n" << body
-                         << "\n";
+        std::ofstream(p) << "#!/bin/sh\necho \"$1\" >> '" << Log().string() << "'\n"
+                         << body << "\n";
         chmod(p.c_str(), 0755);
         CurrentSession().CashPrinterPath = p.string();
         return p.string();
@@ -160,7 +160,9 @@ protected:
         return out;
     }
     // The file's lines back in UTF-8.
-    Lines FileLines(const fs::path& p) const { return core::SplitLines(core::Cp1251ToUtf8(Read(p))); }
+    Lines FileLines(const fs::path& p) const {
+        return core::SplitLines(core::Cp1251ToUtf8(Read(p)));
+    }
 
     // A receipt of mode 0 without the receipt-printer arguments.
     int Receipt(data::DataSet* rows, const std::string& marker, const std::string& doc,
@@ -184,11 +186,11 @@ const std::string kRetryQuestion = "ВНИМАНИЕ! ВНИМАНИЕ!";
 
 std::unique_ptr<data::MemTable> InvoiceHeadRows(const std::string& bankCode,
                                                 const std::string& words) {
-    return Rows({"BankCode2", "Bank2", "DateDoc", "MiastoSD", "DataDost", "Creator",
-                                 "Suma", "DDS", "All", "Slovom", "Nm1", "DanN1", "BULSTAT1", "Mol1"},
-                                {{bankCode, "ОББ", "05.06.2019", "София", "05.06.2019", "Петров",
-                                  "1 028.75", "205.75", "1 234.50", words, "Алфа ООД",
-                                  "BG123456789", "123456789", "Г. Георгиев"}});
+    return Rows(
+        {"BankCode2", "Bank2", "DateDoc", "MiastoSD", "DataDost", "Creator", "Suma", "DDS", "All",
+         "Slovom", "Nm1", "DanN1", "BULSTAT1", "Mol1"},
+        {{bankCode, "ОББ", "05.06.2019", "София", "05.06.2019", "Петров", "1 028.75", "205.75",
+          "1 234.50", words, "Алфа ООД", "BG123456789", "123456789", "Г. Георгиев"}});
 }
 
 TEST_F(FiscalPrinting, InvoiceHeadCommandFile) {
@@ -289,22 +291,26 @@ TEST_F(FiscalPrinting, TransferRows) {
     FakeProgram("exit 0");
     CurrentSession().Nastr_1_703_788_888 = true;
     const Lines fields = {"NameMat", "Price", "Value", "Amount"};
-    const std::vector<Lines> data = {{"Пирон", "0.4", "3", "4"},
-                                     {"Винт", "0.3", "0", "5"},
-                                     {"Шайба", "0.1", "2", "0"}};
+    const std::vector<Lines> data = {
+        {"Пирон", "0.4", "3", "4"}, {"Винт", "0.3", "0", "5"}, {"Шайба", "0.1", "2", "0"}};
     struct Case {
         const char* fromPrice;
         const char* zeroAsText;
         Lines expected;
     } cases[] = {
-        {"", "", {"S,1,______,_,__;Пирон;0.75;4;1;1;2;0;0;", "S,1,______,_,__;Винт;0.00;5;1;1;2;0;0;",
-                  // a quantity of 0 is priced at the whole value
-                  "S,1,______,_,__;Шайба;2.00;0;1;1;2;0;0;", "T,1,______,_,__;"}},
-        {"", "True", {"S,1,______,_,__;Пирон;0.75;4;1;1;2;0;0;", "P,1,______,_,__;Винт;5 бр.;;;;",
-                      "S,1,______,_,__;Шайба;2.00;0;1;1;2;0;0;", "T,1,______,_,__;"}},
-        {"True", "True", {"S,1,______,_,__;Пирон;0.40;4;1;1;2;0;0;",
-                          "S,1,______,_,__;Винт;0.30;5;1;1;2;0;0;",
-                          "S,1,______,_,__;Шайба;0.10;0;1;1;2;0;0;", "T,1,______,_,__;"}},
+        {"",
+         "",
+         {"S,1,______,_,__;Пирон;0.75;4;1;1;2;0;0;", "S,1,______,_,__;Винт;0.00;5;1;1;2;0;0;",
+          // a quantity of 0 is priced at the whole value
+          "S,1,______,_,__;Шайба;2.00;0;1;1;2;0;0;", "T,1,______,_,__;"}},
+        {"",
+         "True",
+         {"S,1,______,_,__;Пирон;0.75;4;1;1;2;0;0;", "P,1,______,_,__;Винт;5 бр.;;;;",
+          "S,1,______,_,__;Шайба;2.00;0;1;1;2;0;0;", "T,1,______,_,__;"}},
+        {"True",
+         "True",
+         {"S,1,______,_,__;Пирон;0.40;4;1;1;2;0;0;", "S,1,______,_,__;Винт;0.30;5;1;1;2;0;0;",
+          "S,1,______,_,__;Шайба;0.10;0;1;1;2;0;0;", "T,1,______,_,__;"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fromPrice) + "|" + c.zeroAsText);
@@ -351,7 +357,7 @@ TEST_F(FiscalPrinting, SummarySaleText) {
         const char* text;
         const char* marker;
         const char* mik;
-        std::string sale; // the sale text as written
+        std::string sale;   // the sale text as written
         bool bytes = false; // sale is given in the file's bytes
     } cases[] = {
         {"True", "Продажба DOCNUM;Приход DOCNUM", "", "", "Продажба  1234 "},
@@ -372,8 +378,9 @@ TEST_F(FiscalPrinting, SummarySaleText) {
         SetNastr(1, 703, 788, 85, c.mik);
         EXPECT_EQ(Receipt(nullptr, c.marker, "1234", 250, 0, 0, 0), 1);
         const std::string sale = c.bytes ? c.sale : core::Utf8ToCp1251(c.sale);
-        EXPECT_EQ(Read(cmd_), "S,1,______,_,__;" + sale + ";250.00;1.000;1;1;2;0;0;\r\n"
-                                                           "T,1,______,_,__;\r\n");
+        EXPECT_EQ(Read(cmd_), "S,1,______,_,__;" + sale +
+                                  ";250.00;1.000;1;1;2;0;0;\r\n"
+                                  "T,1,______,_,__;\r\n");
     }
 }
 
@@ -414,6 +421,23 @@ TEST_F(FiscalPrinting, ResidentProgramTakesTheFile) {
     ui::Application::Instance().QueueFromThread([this] { fs::remove(cmd_); });
     EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 0), 1);
     EXPECT_EQ(Shown(kResidentQuestion), 0);
+}
+
+TEST_F(FiscalPrinting, NoSecondReceiptWhileTheFirstWaits) {
+    SetNastr(1, 703, 800, 34, "True");
+    int nested = -1;
+    std::string taken;
+    auto& app = ui::Application::Instance();
+    app.QueueFromThread([&] {
+        ExpectError();
+        nested = Receipt(nullptr, "", "6", 99, 0, 0, 0);
+        taken = Read(cmd_);
+        fs::remove(cmd_);
+    });
+    EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 0), 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_NE(taken.find(";12.00;"), std::string::npos); // the first receipt's file
+    EXPECT_EQ(Shown("Предишната касова бележка все още се обработва"), 1);
 }
 
 TEST_F(FiscalPrinting, ResidentByUserGroup) {
@@ -567,10 +591,9 @@ TEST_F(FiscalDevice, HeadsCashLinesAndSummarySaleAsTextsAndSales) {
     auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "NM1"},
                      {{"23", "U1", "0", "6", "Маса 4"}, {"22", "M2", "3", "3"}});
     EXPECT_EQ(Receipt(rows.get(), "", "1", 6, 788, 3, 0), 1);
-    EXPECT_EQ(dev_->calls,
-              (Lines{"Open 1 4321 1", "Text Оператор:Иван", "Text Маса 4", "Sell Превоз||B|6|0",
-                     "SellQ Брашно||B|1|3|0", "Text ", "Text В брой:10.00", "Text РЕСТО:4.00",
-                     "Total ||P|6", "Close"}));
+    EXPECT_EQ(dev_->calls, (Lines{"Open 1 4321 1", "Text Оператор:Иван", "Text Маса 4",
+                                  "Sell Превоз||B|6|0", "SellQ Брашно||B|1|3|0", "Text ",
+                                  "Text В брой:10.00", "Text РЕСТО:4.00", "Total ||P|6", "Close"}));
 
     dev_->calls.clear();
     CurrentSession().Nastr_1_703_788_888 = false;
@@ -615,15 +638,14 @@ TEST_F(FiscalPrinting, ReceiptPrinterRoute) {
     EXPECT_EQ(Shown("Печатът на касова бележка на принтер все още не е наличен"), 1);
 
     std::string got;
-    SetCashInvoiceReceiptPrinter([&](const std::string& marker, const std::string& doc, int mode,
-                                     double amount, bool repeat, int type,
-                                     const std::string& suffix, int head,
-                                     const std::string& table, int pay) {
-        got = marker + "|" + doc + "|" + std::to_string(mode) + "|" + std::to_string(amount) +
-              "|" + std::to_string(repeat) + "|" + std::to_string(type) + "|" + suffix + "|" +
-              std::to_string(head) + "|" + table + "|" + std::to_string(pay);
-        return 1;
-    });
+    SetCashInvoiceReceiptPrinter(
+        [&](const std::string& marker, const std::string& doc, int mode, double amount, bool repeat,
+            int type, const std::string& suffix, int head, const std::string& table, int pay) {
+            got = marker + "|" + doc + "|" + std::to_string(mode) + "|" + std::to_string(amount) +
+                  "|" + std::to_string(repeat) + "|" + std::to_string(type) + "|" + suffix + "|" +
+                  std::to_string(head) + "|" + table + "|" + std::to_string(pay);
+            return 1;
+        });
     EXPECT_EQ(PrintFiscalReceipt(nullptr, "-1", "5", 12.5, 0, true, 301, "_7", 3, "RPrintFakt", 11),
               1);
     EXPECT_EQ(got, "-1|5|0|12.500000|1|301|_7|3|RPrintFakt|11");
