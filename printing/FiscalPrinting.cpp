@@ -322,12 +322,13 @@ private:
         steps_.push_back(ProgramOnlyStep(Prefix('T') + "4;;;;;"));
         steps_.push_back(ProgramOnlyStep(Prefix('C') + "1;0;;;;"));
         Text(" ;;;;;");
+        // The device is paid the document's amount only: the previous orders' debt is a text
+        // there, never a sale the payment would not cover.
         ReceiptStep s;
-        s.kind = ReceiptStep::Kind::Sale;
-        s.name = "Сума предишни поръчки:";
-        s.price = debt;
-        s.line =
-            Prefix('S') + common::ToAnsiCodePage(s.name) + ";" + SaleAmount(debt) + ";1;1;1;1;0;0;";
+        s.kind = ReceiptStep::Kind::Text;
+        s.line = Prefix('S') + common::ToAnsiCodePage("Сума предишни поръчки:;") +
+                 SaleAmount(debt) + ";1;1;1;1;0;0;";
+        s.texts = {"Сума предишни поръчки: " + FormatAmount(debt)};
         steps_.push_back(std::move(s));
         Text(" ;;;;;");
     }

@@ -602,6 +602,17 @@ TEST_F(FiscalDevice, HeadsCashLinesAndSummarySaleAsTextsAndSales) {
               (Lines{"Open 1 4321 1", "Sell СТОЙНОСТ: ||B|6|0", "Total ||P|6", "Close"}));
 }
 
+TEST_F(FiscalDevice, OrderTailIsTextOnTheDevice) {
+    CurrentSession().Nastr_4_802_700_3 = true;
+    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "NM1", "OldZadulj"},
+                     {{"23", "U1", "2", "9", "Маса 4", "1000"}});
+    EXPECT_EQ(Receipt(rows.get(), "", "8", 9, 610, 3, 0), 1);
+    EXPECT_EQ(dev_->calls,
+              (Lines{"Open 1 4321 1", "Text Оператор:Иван", "Text Маса 4",
+                     "SellQ Превоз||B|4.5|2|0", "Text Сума на тек. поръчка", "Text ",
+                     "Text Сума предишни поръчки: 1 200.00", "Text ", "Total ||P|9", "Close"}));
+}
+
 TEST_F(FiscalDevice, ClosingReportsGoToTheReports) {
     std::vector<int> kinds;
     ExpectError();
