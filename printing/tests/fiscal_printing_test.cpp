@@ -514,6 +514,12 @@ TEST_F(FiscalPrinting, ProgramFailures) {
     EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 0), 0);
     EXPECT_EQ(Shown("Програмата за фискален печат завърши с грешка (код 3)"), 1);
 
+    FakeProgram("exit 0");
+    SetNastr(1, 703, 788, 82, (work_ / "no-such-folder" / "Sale.inp").string());
+    ExpectError();
+    EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 0), 0);
+    EXPECT_EQ(Shown("Файлът с команди за фискалния принтер не може да бъде записан"), 1);
+
     SetNastr(1, 703, 788, 82, "");
     ExpectError();
     EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 0), 0);
