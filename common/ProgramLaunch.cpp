@@ -114,8 +114,13 @@ void ShellOpenFile(const std::string& FileName, const std::string& Params,
 }
 
 bool RunAndWait(const std::string& FileName, const std::string& Params, std::uint32_t& ExitCode) {
+    return RunAndWaitArgs(FileName, SplitParams(Params), ExitCode);
+}
+
+bool RunAndWaitArgs(const std::string& FileName, const std::vector<std::string>& Args,
+                    std::uint32_t& ExitCode) {
     pid_t pid = 0;
-    if (FileName.empty() || Spawn(FileName, SplitParams(Params), {}, pid) != 0)
+    if (FileName.empty() || Spawn(FileName, Args, {}, pid) != 0)
         return false;
     constexpr std::uint32_t kStillActive = 259;
     ExitCode = kStillActive;

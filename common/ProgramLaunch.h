@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace common {
 
@@ -17,5 +18,8 @@ void ShellOpenFile(const std::string& FileName, const std::string& Params,
 // it cannot be started. ExitCode: its exit status (128 + signal when killed), or 259 (still
 // active) when the application terminated first.
 bool RunAndWait(const std::string& FileName, const std::string& Params, std::uint32_t& ExitCode);
+// The same with each argument given as it stands.
+bool RunAndWaitArgs(const std::string& FileName, const std::vector<std::string>& Args,
+                    std::uint32_t& ExitCode);
 
 } // namespace common

@@ -17,6 +17,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/device/FiscalPrinter.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/FiscalPrinting.h"
 
 namespace printing {
 
@@ -76,25 +77,20 @@ void SetFiscalClosingCommand(FiscalClosingCommand command) {
 }
 
 int SendFiscalClosingCommand(int Mode) {
-    if (!ClosingCommand()) {
-        ui::ShowMessageDialog("Отпечатването чрез командния файл на фискалния принтер не е "
-                              "налично.",
-                              ui::mtWarning, kFiscalCaption, {ui::mbOK});
-        return 0;
-    }
+    if (!ClosingCommand())
+        return PrintFiscalReceipt(nullptr, "", "", 0.0, Mode, false, 0, "", 0, "", 0);
     return ClosingCommand()(Mode);
 }
 
-void ShowFiscalPrinterError() {
-    const device::FiscalPrinter* d = device::CurrentFiscalPrinter();
-    const std::string text = d != nullptr ? d->GetLastErrorMessage() : std::string();
-    if (!text.empty())
-        ui::ShowPlainMessage(text);
+bool PrintFiscalReport(int Kind) {
+    if (!common::CurrentSession().Nastr_1_703_800_14)
+        return false;
+    return PrintFiscalReportOnDevice(Kind);
 }
 
-bool PrintFiscalReport(int Kind) {
+bool PrintFiscalReportOnDevice(int Kind) {
     const common::ClientSession& session = common::CurrentSession();
-    if (!session.Nastr_1_703_800_14 || (Kind != 0 && Kind != 2 && Kind != 4))
+    if (Kind != 0 && Kind != 2 && Kind != 4)
         return false;
     device::FiscalPrinter* d = ConnectedDevice();
     if (d == nullptr)

@@ -16,17 +16,17 @@ inline constexpr int kFiscalReportRow = 8761;
 // uninstalls.
 using FiscalClosingCommand = std::function<int(int Mode)>;
 void SetFiscalClosingCommand(FiscalClosingCommand command);
-// Runs it; without one installed says that the command file is not available and returns 0.
+// Runs it; by default the fiscal receipt operation with only the mode.
 int SendFiscalClosingCommand(int Mode);
 
 // Kind 0 daily financial report with zeroing, 2 without, 4 the short fiscal-memory report of a
 // month asked for; recorded as document 876 when printed. Nothing with 1/703/800/14 off. True
 // when printed and recorded.
 bool PrintFiscalReport(int Kind);
+// The same report whatever 1/703/800/14 says (the receipt operation's device route).
+bool PrintFiscalReportOnDevice(int Kind);
 // Shows the state of the current or last receipt and offers to close an open one. Nothing with
 // 1/703/800/14 off.
 void ShowFiscalTransactionStatus();
-// The device's last error message, shown when there is one.
-void ShowFiscalPrinterError();
 
 } // namespace printing

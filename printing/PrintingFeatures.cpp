@@ -4,6 +4,7 @@
 
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
+#include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/Reprints.h"
 #include "printing/TCashNull.h"
@@ -11,6 +12,8 @@
 namespace printing {
 
 void RegisterPrintingFeatures() {
+    // Modes 1 and 2 of the fiscal receipt on the device are its closing reports.
+    SetFiscalReportPrinter(PrintFiscalReportOnDevice);
     using features::FeatureCall;
     using features::RegisterFeatureProcedure;
     using features::TextArg;
