@@ -28,7 +28,6 @@ void SetCashInvoiceReceiptPrinter(CashInvoiceReceiptPrinter printer);
 using FiscalReportPrinter = std::function<bool(int Kind)>;
 void SetFiscalReportPrinter(FiscalReportPrinter printer);
 
-
 // Registers a receipt (Mode 0) or sends a closing command (1 daily report with zeroing, 2
 // monthly closing). Rows: the document's rows (none for the closing commands). VariantMarker
 // "-1" picks the second variant of the summary sale text. DocType 301, 610, 788 or 789 (other

@@ -16,6 +16,8 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/device/FiscalPrinter.h"
+#include "platform/device/FiscalPrinterSimulator.h"
+#include "platform/device/SerialFiscalPrinter.h"
 #include "platform/ui/Application.h"
 #include "printing/FiscalDevice.h"
 #include "printing/FiscalPrinting.h"
@@ -634,6 +636,35 @@ TEST_F(FiscalDevice, ClosingReportsGoToTheReports) {
     EXPECT_EQ(PrintFiscalReceipt(nullptr, "", "", 0, 1, false, 0, "", 0, "", 0), 1);
     EXPECT_EQ(PrintFiscalReceipt(nullptr, "", "", 0, 2, false, 0, "", 0, "", 0), 0);
     EXPECT_EQ(kinds, (std::vector<int>{0, 4}));
+}
+
+// The whole road: the receipt over the serial protocol to a simulated printer; a refused sale
+// cancels the receipt, and the next receipt goes through.
+TEST_F(FiscalDevice, ReceiptReachesTheSimulatedPrinter) {
+    device::FiscalPrinterSimulator sim("4321");
+    device::SetCurrentFiscalPrinter(
+        std::make_unique<device::SerialFiscalPrinter>(sim.DevicePath(), 9600));
+    dev_ = nullptr;
+    auto rows = TwoGoods();
+    EXPECT_EQ(Receipt(rows.get(), "", "1", 6, 788, 0, 0), 1);
+    std::vector<std::pair<int, std::string>> got;
+    for (const device::SimulatedCommand& c : sim.Commands())
+        got.emplace_back(c.Cmd, c.Data);
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(
+        got, (std::vector<P>{P{0x30, "1,4321,1"}, P{0x31, "Брашно\tB1.50*2.000"},
+                             P{0x31, "Артикул-За\tB3.00*1.000"}, P{0x35, "\tP6.00"}, P{0x38, ""}}));
+    for (const device::SimulatedFrame& f : sim.Frames())
+        EXPECT_TRUE(f.Valid);
+    EXPECT_EQ(sim.FiscalReceipts(), 1);
+
+    sim.ClearLog();
+    sim.FailCommand(device::fiscal::Command::Sale, 0, 1, 2);
+    ExpectError();
+    EXPECT_EQ(Receipt(rows.get(), "", "2", 6, 788, 0, 0), 0);
+    EXPECT_FALSE(sim.Receipt().Open);
+    EXPECT_EQ(sim.Commands().back().Cmd, 0x3C);
+    EXPECT_EQ(sim.FiscalReceipts(), 1);
 }
 
 TEST_F(FiscalDevice, NoDeviceConfigured) {
