@@ -52,7 +52,7 @@ void BreakdownFooter(ui::Component& form, report::QRBand& footer, report::QRSysD
     Captions(form, footer, {{"Printed", 0, 2, 50}});
     printed.SetData(report::SysDataKind::DateTime);
     printed.SetBounds(50, 2, 150, 16);
-    Cap(logo, "Pelva", 300, 2, 120);
+    Cap(logo, " Pelva v.98W ", 300, 2, 80);
     logo.SetAlignment(ui::TextAlignment::Center);
     Cap(phone, "", 440, 2, kWidth - 440);
     RightAligned(phone);

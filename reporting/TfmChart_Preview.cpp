@@ -53,18 +53,18 @@ TfmChart_Preview::TfmChart_Preview(ui::Component* owner) : ui::Form(owner, "fmCh
     IsBottomVisible.SetBounds(8, 40, 100, 17);
     IsBottomVisible.SetChecked(true);
     GroupBox3.SetCaption("Графики");
-    GroupBox3.SetBounds(772, 140, 180, 150);
+    GroupBox3.SetBounds(772, 140, 180, 154);
     CBSeries.SetParent(&GroupBox3);
     CBSeries.SetStyle(ui::ComboStyle::DropDownList);
-    CBSeries.SetBounds(8, 18, 60, 21);
+    CBSeries.SetBounds(8, 18, 50, 21);
     KindButton.SetParent(&GroupBox3);
-    KindButton.SetBounds(76, 16, 40, 25);
+    KindButton.SetBounds(62, 16, 110, 25);
     ColorLabel.SetParent(&GroupBox3);
     ColorLabel.SetCaption("Цвят");
-    ColorLabel.SetBounds(124, 4, 40, 13);
+    ColorLabel.SetBounds(8, 50, 36, 13);
     ColorComboBox1.SetParent(&GroupBox3);
     ColorComboBox1.SetStyle(ui::ComboStyle::DropDownList);
-    ColorComboBox1.SetBounds(120, 18, 56, 21);
+    ColorComboBox1.SetBounds(46, 46, 126, 21);
     for (const SeriesColor& c : kSeriesColors)
         ColorComboBox1.Items().Add(c.Name);
     ColorComboBox1.SetItemIndex(0);
@@ -80,13 +80,13 @@ TfmChart_Preview::TfmChart_Preview(ui::Component* owner) : ui::Form(owner, "fmCh
     KindPie.OnClick = [this](ui::Component&) { SetSeriesKind(report::SeriesKind::Pie); };
     IsSeriaVisible.SetParent(&GroupBox3);
     IsSeriaVisible.SetCaption("видима");
-    IsSeriaVisible.SetBounds(8, 50, 150, 17);
+    IsSeriaVisible.SetBounds(8, 76, 150, 17);
     IsManyColors.SetParent(&GroupBox3);
     IsManyColors.SetCaption("многоцветна");
-    IsManyColors.SetBounds(8, 74, 150, 17);
+    IsManyColors.SetBounds(8, 100, 150, 17);
     IsMarksVisible.SetParent(&GroupBox3);
     IsMarksVisible.SetCaption("Стойности");
-    IsMarksVisible.SetBounds(8, 98, 150, 17);
+    IsMarksVisible.SetBounds(8, 124, 150, 17);
     for (ui::CheckBox* c : {&IsSeriaVisible, &IsManyColors, &IsMarksVisible})
         c->SetChecked(true);
     IsLegend.SetCaption("Легенда");
@@ -243,15 +243,19 @@ void TfmChart_Preview::ShowSeriesKindGlyph() {
     switch (s->Kind) {
     case report::SeriesKind::Bar:
         KindButton.SetGlyph("ImageList1:0");
+        KindButton.SetCaption("Стълбове");
         break;
     case report::SeriesKind::Line:
         KindButton.SetGlyph("ImageList1:2");
+        KindButton.SetCaption("Линия");
         break;
     case report::SeriesKind::Pie:
         KindButton.SetGlyph("ImageList1:4");
+        KindButton.SetCaption("Кръгова");
         break;
     case report::SeriesKind::Area:
         KindButton.SetGlyph("ImageList1:6");
+        KindButton.SetCaption("Площ");
         break;
     }
 }

@@ -60,7 +60,8 @@ public:
     void IsManyColorsClick(ui::Component& sender);
     void IsMarksVisibleClick(ui::Component& sender);
     void Is3DClick(ui::Component& sender);
-    // Picture of the current series' kind on KindButton: bar 0, line 2, pie 4, area 6.
+    // Picture of the current series' kind on KindButton (bar 0, line 2, pie 4, area 6) and its
+    // name as the caption.
     void ShowSeriesKindGlyph();
     // KindButton: the menu of kinds, the current series' kind checked.
     void KindButtonClick(ui::Component& sender);

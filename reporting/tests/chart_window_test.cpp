@@ -124,6 +124,7 @@ TEST_F(ChartWindow, AChosenKindAndColourReachThePrint) {
         EXPECT_FALSE(w.KindBar.Checked());
         driver.ClickMenu(w.KindBar);
         EXPECT_EQ(w.KindButton.Glyph(), "ImageList1:0");
+        EXPECT_EQ(w.KindButton.Caption(), "Стълбове");
         driver.Select(w.ColorComboBox1, w.ColorComboBox1.Items().IndexOf("Зелен"));
         driver.Select(w.CBSeries, 1); // the second keeps its own
         EXPECT_EQ(w.ColorComboBox1.Items().Get(w.ColorComboBox1.ItemIndex()), "Автоматичен");
