@@ -39,7 +39,8 @@ struct TemplateText {
 // prints the fields' titles, otherwise their values of the current record.
 struct FieldColumns {
     static constexpr int kMinWidth = 60;
-    static constexpr int kGap = 4;
+    static constexpr int kGap = 6;
+    static constexpr int kCharWidth = 8; // an average character of the default font, bold
 
     data::DataSet* DataSet = nullptr; // nullptr: the report's dataset
     bool Titles = false;
@@ -55,13 +56,13 @@ struct FieldColumns {
         int chars = 12;
         switch (f.Type) {
         case data::FieldType::String:
-            chars = std::clamp(f.Size, 4, 40);
+            chars = std::clamp(f.Size, 6, 40);
             break;
         case data::FieldType::Memo:
             chars = 30;
             break;
         case data::FieldType::Boolean:
-            chars = 5;
+            chars = 6;
             break;
         case data::FieldType::Date:
             chars = 10;
@@ -77,7 +78,7 @@ struct FieldColumns {
         }
         const std::string& title = f.DisplayLabel.empty() ? f.Name : f.DisplayLabel;
         chars = std::max(chars, std::min(40, core::Length(title)));
-        return chars * 7 + kGap;
+        return chars * kCharWidth + kGap;
     }
 
     // Once a run: which fields print, where and how wide.
