@@ -35,8 +35,9 @@ struct TemplateText {
 };
 
 // The fields of a dataset as columns, laid out at the start of each run over what the dataset
-// then has: at most Max of them, widths by their kind and size, shrunk to fit the area. Titles
-// prints the fields' titles, otherwise their values of the current record.
+// then has: one a slot at most, as many as fit kMinWidth each, widths by their kind and size,
+// shrunk to fit the area. Titles prints the fields' titles, otherwise their values of the
+// current record.
 struct FieldColumns {
     static constexpr int kMinWidth = 60;
     static constexpr int kGap = 6;
