@@ -1,11 +1,35 @@
 // The chart window and the print of its chart.
 #include "reporting/TfmChart_Preview.h"
 
+#include <iterator>
+
 #include "common/ClientSession.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 
 namespace reporting {
+
+namespace {
+
+// The colours a series may take; the first leaves it to the chart's palette.
+struct SeriesColor {
+    const char* Name;
+    ui::Color Color;
+};
+constexpr SeriesColor kSeriesColors[] = {
+    {"Автоматичен", ui::clDefault},
+    {"Червен", ui::clRed},
+    {"Зелен", ui::clGreen},
+    {"Син", ui::clBlue},
+    {"Жълт", ui::clYellow},
+    {"Оранжев", 0x0080FF},
+    {"Виолетов", 0x800080},
+    {"Тъмносин", ui::clNavy},
+    {"Сив", ui::clGray},
+    {"Черен", ui::clBlack},
+};
+
+} // namespace
 
 TfmChart_Preview::TfmChart_Preview(ui::Component* owner) : ui::Form(owner, "fmChart_Preview") {
     SetBorderStyle(ui::BorderStyle::Single);
@@ -29,24 +53,40 @@ TfmChart_Preview::TfmChart_Preview(ui::Component* owner) : ui::Form(owner, "fmCh
     IsBottomVisible.SetBounds(8, 40, 100, 17);
     IsBottomVisible.SetChecked(true);
     GroupBox3.SetCaption("Графики");
-    GroupBox3.SetBounds(772, 140, 180, 150);
+    GroupBox3.SetBounds(772, 140, 180, 154);
     CBSeries.SetParent(&GroupBox3);
     CBSeries.SetStyle(ui::ComboStyle::DropDownList);
-    CBSeries.SetBounds(8, 18, 60, 21);
+    CBSeries.SetBounds(8, 18, 50, 21);
     KindButton.SetParent(&GroupBox3);
-    KindButton.SetBounds(76, 16, 40, 25);
+    KindButton.SetBounds(62, 16, 110, 25);
     ColorLabel.SetParent(&GroupBox3);
     ColorLabel.SetCaption("Цвят");
-    ColorLabel.SetBounds(124, 20, 40, 13);
+    ColorLabel.SetBounds(8, 50, 36, 13);
+    ColorComboBox1.SetParent(&GroupBox3);
+    ColorComboBox1.SetStyle(ui::ComboStyle::DropDownList);
+    ColorComboBox1.SetBounds(46, 46, 126, 21);
+    for (const SeriesColor& c : kSeriesColors)
+        ColorComboBox1.Items().Add(c.Name);
+    ColorComboBox1.SetItemIndex(0);
+    KindBar.SetCaption("Стълбове");
+    KindLine.SetCaption("Линия");
+    KindArea.SetCaption("Площ");
+    KindPie.SetCaption("Кръгова");
+    for (ui::MenuItem* m : {&KindBar, &KindLine, &KindArea, &KindPie})
+        KindMenu.Items().Add(*m);
+    KindBar.OnClick = [this](ui::Component&) { SetSeriesKind(report::SeriesKind::Bar); };
+    KindLine.OnClick = [this](ui::Component&) { SetSeriesKind(report::SeriesKind::Line); };
+    KindArea.OnClick = [this](ui::Component&) { SetSeriesKind(report::SeriesKind::Area); };
+    KindPie.OnClick = [this](ui::Component&) { SetSeriesKind(report::SeriesKind::Pie); };
     IsSeriaVisible.SetParent(&GroupBox3);
     IsSeriaVisible.SetCaption("видима");
-    IsSeriaVisible.SetBounds(8, 50, 150, 17);
+    IsSeriaVisible.SetBounds(8, 76, 150, 17);
     IsManyColors.SetParent(&GroupBox3);
     IsManyColors.SetCaption("многоцветна");
-    IsManyColors.SetBounds(8, 74, 150, 17);
+    IsManyColors.SetBounds(8, 100, 150, 17);
     IsMarksVisible.SetParent(&GroupBox3);
     IsMarksVisible.SetCaption("Стойности");
-    IsMarksVisible.SetBounds(8, 98, 150, 17);
+    IsMarksVisible.SetBounds(8, 124, 150, 17);
     for (ui::CheckBox* c : {&IsSeriaVisible, &IsManyColors, &IsMarksVisible})
         c->SetChecked(true);
     IsLegend.SetCaption("Легенда");
@@ -75,6 +115,7 @@ TfmChart_Preview::TfmChart_Preview(ui::Component* owner) : ui::Form(owner, "fmCh
     IsMarksVisible.OnClick = ui::Bind(this, &TfmChart_Preview::IsMarksVisibleClick);
     Is3D.OnClick = ui::Bind(this, &TfmChart_Preview::Is3DClick);
     KindButton.OnClick = ui::Bind(this, &TfmChart_Preview::KindButtonClick);
+    ColorComboBox1.OnChange = ui::Bind(this, &TfmChart_Preview::ColorComboBox1Change);
 }
 
 report::ChartSeries* TfmChart_Preview::Current() {
@@ -144,7 +185,30 @@ void TfmChart_Preview::CBSeriesChange(ui::Component&) {
     IsSeriaVisible.SetChecked(s->Active);
     IsManyColors.SetChecked(s->ColorEachPoint);
     IsMarksVisible.SetChecked(s->MarksVisible);
+    ColorLabel.SetEnabled(!s->ColorEachPoint);
+    ColorComboBox1.SetEnabled(!s->ColorEachPoint);
+    ShowSeriesColor();
     ShowSeriesKindGlyph();
+}
+
+void TfmChart_Preview::ShowSeriesColor() {
+    const report::ChartSeries* s = Current();
+    if (!s)
+        return;
+    int index = -1;
+    for (std::size_t i = 0; i < std::size(kSeriesColors); ++i)
+        if (kSeriesColors[i].Color == s->Color)
+            index = static_cast<int>(i);
+    ColorComboBox1.SetItemIndex(index);
+}
+
+void TfmChart_Preview::ColorComboBox1Change(ui::Component&) {
+    const int i = ColorComboBox1.ItemIndex();
+    report::ChartSeries* s = Current();
+    if (!s || i < 0 || i >= static_cast<int>(std::size(kSeriesColors)))
+        return;
+    s->Color = kSeriesColors[static_cast<std::size_t>(i)].Color;
+    Redraw();
 }
 
 void TfmChart_Preview::IsSeriaVisibleClick(ui::Component&) {
@@ -157,6 +221,7 @@ void TfmChart_Preview::IsManyColorsClick(ui::Component&) {
     if (report::ChartSeries* s = Current())
         s->ColorEachPoint = IsManyColors.Checked();
     ColorLabel.SetEnabled(!IsManyColors.Checked());
+    ColorComboBox1.SetEnabled(!IsManyColors.Checked());
     Redraw();
 }
 
@@ -178,37 +243,41 @@ void TfmChart_Preview::ShowSeriesKindGlyph() {
     switch (s->Kind) {
     case report::SeriesKind::Bar:
         KindButton.SetGlyph("ImageList1:0");
+        KindButton.SetCaption("Стълбове");
         break;
     case report::SeriesKind::Line:
         KindButton.SetGlyph("ImageList1:2");
+        KindButton.SetCaption("Линия");
         break;
     case report::SeriesKind::Pie:
         KindButton.SetGlyph("ImageList1:4");
+        KindButton.SetCaption("Кръгова");
         break;
     case report::SeriesKind::Area:
         KindButton.SetGlyph("ImageList1:6");
+        KindButton.SetCaption("Площ");
         break;
     }
 }
 
 void TfmChart_Preview::KindButtonClick(ui::Component&) {
+    const report::ChartSeries* s = Current();
+    if (!s)
+        return;
+    KindBar.SetChecked(s->Kind == report::SeriesKind::Bar);
+    KindLine.SetChecked(s->Kind == report::SeriesKind::Line);
+    KindArea.SetChecked(s->Kind == report::SeriesKind::Area);
+    KindPie.SetChecked(s->Kind == report::SeriesKind::Pie);
+    // Under the button, on the screen.
+    KindMenu.Popup(Left() + GroupBox3.Left() + KindButton.Left(),
+                   Top() + GroupBox3.Top() + KindButton.Top() + KindButton.Height());
+}
+
+void TfmChart_Preview::SetSeriesKind(report::SeriesKind kind) {
     report::ChartSeries* s = Current();
     if (!s)
         return;
-    switch (s->Kind) {
-    case report::SeriesKind::Bar:
-        s->Kind = report::SeriesKind::Line;
-        break;
-    case report::SeriesKind::Line:
-        s->Kind = report::SeriesKind::Area;
-        break;
-    case report::SeriesKind::Area:
-        s->Kind = report::SeriesKind::Pie;
-        break;
-    case report::SeriesKind::Pie:
-        s->Kind = report::SeriesKind::Bar;
-        break;
-    }
+    s->Kind = kind;
     ShowSeriesKindGlyph();
     Redraw();
 }

@@ -1,6 +1,7 @@
 // The chart window of the chart reports: the chart over the report's result table with the
 // options the user may change (legend, axis titles and visibility, per-series visibility,
-// colours, value marks, 3-D). OK prints the same chart through TfmChart.
+// colours, value marks, 3-D, the kind and colour of a series). OK prints the same chart through
+// TfmChart.
 #pragma once
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/report/Chart.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 
 namespace reporting {
 
@@ -32,6 +34,13 @@ public:
     ui::ComboBox CBSeries{this, "CBSeries"};
     ui::BitBtn KindButton{this, "KindButton"};
     ui::Label ColorLabel{this, "ColorLabel"};
+    ui::ComboBox ColorComboBox1{this, "ColorComboBox1"};
+    // The kinds KindButton offers.
+    ui::PopupMenu KindMenu{this, "KindMenu"};
+    ui::MenuItem KindBar{this, "KindBar"};
+    ui::MenuItem KindLine{this, "KindLine"};
+    ui::MenuItem KindArea{this, "KindArea"};
+    ui::MenuItem KindPie{this, "KindPie"};
     ui::CheckBox IsSeriaVisible{this, "IsSeriaVisible"};
     ui::CheckBox IsManyColors{this, "IsManyColors"};
     ui::CheckBox IsMarksVisible{this, "IsMarksVisible"};
@@ -51,10 +60,15 @@ public:
     void IsManyColorsClick(ui::Component& sender);
     void IsMarksVisibleClick(ui::Component& sender);
     void Is3DClick(ui::Component& sender);
-    // Picture of the current series' kind on KindButton: bar 0, line 2, pie 4, area 6.
+    // Picture of the current series' kind on KindButton (bar 0, line 2, pie 4, area 6) and its
+    // name as the caption.
     void ShowSeriesKindGlyph();
-    // KindButton: the current series takes the next kind (bar, line, area, pie).
+    // KindButton: the menu of kinds, the current series' kind checked.
     void KindButtonClick(ui::Component& sender);
+    // The current series becomes of that kind.
+    void SetSeriesKind(report::SeriesKind kind);
+    // The current series takes the colour chosen ("Автоматичен": the palette's).
+    void ColorComboBox1Change(ui::Component& sender);
 
     int CurrentSeries() const { return current_; }
     // The picture shown was drawn again (after every option change).
@@ -62,6 +76,7 @@ public:
 
 private:
     report::ChartSeries* Current();
+    void ShowSeriesColor();
     int current_ = 0;
     bool showing_ = false;
 };

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/RpcClient.h"
@@ -216,6 +218,37 @@ TEST_F(CardMoreTest, ReportTemplatesByFeatureAndVariantWithTheMenuLevelDefaults)
         EXPECT_NE(ReadAll(*stream).find("([Svira1]-[Svira2]-[Svira3])"), std::string::npos);
     }
     EXPECT_FALSE(w->app->GetFastReport(0, 0, 7, 0, name, stream, size));
+}
+
+// A firm whose default lists are as first shipped gets the ones that list the rows; a default
+// changed in the firm is kept.
+TEST_F(CardMoreTest, TheDefaultListsAreRenewedOnlyWhereUnchanged) {
+    const std::filesystem::path folder = std::filesystem::path(dir_) / "template-defaults";
+    std::filesystem::create_directories(folder);
+    data::Session s(folder.string());
+    std::vector<data::Migration> first, renewal;
+    for (const data::Migration& m : data::RegisteredMigrations())
+        if (m.Owner == "pelva_appserver" && m.Alias == "DBSys")
+            (m.Id == "0303_report_template_rows" ? renewal : first).push_back(m);
+    ASSERT_EQ(renewal.size(), 1u);
+    std::erase_if(first, [](const data::Migration& m) { return m.Id > "0302_report_templates"; });
+    data::ApplyMigrations(s, first);
+    data::Session(folder.string())
+        .Db()
+        .Execute("UPDATE DBSys.FastReports SET Layout = '<layout title=\"Мой\"/>' WHERE M3 = 2",
+                 {});
+    EXPECT_EQ(data::ApplyMigrations(s, renewal), 1);
+    data::Session after(folder.string());
+    auto layout = [&after](int m3) {
+        return after.Db()
+            .QueryValue("SELECT Layout FROM DBSys.FastReports WHERE M1 = 0 AND M2 = 0 AND M3 = ? "
+                        "AND Vid = 0",
+                        {m3})
+            .AsString();
+    };
+    for (int m3 : {1, 3, 6})
+        EXPECT_NE(layout(m3).find("<fields name=\"Cells\""), std::string::npos) << m3;
+    EXPECT_EQ(layout(2), "<layout title=\"Мой\"/>");
 }
 
 TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/report/Expression.h"
@@ -32,6 +34,116 @@ struct TemplateText {
     std::vector<Part> Parts;
 };
 
+// The fields of a dataset as columns, laid out at the start of each run over what the dataset
+// then has: one a slot at most, as many as fit kMinWidth each, widths by their kind and size,
+// shrunk to fit the area. Titles prints the fields' titles, otherwise their values of the
+// current record.
+struct FieldColumns {
+    static constexpr int kMinWidth = 60;
+    static constexpr int kGap = 6;
+    static constexpr int kCharWidth = 8; // an average character of the default font, bold
+
+    data::DataSet* DataSet = nullptr; // nullptr: the report's dataset
+    bool Titles = false;
+    int Left = 0, Width = 0; // Width 0: to the right margin
+    ui::TextAlignment Align = ui::TextAlignment::Left;
+    std::vector<QRLabel*> Slots;
+    std::vector<int> Columns; // field index per printed slot
+    int Generation = -1;
+
+    data::DataSet* Source(const Report& r) const { return DataSet ? DataSet : r.DataSet(); }
+
+    static int NaturalWidth(const data::FieldDef& f) {
+        int chars = 12;
+        switch (f.Type) {
+        case data::FieldType::String:
+            chars = std::clamp(f.Size, 6, 40);
+            break;
+        case data::FieldType::Memo:
+            chars = 30;
+            break;
+        case data::FieldType::Boolean:
+            chars = 6;
+            break;
+        case data::FieldType::Date:
+            chars = 10;
+            break;
+        case data::FieldType::Time:
+            chars = 8;
+            break;
+        case data::FieldType::DateTime:
+            chars = 19;
+            break;
+        default:
+            break;
+        }
+        const std::string& title = f.DisplayLabel.empty() ? f.Name : f.DisplayLabel;
+        chars = std::max(chars, std::min(40, core::Length(title)));
+        return chars * kCharWidth + kGap;
+    }
+
+    // Once a run: which fields print, where and how wide.
+    void Arrange(const Report& r) {
+        if (Generation == r.Generation())
+            return;
+        Generation = r.Generation();
+        Columns.clear();
+        const data::DataSet* ds = Source(r);
+        const int area = Width > 0 ? Width : std::max(0, r.PrintableWidth() - Left);
+        std::vector<int> widths;
+        if (ds) {
+            const auto& defs = ds->FieldDefs();
+            const int fit = std::max(1, area / kMinWidth);
+            const int n =
+                std::min({static_cast<int>(defs.size()), static_cast<int>(Slots.size()), fit});
+            for (int i = 0; i < n; ++i) {
+                Columns.push_back(i);
+                widths.push_back(NaturalWidth(defs[static_cast<std::size_t>(i)]));
+            }
+        }
+        long total = 0;
+        for (int w : widths)
+            total += w;
+        if (total > area)
+            for (int& w : widths)
+                w = static_cast<int>(static_cast<long>(w) * area / total);
+        int x = Left;
+        for (std::size_t i = 0; i < Slots.size(); ++i) {
+            QRLabel* l = Slots[i];
+            if (i >= Columns.size()) {
+                l->SetEnabled(false);
+                continue;
+            }
+            const data::FieldDef& f = ds->FieldDefs()[static_cast<std::size_t>(Columns[i])];
+            l->SetEnabled(true);
+            l->SetLeft(x);
+            l->SetWidth(std::max(1, widths[i] - kGap));
+            l->SetAlignment(data::IsNumericFieldType(f.Type) ? ui::TextAlignment::Right : Align);
+            x += widths[i];
+        }
+    }
+
+    std::string Text(const Report& r, std::size_t slot, const std::string& mask) const {
+        data::DataSet* ds = Source(r);
+        if (!ds || slot >= Columns.size())
+            return {};
+        const auto& defs = ds->FieldDefs();
+        const auto index = static_cast<std::size_t>(Columns[slot]);
+        if (index >= defs.size())
+            return {};
+        if (Titles)
+            return defs[index].DisplayLabel.empty() ? defs[index].Name : defs[index].DisplayLabel;
+        if (!ds->Active() || ds->Eof() || index >= static_cast<std::size_t>(ds->FieldCount()))
+            return {};
+        data::Field& f = ds->Fields(static_cast<int>(index));
+        if (f.IsNull())
+            return {};
+        if (!mask.empty() && data::IsNumericFieldType(f.DataType()))
+            return core::FormatFloat(mask, f.AsFloat());
+        return f.AsString();
+    }
+};
+
 } // namespace
 
 struct LoadedLayout::Impl {
@@ -39,6 +151,7 @@ struct LoadedLayout::Impl {
     ExprScope scope;
     std::deque<TemplateText> texts;
     std::deque<Expression> conditions;
+    std::deque<FieldColumns> fieldColumns;
     std::vector<QRGroup*> drillDown;
 
     std::string Var(std::string_view name) const {
@@ -318,19 +431,27 @@ private:
             Refuse("лентата \"" + name + "\" няма родител (parent)");
 
         std::vector<std::pair<QRPrintable*, Expression*>> conditional;
+        std::vector<FieldColumns*> columns;
         for (pugi::xml_node c : n.children()) {
             if (c.type() != pugi::node_element)
                 continue;
+            if (std::string_view(c.name()) == "fields") {
+                columns.push_back(&FieldsElement(c, band));
+                continue;
+            }
             auto [p, cond] = Component(c, band);
             if (cond)
                 conditional.emplace_back(p, cond);
         }
-        if (visible || !conditional.empty())
-            band->BeforePrint = [visible, conditional](QRBand&, bool& print) {
+        const Report* rep = &report_;
+        if (visible || !conditional.empty() || !columns.empty())
+            band->BeforePrint = [visible, conditional, columns, rep](QRBand&, bool& print) {
                 if (visible && !visible->Evaluate().BoolValue()) {
                     print = false;
                     return;
                 }
+                for (FieldColumns* f : columns)
+                    f->Arrange(*rep);
                 for (const auto& [p, cond] : conditional)
                     p->SetEnabled(cond->Evaluate().BoolValue());
             };
@@ -389,6 +510,74 @@ private:
             pos = close + 1;
         }
         return t;
+    }
+
+    // <fields>: the columns of a dataset's fields (the band's, or the one named), their titles
+    // with titles="1"; max columns (1..50, 20 when not given) over the area from left to width.
+    FieldColumns& FieldsElement(pugi::xml_node c, QRBand* band) {
+        Count();
+        const std::string name = Name(c, "Fields");
+        FieldColumns& f = impl_.fieldColumns.emplace_back();
+        int max = 20, top = 0, height = 17;
+        ui::Font font;
+        std::string mask;
+        for (pugi::xml_attribute a : c.attributes()) {
+            const std::string_view k = a.name();
+            if (k == "name")
+                continue;
+            if (k == "left")
+                f.Left = Int(c, a, 0, 5000);
+            else if (k == "top")
+                top = Int(c, a, -2000, 5000);
+            else if (k == "width")
+                f.Width = Int(c, a, 0, 5000);
+            else if (k == "height")
+                height = Int(c, a, 0, 5000);
+            else if (k == "dataset")
+                f.DataSet = NamedDataSet(c, a.value());
+            else if (k == "titles")
+                f.Titles = Flag(c, a);
+            else if (k == "max")
+                max = Int(c, a, 1, 50);
+            else if (k == "align")
+                f.Align = Choice<ui::TextAlignment>(c, a,
+                                                    {{"left", ui::TextAlignment::Left},
+                                                     {"center", ui::TextAlignment::Center},
+                                                     {"right", ui::TextAlignment::Right}});
+            else if (k == "font")
+                font.Name = a.value();
+            else if (k == "size")
+                font.Size = Int(c, a, 4, 72);
+            else if (k == "bold")
+                font.Bold = Flag(c, a);
+            else if (k == "italic")
+                font.Italic = Flag(c, a);
+            else if (k == "mask")
+                mask = a.value();
+            else
+                UnknownAttribute(c, a);
+        }
+        for (pugi::xml_node inner : c.children())
+            if (inner.type() == pugi::node_element)
+                Refuse("непознат елемент \"" + std::string(inner.name()) + "\" в \"fields\"");
+        const FieldColumns* cols = &f;
+        const Report* rep = &report_;
+        for (int i = 0; i < max; ++i) {
+            Count();
+            const std::string slot = name + "_" + std::to_string(i + 1);
+            if (root_.FindComponent(slot))
+                Refuse("името \"" + slot + "\" се повтаря");
+            auto& l = root_.Make<QRLabel>(slot, band);
+            l.SetBounds(f.Left, top, 0, height);
+            l.SetFont(font);
+            l.SetEnabled(false);
+            const auto index = static_cast<std::size_t>(i);
+            l.OnPrint = [cols, rep, index, mask](QRPrintable&, std::string& value) {
+                value = cols->Text(*rep, index, mask);
+            };
+            f.Slots.push_back(&l);
+        }
+        return f;
     }
 
     std::pair<QRPrintable*, Expression*> Component(pugi::xml_node c, QRBand* band) {

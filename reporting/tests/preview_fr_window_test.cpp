@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/ShellHooks.h"
@@ -91,6 +92,14 @@ TEST_F(PreviewFrWindow, WithoutTheFeaturesTemplateTheMenuDefaultShowsAfterOneMes
     EXPECT_NE(text.find("Списък"), std::string::npos) << text;
     EXPECT_NE(text.find("Брой редове: 3"), std::string::npos) << text;
     EXPECT_NE(text.find("Демо ООД"), std::string::npos) << text;
+    // The default lists the rows under the titles of the data's fields.
+    const auto& pages = *w->frxPreview1.Model().Pages();
+    EXPECT_EQ(pages.FindItems(0, "Titles_1")[0]->Text, "Grupa");
+    EXPECT_EQ(pages.FindItems(0, "Titles_2")[0]->Text, "Ime");
+    std::vector<std::string> names;
+    for (const report::PageItem* it : pages.FindItems(0, "Cells_2"))
+        names.push_back(it->Text);
+    EXPECT_EQ(names, (std::vector<std::string>{"ред 1", "ред 2", "последен"}));
     EXPECT_EQ(w->Layout()->Variable("Spr_Name"), "Списък");
     EXPECT_EQ(w->StatusBar1.Panel(0).Text, " Стр. 1");
     EXPECT_EQ(w->StatusBar1.Panel(1).Text, " Общо страници: 1");

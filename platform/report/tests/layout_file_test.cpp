@@ -139,6 +139,14 @@ TEST(LayoutFileTest, TextsThatAreNotLayoutsAreRefusedNamingTheFault) {
         {"<layout><band type=\"title\" name=\"A\"/><band type=\"title\" name=\"a\"/></layout>",
          "\"a\""},
         {"<layout><band type=\"title\"><picture>zz</picture></band></layout>", "картина"},
+        {"<layout><band type=\"title\"><fields><text/></fields></band></layout>", "\"text\""},
+        {"<layout><band type=\"title\"><fields max=\"0\"/></band></layout>", "\"0\""},
+        {"<layout><band type=\"title\"><fields max=\"51\"/></band></layout>", "\"51\""},
+        {"<layout><band type=\"title\"><fields visible=\"1\"/></band></layout>", "\"visible\""},
+        {"<layout><band type=\"title\"><fields dataset=\"frxDBDataset1\"/></band></layout>",
+         "\"frxDBDataset1\""},
+        {"<layout><band type=\"title\"><fields name=\"F\"/><text name=\"F_1\"/></band></layout>",
+         "\"F_1\""},
     };
     for (const auto& c : cases) {
         try {
@@ -149,6 +157,71 @@ TEST(LayoutFileTest, TextsThatAreNotLayoutsAreRefusedNamingTheFault) {
             EXPECT_EQ(what.rfind("Шаблонът на справката не може да се зареди: ", 0), 0u) << what;
             EXPECT_NE(what.find(c.named), std::string::npos) << c.text << " → " << what;
         }
+    }
+}
+
+const char* kFieldList = R"(<layout><dataset name="frxDBDataset1"/>
+  <band type="columnheader" height="18">
+    <fields name="Titles" dataset="frxDBDataset1" titles="1" height="16" bold="1"/></band>
+  <band type="masterdata" height="18" dataset="frxDBDataset1">
+    <fields name="Cells" height="16" mask="0.00"/></band>
+</layout>)";
+
+// A dataset the layout does not know prints its fields as columns under their titles.
+TEST(LayoutFileTest, AFieldListPrintsEveryFieldUnderItsTitle) {
+    Rows rows;
+    auto layout = LoadLayout(kFieldList, rows.Sets());
+    Report& r = layout->GetReport();
+    EXPECT_EQ(Texts(r), (std::vector<std::string>{"Grupa", "Ime", "Suma", "A", "едно", "1.00", "A",
+                                                  "две", "2.00", "B", "три", "4.00"}));
+    const auto pages = r.Prepared();
+    for (int col = 1; col <= 3; ++col) {
+        const auto title = pages->FindItems(0, "Titles_" + std::to_string(col));
+        const auto cells = pages->FindItems(0, "Cells_" + std::to_string(col));
+        ASSERT_EQ(title.size(), 1u);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_DOUBLE_EQ(cells[0]->Left, title[0]->Left) << col;
+        EXPECT_DOUBLE_EQ(cells[0]->Width, title[0]->Width) << col;
+        EXPECT_TRUE(title[0]->Font.Bold);
+    }
+    EXPECT_EQ(pages->FindItems(0, "Cells_3")[0]->Alignment, ui::TextAlignment::Right);
+    EXPECT_EQ(pages->FindItems(0, "Cells_2")[0]->Alignment, ui::TextAlignment::Left);
+    EXPECT_TRUE(pages->FindItems(0, "Cells_4").empty());
+}
+
+// Many wide fields: as many columns as fit 60 px each, at most max, never past the right
+// margin; titles from DisplayLabel.
+TEST(LayoutFileTest, AFieldListFitsThePageAndStopsAtItsCap) {
+    data::MemTable wide;
+    for (int i = 1; i <= 30; ++i)
+        wide.AddFieldDef("Pole" + std::to_string(i), data::FieldType::String, 40);
+    wide.FieldDefs()[0].DisplayLabel = "Първо поле";
+    wide.CreateDataSet();
+    wide.Append();
+    for (int i = 0; i < 30; ++i)
+        wide.Fields(i).SetValue(std::string("стойност ") + std::to_string(i + 1));
+    wide.Post();
+    for (const char* max : {"", " max=\"5\""}) {
+        const std::string text = std::string(R"(<layout><dataset name="frxDBDataset1"/>
+          <band type="title"><fields name="T" dataset="frxDBDataset1" titles="1")") +
+                                 max + R"(/></band>
+          <band type="masterdata" dataset="frxDBDataset1"><fields name="C")" +
+                                 max + R"(/></band></layout>)";
+        auto layout = LoadLayout(text, {{"frxDBDataset1", &wide}});
+        Report& r = layout->GetReport();
+        const auto pages = r.Prepare();
+        int columns = 0;
+        for (const PageItem& it : pages->Page(0)->Items) {
+            if (it.Name.rfind("C_", 0) != 0)
+                continue;
+            ++columns;
+            EXPECT_GE(it.Width, 1) << it.Name;
+            EXPECT_LE(it.Left + it.Width, r.MarginPx(r.Page.LeftMargin) + r.PrintableWidth())
+                << it.Name;
+        }
+        EXPECT_EQ(columns, *max ? 5 : 11) << max; // 11 columns of 60 px fit
+        EXPECT_EQ(pages->FindItems(0, "T_1")[0]->Text, "Първо поле");
+        EXPECT_EQ(pages->FindItems(0, "C_2")[0]->Text, "стойност 2");
     }
 }
 
