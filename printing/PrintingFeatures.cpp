@@ -2,6 +2,7 @@
 #include "printing/PrintingFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "printing/CashOrderPrints.h"
 #include "printing/Reprints.h"
 
 namespace printing {
@@ -10,6 +11,7 @@ void RegisterPrintingFeatures() {
     using features::FeatureCall;
     using features::RegisterFeatureProcedure;
     using features::TextArg;
+    InstallCashOrderPrints();
     RegisterFeatureProcedure("ReprintSalesInvoiceByNumber", [](FeatureCall& call) {
         ReprintSalesInvoiceByNumber(TextArg(call, 0));
     });
