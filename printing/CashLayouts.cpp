@@ -111,7 +111,7 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
     for (int s = 0; s < 2; ++s) {
         const int x = s * kSide;
         Captions(*this, TitleBand1, {{"Предприятие", x, 2, 80}});
-        Cap(s == 0 ? FName : FName1, "", x + 82, 2, kSide - 86);
+        Cap(s == 0 ? FName : FName1, "", x + 96, 2, kSide - 100);
         Data(*this, TitleBand1, &HeadCDS, "NumDoc", x + 60, 52, 100);
         Data(*this, TitleBand1, &HeadCDS, "PKODate", x + 220, 52, 100);
     }
@@ -178,7 +178,7 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
               {"Касиер:", kSide, 76, 60},
               {"подпис", kSide + 60, 96, 60},
               {"печат", kSide + 200, 96, 60}});
-    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 160, 96, 190);
+    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 96, 180);
     Cap(QRLabel28, "Printed", 0, 124, 50);
     QRSysData3.SetData(report::SysDataKind::DateTime);
     QRSysData3.SetBounds(50, 124, 130, 16);
@@ -215,7 +215,7 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
     constexpr int kW = 718;
     TitleBand1.SetHeight(200);
     Captions(*this, TitleBand1, {{"Предприятие", 0, 2, 80}});
-    Cap(FirmaName, "", 82, 2, 400);
+    Cap(FirmaName, "", 100, 2, 400);
     Captions(*this, TitleBand1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 24, kW}}, true);
     Captions(*this, TitleBand1,
              {{"Номер ", 0, 52, 60},
@@ -386,7 +386,7 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
               {"печат", kSide + 250, 80, 60},
               {"Арх. номер", 0, 100, 80}});
     Cap(F_GlavSchet, "", 120, 60, 300);
-    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 160, 80, 300);
+    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 300);
     Data(*this, SummaryBand1, &HeadCDS, "Arh", 80, 100, 150);
     Cap(PelvaLogo, kProduct, kSide, 100, 150);
     SetFirmCaptions(QuickRep1);
@@ -454,7 +454,7 @@ TValRKO_Rep::TValRKO_Rep(ui::Component* owner) : ui::Form(owner, "ValRKO_Rep") {
     RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", 450, 2, 180));
     Data(*this, SummaryBand1, &HeadCDS, "SumaText", 62, 22, 640, 32).SetWordWrap(true);
     Cap(F_GlavSchet, "", 120, 60, 230);
-    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 160, 80, 190);
+    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 180);
     Cap(F_Boss, "", 460, 60, 250);
     Data(*this, SummaryBand1, &HeadCDS, "text", 0, 144, kW, 18);
     Cap(PelvaLogo, kProduct, 560, 150, 150);
@@ -480,7 +480,7 @@ TFmRKO_Rep::TFmRKO_Rep(ui::Component* owner) : ui::Form(owner, "FmRKO_Rep") {
     constexpr int kW = 718;
     DetailBand1.SetHeight(330);
     Captions(*this, DetailBand1, {{"Предприятие", 0, 2, 80}});
-    Cap(F_Text, "", 82, 2, 500);
+    Cap(F_Text, "", 100, 2, 500);
     Captions(*this, DetailBand1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 24, kW}}, true);
     Captions(*this, DetailBand1,
              {{"Номер ", 0, 52, 60},

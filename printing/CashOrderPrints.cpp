@@ -14,6 +14,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/report/LayoutSession.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
@@ -65,6 +66,11 @@ std::string FirmText(const char* key) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::string FirmName() {
+    const std::string firm = FirmText("f_text");
+    return firm.empty() ? report::LayoutSession().FirmName : firm;
 }
 
 // The amount in words in the local currency; "" when it cannot be said.
@@ -187,7 +193,7 @@ void PrintCashReceiptOrder(int year, int month, std::int64_t sar1, std::int64_t 
     }
     if (order.HasHead)
         OfferFiscalReceipt(layout->RowsCDS, order.Plain, order.Total);
-    const std::string firm = FirmText("f_text");
+    const std::string firm = FirmName();
     layout->FName.SetCaption(firm);
     layout->FName1.SetCaption(firm);
     if (layout->RowsCDS.IsEmpty()) {
@@ -235,7 +241,7 @@ void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t 
             return;
         }
     }
-    layout->FirmaName.SetCaption(FirmText("f_text"));
+    layout->FirmaName.SetCaption(FirmName());
     layout->FBoss_Text.SetCaption(FirmText("fboss_text"));
     layout->GlavSchet_Name.SetCaption(FirmText("fschet_text"));
     if (layout->RowsCDS.IsEmpty()) {

@@ -146,6 +146,7 @@ TEST_P(CashOrders, PostingsPageFollowsOnPageTwoAndIsPrintedTwoSided) {
     ASSERT_EQ(previews_, 1);
     const auto pages = Pages();
     ASSERT_EQ(pages.size(), 2u);
+    KeepPng(*preview_, "cash_receipt_order");
     EXPECT_TRUE(Has(pages[0], "0000000045"));
     EXPECT_FALSE(Has(pages[0], "Счетоводно отразяване на документа"));
     EXPECT_TRUE(Has(pages[1], "Счетоводно отразяване на документа"));
@@ -307,6 +308,7 @@ TEST_P(CashOrders, CurrencyReceiptOrderIsBuiltByTheServer) {
     EXPECT_EQ(Texts(*preview_, 0, "RTextCap").size(), 1u);
     const auto pages = Pages();
     ASSERT_FALSE(pages.empty());
+    KeepPng(*preview_, "currency_receipt_order");
     EXPECT_TRUE(Has(pages[0], "0000000007"));
     EXPECT_TRUE(Has(pages[0], "Евро"));
     EXPECT_TRUE(Has(pages[0], "Банкноти по 50"));
