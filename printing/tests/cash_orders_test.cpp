@@ -176,6 +176,23 @@ TEST_P(CashOrders, PrintedStampsAreHiddenBySetting) {
     EXPECT_FALSE(Has(Pages()[0], "Printed"));
 }
 
+TEST_P(CashOrders, PaymentOrderWithItsPostingsPage) {
+    common::SetNastr(1, 707, 7077, 12, "True");
+    PostPaymentOrder();
+    PrintCashPaymentOrder(2024, 3, 11, 1, March15());
+    ASSERT_EQ(previews_, 1);
+    const auto pages = Pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(Has(pages[0], "Printed"));
+    EXPECT_TRUE(Has(pages[1], "Счетоводно отразяване на документа"));
+    EXPECT_TRUE(twoSided_);
+    // The receipt order's key hides the stamps of the payment order too.
+    common::SetNastr(1, 707, 7073, 14, "True");
+    PrintCashPaymentOrder(2024, 3, 11, 1, March15());
+    ASSERT_EQ(previews_, 2);
+    EXPECT_FALSE(Has(Pages()[0], "Printed"));
+}
+
 TEST_P(CashOrders, OrdersThatAreNotStoredPrintNothing) {
     struct Case {
         std::function<void()> print;
