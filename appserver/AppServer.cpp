@@ -14,6 +14,7 @@
 #include "appserver/PrivateFiles.h"
 #include "appserver/SqlGuard.h"
 #include "appserver/UpdateServer.h"
+#include "cash/CashOrderOperations.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
 #include "ledger/LedgerOperations.h"
@@ -220,6 +221,7 @@ AppServer::AppServer(ServerOptions options)
     RegisterDataOperations(*methods_);
     catalogs::RegisterCatalogOperations(*methods_);
     ledger::RegisterLedgerOperations(*methods_);
+    cash::RegisterCashOperations(*methods_);
     admin::RegisterAdminOperations(*methods_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();
     RegisterUpdateOperations(*update_);

@@ -34,7 +34,7 @@ using common::ReadBoolSetting;
 
 namespace {
 
-const char* const kCaption = "PELVA '98";
+const char* const kReceiptCaption = "PELVA '98";
 // The largest command file read back for FPrint's marks.
 constexpr std::uintmax_t kMaxCommandFileSize = 4u << 20;
 constexpr int kResidentWaits = 20;
@@ -52,7 +52,7 @@ FiscalReportPrinter& ReportPrinter() {
 }
 
 void ShowError(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtError, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtError, kReceiptCaption, {ui::mbOK});
 }
 
 // One element of a receipt: its command-file line and what the device is sent for it.
@@ -528,7 +528,7 @@ bool WaitForResidentProgram(const std::filesystem::path& file) {
             "(FPrint не е в резидентен режим или не функционира правилно)\r\r\n"
             "Ако желаете да изчакате още 10 сек. натиснета ОК,\r\n"
             " за отказ от бележката натиснете CANCEL !!!",
-            ui::mtConfirmation, kCaption, {ui::mbOK, ui::mbCancel});
+            ui::mtConfirmation, kReceiptCaption, {ui::mbOK, ui::mbCancel});
         if (answer != ui::mrOk) {
             std::error_code ec;
             std::filesystem::remove(file, ec);
@@ -562,7 +562,7 @@ int RunNonResident(const std::filesystem::path& file, const std::filesystem::pat
                 "ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ!\r\n"
                 "Открита е грешка при отпечатването на касовата бележка!\r\n"
                 "          Желаете ли да повторите бележката?",
-                ui::mtError, kCaption, {ui::mbYes, ui::mbNo});
+                ui::mtError, kReceiptCaption, {ui::mbYes, ui::mbNo});
             if (answer != ui::mrYes)
                 return 0;
             if (!RunProgram(program, copy, exitCode) || exitCode == kStillActive)

@@ -2,8 +2,11 @@
 // targets.
 #include "printing/PrintingFeatures.h"
 
+#include <utility>
+
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
+#include "printing/CashOrderPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/Reprints.h"
@@ -17,6 +20,10 @@ void RegisterPrintingFeatures() {
     using features::FeatureCall;
     using features::RegisterFeatureProcedure;
     using features::TextArg;
+    InstallCashOrderPrints();
+    CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
+    cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
+    SetCashOrderPrintHooks(std::move(cashHooks));
     RegisterFeatureProcedure("ReprintSalesInvoiceByNumber", [](FeatureCall& call) {
         ReprintSalesInvoiceByNumber(TextArg(call, 0));
     });

@@ -302,6 +302,8 @@ void ReprintCashPaymentOrderByNumber(const std::string& Title) {
             IntOf(rows->Fields(4).AsValue()));
         return;
     }
+    ui::ShowMessageDialog("Липсва такъв Разходен касов ордер!", ui::mtWarning, kCaption,
+                          {ui::mbOK});
 }
 
 void ReprintConsignmentProtocolByNumber(const std::string& Title) {

@@ -70,6 +70,13 @@ int QRCompositeReport::WriteTo(PageWriter& out) {
     });
 }
 
+bool QRCompositeReport::TwoSided() const {
+    for (const Report* r : Reports)
+        if (r && r->Duplex)
+            return true;
+    return false;
+}
+
 void QRCompositeReport::Preview() {
     Prepare();
     if (OnPreview)

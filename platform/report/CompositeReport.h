@@ -27,6 +27,8 @@ public:
     // Also the reports' own, where they are the composite's pages.
     void ReleasePrepared() override;
     std::string Title() const override { return ReportTitle; }
+    // When one of its reports asks it.
+    bool TwoSided() const override;
     // The job's pages to `out` as they are laid out, none kept; returns the pages.
     int WriteTo(PageWriter& out) override;
     void Preview();

@@ -107,6 +107,7 @@ PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
                        const PdfInfo& info = {});
 // A new run of the source written to a temporary PDF page by page as it is laid out (no page
 // kept once written), printed and removed.
+// Two-sided also when the source asks it (PageSource::TwoSided).
 PrintStatus PrintRun(PageSource& source, const PrintOptions& options, const PdfInfo& info = {});
 
 } // namespace report

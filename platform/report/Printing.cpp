@@ -292,7 +292,9 @@ PrintStatus PrintPages(const PreparedPages& pages, const PrintOptions& options,
 }
 
 PrintStatus PrintRun(PageSource& source, const PrintOptions& options, const PdfInfo& info) {
-    return PrintTemporaryPdf(options, [&](const std::string& path) {
+    PrintOptions asked = options;
+    asked.TwoSided = options.TwoSided || source.TwoSided();
+    return PrintTemporaryPdf(asked, [&](const std::string& path) {
         const auto pdf = PdfPageWriter(path, info);
         source.WriteTo(*pdf);
     });

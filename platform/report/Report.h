@@ -127,6 +127,8 @@ public:
     virtual std::string Title() const = 0;
     // A run whose pages go to `out` as they are laid out, none kept; returns the pages.
     virtual int WriteTo(PageWriter& out) = 0;
+    // Its prints are asked two-sided whatever the print's own choice.
+    virtual bool TwoSided() const { return false; }
 };
 
 struct PageSetup {
@@ -158,6 +160,9 @@ public:
     // The print history text of the previewed document, which the preview window takes over
     // (empty: none).
     std::string PrintHistoryText;
+    // Prints of the report, and of a composite holding it, are asked two-sided.
+    bool Duplex = false;
+    bool TwoSided() const override { return Duplex; }
 
     // The dataset walked by the detail band; its Name also qualifies fields in expressions.
     data::DataSet* DataSet() const { return dataSet_; }

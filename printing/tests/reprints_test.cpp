@@ -321,6 +321,12 @@ TEST_P(Reprints, CashOrderConsignmentProtocolAndReturn) {
     ReprintCashPaymentOrderByNumber("353");
     EXPECT_EQ(prints_.prints, (Items{"rko 2019 1 123 124"}));
     EXPECT_EQ(steps_.summary, (Items{"РКО - номер=12", "Година=2019"}));
+    // A number the register does not hold prints nothing and says so.
+    steps_.codes = {"77"};
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    ReprintCashPaymentOrderByNumber("353");
+    EXPECT_EQ(driver_.LastMessage(), "Липсва такъв Разходен касов ордер!");
+    EXPECT_EQ(prints_.prints, (Items{"rko 2019 1 123 124"}));
 
     prints_.prints.clear();
     steps_.calls.clear();

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/report/CompositeReport.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/ReportTestUtil.h"
 #include "platform/report/tests/SalesLayout.h"
@@ -273,6 +275,32 @@ TEST(OutputTest, PrintingTakesRangeTwoSidedAndTitleAsArgumentsOnly) {
     opt.FirstPage = 3;
     opt.LastPage = 2;
     EXPECT_THROW(PrintPages(*pages, opt), core::Error);
+}
+
+TEST(OutputTest, AReportThatAsksTwoSidedIsPrintedSoAloneAndInAComposite) {
+    auto layout = ui::MakeForm<TSalesLayout>();
+    reporttest::TempDir dir;
+    const std::string fake = dir.File("fake-lp");
+    const std::string log = dir.File("args.txt");
+    std::ofstream(fake) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << log
+                        << "\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    PrintOptions opt;
+    opt.Program = fake;
+    opt.Queue = "Office";
+    auto twoSided = [&] {
+        const auto args = core::SplitLines(*core::ReadWholeFile(log));
+        return std::find(args.begin(), args.end(), "sides=two-sided-long-edge") != args.end();
+    };
+    QRCompositeReport job;
+    job.Reports = {&layout->QRep};
+    for (bool duplex : {false, true}) {
+        layout->QRep.Duplex = duplex;
+        EXPECT_EQ(PrintRun(layout->QRep, opt), PrintStatus::Sent);
+        EXPECT_EQ(twoSided(), duplex);
+        EXPECT_EQ(PrintRun(job, opt), PrintStatus::Sent);
+        EXPECT_EQ(twoSided(), duplex);
+    }
 }
 
 TEST(OutputTest, QueueListDefaultAndDuplexComeFromCups) {

@@ -1,0 +1,712 @@
+// The cash document layouts.
+#include "printing/CashLayouts.h"
+
+#include <memory>
+#include <tuple>
+
+#include "cash/CashOrderRecords.h"
+#include "common/ServerAccess.h"
+#include "platform/core/Text.h"
+#include "platform/report/LayoutSession.h"
+#include "platform/report/PreviewModel.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+
+namespace printing {
+
+namespace {
+
+using data::FieldType;
+
+constexpr const char* kProduct = "PELVA";
+
+void Strings(data::MemTable& t, std::initializer_list<const char*> names, int size = 40) {
+    for (const char* n : names)
+        t.AddFieldDef(n, FieldType::String, size);
+}
+void Floats(data::MemTable& t, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        t.AddFieldDef(n, FieldType::Float);
+}
+
+// A data text of a dataset on a band, owned by the form.
+report::QRDBText& Data(ui::Component& form, report::QRBand& band, data::DataSet* ds,
+                       const std::string& field, int x, int y, int w, int h = 16) {
+    auto& d = form.Make<report::QRDBText>(
+        band.Name() + "_D" + std::to_string(band.Printables().size()), &band);
+    Fld(d, ds, field, x, y, w, h);
+    return d;
+}
+report::QRExpr& Expression(ui::Component& form, report::QRBand& band, const std::string& text,
+                           int x, int y, int w) {
+    auto& e = form.Make<report::QRExpr>(
+        band.Name() + "_E" + std::to_string(band.Printables().size()), &band);
+    Expr(e, text, x, y, w);
+    return e;
+}
+
+// Puts the mask on every data text of the fields on the report's bands.
+void MaskFields(report::Report& rep, std::initializer_list<std::string_view> fields,
+                const std::string& mask) {
+    for (report::QRBand* b : rep.Bands())
+        for (report::QRPrintable* p : b->Printables())
+            if (auto* d = dynamic_cast<report::QRDBText*>(p))
+                for (std::string_view f : fields)
+                    if (core::SameText(d->DataField(), f))
+                        d->SetMask(mask);
+}
+
+// The postings report: debit and credit accounts with their analytics, quantities and amounts.
+void BuildPostings(ui::Component& form, report::Report& rep, data::MemTable& stb,
+                   report::QRBand& title, report::QRBand& detail, report::QRBand& summary) {
+    rep.SetDataSet(&stb);
+    rep.Duplex = true;
+    title.SetHeight(60);
+    title.SetForceNewPage(true);
+    Captions(form, title, {{"Счетоводно отразяване на документа", 0, 4, 700}}, true);
+    Captions(form, title,
+             {{"Сметка Дебит", 0, 36, 200},
+              {"Кол-во ", 200, 36, 70},
+              {"Дт. Ст-ст", 270, 36, 80},
+              {"Сметка Кредит", 360, 36, 200},
+              {"Кол-во ", 560, 36, 70},
+              {"Кт. Ст-ст", 630, 36, 80}});
+    detail.SetHeight(18);
+    Expression(form, detail,
+               "STB.DtKSm+'/'+STB.DtAn1+'/'+Stb.DtAn2+'/'+Stb.DtAn3+'/'+Stb.DtAn4+'/'+Stb.DtAn5", 0,
+               1, 200);
+    Data(form, detail, &stb, "DtKol", 200, 1, 70);
+    Data(form, detail, &stb, "DtSum", 270, 1, 80);
+    Expression(form, detail,
+               "STB.KtKSm+'/'+STB.KtAn1+'/'+Stb.KtAn2+'/'+Stb.KtAn3+'/'+Stb.KtAn4+'/'+Stb.KtAn5",
+               360, 1, 200);
+    Data(form, detail, &stb, "KtKol", 560, 1, 70);
+    Data(form, detail, &stb, "KtSum", 630, 1, 80);
+    summary.SetHeight(22);
+    Captions(form, summary, {{"Общо :", 0, 3, 150}}, true);
+    Expression(form, summary, "SUM(STB.DtKol)", 200, 3, 70);
+    Expression(form, summary, "SUM(STB.DtSum)", 270, 3, 80);
+    Expression(form, summary, "SUM(STB.KtKol)", 560, 3, 70);
+    Expression(form, summary, "SUM(STB.KtSum)", 630, 3, 80);
+    rep.BeforePrint = [&rep](report::Report&, bool&) {
+        MaskFields(rep, {"DtKol", "KtKol"}, SessionMask(MaskKind::Quantity));
+        MaskFields(rep, {"DtSum", "KtSum"}, SessionMask(MaskKind::Amount));
+    };
+}
+
+} // namespace
+
+// ---- TFRepPKO ----
+
+TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
+    cash::MakeLevaOrderHead(HeadCDS, false);
+    cash::MakeLevaOrderRows(RowsCDS);
+    cash::MakePostingLines(STB);
+    QuickRep1.SetDataSet(&RowsCDS);
+    QuickRep1.AddDataSet(&HeadCDS);
+    SetCataloguePaper(QuickRep1, "TFRepPKO");
+    SetCataloguePaper(QuickRep2, "TFRepPKO");
+    constexpr int kSide = 359;
+    TitleBand1.SetHeight(200);
+    for (int s = 0; s < 2; ++s) {
+        const int x = s * kSide;
+        Captions(*this, TitleBand1, {{"Предприятие", x, 2, 80}});
+        Cap(s == 0 ? FName : FName1, "", x + 96, 2, kSide - 100);
+        Data(*this, TitleBand1, &HeadCDS, "NumDoc", x + 60, 52, 100);
+        Data(*this, TitleBand1, &HeadCDS, "PKODate", x + 220, 52, 100);
+    }
+    Captions(*this, TitleBand1, {{"ПРИХОДЕН КАСОВ ОРДЕР", 0, 24, kSide}}, true);
+    Captions(*this, TitleBand1,
+             {{"Номер:", 0, 52, 60},
+              {"Дата:", 180, 52, 40},
+              {"Да се приеме от:", 0, 72, 110},
+              {"Адрес:", 0, 90, 110},
+              {"Паспорт:", 0, 108, 110},
+              {"ЕГН:", 180, 108, 40},
+              {"За:", 0, 126, 110},
+              {"Направление:", 0, 162, 110}});
+    Data(*this, TitleBand1, &HeadCDS, "LName", 110, 72, kSide - 114);
+    Data(*this, TitleBand1, &HeadCDS, "LAddr", 110, 90, kSide - 114);
+    Data(*this, TitleBand1, &HeadCDS, "LPass", 110, 108, 70);
+    Data(*this, TitleBand1, &HeadCDS, "LEGN", 220, 108, 120);
+    Data(*this, TitleBand1, &HeadCDS, "text", 110, 126, kSide - 114, 34).SetWordWrap(true);
+    Data(*this, TitleBand1, &HeadCDS, "NaprL", 110, 162, kSide - 114);
+    Captions(*this, TitleBand1, {{"КВИТАНЦИЯ", kSide, 24, kSide}}, true);
+    Captions(*this, TitleBand1,
+             {{"към приходен касов ордер", kSide, 40, kSide},
+              {"Номер:", kSide, 52, 60},
+              {"Дата:", kSide + 180, 52, 40},
+              {"Получих от:", kSide, 72, 110},
+              {"За:", kSide, 126, 110}});
+    Data(*this, TitleBand1, &HeadCDS, "LName", kSide + 110, 72, kSide - 114);
+    Data(*this, TitleBand1, &HeadCDS, "text", kSide + 110, 126, kSide - 114, 34).SetWordWrap(true);
+
+    ColumnHeader1.SetHeight(20);
+    ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
+    DetailBand1.SetHeight(18);
+    for (int s = 0; s < 2; ++s) {
+        const int x = s * kSide;
+        Captions(
+            *this, ColumnHeader1,
+            {{"№", x, 2, 30}, {"Пояснителен текст:", x + 32, 2, 220}, {"Сума:", x + 260, 2, 90}});
+        Data(*this, DetailBand1, &RowsCDS, "Num", x, 1, 30);
+        Data(*this, DetailBand1, &RowsCDS, "text", x + 32, 1, 226);
+        RightAligned(Data(*this, DetailBand1, &RowsCDS, "Sum", x + 260, 1, 90));
+    }
+    PageHeader1.SetHeight(18);
+    Captions(*this, PageHeader1, {{"Стр.", kSide - 60, 1, 30}, {"Стр.", 2 * kSide - 60, 1, 30}});
+    for (int s = 0; s < 2; ++s) {
+        auto& p = Make<report::QRSysData>("PageNo" + std::to_string(s), &PageHeader1);
+        p.SetBounds((s + 1) * kSide - 30, 1, 30, 16);
+    }
+    Captions(*this, PageHeader1, {{"Арх. номер", 0, 1, 70}});
+    Data(*this, PageHeader1, &HeadCDS, "arh", 72, 1, 120);
+
+    SummaryBand1.SetHeight(150);
+    for (int s = 0; s < 2; ++s) {
+        const int x = s * kSide;
+        Captions(*this, SummaryBand1,
+                 {{"Срещу:", x, 2, 60}, {"Сумата:", x, 20, 60}, {"Словом:", x, 38, 60}});
+        Data(*this, SummaryBand1, &HeadCDS, "NmWidDoc", x + 62, 2, kSide - 66);
+        Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 62, 20, 120);
+        Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 38, kSide - 66, 32)
+            .SetWordWrap(true);
+    }
+    Captions(*this, SummaryBand1,
+             {{"Гл. счетоводител:", 0, 76, 120},
+              {"Получил сумата (касиер):", 0, 96, 160},
+              {"Касиер:", kSide, 76, 60},
+              {"подпис", kSide + 60, 96, 60},
+              {"печат", kSide + 200, 96, 60}});
+    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 96, 180);
+    Cap(QRLabel28, "Printed", 0, 124, 50);
+    QRSysData3.SetData(report::SysDataKind::DateTime);
+    QRSysData3.SetBounds(50, 124, 130, 16);
+    Cap(QRLabel43, "Printed", kSide, 124, 50);
+    QRSysData4.SetData(report::SysDataKind::DateTime);
+    QRSysData4.SetBounds(kSide + 50, 124, 130, 16);
+    Cap(PelvaLogo, kProduct, 200, 124, 150);
+    SetProductLabels(QuickRep1);
+    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
+        MaskFields(QuickRep1, {"Sum"}, SessionMask(MaskKind::Amount));
+    };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+
+    BuildPostings(*this, QuickRep2, STB, TitleBand2, DetailBand2, SummaryBand2);
+    QRCR.Reports = {&QuickRep1, &QuickRep2};
+    QRCR.OnAddReports = [this](report::QRCompositeReport& c) {
+        c.Reports.push_back(&QuickRep1);
+        c.Reports.push_back(&QuickRep2);
+    };
+}
+
+// ---- TFmRKO1Rep ----
+
+TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
+    cash::MakeLevaOrderHead(HeadCDS, true);
+    cash::MakeLevaOrderRows(RowsCDS);
+    cash::MakePostingLines(STB);
+    QuickRep1.SetDataSet(&RowsCDS);
+    QuickRep1.AddDataSet(&HeadCDS);
+    SetCataloguePaper(QuickRep1, "TFmRKO1Rep");
+    SetCataloguePaper(QuickRep2, "TFmRKO1Rep");
+    constexpr int kW = 718;
+    TitleBand1.SetHeight(200);
+    Captions(*this, TitleBand1, {{"Предприятие", 0, 2, 80}});
+    Cap(FirmaName, "", 100, 2, 400);
+    Captions(*this, TitleBand1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 24, kW}}, true);
+    Captions(*this, TitleBand1,
+             {{"Номер ", 0, 52, 60},
+              {"Дата", 240, 52, 40},
+              {"Да се брои на ", 0, 72, 110},
+              {"Адрес", 0, 90, 110},
+              {"Личен паспорт", 0, 108, 110},
+              {"ЕГН", 300, 108, 40},
+              {"Платежен документ", 0, 126, 110},
+              {"от", 300, 126, 30},
+              {"Издаден от", 440, 126, 70},
+              {"За ", 0, 144, 110}});
+    Data(*this, TitleBand1, &HeadCDS, "NumDoc", 60, 52, 150);
+    Data(*this, TitleBand1, &HeadCDS, "RKODate", 280, 52, 100);
+    Data(*this, TitleBand1, &HeadCDS, "LName", 110, 72, 600);
+    Data(*this, TitleBand1, &HeadCDS, "LAddr", 110, 90, 600);
+    Data(*this, TitleBand1, &HeadCDS, "LPass", 110, 108, 180);
+    Data(*this, TitleBand1, &HeadCDS, "LEGN", 340, 108, 150);
+    Data(*this, TitleBand1, &HeadCDS, "PlnN", 110, 126, 180);
+    Data(*this, TitleBand1, &HeadCDS, "PlnDate", 330, 126, 100);
+    Data(*this, TitleBand1, &HeadCDS, "PlnFrom", 510, 126, 200);
+    Data(*this, TitleBand1, &HeadCDS, "text", 110, 144, 600, 34).SetWordWrap(true);
+    Data(*this, TitleBand1, &HeadCDS, "NaprL", 110, 180, 600);
+    ColumnHeader1.SetHeight(20);
+    ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
+    Captions(*this, ColumnHeader1,
+             {{"№", 0, 2, 30}, {"Пояснителен текст:", 32, 2, 500}, {"Сума:", 600, 2, 110}});
+    DetailBand1.SetHeight(18);
+    Data(*this, DetailBand1, &RowsCDS, "Num", 0, 1, 30);
+    Data(*this, DetailBand1, &RowsCDS, "text", 32, 1, 560);
+    RightAligned(Data(*this, DetailBand1, &RowsCDS, "Sum", 600, 1, 110));
+    SMMBND.SetHeight(150);
+    Captions(*this, SMMBND,
+             {{"Срещу:", 0, 2, 60},
+              {"Сумата", 0, 20, 60},
+              {"Словом", 0, 38, 60},
+              {"Гл. счетоводител", 0, 76, 120},
+              {"Ръководител", 360, 76, 100},
+              {"Получил сумата", 0, 96, 120},
+              {"Броил сумата", 360, 96, 100},
+              {"Арх. номер", 0, 114, 80}});
+    Data(*this, SMMBND, &HeadCDS, "NmWidDoc", 62, 2, 600);
+    Data(*this, SMMBND, &HeadCDS, "Suma", 62, 20, 150);
+    Data(*this, SMMBND, &HeadCDS, "SumaText", 62, 38, 640, 32).SetWordWrap(true);
+    Cap(GlavSchet_Name, "", 120, 76, 230);
+    Cap(FBoss_Text, "", 460, 76, 250);
+    Data(*this, SMMBND, &HeadCDS, "MOLtext", 460, 96, 250);
+    Data(*this, SMMBND, &HeadCDS, "Arh", 80, 114, 150);
+    Cap(QRLabel25, "Printed", 0, 132, 50);
+    QRSysData2.SetData(report::SysDataKind::DateTime);
+    QRSysData2.SetBounds(50, 132, 130, 16);
+    Cap(QRLabel28, "Printed", 360, 132, 50);
+    QRSysData3.SetData(report::SysDataKind::DateTime);
+    QRSysData3.SetBounds(410, 132, 130, 16);
+    Cap(PelvaLogo, kProduct, 560, 132, 150);
+    SetProductLabels(QuickRep1);
+    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
+        MaskFields(QuickRep1, {"Sum"}, SessionMask(MaskKind::Amount));
+    };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+    BuildPostings(*this, QuickRep2, STB, TitleBand2, DetailBand2, SummaryBand2);
+    QRCmps.Reports = {&QuickRep1, &QuickRep2};
+    QRCmps.OnAddReports = [this](report::QRCompositeReport& c) {
+        c.Reports.push_back(&QuickRep1);
+        c.Reports.push_back(&QuickRep2);
+    };
+}
+
+TFmRKO1Rep::~TFmRKO1Rep() {
+    // Closing the layout empties the postings.
+    if (STB.Active())
+        STB.EmptyDataSet();
+}
+
+void TFmRKO1Rep::Preview() {
+    if (CompositePrint)
+        report::OpenPreviewWindow(*this, QRCmps);
+    else
+        QuickRep1.Preview();
+}
+
+// ---- TValPKO_Rep ----
+
+int TValPKO_Rep::RowHeight(const std::string& text) {
+    return core::Trim(text).empty() ? 19 : 37;
+}
+
+TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
+    cash::MakeCurrencyOrderHead(HeadCDS);
+    cash::MakeCurrencyOrderRows(RowsCDS);
+    QuickRep1.SetDataSet(&RowsCDS);
+    QuickRep1.AddDataSet(&HeadCDS);
+    SetCataloguePaper(QuickRep1, "TValPKO_Rep");
+    constexpr int kSide = 523;
+    PageHeader1.SetHeight(230);
+    for (int s = 0; s < 2; ++s) {
+        const int x = s * kSide;
+        Cap(s == 0 ? F_text : F_Text1, "", x, 2, kSide - 10);
+        Data(*this, PageHeader1, &HeadCDS, "NumDoc", x + 60, 60, 110);
+        Data(*this, PageHeader1, &HeadCDS, "PKODate", x + 230, 60, 100);
+        Captions(*this, PageHeader1,
+                 {{"В А Л У Т А", x, 180, 160},
+                  {"Шифър", x, 198, 50},
+                  {"Вид", x + 50, 198, 110},
+                  {"Количество:", x + 160, 190, 100},
+                  {"Курс:", x + 265, 190, 80},
+                  {"Равностойност в лева:", x + 350, 190, 160}});
+    }
+    Captions(*this, PageHeader1,
+             {{"ПРИХОДЕН КАСОВ ОРДЕР", 0, 22, kSide}, {"КВИТАНЦИЯ", kSide, 22, kSide}}, true);
+    Captions(*this, PageHeader1,
+             {{"за валута", 0, 40, kSide},
+              {"Номер ", 0, 60, 60},
+              {"Дата", 190, 60, 40},
+              {"Да се приеме от:", 0, 80, 110},
+              {"Адрес:", 0, 98, 110},
+              {"Паспорт", 0, 116, 110},
+              {"ЕГН", 250, 116, 40},
+              {"За ", 0, 134, 40},
+              {"следната валута:", 0, 160, 160},
+              {"към приходен касов ордер", kSide, 40, kSide},
+              {"Получих от ", kSide, 80, 110},
+              {"За ", kSide, 134, 40},
+              {"Номер ", kSide, 60, 60},
+              {"Дата", kSide + 190, 60, 40},
+              {"следната валута:", kSide, 160, 160}});
+    Data(*this, PageHeader1, &HeadCDS, "LName", 110, 80, 400);
+    Data(*this, PageHeader1, &HeadCDS, "LAddr", 110, 98, 400);
+    Data(*this, PageHeader1, &HeadCDS, "LPass", 110, 116, 130);
+    Data(*this, PageHeader1, &HeadCDS, "LEGN", 290, 116, 150);
+    Data(*this, PageHeader1, &HeadCDS, "text", 40, 134, 470, 24).SetWordWrap(true);
+    Data(*this, PageHeader1, &HeadCDS, "LName", kSide + 110, 80, 400);
+    Data(*this, PageHeader1, &HeadCDS, "text", kSide + 40, 134, 470, 24).SetWordWrap(true);
+
+    RBnd.SetHeight(37);
+    for (int s = 0; s < 2; ++s) {
+        const int x = s * kSide;
+        Data(*this, RBnd, &RowsCDS, "WidVal", x, 1, 50);
+        Data(*this, RBnd, &RowsCDS, "ValName", x + 50, 1, 110);
+        RightAligned(Data(*this, RBnd, &RowsCDS, "Kol", x + 160, 1, 100));
+        RightAligned(Data(*this, RBnd, &RowsCDS, "Kurs", x + 265, 1, 80));
+        RightAligned(Data(*this, RBnd, &RowsCDS, "Sum", x + 350, 1, 160));
+    }
+    Cap(RTextCap, "Пояснение:", 0, 19, 80);
+    Fld(RText, &RowsCDS, "Text", 80, 19, 2 * kSide - 90);
+    RBnd.BeforePrint = [this](report::QRBand&, bool&) {
+        const int height = RowHeight(RowsCDS.FieldByName("Text").AsString());
+        RBnd.SetHeight(height);
+        RTextCap.SetEnabled(height > 19);
+        RText.SetEnabled(height > 19);
+    };
+
+    SummaryBand1.SetHeight(120);
+    for (int s = 0; s < 2; ++s) {
+        const int x = s * kSide;
+        Captions(*this, SummaryBand1, {{"Всичко:", x + 260, 2, 80}, {"Словом:", x, 22, 60}});
+        RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 350, 2, 160));
+        Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 22, kSide - 72, 32)
+            .SetWordWrap(true);
+    }
+    Captions(*this, SummaryBand1,
+             {{"Гл. счетоводител:", 0, 60, 120},
+              {"Получил сумата (касиер)", 0, 80, 160},
+              {"Касиер", kSide, 60, 60},
+              {"подпис", kSide + 100, 80, 60},
+              {"печат", kSide + 250, 80, 60},
+              {"Арх. номер", 0, 100, 80}});
+    Cap(F_GlavSchet, "", 120, 60, 300);
+    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 300);
+    Data(*this, SummaryBand1, &HeadCDS, "Arh", 80, 100, 150);
+    Cap(PelvaLogo, kProduct, kSide, 100, 150);
+    SetFirmCaptions(QuickRep1);
+    SetProductLabels(QuickRep1);
+    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
+        MaskFields(QuickRep1, {"Kol"}, SessionMask(MaskKind::Quantity));
+        MaskFields(QuickRep1, {"Kurs"}, SessionMask(MaskKind::Rate));
+        MaskFields(QuickRep1, {"Sum", "Suma"}, SessionMask(MaskKind::Amount));
+    };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+}
+
+// ---- TValRKO_Rep ----
+
+TValRKO_Rep::TValRKO_Rep(ui::Component* owner) : ui::Form(owner, "ValRKO_Rep") {
+    cash::MakeCurrencyOrderHead(HeadCDS);
+    cash::MakeCurrencyOrderRows(RowsCDS);
+    QuickRep1.SetDataSet(&RowsCDS);
+    QuickRep1.AddDataSet(&HeadCDS);
+    SetCataloguePaper(QuickRep1, "TValRKO_Rep");
+    constexpr int kW = 718;
+    PageHeader1.SetHeight(200);
+    Captions(*this, PageHeader1, {{"Предприятие:", 0, 2, 90}});
+    Cap(F_Text, "", 92, 2, 500);
+    Captions(*this, PageHeader1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 22, kW}}, true);
+    Captions(*this, PageHeader1,
+             {{"за валута", 0, 40, kW},
+              {"Номер ", 0, 60, 60},
+              {"Дата", 240, 60, 40},
+              {"Да се брои на ", 0, 80, 110},
+              {"Адрес", 0, 98, 110},
+              {"Паспорт", 0, 116, 110},
+              {"ЕГН", 300, 116, 40},
+              {"следната валута:", 0, 140, 160},
+              {"В А Л У Т А", 0, 158, 160},
+              {"Шифър", 0, 176, 50},
+              {"Вид", 50, 176, 150},
+              {"Количество:", 210, 168, 110},
+              {"Валутен Курс:", 330, 168, 110},
+              {"Равностойност в лева:", 450, 168, 180}});
+    Data(*this, PageHeader1, &HeadCDS, "NumDoc", 60, 60, 150);
+    Data(*this, PageHeader1, &HeadCDS, "PKODate", 280, 60, 100);
+    Data(*this, PageHeader1, &HeadCDS, "LName", 110, 80, 600);
+    Data(*this, PageHeader1, &HeadCDS, "LAddr", 110, 98, 600);
+    Data(*this, PageHeader1, &HeadCDS, "LPass", 110, 116, 180);
+    Data(*this, PageHeader1, &HeadCDS, "LEGN", 340, 116, 150);
+    DetailBand1.SetHeight(19);
+    Data(*this, DetailBand1, &RowsCDS, "WidVal", 0, 1, 50);
+    Data(*this, DetailBand1, &RowsCDS, "ValName", 50, 1, 150);
+    RightAligned(Data(*this, DetailBand1, &RowsCDS, "Kol", 210, 1, 110));
+    RightAligned(Data(*this, DetailBand1, &RowsCDS, "Kurs", 330, 1, 110));
+    RightAligned(Data(*this, DetailBand1, &RowsCDS, "Sum", 450, 1, 180));
+    SummaryBand1.SetHeight(170);
+    Captions(*this, SummaryBand1,
+             {{"Всичко:", 330, 2, 110},
+              {"Словом:", 0, 22, 60},
+              {"Гл. счетоводител:", 0, 60, 120},
+              {"Броил сумата (касиер)", 0, 80, 160},
+              {"Ръководител:", 360, 60, 100},
+              {"Получих валутата и декларирам, че са ми известни задълженията по отчитането й.", 0,
+               104, kW},
+              {"Подпис:", 360, 124, 60}});
+    RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", 450, 2, 180));
+    Data(*this, SummaryBand1, &HeadCDS, "SumaText", 62, 22, 640, 32).SetWordWrap(true);
+    Cap(F_GlavSchet, "", 120, 60, 230);
+    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 180);
+    Cap(F_Boss, "", 460, 60, 250);
+    Data(*this, SummaryBand1, &HeadCDS, "text", 0, 144, kW, 18);
+    Cap(PelvaLogo, kProduct, 560, 150, 150);
+    SetFirmCaptions(QuickRep1);
+    SetProductLabels(QuickRep1);
+    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
+        MaskFields(QuickRep1, {"Kol"}, SessionMask(MaskKind::Quantity));
+        MaskFields(QuickRep1, {"Kurs"}, SessionMask(MaskKind::Rate));
+        MaskFields(QuickRep1, {"Sum", "Suma"}, SessionMask(MaskKind::Amount));
+    };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+}
+
+// ---- TFmRKO_Rep ----
+
+TFmRKO_Rep::TFmRKO_Rep(ui::Component* owner) : ui::Form(owner, "FmRKO_Rep") {
+    cash::MakePaymentOrderTable(Table1);
+    Table1.Name = "Table1";
+    QuickRep1.SetDataSet(&Table1);
+    SetCataloguePaper(QuickRep1, "TFmRKO_Rep");
+    constexpr int kW = 718;
+    DetailBand1.SetHeight(330);
+    Captions(*this, DetailBand1, {{"Предприятие", 0, 2, 80}});
+    Cap(F_Text, "", 100, 2, 500);
+    Captions(*this, DetailBand1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 24, kW}}, true);
+    Captions(*this, DetailBand1,
+             {{"Номер ", 0, 52, 60},
+              {"Дата", 240, 52, 40},
+              {"Да се брой на ", 0, 72, 110},
+              {"Адрес", 0, 90, 110},
+              {"Личен паспорт", 0, 108, 110},
+              {"ЕГН", 300, 108, 40},
+              {"Представител на ", 0, 126, 110},
+              {"Пълномощно", 0, 144, 110},
+              {"от", 300, 144, 30},
+              {"За ", 0, 162, 110},
+              {"Сумата", 0, 198, 60},
+              {"Словом", 0, 216, 60},
+              {"Гл. счетоводител", 0, 256, 120},
+              {"Ръководител", 360, 256, 100},
+              {"Получил сумата", 0, 276, 120},
+              {"Бройл сумата", 360, 276, 100},
+              {"Арх. номер", 0, 300, 80}});
+    Data(*this, DetailBand1, &Table1, "NumDoc", 60, 52, 150);
+    Data(*this, DetailBand1, &Table1, "RKODate", 280, 52, 100);
+    Data(*this, DetailBand1, &Table1, "LName", 110, 72, 600);
+    Data(*this, DetailBand1, &Table1, "LAddr", 110, 90, 600);
+    Data(*this, DetailBand1, &Table1, "LPass", 110, 108, 180);
+    Data(*this, DetailBand1, &Table1, "LEGN", 340, 108, 150);
+    Data(*this, DetailBand1, &Table1, "PlnFrom", 110, 126, 600);
+    Data(*this, DetailBand1, &Table1, "PlnN", 110, 144, 180);
+    Data(*this, DetailBand1, &Table1, "Plndate", 330, 144, 100);
+    Data(*this, DetailBand1, &Table1, "Text", 110, 162, 600, 34).SetWordWrap(true);
+    Data(*this, DetailBand1, &Table1, "NmWidDoc", 110, 180, 600);
+    Data(*this, DetailBand1, &Table1, "Suma", 62, 198, 150);
+    Data(*this, DetailBand1, &Table1, "SumaText", 62, 216, 640, 32).SetWordWrap(true);
+    Cap(F_GlavSchet, "", 120, 256, 230);
+    Cap(F_Boss, "", 460, 256, 250);
+    Data(*this, DetailBand1, &Table1, "MOLtext", 460, 276, 250);
+    Data(*this, DetailBand1, &Table1, "arh", 80, 300, 150);
+    SetFirmCaptions(QuickRep1);
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+}
+
+// ---- TPrnCashFrm ----
+
+TPrnCashFrm::TPrnCashFrm(ui::Component* owner) : ui::Form(owner, "PrnCashFrm") {
+    Table1.AddFieldDef("No", FieldType::Integer);
+    Strings(Table1, {"Id", "Mrka1", "ARH", "Ime", "MrkaT"});
+    Floats(Table1, {"Kol1", "EdCena", "ObSum", "DDSsum", "SUMBezDDS"});
+    Table1.Name = "Row";
+    Table1.CreateDataSet();
+    QuickRep1.SetDataSet(&Table1);
+    SetCataloguePaper(QuickRep1, "TPrnCashFrm");
+    TitleBand1.SetHeight(60);
+    printing::Cap(F_Text, "", 0, 2, 500);
+    Captions(*this, TitleBand1, {{"3.(313.793) Отпечатване на ", 0, 22, 200}}, true);
+    printing::Cap(Cap, "Касова бележка №", 200, 22, 250, 16, true);
+    printing::Cap(Dat, "От дата:", 460, 22, 250, 16, true);
+    ColumnHeader1.SetHeight(34);
+    ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
+    Captions(*this, ColumnHeader1,
+             {{"№ ред", 0, 2, 35},
+              {"Шифър", 36, 2, 70},
+              {"Наименование", 108, 2, 180},
+              {"Мяр ка", 290, 2, 40},
+              {"Коли чество", 332, 2, 60},
+              {"Единична цена", 394, 2, 70},
+              {"Сума за плащане", 466, 2, 80},
+              {"ДДС", 548, 2, 60},
+              {"Сума без ДДС", 610, 2, 80}});
+    DetailBand1.SetHeight(18);
+    Data(*this, DetailBand1, &Table1, "No", 0, 1, 35);
+    Data(*this, DetailBand1, &Table1, "Id", 36, 1, 70);
+    Data(*this, DetailBand1, &Table1, "Ime", 108, 1, 180);
+    Data(*this, DetailBand1, &Table1, "MrkaT", 290, 1, 40);
+    for (auto [f, x, w] :
+         {std::tuple{"Kol1", 332, 60}, std::tuple{"EdCena", 394, 70}, std::tuple{"ObSum", 466, 80},
+          std::tuple{"DDSsum", 548, 60}, std::tuple{"SUMBezDDS", 610, 80}})
+        RightAligned(Data(*this, DetailBand1, &Table1, f, x, 1, w));
+    SummaryBand1.SetHeight(22);
+    Captions(*this, SummaryBand1, {{"Общо:", 394, 3, 70}}, true);
+    RightAligned(Expression(*this, SummaryBand1, "SUM(Row.ObSum)", 466, 3, 80));
+    RightAligned(Expression(*this, SummaryBand1, "SUM(Row.DDSSum)", 548, 3, 60));
+    SetFirmCaptions(QuickRep1);
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+}
+
+void TPrnCashFrm::LookUpNames() {
+    // The name of a code from a catalogue; "" when it has none.
+    auto name = [](const char* table, const std::string& id) -> std::string {
+        std::unique_ptr<data::MemTable> rows;
+        if (core::Trim(id).empty() ||
+            !common::ServerSqlTable(std::string("SELECT text_text FROM DBKart.") + table +
+                                        " WHERE id = :id",
+                                    {{"id", core::Trim(id)}}, 1, rows))
+            return {};
+        rows->Open();
+        return rows->IsEmpty() ? std::string() : rows->Fields(0).AsString();
+    };
+    for (Table1.First(); !Table1.Eof(); Table1.Next()) {
+        Table1.Edit();
+        Table1.FieldByName("Ime").SetValue(name("mat", Table1.FieldByName("Id").AsString()));
+        Table1.FieldByName("MrkaT").SetValue(name("mrka", Table1.FieldByName("Mrka1").AsString()));
+        Table1.Post();
+    }
+    Table1.First();
+}
+
+// ---- advance reports ----
+
+TfmRepValOtchet::TfmRepValOtchet(ui::Component* owner, std::string name)
+    : ui::Form(owner, std::move(name)) {
+    Strings(RowsCDS,
+            {"Napravl", "NomDoc", "DataDoc", "Dop", "VidValuta", "VidDoc", "An5", "Kontragname"});
+    Floats(RowsCDS, {"KolValuta", "Kurs", "KolRealValuta", "Stoin"});
+    RowsCDS.Name = "RowsCDS";
+    RowsCDS.CreateDataSet();
+    QuickRep1.SetDataSet(&RowsCDS);
+    SetCataloguePaper(QuickRep1, "TfmRepValOtchet");
+    TitleBand1.SetHeight(80);
+    Cap(Title, "АВАНСОВ ОТЧЕТ ЗА ВАЛУТА", 0, 22, 718, 16, true);
+    Title.SetAlignment(ui::TextAlignment::Center);
+    Cap(F_Text, "", 0, 2, 400);
+    Captions(*this, TitleBand1,
+             {{"звено", 420, 2, 50},
+              {"№", 0, 44, 20},
+              {"Дата:", 150, 44, 40},
+              {"на ", 300, 44, 30},
+              {"аванс №", 0, 62, 60},
+              {"дата", 200, 62, 40}});
+    Cap(ARHNL, "", 500, 44, 200);
+    ColumnHeader1.SetHeight(20);
+    ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
+    Captions(
+        *this, ColumnHeader1,
+        {{"№", 0, 2, 30}, {"№ док.", 210, 2, 60}, {"Дата", 272, 2, 70}, {"стойност", 640, 2, 78}});
+    Cap(VidDocCap, "Вид документ", 32, 2, 176);
+    auto& c1 = Make<report::QRLabel>("ColKol", &ColumnHeader1);
+    Cap(c1, "колич.", 344, 2, 70);
+    auto& c2 = Make<report::QRLabel>("ColKurs", &ColumnHeader1);
+    Cap(c2, "кр. курс", 416, 2, 70);
+    auto& c3 = Make<report::QRLabel>("ColReal", &ColumnHeader1);
+    Cap(c3, "количество", 488, 2, 70);
+    auto& c4 = Make<report::QRLabel>("ColVal", &ColumnHeader1);
+    Cap(c4, "валута", 560, 2, 40);
+    auto& c5 = Make<report::QRLabel>("ColText", &ColumnHeader1);
+    Cap(c5, "текст", 600, 2, 40);
+    DetailBand1.SetHeight(18);
+    Data(*this, DetailBand1, &RowsCDS, "Napravl", 0, 1, 30);
+    Expr(VidDocExpr, "RowsCDS.VidDoc + ' - ' + RowsCDS.An5", 32, 1, 176);
+    Fld(Kontragname, &RowsCDS, "Kontragname", 32, 1, 176);
+    Kontragname.SetEnabled(false);
+    Data(*this, DetailBand1, &RowsCDS, "NomDoc", 210, 1, 60);
+    Data(*this, DetailBand1, &RowsCDS, "DataDoc", 272, 1, 70);
+    currencyItems_ = {&c1, &c2, &c3, &c4, &c5};
+    for (auto [f, x, w] : {std::tuple{"KolValuta", 344, 70}, std::tuple{"Kurs", 416, 70},
+                           std::tuple{"KolRealValuta", 488, 70}, std::tuple{"VidValuta", 560, 40},
+                           std::tuple{"Dop", 600, 40}})
+        currencyItems_.push_back(&Data(*this, DetailBand1, &RowsCDS, f, x, 1, w));
+    RightAligned(Data(*this, DetailBand1, &RowsCDS, "Stoin", 640, 1, 78));
+    SummaryBand1.SetHeight(110);
+    Captions(*this, SummaryBand1, {{"Сума на отчета:", 400, 2, 120}});
+    Expr(SumExpr, "SUM(RowsCDS.KolRealValuta)", 520, 2, 100);
+    Cap(AvansSumCap, "Сума на аванса:", 0, 24, 150);
+    Cap(OtchetenoCap, "Отчетено:", 0, 42, 150);
+    Cap(OstatakCap, "Остатък:", 0, 60, 150);
+    Cap(AvansSumL, "", 150, 24, 150);
+    Cap(OtchetenoL, "", 150, 42, 150);
+    Cap(OstatakL, "", 150, 60, 150);
+    Captions(*this, SummaryBand1,
+             {{"Счетоводител:....................................", 0, 86, 300},
+              {"Касиер:....................................", 400, 86, 300}});
+    // The last page's labels: in the page footer, and on the last page under the summary.
+    for (report::QRBand* band :
+         {static_cast<report::QRBand*>(&PGFt), static_cast<report::QRBand*>(&ChildBand1)}) {
+        band->SetHeight(20);
+        auto& logo = Make<report::QRLabel>(band->Name() + "_Logo", band);
+        Cap(logo, kProduct, 0, 2, 150);
+        auto& maker = Make<report::QRLabel>(band->Name() + "_Maker", band);
+        Cap(maker, report::LayoutSession().SupportPhone, 160, 2, 250);
+        Captions(*this, *band, {{"Printed", 420, 2, 50}});
+        auto& when = Make<report::QRSysData>(band->Name() + "_Printed", band);
+        when.SetData(report::SysDataKind::DateTime);
+        when.SetBounds(470, 2, 150, 16);
+    }
+    ChildBand1.SetEnabled(false);
+    SetFirmCaptions(QuickRep1);
+    SetProductLabels(QuickRep1);
+    // Every generation starts with the page footer on and the summary's child off.
+    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
+        PGFt.SetEnabled(true);
+        ChildBand1.SetEnabled(false);
+        MaskFields(QuickRep1, {"KolValuta", "KolRealValuta"}, SessionMask(MaskKind::Quantity));
+        MaskFields(QuickRep1, {"Kurs"}, SessionMask(MaskKind::Rate));
+        MaskFields(QuickRep1, {"Stoin"}, SessionMask(MaskKind::Amount));
+    };
+    SummaryBand1.AfterPrint = [this](report::QRBand&, bool printed) {
+        if (!printed)
+            return;
+        PGFt.SetEnabled(false);
+        ChildBand1.SetEnabled(true);
+    };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
+}
+
+TfmRepAVOtchet::TfmRepAVOtchet(ui::Component* owner) : TfmRepValOtchet(owner, "fmRepAVOtchet") {
+    Title.SetCaption("АВАНСОВ ОТЧЕТ");
+    Captions(*this, TitleBand1, {{"БУЛСТАТ", 420, 22, 60}});
+    Cap(BulSt, "", 480, 22, 200);
+    VidDocCap.SetCaption("Вид документ / Номер документ / Име на Контрагент");
+    for (report::QRPrintable* p : currencyItems_)
+        p->SetEnabled(false);
+    VidDocExpr.SetEnabled(false);
+    Kontragname.SetEnabled(true);
+    Kontragname.SetWidth(430);
+    SumExpr.SetExpression("SUM(RowsCDS.Stoin)");
+    SumExpr.SetLeft(618);
+    AvansSumCap.SetEnabled(false);
+    OtchetenoCap.SetEnabled(false);
+    OstatakCap.SetCaption("Остатък за отчитане:");
+    SummaryBand1.SetHeight(128);
+    Captions(*this, SummaryBand1,
+             {{"Подотчетно лице:....................................", 0, 106, 300}});
+}
+
+} // namespace printing
