@@ -858,9 +858,11 @@ void FormView::ApplyFocus() {
     // The layer moves the focus for Tab, Enter and the handlers, so Qt never sees a keyboard
     // focus change of its own: without this, buttons and check boxes draw no focus frame and a
     // user working from the keyboard cannot see where the focus is.
+    // As a Tab: a line edit selects its text, a masked one puts the cursor on its first
+    // position, so that what is typed next fills the field.
     w->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
     bridge_.SetApplyingFocus(true);
-    w->setFocus(Qt::OtherFocusReason);
+    w->setFocus(Qt::TabFocusReason);
     bridge_.SetApplyingFocus(false);
 }
 

@@ -108,6 +108,20 @@ TEST_F(FrontEndTest, MemosRadioGroupsDateFieldsAndMaskedEditsWorkBothWays) {
     form->Period.SetText("01.12.2018");
     EXPECT_EQ(period->displayText(), QStringLiteral("01.12.2018"));
 
+    // A masked field the program focuses (as a dialog's first field or after Enter) takes the
+    // digits typed from its first position, empty or filled.
+    for (const char* before : {"", "01.12.2018"}) {
+        form->Period.SetText(before);
+        form->Notes.SetFocus();
+        Pump();
+        form->Period.SetFocus();
+        Pump();
+        ASSERT_EQ(QApplication::focusWidget(), period);
+        QTest::keyClicks(period, QStringLiteral("24062020"));
+        EXPECT_EQ(form->Period.Text(), "24.06.2020") << before;
+    }
+    form->Period.SetText("01.12.2018");
+
     // The button's accelerator (Alt+З) clicks it.
     auto ze = static_cast<Qt::Key>(0x0417);
     QTest::sendKeyEvent(QTest::Press, period, ze, QString::fromUtf8("з"), Qt::AltModifier);
