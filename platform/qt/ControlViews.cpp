@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -218,10 +219,25 @@ private:
 
 // Edit and MaskEdit
 
+// A masked field reached other than by the mouse (the window's first field, a handler's focus)
+// starts at its first position, as after Tab: the cursor is otherwise where the last text set
+// left it, at the end, and what is typed is dropped.
+class FieldLineEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (!inputMask().isEmpty() && e->reason() != Qt::MouseFocusReason)
+            home(false);
+    }
+};
+
 class EditView final : public BoundView {
 public:
     EditView(ui::Edit& edit, Bridge& b, QWidget* parent) : BoundView(edit, b), edit_(edit) {
-        q_ = new QLineEdit(parent);
+        q_ = new FieldLineEdit(parent);
         SetWidget(q_);
         q_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         QObject::connect(q_, &QLineEdit::textEdited, Context(), [this](const QString&) {

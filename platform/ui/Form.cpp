@@ -438,6 +438,13 @@ KeyOutcome Form::PressKey(int key, ShiftState shift) {
         return {true, 0};
     if (target && KeyTarget() == target && target->HandleKey(key, shift))
         return {true, 0};
+    // A focused button takes Enter as a dialog key, before the character reaches the key
+    // handlers (a form that turns Enter into Tab still lets Enter press its focused button).
+    if (key == VK_RETURN && shift == ssNone)
+        if (auto* b = dynamic_cast<Button*>(target); b && KeyTarget() == b) {
+            b->Click();
+            return {true, 0};
+        }
     KeyOutcome out;
     if (char32_t ch = CharOfKey(key, shift)) {
         out = DeliverChar(ch);

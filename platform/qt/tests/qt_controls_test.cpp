@@ -121,6 +121,13 @@ TEST_F(FrontEndTest, MemosRadioGroupsDateFieldsAndMaskedEditsWorkBothWays) {
         EXPECT_EQ(form->Period.Text(), "24.06.2020") << before;
     }
     form->Period.SetText("01.12.2018");
+    // Also when the window gives it the focus back on activation.
+    form->Period.SetText("");
+    period->clearFocus();
+    period->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClicks(period, QStringLiteral("24062020"));
+    EXPECT_EQ(form->Period.Text(), "24.06.2020");
+    form->Period.SetText("01.12.2018");
 
     // The button's accelerator (Alt+З) clicks it.
     auto ze = static_cast<Qt::Key>(0x0417);

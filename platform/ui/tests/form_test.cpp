@@ -169,6 +169,28 @@ TEST(FormTest, EnterInAMemoOrOnAButtonIsNotTheDefaultButtons) {
     EXPECT_EQ(ok, 0);
 }
 
+TEST(FormTest, EnterOnAFocusedButtonPressesItWhenTheFormTurnsEnterIntoTab) {
+    TestDriver driver;
+    auto f = MakeForm<TDialog>();
+    int cancel = 0;
+    f->CancelBtn.OnClick = [&](Component&) { ++cancel; };
+    f->SetKeyPreview(true);
+    f->OnKeyPress = [&](Component&, char32_t& ch) {
+        if (ch != 13)
+            return;
+        ch = 0;
+        f->SelectNext(true);
+    };
+    f->Show();
+    driver.Focus(f->Edit1);
+    driver.PressKey(*f, VK_RETURN); // an edit's Enter moves on
+    EXPECT_EQ(f->ActiveControl(), &f->Edit2);
+    driver.Focus(f->CancelBtn);
+    driver.PressKey(*f, VK_RETURN);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(f->ActiveControl(), &f->CancelBtn);
+}
+
 TEST(FormTest, TypedCharactersReachTheFocusedEditUnlessConsumed) {
     TestDriver driver;
     auto f = MakeForm<TDialog>();
