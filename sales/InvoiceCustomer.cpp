@@ -64,9 +64,9 @@ bool DateFilled(const ui::MaskEdit& e) {
 }
 
 void ClearCustomer(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
-    for (ui::Edit* e : {&f.edID, &f.edNm, ctx.Strana, &f.edCity, &f.edAddr, &f.edPhon, &f.edBank,
-                        &f.edBankS, &f.edMOL, &f.edDanN, &f.edBULStat, &f.edpolu, &f.edpoluAddr,
-                        &f.edpoluPass, &f.edPoluEGN})
+    for (ui::Edit* e :
+         {&f.edID, &f.edNm, ctx.Strana, &f.edCity, &f.edAddr, &f.edPhon, &f.edBank, &f.edBankS,
+          &f.edMOL, &f.edDanN, &f.edBULStat, &f.edpolu, &f.edpoluAddr, &f.edpoluPass, &f.edPoluEGN})
         e->Clear();
     ctx.EULB->Hide();
 }
@@ -96,8 +96,8 @@ void MoveFocusOn(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
         return;
     }
     f.SchDate.SetFocus();
-    const bool debtCheck = common::ReadBoolSetting(1, 703, 789, 325) ||
-                           common::ReadBoolSetting(1, 703, 789, 3003);
+    const bool debtCheck =
+        common::ReadBoolSetting(1, 703, 789, 325) || common::ReadBoolSetting(1, 703, 789, 3003);
     if (debtCheck) {
         f.SchDateExit();
         if (ctx.ExpiredFaktFL) {
@@ -107,7 +107,8 @@ void MoveFocusOn(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     }
     if (!core::Trim(ctx.Napr->Text()).empty() && f.btnnew.Enabled())
         f.btnnew.SetFocus();
-    const bool truckMissing = ctx.TransportPan->Visible() && core::Trim(ctx.EdTruck->Text()).empty();
+    const bool truckMissing =
+        ctx.TransportPan->Visible() && core::Trim(ctx.EdTruck->Text()).empty();
     if (common::ReadBoolSetting(1, 703, 789, 904) && common::ReadBoolSetting(1, 703, 789, 919)) {
         IgnoringErrors([&] {
             if (!debtCheck) {
@@ -133,28 +134,27 @@ void MoveFocusOn(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
 } // namespace
 
 void InvoiceFieldContext::Require() const {
-    const std::pair<const void*, const char*> controls[] = {
-        {Strana, "Strana"},
-        {StranaCap, "StranaCap"},
-        {EULB, "EULB"},
-        {OtsPoKlient, "OtsPoKlient"},
-        {KlOts, "KlOts"},
-        {PoStoki, "PoStoki"},
-        {EdDiler, "EdDiler"},
-        {DilerLb, "DilerLb"},
-        {TransportPan, "TransportPan"},
-        {EdTruck, "EdTruck"},
-        {SDMiasto, "SDMiasto"},
-        {WidDoc, "WidDoc"},
-        {Napr, "Napr"},
-        {DanL, "DanL"},
-        {DanSD, "DanSD"},
-        {DataDanS, "DataDanS"},
-        {RejOblaganeCap, "RejOblaganeCap"},
-        {DDSRejimEd, "DDSRejimEd"},
-        {RejimName, "RejimName"},
-        {SDelLB, "SDelLB"},
-        {TegloCap, "TegloCap"}};
+    const std::pair<const void*, const char*> controls[] = {{Strana, "Strana"},
+                                                            {StranaCap, "StranaCap"},
+                                                            {EULB, "EULB"},
+                                                            {OtsPoKlient, "OtsPoKlient"},
+                                                            {KlOts, "KlOts"},
+                                                            {PoStoki, "PoStoki"},
+                                                            {EdDiler, "EdDiler"},
+                                                            {DilerLb, "DilerLb"},
+                                                            {TransportPan, "TransportPan"},
+                                                            {EdTruck, "EdTruck"},
+                                                            {SDMiasto, "SDMiasto"},
+                                                            {WidDoc, "WidDoc"},
+                                                            {Napr, "Napr"},
+                                                            {DanL, "DanL"},
+                                                            {DanSD, "DanSD"},
+                                                            {DataDanS, "DataDanS"},
+                                                            {RejOblaganeCap, "RejOblaganeCap"},
+                                                            {DDSRejimEd, "DDSRejimEd"},
+                                                            {RejimName, "RejimName"},
+                                                            {SDelLB, "SDelLB"},
+                                                            {TegloCap, "TegloCap"}};
     for (const auto& [control, name] : controls)
         if (control == nullptr)
             throw core::Error(std::string("Липсва контрола ") + name);
@@ -222,7 +222,8 @@ bool EnsureCustomerPriceList(const std::string& number, const std::string& name)
                                   key + ";" + shown + ";" + currency, true, ",", ";"))
         return false;
     return common::WriteTableFields(
-        "FBDATA", "Prices", keys, "id,Text_Text,val,GrFl,PrcFl,PartFl,KorsaFl,FixFl,CuCheck,MinPrc,ExportFl",
+        "FBDATA", "Prices", keys,
+        "id,Text_Text,val,GrFl,PrcFl,PartFl,KorsaFl,FixFl,CuCheck,MinPrc,ExportFl",
         key + ";" + shown + ";" + currency + ";0;0;0;0;0;0;0;0", true, ",", ";");
 }
 
@@ -305,8 +306,7 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     f.edpolu.SetText(text("Polfakt"));
     f.edDanN.SetText(text("DanN"));
     f.edBULStat.SetText(text("BulStat"));
-    f.edpoluAddr.SetText(ReceiverAddress(text("PolfaktAddr"), text("DostGrad"),
-                                         text("DostStrana"),
+    f.edpoluAddr.SetText(ReceiverAddress(text("PolfaktAddr"), text("DostGrad"), text("DostStrana"),
                                          common::ReadBoolSetting(1, 703, 789, 4037)));
     f.edpoluPass.SetText(text("PolfaktPass"));
     if (f.edPoluEGN.Tag() != kContractTag)
@@ -349,9 +349,9 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
                 f.edIDKeyUp(key);
             }
             if (!core::Trim(f.PodID).empty())
-                for (ui::Edit* e : {&f.edID, &f.edNm, &f.edCity, ctx.Strana, &f.edAddr, &f.edPhon,
-                                    &f.edBankS, &f.edMOL, &f.edpolu, &f.edDanN, &f.edBULStat,
-                                    &f.edpoluAddr}) {
+                for (ui::Edit* e :
+                     {&f.edID, &f.edNm, &f.edCity, ctx.Strana, &f.edAddr, &f.edPhon, &f.edBankS,
+                      &f.edMOL, &f.edpolu, &f.edDanN, &f.edBULStat, &f.edpoluAddr}) {
                     e->SetReadOnly(true);
                     e->SetColor(ui::clBtnFace);
                 }
@@ -466,9 +466,9 @@ void InvoiceContractExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
         bool valid = contract == "0";
         if (!contract.empty() && !valid) {
             std::string customer;
-            valid = common::KartNoToName("DBKart", "Dogovori", "Klient", contract, customer,
-                                         true) &&
-                    core::Trim(customer) == core::Trim(f.edID.Text());
+            valid =
+                common::KartNoToName("DBKart", "Dogovori", "Klient", contract, customer, true) &&
+                core::Trim(customer) == core::Trim(f.edID.Text());
         }
         if (!valid) {
             ui::ShowPlainMessage("Моля, попълнете полето за да продължите!");
@@ -484,8 +484,8 @@ void InvoiceContractExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
 void InvoiceDealerDblClick(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     ctx.Require();
     std::string res;
-    common::ShowHelpList(ctx.EdDiler->Text(), "FBDATA", "Kart_Dilers", "id", "Text" + Suffix(),
-                         "", "", "", 4, 702, 776, "776.Картотека - Дилъри / Дистрибутори",
+    common::ShowHelpList(ctx.EdDiler->Text(), "FBDATA", "Kart_Dilers", "id", "Text" + Suffix(), "",
+                         "", "", 4, 702, 776, "776.Картотека - Дилъри / Дистрибутори",
                          "Дилър №#80@Наименование#300", 320, res);
     if (res.empty()) {
         ctx.DilerLb->SetCaption("");

@@ -204,13 +204,13 @@ TEST_P(InvoiceCustomer, ReceiverAddressJoinedBySetting) {
 
 TEST_P(InvoiceCustomer, CustomersOwnPriceListWrittenOnce) {
     Setting(1, 703, 789, 4005, "True");
-    Exec("INSERT INTO DBKart.Prices (Id, Text_Text, val, KorsaFl) VALUES ('18', 'Своя', 'EUR', 1);");
+    Exec(
+        "INSERT INTO DBKart.Prices (Id, Text_Text, val, KorsaFl) VALUES ('18', 'Своя', 'EUR', 1);");
     Exec("UPDATE DBKart.Klienty SET Text_Text = 'Алфа; ООД' WHERE Id = '15';");
     auto f = Open();
     Enter(*f, "15");
     EXPECT_EQ(f->edprice.Text(), "15");
-    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Prices WHERE Id = '15'").AsString(),
-              "Алфа, ООД");
+    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Prices WHERE Id = '15'").AsString(), "Алфа, ООД");
     EXPECT_EQ(Value("SELECT val FROM DBKart.Prices WHERE Id = '15'").AsString(), "BGN");
     EXPECT_EQ(Number("SELECT COALESCE(MinPrc, -1) FROM DBKart.Prices WHERE Id = '15'"), 0);
     // An existing list is left as it is.
