@@ -77,6 +77,11 @@ public:
 
 class InvoiceCustomer : public testkit::FirmModes {
 protected:
+    // A user who may issue invoices and keep no catalogue.
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 1, 703, 789);");
+    }
     void SetUp() override {
         FirmModes::SetUp();
         auto& s = common::CurrentSession();
@@ -219,6 +224,21 @@ TEST_P(InvoiceCustomer, CustomersOwnPriceListWrittenOnce) {
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBKart.Prices WHERE Id IN ('15', '18')"), 2);
 }
 
+// A user without the right to keep the price lists.
+class InvoiceCustomerNoRights : public InvoiceCustomer {
+protected:
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+};
+
+TEST_P(InvoiceCustomerNoRights, OwnPriceListNeedsTheRightToWrite) {
+    Setting(1, 703, 789, 4005, "True");
+    auto f = Open();
+    Enter(*f, "15");
+    EXPECT_EQ(f->edNm.Text(), "Алфа ООД");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBKart.Prices WHERE Id = '15'"), 0);
+    EXPECT_NE(f->edprice.Text(), "15");
+}
+
 TEST_P(InvoiceCustomer, BranchesCountedWithTheNumberBound) {
     Exec("INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text, City) VALUES"
          " ('15', '7', 'Клон Варна', 'Варна'), ('17', '8', 'Клон Мюнхен', 'Мюнхен');");
@@ -266,6 +286,7 @@ TEST_P(InvoiceCustomer, ContractNumberMustBeTheCustomers) {
 }
 
 PELVA_BOTH_MODES(InvoiceCustomer);
+PELVA_BOTH_MODES(InvoiceCustomerNoRights);
 
 } // namespace invoice_customer_test
 } // namespace sales
