@@ -54,8 +54,10 @@ struct InvoiceFieldContext {
     std::function<void()> WidDocExit;
     std::function<void()> zaDostClick;
 
-    // Set while the customer's exit runs (moving the focus fires the exit again).
+    // Set while the customer's or the document date's exit runs (moving the focus on fires the
+    // same exit again).
     bool InCustomerExit = false;
+    bool InDateExit = false;
 
     // Throws core::Error naming the first control that is not set.
     void Require() const;

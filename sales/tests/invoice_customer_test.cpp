@@ -12,68 +12,13 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Graphics.h"
 #include "sales/InvoiceCustomer.h"
+#include "sales/tests/InvoiceTestForm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace invoice_customer_test {
 
-// The base document form with the invoice's own controls, its customer exit replaced.
-class TInvoiceDoc : public documents::TFmCust_M {
-public:
-    explicit TInvoiceDoc(ui::Component* owner) : TFmCust_M(owner, "InvoiceDoc") {
-        Ctx.Strana = &Strana;
-        Ctx.StranaCap = &StranaCap;
-        Ctx.EULB = &EULB;
-        Ctx.OtsPoKlient = &OtsPoKlient;
-        Ctx.KlOts = &KlOts;
-        Ctx.PoStoki = &PoStoki;
-        Ctx.EdDiler = &EdDiler;
-        Ctx.DilerLb = &DilerLb;
-        Ctx.TransportPan = &TransportPan;
-        Ctx.EdTruck = &EdTruck;
-        Ctx.SDMiasto = &SDMiasto;
-        Ctx.WidDoc = &WidDoc;
-        Ctx.Napr = &Napr;
-        Ctx.DanL = &DanL;
-        Ctx.DanSD = &DanSD;
-        Ctx.DataDanS = &DataDanS;
-        Ctx.RejOblaganeCap = &RejOblaganeCap;
-        Ctx.DDSRejimEd = &DDSRejimEd;
-        Ctx.RejimName = &RejimName;
-        Ctx.SDelLB = &SDelLB;
-        Ctx.TegloCap = &TegloCap;
-        OtsPoKlient.OnClick = [this](ui::Component&) { ++DiscountClicks; };
-        PoStoki.OnClick = [this](ui::Component&) { ++GroupClicks; };
-        EdDiler.OnExit = [this](ui::Component&) { InvoiceDealerExit(*this, Ctx); };
-        edPoluEGN.OnExit = [this](ui::Component&) { InvoiceContractExit(*this, Ctx); };
-        TransportPan.Hide();
-    }
-    void edIDExit(ui::Component* = nullptr) override { InvoiceCustomerExit(*this, Ctx); }
-
-    ui::Edit Strana{this, "Strana"};
-    ui::Label StranaCap{this, "StranaCap"};
-    ui::Label EULB{this, "EULB"};
-    ui::CheckBox OtsPoKlient{this, "OtsPoKlient"};
-    ui::Edit KlOts{this, "KlOts"};
-    ui::CheckBox PoStoki{this, "PoStoki"};
-    ui::Edit EdDiler{this, "EdDiler"};
-    ui::Label DilerLb{this, "DilerLb"};
-    ui::Panel TransportPan{this, "TransportPan"};
-    ui::Edit EdTruck{this, "EdTruck", &TransportPan};
-    ui::Edit SDMiasto{this, "SDMiasto"};
-    ui::Edit WidDoc{this, "WidDoc"};
-    ui::Edit Napr{this, "Napr"};
-    ui::Label DanL{this, "DanL"};
-    ui::SpeedButton DanSD{this, "DanSD"};
-    ui::MaskEdit DataDanS{this, "DataDanS"};
-    ui::Label RejOblaganeCap{this, "RejOblaganeCap"};
-    ui::Edit DDSRejimEd{this, "DDSRejimEd"};
-    ui::Label RejimName{this, "RejimName"};
-    ui::Label SDelLB{this, "SDelLB"};
-    ui::Label TegloCap{this, "TegloCap"};
-    InvoiceFieldContext Ctx;
-    int DiscountClicks = 0, GroupClicks = 0;
-};
+using invoicetest::TInvoiceDoc;
 
 class InvoiceCustomer : public testkit::FirmModes {
 protected:
