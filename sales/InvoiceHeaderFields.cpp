@@ -109,9 +109,8 @@ void CheckDebt(documents::TFmCust_M& f, InvoiceFieldContext& ctx, const std::str
     f.KrLimit = core::Currency::FromDouble(amount);
     bool overdue = false;
     if (common::ReadBoolSetting(1, 703, 789, 329)) {
-        double debt = documents::GetCustomerDebt(customer, dateText, overdue, 1,
-                                                 common::ReadBoolSetting(1, 703, 789, 332),
-                                                 f.BonusDays);
+        double debt = documents::GetCustomerDebt(
+            customer, dateText, overdue, 1, common::ReadBoolSetting(1, 703, 789, 332), f.BonusDays);
         if (!common::ReadBoolSetting(1, 703, 789, 3003))
             debt = 0;
         f.CustZadulj = core::Currency::FromDouble(debt);
@@ -330,8 +329,7 @@ void InvoiceNachPlExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
         return;
     }
     f.NachPlL.SetCaption(Part(row, 0));
-    f.ExtPanDiscount.SetVisible(f.YOSKFlag && code == "1" && !f.DiscountFlg &&
-                                !f.NoYOSKDiscountFL);
+    f.ExtPanDiscount.SetVisible(f.YOSKFlag && code == "1" && !f.DiscountFlg && !f.NoYOSKDiscountFL);
     try {
         if (const std::string napr = core::Trim(Part(row, 1)); !napr.empty()) {
             ctx.Napr->SetText(napr);
@@ -361,8 +359,8 @@ void InvoicePriceExit(documents::TFmCust_M& f) {
         return;
     }
     std::string row;
-    if (!common::KartNoToName("FBDATA", "Prices", "Text" + LangSuffix() + ",KorsaFl,FixFL,Suma", code,
-                              row, true)) {
+    if (!common::KartNoToName("FBDATA", "Prices", "Text" + LangSuffix() + ",KorsaFl,FixFL,Suma",
+                              code, row, true)) {
         f.ShowMessage788("Липсва такъв вид цена! (" + code + ")");
         f.StopFL = true;
         f.edprice.Clear();
@@ -402,8 +400,8 @@ void InvoicePriceExit(documents::TFmCust_M& f) {
 void InvoiceVatRegimeDblClick(InvoiceFieldContext& ctx) {
     ctx.Require();
     std::string res;
-    common::ShowHelpList(ctx.DDSRejimEd->Text(), "DBKart", "DDSRejim", "id", "Text" + LangSuffix(), "",
-                         "", "", 4, 801, 873, "873. Режими облагане по ЗДДС", "", 320, res);
+    common::ShowHelpList(ctx.DDSRejimEd->Text(), "DBKart", "DDSRejim", "id", "Text" + LangSuffix(),
+                         "", "", "", 4, 801, 873, "873. Режими облагане по ЗДДС", "", 320, res);
     ctx.DDSRejimEd->SetText(res);
     if (res.empty())
         ctx.RejimName->SetCaption("");

@@ -48,6 +48,7 @@ public:
     void LValExit() override { InvoiceLValExit(*this); }
     void NachPlExit() override { InvoiceNachPlExit(*this, Ctx); }
     void edpriceExit() override { InvoicePriceExit(*this); }
+    void btnnewClick() override { ++LineAsks; }
 
     ui::Edit Strana{this, "Strana"};
     ui::Label StranaCap{this, "StranaCap"};
@@ -71,7 +72,7 @@ public:
     ui::Label SDelLB{this, "SDelLB"};
     ui::Label TegloCap{this, "TegloCap"};
     InvoiceFieldContext Ctx;
-    int DiscountClicks = 0, GroupClicks = 0, NaprExits = 0, WidDocExits = 0;
+    int DiscountClicks = 0, GroupClicks = 0, NaprExits = 0, WidDocExits = 0, LineAsks = 0;
 };
 
 } // namespace sales::invoicetest

@@ -34,14 +34,16 @@ protected:
              " (2006, 12, '2006-12-01', '2006-12-31'), (2007, 1, '2007-01-01', '2007-01-31'),"
              " (2012, 3, '2012-03-01', '2012-03-31'), (2014, 3, '2014-03-01', '2014-03-31'),"
              " (2015, 3, '2015-03-01', '2015-03-31');"
-             "INSERT OR REPLACE INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES (1, 1, 1, 0),"
+             "INSERT OR REPLACE INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES (1, "
+             "1, 1, 0),"
              " (2, 1, 1, 1);"
              "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Strana, PriceList, NachPL,"
              " SrokPL) VALUES ('15', 'Алфа ООД', 'София', 'BG', NULL, NULL, '30'),"
              " ('123456786', 'Бета АД', 'Русе', 'BG', NULL, NULL, NULL),"
              " ('19', 'Зета ООД', 'Варна', 'BG', 'Щ9', '2', NULL);"
              "INSERT OR REPLACE INTO DBKart.ZUQLimit_Kart (Cust, \"Limit\") VALUES ('15', 1000);"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES ('1', 'В брой', '', 1),"
+             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES ('1', 'В "
+             "брой', '', 1),"
              " ('2', 'По банка', '20501K', 2);"
              "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text, KorsaFl, FixFl, Suma) VALUES"
              " ('5', 'Корпоративна', 1, 1, 300), ('6', 'Обща', 0, 0, 0);");
@@ -341,6 +343,61 @@ TEST_P(InvoiceHeader, CustomerRoadStopsAtAFailingField) {
     EXPECT_GE(f->NaprExits, 1);
     EXPECT_EQ(f->SrokPL.Text(), "10.03.2012") << "the due date of a kind-2 payment way";
     EXPECT_TRUE(f->btnnew.Focused()) << "a direction is known: the lines come next";
+}
+
+TEST_P(InvoiceHeader, FocusAfterTheCustomer) {
+    {
+        auto f = Open();
+        f->TransportPan.Show();
+        f->edID.SetText("15");
+        f->edIDExit();
+        EXPECT_TRUE(f->EdTruck.Focused()) << "the vehicle is asked for";
+    }
+    {
+        // Quick entry: with a direction known the first line is asked at once.
+        Setting(1, 703, 789, 904, "True");
+        Setting(1, 703, 789, 919, "True");
+        auto f = Open();
+        f->Napr.SetText("20501K");
+        f->edID.SetText("15");
+        f->edIDExit();
+        EXPECT_EQ(f->LineAsks, 1);
+        f->SilentMode = true;
+        f->edIDExit();
+        EXPECT_EQ(f->LineAsks, 1) << "not in silent mode";
+    }
+    {
+        // The debt check at once: overdue invoices send the focus back to the customer.
+        Setting(1, 703, 789, 325, "True");
+        documents::Services().GetCustomerDebt = [](const std::string&, const std::string&,
+                                                   bool& overdue, int, bool, int) {
+            overdue = true;
+            return 0.0;
+        };
+        auto f = Open();
+        f->SchDate.SetText("15.03.2012");
+        f->edID.SetText("15");
+        f->edIDExit();
+        EXPECT_TRUE(f->Ctx.ExpiredFaktFL);
+        EXPECT_TRUE(f->edID.Focused());
+        EXPECT_EQ(f->LineAsks, 0);
+    }
+}
+
+TEST_P(InvoiceHeader, VatRegimeCheck) {
+    Exec("INSERT OR REPLACE INTO DBKart.DDSRejim (Id, Text_Text) VALUES ('2', 'Специален');");
+    auto f = Open();
+    f->DDSRejimEd.Show();
+    f->DDSRejimEd.SetText("2");
+    InvoiceVatRegimeExit(f->Ctx);
+    EXPECT_EQ(f->RejimName.Caption(), "Специален");
+    f->DDSRejimEd.SetText("88");
+    InvoiceVatRegimeExit(f->Ctx);
+    EXPECT_EQ(driver_.LastMessage(), "Не е избран режим на облагане");
+    EXPECT_TRUE(f->DDSRejimEd.Focused());
+    int key = 'A';
+    InvoiceVatRegimeKeyUp(f->Ctx, key);
+    EXPECT_EQ(key, 0) << "every key-up is consumed";
 }
 
 PELVA_BOTH_MODES(InvoiceHeader);
