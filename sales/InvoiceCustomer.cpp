@@ -25,7 +25,7 @@ namespace sales {
 
 namespace {
 
-constexpr std::size_t kMaxBarcodeLength = 40; // the width of Klienty.Barcode
+constexpr int kMaxBarcodeLength = 40; // the width of Klienty.Barcode
 constexpr int kContractTag = 1000;
 
 std::string Suffix() {
@@ -164,7 +164,7 @@ bool FindInvoiceCustomer(const std::string& number, std::unique_ptr<data::MemTab
     if (documents::FindCustomerCard(number, row))
         return true;
     const std::string code = core::Trim(number);
-    if (code.empty() || code.size() > kMaxBarcodeLength)
+    if (code.empty() || core::Length(code) > kMaxBarcodeLength)
         return false;
     std::unique_ptr<data::MemTable> found;
     try {

@@ -178,7 +178,10 @@ void InvoiceSchDateExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
         return;
     }
     f.Period = period;
-    const double date = *DateOf(f.SchDate);
+    const auto parsed = DateOf(f.SchDate);
+    if (!parsed)
+        return;
+    const double date = *parsed;
     if (date > Day(2006, 12, 31)) {
         ctx.DanL->Show();
         ctx.DanSD->Show();
