@@ -7,10 +7,12 @@
 #include <string>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
 #include "sales/InvoiceCustomer.h"
 #include "sales/tests/InvoiceTestForm.h"
 #include "testing/FirmModes.h"
@@ -228,6 +230,18 @@ TEST_P(InvoiceCustomer, ContractNumberMustBeTheCustomers) {
             EXPECT_TRUE(f->edPoluEGN.Focused());
         }
     }
+    // F10 opens the pick list of the customer's own contracts.
+    f->edPoluEGN.OnDblClick = [&f](ui::Component&) { InvoiceContractDblClick(*f); };
+    f->edPoluEGN.SetText("");
+    driver_.OnModal("FormHelp", [&](ui::Form& form) {
+        EXPECT_EQ(dynamic_cast<common::TFormHelp&>(form).CDSHelp.RecordCount(), 1);
+        driver_.Click(*form.FindControl("OkBtn"));
+    });
+    int key = ui::VK_F10;
+    InvoiceContractKeyDown(*f, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->edPoluEGN.Text(), "D1");
 }
 
 PELVA_BOTH_MODES(InvoiceCustomer);
