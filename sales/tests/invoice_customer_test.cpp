@@ -143,6 +143,27 @@ TEST_P(InvoiceCustomer, CountryDiscountsAndDealer) {
     EXPECT_FALSE(f->Ctx.intrastatfl);
 }
 
+TEST_P(InvoiceCustomer, FactoringContractVatAccountAndPlaceOfDeal) {
+    Exec("UPDATE DBKart.Klienty SET Faktoring = 1, FDeloN = 'Д-7', DDSSM = 'BG11XXXX',"
+         " DDSBanka = 'Банка Б', Strana = 'XX' WHERE Id = '15';");
+    Setting(4, 702, 755, 613, "True");
+    Setting(1, 703, 789, 4047, "True");
+    Setting(1, 703, 789, 515, "Пловдив");
+    auto f = Open();
+    Enter(*f, "15");
+    EXPECT_TRUE(f->FaktoringFL);
+    EXPECT_TRUE(f->EULB.Visible());
+    EXPECT_EQ(f->EULB.Caption(), "ФАКТОРИНГ") << "a country outside the catalogue";
+    EXPECT_EQ(f->StranaCap.Caption(), "");
+    EXPECT_EQ(f->ContractNom, "Д-7");
+    EXPECT_EQ(f->Dost_bankA, "BG11XXXX");
+    EXPECT_EQ(f->Dost_bank, "Банка Б");
+    EXPECT_EQ(f->DDSSM, "BG11XXXX");
+    EXPECT_EQ(f->DDSBank, "Банка Б");
+    EXPECT_EQ(f->SDMiasto.Text(), "Пловдив");
+    EXPECT_EQ(f->Sdel.Text(), "2");
+}
+
 TEST_P(InvoiceCustomer, ReceiverAddressJoinedBySetting) {
     EXPECT_EQ(ReceiverAddress("ул. Шипка 5", "София", "BG", true),
               std::string("ул. Шипка 5\x01София\x01") + "BG");
