@@ -2,6 +2,9 @@
 #include "sales/InvoiceCustomer.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/HelpList.h"

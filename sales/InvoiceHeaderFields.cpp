@@ -2,6 +2,9 @@
 #include "sales/InvoiceHeaderFields.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/DateTexts.h"
