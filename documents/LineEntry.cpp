@@ -3,9 +3,17 @@
 
 #include <cmath>
 
+#include <exception>
+
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/PostingSchemes.h"
+#include "common/ServerAccess.h"
+#include "documents/DocumentServices.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "server/TServerMethods1Client.h"
 
 namespace documents::line_entry {
 
@@ -43,6 +51,57 @@ bool Number(const std::string& text, double& value) {
         return false;
     value = core::ParseAmount(t);
     return value != core::kNotANumber && std::isfinite(value) && std::fabs(value) < 1e12;
+}
+
+bool FindCardRow(const std::string& table, const std::string& code, int maxLength,
+                 std::unique_ptr<data::MemTable>& row) {
+    const std::string key = core::Trim(code);
+    if (key.empty() || core::Length(key) > maxLength)
+        return false;
+    try {
+        auto& app = common::ConnectedServer();
+        const int kart = app.RemKartArray_OpenKart("FBDATA", table, false);
+        if (kart <= 0)
+            return false;
+        std::unique_ptr<data::MemTable> found;
+        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
+                                                            found, true, 0, 1);
+        if (kart >= 12)
+            app.RemKartArray_CloseAndFreeKart(kart);
+        if (!ok || !found)
+            return false;
+        found->First();
+        const data::Field* id = found->FindField("Id");
+        if (found->Eof() || !id || id->IsNull() || core::Trim(id->AsString()) != key)
+            return false;
+        row = std::move(found);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string UnitName(const std::string& code) {
+    std::string name;
+    if (core::Trim(code).empty() ||
+        !common::KartNoToName("FBDATA", "Mrka", "TextS_Text", code, name, true))
+        return {};
+    return name;
+}
+
+void ResolveScheme(const std::string& code, std::string& res) {
+    if (Services().ResolvePostingScheme)
+        Services().ResolvePostingScheme(code, res);
+    else
+        common::ResolvePostingScheme(code, res);
+}
+
+void AskMethod(std::string& res) {
+    res.clear();
+    if (Services().AskPostingMethod)
+        Services().AskPostingMethod(false, res);
+    else
+        common::AskPostingMethod(false, res);
 }
 
 } // namespace documents::line_entry

@@ -38,6 +38,11 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr int kMaxCodeLength = 30;
+
+bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
+    return line_entry::FindCardRow("Mat", code, kMaxCodeLength, row);
+}
+using line_entry::ResolveScheme;
 constexpr int kNumberLength = 15;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
 constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
@@ -70,34 +75,6 @@ void TryFocus(ui::Control& c) {
         c.SetFocus();
 }
 
-// The card row of the article from the server's card array (one road: the in-process server in
-// local mode); false when there is none.
-bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
-    const std::string key = core::Trim(code);
-    if (key.empty() || core::Length(key) > kMaxCodeLength)
-        return false;
-    try {
-        auto& app = common::ConnectedServer();
-        const int kart = app.RemKartArray_OpenKart("FBDATA", "Mat", false);
-        if (kart <= 0)
-            return false;
-        std::unique_ptr<data::MemTable> found;
-        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
-                                                            found, true, 0, 1);
-        if (kart >= 12)
-            app.RemKartArray_CloseAndFreeKart(kart);
-        if (!ok || !found)
-            return false;
-        found->First();
-        if (found->Eof() || FieldText(*found, "Id") != key)
-            return false;
-        row = std::move(found);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // The stock and sales field sets of a kind: "" for kinds that post from the material fields.
 std::string StockSuffix(int kind) {
     if (kind == 205)
@@ -105,13 +82,6 @@ std::string StockSuffix(int kind) {
     if (kind == 210)
         return "303";
     return "";
-}
-
-void ResolveScheme(const std::string& code, std::string& res) {
-    if (Services().ResolvePostingScheme)
-        Services().ResolvePostingScheme(code, res);
-    else
-        common::ResolvePostingScheme(code, res);
 }
 
 // The account path of a material account: the warehouse and the article on the levels of the

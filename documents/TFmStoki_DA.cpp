@@ -26,6 +26,10 @@ namespace documents {
 
 namespace {
 
+using line_entry::AskMethod;
+using line_entry::ResolveScheme;
+using line_entry::UnitName;
+
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
 constexpr const char* kFillIn = "Попълнете полето!";
@@ -55,29 +59,6 @@ bool AssetField(const std::string& code, const char* field, std::string& value) 
         value.clear();
         return false;
     }
-}
-
-std::string UnitName(const std::string& code) {
-    std::string name;
-    if (core::Trim(code).empty() ||
-        !common::KartNoToName("FBDATA", "Mrka", "TextS_text", code, name, true))
-        return {};
-    return name;
-}
-
-void ResolveScheme(const std::string& code, std::string& res) {
-    if (Services().ResolvePostingScheme)
-        Services().ResolvePostingScheme(code, res);
-    else
-        common::ResolvePostingScheme(code, res);
-}
-
-void AskMethod(std::string& res) {
-    res.clear();
-    if (Services().AskPostingMethod)
-        Services().AskPostingMethod(false, res);
-    else
-        common::AskPostingMethod(false, res);
 }
 
 double Read(const ui::Edit& e) {

@@ -39,6 +39,13 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr int kMaxCodeLength = 40; // the width of Mat_Usl
+
+bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
+    return line_entry::FindCardRow("Mat", code, kMaxCodeLength, row);
+}
+using line_entry::AskMethod;
+using line_entry::ResolveScheme;
+using line_entry::UnitName;
 constexpr int kNumberLength = 20;
 constexpr int kMaxBatchText = 200;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
@@ -90,61 +97,11 @@ bool InCommaList(const std::string& value, const std::string& list) {
     return false;
 }
 
-// The article's card row from the server's card array; false when there is none.
-bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
-    const std::string key = core::Trim(code);
-    if (key.empty() || core::Length(key) > kMaxCodeLength)
-        return false;
-    try {
-        auto& app = common::ConnectedServer();
-        const int kart = app.RemKartArray_OpenKart("FBDATA", "Mat", false);
-        if (kart <= 0)
-            return false;
-        std::unique_ptr<data::MemTable> found;
-        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
-                                                            found, true, 0, 1);
-        if (kart >= 12)
-            app.RemKartArray_CloseAndFreeKart(kart);
-        if (!ok || !found)
-            return false;
-        found->First();
-        if (found->Eof() || FieldText(*found, "Id") != key)
-            return false;
-        row = std::move(found);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-std::string UnitName(const std::string& code) {
-    std::string name;
-    if (core::Trim(code).empty() ||
-        !common::KartNoToName("FBDATA", "Mrka", "TextS_Text", code, name, true))
-        return {};
-    return name;
-}
-
 std::string ConsiAccount(const char* key) {
     std::string acc;
     common::KartNoToName(common::CurrentSession().SysAliasName, "ConsiNastr", "Smetka", key, acc,
                          true);
     return core::Trim(acc);
-}
-
-void ResolveScheme(const std::string& code, std::string& res) {
-    if (Services().ResolvePostingScheme)
-        Services().ResolvePostingScheme(code, res);
-    else
-        common::ResolvePostingScheme(code, res);
-}
-
-void AskMethod(std::string& res) {
-    res.clear();
-    if (Services().AskPostingMethod)
-        Services().AskPostingMethod(false, res);
-    else
-        common::AskPostingMethod(false, res);
 }
 
 std::string Fmt(const std::string& mask, double v) {

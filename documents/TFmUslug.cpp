@@ -37,6 +37,13 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr int kMaxCodeLength = 30; // the width of Usl.Id
+
+bool FindServiceCard(const std::string& code, std::unique_ptr<data::MemTable>& row) {
+    return line_entry::FindCardRow("Usl", code, kMaxCodeLength, row);
+}
+using line_entry::AskMethod;
+using line_entry::ResolveScheme;
+using line_entry::UnitName;
 constexpr int kNumberLength = 15;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
 
@@ -61,56 +68,6 @@ bool FieldBool(data::MemTable& row, const std::string& name) {
 
 double FieldNumber(data::MemTable& row, const std::string& name) {
     return core::ParseAmountDef(FieldText(row, name), 0);
-}
-
-// The service's card row, read from the server's card array of services (in local mode the
-// in-process server); false when there is no such service.
-bool FindServiceCard(const std::string& code, std::unique_ptr<data::MemTable>& row) {
-    const std::string key = core::Trim(code);
-    if (key.empty() || core::Length(key) > kMaxCodeLength)
-        return false;
-    try {
-        auto& app = common::ConnectedServer();
-        const int kart = app.RemKartArray_OpenKart("FBDATA", "Usl", false);
-        if (kart <= 0)
-            return false;
-        std::unique_ptr<data::MemTable> found;
-        const bool ok = common::RemoteKartFindKeyToMemTable(kart, {common::KeyValue::Unicode(key)},
-                                                            found, true, 0, 1);
-        if (kart >= 12)
-            app.RemKartArray_CloseAndFreeKart(kart);
-        if (!ok || !found)
-            return false;
-        found->First();
-        if (found->Eof() || core::Trim(FieldText(*found, "Id")) != key)
-            return false;
-        row = std::move(found);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-std::string UnitName(const std::string& code) {
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "Mrka", "TextS_Text", code, name, true))
-        return {};
-    return name;
-}
-
-void ResolveScheme(const std::string& code, std::string& res) {
-    if (Services().ResolvePostingScheme)
-        Services().ResolvePostingScheme(code, res);
-    else
-        common::ResolvePostingScheme(code, res);
-}
-
-void AskMethod(std::string& res) {
-    res.clear();
-    if (Services().AskPostingMethod)
-        Services().AskPostingMethod(false, res);
-    else
-        common::AskPostingMethod(false, res);
 }
 
 // Focuses c when it can take the focus; a control that cannot is passed over.
