@@ -139,8 +139,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
     Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr,
-             &delBtn})
+             &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr, &delBtn})
         c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -187,10 +186,11 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
     PBtn.SetCaption("Поръчка №");
     GroupBox1.SetCaption(" Отстъпки ");
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &PoFakt, &PoFaktL, &DataDanS, &DanL, &DanSD, &DDSRejimEd, &RejOblaganeCap,
-             &RejimName, &ColPn, &IntraBtn, &EdDiler, &DilerCap, &DilerLb, &TransportPan,
-             &ConvertRuvix, &NoYOSKDiscount, &PBtn, &PoPLST, &ImportBtn, &IzvlBitBtn,
-             &PoProformaBtn, &SpeedButton3, &GroupBox1})
+             &PoFakt,         &PoFaktL,        &DataDanS,  &DanL,         &DanSD,
+             &DDSRejimEd,     &RejOblaganeCap, &RejimName, &ColPn,        &IntraBtn,
+             &EdDiler,        &DilerCap,       &DilerLb,   &TransportPan, &ConvertRuvix,
+             &NoYOSKDiscount, &PBtn,           &PoPLST,    &ImportBtn,    &IzvlBitBtn,
+             &PoProformaBtn,  &SpeedButton3,   &GroupBox1})
         c->SetVisible(false);
     for (ui::Edit* e : {&WidDoc, &Napr, &PoFakt})
         e->SetMaxLength(20);
@@ -215,11 +215,10 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
 
     // The Tags of the entry-order check.
     const std::pair<ui::Control*, int> tags[] = {
-        {&edID, 101},     {&edNm, 102},      {&edCity, 103},    {&edAddr, 104},
-        {&edDanN, 105},   {&edPoluEGN, 105}, {&SchDate, 106},   {&Sdel, 107},
-        {&WidDoc, 108},   {&ENDoc, 109},     {&MaskEditd, 110}, {&SrokPL, 112},
-        {&DataDanS, 112}, {&edValuta, 113},  {&edprice, 114},   {&NachPl, 115},
-        {&Napr, 116},     {&btnnew, 117},    {&EdBtn, 117},     {&delBtn, 117}};
+        {&edID, 101},      {&edNm, 102},    {&edCity, 103},   {&edAddr, 104},   {&edDanN, 105},
+        {&edPoluEGN, 105}, {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108},   {&ENDoc, 109},
+        {&MaskEditd, 110}, {&SrokPL, 112},  {&DataDanS, 112}, {&edValuta, 113}, {&edprice, 114},
+        {&NachPl, 115},    {&Napr, 116},    {&btnnew, 117},   {&EdBtn, 117},    {&delBtn, 117}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
 }
@@ -358,11 +357,11 @@ void TNewOtsFAFakt::WidDocExit() {
     const int k = core::StrToInt(kind);
     const std::string deal = Trimmed(Sdel);
     std::string res;
-    bool fits = core::IsValidInteger(deal) &&
-                common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS",
-                                          {common::KeyValue::Int(core::StrToInt(deal)),
-                                           common::KeyValue::Int(k)},
-                                          res, 0);
+    bool fits =
+        core::IsValidInteger(deal) &&
+        common::KartArrayNoToName(
+            "FBDATA", "Sdelki_fakt", "DDS",
+            {common::KeyValue::Int(core::StrToInt(deal)), common::KeyValue::Int(k)}, res, 0);
     if (fits && DDSRejimEd.Visible() && Trimmed(DDSRejimEd) == "2" && k <= 10)
         fits = false;
     if (!fits) {
@@ -422,8 +421,8 @@ void TNewOtsFAFakt::WidDocDblClick() {
     if (DDSRejimEd.Visible() && !regime.empty())
         filter = "D.DDSRejim=" + QuotedLiteral(regime);
     std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", filter,
-                         0, 0, 0, "810. Видове първични документи",
+    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", filter, 0,
+                         0, 0, "810. Видове първични документи",
                          "Шифър/Код#80@Наименование#320@Съкращение#80", 0, res);
     if (res.empty()) {
         VidDL.SetCaption("");
@@ -452,12 +451,11 @@ void TNewOtsFAFakt::SdelExit() {
     }
     const std::string kind = Trimmed(WidDoc).empty() ? "1" : Trimmed(WidDoc);
     std::string found;
-    const bool known =
-        core::IsValidInteger(kind) &&
-        common::KartArrayNoToName(
-            "FBDATA", "Sdelki_fakt", "DDS,Valuta",
-            {common::KeyValue::Int(core::StrToInt(deal)), common::KeyValue::Int(core::StrToInt(kind))},
-            found, 0);
+    const bool known = core::IsValidInteger(kind) &&
+                       common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS,Valuta",
+                                                 {common::KeyValue::Int(core::StrToInt(deal)),
+                                                  common::KeyValue::Int(core::StrToInt(kind))},
+                                                 found, 0);
     if (!known) {
         Box("Невалидна комбинацията - Вид сделка: " + deal + ", Вид документ:" + kind);
         WidDoc.Clear();
@@ -605,8 +603,9 @@ void TNewOtsFAFakt::ResolveScheme() {
     if (!fl501)
         return;
     const auto& s = common::CurrentSession();
-    const CashSide cash = CashSideOf(GVari_501, common::GetNastr(1, 707, 7073, 0),
-                                     std::to_string(s.CurrentUserNo), std::to_string(s.CurrentBranch));
+    const CashSide cash =
+        CashSideOf(GVari_501, common::GetNastr(1, 707, 7073, 0), std::to_string(s.CurrentUserNo),
+                   std::to_string(s.CurrentBranch));
     GSmetka_501 = cash.Account;
     std::string* levels[] = {&GAn1_501, &GAn2_501, &GAn3_501, &GAn4_501, &GAn5_501};
     for (std::size_t i = 0; i < 5; ++i)
@@ -638,8 +637,8 @@ bool TNewOtsFAFakt::ResolveAgainAtSave() {
 
 void TNewOtsFAFakt::NaprDblClick() {
     std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "",
-                         0, 0, 0, "Направления на продажбата", "Шифър/Код#80@Наименование#320", 0,
+    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "", 0,
+                         0, 0, "Направления на продажбата", "Шифър/Код#80@Наименование#320", 0,
                          res);
     if (res.empty())
         return;
@@ -696,17 +695,16 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {
-        {S > 106, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {S > 107, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-        {S > 108, Trimmed(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
-        {S >= 112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {S > 112, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-        {S > 113, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
-        {S > 113 && ForcePriceLst, Trimmed(edprice).empty(), edprice,
-         "Не е  посочена ценова листа!"},
-        {S > 115, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-        {S > 116, Trimmed(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
+    } header[] = {{S > 106, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+                  {S > 107, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+                  {S > 108, Trimmed(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
+                  {S >= 112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {S > 112, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {S > 113, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
+                  {S > 113 && ForcePriceLst, Trimmed(edprice).empty(), edprice,
+                   "Не е  посочена ценова листа!"},
+                  {S > 115, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {S > 116, Trimmed(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
     for (const auto& h : header)
         if (h.Applies && h.Missing) {
             stop(h.Field, h.Text, true);
@@ -1009,8 +1007,8 @@ void TNewOtsFAFakt::EdBtnClick() {
         r.Date = AccountingDate();
         r.Append = false;
         r.Owner = this;
-        if (!documents::CallEditInvoiceGoodsLine(r) &&
-            common::ReadBoolSetting(1, 703, 789, 612) && LineCount() > 0)
+        if (!documents::CallEditInvoiceGoodsLine(r) && common::ReadBoolSetting(1, 703, 789, 612) &&
+            LineCount() > 0)
             TempCDS->Delete();
         break;
     }
@@ -1074,17 +1072,17 @@ void TNewOtsFAFakt::btnStornoClick() {
 // ---- Registration --------------------------------------------------------------------------
 
 void RegisterInvoiceWindow() {
-    features::RegisterFeatureForm(
-        "TNewOtsFAFakt", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            TNewOtsFAFakt* f = nullptr;
-            if (owner != nullptr) {
-                f = &ui::CreateForm<TNewOtsFAFakt>(*owner);
-                f->SetFormStyle(ui::FormStyle::MDIChild);
-            } else {
-                f = ui::MakeForm<TNewOtsFAFakt>().release();
-            }
-            return *f;
-        });
+    features::RegisterFeatureForm("TNewOtsFAFakt",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      TNewOtsFAFakt* f = nullptr;
+                                      if (owner != nullptr) {
+                                          f = &ui::CreateForm<TNewOtsFAFakt>(*owner);
+                                          f->SetFormStyle(ui::FormStyle::MDIChild);
+                                      } else {
+                                          f = ui::MakeForm<TNewOtsFAFakt>().release();
+                                      }
+                                      return *f;
+                                  });
 }
 
 } // namespace sales

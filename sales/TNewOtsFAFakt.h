@@ -131,8 +131,7 @@ private:
     void ShowTotalOnDisplay();
     bool CustomerDisplayOn() const;
     int topLeft_ = 125;
-    bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false,
-         inDirectionExit_ = false;
+    bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
 };
 
 // Registers the window as the target of the feature table's rows.

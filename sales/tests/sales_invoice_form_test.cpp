@@ -133,10 +133,10 @@ TEST_P(SalesInvoiceForm, TheMenuRowsOpenTheInvoiceWindow) {
     EXPECT_EQ(invoice->NEkrDoc, 789);
     ASSERT_TRUE(invoice->TempCDS);
     const std::pair<ui::Control*, int> tags[] = {
-        {&invoice->edID, 101},   {&invoice->SchDate, 106},   {&invoice->Sdel, 107},
-        {&invoice->WidDoc, 108}, {&invoice->ENDoc, 109},     {&invoice->MaskEditd, 110},
-        {&invoice->SrokPL, 112}, {&invoice->DataDanS, 112},  {&invoice->edValuta, 113},
-        {&invoice->NachPl, 115}, {&invoice->Napr, 116},      {&invoice->btnnew, 117}};
+        {&invoice->edID, 101},   {&invoice->SchDate, 106},  {&invoice->Sdel, 107},
+        {&invoice->WidDoc, 108}, {&invoice->ENDoc, 109},    {&invoice->MaskEditd, 110},
+        {&invoice->SrokPL, 112}, {&invoice->DataDanS, 112}, {&invoice->edValuta, 113},
+        {&invoice->NachPl, 115}, {&invoice->Napr, 116},     {&invoice->btnnew, 117}};
     for (const auto& [c, tag] : tags)
         EXPECT_EQ(c->Tag(), tag) << c->Name();
     EXPECT_FALSE(invoice->PoFakt.Visible());
@@ -210,6 +210,16 @@ TEST_P(SalesInvoiceForm, KindAgainstTheDealType) {
     f->WidDoc.SetText("1");
     f->SdelExit();
     EXPECT_FALSE(f->Fl_DDS);
+    EXPECT_TRUE(f->edValuta.Enabled());
+    // Before 2007 a sale in the country is in the local currency.
+    f->Sdel.SetText("1");
+    f->SchDate.SetText("29.12.2006");
+    f->SdelExit();
+    EXPECT_TRUE(f->Fl_DDS);
+    EXPECT_FALSE(f->edValuta.Enabled());
+    EXPECT_FALSE(f->LVal.Enabled());
+    f->SchDate.SetText(Day(5));
+    f->SdelExit();
     EXPECT_TRUE(f->edValuta.Enabled());
 
     const struct {
@@ -371,48 +381,124 @@ TEST_P(SalesInvoiceForm, ServicesFromTheLineMenuUntilTheDialogIsLeft) {
     documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
         res = "path";
     };
-    auto f = Open();
-    f->Sdel.SetText("1");
-    f->Fl_DDS = true;
-    std::vector<std::string> captions;
-    auto menu = [&](const char* button) {
-        driver_.OnModal("FmMenuForFakt", [&, button](ui::Form& form) {
-            captions.push_back(form.Caption());
-            driver_.Click(*form.FindControl(button));
-        });
-    };
-    auto service = [this](const char* amount) {
-        driver_.OnModal("FmUslug", [this, amount](ui::Form& form) {
-            auto& d = dynamic_cast<documents::TFmUslug&>(form);
-            driver_.SetText(d.edUsl, "8");
-            driver_.Focus(d.mSum);
-            driver_.SetText(d.mSum, amount);
-            driver_.Focus(d.DanOsn);
-            driver_.Click(d.OkBtn);
-        });
-    };
-    menu("btnUsl");
-    service("100");
-    service("50");
-    driver_.OnModal("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-    menu("btnExit");
-    f->btnnewClick();
-    EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(f->LineCount(), 2);
-    EXPECT_EQ(f->Edit1.Text(), "150.00");
-    EXPECT_EQ(f->edit2.Text(), "30.00");
-    EXPECT_EQ(f->Edit3.Text(), "180.00");
-    ASSERT_FALSE(captions.empty());
-    EXPECT_EQ(captions.front(), "Продажба ...");
+    for (const int menu2 : {703, 975}) {
+        const features::FeatureRow* row = nullptr;
+        for (const auto& r : features::FeatureTable::Builtin().Rows())
+            if (r.Menu1 == 1 && r.Menu2 == menu2 && r.Feature == 789)
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        const auto* factory = features::FindFeatureForm(row->Target);
+        ASSERT_NE(factory, nullptr);
+        features::FeatureCall call;
+        ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+        auto* f = dynamic_cast<TNewOtsFAFakt*>(window.get());
+        ASSERT_NE(f, nullptr);
+        f->SetTag(789);
+        f->Show();
+        f->edID.SetText("0");
+        f->Sdel.SetText("1");
+        f->Fl_DDS = true;
+        std::vector<std::string> captions;
+        auto menu = [&](const char* button) {
+            driver_.OnModal("FmMenuForFakt", [&, button](ui::Form& form) {
+                captions.push_back(form.Caption());
+                driver_.Click(*form.FindControl(button));
+            });
+        };
+        auto service = [this](const char* amount) {
+            driver_.OnModal("FmUslug", [this, amount](ui::Form& form) {
+                auto& d = dynamic_cast<documents::TFmUslug&>(form);
+                driver_.SetText(d.edUsl, "8");
+                driver_.Focus(d.mSum);
+                driver_.SetText(d.mSum, amount);
+                driver_.Focus(d.DanOsn);
+                driver_.Click(d.OkBtn);
+            });
+        };
+        menu("btnUsl");
+        service("100");
+        service("50");
+        driver_.OnModal("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+        menu("btnExit");
+        f->btnnewClick();
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(f->LineCount(), 2);
+        EXPECT_EQ(f->Edit1.Text(), "150.00");
+        EXPECT_EQ(f->edit2.Text(), "30.00");
+        EXPECT_EQ(f->Edit3.Text(), "180.00");
+        ASSERT_FALSE(captions.empty());
+        EXPECT_EQ(captions.front(), "Продажба ...");
 
-    // An advance invoice ends the loop after its first service line.
-    f->AvansUser = true;
-    menu("btnUsl");
-    service("10");
-    f->btnnewClick();
-    EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(f->LineCount(), 3);
-    EXPECT_EQ(f->Edit3.Text(), "192.00");
+        // An advance invoice ends the loop after its first service line.
+        f->AvansUser = true;
+        menu("btnUsl");
+        service("10");
+        f->btnnewClick();
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(f->LineCount(), 3);
+        EXPECT_EQ(f->Edit3.Text(), "192.00");
+    }
+}
+
+// Each kind of the menu reaches its dialog; a consignment line is entered with the program's
+// consignment flag raised, and a line by protocol ends the loop.
+TEST_P(SalesInvoiceForm, LineKindsReachTheirDialogs) {
+    const struct {
+        const char* Button;
+        const char* Dialog;
+        bool Consignment;
+        bool EndsLoop;
+    } cases[] = {
+        {"btnStok", "AFOtsStoki", false, false},     {"btnMat", "AFOtsStoki", false, false},
+        {"btnDMA", "FmStoki_DA", false, false},      {"btnProt", "FOtsStokiProto", false, true},
+        {"BtnConsi", "FOtsStokiProto", true, false}, {"btnFreetext", "Fmtext", false, false}};
+    auto f = Open();
+    FillHeader(*f);
+    for (const auto& c : cases) {
+        bool reached = false, flag = false;
+        driver_.OnModal("FmMenuForFakt", driver_.PressButton(c.Button));
+        driver_.OnModal(c.Dialog, [&](ui::Form& form) {
+            reached = true;
+            flag = common::CurrentSession().ConsiEntryFL;
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+        if (!c.EndsLoop)
+            driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
+        f->btnnewClick();
+        EXPECT_TRUE(reached) << c.Button;
+        EXPECT_EQ(flag, c.Consignment) << c.Button;
+        EXPECT_FALSE(common::CurrentSession().ConsiEntryFL) << c.Button;
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << c.Button;
+        EXPECT_EQ(f->LineCount(), 0) << c.Button;
+    }
+    EXPECT_TRUE(f->Prot_Fl);
+}
+
+// A line is corrected by the dialog it was entered with; other kinds open nothing.
+TEST_P(SalesInvoiceForm, CorrectionByTheWayTheLineWasEntered) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Болт');");
+    auto f = Open();
+    FillHeader(*f);
+    const struct {
+        int Wath;
+        const char* Dialog; // "" opens nothing
+    } cases[] = {{205, "AFOtsStoki"}, {400, "Fmtext"}, {77, ""}};
+    for (const auto& c : cases) {
+        f->TempCDS->EmptyDataSet();
+        AddLine(*f, 10, 2);
+        f->TempCDS->Edit();
+        f->TempCDS->FieldByName("Wath").SetAsInteger(c.Wath);
+        f->TempCDS->Post();
+        const auto shown = driver_.ShownForms().size();
+        if (*c.Dialog)
+            driver_.OnModal(c.Dialog, driver_.PressKey(ui::VK_ESCAPE));
+        f->EdBtnClick();
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << c.Wath;
+        if (!*c.Dialog) {
+            EXPECT_EQ(driver_.ShownForms().size(), shown) << c.Wath;
+        }
+        EXPECT_EQ(f->LineCount(), 1) << c.Wath;
+    }
 }
 
 TEST_P(SalesInvoiceForm, AdvanceInvoiceMenuOffersServicesAndTextOnly) {
@@ -489,11 +575,20 @@ TEST(InvoiceDirectionText, CashSchemes) {
         bool Cash;
         const char* Sale;
     } cases[] = {
-        {"20501", true, "20"},       {"205019", true, "20"},     {"20501USR", true, "310"},
-        {"20501USR1", true, "310"},  {"20501/7", true, "20"},    {"21501", true, "21"},
-        {"21501/4", true, "21"},     {"20501K/A", true, "310"},  {"20-5012", true, "20"},
-        {"21-5012", true, "20"},     {"FIX_20501/1", true, "FIX_20501/1"},
-        {"401A", false, ""},         {"20", false, ""},          {"", false, ""},
+        {"20501", true, "20"},
+        {"205019", true, "20"},
+        {"20501USR", true, "310"},
+        {"20501USR1", true, "310"},
+        {"20501/7", true, "20"},
+        {"21501", true, "21"},
+        {"21501/4", true, "21"},
+        {"20501K/A", true, "310"},
+        {"20-5012", true, "20"},
+        {"21-5012", true, "20"},
+        {"FIX_20501/1", true, "FIX_20501/1"},
+        {"401A", false, ""},
+        {"20", false, ""},
+        {"", false, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsCashScheme(c.Scheme), c.Cash) << c.Scheme;
@@ -522,8 +617,7 @@ TEST(InvoiceDirectionText, CashSide) {
     for (const auto& c : cases) {
         const CashSide s = CashSideOf(c.Scheme, c.Receipt, "7", "2");
         EXPECT_EQ(s.Account, c.Account) << c.Scheme;
-        EXPECT_EQ(std::vector<std::string>(s.Levels.begin(), s.Levels.end()), c.Levels)
-            << c.Scheme;
+        EXPECT_EQ(std::vector<std::string>(s.Levels.begin(), s.Levels.end()), c.Levels) << c.Scheme;
         EXPECT_EQ(s.Ask, c.Ask) << c.Scheme;
     }
     EXPECT_EQ(MakeConsigneeAnalytic("15", 9), "15-15");
