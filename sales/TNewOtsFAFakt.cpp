@@ -170,6 +170,8 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
     RejOblaganeCap.SetCaption("Режим на облагане");
     DDSRejimEd.SetMaxLength(10);
     IntraBtn.SetCaption("Интрастат данни");
+    Cnt1.SetCaption("Брояч 1");
+    Cnt2.SetCaption("Брояч 2");
     DilerCap.SetCaption("Дилър:");
     TransportPan.SetCaption(" Транспортно с-во ");
     ConvertRuvix.SetCaption("Задбалансови статии");
@@ -257,6 +259,19 @@ void TNewOtsFAFakt::FormCreate() {
     TopLabel.SetCaption(common::FirmText("f_name"));
     if (core::Trim(common::GetNastr(1, 703, 789, 555)) == "3")
         PBtn.SetVisible(true);
+    if (common::CurrentSession().Nastr_1_703_789_723) {
+        ColPn.SetVisible(true);
+        Cnt1.SetVisible(true);
+        Cnt2.SetVisible(true);
+        // The customer "0" is found by no click handler of the counters.
+        edID.SetText("0");
+        const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
+        if (active == "0")
+            Cnt1.SetChecked(true);
+        else if (active == "1")
+            Cnt2.SetChecked(true);
+        edID.Clear();
+    }
     if (common::ReadBoolSetting(1, 703, 789, 4011)) {
         YOSKFlag = true;
         if (ui::Form* main = ui::App().MainForm())
@@ -268,7 +283,7 @@ void TNewOtsFAFakt::FormClose(ui::CloseAction& action) {
     TFmCust_M::FormClose(action);
     Timer1.SetEnabled(false);
     PacksList.Clear();
-    if (ColPn.Visible())
+    if (ColPn.Visible() && (Cnt1.Checked() || Cnt2.Checked()))
         common::SetNastr(1, 703, 789, 77, Cnt2.Checked() ? "1" : "0");
 }
 

@@ -332,6 +332,33 @@ TEST_P(SalesInvoiceForm, TypedNumber) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+TEST_P(SalesInvoiceForm, TwoCountersStartWithTheStoredOne) {
+    common::CurrentSession().Nastr_1_703_789_723 = true;
+    Setting(1, 703, 789, 77, "1");
+    {
+        auto f = Open();
+        EXPECT_TRUE(f->ColPn.Visible());
+        EXPECT_TRUE(f->Cnt2.Checked());
+        EXPECT_FALSE(f->Cnt1.Checked());
+        f->Cnt2.SetChecked(false);
+        f->Cnt1.SetChecked(true);
+        f->Close();
+    }
+    EXPECT_EQ(Value("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 703 AND Nomer = "
+                    "789 AND VidNastr = 77")
+                  .AsString(),
+              "0")
+        << "the next window starts with the counter used last";
+    Setting(1, 703, 789, 77, "");
+    auto f = Open();
+    EXPECT_FALSE(f->Cnt1.Checked() || f->Cnt2.Checked());
+    FillHeader(*f);
+    Ok();
+    f->ENDocExit();
+    EXPECT_EQ(driver_.LastMessage(), "Изберете активен брояч!!!");
+    common::CurrentSession().Nastr_1_703_789_723 = false;
+}
+
 TEST_P(SalesInvoiceForm, CashDirectionFillsTheCashSide) {
     for (const char* account : {"5011", ""}) {
         Setting(1, 707, 7073, 0, account);
