@@ -359,6 +359,33 @@ TEST_P(SalesInvoiceForm, TwoCountersStartWithTheStoredOne) {
     common::CurrentSession().Nastr_1_703_789_723 = false;
 }
 
+// A number the server cannot check is not taken as free.
+TEST_P(SalesInvoiceForm, UncheckedNumberKeepsTheFocus) {
+    Exec("DROP TABLE IF EXISTS DBKart.F_Prod;");
+    auto f = Open();
+    FillHeader(*f);
+    f->ENDoc.SetText("1234");
+    Ok();
+    f->ENDocExit();
+    EXPECT_NE(driver_.LastMessage(), "");
+    EXPECT_TRUE(f->ENDoc.Focused());
+    EXPECT_EQ(f->ENDoc.Text(), "1234");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(SalesInvoiceForm, ReversalOfASalesInvoice) {
+    Setting(55, 55, 55, 55, "");
+    auto f = Open();
+    std::string type;
+    driver_.OnModal("StornoForm", [&](ui::Form& form) {
+        type = form.FindControl("NEDL")->Text();
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.Click(f->btnStorno);
+    EXPECT_EQ(type, "789");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(SalesInvoiceForm, CashDirectionFillsTheCashSide) {
     for (const char* account : {"5011", ""}) {
         Setting(1, 707, 7073, 0, account);
