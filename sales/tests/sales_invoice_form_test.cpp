@@ -261,6 +261,39 @@ TEST_P(SalesInvoiceForm, KindAgainstTheDealType) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+TEST_P(SalesInvoiceForm, NotesAndIntrastatFollowTheKind) {
+    const struct {
+        const char* Deal;
+        const char* Kind;
+        bool NoIntrastat;  // setting 4/802/880/817
+        bool KeepDiscount; // setting 1/703/789/3039
+        bool Note;
+        bool Intrastat;
+        bool Discount;
+    } cases[] = {{"2", "1", false, false, false, true, true},
+                 {"2", "1", true, false, false, false, true},
+                 {"1", "5", false, false, true, false, false},
+                 {"1", "5", false, true, true, false, true}};
+    for (const auto& c : cases) {
+        Setting(4, 802, 880, 817, c.NoIntrastat ? "True" : "False");
+        Setting(1, 703, 789, 3039, c.KeepDiscount ? "True" : "False");
+        auto f = Open();
+        FillHeader(*f);
+        f->Sdel.SetText(c.Deal);
+        f->WidDoc.SetText(c.Kind);
+        f->intrastatfl = true;
+        f->DiscountFlg = true;
+        f->Discount = 5;
+        f->WidDocExit();
+        EXPECT_EQ(f->PoFakt.Visible(), c.Note) << c.Deal << "/" << c.Kind;
+        EXPECT_EQ(f->PoFakt.Focused(), c.Note) << c.Deal << "/" << c.Kind;
+        EXPECT_EQ(f->intrastatfl && f->IntraBtn.Visible(), c.Intrastat)
+            << c.Deal << "/" << c.Kind << " " << c.NoIntrastat;
+        EXPECT_EQ(f->DiscountFlg, c.Discount) << c.Deal << "/" << c.Kind;
+        EXPECT_DOUBLE_EQ(f->Discount, c.Discount ? 5 : 0);
+    }
+}
+
 TEST_P(SalesInvoiceForm, KindAgainstTheSignOfTheTotal) {
     const struct {
         double Suma;
