@@ -9,10 +9,13 @@
 
 #include "common/ClientSession.h"
 #include "common/LineKindMenu.h"
+#include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
+#include "documents/TAFOtsStoki.h"
 #include "documents/TFmUslug.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "ledger/workstation/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
@@ -559,6 +562,53 @@ TEST_P(SalesInvoiceForm, LineKindsReachTheirDialogs) {
         EXPECT_EQ(f->LineCount(), 0) << c.Button;
     }
     EXPECT_TRUE(f->Prot_Fl);
+}
+
+// Goods lines repeat until the dialog is left; the next line takes the warehouse and the VAT of
+// the last one.
+TEST_P(SalesInvoiceForm, GoodsLinesTakeTheLastLinesDefaults) {
+    Exec("INSERT INTO DBKart.Sklad (Id, Text_Text) VALUES ('7', 'Централен');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
+         " Smetka304_pr) VALUES ('100', 'Болт', '5', '2', 'бр', 20, '304', '702');"
+         "INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Дребно', '1');"
+         "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('100', '1', 10);"
+         "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
+         " ('304', 'M', 1, 2), ('702', 'M', 1, 2);");
+    documents::InstallMaterialAccountLookup();
+    ledger::AccountStockAtDate = [](const std::string&, core::DateTime, double& q, double& v) {
+        q = 50;
+        v = 200;
+    };
+    auto f = Open();
+    FillHeader(*f);
+    f->edprice.SetText("1");
+    f->edValuta.Clear(); // the local currency
+    f->Fl_DDS = true;
+    std::string secondWarehouse = "?";
+    driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnStok"));
+    driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
+        auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
+        driver_.SetText(d.edSklad, "7");
+        driver_.Focus(d.edMat);
+        driver_.SetText(d.edMat, "100");
+        driver_.Focus(d.mKol);
+        driver_.SetText(d.mKol, "3");
+        driver_.Focus(d.mSum);
+        driver_.Click(d.OkBtn);
+    });
+    driver_.OnModal("AFOtsStoki", [&](ui::Form& form) {
+        secondWarehouse = dynamic_cast<documents::TAFOtsStoki&>(form).edSklad.Text();
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
+    f->btnnewClick();
+    ledger::AccountStockAtDate = nullptr;
+    ledger::LookupMaterialAccount = nullptr;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(f->LineCount(), 1);
+    EXPECT_EQ(f->TempCDS->FieldByName("Skld").AsString(), "7");
+    EXPECT_EQ(secondWarehouse, "7");
+    EXPECT_EQ(f->Edit3.Text(), "36.00");
 }
 
 // A line is corrected by the dialog it was entered with; other kinds open nothing.
