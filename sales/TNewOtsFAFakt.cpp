@@ -135,6 +135,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
     WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
     ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    DataDanS.OnExit = [this](ui::Component&) { SrokPLExit(); };
     Napr.OnExit = [this](ui::Component&) { NaprExit(); };
     Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
     Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
@@ -500,6 +501,36 @@ void TNewOtsFAFakt::SdelExit() {
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);
     }
+}
+
+// ---- Customer and header fields ----------------------------------------------------------
+
+void TNewOtsFAFakt::edIDExit(ui::Component* Sender) {
+    TFmCust_M::edIDExit(Sender);
+}
+
+void TNewOtsFAFakt::SchDateExit() {
+    TFmCust_M::SchDateExit();
+}
+
+void TNewOtsFAFakt::MaskEditdExit() {
+    TFmCust_M::MaskEditdExit();
+}
+
+void TNewOtsFAFakt::SrokPLExit() {
+    TFmCust_M::SrokPLExit();
+}
+
+void TNewOtsFAFakt::edValutaExit() {
+    TFmCust_M::edValutaExit();
+}
+
+void TNewOtsFAFakt::NachPlExit() {
+    TFmCust_M::NachPlExit();
+}
+
+void TNewOtsFAFakt::edpriceExit() {
+    TFmCust_M::edpriceExit();
 }
 
 // ---- The typed number ---------------------------------------------------------------------

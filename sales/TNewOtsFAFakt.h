@@ -83,6 +83,13 @@ public:
     void FormCreate() override;
     void FormClose(ui::CloseAction& action) override;
     void SdelExit() override;
+    void edIDExit(ui::Component* Sender = nullptr) override;
+    void SchDateExit() override;
+    void MaskEditdExit() override;
+    void SrokPLExit() override;
+    void edValutaExit() override;
+    void NachPlExit() override;
+    void edpriceExit() override;
     void btnnewClick() override;
     void Timer1Timer();
     void zaDostClick();
