@@ -1,16 +1,18 @@
-// The sales subsystem's windows: the clients' credit limits and discounts by goods groups, and
-// the line-kind menu of the sales documents.
+// The sales subsystem's windows: the sales invoice, the clients' credit limits and discounts by
+// goods groups, and the line-kind menu of the sales documents.
 #include "sales/SalesFeatures.h"
 
 #include "features/FeatureRegistry.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
+#include "sales/TNewOtsFAFakt.h"
 #include "sales/TOtsPoStoki_Frm.h"
 
 namespace sales {
 
 void RegisterSalesFeatures() {
     InstallLineKindMenu();
+    RegisterInvoiceWindow();
     features::RegisterFeatureForm("TLimit_Kart",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner != nullptr)

@@ -1,0 +1,95 @@
+// The sales invoice window on the Qt front end (offscreen): both menu rows of feature 789 open
+// it as a child window of the main window with Tag 789; each is saved as a screenshot.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/FeatureDispatch.h"
+#include "app/TMainForm.h"
+#include "common/ClientSession.h"
+#include "platform/core/Paths.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Timer.h"
+#include "sales/TNewOtsFAFakt.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
+
+namespace app {
+namespace gui_sales_invoice_test {
+
+namespace fs = std::filesystem;
+
+TEST(GuiSalesInvoice, BothMenuRowsOpenTheInvoiceWindow) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* out = std::getenv("PELVA_TEST_OUT");
+    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "sales-invoice";
+    fs::create_directories(shots);
+    testkit::TestServer server("gui-sales-invoice");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    struct Opened {
+        int Tag = 0;
+        bool Child = false;
+        bool Shot = false;
+        std::string Caption;
+    };
+    std::vector<Opened> opened;
+    {
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        common::CurrentSession().CurrentUserNo = 1;
+        auto main = ui::MakeForm<TMainForm>();
+        main->Show();
+        // A message box would wait for an answer: it is recorded and closed.
+        ui::Timer guard(nullptr, "Guard");
+        guard.SetInterval(50);
+        guard.OnTimer = [&](ui::Component&) {
+            if (ui::Form* modal = ui::App().ActiveModalForm()) {
+                modals.push_back(modal->Name() + ": " + modal->Caption());
+                modal->SetModalResult(ui::mrCancel);
+            }
+        };
+        guard.SetEnabled(true);
+        const struct {
+            int Menu2;
+            const char* Caption;
+            const char* Shot;
+        } rows[] = {{703, "789. Издаване на фактура с отстъпки", "invoice-703.png"},
+                    {975, "789. Фактура по консигнация", "invoice-975.png"}};
+        for (const auto& r : rows) {
+            OpenFeature(1, r.Menu2, 789, r.Caption);
+            ui::App().ProcessMessages();
+            for (ui::Form* f : ui::App().MDIChildren())
+                if (auto* invoice = dynamic_cast<sales::TNewOtsFAFakt*>(f)) {
+                    Opened o;
+                    o.Tag = invoice->Tag();
+                    o.Child = invoice->GetFormStyle() == ui::FormStyle::MDIChild;
+                    o.Caption = invoice->Caption();
+                    fe.Flush();
+                    o.Shot = fe.SaveWindowImage(*invoice, (shots / r.Shot).string());
+                    opened.push_back(o);
+                    invoice->Close();
+                }
+            ui::App().ProcessMessages();
+        }
+        guard.SetEnabled(false);
+        main.reset();
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(modals.empty()) << modals.front();
+    ASSERT_EQ(opened.size(), 2u);
+    for (const Opened& o : opened) {
+        EXPECT_EQ(o.Tag, 789);
+        EXPECT_TRUE(o.Child);
+        EXPECT_TRUE(o.Shot);
+    }
+    EXPECT_EQ(opened[0].Caption, "789. Издаване на фактура с отстъпки");
+    EXPECT_EQ(opened[1].Caption, "789. Фактура по консигнация");
+}
+
+} // namespace gui_sales_invoice_test
+} // namespace app

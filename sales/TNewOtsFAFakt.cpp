@@ -1,0 +1,1203 @@
+// The sales invoice window.
+#include "sales/TNewOtsFAFakt.h"
+
+#include <cmath>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/LineKindMenu.h"
+#include "common/PostingSchemes.h"
+#include "common/Settings.h"
+#include "common/ShellHooks.h"
+#include "common/TFmInfoFirma.h"
+#include "common/WorkSession.h"
+#include "documents/DocumentServices.h"
+#include "documents/StornoDocument.h"
+#include "documents/TAFOtsStoki.h"
+#include "documents/TFOtsStokiProto.h"
+#include "documents/TFmStoki_DA.h"
+#include "documents/TFmUslug.h"
+#include "documents/TFmtext.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
+#include "sales/InvoiceCustomer.h"
+#include "sales/InvoiceDirection.h"
+#include "sales/InvoiceHeaderFields.h"
+
+namespace sales {
+
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr int kDocType = 789;
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+std::string Suffix() {
+    return common::CurrentSession().LanguageSuffix;
+}
+
+std::string Part(const std::string& joined, std::size_t i) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < i; ++k) {
+        start = joined.find('\0', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    const auto end = joined.find('\0', start);
+    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A literal of the pick list's own filter language.
+std::string QuotedLiteral(const std::string& value) {
+    std::string quoted = "'";
+    for (char ch : value) {
+        quoted += ch;
+        if (ch == '\'')
+            quoted += '\'';
+    }
+    return quoted + "'";
+}
+
+bool TextAsBool(const std::string& s) {
+    const std::string t = core::UpperCase(core::Trim(s));
+    return t == "TRUE" || t == "1" || t == "T";
+}
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool EmptyDate(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    ";
+}
+
+core::DateTime DateOrToday(const ui::MaskEdit& e) {
+    if (!EmptyDate(e))
+        if (auto d = core::TryStrToDate(core::Trim(e.Text())))
+            return *d;
+    return core::Date();
+}
+
+// The note kinds: the number of the invoice referred to is asked.
+bool IsNoteKind(int kind) {
+    return kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 12 || kind == 13;
+}
+
+// Marks an exit handler as running for its lifetime; Again() when it already runs (its own
+// focus move fires the same exit again).
+class Reentry {
+public:
+    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
+    ~Reentry() { flag_ = again_; }
+    Reentry(const Reentry&) = delete;
+    Reentry& operator=(const Reentry&) = delete;
+    bool Again() const { return again_; }
+
+private:
+    bool& flag_;
+    bool again_;
+};
+
+// Raises the program-wide consignment flag for its lifetime.
+class ConsiEntry {
+public:
+    ConsiEntry() : old_(common::CurrentSession().ConsiEntryFL) {
+        common::CurrentSession().ConsiEntryFL = true;
+    }
+    ~ConsiEntry() { common::CurrentSession().ConsiEntryFL = old_; }
+    ConsiEntry(const ConsiEntry&) = delete;
+    ConsiEntry& operator=(const ConsiEntry&) = delete;
+
+private:
+    bool old_;
+};
+
+} // namespace
+
+TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "NewOtsFAFakt") {
+    BuildInvoiceControls();
+    Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
+    zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
+    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
+    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
+    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
+    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    DataDanS.OnExit = [this](ui::Component&) { SrokPLExit(); };
+    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
+    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
+    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr, &delBtn})
+        c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
+    EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
+    btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    IntraBtn.OnClick = [this](ui::Component&) { IntraBtnClick(); };
+
+    Ctx.Strana = &Strana;
+    Ctx.StranaCap = &StranaCap;
+    Ctx.EULB = &EULB;
+    Ctx.OtsPoKlient = &OtsPoKlient;
+    Ctx.KlOts = &KlOts;
+    Ctx.PoStoki = &PoStoki;
+    Ctx.EdDiler = &EdDiler;
+    Ctx.DilerLb = &DilerLb;
+    Ctx.TransportPan = &TransportPan;
+    Ctx.EdTruck = &EdTruck;
+    Ctx.SDMiasto = &SDMiasto;
+    Ctx.WidDoc = &WidDoc;
+    Ctx.Napr = &Napr;
+    Ctx.DanL = &DanL;
+    Ctx.DanSD = &DanSD;
+    Ctx.DataDanS = &DataDanS;
+    Ctx.RejOblaganeCap = &RejOblaganeCap;
+    Ctx.DDSRejimEd = &DDSRejimEd;
+    Ctx.RejimName = &RejimName;
+    Ctx.SDelLB = &Label11;
+    Ctx.TegloCap = &TegloCap;
+    Ctx.NaprExit = [this] { NaprExit(); };
+    Ctx.WidDocExit = [this] { WidDocExit(); };
+    Ctx.zaDostClick = [this] { zaDostClick(); };
+    Strana.OnExit = [this](ui::Component&) { InvoiceStranaExit(Ctx); };
+    EdDiler.OnExit = [this](ui::Component&) { InvoiceDealerExit(*this, Ctx); };
+    EdDiler.OnDblClick = [this](ui::Component&) { InvoiceDealerDblClick(*this, Ctx); };
+    EdDiler.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        InvoiceDealerKeyDown(*this, Ctx, key);
+    };
+    edPoluEGN.OnExit = [this](ui::Component&) { InvoiceContractExit(*this, Ctx); };
+    edPoluEGN.OnDblClick = [this](ui::Component&) { InvoiceContractDblClick(*this); };
+    edPoluEGN.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        InvoiceContractKeyDown(*this, key);
+    };
+    DanSD.OnClick = [this](ui::Component&) { InvoiceTaxDateButtonClick(Ctx); };
+    DDSRejimEd.OnExit = [this](ui::Component&) { InvoiceVatRegimeExit(Ctx); };
+    DDSRejimEd.OnDblClick = [this](ui::Component&) { InvoiceVatRegimeDblClick(Ctx); };
+    DDSRejimEd.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
+        InvoiceVatRegimeKeyUp(Ctx, key);
+    };
+}
+
+TNewOtsFAFakt::~TNewOtsFAFakt() = default;
+
+void TNewOtsFAFakt::BuildInvoiceControls() {
+    SetBounds(3, 10, 790, 600);
+    Panel1.SetBounds(0, 0, 790, 20);
+    TopLabel.SetBounds(125, 2, 400, 16);
+    Label17.SetCaption("Вид документ:");
+    Label17.SetBounds(400, 200, 90, 16);
+    WidDoc.SetBounds(490, 196, 40, 22);
+    VidDL.SetBounds(534, 200, 200, 16);
+    Label18.SetCaption("Счетоводно направление:");
+    Label18.SetBounds(480, 118, 150, 16);
+    Napr.SetBounds(480, 134, 60, 22);
+    NaprL.SetBounds(544, 138, 200, 16);
+    PoFaktL.SetCaption("По фактура");
+    PoFaktL.SetBounds(620, 160, 80, 16);
+    PoFakt.SetBounds(620, 176, 100, 22);
+    DanL.SetCaption("Дата на данъчното събитие:");
+    DanL.SetBounds(480, 160, 150, 16);
+    DataDanS.SetBounds(480, 176, 90, 22);
+    DataDanS.SetEditMask("!99/99/9999;0;_");
+    RejOblaganeCap.SetCaption("Режим на облагане");
+    DDSRejimEd.SetMaxLength(10);
+    IntraBtn.SetCaption("Интрастат данни");
+    Cnt1.SetCaption("Брояч 1");
+    Cnt2.SetCaption("Брояч 2");
+    DilerCap.SetCaption("Дилър:");
+    TransportPan.SetCaption(" Транспортно с-во ");
+    ConvertRuvix.SetCaption("Задбалансови статии");
+    NoYOSKDiscount.SetCaption("Без отстъпки");
+    zaDost.SetCaption("За доставчика");
+    zaDost.SetBounds(640, 430, 120, 27);
+    PoProformaBtn.SetCaption("По проформа №:");
+    PoProformaBtn.SetTag(555);
+    SpeedButton3.SetCaption("По заявка №:");
+    SpeedButton3.SetTag(444);
+    PoPLST.SetCaption("По пътен лист");
+    ImportBtn.SetCaption("Импортиране");
+    IzvlBitBtn.SetCaption("Извличане");
+    PBtn.SetCaption("Поръчка №");
+    GroupBox1.SetCaption(" Отстъпки ");
+    edNm.SetWidth(240);
+    edCity.SetBounds(410, 4, 110, 22);
+    Strana.SetBounds(524, 4, 36, 22);
+    Strana.SetMaxLength(3);
+    StranaCap.SetBounds(564, 8, 52, 16);
+    edPhon.SetWidth(88);
+    EULB.SetCaption("ЕС");
+    EULB.SetBounds(564, 34, 40, 16);
+    EULB.SetVisible(false);
+    OtsPoKlient.SetCaption("Отстъпка по клиенти");
+    OtsPoKlient.SetBounds(8, 18, 150, 18);
+    KlOts.SetBounds(160, 16, 60, 22);
+    PoStoki.SetCaption("Отстъпки по клиенти и групи стоки");
+    PoStoki.SetBounds(8, 42, 220, 18);
+    TegloCap.SetCaption("Общо тегло:");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SDMiasto, &TegloCap})
+        c->SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &PoFakt,         &PoFaktL,        &DataDanS,  &DanL,         &DanSD,
+             &DDSRejimEd,     &RejOblaganeCap, &RejimName, &ColPn,        &IntraBtn,
+             &EdDiler,        &DilerCap,       &DilerLb,   &TransportPan, &ConvertRuvix,
+             &NoYOSKDiscount, &PBtn,           &PoPLST,    &ImportBtn,    &IzvlBitBtn,
+             &PoProformaBtn,  &SpeedButton3,   &GroupBox1})
+        c->SetVisible(false);
+    for (ui::Edit* e : {&WidDoc, &Napr, &PoFakt})
+        e->SetMaxLength(20);
+    Timer1.SetEnabled(false);
+    Timer1.SetInterval(90);
+
+    DBGrid1.SetColumns({{"Skld", "Склад", 40},
+                        {"Mat_Usl", "Код", 70},
+                        {"Text", "Наименование", 200},
+                        {"Mrka1T", "Мярка", 40},
+                        {"Kol1", "Количество", 70},
+                        {"Mrka2T", "Мярка 2", 40},
+                        {"Kol2", "Кол.2 ", 60},
+                        {"EdCena", "Ед. цена", 70},
+                        {"OtsSumPrc", "Процент/Сума ", 60},
+                        {"OtsStoinost", "Отс. стойност", 70},
+                        {"DanOsnova", "Дан. основа", 70},
+                        {"DDSOsnovanie", "Колона в дневника", 50},
+                        {"DDSPrc", "Дан. ставка", 50},
+                        {"DDS", "ДДС", 60},
+                        {"SumaDDS", "Сума за плащане", 80}});
+
+    // The Tags of the entry-order check.
+    const std::pair<ui::Control*, int> tags[] = {
+        {&edID, 101},      {&edNm, 102},    {&edCity, 103},   {&edAddr, 104},   {&edDanN, 105},
+        {&edPoluEGN, 105}, {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108},   {&ENDoc, 109},
+        {&MaskEditd, 110}, {&SrokPL, 112},  {&DataDanS, 112}, {&edValuta, 113}, {&edprice, 114},
+        {&NachPl, 115},    {&Napr, 116},    {&btnnew, 117},   {&EdBtn, 117},    {&delBtn, 117}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+}
+
+void TNewOtsFAFakt::ShowMessage789(const std::string& S) {
+    if (SilentMode) {
+        // The error list is kept sorted without repeats.
+        if (SLErr.IndexOf(S) >= 0)
+            return;
+        int at = 0;
+        while (at < SLErr.Count() && SLErr[at] < S)
+            ++at;
+        SLErr.Insert(at, S);
+    } else
+        Box(S);
+}
+
+bool TNewOtsFAFakt::CustomerDisplayOn() const {
+    return common::CurrentSession().CustomerDisplayFlag;
+}
+
+// ---- Creation and life ---------------------------------------------------------------------
+
+void TNewOtsFAFakt::FormCreate() {
+    const bool display = common::ReadBoolSetting(1, 703, 800, 14);
+    const bool running = common::ReadBoolSetting(1, 703, 800, 28);
+    Timer1.SetEnabled(!display || running);
+    TFmCust_M::FormCreate();
+    MarjFL = KreditnoIzv = DebitnoIzv = DiscountFlg = Prot_Fl = SilentMode = fl501 = false;
+    ZapisPressed = false;
+    Nom.clear();
+    TG = 0;
+    SetBounds(3, 10, Width(), Height());
+    NEkrDoc = kDocType;
+    SLErr.Clear();
+    TopLabel.SetCaption(common::FirmText("f_name"));
+    if (core::Trim(common::GetNastr(1, 703, 789, 555)) == "3")
+        PBtn.SetVisible(true);
+    if (common::CurrentSession().Nastr_1_703_789_723) {
+        ColPn.SetVisible(true);
+        Cnt1.SetVisible(true);
+        Cnt2.SetVisible(true);
+        // The customer "0" is found by no click handler of the counters.
+        edID.SetText("0");
+        const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
+        if (active == "0")
+            Cnt1.SetChecked(true);
+        else if (active == "1")
+            Cnt2.SetChecked(true);
+        edID.Clear();
+    }
+    if (common::ReadBoolSetting(1, 703, 789, 4011)) {
+        YOSKFlag = true;
+        if (ui::Form* main = ui::App().MainForm())
+            SetHeight(main->ClientHeight() - 50);
+    }
+}
+
+void TNewOtsFAFakt::FormClose(ui::CloseAction& action) {
+    TFmCust_M::FormClose(action);
+    Timer1.SetEnabled(false);
+    PacksList.Clear();
+    if (ColPn.Visible() && (Cnt1.Checked() || Cnt2.Checked()))
+        common::SetNastr(1, 703, 789, 77, Cnt2.Checked() ? "1" : "0");
+}
+
+// ---- Timer ---------------------------------------------------------------------------------
+
+void TNewOtsFAFakt::Timer1Timer() {
+    Timer1.SetInterval(90);
+    if (!CustomerDisplayOn()) {
+        topLeft_ -= 1;
+        if (topLeft_ <= -TopLabel.Width())
+            topLeft_ = 125;
+        TopLabel.SetLeft(topLeft_);
+        return;
+    }
+    const core::DateTime now = core::Now();
+    const std::string time = core::FormatDateTime("hh:nn:ss", now);
+    if (SoundAlarm && !core::Trim(SoundAlarmTime).empty() && time >= SoundAlarmTime &&
+        time <= "23:59:59") {
+        ui::App().Beep();
+        Timer1.SetInterval(2000);
+    }
+    if (AutoUpdateDocDates && !EmptyDate(SchDate)) {
+        const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
+        if (sch && sch->value < core::Date().value) {
+            const std::string today = core::FormatDateTime("dd.mm.yyyy", core::Date());
+            SchDate.SetText(today);
+            MaskEditd.SetText(today);
+            DataDanS.SetText(today);
+        }
+    }
+    if (common::ReadBoolSetting(1, 703, 800, 28) && !LoopString.empty()) {
+        // The running text moves one character (a UTF-8 sequence) to the end.
+        std::size_t n = 1;
+        while (n < LoopString.size() && (static_cast<unsigned char>(LoopString[n]) & 0xC0) == 0x80)
+            ++n;
+        LoopString = LoopString.substr(n) + LoopString.substr(0, n);
+        documents::CustomerDisplayText(false, LoopString);
+    } else {
+        Timer1.SetEnabled(false);
+        documents::CustomerDisplayText(false, common::FirmText("f_name"));
+    }
+}
+
+void TNewOtsFAFakt::zaDostClick() {
+    std::string firm = common::FirmText("f_name");
+    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+}
+
+// ---- Document kind and deal type ----------------------------------------------------------
+
+double TNewOtsFAFakt::LineTotalWithVat() const {
+    if (!TempCDS || !TempCDS->Active())
+        return 0;
+    double sum = 0;
+    const auto mark = TempCDS->GetBookmark();
+    TempCDS->DisableControls();
+    for (TempCDS->First(); !TempCDS->Eof(); TempCDS->Next())
+        sum += TempCDS->FieldByName("SumaDDS").AsFloat();
+    if (TempCDS->BookmarkValid(mark))
+        TempCDS->GotoBookmark(mark);
+    TempCDS->EnableControls();
+    return std::round(sum * 100) / 100;
+}
+
+void TNewOtsFAFakt::WidDocExit() {
+    const Reentry running(inKindExit_);
+    if (running.Again())
+        return;
+    const std::string kind = Trimmed(WidDoc);
+    if (kind.empty()) {
+        VidDL.SetCaption("");
+        Box("Полето \"Вид документ\" не е попълнено!\r\nМоля, попълнете полето за да "
+            "продължите!");
+        WidDoc.SetFocus();
+        return;
+    }
+    std::string name;
+    if (!core::IsValidInteger(kind) ||
+        !common::KartNoToName("FBDATA", "MD", "MD" + Suffix(), kind, name, true)) {
+        ShowMessage789("Не е намерен въведения вид документ!");
+        VidDL.SetCaption("");
+        WidDoc.Clear();
+        WidDoc.SetFocus();
+        return;
+    }
+    const int k = core::StrToInt(kind);
+    const std::string deal = Trimmed(Sdel);
+    std::string res;
+    bool fits =
+        core::IsValidInteger(deal) &&
+        common::KartArrayNoToName(
+            "FBDATA", "Sdelki_fakt", "DDS",
+            {common::KeyValue::Int(core::StrToInt(deal)), common::KeyValue::Int(k)}, res, 0);
+    if (fits && DDSRejimEd.Visible() && Trimmed(DDSRejimEd) == "2" && k <= 10)
+        fits = false;
+    if (!fits) {
+        ShowMessage789("Избрания вид документ е несъвместим с вида сделка!");
+        VidDL.SetCaption("");
+        WidDoc.Clear();
+        WidDoc.SetFocus();
+        return;
+    }
+    if (LineCount() > 0) {
+        const double total = LineTotalWithVat();
+        if (((k == 3 || k == 6) && total > 0) || ((k == 1 || k == 2) && total < 0)) {
+            ui::ShowPlainMessage("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n\r\n"
+                                 "Открито е несъответствие м/у вида на документа и стойността!");
+            WidDoc.Clear();
+            SetActiveControl(nullptr);
+            return;
+        }
+    }
+    VidDL.SetCaption(name);
+    if (IsNoteKind(k)) {
+        if (!common::ReadBoolSetting(1, 703, 789, 3039)) {
+            Discount = 0;
+            DiscountFlg = false;
+        }
+        PoFakt.SetVisible(true);
+        PoFaktL.SetVisible(true);
+        PoFakt.SetFocus();
+        return;
+    }
+    PoFakt.SetVisible(false);
+    PoFaktL.SetVisible(false);
+    if (Visible())
+        ENDoc.SetFocus();
+    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
+    intrastatfl = intrastatfl &&
+                  (deal == "2" || (sch && sch->value > core::EncodeDate(2006, 12, 31).value)) &&
+                  kind == "1" && !common::ReadBoolSetting(4, 802, 880, 817);
+    if (intrastatfl && !SilentMode) {
+        IntraBtn.SetVisible(true);
+        IntraBtnClick();
+    }
+}
+
+void TNewOtsFAFakt::IntraBtnClick() {}
+
+void TNewOtsFAFakt::WidDocDblClick() {
+    if (Trimmed(Sdel).empty()) {
+        ShowMessage789("Не е избран вид сделка!");
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        Sdel.SetFocus();
+        return;
+    }
+    std::string filter;
+    const std::string regime = Trimmed(DDSRejimEd);
+    if (DDSRejimEd.Visible() && !regime.empty())
+        filter = "D.DDSRejim=" + QuotedLiteral(regime);
+    std::string res;
+    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", filter, 0,
+                         0, 0, "810. Видове първични документи",
+                         "Шифър/Код#80@Наименование#320@Съкращение#80", 0, res);
+    if (res.empty()) {
+        VidDL.SetCaption("");
+        return;
+    }
+    WidDoc.SetText(res);
+    WidDocExit();
+}
+
+void TNewOtsFAFakt::WidDocKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        WidDocDblClick();
+    }
+}
+
+void TNewOtsFAFakt::SdelExit() {
+    const Reentry running(inDealExit_);
+    if (running.Again())
+        return;
+    const std::string deal = Trimmed(Sdel);
+    if (deal.empty() || !core::IsValidInteger(deal)) {
+        Sdel.Clear();
+        SdelL.SetCaption("");
+        return;
+    }
+    const std::string kind = Trimmed(WidDoc).empty() ? "1" : Trimmed(WidDoc);
+    std::string found;
+    const bool known = core::IsValidInteger(kind) &&
+                       common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS,Valuta",
+                                                 {common::KeyValue::Int(core::StrToInt(deal)),
+                                                  common::KeyValue::Int(core::StrToInt(kind))},
+                                                 found, 0);
+    if (!known) {
+        Box("Невалидна комбинацията - Вид сделка: " + deal + ", Вид документ:" + kind);
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        WidDoc.SetFocus();
+        // Set after the focus move, whose entry check starts from false.
+        StopFL = true;
+        return;
+    }
+    Fl_DDS = TextAsBool(Part(found, 0));
+    const bool currencyAllowed = TextAsBool(Part(found, 1));
+    std::string name;
+    common::KartNoToName("FBDATA", "DDS_SDELKI", "SDELKA" + Suffix(), deal, name, true);
+    SdelL.SetCaption(name);
+    if (deal != "1" && currencyAllowed) {
+        edValuta.SetEnabled(true);
+        LVal.SetEnabled(true);
+        return;
+    }
+    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
+    if (!EmptyDate(SchDate) && sch && sch->value < core::EncodeDate(2007, 1, 1).value) {
+        edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+        edValuta.SetEnabled(false);
+        LVal.SetEnabled(false);
+        edValutaExit();
+    } else {
+        edValuta.SetEnabled(true);
+        LVal.SetEnabled(true);
+    }
+}
+
+// ---- Customer and header fields ----------------------------------------------------------
+
+void TNewOtsFAFakt::edIDExit(ui::Component*) {
+    Ctx.intrastatfl = intrastatfl;
+    InvoiceCustomerExit(*this, Ctx);
+    intrastatfl = Ctx.intrastatfl;
+}
+
+void TNewOtsFAFakt::SchDateExit() {
+    Ctx.ExpiredFaktFL = ExpiredFaktFL;
+    InvoiceSchDateExit(*this, Ctx);
+    ExpiredFaktFL = Ctx.ExpiredFaktFL;
+}
+
+void TNewOtsFAFakt::MaskEditdExit() {
+    InvoiceMaskEditdExit(*this, Ctx);
+}
+
+void TNewOtsFAFakt::SrokPLExit() {
+    TFmCust_M::SrokPLExit();
+}
+
+void TNewOtsFAFakt::edValutaExit() {
+    InvoiceValutaExit(*this);
+}
+
+void TNewOtsFAFakt::LValExit() {
+    InvoiceLValExit(*this);
+}
+
+void TNewOtsFAFakt::NachPlExit() {
+    InvoiceNachPlExit(*this, Ctx);
+}
+
+void TNewOtsFAFakt::edpriceExit() {
+    InvoicePriceExit(*this);
+}
+
+// ---- The typed number ---------------------------------------------------------------------
+
+bool TNewOtsFAFakt::ManualNumberAllowed() const {
+    if (Trimmed(ENDoc).empty() || !common::ReadBoolSetting(55, 55, 55, 57))
+        return true;
+    const std::string user = std::to_string(common::CurrentSession().CurrentUserNo);
+    for (const std::string& listed : core::Split(common::GetNastr(55, 55, 55, 58), ','))
+        if (core::Trim(listed) == user)
+            return true;
+    return false;
+}
+
+void TNewOtsFAFakt::ENDocExit() {
+    const Reentry running(inNumberExit_);
+    if (running.Again())
+        return;
+    if (ColPn.Visible() && !Cnt1.Checked() && !Cnt2.Checked()) {
+        Box("Изберете активен брояч!!!");
+        ENDoc.SetFocus();
+    }
+    const std::string number = Trimmed(ENDoc);
+    if (!number.empty()) {
+        if (!ManualNumberAllowed()) {
+            Box("Нямате необходимите права за ръчно въвеждане !!!");
+            ENDoc.Clear();
+            ENDoc.SetFocus();
+            return;
+        }
+        if (number.find_first_of("-*,./") != std::string::npos) {
+            Box("Невалиден тип на данните!\n\rЗабранени символи \"-\" и \"*\"");
+            ENDoc.Clear();
+            return;
+        }
+        bool taken = false;
+        try {
+            taken = common::DocNumberExists("F_Prod", number);
+        } catch (const std::exception& e) {
+            // An unanswered check does not pass the number.
+            ShowMessage789(e.what());
+            ENDoc.SetFocus();
+            return;
+        }
+        if (taken) {
+            ShowMessage789("Съществуващ номер фактура за продажба!");
+            ENDoc.SetFocus();
+            return;
+        }
+    }
+    if (!Trimmed(Napr).empty())
+        NaprExit();
+}
+
+// ---- Direction and posting scheme ---------------------------------------------------------
+
+void TNewOtsFAFakt::NaprExit() {
+    const Reentry running(inDirectionExit_);
+    if (running.Again())
+        return;
+    fl501 = false;
+    const std::string code = Trimmed(Napr);
+    if (code.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    std::string row;
+    if (!common::KartArrayNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,MarjFl,Text" + Suffix(),
+                                   {common::KeyValue::Unicode(code)}, row, 0)) {
+        ShowMessage789("Не е намерено счетоводно направление!");
+        Napr.Clear();
+        NaprL.SetCaption("");
+        Napr.SetFocus();
+        return;
+    }
+    const auto& s = common::CurrentSession();
+    GSmetka = Part(row, 0);
+    GVari = ApplyWorkstationMarkers(Part(row, 1), s.FixedWarehouse, s.FixedMol);
+    MarjFL = TextAsBool(Part(row, 2));
+    NaprL.SetCaption(Part(row, 3));
+    ResolveScheme();
+    if (btnnew.Enabled() && Visible())
+        btnnew.SetFocus();
+}
+
+void TNewOtsFAFakt::ResolveScheme() {
+    auto& p = common::CurrentPostingContext();
+    p.Acc = GSmetka;
+    p.An1 = Trimmed(edID);
+    p.An2 = Trimmed(ENDoc);
+    p.An3 = Trimmed(edValuta);
+    p.An4.clear();
+    p.An5.clear();
+    if (GVari.starts_with("FIX_")) {
+        p.An3 = GAn3;
+        p.An4 = GAn4;
+        p.An5 = GAn5;
+    }
+    const std::string S = GVari;
+    if (IsCashScheme(S) && !fl501) {
+        GVari = CashSaleScheme(S);
+        fl501 = true;
+        GVari_501 = S;
+    }
+    std::string res;
+    if (!GVari.empty())
+        common::ResolvePostingScheme(GVari, res);
+    else
+        common::AskPostingMethod(true, res);
+    GSmetka = p.Acc;
+    GAn1 = p.An1;
+    GAn2 = p.An2;
+    GAn3 = p.An3;
+    GAn4 = p.An4;
+    GAn5 = p.An5;
+    if (!fl501)
+        return;
+    const auto& s = common::CurrentSession();
+    const CashSide cash =
+        CashSideOf(GVari_501, common::GetNastr(1, 707, 7073, 0), std::to_string(s.CurrentUserNo),
+                   std::to_string(s.CurrentBranch));
+    GSmetka_501 = cash.Account;
+    std::string* levels[] = {&GAn1_501, &GAn2_501, &GAn3_501, &GAn4_501, &GAn5_501};
+    for (std::size_t i = 0; i < 5; ++i)
+        *levels[i] = cash.Levels[i];
+    if (!cash.Ask)
+        return;
+    p.Acc = cash.Account;
+    p.An1.clear();
+    p.An2.clear();
+    p.An3.clear();
+    p.An4.clear();
+    p.An5.clear();
+    std::string asked;
+    common::AskPostingMethod(true, asked);
+    GSmetka_501 = p.Acc;
+    GAn1_501 = p.An1;
+    GAn2_501 = p.An2;
+    GAn3_501 = p.An3;
+    GAn4_501 = p.An4;
+    GAn5_501 = p.An5;
+}
+
+bool TNewOtsFAFakt::ResolveAgainAtSave() {
+    if (GVari.empty() || GVari == "401A")
+        return false;
+    ResolveScheme();
+    return true;
+}
+
+void TNewOtsFAFakt::NaprDblClick() {
+    std::string res;
+    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "", 0,
+                         0, 0, "Направления на продажбата", "Шифър/Код#80@Наименование#320", 0,
+                         res);
+    if (res.empty())
+        return;
+    Napr.SetText(res);
+    if (btnnew.Enabled())
+        btnnew.SetFocus(); // leaving the direction runs its exit
+    else
+        NaprExit();
+}
+
+void TNewOtsFAFakt::NaprKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        NaprDblClick();
+    }
+}
+
+// ---- Entry order ---------------------------------------------------------------------------
+
+void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
+    StopFL = false;
+    if (SilentMode || Sender == nullptr)
+        return;
+    const int S = Sender->Tag();
+    if (S < 106)
+        return;
+    auto stop = [this](ui::Control& c, const std::string& text, bool form) {
+        StopFL = true;
+        if (form)
+            ShowMessage789(text);
+        else
+            ui::ShowPlainMessage(text);
+        c.SetFocus();
+    };
+    const struct {
+        ui::Edit& Field;
+        const char* Text;
+        bool Form;
+    } customer[] = {{edID, "Липсва код на клиента!", true},
+                    {edNm, "Липсва наименование на клиента!", true},
+                    {edCity, "Липсва населено място!", true},
+                    {edAddr, "Липсва адрес на клиента!", true},
+                    {edBULStat, "Липсва БУЛСТАТ!", false},
+                    {edMOL, "Липсва МОЛ!", false},
+                    {edpolu, "Липсва получател!", false},
+                    {edpoluPass, "Липсват данни за паспорт на получател!", false}};
+    for (const auto& c : customer)
+        if (Trimmed(c.Field).empty()) {
+            stop(c.Field, c.Text, c.Form);
+            return;
+        }
+    const struct {
+        bool Applies;
+        bool Missing;
+        ui::Control& Field;
+        const char* Text;
+    } header[] = {{S > 106, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+                  {S > 107, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+                  {S > 108, Trimmed(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
+                  {S >= 112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {S > 112, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {S > 113, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
+                  {S > 113 && ForcePriceLst, Trimmed(edprice).empty(), edprice,
+                   "Не е  посочена ценова листа!"},
+                  {S > 115, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {S > 116, Trimmed(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
+    for (const auto& h : header)
+        if (h.Applies && h.Missing) {
+            stop(h.Field, h.Text, true);
+            return;
+        }
+}
+
+void TNewOtsFAFakt::SchDateEnter() {
+    globalenter(this);
+}
+
+void TNewOtsFAFakt::SrokPLEnter() {
+    globalenter(this);
+}
+
+void TNewOtsFAFakt::MaskEditdEnter() {
+    globalenter(this);
+}
+
+// ---- Lines ---------------------------------------------------------------------------------
+
+core::DateTime TNewOtsFAFakt::AccountingDate() const {
+    return DateOrToday(SchDate);
+}
+
+core::DateTime TNewOtsFAFakt::DocumentDate() const {
+    return DateOrToday(MaskEditd);
+}
+
+std::string TNewOtsFAFakt::DefaultVatColumn() const {
+    const std::string deal = Trimmed(Sdel);
+    std::string column;
+    if (deal == "1" && !common::ReadBoolSetting(4, 802, 700, 3))
+        column = "13";
+    if (intrastatfl)
+        column = "6";
+    if (deal == "2" && column != "6")
+        column = "5";
+    return column;
+}
+
+std::string TNewOtsFAFakt::ConsigneeAnalytic() const {
+    const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
+    return MakeConsigneeAnalytic(Trimmed(edID), length > 0 ? static_cast<int>(length) : 9);
+}
+
+void TNewOtsFAFakt::TakeLastLineDefaults() {
+    if (!TempCDS || LineCount() == 0)
+        return;
+    defWarehouse_ = TempCDS->FieldByName("Skld").AsString();
+    defVatPercent_ = TempCDS->FieldByName("DDSPrc").AsFloat();
+    defVatColumn_ = TempCDS->FieldByName("DDSOsnovanie").AsString();
+}
+
+namespace {
+
+double RateOf(const ui::Edit& e) {
+    const double r = core::ParseAmount(core::Trim(e.Text()));
+    return r == core::kNotANumber || !std::isfinite(r) || r <= 0 ? 1 : r;
+}
+
+} // namespace
+
+void TNewOtsFAFakt::AddGoodsLines(int kind) {
+    auto request = [this, kind] {
+        documents::GoodsLineRequest r;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Contract = ContractNom;
+        r.Rate = RateOf(LVal);
+        r.DefaultVatColumn = defVatColumn_;
+        r.DefaultVatPercent = defVatPercent_;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Warehouse = defWarehouse_;
+        r.Kind = kind;
+        r.Customer = Trimmed(edID);
+        r.DocType = kDocType;
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
+        r.Date = AccountingDate();
+        r.Owner = this;
+        return r;
+    };
+    while (documents::CallEditInvoiceGoodsLine(request())) {
+        TakeLastLineDefaults();
+        if (FlagSellAll) {
+            SellWholeStock(kind);
+            break;
+        }
+    }
+}
+
+void TNewOtsFAFakt::SellWholeStock(int kind) {
+    FlagSellAll = false;
+    SACancel = false;
+    std::unique_ptr<data::Table> nal;
+    try {
+        nal = std::make_unique<data::Table>(common::WorkSession(), "Temp", "Nal");
+        if (!nal->Exists())
+            return;
+        nal->Open();
+    } catch (const std::exception&) {
+        return;
+    }
+    double percent = defVatPercent_;
+    const bool empty = LineCount() == 0;
+    const int total = nal->RecordCount();
+    ui::ShowProgress("Обработка на данните!", total);
+    int count = 0;
+    for (nal->First(); !nal->Eof() && !SACancel; nal->Next()) {
+        const std::string mat = nal->FieldByName("Shiff").AsString();
+        if (empty && count == 0) {
+            std::string prc;
+            if (common::KartNoToName("FBDATA", "Mat", "PrDDS", mat, prc, true))
+                percent = core::ParseAmountDef(prc, percent);
+        }
+        documents::GoodsLineRequest r;
+        r.PriceList = SALLPrice;
+        r.Vat = Fl_DDS;
+        r.Contract = ContractNom;
+        r.DefaultVatColumn = defVatColumn_;
+        r.DefaultVatPercent = percent;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Warehouse = SellAllSkl;
+        r.Kind = kind;
+        r.Customer = Trimmed(edID);
+        r.DocType = kDocType;
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
+        r.Date = AccountingDate();
+        r.Owner = this;
+        r.ImportCode = mat;
+        r.ImportQuantity = nal->FieldByName("Kol").AsFloat();
+        r.Silent = true;
+        documents::CallEditInvoiceGoodsLine(r);
+        ui::StepProgress(total, ++count);
+    }
+    ui::CloseProgress();
+}
+
+void TNewOtsFAFakt::AddConsignmentLines(int kind) {
+    if (kind == 220 && core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Rate = RateOf(LVal);
+        r.Warehouse = ConsigneeAnalytic();
+        r.Kind = 900;
+        r.Customer = Trimmed(edID);
+        r.DocType = kDocType;
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.Date = AccountingDate();
+        r.Owner = this;
+        while (documents::CallEditSalesGoodsLine(r)) {
+        }
+        return;
+    }
+    documents::ConsignmentLineRequest r;
+    r.PriceList = Trimmed(edprice);
+    r.Currency = Trimmed(edValuta);
+    r.Vat = Fl_DDS;
+    r.Date = AccountingDate();
+    r.Lines = TempCDS.get();
+    r.DocType = kDocType;
+    r.Customer = Trimmed(edID);
+    if (kind == 220) {
+        r.Kind = 900;
+        r.Sign = 22;
+        r.Warehouse = ConsigneeAnalytic();
+        while (documents::EditConsignmentProtocolLine(r)) {
+        }
+        return;
+    }
+    Prot_Fl = true;
+    r.Kind = 9751;
+    r.Sign = 55;
+    for (;;) {
+        const ConsiEntry raised;
+        if (!documents::EditConsignmentProtocolLine(r))
+            break;
+    }
+}
+
+void TNewOtsFAFakt::AddServiceLines(bool& endLoop) {
+    for (;;) {
+        documents::ServiceLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 23;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.PriceList = Trimmed(edprice);
+        r.Customer = Trimmed(edID);
+        r.DefaultVatColumn = defVatColumn_;
+        r.Contract = ContractNom;
+        r.Owner = this;
+        if (!documents::EditServiceLine(r))
+            return;
+        TakeLastLineDefaults();
+        if (AvansUser) {
+            endLoop = true;
+            return;
+        }
+    }
+}
+
+void TNewOtsFAFakt::btnnewClick() {
+    TFmCust_M::btnnewClick();
+    if (!TempCDS)
+        return;
+    defWarehouse_.clear();
+    defVatPercent_ = -1;
+    bool endLoop = false;
+    while (!endLoop) {
+        common::ResetSessionClock();
+        core::SetDotFormatSettings();
+        FlagSellAll = false;
+        defVatColumn_ = DefaultVatColumn();
+        const bool few = AvansUser || ConvertRuvix.Visible();
+        const int kind = common::ChooseLineKind(!few, !few, !few, !few, !few, true, true,
+                                                "Продажба ...", !few, "", this);
+        switch (kind) {
+        case common::lkMaterials:
+        case common::lkGoods:
+        case common::lkProducts:
+            AddGoodsLines(kind);
+            break;
+        case common::lkFixedAssets: {
+            documents::FixedAssetLineRequest r;
+            r.Currency = Trimmed(edValuta);
+            r.Vat = Fl_DDS;
+            r.Sign = 27;
+            r.Date = AccountingDate();
+            r.Lines = TempCDS.get();
+            r.DocType = kDocType;
+            r.Kind = 215;
+            r.VatColumn = defVatColumn_;
+            documents::EditFixedAssetLine(r);
+            break;
+        }
+        case common::lkByProtocol:
+            AddConsignmentLines(220);
+            endLoop = true;
+            break;
+        case common::lkConsignment:
+            AddConsignmentLines(9751);
+            break;
+        case common::lkServices:
+            AddServiceLines(endLoop);
+            break;
+        case common::lkFreeText:
+            documents::EditFreeTextLine(24, *TempCDS, true, DocumentDate(), this);
+            break;
+        default:
+            endLoop = true;
+            break;
+        }
+    }
+    ShowTotalOnDisplay();
+}
+
+void TNewOtsFAFakt::ShowTotalOnDisplay() {
+    if (!CustomerDisplayOn())
+        return;
+    if (LineCount() > 0)
+        documents::CustomerDisplayText(true, "Обща сума: " + Edit3.Text() + "лв.");
+    else
+        documents::CustomerDisplayText(true, "ДОБРЕ ДОШЛИ!");
+    documents::CustomerDisplayDateTime();
+}
+
+void TNewOtsFAFakt::EdBtnClick() {
+    if (LineCount() == 0)
+        return;
+    const int wath = TempCDS->FieldByName("Wath").AsInteger();
+    switch (wath) {
+    case 200:
+    case 205:
+    case 210: {
+        documents::GoodsLineRequest r;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Contract = ContractNom;
+        r.Rate = RateOf(LVal);
+        r.DefaultVatColumn = DefaultVatColumn();
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Kind = wath;
+        r.Customer = Trimmed(edID);
+        r.DocType = kDocType;
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
+        r.Date = AccountingDate();
+        r.Append = false;
+        r.Owner = this;
+        if (!documents::CallEditInvoiceGoodsLine(r) && common::ReadBoolSetting(1, 703, 789, 612) &&
+            LineCount() > 0)
+            TempCDS->Delete();
+        break;
+    }
+    case 215: {
+        documents::FixedAssetLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 27;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.DocType = 788;
+        r.Kind = 215;
+        r.Append = false;
+        documents::EditFixedAssetLine(r);
+        break;
+    }
+    case 300: {
+        documents::ServiceLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 23;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.Append = false;
+        r.PriceList = Trimmed(edprice);
+        r.Customer = Trimmed(edID);
+        r.Contract = ContractNom;
+        r.Owner = this;
+        documents::EditServiceLine(r);
+        break;
+    }
+    case 400:
+        documents::EditFreeTextLine(24, *TempCDS, false, DocumentDate(), this);
+        return;
+    case 900: {
+        documents::ConsignmentLineRequest r;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.DocType = kDocType;
+        r.Customer = Trimmed(edID);
+        r.Kind = 900;
+        r.Sign = 22;
+        r.Append = false;
+        r.Warehouse = ConsigneeAnalytic();
+        documents::EditConsignmentProtocolLine(r);
+        break;
+    }
+    default:
+        return;
+    }
+    CalcSum(YOSKFlag && !DiscountFlg && !NoYOSKDiscount.Checked());
+}
+
+void TNewOtsFAFakt::btnStornoClick() {
+    documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
+}
+
+// ---- Registration --------------------------------------------------------------------------
+
+void RegisterInvoiceWindow() {
+    features::RegisterFeatureForm("TNewOtsFAFakt",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      TNewOtsFAFakt* f = nullptr;
+                                      if (owner != nullptr) {
+                                          f = &ui::CreateForm<TNewOtsFAFakt>(*owner);
+                                          f->SetFormStyle(ui::FormStyle::MDIChild);
+                                      } else {
+                                          f = ui::MakeForm<TNewOtsFAFakt>().release();
+                                      }
+                                      return *f;
+                                  });
+}
+
+} // namespace sales

@@ -1,0 +1,161 @@
+// The sales invoice window: the document kind against the deal type and the total, the
+// accounting direction and its posting scheme, the entry-order check of the header, the loop
+// that adds lines through the line-kind menu, the hand-typed number, reversal and the clock.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "documents/TFmCust_M.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/StringList.h"
+#include "platform/ui/Timer.h"
+#include "sales/InvoiceFieldContext.h"
+
+namespace sales {
+
+class TNewOtsFAFakt : public documents::TFmCust_M {
+public:
+    explicit TNewOtsFAFakt(ui::Component* owner);
+    ~TNewOtsFAFakt() override;
+
+    ui::Label Label17{this, "Label17"};
+    ui::Edit WidDoc{this, "WidDoc"};
+    ui::Label VidDL{this, "VidDL"};
+    ui::Label Label18{this, "Label18"};
+    ui::Edit Napr{this, "Napr"};
+    ui::Label NaprL{this, "NaprL"};
+    ui::Label PoFaktL{this, "PoFaktL"};
+    ui::Edit PoFakt{this, "PoFakt"};
+    ui::Label DanL{this, "DanL"};
+    ui::MaskEdit DataDanS{this, "DataDanS"};
+    ui::SpeedButton DanSD{this, "DanSD"};
+    ui::Label RejOblaganeCap{this, "RejOblaganeCap"};
+    ui::Edit DDSRejimEd{this, "DDSRejimEd"};
+    ui::Label RejimName{this, "RejimName"};
+    ui::Panel ColPn{this, "ColPn"};
+    ui::RadioButton Cnt1{this, "Cnt1", &ColPn};
+    ui::RadioButton Cnt2{this, "Cnt2", &ColPn};
+    ui::Button IntraBtn{this, "IntraBtn"};
+    ui::Label DilerCap{this, "DilerCap"};
+    ui::Edit EdDiler{this, "EdDiler"};
+    ui::Label DilerLb{this, "DilerLb"};
+    ui::Panel TransportPan{this, "TransportPan"};
+    ui::Edit EdTruck{this, "EdTruck", &TransportPan};
+    ui::Label TruckLB{this, "TruckLB", &TransportPan};
+    ui::CheckBox ConvertRuvix{this, "ConvertRuvix"};
+    ui::CheckBox NoYOSKDiscount{this, "NoYOSKDiscount"};
+    ui::Panel Panel1{this, "Panel1"};
+    ui::Label TopLabel{this, "TopLabel", &Panel1};
+    ui::Button zaDost{this, "zaDost"};
+    ui::Button PoProformaBtn{this, "PoProformaBtn"};
+    ui::Button SpeedButton3{this, "SpeedButton3"};
+    ui::Button PoPLST{this, "PoPLST"};
+    ui::Button ImportBtn{this, "ImportBtn"};
+    ui::Button IzvlBitBtn{this, "IzvlBitBtn"};
+    ui::Button PBtn{this, "PBtn"};
+    ui::Panel GroupBox1{this, "GroupBox1"};
+    ui::Timer Timer1{this, "Timer1"};
+    // The customer's country, its name and the EU mark; the client discount and the discounts
+    // by goods groups; the place of the deal; the weight total.
+    ui::Edit Strana{this, "Strana", &CustP};
+    ui::Label StranaCap{this, "StranaCap", &CustP};
+    ui::Label EULB{this, "EULB", &CustP};
+    ui::CheckBox OtsPoKlient{this, "OtsPoKlient", &GroupBox1};
+    ui::Edit KlOts{this, "KlOts", &GroupBox1};
+    ui::CheckBox PoStoki{this, "PoStoki", &GroupBox1};
+    ui::Edit SDMiasto{this, "SDMiasto"};
+    ui::Label TegloCap{this, "TegloCap"};
+    // The invoice's controls and values for the customer and header handlers.
+    InvoiceFieldContext Ctx;
+
+    // Public state of the invoice.
+    int TG = 0;
+    bool Zaiavka = false;
+    std::string POr, PorData, SrNm;
+    bool intrastatfl = false;
+    bool CuOrdFl = false;
+    std::string Nom;
+    bool VuskelFlag = false;
+    double DocOts = 0;
+    ui::StringList PacksList;
+    int ZGod = 0, ZMes = 0;
+    int FiscalFakt = 0;
+    std::string SelLS, SelCap;
+    std::string Num_ProtEuro;
+    bool AvansUser = false;
+    bool ExpiredFaktFL = false;
+    // The scheme as the direction gave it and the cash side of a cash-paid invoice.
+    std::string GVari_501;
+    std::string GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501;
+    bool SoundAlarm = false;
+    std::string SoundAlarmTime;
+
+    // Form messages: the program's message box, or the error list in silent mode.
+    void ShowMessage789(const std::string& S);
+
+    void FormCreate() override;
+    void FormClose(ui::CloseAction& action) override;
+    void SdelExit() override;
+    void edIDExit(ui::Component* Sender = nullptr) override;
+    void SchDateExit() override;
+    void MaskEditdExit() override;
+    void SrokPLExit() override;
+    void edValutaExit() override;
+    void NachPlExit() override;
+    void edpriceExit() override;
+    void LValExit() override;
+    void btnnewClick() override;
+    void Timer1Timer();
+    void zaDostClick();
+    void WidDocExit();
+    void WidDocDblClick();
+    void WidDocKeyUp(int& key);
+    void ENDocExit();
+    void NaprExit();
+    void NaprDblClick();
+    void NaprKeyUp(int& key);
+    void globalenter(ui::Component* Sender);
+    void SchDateEnter();
+    void SrokPLEnter();
+    void MaskEditdEnter();
+    void EdBtnClick();
+    void btnStornoClick();
+    virtual void IntraBtnClick();
+
+    // The posting scheme of the direction over the posting registers; the save runs it again
+    // (ResolveAgainAtSave) unless the scheme is empty or "401A".
+    void ResolveScheme();
+    bool ResolveAgainAtSave();
+    // The manual-number right for the number in ENDoc: true when the number is empty, the
+    // right is not required, or the user is listed. The save asks again.
+    bool ManualNumberAllowed() const;
+
+    bool Prot_Fl = false;
+    bool ZapisPressed = false;
+
+private:
+    // The defaults the next line takes from the last one.
+    std::string defWarehouse_, defVatColumn_;
+    double defVatPercent_ = -1;
+
+    void BuildInvoiceControls();
+    void AddGoodsLines(int kind);
+    void SellWholeStock(int kind);
+    void AddConsignmentLines(int kind);
+    void AddServiceLines(bool& endLoop);
+    void TakeLastLineDefaults();
+    std::string DefaultVatColumn() const;
+    std::string ConsigneeAnalytic() const;
+    core::DateTime AccountingDate() const;
+    core::DateTime DocumentDate() const;
+    double LineTotalWithVat() const;
+    void ShowTotalOnDisplay();
+    bool CustomerDisplayOn() const;
+    int topLeft_ = 125;
+    bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
+};
+
+// Registers the window as the target of the feature table's rows.
+void RegisterInvoiceWindow();
+
+} // namespace sales
