@@ -12,16 +12,18 @@ bool SpecialInQt(char32_t c) {
     return std::u32string_view(U"AaNnXx90DdHhBb#><!\\[]{};").find(c) != std::u32string_view::npos;
 }
 
-void AddLiteral(MaskLayout& out, char32_t c) {
+void AddLiteral(MaskLayout& out, char32_t c, bool kept = false) {
     if (SpecialInQt(c))
         out.InputMask += '\\';
     out.InputMask += core::CharToUtf8(c);
     out.Literal.push_back(true);
+    out.Kept.push_back(kept);
 }
 
 void AddSlot(MaskLayout& out, char qt) {
     out.InputMask += qt;
     out.Literal.push_back(false);
+    out.Kept.push_back(false);
 }
 
 // Splits at the field separators ';' that are not escaped.
@@ -106,10 +108,10 @@ MaskLayout ConvertEditMask(std::string_view mask, char dateSeparator, char timeS
             AddSlot(out, '#');
             break;
         case U'/':
-            AddLiteral(out, static_cast<char32_t>(dateSeparator));
+            AddLiteral(out, static_cast<char32_t>(dateSeparator), true);
             break;
         case U':':
-            AddLiteral(out, static_cast<char32_t>(timeSeparator));
+            AddLiteral(out, static_cast<char32_t>(timeSeparator), true);
             break;
         case U'_':
             AddLiteral(out, U' ');
@@ -129,7 +131,7 @@ std::string TextFromShown(const MaskLayout& layout, std::u32string_view shown) {
     for (size_t i = 0; i < shown.size(); ++i) {
         bool literal = i < layout.Literal.size() && layout.Literal[i];
         if (literal) {
-            if (layout.SaveLiterals)
+            if (layout.SaveLiterals || (i < layout.Kept.size() && layout.Kept[i]))
                 text += shown[i];
         } else {
             text += shown[i] == layout.Blank ? U' ' : shown[i];

@@ -12,13 +12,15 @@ struct MaskLayout {
     bool SaveLiterals = true;  // the text keeps the mask's fixed characters
     char32_t Blank = U'_';     // shown in positions not yet typed
     std::vector<bool> Literal; // per shown position: a fixed character of the mask
+    std::vector<bool> Kept;    // per shown position: a date or time separator, always in the text
 };
 
 // Converts a mask: '0' digit, '9' optional digit, 'L'/'l' letter, 'A'/'a' letter or digit,
 // 'C'/'c' any character, '#' digit or sign, '>' '<' "<>" case, '\' literal next, '/' and ':'
 // the given date and time separators, '_' a blank, '!' (leading blanks) dropped; the second
-// field "0" leaves literals out of the text, the third is the blank character. An empty mask
-// gives an empty layout.
+// field "0" leaves literals out of the text except the date and time separators (a date field's
+// text stays a date: "05.12.2026"), the third is the blank character. An empty mask gives an
+// empty layout.
 MaskLayout ConvertEditMask(std::string_view mask, char dateSeparator, char timeSeparator);
 
 // The control's text from the shown text: positions still blank read as spaces; without saved

@@ -36,6 +36,12 @@ TEST(EditMaskTest, TheTextKeepsLiteralsOnlyWhenTheMaskSavesThem) {
     MaskLayout phone = ConvertEditMask("(999) 000-0000;0;*", '.', ':');
     EXPECT_EQ(TextFromShown(phone, U"(*02) 123-4567"), " 021234567");
     EXPECT_EQ(TextFromShown(phone, U"(***) 123-4567"), "   1234567");
+    // Date and time separators stay: a date field's text reads as a date.
+    MaskLayout bare = ConvertEditMask("!99/99/9999;0;_", '.', ':');
+    EXPECT_EQ(TextFromShown(bare, U"05.12.2026"), "05.12.2026");
+    EXPECT_EQ(TextFromShown(bare, U"__.__.____"), "  .  .    ");
+    MaskLayout time = ConvertEditMask("!90:00;0;_", '.', ':');
+    EXPECT_EQ(TextFromShown(time, U"12:30"), "12:30");
 }
 
 } // namespace edit_mask_test
