@@ -5,6 +5,7 @@
 #include "catalogs/CardArrays.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
+#include "catalogs/DocumentCounters.h"
 #include "catalogs/ReadPolicy.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -263,30 +264,15 @@ bool CloseKart(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     return Action.empty() || core::SameText(Action, "COMMIT_RETAINING");
 }
 
-std::int64_t NextCounter(const server::CallContext& /*ctx*/, server::FirmSession& firm,
-                         const std::string& name, int alt, const std::string& sm) {
-    const std::string n = core::Trim(name);
-    if (n.empty())
-        throw core::Error("Липсва име на брояч");
-    data::Session* const db = &firm.Data();
-    data::Transaction tr(db->Db(), data::Transaction::Mode::Immediate);
-    const auto v = db->Db().QueryValue(
-        "INSERT INTO DBSys.DocCounters (Name, Alt, Sm, LastNum) VALUES (?, ?, ?, 1) "
-        "ON CONFLICT (Name, Alt, Sm) DO UPDATE SET LastNum = LastNum + 1 RETURNING LastNum",
-        {n, alt, core::Trim(sm)});
-    tr.Commit();
-    return v.AsLargeInt();
+std::int64_t GetNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                       const std::string& tbName, const std::int32_t& ActCnt, const bool& Res,
+                       const std::string& Sm, const std::string& DataDoc) {
+    return TakeDocumentNumber(firm.Data(), tbName, ActCnt, Res, Sm, DataDoc);
 }
 
-std::int64_t GetNumDoc(const server::CallContext& ctx, server::FirmSession& firm,
-                       const std::string& tbName, const std::int32_t& /*ActCnt*/,
-                       const bool& /*Res*/, const std::string& Sm, const std::string& /*DataDoc*/) {
-    return NextCounter(ctx, firm, tbName, 0, Sm);
-}
-
-std::int64_t GetConsecutiveNumDoc(const server::CallContext& ctx, server::FirmSession& firm,
+std::int64_t GetConsecutiveNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                                   const std::string& ADoc, const bool& AltNum) {
-    return NextCounter(ctx, firm, ADoc, AltNum ? 1 : 0, "");
+    return NextNamedCounter(firm.Data(), ADoc, AltNum ? 1 : 0, "");
 }
 
 } // namespace

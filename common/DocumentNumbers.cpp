@@ -11,6 +11,11 @@ std::int64_t GetNextDocNumber(const std::string& CounterName, bool AltNum) {
     return ConnectedServer().GetConsecutiveNumDoc(CounterName, AltNum);
 }
 
+std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
+                          const std::string& Sm, const std::string& DataDoc) {
+    return ConnectedServer().GetNumDoc(CounterName, ActCnt, Res, Sm, DataDoc);
+}
+
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
                      const std::string& Alias, const std::string& Sm) {
     return ConnectedServer().FindNumDocument(TableName, NumDoc, Alias, Sm);

@@ -11,6 +11,12 @@ namespace common {
 // series when AltNum: the server operation GetConsecutiveNumDoc.
 std::int64_t GetNextDocNumber(const std::string& CounterName, bool AltNum);
 
+// The next number of the server counter CounterName: the server operation GetNumDoc with the
+// arguments in its order, its answer unchanged (a negative answer: the document date is earlier
+// than that of the counter's last number). Its errors propagate; nothing is retried or kept.
+std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
+                          const std::string& Sm, const std::string& DataDoc);
+
 // True when a document with the number NumDoc is stored in TableName (Alias and Sm narrow the
 // search for the tables that need them). Always asked of the server; its errors propagate.
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,

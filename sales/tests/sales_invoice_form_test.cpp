@@ -351,8 +351,7 @@ TEST_P(SalesInvoiceForm, KindAgainstTheSignOfTheTotal) {
 }
 
 TEST_P(SalesInvoiceForm, TypedNumber) {
-    Exec("CREATE TABLE IF NOT EXISTS DBKart.F_Prod (NumDoc VARCHAR(20));"
-         "INSERT INTO DBKart.F_Prod (NumDoc) VALUES ('777');");
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, WidDoc) VALUES ('777', 1);");
     const int user = common::CurrentSession().CurrentUserNo;
     const struct {
         const char* Number;
@@ -423,7 +422,7 @@ TEST_P(SalesInvoiceForm, TwoCountersStartWithTheStoredOne) {
 
 // A number the server cannot check is not taken as free.
 TEST_P(SalesInvoiceForm, UncheckedNumberKeepsTheFocus) {
-    Exec("DROP TABLE IF EXISTS DBKart.F_Prod;");
+    Exec("ALTER TABLE DBSys.F_PROD RENAME TO F_PROD_Away;");
     auto f = Open();
     FillHeader(*f);
     f->ENDoc.SetText("1234");
@@ -433,6 +432,7 @@ TEST_P(SalesInvoiceForm, UncheckedNumberKeepsTheFocus) {
     EXPECT_TRUE(f->ENDoc.Focused());
     EXPECT_EQ(f->ENDoc.Text(), "1234");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+    Exec("ALTER TABLE DBSys.F_PROD_Away RENAME TO F_PROD;");
 }
 
 TEST_P(SalesInvoiceForm, ReversalOfASalesInvoice) {
