@@ -20,7 +20,9 @@ using namespace appserver::testing;
 
 class DocumentCountersTest : public CardFixture {
 protected:
-    void Exec(const std::string& sql) { server_->Firms().Open(kDemoFirmId)->Db().ExecuteScript(sql); }
+    void Exec(const std::string& sql) {
+        server_->Firms().Open(kDemoFirmId)->Db().ExecuteScript(sql);
+    }
     data::Value Value(const std::string& sql) {
         return server_->Firms().Open(kDemoFirmId)->Db().QueryValue(sql);
     }
@@ -39,8 +41,8 @@ TEST_F(DocumentCountersTest, CountersOfTheInvoiceTable) {
         std::int64_t Expected;
     } cases[] = {
         {0, false, "", "10.03.2026", 1234},
-        {0, false, "", "09.03.2026", -1}, // earlier than the last number's date
-        {0, false, "", "", 1235},         // no date: no check
+        {0, false, "", "09.03.2026", -1},  // earlier than the last number's date
+        {0, false, "", "", 1235},          // no date: no check
         {0, true, "", "2026-03-11", 1238}, // reserved 1236 and 1237 skipped
         {0, false, "", "10.03.2026", -1},  // the last date moved on
         {1, true, "", "01.01.2026", 502},  // counter 2 keeps its own date
@@ -122,7 +124,8 @@ TEST_F(DocumentCountersTest, TwoWorkstationsAtOnceGetConsecutiveNumbers) {
 }
 
 TEST_F(DocumentCountersTest, RegisterNumbersAreFound) {
-    Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, ObSuma) VALUES ('0000000777', '15', 1, 156);");
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, ObSuma) VALUES ('0000000777', '15', 1, "
+         "156);");
     auto w = Login("3006");
     EXPECT_TRUE(w->app->FindNumDocument("F_PROD", "0000000777", "", ""));
     EXPECT_TRUE(w->app->FindNumDocument("F_Prod", "0000000777", "FBDATA", ""));
