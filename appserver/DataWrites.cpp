@@ -28,7 +28,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 17> kTableRights = {{
+constexpr std::array<TableRight, 19> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -46,6 +46,8 @@ constexpr std::array<TableRight, 17> kTableRights = {{
     {"DBKart", "PKOValNpr502", 4, 802, 881}, // and the currency cash accounts
     {"DBKart", "PKOValNprKt", 4, 802, 881},
     {"DBKart", "NprVPKO", 4, 802, 881},
+    {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
+    {"DBSys", "NumFakt_Prod", 1, 975, 789},
 }};
 
 // The tables of the catalogues' card files, each written by the holders of its card's right.

@@ -20,7 +20,6 @@ std::string DocumentNumberText(const std::string& Prefix, std::int64_t N);
 std::optional<std::string> DrawDocumentNumber(const std::string& Counter,
                                               const std::string& RegisterTable,
                                               const std::string& Prefix, int ActCnt, bool Res,
-                                              const std::string& Extra,
-                                              const std::string& DocDate);
+                                              const std::string& Extra, const std::string& DocDate);
 
 } // namespace sales

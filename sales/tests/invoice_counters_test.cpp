@@ -16,9 +16,7 @@ TEST(InvoiceCounters, NumberText) {
         std::int64_t N;
         const char* Expected;
     } cases[] = {
-        {"ABCDEFGHI", 1234, "DEFGHI1234"},
-        {"", 1234, "1234"},
-        {"AB", 1234, "AB1234"},
+        {"ABCDEFGHI", 1234, "DEFGHI1234"},  {"", 1234, "1234"}, {"AB", 1234, "AB1234"},
         {"ФКТ-ПРОДАЖБИ", 77, "ПРОДАЖБИ77"}, // characters, not bytes
         {"AB", 12345678901, "12345678901"},
     };

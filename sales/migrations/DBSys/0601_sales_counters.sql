@@ -1,7 +1,8 @@
 -- Document number counters of the sales documents: one row per archive counter (the first row
 -- when there is one). NUMFakt and NUM1 are the last numbers of counters 1 and 2, REs1/REs2 their
 -- reserved numbers and OVR1/OVR2 their skipped numbers (comma lists; REs1 and REs2 stay the
--- fifth and sixth fields), LastDate1/LastDate2 the document dates of the last numbers (ISO).
+-- fifth and sixth fields), LastDate1/LastDate2 the document dates of the last numbers (ISO),
+-- Nom the row's record number.
 
 CREATE TABLE NumFakt_Prod (
     NUMFakt BIGINT NOT NULL DEFAULT 0,
@@ -11,7 +12,8 @@ CREATE TABLE NumFakt_Prod (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO NumFakt_Prod (NUMFakt) VALUES (0);
 
@@ -23,7 +25,8 @@ CREATE TABLE numfakt_proformi (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO numfakt_proformi (NUMFakt) VALUES (0);
 
@@ -35,7 +38,8 @@ CREATE TABLE num_oferti (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO num_oferti (NUMFakt) VALUES (0);
 
@@ -47,7 +51,8 @@ CREATE TABLE Num_Zaiavki (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO Num_Zaiavki (NUMFakt) VALUES (0);
 
@@ -59,7 +64,8 @@ CREATE TABLE num_ExpNote (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO num_ExpNote (NUMFakt) VALUES (0);
 
@@ -71,7 +77,8 @@ CREATE TABLE num_DostOferti (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO num_DostOferti (NUMFakt) VALUES (0);
 
@@ -83,7 +90,8 @@ CREATE TABLE num_DostZaiavki (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO num_DostZaiavki (NUMFakt) VALUES (0);
 
@@ -95,6 +103,7 @@ CREATE TABLE Num_Prot (
     REs1 TEXT NOT NULL DEFAULT '',
     REs2 TEXT NOT NULL DEFAULT '',
     LastDate1 VARCHAR(10) NOT NULL DEFAULT '',
-    LastDate2 VARCHAR(10) NOT NULL DEFAULT ''
+    LastDate2 VARCHAR(10) NOT NULL DEFAULT '',
+    Nom INTEGER PRIMARY KEY
 );
 INSERT INTO Num_Prot (NUMFakt) VALUES (0);
