@@ -1,7 +1,11 @@
 // Document counters and number checks through the server.
 #include "common/DocumentNumbers.h"
 
+#include "common/KartLookup.h"
 #include "common/ServerAccess.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 
@@ -19,6 +23,36 @@ std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
                      const std::string& Alias, const std::string& Sm) {
     return ConnectedServer().FindNumDocument(TableName, NumDoc, Alias, Sm);
+}
+
+bool RemoveFromCommaListField(const std::string& TableName, const std::string& Value, int N) {
+    try {
+        if (N < 0 || N > 100)
+            return false;
+        data::CheckIdentifier(TableName);
+        std::unique_ptr<data::MemTable> rows;
+        if (!ServerSqlTable("SELECT * FROM DBSys." + data::QuoteIdentifier(TableName) +
+                                " ORDER BY rowid LIMIT 1",
+                            {}, 1, rows) ||
+            !rows || rows->IsEmpty() || rows->FieldCount() <= N + 4)
+            return false;
+        rows->First();
+        data::Field& field = rows->Fields(N + 4);
+        std::string list;
+        for (const auto& item : core::Split(field.AsString(), ','))
+            if (item != Value)
+                list += (list.empty() ? "" : ",") + item;
+        const data::Field* key = rows->FindField("Nom");
+        const std::string idx =
+            key == nullptr ? std::string() : TypedKeyString({KeyValue::Int64(key->AsLargeInt())});
+        constexpr const char* kSep = "\x1f";
+        if (list.find(kSep) != std::string::npos)
+            return false;
+        return ConnectedServer().PostFieldsToTable("DBSys", TableName, idx, field.FieldName(), list,
+                                                   false, kSep);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void ShowBadRecordKind(int TipRec, int Ned) {

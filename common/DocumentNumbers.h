@@ -22,6 +22,11 @@ std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
                      const std::string& Alias = "", const std::string& Sm = "");
 
+// Takes Value off the comma list held in field N + 4 (counted from 0) of the first row of the
+// counter table DBSys.TableName, written back through the server's checked write. False on any
+// error (a missing table or field, a refused write).
+bool RemoveFromCommaListField(const std::string& TableName, const std::string& Value, int N);
+
 // "Недопустим тип запис <TipRec> при обработка на екранен документ <Ned>!" as an error.
 void ShowBadRecordKind(int TipRec, int Ned);
 

@@ -154,8 +154,8 @@ void TNUM_Frm::FormShow() {
     RES2.SetEnabled(false);
     if (!NUMB_CDS.Active())
         return;
-    if (common::ReadBoolSetting(1, 703, 789, 4019) &&
-        NUMB_CDS.RecordCount() > session.ArhCounter && session.ArhCounter >= 0)
+    if (common::ReadBoolSetting(1, 703, 789, 4019) && NUMB_CDS.RecordCount() > session.ArhCounter &&
+        session.ArhCounter >= 0)
         NUMB_CDS.SetRecNo(session.ArhCounter + 1);
     ShowValues();
 }
@@ -200,8 +200,8 @@ void TNUM_Frm::editBtnClick() {
         for (const auto& item : core::Split(list, ','))
             listed = listed || item == me;
         if (!listed) {
-            ui::ShowMessageDialog("Нямате необходимите права за операция корекция!!!",
-                                  ui::mtError, kNumCaption, {ui::mbOK});
+            ui::ShowMessageDialog("Нямате необходимите права за операция корекция!!!", ui::mtError,
+                                  kNumCaption, {ui::mbOK});
             ui::App().Beep();
             return;
         }
@@ -227,8 +227,8 @@ std::optional<std::int64_t> TNUM_Frm::Stored(ui::Edit& field) {
     const std::string text = core::Trim(field.Text());
     const auto n = core::TryStrToInt64(text);
     if (!n || text.size() > 18) {
-        ui::ShowMessageDialog("В това поле са разрешени само цифри !!!!", ui::mtWarning, kNumCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog("В това поле са разрешени само цифри !!!!", ui::mtWarning,
+                              kNumCaption, {ui::mbOK});
         field.SetFocus();
         return std::nullopt;
     }

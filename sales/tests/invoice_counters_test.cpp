@@ -71,6 +71,33 @@ TEST_P(InvoiceCountersModes, ServerErrorsReachTheCaller) {
     EXPECT_EQ(common::GetDocNumber("NumFakt_Prod", 0, false, "", ""), 1);
 }
 
+TEST_P(InvoiceCountersModes, NumberTakenOffTheReservedList) {
+    const struct {
+        const char* List;
+        int N;
+        const char* Value;
+        const char* Left;
+    } cases[] = {
+        {"5,7,9,7", 0, "7", "5,9"},
+        {"5,9", 0, "7", "5,9"},
+        {"7", 1, "7", ""},
+        {"17,7,77", 1, "7", "17,77"},
+    };
+    for (const auto& c : cases) {
+        const char* field = c.N == 0 ? "REs1" : "REs2";
+        Server().OpenFirm()->Db().Execute(
+            std::string("UPDATE DBSys.NumFakt_Prod SET ") + field + " = ?", {c.List});
+        EXPECT_TRUE(common::RemoveFromCommaListField("NumFakt_Prod", c.Value, c.N)) << c.List;
+        EXPECT_EQ(Value(std::string("SELECT ") + field + " FROM DBSys.NumFakt_Prod").AsString(),
+                  c.Left)
+            << c.List;
+    }
+    EXPECT_FALSE(common::RemoveFromCommaListField("NoSuchCounters", "7", 0));
+    EXPECT_FALSE(common::RemoveFromCommaListField("NumFakt_Prod; DROP TABLE x", "7", 0));
+    EXPECT_FALSE(common::RemoveFromCommaListField("NumFakt_Prod", "7", 9));
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
 PELVA_BOTH_MODES(InvoiceCountersModes);
 
 } // namespace invoice_counters_test
