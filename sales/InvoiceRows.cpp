@@ -36,13 +36,15 @@ InvoiceRow::InvoiceRow(int tipRec) : tipRec_(tipRec), values_(LayoutSize(tipRec)
 
 void InvoiceRow::Set(std::size_t pos, std::string value) {
     if (pos == 0 || pos > values_.size())
-        throw std::out_of_range("invoice row " + std::to_string(tipRec_) + ": no value " + std::to_string(pos));
+        throw std::out_of_range("invoice row " + std::to_string(tipRec_) + ": no value " +
+                                std::to_string(pos));
     values_[pos - 1] = std::move(value);
 }
 
 const std::string& InvoiceRow::Get(std::size_t pos) const {
     if (pos == 0 || pos > values_.size())
-        throw std::out_of_range("invoice row " + std::to_string(tipRec_) + ": no value " + std::to_string(pos));
+        throw std::out_of_range("invoice row " + std::to_string(tipRec_) + ": no value " +
+                                std::to_string(pos));
     return values_[pos - 1];
 }
 
@@ -73,17 +75,20 @@ InvoiceRow InvoiceRow::Parse(int tipRec, std::string_view sud) {
         std::size_t start = 0;
         while (true) {
             if (values.size() >= limit)
-                throw std::invalid_argument("invoice row " + std::to_string(tipRec) + ": too many values");
+                throw std::invalid_argument("invoice row " + std::to_string(tipRec) +
+                                            ": too many values");
             const std::size_t end = sud.find("\r\n", start);
-            values.emplace_back(sud.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+            values.emplace_back(sud.substr(
+                start, end == std::string_view::npos ? std::string_view::npos : end - start));
             if (end == std::string_view::npos)
                 break;
             start = end + 2;
         }
     }
     if (values.size() < size)
-        throw std::invalid_argument("invoice row " + std::to_string(tipRec) + ": " + std::to_string(values.size()) +
-                                    " values, " + std::to_string(size) + " expected");
+        throw std::invalid_argument("invoice row " + std::to_string(tipRec) + ": " +
+                                    std::to_string(values.size()) + " values, " +
+                                    std::to_string(size) + " expected");
     row.values_ = std::move(values);
     return row;
 }

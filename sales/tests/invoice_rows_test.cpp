@@ -94,13 +94,14 @@ TEST(InvoiceRows, PositionsOutsideTheRowAndWrongCountsAreRefused) {
         int tipRec;
         std::string sud;
     } bad[] = {
-        {ir::kText, "a\r\n2\r\n0"},          // one short
+        {ir::kText, "a\r\n2\r\n0"},           // one short
         {ir::kText, "a\r\n2\r\n0\r\n0\r\nx"}, // one too many
         {ir::kWarranty, ""},
         {21, "x"},
     };
     for (const auto& b : bad)
-        EXPECT_THROW(ir::InvoiceRow::Parse(b.tipRec, b.sud), std::invalid_argument) << b.tipRec << " " << b.sud;
+        EXPECT_THROW(ir::InvoiceRow::Parse(b.tipRec, b.sud), std::invalid_argument)
+            << b.tipRec << " " << b.sud;
 
     std::string many = ir::InvoiceRow(ir::kVatLedger).Sud();
     for (std::size_t i = 0; i <= ir::kMaxVatGroups; ++i)
