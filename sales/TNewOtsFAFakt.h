@@ -4,6 +4,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
@@ -60,9 +62,22 @@ public:
     ui::Edit Strana{this, "Strana", &CustP};
     ui::Label StranaCap{this, "StranaCap", &CustP};
     ui::Label EULB{this, "EULB", &CustP};
-    ui::CheckBox OtsPoKlient{this, "OtsPoKlient", &GroupBox1};
+    // The discount panel: one group for the whole document, per line, the customer's percent,
+    // or the customer's discounts by goods groups.
+    ui::RadioButton OtsZaDocument{this, "OtsZaDocument", &GroupBox1};
+    ui::RadioButton OtsPoPos{this, "OtsPoPos", &GroupBox1};
+    ui::RadioButton OtsPoKlient{this, "OtsPoKlient", &GroupBox1};
+    ui::RadioButton PoStoki{this, "PoStoki", &GroupBox1};
+    ui::Label GrLabel{this, "GrLabel", &GroupBox1};
+    ui::Edit GrEdit{this, "GrEdit", &GroupBox1};
+    ui::Memo GrpText{this, "GrpText", &GroupBox1};
+    ui::Button PrevB{this, "PrevB", &GroupBox1};
+    ui::Button NextB{this, "NextB", &GroupBox1};
+    ui::Label GrText{this, "GrText", &GroupBox1};
+    // The base form has its own Label14 (the rate), so the panel's label takes another name.
+    ui::Label KlOtsCap{this, "KlOtsCap", &GroupBox1};
     ui::Edit KlOts{this, "KlOts", &GroupBox1};
-    ui::CheckBox PoStoki{this, "PoStoki", &GroupBox1};
+    ui::Label Label27{this, "Label27", &GroupBox1};
     ui::Edit SDMiasto{this, "SDMiasto"};
     ui::Label TegloCap{this, "TegloCap"};
     // The invoice's controls and values for the customer and header handlers.
@@ -130,6 +145,19 @@ public:
     // right is not required, or the user is listed. The save asks again.
     bool ManualNumberAllowed() const;
 
+    // The discount panel's handlers.
+    void OtsZaDocumentClick();
+    void OtsPoPosClick();
+    void OtsPoKlientClick(ui::Component& Sender);
+    void PoStokiClick();
+    void OtsZaDocumentDblClick(ui::Component& Sender);
+    void KlOtsEnter();
+    void KlOtsExit();
+    void PrevBClick();
+    void NextBClick();
+    void GrEditKeyUp(int& key, ui::ShiftState shift);
+    void NoYOSKDiscountClick();
+
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
@@ -139,6 +167,17 @@ private:
     double defVatPercent_ = -1;
 
     void BuildInvoiceControls();
+    // The discount groups, read when the panel first needs them; the current one by index.
+    std::vector<std::pair<std::string, std::string>> discountGroups_;
+    int discountGroup_ = -1;
+    bool discountGroupsRead_ = false;
+    bool inKlOtsExit_ = false;
+    void BuildDiscountPanel();
+    void ReadDiscountGroups();
+    void ShowDiscountGroup(int index);
+    void EnableDiscountGroups(bool on);
+    // The special scheme's panel shows only while no other discount is chosen.
+    void ApplyDiscountPanelRule(bool withNoYOSK);
     void AddGoodsLines(int kind);
     void SellWholeStock(int kind);
     void AddConsignmentLines(int kind);
