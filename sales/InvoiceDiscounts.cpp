@@ -67,12 +67,15 @@ void TNewOtsFAFakt::BuildDiscountPanel() {
     KlOts.OnExit = [this](ui::Component&) { KlOtsExit(); };
     PrevB.OnClick = [this](ui::Component&) { PrevBClick(); };
     NextB.OnClick = [this](ui::Component&) { NextBClick(); };
-    GrEdit.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState shift) { GrEditKeyUp(key, shift); };
+    GrEdit.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        GrEditKeyUp(key, shift);
+    };
     NoYOSKDiscount.OnClick = [this](ui::Component&) { NoYOSKDiscountClick(); };
 }
 
 void TNewOtsFAFakt::EnableDiscountGroups(bool on) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&GrLabel, &GrpText, &GrEdit, &PrevB, &NextB})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&GrLabel, &GrpText, &GrEdit, &PrevB, &NextB})
         c->SetEnabled(on);
 }
 
@@ -86,10 +89,13 @@ void TNewOtsFAFakt::ReadDiscountGroups() {
         return;
     discountGroupsRead_ = true;
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0, rows) || !rows)
+    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0,
+                                rows) ||
+        !rows)
         return;
     for (rows->First(); !rows->Eof(); rows->Next())
-        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(), rows->FieldByName("Text").AsString());
+        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(),
+                                     rows->FieldByName("Text").AsString());
     if (!discountGroups_.empty())
         ShowDiscountGroup(0);
 }
@@ -125,7 +131,8 @@ void TNewOtsFAFakt::OtsPoKlientClick(ui::Component& Sender) {
     StokDiscount = false;
     EnableDiscountGroups(false);
     std::string percent;
-    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", core::Trim(edID.Text()), percent, false)) {
+    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", core::Trim(edID.Text()), percent,
+                              false)) {
         ui::ShowPlainMessage("Няма  данни за този клиент!!!");
         button->SetChecked(false);
         return;
@@ -218,8 +225,8 @@ void TNewOtsFAFakt::GrEditKeyUp(int& key, ui::ShiftState shift) {
     if (key != ui::VK_F9)
         return;
     std::string chosen;
-    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702, 794,
-                         "Картотека - Групи Отстъпки", "", 320, chosen);
+    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702,
+                         794, "Картотека - Групи Отстъпки", "", 320, chosen);
     if (chosen.empty())
         return;
     ReadDiscountGroups();

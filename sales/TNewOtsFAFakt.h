@@ -158,6 +158,16 @@ public:
     void GrEditKeyUp(int& key, ui::ShiftState shift);
     void NoYOSKDiscountClick();
 
+    // F4 switches the counter, F5 maximises or restores, F12 saves an invoice with lines.
+    void FormKeyDown(int& key);
+    // "Запис": the save of the invoice.
+    virtual void OkBtnClick();
+    void Cnt1Click();
+    void Cnt2Click();
+    // A kind change asks to drop the lines first; see the guard's conditions in the code.
+    void WidDocChange();
+    void TempCDSAfterPost() override;
+
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
@@ -172,6 +182,8 @@ private:
     int discountGroup_ = -1;
     bool discountGroupsRead_ = false;
     bool inKlOtsExit_ = false;
+    bool inKindGuard_ = false;
+    void BindInvoiceKeys();
     void BuildDiscountPanel();
     void ReadDiscountGroups();
     void ShowDiscountGroup(int index);
@@ -193,6 +205,10 @@ private:
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
 };
+
+// A weight as the weight total shows it: two decimals, a blank before the last three digits of
+// the whole part, no leading zero.
+std::string FormatWeight(double kg);
 
 // Registers the window as the target of the feature table's rows.
 void RegisterInvoiceWindow();

@@ -75,7 +75,11 @@ TEST_P(InvoiceDiscounts, TypedPercent) {
         const char* typed;
         bool flag;
         double discount;
-    } cases[] = {{"4", true, -4}, {"0", false, 0}, {"-3", false, 0}, {"abc", false, 0}, {"12.5", true, -12.5}};
+    } cases[] = {{"4", true, -4},
+                 {"0", false, 0},
+                 {"-3", false, 0},
+                 {"abc", false, 0},
+                 {"12.5", true, -12.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         f->StokDiscount = true;

@@ -1,0 +1,152 @@
+// The sales invoice's keys, its two counters, the document-kind guard and the weight total.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/ClientSession.h"
+#include "common/Settings.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/TDlgForm.h"
+#include "sales/TNewOtsFAFakt.h"
+
+namespace sales {
+
+namespace {
+
+constexpr int kF4 = 115, kF5 = 116, kF12 = 123;
+
+bool CountersDateFilled(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return !t.empty() && t != "__.__.____" && t != ".  .";
+}
+
+} // namespace
+
+std::string FormatWeight(double kg) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(kg));
+    std::string s = buf;
+    const std::size_t dot = s.find('.');
+    std::string whole = s.substr(0, dot);
+    if (whole == "0")
+        whole.clear();
+    // One blank before the last three digits, as "# ###.00" gives.
+    if (whole.size() > 3)
+        whole.insert(whole.size() - 3, " ");
+    return std::string(kg < 0 ? "-" : "") + whole + s.substr(dot);
+}
+
+void TNewOtsFAFakt::BindInvoiceKeys() {
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    Cnt1.OnClick = [this](ui::Component&) { Cnt1Click(); };
+    Cnt2.OnClick = [this](ui::Component&) { Cnt2Click(); };
+    WidDoc.OnChange = [this](ui::Component&) { WidDocChange(); };
+}
+
+void TNewOtsFAFakt::OkBtnClick() {}
+
+void TNewOtsFAFakt::FormKeyDown(int& key) {
+    if (key == kF4) {
+        // The counters sit on ColPn, shown only with two counters.
+        if (ColPn.Visible() && Cnt1.Visible()) {
+            if (!Cnt1.Checked())
+                Cnt1.SetChecked(true);
+            else
+                Cnt2.SetChecked(true);
+        }
+    } else if (key == kF5) {
+        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
+                                                                       : ui::WindowState::Maximized);
+    } else if (key == kF12) {
+        if (LineCount() > 0) {
+            OkBtnClick();
+            key = 0;
+        }
+    }
+}
+
+void TNewOtsFAFakt::Cnt1Click() {
+    common::CurrentSession().InvoiceCounterSelection = 0;
+    ENDoc.SetColor(ui::clWindow);
+    ColPn.SetColor(ui::clBtnFace);
+    ConvertRuvix.SetVisible(false);
+    ConvertRuvix.SetChecked(false);
+    if (common::ReadBoolSetting(1, 703, 789, 4038) && CountersDateFilled(SchDate)) {
+        WidDoc.SetText("1");
+        WidDocExit();
+    }
+    if (common::ReadBoolSetting(1, 703, 789, 4009))
+        edIDExit();
+}
+
+void TNewOtsFAFakt::Cnt2Click() {
+    common::CurrentSession().InvoiceCounterSelection = 1;
+    ENDoc.SetColor(ui::clRed);
+    ColPn.SetColor(ui::clRed);
+    if (common::ReadBoolSetting(1, 703, 789, 4039))
+        ConvertRuvix.SetVisible(true);
+    if (common::ReadBoolSetting(1, 703, 789, 4038)) {
+        Sdel.SetText("1");
+        WidDoc.SetText("81");
+        WidDocExit();
+    }
+    if (common::ReadBoolSetting(1, 703, 789, 4009)) {
+        Sdel.SetText("2");
+        SdelExit();
+    }
+}
+
+void TNewOtsFAFakt::WidDocChange() {
+    if (inKindGuard_)
+        return;
+    if (SilentMode || btnnew.Enabled()) {
+        const std::string kind = core::Trim(WidDoc.Text());
+        if (!AvansUser || !(kind == "3" || (kind == "1" && PoFakt.Visible())))
+            return;
+    }
+    inKindGuard_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inKindGuard_};
+    if (LineCount() > 0) {
+        if (ui::AskYesNo("Не може да променяте типът на доумента, когато има въведени редове!\r\n"
+                         "Желаете ли да бъдат изтрити текущо въведените редове?") == ui::mrYes)
+            TempCDS->EmptyTable();
+        else {
+            WidDoc.SetText("1");
+            return;
+        }
+    }
+    btnnew.SetEnabled(true);
+    AvansUser = false;
+    WidDoc.SetReadOnly(true);
+}
+
+void TNewOtsFAFakt::TempCDSAfterPost() {
+    TFmCust_M::TempCDSAfterPost();
+    if (!TegloCap.Visible())
+        return;
+    bool any = false;
+    double sum = 0;
+    if (LineCount() > 0) {
+        const auto mark = TempCDS->GetBookmark();
+        for (TempCDS->First(); !TempCDS->Eof(); TempCDS->Next()) {
+            auto& f = TempCDS->FieldByName("Teglo");
+            if (f.IsNull())
+                continue;
+            any = true;
+            sum += f.AsFloat();
+        }
+        TempCDS->GotoBookmark(mark);
+    }
+    TegloCap.SetCaption(any ? "Общо тегло:\r\n" + FormatWeight(sum) + " кг." : std::string());
+}
+
+} // namespace sales
