@@ -4,6 +4,9 @@
 #include <string>
 
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -11,7 +14,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "sales/TFmMenuForFakt.h"
 #include "sales/TNewOtsFAFakt.h"
 
 namespace sales {
@@ -47,6 +52,55 @@ void TNewOtsFAFakt::BindInvoiceKeys() {
     Cnt1.OnClick = [this](ui::Component&) { Cnt1Click(); };
     Cnt2.OnClick = [this](ui::Component&) { Cnt2Click(); };
     WidDoc.OnChange = [this](ui::Component&) { WidDocChange(); };
+    EdTruck.OnExit = [this](ui::Component&) { EdTruckExit(); };
+    EdTruck.OnDblClick = [this](ui::Component&) { EdTruckDblClick(); };
+    EdTruck.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        common::F10AsDblClick(EdTruck, key, shift);
+    };
+}
+
+void TNewOtsFAFakt::ShowTruckName() {
+    std::string name;
+    const std::string code = core::Trim(EdTruck.Text());
+    if (code.empty() || !common::KartNoToName("FBDATA", "Skld", "Text_Text", code, name, true))
+        name.clear();
+    TruckLB.SetCaption(name);
+}
+
+void TNewOtsFAFakt::EdTruckDblClick() {
+    std::string chosen;
+    common::ShowHelpList(EdTruck.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "(MPS=1)", 4,
+                         702, 756, "756. Картотека - Складове", "№ Склад#80 @Наименование#300", 320,
+                         chosen);
+    EdTruck.SetText(chosen);
+    ShowTruckName();
+}
+
+void TNewOtsFAFakt::EdTruckExit() {
+    if (inTruckExit_)
+        return;
+    inTruckExit_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inTruckExit_};
+    if (!core::Trim(EdTruck.Text()).empty() || SilentMode) {
+        ShowTruckName();
+        return;
+    }
+    ui::ShowMessageDialog("Попълнете полето \"Транспортно с-во\" зада продължите!!!", ui::mtWarning,
+                          "PELVA '98", {ui::mbOK});
+    if (EdTruck.CanFocus())
+        EdTruck.SetFocus();
+}
+
+int TNewOtsFAFakt::CheckHeaderCodes() {
+    const std::string codes = edID.Text() + "\r\n" + Sdel.Text() + "\r\n" + WidDoc.Text() + "\r\n" +
+                              NachPl.Text() + "\r\n" + edValuta.Text() + "\r\n";
+    const int result = ValidateInvoiceHeaderCodes(codes, SLErr);
+    if (result > 0)
+        ui::ShowMessageDialog(SLErr.Text(), ui::mtWarning, "PELVA '98", {ui::mbOK});
+    return result;
 }
 
 void TNewOtsFAFakt::OkBtnClick() {}
@@ -62,7 +116,7 @@ void TNewOtsFAFakt::FormKeyDown(int& key) {
         }
     } else if (key == kF5) {
         SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                       : ui::WindowState::Maximized);
+                                                                      : ui::WindowState::Maximized);
     } else if (key == kF12) {
         if (LineCount() > 0) {
             OkBtnClick();

@@ -167,6 +167,11 @@ public:
     // A kind change asks to drop the lines first; see the guard's conditions in the code.
     void WidDocChange();
     void TempCDSAfterPost() override;
+    // The vehicle: a mobile warehouse from the pick list (double click or F10), its name shown.
+    void EdTruckDblClick();
+    void EdTruckExit();
+    // The header codes against their catalogues: 1 and the messages shown when any is wrong.
+    int CheckHeaderCodes();
 
     bool Prot_Fl = false;
     bool ZapisPressed = false;
@@ -183,6 +188,8 @@ private:
     bool discountGroupsRead_ = false;
     bool inKlOtsExit_ = false;
     bool inKindGuard_ = false;
+    bool inTruckExit_ = false;
+    void ShowTruckName();
     void BindInvoiceKeys();
     void BuildDiscountPanel();
     void ReadDiscountGroups();

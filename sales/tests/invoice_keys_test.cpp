@@ -131,11 +131,65 @@ TEST_P(InvoiceKeys, WeightTotal) {
     EXPECT_EQ(f->TegloCap.Caption(), "Общо тегло:\r\n1 234.75 кг.");
 }
 
+TEST_P(InvoiceKeys, VehicleNameAndTheEmptyField) {
+    Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text, MPS) VALUES ('7', 'Камион', 1);");
+    auto f = Open();
+    f->TransportPan.Show();
+    f->EdTruck.SetText("7");
+    f->EdTruckExit();
+    EXPECT_EQ(f->TruckLB.Caption(), "Камион");
+    f->EdTruck.SetText("9");
+    f->EdTruckExit();
+    EXPECT_EQ(f->TruckLB.Caption(), "");
+
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->EdTruck.Clear();
+    f->EdTruckExit();
+    EXPECT_EQ(driver_.LastMessage(), "Попълнете полето \"Транспортно с-во\" зада продължите!!!");
+    // In silent mode the empty field only clears the name.
+    f->TruckLB.SetCaption("x");
+    const auto before = driver_.Messages().size();
+    {
+        documents::TFmCust_M::SilentScope silent(*f);
+        f->EdTruckExit();
+    }
+    EXPECT_EQ(driver_.Messages().size(), before);
+    EXPECT_EQ(f->TruckLB.Caption(), "");
+}
+
+TEST_P(InvoiceKeys, HeaderCodesShowTheirMessages) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Клиент');"
+         "INSERT OR REPLACE INTO DBKart.DDS_SDELKI (SDID, SDELKA_Text) VALUES (1, 'Местна');"
+         "DELETE FROM DBKart.Sdelki_fakt;"
+         "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc) VALUES (1, 1);"
+         "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text) VALUES ('1', 'В брой');"
+         "INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');");
+    auto f = Open();
+    f->edID.SetText("15");
+    f->Sdel.SetText("1");
+    f->WidDoc.SetText("1");
+    f->NachPl.SetText("1");
+    f->edValuta.SetText("975");
+    EXPECT_EQ(f->CheckHeaderCodes(), 0);
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    f->edValuta.SetText("XXX");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_EQ(f->CheckHeaderCodes(), 1);
+    EXPECT_EQ(driver_.Messages().back().Caption, "PELVA '98");
+    EXPECT_NE(driver_.LastMessage().find("Не съществува вид валута XXX"), std::string::npos);
+    EXPECT_EQ(f->SLErr.Count(), 1) << "the list keeps the messages";
+}
+
 TEST(InvoiceWeight, Format) {
     const struct {
         double kg;
         const char* text;
-    } cases[] = {{0.5, ".50"}, {12.5, "12.50"}, {999.999, "1 000.00"}, {1234567.5, "1234 567.50"}, {-2500, "-2 500.00"}};
+    } cases[] = {{0.5, ".50"},
+                 {12.5, "12.50"},
+                 {999.999, "1 000.00"},
+                 {1234567.5, "1234 567.50"},
+                 {-2500, "-2 500.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatWeight(c.kg), c.text) << c.kg;
 }
