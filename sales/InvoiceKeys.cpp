@@ -105,6 +105,59 @@ int TNewOtsFAFakt::CheckHeaderCodes() {
 
 void TNewOtsFAFakt::OkBtnClick() {}
 
+// The user list of setting (4, 802, 880, 860) allows line entry: the user's number, or the
+// number followed by "U" for an advance user.
+void NewLinesRight(const std::string& list, int user, bool& allowed, bool& advance) {
+    allowed = advance = false;
+    const std::string plain = std::to_string(user), withU = plain + "U";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = list.find(',', start);
+        const std::string item = core::UpperCase(core::Trim(
+            list.substr(start, end == std::string::npos ? std::string::npos : end - start)));
+        if (item == plain)
+            allowed = true;
+        else if (item == withU)
+            allowed = advance = true;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+void TNewOtsFAFakt::FormShow() {
+    TFmCust_M::FormShow();
+    SoundAlarm = common::ReadBoolSetting(1, 703, 800, 32);
+    SoundAlarmTime = common::GetNastr(1, 703, 800, 33);
+    if (common::ReadBoolSetting(1, 703, 789, 3050))
+        TransportPan.Show();
+    if (common::ReadBoolSetting(1, 703, 615, 100) || common::ReadBoolSetting(1, 703, 615, 106))
+        PoPLST.SetCaption("По Пакетаж");
+    else if (common::ReadBoolSetting(1, 390, 3912, 122))
+        PoPLST.SetCaption("По товарителница");
+    else if (common::ReadBoolSetting(1, 703, 789, 4016))
+        PoPLST.SetCaption("По преместване");
+
+    AvansUser = false;
+    btnnew.SetEnabled(!common::ReadBoolSetting(4, 802, 880, 859));
+    if (!btnnew.Enabled()) {
+        const std::string list = core::Trim(common::GetNastr(4, 802, 880, 860));
+        if (!list.empty()) {
+            bool allowed = false, advance = false;
+            NewLinesRight(list, common::CurrentSession().CurrentUserNo, allowed, advance);
+            btnnew.SetEnabled(allowed);
+            AvansUser = advance;
+        }
+    }
+    TegloCap.SetVisible(common::ReadBoolSetting(1, 703, 789, 4007));
+    const bool dealer = common::ReadBoolSetting(1, 703, 789, 3048);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&EdDiler, &DilerCap, &DilerLb})
+        c->SetVisible(dealer);
+    if (common::ReadBoolSetting(1, 703, 789, 958))
+        FiscalFakt = 3;
+    ForcePriceLst = common::ReadBoolSetting(1, 703, 789, 3054);
+}
+
 void TNewOtsFAFakt::FormKeyDown(int& key) {
     if (key == kF4) {
         // The counters sit on ColPn, shown only with two counters.

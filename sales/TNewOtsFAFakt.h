@@ -109,6 +109,7 @@ public:
     void ShowMessage789(const std::string& S);
 
     void FormCreate() override;
+    void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     void SdelExit() override;
     void edIDExit(ui::Component* Sender = nullptr) override;
@@ -216,6 +217,10 @@ private:
 // A weight as the weight total shows it: two decimals, a blank before the last three digits of
 // the whole part, no leading zero.
 std::string FormatWeight(double kg);
+
+// Whether the comma-separated user list allows the user to enter lines ("<n>"), and as an
+// advance user ("<n>U").
+void NewLinesRight(const std::string& list, int user, bool& allowed, bool& advance);
 
 // Registers the window as the target of the feature table's rows.
 void RegisterInvoiceWindow();

@@ -181,6 +181,21 @@ TEST_P(InvoiceKeys, HeaderCodesShowTheirMessages) {
     EXPECT_EQ(f->SLErr.Count(), 1) << "the list keeps the messages";
 }
 
+TEST(InvoiceShow, NewLinesRight) {
+    const struct {
+        const char* list;
+        int user;
+        bool allowed, advance;
+    } cases[] = {{"3,5,8", 5, true, false}, {"3, 5U ,8", 5, true, true}, {"15,55", 5, false, false},
+                 {"5u", 5, true, true},     {"", 5, false, false},       {"5,", 5, true, false}};
+    for (const auto& c : cases) {
+        bool allowed = true, advance = true;
+        NewLinesRight(c.list, c.user, allowed, advance);
+        EXPECT_EQ(allowed, c.allowed) << c.list;
+        EXPECT_EQ(advance, c.advance) << c.list;
+    }
+}
+
 TEST(InvoiceWeight, Format) {
     const struct {
         double kg;
