@@ -11,6 +11,7 @@ class Edit;
 class Label;
 class MaskEdit;
 class Panel;
+class RadioButton;
 } // namespace ui
 
 namespace sales {
@@ -20,9 +21,9 @@ struct InvoiceFieldContext {
     ui::Edit* Strana = nullptr;
     ui::Label* StranaCap = nullptr;
     ui::Label* EULB = nullptr;
-    ui::CheckBox* OtsPoKlient = nullptr;
+    ui::RadioButton* OtsPoKlient = nullptr;
     ui::Edit* KlOts = nullptr;
-    ui::CheckBox* PoStoki = nullptr;
+    ui::RadioButton* PoStoki = nullptr;
     ui::Edit* EdDiler = nullptr;
     ui::Label* DilerLb = nullptr;
     ui::Panel* TransportPan = nullptr;

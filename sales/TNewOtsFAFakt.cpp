@@ -131,6 +131,7 @@ private:
 
 TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "NewOtsFAFakt") {
     BuildInvoiceControls();
+    BindInvoiceKeys();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
     WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
@@ -241,20 +242,15 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
     EULB.SetCaption("ЕС");
     EULB.SetBounds(564, 34, 40, 16);
     EULB.SetVisible(false);
-    OtsPoKlient.SetCaption("Отстъпка по клиенти");
-    OtsPoKlient.SetBounds(8, 18, 150, 18);
-    KlOts.SetBounds(160, 16, 60, 22);
-    PoStoki.SetCaption("Отстъпки по клиенти и групи стоки");
-    PoStoki.SetBounds(8, 42, 220, 18);
+    BuildDiscountPanel();
     TegloCap.SetCaption("Общо тегло:");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SDMiasto, &TegloCap})
         c->SetVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &PoFakt,         &PoFaktL,        &DataDanS,  &DanL,         &DanSD,
-             &DDSRejimEd,     &RejOblaganeCap, &RejimName, &ColPn,        &IntraBtn,
-             &EdDiler,        &DilerCap,       &DilerLb,   &TransportPan, &ConvertRuvix,
-             &NoYOSKDiscount, &PBtn,           &PoPLST,    &ImportBtn,    &IzvlBitBtn,
-             &PoProformaBtn,  &SpeedButton3,   &GroupBox1})
+             &PoFakt,         &PoFaktL,      &DataDanS,      &DanL,           &DanSD,   &DDSRejimEd,
+             &RejOblaganeCap, &RejimName,    &ColPn,         &IntraBtn,       &EdDiler, &DilerCap,
+             &DilerLb,        &TransportPan, &ConvertRuvix,  &NoYOSKDiscount, &PBtn,    &PoPLST,
+             &ImportBtn,      &IzvlBitBtn,   &PoProformaBtn, &SpeedButton3})
         c->SetVisible(false);
     for (ui::Edit* e : {&WidDoc, &Napr, &PoFakt})
         e->SetMaxLength(20);

@@ -4,6 +4,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
@@ -60,9 +62,22 @@ public:
     ui::Edit Strana{this, "Strana", &CustP};
     ui::Label StranaCap{this, "StranaCap", &CustP};
     ui::Label EULB{this, "EULB", &CustP};
-    ui::CheckBox OtsPoKlient{this, "OtsPoKlient", &GroupBox1};
+    // The discount panel: one group for the whole document, per line, the customer's percent,
+    // or the customer's discounts by goods groups.
+    ui::RadioButton OtsZaDocument{this, "OtsZaDocument", &GroupBox1};
+    ui::RadioButton OtsPoPos{this, "OtsPoPos", &GroupBox1};
+    ui::RadioButton OtsPoKlient{this, "OtsPoKlient", &GroupBox1};
+    ui::RadioButton PoStoki{this, "PoStoki", &GroupBox1};
+    ui::Label GrLabel{this, "GrLabel", &GroupBox1};
+    ui::Edit GrEdit{this, "GrEdit", &GroupBox1};
+    ui::Memo GrpText{this, "GrpText", &GroupBox1};
+    ui::Button PrevB{this, "PrevB", &GroupBox1};
+    ui::Button NextB{this, "NextB", &GroupBox1};
+    ui::Label GrText{this, "GrText", &GroupBox1};
+    // The base form has its own Label14 (the rate), so the panel's label takes another name.
+    ui::Label KlOtsCap{this, "KlOtsCap", &GroupBox1};
     ui::Edit KlOts{this, "KlOts", &GroupBox1};
-    ui::CheckBox PoStoki{this, "PoStoki", &GroupBox1};
+    ui::Label Label27{this, "Label27", &GroupBox1};
     ui::Edit SDMiasto{this, "SDMiasto"};
     ui::Label TegloCap{this, "TegloCap"};
     // The invoice's controls and values for the customer and header handlers.
@@ -94,6 +109,7 @@ public:
     void ShowMessage789(const std::string& S);
 
     void FormCreate() override;
+    void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     void SdelExit() override;
     void edIDExit(ui::Component* Sender = nullptr) override;
@@ -130,6 +146,34 @@ public:
     // right is not required, or the user is listed. The save asks again.
     bool ManualNumberAllowed() const;
 
+    // The discount panel's handlers.
+    void OtsZaDocumentClick();
+    void OtsPoPosClick();
+    void OtsPoKlientClick(ui::Component& Sender);
+    void PoStokiClick();
+    void OtsZaDocumentDblClick(ui::Component& Sender);
+    void KlOtsEnter();
+    void KlOtsExit();
+    void PrevBClick();
+    void NextBClick();
+    void GrEditKeyUp(int& key, ui::ShiftState shift);
+    void NoYOSKDiscountClick();
+
+    // F4 switches the counter, F5 maximises or restores, F12 saves an invoice with lines.
+    void FormKeyDown(int& key);
+    // "Запис": the save of the invoice.
+    virtual void OkBtnClick();
+    void Cnt1Click();
+    void Cnt2Click();
+    // A kind change asks to drop the lines first; see the guard's conditions in the code.
+    void WidDocChange();
+    void TempCDSAfterPost() override;
+    // The vehicle: a mobile warehouse from the pick list (double click or F10), its name shown.
+    void EdTruckDblClick();
+    void EdTruckExit();
+    // The header codes against their catalogues: 1 and the messages shown when any is wrong.
+    int CheckHeaderCodes();
+
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
@@ -139,6 +183,21 @@ private:
     double defVatPercent_ = -1;
 
     void BuildInvoiceControls();
+    // The discount groups, read when the panel first needs them; the current one by index.
+    std::vector<std::pair<std::string, std::string>> discountGroups_;
+    int discountGroup_ = -1;
+    bool discountGroupsRead_ = false;
+    bool inKlOtsExit_ = false;
+    bool inKindGuard_ = false;
+    bool inTruckExit_ = false;
+    void ShowTruckName();
+    void BindInvoiceKeys();
+    void BuildDiscountPanel();
+    void ReadDiscountGroups();
+    void ShowDiscountGroup(int index);
+    void EnableDiscountGroups(bool on);
+    // The special scheme's panel shows only while no other discount is chosen.
+    void ApplyDiscountPanelRule(bool withNoYOSK);
     void AddGoodsLines(int kind);
     void SellWholeStock(int kind);
     void AddConsignmentLines(int kind);
@@ -154,6 +213,14 @@ private:
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
 };
+
+// A weight as the weight total shows it: two decimals, a blank before the last three digits of
+// the whole part, no leading zero.
+std::string FormatWeight(double kg);
+
+// Whether the comma-separated user list allows the user to enter lines ("<n>"), and as an
+// advance user ("<n>U").
+void NewLinesRight(const std::string& list, int user, bool& allowed, bool& advance);
 
 // Registers the window as the target of the feature table's rows.
 void RegisterInvoiceWindow();

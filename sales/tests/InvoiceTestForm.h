@@ -53,9 +53,9 @@ public:
     ui::Edit Strana{this, "Strana"};
     ui::Label StranaCap{this, "StranaCap"};
     ui::Label EULB{this, "EULB"};
-    ui::CheckBox OtsPoKlient{this, "OtsPoKlient"};
+    ui::RadioButton OtsPoKlient{this, "OtsPoKlient"};
     ui::Edit KlOts{this, "KlOts"};
-    ui::CheckBox PoStoki{this, "PoStoki"};
+    ui::RadioButton PoStoki{this, "PoStoki"};
     ui::Edit EdDiler{this, "EdDiler"};
     ui::Label DilerLb{this, "DilerLb"};
     ui::Panel TransportPan{this, "TransportPan"};

@@ -1,0 +1,246 @@
+// The sales invoice's discount panel: how the lines entered next are discounted.
+#include <cmath>
+#include <string>
+
+#include "common/EditHelpers.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/ServerAccess.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/TNewOtsFAFakt.h"
+
+namespace sales {
+
+namespace {
+
+constexpr double kGroupsDiscount = -1e-11;
+
+// A group code as a number; an empty or unreadable code is none.
+double GroupValue(const std::string& code) {
+    const auto v = core::TryStrToFloat(core::Trim(code));
+    return v && std::isfinite(*v) ? *v : 0;
+}
+
+} // namespace
+
+void TNewOtsFAFakt::BuildDiscountPanel() {
+    GroupBox1.SetBounds(400, 226, 385, 150);
+    OtsZaDocument.SetCaption("Отстъпка за целия документ");
+    OtsZaDocument.SetBounds(8, 16, 190, 18);
+    OtsPoPos.SetCaption("Отстъпка по позиции");
+    OtsPoPos.SetBounds(8, 36, 190, 18);
+    OtsPoKlient.SetCaption("Отстъпка по клиенти");
+    OtsPoKlient.SetBounds(8, 56, 190, 18);
+    PoStoki.SetCaption("Отстъпки по клиенти и групи стоки");
+    PoStoki.SetBounds(8, 76, 230, 18);
+    KlOtsCap.SetCaption("За Текущият клиент");
+    KlOtsCap.SetBounds(8, 100, 120, 16);
+    KlOts.SetBounds(130, 96, 60, 22);
+    KlOts.SetText("0");
+    Label27.SetCaption("%");
+    Label27.SetBounds(194, 100, 12, 16);
+    GrLabel.SetCaption("Гр.Отстъпки");
+    GrLabel.SetBounds(244, 16, 80, 16);
+    GrEdit.SetBounds(244, 34, 60, 22);
+    PrevB.SetCaption("<<");
+    PrevB.SetBounds(308, 34, 32, 22);
+    NextB.SetCaption(">>");
+    NextB.SetBounds(344, 34, 32, 22);
+    GrpText.SetBounds(244, 60, 132, 50);
+    GrpText.SetReadOnly(true);
+    GrText.SetBounds(244, 114, 132, 16);
+    EnableDiscountGroups(false);
+
+    OtsZaDocument.OnClick = [this](ui::Component&) { OtsZaDocumentClick(); };
+    OtsPoPos.OnClick = [this](ui::Component&) { OtsPoPosClick(); };
+    OtsPoKlient.OnClick = [this](ui::Component& s) { OtsPoKlientClick(s); };
+    PoStoki.OnClick = [this](ui::Component&) { PoStokiClick(); };
+    for (ui::RadioButton* r : {&OtsZaDocument, &OtsPoPos, &OtsPoKlient, &PoStoki})
+        r->OnDblClick = [this](ui::Component& s) { OtsZaDocumentDblClick(s); };
+    KlOts.OnEnter = [this](ui::Component&) { KlOtsEnter(); };
+    KlOts.OnExit = [this](ui::Component&) { KlOtsExit(); };
+    PrevB.OnClick = [this](ui::Component&) { PrevBClick(); };
+    NextB.OnClick = [this](ui::Component&) { NextBClick(); };
+    GrEdit.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        GrEditKeyUp(key, shift);
+    };
+    NoYOSKDiscount.OnClick = [this](ui::Component&) { NoYOSKDiscountClick(); };
+}
+
+void TNewOtsFAFakt::EnableDiscountGroups(bool on) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&GrLabel, &GrpText, &GrEdit, &PrevB, &NextB})
+        c->SetEnabled(on);
+}
+
+void TNewOtsFAFakt::ApplyDiscountPanelRule(bool withNoYOSK) {
+    ExtPanDiscount.SetVisible(YOSKFlag && core::Trim(NachPl.Text()) == "1" && !DiscountFlg &&
+                              !(withNoYOSK && NoYOSKDiscount.Checked()));
+}
+
+void TNewOtsFAFakt::ReadDiscountGroups() {
+    if (discountGroupsRead_)
+        return;
+    discountGroupsRead_ = true;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0,
+                                rows) ||
+        !rows)
+        return;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(),
+                                     rows->FieldByName("Text").AsString());
+    if (!discountGroups_.empty())
+        ShowDiscountGroup(0);
+}
+
+void TNewOtsFAFakt::ShowDiscountGroup(int index) {
+    if (index < 0 || index >= static_cast<int>(discountGroups_.size()))
+        return;
+    discountGroup_ = index;
+    GrEdit.SetText(discountGroups_[index].first);
+    GrpText.SetText(discountGroups_[index].second);
+}
+
+void TNewOtsFAFakt::OtsZaDocumentClick() {
+    if (!OtsZaDocument.Checked())
+        return;
+    ReadDiscountGroups();
+    DiscountFlg = true;
+    EnableDiscountGroups(true);
+    Discount = GroupValue(GrEdit.Text());
+}
+
+void TNewOtsFAFakt::OtsPoPosClick() {
+    DiscountFlg = true;
+    EnableDiscountGroups(false);
+    Discount = 0;
+}
+
+void TNewOtsFAFakt::OtsPoKlientClick(ui::Component& Sender) {
+    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
+    if (!button || !button->Checked())
+        return;
+    DiscountFlg = true;
+    StokDiscount = false;
+    EnableDiscountGroups(false);
+    std::string percent;
+    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", core::Trim(edID.Text()), percent,
+                              false)) {
+        ui::ShowPlainMessage("Няма  данни за този клиент!!!");
+        button->SetChecked(false);
+        return;
+    }
+    const double value = core::ParseAmountDef(percent, 0);
+    if (value > 0) {
+        Discount = -value;
+        KlOts.SetText(core::Trim(percent));
+    } else if (!SilentMode) {
+        ui::ShowPlainMessage("Не е зададена отстъпка за този клиент");
+        if (KlOts.CanFocus())
+            KlOts.SetFocus();
+    }
+}
+
+void TNewOtsFAFakt::PoStokiClick() {
+    if (PoStoki.Checked()) {
+        DiscountFlg = true;
+        StokDiscount = true;
+        Discount = kGroupsDiscount;
+    } else {
+        DiscountFlg = false;
+        StokDiscount = false;
+        Discount = 0;
+    }
+    ApplyDiscountPanelRule(false);
+}
+
+void TNewOtsFAFakt::OtsZaDocumentDblClick(ui::Component& Sender) {
+    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
+    if (!button)
+        return;
+    if (!button->Checked()) {
+        // Checking fires the button's click.
+        button->SetChecked(true);
+        return;
+    }
+    button->SetChecked(false);
+    KlOts.SetText("0");
+    Discount = 0;
+    DiscountFlg = false;
+    StokDiscount = false;
+    EnableDiscountGroups(false);
+    ApplyDiscountPanelRule(true);
+}
+
+void TNewOtsFAFakt::KlOtsEnter() {
+    KlOts.SelectAll();
+}
+
+void TNewOtsFAFakt::KlOtsExit() {
+    // Moving the focus on from here fires this exit again.
+    if (inKlOtsExit_)
+        return;
+    inKlOtsExit_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inKlOtsExit_};
+    const auto typed = core::TryStrToFloat(core::Trim(KlOts.Text()));
+    if (OtsPoKlient.Checked() && typed && std::isfinite(*typed) && *typed > 0) {
+        DiscountFlg = true;
+        StokDiscount = false;
+        EnableDiscountGroups(false);
+        Discount = -*typed;
+        if (btnnew.CanFocus())
+            btnnew.SetFocus();
+    } else {
+        Discount = 0;
+        DiscountFlg = false;
+        StokDiscount = false;
+    }
+    ApplyDiscountPanelRule(true);
+}
+
+void TNewOtsFAFakt::PrevBClick() {
+    ReadDiscountGroups();
+    ShowDiscountGroup(discountGroup_ - 1);
+    Discount = GroupValue(GrEdit.Text());
+}
+
+void TNewOtsFAFakt::NextBClick() {
+    ReadDiscountGroups();
+    ShowDiscountGroup(discountGroup_ + 1);
+    Discount = GroupValue(GrEdit.Text());
+}
+
+void TNewOtsFAFakt::GrEditKeyUp(int& key, ui::ShiftState shift) {
+    common::F10AsDblClick(GrEdit, key, shift);
+    if (key != ui::VK_F9)
+        return;
+    std::string chosen;
+    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702,
+                         794, "Картотека - Групи Отстъпки", "", 320, chosen);
+    if (chosen.empty())
+        return;
+    ReadDiscountGroups();
+    for (std::size_t i = 0; i < discountGroups_.size(); ++i)
+        if (discountGroups_[i].first == chosen)
+            discountGroup_ = static_cast<int>(i);
+    GrEdit.SetText(chosen);
+    if (DiscountFlg && OtsZaDocument.Checked())
+        Discount = GroupValue(chosen);
+}
+
+void TNewOtsFAFakt::NoYOSKDiscountClick() {
+    ApplyDiscountPanelRule(true);
+    NoYOSKDiscountFL = NoYOSKDiscount.Checked();
+}
+
+} // namespace sales
