@@ -55,7 +55,7 @@ public:
     ui::Button ImportBtn{this, "ImportBtn"};
     ui::Button IzvlBitBtn{this, "IzvlBitBtn"};
     ui::Button PBtn{this, "PBtn"};
-    ui::Panel GroupBox1{this, "GroupBox1"};
+    ui::GroupBox GroupBox1{this, "GroupBox1"};
     ui::Timer Timer1{this, "Timer1"};
     // The customer's country, its name and the EU mark; the client discount and the discounts
     // by goods groups; the place of the deal; the weight total.
