@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sales/InvoiceRows.h"
+#include "sales/posting/InvoiceRows.h"
 
 namespace sales {
 namespace invoice_rows_test {

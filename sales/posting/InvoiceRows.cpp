@@ -1,4 +1,4 @@
-#include "sales/InvoiceRows.h"
+#include "sales/posting/InvoiceRows.h"
 
 #include <stdexcept>
 
