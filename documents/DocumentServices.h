@@ -84,6 +84,9 @@ struct DocumentServices {
     std::function<double(const std::string& CustId, const std::string& DateText, bool& Overdue,
                          int CheckInvoices, bool AddBonusDays, int BonusDays)>
         GetCustomerDebt;
+    // The packing list of the number printed with its labels, with the archive numbers and date
+    // of its row in F_PackList. Not installed: a message says it is not available yet.
+    std::function<void(const std::string& Number)> PrintPackingListAndLabels;
 };
 
 // The installed services (all empty at start).
@@ -95,5 +98,6 @@ void CustomerDisplayDateTime();
 std::string PickContract();
 double GetCustomerDebt(const std::string& CustId, const std::string& DateText, bool& Overdue,
                        int CheckInvoices, bool AddBonusDays, int BonusDays);
+void PrintPackingListAndLabels(const std::string& Number);
 
 } // namespace documents

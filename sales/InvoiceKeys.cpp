@@ -103,8 +103,6 @@ int TNewOtsFAFakt::CheckHeaderCodes() {
     return result;
 }
 
-void TNewOtsFAFakt::OkBtnClick() {}
-
 // The user list of setting (4, 802, 880, 860) allows line entry: the user's number, or the
 // number followed by "U" for an advance user.
 void NewLinesRight(const std::string& list, int user, bool& allowed, bool& advance) {

@@ -86,9 +86,9 @@ void FillGoodsStart(rows::InvoiceRow& r, const Line& l) {
     r.Set(G::EdCena, l.NumberText("EdCena"));
     r.Set(G::Suma, l.NumberText("Suma"));
     r.Set(G::DDS, l.NumberText("DDS"));
-    const char* accounts[] = {"Smetka",    "An1",    "An2",    "An3",    "An4",   "An5",
-                              "MSmetka",   "Smetka_Pr", "An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr",
-                              "An5_Pr",    "MSmetka_Pr"};
+    const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
+                              "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
+                              "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
     for (std::size_t i = 0; i < std::size(accounts); ++i)
         r.Set(G::Smetka + i, l.Text(accounts[i]));
     r.Set(G::CenaSch, l.Text("CenaSch"));
@@ -113,17 +113,25 @@ rows::InvoiceRow GoodsRow(int sign, const Line& l, const InvoiceRecordInput& in)
     r.Set(G::ConsiFL, l.Text("ConsiFL"));
     r.Set(G::Setting880, in.Setting880);
     r.Set(G::DocOts, General(in.DocOts));
-    const std::pair<std::size_t, const char*> plain[] = {
-        {G::Prof, "Prof"},           {G::NZ, "NZ"},
-        {G::ZGod, "ZGod"},           {G::ZMes, "ZMes"},
-        {G::IntraReg, "IntraReg"},   {G::IntraStatPrc, "IntraStatPrc"},
-        {G::IntraStojn, "IntraStojn"}, {G::DanOsnova, "DanOsnova"},
-        {G::DDSPrc, "DDSPrc"},       {G::DDSOsnovanie, "DDSOsnovanie"},
-        {G::DDSFull, "DDSFull"},     {G::ZSkl, "ZSkl"},
-        {G::ZCust, "ZCust"},         {G::D3, "D3"},
-        {G::D4, "D4"},               {G::D5, "D5"},
-        {G::Teglo, "Teglo"},         {G::Brutto, "Brutto"},
-        {G::Paleti, "Paleti"}};
+    const std::pair<std::size_t, const char*> plain[] = {{G::Prof, "Prof"},
+                                                         {G::NZ, "NZ"},
+                                                         {G::ZGod, "ZGod"},
+                                                         {G::ZMes, "ZMes"},
+                                                         {G::IntraReg, "IntraReg"},
+                                                         {G::IntraStatPrc, "IntraStatPrc"},
+                                                         {G::IntraStojn, "IntraStojn"},
+                                                         {G::DanOsnova, "DanOsnova"},
+                                                         {G::DDSPrc, "DDSPrc"},
+                                                         {G::DDSOsnovanie, "DDSOsnovanie"},
+                                                         {G::DDSFull, "DDSFull"},
+                                                         {G::ZSkl, "ZSkl"},
+                                                         {G::ZCust, "ZCust"},
+                                                         {G::D3, "D3"},
+                                                         {G::D4, "D4"},
+                                                         {G::D5, "D5"},
+                                                         {G::Teglo, "Teglo"},
+                                                         {G::Brutto, "Brutto"},
+                                                         {G::Paleti, "Paleti"}};
     for (const auto& [pos, name] : plain)
         r.Set(pos, l.Text(name));
     const std::string code = core::Trim(l.Text("IntraCode"));
@@ -225,7 +233,6 @@ bool OnOrAfter2014(const std::string& dateText) {
 std::string AmountText(const std::string& mask, double v) {
     return General(documents::RoundByMask(mask, v));
 }
-
 
 InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
                           data::DataSet& records) {
@@ -354,10 +361,9 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
             const double total = in.SumDDS.ToDouble();
             // Amounts as numbers rounded to the amount decimals: the server reads them.
             c.Set(C::CurrencyAmount, in.ForeignCurrency ? AmountText(in.AmountMask, total) : "0");
-            c.Set(C::Amount, in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total)
-                                                : General(total));
-            c.Set(C::Description,
-                  "кл.№" + header.Get(H::CustId) + " " + header.Get(H::CustName));
+            c.Set(C::Amount,
+                  in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total) : General(total));
+            c.Set(C::Description, "кл.№" + header.Get(H::CustId) + " " + header.Get(H::CustName));
             Append(records, no, c);
         }
         result.Ok = true;

@@ -26,13 +26,14 @@ std::unique_ptr<data::MemTable> NewLines() {
                           "DE", "Teglo", "Brutto", "Paleti", "IntraStojn"})
         t->AddFieldDef(f, data::FieldType::Float);
     for (const char* f :
-         {"Skld",       "Mat_Usl",  "Text",   "NoPart",  "MSI",      "mrka1",    "mrka2",
-          "Mrka1T",     "Mrka2T",   "SecMqrkaFlag", "DDSOsnovanie", "DDSFull", "OtsGrp",
-          "OtsSumPrc",  "Smetka",   "An1",    "An2",     "An3",      "An4",      "An5",
-          "MSmetka",    "Smetka_Pr", "An1_Pr", "An2_Pr", "An3_Pr",   "An4_Pr",   "An5_Pr",
-          "MSmetka_Pr", "ConsiFL",  "ConsiVid", "OtDost", "Protocol", "NProt",   "CStSm",
-          "CKlSm",      "MSSm",     "Prof",   "NZ",      "ZSkl",     "ZCust",    "IntraReg",
-          "IntraStatPrc", "IntraCode", "D1",  "D2",      "D3",       "D4",       "D5",
+         {"Skld",      "Mat_Usl",   "Text",    "NoPart",       "MSI",          "mrka1",
+          "mrka2",     "Mrka1T",    "Mrka2T",  "SecMqrkaFlag", "DDSOsnovanie", "DDSFull",
+          "OtsGrp",    "OtsSumPrc", "Smetka",  "An1",          "An2",          "An3",
+          "An4",       "An5",       "MSmetka", "Smetka_Pr",    "An1_Pr",       "An2_Pr",
+          "An3_Pr",    "An4_Pr",    "An5_Pr",  "MSmetka_Pr",   "ConsiFL",      "ConsiVid",
+          "OtDost",    "Protocol",  "NProt",   "CStSm",        "CKlSm",        "MSSm",
+          "Prof",      "NZ",        "ZSkl",    "ZCust",        "IntraReg",     "IntraStatPrc",
+          "IntraCode", "D1",        "D2",      "D3",           "D4",           "D5",
           "RS"})
         t->AddFieldDef(f, data::FieldType::String, 250);
     t->CreateDataSet();
@@ -218,14 +219,23 @@ TEST_F(InvoiceRecordSet, LineChecksStopTheBuilding) {
         const char* Message; // "" when the rows are built
     } cases[] = {
         {"a sound goods line", {22, "100", 1, 10, 10, 2, "13", "", 5}, "1", false, ""},
-        {"book value zero", {22, "100", 1, 10, 10, 2, "13", "", 0}, "1", false,
+        {"book value zero",
+         {22, "100", 1, 10, 10, 2, "13", "", 0},
+         "1",
+         false,
          "Грешка! Отчетната стойност е <=0!"},
         {"zero allowed", {22, "100", 1, 10, 10, 2, "13", "", 0}, "1", true, ""},
         {"credit note", {22, "100", -1, 10, -10, -2, "13", "", 0}, "3", false, ""},
         {"no quantity", {22, "100", 0, 10, 10, 2, "13", "", 0}, "1", false, ""},
-        {"unreadable quantity", {22, "100", 999999999, 10, 10, 2, "13", "", 5}, "1", false,
+        {"unreadable quantity",
+         {22, "100", 999999999, 10, 10, 2, "13", "", 5},
+         "1",
+         false,
          "Невалиден тип на данните!\r\nРед 2"},
-        {"unreadable service amount", {23, "U1", 1, 10, 999999999, 2, "13", "", 0}, "1", false,
+        {"unreadable service amount",
+         {23, "U1", 1, 10, 999999999, 2, "13", "", 0},
+         "1",
+         false,
          "Невалиден тип на данните!\r\nРед 2"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,567 @@
+// The save of the sales invoice.
+#include "sales/InvoiceSave.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/FormatHelpers.h"
+#include "common/LineVat.h"
+#include "common/NumberHelpers.h"
+#include "common/PostingSchemes.h"
+#include "common/Settings.h"
+#include "common/StockShortage.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentServices.h"
+#include "documents/PostingVariants.h"
+#include "documents/RoundingSpread.h"
+#include "documents/SalesTotals.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/InvoiceRecordSet.h"
+#include "sales/TNewOtsFAFakt.h"
+
+namespace sales {
+
+// File-local helpers, named apart from the other sources of the unity batch.
+namespace invoice_save {
+namespace {
+
+namespace rows = invoice_rows;
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kInvoiceCounter = "NumFakt_Prod";
+constexpr const char* kProtocolCounter = "Num_ProtEuroDost";
+constexpr const char* kRegister = "F_Prod";
+constexpr int kReopenMessage = 2015;
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+const core::FormatSettings& Dot() {
+    static const core::FormatSettings fs;
+    return fs;
+}
+
+std::string General(double v) {
+    return core::FloatToStr(v, Dot());
+}
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool DateEmpty(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
+}
+
+std::optional<double> DateOf(const ui::MaskEdit& e) {
+    if (DateEmpty(e))
+        return std::nullopt;
+    if (auto d = core::TryStrToDate(core::Trim(e.Text()), Dot()))
+        return d->value;
+    return std::nullopt;
+}
+
+double Day(int y, int m, int d) {
+    return core::EncodeDate(y, m, d).value;
+}
+
+// A stated amount of the totals panel as a fixed-point amount.
+core::Currency Stated(const ui::Memo& memo) {
+    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
+    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
+}
+
+// The posting context as it was, put back however the scope ends.
+class PostingContextKept {
+public:
+    PostingContextKept() : saved_(common::CurrentPostingContext()) {}
+    ~PostingContextKept() { common::CurrentPostingContext() = saved_; }
+    PostingContextKept(const PostingContextKept&) = delete;
+    PostingContextKept& operator=(const PostingContextKept&) = delete;
+
+private:
+    common::PostingContext saved_;
+};
+
+class InvoiceSave {
+public:
+    explicit InvoiceSave(TNewOtsFAFakt& f) : f_(f), s_(common::CurrentSession()) {}
+
+    bool Run() {
+        if (!CheckHeader() || !TakeNumber() || !CheckAccounts())
+            return false;
+        TakeProtocolNumber();
+        PrepareLines();
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!BuildRecords(records, stream))
+            return false;
+        if (!f_.KreditnoIzv &&
+            !common::CheckStockShortage(*records, "22,25", "10,11,12,13,14,15,5,999,24,1,36",
+                                        f_.Tag(), core::DateTime(AccountingDate()))) {
+            Box("Има недостиг на количество. Корегирайте някой от редовете.");
+            return false;
+        }
+        return Send(records, *stream);
+    }
+
+private:
+    // Steps of the header, each ending the save with its message.
+    bool CheckHeader() {
+        if (Trimmed(f_.WidDoc).empty()) {
+            Box("Попълнете полето \"Вид документ\" за да продължите!!!");
+            f_.WidDoc.SetFocus();
+            return false;
+        }
+        if (f_.LineCount() > 0) {
+            const int kind = core::TryStrToInt(Trimmed(f_.WidDoc)).value_or(0);
+            const double total = common::RoundUpByMask(s_.AmountMask, f_.TempCDS->Sum("SumaDDS"));
+            if (((kind == 3 || kind == 6) && total > 0) ||
+                ((kind == 1 || kind == 2) && total < 0)) {
+                ui::ShowPlainMessage(
+                    "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n\r\n"
+                    "Открито е несъответствие м/у вида на документа и "
+                    "стойността!");
+                f_.WidDoc.Clear();
+                f_.SetActiveControl(nullptr);
+                return false;
+            }
+        }
+        if (Trimmed(f_.edID).empty()) {
+            f_.edID.SetFocus();
+            Box("Попълнете полето \"Клиент\" за да продължите!!!");
+            return false;
+        }
+        const auto sch = DateOf(f_.SchDate);
+        if (sch && *sch >= Day(2014, 1, 1) && Trimmed(f_.DDSRejimEd).empty()) {
+            if (f_.DDSRejimEd.Visible()) {
+                f_.DDSRejimEd.SetFocus();
+                Box("Не сте попълнили полето \"Режим на облагане\".\r\nМоля, попълнете полето "
+                    "за да продължите!");
+            } else {
+                f_.DDSRejimEd.SetText("1");
+            }
+            return false;
+        }
+        f_.SchDateExit();
+        // The date's handler has said why when it cleared the date or the kind.
+        if (DateEmpty(f_.SchDate) || Trimmed(f_.WidDoc).empty())
+            return false;
+        if (f_.ZapisPressed &&
+            ui::ShowMessageDialog("Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте?",
+                                  ui::mtConfirmation, "Pelva'98",
+                                  {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return false;
+        if (Trimmed(f_.Napr).empty()) {
+            f_.ShowMessage789("Не е зададено счетоводно направление!");
+            f_.Napr.SetFocus();
+            return false;
+        }
+        if (f_.EdDiler.Visible() && common::ReadBoolSetting(1, 703, 789, 3049) &&
+            Trimmed(f_.EdDiler).empty()) {
+            Box("Попълнете полето \"Дилър\" зада продължите!!!");
+            f_.EdDiler.SetFocus();
+            return false;
+        }
+        if (f_.TransportPan.Visible() && Trimmed(f_.EdTruck).empty()) {
+            Box("Попълнете полето \"Транспортно с-во\" за да продължите!!!");
+            f_.EdTruck.SetFocus();
+            return false;
+        }
+        if (f_.LineCount() == 0) {
+            f_.ShowMessage789("Няма въведени продажби!");
+            if (f_.btnnew.Enabled())
+                f_.btnnew.SetFocus();
+            return false;
+        }
+        if (s_.Nastr_1_703_789_723 && !f_.Cnt1.Checked() && !f_.Cnt2.Checked()) {
+            Box("Изберете активен брояч!!!");
+            f_.ENDoc.SetFocus();
+            return false;
+        }
+        return true;
+    }
+
+    int Counter() const { return s_.Nastr_1_703_789_723 && f_.Cnt2.Checked() ? 1 : 0; }
+
+    bool TakeNumber() {
+        const std::string typed = Trimmed(f_.ENDoc);
+        if (!typed.empty()) {
+            if (!f_.ManualNumberAllowed()) {
+                Box("Нямате необходимите права за ръчно въвеждане !!!");
+                f_.ENDoc.Clear();
+                f_.ENDoc.SetFocus();
+                return false;
+            }
+            if (common::DocNumberExists(kRegister, typed)) {
+                f_.ShowMessage789("Съществуващ номер фактура за продажба!");
+                f_.ENDoc.SetFocus();
+                return false;
+            }
+            common::RemoveFromCommaListField(kInvoiceCounter, typed, Counter());
+            return true;
+        }
+        const std::string prefix = common::GetNastr(1, 703, 789, 3019);
+        const std::string extra = common::ReadBoolSetting(1, 703, 789, 4019)
+                                      ? "#" + std::to_string(s_.ArhCounter)
+                                      : std::string();
+        const auto number = DrawDocumentNumber(kInvoiceCounter, kRegister, prefix, Counter(),
+                                               common::ReadBoolSetting(1, 703, 789, 927), extra,
+                                               core::Trim(f_.MaskEditd.Text()));
+        if (!number)
+            return false;
+        f_.ENDoc.SetText(*number);
+        return true;
+    }
+
+    bool CheckAccounts() {
+        f_.ResolveAgainAtSave();
+        if (core::Trim(f_.GSmetka).empty() || core::Trim(f_.GAn1).empty() ||
+            core::Trim(f_.GAn2).empty() || core::Trim(f_.GAn2) == "0") {
+            ui::ShowPlainMessage("Некоректна настройка - липсва сметка или аналитични нива???");
+            return false;
+        }
+        return true;
+    }
+
+    // A protocol number when the tax event falls on another day than the accounting date; a
+    // repeated save keeps the one it drew.
+    void TakeProtocolNumber() {
+        if (common::ReadBoolSetting(1, 703, 789, 3018) || !f_.Num_ProtEuro.empty())
+            return;
+        const auto sch = DateOf(f_.SchDate);
+        if (!sch || *sch <= Day(2006, 12, 31))
+            return;
+        const auto tax = DateOf(f_.DataDanS);
+        if (tax && *tax == *sch)
+            return;
+        if (auto n = DrawDocumentNumber(kProtocolCounter, kRegister, "", 0, false, "", ""))
+            f_.Num_ProtEuro = *n;
+    }
+
+    double AccountingDate() const { return DateOf(f_.SchDate).value_or(0); }
+
+    // The lines the rows are built from: a copy of the form's lines with the eco-tax line and
+    // the special scheme's discounts, and the totals the header carries.
+    void PrepareLines() {
+        lines_ = std::make_unique<data::MemTable>();
+        lines_->CloneFrom(*f_.TempCDS);
+        firstLineText_ = lines_->IsEmpty() ? std::string() : lines_->FieldByName("Text").AsString();
+        if (Trimmed(f_.Sdel) != "2" && common::ReadBoolSetting(1, 703, 789, 918))
+            f_.AddEkotaxa(*lines_);
+        sum_ = f_.Sum;
+        dds_ = f_.DDS;
+        sumDDS_ = f_.SumDDS;
+        std::string mask;
+        common::AmountMaskForCurrency(Trimmed(f_.edValuta), mask);
+        if (f_.RazlikaFlag) {
+            const core::Currency statedSum = Stated(f_.StojnEx);
+            const core::Currency statedVat = Stated(f_.DDSEx);
+            const double d = (statedSum - sum_).ToDouble();
+            if (d != 0)
+                documents::SpreadRoundingDifference(*lines_, "Kol1", "EdCena", "Suma", d, mask);
+            const double dv = (statedVat - dds_).ToDouble();
+            if (dv != 0)
+                documents::SpreadRoundingDifference(*lines_, "", "", "DDS", dv, mask);
+            sum_ = statedSum;
+            dds_ = statedVat;
+            sumDDS_ = Stated(f_.StojniDDSEx);
+        } else if (s_.Nastr_1_703_789_901) {
+            double base = 0, vat = 0;
+            if (common::RecalcLinesVat(*lines_, "DDS", base, vat)) {
+                sum_ = core::Currency::FromDouble(base);
+                dds_ = core::Currency::FromDouble(vat);
+                sumDDS_ = sum_ + dds_;
+                if (!f_.YOSKFlag) {
+                    f_.edit2.SetText(core::FormatFloat(mask, dds_.ToDouble()));
+                    f_.Edit3.SetText(core::FormatFloat(mask, sumDDS_.ToDouble()));
+                }
+            }
+        }
+        if (f_.YOSKFlag) {
+            sum_ = Stated(f_.Edit1);
+            dds_ = Stated(f_.edit2);
+            sumDDS_ = Stated(f_.Edit3);
+            const double rate =
+                documents::DocumentVatRate(documents::ComputeLineAggregates(*f_.TempCDS));
+            const SchemeDiscount discounts[3] = {{"91", f_.PayDiscount, f_.PayOts.Caption()},
+                                                 {"92", f_.RowDiscount, f_.RowOts.Caption()},
+                                                 {"93", f_.ValDiscount, f_.ValOts.Caption()}};
+            AppendSchemeDiscountLines(*lines_, discounts, rate, s_.AmountMask);
+        }
+    }
+
+    bool OffBalance() const { return f_.ConvertRuvix.Visible() && f_.ConvertRuvix.Checked(); }
+
+    rows::InvoiceRow Header() const {
+        namespace H = rows::Header;
+        rows::InvoiceRow h(rows::kHeader);
+        const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
+        text(H::SchDate, f_.SchDate);
+        text(H::Sdel, f_.Sdel);
+        text(H::WidDoc, f_.WidDoc);
+        text(H::ENDoc, f_.ENDoc);
+        text(H::DocDate, f_.MaskEditd);
+        text(H::NachPl, f_.NachPl);
+        text(H::Valuta, f_.edValuta);
+        h.Set(H::Rate, General(core::ParseAmount(Trimmed(f_.LVal))));
+        text(H::PriceList, f_.edprice);
+        h.Set(H::GSmetka, (OffBalance() ? "9" : "") + f_.GSmetka);
+        const std::string* levels[] = {&f_.GAn1, &f_.GAn2, &f_.GAn3, &f_.GAn4, &f_.GAn5};
+        for (std::size_t i = 0; i < 5; ++i)
+            h.Set(H::GAn1 + i, *levels[i]);
+        h.Set(H::GVari, f_.GVari);
+        const ui::Edit* customer[] = {&f_.edID,   &f_.edNm,   &f_.edCity,   &f_.edAddr,
+                                      &f_.edPhon, &f_.edBank, &f_.edBankS,  &f_.edMOL,
+                                      &f_.edpolu, &f_.edDanN, &f_.edBULStat};
+        for (std::size_t i = 0; i < std::size(customer); ++i)
+            text(H::CustId + i, *customer[i]);
+        h.Set(H::DostBank, f_.Dost_bank);
+        h.Set(H::DostBankAccount, f_.Dost_bankA);
+        h.Set(H::DostMol, f_.Dost_Mol);
+        text(H::DueDate, f_.SrokPL);
+        h.Set(H::Description, "Продажба - " + firstLineText_);
+        text(H::PoluAddr, f_.edpoluAddr);
+        text(H::PoluPass, f_.edpoluPass);
+        text(H::PoluEGN, f_.edPoluEGN);
+        h.Set(H::ContractNom, f_.ContractNom);
+        h.Set(H::Unit, s_.CurrentUnit);
+        h.Set(H::SumAkciz, General(f_.SumAkciz));
+        h.Set(H::ClientDiscount, f_.DiscountFlg && f_.Discount < 0 && !f_.KlOts.Text().empty()
+                                     ? f_.KlOts.Text()
+                                     : "0");
+        h.Set(H::DocDiscount, f_.DiscountFlg && f_.Discount > 0 ? General(f_.Discount) : "0");
+        if (f_.Zaiavka) {
+            h.Set(H::SourceKind, "1");
+            h.Set(H::SourceNumber, f_.POr);
+        } else if (f_.TG == 444 || f_.TG == 555) {
+            h.Set(H::SourceKind, std::to_string(f_.TG));
+            h.Set(H::SourceNumber, f_.Nom);
+        } else {
+            h.Set(H::SourceKind, "0");
+            h.Set(H::SourceNumber, "0");
+        }
+        text(H::TaxEventDate, f_.DataDanS);
+        h.Set(H::SrNm, f_.SrNm);
+        text(H::DealPlace, f_.SDMiasto);
+        h.Set(H::DDSBank, f_.DDSBank);
+        h.Set(H::DDSSM, f_.DDSSM);
+        h.Set(H::Counter, std::to_string(Counter()));
+        const bool note = f_.KreditnoIzv || f_.DebitnoIzv;
+        h.Set(H::RefInvoice, note ? f_.PoFakt.Text() : "#");
+        h.Set(H::RefDate, note ? f_.KRIzvData : "#");
+        h.Set(H::RefSar1, note ? f_.KrIzv_Sar1 : "#");
+        h.Set(H::RefSar2, note ? f_.KrIzv_Sar2 : "#");
+        h.Set(H::CustDebt, General(f_.CustZadulj.ToDouble()));
+        h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
+        h.Set(H::NoAutoSum, f_.NoAutoSum.Checked() ? "1" : "0");
+        const std::string base = f_.DanOsnova.Text();
+        h.Set(H::StatedBase, base.empty() ? "0" : base);
+        h.Set(H::PodID, f_.PodID);
+        const std::string* intra[] = {&f_.SndCountry,  &f_.IntrSdelka, &f_.IntrStatPrc,
+                                      &f_.IntrUslDost, &f_.IntrRegion, &f_.IntrTrans,
+                                      &f_.IntrNacTr};
+        for (std::size_t i = 0; i < std::size(intra); ++i)
+            h.Set(H::SndCountry + i, *intra[i]);
+        h.Set(H::ProtEuroNumber, f_.Num_ProtEuro);
+        h.Set(H::FiscalFakt, std::to_string(f_.FiscalFakt));
+        text(H::Dealer, f_.EdDiler);
+        text(H::Truck, f_.EdTruck);
+        h.Set(H::GrossWeight, General(f_.KolBrutto));
+        h.Set(H::Pallets, f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
+        h.Set(H::MarjFL, f_.MarjFL ? "True" : "False");
+        text(H::DDSRejim, f_.DDSRejimEd);
+        if (common::ReadBoolSetting(1, 703, 615, 100) && f_.PacksList.Count() > 0) {
+            std::string joined;
+            for (const std::string& n : f_.PacksList.Strings())
+                joined += (joined.empty() ? "" : ";") + n;
+            h.Set(H::PackLists, joined);
+        }
+        h.Set(H::NetWeight, General(f_.KolNetto));
+        h.Set(H::Factoring, f_.FaktoringFL ? "True" : "False");
+        h.Set(H::VuskelFlag, f_.VuskelFlag ? "True" : "False");
+        return h;
+    }
+
+    InvoiceRecordInput RecordInput() const {
+        InvoiceRecordInput in;
+        in.Header = Header();
+        in.Sum = sum_;
+        in.DDS = dds_;
+        in.SumDDS = sumDDS_;
+        in.DocType = f_.Tag();
+        in.NameDDS = f_.nameDDS;
+        in.Period = std::to_string(f_.Period);
+        in.Branch = std::to_string(s_.CurrentBranch);
+        if (s_.ConsignmentFlag && s_.CurrentBranch > 0)
+            in.ConsignmentBranch = std::to_string(s_.CurrentBranch);
+        in.DiscountFlg = f_.DiscountFlg;
+        in.VuskelFlag = f_.VuskelFlag;
+        in.OffBalance = OffBalance();
+        in.Setting880 = common::GetNastr(1, 703, 789, 880);
+        in.DocOts = f_.DocOts;
+        in.AllowZeroBookValue = common::ReadBoolSetting(1, 703, 789, 3013);
+        if (f_.Tag() == 787) {
+            const std::string account = common::GetNastr(1, 703, 787, 1);
+            const std::string scheme = common::GetNastr(1, 703, 787, 2);
+            in.FixedSchemePath = [account, scheme](const std::string& article) {
+                const PostingContextKept kept;
+                auto& p = common::CurrentPostingContext();
+                p.Acc = account;
+                p.An1 = article;
+                p.An2.clear();
+                p.An3.clear();
+                p.An4.clear();
+                p.An5.clear();
+                std::string res;
+                common::ResolvePostingScheme(scheme, res);
+                return AccountParts{p.Acc, p.An1, p.An2, p.An3, p.An4, p.An5};
+            };
+        }
+        if (core::Trim(common::GetNastr(4, 802, 880, 853)) == "1")
+            in.NextWarrantyNumber = [] { return common::GetNextDocNumber("GarKarti", false); };
+        in.NoAutoSum = f_.NoAutoSum.Checked();
+        in.StatedBase = f_.DanOsnova.Text();
+        in.StatedVat = f_.DDSEx.Text();
+        in.StatedTotal = f_.StojniDDSEx.Text();
+        AccountParts first, second;
+        const int firstRow = f_.DDSRejimEd.Visible() && Trimmed(f_.DDSRejimEd) == "2" ? 4500 : 1;
+        documents::GetParamAccountParts(first[0], first[1], first[2], first[3], first[4], first[5],
+                                        firstRow);
+        documents::GetParamAccountParts(second[0], second[1], second[2], second[3], second[4],
+                                        second[5], 2);
+        const VatAccountPaths paths =
+            MakeVatAccountPaths(first[0], second, common::GetNastr(1, 703, 788, 45), in.Branch,
+                                s_.CurrentUnit, OffBalance());
+        in.VatAccount = paths.First;
+        in.SecondVatAccount = paths.Second;
+        in.MarjFL = f_.MarjFL;
+        in.Cash = f_.fl501;
+        in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
+                       f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
+        in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
+        const std::string currency = Trimmed(f_.edValuta);
+        in.ForeignCurrency = !currency.empty() && currency != core::Trim(s_.Nastr_4_802_700_5);
+        const double rate = core::ParseAmount(Trimmed(f_.LVal));
+        in.Rate = std::isfinite(rate) && rate > 0 && rate != core::kNotANumber ? rate : 1;
+        in.AmountMask = s_.AmountMask;
+        return in;
+    }
+
+    bool BuildRecords(std::unique_ptr<data::MemTable>& records,
+                      std::unique_ptr<data::MemoryStream>& stream) {
+        InvoiceRecordResult built;
+        if (data::CreateDocumentRecordSet(records, stream)) {
+            try {
+                built = BuildInvoiceRecords(RecordInput(), *lines_, *records);
+            } catch (const std::exception&) {
+                built = {};
+            }
+        }
+        if (built.Ok)
+            return true;
+        records.reset();
+        if (!built.LineMessage.empty())
+            ui::ShowPlainMessage(built.LineMessage);
+        Box("Грешка при подготовка на SM_ !");
+        return false;
+    }
+
+    bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {
+        f_.ZapisPressed = true;
+        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        if (!documents::SaveDocumentViaServer(stream, s_.CurrentUserNo, f_.Tag(), size, sar1, sar2,
+                                              0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime()))
+            return false;
+        s_.Sar1 = sar1;
+        s_.Sar2 = sar2;
+        std::vector<std::string> packs;
+        if (common::ReadBoolSetting(1, 703, 615, 100))
+            packs = f_.PacksList.Strings();
+        const int docType = f_.Tag();
+        const int fiscal = f_.FiscalFakt;
+        const core::DateTime date(AccountingDate());
+        f_.Close();
+        documents::AfterDocumentSaved(true, "", "", date, docType, sar1, sar2, "");
+        for (const std::string& n : packs)
+            if (!core::Trim(n).empty())
+                documents::PrintPackingListAndLabels(core::Trim(n));
+        if (s_.CustomerDisplayFlag)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ui::Form* main = ui::App().MainForm()) {
+            if (fiscal == 2)
+                ui::App().PostMessage(*main, kReopenMessage, 705, 301);
+            else
+                ui::App().PostMessage(*main, kReopenMessage, 703, docType);
+        }
+        return true;
+    }
+
+    TNewOtsFAFakt& f_;
+    common::ClientSession& s_;
+    std::unique_ptr<data::MemTable> lines_;
+    std::string firstLineText_;
+    core::Currency sum_, dds_, sumDDS_;
+};
+
+} // namespace
+} // namespace invoice_save
+
+void AppendSchemeDiscountLines(data::DataSet& lines, const SchemeDiscount (&discounts)[3],
+                               double vatRate, const std::string& amountMask) {
+    for (const SchemeDiscount& d : discounts) {
+        if (!(d.Amount > 0))
+            continue;
+        const auto colon = d.Caption.find(':');
+        const double suma = documents::RoundByMask(amountMask, -d.Amount);
+        const double vat = documents::RoundByMask(amountMask, -vatRate * d.Amount);
+        lines.Append();
+        lines.FieldByName("Skld").SetAsString("");
+        lines.FieldByName("Mat_Usl").SetAsString(d.Code);
+        lines.FieldByName("Text").SetAsString(
+            colon == std::string::npos ? d.Caption : d.Caption.substr(0, colon + 1));
+        lines.FieldByName("NoPart").SetAsString("OTS");
+        lines.FieldByName("Suma").SetAsFloat(suma);
+        lines.FieldByName("DDS").SetAsFloat(vat);
+        lines.FieldByName("SumaDDS").SetAsFloat(suma + vat);
+        lines.FieldByName("Smetka").SetAsString("702");
+        lines.FieldByName("An1").SetAsString(d.Code);
+        lines.FieldByName("Sign").SetAsInteger(23);
+        lines.FieldByName("Wath").SetAsInteger(300);
+        lines.FieldByName("DanOsnova").SetAsFloat(suma);
+        lines.Post();
+    }
+}
+
+bool SaveInvoice(TNewOtsFAFakt& form) {
+    try {
+        return invoice_save::InvoiceSave(form).Run();
+    } catch (const std::exception& e) {
+        // A failing server call: nothing was stored.
+        ui::ShowMessageDialog(e.what(), ui::mtError, invoice_save::kCaption, {ui::mbOK});
+        return false;
+    }
+}
+
+void TNewOtsFAFakt::OkBtnClick() {
+    SaveInvoice(*this);
+}
+
+} // namespace sales

@@ -1,0 +1,494 @@
+// "Запис" of the sales invoice on both roads: the checks of the header in their order, each
+// leaving the form and its lines as they were; the number drawn from the counter (prefix, date
+// order, two workstations at once); the stock check; the second press; the stored rows; and the
+// next empty invoice opened from the same menu row.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "documents/DocumentServices.h"
+#include "ledger/DocumentError.h"
+#include "ledger/PostingBuilders.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/SessionObject.h"
+#include "sales/InvoiceSave.h"
+#include "sales/SalesFeatures.h"
+#include "sales/TNewOtsFAFakt.h"
+#include "sales/posting/InvoiceRows.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/FirmModes.h"
+
+namespace sales {
+namespace invoice_save_test {
+
+namespace ir = invoice_rows;
+
+// What the server stored: the rows of each saved invoice.
+struct Stored {
+    std::mutex M;
+    std::vector<std::vector<ledger::DocumentRow>> Documents;
+};
+Stored& StoredInvoices() {
+    static Stored s;
+    return s;
+}
+
+// Stands in for the invoice's posting builder: keeps the rows, posts nothing.
+ledger::BuiltDocument KeepRows(data::Session&, const std::vector<ledger::DocumentRow>& rows) {
+    ledger::BuiltDocument doc;
+    for (const auto& r : rows)
+        if (r.TipRec == ir::kHeader)
+            doc.Head.NDoc = ledger::ValueAt(r, ir::Header::ENDoc - 1);
+    std::lock_guard<std::mutex> lock(StoredInvoices().M);
+    StoredInvoices().Documents.push_back(rows);
+    return doc;
+}
+
+// The main window: the features that messages 2015-2020 open.
+class TMainWindow : public ui::Form {
+public:
+    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
+        OnMessage = [this](ui::Form&, ui::Message& m) {
+            if (m.Msg >= 2015 && m.Msg <= 2020)
+                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
+                                  static_cast<int>(m.LParam)});
+        };
+    }
+    std::vector<std::vector<int>> Opened;
+};
+
+class InvoiceSave : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        previous_ = ledger::FindDocumentType(789);
+        ledger::RegisterDocumentType({789, 0, 0, 0, &KeepRows});
+        {
+            std::lock_guard<std::mutex> lock(StoredInvoices().M);
+            StoredInvoices().Documents.clear();
+        }
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
+        s.QuantityMask = "#,##0.000";
+        s.Nastr_4_802_700_5 = "BGN";
+        s.Posting = {};
+        s.WorkYear = 2026;
+        s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
+        RegisterSalesFeatures();
+        Exec("DELETE FROM DBKart.Sdelki_fakt;"
+             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
+             " (1, 1, 'True', 'False'), (1, 3, 'True', 'False');"
+             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура'),"
+             " (3, 'Кредитно известие');"
+             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
+             " VALUES ('S', 'По сметка', '411', '10U', 'False');"
+             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
+             " ('2', 'По сметка', '', 2);"
+             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
+             " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789',"
+             " 'Иван', 'Петър', '123');"
+             "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
+             "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+             " (2026, 3, '2026-03-01', '2026-03-31');");
+        main_ = ui::MakeForm<TMainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        documents::Services() = documents::DocumentServices();
+        FirmModes::TearDown();
+        ledger::RegisterDocumentType(previous_ ? *previous_
+                                               : ledger::DocumentType{789, 0, 0, 0, nullptr});
+    }
+    void Setting(int a, int b, int c, int d, const std::string& value) {
+        Server().OpenFirm()->Db().Execute(
+            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
+            {a, b, c, d});
+        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
+                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
+                                          {a, b, c, d, value});
+    }
+    // An invoice ready to save: customer 15, deal 1, kind 1, the direction "S", a service of
+    // 30.00 at 20 % and a text line.
+    ui::Owned<TNewOtsFAFakt> Ready() {
+        auto f = ui::MakeForm<TNewOtsFAFakt>();
+        f->SetTag(789);
+        f->Show();
+        f->edID.SetText("15");
+        f->edNm.SetText("Алфа ООД");
+        f->edCity.SetText("София");
+        f->edAddr.SetText("ул. Шипка 5");
+        // As the customer's card gives them (the card is read again when edID is left).
+        f->edBULStat.SetText("123456789");
+        f->edMOL.SetText("Иван");
+        f->edpolu.SetText("Петър");
+        f->edpoluPass.SetText("123");
+        f->SchDate.SetText("05.03.2026");
+        f->Sdel.SetText("1");
+        f->WidDoc.SetText("1");
+        f->MaskEditd.SetText("05.03.2026");
+        f->SrokPL.SetText("25.03.2026");
+        f->edValuta.SetText("BGN");
+        f->LVal.SetText("1");
+        f->NachPl.SetText("2");
+        f->DDSRejimEd.SetText("1");
+        f->Napr.SetText("S");
+        f->NaprExit();
+        Service(*f, 30, 6);
+        Text(*f, "Благодарим ви!");
+        // The user goes to "Запис": the field left runs its exit.
+        driver_.Focus(f->OkBtn);
+        return f;
+    }
+    static void Service(TNewOtsFAFakt& f, double suma, double dds) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(23);
+        t.FieldByName("Wath").SetAsInteger(300);
+        t.FieldByName("Mat_Usl").SetAsString("8");
+        t.FieldByName("Text").SetAsString("Абонамент");
+        t.FieldByName("Kol1").SetAsFloat(1);
+        t.FieldByName("EdCena").SetAsFloat(suma);
+        t.FieldByName("Suma").SetAsFloat(suma);
+        t.FieldByName("DanOsnova").SetAsFloat(suma);
+        t.FieldByName("DDS").SetAsFloat(dds);
+        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
+        t.FieldByName("DDSOsnovanie").SetAsString("13");
+        t.FieldByName("Smetka").SetAsString("703");
+        t.FieldByName("An1").SetAsString("8");
+        t.Post();
+    }
+    static void Text(TNewOtsFAFakt& f, const std::string& text) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(24);
+        t.FieldByName("Wath").SetAsInteger(400);
+        t.FieldByName("Text").SetAsString(text);
+        t.Post();
+    }
+    static void Goods(TNewOtsFAFakt& f, const std::string& article, double qty, double price) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(22);
+        t.FieldByName("Wath").SetAsInteger(210);
+        t.FieldByName("Skld").SetAsString("1");
+        t.FieldByName("Mat_Usl").SetAsString(article);
+        t.FieldByName("Kol1").SetAsFloat(qty);
+        t.FieldByName("EdCena").SetAsFloat(price);
+        t.FieldByName("Suma").SetAsFloat(qty * price);
+        t.FieldByName("DanOsnova").SetAsFloat(qty * price);
+        t.FieldByName("DDS").SetAsFloat(qty * price * 0.2);
+        t.FieldByName("SumaDDS").SetAsFloat(qty * price * 1.2);
+        t.FieldByName("DDSOsnovanie").SetAsString("13");
+        t.FieldByName("Smetka").SetAsString("304");
+        t.FieldByName("An1").SetAsString("1");
+        t.FieldByName("An2").SetAsString(article);
+        t.FieldByName("Smetka_Pr").SetAsString("702");
+        t.FieldByName("CenaSch").SetAsFloat(qty * 15);
+        t.Post();
+    }
+    // The answers after a stored invoice: the archive number, no print.
+    void AfterSave() {
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    }
+    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
+    std::int64_t StoredCount() {
+        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
+    }
+    std::vector<ledger::DocumentRow> LastStored() {
+        std::lock_guard<std::mutex> lock(StoredInvoices().M);
+        return StoredInvoices().Documents.empty() ? std::vector<ledger::DocumentRow>{}
+                                                  : StoredInvoices().Documents.back();
+    }
+    static std::string HeaderValue(const std::vector<ledger::DocumentRow>& rows, std::size_t pos) {
+        for (const auto& r : rows)
+            if (r.TipRec == ir::kHeader)
+                return ledger::ValueAt(r, pos - 1);
+        return "?";
+    }
+
+    ui::Owned<TMainWindow> main_;
+    std::optional<ledger::DocumentType> previous_;
+};
+
+TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
+    Exec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 1233;");
+    auto f = Ready();
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(StoredCount(), 1);
+    const auto rows = LastStored();
+    ASSERT_EQ(rows.size(), 4u);
+    const int kinds[] = {20, 23, 24, 3};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].No, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(rows[i].TipRec, kinds[i]);
+    }
+    EXPECT_EQ(rows[0].Values.size(), ir::Header::Size);
+    EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::Suma - 1), "30");
+    EXPECT_EQ(ledger::ValueAt(rows[2], ir::Text::Text - 1), "Благодарим ви!");
+    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::Size), "13#30#6");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::ENDoc), "1234");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::GSmetka), "411");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::GAn1), "15");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::GAn2), "1234"); // resolved again with the number
+    EXPECT_EQ(HeaderValue(rows, ir::Header::SumDDS), "36");
+    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::VatAccount - 1), "4532");
+    EXPECT_FALSE(f->Visible());
+    EXPECT_TRUE(f->ZapisPressed);
+    driver_.ProcessMessages();
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 703, 789}}));
+
+    // In fiscal mode 2 the transfer feature opens instead.
+    auto g = Ready();
+    g->FiscalFakt = 2;
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*g));
+    driver_.ProcessMessages();
+    EXPECT_EQ(main_->Opened.back(), (std::vector<int>{1, 705, 301}));
+    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "1235");
+}
+
+// Every check before the rows leaves the form and its lines as they were (apart from the field
+// it clears or fills) and sends nothing.
+TEST_P(InvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
+    Exec("INSERT INTO DBSys.F_PROD (NDoc) VALUES ('777');");
+    Setting(55, 55, 55, 57, "True");
+    Setting(55, 55, 55, 58, "2,3");
+    const struct {
+        const char* Name;
+        std::function<void(TNewOtsFAFakt&)> Break;
+        const char* Message;
+        bool Plain;
+        std::function<bool(TNewOtsFAFakt&)> After; // the field cleared or filled
+    } cases[] = {
+        {"no kind", [](TNewOtsFAFakt& f) { f.WidDoc.Clear(); },
+         "Попълнете полето \"Вид документ\" за да продължите!!!", false, nullptr},
+        {"credit note with a positive total", [](TNewOtsFAFakt& f) { f.WidDoc.SetText("3"); },
+         "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n\r\nОткрито е "
+         "несъответствие м/у вида на документа и стойността!",
+         true, [](TNewOtsFAFakt& f) { return f.WidDoc.Text().empty(); }},
+        {"no customer", [](TNewOtsFAFakt& f) { f.edID.Clear(); },
+         "Попълнете полето \"Клиент\" за да продължите!!!", false, nullptr},
+        {"no VAT regime",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.Clear();
+             f.DDSRejimEd.Show();
+         },
+         "Не сте попълнили полето \"Режим на облагане\".\r\nМоля, попълнете полето за да "
+         "продължите!",
+         false, nullptr},
+        {"no VAT regime, the field hidden",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.Clear();
+             f.DDSRejimEd.Hide();
+         },
+         "", false, [](TNewOtsFAFakt& f) { return f.DDSRejimEd.Text() == "1"; }},
+        {"no direction",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.Napr.Clear();
+         },
+         "Не е зададено счетоводно направление!", false, nullptr},
+        {"no transport",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.TransportPan.Show();
+         },
+         "Попълнете полето \"Транспортно с-во\" за да продължите!!!", false, nullptr},
+        {"no lines",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.TempCDS->EmptyTable();
+         },
+         "Няма въведени продажби!", false, nullptr},
+        {"a typed number taken",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.ENDoc.SetText("777");
+             common::CurrentSession().CurrentUserNo = 3;
+         },
+         "Съществуващ номер фактура за продажба!", false, nullptr},
+        {"a typed number without the right",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.ENDoc.SetText("778");
+             common::CurrentSession().CurrentUserNo = 4;
+         },
+         "Нямате необходимите права за ръчно въвеждане !!!", false,
+         [](TNewOtsFAFakt& f) { return f.ENDoc.Text().empty(); }},
+        {"no account of the direction",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.GVari.clear();
+             f.GAn2 = "0";
+         },
+         "Некоректна настройка - липсва сметка или аналитични нива???", true,
+         // The number is drawn before the accounts are checked, and kept for the next save.
+         [](TNewOtsFAFakt& f) { return f.ENDoc.Text() == "1"; }},
+    };
+    const int user = common::CurrentSession().CurrentUserNo;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto f = Ready();
+        c.Break(*f);
+        const int lines = f->LineCount();
+        const std::string number = f->ENDoc.Text();
+        const auto before = driver_.Messages().size();
+        if (*c.Message && !c.Plain)
+            Ok();
+        EXPECT_FALSE(SaveInvoice(*f));
+        common::CurrentSession().CurrentUserNo = user;
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        if (*c.Message) {
+            ASSERT_EQ(driver_.Messages().size(), before + 1);
+            EXPECT_EQ(driver_.LastMessage(), c.Message);
+        } else {
+            EXPECT_EQ(driver_.Messages().size(), before);
+        }
+        EXPECT_EQ(StoredCount(), 0);
+        EXPECT_EQ(f->LineCount(), lines);
+        EXPECT_FALSE(f->ZapisPressed);
+        if (c.After)
+            EXPECT_TRUE(c.After(*f));
+        else
+            EXPECT_EQ(f->ENDoc.Text(), number);
+        EXPECT_TRUE(f->Visible());
+        // Leaving the kind empty would ask for it when the form goes.
+        if (f->WidDoc.Text().empty())
+            f->WidDoc.SetText("1");
+    }
+    EXPECT_EQ(Value("SELECT NUMFakt FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1").AsLargeInt(),
+              1);
+}
+
+TEST_P(InvoiceSave, TheNumberFromTheCounter) {
+    Exec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 1233, LastDate1 = '2026-03-05',"
+         " REs1 = '1300,1301';");
+    Setting(1, 703, 789, 3019, "ABCDEFGHI");
+    auto f = Ready();
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "DEFGHI1234");
+
+    // A document date before the counter's last invoice: the message, no number, nothing sent.
+    Setting(1, 703, 789, 3019, "");
+    auto g = Ready();
+    g->SchDate.SetText("04.03.2026");
+    g->MaskEditd.SetText("04.03.2026");
+    EXPECT_FALSE(SaveInvoice(*g));
+    EXPECT_EQ(driver_.LastMessage(),
+              "Нарушавате последователността - дата,номер документ!\r\nДатата на документа е "
+              "по-ранна от тази на последният документ!");
+    EXPECT_EQ(g->ENDoc.Text(), "");
+    EXPECT_EQ(StoredCount(), 1);
+    EXPECT_EQ(Value("SELECT NUMFakt FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1").AsLargeInt(),
+              1234);
+
+    // A typed number is taken off the counter's reserved list.
+    auto h = Ready();
+    h->ENDoc.SetText("1300");
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*h));
+    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "1300");
+    EXPECT_EQ(Value("SELECT REs1 FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1").AsString(),
+              "1301");
+}
+
+// While this workstation saves, another draws numbers from the same counter: every number is
+// given once and they follow each other.
+TEST_P(InvoiceSave, TwoWorkstationsSavingAtOnceGetConsecutiveNumbers) {
+    Exec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 100;");
+    Server().AddUser(2, "Втори", "втора парола");
+    testkit::Workstation other(Server(), GetParam(), {2, "втора парола"});
+    // The other workstation's session took the application's place; this one is put back.
+    ui::SessionScope mine(Ws().Session());
+    constexpr int kSaves = 5, kOther = 20;
+    std::vector<std::int64_t> taken;
+    std::thread t([&] {
+        for (int i = 0; i < kOther; ++i)
+            taken.push_back(other.Proxy().GetNumDoc("NumFakt_Prod", 0, false, "", "05.03.2026"));
+    });
+    std::vector<std::string> saved;
+    for (int i = 0; i < kSaves; ++i) {
+        auto f = Ready();
+        AfterSave();
+        EXPECT_TRUE(SaveInvoice(*f));
+        saved.push_back(HeaderValue(LastStored(), ir::Header::ENDoc));
+    }
+    t.join();
+    std::set<std::int64_t> all(taken.begin(), taken.end());
+    for (const auto& n : saved)
+        all.insert(std::stoll(n));
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(kSaves + kOther));
+    EXPECT_EQ(*all.begin(), 101);
+    EXPECT_EQ(*all.rbegin(), 100 + kSaves + kOther);
+}
+
+TEST_P(InvoiceSave, AShortageOfStockStopsTheSave) {
+    auto f = Ready();
+    Goods(*f, "100", 2, 50);
+    Ok(); // the short position
+    Ok(); // the shortage
+    EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество. Корегирайте някой от редовете.");
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_FALSE(f->ZapisPressed);
+
+    // A credit note takes nothing from stock and is not checked.
+    auto g = Ready();
+    g->TempCDS->EmptyTable();
+    Goods(*g, "100", -2, 50);
+    g->WidDoc.SetText("3");
+    g->KreditnoIzv = true;
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*g));
+    EXPECT_EQ(StoredCount(), 1);
+}
+
+// A refused send leaves the form open with its lines; the next "Запис" asks first.
+TEST_P(InvoiceSave, TheSecondPressAsksFirst) {
+    auto f = Ready();
+    ledger::RegisterDocumentType(
+        {789, 0, 0, 0,
+         [](data::Session&, const std::vector<ledger::DocumentRow>&) -> ledger::BuiltDocument {
+             throw ledger::DocumentError("Липсва сметка на ред 2");
+         }});
+    driver_.OnModal("TErrorFrm", driver_.PressButton("IgnorBtn"));
+    EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_TRUE(f->ZapisPressed);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->LineCount(), 2);
+    EXPECT_EQ(StoredCount(), 0);
+
+    ledger::RegisterDocumentType({789, 0, 0, 0, &KeepRows});
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.LastMessage(), "Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте?");
+    EXPECT_EQ(StoredCount(), 0);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(StoredCount(), 1);
+}
+
+PELVA_BOTH_MODES(InvoiceSave);
+
+} // namespace invoice_save_test
+} // namespace sales
