@@ -252,14 +252,19 @@ TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 703, 789}}));
 
-    // In fiscal mode 2 the transfer feature opens instead.
+    EXPECT_EQ(HeaderValue(rows, ir::Header::ProtEuroNumber), "");
+
+    // In fiscal mode 2 the transfer feature opens instead. A tax event on another day than the
+    // accounting date takes a protocol number.
     auto g = Ready();
     g->FiscalFakt = 2;
+    g->DataDanS.SetText("04.03.2026");
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*g));
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened.back(), (std::vector<int>{1, 705, 301}));
     EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "1235");
+    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ProtEuroNumber), "1");
 }
 
 // Every check before the rows leaves the form and its lines as they were (apart from the field
@@ -486,6 +491,91 @@ TEST_P(InvoiceSave, TheSecondPressAsksFirst) {
     EXPECT_TRUE(SaveInvoice(*f));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(StoredCount(), 1);
+}
+
+// The eco-tax line goes into the rows only: a refused send leaves the form's lines without it, and
+// the next save sends exactly one.
+TEST_P(InvoiceSave, TheEcoTaxLineJoinsTheRowsOnly) {
+    Setting(1, 703, 789, 918, "True");
+    Setting(1, 703, 788, 102, "True"); // goods may go below zero: no stock needed here
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, VidTo, Smetka304) VALUES"
+         " ('100', 'Хладилник', '5', '304');"
+         "INSERT INTO DBKart.MEKOPAK (OpakowkaID, NRed, Id, Text_Text, OEkotax) VALUES"
+         " ('5', 1, '5', 'Уреди', 0.5);");
+    auto f = Ready();
+    Goods(*f, "100", 2, 50);
+    ledger::RegisterDocumentType(
+        {789, 0, 0, 0,
+         [](data::Session&, const std::vector<ledger::DocumentRow>&) -> ledger::BuiltDocument {
+             throw ledger::DocumentError("Липсва сметка на ред 3");
+         }});
+    driver_.OnModal("TErrorFrm", driver_.PressButton("IgnorBtn"));
+    EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_EQ(f->LineCount(), 3);
+    EXPECT_EQ(f->TempCDS->Lookup("Wath", {400}, "Text").AsString(), "Благодарим ви!");
+
+    ledger::RegisterDocumentType({789, 0, 0, 0, &KeepRows});
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(StoredCount(), 1);
+    int ecoTax = 0;
+    for (const auto& r : LastStored())
+        if (r.TipRec == ir::kText &&
+            ledger::ValueAt(r, ir::Text::Text - 1).starts_with("Дължима екотакса по фактурата "))
+            ++ecoTax;
+    EXPECT_EQ(ecoTax, 1);
+}
+
+// The stated totals of the override row: the differences are spread into the rows' lines, and
+// the document's VAT is the stated one; the form's lines keep their amounts.
+TEST_P(InvoiceSave, TheOverrideRowStatesTheTotals) {
+    auto f = Ready();
+    f->RazlikaFlag = true;
+    f->StojnEx.SetText("31.00");
+    f->DDSEx.SetText("6.50");
+    f->StojniDDSEx.SetText("37.50");
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    const auto rows = LastStored();
+    EXPECT_EQ(HeaderValue(rows, ir::Header::Sum), "31");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::DDS), "6.5");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::SumDDS), "37.5");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::Suma - 1), "31");
+    EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::DDS - 1), "6.5");
+    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::VAT - 1), "6.5");
+    f->TempCDS->First();
+    EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 30);
+}
+
+// The special scheme's discounts become service lines of the rows at the document's VAT rate;
+// the totals are those the scheme shows.
+TEST_P(InvoiceSave, TheSchemeDiscountsJoinTheRowsAtTheDocumentsRate) {
+    auto f = Ready();
+    f->TempCDS->EmptyTable();
+    Service(*f, 30, 2.7); // 9 %
+    f->YOSKFlag = true;
+    f->PayDiscount = 2;
+    f->PayOts.SetCaption("Отстъпка за плащане в брой (2%):  2.00");
+    f->Edit1.SetText("28.00");
+    f->edit2.SetText("2.52");
+    f->Edit3.SetText("30.52");
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    const auto rows = LastStored();
+    EXPECT_EQ(HeaderValue(rows, ir::Header::Sum), "28");
+    EXPECT_EQ(HeaderValue(rows, ir::Header::SumDDS), "30.52");
+    ASSERT_EQ(rows.size(), 4u);
+    const auto& d = rows[2];
+    EXPECT_EQ(d.TipRec, ir::kService);
+    EXPECT_EQ(ledger::ValueAt(d, ir::Service::Mat_Usl - 1), "91");
+    EXPECT_EQ(ledger::ValueAt(d, ir::Service::Suma - 1), "-2");
+    EXPECT_EQ(ledger::ValueAt(d, ir::Service::DDS - 1), "-0.18");
+    EXPECT_EQ(ledger::ValueAt(d, ir::Service::Smetka - 1), "702");
+    EXPECT_EQ(f->LineCount(), 1);
 }
 
 PELVA_BOTH_MODES(InvoiceSave);
