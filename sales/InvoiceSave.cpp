@@ -105,7 +105,8 @@ public:
     bool Run() {
         if (!CheckHeader() || !TakeNumber() || !CheckAccounts())
             return false;
-        TakeProtocolNumber();
+        if (!TakeProtocolNumber())
+            return false;
         PrepareLines();
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
@@ -240,18 +241,21 @@ private:
     }
 
     // A protocol number when the tax event falls on another day than the accounting date; a
-    // repeated save keeps the one it drew.
-    void TakeProtocolNumber() {
+    // repeated save keeps the one it drew. False when no free number was found.
+    bool TakeProtocolNumber() {
         if (common::ReadBoolSetting(1, 703, 789, 3018) || !f_.Num_ProtEuro.empty())
-            return;
+            return true;
         const auto sch = DateOf(f_.SchDate);
         if (!sch || *sch <= Day(2006, 12, 31))
-            return;
+            return true;
         const auto tax = DateOf(f_.DataDanS);
         if (tax && *tax == *sch)
-            return;
-        if (auto n = DrawDocumentNumber(kProtocolCounter, kRegister, "", 0, false, "", ""))
-            f_.Num_ProtEuro = *n;
+            return true;
+        const auto n = DrawDocumentNumber(kProtocolCounter, kRegister, "", 0, false, "", "");
+        if (!n)
+            return false;
+        f_.Num_ProtEuro = *n;
+        return true;
     }
 
     double AccountingDate() const { return DateOf(f_.SchDate).value_or(0); }
