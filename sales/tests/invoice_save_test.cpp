@@ -4,9 +4,7 @@
 // next empty invoice opened from the same menu row.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -14,8 +12,8 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
+#include "documents/TErrorFrm.h"
+#include "ledger/DocumentRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -31,27 +29,6 @@ namespace sales {
 namespace invoice_save_test {
 
 namespace ir = invoice_rows;
-
-// What the server stored: the rows of each saved invoice.
-struct Stored {
-    std::mutex M;
-    std::vector<std::vector<ledger::DocumentRow>> Documents;
-};
-Stored& StoredInvoices() {
-    static Stored s;
-    return s;
-}
-
-// Stands in for the invoice's posting builder: keeps the rows, posts nothing.
-ledger::BuiltDocument KeepRows(data::Session&, const std::vector<ledger::DocumentRow>& rows) {
-    ledger::BuiltDocument doc;
-    for (const auto& r : rows)
-        if (r.TipRec == ir::kHeader)
-            doc.Head.NDoc = ledger::ValueAt(r, ir::Header::ENDoc - 1);
-    std::lock_guard<std::mutex> lock(StoredInvoices().M);
-    StoredInvoices().Documents.push_back(rows);
-    return doc;
-}
 
 // The main window: the features that messages 2015-2020 open.
 class TMainWindow : public ui::Form {
@@ -69,12 +46,6 @@ public:
 class InvoiceSave : public testkit::FirmModes {
 protected:
     void SetUp() override {
-        previous_ = ledger::FindDocumentType(789);
-        ledger::RegisterDocumentType({789, 0, 0, 0, &KeepRows});
-        {
-            std::lock_guard<std::mutex> lock(StoredInvoices().M);
-            StoredInvoices().Documents.clear();
-        }
         FirmModes::SetUp();
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
@@ -108,8 +79,6 @@ protected:
         main_.reset();
         documents::Services() = documents::DocumentServices();
         FirmModes::TearDown();
-        ledger::RegisterDocumentType(previous_ ? *previous_
-                                               : ledger::DocumentType{789, 0, 0, 0, nullptr});
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         Server().OpenFirm()->Db().Execute(
@@ -207,10 +176,17 @@ protected:
     std::int64_t StoredCount() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }
+    // The rows of the invoice stored last.
     std::vector<ledger::DocumentRow> LastStored() {
-        std::lock_guard<std::mutex> lock(StoredInvoices().M);
-        return StoredInvoices().Documents.empty() ? std::vector<ledger::DocumentRow>{}
-                                                  : StoredInvoices().Documents.back();
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare(
+            "SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 789 AND SAR1 = (SELECT "
+            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 789) ORDER BY SARN");
+        std::vector<ledger::DocumentRow> rows;
+        while (st.Step())
+            rows.push_back(
+                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
+        return rows;
     }
     static std::string HeaderValue(const std::vector<ledger::DocumentRow>& rows, std::size_t pos) {
         for (const auto& r : rows)
@@ -220,7 +196,6 @@ protected:
     }
 
     ui::Owned<TMainWindow> main_;
-    std::optional<ledger::DocumentType> previous_;
 };
 
 TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
@@ -465,37 +440,10 @@ TEST_P(InvoiceSave, AShortageOfStockStopsTheSave) {
     EXPECT_EQ(StoredCount(), 1);
 }
 
-// A refused send leaves the form open with its lines; the next "Запис" asks first.
-TEST_P(InvoiceSave, TheSecondPressAsksFirst) {
-    auto f = Ready();
-    ledger::RegisterDocumentType(
-        {789, 0, 0, 0,
-         [](data::Session&, const std::vector<ledger::DocumentRow>&) -> ledger::BuiltDocument {
-             throw ledger::DocumentError("Липсва сметка на ред 2");
-         }});
-    driver_.OnModal("TErrorFrm", driver_.PressButton("IgnorBtn"));
-    EXPECT_FALSE(SaveInvoice(*f));
-    EXPECT_TRUE(f->ZapisPressed);
-    EXPECT_TRUE(f->Visible());
-    EXPECT_EQ(f->LineCount(), 2);
-    EXPECT_EQ(StoredCount(), 0);
-
-    ledger::RegisterDocumentType({789, 0, 0, 0, &KeepRows});
-    driver_.OnModal("MessageForm", driver_.PressButton("No"));
-    EXPECT_FALSE(SaveInvoice(*f));
-    EXPECT_EQ(driver_.LastMessage(), "Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте?");
-    EXPECT_EQ(StoredCount(), 0);
-
-    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
-    AfterSave();
-    EXPECT_TRUE(SaveInvoice(*f));
-    EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(StoredCount(), 1);
-}
-
-// The eco-tax line goes into the rows only: a refused send leaves the form's lines without it, and
-// the next save sends exactly one.
-TEST_P(InvoiceSave, TheEcoTaxLineJoinsTheRowsOnly) {
+// A save the server refuses (a service row without an account) stores nothing and leaves the
+// form with its lines and without the eco-tax line; the next "Запис" asks first, and after the
+// correction the invoice is stored with exactly one eco-tax row.
+TEST_P(InvoiceSave, ARefusedSaveKeepsTheLinesAndTheNextPressAsks) {
     Setting(1, 703, 789, 918, "True");
     Setting(1, 703, 788, 102, "True"); // goods may go below zero: no stock needed here
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text, VidTo, Smetka304) VALUES"
@@ -504,18 +452,34 @@ TEST_P(InvoiceSave, TheEcoTaxLineJoinsTheRowsOnly) {
          " ('5', 1, '5', 'Уреди', 0.5);");
     auto f = Ready();
     Goods(*f, "100", 2, 50);
-    ledger::RegisterDocumentType(
-        {789, 0, 0, 0,
-         [](data::Session&, const std::vector<ledger::DocumentRow>&) -> ledger::BuiltDocument {
-             throw ledger::DocumentError("Липсва сметка на ред 3");
-         }});
-    driver_.OnModal("TErrorFrm", driver_.PressButton("IgnorBtn"));
+    auto serviceAccount = [&f](const std::string& account) {
+        ASSERT_TRUE(f->TempCDS->Locate("Sign", {23}));
+        f->TempCDS->Edit();
+        f->TempCDS->FieldByName("Smetka").SetAsString(account);
+        f->TempCDS->Post();
+    };
+    serviceAccount("");
+    std::string shown;
+    driver_.OnModal("TErrorFrm", [this, &shown](ui::Form& w) {
+        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
+        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    });
     EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_TRUE(shown.ends_with("\r\nЛипсва сметка на ред 3")) << shown;
     EXPECT_EQ(StoredCount(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 0);
+    EXPECT_TRUE(f->ZapisPressed);
+    EXPECT_TRUE(f->Visible());
     EXPECT_EQ(f->LineCount(), 3);
-    EXPECT_EQ(f->TempCDS->Lookup("Wath", {400}, "Text").AsString(), "Благодарим ви!");
+    EXPECT_FALSE(f->TempCDS->Locate("Wath", {400}) &&
+                 f->TempCDS->FieldByName("Text").AsString().starts_with("Дължима"));
 
-    ledger::RegisterDocumentType({789, 0, 0, 0, &KeepRows});
+    serviceAccount("703");
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.LastMessage(), "Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте?");
+    EXPECT_EQ(StoredCount(), 0);
+
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*f));
@@ -527,6 +491,7 @@ TEST_P(InvoiceSave, TheEcoTaxLineJoinsTheRowsOnly) {
             ledger::ValueAt(r, ir::Text::Text - 1).starts_with("Дължима екотакса по фактурата "))
             ++ecoTax;
     EXPECT_EQ(ecoTax, 1);
+    EXPECT_EQ(Value("SELECT ObSuma FROM DBSys.F_PROD").AsFloat(), 156.0);
 }
 
 // The stated totals of the override row: the differences are spread into the rows' lines, and
