@@ -248,6 +248,7 @@ TEST_P(InvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
     Exec("INSERT INTO DBSys.F_PROD (NDoc) VALUES ('777');");
     Setting(55, 55, 55, 57, "True");
     Setting(55, 55, 55, 58, "2,3");
+    Setting(1, 703, 789, 3049, "True"); // the dealer is needed where its field is shown
     const struct {
         const char* Name;
         std::function<void(TNewOtsFAFakt&)> Break;
@@ -283,6 +284,12 @@ TEST_P(InvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
              f.Napr.Clear();
          },
          "Не е зададено счетоводно направление!", false, nullptr},
+        {"no dealer",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             f.EdDiler.Show();
+         },
+         "Попълнете полето \"Дилър\" зада продължите!!!", false, nullptr},
         {"no transport",
          [](TNewOtsFAFakt& f) {
              f.DDSRejimEd.SetText("1");
@@ -295,6 +302,12 @@ TEST_P(InvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
              f.TempCDS->EmptyTable();
          },
          "Няма въведени продажби!", false, nullptr},
+        {"two counters, none chosen",
+         [](TNewOtsFAFakt& f) {
+             f.DDSRejimEd.SetText("1");
+             common::CurrentSession().Nastr_1_703_789_723 = true;
+         },
+         "Изберете активен брояч!!!", false, nullptr},
         {"a typed number taken",
          [](TNewOtsFAFakt& f) {
              f.DDSRejimEd.SetText("1");
@@ -332,6 +345,7 @@ TEST_P(InvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
             Ok();
         EXPECT_FALSE(SaveInvoice(*f));
         common::CurrentSession().CurrentUserNo = user;
+        common::CurrentSession().Nastr_1_703_789_723 = false;
         EXPECT_EQ(driver_.PendingAnswers(), 0);
         if (*c.Message) {
             ASSERT_EQ(driver_.Messages().size(), before + 1);
