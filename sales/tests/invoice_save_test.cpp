@@ -557,6 +557,27 @@ TEST_P(InvoiceSave, TheSchemeDiscountsJoinTheRowsAtTheDocumentsRate) {
     EXPECT_EQ(f->LineCount(), 1);
 }
 
+// A line value that did not read as a number stops the building, names the line, and sends
+// nothing.
+TEST_P(InvoiceSave, AnUnreadableLineValueStopsTheRows) {
+    auto f = Ready();
+    ASSERT_TRUE(f->TempCDS->Locate("Sign", {23}));
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("Kol1").SetAsFloat(999999999);
+    f->TempCDS->Post();
+    Ok();
+    EXPECT_FALSE(SaveInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto& shown = driver_.Messages();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2].Text, "Невалиден тип на данните!\r\nРед 1");
+    EXPECT_TRUE(shown[shown.size() - 2].Plain);
+    EXPECT_EQ(shown.back().Text, "Грешка при подготовка на SM_ !");
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_FALSE(f->ZapisPressed);
+    EXPECT_EQ(f->LineCount(), 2);
+}
+
 PELVA_BOTH_MODES(InvoiceSave);
 
 } // namespace invoice_save_test
