@@ -41,10 +41,10 @@ public:
     ~TProforma() override;
 
     // The form's names for captions of the base form.
-    ui::Label& Label18 = Label10;  // caption of the due date SrokPL
-    ui::Label& Label19 = Label1;   // caption of the customer
-    ui::Label& Label24 = Label4;   // caption of the receiver's personal number
-    ui::Label& SDelLB = Label11;   // caption of the deal kind
+    ui::Label& Label18 = Label10; // caption of the due date SrokPL
+    ui::Label& Label19 = Label1;  // caption of the customer
+    ui::Label& Label24 = Label4;  // caption of the receiver's personal number
+    ui::Label& SDelLB = Label11;  // caption of the deal kind
 
     // Header fields the window adds.
     ui::Label Label17{this, "Label17"};
@@ -203,13 +203,21 @@ private:
     void BuildProformaControls();
     void BindProformaEvents();
     void ApplyKindCaptions();
+    // The defaults of a new document, entered in silent mode.
+    void EnterDefaults();
+    // The tax-event block of a date after 2006, the deal kind 1 and the document kind.
+    void EnterTaxEventBlock();
+    // Moves the focus, except in silent mode or to a control that cannot take it.
+    void Focus(ui::Control& c);
     // The delivery-condition field in the place of the deal kind.
     void ShowDeliveryConditions();
     // The customer order fields are shown (kind 610 with its setting).
     bool CustomerOrderShown() const;
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
-    bool inDeliveryExit_ = false;
+    bool inDeliveryExit_ = false, inEntryCheck_ = false;
+    bool inDocDateExit_ = false, inDueExit_ = false, inCurrencyExit_ = false;
+    bool inPriceExit_ = false, inPaymentExit_ = false;
 };
 
 // Registers the window as the target of the feature table's rows.
