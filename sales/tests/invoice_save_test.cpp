@@ -216,6 +216,38 @@ TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
     EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::Suma - 1), "30");
     EXPECT_EQ(ledger::ValueAt(rows[2], ir::Text::Text - 1), "Благодарим ви!");
     EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::Size), "13#30#6");
+    const std::pair<std::size_t, const char*> header[] = {
+        {ir::Header::SchDate, "05.03.2026"},
+        {ir::Header::Sdel, "1"},
+        {ir::Header::WidDoc, "1"},
+        {ir::Header::DocDate, "05.03.2026"},
+        {ir::Header::NachPl, "2"},
+        {ir::Header::Valuta, "BGN"},
+        {ir::Header::Rate, "1"},
+        {ir::Header::GVari, "10U"},
+        {ir::Header::CustId, "15"},
+        {ir::Header::CustName, "Алфа ООД"},
+        {ir::Header::CustBulstat, "123456789"},
+        {ir::Header::Sum, "30"},
+        {ir::Header::DDS, "6"},
+        {ir::Header::Description, "Продажба - Абонамент"},
+        {ir::Header::ClientDiscount, "0"},
+        {ir::Header::SourceKind, "0"},
+        {ir::Header::TaxEventDate, "05.03.2026"},
+        {ir::Header::RoundingDiff, "0"},
+        {ir::Header::Counter, "0"},
+        {ir::Header::RefInvoice, "#"},
+        {ir::Header::RefSar2, "#"},
+        {ir::Header::NoAutoSum, "0"},
+        {ir::Header::StatedBase, "0"},
+        {ir::Header::FiscalFakt, "0"},
+        {ir::Header::MarjFL, "False"},
+        {ir::Header::DDSRejim, "1"},
+        {ir::Header::Factoring, "False"},
+    };
+    for (const auto& [pos, value] : header)
+        EXPECT_EQ(HeaderValue(rows, pos), value) << pos;
+    EXPECT_EQ(HeaderValue(rows, ir::Header::DueDate), f->SrokPL.Text());
     EXPECT_EQ(HeaderValue(rows, ir::Header::ENDoc), "1234");
     EXPECT_EQ(HeaderValue(rows, ir::Header::GSmetka), "411");
     EXPECT_EQ(HeaderValue(rows, ir::Header::GAn1), "15");
