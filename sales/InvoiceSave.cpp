@@ -267,6 +267,8 @@ private:
     void PrepareLines() {
         lines_ = std::make_unique<data::MemTable>();
         lines_->CloneFrom(*f_.TempCDS);
+        lines_->SetFiltered(false); // every line goes, whatever the grid shows
+        lines_->First();
         firstLineText_ = lines_->IsEmpty() ? std::string() : lines_->FieldByName("Text").AsString();
         if (Trimmed(f_.Sdel) != "2" && common::ReadBoolSetting(1, 703, 789, 918))
             f_.AddEkotaxa(*lines_);
