@@ -136,16 +136,16 @@ void TNewOtsFAFakt::QuickEntry() {
     SdelExit();
 
     if (VatRegimeApplies(today.value)) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&DDSRejimEd, &RejOblaganeCap,
-                                                                  &RejimName})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&DDSRejimEd, &RejOblaganeCap, &RejimName})
             c->Show();
         if (const std::string regime = SettingText(1, 703, 789, 941); !regime.empty()) {
             DDSRejimEd.SetText(regime);
             InvoiceVatRegimeExit(Ctx);
         }
     } else {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&DDSRejimEd, &RejOblaganeCap,
-                                                                  &RejimName})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&DDSRejimEd, &RejOblaganeCap, &RejimName})
             c->Hide();
     }
 

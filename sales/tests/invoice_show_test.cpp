@@ -146,6 +146,27 @@ TEST_P(InvoiceShown, QuickEntryCollectsItsMessagesAndTakesTheFixedPriceList) {
     EXPECT_FALSE(f->SilentMode);
 }
 
+TEST_P(InvoiceShown, QuickEntryShowsTheVatRegimeWhenItApplies) {
+    Setting(1, 703, 789, 904, "True");
+    QuickEntrySettings();
+    Setting(1, 703, 789, 941, "1");
+    Exec("INSERT OR REPLACE INTO DBKart.DDSRejim (Id, Text_Text) VALUES ('1', 'Обичаен режим');");
+    {
+        auto f = Open(true);
+        EXPECT_FALSE(f->DDSRejimEd.Visible()) << "the regime is off";
+        EXPECT_EQ(f->DDSRejimEd.Text(), "");
+    }
+    Setting(4, 802, 453, 1, "True");
+    Setting(4, 802, 453, 3, "01.01.2019");
+    Setting(4, 802, 453, 4, "31.12.2019");
+    auto f = Open(true);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    EXPECT_TRUE(f->DDSRejimEd.Visible());
+    EXPECT_TRUE(f->RejOblaganeCap.Visible());
+    EXPECT_EQ(f->DDSRejimEd.Text(), "1");
+    EXPECT_EQ(f->RejimName.Caption(), "Обичаен режим");
+}
+
 TEST_P(InvoiceShown, QuickEntryOnlyWhenItsSettingsSayItApplies) {
     QuickEntrySettings();
     {
