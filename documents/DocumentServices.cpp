@@ -1,6 +1,8 @@
 // The one set of installed document services.
 #include "documents/DocumentServices.h"
 
+#include "platform/ui/MessageDialog.h"
+
 namespace documents {
 
 DocumentServices& Services() {
@@ -32,6 +34,15 @@ double GetCustomerDebt(const std::string& CustId, const std::string& DateText, b
         return 0;
     return Services().GetCustomerDebt(CustId, DateText, Overdue, CheckInvoices, AddBonusDays,
                                       BonusDays);
+}
+
+void EditIntrastatData(IntrastatData& data) {
+    if (Services().EditIntrastatData) {
+        Services().EditIntrastatData(data);
+        return;
+    }
+    ui::ShowMessageDialog("Не е налично: прозорецът \"Данни за интрастат\" (TDostIntrastat_Frm)",
+                          ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
 } // namespace documents
