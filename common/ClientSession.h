@@ -191,6 +191,9 @@ public:
     bool CustomerDisplayFlag = false;
     // A document form runs the consignment-protocol line dialog.
     bool ConsiEntryFL = false;
+    // The statistical procedure and the region last taken from the Intrastat dialog.
+    std::string IntrastatStatPrc;
+    std::string IntrastatRegion;
 
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;

@@ -36,6 +36,15 @@ double GetCustomerDebt(const std::string& CustId, const std::string& DateText, b
                                       BonusDays);
 }
 
+void EditIntrastatData(IntrastatData& data) {
+    if (Services().EditIntrastatData) {
+        Services().EditIntrastatData(data);
+        return;
+    }
+    ui::ShowMessageDialog("Не е налично: прозорецът \"Данни за интрастат\" (TDostIntrastat_Frm)",
+                          ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
 void PrintPackingListAndLabels(const std::string& Number) {
     if (Services().PrintPackingListAndLabels) {
         Services().PrintPackingListAndLabels(Number);

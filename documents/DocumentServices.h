@@ -28,6 +28,15 @@ struct StornoPrintData {
     std::string UserName;
 };
 
+// The Intrastat data of one document as the dialog "Данни за интрастат" takes and gives it back:
+// the captions of its two labels, the seven codes, the gross quantity and the pallets (texts;
+// empty: not given).
+struct IntrastatData {
+    std::string CountryCaption, RegionCaption;
+    std::string SndCntr, VidSd, StatPrc, UslDost, Region, Transport, NacTR;
+    std::string EdBrutto, EdBrPaleti;
+};
+
 struct DocumentServices {
     // The main window's inactivity timer, stopped (false) and started again (true) around long
     // saves; nothing when not installed.
@@ -84,6 +93,10 @@ struct DocumentServices {
     std::function<double(const std::string& CustId, const std::string& DateText, bool& Overdue,
                          int CheckInvoices, bool AddBonusDays, int BonusDays)>
         GetCustomerDebt;
+    // The Intrastat dialog of the VAT and Intrastat subsystem (TDostIntrastat_Frm), modal: each
+    // given value goes into its field through the field's check, and every field comes back
+    // whatever closed the dialog. Not installed: see EditIntrastatData.
+    std::function<void(IntrastatData& data)> EditIntrastatData;
     // The packing list of the number printed with its labels, with the archive numbers and date
     // of its row in F_PackList. Not installed: a message says it is not available yet.
     std::function<void(const std::string& Number)> PrintPackingListAndLabels;
@@ -98,6 +111,9 @@ void CustomerDisplayDateTime();
 std::string PickContract();
 double GetCustomerDebt(const std::string& CustId, const std::string& DateText, bool& Overdue,
                        int CheckInvoices, bool AddBonusDays, int BonusDays);
+// The installed Intrastat dialog; without one a message says that it is not available and the
+// values stay as given.
+void EditIntrastatData(IntrastatData& data);
 void PrintPackingListAndLabels(const std::string& Number);
 
 } // namespace documents

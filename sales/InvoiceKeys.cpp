@@ -52,6 +52,9 @@ void TNewOtsFAFakt::BindInvoiceKeys() {
     Cnt1.OnClick = [this](ui::Component&) { Cnt1Click(); };
     Cnt2.OnClick = [this](ui::Component&) { Cnt2Click(); };
     WidDoc.OnChange = [this](ui::Component&) { WidDocChange(); };
+    ENDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { ENDocKeyUp(key); };
+    ENDoc.OnDblClick = [this](ui::Component&) { ENDocDblClick(); };
+    IzvlBitBtn.OnClick = [this](ui::Component&) { IzvlBitBtnClick(); };
     EdTruck.OnExit = [this](ui::Component&) { EdTruckExit(); };
     EdTruck.OnDblClick = [this](ui::Component&) { EdTruckDblClick(); };
     EdTruck.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
@@ -130,6 +133,7 @@ void TNewOtsFAFakt::FormShow() {
         PoPLST.SetCaption("По товарителница");
     else if (common::ReadBoolSetting(1, 703, 789, 4016))
         PoPLST.SetCaption("По преместване");
+    ShowContractField();
 
     AvansUser = false;
     btnnew.SetEnabled(!common::ReadBoolSetting(4, 802, 880, 859));
@@ -142,12 +146,18 @@ void TNewOtsFAFakt::FormShow() {
             AvansUser = advance;
         }
     }
+    ArrangeGrid();
     TegloCap.SetVisible(common::ReadBoolSetting(1, 703, 789, 4007));
     const bool dealer = common::ReadBoolSetting(1, 703, 789, 3048);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EdDiler, &DilerCap, &DilerLb})
         c->SetVisible(dealer);
     if (common::ReadBoolSetting(1, 703, 789, 958))
         FiscalFakt = 3;
+    if (common::ReadBoolSetting(1, 703, 789, 3030))
+        DataDanS.SetTabOrder(8);
+    if (QuickEntryOn())
+        QuickEntry();
+    StartOnSecondCounter();
     ForcePriceLst = common::ReadBoolSetting(1, 703, 789, 3054);
 }
 

@@ -479,8 +479,6 @@ void TNewOtsFAFakt::WidDocExit() {
     }
 }
 
-void TNewOtsFAFakt::IntraBtnClick() {}
-
 void TNewOtsFAFakt::WidDocDblClick() {
     if (Trimmed(Sdel).empty()) {
         ShowMessage789("Не е избран вид сделка!");

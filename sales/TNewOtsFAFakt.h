@@ -174,6 +174,27 @@ public:
     // The header codes against their catalogues: 1 and the messages shown when any is wrong.
     int CheckHeaderCodes();
 
+    // Showing the window: edPoluEGN as the contract number, the grid's columns, quick entry of
+    // the header from the settings (in silent mode) and the start on the second counter.
+    void ShowContractField();
+    void ArrangeGrid();
+    bool QuickEntryOn() const;
+    void QuickEntry();
+    void StartOnSecondCounter();
+
+    // The number field: F10, Up or a double click open the counters window, after which the
+    // counter buttons follow the active counter; with two counters Left and Right choose one.
+    void ENDocKeyUp(int& key);
+    void ENDocDblClick();
+    void ShowCounters();
+
+    // "Извличане": a posted sales invoice through the extraction window.
+    void IzvlBitBtnClick();
+    // "Изтриване" and "Изход" ask in the invoice's own words; a line from a protocol gives its
+    // quantity back to the protocol first.
+    void delBtnClick() override;
+    void Button1Click() override;
+
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
@@ -221,6 +242,9 @@ std::string FormatWeight(double kg);
 // Whether the comma-separated user list allows the user to enter lines ("<n>"), and as an
 // advance user ("<n>U").
 void NewLinesRight(const std::string& list, int user, bool& allowed, bool& advance);
+
+// The customer that quick entry proposes for the archive counter (the user's counter group).
+std::string QuickEntryCustomer(int arhCounter);
 
 // Registers the window as the target of the feature table's rows.
 void RegisterInvoiceWindow();

@@ -303,9 +303,12 @@ TEST_P(SalesInvoiceForm, NotesAndIntrastatFollowTheKind) {
                  {"2", "1", true, false, false, false, true},
                  {"1", "5", false, false, true, false, false},
                  {"1", "5", false, true, true, false, true}};
+    int dialogs = 0;
+    documents::Services().EditIntrastatData = [&dialogs](documents::IntrastatData&) { ++dialogs; };
     for (const auto& c : cases) {
         Setting(4, 802, 880, 817, c.NoIntrastat ? "True" : "False");
         Setting(1, 703, 789, 3039, c.KeepDiscount ? "True" : "False");
+        dialogs = 0;
         auto f = Open();
         FillHeader(*f);
         f->Sdel.SetText(c.Deal);
@@ -318,6 +321,7 @@ TEST_P(SalesInvoiceForm, NotesAndIntrastatFollowTheKind) {
         EXPECT_EQ(f->PoFakt.Focused(), c.Note) << c.Deal << "/" << c.Kind;
         EXPECT_EQ(f->intrastatfl && f->IntraBtn.Visible(), c.Intrastat)
             << c.Deal << "/" << c.Kind << " " << c.NoIntrastat;
+        EXPECT_EQ(dialogs, c.Intrastat ? 1 : 0) << "the Intrastat dialog opens with the button";
         EXPECT_EQ(f->DiscountFlg, c.Discount) << c.Deal << "/" << c.Kind;
         EXPECT_DOUBLE_EQ(f->Discount, c.Discount ? 5 : 0);
     }
