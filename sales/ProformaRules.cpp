@@ -44,14 +44,14 @@ bool OpenOrderAmount(const std::string& customer, double& amount) {
     return true;
 }
 
-bool CustomerBranchName(const std::string& customer, const std::string& branch,
-                        std::string& name) {
+bool CustomerBranchName(const std::string& customer, const std::string& branch, std::string& name) {
     name.clear();
     std::string res;
     try {
         if (!common::ServerSqlFields(
                 "SELECT Text_Text, Id FROM DBKart.Podelenia WHERE CuId = :cu AND Id = :id",
-                {{"cu", data::Value(core::Trim(customer))}, {"id", data::Value(core::Trim(branch))}},
+                {{"cu", data::Value(core::Trim(customer))},
+                 {"id", data::Value(core::Trim(branch))}},
                 "Text_Text,Id", res))
             return false;
     } catch (const std::exception&) {
@@ -81,8 +81,9 @@ std::unique_ptr<data::MemTable> QuickPrintTable(data::DataSet& lines, bool altNu
     print->Name = "TMPPrint";
     print->CopyStructure(lines);
     auto has = [&print](const char* name) {
-        return std::any_of(print->FieldDefs().begin(), print->FieldDefs().end(),
-                           [name](const data::FieldDef& d) { return core::SameText(d.Name, name); });
+        return std::any_of(
+            print->FieldDefs().begin(), print->FieldDefs().end(),
+            [name](const data::FieldDef& d) { return core::SameText(d.Name, name); });
     };
     for (const char* name : {"NSum", "OldSum", "NO", "ObSuma"})
         if (!has(name))

@@ -22,8 +22,7 @@ bool OpenOrderAmount(const std::string& customer, double& amount);
 
 // The name of the customer's branch; False when the server did not answer or there is no such
 // branch.
-bool CustomerBranchName(const std::string& customer, const std::string& branch,
-                        std::string& name);
+bool CustomerBranchName(const std::string& customer, const std::string& branch, std::string& name);
 
 // The consignee analytic of a customer with the length of setting (1, 971, 9723, 100), 9 when
 // that setting is empty.

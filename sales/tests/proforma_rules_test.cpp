@@ -21,8 +21,8 @@ TEST(ProformaRules, VatBasisOfNewLines) {
         bool Eu;
         const char* Basis;
     } cases[] = {
-        {"1", false, false, "13"}, {"1", true, false, ""},  {"1", false, true, "6"},
-        {"2", true, false, "5"},   {"2", false, false, "5"}, {"2", true, true, "6"},
+        {"1", false, false, "13"}, {"1", true, false, ""},      {"1", false, true, "6"},
+        {"2", true, false, "5"},   {"2", false, false, "5"},    {"2", true, true, "6"},
         {"3", true, false, ""},    {" 1 ", false, false, "13"},
     };
     for (const auto& c : cases)
@@ -49,7 +49,8 @@ TEST_P(ProformaRulesData, OpenOrderAmountCountsOnlyTheCustomersUndeliveredLines)
     const struct {
         const char* Customer;
         double Amount;
-    } cases[] = {{"15", 110}, {"16", 900}, {"17", 0}, {"x\" OR \"1\"=\"1", 0}, {"15' OR '1'='1", 0}};
+    } cases[] = {
+        {"15", 110}, {"16", 900}, {"17", 0}, {"x\" OR \"1\"=\"1", 0}, {"15' OR '1'='1", 0}};
     for (const auto& c : cases) {
         double amount = -1;
         ASSERT_TRUE(OpenOrderAmount(c.Customer, amount)) << c.Customer;
