@@ -1,5 +1,6 @@
-// The sales subsystem's windows: the sales invoice, the clients' credit limits and discounts by
-// goods groups, and the line-kind menu of the sales documents.
+// The sales subsystem's windows: the sales invoice, the proforma, offer and order window, the
+// clients' credit limits and discounts by goods groups, and the line-kind menu of the sales
+// documents.
 #include "sales/SalesFeatures.h"
 
 #include "features/FeatureRegistry.h"
@@ -7,12 +8,14 @@
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TOtsPoStoki_Frm.h"
+#include "sales/TProforma.h"
 
 namespace sales {
 
 void RegisterSalesFeatures() {
     InstallLineKindMenu();
     RegisterInvoiceWindow();
+    RegisterProformaWindow();
     features::RegisterFeatureForm("TLimit_Kart",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner != nullptr)
