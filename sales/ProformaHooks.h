@@ -14,8 +14,7 @@ namespace sales {
 
 // The Intrastat values of a document as the dialog edits them.
 struct IntrastatValues {
-    std::string SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost, IntrRegion, IntrTrans,
-        IntrNacTr;
+    std::string SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost, IntrRegion, IntrTrans, IntrNacTr;
 };
 
 struct ProformaHooks {

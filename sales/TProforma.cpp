@@ -32,8 +32,7 @@ ProformaKindTables ProformaTablesOf(int kind) {
 }
 
 bool IsProformaCashScheme(const std::string& scheme) {
-    return scheme == "20501" || scheme == "205019" || scheme == "20501USR" ||
-           scheme == "20501USR1";
+    return scheme == "20501" || scheme == "205019" || scheme == "20501USR" || scheme == "20501USR1";
 }
 
 TProforma::TProforma(ui::Component* owner, int kind) : documents::TFmCust_M(owner, "Proforma") {
@@ -161,17 +160,17 @@ bool TProforma::CustomerOrderShown() const {
 }
 
 void RegisterProformaWindow() {
-    features::RegisterFeatureForm("TProforma",
-                                  [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-                                      TProforma* f = nullptr;
-                                      if (owner != nullptr) {
-                                          f = &ui::CreateForm<TProforma>(*owner, call.Feature);
-                                          f->SetFormStyle(ui::FormStyle::MDIChild);
-                                      } else {
-                                          f = ui::MakeForm<TProforma>(call.Feature).release();
-                                      }
-                                      return *f;
-                                  });
+    features::RegisterFeatureForm(
+        "TProforma", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            TProforma* f = nullptr;
+            if (owner != nullptr) {
+                f = &ui::CreateForm<TProforma>(*owner, call.Feature);
+                f->SetFormStyle(ui::FormStyle::MDIChild);
+            } else {
+                f = ui::MakeForm<TProforma>(call.Feature).release();
+            }
+            return *f;
+        });
 }
 
 } // namespace sales

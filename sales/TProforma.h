@@ -41,10 +41,10 @@ public:
     ~TProforma() override;
 
     // The form's names for captions of the base form.
-    ui::Label& Label18 = Label10;  // caption of the due date SrokPL
-    ui::Label& Label19 = Label1;   // caption of the customer
-    ui::Label& Label24 = Label4;   // caption of the receiver's personal number
-    ui::Label& SDelLB = Label11;   // caption of the deal kind
+    ui::Label& Label18 = Label10; // caption of the due date SrokPL
+    ui::Label& Label19 = Label1;  // caption of the customer
+    ui::Label& Label24 = Label4;  // caption of the receiver's personal number
+    ui::Label& SDelLB = Label11;  // caption of the deal kind
 
     // Header fields the window adds.
     ui::Label Label17{this, "Label17"};
@@ -210,6 +210,11 @@ private:
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
     bool inDeliveryExit_ = false;
+
+    // The branch pick list "Поделения" of the customer (F9, double click on edBank).
+    void PickBranch();
+    // Set while the customer's exit runs (moving the focus on fires it again).
+    bool inProformaCustomerExit_ = false;
 };
 
 // Registers the window as the target of the feature table's rows.
