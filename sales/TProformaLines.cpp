@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ClientSession.h"
+#include "common/DataSetHelpers.h"
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/Hooks.h"
@@ -15,7 +16,6 @@
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "common/TFmInfoFirma.h"
-#include "common/WorkSession.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
@@ -29,7 +29,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/TableHelpers.h"
+#include "platform/data/Table.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
@@ -168,8 +168,12 @@ void TProforma::AddConsignmentProtocolLines() {
         const core::DateTime date = DateOrToday(SchDate);
         const auto parts = core::DecodeDate(date);
         fill(Trimmed(edID), parts.year, parts.month);
-        if (!data::CreateTempTableFromStruct(common::WorkSession(), "TempProt_Del", "ForValProt"))
+        // An empty working copy of what this document takes from the protocols.
+        std::unique_ptr<data::Table> taken;
+        common::CreateTempTable(taken, "TempProt_Del", "ForValProt", false);
+        if (!taken)
             return;
+        taken->Close();
         Prot_Fl = true;
     }
     documents::ConsignmentLineRequest r;

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/LineKindMenu.h"
+#include "documents/TFOtsStokiProto.h"
 #include "documents/TPorFrm.h"
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "sales/ProformaHooks.h"
+#include "sales/TFmMenuForFakt.h"
 #include "sales/TProforma.h"
 #include "testing/FirmModes.h"
 
@@ -204,8 +208,8 @@ TEST_P(ProformaLines, ImportNeedsCustomerAndDate) {
     };
     SetProformaHooks(hooks);
     auto f = Open();
-    for (const auto& [customer, date] : std::vector<std::pair<std::string, std::string>>{
-             {"", "15.03.2012"}, {"15", ""}}) {
+    for (const auto& [customer, date] :
+         std::vector<std::pair<std::string, std::string>>{{"", "15.03.2012"}, {"15", ""}}) {
         f->edID.SetText(customer);
         f->SchDate.SetText(date);
         Ok();
@@ -240,6 +244,78 @@ TEST_P(ProformaLines, OrderDialogOfTheHiddenButton) {
     });
     f->PBtnClick();
     EXPECT_EQ(f->POr, "P-7") << "a cancelled dialog changes nothing";
+}
+
+TEST_P(ProformaLines, LineKindLoop) {
+    InstallLineKindMenu();
+    common::CurrentSession().ConsiEntryFL = false;
+    common::CurrentSession().Nastr_1_703_789_919 = false;
+    int menus = 0;
+    auto choose = [&](const char* button) {
+        driver_.OnModal("FmMenuForFakt", [&, button](ui::Form& form) {
+            ++menus;
+            ui::Control* c = form.FindControl(button);
+            ASSERT_NE(c, nullptr) << button;
+            driver_.Click(*c);
+        });
+    };
+    std::vector<std::string> warehouses;
+    bool consignmentEntry = false;
+    auto closeProtocol = [&] {
+        driver_.OnModal("FOtsStokiProto", [&](ui::Form& form) {
+            warehouses.push_back(dynamic_cast<documents::TFOtsStokiProto&>(form).edSklad.Text());
+            consignmentEntry = common::CurrentSession().ConsiEntryFL;
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+    };
+    auto f = Open();
+    f->edID.SetText("15");
+    f->SchDate.SetText("15.03.2012");
+    f->ENDoc.SetText("42");
+
+    // "Изход" ends the loop at once.
+    choose("btnExit");
+    f->btnnewClick();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(common::CurrentSession().Posting.NewDocValue, "42");
+
+    // Consignment goods: one dialog with the consignee analytic, and the loop ends with it.
+    choose("btnProt");
+    closeProtocol();
+    f->btnnewClick();
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(warehouses, std::vector<std::string>{"15-15"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+
+    // Consignment protocol lines: the customer's balances are built the first time only.
+    choose("BtnConsi");
+    try {
+        f->btnnewClick();
+        ADD_FAILURE() << "no error";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("FillConsignmentProtocolTable"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(f->Prot_Fl);
+    std::vector<std::pair<int, int>> builds;
+    ProformaHooks hooks;
+    hooks.FillConsignmentProtocolTable = [&](const std::string& customer, int year, int month) {
+        EXPECT_EQ(customer, "15");
+        builds.emplace_back(year, month);
+    };
+    SetProformaHooks(hooks);
+    choose("BtnConsi");
+    closeProtocol();
+    choose("BtnConsi");
+    closeProtocol();
+    choose("btnExit");
+    f->btnnewClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(builds, (std::vector<std::pair<int, int>>{{2012, 3}}));
+    EXPECT_TRUE(f->Prot_Fl);
+    EXPECT_TRUE(consignmentEntry) << "the protocol dialog runs with the consignment flag";
+    EXPECT_FALSE(common::CurrentSession().ConsiEntryFL) << "and it is lowered again";
+    common::SetLineKindMenuFactory({});
 }
 
 PELVA_BOTH_MODES(ProformaLines);
