@@ -95,12 +95,7 @@ void TNewOtsFAFakt::EdTruckExit() {
 }
 
 int TNewOtsFAFakt::CheckHeaderCodes() {
-    const std::string codes = edID.Text() + "\r\n" + Sdel.Text() + "\r\n" + WidDoc.Text() + "\r\n" +
-                              NachPl.Text() + "\r\n" + edValuta.Text() + "\r\n";
-    const int result = ValidateInvoiceHeaderCodes(codes, SLErr);
-    if (result > 0)
-        ui::ShowMessageDialog(SLErr.Text(), ui::mtWarning, "PELVA '98", {ui::mbOK});
-    return result;
+    return CheckSalesHeaderCodes(*this, WidDoc.Text());
 }
 
 void TNewOtsFAFakt::OkBtnClick() {}

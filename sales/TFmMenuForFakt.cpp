@@ -7,9 +7,11 @@
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/Settings.h"
+#include "documents/TFmCust_M.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace sales {
 
@@ -135,6 +137,15 @@ int ValidateInvoiceHeaderCodes(const std::string& Codes, ui::StringList& Errors)
     if (!Exists("Wid_Valuta", "Id", currency))
         missing("вид валута", currency);
     return Errors.Empty() ? 0 : 1;
+}
+
+int CheckSalesHeaderCodes(documents::TFmCust_M& form, const std::string& documentKind) {
+    const std::string codes = form.edID.Text() + "\r\n" + form.Sdel.Text() + "\r\n" + documentKind +
+                              "\r\n" + form.NachPl.Text() + "\r\n" + form.edValuta.Text() + "\r\n";
+    const int result = ValidateInvoiceHeaderCodes(codes, form.SLErr);
+    if (result > 0)
+        ui::ShowMessageDialog(form.SLErr.Text(), ui::mtWarning, "PELVA '98", {ui::mbOK});
+    return result;
 }
 
 } // namespace sales

@@ -7,6 +7,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/StringList.h"
 
+namespace documents {
+class TFmCust_M;
+}
+
 namespace sales {
 
 class TFmMenuForFakt : public common::LineKindMenuForm {
@@ -34,5 +38,10 @@ void InstallLineKindMenu();
 // Codes: five lines, the customer, deal type, document kind, payment way and currency. Each
 // one missing from its catalogue adds a line to Errors; 1 when any was added, else 0.
 int ValidateInvoiceHeaderCodes(const std::string& Codes, ui::StringList& Errors);
+
+// The header codes of a sales document window (customer, deal type, documentKind, payment way,
+// currency) checked into the window's SLErr; all its messages shown when any is wrong. 1 then,
+// else 0.
+int CheckSalesHeaderCodes(documents::TFmCust_M& form, const std::string& documentKind);
 
 } // namespace sales

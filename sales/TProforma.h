@@ -206,13 +206,21 @@ private:
     void BuildProformaControls();
     void BindProformaEvents();
     void ApplyKindCaptions();
+    // The defaults of a new document, entered in silent mode.
+    void EnterDefaults();
+    // The tax-event block of a date after 2006, the deal kind 1 and the document kind.
+    void EnterTaxEventBlock();
+    // Moves the focus, except in silent mode or to a control that cannot take it.
+    void Focus(ui::Control& c);
     // The delivery-condition field in the place of the deal kind.
     void ShowDeliveryConditions();
     // The customer order fields are shown (kind 610 with its setting).
     bool CustomerOrderShown() const;
     int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
-    bool inDeliveryExit_ = false;
+    bool inDeliveryExit_ = false, inEntryCheck_ = false;
+    bool inDocDateExit_ = false, inDueExit_ = false, inCurrencyExit_ = false;
+    bool inPriceExit_ = false, inPaymentExit_ = false;
 
     // The branch pick list "Поделения" of the customer (F9, double click on edBank).
     void PickBranch();
