@@ -226,6 +226,8 @@ private:
     void PickBranch();
     // Set while the customer's exit runs (moving the focus on fires it again).
     bool inProformaCustomerExit_ = false;
+    // Set while the accounting date's exit runs (the document date it sets moves the focus).
+    bool inAccountingDateExit_ = false;
 
     // The line entry by kind, and the discount groups "Отстъпки".
     void AddGoodsLines(int kind, const std::string& vatColumn);

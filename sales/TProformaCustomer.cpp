@@ -32,25 +32,25 @@ namespace sales {
 
 namespace {
 
-constexpr int kContractTag = 1000;
+constexpr int kPfContractTag = 1000;
 
-bool TrueText(const std::string& s) {
+bool PfTrueText(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
     return t == "TRUE" || t == "1" || t == "T";
 }
 
-bool DateBlank(const ui::MaskEdit& e) {
+bool PfDateBlank(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
 }
 
 // Sets a flag for its lifetime; Again() when it was set already.
-class Running {
+class PfRunning {
 public:
-    explicit Running(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Running() { flag_ = again_; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
+    explicit PfRunning(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
+    ~PfRunning() { flag_ = again_; }
+    PfRunning(const PfRunning&) = delete;
+    PfRunning& operator=(const PfRunning&) = delete;
     bool Again() const { return again_; }
 
 private:
@@ -59,13 +59,13 @@ private:
 };
 
 // The text of a card field; "" for a missing field or a null.
-std::string CardText(data::MemTable& card, const std::string& field) {
+std::string PfCardText(data::MemTable& card, const std::string& field) {
     const data::Field* f = card.FindField(field);
     return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
 // A value of the pick list's own filter language, single-quoted.
-std::string FilterLiteral(const std::string& value) {
+std::string PfFilterLiteral(const std::string& value) {
     std::string quoted = "'";
     for (char ch : core::Trim(value)) {
         quoted += ch;
@@ -76,7 +76,7 @@ std::string FilterLiteral(const std::string& value) {
 }
 
 // The name and the EU flag of a country; False when it is not in the catalogue.
-bool CountryRow(const std::string& code, std::string& name, bool& euro) {
+bool PfCountryRow(const std::string& code, std::string& name, bool& euro) {
     name.clear();
     euro = false;
     std::string res;
@@ -85,14 +85,14 @@ bool CountryRow(const std::string& code, std::string& name, bool& euro) {
         return false;
     const auto zero = res.find('\0');
     name = res.substr(0, zero);
-    euro = zero != std::string::npos && TrueText(res.substr(zero + 1));
+    euro = zero != std::string::npos && PfTrueText(res.substr(zero + 1));
     return true;
 }
 
 } // namespace
 
 void TProforma::edIDExit(ui::Component*) {
-    const Running running(inProformaCustomerExit_);
+    const PfRunning running(inProformaCustomerExit_);
     if (running.Again())
         return;
     StopFL = false;
@@ -120,8 +120,8 @@ void TProforma::edIDExit(ui::Component*) {
         return;
     }
     auto& card = *CustMemTB;
-    auto text = [&card](const std::string& field) { return CardText(card, field); };
-    if (TrueText(text("BlockFL"))) {
+    auto text = [&card](const std::string& field) { return PfCardText(card, field); };
+    if (PfTrueText(text("BlockFL"))) {
         ui::ShowPlainMessage("Избраният клиент е БЛОКИРАН !");
         edID.Clear();
         edID.SetFocus();
@@ -142,10 +142,10 @@ void TProforma::edIDExit(ui::Component*) {
     edBULStat.SetText(text("BulStat"));
     edpoluAddr.SetText(text("PolfaktAddr"));
     edpoluPass.SetText(text("PolfaktPass"));
-    if (edPoluEGN.Tag() != kContractTag)
+    if (edPoluEGN.Tag() != kPfContractTag)
         edPoluEGN.SetText(text("PolfaktEgn"));
     KLSrokPL = text("SrokPL");
-    UseCustPart = TrueText(text("PartFL"));
+    UseCustPart = PfTrueText(text("PartFL"));
     BonusDays = core::TryStrToInt(core::Trim(text("SrokPlExt"))).value_or(0);
     const std::string priceList = core::Trim(text("PriceList"));
     if (!priceList.empty())
@@ -165,7 +165,7 @@ void TProforma::edIDExit(ui::Component*) {
     std::string countryName;
     bool euro = false;
     try {
-        CountryRow(country, countryName, euro);
+        PfCountryRow(country, countryName, euro);
     } catch (const std::exception&) {
         euro = false;
     }
@@ -220,7 +220,7 @@ void TProforma::edIDExit(ui::Component*) {
             return;
     }
     SDMiasto.SetText(place);
-    if (!DateBlank(MaskEditd)) {
+    if (!PfDateBlank(MaskEditd)) {
         MaskEditdExit();
         if (StopFL)
             return;
@@ -231,7 +231,7 @@ void TProforma::edIDExit(ui::Component*) {
             return;
     }
 
-    if (edPoluEGN.Tag() == kContractTag) {
+    if (edPoluEGN.Tag() == kPfContractTag) {
         edPoluEGN.Clear();
         edPoluEGN.SetFocus();
         return;
@@ -282,7 +282,7 @@ void TProforma::PickBranch() {
         std::string extra, res;
         common::ShowHelpListEx(
             "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel",
-            "(CuId=" + FilterLiteral(customer) + ")",
+            "(CuId=" + PfFilterLiteral(customer) + ")",
             "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN;Text_Text", extra, 0,
             0, 0, "Поделения", -1, -1, -1, -1, true,
             "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
@@ -343,7 +343,7 @@ void TProforma::StranaExit() {
     try {
         std::string name;
         bool euro = false;
-        CountryRow(Strana.Text(), name, euro);
+        PfCountryRow(Strana.Text(), name, euro);
         StranaCap.SetCaption(name);
         EULB.SetVisible(euro);
     } catch (const std::exception&) {
@@ -360,12 +360,13 @@ void TProforma::edPoluEGNKeyDown(int& key) {
 }
 
 void TProforma::edPoluEGNExit() {
-    if (edPoluEGN.Tag() == kContractTag)
+    if (edPoluEGN.Tag() == kPfContractTag)
         AcceptContractNumber(*this);
 }
 
 void TProforma::SchDateExit() {
-    if (StopFL || DateBlank(SchDate) || SilentMode)
+    const PfRunning running(inAccountingDateExit_);
+    if (running.Again() || StopFL || PfDateBlank(SchDate) || SilentMode)
         return;
     const std::string dateText = core::Trim(SchDate.Text());
     int period = 0;
@@ -384,9 +385,10 @@ void TProforma::SchDateExit() {
         DanSD.Show();
         DataDanS.Show();
         const bool taxDateFollows = common::ReadBoolSetting(1, 703, 789, 3026);
-        if (DateBlank(DataDanS) && (taxDateFollows || !common::ReadBoolSetting(1, 703, 789, 4036)))
+        if (PfDateBlank(DataDanS) &&
+            (taxDateFollows || !common::ReadBoolSetting(1, 703, 789, 4036)))
             DataDanS.SetText(dateText);
-        if (DateBlank(MaskEditd) || taxDateFollows) {
+        if (PfDateBlank(MaskEditd) || taxDateFollows) {
             MaskEditd.SetText(dateText);
             MaskEditdExit();
         }

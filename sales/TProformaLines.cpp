@@ -43,44 +43,44 @@ namespace sales {
 namespace {
 
 // The discount of "Отстъпки по клиенти и групи стоки": on, but not 0.
-constexpr double kGroupsDiscount = -1e-9;
+constexpr double kPfGroupsDiscount = -1e-9;
 
-std::string Trimmed(const ui::Edit& e) {
+std::string PfTrimmed(const ui::Edit& e) {
     return core::Trim(e.Text());
 }
 
-core::DateTime DateOrToday(const ui::MaskEdit& e) {
+core::DateTime PfDateOrToday(const ui::MaskEdit& e) {
     if (const auto d = core::TryStrToDate(core::Trim(e.Text())))
         return *d;
     return core::Date();
 }
 
-double RateOf(const ui::Edit& e) {
+double PfRateOf(const ui::Edit& e) {
     const double r = core::ParseAmount(core::Trim(e.Text()));
     return r == core::kNotANumber || !std::isfinite(r) || r <= 0 ? 1 : r;
 }
 
 // Raises the program-wide consignment-entry flag for its lifetime.
-class ConsignmentEntry {
+class PfConsignmentEntry {
 public:
-    ConsignmentEntry() : old_(common::CurrentSession().ConsiEntryFL) {
+    PfConsignmentEntry() : old_(common::CurrentSession().ConsiEntryFL) {
         common::CurrentSession().ConsiEntryFL = true;
     }
-    ~ConsignmentEntry() { common::CurrentSession().ConsiEntryFL = old_; }
-    ConsignmentEntry(const ConsignmentEntry&) = delete;
-    ConsignmentEntry& operator=(const ConsignmentEntry&) = delete;
+    ~PfConsignmentEntry() { common::CurrentSession().ConsiEntryFL = old_; }
+    PfConsignmentEntry(const PfConsignmentEntry&) = delete;
+    PfConsignmentEntry& operator=(const PfConsignmentEntry&) = delete;
 
 private:
     bool old_;
 };
 
 // A discount group code as a number; an empty or unreadable code is none.
-double GroupValue(const std::string& code) {
+double PfGroupValue(const std::string& code) {
     const auto v = core::TryStrToFloat(core::Trim(code));
     return v && std::isfinite(*v) ? *v : 0;
 }
 
-void Warn(const std::string& text) {
+void PfWarn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
@@ -98,22 +98,22 @@ void TProforma::AddGoodsLines(int kind, const std::string& vatColumn) {
     double percent = -1;
     for (;;) {
         documents::GoodsLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
         r.Contract = ContractNom;
-        r.Rate = RateOf(LVal);
+        r.Rate = PfRateOf(LVal);
         r.DefaultVatColumn = column;
         r.DefaultVatPercent = percent;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = warehouse;
         r.Kind = kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = PfTrimmed(edID);
         r.DocType = Tag();
         r.Lines = TempCDS.get();
         r.Sign = 22;
         r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Owner = this;
         if (!documents::CallEditInvoiceGoodsLine(r))
             return;
@@ -126,34 +126,34 @@ void TProforma::AddGoodsLines(int kind, const std::string& vatColumn) {
 }
 
 void TProforma::AddConsignmentGoods() {
-    const std::string consignee = ConsigneeAnalyticOf(Trimmed(edID));
+    const std::string consignee = ConsigneeAnalyticOf(PfTrimmed(edID));
     if (core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
-        r.Rate = RateOf(LVal);
+        r.Rate = PfRateOf(LVal);
         r.Warehouse = consignee;
         r.Kind = 900;
-        r.Customer = Trimmed(edID);
+        r.Customer = PfTrimmed(edID);
         r.DocType = Tag();
         r.Lines = TempCDS.get();
         r.Sign = 22;
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Owner = this;
         while (documents::CallEditSalesGoodsLine(r)) {
         }
         return;
     }
     documents::ConsignmentLineRequest r;
-    r.PriceList = Trimmed(edprice);
-    r.Currency = Trimmed(edValuta);
+    r.PriceList = PfTrimmed(edprice);
+    r.Currency = PfTrimmed(edValuta);
     r.Vat = Fl_DDS;
-    r.Date = DateOrToday(SchDate);
+    r.Date = PfDateOrToday(SchDate);
     r.Lines = TempCDS.get();
     r.DocType = Tag();
-    r.Customer = Trimmed(edID);
+    r.Customer = PfTrimmed(edID);
     r.Kind = 900;
     r.Sign = 22;
     r.Warehouse = consignee;
@@ -165,9 +165,9 @@ void TProforma::AddConsignmentProtocolLines() {
     if (!Prot_Fl) {
         const auto& fill = common::RequireHook(GetProformaHooks().FillConsignmentProtocolTable,
                                                "FillConsignmentProtocolTable");
-        const core::DateTime date = DateOrToday(SchDate);
+        const core::DateTime date = PfDateOrToday(SchDate);
         const auto parts = core::DecodeDate(date);
-        fill(Trimmed(edID), parts.year, parts.month);
+        fill(PfTrimmed(edID), parts.year, parts.month);
         // An empty working copy of what this document takes from the protocols.
         std::unique_ptr<data::Table> taken;
         common::CreateTempTable(taken, "TempProt_Del", "ForValProt", false);
@@ -177,17 +177,17 @@ void TProforma::AddConsignmentProtocolLines() {
         Prot_Fl = true;
     }
     documents::ConsignmentLineRequest r;
-    r.PriceList = Trimmed(edprice);
-    r.Currency = Trimmed(edValuta);
+    r.PriceList = PfTrimmed(edprice);
+    r.Currency = PfTrimmed(edValuta);
     r.Vat = Fl_DDS;
-    r.Date = DateOrToday(SchDate);
+    r.Date = PfDateOrToday(SchDate);
     r.Lines = TempCDS.get();
     r.DocType = Tag();
-    r.Customer = Trimmed(edID);
+    r.Customer = PfTrimmed(edID);
     r.Kind = 9751;
     r.Sign = 55;
     for (;;) {
-        const ConsignmentEntry raised;
+        const PfConsignmentEntry raised;
         if (!documents::EditConsignmentProtocolLine(r))
             return;
     }
@@ -197,13 +197,13 @@ void TProforma::AddServiceLines(const std::string& vatColumn) {
     std::string column = vatColumn;
     for (;;) {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 23;
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Lines = TempCDS.get();
-        r.PriceList = Trimmed(edprice);
-        r.Customer = Trimmed(edID);
+        r.PriceList = PfTrimmed(edprice);
+        r.Customer = PfTrimmed(edID);
         r.DefaultVatColumn = column;
         r.Contract = ContractNom;
         r.Owner = this;
@@ -216,7 +216,7 @@ void TProforma::AddServiceLines(const std::string& vatColumn) {
 
 void TProforma::btnnewClick() {
     TFmCust_M::btnnewClick();
-    common::CurrentSession().Posting.NewDocValue = Trimmed(ENDoc);
+    common::CurrentSession().Posting.NewDocValue = PfTrimmed(ENDoc);
     if (!TempCDS)
         return;
     for (bool end = false; !end;) {
@@ -233,10 +233,10 @@ void TProforma::btnnewClick() {
             break;
         case common::lkFixedAssets: {
             documents::FixedAssetLineRequest r;
-            r.Currency = Trimmed(edValuta);
+            r.Currency = PfTrimmed(edValuta);
             r.Vat = Fl_DDS;
             r.Sign = 27;
-            r.Date = DateOrToday(SchDate);
+            r.Date = PfDateOrToday(SchDate);
             r.Lines = TempCDS.get();
             r.DocType = Tag();
             r.Kind = 215;
@@ -255,7 +255,7 @@ void TProforma::btnnewClick() {
             AddServiceLines(vatColumn);
             break;
         case common::lkFreeText:
-            documents::EditFreeTextLine(24, *TempCDS, true, DateOrToday(MaskEditd), this);
+            documents::EditFreeTextLine(24, *TempCDS, true, PfDateOrToday(MaskEditd), this);
             break;
         default:
             end = true;
@@ -273,20 +273,20 @@ void TProforma::EdBtnClick() {
     case 205:
     case 210: {
         documents::GoodsLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
         r.Contract = ContractNom;
-        r.Rate = RateOf(LVal);
+        r.Rate = PfRateOf(LVal);
         r.DefaultVatColumn = NewLineVatColumn();
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Kind = wath;
-        r.Customer = Trimmed(edID);
+        r.Customer = PfTrimmed(edID);
         r.DocType = Tag();
         r.Lines = TempCDS.get();
         r.Sign = 22;
         r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Append = false;
         r.Owner = this;
         documents::CallEditInvoiceGoodsLine(r);
@@ -294,10 +294,10 @@ void TProforma::EdBtnClick() {
     }
     case 215: {
         documents::FixedAssetLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 27;
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Lines = TempCDS.get();
         r.DocType = Tag();
         r.Kind = 215;
@@ -307,35 +307,35 @@ void TProforma::EdBtnClick() {
     }
     case 300: {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 23;
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Lines = TempCDS.get();
         r.Append = false;
-        r.PriceList = Trimmed(edprice);
-        r.Customer = Trimmed(edID);
+        r.PriceList = PfTrimmed(edprice);
+        r.Customer = PfTrimmed(edID);
         r.Contract = ContractNom;
         r.Owner = this;
         documents::EditServiceLine(r);
         break;
     }
     case 400:
-        documents::EditFreeTextLine(24, *TempCDS, false, DateOrToday(MaskEditd), this);
+        documents::EditFreeTextLine(24, *TempCDS, false, PfDateOrToday(MaskEditd), this);
         break;
     case 900: {
         documents::ConsignmentLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
         r.Vat = Fl_DDS;
-        r.Date = DateOrToday(SchDate);
+        r.Date = PfDateOrToday(SchDate);
         r.Lines = TempCDS.get();
         r.DocType = Tag();
-        r.Customer = Trimmed(edID);
+        r.Customer = PfTrimmed(edID);
         r.Kind = 900;
         r.Sign = 22;
         r.Append = false;
-        r.Warehouse = ConsigneeAnalyticOf(Trimmed(edID));
+        r.Warehouse = ConsigneeAnalyticOf(PfTrimmed(edID));
         documents::EditConsignmentProtocolLine(r);
         break;
     }
@@ -418,9 +418,9 @@ void TProforma::IntraBtnClick() {
 }
 
 void TProforma::ImportBtnClick() {
-    if (Trimmed(edID).empty() || core::Trim(SchDate.Text()).empty() ||
+    if (PfTrimmed(edID).empty() || core::Trim(SchDate.Text()).empty() ||
         !core::TryStrToDate(core::Trim(SchDate.Text()))) {
-        Warn("Попълнете необходимите атрибути на документа!");
+        PfWarn("Попълнете необходимите атрибути на документа!");
         return;
     }
     if (!TempCDS)
@@ -430,19 +430,19 @@ void TProforma::ImportBtnClick() {
     if (common::ReadBoolSetting(4, 702, 755, 100) &&
         core::Trim(common::GetNastr(4, 702, 755, 99)) == "3") {
         common::RequireHook(GetProformaHooks().ImportProformaRowsFromXls,
-                            "ImportProformaRowsFromXls")(Trimmed(edprice), currency, Fl_DDS, date,
+                            "ImportProformaRowsFromXls")(PfTrimmed(edprice), currency, Fl_DDS, date,
                                                          *TempCDS, Tag());
         return;
     }
     edIDExit();
     common::RequireHook(GetProformaHooks().ImportDocumentRowsFromFile,
-                        "ImportDocumentRowsFromFile")(Trimmed(edID), Trimmed(edprice), currency,
+                        "ImportDocumentRowsFromFile")(PfTrimmed(edID), PfTrimmed(edprice), currency,
                                                       date, Fl_DDS, *TempCDS, Tag());
 }
 
 void TProforma::TempPrnClick() {
     if (LineCount() == 0) {
-        Warn("Няма  данни");
+        PfWarn("Няма  данни");
         return;
     }
     const auto& print = common::RequireHook(GetProformaHooks().PrintOrderLines, "TZUQZaiavka");
@@ -488,7 +488,7 @@ void TProforma::OtsZaDocumentClick() {
     ReadDiscountGroups();
     DiscountFlg = true;
     EnableDiscountGroups(true);
-    Discount = GroupValue(GrEdit.Text());
+    Discount = PfGroupValue(GrEdit.Text());
 }
 
 void TProforma::OtsPoPosClick() {
@@ -506,7 +506,7 @@ void TProforma::OtsPoKlientClick(ui::Component&) {
     StokDiscount = false;
     EnableDiscountGroups(false);
     std::string percent;
-    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", Trimmed(edID), percent, false)) {
+    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", PfTrimmed(edID), percent, false)) {
         ui::ShowPlainMessage("Няма  данни за този клиент!!!");
         OtsPoKlient.SetChecked(false);
         return;
@@ -526,7 +526,7 @@ void TProforma::PoStokiClick() {
     if (PoStoki.Checked()) {
         DiscountFlg = true;
         StokDiscount = true;
-        Discount = kGroupsDiscount;
+        Discount = kPfGroupsDiscount;
     } else {
         DiscountFlg = false;
         StokDiscount = false;
@@ -550,7 +550,7 @@ void TProforma::OtsZaDocumentDblClick(ui::Component& Sender) {
 }
 
 void TProforma::KlOtsExit() {
-    const auto typed = core::TryStrToFloat(Trimmed(KlOts));
+    const auto typed = core::TryStrToFloat(PfTrimmed(KlOts));
     if (!OtsPoKlient.Checked() || !typed || !std::isfinite(*typed) || *typed <= 0)
         return;
     DiscountFlg = true;
@@ -561,13 +561,13 @@ void TProforma::KlOtsExit() {
 void TProforma::PrevBClick() {
     ReadDiscountGroups();
     ShowDiscountGroup(discountGroup_ - 1);
-    Discount = GroupValue(GrEdit.Text());
+    Discount = PfGroupValue(GrEdit.Text());
 }
 
 void TProforma::NextBClick() {
     ReadDiscountGroups();
     ShowDiscountGroup(discountGroup_ + 1);
-    Discount = GroupValue(GrEdit.Text());
+    Discount = PfGroupValue(GrEdit.Text());
 }
 
 void TProforma::GrEditKeyUp(int& key, ui::ShiftState shift) {
@@ -585,7 +585,7 @@ void TProforma::GrEditKeyUp(int& key, ui::ShiftState shift) {
             discountGroup_ = static_cast<int>(i);
     GrEdit.SetText(chosen);
     if (DiscountFlg && OtsZaDocument.Checked())
-        Discount = GroupValue(chosen);
+        Discount = PfGroupValue(chosen);
 }
 
 } // namespace sales

@@ -44,6 +44,10 @@ protected:
     ui::Owned<TProforma> Open(int kind = kProformaDoc) {
         auto f = ui::MakeForm<TProforma>(kind);
         f->Show();
+        // The dates of a new document are the test's own.
+        for (ui::MaskEdit* e : {&f->SchDate, &f->MaskEditd, &f->SrokPL, &f->DataDanS})
+            e->Clear();
+        f->edID.SetText("0");
         return f;
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
