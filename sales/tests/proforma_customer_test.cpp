@@ -159,6 +159,16 @@ TEST_P(ProformaCustomer, CountryDealKindBlockedAndUnknown) {
         EXPECT_EQ(f->EULB.Visible(), c.Eu) << c.Number;
     }
 
+    // The customer's own discount is switched on with the customer.
+    Exec("UPDATE DBKart.Klienty SET ProcentTo = 5 WHERE Id = '17';");
+    {
+        auto f = Open();
+        Enter(*f, "17");
+        EXPECT_TRUE(f->OtsPoKlient.Checked());
+        EXPECT_TRUE(f->DiscountFlg);
+        EXPECT_DOUBLE_EQ(f->Discount, -5);
+    }
+
     auto f = Open();
     Enter(*f, "16");
     EXPECT_EQ(driver_.LastMessage(), "Избраният клиент е БЛОКИРАН !");
