@@ -27,6 +27,7 @@
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
+#include "sales/posting/InvoicePosting.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 #include "server/api/SessionState.h"
@@ -221,6 +222,7 @@ AppServer::AppServer(ServerOptions options)
     RegisterDataOperations(*methods_);
     catalogs::RegisterCatalogOperations(*methods_);
     ledger::RegisterLedgerOperations(*methods_);
+    sales::RegisterSalesDocumentTypes();
     cash::RegisterCashOperations(*methods_);
     admin::RegisterAdminOperations(*methods_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();

@@ -7,12 +7,16 @@
 
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/NumberHelpers.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 
 namespace documents::line_entry {
@@ -51,6 +55,38 @@ bool Number(const std::string& text, double& value) {
         return false;
     value = core::ParseAmount(t);
     return value != core::kNotANumber && std::isfinite(value) && std::fabs(value) < 1e12;
+}
+
+double NumberOr(const ui::Edit& e, double def) {
+    double v = 0;
+    return Number(e.Text(), v) ? v : def;
+}
+
+double RoundAmount(double v) {
+    return common::RoundUpByMask(AmountMask(), v);
+}
+
+std::string FieldText(data::DataSet& row, const std::string& name) {
+    const data::Field* f = row.FindField(name);
+    return f && !f->IsNull() ? core::Trim(f->AsString()) : std::string();
+}
+
+bool FieldBool(data::DataSet& row, const std::string& name) {
+    const std::string t = core::LowerCase(FieldText(row, name));
+    return t == "true" || t == "1";
+}
+
+double FieldNumber(data::DataSet& row, const std::string& name) {
+    return core::ParseAmountDef(FieldText(row, name), 0);
+}
+
+void Warn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
+void TryFocus(ui::Control& c) {
+    if (c.CanFocus())
+        c.SetFocus();
 }
 
 bool FindCardRow(const std::string& table, const std::string& code, int maxLength,

@@ -6,8 +6,13 @@
 #include <string>
 
 namespace data {
+class DataSet;
 class MemTable;
-}
+} // namespace data
+namespace ui {
+class Control;
+class Edit;
+} // namespace ui
 
 namespace documents::line_entry {
 
@@ -19,6 +24,22 @@ std::string RateMask();
 // Digits with separators and a sign only ("abc" or "12x" is not a number, though the tolerant
 // reader would give 0 or 12); an empty field reads as 0; at most 1e12 in size.
 bool Number(const std::string& text, double& value);
+// The edit's number, or def when it does not read as one.
+double NumberOr(const ui::Edit& e, double def);
+// An amount rounded up by the amount mask.
+double RoundAmount(double v);
+
+// A field of the current row, trimmed; "" when the row has no such field or it is null.
+std::string FieldText(data::DataSet& row, const std::string& name);
+// "True" or "1", in any case.
+bool FieldBool(data::DataSet& row, const std::string& name);
+// The field's text read as an amount; 0 when it is none.
+double FieldNumber(data::DataSet& row, const std::string& name);
+
+// A warning with the program's caption and an OK button.
+void Warn(const std::string& text);
+// Focuses c when it can take the focus; a control that cannot is passed over.
+void TryFocus(ui::Control& c);
 
 // The card row of code in table ("Mat", "Usl") of FBDATA, from the server's card array (the
 // in-process server in local mode); false when there is none or the code is empty or longer

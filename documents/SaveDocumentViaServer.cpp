@@ -8,6 +8,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "platform/core/Format.h"
+#include "platform/net/NetErrors.h"
 #include "server/TServerMethods1Client.h"
 
 namespace documents {
@@ -49,18 +50,25 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
                            core::DateTime RealDateTime) {
     const data::Bytes none;
     bool ok = false;
+    std::string why;
     {
         InactivityPause pause(NED == kMonthlyPostingNED);
-        ok = common::ConnectedServer().SOBRA(
-            SMStream.Data(), SMStreamSize, UserId, NED, Sar1, Sar2, Storno,
-            SchDate.value > 0 ? core::DateToStr(SchDate) : std::string(), Star1, Star2,
-            SMOStream ? SMOStream->Data() : none, SMOStreamSize, MarkForExportFL, SImport,
-            RealDateTime.value > 0 ? core::DateTimeToStr(RealDateTime) : std::string());
+        try {
+            ok = common::ConnectedServer().SOBRA(
+                SMStream.Data(), SMStreamSize, UserId, NED, Sar1, Sar2, Storno,
+                SchDate.value > 0 ? core::DateToStr(SchDate) : std::string(), Star1, Star2,
+                SMOStream ? SMOStream->Data() : none, SMOStreamSize, MarkForExportFL, SImport,
+                RealDateTime.value > 0 ? core::DateTimeToStr(RealDateTime) : std::string());
+        } catch (const net::SessionError&) {
+            throw; // the connection is gone: the shell ends the program
+        } catch (const net::RemoteError& e) {
+            why = e.what(); // the server refused the document and says why
+        }
         common::ResetSessionClock();
     }
     if (!ok) {
         auto frm = ui::MakeForm<TErrorFrm>();
-        frm->ErrLb.SetCaption(SaveErrorText(NED));
+        frm->ErrLb.SetCaption(SaveErrorText(NED) + (why.empty() ? "" : "\r\n" + why));
         frm->ShowModal();
     }
     return ok;

@@ -1,6 +1,7 @@
 // The one road by which a document window posts a screen document: the server operation SOBRA.
-// A refused document opens the database-error window and leaves the caller's record set and
-// stream untouched, so the user can correct the document and save it again.
+// A refused document opens the database-error window, with the server's reason when it gave one,
+// and leaves the caller's record set and stream untouched, so the user can correct the document
+// and save it again.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,8 +13,8 @@ namespace documents {
 
 // SMStream holds the record set as a dataset stream of SMStreamSize bytes; SMOStream is the
 // optional second stream (nullptr and 0 when none). SchDate and RealDateTime of 0 travel as
-// empty texts. True: stored, Sar1-Sar2 the archive numbers it got. Errors of the server call
-// reach the caller.
+// empty texts. True: stored, Sar1-Sar2 the archive numbers it got. An error the server reports
+// for the call is its refusal; other errors (a lost connection or session) reach the caller.
 bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int NED,
                            std::int64_t SMStreamSize, std::int64_t& Sar1, std::int64_t& Sar2,
                            int Storno, core::DateTime SchDate, std::int64_t Star1,

@@ -10,6 +10,7 @@
 #include "documents/TStornoForm.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/net/NetErrors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
@@ -61,7 +62,16 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
     const std::string dateText = core::DateToStr(date);
 
     std::int64_t sar1 = 0, sar2 = 0;
-    const bool ok = MakeStorno(dateText, ned, Star1, Star2, sar1, sar2);
+    bool ok = false;
+    try {
+        ok = MakeStorno(dateText, ned, Star1, Star2, sar1, sar2);
+    } catch (const net::SessionError&) {
+        throw; // the connection is gone: the shell ends the program
+    } catch (const net::RemoteError& e) {
+        // The server refused the reversal and says why.
+        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+        return false;
+    }
     if (!ok) {
         if (sar1 == kClosedVatPeriod)
             ui::ShowMessageDialog(

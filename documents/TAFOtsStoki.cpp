@@ -48,32 +48,14 @@ constexpr const char* kBadNumber = "Невалиден тип на даннит�
 constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 
 using line_entry::AmountMask;
+using line_entry::FieldText;
 using line_entry::Number;
+using line_entry::NumberOr;
 using line_entry::PriceMask;
 using line_entry::QuantityMask;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-double Amount(double v) {
-    return common::RoundUpByMask(AmountMask(), v);
-}
-
-double NumberOr(const ui::Edit& e, double def) {
-    double v = 0;
-    return Number(e.Text(), v) ? v : def;
-}
-
-std::string FieldText(data::DataSet& row, const std::string& name) {
-    const data::Field* f = row.FindField(name);
-    return f && !f->IsNull() ? core::Trim(f->AsString()) : std::string();
-}
-
-void TryFocus(ui::Control& c) {
-    if (c.CanFocus())
-        c.SetFocus();
-}
+using line_entry::RoundAmount;
+using line_entry::TryFocus;
+using line_entry::Warn;
 
 // The stock and sales field sets of a kind: "" for kinds that post from the material fields.
 std::string StockSuffix(int kind) {
@@ -502,7 +484,7 @@ void TAFOtsStoki::mSumExit() {
         return; // with a discount or an excise the amount follows from quantity and price
     if (core::FormatFloat(AmountMask(), v) == core::FormatFloat(AmountMask(), lastSum_))
         return;
-    typedGross_ = Amount(v);
+    typedGross_ = RoundAmount(v);
     mPrice.SetText(core::FormatFloat(PriceMask(), common::RoundUpByMask(PriceMask(), v / q)));
     Recalc();
     CheckBelowCost();
@@ -534,12 +516,12 @@ void TAFOtsStoki::Recalc() {
     if (core::Trim(mPrice.Text()).empty())
         return;
     TakeDiscountScheme(q, price);
-    const double gross = typedGross_ >= 0 ? typedGross_ : Amount(q * price);
+    const double gross = typedGross_ >= 0 ? typedGross_ : RoundAmount(q * price);
     double ots = 0;
     if (fixedDiscount_ >= 0)
-        ots = Amount(fixedDiscount_);
+        ots = RoundAmount(fixedDiscount_);
     else if (discountPrc_ > 0)
-        ots = Amount(discountPrc_ * gross / 100);
+        ots = RoundAmount(discountPrc_ * gross / 100);
     if (PrcEdit.Visible()) {
         if (!typedDiscount_)
             PrcEdit.SetText(core::FloatToStr(fixedDiscount_ >= 0 ? fixedDiscount_ : discountPrc_));
@@ -548,14 +530,14 @@ void TAFOtsStoki::Recalc() {
     double sum = gross - ots;
     if (r_.Mode == GoodsLineMode::Excise) {
         const int kind = r_.Owner ? r_.Owner->GoodsLineExciseKind() : 0;
-        const double akciz = Amount(exciseRate_ * (kind == 1 ? sum : q));
+        const double akciz = RoundAmount(exciseRate_ * (kind == 1 ? sum : q));
         edAkciz.SetText(core::FormatFloat(AmountMask(), akciz));
         sum -= akciz;
     }
     mSum.SetText(core::FormatFloat(AmountMask(), sum));
     lastSum_ = sum;
     DanOsn.SetText(mSum.Text());
-    const double vat = Amount(sum * (r_.Vat ? vatPrc / 100 : 0));
+    const double vat = RoundAmount(sum * (r_.Vat ? vatPrc / 100 : 0));
     DDS.SetText(core::FormatFloat(AmountMask(), vat));
     ObSum.SetText(core::FormatFloat(AmountMask(), sum + vat));
 }
@@ -664,7 +646,7 @@ void TAFOtsStoki::WriteLine() {
         text("An4_Pr", anPr_[3]);
         text("An5_Pr", anPr_[4]);
         text("MSmetka_Pr", mAccPr_);
-        num("CenaSch", Amount(q * avgPrice_));
+        num("CenaSch", RoundAmount(q * avgPrice_));
         if (r_.Mode == GoodsLineMode::Excise)
             num("Akciz", NumberOr(edAkciz, 0));
         if (r_.Mode == GoodsLineMode::Billa) {

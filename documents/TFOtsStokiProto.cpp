@@ -40,40 +40,22 @@ constexpr int kNumberLength = 15;
 constexpr int kMaxRows = 100000;
 
 using line_entry::AmountMask;
+using line_entry::FieldText;
 using line_entry::Number;
+using line_entry::NumberOr;
 using line_entry::PriceMask;
 using line_entry::QuantityMask;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-double Amount(double v) {
-    return common::RoundUpByMask(AmountMask(), v);
-}
+using line_entry::RoundAmount;
+using line_entry::TryFocus;
+using line_entry::Warn;
 
 double Price(double v) {
     return common::RoundUpByMask(PriceMask(), v);
 }
 
-double NumberOr(const ui::Edit& e, double def) {
-    double v = 0;
-    return Number(e.Text(), v) ? v : def;
-}
-
-std::string FieldText(data::DataSet& row, const std::string& name) {
-    const data::Field* f = row.FindField(name);
-    return f && !f->IsNull() ? core::Trim(f->AsString()) : std::string();
-}
-
 double FieldNumber(data::DataSet& row, const std::string& name) {
     const data::Field* f = row.FindField(name);
     return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-void TryFocus(ui::Control& c) {
-    if (c.CanFocus())
-        c.SetFocus();
 }
 
 std::string Lookup(const char* table, const char* fields, const std::string& key) {
@@ -374,8 +356,8 @@ void TFOtsStokiProto::Recalc() {
     double q = 0, price = 0, vatPrc = 0;
     if (!Number(mKol.Text(), q) || !Number(mPrice.Text(), price) || !Number(DDSPrc.Text(), vatPrc))
         return; // unreadable text stays as typed; OK refuses it
-    const double sum = Amount(q * Price(price));
-    const double vat = r_.Vat ? Amount(sum * vatPrc / 100) : 0;
+    const double sum = RoundAmount(q * Price(price));
+    const double vat = r_.Vat ? RoundAmount(sum * vatPrc / 100) : 0;
     mSum.SetText(core::FormatFloat(AmountMask(), sum));
     DDS.SetText(core::FormatFloat(AmountMask(), vat));
     ObSum.SetText(core::FormatFloat(AmountMask(), sum + vat));
@@ -440,8 +422,8 @@ void TFOtsStokiProto::WriteLine() {
     const double q = NumberOr(mKol, 0);
     const double q2 = mKol2.Visible() ? NumberOr(mKol2, 0) : 0;
     const double price = Price(NumberOr(mPrice, 0));
-    const double sum = Amount(q * price);
-    const double vat = r_.Vat ? Amount(sum * NumberOr(DDSPrc, 0) / 100) : 0;
+    const double sum = RoundAmount(q * price);
+    const double vat = r_.Vat ? RoundAmount(sum * NumberOr(DDSPrc, 0) / 100) : 0;
     const std::string prot = old ? rowProt_ : core::Trim(edProt.Text());
     const std::string currency = old ? rowVal_ : core::Trim(r_.Currency);
     std::string acc = rowAcc_;
@@ -487,7 +469,7 @@ void TFOtsStokiProto::WriteLine() {
         for (int i = 0; i < 5; ++i)
             text("An" + std::to_string(i + 1), an[i]);
         text("MSmetka", "");
-        num("CenaSch", Amount(q * pathPrice));
+        num("CenaSch", RoundAmount(q * pathPrice));
         text("Smetka_Pr", old ? rowAccPr_ : "");
         for (int i = 0; i < 5; ++i)
             text("An" + std::to_string(i + 1) + "_Pr", old ? rowAnPr_[i] : "");

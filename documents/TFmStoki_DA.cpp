@@ -39,10 +39,7 @@ constexpr int kNumberLength = 20;
 using line_entry::Number;
 using line_entry::PriceMask;
 using line_entry::QuantityMask;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
+using line_entry::Warn;
 
 bool Blank(const ui::Control& c) {
     return core::Trim(c.Text()).empty();

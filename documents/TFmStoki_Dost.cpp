@@ -53,32 +53,14 @@ constexpr const char* kBadWeight = "Невалидни данни за числ�
 constexpr const char* kGenPartError = "ERROR GENPART!";
 
 using line_entry::AmountMask;
+using line_entry::FieldBool;
+using line_entry::FieldNumber;
+using line_entry::FieldText;
 using line_entry::Number;
 using line_entry::PriceMask;
 using line_entry::QuantityMask;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-void TryFocus(ui::Control& c) {
-    if (c.CanFocus())
-        c.SetFocus();
-}
-
-std::string FieldText(data::DataSet& row, const std::string& name) {
-    const data::Field* f = row.FindField(name);
-    return f && !f->IsNull() ? core::Trim(f->AsString()) : std::string();
-}
-
-bool FieldBool(data::DataSet& row, const std::string& name) {
-    const std::string t = core::LowerCase(FieldText(row, name));
-    return t == "true" || t == "1";
-}
-
-double FieldNumber(data::DataSet& row, const std::string& name) {
-    return core::ParseAmountDef(FieldText(row, name), 0);
-}
+using line_entry::TryFocus;
+using line_entry::Warn;
 
 // A setting read as a flag; a text that is no flag counts as off.
 bool Flag(int a, int b, int c, int d) {

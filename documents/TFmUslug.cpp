@@ -47,34 +47,15 @@ using line_entry::UnitName;
 constexpr int kNumberLength = 15;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
 
+using line_entry::FieldBool;
+using line_entry::FieldNumber;
+using line_entry::FieldText;
 using line_entry::Number;
 using line_entry::PriceMask;
 using line_entry::QuantityMask;
 using line_entry::RateMask;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-std::string FieldText(data::MemTable& row, const std::string& name) {
-    const data::Field* f = row.FindField(name);
-    return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
-bool FieldBool(data::MemTable& row, const std::string& name) {
-    const std::string t = core::LowerCase(core::Trim(FieldText(row, name)));
-    return t == "true" || t == "1";
-}
-
-double FieldNumber(data::MemTable& row, const std::string& name) {
-    return core::ParseAmountDef(FieldText(row, name), 0);
-}
-
-// Focuses c when it can take the focus; a control that cannot is passed over.
-void TryFocus(ui::Control& c) {
-    if (c.CanFocus())
-        c.SetFocus();
-}
+using line_entry::TryFocus;
+using line_entry::Warn;
 
 } // namespace
 

@@ -97,9 +97,9 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;
-    } catch (const UnstorableValueError& e) {
+    } catch (const DocumentError& e) {
         LogDocument(ctx, firm, "SOBRA " + std::to_string(SNOM), e.what());
-        throw; // the user must correct the value: the message says which
+        throw; // the refusal: the workstation shows why
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "SOBRA " + std::to_string(SNOM), e.what());
         return false;
@@ -162,6 +162,9 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
         LogDocument(ctx, firm, "MakeStorno", e.what());
         Sar1 = e.Code();
         return false;
+    } catch (const StepRefused& e) {
+        LogDocument(ctx, firm, "MakeStorno", e.what());
+        throw; // the type's own refusal: the workstation shows why
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
         Sar1 = kNoSuchDocument;

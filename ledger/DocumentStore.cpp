@@ -139,6 +139,39 @@ void MarkReversed(data::Session& db, const PostedDocument& d) {
               {kReversed, kReversed, d.Godina, d.Mesec, d.Ned, d.Arh.Sar1, d.Arh.Sar2});
 }
 
+StoredDocument StoredOf(const PostedDocument& d) {
+    StoredDocument s;
+    s.Godina = d.Godina;
+    s.Mesec = d.Mesec;
+    s.Ned = d.Ned;
+    s.Arh = d.Arh;
+    s.DataSch = d.DataSch.value_or(core::DateTime{});
+    s.User = d.Spot;
+    return s;
+}
+
+StoredDocument StoredOf(const PostingContext& ctx) {
+    StoredDocument s;
+    s.Godina = ctx.Godina;
+    s.Mesec = ctx.Mesec;
+    s.Ned = ctx.Ned;
+    s.Arh = ctx.Arh;
+    s.DataSch = ctx.DataSch;
+    s.User = ctx.Spot;
+    return s;
+}
+
+// A type's step inside the transaction: any failure becomes the document's refusal.
+template <class Step> void RunStep(const Step& step) {
+    try {
+        step();
+    } catch (const StepRefused&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw StepRefused(e.what());
+    }
+}
+
 } // namespace
 
 DocumentStore::DocumentStore(data::Session& db) : db_(db) {}
@@ -180,8 +213,9 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
     ctx.Spot = r.User;
 
     ArchiveNumbers star;
+    std::optional<PostedDocument> original;
     if (r.Storno) {
-        const auto original = Find(r.Reverses, r.Ned, 0, 0);
+        original = Find(r.Reverses, r.Ned, 0, 0);
         if (!original)
             throw DocumentError("Сторнираният документ " + std::to_string(r.Reverses.Sar1) + "-" +
                                 std::to_string(r.Reverses.Sar2) + " не е намерен");
@@ -231,6 +265,13 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
         row.Run();
     }
     WritePostings(db_, ctx, built.Postings);
+    // A document sent as the reversal of another is a reversal for the type's steps too.
+    if (original) {
+        if (type->AfterReverse)
+            RunStep([&] { type->AfterReverse(db_, StoredOf(*original), StoredOf(ctx)); });
+    } else if (type->AfterStore) {
+        RunStep([&] { type->AfterStore(db_, r.Rows, built, StoredOf(ctx)); });
+    }
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;
@@ -434,6 +475,8 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
     }
     WritePostings(db_, ctx, postings);
     MarkReversed(db_, *doc);
+    if (const auto type = FindDocumentType(ned); type && type->AfterReverse)
+        RunStep([&] { type->AfterReverse(db_, StoredOf(*doc), StoredOf(ctx)); });
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;

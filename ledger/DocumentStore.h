@@ -63,15 +63,22 @@ private:
     int code_;
 };
 
+// The refusal of a document type's after-store or after-reverse step.
+class StepRefused : public DocumentError {
+public:
+    using DocumentError::DocumentError;
+};
+
 class DocumentStore {
 public:
     explicit DocumentStore(data::Session& db);
 
     // Stores the document whole and returns its archive numbers. The counter, the document
     // and its turnovers are written under one write lock, so concurrent savers get different
-    // consecutive numbers. Throws DocumentError (nothing stored) when the document type has
-    // no builder, the builder refuses the rows, a value cannot be stored, or the reversed
-    // document is missing or reversed already.
+    // consecutive numbers. The type's after-store step (its after-reverse step for a document
+    // sent as a reversal) runs last in the same transaction. Throws DocumentError (nothing
+    // stored) when the document type has no builder, the builder or the step refuses, a value
+    // cannot be stored, or the reversed document is missing or reversed already.
     ArchiveNumbers Save(const SaveRequest& request);
 
     // A document by its archive numbers; ned, godina, mesec and dataSch narrow the search
@@ -95,7 +102,9 @@ public:
     // Posts the reversal of the document (type ned, archive numbers original) dated date (the
     // original's accounting date when none): a new document with its own archive numbers
     // whose rows are the original's and whose postings take the original's amounts and
-    // quantities off again; the original is marked reversed. Throws ReversalRefused.
+    // quantities off again; the original is marked reversed; then the type's after-reverse
+    // step runs in the same transaction. Throws ReversalRefused, or StepRefused (nothing written)
+    // when the step fails.
     ArchiveNumbers Reverse(int ned, ArchiveNumbers original, std::optional<core::DateTime> date,
                            int user);
 

@@ -7,7 +7,10 @@
 namespace ledger {
 
 DocumentType FiscalReportLogType() {
-    return {kFiscalReportNed, 0, 0, 0, &BuildFiscalReportLog};
+    DocumentType type;
+    type.Ned = kFiscalReportNed;
+    type.Build = &BuildFiscalReportLog;
+    return type;
 }
 
 BuiltDocument BuildFiscalReportLog(data::Session&, const std::vector<DocumentRow>& rows) {

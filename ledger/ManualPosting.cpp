@@ -42,7 +42,13 @@ AccountPath Side(data::Session& db, const DocumentRow& row, std::size_t first) {
 } // namespace
 
 DocumentType ManualPostingType() {
-    return {kManualPostingNed, 1, 805, 888, &BuildManualPosting};
+    DocumentType type;
+    type.Ned = kManualPostingNed;
+    type.RightL1 = 1;
+    type.RightL2 = 805;
+    type.RightL3 = 888;
+    type.Build = &BuildManualPosting;
+    return type;
 }
 
 BuiltDocument BuildManualPosting(data::Session& db, const std::vector<DocumentRow>& rows) {

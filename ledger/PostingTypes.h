@@ -1,5 +1,6 @@
 // What a document type's posting builder makes of the document's rows: the head of the stored
-// document and its postings, and the registration of a type with its right and its builder.
+// document and its postings, and the registration of a type with its right, its builder and the
+// steps that run after it is stored or reversed.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/ArchiveNumbers.h"
 #include "ledger/DocumentRows.h"
 #include "platform/core/DateTime.h"
 
@@ -54,10 +56,32 @@ struct BuiltDocument {
 using PostingBuilder =
     std::function<BuiltDocument(data::Session& db, const std::vector<DocumentRow>& rows)>;
 
+// Where the store put a document: its key in the array, its accounting date and its author.
+struct StoredDocument {
+    int Godina = 0, Mesec = 0, Ned = 0;
+    ArchiveNumbers Arh;
+    core::DateTime DataSch{};
+    int User = 0;
+};
+
+// Runs in the save's transaction after the document, its rows and its postings are written:
+// the type's own registers. An exception rolls the whole save back, and its text is the refusal
+// the workstation shows.
+using AfterStoreStep =
+    std::function<void(data::Session& db, const std::vector<DocumentRow>& rows,
+                       const BuiltDocument& built, const StoredDocument& stored)>;
+// Runs in the reversal's transaction after the reversing document is written, given the
+// reversed document and its reversal. An exception rolls the reversal back, and its text is the
+// refusal the workstation shows.
+using AfterReverseStep = std::function<void(data::Session& db, const StoredDocument& original,
+                                            const StoredDocument& reversal)>;
+
 struct DocumentType {
     int Ned = 0;
     int RightL1 = 0, RightL2 = 0, RightL3 = 0; // the feature whose right posts it
     PostingBuilder Build;
+    AfterStoreStep AfterStore;     // none: nothing more is written
+    AfterReverseStep AfterReverse; // none: nothing more is written
 };
 
 } // namespace ledger

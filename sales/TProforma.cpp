@@ -506,10 +506,10 @@ void TProforma::FormKeyDown(int& key) {
 
 void TProforma::Timer1Timer() {
     Timer1.SetInterval(90);
-    if (topLeft_ <= -TopLabel.Width())
-        topLeft_ = 125;
-    --topLeft_;
-    TopLabel.SetLeft(topLeft_);
+    int left = TopLabel.Left();
+    if (left <= -TopLabel.Width())
+        left = 125;
+    TopLabel.SetLeft(left - 1);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------

@@ -216,7 +216,6 @@ private:
     void ShowDeliveryConditions();
     // The customer order fields are shown (kind 610 with its setting).
     bool CustomerOrderShown() const;
-    int topLeft_ = 125;
     bool inKindExit_ = false, inDealExit_ = false, inNumberExit_ = false, inDirectionExit_ = false;
     bool inDeliveryExit_ = false, inEntryCheck_ = false;
     bool inDocDateExit_ = false, inDueExit_ = false, inCurrencyExit_ = false;

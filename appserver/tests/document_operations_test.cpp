@@ -19,6 +19,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/net/NetErrors.h"
 
 namespace appserver::testing {
 namespace document_operations_test {
@@ -92,6 +93,16 @@ protected:
         const auto bytes = Stream(d);
         return w.app->SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), user, 888, sar1, sar2,
                             0, "", 0, 0, {}, 0, false, 0, "");
+    }
+    // The refusal's text as the workstation gets it; "" when stored.
+    std::string Refusal(Workstation& w, const Doc& d, int user = 1) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        try {
+            return Save(w, d, sar1, sar2, user) ? "" : "(отказан без причина)";
+        } catch (const net::RemoteError& e) {
+            EXPECT_EQ(sar1, 0);
+            return e.what();
+        }
     }
     ledger::ArchiveNumbers SaveOk(const Doc& d) {
         std::int64_t sar1 = 0, sar2 = 0;
@@ -405,25 +416,25 @@ TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {
     const auto before = SaveOk(Manual("15.03.2024", "1", {Line("304", "10", "401", "")}));
     const auto stored = StoredRows();
     std::int64_t sar1 = 0, sar2 = 0;
-    // The builder refuses: an account that is not in the chart, an unbalanced document, a row
-    // kind that 888 has not, no head.
-    EXPECT_FALSE(
-        Save(*admin_, Manual("15.03.2024", "2", {Line("999", "10", "401", "")}), sar1, sar2));
+    // The builder refuses, and the workstation learns why: an account that is not in the chart,
+    // an unbalanced document, a row kind that 888 has not, no head.
+    EXPECT_EQ(Refusal(*admin_, Manual("15.03.2024", "2", {Line("999", "10", "401", "")})),
+              "Несъществуваща сметка 999 на ред 2");
     auto unbalanced = Manual("15.03.2024", "3", {Line("304", "10", "401", "")});
     unbalanced.Rows[1].second[10] = "9";
-    EXPECT_FALSE(Save(*admin_, unbalanced, sar1, sar2));
+    EXPECT_EQ(Refusal(*admin_, unbalanced), "Разлики в стойностите: дебит 10, кредит 9");
     auto strange = Manual("15.03.2024", "4", {Line("304", "10", "401", "")});
     strange.Rows.push_back({77, {"x"}});
-    EXPECT_FALSE(Save(*admin_, strange, sar1, sar2));
+    EXPECT_EQ(Refusal(*admin_, strange), "Непознат вид 77 на ред 3 в документ 888");
     Doc headless;
     headless.Rows.push_back({2, Line("304", "10", "401", "")});
-    EXPECT_FALSE(Save(*admin_, headless, sar1, sar2));
+    EXPECT_EQ(Refusal(*admin_, headless), "Липсва заглавната част на документа");
     // The clerk has no right to post 888, and nobody posts for another user.
     auto clerk = Login("3003", kClerk, kClerkPassword);
-    EXPECT_FALSE(Save(*clerk, Manual("15.03.2024", "5", {Line("304", "10", "401", "")}), sar1, sar2,
-                      kClerk));
-    EXPECT_FALSE(Save(*admin_, Manual("15.03.2024", "6", {Line("304", "10", "401", "")}), sar1,
-                      sar2, kClerk));
+    EXPECT_EQ(Refusal(*clerk, Manual("15.03.2024", "5", {Line("304", "10", "401", "")}), kClerk),
+              "Нямате права за работа с документ тип 888");
+    EXPECT_EQ(Refusal(*admin_, Manual("15.03.2024", "6", {Line("304", "10", "401", "")}), kClerk),
+              "Документът е подаден от името на друг потребител (2)");
     // A value that the stored form would split is refused with a message that names it.
     for (const std::string bad : {"a@@b", "край@", "@"}) {
         auto line = Line("304", "10", "401", "");

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,10 @@ public:
     data::Bytes lastDocument;
     std::string lastSchDate, lastRealDateTime;
     std::int64_t lastSmoSize = -1;
-    // MakeStorno: True with the next pair, or False with this code in Sar1.
+    // MakeStorno: True with the next pair, or False with this code in Sar1; with stornoError
+    // the call fails with that text.
     std::int64_t stornoRefusal = 0;
+    std::string stornoError;
     std::int32_t checkStornoAnswer = 0;
     // SAVARRet
     bool savarAnswer = true;
@@ -113,6 +116,8 @@ public:
                     std::int64_t& sar2) {
         Record("MakeStorno(" + date + "," + std::to_string(ned) + "," + std::to_string(star1) +
                "-" + std::to_string(star2) + ")");
+        if (!stornoError.empty())
+            throw std::runtime_error(stornoError);
         if (stornoRefusal != 0) {
             sar1 = stornoRefusal;
             sar2 = 0;

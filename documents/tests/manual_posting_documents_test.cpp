@@ -9,6 +9,7 @@
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
+#include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Text.h"
@@ -107,6 +108,14 @@ protected:
         return StornoDocument(888, true, godina, mesec, s1, s2, core::EncodeDate(2024, 4, 20));
     }
     void ExpectErrorWindow() { Driver().OnModal("TErrorFrm", Driver().PressButton("IgnorBtn")); }
+    // The same, keeping what the window said.
+    void ExpectErrorWindow(std::string& said) {
+        Driver().OnModal("TErrorFrm", [this, &said](ui::Form& f) {
+            auto& e = dynamic_cast<TErrorFrm&>(f);
+            said = e.ErrLb.Caption();
+            Driver().Click(e.IgnorBtn);
+        });
+    }
     std::string Firm(const std::string& sql) {
         const data::Value v = Server().OpenFirm()->Db().QueryValue(sql);
         return v.IsNull() ? "<null>" : v.AsString();
@@ -190,7 +199,12 @@ TEST_P(DocumentRoad, SavedExtractedAndReversedAlikeOnBothRoads) {
 TEST_P(DocumentRoad, AValueTheStoreCannotKeepIsRefusedWithItsReason) {
     auto rs = RecordSet("15.03.2024", "1", {Line("304", "10", "401", "край@@x")});
     std::int64_t s1 = 0, s2 = 0;
-    EXPECT_THROW(Save(*rs, 888, s1, s2), std::runtime_error);
+    std::string said;
+    ExpectErrorWindow(said);
+    EXPECT_FALSE(Save(*rs, 888, s1, s2));
+    EXPECT_NE(said.find("\r\nСтойността \"край@@x\" (ред 2, стойност 17) не може да се запише"),
+              std::string::npos)
+        << said;
     EXPECT_EQ(StoredDocuments(), 0);
 }
 

@@ -56,12 +56,14 @@ protected:
         return SaveDocumentViaServer(s, 7, ned, s.Size(), s1, s2, 0, schDate, 0, 0, second,
                                      second ? second->Size() : 0, false, 0, real);
     }
-    void ExpectErrorWindow(int ned) {
-        Driver().OnModal("TErrorFrm", [this, ned](ui::Form& f) {
+    // The window names the server's reason, when it gave one, on a line of its own.
+    void ExpectErrorWindow(int ned, const std::string& why = "") {
+        Driver().OnModal("TErrorFrm", [this, ned, why](ui::Form& f) {
             auto& e = dynamic_cast<TErrorFrm&>(f);
             EXPECT_EQ(e.ErrLb.Caption(), "Внимание ! Внимание ! Внимание!\r\nВъзникна грешка при "
                                          "запис на документа!!!\r\nНЕД " +
-                                             std::to_string(ned) + " документ номер ");
+                                             std::to_string(ned) + " документ номер " +
+                                             (why.empty() ? "" : "\r\n" + why));
             Driver().Click(e.IgnorBtn);
         });
     }
@@ -154,11 +156,12 @@ TEST_F(LocalSave, MonthlyPostingPausesTheInactivityTimer) {
     EXPECT_FALSE(Save(s, 838, s1, s2));
     EXPECT_EQ(events, (std::vector<std::string>{"timer off", "save 838", "activity", "timer on"}));
 
-    // A save that fails with an error still gives the timer back.
+    // A save that the server answers with an error shows why and still gives the timer back.
     events.clear();
-    Methods().onSobra = [](int) { throw std::runtime_error("диск"); };
-    EXPECT_THROW(Save(s, 838, s1, s2), std::runtime_error);
-    EXPECT_EQ(events, (std::vector<std::string>{"timer off", "timer on"}));
+    Methods().onSobra = [](int) { throw std::runtime_error("Липсва сметка на ред 3"); };
+    ExpectErrorWindow(838, "Липсва сметка на ред 3");
+    EXPECT_FALSE(Save(s, 838, s1, s2));
+    EXPECT_EQ(events, (std::vector<std::string>{"timer off", "activity", "timer on"}));
     common::SetSessionClockReset(nullptr);
 }
 

@@ -230,6 +230,16 @@ TEST_F(Storno, RefusalCodesAreReported) {
 
 using ServerStorno = Storno;
 
+TEST_F(ServerStorno, AReversalTheServerRefusesShowsItsReason) {
+    server->methods.stornoError = "Регистърът на документа отказва сторното";
+    AnswerDialog("Причина");
+    Driver().OnModal("MessageForm", Driver().PressButton("OK"));
+    EXPECT_FALSE(StornoDocument(789, true, 2019, 3, 120, 4711, kDate));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Регистърът на документа отказва сторното"});
+    EXPECT_FALSE(Shown("ArhNoForm"));
+    EXPECT_TRUE(printed.empty());
+}
+
 TEST_F(ServerStorno, RefusalsMinus100AndMinus200ShowTheirMessages) {
     struct Case {
         std::int64_t code;

@@ -1,13 +1,17 @@
 // The document store on a local data directory: the stored "@@" form of row values, 64-bit
-// archive numbers, and a reversal in another month.
+// archive numbers, a reversal in another month, and a type's after-store and after-reverse steps
+// inside the save's and the reversal's transaction.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 
 #include "ledger/DocumentRows.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/ManualPosting.h"
+#include "ledger/PostingBuilders.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
@@ -124,6 +128,129 @@ TEST_F(DocumentStoreTest, ReversalInALaterMonthNetsTheYear) {
     } catch (const ledger::ReversalRefused& e) {
         EXPECT_EQ(e.Code(), ledger::kAlreadyReversed);
     }
+}
+
+// A type that posts like 888 and records its steps in a table of the firm; a step throws when
+// told to.
+constexpr int kStepNed = 8890;
+enum class Fail { None, Refusal, Other };
+Fail failStore = Fail::None, failReverse = Fail::None;
+
+void Throw(Fail f) {
+    if (f == Fail::Refusal)
+        throw ledger::DocumentError("Регистърът отказва");
+    if (f == Fail::Other)
+        throw std::runtime_error("disk I/O error");
+}
+
+void RegisterStepType() {
+    ledger::DocumentType type = ledger::ManualPostingType();
+    type.Ned = kStepNed;
+    type.AfterStore = [](data::Session& db, const std::vector<DocumentRow>& rows,
+                         const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
+        db.Db().Execute("INSERT INTO DBSys.StepLog (Kind, Sar1, Sar2, Other1, Info) VALUES "
+                        "('store', ?, ?, ?, ?)",
+                        {stored.Arh.Sar1, stored.Arh.Sar2, static_cast<std::int64_t>(rows.size()),
+                         built.Head.NDoc + "/" + std::to_string(stored.Godina) + "/" +
+                             std::to_string(stored.Mesec) + "/" + std::to_string(stored.User)});
+        Throw(failStore);
+    };
+    type.AfterReverse = [](data::Session& db, const ledger::StoredDocument& original,
+                           const ledger::StoredDocument& reversal) {
+        db.Db().Execute("INSERT INTO DBSys.StepLog (Kind, Sar1, Sar2, Other1, Info) VALUES "
+                        "('reverse', ?, ?, ?, ?)",
+                        {reversal.Arh.Sar1, reversal.Arh.Sar2, original.Arh.Sar1,
+                         std::to_string(original.Mesec) + "/" + std::to_string(reversal.Mesec)});
+        Throw(failReverse);
+    };
+    ledger::RegisterDocumentType(type);
+}
+
+class DocumentSteps : public DocumentStoreTest {
+protected:
+    void SetUp() override {
+        DocumentStoreTest::SetUp();
+        RegisterStepType();
+        failStore = failReverse = Fail::None;
+        session_->Db().ExecuteScript("CREATE TABLE DBSys.StepLog (Kind TEXT, Sar1 BIGINT, Sar2 "
+                                     "BIGINT, Other1 BIGINT, Info TEXT)");
+    }
+    void TearDown() override {
+        failStore = failReverse = Fail::None;
+        DocumentStoreTest::TearDown();
+    }
+    static ledger::SaveRequest StepRequest(const std::string& date) {
+        auto r = Request(date, "10");
+        r.Ned = kStepNed;
+        return r;
+    }
+    // Rows of every table a save or a reversal writes, and the steps' own.
+    std::int64_t Written() {
+        std::int64_t n = 0;
+        for (const char* t : {"DbSysD.SYS_VD_D", "DbSysD.SYS_VR_D", "DbSysD.SYS_VS_D",
+                              "DbSysD.S_MST_D", "DbSysD.S_AMS_D", "DBSys.StepLog"})
+            n += session_->Db().QueryValue(std::string("SELECT count(*) FROM ") + t).AsLargeInt();
+        return n;
+    }
+    std::string Log() {
+        std::string out;
+        auto st = session_->Db().Prepare(
+            "SELECT Kind, Sar1, Sar2, Other1, Info FROM DBSys.StepLog ORDER BY rowid");
+        while (st.Step())
+            out += st.ColumnText(0) + " " + st.ColumnText(1) + "-" + st.ColumnText(2) + " " +
+                   st.ColumnText(3) + " " + st.ColumnText(4) + ";";
+        return out;
+    }
+};
+
+TEST_F(DocumentSteps, RunWithTheArchiveNumbersOfTheSaveAndTheReversal) {
+    ledger::DocumentStore store(*session_);
+    const auto arh = store.Save(StepRequest("31.01.2024"));
+    EXPECT_EQ(Log(), "store " + std::to_string(arh.Sar1) + "-" + std::to_string(arh.Sar2) +
+                         " 2 5/2024/1/1;");
+    const auto rev = store.Reverse(kStepNed, arh, core::EncodeDate(2024, 2, 3), 2);
+    EXPECT_EQ(Log(), "store " + std::to_string(arh.Sar1) + "-" + std::to_string(arh.Sar2) +
+                         " 2 5/2024/1/1;reverse " + std::to_string(rev.Sar1) + "-" +
+                         std::to_string(rev.Sar2) + " " + std::to_string(arh.Sar1) + " 1/2;");
+
+    // A document sent as the reversal of another runs the after-reverse step, not the store's.
+    const auto second = store.Save(StepRequest("05.02.2024"));
+    auto storno = StepRequest("06.02.2024");
+    storno.Storno = true;
+    storno.Reverses = second;
+    const auto third = store.Save(storno);
+    EXPECT_NE(Log().find("reverse " + std::to_string(third.Sar1) + "-" +
+                         std::to_string(third.Sar2) + " " + std::to_string(second.Sar1) + " 2/2;"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(session_->Db().QueryValue("SELECT count(*) FROM DBSys.StepLog").AsLargeInt(), 4);
+}
+
+TEST_F(DocumentSteps, AFailingStepRollsTheWholeSaveOrReversalBack) {
+    ledger::DocumentStore store(*session_);
+    for (const Fail f : {Fail::Refusal, Fail::Other}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        failStore = f;
+        try {
+            store.Save(StepRequest("31.01.2024"));
+            ADD_FAILURE() << "stored";
+        } catch (const ledger::StepRefused& e) {
+            EXPECT_STREQ(e.what(), f == Fail::Refusal ? "Регистърът отказва" : "disk I/O error");
+        }
+        EXPECT_EQ(Written(), 0);
+    }
+    failStore = Fail::None;
+    const auto arh = store.Save(StepRequest("31.01.2024"));
+    EXPECT_EQ(arh, (ledger::ArchiveNumbers{1, 1})) << "the refused saves took no number";
+    const auto written = Written();
+
+    failReverse = Fail::Refusal;
+    EXPECT_THROW(store.Reverse(kStepNed, arh, std::nullopt, 1), ledger::StepRefused);
+    EXPECT_EQ(Written(), written);
+    EXPECT_EQ(store.Find(arh, kStepNed, 0, 0)->BelStorno, 0) << "the original is not reversed";
+    EXPECT_EQ(Value("SELECT DtM1 FROM DbSysD.S_AMS_D WHERE Smetka = '304'"), 10);
+    failReverse = Fail::None;
+    EXPECT_EQ(store.Reverse(kStepNed, arh, std::nullopt, 1), (ledger::ArchiveNumbers{2, 2}));
 }
 
 } // namespace document_store_test

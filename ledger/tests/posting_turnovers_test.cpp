@@ -77,7 +77,7 @@ ledger::SaveRequest Doc(int month, int day, const std::vector<Line>& lines) {
 class PostingTurnovers : public ::testing::Test {
 protected:
     void SetUp() override {
-        ledger::RegisterDocumentType({kTestNed, 0, 0, 0, &BuildTestDocument});
+        ledger::RegisterDocumentType({kTestNed, 0, 0, 0, &BuildTestDocument, {}, {}});
         static std::atomic<int> n{0};
         dir_ = core::TempRoot() + "/pelva-ledger-turnovers-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);

@@ -555,6 +555,66 @@ TEST_P(ProformaForm, CountersFollowTheStoredChoiceAndTheKeys) {
     EXPECT_FALSE(f->Fl_DDS);
 }
 
+TEST_P(ProformaForm, DeliveryConditionsFromTheirCatalogue) {
+    Setting(1, 703, 789, 4040, "True");
+    Exec("INSERT OR REPLACE INTO DBKart.Usl_Dost (Id, Text_Text) VALUES ('EXW', 'Франко завод');");
+    auto f = Open(710);
+    FillHeader(*f);
+    f->Napr.SetText("S");
+    ASSERT_TRUE(f->DeliveryConditions.Visible());
+    driver_.Focus(f->DeliveryConditions);
+    f->DeliveryConditions.SetText("exw plant 2");
+    f->DeliveryConditionsExit();
+    EXPECT_EQ(f->DeliveryConditions.Text(), "EXW PLANT 2");
+    EXPECT_EQ(f->IntrUslDost, "EXW PLANT 2");
+    EXPECT_EQ(f->SdelL.Caption(), "Франко завод");
+
+    driver_.Focus(f->DeliveryConditions);
+    f->DeliveryConditions.SetText("FOB");
+    f->DeliveryConditionsExit();
+    EXPECT_EQ(f->DeliveryConditions.Text(), "");
+    EXPECT_EQ(f->IntrUslDost, "");
+    EXPECT_TRUE(f->DeliveryConditions.Focused());
+    // Kinds without delivery conditions keep the deal kind's place.
+    auto offer = Open(609);
+    EXPECT_FALSE(offer->DeliveryConditions.Visible());
+}
+
+TEST_P(ProformaForm, HeaderCodesAreCheckedAgainstTheirCatalogues) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД');"
+         "INSERT OR REPLACE INTO DBKart.DDS_SDELKI (SDID, SDELKA_Text) VALUES (1, 'Вътрешна');");
+    auto f = Open(610);
+    f->edID.SetText("15");
+    f->Sdel.SetText("1");
+    f->WidDoc.SetText("1");
+    f->NachPl.SetText("2");
+    f->edValuta.SetText("1");
+    EXPECT_EQ(f->CheckHeaderCodes(), 0);
+    f->edValuta.SetText("9");
+    Ok();
+    EXPECT_EQ(f->CheckHeaderCodes(), 1);
+    EXPECT_EQ(driver_.LastMessage(), "Не съществува вид валута 9\r\n");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The firm's name runs left in the header band: first after a second, then every 90 ms, and
+// starts again right once it has left the band.
+TEST_P(ProformaForm, FirmNameRunsInTheBand) {
+    auto f = Open(609);
+    EXPECT_EQ(f->TopLabel.Caption(), common::FirmText("f_name"));
+    driver_.AdvanceClock(999);
+    EXPECT_EQ(f->TopLabel.Left(), 125);
+    driver_.AdvanceClock(1);
+    EXPECT_EQ(f->TopLabel.Left(), 124);
+    driver_.AdvanceClock(90 * 3);
+    EXPECT_EQ(f->TopLabel.Left(), 121);
+    f->TopLabel.SetLeft(1 - f->TopLabel.Width());
+    driver_.AdvanceClock(90);
+    EXPECT_EQ(f->TopLabel.Left(), -f->TopLabel.Width());
+    driver_.AdvanceClock(90);
+    EXPECT_EQ(f->TopLabel.Left(), 124);
+}
+
 PELVA_BOTH_MODES(ProformaForm);
 
 } // namespace proforma_form_test

@@ -34,7 +34,7 @@ ledger::BuiltDocument Build(data::Session&, const std::vector<ledger::DocumentRo
 class SearchFilter : public testkit::FirmModes {
 protected:
     void SetUp() override {
-        ledger::RegisterDocumentType({kNed, 0, 0, 0, &Build});
+        ledger::RegisterDocumentType({kNed, 0, 0, 0, &Build, {}, {}});
         FirmModes::SetUp();
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('100', 'Болт М8', '1'),"
              " ('101', 'Гайка М8', '2'), ('200', 'Шайба', '1');"

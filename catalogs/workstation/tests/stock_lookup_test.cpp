@@ -44,7 +44,7 @@ ledger::BuiltDocument Build(data::Session&, const std::vector<ledger::DocumentRo
 class StockLookup : public testkit::FirmModes {
 protected:
     void SetUp() override {
-        ledger::RegisterDocumentType({kNed, 0, 0, 0, &Build});
+        ledger::RegisterDocumentType({kNed, 0, 0, 0, &Build, {}, {}});
         FirmModes::SetUp();
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FlStop) VALUES ('100', 'Болт М8', '0'),"
              " ('101', 'Гайка М8', '1'), ('200', 'Шайба', '0');"

@@ -1,0 +1,259 @@
+// The posting builder and the register row of the sales invoice.
+#include "sales/posting/InvoicePosting.h"
+
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "ledger/DocumentDates.h"
+#include "ledger/DocumentError.h"
+#include "ledger/PostingBuilders.h"
+#include "ledger/PostingWriter.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "sales/posting/InvoiceRows.h"
+
+namespace sales {
+
+namespace {
+
+namespace ir = invoice_rows;
+using ledger::AccountPath;
+using ledger::DocumentError;
+using ledger::DocumentRow;
+using ledger::PostingLine;
+
+// The largest difference between the customer's debit and the header's totals.
+constexpr double kSumTolerance = 0.01;
+
+const std::string& Value(const DocumentRow& row, std::size_t pos) {
+    return ledger::ValueAt(row, pos - 1);
+}
+
+std::string OnRow(const DocumentRow& row) {
+    return " на ред " + std::to_string(row.No);
+}
+
+double Number(const DocumentRow& row, std::size_t pos) {
+    const std::string& text = Value(row, pos);
+    const double v = core::ParseAmount(text);
+    if (v == core::kNotANumber || !std::isfinite(v))
+        throw DocumentError("Невалидно число \"" + text + "\"" + OnRow(row));
+    return v;
+}
+
+// The account at pos and the five analytic codes after it.
+AccountPath PathAt(const DocumentRow& row, std::size_t pos) {
+    AccountPath p;
+    p.Sm = core::Trim(Value(row, pos));
+    for (std::size_t i = 0; i < p.An.size(); ++i)
+        p.An[i] = core::Trim(Value(row, pos + 1 + i));
+    return p;
+}
+
+// An account path written as one text: "4532" or "4532/1/2".
+AccountPath PathText(const DocumentRow& row, std::size_t pos) {
+    AccountPath p;
+    const auto parts = core::Split(core::Trim(Value(row, pos)), '/');
+    if (!parts.empty())
+        p.Sm = core::Trim(parts[0]);
+    for (std::size_t i = 1; i < parts.size() && i <= p.An.size(); ++i)
+        p.An[i - 1] = core::Trim(parts[i]);
+    return p;
+}
+
+// The firm's own currency: setting (4, 802, 700, 5).
+std::string BaseCurrency(data::Session& db) {
+    if (!db.TableExists("DBSys", "ASYS"))
+        return "";
+    const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = "
+                                      "802 AND Nomer = 700 AND VidNastr = 5");
+    return v.IsNull() ? std::string() : core::Trim(v.AsString());
+}
+
+class Builder {
+public:
+    Builder(data::Session& db, const DocumentRow& header)
+        : db_(db), header_(header), amountDecimals_(ledger::ReadDecimals(db).Amount) {
+        customer_ = PathAt(header, ir::Header::GSmetka);
+        const std::string currency = core::Trim(Value(header, ir::Header::Valuta));
+        if (!currency.empty() && currency != BaseCurrency(db)) {
+            rate_ = Number(header, ir::Header::Rate);
+            if (rate_ <= 0)
+                throw DocumentError("Невалидно число \"" + Value(header, ir::Header::Rate) + "\"" +
+                                    OnRow(header));
+        }
+        text_ = core::Trim(Value(header, ir::Header::Description));
+    }
+
+    double Rate() const { return rate_; }
+    double CustomerDebit() const { return debit_; }
+    std::vector<PostingLine>& Postings() { return postings_; }
+
+    // Dt the customer, Kt the path; amount in the document's currency.
+    void ToCustomer(const DocumentRow& row, double amount, const AccountPath& kt) {
+        debit_ += amount;
+        Post(row, header_, customer_, row, kt, amount * rate_, 0);
+    }
+    // Any two paths of the row; amount in the firm's currency, quantity on the credit side.
+    void Between(const DocumentRow& row, const AccountPath& dt, const AccountPath& kt,
+                 double amount, double kolKt) {
+        Post(row, row, dt, row, kt, amount, kolKt);
+    }
+
+private:
+    void Post(const DocumentRow& row, const DocumentRow& dtRow, const AccountPath& dt,
+              const DocumentRow& ktRow, const AccountPath& kt, double amount, double kolKt) {
+        const double sum = core::Currency::FromDouble(amount).Round(amountDecimals_).ToDouble();
+        if (sum == 0)
+            return;
+        Check(dtRow, dt);
+        Check(ktRow, kt);
+        PostingLine p;
+        p.SarN = row.No;
+        p.Dt = dt;
+        p.Kt = kt;
+        p.SumDt = p.SumKt = sum;
+        p.KolKt = kolKt;
+        p.Text = text_;
+        postings_.push_back(std::move(p));
+    }
+
+    void Check(const DocumentRow& row, const AccountPath& p) {
+        if (p.Sm.empty())
+            throw DocumentError("Липсва сметка" + OnRow(row));
+        if (known_.count(p.Sm))
+            return;
+        if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {p.Sm}).IsNull())
+            throw DocumentError("Несъществуваща сметка " + p.Sm + OnRow(row));
+        known_.insert(p.Sm);
+    }
+
+    data::Session& db_;
+    const DocumentRow& header_;
+    int amountDecimals_;
+    AccountPath customer_;
+    double rate_ = 1;
+    std::string text_;
+    double debit_ = 0;
+    std::vector<PostingLine> postings_;
+    std::set<std::string> known_;
+};
+
+void PostGoods(Builder& b, const DocumentRow& row) {
+    namespace g = ir::Goods;
+    const AccountPath sales = PathAt(row, g::Smetka_Pr);
+    b.ToCustomer(row, Number(row, g::Suma), sales);
+    // The book value is the stock's, kept in the firm's currency whatever the invoice's.
+    const double book = Number(row, g::CenaSch);
+    if (book != 0)
+        b.Between(row, sales, PathAt(row, g::Smetka), book, Number(row, g::Kol1));
+    if (row.TipRec == ir::kFixedScheme)
+        b.ToCustomer(row, Number(row, ir::FixedScheme::Akciz),
+                     PathAt(row, ir::FixedScheme::SchemeSmetka));
+}
+
+const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
+    const DocumentRow* header = nullptr;
+    for (const auto& row : rows) {
+        if (row.TipRec != ir::kHeader)
+            continue;
+        if (header)
+            throw DocumentError("Документът има две заглавни части");
+        header = &row;
+    }
+    if (!header)
+        throw DocumentError("Липсва заглавната част на документа");
+    return *header;
+}
+
+} // namespace
+
+ledger::DocumentType SalesInvoiceType() {
+    ledger::DocumentType type;
+    type.Ned = kSalesInvoiceNed;
+    type.RightL1 = 1;
+    type.RightL2 = 703;
+    type.RightL3 = 789;
+    type.Build = &BuildSalesInvoice;
+    type.AfterStore = &StoreSalesInvoice;
+    // A reversal keeps the register row: the invoice's number stays used.
+    return type;
+}
+
+ledger::BuiltDocument BuildSalesInvoice(data::Session& db,
+                                        const std::vector<ledger::DocumentRow>& rows) {
+    const DocumentRow& header = HeaderOf(rows);
+    ledger::BuiltDocument doc;
+    auto& head = doc.Head;
+    head.DataSch = ledger::ParseDocumentDate(Value(header, ir::Header::SchDate));
+    if (!head.DataSch)
+        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, ir::Header::SchDate) +
+                            "\"");
+    head.DataDoc = ledger::ParseDocumentDate(Value(header, ir::Header::DocDate));
+    head.NDoc = core::Trim(Value(header, ir::Header::ENDoc));
+    if (head.NDoc.empty())
+        throw DocumentError("Липсва номер на документа" + OnRow(header));
+    head.KWidDoc = core::TryStrToInt(core::Trim(Value(header, ir::Header::WidDoc))).value_or(0);
+    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, ir::Header::Valuta))).value_or(0);
+
+    Builder b(db, header);
+    head.VKurs = b.Rate();
+    for (const auto& row : rows) {
+        switch (row.TipRec) {
+        case ir::kGoods:
+        case ir::kGoodsFromProtocol:
+        case ir::kGoodsOther:
+        case ir::kGoodsExcise:
+        case ir::kConsignment:
+        case ir::kFixedScheme:
+            PostGoods(b, row);
+            break;
+        case ir::kService:
+            b.ToCustomer(row, Number(row, ir::Service::Suma), PathAt(row, ir::Service::Smetka));
+            break;
+        case ir::kVatLedger:
+            b.ToCustomer(row, Number(row, ir::VatLedger::VAT),
+                         PathText(row, ir::VatLedger::VatAccount));
+            break;
+        case ir::kCash:
+            b.Between(row, PathAt(row, ir::Cash::CashSmetka), PathAt(row, ir::Cash::Smetka),
+                      Number(row, ir::Cash::Amount), 0);
+            break;
+        default:
+            break; // the header, text and warranty rows and any other kind post nothing
+        }
+    }
+    const double totals = Number(header, ir::Header::Sum) + Number(header, ir::Header::DDS);
+    if (std::fabs(b.CustomerDebit() - totals) > kSumTolerance + 1e-9)
+        throw DocumentError("Сумата на документа не съответства на редовете");
+    doc.Postings = std::move(b.Postings());
+    return doc;
+}
+
+void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+                       const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
+    const DocumentRow& header = HeaderOf(rows);
+    auto& d = db.Db();
+    if (!d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?", {built.Head.NDoc}).IsNull())
+        throw DocumentError("Съществуващ номер фактура за продажба!");
+    const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
+    const double total =
+        core::Currency::FromDouble(Number(header, ir::Header::SumDDS)).Round(2).ToDouble();
+    d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
+              "ObSuma) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {built.Head.NDoc, core::Trim(Value(header, ir::Header::CustId)), built.Head.KWidDoc,
+               stored.Godina, stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2,
+               total});
+}
+
+void RegisterSalesDocumentTypes() {
+    ledger::RegisterDocumentType(SalesInvoiceType());
+}
+
+} // namespace sales
