@@ -137,6 +137,34 @@ TEST_P(ProformaCustomer, CustomerWithoutBranchesIsNotAsked) {
     EXPECT_FALSE(f->edNm.ReadOnly());
 }
 
+TEST_P(ProformaCustomer, AnotherCustomerFromThePickListIsOfferedItsBranches) {
+    Exec("INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text) VALUES ('15', '1', 'Клон Русе');");
+    Setting(1, 703, 789, 4051, "True");
+    auto f = Open();
+    Enter(*f, "18");
+    ASSERT_TRUE(f->BranchHelp);
+    // The customer pick list chooses 15: its branches are offered, and 1 is taken.
+    auto pick = [&](const char* key) {
+        driver_.OnModal("FormHelp", [&, key](ui::Form& form) {
+            auto& help = dynamic_cast<common::TFormHelp&>(form);
+            ASSERT_TRUE(help.CDSHelp.Locate("Id", {data::Value(key)}, {})) << key;
+            driver_.Click(help.OkBtn);
+        });
+    };
+    pick("15");
+    pick("1");
+    f->edIDDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->edNm.Text(), "Алфа ООД");
+    EXPECT_EQ(f->PodID, "1");
+    EXPECT_EQ(f->edBankS.Text(), "Клон Русе");
+    EXPECT_TRUE(f->edID.ReadOnly());
+    // A locked customer is not picked again.
+    const auto shown = driver_.ShownForms().size();
+    f->edIDDblClick();
+    EXPECT_EQ(driver_.ShownForms().size(), shown);
+}
+
 TEST_P(ProformaCustomer, CountryDealKindBlockedAndUnknown) {
     const struct {
         const char* Number;
