@@ -74,14 +74,6 @@ void ClearCustomer(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     ctx.EULB->Hide();
 }
 
-// The customer's discount row by goods groups exists.
-bool HasGroupDiscounts(const std::string& number) {
-    std::string res;
-    return common::ServerSqlFields("SELECT CustID FROM DBKart.OtsPoStoki_kart WHERE CustID = :cu",
-                                   {{"cu", data::Value(number)}}, "CustID", res) &&
-           !res.empty();
-}
-
 bool UserIsDealer() {
     std::string res;
     const int user = common::CurrentSession().CurrentUserNo;
@@ -161,6 +153,13 @@ void InvoiceFieldContext::Require() const {
     for (const auto& [control, name] : controls)
         if (control == nullptr)
             throw core::Error(std::string("Липсва контрола ") + name);
+}
+
+bool HasGroupDiscounts(const std::string& number) {
+    std::string res;
+    return common::ServerSqlFields("SELECT CustID FROM DBKart.OtsPoStoki_kart WHERE CustID = :cu",
+                                   {{"cu", data::Value(number)}}, "CustID", res) &&
+           !res.empty();
 }
 
 bool FindInvoiceCustomer(const std::string& number, std::unique_ptr<data::MemTable>& row) {
@@ -460,10 +459,7 @@ void InvoiceContractKeyDown(documents::TFmCust_M& f, int& key) {
         f.edPoluEGN.OnDblClick(f.edPoluEGN);
 }
 
-void InvoiceContractExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
-    ctx.Require();
-    if (f.edPoluEGN.Tag() != kContractTag)
-        return;
+bool AcceptContractNumber(documents::TFmCust_M& f) {
     const std::string contract = core::Trim(f.edPoluEGN.Text());
     if (!f.SilentMode) {
         bool valid = contract == "0";
@@ -476,10 +472,17 @@ void InvoiceContractExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
         if (!valid) {
             ui::ShowPlainMessage("Моля, попълнете полето за да продължите!");
             f.edPoluEGN.SetFocus();
-            return;
+            return false;
         }
     }
     f.ContractNom = contract;
+    return true;
+}
+
+void InvoiceContractExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
+    ctx.Require();
+    if (f.edPoluEGN.Tag() != kContractTag || !AcceptContractNumber(f))
+        return;
     if (ctx.TransportPan->Visible() && !f.SilentMode)
         ctx.EdTruck->SetFocus();
 }

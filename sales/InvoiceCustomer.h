@@ -32,8 +32,15 @@ bool CountCustomerBranches(const std::string& number, int& count);
 // write when the catalogue has none; True when it exists afterwards.
 bool EnsureCustomerPriceList(const std::string& number, const std::string& name);
 
+// The customer has discounts by goods groups (a row in OtsPoStoki_kart).
+bool HasGroupDiscounts(const std::string& number);
+
 // The place of the deal of the user's archive counter; "" when none is set.
 std::string PlaceOfDeal();
+
+// The contract number typed in edPoluEGN: outside silent mode "0" or a contract of the
+// customer, else the message and the focus kept (False); then ContractNom takes it.
+bool AcceptContractNumber(documents::TFmCust_M& form);
 
 // Handlers of the invoice (exit of edID, the contract number, the country, the dealer).
 void InvoiceCustomerExit(documents::TFmCust_M& form, InvoiceFieldContext& ctx);

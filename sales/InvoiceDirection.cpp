@@ -84,7 +84,7 @@ CashSide CashSideOf(const std::string& s, const std::string& receiptAccount,
 }
 
 std::string MakeConsigneeAnalytic(const std::string& custNo, int maxLength) {
-    if (static_cast<int>(custNo.size()) > maxLength)
+    if (core::Length(custNo) > maxLength)
         return custNo;
     return custNo + "-" + custNo;
 }

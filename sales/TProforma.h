@@ -5,6 +5,7 @@
 // the lines, the discount group and the other buttons in TProformaLines.cpp.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "documents/TFmCust_M.h"
@@ -177,6 +178,8 @@ public:
     void SchDateExit() override;
 
     // ---- Lines, discounts and other buttons ----
+    // The VAT basis code the next new line starts with.
+    std::string NewLineVatColumn() const;
     void btnnewClick() override;
     void EdBtnClick();
     void delBtnClick() override;
@@ -217,6 +220,25 @@ private:
     bool inDeliveryExit_ = false, inEntryCheck_ = false;
     bool inDocDateExit_ = false, inDueExit_ = false, inCurrencyExit_ = false;
     bool inPriceExit_ = false, inPaymentExit_ = false;
+
+    // The branch pick list "Поделения" of the customer (F9, double click on edBank).
+    void PickBranch();
+    // Set while the customer's exit runs (moving the focus on fires it again).
+    bool inProformaCustomerExit_ = false;
+    // Set while the accounting date's exit runs (the document date it sets moves the focus).
+    bool inAccountingDateExit_ = false;
+
+    // The line entry by kind, and the discount groups "Отстъпки".
+    void AddGoodsLines(int kind, const std::string& vatColumn);
+    void AddConsignmentGoods();
+    void AddConsignmentProtocolLines();
+    void AddServiceLines(const std::string& vatColumn);
+    void EnableDiscountGroups(bool on);
+    void ReadDiscountGroups();
+    void ShowDiscountGroup(int index);
+    bool discountGroupsRead_ = false;
+    std::vector<std::pair<std::string, std::string>> discountGroups_;
+    int discountGroup_ = 0;
 };
 
 // Registers the window as the target of the feature table's rows.

@@ -1,17 +1,456 @@
 // The customer panel and the accounting date of the proforma, offer and order window.
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CataloguePickLists.h"
+#include "common/ClientSession.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/PeriodCheck.h"
+#include "common/SettingChecks.h"
+#include "common/Settings.h"
+#include "documents/CustomerLookup.h"
+#include "documents/DocumentServices.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Currency.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceCustomer.h"
+#include "sales/ProformaRules.h"
 #include "sales/TProforma.h"
 
 namespace sales {
 
-void TProforma::edIDExit(ui::Component*) {}
-void TProforma::edIDDblClick() {}
-void TProforma::edIDKeyUp(int&) {}
-void TProforma::edBankDblClick() {}
-void TProforma::edBankExit() {}
-void TProforma::StranaExit() {}
-void TProforma::edPoluEGNDblClick() {}
-void TProforma::edPoluEGNKeyDown(int&) {}
-void TProforma::edPoluEGNExit() {}
-void TProforma::SchDateExit() {}
+namespace {
+
+constexpr int kPfContractTag = 1000;
+
+bool PfTrueText(const std::string& s) {
+    const std::string t = core::UpperCase(core::Trim(s));
+    return t == "TRUE" || t == "1" || t == "T";
+}
+
+bool PfDateBlank(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
+}
+
+// Sets a flag for its lifetime; Again() when it was set already.
+class PfRunning {
+public:
+    explicit PfRunning(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
+    ~PfRunning() { flag_ = again_; }
+    PfRunning(const PfRunning&) = delete;
+    PfRunning& operator=(const PfRunning&) = delete;
+    bool Again() const { return again_; }
+
+private:
+    bool& flag_;
+    bool again_;
+};
+
+// The text of a card field; "" for a missing field or a null.
+std::string PfCardText(data::MemTable& card, const std::string& field) {
+    const data::Field* f = card.FindField(field);
+    return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
+// A value of the pick list's own filter language, single-quoted.
+std::string PfFilterLiteral(const std::string& value) {
+    std::string quoted = "'";
+    for (char ch : core::Trim(value)) {
+        quoted += ch;
+        if (ch == '\'')
+            quoted += '\'';
+    }
+    return quoted + "'";
+}
+
+// The name and the EU flag of a country; False when it is not in the catalogue.
+bool PfCountryRow(const std::string& code, std::string& name, bool& euro) {
+    name.clear();
+    euro = false;
+    std::string res;
+    if (core::Trim(code).empty() ||
+        !common::KartNoToName("FBDATA", "Strana", "Text_Text,EURO", core::Trim(code), res, true))
+        return false;
+    const auto zero = res.find('\0');
+    name = res.substr(0, zero);
+    euro = zero != std::string::npos && PfTrueText(res.substr(zero + 1));
+    return true;
+}
+
+} // namespace
+
+void TProforma::edIDExit(ui::Component*) {
+    const PfRunning running(inProformaCustomerExit_);
+    if (running.Again())
+        return;
+    StopFL = false;
+    if (OtsPoKlient.Checked()) {
+        OtsPoKlient.SetChecked(false);
+        KlOts.SetText("0");
+    }
+    const std::string number = core::Trim(edID.Text());
+    if (number.empty()) {
+        for (ui::Edit* e : {&edID, &edNm, &Strana, &edCity, &edAddr, &edPhon, &edBank, &edBankS,
+                            &edMOL, &edDanN, &edpoluAddr, &edpoluPass, &edPoluEGN})
+            e->Clear();
+        EULB.Hide();
+        edID.SetFocus();
+        ShowMessage788("Попълнете полето: Клиент");
+        return;
+    }
+    if (number == "0" || edID.ReadOnly())
+        return;
+    if (!documents::FindCustomerCard(number, CustMemTB)) {
+        ShowMessage788(number + " Липсва в картотеката на контрагентите!");
+        for (ui::Edit* e : {&edID, &edNm, &edCity, &edAddr, &edBank, &edBankS, &edMOL, &edDanN})
+            e->Clear();
+        edID.SetFocus();
+        return;
+    }
+    auto& card = *CustMemTB;
+    auto text = [&card](const std::string& field) { return PfCardText(card, field); };
+    if (PfTrueText(text("BlockFL"))) {
+        ui::ShowPlainMessage("Избраният клиент е БЛОКИРАН !");
+        edID.Clear();
+        edID.SetFocus();
+        return;
+    }
+
+    const std::string id = core::Trim(text("id"));
+    edID.SetText(id);
+    edNm.SetText(text("text" + common::CurrentSession().LanguageSuffix));
+    edCity.SetText(text("Sity"));
+    Strana.SetText(text("Strana"));
+    StranaExit();
+    edAddr.SetText(text("Addr"));
+    edPhon.SetText(text("telefon"));
+    edMOL.SetText(text("Molfakt"));
+    edpolu.SetText(text("Polfakt"));
+    edDanN.SetText(text("DanN"));
+    edBULStat.SetText(text("BulStat"));
+    edpoluAddr.SetText(text("PolfaktAddr"));
+    edpoluPass.SetText(text("PolfaktPass"));
+    if (edPoluEGN.Tag() != kPfContractTag)
+        edPoluEGN.SetText(text("PolfaktEgn"));
+    KLSrokPL = text("SrokPL");
+    UseCustPart = PfTrueText(text("PartFL"));
+    BonusDays = core::TryStrToInt(core::Trim(text("SrokPlExt"))).value_or(0);
+    const std::string priceList = core::Trim(text("PriceList"));
+    if (!priceList.empty())
+        edprice.SetText(priceList);
+    if (common::ReadBoolSetting(4, 702, 755, 613))
+        ContractNom = text("FDeloN");
+    if (common::ReadBoolSetting(1, 703, 789, 4047) && !core::Trim(text("DDSSM")).empty()) {
+        Dost_bankA = text("DDSSM");
+        Dost_bank = text("DDSBanka");
+    }
+    const double percent = core::ParseAmountDef(core::Trim(text("ProcentTo")), 0);
+    const std::string way = core::Trim(text("NachPl"));
+    if (!way.empty())
+        NachPl.SetText(way);
+
+    const std::string country = core::Trim(Strana.Text());
+    std::string countryName;
+    bool euro = false;
+    try {
+        PfCountryRow(country, countryName, euro);
+    } catch (const std::exception&) {
+        euro = false;
+    }
+    intrastatfl = euro && !common::ReadBoolSetting(4, 802, 880, 817);
+
+    if (common::ReadBoolSetting(1, 703, 789, 4051) && !SilentMode && !BranchHelp) {
+        int branches = 0;
+        if (CountCustomerBranches(id, branches)) {
+            BranchHelp = true;
+            if (branches > 0)
+                PickBranch();
+            if (!core::Trim(PodID).empty())
+                for (ui::Edit* e : {&edID, &edNm, &edCity, &Strana, &edAddr, &edPhon, &edBankS,
+                                    &edMOL, &edpolu, &edDanN, &edBULStat, &edpoluAddr}) {
+                    e->SetReadOnly(true);
+                    e->SetColor(ui::clBtnFace);
+                }
+        } else {
+            PodID.clear();
+            edBank.Clear();
+            edBankS.Clear();
+        }
+    }
+    SelectedCustID = id;
+
+    std::string place = PlaceOfDeal();
+    if (core::Trim(place).empty())
+        place = common::FirmText("city");
+
+    if (percent > 0) {
+        // Checking the button runs its click.
+        OtsPoKlient.SetChecked(true);
+    } else if (HasGroupDiscounts(id)) {
+        ui::App().Beep();
+        PoStoki.SetChecked(true);
+    }
+
+    Sdel.SetText(!country.empty() && core::UpperCase(country) != "BG" ? "2" : "1");
+    SdelExit();
+
+    if (StopFL)
+        return;
+    if (!priceList.empty()) {
+        edprice.SetText(priceList);
+        edpriceExit();
+        if (StopFL)
+            return;
+    }
+    if (!core::Trim(NachPl.Text()).empty()) {
+        NachPlExit();
+        if (StopFL)
+            return;
+    }
+    SDMiasto.SetText(place);
+    if (!PfDateBlank(MaskEditd)) {
+        MaskEditdExit();
+        if (StopFL)
+            return;
+    }
+    if (!core::Trim(Napr.Text()).empty()) {
+        NaprExit();
+        if (StopFL)
+            return;
+    }
+
+    if (edPoluEGN.Tag() == kPfContractTag) {
+        edPoluEGN.Clear();
+        edPoluEGN.SetFocus();
+        return;
+    }
+    SchDate.SetFocus();
+    KRLimitiFL =
+        common::ReadBoolSetting(1, 703, 789, 325) && common::ReadBoolSetting(1, 703, 789, 326);
+    if (KRLimitiFL)
+        SchDateExit();
+    if (!StopFL && !core::Trim(Napr.Text()).empty() && btnnew.CanFocus())
+        btnnew.SetFocus();
+}
+
+void TProforma::edIDDblClick() {
+    if (edID.ReadOnly())
+        return;
+    std::string res;
+    common::ShowCustomerHelp(edID, "", res);
+    edID.SetText(res);
+    if (core::Trim(res).empty())
+        return;
+    if (core::Trim(res) != core::Trim(SelectedCustID)) {
+        BranchHelp = false;
+        PodID.clear();
+    }
+    edIDExit();
+}
+
+void TProforma::edIDKeyUp(int& key) {
+    if (key == ui::VK_F9) {
+        key = 0;
+        PickBranch();
+    } else if (key == ui::VK_F10) {
+        key = 0;
+        edIDDblClick();
+    }
+}
+
+void TProforma::PickBranch() {
+    const std::string customer = core::Trim(edID.Text());
+    if (customer.empty())
+        return;
+    // The pick opens again until a branch is chosen, but only over a customer that has one.
+    int branches = 0;
+    const bool insist = common::ReadBoolSetting(1, 703, 789, 4051) &&
+                        CountCustomerBranches(customer, branches) && branches > 0;
+    for (;;) {
+        std::string extra, res;
+        common::ShowHelpListEx(
+            "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel",
+            "(CuId=" + PfFilterLiteral(customer) + ")",
+            "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN;Text_Text", extra, 0,
+            0, 0, "Поделения", -1, -1, -1, -1, true,
+            "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
+            "Име#200@БУЛСТАТ#50@Град#100@Адрес#150@МОЛ#100@Телефон#100@Факс#100",
+            "", "Klienty", "ID", false, "ID", "CUID", nullptr, res);
+        const std::vector<std::string> values = core::Split(extra, ';');
+        if (!core::Trim(res).empty() && values.size() > 1) {
+            auto value = [&values](std::size_t i) {
+                return i < values.size() ? values[i] : std::string();
+            };
+            PodID = value(1);
+            edBank.SetText(value(1));
+            edBankS.SetText(value(13));
+            auto take = [&value](std::size_t i, ui::Edit& e) {
+                if (!value(i).empty())
+                    e.SetText(value(i));
+            };
+            take(2, edCity);
+            take(3, edAddr);
+            take(4, edPhon);
+            take(7, edBULStat);
+            take(8, edMOL);
+            take(9, edpolu);
+            take(VuskelFL ? 2 : 10, edpoluAddr);
+            take(11, edpoluPass);
+            take(12, edPoluEGN);
+            return;
+        }
+        ui::ShowPlainMessage("Не сте избрали поделение!");
+        PodID.clear();
+        edBank.Clear();
+        edBankS.Clear();
+        if (!insist)
+            return;
+    }
+}
+
+void TProforma::edBankDblClick() {
+    PickBranch();
+}
+
+void TProforma::edBankExit() {
+    if (core::Trim(edID.Text()).empty() || SilentMode)
+        return;
+    std::string name;
+    if (CustomerBranchName(edID.Text(), PodID, name)) {
+        edBankS.SetText(name);
+        return;
+    }
+    edBankS.Clear();
+    edBank.Clear();
+    PodID.clear();
+    if (Tag() == kCustomerOrderDoc)
+        edBank.SetFocus();
+}
+
+void TProforma::StranaExit() {
+    try {
+        std::string name;
+        bool euro = false;
+        PfCountryRow(Strana.Text(), name, euro);
+        StranaCap.SetCaption(name);
+        EULB.SetVisible(euro);
+    } catch (const std::exception&) {
+        // the country's name is only shown
+    }
+}
+
+void TProforma::edPoluEGNDblClick() {
+    InvoiceContractDblClick(*this);
+}
+
+void TProforma::edPoluEGNKeyDown(int& key) {
+    InvoiceContractKeyDown(*this, key);
+}
+
+void TProforma::edPoluEGNExit() {
+    if (edPoluEGN.Tag() == kPfContractTag)
+        AcceptContractNumber(*this);
+}
+
+void TProforma::SchDateExit() {
+    const PfRunning running(inAccountingDateExit_);
+    if (running.Again() || StopFL || PfDateBlank(SchDate) || SilentMode)
+        return;
+    const std::string dateText = core::Trim(SchDate.Text());
+    int period = 0;
+    if (!common::CheckAccountingPeriod(dateText, period,
+                                       common::ReadBoolSetting(4, 802, 880, 501))) {
+        SchDate.Clear();
+        SchDate.SetFocus();
+        return;
+    }
+    Period = period;
+    const auto date = core::TryStrToDate(dateText);
+    if (!date)
+        return;
+    if (std::floor(date->value) > core::EncodeDate(2006, 12, 31).value) {
+        DanL.Show();
+        DanSD.Show();
+        DataDanS.Show();
+        const bool taxDateFollows = common::ReadBoolSetting(1, 703, 789, 3026);
+        if (PfDateBlank(DataDanS) &&
+            (taxDateFollows || !common::ReadBoolSetting(1, 703, 789, 4036)))
+            DataDanS.SetText(dateText);
+        if (PfDateBlank(MaskEditd) || taxDateFollows) {
+            MaskEditd.SetText(dateText);
+            MaskEditdExit();
+        }
+        Sdel.Hide();
+        const std::string country = core::UpperCase(core::Trim(Strana.Text()));
+        if (!country.empty() && country != "BG")
+            Sdel.SetText("2");
+        else if (common::ReadBoolSetting(1, 703, 789, 4009) && Cnt2.Checked())
+            Sdel.SetText("2");
+        else
+            Sdel.SetText("1");
+        SdelExit();
+        SDelLB.SetVisible(DeliveryConditions.Visible());
+        SdelL.SetVisible(DeliveryConditions.Visible());
+        if (core::Trim(WidDoc.Text()).empty()) {
+            WidDoc.SetText("1");
+            WidDocExit();
+        }
+    } else {
+        DanL.Hide();
+        DanSD.Hide();
+        DataDanS.Hide();
+        Sdel.Show();
+        SDelLB.Show();
+        SdelL.Show();
+    }
+
+    const std::string customer = core::Trim(edID.Text());
+    if (common::ReadBoolSetting(1, 703, 800, 19)) {
+        double amount = 0;
+        OpenOrderAmount(customer, amount);
+        SumNotUsedZaiavki = amount;
+        const double factor = common::IsFirmVatRegistered() ? 1.2 : 1;
+        const std::string mask = common::CurrentSession().AmountMask;
+        SumZ.SetCaption("Сума от пр.поръчки\r\n" +
+                        core::FormatFloat(mask.empty() ? "#,##0.00" : mask, amount * factor));
+        SumZ.Show();
+    }
+
+    if (!KRLimitiFL && !common::ReadBoolSetting(1, 703, 789, 3003))
+        return;
+    std::string limit;
+    double limitAmount = 0;
+    if (!customer.empty() &&
+        common::KartNoToName("FBDATA", "ZUQLimit_Kart", "Limit", customer, limit, true))
+        limitAmount = core::ParseAmountDef(core::Trim(limit), 0);
+    KrLimit = core::Currency::FromDouble(limitAmount);
+    const bool checkOverdue = common::ReadBoolSetting(1, 703, 789, 330);
+    bool overdue = false;
+    CustZadulj = core::Currency::FromDouble(
+        documents::GetCustomerDebt(customer, dateText, overdue, checkOverdue ? 1 : 0,
+                                   common::ReadBoolSetting(1, 703, 789, 332), BonusDays));
+    if (checkOverdue && overdue &&
+        (!common::ReadBoolSetting(1, 703, 789, 331) || KrLimit.Raw() > 0)) {
+        ui::ShowMessageDialog("Клиент:" + customer + " - " + edNm.Text() + "\r\n" +
+                                  "Има просрочени фактури!",
+                              ui::mtWarning, "PELVA '98", {ui::mbOK});
+        StopFL = true;
+        edID.Clear();
+        OkBtn.SetEnabled(false);
+        edID.SetFocus();
+    }
+}
 
 } // namespace sales

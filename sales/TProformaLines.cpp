@@ -1,30 +1,591 @@
 // The lines, the discount group and the other buttons of the proforma, offer and order window.
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "common/ClientSession.h"
+#include "common/DataSetHelpers.h"
+#include "common/EditHelpers.h"
+#include "common/HelpList.h"
+#include "common/Hooks.h"
+#include "common/KartLookup.h"
+#include "common/LineKindMenu.h"
+#include "common/ServerAccess.h"
+#include "common/SettingChecks.h"
+#include "common/Settings.h"
+#include "common/ShellHooks.h"
+#include "common/TFmInfoFirma.h"
+#include "documents/ExtractedDocuments.h"
+#include "documents/StornoDocument.h"
+#include "documents/TAFOtsStoki.h"
+#include "documents/TFOtsStokiProto.h"
+#include "documents/TFmStoki_DA.h"
+#include "documents/TFmUslug.h"
+#include "documents/TFmtext.h"
+#include "documents/TPorFrm.h"
+#include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/ProformaHooks.h"
+#include "sales/ProformaRules.h"
 #include "sales/TProforma.h"
 
 namespace sales {
 
-void TProforma::btnnewClick() {}
-void TProforma::EdBtnClick() {}
-void TProforma::delBtnClick() {}
+namespace {
+
+// The discount of "Отстъпки по клиенти и групи стоки": on, but not 0.
+constexpr double kPfGroupsDiscount = -1e-9;
+
+std::string PfTrimmed(const ui::Edit& e) {
+    return core::Trim(e.Text());
+}
+
+core::DateTime PfDateOrToday(const ui::MaskEdit& e) {
+    if (const auto d = core::TryStrToDate(core::Trim(e.Text())))
+        return *d;
+    return core::Date();
+}
+
+double PfRateOf(const ui::Edit& e) {
+    const double r = core::ParseAmount(core::Trim(e.Text()));
+    return r == core::kNotANumber || !std::isfinite(r) || r <= 0 ? 1 : r;
+}
+
+// Raises the program-wide consignment-entry flag for its lifetime.
+class PfConsignmentEntry {
+public:
+    PfConsignmentEntry() : old_(common::CurrentSession().ConsiEntryFL) {
+        common::CurrentSession().ConsiEntryFL = true;
+    }
+    ~PfConsignmentEntry() { common::CurrentSession().ConsiEntryFL = old_; }
+    PfConsignmentEntry(const PfConsignmentEntry&) = delete;
+    PfConsignmentEntry& operator=(const PfConsignmentEntry&) = delete;
+
+private:
+    bool old_;
+};
+
+// A discount group code as a number; an empty or unreadable code is none.
+double PfGroupValue(const std::string& code) {
+    const auto v = core::TryStrToFloat(core::Trim(code));
+    return v && std::isfinite(*v) ? *v : 0;
+}
+
+void PfWarn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
+} // namespace
+
+std::string TProforma::NewLineVatColumn() const {
+    return NewLineVatBasis(Sdel.Text(), common::IsFirmVatRegistered(),
+                           intrastatfl || EULB.Visible());
+}
+
+// ---- Lines -------------------------------------------------------------------------------
+
+void TProforma::AddGoodsLines(int kind, const std::string& vatColumn) {
+    std::string warehouse, column = vatColumn;
+    double percent = -1;
+    for (;;) {
+        documents::GoodsLineRequest r;
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Contract = ContractNom;
+        r.Rate = PfRateOf(LVal);
+        r.DefaultVatColumn = column;
+        r.DefaultVatPercent = percent;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Warehouse = warehouse;
+        r.Kind = kind;
+        r.Customer = PfTrimmed(edID);
+        r.DocType = Tag();
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
+        r.Date = PfDateOrToday(SchDate);
+        r.Owner = this;
+        if (!documents::CallEditInvoiceGoodsLine(r))
+            return;
+        if (LineCount() > 0) {
+            warehouse = TempCDS->FieldByName("Skld").AsString();
+            percent = TempCDS->FieldByName("DDSPrc").AsFloat();
+            column = TempCDS->FieldByName("DDSOsnovanie").AsString();
+        }
+    }
+}
+
+void TProforma::AddConsignmentGoods() {
+    const std::string consignee = ConsigneeAnalyticOf(PfTrimmed(edID));
+    if (core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Rate = PfRateOf(LVal);
+        r.Warehouse = consignee;
+        r.Kind = 900;
+        r.Customer = PfTrimmed(edID);
+        r.DocType = Tag();
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.Date = PfDateOrToday(SchDate);
+        r.Owner = this;
+        while (documents::CallEditSalesGoodsLine(r)) {
+        }
+        return;
+    }
+    documents::ConsignmentLineRequest r;
+    r.PriceList = PfTrimmed(edprice);
+    r.Currency = PfTrimmed(edValuta);
+    r.Vat = Fl_DDS;
+    r.Date = PfDateOrToday(SchDate);
+    r.Lines = TempCDS.get();
+    r.DocType = Tag();
+    r.Customer = PfTrimmed(edID);
+    r.Kind = 900;
+    r.Sign = 22;
+    r.Warehouse = consignee;
+    while (documents::EditConsignmentProtocolLine(r)) {
+    }
+}
+
+void TProforma::AddConsignmentProtocolLines() {
+    if (!Prot_Fl) {
+        const auto& fill = common::RequireHook(GetProformaHooks().FillConsignmentProtocolTable,
+                                               "FillConsignmentProtocolTable");
+        const core::DateTime date = PfDateOrToday(SchDate);
+        const auto parts = core::DecodeDate(date);
+        fill(PfTrimmed(edID), parts.year, parts.month);
+        // An empty working copy of what this document takes from the protocols.
+        std::unique_ptr<data::Table> taken;
+        common::CreateTempTable(taken, "TempProt_Del", "ForValProt", false);
+        if (!taken)
+            return;
+        taken->Close();
+        Prot_Fl = true;
+    }
+    documents::ConsignmentLineRequest r;
+    r.PriceList = PfTrimmed(edprice);
+    r.Currency = PfTrimmed(edValuta);
+    r.Vat = Fl_DDS;
+    r.Date = PfDateOrToday(SchDate);
+    r.Lines = TempCDS.get();
+    r.DocType = Tag();
+    r.Customer = PfTrimmed(edID);
+    r.Kind = 9751;
+    r.Sign = 55;
+    for (;;) {
+        const PfConsignmentEntry raised;
+        if (!documents::EditConsignmentProtocolLine(r))
+            return;
+    }
+}
+
+void TProforma::AddServiceLines(const std::string& vatColumn) {
+    std::string column = vatColumn;
+    for (;;) {
+        documents::ServiceLineRequest r;
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 23;
+        r.Date = PfDateOrToday(SchDate);
+        r.Lines = TempCDS.get();
+        r.PriceList = PfTrimmed(edprice);
+        r.Customer = PfTrimmed(edID);
+        r.DefaultVatColumn = column;
+        r.Contract = ContractNom;
+        r.Owner = this;
+        if (!documents::EditServiceLine(r))
+            return;
+        if (LineCount() > 0)
+            column = TempCDS->FieldByName("DDSOsnovanie").AsString();
+    }
+}
+
+void TProforma::btnnewClick() {
+    TFmCust_M::btnnewClick();
+    common::CurrentSession().Posting.NewDocValue = PfTrimmed(ENDoc);
+    if (!TempCDS)
+        return;
+    for (bool end = false; !end;) {
+        common::ResetSessionClock();
+        core::SetDotFormatSettings();
+        const int kind = common::ChooseLineKind(true, true, true, true, true, true, true,
+                                                "Продажба ...", true, "", this);
+        const std::string vatColumn = NewLineVatColumn();
+        switch (kind) {
+        case common::lkMaterials:
+        case common::lkGoods:
+        case common::lkProducts:
+            AddGoodsLines(kind, vatColumn);
+            break;
+        case common::lkFixedAssets: {
+            documents::FixedAssetLineRequest r;
+            r.Currency = PfTrimmed(edValuta);
+            r.Vat = Fl_DDS;
+            r.Sign = 27;
+            r.Date = PfDateOrToday(SchDate);
+            r.Lines = TempCDS.get();
+            r.DocType = Tag();
+            r.Kind = 215;
+            r.VatColumn = vatColumn;
+            documents::EditFixedAssetLine(r);
+            break;
+        }
+        case common::lkByProtocol:
+            AddConsignmentGoods();
+            end = true;
+            break;
+        case common::lkConsignment:
+            AddConsignmentProtocolLines();
+            break;
+        case common::lkServices:
+            AddServiceLines(vatColumn);
+            break;
+        case common::lkFreeText:
+            documents::EditFreeTextLine(24, *TempCDS, true, PfDateOrToday(MaskEditd), this);
+            break;
+        default:
+            end = true;
+            break;
+        }
+    }
+}
+
+void TProforma::EdBtnClick() {
+    if (LineCount() == 0)
+        return;
+    const int wath = TempCDS->FieldByName("Wath").AsInteger();
+    switch (wath) {
+    case 200:
+    case 205:
+    case 210: {
+        documents::GoodsLineRequest r;
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Contract = ContractNom;
+        r.Rate = PfRateOf(LVal);
+        r.DefaultVatColumn = NewLineVatColumn();
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Kind = wath;
+        r.Customer = PfTrimmed(edID);
+        r.DocType = Tag();
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
+        r.Date = PfDateOrToday(SchDate);
+        r.Append = false;
+        r.Owner = this;
+        documents::CallEditInvoiceGoodsLine(r);
+        break;
+    }
+    case 215: {
+        documents::FixedAssetLineRequest r;
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 27;
+        r.Date = PfDateOrToday(SchDate);
+        r.Lines = TempCDS.get();
+        r.DocType = Tag();
+        r.Kind = 215;
+        r.Append = false;
+        documents::EditFixedAssetLine(r);
+        break;
+    }
+    case 300: {
+        documents::ServiceLineRequest r;
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 23;
+        r.Date = PfDateOrToday(SchDate);
+        r.Lines = TempCDS.get();
+        r.Append = false;
+        r.PriceList = PfTrimmed(edprice);
+        r.Customer = PfTrimmed(edID);
+        r.Contract = ContractNom;
+        r.Owner = this;
+        documents::EditServiceLine(r);
+        break;
+    }
+    case 400:
+        documents::EditFreeTextLine(24, *TempCDS, false, PfDateOrToday(MaskEditd), this);
+        break;
+    case 900: {
+        documents::ConsignmentLineRequest r;
+        r.PriceList = PfTrimmed(edprice);
+        r.Currency = PfTrimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Date = PfDateOrToday(SchDate);
+        r.Lines = TempCDS.get();
+        r.DocType = Tag();
+        r.Customer = PfTrimmed(edID);
+        r.Kind = 900;
+        r.Sign = 22;
+        r.Append = false;
+        r.Warehouse = ConsigneeAnalyticOf(PfTrimmed(edID));
+        documents::EditConsignmentProtocolLine(r);
+        break;
+    }
+    default:
+        return;
+    }
+    CalcSum(YOSKFlag && !DiscountFlg);
+}
+
+void TProforma::delBtnClick() {
+    TFmCust_M::delBtnClick();
+}
+
 void TProforma::TempCDSAfterPost() {
     TFmCust_M::TempCDSAfterPost();
 }
-void TProforma::Button1Click() {}
-void TProforma::btnStornoClick() {}
-void TProforma::IzvlBitBtnClick() {}
-void TProforma::zaDostClick() {}
-void TProforma::PBtnClick() {}
-void TProforma::IntraBtnClick() {}
-void TProforma::ImportBtnClick() {}
-void TProforma::TempPrnClick() {}
-void TProforma::OtsZaDocumentClick() {}
-void TProforma::OtsPoPosClick() {}
-void TProforma::OtsPoKlientClick(ui::Component&) {}
-void TProforma::PoStokiClick() {}
-void TProforma::OtsZaDocumentDblClick(ui::Component&) {}
-void TProforma::KlOtsExit() {}
-void TProforma::PrevBClick() {}
-void TProforma::NextBClick() {}
-void TProforma::GrEditKeyUp(int&, ui::ShiftState) {}
+
+void TProforma::Button1Click() {
+    TFmCust_M::Button1Click();
+}
+
+// ---- Other buttons -----------------------------------------------------------------------
+
+void TProforma::btnStornoClick() {
+    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TProforma::IzvlBitBtnClick() {
+    documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
+}
+
+void TProforma::zaDostClick() {
+    std::string firm = common::FirmText("f_name");
+    std::string bank = Dost_bank, account = Dost_bankA, mol = Dost_Mol;
+    std::string vatBank = DDSBank, vatAccount = DDSSM;
+    if (common::ShowFirmBankInfo(firm, bank, account, mol, vatBank, vatAccount)) {
+        Dost_bank = bank;
+        Dost_bankA = account;
+        Dost_Mol = mol;
+        DDSBank = vatBank;
+        DDSSM = vatAccount;
+    } else {
+        Dost_bank.clear();
+        Dost_bankA.clear();
+        Dost_Mol.clear();
+    }
+}
+
+void TProforma::PBtnClick() {
+    auto dialog = ui::MakeForm<documents::TPorFrm>();
+    if (Zaiavka) {
+        dialog->PorEd.SetText(POr);
+        dialog->PorDt.SetText(PorData);
+        dialog->SRNom.SetText(SrNm);
+    }
+    if (dialog->ShowModal() != ui::mrOk)
+        return;
+    Zaiavka = true;
+    POr = dialog->PorEd.Text();
+    PorData = dialog->PorDt.Text();
+    SrNm = dialog->SRNom.Text();
+}
+
+void TProforma::IntraBtnClick() {
+    const auto& edit = common::RequireHook(GetProformaHooks().EditIntrastat, "TDostIntrastat_Frm");
+    IntrastatValues values{SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost,
+                           IntrRegion, IntrTrans,  IntrNacTr};
+    edit(values, "Страна на пристигане", "Регион на произход");
+    SndCountry = values.SndCountry;
+    IntrSdelka = values.IntrSdelka;
+    IntrStatPrc = values.IntrStatPrc;
+    IntrUslDost = values.IntrUslDost;
+    IntrRegion = values.IntrRegion;
+    IntrTrans = values.IntrTrans;
+    IntrNacTr = values.IntrNacTr;
+    if (DeliveryConditions.Visible()) {
+        DeliveryConditions.SetText(IntrUslDost);
+        DeliveryConditionsExit();
+    }
+}
+
+void TProforma::ImportBtnClick() {
+    if (PfTrimmed(edID).empty() || core::Trim(SchDate.Text()).empty() ||
+        !core::TryStrToDate(core::Trim(SchDate.Text()))) {
+        PfWarn("Попълнете необходимите атрибути на документа!");
+        return;
+    }
+    if (!TempCDS)
+        return;
+    const std::string currency = common::CurrentSession().Nastr_4_802_700_5;
+    const std::string date = core::Trim(SchDate.Text());
+    if (common::ReadBoolSetting(4, 702, 755, 100) &&
+        core::Trim(common::GetNastr(4, 702, 755, 99)) == "3") {
+        common::RequireHook(GetProformaHooks().ImportProformaRowsFromXls,
+                            "ImportProformaRowsFromXls")(PfTrimmed(edprice), currency, Fl_DDS, date,
+                                                         *TempCDS, Tag());
+        return;
+    }
+    edIDExit();
+    common::RequireHook(GetProformaHooks().ImportDocumentRowsFromFile,
+                        "ImportDocumentRowsFromFile")(PfTrimmed(edID), PfTrimmed(edprice), currency,
+                                                      date, Fl_DDS, *TempCDS, Tag());
+}
+
+void TProforma::TempPrnClick() {
+    if (LineCount() == 0) {
+        PfWarn("Няма  данни");
+        return;
+    }
+    const auto& print = common::RequireHook(GetProformaHooks().PrintOrderLines, "TZUQZaiavka");
+    auto rows = QuickPrintTable(*TempCDS, common::ReadBoolSetting(1, 703, 789, 800));
+    print(*rows, kQuickPrintTitle);
+}
+
+// ---- Discounts ---------------------------------------------------------------------------
+
+void TProforma::EnableDiscountGroups(bool on) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&GrLabel, &GrEdit, &PrevB, &NextB, &GrText})
+        c->SetEnabled(on);
+}
+
+void TProforma::ReadDiscountGroups() {
+    if (discountGroupsRead_)
+        return;
+    discountGroupsRead_ = true;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0,
+                                rows) ||
+        !rows)
+        return;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(),
+                                     rows->FieldByName("Text").AsString());
+    if (!discountGroups_.empty())
+        ShowDiscountGroup(0);
+}
+
+void TProforma::ShowDiscountGroup(int index) {
+    if (index < 0 || index >= static_cast<int>(discountGroups_.size()))
+        return;
+    discountGroup_ = index;
+    GrEdit.SetText(discountGroups_[index].first);
+    GrText.SetCaption(discountGroups_[index].second);
+}
+
+void TProforma::OtsZaDocumentClick() {
+    if (!OtsZaDocument.Checked())
+        return;
+    ReadDiscountGroups();
+    DiscountFlg = true;
+    EnableDiscountGroups(true);
+    Discount = PfGroupValue(GrEdit.Text());
+}
+
+void TProforma::OtsPoPosClick() {
+    if (!OtsPoPos.Checked())
+        return;
+    DiscountFlg = true;
+    EnableDiscountGroups(false);
+    Discount = 0;
+}
+
+void TProforma::OtsPoKlientClick(ui::Component&) {
+    if (!OtsPoKlient.Checked())
+        return;
+    DiscountFlg = true;
+    StokDiscount = false;
+    EnableDiscountGroups(false);
+    std::string percent;
+    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", PfTrimmed(edID), percent, false)) {
+        ui::ShowPlainMessage("Няма  данни за този клиент!!!");
+        OtsPoKlient.SetChecked(false);
+        return;
+    }
+    const double value = core::ParseAmountDef(core::Trim(percent), 0);
+    if (value > 0) {
+        Discount = -value;
+        KlOts.SetText(core::Trim(percent));
+    } else if (!SilentMode) {
+        ui::ShowPlainMessage("Не е зададена отстъпка за този клиент");
+        if (KlOts.Visible() && KlOts.CanFocus())
+            KlOts.SetFocus();
+    }
+}
+
+void TProforma::PoStokiClick() {
+    if (PoStoki.Checked()) {
+        DiscountFlg = true;
+        StokDiscount = true;
+        Discount = kPfGroupsDiscount;
+    } else {
+        DiscountFlg = false;
+        StokDiscount = false;
+        Discount = 0;
+    }
+}
+
+void TProforma::OtsZaDocumentDblClick(ui::Component& Sender) {
+    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
+    if (!button)
+        return;
+    if (!button->Checked()) {
+        // Checking fires the button's click.
+        button->SetChecked(true);
+        return;
+    }
+    button->SetChecked(false);
+    KlOts.SetText("0");
+    Discount = 0;
+    DiscountFlg = false;
+}
+
+void TProforma::KlOtsExit() {
+    const auto typed = core::TryStrToFloat(PfTrimmed(KlOts));
+    if (!OtsPoKlient.Checked() || !typed || !std::isfinite(*typed) || *typed <= 0)
+        return;
+    DiscountFlg = true;
+    EnableDiscountGroups(false);
+    Discount = -*typed;
+}
+
+void TProforma::PrevBClick() {
+    ReadDiscountGroups();
+    ShowDiscountGroup(discountGroup_ - 1);
+    Discount = PfGroupValue(GrEdit.Text());
+}
+
+void TProforma::NextBClick() {
+    ReadDiscountGroups();
+    ShowDiscountGroup(discountGroup_ + 1);
+    Discount = PfGroupValue(GrEdit.Text());
+}
+
+void TProforma::GrEditKeyUp(int& key, ui::ShiftState shift) {
+    common::F10AsDblClick(GrEdit, key, shift);
+    if (key != ui::VK_F9)
+        return;
+    std::string chosen;
+    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702,
+                         794, "Картотека - Групи Отстъпки", "", 320, chosen);
+    if (chosen.empty())
+        return;
+    ReadDiscountGroups();
+    for (std::size_t i = 0; i < discountGroups_.size(); ++i)
+        if (discountGroups_[i].first == chosen)
+            discountGroup_ = static_cast<int>(i);
+    GrEdit.SetText(chosen);
+    if (DiscountFlg && OtsZaDocument.Checked())
+        Discount = PfGroupValue(chosen);
+}
 
 } // namespace sales

@@ -44,7 +44,9 @@ protected:
              " ('S', 'По сметка', '702', '310', 'False');"
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
              " ('1', 'В брой', 'U', 1), ('2', 'По банка', '', 2);"
-             "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('7', 'Търговска');");
+             "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('7', 'Търговска');"
+             "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+             " (2019, 6, '2019-06-01', '2019-06-30');");
     }
     void TearDown() override {
         common::CurrentSession().Nastr_1_703_789_723 = false;
@@ -62,6 +64,8 @@ protected:
     ui::Owned<TProforma> Open(int kind) {
         auto f = ui::MakeForm<TProforma>(kind);
         f->Show();
+        // Leaving an empty customer number asks for one; the customer "0" is passed over.
+        f->edID.SetText("0");
         return f;
     }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
@@ -531,10 +535,12 @@ TEST_P(ProformaForm, CountersFollowTheStoredChoiceAndTheKeys) {
     common::CurrentSession().Nastr_1_703_789_723 = true;
     Setting(1, 703, 789, 77, "1");
     Setting(1, 703, 789, 4009, "True");
-    auto f = Open(610);
+    auto f = ui::MakeForm<TProforma>(610);
+    f->Show();
     EXPECT_TRUE(f->ColPn.Visible());
     EXPECT_TRUE(f->Cnt2.Checked());
     EXPECT_EQ(f->edID.Text(), "");
+    f->edID.SetText("0");
     EXPECT_EQ(common::CurrentSession().InvoiceCounterSelection, 1);
     int key = ui::VK_F4;
     f->FormKeyDown(key);
