@@ -57,11 +57,11 @@ void InvoiceRow::AppendVatGroup(std::string value) {
 }
 
 std::string InvoiceRow::Sud() const {
+    // A multi-line text: every value ends with CR LF, so an empty last value is kept.
     std::string out;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        if (i > 0)
-            out += "\r\n";
-        out += values_[i];
+    for (const auto& v : values_) {
+        out += v;
+        out += "\r\n";
     }
     return out;
 }
@@ -69,21 +69,23 @@ std::string InvoiceRow::Sud() const {
 InvoiceRow InvoiceRow::Parse(int tipRec, std::string_view sud) {
     InvoiceRow row(tipRec);
     const std::size_t size = row.values_.size();
+    const std::size_t limit = tipRec == kVatLedger ? size + kMaxVatGroups : size;
+    // Read as a multi-line text: a line break ends a value, a last value needs none.
     std::vector<std::string> values;
-    if (size > 0 || !sud.empty()) {
-        const std::size_t limit = tipRec == kVatLedger ? size + kMaxVatGroups : size;
-        std::size_t start = 0;
-        while (true) {
-            if (values.size() >= limit)
-                throw std::invalid_argument("invoice row " + std::to_string(tipRec) +
-                                            ": too many values");
-            const std::size_t end = sud.find("\r\n", start);
-            values.emplace_back(sud.substr(
-                start, end == std::string_view::npos ? std::string_view::npos : end - start));
-            if (end == std::string_view::npos)
-                break;
-            start = end + 2;
-        }
+    std::size_t start = 0;
+    while (start < sud.size()) {
+        if (values.size() >= limit)
+            throw std::invalid_argument("invoice row " + std::to_string(tipRec) +
+                                        ": too many values");
+        std::size_t end = sud.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = sud.size();
+        values.emplace_back(sud.substr(start, end - start));
+        start = end;
+        if (start < sud.size() && sud[start] == '\r')
+            ++start;
+        if (start < sud.size() && sud[start] == '\n')
+            ++start;
     }
     if (values.size() < size)
         throw std::invalid_argument("invoice row " + std::to_string(tipRec) + ": " +

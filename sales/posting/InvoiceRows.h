@@ -157,7 +157,7 @@ public:
     // A value after the layout (the VAT groups of the VAT-ledger row only).
     void AppendVatGroup(std::string value);
 
-    // The values joined with CR LF.
+    // The values as a multi-line text, each ending with CR LF.
     std::string Sud() const;
     // Reads a stored row; throws std::invalid_argument when the count does not fit the kind.
     static InvoiceRow Parse(int tipRec, std::string_view sud);

@@ -213,6 +213,9 @@ TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
         EXPECT_EQ(rows[i].TipRec, kinds[i]);
     }
     EXPECT_EQ(rows[0].Values.size(), ir::Header::Size);
+    // Every row is stored whole, empty values at its end included.
+    EXPECT_EQ(rows[1].Values.size(), ir::Service::Size);
+    EXPECT_EQ(rows[2].Values.size(), ir::Text::Size);
     EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::Suma - 1), "30");
     EXPECT_EQ(ledger::ValueAt(rows[2], ir::Text::Text - 1), "Благодарим ви!");
     EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::Size), "13#30#6");

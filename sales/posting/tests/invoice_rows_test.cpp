@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Text.h"
 #include "sales/posting/InvoiceRows.h"
 
 namespace sales {
@@ -71,7 +72,7 @@ TEST(InvoiceRows, RowWritesAndReadsBack) {
     row.AppendVatGroup("5#150#30");
     row.AppendVatGroup("0#30#0");
     const std::string sud = row.Sud();
-    EXPECT_EQ(sud.substr(sud.size() - 22), "4532\r\n5#150#30\r\n0#30#0");
+    EXPECT_EQ(sud.substr(sud.size() - 24), "4532\r\n5#150#30\r\n0#30#0\r\n");
 
     const auto back = ir::InvoiceRow::Parse(ir::kVatLedger, sud);
     EXPECT_EQ(back.Count(), 33u);
@@ -105,12 +106,22 @@ TEST(InvoiceRows, PositionsOutsideTheRowAndWrongCountsAreRefused) {
 
     std::string many = ir::InvoiceRow(ir::kVatLedger).Sud();
     for (std::size_t i = 0; i <= ir::kMaxVatGroups; ++i)
-        many += "\r\n0#0#0";
+        many += "0#0#0\r\n";
     EXPECT_THROW(ir::InvoiceRow::Parse(ir::kVatLedger, many), std::invalid_argument);
 
-    const auto text2 = ir::InvoiceRow::Parse(ir::kText, "Ред\r\n2\r\n\r\n");
+    const auto text2 = ir::InvoiceRow::Parse(ir::kText, "Ред\r\n2\r\n\r\n\r\n");
     EXPECT_EQ(text2.Get(ir::Text::Text), "Ред");
     EXPECT_EQ(text2.Get(ir::Text::D3), "");
+}
+
+// The server reads SUD as a multi-line text: empty values at the end of a row must reach it.
+TEST(InvoiceRows, EmptyValuesAtTheEndReachTheServersReading) {
+    ir::InvoiceRow text(ir::kText);
+    text.Set(ir::Text::Text, "Ред");
+    EXPECT_EQ(core::SplitLines(text.Sud()).size(), ir::Text::Size);
+    const auto back = ir::InvoiceRow::Parse(ir::kText, text.Sud());
+    EXPECT_EQ(back.Count(), ir::Text::Size);
+    EXPECT_EQ(back.Get(ir::Text::Text), "Ред");
 }
 
 } // namespace invoice_rows_test
