@@ -30,7 +30,9 @@ double GroupValue(const std::string& code) {
 } // namespace
 
 void TNewOtsFAFakt::BuildDiscountPanel() {
-    GroupBox1.SetBounds(400, 226, 385, 150);
+    // Between the header and the lines, over the whole width; the lines' grid below it.
+    GroupBox1.SetBounds(0, 242, 790, 120);
+    DBGrid1.SetBounds(0, 366, 790, 60);
     OtsZaDocument.SetCaption("Отстъпка за целия документ");
     OtsZaDocument.SetBounds(8, 16, 190, 18);
     OtsPoPos.SetCaption("Отстъпка по позиции");

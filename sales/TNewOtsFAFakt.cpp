@@ -199,19 +199,22 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
     Panel1.SetBounds(0, 0, 790, 20);
     TopLabel.SetBounds(125, 2, 400, 16);
     Label17.SetCaption("Вид документ:");
+    // Captions stand above their fields, so that each column keeps its caption over it.
     Label17.SetBounds(400, 200, 90, 16);
-    WidDoc.SetBounds(490, 196, 40, 22);
-    VidDL.SetBounds(534, 200, 200, 16);
+    WidDoc.SetBounds(400, 216, 40, 22);
+    VidDL.SetBounds(444, 220, 150, 16);
+    DogovorSB.SetBounds(600, 214, 110, 25);
+    NDogovor.SetBounds(716, 220, 60, 16);
     Label18.SetCaption("Счетоводно направление:");
     Label18.SetBounds(480, 118, 150, 16);
     Napr.SetBounds(480, 134, 60, 22);
     NaprL.SetBounds(544, 138, 200, 16);
     PoFaktL.SetCaption("По фактура");
-    PoFaktL.SetBounds(620, 160, 80, 16);
-    PoFakt.SetBounds(620, 176, 100, 22);
+    PoFaktL.SetBounds(680, 160, 80, 16);
+    PoFakt.SetBounds(680, 176, 100, 22);
     DanL.SetCaption("Дата на данъчното събитие:");
-    DanL.SetBounds(480, 160, 150, 16);
-    DataDanS.SetBounds(480, 176, 90, 22);
+    DanL.SetBounds(520, 160, 150, 16);
+    DataDanS.SetBounds(520, 176, 90, 22);
     DataDanS.SetEditMask("!99/99/9999;0;_");
     RejOblaganeCap.SetCaption("Режим на облагане");
     DDSRejimEd.SetMaxLength(10);

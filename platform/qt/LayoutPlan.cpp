@@ -20,6 +20,8 @@ namespace {
 constexpr int kOverlap = 4;
 // Controls whose tops differ at most this much share a row when the cut fails.
 constexpr int kRowTolerance = 8;
+// A band of labels at most this far above the next band captions the controls below it.
+constexpr int kCaptionGap = 6;
 
 struct Box {
     ui::Control* c;
@@ -107,14 +109,50 @@ LayoutNode RowsByTop(std::vector<Box> boxes) {
     return Group(LayoutNode::Kind::Column, std::move(column));
 }
 
+LayoutNode Cut(const std::vector<Box>& boxes);
+
+bool OnlyLabels(const std::vector<Box>& band) {
+    return std::all_of(band.begin(), band.end(),
+                       [](const Box& b) { return dynamic_cast<ui::Label*>(b.c) != nullptr; });
+}
+
+// A band of labels over a band of controls, cut into columns of a label over its controls;
+// false when the two do not fall apart into columns.
+bool CutCaptionedBand(const std::vector<Box>& labels, const std::vector<Box>& below,
+                      std::vector<LayoutNode>& out) {
+    int labelsEnd = 0, belowStart = below.front().t;
+    for (const Box& b : labels)
+        labelsEnd = std::max(labelsEnd, b.b);
+    for (const Box& b : below)
+        belowStart = std::min(belowStart, b.t);
+    if (belowStart - labelsEnd > kCaptionGap)
+        return false;
+    std::vector<Box> both = labels;
+    both.insert(both.end(), below.begin(), below.end());
+    auto columns = Split(both, false);
+    if (columns.size() < 2)
+        return false;
+    std::vector<LayoutNode> items;
+    for (auto& col : columns)
+        items.push_back(Cut(col));
+    out.push_back(Group(LayoutNode::Kind::Row, std::move(items)));
+    return true;
+}
+
 LayoutNode Cut(const std::vector<Box>& boxes) {
     if (boxes.size() == 1)
         return Leaf(boxes.front().c);
     auto bands = Split(boxes, true);
     if (bands.size() > 1) {
         std::vector<LayoutNode> items;
-        for (auto& band : bands)
-            items.push_back(Cut(band));
+        for (size_t i = 0; i < bands.size(); ++i) {
+            if (i + 1 < bands.size() && OnlyLabels(bands[i]) &&
+                CutCaptionedBand(bands[i], bands[i + 1], items)) {
+                ++i;
+                continue;
+            }
+            items.push_back(Cut(bands[i]));
+        }
         return Group(LayoutNode::Kind::Column, std::move(items));
     }
     auto columns = Split(boxes, false);

@@ -62,6 +62,27 @@ TEST(LayoutPlanTest, RowsOfLabelledFieldsShareOneLabelColumnInTopOrder) {
                                    "Row[CodeLabel CodeEdit CodeName] Row[CityLabel CityEdit]]]");
 }
 
+// Captions designed above their fields stay above them, each over its own field.
+TEST(LayoutPlanTest, LabelsAboveTheirFieldsStayOverThem) {
+    Fixture f;
+    f.Add<ui::Label>("NumLabel", 8, 118, 110, 16);
+    f.Add<ui::Label>("DateLabel", 120, 118, 110, 16);
+    f.Add<ui::Edit>("NumEdit", 8, 134, 100, 22);
+    f.Add<ui::Edit>("DateEdit", 120, 134, 90, 22);
+    f.Add<ui::Button>("DateBtn", 212, 134, 22, 22);
+    f.Add<ui::Edit>("NextEdit", 8, 200, 100, 22);
+    ContainerPlan plan = PlanContainer(*f.form);
+    EXPECT_EQ(Describe(plan.body),
+              "Col[Row[Col[NumLabel NumEdit] Col[DateLabel Row[DateEdit DateBtn]]] NextEdit]");
+
+    // A heading over the whole width is no caption of one column: the bands stay as they were.
+    Fixture g;
+    g.Add<ui::Label>("Heading", 8, 8, 300, 16);
+    g.Add<ui::Edit>("LeftEdit", 8, 26, 100, 22);
+    g.Add<ui::Edit>("RightEdit", 200, 26, 100, 22);
+    EXPECT_EQ(Describe(PlanContainer(*g.form).body), "Col[Heading Row[LeftEdit RightEdit]]");
+}
+
 TEST(LayoutPlanTest, AColumnOfButtonsBesideAGridStaysBesideIt) {
     Fixture f;
     f.Add<ui::DBGrid>("Grid", 8, 8, 300, 200);
