@@ -76,8 +76,8 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
     d.Execute("INSERT INTO " + q +
                   " (NDoc, NCust, Godina, Mesec, Sar1, Sar2, Used, Suma, VidVal, Data) VALUES (?, "
                   "?, ?, ?, ?, ?, 0, ?, ?, ?)",
-              {nDoc, customer, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2,
-               total, currency, date});
+              {nDoc, customer, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2, total,
+               currency, date});
     if (ned != kOrder)
         return;
     d.Execute("UPDATE " + q +
@@ -106,8 +106,9 @@ void RemoveRegisterRow(int ned, data::Session& db, const ledger::StoredDocument&
     const std::string q = "DBSys." + data::QuoteIdentifier(ProformaRegisterOf(ned));
     auto& d = db.Db();
     const data::Value nDoc =
-        d.QueryValue("SELECT NDoc FROM " + q + " WHERE Sar1 = ? AND Sar2 = ? AND Godina = ? AND "
-                     "Mesec = ?",
+        d.QueryValue("SELECT NDoc FROM " + q +
+                         " WHERE Sar1 = ? AND Sar2 = ? AND Godina = ? AND "
+                         "Mesec = ?",
                      {original.Arh.Sar1, original.Arh.Sar2, original.Godina, original.Mesec});
     if (nDoc.IsNull())
         return;

@@ -131,8 +131,8 @@ public:
 
     // The values joined with CR LF.
     std::string Sud() const;
-    // A row of the kind from its values; throws std::invalid_argument when the count does not
-    // fit the kind.
+    // A row of the kind from its values as stored, the empty values at its end left out; throws
+    // std::invalid_argument for more values than the kind has.
     static ProformaRow FromValues(int tipRec, std::vector<std::string> values);
 
 private:

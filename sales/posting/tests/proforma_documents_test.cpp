@@ -183,8 +183,11 @@ TEST_P(ProformaDocuments, EachKindWritesItsOwnRegister) {
     const struct {
         int ned;
         const char* table;
-    } kinds[] = {{609, "F_Oferti"},     {614, "F_ExpNote"},    {628, "F_Proformi"},
-                 {709, "F_DostOferti"}, {710, "F_DostZaiavki"}};
+    } kinds[] = {{609, "F_Oferti"},
+                 {614, "F_ExpNote"},
+                 {628, "F_Proformi"},
+                 {709, "F_DostOferti"},
+                 {710, "F_DostZaiavki"}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.ned);
         const std::string number = "N" + std::to_string(k.ned);
