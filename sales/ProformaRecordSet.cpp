@@ -61,8 +61,9 @@ public:
         const data::Field& f = ds_.FieldByName(name);
         double v = 0;
         if (!f.IsNull()) {
-            v = data::IsNumericFieldType(f.DataType()) ? f.AsFloat()
-                                                       : core::ParseAmount(core::Trim(f.AsString()));
+            v = data::IsNumericFieldType(f.DataType())
+                    ? f.AsFloat()
+                    : core::ParseAmount(core::Trim(f.AsString()));
         }
         if (v == core::kNotANumber || !std::isfinite(v))
             throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
@@ -123,20 +124,19 @@ rows::ProformaRow GoodsRow(int sign, const Line& l, const ProformaRecordInput& i
     r.Set(G::DocOts, General(in.DocOts));
     r.Set(G::D5, in.Kind == 610 || in.Kind == 628 ? l.Text("D5") : "");
     r.Set(G::Wath, l.Text("Wath"));
-    const std::pair<std::size_t, const char*> plain[] = {
-        {G::NZ, "NZ"},
-        {G::ZGod, "ZGod"},
-        {G::ZMes, "ZMes"},
-        {G::IntraReg, "IntraReg"},
-        {G::IntraStatPrc, "IntraStatPrc"},
-        {G::IntraStojn, "IntraStojn"},
-        {G::DanOsnova, "DanOsnova"},
-        {G::DDSPrc, "DDSPrc"},
-        {G::DDSOsnovanie, "DDSOsnovanie"},
-        {G::DDSFull, "DDSFull"},
-        {G::D3, "D3"},
-        {G::D4, "D4"},
-        {G::ConsiFLAgain, "ConsiFL"}};
+    const std::pair<std::size_t, const char*> plain[] = {{G::NZ, "NZ"},
+                                                         {G::ZGod, "ZGod"},
+                                                         {G::ZMes, "ZMes"},
+                                                         {G::IntraReg, "IntraReg"},
+                                                         {G::IntraStatPrc, "IntraStatPrc"},
+                                                         {G::IntraStojn, "IntraStojn"},
+                                                         {G::DanOsnova, "DanOsnova"},
+                                                         {G::DDSPrc, "DDSPrc"},
+                                                         {G::DDSOsnovanie, "DDSOsnovanie"},
+                                                         {G::DDSFull, "DDSFull"},
+                                                         {G::D3, "D3"},
+                                                         {G::D4, "D4"},
+                                                         {G::ConsiFLAgain, "ConsiFL"}};
     for (const auto& [pos, name] : plain)
         r.Set(pos, l.Text(name));
     r.Set(G::IntraCode, core::Trim(l.Text("IntraCode")).empty() ? "0" : l.Text("IntraCode"));

@@ -259,8 +259,7 @@ private:
                   core::Trim(s_.CurrentContract).empty() ? "0" : s_.CurrentContract);
         h.Set(H::Unit, s_.CurrentUnit);
         h.Set(H::SumAkciz, General(f_.SumAkciz));
-        h.Set(H::ClientDiscount,
-              f_.DiscountFlg && f_.Discount < 0 ? General(-f_.Discount) : "0");
+        h.Set(H::ClientDiscount, f_.DiscountFlg && f_.Discount < 0 ? General(-f_.Discount) : "0");
         h.Set(H::DocDiscount, f_.DiscountFlg && f_.Discount > 0 ? General(f_.Discount) : "0");
         if (f_.CustOrder.Visible()) {
             h.Set(H::OrderShown, "1");
@@ -305,9 +304,8 @@ private:
         in.Period = std::to_string(f_.Period);
         std::string account, a1, a2, a3, a4, a5;
         documents::GetParamAccountParts(account, a1, a2, a3, a4, a5, 1);
-        in.AccountPath =
-            ProformaAccountPath(account, common::GetNastr(1, 703, 788, 45),
-                                std::to_string(s_.CurrentBranch), s_.CurrentUnit);
+        in.AccountPath = ProformaAccountPath(account, common::GetNastr(1, 703, 788, 45),
+                                             std::to_string(s_.CurrentBranch), s_.CurrentUnit);
         if (s_.ConsignmentFlag && s_.CurrentBranch > 0)
             in.ConsignmentBranch = std::to_string(s_.CurrentBranch);
         in.DiscountFlg = f_.DiscountFlg;

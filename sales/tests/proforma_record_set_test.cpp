@@ -20,12 +20,14 @@ namespace pr = proforma_rows;
 std::unique_ptr<data::MemTable> Lines() {
     auto t = std::make_unique<data::MemTable>();
     for (const char* f :
-         {"Skld", "Mat_Usl", "Text", "NoPart", "mrka1", "mrka2", "Koef", "SecMqrkaFlag", "Smetka",
-          "An1", "An2", "An3", "An4", "An5", "MSmetka", "Smetka_Pr", "An1_Pr", "An2_Pr", "An3_Pr",
-          "An4_Pr", "An5_Pr", "MSmetka_Pr", "OtsGrp", "OtsSumPrc", "OtsStoinost", "ConsiFL",
-          "ConsiVid", "OtDost", "Protocol", "CStSm", "CKlSm", "MSSm", "NZ", "ZGod", "ZMes",
-          "IntraReg", "IntraStatPrc", "IntraStojn", "IntraCode", "D1", "D2", "D3", "D4", "D5",
-          "RS", "DDSPrc", "DDSOsnovanie", "DDSFull"})
+         {"Skld",         "Mat_Usl",      "Text",      "NoPart",     "mrka1",        "mrka2",
+          "Koef",         "SecMqrkaFlag", "Smetka",    "An1",        "An2",          "An3",
+          "An4",          "An5",          "MSmetka",   "Smetka_Pr",  "An1_Pr",       "An2_Pr",
+          "An3_Pr",       "An4_Pr",       "An5_Pr",    "MSmetka_Pr", "OtsGrp",       "OtsSumPrc",
+          "OtsStoinost",  "ConsiFL",      "ConsiVid",  "OtDost",     "Protocol",     "CStSm",
+          "CKlSm",        "MSSm",         "NZ",        "ZGod",       "ZMes",         "IntraReg",
+          "IntraStatPrc", "IntraStojn",   "IntraCode", "D1",         "D2",           "D3",
+          "D4",           "D5",           "RS",        "DDSPrc",     "DDSOsnovanie", "DDSFull"})
         t->AddFieldDef(f, data::FieldType::String, 60);
     for (const char* f : {"Kol1", "Kol2", "EdCena", "Suma", "DDS", "SumaDDS", "DanOsnova",
                           "CenaSch", "Akciz", "PE_DE", "DE"})
@@ -131,8 +133,8 @@ TEST(ProformaRecordSet, CashRowAndFreeCodeByKind) {
         int kind;
         bool cash;
         const char* d5;
-    } cases[] = {{609, true, ""},  {610, false, "K-1"}, {614, true, ""},
-                 {628, false, "K-1"}, {709, true, ""},  {710, true, ""}};
+    } cases[] = {{609, true, ""},     {610, false, "K-1"}, {614, true, ""},
+                 {628, false, "K-1"}, {709, true, ""},     {710, true, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         auto lines = Lines();
@@ -184,7 +186,8 @@ TEST(ProformaRecordSet, AccountPathBySetting) {
     const struct {
         const char* setting;
         const char* path;
-    } cases[] = {{"", "4532"}, {"1", "4532/3"}, {"2", "4532/U7"}, {"3", "4532/U7/3"}, {"9", "4532"}};
+    } cases[] = {
+        {"", "4532"}, {"1", "4532/3"}, {"2", "4532/U7"}, {"3", "4532/U7/3"}, {"9", "4532"}};
     for (const auto& c : cases)
         EXPECT_EQ(ProformaAccountPath("4532", c.setting, "3", "U7"), c.path) << c.setting;
 }

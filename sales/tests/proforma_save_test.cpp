@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "documents/ExtractedDocuments.h"
 #include "documents/TErrorFrm.h"
 #include "ledger/DocumentRows.h"
 #include "platform/data/MemTable.h"
@@ -176,7 +177,8 @@ protected:
     }
     std::string ProformaUse(const std::string& number) {
         auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
+        auto st =
+            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
         st.Bind({number});
         if (!st.Step())
             return "missing";
@@ -291,7 +293,7 @@ TEST(ProformaSaveCounter, RaisedOnlyBelowTheMonthsBase) {
     const struct {
         const char* counter;
         std::optional<std::string> raised;
-    } cases[] = {{"201202015", "201203000"}, {"201203004", std::nullopt},
+    } cases[] = {{"201202015", "201203000"},  {"201203004", std::nullopt},
                  {"201203000", std::nullopt}, {"0", "201203000"},
                  {"201204001", std::nullopt}, {"", "201203000"}};
     for (const auto& c : cases)
@@ -423,6 +425,62 @@ TEST_P(ProformaSave, UnreadableLineSendsNothing) {
     EXPECT_EQ(StoredCount(628), 0);
     EXPECT_FALSE(f->ZapisPressed);
     EXPECT_TRUE(f->Visible());
+}
+
+// A stored proforma loaded back by its archive numbers: the window of its kind with its header
+// and lines, no message shown, its register row and its stored rows as sent, and no postings.
+TEST_P(ProformaSave, ExtractedProformaOpensFilled) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('100', 'Хладилник');");
+    auto f = Ready(kProformaDoc);
+    f->ENDoc.SetText("555");
+    f->CustOrder.SetText("");
+    AfterSave();
+    ASSERT_TRUE(SaveProforma(*f));
+    const auto sar1 = Value("SELECT Sar1 FROM DBSys.F_Proformi WHERE NDoc = '555'").AsLargeInt();
+    const auto sar2 = Value("SELECT Sar2 FROM DBSys.F_Proformi WHERE NDoc = '555'").AsLargeInt();
+    EXPECT_EQ(Value("SELECT NCust || '/' || Godina || '/' || Mesec || '/' || Used || '/' || Suma "
+                    "|| '/' || VidVal || '/' || Data FROM DBSys.F_Proformi WHERE NDoc = '555'")
+                  .AsString(),
+              "15/2012/3/0/156.0/BGN/2012-03-15");
+    EXPECT_EQ(Kinds(LastStored(628)), (std::vector<std::int64_t>{20, 22, 22, 24, 3}));
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE SAR1 = ?", {sar1}).AsLargeInt(), 0);
+
+    const std::size_t shown = driver_.Messages().size();
+    ASSERT_TRUE(documents::LoadExtractedDocument(628, 2012, 3, std::to_string(sar1),
+                                                 std::to_string(sar2), ""));
+    EXPECT_EQ(driver_.Messages().size(), shown);
+    TProforma* g = nullptr;
+    for (ui::Form* child : ui::App().MDIChildren())
+        if (auto* p = dynamic_cast<TProforma*>(child))
+            g = p;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Tag(), 628);
+    EXPECT_TRUE(g->Visible());
+    EXPECT_FALSE(g->SilentMode);
+    EXPECT_EQ(g->ENDoc.Text(), "555");
+    EXPECT_EQ(g->edID.Text(), "15");
+    EXPECT_EQ(g->edNm.Text(), "Алфа ООД");
+    EXPECT_EQ(g->SchDate.Text(), "15.03.2012");
+    EXPECT_EQ(g->Napr.Text(), "");
+    EXPECT_EQ(g->GSmetka, f->GSmetka);
+    EXPECT_EQ(g->SumDDS.ToDouble(), 156.0);
+    ASSERT_EQ(g->LineCount(), 3);
+    auto& t = *g->TempCDS;
+    ASSERT_TRUE(t.Locate("Mat_Usl", {std::string("100")}));
+    EXPECT_EQ(t.FieldByName("Kol1").AsFloat(), 2.0);
+    EXPECT_EQ(t.FieldByName("Suma").AsFloat(), 100.0);
+    EXPECT_EQ(t.FieldByName("D5").AsString(), "K-1");
+    EXPECT_EQ(t.FieldByName("Text").AsString(), "Хладилник");
+    ASSERT_TRUE(t.Locate("Sign", {24}));
+    EXPECT_EQ(t.FieldByName("Text").AsString(), "Благодарим ви!");
+
+    // The archive numbers under another kind find nothing.
+    Ok();
+    EXPECT_FALSE(documents::LoadExtractedDocument(610, 2012, 3, std::to_string(sar1),
+                                                  std::to_string(sar2), ""));
+    EXPECT_TRUE(driver_.LastMessage().starts_with("Не съществува документ"))
+        << driver_.LastMessage();
+    g->Close();
 }
 
 PELVA_BOTH_MODES(ProformaSave);
