@@ -54,20 +54,29 @@ void Put(data::DataSet& lines, const rows::ProformaRow& r, const FieldAt& f, boo
 // Values 1-25 of the goods, consignment and excise rows.
 void PutGoodsStart(data::DataSet& lines, const rows::ProformaRow& r) {
     namespace G = rows::Goods;
-    const FieldAt texts[] = {{G::Skld, "Skld"},           {G::Mat_Usl, "Mat_Usl"},
-                             {G::NoPart, "NoPart"},       {G::Mrka1, "mrka1"},
-                             {G::Mrka2, "mrka2"},         {G::Smetka, "Smetka"},
-                             {G::An1, "An1"},             {G::An2, "An2"},
-                             {G::An3, "An3"},             {G::An4, "An4"},
-                             {G::An5, "An5"},             {G::MSmetka, "MSmetka"},
-                             {G::Smetka_Pr, "Smetka_Pr"}, {G::An1_Pr, "An1_Pr"},
-                             {G::An2_Pr, "An2_Pr"},       {G::An3_Pr, "An3_Pr"},
-                             {G::An4_Pr, "An4_Pr"},       {G::An5_Pr, "An5_Pr"},
+    const FieldAt texts[] = {{G::Skld, "Skld"},
+                             {G::Mat_Usl, "Mat_Usl"},
+                             {G::NoPart, "NoPart"},
+                             {G::Mrka1, "mrka1"},
+                             {G::Mrka2, "mrka2"},
+                             {G::Smetka, "Smetka"},
+                             {G::An1, "An1"},
+                             {G::An2, "An2"},
+                             {G::An3, "An3"},
+                             {G::An4, "An4"},
+                             {G::An5, "An5"},
+                             {G::MSmetka, "MSmetka"},
+                             {G::Smetka_Pr, "Smetka_Pr"},
+                             {G::An1_Pr, "An1_Pr"},
+                             {G::An2_Pr, "An2_Pr"},
+                             {G::An3_Pr, "An3_Pr"},
+                             {G::An4_Pr, "An4_Pr"},
+                             {G::An5_Pr, "An5_Pr"},
                              {G::MSmetka_Pr, "MSmetka_Pr"}};
     for (const auto& f : texts)
         Put(lines, r, f, false);
-    const FieldAt numbers[] = {{G::Kol1, "Kol1"},   {G::Kol2, "Kol2"}, {G::EdCena, "EdCena"},
-                               {G::Suma, "Suma"},   {G::DDS, "DDS"},   {G::CenaSch, "CenaSch"}};
+    const FieldAt numbers[] = {{G::Kol1, "Kol1"}, {G::Kol2, "Kol2"}, {G::EdCena, "EdCena"},
+                               {G::Suma, "Suma"}, {G::DDS, "DDS"},   {G::CenaSch, "CenaSch"}};
     for (const auto& f : numbers)
         Put(lines, r, f, true);
     lines.FieldByName("SumaDDS").SetAsFloat(Number(r.Get(G::Suma)) + Number(r.Get(G::DDS)));
@@ -132,12 +141,12 @@ void PutConsignment(data::DataSet& lines, const rows::ProformaRow& r) {
     namespace C = rows::Consignment;
     PutGoodsStart(lines, r);
     lines.FieldByName("SecMqrkaFlag").SetAsString(Flag(r.Get(C::SecMqrkaFlag)) ? "True" : "");
-    const FieldAt texts[] = {{C::Koef, "Koef"},         {C::CStSm, "CStSm"},
-                             {C::CKlSm, "CKlSm"},       {C::Cd1, "D1"},
-                             {C::Cd2, "D2"},            {C::Cd3, "D3"},
-                             {C::Cd4, "D4"},            {C::Cd5, "D5"},
-                             {C::MSSm, "MSSm"},         {C::ConsiVid, "ConsiVid"},
-                             {C::OtDost, "OtDost"},     {C::Protocol, "Protocol"}};
+    const FieldAt texts[] = {{C::Koef, "Koef"},     {C::CStSm, "CStSm"},
+                             {C::CKlSm, "CKlSm"},   {C::Cd1, "D1"},
+                             {C::Cd2, "D2"},        {C::Cd3, "D3"},
+                             {C::Cd4, "D4"},        {C::Cd5, "D5"},
+                             {C::MSSm, "MSSm"},     {C::ConsiVid, "ConsiVid"},
+                             {C::OtDost, "OtDost"}, {C::Protocol, "Protocol"}};
     for (const auto& f : texts)
         Put(lines, r, f, false);
 }
@@ -168,18 +177,14 @@ bool IsLine(int tipRec) {
 void FillHeader(TProforma& f, const rows::ProformaRow& h) {
     namespace H = rows::Header;
     const std::pair<ui::Edit*, std::size_t> edits[] = {
-        {&f.SchDate, H::SchDate},       {&f.Sdel, H::Sdel},
-        {&f.WidDoc, H::WidDoc},         {&f.ENDoc, H::ENDoc},
-        {&f.MaskEditd, H::DocDate},     {&f.NachPl, H::NachPl},
-        {&f.edValuta, H::Valuta},       {&f.LVal, H::Rate},
-        {&f.edprice, H::PriceList},     {&f.edID, H::CustId},
-        {&f.edNm, H::CustName},         {&f.edCity, H::CustCity},
-        {&f.edAddr, H::CustAddr},       {&f.edPhon, H::CustPhone},
-        {&f.edMOL, H::CustMol},         {&f.edpolu, H::CustReceiver},
-        {&f.edDanN, H::CustVatNo},      {&f.edBULStat, H::CustBulstat},
-        {&f.SrokPL, H::DueDate},        {&f.edpoluAddr, H::PoluAddr},
-        {&f.edpoluPass, H::PoluPass},   {&f.edPoluEGN, H::PoluEGN},
-        {&f.SDMiasto, H::DealPlace},    {&f.DataDanS, H::SecondDate}};
+        {&f.SchDate, H::SchDate},     {&f.Sdel, H::Sdel},           {&f.WidDoc, H::WidDoc},
+        {&f.ENDoc, H::ENDoc},         {&f.MaskEditd, H::DocDate},   {&f.NachPl, H::NachPl},
+        {&f.edValuta, H::Valuta},     {&f.LVal, H::Rate},           {&f.edprice, H::PriceList},
+        {&f.edID, H::CustId},         {&f.edNm, H::CustName},       {&f.edCity, H::CustCity},
+        {&f.edAddr, H::CustAddr},     {&f.edPhon, H::CustPhone},    {&f.edMOL, H::CustMol},
+        {&f.edpolu, H::CustReceiver}, {&f.edDanN, H::CustVatNo},    {&f.edBULStat, H::CustBulstat},
+        {&f.SrokPL, H::DueDate},      {&f.edpoluAddr, H::PoluAddr}, {&f.edpoluPass, H::PoluPass},
+        {&f.edPoluEGN, H::PoluEGN},   {&f.SDMiasto, H::DealPlace},  {&f.DataDanS, H::SecondDate}};
     for (const auto& [edit, pos] : edits)
         edit->SetText(h.Get(pos));
     f.GSmetka = h.Get(H::GSmetka);

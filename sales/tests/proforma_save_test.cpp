@@ -483,6 +483,38 @@ TEST_P(ProformaSave, ExtractedProformaOpensFilled) {
     g->Close();
 }
 
+// The stated totals of the override row: the header carries them and the difference goes into
+// the largest line of the rows sent, while the window's own lines stay as they were, so that a
+// refused save spreads nothing twice.
+TEST_P(ProformaSave, StatedTotalsGoIntoTheRowsNotTheWindow) {
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc) VALUES ('640');");
+    auto f = Ready(kProformaDoc);
+    f->RazlikaFlag = true;
+    f->StojnEx.SetText("130.05");
+    f->DDSEx.SetText("26.01");
+    f->StojniDDSEx.SetText("156.06");
+    f->ENDoc.SetText("640");
+    driver_.OnModal("TErrorFrm", [this](ui::Form& w) {
+        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    });
+    EXPECT_FALSE(SaveProforma(*f));
+    ASSERT_TRUE(f->TempCDS->Locate("Mat_Usl", {std::string("100")}));
+    EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 100.0);
+
+    f->ENDoc.SetText("641");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    AfterSave();
+    ASSERT_TRUE(SaveProforma(*f));
+    const auto rows = LastStored(628);
+    ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 22, 24, 3}));
+    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::Sum - 1), "130.05");
+    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::DDS - 1), "26.01");
+    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::SumDDS - 1), "156.06");
+    EXPECT_EQ(ledger::ValueAt(rows[1], pr::Goods::Suma - 1), "100.05");
+    EXPECT_EQ(ledger::ValueAt(rows[2], pr::Goods::Suma - 1), "30");
+    EXPECT_EQ(ledger::ValueAt(rows[4], pr::Closing::Base - 1), "130.05");
+}
+
 PELVA_BOTH_MODES(ProformaSave);
 
 } // namespace proforma_save_test
