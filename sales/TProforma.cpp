@@ -1093,8 +1093,6 @@ void TProforma::CustODateExit() {
 
 void TProforma::PoProformaBtnClick(ui::Component&) {}
 
-void TProforma::OkBtnClick() {}
-
 void RegisterProformaWindow() {
     features::RegisterFeatureForm(
         "TProforma", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
