@@ -34,4 +34,11 @@ double GetCustomerDebt(const std::string& CustId, const std::string& DateText, b
                                       BonusDays);
 }
 
+bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string& Table,
+                            const std::string& CustFilter) {
+    // A copy: the pick list may install services while it runs.
+    const auto pick = Services().PickProformaOrPackList;
+    return pick && pick(NDoc, HideUsed, Table, CustFilter);
+}
+
 } // namespace documents

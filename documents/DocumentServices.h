@@ -84,6 +84,12 @@ struct DocumentServices {
     std::function<double(const std::string& CustId, const std::string& DateText, bool& Overdue,
                          int CheckInvoices, bool AddBonusDays, int BonusDays)>
         GetCustomerDebt;
+    // The pick list of a register's documents (server mode): proformas when Table is empty,
+    // otherwise that register; used ones hidden on request, CustFilter a customer number or "".
+    // NDoc receives the chosen number. Not installed: False and nothing is shown.
+    std::function<bool(std::string& NDoc, bool HideUsed, const std::string& Table,
+                       const std::string& CustFilter)>
+        PickProformaOrPackList;
 };
 
 // The installed services (all empty at start).
@@ -95,5 +101,7 @@ void CustomerDisplayDateTime();
 std::string PickContract();
 double GetCustomerDebt(const std::string& CustId, const std::string& DateText, bool& Overdue,
                        int CheckInvoices, bool AddBonusDays, int BonusDays);
+bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string& Table,
+                            const std::string& CustFilter);
 
 } // namespace documents

@@ -4,6 +4,7 @@
 #include "sales/SalesFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "sales/ProformaPull.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -16,6 +17,7 @@ void RegisterSalesFeatures() {
     InstallLineKindMenu();
     RegisterInvoiceWindow();
     RegisterProformaWindow();
+    RegisterProformaPulls();
     features::RegisterFeatureForm("TLimit_Kart",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner != nullptr)

@@ -1091,8 +1091,6 @@ void TProforma::CustODateExit() {
         Focus(DeliveryConditions);
 }
 
-void TProforma::PoProformaBtnClick(ui::Component&) {}
-
 void TProforma::OkBtnClick() {}
 
 void RegisterProformaWindow() {
