@@ -28,7 +28,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 19> kTableRights = {{
+constexpr std::array<TableRight, 20> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -48,6 +48,7 @@ constexpr std::array<TableRight, 19> kTableRights = {{
     {"DBKart", "NprVPKO", 4, 802, 881},
     {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
+    {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
 }};
 
 // The tables of the catalogues' card files, each written by the holders of its card's right.

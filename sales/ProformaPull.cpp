@@ -182,11 +182,10 @@ double RediscountLine(data::DataSet& lines, double u, double quantity) {
     std::string fields;
     for (int i = 1; i <= 10; ++i)
         fields += (i > 1 ? ",Ot" : "Ot") + std::to_string(i) + ",Prc" + std::to_string(i);
-    if (!common::ServerSqlFields("SELECT " + fields + " FROM DBKart.Otstupki WHERE Grp = :g AND " +
-                                     "Mat = :m",
-                                 {{"g", data::Value(static_cast<std::int64_t>(grp))},
-                                  {"m", data::Value(article)}},
-                                 fields, tiers) ||
+    if (!common::ServerSqlFields(
+            "SELECT " + fields + " FROM DBKart.Otstupki WHERE Grp = :g AND " + "Mat = :m",
+            {{"g", data::Value(static_cast<std::int64_t>(grp))}, {"m", data::Value(article)}},
+            fields, tiers) ||
         tiers.empty()) {
         valueField.Clear();
         return u;
@@ -345,9 +344,9 @@ std::string DottedDate(const std::string& text) {
 // The header of the source into the window; the number stays empty.
 void FillHeader(TProforma& f, const std::vector<std::string>& h, const std::string& date) {
     for (ui::Edit* e :
-         {&f.edID, &f.edNm, &f.edCity, &f.edAddr, &f.edPhon, &f.edBank, &f.edBankS, &f.edMOL,
-          &f.edpolu, &f.edpoluPass, &f.edpoluAddr, &f.edPoluEGN, &f.edDanN, &f.edBULStat, &f.ENDoc,
-          &f.Sdel, &f.WidDoc, &f.NachPl, &f.edValuta, &f.LVal, &f.edprice})
+         {&f.edID,  &f.edNm,   &f.edCity,     &f.edAddr,     &f.edPhon,    &f.edBank, &f.edBankS,
+          &f.edMOL, &f.edpolu, &f.edpoluPass, &f.edpoluAddr, &f.edPoluEGN, &f.edDanN, &f.edBULStat,
+          &f.ENDoc, &f.Sdel,   &f.WidDoc,     &f.NachPl,     &f.edValuta,  &f.LVal,   &f.edprice})
         e->Clear();
     for (ui::MaskEdit* d : {&f.SchDate, &f.MaskEditd, &f.SrokPL})
         d->Clear();
@@ -430,7 +429,7 @@ void AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>
         const char* acc[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
         for (std::size_t i = 0; i < 7; ++i)
             SetText(lines, acc[i], At(v, Smetka + i));
-        const char* accPr[] = {"Smetka_Pr", "An1_Pr", "An2_Pr", "An3_Pr",
+        const char* accPr[] = {"Smetka_Pr", "An1_Pr", "An2_Pr",    "An3_Pr",
                                "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
         for (std::size_t i = 0; i < 7; ++i)
             SetText(lines, accPr[i], At(v, Smetka_Pr + i));

@@ -5,6 +5,7 @@
 
 #include "features/FeatureRegistry.h"
 #include "sales/ProformaPull.h"
+#include "sales/TFManipProf.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -18,6 +19,8 @@ void RegisterSalesFeatures() {
     RegisterInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaPulls();
+    RegisterProformaRegisterWindow();
+    InstallProformaPrompt();
     features::RegisterFeatureForm("TLimit_Kart",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner != nullptr)

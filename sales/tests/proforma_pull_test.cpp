@@ -319,10 +319,12 @@ TEST_P(ProformaPull, AFulfilledOrderIsRefusedAndTheLinesStay) {
 
 TEST_P(ProformaPull, LeavingTheOrderPromptOpensTheOrdersPickList) {
     auto f = Open(kProformaDoc);
-    driver_.OnModal("TFormNumber", [this](ui::Form& p) { driver_.SetText(*p.FindControl("NomT"), ""); driver_.Click(*p.FindControl("OkBtn")); });
     driver_.OnModal("TFormNumber", [this](ui::Form& p) {
-        driver_.Click(*p.FindControl("ExitBtn"));
+        driver_.SetText(*p.FindControl("NomT"), "");
+        driver_.Click(*p.FindControl("OkBtn"));
     });
+    driver_.OnModal("TFormNumber",
+                    [this](ui::Form& p) { driver_.Click(*p.FindControl("ExitBtn")); });
     pickAnswer.clear();
     driver_.Click(f->PoProformaBtn);
     EXPECT_TRUE(Shown("Не е въведен номер "));
