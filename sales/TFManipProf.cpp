@@ -70,18 +70,12 @@ TFManipProf::TFManipProf(ui::Component* owner) : ui::Form(owner, "FManipProf") {
 void TFManipProf::FormCreate() {
     const std::string& mask = common::CurrentSession().AmountMask;
     std::vector<ui::DBGridColumn> columns = {
-        {"NDoc", "№ проформа:"},
-        {"NCust", "№ клиент:"},
-        {"KlName", "Клиент:"},
-        {"Godina", "Година:"},
-        {"Mesec", "Месец:"},
-        {"SAR1", "Арх. № 1"},
-        {"SAR2", "Арх. № 2"},
-        {"Used", "Потвърдена:"},
-        {"Suma", "Сума:"},
-        {"VidVal", "Вид валута:"},
-        {"ValTxt", "Валута:"},
-        {"UsedInFakt", "Използвана във фактура:"},
+        {"NDoc", "№ проформа:"}, {"NCust", "№ клиент:"},
+        {"KlName", "Клиент:"},   {"Godina", "Година:"},
+        {"Mesec", "Месец:"},     {"SAR1", "Арх. № 1"},
+        {"SAR2", "Арх. № 2"},    {"Used", "Потвърдена:"},
+        {"Suma", "Сума:"},       {"VidVal", "Вид валута:"},
+        {"ValTxt", "Валута:"},   {"UsedInFakt", "Използвана във фактура:"},
     };
     for (ui::DBGridColumn& c : columns) {
         if (c.FieldName == "Suma")
@@ -149,15 +143,15 @@ void InstallProformaPrompt() {
 }
 
 void RegisterProformaRegisterWindow() {
-    features::RegisterFeatureForm(
-        "TFManipProf", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner != nullptr) {
-                auto& f = ui::CreateForm<TFManipProf>(*owner);
-                f.SetFormStyle(ui::FormStyle::MDIChild);
-                return f;
-            }
-            return *ui::MakeForm<TFManipProf>().release();
-        });
+    features::RegisterFeatureForm("TFManipProf",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner != nullptr) {
+                                          auto& f = ui::CreateForm<TFManipProf>(*owner);
+                                          f.SetFormStyle(ui::FormStyle::MDIChild);
+                                          return f;
+                                      }
+                                      return *ui::MakeForm<TFManipProf>().release();
+                                  });
 }
 
 } // namespace sales

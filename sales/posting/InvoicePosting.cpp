@@ -17,6 +17,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRows.h"
+#include "sales/posting/ProformaDocuments.h"
 
 namespace sales {
 
@@ -254,6 +255,7 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
 
 void RegisterSalesDocumentTypes() {
     ledger::RegisterDocumentType(SalesInvoiceType());
+    RegisterProformaDocumentTypes();
 }
 
 } // namespace sales

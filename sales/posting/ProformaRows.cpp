@@ -63,13 +63,15 @@ std::string ProformaRow::Sud() const {
 
 ProformaRow ProformaRow::FromValues(int tipRec, std::vector<std::string> values) {
     ProformaRow row(tipRec);
-    // A row without a layout is stored with an empty text, which reads back as one empty value.
-    if (row.values_.empty() && (values.empty() || (values.size() == 1 && values[0].empty())))
-        return row;
-    if (values.size() != row.values_.size())
+    // The stored form keeps no empty values at the end: a row without a layout reads back as
+    // one empty value, and the missing values of a shorter row are empty.
+    while (!values.empty() && values.size() > row.values_.size() && values.back().empty())
+        values.pop_back();
+    if (values.size() > row.values_.size())
         throw std::invalid_argument("row " + std::to_string(tipRec) + ": " +
                                     std::to_string(values.size()) + " values, " +
                                     std::to_string(row.values_.size()) + " expected");
+    values.resize(row.values_.size());
     row.values_ = std::move(values);
     return row;
 }

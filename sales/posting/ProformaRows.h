@@ -35,14 +35,14 @@ inline constexpr std::size_t SchDate = 1, Sdel = 2, WidDoc = 3, ENDoc = 4, DocDa
                              FirstLineText = 35, PoluAddr = 36, PoluPass = 37, PoluEGN = 38,
                              ContractNom = 39, Unit = 40, SumAkciz = 41, ClientDiscount = 42,
                              DocDiscount = 43, OrderShown = 44, OrderNumber = 45, OrderDate = 46,
-                             SrNm = 47, RoundingDiff = 48, DealPlace = 49, DDSBank = 50,
-                             DDSSM = 51, Zero52 = 52, Hash53 = 53, Hash54 = 54, Hash55 = 55,
-                             Hash56 = 56, OpenOrders = 57, Setting815 = 58, NoAutoSum = 59,
-                             StatedBase = 60, PodID = 61, Empty62 = 62, Empty63 = 63,
-                             Empty64 = 64, IntrUslDost = 65, Empty66 = 66, Empty67 = 67,
-                             Empty68 = 68, Empty69 = 69, FiscalFakt = 70, Empty71 = 71,
-                             Empty72 = 72, Empty73 = 73, GrossWeight = 74, Pallets = 75,
-                             SecondDate = 76, Zero77 = 77, Empty78 = 78, NetWeight = 79;
+                             SrNm = 47, RoundingDiff = 48, DealPlace = 49, DDSBank = 50, DDSSM = 51,
+                             Zero52 = 52, Hash53 = 53, Hash54 = 54, Hash55 = 55, Hash56 = 56,
+                             OpenOrders = 57, Setting815 = 58, NoAutoSum = 59, StatedBase = 60,
+                             PodID = 61, Empty62 = 62, Empty63 = 63, Empty64 = 64, IntrUslDost = 65,
+                             Empty66 = 66, Empty67 = 67, Empty68 = 68, Empty69 = 69,
+                             FiscalFakt = 70, Empty71 = 71, Empty72 = 72, Empty73 = 73,
+                             GrossWeight = 74, Pallets = 75, SecondDate = 76, Zero77 = 77,
+                             Empty78 = 78, NetWeight = 79;
 inline constexpr std::size_t Size = 79;
 } // namespace Header
 
@@ -97,9 +97,9 @@ inline constexpr std::size_t Size = 33;
 // Row 3.
 namespace Closing {
 inline constexpr std::size_t SchDate = 1, Code999 = 2, Description = 3, WidDoc = 4, ENDoc = 5,
-                             DocDate = 6, Period = 7, One = 8, Sdel = 9, CustId = 10,
-                             CustName = 11, CustTownAddr = 12, CustVatNo = 13, Base = 14, VAT = 15,
-                             Total = 16, AccountPath = 17, SumAkciz = 18, Zero19 = 19, Zero24 = 24;
+                             DocDate = 6, Period = 7, One = 8, Sdel = 9, CustId = 10, CustName = 11,
+                             CustTownAddr = 12, CustVatNo = 13, Base = 14, VAT = 15, Total = 16,
+                             AccountPath = 17, SumAkciz = 18, Zero19 = 19, Zero24 = 24;
 inline constexpr std::size_t Size = 24;
 } // namespace Closing
 
@@ -131,8 +131,8 @@ public:
 
     // The values joined with CR LF.
     std::string Sud() const;
-    // A row of the kind from its values; throws std::invalid_argument when the count does not
-    // fit the kind.
+    // A row of the kind from its values as stored, the empty values at its end left out; throws
+    // std::invalid_argument for more values than the kind has.
     static ProformaRow FromValues(int tipRec, std::vector<std::string> values);
 
 private:

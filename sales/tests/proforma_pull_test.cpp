@@ -46,13 +46,6 @@ ledger::BuiltDocument BuildReceipt(data::Session&, const std::vector<ledger::Doc
     return doc;
 }
 
-// A stored document without postings, for the source kinds whose builder is not registered.
-ledger::BuiltDocument BuildNothing(data::Session&, const std::vector<ledger::DocumentRow>&) {
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = "S";
-    return doc;
-}
-
 std::vector<std::string> Values(std::size_t size,
                                 std::initializer_list<std::pair<std::size_t, std::string>> set) {
     std::vector<std::string> v(size);
@@ -65,9 +58,6 @@ class ProformaPull : public testkit::FirmModes {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
-        for (int ned : {kProformaDoc, kCustomerOrderDoc})
-            if (!ledger::FindDocumentType(ned))
-                ledger::RegisterDocumentType({ned, 0, 0, 0, &BuildNothing, {}, {}});
         FirmModes::SetUp();
         auto& s = common::CurrentSession();
         s.WorkYear = 2019;
@@ -147,7 +137,7 @@ protected:
         auto firm = Server().OpenFirm();
         const auto arh = ledger::DocumentStore(*firm).Save(r);
         Server().OpenFirm()->Db().Execute(
-            "INSERT INTO DBSys." + reg +
+            "INSERT OR REPLACE INTO DBSys." + reg +
                 " (NDoc, Godina, Mesec, Sar1, Sar2, Used, Data) VALUES (?, 2019, 5, ?, ?, 0, "
                 "'2019-05-20')",
             {number, arh.Sar1, arh.Sar2});
@@ -284,6 +274,7 @@ TEST_P(ProformaPull, AProformaFromAnOrderKeepsQuantitiesAndTakesTheBookValue) {
     Receive("100", 3.00, 2);
     StoreSource(kCustomerOrderDoc, "F_Zaiavki", "12", 6);
     Exec("UPDATE DBSys.F_Zaiavki SET PPC_Nom = 'П-7', VidVal = 'EUR' WHERE NDoc = '12';"
+         "DELETE FROM DBSys.ZaiaveniKol WHERE NDoc = '12';"
          "INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, St, ZKol, DKol) VALUES"
          " (2019, 5, '12', '100', 6, 2);");
     auto f = Open(kProformaDoc);
@@ -302,7 +293,8 @@ TEST_P(ProformaPull, AProformaFromAnOrderKeepsQuantitiesAndTakesTheBookValue) {
 
 TEST_P(ProformaPull, AFulfilledOrderIsRefusedAndTheLinesStay) {
     StoreSource(kCustomerOrderDoc, "F_Zaiavki", "12", 6);
-    Exec("INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, St, ZKol, DKol) VALUES"
+    Exec("DELETE FROM DBSys.ZaiaveniKol WHERE NDoc = '12';"
+         "INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, St, ZKol, DKol) VALUES"
          " (2019, 5, '12', '100', 4, 4), (2019, 5, '12', '200', 2, 2);");
     auto f = Open(kProformaDoc);
     f->TempCDS->AppendRecord({24, 400});

@@ -18,22 +18,15 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TFManipProf.h"
 #include "sales/TProforma.h"
+#include "sales/posting/ProformaRows.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace proforma_register_test {
 
-ledger::BuiltDocument BuildNothing(data::Session&, const std::vector<ledger::DocumentRow>&) {
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = "P";
-    return doc;
-}
-
 class ProformaRegister : public testkit::FirmModes {
 protected:
     void SetUp() override {
-        if (!ledger::FindDocumentType(kProformaDoc))
-            ledger::RegisterDocumentType({kProformaDoc, 0, 0, 0, &BuildNothing, {}, {}});
         FirmModes::SetUp();
         RegisterSalesFeatures();
         Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('5', 'Алфа ООД');"
@@ -93,13 +86,12 @@ TEST_P(ProformaRegister, ThePromptReportsTheUseAndGivesTheDate) {
 
 TEST_P(ProformaRegister, F10PicksANumberAndClosesWithOk) {
     std::vector<std::string> asked;
-    documents::Services().PickProformaOrPackList = [&asked](std::string& n, bool hideUsed,
-                                                            const std::string& table,
-                                                            const std::string& cust) {
-        asked.push_back(table + "|" + cust + (hideUsed ? "|hide" : "|all"));
-        n = "13";
-        return true;
-    };
+    documents::Services().PickProformaOrPackList =
+        [&asked](std::string& n, bool hideUsed, const std::string& table, const std::string& cust) {
+            asked.push_back(table + "|" + cust + (hideUsed ? "|hide" : "|all"));
+            n = "13";
+            return true;
+        };
     driver_.OnModal("TFProfFakt", [this](ui::Form& f) {
         auto& d = static_cast<common::TFProfFakt&>(f);
         driver_.PressKey(f, ui::VK_F10);
@@ -146,8 +138,15 @@ TEST_P(ProformaRegister, DeleteAsksAndLeavesThePostedProforma) {
     r.Ned = kProformaDoc;
     r.User = 1;
     r.DataSch = core::EncodeDate(2019, 5, 20);
-    r.Rows.push_back({1, 24, {"Текст", "1"}});
+    std::vector<std::string> header(proforma_rows::Header::Size);
+    header[proforma_rows::Header::SchDate - 1] = "20.05.2019";
+    header[proforma_rows::Header::DocDate - 1] = "20.05.2019";
+    header[proforma_rows::Header::ENDoc - 1] = "99";
+    header[proforma_rows::Header::CustId - 1] = "5";
+    r.Rows.push_back({1, proforma_rows::kHeader, header});
+    r.Rows.push_back({2, proforma_rows::kText, {"Текст", "1"}});
     ledger::DocumentStore(*Server().OpenFirm()).Save(r);
+    Exec("DELETE FROM DBSys.F_Proformi WHERE NDoc = '99';"); // its register row aside
     const auto stored = [this] {
         return Number("SELECT COUNT(*) FROM DbSysD.SYS_VR_D WHERE NED = 628") +
                Number("SELECT COUNT(*) FROM DbSysA.SYS_VR_A WHERE NED = 628");

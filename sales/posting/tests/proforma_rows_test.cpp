@@ -72,7 +72,10 @@ TEST(ProformaRows, ValuesReadBackOrAreRefused) {
     const auto back = pr::ProformaRow::FromValues(pr::kText, {"По заявка", "3"});
     EXPECT_EQ(back.Sud(), text.Sud());
 
-    EXPECT_THROW(pr::ProformaRow::FromValues(pr::kText, {"a"}), std::invalid_argument);
+    // A stored row without its empty last values reads back whole.
+    const auto shorter = pr::ProformaRow::FromValues(pr::kText, {"a"});
+    EXPECT_EQ(shorter.Count(), 2u);
+    EXPECT_EQ(shorter.Get(pr::Text::Ordinal), "");
     EXPECT_THROW(pr::ProformaRow::FromValues(pr::kText, {"a", "1", "x"}), std::invalid_argument);
     EXPECT_THROW(text.Set(3, "x"), std::out_of_range);
     EXPECT_THROW(text.Get(0), std::out_of_range);

@@ -1,0 +1,427 @@
+// The save of the proforma window's documents.
+#include "sales/ProformaSave.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/KeyedWrites.h"
+#include "common/LineVat.h"
+#include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/PostingVariants.h"
+#include "documents/RoundingSpread.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/ProformaRecordSet.h"
+#include "sales/TProforma.h"
+
+namespace sales {
+
+// File-local helpers, named apart from the other sources of the unity batch.
+namespace proforma_save {
+namespace {
+
+namespace rows = proforma_rows;
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kOrderCounter = "Num_Zaiavki";
+constexpr int kReopenMessage = 2015;
+// The source button whose pull names a proforma (an order on kind 628).
+constexpr int kProformaSourceTag = 200;
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+const core::FormatSettings& Dot() {
+    static const core::FormatSettings fs;
+    return fs;
+}
+
+std::string General(double v) {
+    return core::FloatToStr(v, Dot());
+}
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool DateEmpty(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
+}
+
+std::optional<core::DateTime> DateOf(const ui::MaskEdit& e) {
+    if (DateEmpty(e))
+        return std::nullopt;
+    return core::TryStrToDate(core::Trim(e.Text()), Dot());
+}
+
+core::Currency Stated(const ui::Memo& memo) {
+    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
+    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
+}
+
+// The orders' counter raised to the month's base when it still holds an earlier month's number.
+// Nothing is raised when the counter cannot be read.
+void RaiseOrderCounter(core::DateTime accountingDate) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT * FROM DBSys.Num_Zaiavki ORDER BY rowid LIMIT 1", {}, 1,
+                                rows) ||
+        !rows || rows->IsEmpty() || rows->FieldCount() == 0)
+        return;
+    rows->First();
+    const std::string base = OrderCounterBase(accountingDate);
+    const auto raised = RaisedOrderCounter(core::Trim(rows->Fields(0).AsString()), base);
+    if (!raised)
+        return;
+    std::vector<common::KeyValue> key;
+    if (const data::Field* nom = rows->FindField("Nom"))
+        key.push_back(common::KeyValue::Int64(nom->AsLargeInt()));
+    common::WriteTableFields("DBSys", kOrderCounter, key, rows->Fields(0).FieldName(), *raised,
+                             false, ",", ",");
+}
+
+class ProformaSaveRun {
+public:
+    explicit ProformaSaveRun(TProforma& f) : f_(f), s_(common::CurrentSession()) {}
+
+    bool Run() {
+        if (!Check() || !TakeNumber())
+            return false;
+        if (!f_.GVari.empty() && f_.GVari != "401A")
+            f_.ResolveSalesPosting();
+        PrepareLines();
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!BuildRecords(records, stream))
+            return false;
+        return Send(records, *stream);
+    }
+
+private:
+    bool Check() {
+        f_.SchDateExit();
+        if (f_.ZapisPressed &&
+            ui::ShowMessageDialog("Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте?",
+                                  ui::mtConfirmation, "Pelva'98",
+                                  {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return false;
+        if (Trimmed(f_.Napr).empty()) {
+            f_.ReportOrCollect("Не е зададено счетоводно направление!");
+            f_.Napr.SetFocus();
+            return false;
+        }
+        if (f_.CustOrder.Visible() && Trimmed(f_.CustOrder).empty()) {
+            Box("Не сте попълнили полето: Номер поръчка");
+            f_.CustOrder.SetFocus();
+            return false;
+        }
+        if (f_.DeliveryConditions.Visible() && Trimmed(f_.DeliveryConditions).empty()) {
+            Box("Не сте попълнили полето: Усл. на доставка");
+            f_.DeliveryConditions.SetFocus();
+            return false;
+        }
+        if (common::ReadBoolSetting(1, 703, 789, 4036)) {
+            if (DateEmpty(f_.DataDanS)) {
+                Box("Не сте попълнили полето: " + f_.DanL.Caption());
+                f_.DataDanS.SetFocus();
+                return false;
+            }
+            const auto second = DateOf(f_.DataDanS);
+            const auto due = DateOf(f_.SrokPL);
+            if (second && due && second->value < due->value) {
+                Box("Некоректно въведена дата");
+                f_.DataDanS.SetFocus();
+            }
+        }
+        if (f_.LineCount() == 0) {
+            f_.ReportOrCollect("Няма въведени продажби!");
+            if (f_.btnnew.Enabled())
+                f_.btnnew.SetFocus();
+            return false;
+        }
+        if (s_.Nastr_1_703_789_723 && !f_.Cnt1.Checked() && !f_.Cnt2.Checked()) {
+            Box("Изберете активен брояч!!!");
+            f_.ENDoc.SetFocus();
+            return false;
+        }
+        return true;
+    }
+
+    // A typed number was checked when it was entered; an empty one is drawn from the kind's
+    // counter until the register does not know it.
+    bool TakeNumber() {
+        if (!Trimmed(f_.ENDoc).empty())
+            return true;
+        const int kind = f_.Tag();
+        const ProformaKindTables tables = ProformaTablesOf(kind);
+        int counter = 0;
+        std::string extra;
+        if (kind == kCustomerOrderDoc) {
+            if (common::ReadBoolSetting(1, 703, 789, 3043))
+                RaiseOrderCounter(core::DateTime(AccountingDate()));
+            counter = s_.InvoiceCounterSelection == 1 ? 1 : 0;
+            if (common::ReadBoolSetting(1, 703, 789, 4019))
+                extra = "#" + std::to_string(s_.ArhCounter);
+        }
+        const auto number =
+            DrawDocumentNumber(tables.Counters, tables.Register, "", counter, false, extra, "");
+        if (!number)
+            return false;
+        f_.ENDoc.SetText(*number);
+        return true;
+    }
+
+    double AccountingDate() const {
+        const auto d = DateOf(f_.SchDate);
+        return d ? d->value : 0;
+    }
+
+    // The lines the rows are built from: a copy of the window's lines, so that a refused save
+    // leaves them as they were, and the totals the header carries.
+    void PrepareLines() {
+        lines_ = std::make_unique<data::MemTable>();
+        lines_->CloneFrom(*f_.TempCDS);
+        sum_ = f_.Sum;
+        dds_ = f_.DDS;
+        sumDDS_ = f_.SumDDS;
+        if (f_.RazlikaFlag) {
+            const core::Currency stated = Stated(f_.StojnEx);
+            const double d = (stated - sum_).ToDouble();
+            if (d != 0)
+                documents::SpreadRoundingDifference(*lines_, "Kol1", "EdCena", "Suma", d,
+                                                    s_.AmountMask);
+            sum_ = stated;
+            dds_ = Stated(f_.DDSEx);
+            sumDDS_ = Stated(f_.StojniDDSEx);
+        } else if (s_.Nastr_1_703_789_901) {
+            double base = 0, vat = 0;
+            if (common::RecalcLinesVat(*lines_, "DDS", base, vat)) {
+                sum_ = core::Currency::FromDouble(base);
+                dds_ = core::Currency::FromDouble(vat);
+                sumDDS_ = sum_ + dds_;
+                if (!f_.YOSKFlag) {
+                    f_.edit2.SetText(core::FormatFloat(s_.AmountMask, dds_.ToDouble()));
+                    f_.Edit3.SetText(core::FormatFloat(s_.AmountMask, sumDDS_.ToDouble()));
+                }
+            }
+        }
+    }
+
+    rows::ProformaRow Header() const {
+        namespace H = rows::Header;
+        rows::ProformaRow h(rows::kHeader);
+        const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
+        text(H::SchDate, f_.SchDate);
+        text(H::Sdel, f_.Sdel);
+        text(H::WidDoc, f_.WidDoc);
+        text(H::ENDoc, f_.ENDoc);
+        text(H::DocDate, f_.MaskEditd);
+        text(H::NachPl, f_.NachPl);
+        text(H::Valuta, f_.edValuta);
+        h.Set(H::Rate, General(core::ParseAmount(Trimmed(f_.LVal))));
+        text(H::PriceList, f_.edprice);
+        h.Set(H::GSmetka, f_.GSmetka);
+        const std::string* levels[] = {&f_.GAn1, &f_.GAn2, &f_.GAn3, &f_.GAn4, &f_.GAn5};
+        for (std::size_t i = 0; i < 5; ++i)
+            h.Set(H::GAn1 + i, *levels[i]);
+        h.Set(H::GVari, f_.GVari);
+        const ui::Edit* customer[] = {&f_.edID, &f_.edNm, &f_.edCity, &f_.edAddr, &f_.edPhon};
+        for (std::size_t i = 0; i < std::size(customer); ++i)
+            text(H::CustId + i, *customer[i]);
+        text(H::CustMol, f_.edMOL);
+        text(H::CustReceiver, f_.edpolu);
+        text(H::CustVatNo, f_.edDanN);
+        text(H::CustBulstat, f_.edBULStat);
+        h.Set(H::DostBank, f_.Dost_bank);
+        h.Set(H::DostBankAccount, f_.Dost_bankA);
+        h.Set(H::DostMol, f_.Dost_Mol);
+        text(H::DueDate, f_.SrokPL);
+        text(H::PoluAddr, f_.edpoluAddr);
+        text(H::PoluPass, f_.edpoluPass);
+        text(H::PoluEGN, f_.edPoluEGN);
+        if (f_.edPoluEGN.Tag() == 1000 || !f_.ContractNom.empty())
+            h.Set(H::ContractNom, f_.ContractNom);
+        else
+            h.Set(H::ContractNom,
+                  core::Trim(s_.CurrentContract).empty() ? "0" : s_.CurrentContract);
+        h.Set(H::Unit, s_.CurrentUnit);
+        h.Set(H::SumAkciz, General(f_.SumAkciz));
+        h.Set(H::ClientDiscount,
+              f_.DiscountFlg && f_.Discount < 0 ? General(-f_.Discount) : "0");
+        h.Set(H::DocDiscount, f_.DiscountFlg && f_.Discount > 0 ? General(f_.Discount) : "0");
+        if (f_.CustOrder.Visible()) {
+            h.Set(H::OrderShown, "1");
+            text(H::OrderNumber, f_.CustOrder);
+            text(H::OrderDate, f_.CustODate);
+            h.Set(H::SrNm, "");
+        } else {
+            h.Set(H::OrderShown, f_.Zaiavka ? "1" : "0");
+            h.Set(H::OrderNumber, f_.POr);
+            h.Set(H::OrderDate, f_.PorData);
+            h.Set(H::SrNm, f_.SrNm);
+        }
+        text(H::DealPlace, f_.SDMiasto);
+        h.Set(H::DDSBank, f_.DDSBank);
+        h.Set(H::DDSSM, f_.DDSSM);
+        h.Set(H::Zero52, "0");
+        for (std::size_t i = H::Hash53; i <= H::Hash56; ++i)
+            h.Set(i, "#");
+        h.Set(H::OpenOrders, General(f_.SumNotUsedZaiavki));
+        h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
+        h.Set(H::NoAutoSum, f_.NoAutoSum.Checked() ? "1" : "0");
+        const std::string base = f_.DanOsnova.Text();
+        h.Set(H::StatedBase, base.empty() ? "0" : base);
+        h.Set(H::PodID, f_.PodID);
+        h.Set(H::IntrUslDost, f_.IntrUslDost);
+        h.Set(H::FiscalFakt, std::to_string(f_.FiscalFakt));
+        h.Set(H::GrossWeight, General(f_.KolBrutto));
+        h.Set(H::Pallets, f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
+        text(H::SecondDate, f_.DataDanS);
+        h.Set(H::Zero77, "0");
+        h.Set(H::NetWeight, General(f_.KolNetto));
+        return h;
+    }
+
+    ProformaRecordInput RecordInput() const {
+        ProformaRecordInput in;
+        in.Header = Header();
+        in.Sum = sum_;
+        in.DDS = dds_;
+        in.SumDDS = sumDDS_;
+        in.Kind = f_.Tag();
+        in.Period = std::to_string(f_.Period);
+        std::string account, a1, a2, a3, a4, a5;
+        documents::GetParamAccountParts(account, a1, a2, a3, a4, a5, 1);
+        in.AccountPath =
+            ProformaAccountPath(account, common::GetNastr(1, 703, 788, 45),
+                                std::to_string(s_.CurrentBranch), s_.CurrentUnit);
+        if (s_.ConsignmentFlag && s_.CurrentBranch > 0)
+            in.ConsignmentBranch = std::to_string(s_.CurrentBranch);
+        in.DiscountFlg = f_.DiscountFlg;
+        in.Setting880 = common::GetNastr(1, 703, 789, 880);
+        in.DocOts = f_.DocOts;
+        in.Cash = f_.fl501;
+        in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
+                       f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
+        in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
+        return in;
+    }
+
+    bool BuildRecords(std::unique_ptr<data::MemTable>& records,
+                      std::unique_ptr<data::MemoryStream>& stream) {
+        ProformaRecordResult built;
+        if (data::CreateDocumentRecordSet(records, stream)) {
+            try {
+                built = BuildProformaRecords(RecordInput(), *lines_, *records);
+            } catch (const std::exception&) {
+                built = {};
+            }
+        }
+        if (built.Ok)
+            return true;
+        records.reset();
+        if (!built.LineMessage.empty())
+            ui::ShowPlainMessage(built.LineMessage);
+        Box("Грешка при подготовка на SM_ !");
+        return false;
+    }
+
+    bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {
+        f_.ZapisPressed = true;
+        f_.OkBtn.SetEnabled(false);
+        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        const int kind = f_.Tag();
+        if (!documents::SaveDocumentViaServer(stream, s_.CurrentUserNo, kind, size, sar1, sar2, 0,
+                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime()))
+            return false;
+        s_.Sar1 = sar1;
+        s_.Sar2 = sar2;
+        // The source proforma is marked once the document is stored; an order pulled into a
+        // proforma (kind 628) marks none.
+        const std::string source = Trimmed(f_.LPoProfN);
+        if (f_.BtnTAG == kProformaSourceTag && kind != kProformaDoc && !source.empty() &&
+            !MarkProformaUsed(source, Trimmed(f_.ENDoc)))
+            ui::ShowPlainMessage("Post Error");
+        const core::DateTime date(AccountingDate());
+        f_.Close();
+        documents::AfterDocumentSaved(true, "", "", date, kind, sar1, sar2, "");
+        // The supplier documents are features of group 704.
+        const int group = kind == kSupplierOfferDoc || kind == kSupplierOrderDoc ? 704 : 703;
+        if (ui::Form* main = ui::App().MainForm())
+            ui::App().PostMessage(*main, kReopenMessage, group, kind);
+        return true;
+    }
+
+    TProforma& f_;
+    common::ClientSession& s_;
+    std::unique_ptr<data::MemTable> lines_;
+    core::Currency sum_, dds_, sumDDS_;
+};
+
+} // namespace
+} // namespace proforma_save
+
+std::string OrderCounterBase(core::DateTime accountingDate) {
+    const auto p = core::DecodeDate(accountingDate);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d000", p.year % 10000, p.month);
+    return text;
+}
+
+std::optional<std::string> RaisedOrderCounter(const std::string& counter, const std::string& base) {
+    if (counter.find(base) != std::string::npos)
+        return std::nullopt;
+    const auto c = core::TryStrToInt64(counter);
+    const auto m = core::TryStrToInt64(base);
+    if (!m || (c && *c >= *m))
+        return std::nullopt;
+    return base;
+}
+
+bool MarkProformaUsed(const std::string& proforma, const std::string& usedIn) {
+    constexpr const char* kSep = "\x1f";
+    if (usedIn.find(kSep) != std::string::npos)
+        return false;
+    try {
+        std::string used;
+        if (!common::KartNoToName("DBSys", "F_Proformi", "Used", proforma, used, true))
+            return false;
+        const int n = core::TryStrToInt(core::Trim(used)).value_or(0);
+        return common::WriteTableFields("DBSys", "F_Proformi",
+                                        {common::KeyValue::Unicode(proforma)}, "Used,UsedInFakt",
+                                        std::to_string(n + 1) + kSep + usedIn, false, ",", kSep);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SaveProforma(TProforma& form) {
+    try {
+        return proforma_save::ProformaSaveRun(form).Run();
+    } catch (const std::exception& e) {
+        // A failing server call: nothing was stored.
+        ui::ShowMessageDialog(e.what(), ui::mtError, proforma_save::kCaption, {ui::mbOK});
+        return false;
+    }
+}
+
+void TProforma::OkBtnClick() {
+    SaveProforma(*this);
+}
+
+} // namespace sales

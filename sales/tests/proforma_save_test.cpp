@@ -1,0 +1,431 @@
+// "Запис" of the proforma window on both roads: the rows an order and a supplier order send, the
+// orders' special counter, the checks that keep the window, the source proforma marked once
+// the document is stored, and the next window opened from the same menu row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "documents/TErrorFrm.h"
+#include "ledger/DocumentRows.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "sales/ProformaSave.h"
+#include "sales/SalesFeatures.h"
+#include "sales/TProforma.h"
+#include "sales/posting/ProformaRows.h"
+#include "testing/FirmModes.h"
+
+namespace sales {
+namespace proforma_save_test {
+
+namespace pr = proforma_rows;
+
+class TMainWindow : public ui::Form {
+public:
+    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
+        OnMessage = [this](ui::Form&, ui::Message& m) {
+            if (m.Msg >= 2015 && m.Msg <= 2020)
+                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
+                                  static_cast<int>(m.LParam)});
+        };
+    }
+    std::vector<std::vector<int>> Opened;
+};
+
+class ProformaSave : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
+        s.QuantityMask = "#,##0.000";
+        s.RateMask = "#,##0.00000";
+        s.Nastr_4_802_700_5 = "BGN";
+        s.Nastr_1_703_789_723 = false;
+        s.Posting = {};
+        s.WorkYear = 2012;
+        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        RegisterSalesFeatures();
+        Exec("DELETE FROM DBKart.Sdelki_fakt;"
+             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
+             " (1, 1, 'True', 'False');"
+             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура');"
+             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
+             " VALUES ('S', 'По сметка', '411', '10U', 'False'),"
+             " ('C', 'В брой', '411', '20501', 'False');"
+             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
+             " ('2', 'По сметка', '', 2);"
+             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
+             " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789',"
+             " 'Иван', 'Петър', '123');"
+             "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
+             "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+             " (2012, 3, '2012-03-01', '2012-03-31');");
+        main_ = ui::MakeForm<TMainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        FirmModes::TearDown();
+    }
+    void Setting(int a, int b, int c, int d, const std::string& value) {
+        Server().OpenFirm()->Db().Execute(
+            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
+            {a, b, c, d});
+        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
+                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
+                                          {a, b, c, d, value});
+    }
+    // A document of the kind ready to save: customer 15 on 15.03.2012, two goods lines and a
+    // text line, the direction given.
+    ui::Owned<TProforma> Ready(int kind, const std::string& direction = "S") {
+        auto f = ui::MakeForm<TProforma>(kind);
+        f->Show();
+        f->edID.SetText("15");
+        f->edNm.SetText("Алфа ООД");
+        f->edCity.SetText("София");
+        f->edAddr.SetText("ул. Шипка 5");
+        f->edDanN.SetText("BG123456789");
+        f->edBULStat.SetText("123456789");
+        f->edMOL.SetText("Иван");
+        f->edpolu.SetText("Петър");
+        f->edpoluPass.SetText("123");
+        f->SchDate.SetText("15.03.2012");
+        f->Sdel.SetText("1");
+        f->WidDoc.SetText("1");
+        f->MaskEditd.SetText("15.03.2012");
+        f->SrokPL.SetText("25.03.2012");
+        f->DataDanS.SetText("30.03.2012");
+        f->edValuta.SetText("BGN");
+        f->LVal.SetText("1");
+        f->NachPl.SetText("2");
+        f->Napr.SetText(direction);
+        f->NaprExit();
+        Goods(*f, "100", 2, 50, "K-1");
+        Goods(*f, "200", 3, 10, "K-2");
+        auto& t = *f->TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(24);
+        t.FieldByName("Wath").SetAsInteger(400);
+        t.FieldByName("Text").SetAsString("Благодарим ви!");
+        t.Post();
+        f->Sum = core::Currency::FromDouble(130);
+        f->DDS = core::Currency::FromDouble(26);
+        f->SumDDS = core::Currency::FromDouble(156);
+        return f;
+    }
+    static void Goods(TProforma& f, const std::string& article, double qty, double price,
+                      const std::string& d5) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(22);
+        t.FieldByName("Wath").SetAsInteger(210);
+        t.FieldByName("Skld").SetAsString("1");
+        t.FieldByName("Mat_Usl").SetAsString(article);
+        t.FieldByName("Text").SetAsString("Стока " + article);
+        t.FieldByName("Kol1").SetAsFloat(qty);
+        t.FieldByName("EdCena").SetAsFloat(price);
+        t.FieldByName("Suma").SetAsFloat(qty * price);
+        t.FieldByName("DanOsnova").SetAsFloat(qty * price);
+        t.FieldByName("DDS").SetAsFloat(qty * price * 0.2);
+        t.FieldByName("SumaDDS").SetAsFloat(qty * price * 1.2);
+        t.FieldByName("Smetka").SetAsString("304");
+        t.FieldByName("An1").SetAsString("1");
+        t.FieldByName("An2").SetAsString(article);
+        t.FieldByName("D5").SetAsString(d5);
+        t.Post();
+    }
+    // The answers after a stored document: the archive number, no print.
+    void AfterSave() {
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    }
+    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
+    bool Shown(const std::string& text) {
+        return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
+                           [&text](const auto& m) { return m.Text == text; });
+    }
+    std::int64_t StoredCount(int ned) {
+        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
+    }
+    // The rows of the document of the type stored last.
+    std::vector<ledger::DocumentRow> LastStored(int ned) {
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare(
+            "SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? AND SAR1 = (SELECT "
+            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) ORDER BY SARN");
+        st.Bind({ned, ned});
+        std::vector<ledger::DocumentRow> rows;
+        while (st.Step())
+            rows.push_back(
+                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
+        return rows;
+    }
+    static std::vector<std::int64_t> Kinds(const std::vector<ledger::DocumentRow>& rows) {
+        std::vector<std::int64_t> out;
+        for (const auto& r : rows)
+            out.push_back(r.TipRec);
+        return out;
+    }
+    std::string ProformaUse(const std::string& number) {
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
+        st.Bind({number});
+        if (!st.Step())
+            return "missing";
+        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
+    }
+
+    ui::Owned<TMainWindow> main_;
+};
+
+TEST_P(ProformaSave, AnOrderSendsItsRowsWithoutTheCashRow) {
+    auto f = Ready(kCustomerOrderDoc, "C");
+    ASSERT_TRUE(f->fl501);
+    f->ENDoc.SetText("700");
+    AfterSave();
+    ASSERT_TRUE(SaveProforma(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto rows = LastStored(610);
+    ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 22, 24, 3}));
+    const auto at = [&rows](std::size_t row, std::size_t pos) {
+        return ledger::ValueAt(rows.at(row), pos - 1);
+    };
+    namespace H = pr::Header;
+    EXPECT_EQ(at(0, H::SchDate), "15.03.2012");
+    EXPECT_EQ(at(0, H::ENDoc), "700");
+    EXPECT_EQ(at(0, H::CustId), "15");
+    EXPECT_EQ(at(0, H::CustMol), "Иван");
+    EXPECT_EQ(at(0, H::Empty22), "");
+    EXPECT_EQ(at(0, H::Sum), "130");
+    EXPECT_EQ(at(0, H::SumDDS), "156");
+    EXPECT_EQ(at(0, H::FirstLineText), "Стока 100");
+    EXPECT_EQ(at(0, H::RoundingDiff), "0");
+    EXPECT_EQ(at(0, H::Hash53), "#");
+    EXPECT_EQ(at(0, H::NetWeight), "0");
+    EXPECT_EQ(at(1, pr::Goods::Kol1), "2");
+    EXPECT_EQ(at(1, pr::Goods::Ordinal), "1");
+    EXPECT_EQ(at(1, pr::Goods::D5), "K-1");
+    EXPECT_EQ(at(1, pr::Goods::Wath), "210");
+    EXPECT_EQ(at(2, pr::Goods::D5), "K-2");
+    EXPECT_EQ(at(3, pr::Text::Text), "Благодарим ви!");
+    EXPECT_EQ(at(3, pr::Text::Ordinal), "3");
+    EXPECT_EQ(at(4, pr::Closing::Description), "Продажба - Благодарим ви!");
+    EXPECT_EQ(at(4, pr::Closing::AccountPath), "4532");
+    EXPECT_EQ(at(4, pr::Closing::Total), "156");
+    // The order is in its register, its goods lines in the order lines.
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '700'").AsLargeInt(), 1);
+    EXPECT_EQ(Value("SELECT group_concat(Perfo, ',') FROM (SELECT Perfo FROM DBSys.ZaiaveniKol "
+                    "WHERE NDoc = '700' ORDER BY St)")
+                  .AsString(),
+              "K-1,K-2");
+    // The window closed and its feature opens again.
+    EXPECT_FALSE(f->Visible());
+    driver_.ProcessMessages();
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 703, 610}}));
+}
+
+TEST_P(ProformaSave, CashRowAndFreeCodeByKind) {
+    const struct {
+        int kind;
+        bool cashRow;
+        const char* d5; // the first goods row's value 40
+        int group;
+    } cases[] = {{kSupplierOrderDoc, true, "", 704},
+                 {kProformaDoc, false, "K-1", 703},
+                 {kOfferDoc, true, "", 703}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        main_->Opened.clear();
+        auto f = Ready(c.kind, "C");
+        f->ENDoc.SetText("800");
+        AfterSave();
+        ASSERT_TRUE(SaveProforma(*f));
+        const auto rows = LastStored(c.kind);
+        ASSERT_GE(rows.size(), 5u);
+        EXPECT_EQ(ledger::ValueAt(rows[1], pr::Goods::D5 - 1), c.d5);
+        EXPECT_EQ(rows.back().TipRec == pr::kCash, c.cashRow);
+        if (c.cashRow) {
+            EXPECT_EQ(rows.back().Values.size(), pr::Cash::Size);
+            EXPECT_EQ(ledger::ValueAt(rows.back(), pr::Cash::CashSmetka - 1), "501");
+            EXPECT_EQ(ledger::ValueAt(rows.back(), pr::Cash::Smetka - 1), "411");
+            EXPECT_EQ(ledger::ValueAt(rows.back(), pr::Cash::Amount - 1), "156");
+        }
+        driver_.ProcessMessages();
+        EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, c.group, c.kind}}));
+    }
+}
+
+TEST_P(ProformaSave, OrdersSpecialCounterStartsTheMonthFromItsBase) {
+    Setting(1, 703, 789, 3043, "1");
+    const struct {
+        const char* counter;
+        const char* number;
+    } cases[] = {{"201202015", "201203001"}, {"201203004", "201203005"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        Exec(std::string("UPDATE DBSys.Num_Zaiavki SET NUMFakt = ") + c.counter);
+        auto f = Ready(kCustomerOrderDoc);
+        AfterSave();
+        ASSERT_TRUE(SaveProforma(*f));
+        EXPECT_EQ(ledger::ValueAt(LastStored(610).at(0), pr::Header::ENDoc - 1), c.number);
+        EXPECT_EQ(Value("SELECT NUMFakt FROM DBSys.Num_Zaiavki").AsString(), c.number);
+    }
+    // Other kinds draw from their own counter as they stand.
+    Exec("UPDATE DBSys.num_oferti SET NUMFakt = 41");
+    auto f = Ready(kOfferDoc);
+    AfterSave();
+    ASSERT_TRUE(SaveProforma(*f));
+    EXPECT_EQ(ledger::ValueAt(LastStored(609).at(0), pr::Header::ENDoc - 1), "42");
+}
+
+TEST(ProformaSaveCounter, RaisedOnlyBelowTheMonthsBase) {
+    EXPECT_EQ(OrderCounterBase(core::EncodeDate(2012, 3, 15)), "201203000");
+    const struct {
+        const char* counter;
+        std::optional<std::string> raised;
+    } cases[] = {{"201202015", "201203000"}, {"201203004", std::nullopt},
+                 {"201203000", std::nullopt}, {"0", "201203000"},
+                 {"201204001", std::nullopt}, {"", "201203000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RaisedOrderCounter(c.counter, "201203000"), c.raised) << c.counter;
+}
+
+// The number drawn from the counter passes over the register's numbers.
+TEST_P(ProformaSave, DrawnNumberPassesOverTheRegister) {
+    Exec("UPDATE DBSys.numfakt_proformi SET NUMFakt = 10;"
+         "INSERT INTO DBSys.F_Proformi (NDoc) VALUES ('11'), ('12');");
+    auto f = Ready(kProformaDoc);
+    AfterSave();
+    ASSERT_TRUE(SaveProforma(*f));
+    EXPECT_EQ(ledger::ValueAt(LastStored(628).at(0), pr::Header::ENDoc - 1), "13");
+}
+
+TEST_P(ProformaSave, ChecksKeepTheWindow) {
+    Setting(1, 703, 789, 4036, "1");
+    const struct {
+        const char* what;
+        void (*change)(TProforma&);
+        const char* message;
+    } cases[] = {
+        {"no direction", [](TProforma& f) { f.Napr.Clear(); },
+         "Не е зададено счетоводно направление!"},
+        {"no second date",
+         [](TProforma& f) {
+             f.DataDanS.Clear();
+             f.DanL.SetCaption("Дата:");
+         },
+         "Не сте попълнили полето: Дата:"},
+        {"no lines", [](TProforma& f) { f.TempCDS->EmptyTable(); }, "Няма въведени продажби!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Ready(kOfferDoc);
+        c.change(*f);
+        const int lines = f->LineCount();
+        const std::size_t before = driver_.Messages().size();
+        Ok();
+        EXPECT_FALSE(SaveProforma(*f));
+        ASSERT_EQ(driver_.Messages().size(), before + 1);
+        EXPECT_EQ(driver_.Messages()[before].Text, c.message);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(f->ENDoc.Text(), "");
+        EXPECT_EQ(f->LineCount(), lines);
+        EXPECT_FALSE(f->ZapisPressed);
+        EXPECT_EQ(StoredCount(609), 0);
+    }
+    // A second date before the due date is reported and the document saved all the same.
+    auto f = Ready(kOfferDoc);
+    f->DataDanS.SetText("20.03.2012");
+    Ok();
+    AfterSave();
+    EXPECT_TRUE(SaveProforma(*f));
+    EXPECT_EQ(StoredCount(609), 1);
+    EXPECT_TRUE(Shown("Некоректно въведена дата"));
+}
+
+// The offer made from proforma 12: the proforma is marked only once the offer is stored, and a
+// proforma made from order 12 marks nothing.
+TEST_P(ProformaSave, SourceProformaMarkedOnceTheDocumentIsStored) {
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc, NCust, Used) VALUES ('12', '15', 0);"
+         "INSERT INTO DBSys.F_Oferti (NDoc) VALUES ('900');");
+    auto f = Ready(kOfferDoc);
+    f->BtnTAG = 200;
+    f->LPoProfN.SetCaption("12");
+    // A number the register holds: the server refuses the offer.
+    f->ENDoc.SetText("900");
+    std::string shown;
+    driver_.OnModal("TErrorFrm", [this, &shown](ui::Form& w) {
+        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
+        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    });
+    EXPECT_FALSE(SaveProforma(*f));
+    EXPECT_TRUE(shown.ends_with("Съществуващ номер на документ 900!")) << shown;
+    EXPECT_EQ(ProformaUse("12"), "0/");
+    EXPECT_TRUE(f->ZapisPressed);
+    EXPECT_FALSE(f->OkBtn.Enabled());
+    EXPECT_EQ(f->LineCount(), 3);
+
+    // Corrected and saved again (the second press asks first): marked once.
+    f->ENDoc.SetText("901");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    AfterSave();
+    EXPECT_TRUE(SaveProforma(*f));
+    EXPECT_EQ(ProformaUse("12"), "1/901");
+
+    // A proforma made from order 12 leaves proforma 12 alone.
+    auto g = Ready(kProformaDoc);
+    g->BtnTAG = 200;
+    g->LPoProfN.SetCaption("12");
+    AfterSave();
+    EXPECT_TRUE(SaveProforma(*g));
+    EXPECT_EQ(ProformaUse("12"), "1/901");
+    // An offer made from another offer (button 100) marks nothing either.
+    auto h = Ready(kOfferDoc);
+    h->BtnTAG = 100;
+    h->LPoProfN.SetCaption("12");
+    AfterSave();
+    EXPECT_TRUE(SaveProforma(*h));
+    EXPECT_EQ(ProformaUse("12"), "1/901");
+}
+
+// A proforma that is not in the register: the document stays saved and "Post Error" is shown.
+TEST_P(ProformaSave, UnknownSourceProformaShowsPostError) {
+    auto f = Ready(kCustomerOrderDoc);
+    f->BtnTAG = 200;
+    f->LPoProfN.SetCaption("77");
+    AfterSave();
+    Ok();
+    EXPECT_TRUE(SaveProforma(*f));
+    EXPECT_TRUE(Shown("Post Error"));
+    EXPECT_EQ(StoredCount(610), 1);
+    EXPECT_EQ(ProformaUse("77"), "missing");
+}
+
+// A line value that is no number: nothing is sent and the window stays as it was.
+TEST_P(ProformaSave, UnreadableLineSendsNothing) {
+    auto f = Ready(kProformaDoc);
+    ASSERT_TRUE(f->TempCDS->Locate("Mat_Usl", {std::string("200")}));
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("Kol1").SetAsFloat(999999999);
+    f->TempCDS->Post();
+    Ok();
+    Ok();
+    EXPECT_FALSE(SaveProforma(*f));
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при подготовка на SM_ !");
+    EXPECT_EQ(StoredCount(628), 0);
+    EXPECT_FALSE(f->ZapisPressed);
+    EXPECT_TRUE(f->Visible());
+}
+
+PELVA_BOTH_MODES(ProformaSave);
+
+} // namespace proforma_save_test
+} // namespace sales
