@@ -409,7 +409,6 @@ void AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>
         const char* acc[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
         for (std::size_t i = 0; i < 7; ++i)
             SetText(lines, acc[i], At(v, Smetka + i));
-        (void)MSmetka;
         SetText(lines, "RS", At(v, RS));
         SetNumber(lines, "DanOsnova", At(v, DanOsnova));
         SetNumber(lines, "DDSPrc", At(v, DDSPrc));
@@ -433,8 +432,6 @@ void AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>
                                "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
         for (std::size_t i = 0; i < 7; ++i)
             SetText(lines, accPr[i], At(v, Smetka_Pr + i));
-        (void)MSmetka;
-        (void)MSmetka_Pr;
         SetNumber(lines, "CenaSch", At(v, CenaSch));
         if (tipRec == kExciseRow || tipRec == kConsignmentRow) {
             SetInteger(lines, "Wath", "0");

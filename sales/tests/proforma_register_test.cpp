@@ -36,6 +36,13 @@ protected:
              " ('12', '5', 2019, 5, 1, 1, 2, 120.5, '1500', '2', '2019-05-20'),"
              " ('13', '5', 2019, 5, 1, 2, 0, 80, '', '', '2019-05-21');");
     }
+    // User 13 has every right, user 14 every right but those that write the register.
+    void Prepare(testkit::TestServer& s) override {
+        s.AddUser(13, "Мария", "x1234", false, {appserver::kDemoFirmId}, true);
+        s.AddUser(14, "Петър", "x1234", false, {appserver::kDemoFirmId}, true);
+        s.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 14 AND ((Spotr_L1 = 2 AND "
+                   "Spotr_L2 = 850 AND Spotr_L3 = 830) OR (Spotr_L1 = 1 AND Spotr_L2 = 703))");
+    }
     void TearDown() override {
         documents::Services().PickProformaOrPackList = nullptr;
         common::SetProformaPrompt(nullptr);
@@ -173,6 +180,26 @@ TEST_P(ProformaRegister, DeleteAsksAndLeavesThePostedProforma) {
     const auto shown = driver_.Messages().size();
     driver_.Click(w->BitBtn1); // an empty register: nothing asked
     EXPECT_EQ(driver_.Messages().size(), shown);
+}
+
+TEST_P(ProformaRegister, TheDeleteNeedsTheRegistersRight) {
+    Relogin({14, "x1234"});
+    {
+        auto w = ui::MakeForm<TFManipProf>();
+        w->Show();
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(w->BitBtn1);
+        EXPECT_NE(driver_.LastMessage().find("F_Proformi"), std::string::npos)
+            << driver_.LastMessage();
+        EXPECT_EQ(Numbers(), std::vector<std::string>{"12,13"});
+    }
+    Relogin({13, "x1234"});
+    auto w = ui::MakeForm<TFManipProf>();
+    w->Show();
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.Click(w->BitBtn1);
+    EXPECT_EQ(Numbers(), std::vector<std::string>{"13"});
 }
 
 PELVA_BOTH_MODES(ProformaRegister);
