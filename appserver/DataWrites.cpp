@@ -28,7 +28,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 23> kTableRights = {{
+constexpr std::array<TableRight, 24> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -52,6 +52,7 @@ constexpr std::array<TableRight, 23> kTableRights = {{
     {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
     {"DBSys", "F_Proformi", 1, 703, 610},  // an order
     {"DBSys", "F_Proformi", 1, 703, 614},  // or an export note made from it
+    {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
 }};
 
 // The tables of the catalogues' card files, each written by the holders of its card's right.

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace common {
@@ -44,6 +45,8 @@ TFProfFakt::TFProfFakt(ui::Component* owner) : ui::Form(owner, "FProfFakt") {
     BitBtn2.SetBounds(236, 40, 84, 25);
     OnShow = ui::Bind(this, &TFProfFakt::FormShow);
     NIzpE.OnExit = ui::Bind(this, &TFProfFakt::NIzpEExit);
+    NIzpE.OnDblClick = ui::Bind(this, &TFProfFakt::NIzpEDblClick);
+    NIzpE.OnKeyDown = ui::Bind(this, &TFProfFakt::NIzpEKeyDown);
     OnClose = [this](ui::Component& s, ui::CloseAction& a) { FormClose(s, a); };
     SetActiveControl(&NIzpE);
 }
@@ -57,6 +60,27 @@ void TFProfFakt::FormShow() {
 
 void TFProfFakt::NIzpEExit() {
     ValidateProformaNumber();
+}
+
+void TFProfFakt::NIzpEDblClick() {
+    if (!PickList)
+        return;
+    std::string number;
+    if (!PickList(number, OnlyNotUsed.Checked(), TBL))
+        return;
+    NIzpE.SetText(number);
+    if (core::Trim(NIzpE.Text()).empty())
+        return;
+    if (BitBtn1.CanFocus())
+        BitBtn1.SetFocus();
+    SetModalResult(ui::mrOk);
+}
+
+void TFProfFakt::NIzpEKeyDown(ui::Component&, int& key, ui::ShiftState) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    NIzpEDblClick();
 }
 
 void TFProfFakt::FormClose(ui::Component&, ui::CloseAction&) {

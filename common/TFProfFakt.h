@@ -23,9 +23,14 @@ public:
     // The register to check against ("F_Proformi" when empty); the proforma's date after closing.
     std::string TBL;
     std::string ProfDate;
+    // The pick list of the register (number, hide confirmed ones, TBL): true and the number when
+    // one was chosen. Set by the caller; without it the number is only typed.
+    std::function<bool(std::string& number, bool hideUsed, const std::string& table)> PickList;
 
     void FormShow();
     void NIzpEExit();
+    void NIzpEDblClick();
+    void NIzpEKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
     void FormClose(ui::Component& sender, ui::CloseAction& action);
     // True for an empty number or one found in the register; else the warning and the focus.
     bool ValidateProformaNumber();

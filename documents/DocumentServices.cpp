@@ -54,4 +54,11 @@ void PrintPackingListAndLabels(const std::string& Number) {
                           ui::mtInformation, "PELVA '98", {ui::mbOK});
 }
 
+bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string& Table,
+                            const std::string& CustFilter) {
+    // A copy: the pick list may install services while it runs.
+    const auto pick = Services().PickProformaOrPackList;
+    return pick && pick(NDoc, HideUsed, Table, CustFilter);
+}
+
 } // namespace documents

@@ -100,6 +100,12 @@ struct DocumentServices {
     // The packing list of the number printed with its labels, with the archive numbers and date
     // of its row in F_PackList. Not installed: a message says it is not available yet.
     std::function<void(const std::string& Number)> PrintPackingListAndLabels;
+    // The pick list of a register's documents (server mode): proformas when Table is empty,
+    // otherwise that register; used ones hidden on request, CustFilter a customer number or "".
+    // NDoc receives the chosen number. Not installed: False and nothing is shown.
+    std::function<bool(std::string& NDoc, bool HideUsed, const std::string& Table,
+                       const std::string& CustFilter)>
+        PickProformaOrPackList;
 };
 
 // The installed services (all empty at start).
@@ -115,5 +121,7 @@ double GetCustomerDebt(const std::string& CustId, const std::string& DateText, b
 // values stay as given.
 void EditIntrastatData(IntrastatData& data);
 void PrintPackingListAndLabels(const std::string& Number);
+bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string& Table,
+                            const std::string& CustFilter);
 
 } // namespace documents

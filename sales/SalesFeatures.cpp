@@ -5,6 +5,8 @@
 
 #include "features/FeatureRegistry.h"
 #include "sales/ProformaExtraction.h"
+#include "sales/ProformaPull.h"
+#include "sales/TFManipProf.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -18,6 +20,9 @@ void RegisterSalesFeatures() {
     RegisterInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
+    RegisterProformaPulls();
+    RegisterProformaRegisterWindow();
+    InstallProformaPrompt();
     features::RegisterFeatureForm("TLimit_Kart",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner != nullptr)

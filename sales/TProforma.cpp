@@ -1091,8 +1091,6 @@ void TProforma::CustODateExit() {
         Focus(DeliveryConditions);
 }
 
-void TProforma::PoProformaBtnClick(ui::Component&) {}
-
 void RegisterProformaWindow() {
     features::RegisterFeatureForm(
         "TProforma", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {

@@ -1,0 +1,45 @@
+// Filling the proforma, offer and order window from another document: the source register by the
+// pressed button, the stored rows of the source read back into the window, the stock limit of
+// the pulled goods lines and the reference text line.
+#pragma once
+#include <string>
+
+namespace data {
+class DataSet;
+}
+namespace documents {
+class TFmCust_M;
+}
+
+namespace sales {
+
+// The source buttons' tags.
+inline constexpr int kPullFromOffer = 100;
+inline constexpr int kPullFromProforma = 200;
+inline constexpr int kPullFromInquiry = 300;
+
+// The register the button of the tag pulls from in a window of the kind: F_Oferti,
+// F_DostOferti, F_Zaiavki (kind 628 with the tag 200) or F_Proformi.
+std::string ProformaSourceRegister(int kind, int tag);
+// The document type stored under a source register; 0 for another table.
+int ProformaSourceDocType(const std::string& registerName);
+// The text line that names the source: ppcNom is the order's PPC_Nom (kind 628 only).
+std::string ProformaReferenceText(int kind, int tag, const std::string& number,
+                                  const std::string& ppcNom);
+
+// The stock-limit messages of a pulled goods line.
+std::string StockCutMessage(const std::string& description, double oldQty, double newQty);
+std::string StockZeroMessage(const std::string& code, const std::string& name);
+
+// The pull routine of the window: finds the source by number in its register, reads its stored
+// rows through extraction and fills the window's header and the lines. currency receives the
+// source's currency; sourceKind is the button's tag. Messages go to the window's SLErr in silent
+// mode.
+void PullProformaSourceLines(documents::TFmCust_M& form, const std::string& number,
+                             data::DataSet& lines, const std::string& dateText,
+                             std::string& currency, int sourceKind, bool flag);
+
+// Registers the routine above for the window in the documents' pull registry.
+void RegisterProformaPulls();
+
+} // namespace sales
