@@ -67,7 +67,7 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {2, 3, "False", "True"}},
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {3, 1, "False", "True"}},
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {4, 1, "False", "False"}},
-        {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"1", "Продажба с плащане по сметка", "Sale on account", "411", "", "False"}},
+        {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"1", "Продажба с плащане по сметка", "Sale on account", "411", "10U", "False"}},
         {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"2", "Продажба в брой", "Cash sale", "501", "20501", "False"}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"1", "В брой", "Cash", "2", "", 1}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"2", "По банков път", "Bank transfer", "1", "", 2}},
@@ -86,7 +86,7 @@ const std::vector<CodeRow>& SalesCodeRows() {
 
 const std::vector<CodeRow>& DemoCodeRows() {
     static const std::vector<CodeRow> rows = {
-        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1"}},
+        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000019", "000000019", "Иван Иванов", "Иван Иванов"}},
         {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
         {"DBKart.Mat", "Id, Text_Text, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", 20.0, "304", "702"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
@@ -175,9 +175,25 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
 
     for (const auto& row : SalesCodeRows())
         r.CodeRows += AddMissing(db, row);
-    if (seed.DemoRows)
+    if (seed.DemoRows) {
         for (const auto& row : DemoCodeRows())
             r.CodeRows += AddMissing(db, row);
+        // A new demo firm gets this year's VAT periods, so that its documents can be dated now.
+        const bool noPeriods =
+            db.TableExists("DBSys", "DDS_Period") &&
+            db.QueryValue("SELECT count(*) FROM DBSys.DDS_Period").AsLargeInt() == 0;
+        for (int month = 1; noPeriods && month <= 12; ++month) {
+            const core::DateTime first = core::EncodeDate(year, month, 1);
+            const core::DateTime last =
+                month == 12 ? core::EncodeDate(year, 12, 31)
+                            : core::DateTime(core::EncodeDate(year, month + 1, 1).value - 1);
+            r.CodeRows +=
+                AddMissing(db, {"DBSys.DDS_Period",
+                                "PYear, PID, PStart, PFinish",
+                                2,
+                                {year, month, core::ToIsoDate(first), core::ToIsoDate(last)}});
+        }
+    }
 
     for (const auto& u : seed.Users) {
         const auto added = db.Execute(

@@ -9,6 +9,7 @@
 #include "admin/FirmSeed.h"
 #include "appserver/AppServer.h"
 #include "common/ServerAccess.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
 
@@ -141,6 +142,15 @@ TEST_P(SeededFirm, HoldsTheCodeListsOfSalesAndTheDemoRowsOnce) {
     EXPECT_EQ(Count("SELECT * FROM DBKart.Mat WHERE Smetka304 = '304' AND Smetka304_pr = '702'"),
               1);
     EXPECT_EQ(Count("SELECT * FROM DBKart.Usl WHERE Smetka_pr = '703'"), 1);
+    // An invoice can be issued at once: the direction on account resolves its analytic levels,
+    // the customer has its VAT data, and this year's VAT periods exist.
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Id = '1' AND Vari = '10U'"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Klienty WHERE DanN = 'BG000000019'"), 1);
+    const int year = core::DecodeDate(core::Date()).year;
+    EXPECT_EQ(Count("SELECT * FROM DBSys.DDS_Period WHERE PYear = " + std::to_string(year)), 12);
+    EXPECT_EQ(Count("SELECT * FROM DBSys.DDS_Period WHERE PID = 2 AND PFinish = '" +
+                    core::ToIsoDate(core::DateTime(core::EncodeDate(year, 3, 1).value - 1)) + "'"),
+              1);
     // every document kind of a pair exists, and every sales direction of a payment way
     EXPECT_EQ(Count("SELECT * FROM DBKart.Sdelki_Fakt S WHERE NOT EXISTS (SELECT 1 FROM "
                     "DBKart.MD M WHERE M.MD_id = S.VidDoc) OR NOT EXISTS (SELECT 1 FROM "
