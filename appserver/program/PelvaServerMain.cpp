@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         appserver::ReadDataDirSettings(options);
         if (const char* p = std::getenv("PELVA_ADMIN_PASSWORD"))
             options.AdminPassword = p;
+        // The demo firm made at the first start has a customer, an article and a service to try.
+        options.DemoRows = true;
         appserver::AppServer server(options);
         const auto opened = server.Open();
         if (!opened.GeneratedAdminPassword.empty())

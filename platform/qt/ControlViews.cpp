@@ -310,9 +310,22 @@ private:
         if (Shown() != edit_.Text()) {
             int cursor = q_->cursorPosition();
             q_->setText(ToQ(edit_.Text()));
-            if (q_->hasFocus())
-                q_->setCursorPosition(std::min(cursor, static_cast<int>(q_->text().size())));
+            if (q_->hasFocus()) {
+                // A masked field the program emptied takes what is typed next from its start.
+                if (!mask_.InputMask.empty() && !HasTypedChars())
+                    q_->home(false);
+                else
+                    q_->setCursorPosition(std::min(cursor, static_cast<int>(q_->text().size())));
+            }
         }
+    }
+
+    // Whether the masked field holds anything but its separators and blanks.
+    bool HasTypedChars() const {
+        for (const QChar c : q_->text())
+            if (c.isLetterOrNumber())
+                return true;
+        return false;
     }
 
     ui::Edit& edit_;

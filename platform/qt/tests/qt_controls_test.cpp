@@ -127,6 +127,12 @@ TEST_F(FrontEndTest, MemosRadioGroupsDateFieldsAndMaskedEditsWorkBothWays) {
     period->setFocus(Qt::ActiveWindowFocusReason);
     QTest::keyClicks(period, QStringLiteral("24062020"));
     EXPECT_EQ(form->Period.Text(), "24.06.2020");
+    // A check that empties the focused field (after its message) lets the date be typed again.
+    QTest::keyClick(period, Qt::Key_End);
+    form->Period.SetText("");
+    Pump();
+    QTest::keyClicks(period, QStringLiteral("15122026"));
+    EXPECT_EQ(form->Period.Text(), "15.12.2026");
     form->Period.SetText("01.12.2018");
 
     // The button's accelerator (Alt+З) clicks it.
