@@ -43,13 +43,12 @@ inline constexpr std::size_t ReceiptSize = 40;
 
 // Rows 22, 25, 27, 70621 (31 values), 49 and 303949 (33).
 namespace Goods {
-inline constexpr std::size_t Skld = 1, Mat_Usl = 2, NoPart = 3, Mrka1 = 4, Mrka2 = 5,
-                             FirstKol = 6, Kol2 = 7, FirstEdCena = 8, Suma = 9, DDS = 10,
-                             Smetka = 11, An1 = 12, An2 = 13, An3 = 14, An4 = 15, An5 = 16,
-                             MSmetka = 17, Smetka_Pr = 18, An1_Pr = 19, An2_Pr = 20, An3_Pr = 21,
-                             An4_Pr = 22, An5_Pr = 23, MSmetka_Pr = 24, CenaSch = 25, Ordinal = 26,
-                             SecMqrkaFlag = 27, Kol1 = 28, EdCena = 29, Plus = 30, Koef = 31,
-                             PE_DE = 32, DE = 33;
+inline constexpr std::size_t Skld = 1, Mat_Usl = 2, NoPart = 3, Mrka1 = 4, Mrka2 = 5, FirstKol = 6,
+                             Kol2 = 7, FirstEdCena = 8, Suma = 9, DDS = 10, Smetka = 11, An1 = 12,
+                             An2 = 13, An3 = 14, An4 = 15, An5 = 16, MSmetka = 17, Smetka_Pr = 18,
+                             An1_Pr = 19, An2_Pr = 20, An3_Pr = 21, An4_Pr = 22, An5_Pr = 23,
+                             MSmetka_Pr = 24, CenaSch = 25, Ordinal = 26, SecMqrkaFlag = 27,
+                             Kol1 = 28, EdCena = 29, Plus = 30, Koef = 31, PE_DE = 32, DE = 33;
 inline constexpr std::size_t Size = 31;
 inline constexpr std::size_t BillaSize = 33;
 } // namespace Goods

@@ -15,9 +15,9 @@ TEST(SecondInvoiceRows, EachKindHasItsValueCount) {
     const struct {
         int tipRec;
         std::size_t size;
-    } cases[] = {{20, 42},     {22, 31},     {25, 31}, {27, 31}, {70621, 31}, {49, 33},
-                 {23, 16},     {24, 3},      {59, 33}, {3, 32},  {29, 15},    {303920, 40},
-                 {303949, 33}, {303924, 2},  {55, 0},  {66, 0},  {0, 0}};
+    } cases[] = {{20, 42},     {22, 31},    {25, 31}, {27, 31}, {70621, 31}, {49, 33},
+                 {23, 16},     {24, 3},     {59, 33}, {3, 32},  {29, 15},    {303920, 40},
+                 {303949, 33}, {303924, 2}, {55, 0},  {66, 0},  {0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tipRec);
         EXPECT_EQ(sr::LayoutSize(c.tipRec), c.size);
