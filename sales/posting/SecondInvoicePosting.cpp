@@ -108,8 +108,7 @@ void StoreGoodsReceipt(data::Session& db, const std::vector<DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const DocumentRow& header = ReceiptHeaderOf(rows);
     auto& d = db.Db();
-    if (!d.QueryValue("SELECT 1 FROM DBSys.F_stokBilla WHERE NDoc = ?", {built.Head.NDoc})
-             .IsNull())
+    if (!d.QueryValue("SELECT 1 FROM DBSys.F_stokBilla WHERE NDoc = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществува документ с номер " + built.Head.NDoc);
     d.Execute("INSERT INTO DBSys.F_stokBilla (NDoc, Godina, Mesec, Sar1, Sar2, NCust) VALUES (?, "
               "?, ?, ?, ?, ?)",
