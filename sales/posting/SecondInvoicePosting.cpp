@@ -12,6 +12,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoicePosting.h"
+#include "sales/posting/InvoiceRows.h"
 #include "sales/posting/SecondInvoiceRows.h"
 
 namespace sales {
@@ -19,6 +20,27 @@ namespace sales {
 namespace {
 
 namespace sr = second_invoice_rows;
+namespace ir = invoice_rows;
+
+// The sales invoice's builder reads these rows at its own layouts' positions: they must agree.
+static_assert(sr::Header::ENDoc == ir::Header::ENDoc && sr::Header::Valuta == ir::Header::Valuta &&
+              sr::Header::Rate == ir::Header::Rate && sr::Header::GSmetka == ir::Header::GSmetka &&
+              sr::Header::CustId == ir::Header::CustId && sr::Header::Sum == ir::Header::Sum &&
+              sr::Header::DDS == ir::Header::DDS && sr::Header::SumDDS == ir::Header::SumDDS &&
+              sr::Header::Description == ir::Header::Description &&
+              sr::Header::SumAkciz == ir::Header::SumAkciz);
+static_assert(sr::Goods::FirstKol == ir::Goods::Kol1 && sr::Goods::Suma == ir::Goods::Suma &&
+              sr::Goods::Smetka == ir::Goods::Smetka &&
+              sr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
+              sr::Goods::CenaSch == ir::Goods::CenaSch);
+static_assert(sr::Excise::AkcizSmetka == ir::FixedScheme::SchemeSmetka &&
+              sr::Excise::Akciz == ir::FixedScheme::Akciz);
+static_assert(sr::Service::Suma == ir::Service::Suma && sr::Service::Smetka == ir::Service::Smetka);
+static_assert(sr::VatLedger::VAT == ir::VatLedger::VAT &&
+              sr::VatLedger::VatAccount == ir::VatLedger::VatAccount);
+static_assert(sr::Cash::CashSmetka == ir::Cash::CashSmetka &&
+              sr::Cash::Smetka == ir::Cash::Smetka && sr::Cash::SumDDS == ir::Cash::Amount);
+static_assert(sr::kExcise == ir::kFixedScheme && sr::kGoodsBilla == ir::kGoodsExcise);
 using ledger::DocumentError;
 using ledger::DocumentRow;
 

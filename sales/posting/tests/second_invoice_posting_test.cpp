@@ -246,9 +246,9 @@ TEST_P(SecondInvoicePosting, EachTypeOnTheSameRulesInForeignCurrency) {
         EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = ? AND Sar1 = ?",
                         {c.number, sar1}),
                   1);
-        EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = ? AND NED = ?",
-                        {sar1, c.ned}),
-                  1);
+        EXPECT_EQ(
+            Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = ? AND NED = ?", {sar1, c.ned}),
+            1);
     }
 }
 
@@ -272,11 +272,12 @@ TEST_P(SecondInvoicePosting, RefusalsStoreNothingAndSayWhy) {
          [](Rows& d) { d.At(2).Set(sr::Excise::Akciz, "12,5,0"); },
          "Невалидно число \"12,5,0\" на ред 2"},
         {"cash amount that is no number", 788, [] { return GoodsFixture(22, "BGN", "1"); },
-         [](Rows& d) { d.At(5).Set(sr::Cash::SumDDS, "1..2"); }, "Невалидно число \"1..2\" на ред 5"},
+         [](Rows& d) { d.At(5).Set(sr::Cash::SumDDS, "1..2"); },
+         "Невалидно число \"1..2\" на ред 5"},
         {"cash without its account", 799, [] { return GoodsFixture(49, "BGN", "1"); },
          [](Rows& d) { d.At(5).Set(sr::Cash::CashSmetka, ""); }, "Липсва сметка на ред 5"},
-        {"receipt without a number", 3039, [] { return ReceiptFixture(""); },
-         [](Rows&) {}, "Липсва номер на документа на ред 1"},
+        {"receipt without a number", 3039, [] { return ReceiptFixture(""); }, [](Rows&) {},
+         "Липсва номер на документа на ред 1"},
         {"receipt with a VAT row", 3039, [] { return ReceiptFixture("7"); },
          [](Rows& d) { AddVat(d, "48", "9.6", "57.6"); }, "Непознат вид ред 3 на ред 4"},
     };
