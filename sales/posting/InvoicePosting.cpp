@@ -2,6 +2,7 @@
 #include "sales/posting/InvoicePosting.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRows.h"
 #include "sales/posting/ProformaDocuments.h"
+#include "sales/posting/SecondInvoicePosting.h"
 
 namespace sales {
 
@@ -28,6 +30,9 @@ using ledger::AccountPath;
 using ledger::DocumentError;
 using ledger::DocumentRow;
 using ledger::PostingLine;
+
+// Goods lines of the second invoice's marked kind.
+constexpr std::int64_t kMarkedGoods = 70621;
 
 // The largest difference between the customer's debit and the header's totals.
 constexpr double kSumTolerance = 0.01;
@@ -189,6 +194,12 @@ ledger::DocumentType SalesInvoiceType() {
 
 ledger::BuiltDocument BuildSalesInvoice(data::Session& db,
                                         const std::vector<ledger::DocumentRow>& rows) {
+    return BuildInvoiceWithRules(db, rows, InvoicePostingRules{});
+}
+
+ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
+                                            const std::vector<ledger::DocumentRow>& rows,
+                                            const InvoicePostingRules& rules) {
     const DocumentRow& header = HeaderOf(rows);
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
@@ -215,6 +226,10 @@ ledger::BuiltDocument BuildSalesInvoice(data::Session& db,
         case ir::kFixedScheme:
             PostGoods(b, row);
             break;
+        case kMarkedGoods:
+            if (rules.markedGoods)
+                PostGoods(b, row);
+            break;
         case ir::kService:
             b.ToCustomer(row, Number(row, ir::Service::Suma), PathAt(row, ir::Service::Smetka));
             break;
@@ -223,14 +238,17 @@ ledger::BuiltDocument BuildSalesInvoice(data::Session& db,
                          PathText(row, ir::VatLedger::VatAccount));
             break;
         case ir::kCash:
-            b.Between(row, PathAt(row, ir::Cash::CashSmetka), PathAt(row, ir::Cash::Smetka),
-                      Number(row, ir::Cash::Amount), 0);
+            b.Between(
+                row, PathAt(row, ir::Cash::CashSmetka), PathAt(row, ir::Cash::Smetka),
+                Number(row, ir::Cash::Amount) * (rules.cashInDocumentCurrency ? b.Rate() : 1.0), 0);
             break;
         default:
             break; // the header, text and warranty rows and any other kind post nothing
         }
     }
-    const double totals = Number(header, ir::Header::Sum) + Number(header, ir::Header::DDS);
+    double totals = Number(header, ir::Header::Sum) + Number(header, ir::Header::DDS);
+    if (rules.exciseInTotal)
+        totals += Number(header, ir::Header::SumAkciz);
     if (std::fabs(b.CustomerDebit() - totals) > kSumTolerance + 1e-9)
         throw DocumentError("Сумата на документа не съответства на редовете");
     doc.Postings = std::move(b.Postings());
@@ -255,6 +273,7 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
 
 void RegisterSalesDocumentTypes() {
     ledger::RegisterDocumentType(SalesInvoiceType());
+    RegisterSecondInvoiceDocumentTypes();
     RegisterProformaDocumentTypes();
 }
 

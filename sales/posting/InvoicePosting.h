@@ -20,6 +20,21 @@ ledger::DocumentType SalesInvoiceType();
 ledger::BuiltDocument BuildSalesInvoice(data::Session& db,
                                         const std::vector<ledger::DocumentRow>& rows);
 
+// What sets the invoices that share these posting rules apart.
+struct InvoicePostingRules {
+    // Lines of kind 70621 are goods lines.
+    bool markedGoods = false;
+    // The cash row's amount is in the document's currency, posted at the header's rate.
+    bool cashInDocumentCurrency = false;
+    // The customer's debit includes the header's excise total (value 41).
+    bool exciseInTotal = false;
+};
+
+// The builder of BuildSalesInvoice under the given rules.
+ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
+                                            const std::vector<ledger::DocumentRow>& rows,
+                                            const InvoicePostingRules& rules);
+
 // The invoice's row in F_PROD; DocumentError when its number is there already.
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);

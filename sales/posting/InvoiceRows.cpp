@@ -34,6 +34,8 @@ std::size_t LayoutSize(int tipRec) {
 
 InvoiceRow::InvoiceRow(int tipRec) : tipRec_(tipRec), values_(LayoutSize(tipRec)) {}
 
+InvoiceRow::InvoiceRow(int tipRec, std::size_t size) : tipRec_(tipRec), values_(size) {}
+
 void InvoiceRow::Set(std::size_t pos, std::string value) {
     if (pos == 0 || pos > values_.size())
         throw std::out_of_range("invoice row " + std::to_string(tipRec_) + ": no value " +

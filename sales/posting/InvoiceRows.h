@@ -147,6 +147,8 @@ class InvoiceRow {
 public:
     // A row of the kind with all its values empty.
     explicit InvoiceRow(int tipRec);
+    // A row of the kind with `size` empty values (a layout of another document family).
+    InvoiceRow(int tipRec, std::size_t size);
 
     int TipRec() const { return tipRec_; }
     std::size_t Count() const { return values_.size(); }
