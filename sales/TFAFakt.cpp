@@ -12,8 +12,8 @@
 #include "common/KartLookup.h"
 #include "common/LineKindMenu.h"
 #include "common/PeriodCheck.h"
-#include "common/PostingSchemes.h"
 #include "common/PostingContext.h"
+#include "common/PostingSchemes.h"
 #include "common/Settings.h"
 #include "common/TFmInfoFirma.h"
 #include "documents/DocumentProcedures.h"
@@ -141,10 +141,10 @@ void TFAFakt::BuildControls() {
     Timer1.SetInterval(90);
 
     const std::pair<ui::Control*, int> tags[] = {
-        {&edID, 101},     {&edNm, 102},   {&edCity, 103},   {&edAddr, 104},    {&edDanN, 105},
-        {&SchDate, 106},  {&Sdel, 107},   {&WidDoc, 108},   {&ENDoc, 109},     {&MaskEditd, 110},
-        {&SrokPL, 112},   {&edValuta, 113}, {&edprice, 114}, {&NachPl, 115},   {&Napr, 116},
-        {&btnnew, 117},   {&EdBtn, 117},  {&delBtn, 117}};
+        {&edID, 101},    {&edNm, 102},     {&edCity, 103},  {&edAddr, 104}, {&edDanN, 105},
+        {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108},  {&ENDoc, 109},  {&MaskEditd, 110},
+        {&SrokPL, 112},  {&edValuta, 113}, {&edprice, 114}, {&NachPl, 115}, {&Napr, 116},
+        {&btnnew, 117},  {&EdBtn, 117},    {&delBtn, 117}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     int order = 0;

@@ -8,9 +8,12 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/TFmUslug.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFAFakt.h"
 #include "testing/FirmModes.h"
@@ -30,9 +33,9 @@ protected:
         s.Nastr_4_802_700_5 = "975";
         s.WorkPeriodStart = core::EncodeDate(2012, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2012, 3, 31);
-        s.FirmData = {{"f_banka", "Банка ДСК"}, {"f_bkodsm", "BG11STSA"},
+        s.FirmData = {{"f_banka", "Банка ДСК"},      {"f_bkodsm", "BG11STSA"},
                       {"fboss_text", "Иван Петров"}, {"f_text", "Пелва ООД"},
-                      {"fddsbank", "УниКредит"},    {"fddssm", "BG22UNCR"}};
+                      {"fddsbank", "УниКредит"},     {"fddssm", "BG22UNCR"}};
         RegisterSalesFeatures();
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');"
@@ -332,6 +335,69 @@ TEST_P(SecondInvoiceForm, CashSideFollowsTheCurrentDirection) {
     EXPECT_EQ(driver_.LastMessage(), "Не е намерено счетоводно направление!");
     EXPECT_EQ(f->Napr.Text(), "");
     EXPECT_EQ(f->NaprL.Caption(), "");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// "Въвеждане" repeats the service dialog until it is left and the menu until "Изход"; the
+// menu offers no consignment protocol. "Изтриване" asks first and removes the current line.
+TEST_P(SecondInvoiceForm, LinesFromTheMenuUntilItsExit) {
+    Exec("INSERT INTO DBKart.Usl (Id, Text_Text, Kol, FirstMr, prDDS, Smetka_pr, MSmetka_pr,"
+         " Vari_pr) VALUES ('8', 'Абонамент', 0, '', 20, '703', '411', 'X1');"
+         "INSERT OR REPLACE INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES"
+         " ('0', 'Облагаеми', 20);");
+    documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
+        res = "path";
+    };
+    auto f = Open();
+    f->edID.SetText("0");
+    f->Sdel.SetText("1");
+    f->Fl_DDS = true;
+    std::vector<std::string> captions;
+    bool consignmentShown = true;
+    auto menu = [&](const char* button) {
+        driver_.OnModal("FmMenuForFakt", [&, button](ui::Form& form) {
+            captions.push_back(form.Caption());
+            consignmentShown = form.FindControl("BtnConsi")->Visible();
+            driver_.Click(*form.FindControl(button));
+        });
+    };
+    auto service = [this](const char* amount) {
+        driver_.OnModal("FmUslug", [this, amount](ui::Form& form) {
+            auto& d = dynamic_cast<documents::TFmUslug&>(form);
+            driver_.SetText(d.edUsl, "8");
+            driver_.Focus(d.mSum);
+            driver_.SetText(d.mSum, amount);
+            driver_.Focus(d.DanOsn);
+            driver_.Click(d.OkBtn);
+        });
+    };
+    menu("btnUsl");
+    service("100");
+    service("50");
+    driver_.OnModal("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+    menu("btnExit");
+    f->btnnewClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->LineCount(), 2);
+    EXPECT_EQ(f->Edit1.Text(), "150.00");
+    EXPECT_EQ(f->Edit3.Text(), "180.00");
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions.front(), "Продажба...");
+    EXPECT_FALSE(consignmentShown);
+
+    driver_.OnModal("*", driver_.PressButton("No"));
+    f->delBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изтриване?");
+    EXPECT_EQ(f->LineCount(), 2);
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    f->delBtnClick();
+    EXPECT_EQ(f->LineCount(), 1);
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    f->delBtnClick();
+    EXPECT_EQ(f->LineCount(), 0);
+    Ok();
+    f->delBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Няма данни за изтриване!");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
