@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
+#include "sales/TFAFakt.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
@@ -18,6 +19,7 @@ namespace sales {
 void RegisterSalesFeatures() {
     InstallLineKindMenu();
     RegisterInvoiceWindow();
+    RegisterSecondInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();

@@ -220,8 +220,9 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
 
     // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
-    OpenFeature(1, 703, 788, "788. Фактура продажби");
-    EXPECT_EQ(driver_.LastMessage(), "Функцията \"788. Фактура продажби\" все още не е изградена.");
+    OpenFeature(1, 703, 727, "727. Фактура по направление");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Функцията \"727. Фактура по направление\" все още не е изградена.");
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");
