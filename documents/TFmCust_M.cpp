@@ -400,6 +400,23 @@ int TFmCust_M::LineCount() const {
     return TempCDS && TempCDS->Active() ? TempCDS->RecordCount() : 0;
 }
 
+TFmCust_M::MissingCustomerField TFmCust_M::FirstMissingCustomerField(bool withVatNumber) {
+    const MissingCustomerField fields[] = {
+        {&edID, "Липсва код на клиента!", false},
+        {&edNm, "Липсва наименование на клиента!", false},
+        {&edCity, "Липсва населено място!", false},
+        {&edAddr, "Липсва адрес на клиента!", false},
+        {withVatNumber ? &edDanN : nullptr, "Липсва данъчен номер!", false},
+        {&edBULStat, "Липсва БУЛСТАТ!", true},
+        {&edMOL, "Липсва МОЛ!", true},
+        {&edpolu, "Липсва получател!", true},
+        {&edpoluPass, "Липсват данни за паспорт на получател!", true}};
+    for (const auto& f : fields)
+        if (f.Field && core::Trim(f.Field->Text()).empty())
+            return f;
+    return {};
+}
+
 void TFmCust_M::ShowMessage788(const std::string& S) {
     if (SilentMode)
         SLErr.Add(S);

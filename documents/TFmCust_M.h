@@ -187,6 +187,16 @@ public:
 
     // Methods the document windows call.
     void ShowMessage788(const std::string& S);
+    // The first customer field the entry-order check finds empty, in its order (code, name,
+    // town, address, the VAT number when asked, BULSTAT, MOL, receiver, receiver's ID card),
+    // with its message; Plain for the fields whose message is a plain message box. Null when
+    // the customer is complete.
+    struct MissingCustomerField {
+        ui::Edit* Field = nullptr;
+        const char* Text = "";
+        bool Plain = false;
+    };
+    MissingCustomerField FirstMissingCustomerField(bool withVatNumber);
     void ForProt(ui::Component* Sender = nullptr);
     virtual void btnnewClick();
     void CalcSum(bool YoskFl);

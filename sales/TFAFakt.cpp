@@ -238,24 +238,10 @@ void TFAFakt::globalenter(ui::Component* Sender) {
         // Set after the focus move, whose own entry check starts from false.
         StopFL = true;
     };
-    const struct {
-        ui::Edit& Field;
-        const char* Text;
-        bool Collected;
-    } customer[] = {{edID, "Липсва код на клиента!", true},
-                    {edNm, "Липсва наименование на клиента!", true},
-                    {edCity, "Липсва населено място!", true},
-                    {edAddr, "Липсва адрес на клиента!", true},
-                    {edDanN, "Липсва данъчен номер!", true},
-                    {edBULStat, "Липсва БУЛСТАТ!", false},
-                    {edMOL, "Липсва МОЛ!", false},
-                    {edpolu, "Липсва получател!", false},
-                    {edpoluPass, "Липсват данни за паспорт на получател!", false}};
-    for (const auto& c : customer)
-        if (Trimmed(c.Field).empty()) {
-            stop(c.Field, c.Text, c.Collected);
-            return;
-        }
+    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
+        stop(*missing.Field, missing.Text, !missing.Plain);
+        return;
+    }
     const struct {
         int From;
         bool Missing;

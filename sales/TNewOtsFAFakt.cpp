@@ -785,23 +785,10 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
             ui::ShowPlainMessage(text);
         c.SetFocus();
     };
-    const struct {
-        ui::Edit& Field;
-        const char* Text;
-        bool Form;
-    } customer[] = {{edID, "Липсва код на клиента!", true},
-                    {edNm, "Липсва наименование на клиента!", true},
-                    {edCity, "Липсва населено място!", true},
-                    {edAddr, "Липсва адрес на клиента!", true},
-                    {edBULStat, "Липсва БУЛСТАТ!", false},
-                    {edMOL, "Липсва МОЛ!", false},
-                    {edpolu, "Липсва получател!", false},
-                    {edpoluPass, "Липсват данни за паспорт на получател!", false}};
-    for (const auto& c : customer)
-        if (Trimmed(c.Field).empty()) {
-            stop(c.Field, c.Text, c.Form);
-            return;
-        }
+    if (const auto missing = FirstMissingCustomerField(false); missing.Field) {
+        stop(*missing.Field, missing.Text, !missing.Plain);
+        return;
+    }
     const struct {
         bool Applies;
         bool Missing;

@@ -529,24 +529,10 @@ void TProforma::globalenter(ui::Component* Sender) {
             ReportOrCollect(text);
         Focus(c);
     };
-    const struct {
-        ui::Edit& Field;
-        const char* Text;
-        bool Plain;
-    } customer[] = {{edID, "Липсва код на клиента!", false},
-                    {edNm, "Липсва наименование на клиента!", false},
-                    {edCity, "Липсва населено място!", false},
-                    {edAddr, "Липсва адрес на клиента!", false},
-                    {edDanN, "Липсва данъчен номер!", false},
-                    {edBULStat, "Липсва БУЛСТАТ!", true},
-                    {edMOL, "Липсва МОЛ!", true},
-                    {edpolu, "Липсва получател!", true},
-                    {edpoluPass, "Липсват данни за паспорт на получател!", true}};
-    for (const auto& c : customer)
-        if (TrimmedText(c.Field).empty()) {
-            stop(c.Field, c.Text, c.Plain);
-            return;
-        }
+    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
+        stop(*missing.Field, missing.Text, missing.Plain);
+        return;
+    }
     const struct {
         bool Applies;
         bool Missing;
