@@ -131,6 +131,9 @@ private:
 
 TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "NewOtsFAFakt") {
     BuildInvoiceControls();
+    // Tab follows the entry order that the header's tags check.
+    ui::ArrangeTabOrder({&SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal,
+                         &edprice, &NachPl, &Napr, &btnnew, &EdBtn, &delBtn});
     BindInvoiceKeys();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
@@ -170,7 +173,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     Ctx.RejimName = &RejimName;
     Ctx.SDelLB = &Label11;
     Ctx.TegloCap = &TegloCap;
-    Ctx.NaprExit = [this] { NaprExit(); };
+    Ctx.NaprExit = [this] { NaprExit(false); };
     Ctx.WidDocExit = [this] { WidDocExit(); };
     Ctx.zaDostClick = [this] { zaDostClick(); };
     Strana.OnExit = [this](ui::Component&) { InvoiceStranaExit(Ctx); };
@@ -215,6 +218,7 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
     DanL.SetCaption("Дата на данъчното събитие:");
     DanL.SetBounds(520, 160, 150, 16);
     DataDanS.SetBounds(520, 176, 90, 22);
+    DanSD.SetBounds(612, 176, 22, 22);
     DataDanS.SetEditMask("!99/99/9999;0;_");
     RejOblaganeCap.SetCaption("Режим на облагане");
     DDSRejimEd.SetMaxLength(10);
@@ -648,12 +652,12 @@ void TNewOtsFAFakt::ENDocExit() {
         }
     }
     if (!Trimmed(Napr).empty())
-        NaprExit();
+        NaprExit(false);
 }
 
 // ---- Direction and posting scheme ---------------------------------------------------------
 
-void TNewOtsFAFakt::NaprExit() {
+void TNewOtsFAFakt::NaprExit(bool moveToLines) {
     const Reentry running(inDirectionExit_);
     if (running.Again())
         return;
@@ -678,7 +682,7 @@ void TNewOtsFAFakt::NaprExit() {
     MarjFL = TextAsBool(Part(row, 2));
     NaprL.SetCaption(Part(row, 3));
     ResolveScheme();
-    if (btnnew.Enabled() && Visible())
+    if (moveToLines && btnnew.Enabled() && Visible())
         btnnew.SetFocus();
 }
 

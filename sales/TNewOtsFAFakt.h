@@ -127,7 +127,10 @@ public:
     void WidDocDblClick();
     void WidDocKeyUp(int& key);
     void ENDocExit();
-    void NaprExit();
+    // Leaving the direction: resolves it and moves on to the lines. The number's exit, the
+    // customer and the payment way resolve it without moving the focus, so that the entry
+    // check of the lines does not run before the header is filled.
+    void NaprExit(bool moveToLines = true);
     void NaprDblClick();
     void NaprKeyUp(int& key);
     void globalenter(ui::Component* Sender);

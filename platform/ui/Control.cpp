@@ -2,6 +2,7 @@
 #include "platform/ui/Control.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Error.h"
 #include "platform/ui/Form.h"
@@ -221,6 +222,23 @@ void Control::FireClick() {
 void Control::FireChange() {
     if (OnChange)
         OnChange(*this);
+}
+
+void ArrangeTabOrder(std::initializer_list<Control*> controls) {
+    int start = -1;
+    for (Control* c : controls) {
+        const int at = c->TabOrder();
+        if (at >= 0 && (start < 0 || at < start))
+            start = at;
+    }
+    if (start < 0)
+        return;
+    // Taking them out first keeps the others' relative order.
+    for (Control* c : controls)
+        c->SetTabOrder(std::numeric_limits<int>::max());
+    int order = start;
+    for (Control* c : controls)
+        c->SetTabOrder(order++);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // font, colour, alignment, focus, and the mouse and keyboard events.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -146,5 +147,9 @@ private:
     Color color_ = clDefault;
     Align align_ = Align::None;
 };
+
+// Puts controls of one parent one after another in the tab order, in the order given,
+// starting where the earliest of them stands now; the other controls keep their places.
+void ArrangeTabOrder(std::initializer_list<Control*> controls);
 
 } // namespace ui

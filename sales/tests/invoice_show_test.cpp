@@ -297,6 +297,20 @@ TEST_P(InvoiceShown, LeftAndRightNeedTwoCounters) {
     EXPECT_EQ(common::CurrentSession().InvoiceCounterSelection, 0);
 }
 
+// Tab walks the header in the order its entry checks expect, so that no field is checked
+// before the one it needs was offered.
+TEST_P(InvoiceShown, TabWalksTheHeaderInEntryOrder) {
+    auto f = Open();
+    std::string names;
+    for (ui::Control* c : f->TabStops())
+        if (c == &f->SchDate || c == &f->Sdel || c == &f->WidDoc || c == &f->ENDoc ||
+            c == &f->MaskEditd || c == &f->SrokPL || c == &f->edValuta || c == &f->edprice ||
+            c == &f->NachPl || c == &f->Napr || c == &f->btnnew || c == &f->edBULStat)
+            names += c->Name() + " ";
+    EXPECT_EQ(names, "edBULStat SchDate Sdel WidDoc ENDoc MaskEditd SrokPL edValuta edprice NachPl "
+                     "Napr btnnew ");
+}
+
 PELVA_BOTH_MODES(InvoiceShown);
 
 } // namespace invoice_show_test

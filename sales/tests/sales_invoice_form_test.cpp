@@ -491,6 +491,20 @@ TEST_P(SalesInvoiceForm, CashDirectionFillsTheCashSide) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// Tabbing out of the number with the customer's direction already there resolves the direction
+// and goes on to the document date.
+TEST_P(SalesInvoiceForm, LeavingTheNumberGoesOnToTheDocumentDate) {
+    auto f = Open();
+    FillHeader(*f);
+    f->MaskEditd.SetText("__.__.____");
+    f->Napr.SetText("K");
+    driver_.Focus(f->ENDoc);
+    f->SelectNext(true);
+    EXPECT_EQ(f->ActiveControl(), &f->MaskEditd);
+    EXPECT_EQ(f->NaprL.Caption(), "В брой в каса");
+    EXPECT_EQ(driver_.LastMessage(), "");
+}
+
 // The loop of "Въвеждане": a service line at a time until the dialog is left, then the menu's
 // "Изход"; the totals follow the lines.
 TEST_P(SalesInvoiceForm, ServicesFromTheLineMenuUntilTheDialogIsLeft) {

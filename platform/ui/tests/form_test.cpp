@@ -191,6 +191,21 @@ TEST(FormTest, EnterOnAFocusedButtonPressesItWhenTheFormTurnsEnterIntoTab) {
     EXPECT_EQ(f->ActiveControl(), &f->CancelBtn);
 }
 
+TEST(FormTest, ArrangedTabOrderStartsWhereTheEarliestStoodAndKeepsTheOthers) {
+    auto f = MakeForm<TDialog>();
+    // Edit1 Edit2 Notes Caption1 OkBtn CancelBtn: the three go first, in the given order.
+    ArrangeTabOrder({&f->Edit2, &f->OkBtn, &f->Edit1});
+    EXPECT_EQ(f->Edit2.TabOrder(), 0);
+    EXPECT_EQ(f->OkBtn.TabOrder(), 1);
+    EXPECT_EQ(f->Edit1.TabOrder(), 2);
+    EXPECT_EQ(f->Notes.TabOrder(), 3);
+    EXPECT_EQ(f->CancelBtn.TabOrder(), 5);
+    ArrangeTabOrder({&f->CancelBtn, &f->Notes});
+    EXPECT_EQ(f->CancelBtn.TabOrder(), 3);
+    EXPECT_EQ(f->Notes.TabOrder(), 4);
+    EXPECT_EQ(f->Caption1.TabOrder(), 5);
+}
+
 TEST(FormTest, TypedCharactersReachTheFocusedEditUnlessConsumed) {
     TestDriver driver;
     auto f = MakeForm<TDialog>();
