@@ -23,8 +23,7 @@ struct TradeHooks {
     // quantities to the stock and deletes lines without stock. (lines, order year, order
     // month, kind, VAT flag, date, customer, number.)
     std::function<void(data::DataSet& lines, int zGod, int zMes, int kind, bool flDDS,
-                       core::DateTime date, const std::string& customer,
-                       const std::string& number)>
+                       core::DateTime date, const std::string& customer, const std::string& number)>
         LoadOrderLinesIntoDocument;
     // For an order (kind 444): asks, per short position, whether to fill it from another
     // batch. (order number, customer, kind, the invoice window.)
@@ -33,8 +32,8 @@ struct TradeHooks {
         CheckOrderShortage;
     // Rebuilds TempProt (alias Temp, structure ForValProt) with the customer's consigned goods
     // balances up to the year and month, optionally filtered on analytic levels 3 and 4.
-    std::function<void(int year, int month, const std::string& customer,
-                       const std::string& level3, const std::string& level4)>
+    std::function<void(int year, int month, const std::string& customer, const std::string& level3,
+                       const std::string& level4)>
         FillConsignedGoodsTable;
     // The chooser of consigned goods over the line dataset; true when lines were added.
     // (feature, customer name, lines, resolve accounts, VAT flag, document date.)
