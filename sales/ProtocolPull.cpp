@@ -1,6 +1,7 @@
 // The consignment protocol filled from customer orders.
 #include "sales/ProtocolPull.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -269,9 +270,15 @@ std::string OrderDate(const std::string& number) {
 void ShowCollected(TOtsProt& f) {
     if (f.SLErr.Count() == 0)
         return;
-    std::string text;
+    // The window's message list is sorted and holds each message once.
+    std::vector<std::string> messages;
     for (int i = 0; i < f.SLErr.Count(); ++i)
-        text += (i > 0 ? "\r\n" : "") + f.SLErr[i];
+        messages.push_back(f.SLErr[i]);
+    std::sort(messages.begin(), messages.end());
+    messages.erase(std::unique(messages.begin(), messages.end()), messages.end());
+    std::string text;
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        text += (i > 0 ? "\r\n" : "") + messages[i];
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
     if (f.edID.CanFocus())
         f.edID.SetFocus();

@@ -215,6 +215,8 @@ void TOtsProt::OtsZaDocumentClick() {
     if (!OtsZaDocument.Checked())
         return;
     DiscountFlg = true;
+    // The scheme by goods groups, checked before, no longer applies.
+    StokDiscount = false;
     groups_.reset();
     if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 1,
                                 groups_))
@@ -245,6 +247,8 @@ void TOtsProt::OtsPoPosClick() {
     if (!OtsPoPos.Checked())
         return;
     DiscountFlg = true;
+    // The scheme by goods groups, checked before, no longer applies.
+    StokDiscount = false;
     EnableGroupBrowser(false);
     Discount = 0;
 }
@@ -253,6 +257,8 @@ void TOtsProt::OtsPoKlientClick() {
     if (!OtsPoKlient.Checked())
         return;
     DiscountFlg = true;
+    // The scheme by goods groups, checked before, no longer applies.
+    StokDiscount = false;
     EnableGroupBrowser(false);
     std::string percent;
     if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", core::Trim(edID.Text()), percent,

@@ -59,7 +59,7 @@ protected:
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
         s.QuantityMask = "#,##0.000";
         s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "BGN";
+        s.Nastr_4_802_700_5 = "1";
         s.Nastr_1_703_789_919 = false;
         s.WorkYear = 2019;
         s.WorkMonth = 6;
@@ -114,7 +114,7 @@ protected:
         f->Sdel.SetText("1");
         f->MaskEditd.SetText("05.06.2019");
         f->SrokPL.SetText("15.06.2019");
-        f->edValuta.SetText("BGN");
+        f->edValuta.SetText("1");
         f->LVal.SetText("1");
         f->NachPl.SetText("2");
         Goods(*f, "100", 3, 10, 6);
@@ -313,7 +313,7 @@ TEST_P(ConsignmentProtocol, NumberChecksByWindow) {
         else
             f = Ready<TOtsProt>();
         const auto before = driver_.Messages().size();
-        if (!c.message.empty())
+        if (c.message == forbidden)
             driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         f->ENDoc.SetText(c.number);
         f->ENDocExit();
@@ -325,7 +325,109 @@ TEST_P(ConsignmentProtocol, NumberChecksByWindow) {
             EXPECT_EQ(f->ENDoc.Text(), "");
             EXPECT_EQ(f->ActiveControl(), &f->ENDoc);
         }
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
     }
+}
+
+// ---- Header and discounts ------------------------------------------------------------------
+
+TEST_P(ConsignmentProtocol, EntryOrderChecksTheHeaderUpToTheControlsTag) {
+    const struct {
+        const char* what;
+        void (*change)(TOtsProt&);
+        ui::Control& (*enter)(TOtsProt&);
+        const char* message; // "" for none
+        ui::Control& (*focus)(TOtsProt&);
+    } cases[] = {
+        {"deal kind without the receiver's passport", [](TOtsProt& f) { f.edpoluPass.Clear(); },
+         [](TOtsProt& f) -> ui::Control& { return f.Sdel; },
+         "Липсват данни за паспорт на получател!",
+         [](TOtsProt& f) -> ui::Control& { return f.edpoluPass; }},
+        {"number without a deal kind", [](TOtsProt& f) { f.Sdel.Clear(); },
+         [](TOtsProt& f) -> ui::Control& { return f.ENDoc; }, "Липсва вид сделка!",
+         [](TOtsProt& f) -> ui::Control& { return f.Sdel; }},
+        {"currency checks the payment way", [](TOtsProt& f) { f.NachPl.Clear(); },
+         [](TOtsProt& f) -> ui::Control& { return f.edValuta; }, "Липсва начин на плащане!",
+         [](TOtsProt& f) -> ui::Control& { return f.NachPl; }},
+        {"currency does not check itself", [](TOtsProt& f) { f.edValuta.Clear(); },
+         [](TOtsProt& f) -> ui::Control& { return f.edValuta; }, "",
+         [](TOtsProt& f) -> ui::Control& { return f.edValuta; }},
+        {"price list checks the currency", [](TOtsProt& f) { f.edValuta.Clear(); },
+         [](TOtsProt& f) -> ui::Control& { return f.edprice; }, "Липсва вид валута!",
+         [](TOtsProt& f) -> ui::Control& { return f.edValuta; }},
+        {"line entry checks the due date", [](TOtsProt& f) { f.SrokPL.Clear(); },
+         [](TOtsProt& f) -> ui::Control& { return f.btnnew; }, "Липсва срок за плащане!",
+         [](TOtsProt& f) -> ui::Control& { return f.SrokPL; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Ready<TOtsProt>();
+        c.change(*f);
+        const auto before = driver_.Messages().size();
+        ui::Control& target = c.enter(*f);
+        target.SetFocus();
+        if (*c.message == 0) {
+            EXPECT_EQ(driver_.Messages().size(), before);
+        } else {
+            EXPECT_EQ(driver_.LastMessage(), c.message);
+            EXPECT_EQ(f->ActiveControl(), &c.focus(*f));
+        }
+    }
+}
+
+TEST_P(ConsignmentProtocol, DiscountSchemeTellsTheGoodsDialog) {
+    Exec("UPDATE DBKart.Klienty SET ProcentTo = 5 WHERE Id = '15';"
+         "INSERT INTO DBKart.Klienty (Id, Text_Text, ProcentTo) VALUES ('16', 'Бета', 0);"
+         "INSERT OR REPLACE INTO DBKart.GrpOtstupki (GRP, Text) VALUES (3, 'Гр. 3'), (5, 'Гр. 5')");
+    auto f = Ready<TOtsProt>();
+    const auto discount = [&f] {
+        bool on = false, byGroups = false;
+        double value = 0;
+        f->GoodsLineDiscount(on, value, byGroups);
+        return std::to_string(on) + " " + std::to_string(byGroups) + " " + core::FloatToStr(value);
+    };
+    driver_.Click(f->PoStoki);
+    EXPECT_EQ(discount(), "1 1 -1E-11");
+    driver_.Click(f->OtsZaDocument);
+    EXPECT_EQ(discount(), "1 0 3");
+    EXPECT_TRUE(f->NextB.Enabled());
+    driver_.Click(f->NextB);
+    driver_.Click(f->NextB);
+    EXPECT_EQ(discount(), "1 0 5");
+    EXPECT_EQ(f->GrpText.Text(), "Гр. 5");
+    driver_.Click(f->PrevB);
+    EXPECT_EQ(discount(), "1 0 3");
+    driver_.Click(f->OtsPoPos);
+    EXPECT_EQ(discount(), "1 0 0");
+    EXPECT_FALSE(f->NextB.Enabled());
+    driver_.Click(f->OtsPoKlient);
+    EXPECT_EQ(discount(), "1 0 -5");
+    EXPECT_EQ(f->KlOts.Text(), "5");
+    f->KlOts.SetText("7,5");
+    f->KlOtsExit();
+    EXPECT_EQ(discount(), "1 0 -7.5");
+    // A double click clears the scheme by customers and goods groups.
+    driver_.Click(f->PoStoki);
+    f->OtsPoKlientDblClick(f->PoStoki);
+    EXPECT_FALSE(f->PoStoki.Checked());
+    EXPECT_EQ(discount(), "0 0 0");
+
+    // A customer without a percentage, then one unknown.
+    f->edID.SetText("16");
+    driver_.Click(f->OtsPoKlient);
+    EXPECT_EQ(driver_.LastMessage(), "Не е зададена отстъпка за този клиент");
+    f->OtsPoKlient.SetChecked(false);
+    const auto before = driver_.Messages().size();
+    {
+        const documents::TFmCust_M::SilentScope silent(*f);
+        driver_.Click(f->OtsPoKlient);
+    }
+    EXPECT_EQ(driver_.Messages().size(), before);
+    f->OtsPoKlient.SetChecked(false);
+    f->edID.SetText("99");
+    driver_.Click(f->OtsPoKlient);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за този клиент!!!");
+    EXPECT_FALSE(f->OtsPoKlient.Checked());
 }
 
 TEST_P(ConsignmentProtocol, PlainProtocolDrawsItsNumberWhenTheLineMenuCloses) {
