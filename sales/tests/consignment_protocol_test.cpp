@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/InputBox.h"
 #include "sales/ProtocolPull.h"
 #include "sales/ProtocolSave.h"
 #include "sales/SalesFeatures.h"
@@ -453,7 +454,8 @@ class ConsignmentProtocolOrders : public ConsignmentProtocol {
 protected:
     // Stores order `number` of customer 15 with one goods line of article 100 at 3.00 and its
     // register row dated `date`.
-    void StoreOrder(const std::string& number, double qty, const std::string& date) {
+    void StoreOrder(const std::string& number, double qty, const std::string& date,
+                    const std::string& currency = "") {
         namespace rows = proforma_rows;
         ledger::SaveRequest r;
         r.Ned = 610;
@@ -465,6 +467,7 @@ protected:
                                                       {rows::Header::WidDoc, "1"},
                                                       {rows::Header::ENDoc, number},
                                                       {rows::Header::NachPl, "2"},
+                                                      {rows::Header::Valuta, currency},
                                                       {rows::Header::CustId, "15"},
                                                       {rows::Header::Sum, "0"},
                                                       {rows::Header::DDS, "0"},
@@ -581,6 +584,39 @@ TEST_P(ConsignmentProtocolOrders, FulfilledAfterRoundingAsksAndNoPullsNothing) {
     Prompt("40", "OkBtn");
     driver_.Click(f->Pozaiavka);
     EXPECT_EQ(f->LPoProfN.Caption(), "40");
+}
+
+TEST_P(ConsignmentProtocolOrders, OldCurrencyOrderIsTurnedIntoLevaAtTheRateAsked) {
+    clock_.Set(core::EncodeDate(2006, 6, 5));
+    auto& s = common::CurrentSession();
+    s.WorkYear = 2006;
+    s.WorkPeriodStart = core::EncodeDate(2006, 1, 1);
+    s.WorkPeriodEnd = core::EncodeDate(2006, 12, 31);
+    Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+         " (2006, 6, '2006-06-01', '2006-06-30');");
+    StoreOrder("40", 2, "2006-05-20", "2");
+    auto f = Open<TOtsProt>();
+    Prompt("40", "OkBtn");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    std::vector<std::string> prompts;
+    // A rate of 0 or a text that is no number is asked again.
+    for (const char* answer : {"0", "abc", "1.95583"})
+        driver_.OnModal("InputForm", [this, answer, &prompts](ui::Form& box) {
+            prompts.push_back(dynamic_cast<ui::TInputForm&>(box).Prompt.Caption());
+            driver_.SetText(*box.FindControl("Value"), answer);
+            driver_.Click(*box.FindControl("OKBtn"));
+        });
+    driver_.Click(f->Pozaiavka);
+    EXPECT_TRUE(Shown("Проформа-фактурата е издадена във валута, а фактурата ще е в лева!"));
+    EXPECT_EQ(prompts, std::vector<std::string>(3, "на валута: 2 - евро"));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    data::DataSet& t = *f->TempCDS;
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName("EdCena").AsFloat(), 5.87); // 3 x 1.95583
+    EXPECT_DOUBLE_EQ(t.FieldByName("Suma").AsFloat(), 11.74);
+    EXPECT_DOUBLE_EQ(t.FieldByName("DDS").AsFloat(), 2.35);
+    EXPECT_DOUBLE_EQ(t.FieldByName("SumaDDS").AsFloat(), 14.09);
+    EXPECT_EQ(t.FieldByName("Sign").AsInteger(), pr::kGoods);
 }
 
 TEST(ConsignmentProtocolTexts, OrderReferenceAndNumberRefusal) {
