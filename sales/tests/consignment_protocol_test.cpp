@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/LineKindMenu.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/DocumentStore.h"
 #include "platform/core/Clock.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
+#include "sales/ProformaHooks.h"
 #include "sales/ProtocolPull.h"
 #include "sales/ProtocolSave.h"
 #include "sales/SalesFeatures.h"
@@ -446,6 +449,78 @@ TEST_P(ConsignmentProtocol, PlainProtocolDrawsItsNumberWhenTheLineMenuCloses) {
                     [this](ui::Form& menu) { driver_.Click(*menu.FindControl("btnExit")); });
     g->btnnewClick();
     EXPECT_EQ(g->ENDoc.Text(), "55");
+}
+
+// ---- Line menu -----------------------------------------------------------------------------
+
+TEST_P(ConsignmentProtocol, LineMenuOffersTheKindsOfEachWindow) {
+    InstallLineKindMenu();
+    common::CurrentSession().ConsiEntryFL = false;
+    std::vector<std::string> offered;
+    auto choose = [&](const char* button) {
+        driver_.OnModal("FmMenuForFakt", [&, button](ui::Form& menu) {
+            std::string shown;
+            for (const char* b : {"btnMat", "btnStok", "btnGP", "btnDMA", "btnProt", "BtnConsi",
+                                  "btnUsl", "btnFreetext"})
+                if (ui::Control* c = menu.FindControl(b); c && c->Visible())
+                    shown += std::string(shown.empty() ? "" : " ") + b;
+            offered.push_back(shown);
+            driver_.Click(*menu.FindControl(button));
+        });
+    };
+    struct Build {
+        std::string customer;
+        int year, month;
+        std::string level3, level4;
+        bool flag;
+    };
+    std::vector<Build> builds;
+    ProformaHooks hooks;
+    hooks.FillConsignmentProtocolTable = [&](const std::string& customer, int year, int month,
+                                             const std::string& level3, const std::string& level4,
+                                             bool flag) {
+        builds.push_back({customer, year, month, level3, level4, flag});
+    };
+    SetProformaHooks(hooks);
+    bool consignmentEntry = false;
+    int protocolDialogs = 0;
+    auto closeProtocol = [&] {
+        driver_.OnModal("FOtsStokiProto", [&](ui::Form& form) {
+            ++protocolDialogs;
+            consignmentEntry = common::CurrentSession().ConsiEntryFL;
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+    };
+
+    auto f = Ready<TOtsProt>();
+    choose("BtnConsi");
+    closeProtocol();
+    choose("BtnConsi");
+    closeProtocol();
+    choose("btnExit");
+    f->btnnewClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(offered.front(), "btnMat btnStok btnGP BtnConsi btnFreetext");
+    // The balance table is built once, for the customer's protocols in the document's currency.
+    ASSERT_EQ(builds.size(), 1u);
+    EXPECT_EQ(builds[0].customer, "15");
+    EXPECT_EQ(builds[0].year, 2019);
+    EXPECT_EQ(builds[0].month, 6);
+    EXPECT_EQ(builds[0].level3, "");
+    EXPECT_EQ(builds[0].level4, "1");
+    EXPECT_FALSE(builds[0].flag);
+    EXPECT_TRUE(f->ProtocolTableBuilt());
+    EXPECT_EQ(protocolDialogs, 2);
+    EXPECT_TRUE(consignmentEntry) << "the protocol dialog runs with the consignment flag";
+    EXPECT_FALSE(common::CurrentSession().ConsiEntryFL) << "and it is lowered again";
+
+    offered.clear();
+    auto g = Ready<TFmCust_ProtVal>();
+    choose("btnExit");
+    g->btnnewClick();
+    EXPECT_EQ(offered, std::vector<std::string>{"btnMat btnStok btnGP btnFreetext"});
+    SetProformaHooks({});
+    common::SetLineKindMenuFactory({});
 }
 
 // ---- Orders --------------------------------------------------------------------------------
