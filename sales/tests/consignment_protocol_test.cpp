@@ -640,6 +640,17 @@ TEST_P(ConsignmentProtocolOrders, EmptyNumberAsksAgain) {
     EXPECT_EQ(f->LineCount(), 2);
 }
 
+TEST_P(ConsignmentProtocolOrders, OrderNumberBecomesTheProtocolNumberBySetting) {
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, 703, 789, "
+         "3020, 'True'), (1, 703, 789, 3035, 'Заявка №')");
+    StoreOrder("40", 2, "2019-05-20");
+    auto f = Open<TOtsProt>();
+    Prompt("40", "OkBtn");
+    driver_.Click(f->Pozaiavka);
+    EXPECT_EQ(f->ENDoc.Text(), "40");
+    EXPECT_EQ(Lines(*f).back(), "24 0 Заявка №40 От 20.05.2019");
+}
+
 TEST_P(ConsignmentProtocolOrders, FulfilledAfterRoundingAsksAndNoPullsNothing) {
     StoreOrder("40", 2, "2019-05-20");
     // Unrounded the quantities differ; with the quantity mask both are 2.001.
