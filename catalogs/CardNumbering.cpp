@@ -211,7 +211,7 @@ bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& fi
                      const std::string& Sm) {
     data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, core::Trim(Alias).empty() ? "FBDATA" : Alias, tbname);
-    const std::string num = ColumnOf(t, {"NumDoc", "NDoc"});
+    const std::string num = ColumnOf(t, {"NumDoc", "NDoc", "NProt"});
     if (num.empty())
         throw core::Error("Таблицата " + t.Name + " няма номер на документ");
     std::string sql =

@@ -37,8 +37,10 @@ struct ProformaHooks {
                        const std::string& currency, const std::string& date, bool vat,
                        data::MemTable& lines, int docType)>
         ImportDocumentRowsFromFile;
-    // The balance table of the customer's consignment account at a year and month.
-    std::function<void(const std::string& customer, int year, int month)>
+    // The balance table of the customer's consignment account at a year and month, optionally
+    // restricted by analytic levels 3 and 4 (empty: no restriction), with the flag of the call.
+    std::function<void(const std::string& customer, int year, int month, const std::string& level3,
+                       const std::string& level4, bool flag)>
         FillConsignmentProtocolTable;
 };
 

@@ -25,6 +25,7 @@
 #include "documents/TFmtext.h"
 #include "documents/TPorFrm.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -167,7 +168,7 @@ void TProforma::AddConsignmentProtocolLines() {
                                                "FillConsignmentProtocolTable");
         const core::DateTime date = PfDateOrToday(SchDate);
         const auto parts = core::DecodeDate(date);
-        fill(PfTrimmed(edID), parts.year, parts.month);
+        fill(PfTrimmed(edID), parts.year, parts.month, "", "", false);
         // An empty working copy of what this document takes from the protocols.
         std::unique_ptr<data::Table> taken;
         common::CreateTempTable(taken, "TempProt_Del", "ForValProt", false);

@@ -173,10 +173,8 @@ protected:
         FirmModes::SetUp();
         Exec(kRegisters);
         Exec(
-            "CREATE TABLE DBSys.S_ProtVal (NProt VARCHAR(10) NOT NULL PRIMARY KEY,"
-            " NCust VARCHAR(20), Godina INTEGER, Mesec INTEGER, Sar1 INTEGER, Sar2 INTEGER,"
-            " DataDoc DATE);"
-            "INSERT INTO DBSys.S_ProtVal VALUES ('5', '300', 2019, 4, 41, 42, '2019-04-30');"
+            "INSERT INTO DBSys.S_ProtVal (NProt, NCust, Godina, Mesec, Sar1, Sar2, DataDoc)"
+            " VALUES ('5', '300', 2019, 4, 41, 42, '2019-04-30');"
             "CREATE TABLE DBSys.S_PROtIzp (NProt VARCHAR(10) NOT NULL PRIMARY KEY,"
             " Godina INTEGER, Mesec INTEGER, SAr1 INTEGER, SAr2 INTEGER);"
             "INSERT INTO DBSys.S_PROtIzp VALUES ('8', 2019, 2, 81, 82);"

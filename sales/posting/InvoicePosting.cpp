@@ -19,6 +19,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRows.h"
 #include "sales/posting/ProformaDocuments.h"
+#include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/SecondInvoicePosting.h"
 
 namespace sales {
@@ -275,6 +276,7 @@ void RegisterSalesDocumentTypes() {
     ledger::RegisterDocumentType(SalesInvoiceType());
     RegisterSecondInvoiceDocumentTypes();
     RegisterProformaDocumentTypes();
+    RegisterProtocolDocumentTypes();
 }
 
 } // namespace sales

@@ -303,7 +303,8 @@ TEST_P(ProformaLines, LineKindLoop) {
     EXPECT_FALSE(f->Prot_Fl);
     std::vector<std::pair<int, int>> builds;
     ProformaHooks hooks;
-    hooks.FillConsignmentProtocolTable = [&](const std::string& customer, int year, int month) {
+    hooks.FillConsignmentProtocolTable = [&](const std::string& customer, int year, int month,
+                                             const std::string&, const std::string&, bool) {
         EXPECT_EQ(customer, "15");
         builds.emplace_back(year, month);
     };

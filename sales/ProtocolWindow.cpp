@@ -1,0 +1,301 @@
+// The consignment-protocol windows' shared header checks and commands.
+#include "sales/ProtocolWindow.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/KartLookup.h"
+#include "common/PeriodCheck.h"
+#include "documents/StornoDocument.h"
+#include "documents/TAFOtsStoki.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
+#include "sales/ProtocolSave.h"
+#include "sales/posting/ProtocolRows.h"
+
+namespace sales {
+
+namespace protocol_window {
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool EmptyDate(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
+}
+
+// Set for the lifetime of a handler that moves the focus, whose move fires it again.
+class Reentry {
+public:
+    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
+    ~Reentry() { flag_ = again_; }
+    Reentry(const Reentry&) = delete;
+    Reentry& operator=(const Reentry&) = delete;
+    bool Again() const { return again_; }
+
+private:
+    bool& flag_;
+    bool again_;
+};
+
+} // namespace
+} // namespace protocol_window
+
+using protocol_window::EmptyDate;
+using protocol_window::Trimmed;
+
+std::string ProtocolNumberRefusal(const std::string& number) {
+    if (number.find_first_of("-*,./") == std::string::npos)
+        return {};
+    return "Невалиден тип на данните!\n\rЗабранени символи \"-\" и \"*\"";
+}
+
+ProtocolWindow::ProtocolWindow(ui::Component* owner, std::string name, int docType)
+    : documents::TFmCust_M(owner, std::move(name)), docType_(docType) {
+    BuildControls();
+    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ENDoc, &Sdel, &edValuta, &edprice,
+                                                              &NachPl, &btnnew, &EdBtn})
+        c->OnEnter = [this](ui::Component& s) { GlobalEnter(&s); };
+}
+
+ProtocolWindow::~ProtocolWindow() = default;
+
+bool ProtocolWindow::WithDiscounts() const {
+    return docType_ == protocol_rows::kProtocolNed;
+}
+
+void ProtocolWindow::BuildControls() {
+    Label10.SetCaption("Плащане до ");
+    btnStorno.SetVisible(false);
+    const std::pair<ui::Control*, int> tags[] = {
+        {&edID, 101},    {&edNm, 102},     {&edCity, 103},  {&edAddr, 104},    {&edDanN, 105},
+        {&SchDate, 106}, {&Sdel, 107},     {&ENDoc, 109},   {&MaskEditd, 110}, {&SrokPL, 112},
+        {&NachPl, 113},  {&edValuta, 114}, {&edprice, 115}, {&btnnew, 116},    {&EdBtn, 116}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+    int order = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SchDate, &Sdel, &ENDoc, &MaskEditd, &SrokPL, &NachPl, &edValuta, &LVal, &edprice,
+             &btnnew, &EdBtn, &delBtn, &OkBtn, &Button1})
+        c->SetTabOrder(order++);
+}
+
+void ProtocolWindow::FormCreate() {
+    TFmCust_M::FormCreate();
+    SLErr.Clear();
+    SetBounds(1, 1, Width(), Height());
+    DiscountFlg = false;
+    // The lines keep the order they were entered in.
+    if (TempCDS)
+        TempCDS->SetIndexName("");
+}
+
+core::DateTime ProtocolWindow::AccountingDate() const {
+    if (!EmptyDate(SchDate))
+        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+            return *d;
+    return core::Date();
+}
+
+// ---- Entry order ---------------------------------------------------------------------------
+
+void ProtocolWindow::GlobalEnter(ui::Component* Sender) {
+    if (SilentMode || Sender == nullptr)
+        return;
+    const int T = Sender->Tag();
+    if (T < 106)
+        return;
+    auto stop = [](ui::Control& c, const std::string& text) {
+        ui::ShowPlainMessage(text);
+        c.SetFocus();
+    };
+    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
+        stop(*missing.Field, missing.Text);
+        return;
+    }
+    const struct {
+        int From;
+        bool Missing;
+        ui::Control& Field;
+        const char* Text;
+    } header[] = {{109, Trimmed(Sdel).empty(), Sdel, "Липсва вид сделка!"},
+                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {114, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {115, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"}};
+    for (const auto& h : header)
+        if (T >= h.From && h.Missing) {
+            stop(h.Field, h.Text);
+            return;
+        }
+}
+
+// ---- Header fields -------------------------------------------------------------------------
+
+void ProtocolWindow::ENDocExit() {
+    const protocol_window::Reentry running(inNumberExit_);
+    if (running.Again())
+        return;
+    const std::string number = Trimmed(ENDoc);
+    if (number.empty())
+        return;
+    if (WithDiscounts()) {
+        if (const std::string refusal = ProtocolNumberRefusal(number); !refusal.empty()) {
+            ui::ShowMessageDialog(refusal, ui::mtWarning, protocol_window::kCaption, {ui::mbOK});
+            ENDoc.Clear();
+            ENDoc.SetFocus();
+            return;
+        }
+    }
+    bool taken = false;
+    try {
+        taken = common::DocNumberExists("S_ProtVal", number, "DBSys");
+    } catch (const std::exception& e) {
+        // An unanswered check does not pass the number.
+        ui::ShowPlainMessage(e.what());
+        ENDoc.SetFocus();
+        return;
+    }
+    if (taken) {
+        ui::ShowPlainMessage("Съществуващ номер протокол!");
+        ENDoc.Clear();
+        ENDoc.SetFocus();
+    }
+}
+
+void ProtocolWindow::SchDateExit() {
+    if (EmptyDate(SchDate))
+        return;
+    int period = 0;
+    if (!common::CheckAccountingPeriod(Trimmed(SchDate), period, false)) {
+        SchDate.Clear();
+        SchDate.SetFocus();
+        return;
+    }
+    Period = period;
+}
+
+void ProtocolWindow::MaskEditdExit() {
+    if (EmptyDate(MaskEditd))
+        return;
+    const std::string text = Trimmed(MaskEditd);
+    const auto doc = core::TryStrToDate(text);
+    // CheckValueType answers true for a text that is not a date.
+    if (common::CheckValueType(text, 'D', true) || !doc) {
+        MaskEditd.Clear();
+        MaskEditd.SetFocus();
+        return;
+    }
+    const auto sch = EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(Trimmed(SchDate));
+    if (sch && doc->value > sch->value) {
+        ShowMessage788("Некоректна дата на документа (по-голяма от счетоводната)!");
+        MaskEditd.Clear();
+        MaskEditd.SetFocus();
+        return;
+    }
+    TFmCust_M::MaskEditdExit();
+}
+
+void ProtocolWindow::SdelExit() {
+    const std::string code = Trimmed(Sdel);
+    std::string name;
+    if (!core::IsValidInteger(code) ||
+        !common::KartNoToName("FBDATA", "DDS_SDELKI",
+                              "SDELKA" + common::CurrentSession().LanguageSuffix, code, name,
+                              true)) {
+        Sdel.Clear();
+        SdelL.SetCaption("");
+        ShowMessage788("Некоректно въведенa вид сделка");
+        Sdel.SetFocus();
+        return;
+    }
+    TFmCust_M::SdelExit();
+    // The protocol's own rule: deal kinds 1 and 2 carry VAT.
+    Fl_DDS = code == "1" || code == "2";
+    SdelL.SetCaption(name);
+}
+
+// ---- Lines and commands --------------------------------------------------------------------
+
+void ProtocolWindow::AddGoodsLines(int kind) {
+    std::string warehouse;
+    for (;;) {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Warehouse = warehouse;
+        r.Kind = kind;
+        r.Customer = Trimmed(edID);
+        r.DocType = docType_;
+        r.Lines = TempCDS.get();
+        r.Sign = protocol_rows::kGoods;
+        r.Date = AccountingDate();
+        r.Owner = this;
+        const bool added = WithDiscounts() ? documents::CallEditInvoiceGoodsLine(r)
+                                           : documents::CallEditSalesGoodsLine(r);
+        if (!added)
+            return;
+        TempCDS->Last();
+        warehouse = TempCDS->FieldByName("Skld").AsString();
+    }
+}
+
+void ProtocolWindow::EdBtnClick() {
+    if (LineCount() == 0)
+        return;
+    const int wath = static_cast<int>(TempCDS->FieldByName("Wath").AsInteger());
+    if (wath != 200 && wath != 205 && wath != 210)
+        return;
+    documents::GoodsLineRequest r;
+    r.Mode = documents::GoodsLineMode::Sales;
+    r.PriceList = Trimmed(edprice);
+    r.Currency = Trimmed(edValuta);
+    r.Vat = Fl_DDS;
+    r.HideAveragePrice = HideSrednaCenaZaStoki;
+    r.Kind = wath;
+    r.Customer = Trimmed(edID);
+    r.DocType = docType_;
+    r.Lines = TempCDS.get();
+    r.Sign = protocol_rows::kGoods;
+    r.Date = AccountingDate();
+    r.Append = false;
+    r.Owner = this;
+    const bool changed = WithDiscounts() ? documents::CallEditInvoiceGoodsLine(r)
+                                         : documents::CallEditSalesGoodsLine(r);
+    if (changed)
+        CalcSum(false);
+}
+
+void ProtocolWindow::OkBtnClick() {
+    SaveProtocol(*this);
+}
+
+void ProtocolWindow::Button1Click() {
+    if (LineCount() > 0 && ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
+        return;
+    Close();
+}
+
+void ProtocolWindow::btnStornoClick() {
+    documents::StornoDocument(docType_, false, 0, 0, 0, 0, core::DateTime());
+}
+
+} // namespace sales
