@@ -425,6 +425,7 @@ void TFmCust_Fakt::NaprExit() {
         return;
     }
     NaprL.SetCaption(Token(row, 2));
+    naprCode_ = code;
     naprSmetka_ = core::Trim(Token(row, 0));
     naprVari_ = core::Trim(Token(row, 1));
     PreparePosting();
@@ -702,6 +703,12 @@ bool TFmCust_Fakt::Save() {
         Box("Не е зададено счетоводно направление!");
         Napr.SetFocus();
         return false;
+    }
+    // A direction typed but never left is read now, so that the posting is the one shown.
+    if (Trimmed(Napr) != naprCode_) {
+        NaprExit();
+        if (Trimmed(Napr) != naprCode_)
+            return false;
     }
     if (LineCount() == 0) {
         Box("Няма въведени продажби!");

@@ -80,7 +80,7 @@ private:
     std::string ConsigneeAnalytic() const;
     int LineDocType() const;
     // The direction's own account and scheme, as its catalogue row gave them.
-    std::string naprSmetka_, naprVari_;
+    std::string naprCode_, naprSmetka_, naprVari_;
     int topLeft_ = 125;
     bool inKindExit_ = false, inDirectionExit_ = false, inNumberExit_ = false;
 };

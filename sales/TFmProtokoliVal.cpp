@@ -228,6 +228,11 @@ void TFmProtokoliVal::NProtEExit() {
         NProtE.SetFocus();
         return;
     }
+    // The check box shows the current row's mark.
+    ProtTb->AfterScroll = [this](data::DataSet& ds) {
+        CBMark.SetChecked(ds.FindField("Mark_fl") && ds.FieldByName("Mark_fl").AsBoolean());
+    };
+    CBMark.SetChecked(ProtTb->FieldByName("Mark_fl").AsBoolean());
     DBCtrlGrid1.SetDataSet(ProtTb.get());
     const std::string currency = cgc::FieldText(*ProtTb, "WidVal");
     std::string name;

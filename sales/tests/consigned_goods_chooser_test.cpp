@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
+#include "common/TFormHelp.h"
 #include "common/WorkSession.h"
 #include "platform/data/Table.h"
 #include "platform/ui/InputBox.h"
@@ -115,6 +116,22 @@ TEST_P(ConsignedGoodsChooser, ProtocolThenTheNewRateOpensTheRows) {
     g->NProtE.SetText("P2");
     g->NProtEExit();
     EXPECT_TRUE(g->OldValE.Focused());
+
+    // F10 picks the number from the protocols of the balances.
+    std::vector<std::string> offered;
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        const int at = w.CDSHelp.FieldByName("KF").Index();
+        for (int i = 0; i < w.CDSHelp.RecordCount(); ++i)
+            offered.push_back(w.CDSHelp.RowAt(i)[static_cast<std::size_t>(at)].AsString());
+        w.CDSHelp.First();
+        driver_.Click(w.OkBtn);
+    });
+    int f10 = ui::VK_F10;
+    g->NProtEKeyUp(f10);
+    EXPECT_EQ(offered, (std::vector<std::string>{"O'1", "O'1", "P2"}));
+    EXPECT_EQ(g->NProtE.Text(), "O'1");
+    EXPECT_EQ(g->ProtTb->RecordCount(), 2);
 
     g->NProtE.SetText("P9");
     Ok();
