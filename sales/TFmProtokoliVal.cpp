@@ -7,6 +7,7 @@
 #include "common/DataSetHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
 #include "common/PostingContext.h"
 #include "common/PostingSchemes.h"
 #include "common/WorkSession.h"
@@ -92,6 +93,7 @@ namespace cgc = consigned_goods_chooser;
 TFmProtokoliVal::TFmProtokoliVal(ui::Component* owner) : ui::Form(owner, "FmProtokoliVal") {
     BuildControls();
     OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyUp(key, shift); };
     NProtE.OnExit = [this](ui::Component&) { NProtEExit(); };
     NProtE.OnDblClick = [this](ui::Component&) { NProtEDblClick(); };
@@ -153,6 +155,10 @@ void TFmProtokoliVal::FormShow() {
     DBCtrlGrid1.SetEnabled(false);
     if (SNOMER == cgc::kConsignedGoodsInvoice)
         OldValE.SetEnabled(false);
+}
+
+void TFmProtokoliVal::FormKeyPress(char32_t& key) {
+    common::EnterAsTab(*this, key);
 }
 
 void TFmProtokoliVal::FormKeyUp(int& key, ui::ShiftState shift) {

@@ -50,6 +50,7 @@ public:
     std::unique_ptr<data::Table> ProtTb;
 
     void FormShow();
+    void FormKeyPress(char32_t& key);
     void FormKeyUp(int& key, ui::ShiftState shift);
     void NProtEExit();
     void NProtEDblClick();

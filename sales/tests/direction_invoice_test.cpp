@@ -501,6 +501,22 @@ TEST_P(DirectionInvoice, ProtocolGoodsNeedTheTradeServices) {
     EXPECT_EQ(chooses, 2);
     EXPECT_TRUE(f->Prot_Fl);
 
+    // Another client once protocol lines are in: a warning, and the lines stay.
+    auto& t = *f->TempCDS;
+    t.Append();
+    t.FieldByName("Sign").SetAsInteger(25);
+    t.FieldByName("Wath").SetAsInteger(900);
+    t.Post();
+    Ok();
+    f->edIDExit();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Внимание: Въвели сте редове от фактурата, а променяте клиента ?!?");
+    EXPECT_EQ(f->LineCount(), 1);
+    EXPECT_TRUE(f->Prot_Fl);
+    t.Delete();
+    f->edIDExit();
+    EXPECT_FALSE(f->Prot_Fl);
+
     auto g = Open(729);
     Ok();
     g->btnnewClick();
