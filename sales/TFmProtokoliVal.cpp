@@ -2,6 +2,8 @@
 #include "sales/TFmProtokoliVal.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
