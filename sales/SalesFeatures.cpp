@@ -9,6 +9,7 @@
 #include "sales/TFAFakt.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmCust_ProtVal.h"
+#include "sales/TFmCust_Fakt.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -22,6 +23,7 @@ void RegisterSalesFeatures() {
     RegisterInvoiceWindow();
     RegisterSecondInvoiceWindow();
     RegisterConsignmentProtocolWindows();
+    RegisterDirectionInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();

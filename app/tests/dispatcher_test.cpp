@@ -220,9 +220,9 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
 
     // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
-    OpenFeature(1, 703, 727, "727. Фактура по направление");
+    OpenFeature(1, 703, 605, "605. Промяна на цени с документ");
     EXPECT_EQ(driver_.LastMessage(),
-              "Функцията \"727. Фактура по направление\" все още не е изградена.");
+              "Функцията \"605. Промяна на цени с документ\" все още не е изградена.");
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");

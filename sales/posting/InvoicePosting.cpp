@@ -17,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "sales/posting/DirectionInvoicePosting.h"
 #include "sales/posting/InvoiceRows.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/ProtocolPosting.h"
@@ -277,6 +278,7 @@ void RegisterSalesDocumentTypes() {
     RegisterSecondInvoiceDocumentTypes();
     RegisterProformaDocumentTypes();
     RegisterProtocolDocumentTypes();
+    RegisterDirectionInvoiceDocumentTypes();
 }
 
 } // namespace sales

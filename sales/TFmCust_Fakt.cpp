@@ -1,0 +1,836 @@
+// The direction-based invoice and proforma window.
+#include "sales/TFmCust_Fakt.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/DataSetHelpers.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/Hooks.h"
+#include "common/KartLookup.h"
+#include "common/LineKindMenu.h"
+#include "common/Settings.h"
+#include "common/TFmInfoFirma.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentServices.h"
+#include "documents/ExtractedDocuments.h"
+#include "documents/RoundingSpread.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "documents/StornoDocument.h"
+#include "documents/TAFOtsStoki.h"
+#include "documents/TFSvobText.h"
+#include "documents/TFmStoki_DA.h"
+#include "documents/TFmUslug.h"
+#include "documents/TFmtext.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/DirectionPosting.h"
+#include "sales/DirectionRecordSet.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/InvoiceDirection.h"
+#include "sales/TradeHooks.h"
+
+namespace sales {
+
+// File-local helpers, named apart from the other sources of the unity batch.
+namespace direction_invoice_window {
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr int kInvoice = 727;
+constexpr int kProforma = 728;
+constexpr int kConsignedGoods = 9712;
+constexpr int kReopenMessage = 2015;
+
+std::string Suffix() {
+    return common::CurrentSession().LanguageSuffix;
+}
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool EmptyDate(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
+}
+
+const core::FormatSettings& Dot() {
+    static const core::FormatSettings fs;
+    return fs;
+}
+
+std::string General(double v) {
+    return core::FloatToStr(v, Dot());
+}
+
+// The i-th of the #0-separated values of a lookup.
+std::string Token(const std::string& joined, std::size_t i) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < i; ++k) {
+        start = joined.find('\0', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    const auto end = joined.find('\0', start);
+    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+core::Currency Stated(const ui::Memo& memo) {
+    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
+    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
+}
+
+class Reentry {
+public:
+    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
+    ~Reentry() { flag_ = again_; }
+    Reentry(const Reentry&) = delete;
+    Reentry& operator=(const Reentry&) = delete;
+    bool Again() const { return again_; }
+
+private:
+    bool& flag_;
+    bool again_;
+};
+
+} // namespace
+} // namespace direction_invoice_window
+
+using namespace direction_invoice_window;
+
+TFmCust_Fakt::TFmCust_Fakt(ui::Component* owner) : documents::TFmCust_M(owner, "FmCust_Fakt") {
+    BuildControls();
+    Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
+    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
+    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
+    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
+    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
+    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
+    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
+    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    BtnFreeTxt.OnClick = [this](ui::Component&) { BtnFreeTxtClick(); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr, &delBtn})
+        c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
+}
+
+TFmCust_Fakt::~TFmCust_Fakt() = default;
+
+void TFmCust_Fakt::BuildControls() {
+    SetBounds(3, 10, 790, 620);
+    WidDocCap.SetCaption("Вид документ");
+    WidDocCap.SetBounds(500, 118, 110, 16);
+    WidDoc.SetBounds(500, 134, 40, 22);
+    VidDL.SetBounds(544, 138, 200, 16);
+    NaprCap.SetCaption("Счетоводно направление");
+    NaprCap.SetBounds(490, 160, 160, 16);
+    Napr.SetBounds(490, 176, 60, 22);
+    NaprL.SetBounds(554, 180, 200, 16);
+    for (ui::Edit* e : {&WidDoc, &Napr})
+        e->SetMaxLength(20);
+    BitBtn1.SetCaption("Извличане");
+    BitBtn1.SetBounds(4, 540, 100, 27);
+    BtnFreeTxt.SetCaption("Своб. текст");
+    BtnFreeTxt.SetBounds(110, 540, 100, 27);
+    BtnFreeTxt.SetVisible(false);
+    Panel1.SetBounds(0, 574, 790, 24);
+    SpeedButton3.SetCaption("За доставчика");
+    SpeedButton3.SetBounds(2, 1, 110, 22);
+    TopLabel.SetBounds(125, 4, 400, 16);
+
+    const std::pair<ui::Control*, int> tags[] = {
+        {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108},  {&ENDoc, 109},  {&MaskEditd, 110},
+        {&SrokPL, 112},  {&edValuta, 113}, {&edprice, 114}, {&NachPl, 115}, {&Napr, 116},
+        {&btnnew, 117},  {&EdBtn, 117},    {&delBtn, 117}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+    int order = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &edprice,
+             &NachPl, &Napr, &btnnew, &EdBtn, &delBtn})
+        c->SetTabOrder(order++);
+}
+
+// ---- Creation and life ---------------------------------------------------------------------
+
+void TFmCust_Fakt::FormCreate() {
+    TFmCust_M::FormCreate();
+    SetBounds(3, 10, Width(), Height());
+    num = "727";
+    SvobText.clear();
+    NEkrDoc = 727;
+    Prot_Fl = false;
+    const auto& session = common::CurrentSession();
+    Dost_bank = session.FirmText("f_banka");
+    Dost_bankA = session.FirmText("f_bkodsm");
+    Dost_Mol = session.FirmText("fboss_text");
+    TopLabel.SetCaption(session.FirmText("f_text"));
+    fl501 = false;
+    Timer1.SetInterval(1000);
+    Timer1.SetEnabled(true);
+}
+
+void TFmCust_Fakt::FormShow() {
+    TFmCust_M::FormShow();
+    // The feature's Tag is set once the window is built: the proforma's own number and button.
+    num = Tag() == kProforma ? "728" : "727";
+    NEkrDoc = Tag() == kProforma ? kProforma : kInvoice;
+    BtnFreeTxt.SetVisible(Tag() == kProforma);
+}
+
+void TFmCust_Fakt::FormClose(ui::CloseAction& action) {
+    TFmCust_M::FormClose(action);
+    Timer1.SetEnabled(false);
+}
+
+void TFmCust_Fakt::Timer1Timer() {
+    Timer1.SetInterval(90);
+    if (topLeft_ <= -TopLabel.Width())
+        topLeft_ = 125;
+    topLeft_ -= 1;
+    TopLabel.SetLeft(topLeft_);
+}
+
+void TFmCust_Fakt::SpeedButton3Click() {
+    std::string firm = common::FirmText("f_name");
+    std::string bank = Dost_bank, account = Dost_bankA, mol = Dost_Mol, vatBank = DDSBank,
+                vatAccount = DDSSM;
+    if (!common::ShowFirmBankInfo(firm, bank, account, mol, vatBank, vatAccount))
+        return;
+    Dost_bank = bank;
+    Dost_bankA = account;
+    Dost_Mol = mol;
+    DDSBank = vatBank;
+    DDSSM = vatAccount;
+}
+
+std::string TFmCust_Fakt::CounterTable() const {
+    return Tag() == kProforma ? "NumFakt_Proformi" : "NumFakt_Prod";
+}
+
+std::string TFmCust_Fakt::NumberTable() const {
+    return Tag() == kProforma ? "F_Proformi" : "F_Prod";
+}
+
+int TFmCust_Fakt::MenuGroup() const {
+    return Tag() == kConsignedGoods ? 971 : 703;
+}
+
+int TFmCust_Fakt::LineDocType() const {
+    return Tag() == kProforma ? kProforma : kInvoice;
+}
+
+// ---- Entry order ---------------------------------------------------------------------------
+
+void TFmCust_Fakt::globalenter(ui::Component* Sender) {
+    StopFL = false;
+    if (SilentMode || Sender == nullptr)
+        return;
+    const int T = Sender->Tag();
+    if (T < 106)
+        return;
+    auto stop = [this](ui::Control& c, const std::string& text, bool plain) {
+        if (plain)
+            ui::ShowPlainMessage(text);
+        else
+            Box(text);
+        c.SetFocus();
+        // Set after the focus move, whose own entry check starts from false.
+        StopFL = true;
+    };
+    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
+        stop(*missing.Field, missing.Text, missing.Plain);
+        return;
+    }
+    const struct {
+        int From;
+        bool Missing;
+        ui::Control& Field;
+        const char* Text;
+    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+                  {108, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+                  {109, Trimmed(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
+                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
+                  {116, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {117, Trimmed(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
+    for (const auto& h : header)
+        if (T >= h.From && h.Missing) {
+            stop(h.Field, h.Text, false);
+            return;
+        }
+}
+
+// ---- Header fields -------------------------------------------------------------------------
+
+void TFmCust_Fakt::SdelExit() {
+    TFmCust_M::SdelExit();
+    if (Trimmed(Sdel) == "2") {
+        edValuta.Clear();
+        edValuta.SetEnabled(true);
+        LVal.SetEnabled(true);
+    } else if (!Trimmed(Sdel).empty()) {
+        edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+        edValuta.SetEnabled(false);
+        TFmCust_M::edValutaExit();
+        LVal.SetEnabled(false);
+    }
+    if (Tag() == kProforma) {
+        edValuta.SetEnabled(true);
+        LVal.SetEnabled(true);
+    }
+}
+
+void TFmCust_Fakt::edIDExit(ui::Component* Sender) {
+    TFmCust_M::edIDExit(Sender);
+    if (LineCount() == 0)
+        Prot_Fl = false;
+    else if (Prot_Fl)
+        Box("Внимание: Въвели сте редове от фактурата, а променяте клиента ?!?");
+}
+
+void TFmCust_Fakt::ENDocExit() {
+    const Reentry running(inNumberExit_);
+    if (running.Again())
+        return;
+    const std::string number = Trimmed(ENDoc);
+    if (number.empty())
+        return;
+    bool taken = false;
+    try {
+        taken = common::DocNumberExists(NumberTable(), number);
+    } catch (const std::exception& e) {
+        // An unanswered check does not pass the number.
+        Box(e.what());
+        ENDoc.SetFocus();
+        return;
+    }
+    if (!taken)
+        return;
+    Box(Tag() == kProforma ? "Съществуващ номер проформа-фактура!"
+                           : "Съществуващ номер фактура за продажба!");
+    ENDoc.Clear();
+    ENDoc.SetFocus();
+}
+
+// ---- Document kind -------------------------------------------------------------------------
+
+void TFmCust_Fakt::WidDocExit() {
+    const Reentry running(inKindExit_);
+    if (running.Again())
+        return;
+    const std::string kind = Trimmed(WidDoc);
+    if (kind.empty()) {
+        VidDL.SetCaption("");
+        return;
+    }
+    std::string name;
+    if (!core::IsValidInteger(kind) ||
+        !common::KartNoToName("FBDATA", "MD", "MD" + Suffix(), kind, name, true)) {
+        ui::ShowPlainMessage("Липсва ");
+        VidDL.SetCaption("");
+        WidDoc.Clear();
+        WidDoc.SetFocus();
+        return;
+    }
+    const std::string deal = Trimmed(Sdel);
+    std::string res;
+    const bool fits = core::IsValidInteger(deal) &&
+                      common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS",
+                                                {common::KeyValue::Int(core::StrToInt(deal)),
+                                                 common::KeyValue::Int(core::StrToInt(kind))},
+                                                res, 0);
+    if (!fits) {
+        Box("Избрания вид документ е несъвместим с вида сделка!");
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        WidDoc.SetFocus();
+        return;
+    }
+    VidDL.SetCaption(name);
+    if (Visible())
+        ENDoc.SetFocus();
+}
+
+void TFmCust_Fakt::WidDocDblClick() {
+    if (Trimmed(Sdel).empty()) {
+        Box("Не е избран вид сделка!");
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        Sdel.SetFocus();
+        return;
+    }
+    std::string res;
+    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", "", 4,
+                         801, 810, "810. Видове първични документи",
+                         "Означение#70@Наименование#500", 320, res);
+    WidDoc.SetText(res);
+    if (res.empty())
+        VidDL.SetCaption("");
+    else
+        WidDocExit();
+}
+
+void TFmCust_Fakt::WidDocKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        WidDocDblClick();
+    }
+}
+
+// ---- Direction and posting -----------------------------------------------------------------
+
+void TFmCust_Fakt::NaprExit() {
+    const Reentry running(inDirectionExit_);
+    if (running.Again())
+        return;
+    const std::string code = Trimmed(Napr);
+    if (code.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    std::string row;
+    if (!common::KartNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + Suffix(), code, row,
+                              true)) {
+        Box("Липсва  счетоводно направление!");
+        NaprL.SetCaption("");
+        Napr.Clear();
+        Napr.SetFocus();
+        return;
+    }
+    NaprL.SetCaption(Token(row, 2));
+    naprCode_ = code;
+    naprSmetka_ = core::Trim(Token(row, 0));
+    naprVari_ = core::Trim(Token(row, 1));
+    PreparePosting();
+    if (btnnew.Enabled() && Visible())
+        btnnew.SetFocus();
+}
+
+void TFmCust_Fakt::PreparePosting() {
+    const DirectionPostingPath p = ResolveDirectionPosting(naprSmetka_, naprVari_, Trimmed(edID),
+                                                           Trimmed(ENDoc), Trimmed(edValuta));
+    GSmetka = p.Smetka;
+    GAn1 = p.An[0];
+    GAn2 = p.An[1];
+    GAn3 = p.An[2];
+    GAn4 = p.An[3];
+    GAn5 = p.An[4];
+    GVari = p.Vari;
+    // The cash side belongs to the direction chosen now.
+    fl501 = p.Cash;
+    GVari_501 = p.Vari501;
+    GSmetka_501 = p.CashSmetka;
+    GAn1_501 = p.CashAn[0];
+    GAn2_501 = p.CashAn[1];
+    GAn3_501 = p.CashAn[2];
+    GAn4_501 = p.CashAn[3];
+    GAn5_501 = p.CashAn[4];
+}
+
+void TFmCust_Fakt::NaprDblClick() {
+    std::string res;
+    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "", 6,
+                         67, 673, "Направления на продажбите", "Шифър/Код#80@Наименование#320", 320,
+                         res);
+    Napr.SetText(res);
+    if (res.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    if (btnnew.Enabled() && Visible())
+        btnnew.SetFocus(); // leaving the direction runs its exit
+    else
+        NaprExit();
+}
+
+void TFmCust_Fakt::NaprKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        NaprDblClick();
+    }
+}
+
+// ---- Lines ---------------------------------------------------------------------------------
+
+core::DateTime TFmCust_Fakt::AccountingDate() const {
+    if (!EmptyDate(SchDate))
+        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+            return *d;
+    return core::Date();
+}
+
+std::string TFmCust_Fakt::ConsigneeAnalytic() const {
+    const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
+    return MakeConsigneeAnalytic(Trimmed(edID), length > 0 ? static_cast<int>(length) : 9);
+}
+
+void TFmCust_Fakt::AddGoodsLines(int kind, int sign, int docType, std::string& warehouse) {
+    for (;;) {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Warehouse = warehouse;
+        r.Kind = kind;
+        r.Customer = Trimmed(edID);
+        r.DocType = docType;
+        r.Lines = TempCDS.get();
+        r.Sign = sign;
+        r.Date = AccountingDate();
+        r.Owner = this;
+        if (!documents::CallEditSalesGoodsLine(r))
+            return;
+        if (kind != 900 && LineCount() > 0)
+            warehouse = TempCDS->FieldByName("Skld").AsString();
+    }
+}
+
+void TFmCust_Fakt::AddProtocolLines() {
+    try {
+        const core::DateTime date = AccountingDate();
+        if (!Prot_Fl) {
+            const auto& fill = common::RequireHook(GetTradeHooks().FillConsignedGoodsTable,
+                                                   "FillConsignedGoodsTable");
+            const auto parts = core::DecodeDate(date);
+            fill(parts.year, parts.month, Trimmed(edID), "", "");
+            Prot_Fl = true;
+            // An empty working copy of what this document takes from the protocols.
+            std::unique_ptr<data::Table> taken;
+            common::CreateTempTable(taken, "TempProt_Del", "ForValProt", false);
+            if (taken)
+                taken->Close();
+        }
+        const auto& choose = common::RequireHook(GetTradeHooks().ChooseConsignedGoodsForInvoice,
+                                                 "ChooseConsignedGoodsForInvoice");
+        std::optional<core::DateTime> docDate;
+        if (!EmptyDate(MaskEditd))
+            docDate = core::TryStrToDate(Trimmed(MaskEditd));
+        if (choose(Tag(), Trimmed(edNm), *TempCDS, true, Fl_DDS, docDate.value_or(date)))
+            CalcSum(false);
+    } catch (const std::exception& e) {
+        Box(e.what());
+    }
+}
+
+void TFmCust_Fakt::btnnewClick() {
+    TFmCust_M::btnnewClick();
+    if (!TempCDS)
+        return;
+    const int tag = Tag();
+    const bool protocol = tag == kConsignedGoods;
+    if (tag != kInvoice && tag != kProforma && !protocol) {
+        Box("Невалиден номер Екранен документ");
+        return;
+    }
+    std::string warehouse;
+    for (;;) {
+        const int kind =
+            common::ChooseLineKind(!protocol, !protocol, !protocol, !protocol, protocol, true, true,
+                                   "Продажба...", false, "По протокол", this);
+        switch (kind) {
+        case common::lkMaterials:
+        case common::lkGoods:
+        case common::lkProducts:
+            if (protocol)
+                return;
+            AddGoodsLines(kind, 22, LineDocType(), warehouse);
+            break;
+        case common::lkFixedAssets: {
+            if (protocol)
+                return;
+            documents::FixedAssetLineRequest r;
+            r.Currency = Trimmed(edValuta);
+            r.Vat = Fl_DDS;
+            r.Sign = 27;
+            r.Kind = 215;
+            r.DocType = LineDocType();
+            r.Lines = TempCDS.get();
+            r.Date = AccountingDate();
+            documents::EditFixedAssetLine(r);
+            break;
+        }
+        case common::lkByProtocol:
+            if (!protocol)
+                return;
+            if (common::ReadBoolSetting(1, 971, 9711, 10)) {
+                std::string consignee = ConsigneeAnalytic();
+                AddGoodsLines(900, 22, 788, consignee);
+            } else {
+                AddProtocolLines();
+            }
+            return;
+        case common::lkServices:
+            for (;;) {
+                documents::ServiceLineRequest r;
+                r.Currency = Trimmed(edValuta);
+                r.Vat = Fl_DDS;
+                r.Sign = 23;
+                r.Date = AccountingDate();
+                r.Lines = TempCDS.get();
+                r.Customer = Trimmed(edID);
+                r.PriceList = Trimmed(edprice);
+                r.Owner = this;
+                if (!documents::EditServiceLine(r))
+                    break;
+            }
+            break;
+        case common::lkFreeText:
+            documents::EditFreeTextLine(24, *TempCDS, true, AccountingDate(), this);
+            break;
+        default:
+            // "Изход", or a kind this menu does not offer.
+            return;
+        }
+    }
+}
+
+void TFmCust_Fakt::EdBtnClick() {
+    if (LineCount() == 0)
+        return;
+    CorrectLine();
+}
+
+void TFmCust_Fakt::CorrectLine() {
+    const int wath = TempCDS->FieldByName("Wath").AsInteger();
+    bool changed = false;
+    switch (wath) {
+    case 200:
+    case 205:
+    case 210: {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Kind = wath;
+        r.Customer = Trimmed(edID);
+        r.DocType = LineDocType();
+        r.Lines = TempCDS.get();
+        r.Sign = 22;
+        r.Date = AccountingDate();
+        r.Append = false;
+        r.Owner = this;
+        changed = documents::CallEditSalesGoodsLine(r);
+        break;
+    }
+    case 215: {
+        documents::FixedAssetLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 27;
+        r.Kind = 215;
+        r.DocType = LineDocType();
+        r.Lines = TempCDS.get();
+        r.Date = AccountingDate();
+        r.Append = false;
+        changed = documents::EditFixedAssetLine(r);
+        break;
+    }
+    case 300: {
+        documents::ServiceLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = 23;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.Append = false;
+        r.Owner = this;
+        changed = documents::EditServiceLine(r);
+        break;
+    }
+    case 400:
+        documents::EditFreeTextLine(24, *TempCDS, false, AccountingDate(), this);
+        return;
+    default:
+        // Lines of the protocol list (900 and the chooser's) are not corrected here.
+        return;
+    }
+    if (changed)
+        CalcSum(false);
+}
+
+void TFmCust_Fakt::BtnFreeTxtClick() {
+    auto d = ui::MakeForm<documents::TFSvobText>();
+    d->Memo1.SetText(SvobText);
+    if (d->ShowModal() == ui::mrOk)
+        SvobText = d->Memo1.Text();
+}
+
+// ---- Save ----------------------------------------------------------------------------------
+
+void TFmCust_Fakt::OkBtnClick() {
+    try {
+        Save();
+    } catch (const std::exception& e) {
+        // A failing server call: nothing was stored, the window keeps its data.
+        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+    }
+}
+
+bool TFmCust_Fakt::Save() {
+    auto& s = common::CurrentSession();
+    if (Trimmed(Napr).empty()) {
+        Box("Не е зададено счетоводно направление!");
+        Napr.SetFocus();
+        return false;
+    }
+    // A direction typed but never left is read now, so that the posting is the one shown.
+    if (Trimmed(Napr) != naprCode_) {
+        NaprExit();
+        if (Trimmed(Napr) != naprCode_)
+            return false;
+    }
+    if (LineCount() == 0) {
+        Box("Няма въведени продажби!");
+        if (btnnew.Enabled())
+            btnnew.SetFocus();
+        return false;
+    }
+    if (Trimmed(ENDoc).empty()) {
+        const auto number = DrawDocumentNumber(CounterTable(), NumberTable(), "", 0, false, "", "");
+        if (!number)
+            return false;
+        ENDoc.SetText(*number);
+        // The posting's level 2 is the number.
+        PreparePosting();
+    }
+
+    // The rows are built from a copy of the lines, so that a refused save leaves them as they
+    // were.
+    data::MemTable lines;
+    lines.CloneFrom(*TempCDS);
+    DirectionRecordInput in;
+    in.Sum = Sum;
+    in.DDS = DDS;
+    in.SumDDS = SumDDS;
+    if (RazlikaFlag) {
+        const core::Currency stated = Stated(StojnEx);
+        const double d = (stated - in.Sum).ToDouble();
+        if (d != 0)
+            documents::SpreadRoundingDifference(lines, "Kol1", "EdCena", "Suma", d, s.AmountMask);
+        in.Sum = stated;
+        in.DDS = Stated(DDSEx);
+        in.SumDDS = Stated(StojniDDSEx);
+    }
+    namespace H = direction_invoice_rows::Header;
+    auto& h = in.Header;
+    const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
+    text(H::SchDate, SchDate);
+    text(H::Sdel, Sdel);
+    text(H::WidDoc, WidDoc);
+    text(H::ENDoc, ENDoc);
+    text(H::DocDate, MaskEditd);
+    text(H::NachPl, NachPl);
+    text(H::Valuta, edValuta);
+    const double rate = core::ParseAmount(Trimmed(LVal));
+    h.Set(H::Rate, General(rate == core::kNotANumber || !std::isfinite(rate) ? 0 : rate));
+    text(H::PriceList, edprice);
+    h.Set(H::GSmetka, GSmetka);
+    const std::string* levels[] = {&GAn1, &GAn2, &GAn3, &GAn4, &GAn5};
+    for (std::size_t i = 0; i < 5; ++i)
+        h.Set(H::GAn1 + i, *levels[i]);
+    h.Set(H::GVari, GVari);
+    const ui::Edit* customer[] = {&edID,    &edNm,  &edCity, &edAddr, &edPhon,   &edBank,
+                                  &edBankS, &edMOL, &edpolu, &edDanN, &edBULStat};
+    for (std::size_t i = 0; i < std::size(customer); ++i)
+        text(H::CustId + i, *customer[i]);
+    h.Set(H::DostBank, Dost_bank);
+    h.Set(H::DostBankAccount, Dost_bankA);
+    h.Set(H::DostMol, Dost_Mol);
+    text(H::DueDate, SrokPL);
+    text(H::PoluAddr, edpoluAddr);
+    text(H::PoluPass, edpoluPass);
+    text(H::PoluEGN, edPoluEGN);
+    h.Set(H::SvobText, SvobText);
+    in.Period = std::to_string(Period);
+    in.Cash = fl501;
+    in.CashPath = {GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501};
+    in.SalePath = {GSmetka, GAn1, GAn2, GAn3, GAn4, GAn5};
+
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    DirectionRecordResult built;
+    if (data::CreateDocumentRecordSet(records, stream))
+        built = BuildDirectionRecords(in, lines, *records);
+    if (!built.Ok) {
+        if (!built.LineMessage.empty())
+            ui::ShowPlainMessage(built.LineMessage);
+        Box("Грешка при подготовка на SM_ !");
+        return false;
+    }
+    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+    std::int64_t sar1 = 0, sar2 = 0;
+    const int type = Tag();
+    if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, type, size, sar1, sar2, 0,
+                                          core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                          core::DateTime()))
+        return false;
+    s.Sar1 = sar1;
+    s.Sar2 = sar2;
+    const core::DateTime date = AccountingDate();
+    const int group = MenuGroup();
+    Close();
+    documents::AfterDocumentSaved(true, "", "", date, type, sar1, sar2, "");
+    if (ui::Form* main = ui::App().MainForm())
+        ui::App().PostMessage(*main, kReopenMessage, group, type);
+    return true;
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void TFmCust_Fakt::btnStornoClick() {
+    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TFmCust_Fakt::BitBtn1Click() {
+    if (documents::Services().ShowExtractDocument)
+        documents::Services().ShowExtractDocument(Tag(), 0, 0, "", "", "");
+    else
+        documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
+}
+
+void RegisterDirectionInvoiceWindow() {
+    features::RegisterFeatureForm("TFmCust_Fakt",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      TFmCust_Fakt* f = nullptr;
+                                      if (owner != nullptr) {
+                                          f = &ui::CreateForm<TFmCust_Fakt>(*owner);
+                                          f->SetFormStyle(ui::FormStyle::MDIChild);
+                                      } else {
+                                          f = ui::MakeForm<TFmCust_Fakt>().release();
+                                      }
+                                      return *f;
+                                  });
+}
+
+} // namespace sales

@@ -1,0 +1,211 @@
+// The posting rules and register rows of the direction-based invoices.
+#include "sales/posting/DirectionInvoicePosting.h"
+
+#include <cmath>
+#include <string>
+
+#include "ledger/DocumentDates.h"
+#include "ledger/DocumentError.h"
+#include "ledger/PostingBuilders.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "sales/posting/DirectionInvoiceRows.h"
+#include "sales/posting/InvoicePosting.h"
+#include "sales/posting/InvoiceRows.h"
+
+namespace sales {
+
+namespace {
+
+namespace dr = direction_invoice_rows;
+namespace ir = invoice_rows;
+
+// The sales invoice's builder reads these rows at its own layouts' positions: they must agree.
+static_assert(dr::Header::ENDoc == ir::Header::ENDoc && dr::Header::Valuta == ir::Header::Valuta &&
+              dr::Header::Rate == ir::Header::Rate && dr::Header::GSmetka == ir::Header::GSmetka &&
+              dr::Header::CustId == ir::Header::CustId && dr::Header::Sum == ir::Header::Sum &&
+              dr::Header::DDS == ir::Header::DDS && dr::Header::SumDDS == ir::Header::SumDDS &&
+              dr::Header::Description == ir::Header::Description &&
+              dr::Header::DocDate == ir::Header::DocDate &&
+              dr::Header::WidDoc == ir::Header::WidDoc);
+static_assert(dr::Goods::Kol1 == ir::Goods::Kol1 && dr::Goods::Suma == ir::Goods::Suma &&
+              dr::Goods::Smetka == ir::Goods::Smetka &&
+              dr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
+              dr::Goods::CenaSch == ir::Goods::CenaSch);
+static_assert(dr::Service::Suma == ir::Service::Suma && dr::Service::Smetka == ir::Service::Smetka);
+static_assert(dr::VatLedger::VAT == ir::VatLedger::VAT &&
+              dr::VatLedger::VatAccount == ir::VatLedger::VatAccount);
+static_assert(dr::Cash::CashSmetka == ir::Cash::CashSmetka &&
+              dr::Cash::Smetka == ir::Cash::Smetka && dr::Cash::SumDDS == ir::Cash::Amount);
+static_assert(dr::kGoodsFromProtocol == ir::kGoodsFromProtocol &&
+              dr::kFixedAsset == ir::kGoodsOther && dr::kCash == ir::kCash);
+
+using ledger::DocumentError;
+using ledger::DocumentRow;
+
+// The parameter account of the firm's VAT on sales.
+constexpr int kVatParamAccount = 1;
+constexpr const char* kProformaRegister = "F_Proformi";
+
+const std::string& Value(const DocumentRow& row, std::size_t pos) {
+    return ledger::ValueAt(row, pos - 1);
+}
+
+double Number(const DocumentRow& row, std::size_t pos) {
+    const std::string& text = Value(row, pos);
+    const double v = core::ParseAmount(text);
+    if (v == core::kNotANumber || !std::isfinite(v))
+        throw DocumentError("Невалидно число \"" + text + "\" на ред " + std::to_string(row.No));
+    return v;
+}
+
+const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
+    const DocumentRow* header = nullptr;
+    for (const auto& row : rows) {
+        if (row.TipRec != dr::kHeader)
+            continue;
+        if (header)
+            throw DocumentError("Документът има две заглавни части");
+        header = &row;
+    }
+    if (!header)
+        throw DocumentError("Липсва заглавната част на документа");
+    return *header;
+}
+
+// The account path of a parameter account as "Sm/An1/..." (trailing empty levels left out);
+// empty when the firm has none.
+std::string ParamAccountPath(data::Session& db, int no) {
+    if (!db.TableExists("DBSys", "ParamAcc"))
+        return {};
+    auto st =
+        db.Db().Prepare("SELECT Sm, An1, An2, An3, An4, An5 FROM DBSys.ParamAcc WHERE No = ?");
+    st.Bind({no});
+    if (!st.Step())
+        return {};
+    std::string path = core::Trim(st.ColumnText(0));
+    if (path.empty())
+        return {};
+    std::string levels;
+    for (int i = 1; i <= 5; ++i) {
+        levels += "/" + core::Trim(st.ColumnText(i));
+        if (!core::Trim(st.ColumnText(i)).empty()) {
+            path += levels;
+            levels.clear();
+        }
+    }
+    return path;
+}
+
+InvoicePostingRules Rules() {
+    InvoicePostingRules rules;
+    rules.cashInDocumentCurrency = true;
+    return rules;
+}
+
+data::Value DateValue(const std::string& text) {
+    const auto d = ledger::ParseDocumentDate(core::Trim(text));
+    return d ? data::Value(core::ToIsoDate(*d)) : data::Value();
+}
+
+void RemoveProformaRow(data::Session& db, const ledger::StoredDocument& original) {
+    db.Db().Execute("DELETE FROM DBSys.F_Proformi WHERE Sar1 = ? AND Sar2 = ? AND Godina = ? AND "
+                    "Mesec = ?",
+                    {original.Arh.Sar1, original.Arh.Sar2, original.Godina, original.Mesec});
+}
+
+} // namespace
+
+std::optional<ledger::DocumentType> DirectionInvoiceDocumentType(int ned) {
+    ledger::DocumentType type;
+    type.Ned = ned;
+    type.RightL1 = 1;
+    type.RightL3 = ned;
+    switch (ned) {
+    case kDirectionInvoiceNed:
+    case kConsignedGoodsInvoiceNed:
+        type.RightL2 = ned == kDirectionInvoiceNed ? 703 : 971;
+        type.Build = &BuildDirectionInvoice;
+        // A reversal keeps the register row: the invoice's number stays used.
+        type.AfterStore = &StoreSalesInvoice;
+        return type;
+    case kDirectionProformaNed:
+        type.RightL2 = 703;
+        type.Build = &BuildDirectionProforma;
+        type.AfterStore = &StoreDirectionProforma;
+        type.AfterReverse = [](data::Session& db, const ledger::StoredDocument& original,
+                               const ledger::StoredDocument&) { RemoveProformaRow(db, original); };
+        return type;
+    default:
+        return std::nullopt;
+    }
+}
+
+ledger::BuiltDocument BuildDirectionInvoice(data::Session& db,
+                                            const std::vector<DocumentRow>& rows) {
+    // The VAT-ledger rows name no account: the firm's VAT account takes the VAT.
+    std::vector<DocumentRow> copy = rows;
+    std::string vatAccount;
+    bool read = false;
+    for (auto& row : copy) {
+        if (row.TipRec != dr::kVatLedger ||
+            !core::Trim(Value(row, dr::VatLedger::VatAccount)).empty())
+            continue;
+        if (!read) {
+            vatAccount = ParamAccountPath(db, kVatParamAccount);
+            read = true;
+        }
+        if (row.Values.size() < dr::VatLedger::VatAccount)
+            row.Values.resize(dr::VatLedger::VatAccount);
+        row.Values[dr::VatLedger::VatAccount - 1] = vatAccount;
+    }
+    return BuildInvoiceWithRules(db, copy, Rules());
+}
+
+ledger::BuiltDocument BuildDirectionProforma(data::Session&, const std::vector<DocumentRow>& rows) {
+    const DocumentRow& header = HeaderOf(rows);
+    ledger::BuiltDocument doc;
+    auto& head = doc.Head;
+    head.DataSch = ledger::ParseDocumentDate(Value(header, dr::Header::SchDate));
+    if (!head.DataSch)
+        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, dr::Header::SchDate) +
+                            "\"");
+    head.DataDoc = ledger::ParseDocumentDate(Value(header, dr::Header::DocDate));
+    head.NDoc = core::Trim(Value(header, dr::Header::ENDoc));
+    if (head.NDoc.empty())
+        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.No));
+    head.KWidDoc = core::TryStrToInt(core::Trim(Value(header, dr::Header::WidDoc))).value_or(0);
+    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, dr::Header::Valuta))).value_or(0);
+    const std::string rate = core::Trim(Value(header, dr::Header::Rate));
+    head.VKurs = rate.empty() ? 0 : Number(header, dr::Header::Rate);
+    return doc;
+}
+
+void StoreDirectionProforma(data::Session& db, const std::vector<DocumentRow>& rows,
+                            const ledger::BuiltDocument& built,
+                            const ledger::StoredDocument& stored) {
+    const DocumentRow& h = HeaderOf(rows);
+    auto& d = db.Db();
+    const std::string& nDoc = built.Head.NDoc;
+    if (!d.QueryValue("SELECT 1 FROM DBSys.F_Proformi WHERE NDoc = ?", {nDoc}).IsNull())
+        throw DocumentError("Съществуващ номер проформа-фактура!");
+    const double total =
+        core::Currency::FromDouble(Number(h, dr::Header::SumDDS)).Round(2).ToDouble();
+    d.Execute(std::string("INSERT INTO DBSys.") + kProformaRegister +
+                  " (NDoc, NCust, Godina, Mesec, Sar1, Sar2, Used, Suma, VidVal, Data) VALUES (?, "
+                  "?, ?, ?, ?, ?, 0, ?, ?, ?)",
+              {nDoc, core::Trim(Value(h, dr::Header::CustId)), stored.Godina, stored.Mesec,
+               stored.Arh.Sar1, stored.Arh.Sar2, total, core::Trim(Value(h, dr::Header::Valuta)),
+               DateValue(Value(h, dr::Header::DocDate))});
+}
+
+void RegisterDirectionInvoiceDocumentTypes() {
+    for (const int ned : {kDirectionInvoiceNed, kDirectionProformaNed, kConsignedGoodsInvoiceNed})
+        ledger::RegisterDocumentType(*DirectionInvoiceDocumentType(ned));
+}
+
+} // namespace sales
