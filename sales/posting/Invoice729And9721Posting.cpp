@@ -49,7 +49,8 @@ static_assert(nr::Goods::Kol1 == ir::Goods::Kol1 && nr::Goods::Suma == ir::Goods
               nr::Goods::Smetka == ir::Goods::Smetka &&
               nr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
               nr::Goods::An5_Pr == ir::Goods::An5_Pr && nr::Goods::CenaSch == ir::Goods::CenaSch);
-static_assert(tr::Service::Suma == ir::Service::Suma && tr::Service::Smetka == ir::Service::Smetka &&
+static_assert(tr::Service::Suma == ir::Service::Suma &&
+              tr::Service::Smetka == ir::Service::Smetka &&
               nr::Service::Suma == ir::Service::Suma && nr::Service::Smetka == ir::Service::Smetka);
 static_assert(tr::VatLedger::VAT == ir::VatLedger::VAT &&
               tr::VatLedger::VatAccount == ir::VatLedger::VatAccount &&
@@ -64,7 +65,8 @@ void SetValue(DocumentRow& row, std::size_t pos, std::string value) {
 
 // The account of parameter 1 with its levels as one path text; "" when there is none.
 std::string VatParamAccount(data::Session& db) {
-    auto st = db.Db().Prepare("SELECT Sm, An1, An2, An3, An4, An5 FROM DBSys.ParamAcc WHERE No = 1");
+    auto st =
+        db.Db().Prepare("SELECT Sm, An1, An2, An3, An4, An5 FROM DBSys.ParamAcc WHERE No = 1");
     if (!st.Step())
         return {};
     std::string path = core::Trim(st.ColumnText(0));

@@ -46,8 +46,7 @@ inline constexpr std::size_t Skld = 1, Mat_Usl = 2, NoPart = 3, Mrka1 = 4, Mrka2
                              Kol2 = 7, EdCena = 8, Suma = 9, DDS = 10, Smetka = 11, CustId = 12,
                              ENDoc = 13, An3 = 14, Zero15 = 15, Zero16 = 16, MSmetka = 17,
                              Smetka_Pr = 18, An1_Pr = 19, An2_Pr = 20, An3_Pr = 21, An4_Pr = 22,
-                             An5_Pr = 23, MSmetka_Pr = 24, CenaSch = 25, Ordinal = 26,
-                             Advance = 27;
+                             An5_Pr = 23, MSmetka_Pr = 24, CenaSch = 25, Ordinal = 26, Advance = 27;
 inline constexpr std::size_t Size = 27;
 } // namespace Goods
 

@@ -17,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/InvoiceRows.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/SecondInvoicePosting.h"
@@ -275,6 +276,7 @@ void RegisterSalesDocumentTypes() {
     ledger::RegisterDocumentType(SalesInvoiceType());
     RegisterSecondInvoiceDocumentTypes();
     RegisterProformaDocumentTypes();
+    RegisterInvoice729And9721Types();
 }
 
 } // namespace sales

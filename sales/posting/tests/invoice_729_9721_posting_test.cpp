@@ -237,8 +237,7 @@ TEST_P(Invoice729And9721Posting, RefusalsStoreNothing) {
     std::string why;
     // The typed total differs from the lines.
     EXPECT_FALSE(Save(729, TypedFixture("100.5"), sar1, &why));
-    EXPECT_NE(why.find("Сумата на документа не съответства на редовете"), std::string::npos)
-        << why;
+    EXPECT_NE(why.find("Сумата на документа не съответства на редовете"), std::string::npos) << why;
     // A cash row: neither invoice has one.
     for (const int ned : {729, 9721}) {
         Rows d = ned == 729 ? TypedFixture("100") : Fixture9721("_");
@@ -267,12 +266,11 @@ TEST_P(Invoice729And9721Posting, AdvanceGoodsRowCreditsTheAdvanceAccount) {
         std::string why;
         ASSERT_TRUE(Save(9721, Fixture9721(c.Advance), sar1, &why)) << c.Advance << ": " << why;
         // The parameter account of the goods row posts nothing.
-        EXPECT_EQ(Postings(sar1),
-                  (std::vector<std::string>{c.Credit, "Dt 411/15 Kt 4532 20.00"}))
+        EXPECT_EQ(Postings(sar1), (std::vector<std::string>{c.Credit, "Dt 411/15 Kt 4532 20.00"}))
             << c.Advance;
-        EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = ? AND Sar1 = ?",
-                        {kNumber, sar1}),
-                  1)
+        EXPECT_EQ(
+            Count("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = ? AND Sar1 = ?", {kNumber, sar1}),
+            1)
             << c.Advance;
     }
 }
