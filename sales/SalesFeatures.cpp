@@ -8,6 +8,7 @@
 #include "sales/ProformaPull.h"
 #include "sales/TFAFakt.h"
 #include "sales/TFManipProf.h"
+#include "sales/TFmCust_FaktNew.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -20,6 +21,7 @@ void RegisterSalesFeatures() {
     InstallLineKindMenu();
     RegisterInvoiceWindow();
     RegisterSecondInvoiceWindow();
+    RegisterTypedTotalsInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
