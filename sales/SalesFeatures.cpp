@@ -9,6 +9,7 @@
 #include "sales/TFAFakt.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmCust_FaktNew.h"
+#include "sales/TFmCust_FaktPlus.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -22,6 +23,7 @@ void RegisterSalesFeatures() {
     RegisterInvoiceWindow();
     RegisterSecondInvoiceWindow();
     RegisterTypedTotalsInvoiceWindow();
+    RegisterInvoice9721Window();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
