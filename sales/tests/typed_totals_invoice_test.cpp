@@ -253,6 +253,78 @@ TEST_P(TypedTotalsInvoice, EntryOrderStopsBeforeTheLineMenu) {
     EXPECT_EQ(f->LineCount(), 0);
 }
 
+TEST_P(TypedTotalsInvoice, DealTypeAndDocumentKind) {
+    Exec("INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
+         " (2, 1, 'False', 'True');");
+    auto f = Open();
+    Fill(*f);
+    // Deal type 1: the local currency, locked; 2: both open, the currency cleared.
+    f->Sdel.SetText("1");
+    f->SdelExit();
+    EXPECT_EQ(f->edValuta.Text(), "975");
+    EXPECT_FALSE(f->edValuta.Enabled());
+    EXPECT_FALSE(f->LVal.Enabled());
+    f->Sdel.SetText("2");
+    f->SdelExit();
+    EXPECT_EQ(f->edValuta.Text(), "");
+    EXPECT_TRUE(f->edValuta.Enabled());
+    EXPECT_TRUE(f->LVal.Enabled());
+
+    const struct {
+        const char* Deal;
+        const char* Kind;
+        const char* Message; // nullptr: accepted
+    } cases[] = {{"1", "1", nullptr},
+                 {"1", "7", "Избрания вид документ е несъвместим с вида сделка!"},
+                 {"1", "99", "Липсва "},
+                 {"", "1", "Избрания вид документ е несъвместим с вида сделка!"}};
+    for (const auto& c : cases) {
+        f->Sdel.SetText(c.Deal);
+        f->WidDoc.SetText(c.Kind);
+        const auto shown = driver_.Messages().size();
+        f->WidDocExit();
+        if (!c.Message) {
+            EXPECT_EQ(driver_.Messages().size(), shown) << c.Kind;
+            EXPECT_EQ(f->VidDL.Caption(), "Фактура");
+            continue;
+        }
+        EXPECT_EQ(driver_.LastMessage(), c.Message) << c.Deal << "/" << c.Kind;
+        EXPECT_EQ(f->WidDoc.Text(), "") << c.Kind;
+        EXPECT_EQ(f->VidDL.Caption(), "") << c.Kind;
+    }
+}
+
+TEST_P(TypedTotalsInvoice, GoodsShortOfStockSaveNothing) {
+    auto f = Open();
+    Fill(*f);
+    auto& t = *f->TempCDS;
+    t.Append();
+    t.FieldByName("Sign").SetAsInteger(22);
+    t.FieldByName("Wath").SetAsInteger(205);
+    t.FieldByName("Skld").SetAsString("1");
+    t.FieldByName("Mat_Usl").SetAsString("1");
+    t.FieldByName("Text").SetAsString("Демо стока");
+    t.FieldByName("Kol1").SetAsFloat(5);
+    t.FieldByName("EdCena").SetAsFloat(20);
+    t.FieldByName("Suma").SetAsFloat(100);
+    t.FieldByName("DDS").SetAsFloat(20);
+    t.FieldByName("SumaDDS").SetAsFloat(120);
+    t.FieldByName("Smetka").SetAsString("304");
+    t.FieldByName("An1").SetAsString("1");
+    t.FieldByName("An2").SetAsString("1");
+    t.FieldByName("Smetka_Pr").SetAsString("702");
+    t.Post();
+    Typed(*f, "100.00", "20.00", "120.00");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->OkBtnClick();
+    EXPECT_TRUE(Shown("Има недостиг на количество. Корегирайте някой от редовете."));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(f->LineCount(), 1);
+    EXPECT_TRUE(main_->Opened.empty());
+}
+
 TEST_P(TypedTotalsInvoice, FixedAssetsAreNotOffered) {
     auto f = Open();
     Fill(*f);
