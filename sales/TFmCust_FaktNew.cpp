@@ -136,6 +136,8 @@ void TFmCust_FaktNew::BuildControls() {
         t.Cap.SetCaption(t.Text);
         t.Cap.SetBounds(t.Left, 480, 100, 16);
         t.Memo.SetBounds(t.Left, 496, 100, 22);
+        t.Memo.SetMaxLength(20);
+        t.Memo.SetWordWrap(false);
     }
     for (ui::Memo* m : {&Edit1, &edit2, &Edit3})
         m->SetTabStop(false);
