@@ -1,4 +1,4 @@
-// The shared pieces of the invoice windows with a document kind and a direction.
+// What the invoice windows with a document kind and a direction share.
 #include "sales/DirectionInvoiceParts.h"
 
 #include <cmath>
