@@ -28,7 +28,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 24> kTableRights = {{
+constexpr std::array<TableRight, 26> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -48,6 +48,9 @@ constexpr std::array<TableRight, 24> kTableRights = {{
     {"DBKart", "NprVPKO", 4, 802, 881},
     {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
+    // and those of the invoice with typed totals and the invoice 9721
+    {"DBSys", "NumFakt_Prod", 1, 703, 729},
+    {"DBSys", "NumFakt_Prod", 1, 972, 9721},
     {"DBSys", "Num_Zaiavki", 1, 703, 610}, // the orders' special counter
     {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
     {"DBSys", "F_Proformi", 1, 703, 610},  // an order

@@ -10,6 +10,8 @@
 #include "sales/TFManipProf.h"
 #include "sales/TFmCust_ProtVal.h"
 #include "sales/TFmCust_Fakt.h"
+#include "sales/TFmCust_FaktNew.h"
+#include "sales/TFmCust_FaktPlus.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -24,6 +26,8 @@ void RegisterSalesFeatures() {
     RegisterSecondInvoiceWindow();
     RegisterConsignmentProtocolWindows();
     RegisterDirectionInvoiceWindow();
+    RegisterTypedTotalsInvoiceWindow();
+    RegisterInvoice9721Window();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();

@@ -18,6 +18,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/DirectionInvoicePosting.h"
+#include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/InvoiceRows.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/ProtocolPosting.h"
@@ -279,6 +280,7 @@ void RegisterSalesDocumentTypes() {
     RegisterProformaDocumentTypes();
     RegisterProtocolDocumentTypes();
     RegisterDirectionInvoiceDocumentTypes();
+    RegisterInvoice729And9721Types();
 }
 
 } // namespace sales

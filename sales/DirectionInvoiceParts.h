@@ -1,0 +1,57 @@
+// What the invoice windows with a document kind and an accounting direction share (the typed
+// totals invoice 729 and the invoice 9721): the direction's card row, the posting of the
+// direction with the client, the number and the currency as levels, the check of a document
+// kind against the deal type, and the values of their screen-document rows that they write alike.
+#pragma once
+#include <string>
+
+#include "platform/core/Currency.h"
+
+namespace data {
+class DataSet;
+}
+namespace documents {
+class TFmCust_M;
+}
+namespace sales::invoice_rows {
+class InvoiceRow;
+}
+
+namespace sales::direction_parts {
+
+// The direction's account, posting variant and name in Napr_Prod; false when there is none.
+struct Direction {
+    std::string Account, Variant, Name;
+};
+bool ReadDirection(const std::string& code, Direction& out);
+
+// The document kind's name in MD; false when there is none.
+bool DocumentKindName(const std::string& kind, std::string& name);
+// Whether the pair (deal type, document kind) is a row of Sdelki_Fakt.
+bool KindFitsDeal(const std::string& deal, const std::string& kind);
+
+// The posting registers set to the form's GSmetka with the client, the number and the currency
+// as levels 1 to 3, the variant resolved (asked when empty), and GSmetka..GAn5 taken back.
+void ResolveDirectionPosting(documents::TFmCust_M& f);
+
+// A number as the rows write it: the shortest decimal text with ".".
+std::string General(double v);
+std::string General(core::Currency c);
+
+// The i-th of the #0-separated values of a lookup.
+std::string Token(const std::string& joined, std::size_t i);
+
+// A line field's text ("" for null; numbers in the general form), and a line field as a number
+// (0 when empty); a text that is no number throws std::runtime_error("Невалиден тип на данните!").
+std::string LineText(data::DataSet& lines, const char* field);
+std::string LineNumber(data::DataSet& lines, const char* field);
+
+// Header values 1 to 30 and 34 to 38, the same in both layouts; the totals (31-33) and the
+// description (35) are the caller's.
+void FillHeader(documents::TFmCust_M& f, const std::string& kind, invoice_rows::InvoiceRow& h);
+// The VAT-ledger row of 24 values with the given totals; description: the last line's text.
+void FillVatLedger(documents::TFmCust_M& f, const std::string& kind, const std::string& description,
+                   const std::string& sum, const std::string& dds, const std::string& sumDds,
+                   invoice_rows::InvoiceRow& v);
+
+} // namespace sales::direction_parts

@@ -1,0 +1,765 @@
+// The sales invoice window with typed totals.
+#include "sales/TFmCust_FaktNew.h"
+
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/LineKindMenu.h"
+#include "common/StockShortage.h"
+#include "common/TFmInfoFirma.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentServices.h"
+#include "documents/ExtractedDocuments.h"
+#include "documents/LineEntry.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "documents/StornoDocument.h"
+#include "documents/TAFOtsStoki.h"
+#include "documents/TFmUslug.h"
+#include "documents/TFmtext.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/DirectionInvoiceParts.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/posting/TypedTotalsRows.h"
+
+namespace sales {
+
+namespace typed_totals_window {
+namespace {
+
+namespace dp = direction_parts;
+namespace tr = typed_totals_rows;
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kBadNumber = "Невалиден тип на данните!";
+constexpr int kReopenMessage = 2015;
+constexpr int kMenuGroup = 703;
+constexpr int kFeature = 729;
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool EmptyDate(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
+}
+
+// A typed total; false for a text that is no number ("12x" is none, though the tolerant
+// reader would give 12).
+bool Amount(const std::string& text, double& v) {
+    v = 0;
+    return documents::line_entry::Number(text, v);
+}
+
+} // namespace
+} // namespace typed_totals_window
+
+using namespace typed_totals_window;
+
+TFmCust_FaktNew::TFmCust_FaktNew(ui::Component* owner)
+    : documents::TFmCust_M(owner, "FmCust_FaktNew") {
+    BuildControls();
+    Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
+    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    auto exit = [this](void (TFmCust_FaktNew::*handler)()) {
+        return [this, handler](ui::Component&) {
+            if (!moving_)
+                (this->*handler)();
+        };
+    };
+    WidDoc.OnExit = exit(&TFmCust_FaktNew::WidDocExit);
+    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
+    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
+    Napr.OnExit = exit(&TFmCust_FaktNew::NaprExit);
+    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
+    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
+    ENDoc.OnExit = exit(&TFmCust_FaktNew::ENDocExit);
+    Memo1.OnExit = exit(&TFmCust_FaktNew::Memo1Exit);
+    Memo2.OnExit = exit(&TFmCust_FaktNew::Memo2Exit);
+    Memo3.OnExit = exit(&TFmCust_FaktNew::Memo3Exit);
+    EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    IzvlBitBtn.OnClick = [this](ui::Component&) { IzvlBitBtnClick(); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &ENDoc, &edValuta, &Sdel, &NachPl, &edprice, &WidDoc, &Napr, &Memo1, &Memo2, &Memo3,
+             &btnnew, &EdBtn, &delBtn})
+        c->OnEnter = [this](ui::Component& s) {
+            if (!moving_)
+                globalenter(&s);
+        };
+}
+
+TFmCust_FaktNew::~TFmCust_FaktNew() = default;
+
+void TFmCust_FaktNew::BuildControls() {
+    SetBounds(1, 1, 790, 640);
+    WidDocCap.SetCaption("Вид документ");
+    WidDocCap.SetBounds(500, 118, 110, 16);
+    WidDoc.SetBounds(500, 134, 40, 22);
+    VidDL.SetBounds(544, 138, 200, 16);
+    NaprCap.SetCaption("Счетоводно направление");
+    NaprCap.SetBounds(490, 160, 160, 16);
+    Napr.SetBounds(490, 176, 60, 22);
+    NaprL.SetBounds(554, 180, 200, 16);
+    for (ui::Edit* e : {&WidDoc, &Napr})
+        e->SetMaxLength(20);
+    const struct {
+        ui::Label& Cap;
+        ui::Memo& Memo;
+        const char* Text;
+        int Left;
+    } totals[] = {{Memo1Cap, Memo1, "Обща стойност", 340},
+                  {Memo2Cap, Memo2, "Общо ДДС", 444},
+                  {Memo3Cap, Memo3, "Стойност с ДДС", 548}};
+    for (const auto& t : totals) {
+        t.Cap.SetCaption(t.Text);
+        t.Cap.SetBounds(t.Left, 480, 100, 16);
+        t.Memo.SetBounds(t.Left, 496, 100, 22);
+        t.Memo.SetMaxLength(20);
+        t.Memo.SetWordWrap(false);
+    }
+    for (ui::Memo* m : {&Edit1, &edit2, &Edit3})
+        m->SetTabStop(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&edprice, &Label16, &PriceL})
+        c->SetVisible(false);
+    IzvlBitBtn.SetCaption("Извличане");
+    IzvlBitBtn.SetBounds(256, 560, 100, 27);
+    IzvlBitBtn.SetTag(330);
+    Panel1.SetBounds(0, 590, 790, 105);
+    TopLabel.SetBounds(125, 3, 400, 16);
+    SpeedButton3.SetCaption("За доставчика");
+    SpeedButton3.SetBounds(4, 24, 120, 27);
+
+    const std::pair<ui::Control*, int> tags[] = {
+        {&edID, 101},    {&edNm, 102},     {&edCity, 103}, {&edAddr, 104}, {&edDanN, 105},
+        {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108}, {&ENDoc, 109},  {&MaskEditd, 110},
+        {&SrokPL, 112},  {&edValuta, 113}, {&NachPl, 115}, {&Napr, 116},   {&Memo1, 117},
+        {&Memo2, 118},   {&Memo3, 119},    {&btnnew, 120}, {&EdBtn, 120},  {&delBtn, 120}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+    int order = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &NachPl,
+             &Napr, &Memo1, &Memo2, &Memo3, &btnnew, &EdBtn, &delBtn})
+        c->SetTabOrder(order++);
+}
+
+void TFmCust_FaktNew::Move(ui::Control& c) {
+    if (!c.CanFocus())
+        return;
+    const bool was = moving_;
+    moving_ = true;
+    c.SetFocus();
+    moving_ = was;
+}
+
+core::DateTime TFmCust_FaktNew::AccountingDate() const {
+    if (!EmptyDate(SchDate))
+        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+            return *d;
+    return core::Date();
+}
+
+std::string TFmCust_FaktNew::TotalsMask() const {
+    const std::string& m = common::CurrentSession().AmountMask;
+    return m.empty() ? "#,##0.00" : m;
+}
+
+// ---- Creation and life ---------------------------------------------------------------------
+
+void TFmCust_FaktNew::FormCreate() {
+    TFmCust_M::FormCreate();
+    SetBounds(1, 1, Width(), Height());
+    NEkrDoc = kScreenDocument;
+    const auto& session = common::CurrentSession();
+    Dost_bank = session.FirmText("f_banka");
+    Dost_bankA = session.FirmText("f_bkodsm");
+    Dost_Mol = session.FirmText("fboss_text");
+    TopLabel.SetCaption(session.FirmText("f_text"));
+    DDSBank.clear();
+    DDSSM.clear();
+    Timer1.SetEnabled(true);
+}
+
+void TFmCust_FaktNew::FormShow() {
+    TFmCust_M::FormShow();
+    NEkrDoc = kScreenDocument;
+    Move(edID);
+}
+
+void TFmCust_FaktNew::FormClose(ui::CloseAction& action) {
+    TFmCust_M::FormClose(action);
+    Timer1.SetEnabled(false);
+}
+
+void TFmCust_FaktNew::Timer1Timer() {
+    Timer1.SetInterval(90);
+    topLeft_ -= 1;
+    if (topLeft_ <= -TopLabel.Width())
+        topLeft_ = 125;
+    TopLabel.SetLeft(topLeft_);
+}
+
+void TFmCust_FaktNew::SpeedButton3Click() {
+    std::string firm = common::FirmText("f_name");
+    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+}
+
+// ---- Entry order ---------------------------------------------------------------------------
+
+void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
+    StopFL = false;
+    if (Sender == nullptr)
+        return;
+    const int T = Sender->Tag();
+    if (T < 106)
+        return;
+    auto stop = [this](ui::Control& c, const std::string& text) {
+        ui::ShowPlainMessage(text);
+        Move(c);
+        StopFL = true;
+    };
+    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
+        stop(*missing.Field, missing.Text);
+        return;
+    }
+    const struct {
+        int From;
+        bool Missing;
+        ui::Control& Field;
+        const char* Text;
+    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+                  {108, Trimmed(Sdel).empty(), Sdel, "Липсва вид сделка!"},
+                  {109, Trimmed(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
+                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
+                  {116, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {117, Trimmed(Napr).empty(), Napr, "Липсва  счетоводно направление!"},
+                  {118, Trimmed(Memo1).empty(), Memo1, "Липсва обща стойност на сделката!"},
+                  {119, Trimmed(Memo2).empty(), Memo2, "Липсва общо ДДС!"},
+                  {120, Trimmed(Memo3).empty(), Memo3, "Липсва обща стойност с ДДС!"}};
+    for (const auto& h : header)
+        if (T >= h.From && h.Missing) {
+            stop(h.Field, h.Text);
+            return;
+        }
+}
+
+// ---- Header fields -------------------------------------------------------------------------
+
+void TFmCust_FaktNew::SdelExit() {
+    TFmCust_M::SdelExit();
+    if (Trimmed(Sdel) == "2") {
+        edValuta.Clear();
+        edValuta.SetEnabled(true);
+        LVal.SetEnabled(true);
+        return;
+    }
+    edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+    edValuta.SetEnabled(false);
+    LVal.SetEnabled(false);
+    TFmCust_M::edValutaExit();
+}
+
+void TFmCust_FaktNew::ENDocExit() {
+    const std::string number = Trimmed(ENDoc);
+    if (number.empty()) {
+        Box("Трябва да въведете номер фактура за продажба!");
+        Move(ENDoc);
+        return;
+    }
+    bool taken = false;
+    try {
+        taken = common::DocNumberExists("F_Prod", number);
+    } catch (const std::exception& e) {
+        // An unanswered check does not pass the number.
+        Box(e.what());
+        Move(ENDoc);
+        return;
+    }
+    if (taken) {
+        Box("Съществуващ номер Фактура за продажба!");
+        Move(ENDoc);
+    }
+}
+
+void TFmCust_FaktNew::WidDocExit() {
+    const std::string kind = Trimmed(WidDoc);
+    if (kind.empty()) {
+        VidDL.SetCaption("");
+        return;
+    }
+    auto refuse = [this](const std::string& text) {
+        ui::ShowPlainMessage(text);
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        Move(WidDoc);
+    };
+    std::string name;
+    if (!dp::DocumentKindName(kind, name))
+        return refuse("Липсва ");
+    if (!dp::KindFitsDeal(Trimmed(Sdel), kind))
+        return refuse("Избрания вид документ е несъвместим с вида сделка!");
+    VidDL.SetCaption(name);
+    if (Visible())
+        Move(ENDoc);
+}
+
+void TFmCust_FaktNew::WidDocDblClick() {
+    const std::string deal = Trimmed(Sdel);
+    if (deal.empty()) {
+        ui::ShowPlainMessage("Не е избран вид сделка!");
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        Move(Sdel);
+        return;
+    }
+    if (!core::IsValidInteger(deal))
+        return;
+    std::string res;
+    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id",
+                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
+                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
+                         320, res);
+    if (res.empty()) {
+        VidDL.SetCaption("");
+        return;
+    }
+    WidDoc.SetText(res);
+    WidDocExit();
+}
+
+void TFmCust_FaktNew::WidDocKeyUp(int& key) {
+    if (key == ui::VK_F10)
+        WidDocDblClick();
+}
+
+void TFmCust_FaktNew::NaprExit() {
+    const std::string code = Trimmed(Napr);
+    if (code.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    dp::Direction d;
+    if (!dp::ReadDirection(code, d)) {
+        ui::ShowPlainMessage("Липсва ");
+        Napr.Clear();
+        NaprL.SetCaption("");
+        Move(Napr);
+        return;
+    }
+    NaprL.SetCaption(d.Name);
+    GSmetka = d.Account;
+    GVari = d.Variant;
+    dp::ResolveDirectionPosting(*this);
+    if (Visible())
+        Move(Memo1);
+}
+
+void TFmCust_FaktNew::NaprDblClick() {
+    std::string res;
+    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id",
+                         "Text" + common::CurrentSession().LanguageSuffix, "", "", "", 6, 67, 673,
+                         "Направления на продажбите", "Шифър/Код#80@Наименование#320", 320, res);
+    if (res.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    Napr.SetText(res);
+    NaprExit();
+}
+
+void TFmCust_FaktNew::NaprKeyUp(int& key) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    NaprDblClick();
+}
+
+// ---- Typed totals --------------------------------------------------------------------------
+
+void TFmCust_FaktNew::Memo1Exit() {
+    if (Trimmed(Memo1).empty())
+        return;
+    double v = 0;
+    if (!Amount(Memo1.Text(), v)) {
+        ui::ShowPlainMessage(kBadNumber);
+        Memo1.Clear();
+        Memo2.Clear();
+        Memo3.Clear();
+        Move(Memo1);
+        return;
+    }
+    const std::string mask = TotalsMask();
+    Memo1.SetText(core::FormatFloat(mask, v));
+    double sum = 0, vat = 0;
+    Amount(Memo1.Text(), sum);
+    Memo2.SetText(core::FormatFloat(mask, sum * 0.2));
+    Amount(Memo2.Text(), vat);
+    Memo3.SetText(core::FormatFloat(mask, sum + vat));
+}
+
+void TFmCust_FaktNew::Memo2Exit() {
+    if (Trimmed(Memo2).empty())
+        return;
+    double vat = 0, sum = 0;
+    if (!Amount(Memo2.Text(), vat)) {
+        ui::ShowPlainMessage(kBadNumber);
+        Memo2.Clear();
+        Move(Memo2);
+        return;
+    }
+    const std::string mask = TotalsMask();
+    if (!Amount(Memo1.Text(), sum))
+        sum = 0;
+    if (core::FormatFloat(mask, vat) != core::FormatFloat(mask, sum * 0.2))
+        ui::ShowPlainMessage("Процент ДДС е различен от 20%!");
+    Memo2.SetText(core::FormatFloat(mask, vat));
+    Amount(Memo2.Text(), vat);
+    Memo3.SetText(core::FormatFloat(mask, sum + vat));
+}
+
+void TFmCust_FaktNew::Memo3Exit() {
+    if (Trimmed(Memo3).empty())
+        return;
+    double v = 0;
+    if (!Amount(Memo3.Text(), v)) {
+        ui::ShowPlainMessage(kBadNumber);
+        Memo3.Clear();
+        Move(Memo3);
+        return;
+    }
+    Memo3.SetText(core::FormatFloat(TotalsMask(), v));
+    if (Visible())
+        Move(btnnew);
+}
+
+// ---- Lines ---------------------------------------------------------------------------------
+
+void TFmCust_FaktNew::AddGoodsLines(int kind) {
+    std::string warehouse;
+    for (;;) {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Warehouse = warehouse;
+        r.Kind = kind;
+        r.Customer = Trimmed(edID);
+        r.DocType = kFeature;
+        r.Lines = TempCDS.get();
+        r.Sign = tr::kGoods;
+        r.Date = AccountingDate();
+        r.Owner = this;
+        if (!documents::CallEditSalesGoodsLine(r))
+            return;
+        if (LineCount() > 0)
+            warehouse = TempCDS->FieldByName("Skld").AsString();
+    }
+}
+
+// An empty number is drawn from the sales invoices' counter; the direction's levels follow it.
+void TFmCust_FaktNew::DrawNumber() {
+    if (!Trimmed(ENDoc).empty())
+        return;
+    const auto number = DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "");
+    if (!number)
+        return;
+    ENDoc.SetText(*number);
+    if (!GSmetka.empty() || !Trimmed(Napr).empty()) {
+        dp::Direction d;
+        if (dp::ReadDirection(Trimmed(Napr), d)) {
+            GSmetka = d.Account;
+            GVari = d.Variant;
+        }
+        dp::ResolveDirectionPosting(*this);
+    }
+}
+
+void TFmCust_FaktNew::btnnewClick() {
+    TFmCust_M::btnnewClick();
+    if (!TempCDS)
+        return;
+    for (bool more = true; more;) {
+        const int kind = common::ChooseLineKind(true, true, true, true, true, true, true,
+                                                "Продажба...", false, "", this);
+        switch (kind) {
+        case common::lkMaterials:
+        case common::lkGoods:
+        case common::lkProducts:
+            AddGoodsLines(kind);
+            break;
+        case common::lkFixedAssets:
+            ui::ShowPlainMessage("Разработва се!");
+            break;
+        case common::lkServices:
+            for (;;) {
+                documents::ServiceLineRequest r;
+                r.Currency = Trimmed(edValuta);
+                r.Vat = Fl_DDS;
+                r.Sign = tr::kService;
+                r.Date = AccountingDate();
+                r.Lines = TempCDS.get();
+                r.Owner = this;
+                if (!documents::EditServiceLine(r))
+                    break;
+            }
+            break;
+        case common::lkFreeText:
+            documents::EditFreeTextLine(tr::kText, *TempCDS, true, AccountingDate(), this);
+            break;
+        case common::lkExit:
+            more = false;
+            break;
+        default:
+            break; // the protocol and any other code reopen the menu
+        }
+    }
+    try {
+        DrawNumber();
+    } catch (const std::exception& e) {
+        Box(e.what());
+    }
+}
+
+void TFmCust_FaktNew::EdBtnClick() {
+    if (LineCount() == 0)
+        return;
+    const int wath = TempCDS->FieldByName("Wath").AsInteger();
+    bool changed = false;
+    switch (wath) {
+    case 200:
+    case 205:
+    case 210: {
+        documents::GoodsLineRequest r;
+        r.Mode = documents::GoodsLineMode::Sales;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.HideAveragePrice = HideSrednaCenaZaStoki;
+        r.Kind = wath;
+        r.Customer = Trimmed(edID);
+        r.DocType = kFeature;
+        r.Lines = TempCDS.get();
+        r.Sign = tr::kGoods;
+        r.Date = AccountingDate();
+        r.Append = false;
+        r.Owner = this;
+        changed = documents::CallEditSalesGoodsLine(r);
+        break;
+    }
+    case 215:
+        ui::ShowPlainMessage("Разработва се!");
+        return;
+    case 300: {
+        documents::ServiceLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = tr::kService;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.Append = false;
+        r.Owner = this;
+        changed = documents::EditServiceLine(r);
+        break;
+    }
+    case 400:
+        documents::EditFreeTextLine(tr::kText, *TempCDS, false, AccountingDate(), this);
+        return;
+    default:
+        return;
+    }
+    if (changed)
+        CalcSum(false);
+}
+
+// ---- Save ----------------------------------------------------------------------------------
+
+namespace typed_totals_window {
+namespace {
+
+// The rows of the invoice: the header, one row per line, the VAT-ledger row.
+void FillRecords(TFmCust_FaktNew& f, data::MemTable& lines, data::DataSet& records,
+                 const std::string& typedSum, const std::string& typedDds,
+                 const std::string& typedSumDds) {
+    std::int64_t no = 1;
+    auto add = [&records, &no](const invoice_rows::InvoiceRow& row) {
+        records.AppendRecord(
+            {data::Value(no), data::Value(std::int64_t{row.TipRec()}), data::Value(row.Sud())});
+        ++no;
+    };
+    std::string first, last;
+    lines.First();
+    if (!lines.Eof())
+        first = dp::LineText(lines, "Text");
+    auto header = tr::MakeRow(tr::kHeader);
+    dp::FillHeader(f, f.WidDoc.Text(), header);
+    header.Set(tr::Header::Sum, typedSum);
+    header.Set(tr::Header::DDS, typedDds);
+    header.Set(tr::Header::SumDDS, typedSumDds);
+    header.Set(tr::Header::Description, "Продажба - " + first);
+    const auto& s = common::CurrentSession();
+    header.Set(tr::Header::ContractNom,
+               core::Trim(s.CurrentContract).empty() ? "0" : s.CurrentContract);
+    header.Set(tr::Header::Unit, s.CurrentUnit);
+    add(header);
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        last = dp::LineText(lines, "Text");
+        const int sign = lines.FieldByName("Sign").AsInteger();
+        if (sign == tr::kGoods || sign == tr::kGoodsFromProtocol) {
+            namespace G = tr::Goods;
+            auto r = tr::MakeRow(sign);
+            r.Set(G::Skld, dp::LineText(lines, "Skld"));
+            r.Set(G::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
+            r.Set(G::NoPart, dp::LineText(lines, "NoPart"));
+            r.Set(G::Mrka1, dp::LineText(lines, "mrka1"));
+            r.Set(G::Mrka2, dp::LineText(lines, "mrka2"));
+            r.Set(G::Kol1, dp::LineNumber(lines, "Kol1"));
+            r.Set(G::Kol2, dp::LineNumber(lines, "Kol2"));
+            r.Set(G::EdCena, dp::LineNumber(lines, "EdCena"));
+            r.Set(G::Suma, dp::LineNumber(lines, "Suma"));
+            r.Set(G::DDS, dp::LineNumber(lines, "DDS"));
+            const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
+                                      "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
+                                      "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
+            for (std::size_t i = 0; i < std::size(accounts); ++i)
+                r.Set(G::Smetka + i, dp::LineText(lines, accounts[i]));
+            r.Set(G::CenaSch, dp::LineText(lines, "CenaSch"));
+            add(r);
+        } else if (sign == tr::kService) {
+            namespace S = tr::Service;
+            auto r = tr::MakeRow(sign);
+            r.Set(S::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
+            r.Set(S::Mrka1, dp::LineText(lines, "mrka1"));
+            r.Set(S::Mrka2, dp::LineText(lines, "mrka2"));
+            r.Set(S::Kol1, dp::LineNumber(lines, "Kol1"));
+            r.Set(S::Kol2, dp::LineNumber(lines, "Kol2"));
+            r.Set(S::EdCena, dp::LineNumber(lines, "EdCena"));
+            r.Set(S::Suma, dp::LineNumber(lines, "Suma"));
+            r.Set(S::DDS, dp::LineNumber(lines, "DDS"));
+            const char* accounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
+            for (std::size_t i = 0; i < std::size(accounts); ++i)
+                r.Set(S::Smetka + i, dp::LineText(lines, accounts[i]));
+            add(r);
+        } else if (sign == tr::kText) {
+            auto r = tr::MakeRow(sign);
+            r.Set(tr::Text::Text, dp::LineText(lines, "Text"));
+            add(r);
+        }
+    }
+    auto vat = tr::MakeRow(tr::kVatLedger);
+    dp::FillVatLedger(f, f.WidDoc.Text(), last, typedSum, typedDds, typedSumDds, vat);
+    add(vat);
+}
+
+} // namespace
+} // namespace typed_totals_window
+
+void TFmCust_FaktNew::OkBtnClick() {
+    const std::string mask = TotalsMask();
+    double typed = 0, typedDds = 0, typedSumDds = 0;
+    if (!Amount(Memo1.Text(), typed) || Trimmed(Memo1).empty() ||
+        core::FormatFloat(mask, typed) != core::FormatFloat(mask, Sum.ToDouble())) {
+        ui::ShowPlainMessage("Разлика в общите стойности! Фактурата не може да бъде записана!");
+        return;
+    }
+    if (!Amount(Memo2.Text(), typedDds) ||
+        core::FormatFloat(mask, typedDds) != core::FormatFloat(mask, DDS.ToDouble()))
+        Box("Разлики в полетата ДДС!");
+    if (!Amount(Memo3.Text(), typedSumDds) ||
+        core::FormatFloat(mask, typedSumDds) != core::FormatFloat(mask, SumDDS.ToDouble()))
+        Box("Разлики в полетата обща стойност с ДДС!");
+    try {
+        DrawNumber();
+        if (Trimmed(ENDoc).empty())
+            return;
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!data::CreateDocumentRecordSet(records, stream))
+            return;
+        // The rows are built from a copy: a refused save leaves the lines as they were.
+        data::MemTable lines;
+        lines.CloneFrom(*TempCDS);
+        try {
+            FillRecords(*this, lines, *records, dp::General(typed), dp::General(typedDds),
+                        dp::General(typedSumDds));
+        } catch (const std::exception& e) {
+            ui::ShowPlainMessage(e.what());
+            return;
+        }
+        const core::DateTime date = AccountingDate();
+        if (!common::CheckStockShortage(*records, "22,25", "10,11,12,13,14,15,5,999,24,1", kFeature,
+                                        date)) {
+            Box("Има недостиг на количество. Корегирайте някой от редовете.");
+            return;
+        }
+        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        auto& s = common::CurrentSession();
+        if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, Tag(), size, sar1, sar2, 0,
+                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime()))
+            return;
+        s.Sar1 = sar1;
+        s.Sar2 = sar2;
+        const int feature = Tag();
+        Close();
+        documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
+        if (ui::Form* main = ui::App().MainForm())
+            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, feature);
+    } catch (const std::exception& e) {
+        // A failing server call: nothing was stored.
+        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+    }
+}
+
+void TFmCust_FaktNew::btnStornoClick() {
+    documents::StornoDocument(kScreenDocument, false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TFmCust_FaktNew::IzvlBitBtnClick() {
+    if (documents::Services().ShowExtractDocument)
+        documents::Services().ShowExtractDocument(kScreenDocument, 0, 0, "", "", "");
+    else
+        documents::ShowExtractDocument(kScreenDocument, 0, 0, "", "", "");
+}
+
+void RegisterTypedTotalsInvoiceWindow() {
+    features::RegisterFeatureForm("TFmCust_FaktNew",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      TFmCust_FaktNew* f = nullptr;
+                                      if (owner != nullptr) {
+                                          f = &ui::CreateForm<TFmCust_FaktNew>(*owner);
+                                          f->SetFormStyle(ui::FormStyle::MDIChild);
+                                      } else {
+                                          f = ui::MakeForm<TFmCust_FaktNew>().release();
+                                      }
+                                      return *f;
+                                  });
+}
+
+} // namespace sales

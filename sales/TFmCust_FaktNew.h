@@ -1,0 +1,79 @@
+// The sales invoice with typed totals (feature 729): the base document window with a document
+// kind checked against the deal type, an accounting direction with its posting levels, the three
+// totals of the deal typed by hand, goods, service and free-text lines, and a save that is refused
+// unless the typed total without VAT equals the lines' total.
+#pragma once
+#include <string>
+
+#include "documents/TFmCust_M.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Timer.h"
+
+namespace sales {
+
+class TFmCust_FaktNew : public documents::TFmCust_M {
+public:
+    explicit TFmCust_FaktNew(ui::Component* owner);
+    ~TFmCust_FaktNew() override;
+
+    ui::Timer Timer1{this, "Timer1"};
+    ui::Panel Panel1{this, "Panel1"};
+    ui::Label TopLabel{this, "TopLabel", &Panel1};
+    ui::Button SpeedButton3{this, "SpeedButton3", &Panel1};
+    ui::Label WidDocCap{this, "WidDocCap"};
+    ui::Edit WidDoc{this, "WidDoc"};
+    ui::Label VidDL{this, "VidDL"};
+    ui::Label NaprCap{this, "NaprCap"};
+    ui::Edit Napr{this, "Napr"};
+    ui::Label NaprL{this, "NaprL"};
+    ui::Button IzvlBitBtn{this, "IzvlBitBtn"};
+    ui::Label Memo1Cap{this, "Memo1Cap"};
+    ui::Memo Memo1{this, "Memo1"};
+    ui::Label Memo2Cap{this, "Memo2Cap"};
+    ui::Memo Memo2{this, "Memo2"};
+    ui::Label Memo3Cap{this, "Memo3Cap"};
+    ui::Memo Memo3{this, "Memo3"};
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+    void SdelExit() override;
+    void btnnewClick() override;
+    void Timer1Timer();
+    void SpeedButton3Click();
+    void WidDocExit();
+    void WidDocDblClick();
+    void WidDocKeyUp(int& key);
+    void NaprExit();
+    void NaprDblClick();
+    void NaprKeyUp(int& key);
+    void ENDocExit();
+    void globalenter(ui::Component* Sender);
+    void Memo1Exit();
+    void Memo2Exit();
+    void Memo3Exit();
+    void EdBtnClick();
+    void OkBtnClick();
+    void btnStornoClick();
+    void IzvlBitBtnClick();
+
+    // The document type whose storno and extraction this window offers, and its base form's
+    // screen-document number.
+    static constexpr int kScreenDocument = 727;
+
+private:
+    void BuildControls();
+    void AddGoodsLines(int kind);
+    void DrawNumber();
+    // Focuses c without running the exits and entry checks of this window on the way.
+    void Move(ui::Control& c);
+    core::DateTime AccountingDate() const;
+    std::string TotalsMask() const;
+    bool moving_ = false;
+    int topLeft_ = 125;
+};
+
+// Registers the window as the target of the feature table's row.
+void RegisterTypedTotalsInvoiceWindow();
+
+} // namespace sales

@@ -1,0 +1,687 @@
+// The invoice window of feature 9721.
+#include "sales/TFmCust_FaktPlus.h"
+
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/LineKindMenu.h"
+#include "common/Settings.h"
+#include "common/TFmInfoFirma.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentProcedures.h"
+#include "documents/RoundingSpread.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "documents/StornoDocument.h"
+#include "documents/TFmStoki_9721.h"
+#include "documents/TFmUslug.h"
+#include "documents/TFmtext.h"
+#include "features/FeatureRegistry.h"
+#include "ledger/workstation/AccountLookups.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/DirectionInvoiceParts.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/posting/Invoice9721Rows.h"
+
+namespace sales {
+
+namespace invoice_9721_window {
+namespace {
+
+namespace dp = direction_parts;
+namespace nr = invoice_9721_rows;
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr int kReopenMessage = 2015;
+constexpr int kMenuGroup = 972;
+constexpr int kFeature = 9721;
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+bool EmptyDate(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
+}
+
+// A total typed in the override row; 0 when empty or not a number.
+core::Currency Stated(const ui::Memo& memo) {
+    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
+    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
+}
+
+} // namespace
+} // namespace invoice_9721_window
+
+using namespace invoice_9721_window;
+
+TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
+    : documents::TFmCust_M(owner, "FmCust_FaktPlus") {
+    BuildControls();
+    Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
+    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    auto exit = [this](void (TFmCust_FaktPlus::*handler)()) {
+        return [this, handler](ui::Component&) {
+            if (!moving_)
+                (this->*handler)();
+        };
+    };
+    WidDoc.OnExit = exit(&TFmCust_FaktPlus::WidDocExit);
+    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
+    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
+    Napr.OnExit = exit(&TFmCust_FaktPlus::NaprExit);
+    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
+    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
+    ENDoc.OnExit = exit(&TFmCust_FaktPlus::ENDocExit);
+    EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &edID,   &edNm,      &edCity,  &edAddr,    &edDanN,  &edPoluEGN,  &edMOL,
+             &edBank, &edBankS,   &edpolu,  &edBULStat, &edPhon,  &edpoluPass, &edpoluAddr,
+             &ENDoc,  &MaskEditd, &SrokPL,  &edValuta,  &SchDate, &Sdel,       &btnnew,
+             &EdBtn,  &NachPl,    &edprice, &WidDoc,    &Napr,    &LVal,       &delBtn})
+        c->OnEnter = [this](ui::Component& s) {
+            if (!moving_)
+                globalenter(&s);
+        };
+}
+
+TFmCust_FaktPlus::~TFmCust_FaktPlus() = default;
+
+void TFmCust_FaktPlus::BuildControls() {
+    SetBounds(3, 10, 790, 640);
+    WidDocCap.SetCaption("Вид документ");
+    WidDocCap.SetBounds(500, 118, 110, 16);
+    WidDoc.SetBounds(500, 134, 40, 22);
+    VidDL.SetBounds(544, 138, 200, 16);
+    NaprCap.SetCaption("Счетоводно направление");
+    NaprCap.SetBounds(490, 160, 160, 16);
+    Napr.SetBounds(490, 176, 60, 22);
+    NaprL.SetBounds(554, 180, 200, 16);
+    for (ui::Edit* e : {&WidDoc, &Napr})
+        e->SetMaxLength(20);
+    AvansCh.SetCaption("Авансова фактура");
+    AvansCh.SetBounds(500, 210, 160, 20);
+    AvansCh.SetVisible(false);
+    Panel1.SetBounds(0, 590, 790, 30);
+    TopLabel.SetBounds(125, 3, 400, 16);
+    SpeedButton3.SetCaption("За доставчика");
+    SpeedButton3.SetBounds(4, 2, 120, 25);
+
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&edMOL, &edBank, &edBankS, &edpolu,
+                                                              &edBULStat, &edPhon, &edpoluPass,
+                                                              &edpoluAddr, &edDanN, &edPoluEGN})
+        c->SetTag(105);
+    const std::pair<ui::Control*, int> tags[] = {
+        {&edID, 101},   {&edNm, 102},   {&edCity, 103}, {&edAddr, 104},    {&SchDate, 106},
+        {&Sdel, 107},   {&WidDoc, 108}, {&ENDoc, 109},  {&MaskEditd, 110}, {&SrokPL, 112},
+        {&Napr, 114},   {&btnnew, 116}, {&EdBtn, 116},  {&delBtn, 116},    {&SearchBtn, 116},
+        {&edValuta, 0}, {&edprice, 0},  {&NachPl, 0},   {&LVal, 0}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+    int order = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &NachPl,
+             &edprice, &Napr, &AvansCh, &btnnew, &EdBtn, &delBtn})
+        c->SetTabOrder(order++);
+}
+
+void TFmCust_FaktPlus::Move(ui::Control& c) {
+    if (!c.CanFocus())
+        return;
+    const bool was = moving_;
+    moving_ = true;
+    c.SetFocus();
+    moving_ = was;
+}
+
+core::DateTime TFmCust_FaktPlus::AccountingDate() const {
+    if (!EmptyDate(SchDate))
+        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+            return *d;
+    return core::Date();
+}
+
+// ---- Creation and life ---------------------------------------------------------------------
+
+void TFmCust_FaktPlus::FormCreate() {
+    TFmCust_M::FormCreate();
+    SetBounds(3, 10, Width(), Height());
+    NEkrDoc = kFeature;
+    const auto& session = common::CurrentSession();
+    Dost_bank = session.FirmText("f_banka");
+    Dost_bankA = session.FirmText("f_bkodsm");
+    Dost_Mol = session.FirmText("fboss_text");
+    TopLabel.SetCaption(session.FirmText("f_text"));
+    Timer1.SetEnabled(true);
+}
+
+void TFmCust_FaktPlus::FormShow() {
+    TFmCust_M::FormShow();
+    NEkrDoc = kFeature;
+    LoadLastChoices();
+    AvansCh.SetVisible(common::ReadBoolSetting(4, 972, 1, 1));
+}
+
+void TFmCust_FaktPlus::FormClose(ui::CloseAction& action) {
+    TFmCust_M::FormClose(action);
+    Timer1.SetEnabled(false);
+    SaveLastChoices();
+}
+
+void TFmCust_FaktPlus::Button1Click() {
+    TFmCust_M::Button1Click();
+}
+
+void TFmCust_FaktPlus::LoadLastChoices() {
+    if (!Full)
+        return;
+    WidDoc.SetText(common::ReadRegSetting("VDoc", kRegistryKey));
+    Napr.SetText(common::ReadRegSetting("Napr", kRegistryKey));
+    if (Auto)
+        WidDocExit();
+}
+
+void TFmCust_FaktPlus::SaveLastChoices() {
+    if (!Full)
+        return;
+    common::WriteRegSetting("VDoc", Trimmed(WidDoc), kRegistryKey);
+    common::WriteRegSetting("Napr", Trimmed(Napr), kRegistryKey);
+}
+
+void TFmCust_FaktPlus::Timer1Timer() {
+    Timer1.SetInterval(90);
+    topLeft_ -= 1;
+    if (topLeft_ <= -TopLabel.Width())
+        topLeft_ = 125;
+    TopLabel.SetLeft(topLeft_);
+}
+
+void TFmCust_FaktPlus::SpeedButton3Click() {
+    std::string firm = common::FirmText("f_name");
+    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+}
+
+// ---- Entry order ---------------------------------------------------------------------------
+
+void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
+    StopFL = false;
+    if (Sender == nullptr)
+        return;
+    const int T = Sender->Tag();
+    if (T < 104)
+        return;
+    auto stop = [this](ui::Control& c, const std::string& text) {
+        ui::ShowPlainMessage(text);
+        Move(c);
+        StopFL = true;
+    };
+    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
+        stop(*missing.Field, missing.Text);
+        return;
+    }
+    const struct {
+        int From;
+        bool Missing;
+        ui::Control& Field;
+        const char* Text;
+    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+                  {108, Trimmed(Sdel).empty(), Sdel, "Липсва вид сделка!"},
+                  {109, Trimmed(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
+                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
+                  {114, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {116, Trimmed(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
+    for (const auto& h : header)
+        if (T >= h.From && h.Missing) {
+            stop(h.Field, h.Text);
+            return;
+        }
+}
+
+// ---- Header fields -------------------------------------------------------------------------
+
+void TFmCust_FaktPlus::SdelExit() {
+    TFmCust_M::SdelExit();
+    if (Trimmed(Sdel) == "2") {
+        edValuta.Clear();
+        edValuta.SetEnabled(true);
+        LVal.SetEnabled(true);
+        return;
+    }
+    edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+    TFmCust_M::edValutaExit();
+    edValuta.SetEnabled(false);
+    LVal.SetEnabled(false);
+}
+
+void TFmCust_FaktPlus::ENDocExit() {
+    const std::string number = Trimmed(ENDoc);
+    if (number.empty())
+        return;
+    bool taken = false;
+    try {
+        taken = common::DocNumberExists("F_Prod", number);
+    } catch (const std::exception& e) {
+        // An unanswered check does not pass the number.
+        ui::ShowMessageDialog(e.what(), ui::mtWarning, kCaption, {ui::mbOK});
+        Move(ENDoc);
+        return;
+    }
+    if (taken) {
+        ui::ShowMessageDialog("Съществуващ номер Фактура за продажба!", ui::mtWarning, kCaption,
+                              {ui::mbOK});
+        ENDoc.Clear();
+        Move(ENDoc);
+    }
+}
+
+void TFmCust_FaktPlus::WidDocExit() {
+    const std::string kind = Trimmed(WidDoc);
+    if (kind.empty()) {
+        VidDL.SetCaption("");
+        return;
+    }
+    auto refuse = [this](const std::string& text) {
+        ui::ShowPlainMessage(text);
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        Move(WidDoc);
+    };
+    std::string name;
+    if (!dp::DocumentKindName(kind, name))
+        return refuse("Липсва ");
+    if (!dp::KindFitsDeal(Trimmed(Sdel), kind))
+        return refuse("Избрания вид документ е несъвместим с вида сделка!");
+    VidDL.SetCaption(name);
+}
+
+void TFmCust_FaktPlus::WidDocDblClick() {
+    const std::string deal = Trimmed(Sdel);
+    if (deal.empty()) {
+        ui::ShowPlainMessage("Не е избран вид сделка!");
+        WidDoc.Clear();
+        VidDL.SetCaption("");
+        Move(Sdel);
+        return;
+    }
+    if (!core::IsValidInteger(deal))
+        return;
+    std::string res;
+    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id",
+                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
+                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
+                         320, res);
+    if (res.empty()) {
+        VidDL.SetCaption("");
+        return;
+    }
+    WidDoc.SetText(res);
+    WidDocExit();
+}
+
+void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
+    if (key == ui::VK_F10)
+        WidDocDblClick();
+}
+
+void TFmCust_FaktPlus::NaprExit() {
+    const std::string code = Trimmed(Napr);
+    if (code.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    dp::Direction d;
+    if (!dp::ReadDirection(code, d)) {
+        ui::ShowPlainMessage("Липсва ");
+        Napr.Clear();
+        NaprL.SetCaption("");
+        Move(Napr);
+        return;
+    }
+    NaprL.SetCaption(d.Name);
+    GSmetka = d.Account;
+    GVari = d.Variant;
+    PreparePosting();
+}
+
+void TFmCust_FaktPlus::PreparePosting() {
+    dp::ResolveDirectionPosting(*this);
+}
+
+void TFmCust_FaktPlus::NaprDblClick() {
+    std::string res;
+    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id",
+                         "Text" + common::CurrentSession().LanguageSuffix, "", "", "", 999, 999,
+                         999, "", "Шифър/Код#80@Наименование#320", 320, res);
+    Napr.SetText(res);
+    if (res.empty()) {
+        NaprL.SetCaption("");
+        return;
+    }
+    NaprExit();
+}
+
+void TFmCust_FaktPlus::NaprKeyUp(int& key) {
+    if (key == ui::VK_F10)
+        NaprDblClick();
+}
+
+// ---- Lines ---------------------------------------------------------------------------------
+
+void TFmCust_FaktPlus::AddGoodsLines(int kind) {
+    for (;;) {
+        documents::GoodsLine9721Request r;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Date = AccountingDate();
+        // The customer's own discount percent lowers the list price.
+        r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
+        r.Sign = nr::SignOfGoodsKind(kind);
+        r.Lines = TempCDS.get();
+        r.Customer = Trimmed(edID);
+        r.Kind = kind;
+        if (!documents::EditGoodsLine9721(r))
+            return;
+    }
+}
+
+void TFmCust_FaktPlus::btnnewClick() {
+    TFmCust_M::btnnewClick();
+    if (!TempCDS)
+        return;
+    for (;;) {
+        const int kind = common::ChooseLineKind(true, true, true, true, false, true, true,
+                                                "Продажба...", false, "", this);
+        switch (kind) {
+        case common::lkMaterials:
+        case common::lkGoods:
+        case common::lkProducts:
+            AddGoodsLines(kind);
+            break;
+        case common::lkFixedAssets:
+            ui::ShowPlainMessage("Разработва се!");
+            break;
+        case common::lkServices:
+            for (;;) {
+                documents::ServiceLineRequest r;
+                r.Currency = Trimmed(edValuta);
+                r.Vat = Fl_DDS;
+                r.Sign = nr::kSignService;
+                r.Date = AccountingDate();
+                r.Lines = TempCDS.get();
+                r.Owner = this;
+                if (!documents::EditServiceLine(r))
+                    break;
+            }
+            break;
+        case common::lkFreeText:
+            documents::EditFreeTextLine(nr::kSignText, *TempCDS, true, AccountingDate(), this);
+            break;
+        case common::lkExit:
+            return;
+        default:
+            break; // any other code reopens the menu
+        }
+    }
+}
+
+void TFmCust_FaktPlus::EdBtnClick() {
+    if (LineCount() == 0)
+        return;
+    const int wath = TempCDS->FieldByName("Wath").AsInteger();
+    bool changed = false;
+    switch (wath) {
+    case 200:
+    case 205:
+    case 210: {
+        documents::GoodsLine9721Request r;
+        r.PriceList = Trimmed(edprice);
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Date = AccountingDate();
+        r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
+        // The kind's own line kind: a corrected line keeps its kind and its account.
+        r.Sign = nr::SignOfGoodsKind(wath);
+        r.Lines = TempCDS.get();
+        r.Customer = Trimmed(edID);
+        r.Kind = wath;
+        r.Append = false;
+        changed = documents::EditGoodsLine9721(r);
+        break;
+    }
+    case 215:
+        ui::ShowPlainMessage("Разработва се!");
+        return;
+    case 300: {
+        documents::ServiceLineRequest r;
+        r.Currency = Trimmed(edValuta);
+        r.Vat = Fl_DDS;
+        r.Sign = nr::kSignService;
+        r.Date = AccountingDate();
+        r.Lines = TempCDS.get();
+        r.Append = false;
+        r.Owner = this;
+        changed = documents::EditServiceLine(r);
+        break;
+    }
+    case 400:
+        documents::EditFreeTextLine(nr::kSignText, *TempCDS, false, AccountingDate(), this);
+        return;
+    default:
+        return;
+    }
+    if (changed)
+        CalcSum(false);
+}
+
+// ---- Save ----------------------------------------------------------------------------------
+
+namespace invoice_9721_window {
+namespace {
+
+// The account of parameter 40 (the first part of its path) for an advance invoice, else "_".
+std::string AdvanceMarker(bool advanceInvoice) {
+    if (!advanceInvoice)
+        return nr::kNoAdvance;
+    std::string account;
+    ledger::GetParamAccount(40, false, account);
+    account = core::Trim(account);
+    return account.empty() ? std::string(nr::kNoAdvance) : account;
+}
+
+struct Totals {
+    core::Currency Sum, DDS, SumDDS;
+};
+
+// The rows of the invoice: the header, one row per line, the VAT-ledger row.
+void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& records,
+                 const Totals& t, const std::string& advance) {
+    std::int64_t no = 1;
+    auto add = [&records, &no](const invoice_rows::InvoiceRow& row) {
+        records.AppendRecord(
+            {data::Value(no), data::Value(std::int64_t{row.TipRec()}), data::Value(row.Sud())});
+        ++no;
+    };
+    std::string first, last;
+    lines.First();
+    if (!lines.Eof())
+        first = dp::LineText(lines, "Text");
+    auto header = nr::MakeRow(nr::kHeader);
+    dp::FillHeader(f, f.WidDoc.Text(), header);
+    header.Set(nr::Header::Sum, dp::General(t.Sum));
+    header.Set(nr::Header::DDS, dp::General(t.DDS));
+    header.Set(nr::Header::SumDDS, dp::General(t.SumDDS));
+    header.Set(nr::Header::Description, "Продажба - " + first);
+    header.Set(nr::Header::IbanFormat, common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
+    header.Set(nr::Header::Advance, advance);
+    add(header);
+    const std::string client = f.edID.Text(), number = f.ENDoc.Text();
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        last = dp::LineText(lines, "Text");
+        const int sign = lines.FieldByName("Sign").AsInteger();
+        const std::string ordinal = std::to_string(no - 1);
+        switch (nr::RowKindOfSign(sign)) {
+        case nr::kGoods: {
+            namespace G = nr::Goods;
+            auto r = nr::MakeRow(nr::kGoods);
+            r.Set(G::Skld, dp::LineText(lines, "Skld"));
+            r.Set(G::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
+            r.Set(G::NoPart, dp::LineText(lines, "NoPart"));
+            r.Set(G::Mrka1, dp::LineText(lines, "mrka1"));
+            r.Set(G::Mrka2, dp::LineText(lines, "mrka2"));
+            r.Set(G::Kol1, dp::LineNumber(lines, "Kol1"));
+            r.Set(G::Kol2, dp::LineNumber(lines, "Kol2"));
+            r.Set(G::EdCena, dp::LineNumber(lines, "EdCena"));
+            r.Set(G::Suma, dp::LineNumber(lines, "Suma"));
+            r.Set(G::DDS, dp::LineNumber(lines, "DDS"));
+            std::string account;
+            documents::GetParamAccountLocal(nr::ParamAccountOfSign(sign), account);
+            r.Set(G::Smetka, account);
+            r.Set(G::CustId, client);
+            r.Set(G::ENDoc, number);
+            r.Set(G::An3, dp::LineText(lines, "An3"));
+            r.Set(G::Zero15, "0");
+            r.Set(G::Zero16, "0");
+            r.Set(G::MSmetka, dp::LineText(lines, "MSmetka"));
+            const char* sales[] = {"Smetka_Pr", "An1_Pr", "An2_Pr",    "An3_Pr",
+                                   "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
+            for (std::size_t i = 0; i < std::size(sales); ++i)
+                r.Set(G::Smetka_Pr + i, dp::LineText(lines, sales[i]));
+            r.Set(G::CenaSch, dp::LineText(lines, "CenaSch"));
+            r.Set(G::Ordinal, ordinal);
+            r.Set(G::Advance, advance);
+            add(r);
+            break;
+        }
+        case nr::kService: {
+            namespace S = nr::Service;
+            auto r = nr::MakeRow(nr::kService);
+            r.Set(S::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
+            r.Set(S::Mrka1, dp::LineText(lines, "mrka1"));
+            r.Set(S::Mrka2, dp::LineText(lines, "mrka2"));
+            r.Set(S::Kol1, dp::LineNumber(lines, "Kol1"));
+            r.Set(S::Kol2, dp::LineNumber(lines, "Kol2"));
+            r.Set(S::EdCena, dp::LineNumber(lines, "EdCena"));
+            r.Set(S::Suma, dp::LineNumber(lines, "Suma"));
+            r.Set(S::DDS, dp::LineNumber(lines, "DDS"));
+            const char* accounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
+            for (std::size_t i = 0; i < std::size(accounts); ++i)
+                r.Set(S::Smetka + i, dp::LineText(lines, accounts[i]));
+            r.Set(S::Ordinal, ordinal);
+            add(r);
+            break;
+        }
+        case nr::kText: {
+            auto r = nr::MakeRow(nr::kText);
+            r.Set(nr::Text::Text, dp::LineText(lines, "Text"));
+            r.Set(nr::Text::Ordinal, ordinal);
+            add(r);
+            break;
+        }
+        default:
+            break; // the window's dialogs write no other kind
+        }
+    }
+    auto vat = nr::MakeRow(nr::kVatLedger);
+    dp::FillVatLedger(f, f.WidDoc.Text(), last, dp::General(t.Sum), dp::General(t.DDS),
+                      dp::General(t.SumDDS), vat);
+    add(vat);
+}
+
+} // namespace
+} // namespace invoice_9721_window
+
+void TFmCust_FaktPlus::OkBtnClick() {
+    if (LineCount() == 0) {
+        ui::ShowPlainMessage("Липсват въведени редове!");
+        return;
+    }
+    try {
+        if (Trimmed(ENDoc).empty()) {
+            const auto number = DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "");
+            if (!number)
+                return;
+            ENDoc.SetText(*number);
+            PreparePosting();
+        }
+        // The rows are built from a copy: a refused save leaves the lines as they were.
+        data::MemTable lines;
+        lines.CloneFrom(*TempCDS);
+        Totals t{Sum, DDS, SumDDS};
+        auto& s = common::CurrentSession();
+        if (RazlikaFlag) {
+            const core::Currency stated = Stated(StojnEx);
+            const double d = (stated - t.Sum).ToDouble();
+            if (d != 0)
+                documents::SpreadRoundingDifference(lines, "Kol1", "EdCena", "Suma", d,
+                                                    s.AmountMask);
+            t = {stated, Stated(DDSEx), Stated(StojniDDSEx)};
+        }
+        const std::string advance = AdvanceMarker(AvansCh.Visible() && AvansCh.Checked());
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!data::CreateDocumentRecordSet(records, stream))
+            return;
+        try {
+            FillRecords(*this, lines, *records, t, advance);
+        } catch (const std::exception& e) {
+            ui::ShowPlainMessage(e.what());
+            return;
+        }
+        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, Tag(), size, sar1, sar2, 0,
+                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime()))
+            return;
+        s.Sar1 = sar1;
+        s.Sar2 = sar2;
+        const int feature = Tag();
+        const core::DateTime date = AccountingDate();
+        Close();
+        documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
+        if (ui::Form* main = ui::App().MainForm())
+            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, feature);
+    } catch (const std::exception& e) {
+        // A failing server call: nothing was stored.
+        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+    }
+}
+
+void TFmCust_FaktPlus::btnStornoClick() {
+    documents::StornoDocument(kFeature, false, 0, 0, 0, 0, core::DateTime());
+}
+
+void RegisterInvoice9721Window() {
+    features::RegisterFeatureForm("TFmCust_FaktPlus",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      TFmCust_FaktPlus* f = nullptr;
+                                      if (owner != nullptr) {
+                                          f = &ui::CreateForm<TFmCust_FaktPlus>(*owner);
+                                          f->SetFormStyle(ui::FormStyle::MDIChild);
+                                      } else {
+                                          f = ui::MakeForm<TFmCust_FaktPlus>().release();
+                                      }
+                                      return *f;
+                                  });
+}
+
+} // namespace sales

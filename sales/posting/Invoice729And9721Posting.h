@@ -1,0 +1,35 @@
+// The sales invoice with typed totals (729) and the invoice 9721 on the server: their postings
+// built by the sales invoice's rules from their rows, and their F_PROD row written once they are
+// stored. Neither VAT-ledger row carries an account: the VAT goes to the account of parameter 1
+// (ParamAcc). A goods row of 9721 credits its sales path, or the advance account its header
+// names with the client and the invoice number as levels; its parameter account posts nothing.
+#pragma once
+#include <vector>
+
+#include "ledger/PostingTypes.h"
+
+namespace data {
+class Session;
+}
+
+namespace sales {
+
+inline constexpr int kTypedTotalsInvoiceNed = 729;
+inline constexpr int kInvoice9721Ned = 9721;
+
+// Storing 729 needs the right of feature 1/703/729, 9721 that of 1/972/9721.
+ledger::DocumentType TypedTotalsInvoiceType();
+ledger::DocumentType Invoice9721Type();
+
+// The head and postings; the customer's debit is checked against the typed totals of the header
+// (values 31-33). Throws DocumentError for a row kind the invoice does not have, and as the sales
+// invoice's builder does.
+ledger::BuiltDocument BuildTypedTotalsInvoice(data::Session& db,
+                                              const std::vector<ledger::DocumentRow>& rows);
+ledger::BuiltDocument BuildInvoice9721(data::Session& db,
+                                       const std::vector<ledger::DocumentRow>& rows);
+
+// Registers both types with the ledger's document store.
+void RegisterInvoice729And9721Types();
+
+} // namespace sales
