@@ -7,6 +7,7 @@
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
 #include "sales/TFAFakt.h"
+#include "sales/TFAFaktAkciz.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
@@ -20,6 +21,7 @@ void RegisterSalesFeatures() {
     InstallLineKindMenu();
     RegisterInvoiceWindow();
     RegisterSecondInvoiceWindow();
+    RegisterExciseInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
