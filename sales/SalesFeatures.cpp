@@ -8,6 +8,7 @@
 #include "sales/ProformaPull.h"
 #include "sales/TFAFakt.h"
 #include "sales/TFAFaktAkciz.h"
+#include "sales/TFAFaktBilla.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TLimit_Kart.h"
@@ -22,6 +23,7 @@ void RegisterSalesFeatures() {
     RegisterInvoiceWindow();
     RegisterSecondInvoiceWindow();
     RegisterExciseInvoiceWindow();
+    RegisterBillaInvoiceWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
