@@ -185,14 +185,14 @@ void TFAFaktAkciz::IzvlBitBtnClick() {
 }
 
 void RegisterExciseInvoiceWindow() {
-    features::RegisterFeatureForm(
-        "TFAFaktAkciz", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner == nullptr)
-                return *ui::MakeForm<TFAFaktAkciz>().release();
-            auto& f = ui::CreateForm<TFAFaktAkciz>(*owner);
-            f.SetFormStyle(ui::FormStyle::MDIChild);
-            return f;
-        });
+    features::RegisterFeatureForm("TFAFaktAkciz",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TFAFaktAkciz>().release();
+                                      auto& f = ui::CreateForm<TFAFaktAkciz>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
 }
 
 } // namespace sales

@@ -75,9 +75,9 @@ void TFAFaktBilla::HeaderDefaults() {
         edID.SetText("0");
         SchDate.SetText(today);
         if (core::Date().value > core::EncodeDate(2006, 12, 31).value) {
-            for (ui::Control* c : {static_cast<ui::Control*>(&Sdel),
-                                   static_cast<ui::Control*>(&Label11),
-                                   static_cast<ui::Control*>(&SdelL)})
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&Sdel), static_cast<ui::Control*>(&Label11),
+                  static_cast<ui::Control*>(&SdelL)})
                 c->SetVisible(false);
             Sdel.SetText("1");
             SdelExit();
@@ -109,7 +109,8 @@ void TFAFaktBilla::HeaderDefaults() {
 }
 
 void TFAFaktBilla::AddBillaGoodsLines(int kind, int docType, bool priceFlag) {
-    lines::AddGoodsLines(*this, lines::GoodsRequest(*this, kind, docType, kGoodsSign, priceFlag, true),
+    lines::AddGoodsLines(*this,
+                         lines::GoodsRequest(*this, kind, docType, kGoodsSign, priceFlag, true),
                          &documents::EditBillaGoodsLine);
 }
 
@@ -178,14 +179,14 @@ void TFAFaktBilla::IzvlBitBtnClick() {
 }
 
 void RegisterBillaInvoiceWindow() {
-    features::RegisterFeatureForm(
-        "TFAFaktBilla", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner == nullptr)
-                return *ui::MakeForm<TFAFaktBilla>().release();
-            auto& f = ui::CreateForm<TFAFaktBilla>(*owner);
-            f.SetFormStyle(ui::FormStyle::MDIChild);
-            return f;
-        });
+    features::RegisterFeatureForm("TFAFaktBilla",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TFAFaktBilla>().release();
+                                      auto& f = ui::CreateForm<TFAFaktBilla>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
 }
 
 } // namespace sales

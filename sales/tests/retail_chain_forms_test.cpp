@@ -35,8 +35,10 @@ protected:
         s.RateMask = "#,##0.00000";
         s.Posting = {};
         s.Nastr_4_802_700_5 = "975";
-        s.FirmData = {{"f_banka", "Банка ДСК"},      {"f_bkodsm", "BG11STSA"},
-                      {"fboss_text", "Иван Петров"}, {"f_text", "Пелва ООД"}};
+        s.FirmData = {{"f_banka", "Банка ДСК"},
+                      {"f_bkodsm", "BG11STSA"},
+                      {"fboss_text", "Иван Петров"},
+                      {"f_text", "Пелва ООД"}};
         RegisterSalesFeatures();
         Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');"
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
@@ -79,8 +81,7 @@ protected:
              "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
              " ('304', 'M', 1, 2), ('702', 'M', 1, 2);");
         documents::InstallMaterialAccountLookup();
-        ledger::AccountStockAtDate = [](const std::string&, core::DateTime, double& q,
-                                        double& v) {
+        ledger::AccountStockAtDate = [](const std::string&, core::DateTime, double& q, double& v) {
             q = 1000;
             v = 4000;
         };
@@ -150,8 +151,8 @@ TEST_P(RetailChainForms, HeaderStaysEmptyWithoutTheDefaults) {
     f->Show();
     EXPECT_TRUE(f->edID.Focused());
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-             &f->edID, &f->SchDate, &f->Sdel, &f->WidDoc, &f->MaskEditd, &f->NachPl,
-             &f->edValuta, &f->edprice, &f->Napr})
+             &f->edID, &f->SchDate, &f->Sdel, &f->WidDoc, &f->MaskEditd, &f->NachPl, &f->edValuta,
+             &f->edprice, &f->Napr})
         EXPECT_EQ(core::Trim(c->Text()), "") << c->Name();
     EXPECT_TRUE(f->Sdel.Visible());
     EXPECT_TRUE(driver_.Messages().empty());
@@ -213,8 +214,8 @@ TEST_P(RetailChainForms, HeaderDefaultsFromTheSettings) {
         std::vector<std::string> collected;
         for (int i = 0; i < f->SLErr.Count(); ++i)
             collected.push_back(f->SLErr[i]);
-        EXPECT_EQ(collected, *c.Collected ? std::vector<std::string>{c.Collected}
-                                          : std::vector<std::string>{})
+        EXPECT_EQ(collected,
+                  *c.Collected ? std::vector<std::string>{c.Collected} : std::vector<std::string>{})
             << c.Deal;
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0);
@@ -239,8 +240,8 @@ TEST_P(RetailChainForms, InvoiceLinesInConsumerAndDispatchUnits) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].Caption, "Продажба...");
-    EXPECT_EQ(seen[0].Offered, (std::vector<std::string>{"btnMat", "btnStok", "btnGP", "btnUsl",
-                                                         "btnFreetext"}));
+    EXPECT_EQ(seen[0].Offered,
+              (std::vector<std::string>{"btnMat", "btnStok", "btnGP", "btnUsl", "btnFreetext"}));
     ASSERT_EQ(f->LineCount(), 2);
     // The lines stand in the order of their signs.
     ASSERT_TRUE(f->TempCDS->Locate("Sign", {data::Value(49)}));
