@@ -15,6 +15,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TOtsPoStoki_Frm.h"
 #include "sales/TProforma.h"
+#include "sales/TfmStok_BILLA.h"
 
 namespace sales {
 
@@ -24,6 +25,7 @@ void RegisterSalesFeatures() {
     RegisterSecondInvoiceWindow();
     RegisterExciseInvoiceWindow();
     RegisterBillaInvoiceWindow();
+    RegisterGoodsReceiptWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();

@@ -3,6 +3,8 @@
 // reversal and extraction of each form's own type, and the receipt's save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,20 +12,37 @@
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
+#include "documents/TErrorFrm.h"
 #include "documents/TFmtext.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "ledger/DocumentRows.h"
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFAFaktAkciz.h"
 #include "sales/TFAFaktBilla.h"
+#include "sales/TfmStok_BILLA.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace retail_chain_forms_test {
+
+// The main window: the features that the windows ask it to open again.
+class TMainWindow : public ui::Form {
+public:
+    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
+        OnMessage = [this](ui::Form&, ui::Message& m) {
+            if (m.Msg >= 2015 && m.Msg <= 2020)
+                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
+                                  static_cast<int>(m.LParam)});
+        };
+    }
+    std::vector<std::vector<int>> Opened;
+};
 
 class RetailChainForms : public testkit::FirmModes {
 protected:
@@ -52,8 +71,15 @@ protected:
              " ('1', 'Дребно', '1'), ('2', 'Едро', '1');"
              "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
              " VALUES ('S', 'По сметка', '702', '20', 'False');");
+        s.WorkYear = 2019;
+        s.WorkPeriodStart = core::EncodeDate(2019, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2019, 12, 31);
+        main_ = ui::MakeForm<TMainWindow>();
+        ui::App().SetMainForm(main_.get());
     }
     void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
         documents::Services() = documents::DocumentServices();
         ledger::AccountStockAtDate = nullptr;
         ledger::LookupMaterialAccount = nullptr;
@@ -125,6 +151,62 @@ protected:
             driver_.Click(*form.FindControl(button));
         });
     }
+    // A receipt's lines as the dialogs write them: 2 dispatch units of 12 and a text.
+    static void ReceiptLines(TfmStok_BILLA& f) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(49);
+        t.FieldByName("Wath").SetAsInteger(205);
+        t.FieldByName("Skld").SetAsString("1");
+        t.FieldByName("Mat_Usl").SetAsString("100");
+        t.FieldByName("Text").SetAsString("Кафе");
+        t.FieldByName("Kol1").SetAsFloat(24);
+        t.FieldByName("EdCena").SetAsFloat(1.5);
+        t.FieldByName("Suma").SetAsFloat(36);
+        t.FieldByName("DDS").SetAsFloat(7.2);
+        t.FieldByName("SumaDDS").SetAsFloat(43.2);
+        t.FieldByName("PE_DE").SetAsFloat(12);
+        t.FieldByName("DE").SetAsFloat(2);
+        t.FieldByName("Smetka").SetAsString("304");
+        t.FieldByName("An1").SetAsString("1");
+        t.FieldByName("An2").SetAsString("100");
+        t.Post();
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(24);
+        t.FieldByName("Wath").SetAsInteger(400);
+        t.FieldByName("Text").SetAsString("Доставка по график");
+        t.Post();
+    }
+    // The answers after a stored document: the archive number, no print.
+    void AfterSave(const std::function<void()>& meanwhile = {}) {
+        driver_.OnModal("TArhNoForm", [this, meanwhile](ui::Form& form) {
+            if (meanwhile)
+                meanwhile();
+            driver_.Click(*form.FindControl("SpeedButton1"));
+        });
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    }
+    std::int64_t StoredCount(int ned) {
+        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
+    }
+    // The rows of the document of the type stored last, and its archive number.
+    std::vector<ledger::DocumentRow> LastStored(int ned, std::int64_t* sar1 = nullptr) {
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare(
+            "SELECT SARN, BelR, SUD, SAR1 FROM DbSysD.SYS_VR_D WHERE NED = ? AND SAR1 = (SELECT "
+            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) ORDER BY SARN");
+        st.Bind({ned, ned});
+        std::vector<ledger::DocumentRow> rows;
+        while (st.Step()) {
+            rows.push_back(
+                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
+            if (sar1)
+                *sar1 = st.ColumnInt(3);
+        }
+        return rows;
+    }
+    ui::Owned<TMainWindow> main_;
+
     void Text(const char* text) {
         driver_.OnModal("Fmtext", [=, this](ui::Form& form) {
             auto& d = dynamic_cast<documents::TFmtext&>(form);
@@ -284,6 +366,193 @@ TEST_P(RetailChainForms, ReversalAndExtractionOfTheFormsOwnType) {
     reverse(billa->btnStorno);
     EXPECT_EQ(extracted, (std::vector<int>{787, 799}));
     EXPECT_EQ(reversed, (std::vector<std::string>{"787", "799"}));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(RetailChainForms, ReceiptOpensWithItsHeaderHidden) {
+    const features::FeatureRow* row = nullptr;
+    for (const auto& r : features::FeatureTable::Builtin().Rows())
+        if (r.Menu1 == 1 && r.Menu2 == 705 && r.Feature == 3039)
+            row = &r;
+    ASSERT_NE(row, nullptr);
+    const auto* factory = features::FindFeatureForm(row->Target);
+    ASSERT_NE(factory, nullptr);
+    features::FeatureCall call;
+    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto* f = dynamic_cast<TfmStok_BILLA*>(window.get());
+    ASSERT_NE(f, nullptr);
+    f->SetTag(3039);
+    f->Show();
+    EXPECT_EQ(f->Width(), 799);
+    EXPECT_EQ(f->Dost_bank, "Банка ДСК");
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &f->MaskEditd, &f->SrokPL, &f->edValuta, &f->LVal, &f->edprice, &f->Sdel, &f->NachPl,
+             &f->WidDoc, &f->Napr, &f->PoProformaBtn, &f->IzvlBitBtn, &f->DogovorSB, &f->RazlikaSB,
+             &f->StojnEx, &f->DDSEx, &f->StojniDDSEx})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &f->ENDoc, &f->SchDate, &f->SpeedButton1, &f->edID, &f->btnnew, &f->EdBtn, &f->delBtn,
+             &f->OkBtn, &f->btnStorno, &f->Button1, &f->Edit1, &f->edit2, &f->Edit3})
+        EXPECT_TRUE(c->Visible()) << c->Name();
+    // No entry-order check: the lines may be entered without a customer.
+    f->globalenter(&f->btnnew);
+    EXPECT_FALSE(f->StopFL);
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    // A number typed by hand must not be in the receipts' register (the customer "0" lets the
+    // focus leave its field).
+    f->edID.SetText("0");
+    Exec("INSERT INTO DBSys.F_stokBilla (NDoc) VALUES ('15');");
+    const struct {
+        const char* Typed;
+        const char* Kept;
+    } numbers[] = {{"15", ""}, {"16", "16"}};
+    for (const auto& n : numbers) {
+        const auto before = driver_.Messages().size();
+        if (!*n.Kept)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        f->ENDoc.SetText(n.Typed);
+        f->ENDocExit();
+        EXPECT_EQ(f->ENDoc.Text(), n.Kept) << n.Typed;
+        if (*n.Kept) {
+            EXPECT_EQ(driver_.Messages().size(), before) << n.Typed;
+        } else {
+            EXPECT_EQ(driver_.LastMessage(), "Съществува документ с номер 15");
+            EXPECT_EQ(driver_.Messages().back().Caption, "PELVA '98");
+            EXPECT_TRUE(f->ENDoc.Focused());
+        }
+    }
+
+    // The receipt reverses its own type.
+    std::string reversed;
+    driver_.OnModal("*", [&](ui::Form& dialog) {
+        reversed = dialog.FindControl("NEDL")->Text();
+        driver_.PressKey(dialog, ui::VK_ESCAPE);
+    });
+    f->btnStorno.Click();
+    EXPECT_EQ(reversed, "3039");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The receipt's menu offers goods and free text; its goods lines are retail-chain lines.
+TEST_P(RetailChainForms, ReceiptLinesFromTheMenu) {
+    StockedArticle();
+    auto f = Open<TfmStok_BILLA>(3039);
+    f->SchDate.SetText("05.06.2019");
+    std::vector<MenuSeen> seen;
+    Menu("btnGP", seen);
+    Units("6", "4", "2");
+    driver_.OnModal("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+    Menu("btnExit", seen);
+    f->btnnewClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Caption, "Продажба...");
+    EXPECT_EQ(seen[0].Offered,
+              (std::vector<std::string>{"btnMat", "btnStok", "btnGP", "btnFreetext"}));
+    ASSERT_EQ(f->LineCount(), 1);
+    EXPECT_EQ(f->TempCDS->FieldByName("Sign").AsInteger(), 49);
+    EXPECT_EQ(f->TempCDS->FieldByName("Wath").AsInteger(), 210);
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Kol1").AsFloat(), 24);
+    EXPECT_EQ(f->Edit1.Text(), "48.00");
+}
+
+// One goods line and one text line: rows 303920, 303949 and 303924 and nothing else, no
+// posting, the register row under a number the register did not hold; a click on "Запис"
+// during the step after the send, or after it, stores nothing more.
+TEST_P(RetailChainForms, ReceiptSavesItsShortRecordSetOnce) {
+    Exec("INSERT INTO DBSys.F_stokBilla (NDoc) VALUES ('1');");
+    auto f = Open<TfmStok_BILLA>(3039);
+    f->edID.SetText("0");
+    f->SchDate.SetText("05.06.2019");
+    ReceiptLines(*f);
+    AfterSave([&f] { f->OkBtnClick(); });
+    f->OkBtnClick();
+    driver_.ProcessMessages();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    // Neither the direction nor the document kind nor the customer's data were asked for: the
+    // print offer is the only question.
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.LastMessage(), "Желаете ли отпечатване на документа?");
+    EXPECT_EQ(StoredCount(3039), 1);
+    std::int64_t sar1 = 0;
+    auto rows = LastStored(3039, &sar1);
+    std::vector<std::int64_t> kinds;
+    for (const auto& r : rows)
+        kinds.push_back(r.TipRec);
+    ASSERT_EQ(kinds, (std::vector<std::int64_t>{303920, 303924, 303949}));
+    EXPECT_EQ(rows[0].Values.size(), 40u);
+    EXPECT_EQ(ledger::ValueAt(rows[0], 0), "05.06.2019");
+    EXPECT_EQ(ledger::ValueAt(rows[0], 3), "2"); // 1 is in the register already
+    EXPECT_EQ(ledger::ValueAt(rows[0], 30), "36");
+    EXPECT_EQ(ledger::ValueAt(rows[0], 34), "Продажба - Доставка по график");
+    EXPECT_EQ(ledger::ValueAt(rows[0], 38), "0");
+    EXPECT_EQ(rows[1].Values, (std::vector<std::string>{"Доставка по график", "1"}));
+    ASSERT_EQ(rows[2].Values.size(), 33u);
+    EXPECT_EQ(ledger::ValueAt(rows[2], 1), "100");
+    EXPECT_EQ(ledger::ValueAt(rows[2], 5), "24");
+    EXPECT_EQ(ledger::ValueAt(rows[2], 8), "36");
+    EXPECT_EQ(ledger::ValueAt(rows[2], 25), "2");
+    EXPECT_EQ(ledger::ValueAt(rows[2], 31), "12");
+    EXPECT_EQ(ledger::ValueAt(rows[2], 32), "2");
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE SAR1 = ?", {sar1}).AsLargeInt(), 0);
+    EXPECT_EQ(Value("SELECT Sar1 FROM DBSys.F_stokBilla WHERE NDoc = '2'").AsLargeInt(), sar1);
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 705, 3039}}));
+    EXPECT_FALSE(f->OkBtn.Enabled());
+
+    f->OkBtnClick();
+    EXPECT_EQ(StoredCount(3039), 1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// Refusals keep the window: no lines, a line the receipt has no row for, a refused send; the
+// button works again after each, and a second click during the refused send stores nothing.
+TEST_P(RetailChainForms, ReceiptRefusalsKeepTheWindow) {
+    auto f = Open<TfmStok_BILLA>(3039);
+    f->edID.SetText("0");
+    f->SchDate.SetText("05.06.2019");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->OkBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
+    EXPECT_TRUE(f->btnnew.Focused());
+    EXPECT_EQ(f->ENDoc.Text(), "");
+
+    ReceiptLines(*f);
+    auto& t = *f->TempCDS;
+    t.Append();
+    t.FieldByName("Sign").SetAsInteger(23);
+    t.FieldByName("Wath").SetAsInteger(300);
+    t.FieldByName("Mat_Usl").SetAsString("8");
+    t.Post();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->OkBtnClick();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Недопустим тип запис 303923 при обработка на екранен документ 3039!");
+    EXPECT_EQ(f->ENDoc.Text(), "1"); // the drawn number stays
+    EXPECT_TRUE(f->OkBtn.Enabled());
+    ASSERT_TRUE(t.Locate("Sign", {data::Value(23)}));
+    t.Delete();
+
+    // A number the register holds: the server refuses the receipt.
+    Exec("INSERT INTO DBSys.F_stokBilla (NDoc) VALUES ('7');");
+    f->ENDoc.SetText("7");
+    std::string shown;
+    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
+        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
+        f->OkBtnClick(); // while the send is answered
+        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    });
+    f->OkBtnClick();
+    EXPECT_TRUE(shown.ends_with("Съществува документ с номер 7")) << shown;
+    EXPECT_EQ(StoredCount(3039), 0);
+    EXPECT_TRUE(f->OkBtn.Enabled());
+    EXPECT_EQ(f->LineCount(), 2);
+    EXPECT_EQ(f->ENDoc.Text(), "7");
+
+    f->ENDoc.SetText("8");
+    AfterSave();
+    f->OkBtnClick();
+    EXPECT_EQ(StoredCount(3039), 1);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
