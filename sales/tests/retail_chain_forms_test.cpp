@@ -558,5 +558,29 @@ TEST_P(RetailChainForms, ReceiptRefusalsKeepTheWindow) {
 
 PELVA_BOTH_MODES(RetailChainForms);
 
+// A clerk with the right of the receipt's feature alone draws its number and stores it.
+class RetailChainReceiptClerk : public RetailChainForms {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 1, 705, 3039);");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+};
+
+TEST_P(RetailChainReceiptClerk, StoresTheReceiptWithItsOwnRight) {
+    auto f = Open<TfmStok_BILLA>(3039);
+    f->edID.SetText("0");
+    f->SchDate.SetText("05.06.2019");
+    ReceiptLines(*f);
+    AfterSave();
+    f->OkBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(StoredCount(3039), 1);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_stokBilla WHERE NDoc = '1'").AsLargeInt(), 1);
+}
+
+PELVA_BOTH_MODES(RetailChainReceiptClerk);
+
 } // namespace retail_chain_forms_test
 } // namespace sales
