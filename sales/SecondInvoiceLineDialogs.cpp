@@ -7,6 +7,7 @@
 #include "documents/TFmUslug.h"
 #include "documents/TFmtext.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "features/FeatureTable.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/workstation/AccountLookups.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
