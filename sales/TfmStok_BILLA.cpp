@@ -24,7 +24,11 @@ TfmStok_BILLA::TfmStok_BILLA(ui::Component* owner) : TFAFaktBilla(owner) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ENDoc, &edValuta, &Sdel, &NachPl, &edprice, &WidDoc, &Napr, &btnnew, &EdBtn, &delBtn})
         c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
-    // The receipt keeps the number, the accounting date, the customer, the lines and the totals.
+    ShowHeader(false);
+}
+
+// The receipt keeps the number, the accounting date, the customer, the lines and the totals.
+void TfmStok_BILLA::ShowHeader(bool show) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Label9,    &MaskEditd, &SpeedButton2,  &Label10,    &SrokPL,     &BtnSrok,
              &Label12,   &edValuta,  &ValutaL,       &Label14,    &LVal,       &Label16,
@@ -32,7 +36,18 @@ TfmStok_BILLA::TfmStok_BILLA(ui::Component* owner) : TFAFaktBilla(owner) {
              &NachPl,    &NachPlL,   &WidDocCap,     &WidDoc,     &VidDL,      &NaprCap,
              &Napr,      &NaprL,     &PoProformaBtn, &IzvlBitBtn, &DogovorSB,  &NDogovor,
              &RazlikaSB, &Label29,   &StojnEx,       &DDSEx,      &StojniDDSEx})
-        c->SetVisible(false);
+        c->SetVisible(show);
+}
+
+// The header defaults run their checks as on the invoice, and the checks move the focus among
+// the header fields: the fields are shown while they are filled (before the window appears)
+// and hidden again.
+void TfmStok_BILLA::FormShow() {
+    ShowHeader(true);
+    TFAFaktBilla::FormShow();
+    ShowHeader(false);
+    if (Visible() && edID.Visible() && !edID.Focused())
+        edID.SetFocus();
 }
 
 void TfmStok_BILLA::FormCreate() {

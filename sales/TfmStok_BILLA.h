@@ -13,6 +13,7 @@ public:
     static constexpr int kDocType = 3039;
 
     void FormCreate() override;
+    void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     void globalenter(ui::Component* Sender);
     void ENDocExit();
@@ -22,6 +23,8 @@ public:
     void OkBtnClick() override;
 
 private:
+    // The header fields the receipt hides.
+    void ShowHeader(bool show);
     bool inNumberExit_ = false;
     // Set while a save runs and once one stored the receipt: "Запис" stores nothing more.
     bool saving_ = false, saved_ = false;

@@ -436,6 +436,31 @@ TEST_P(RetailChainForms, ReceiptOpensWithItsHeaderHidden) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// With the defaults on, the receipt's hidden header takes the settings through the checks of the
+// invoice, whose moves of the focus to those fields do not stop the window from opening.
+TEST_P(RetailChainForms, ReceiptHiddenHeaderFromTheSettings) {
+    const std::pair<int, const char*> settings[] = {
+        {904, "True"}, {910, "2"}, {911, "1"}, {912, "9"}, {913, "975"}, {914, "2"}, {915, "S"}};
+    for (const auto& [kind, value] : settings)
+        Setting(1, 703, 789, kind, value);
+    auto f = Open<TfmStok_BILLA>(3039);
+    EXPECT_EQ(f->Sdel.Text(), "2");
+    EXPECT_EQ(f->WidDoc.Text(), "1");
+    EXPECT_EQ(f->MaskEditd.Text(), "05.06.2019");
+    EXPECT_EQ(f->SrokPL.Text(), "10.06.2019");
+    EXPECT_EQ(f->edValuta.Text(), "975");
+    EXPECT_EQ(f->Napr.Text(), "S");
+    EXPECT_EQ(f->NachPl.Text(), ""); // no such payment method: collected, not shown
+    ASSERT_EQ(f->SLErr.Count(), 1);
+    EXPECT_EQ(f->SLErr[0], "Липсва начин на плащане!");
+    EXPECT_TRUE(driver_.Messages().empty());
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&f->Sdel, &f->WidDoc, &f->MaskEditd, &f->SrokPL,
+                                                   &f->NachPl, &f->edValuta, &f->edprice, &f->Napr})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_TRUE(f->edID.Focused());
+}
+
 // The receipt's menu offers goods and free text; its goods lines are retail-chain lines.
 TEST_P(RetailChainForms, ReceiptLinesFromTheMenu) {
     StockedArticle();
