@@ -30,12 +30,12 @@ TfmStok_BILLA::TfmStok_BILLA(ui::Component* owner) : TFAFaktBilla(owner) {
 // The receipt keeps the number, the accounting date, the customer, the lines and the totals.
 void TfmStok_BILLA::ShowHeader(bool show) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Label9,    &MaskEditd, &SpeedButton2,  &Label10,    &SrokPL,     &BtnSrok,
-             &Label12,   &edValuta,  &ValutaL,       &Label14,    &LVal,       &Label16,
-             &edprice,   &PriceL,    &Label11,       &Sdel,       &SdelL,      &Label15,
-             &NachPl,    &NachPlL,   &WidDocCap,     &WidDoc,     &VidDL,      &NaprCap,
-             &Napr,      &NaprL,     &PoProformaBtn, &IzvlBitBtn, &DogovorSB,  &NDogovor,
-             &RazlikaSB, &Label29,   &StojnEx,       &DDSEx,      &StojniDDSEx})
+             &Label9,    &MaskEditd, &SpeedButton2,  &Label10,    &SrokPL,    &BtnSrok,
+             &Label12,   &edValuta,  &ValutaL,       &Label14,    &LVal,      &Label16,
+             &edprice,   &PriceL,    &Label11,       &Sdel,       &SdelL,     &Label15,
+             &NachPl,    &NachPlL,   &WidDocCap,     &WidDoc,     &VidDL,     &NaprCap,
+             &Napr,      &NaprL,     &PoProformaBtn, &IzvlBitBtn, &DogovorSB, &NDogovor,
+             &RazlikaSB, &Label29,   &NoAutoSum,     &StojnEx,    &DDSEx,     &StojniDDSEx})
         c->SetVisible(show);
 }
 

@@ -390,7 +390,7 @@ TEST_P(RetailChainForms, ReceiptOpensWithItsHeaderHidden) {
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
              &f->MaskEditd, &f->SrokPL, &f->edValuta, &f->LVal, &f->edprice, &f->Sdel, &f->NachPl,
              &f->WidDoc, &f->Napr, &f->PoProformaBtn, &f->IzvlBitBtn, &f->DogovorSB, &f->RazlikaSB,
-             &f->StojnEx, &f->DDSEx, &f->StojniDDSEx})
+             &f->StojnEx, &f->DDSEx, &f->StojniDDSEx, &f->NoAutoSum})
         EXPECT_FALSE(c->Visible()) << c->Name();
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
              &f->ENDoc, &f->SchDate, &f->SpeedButton1, &f->edID, &f->btnnew, &f->EdBtn, &f->delBtn,
