@@ -10,6 +10,7 @@
 #include "common/PeriodCheck.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -7,6 +7,8 @@
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
 #include "sales/TFAFakt.h"
+#include "sales/TFAFaktAkciz.h"
+#include "sales/TFAFaktBilla.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmCust_ProtVal.h"
 #include "sales/TFmCust_Fakt.h"
@@ -17,6 +19,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TOtsPoStoki_Frm.h"
 #include "sales/TProforma.h"
+#include "sales/TfmStok_BILLA.h"
 
 namespace sales {
 
@@ -28,6 +31,9 @@ void RegisterSalesFeatures() {
     RegisterDirectionInvoiceWindow();
     RegisterTypedTotalsInvoiceWindow();
     RegisterInvoice9721Window();
+    RegisterExciseInvoiceWindow();
+    RegisterBillaInvoiceWindow();
+    RegisterGoodsReceiptWindow();
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();

@@ -1,0 +1,300 @@
+// The save of the retail-chain goods receipt.
+#include "sales/GoodsReceiptSave.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/TfmStok_BILLA.h"
+#include "sales/posting/SecondInvoiceRows.h"
+
+namespace sales {
+
+// File-local helpers, named apart from the other sources of the unity batch.
+namespace goods_receipt_save {
+namespace {
+
+namespace sr = second_invoice_rows;
+using Row = invoice_rows::InvoiceRow;
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kCounter = "BILLA_STOK";
+constexpr int kReopenMessage = 2015;
+constexpr int kGroup = 705;
+
+const core::FormatSettings& Dot() {
+    static const core::FormatSettings fs;
+    return fs;
+}
+
+std::string General(double v) {
+    return core::FloatToStr(v, Dot());
+}
+
+bool TextTrue(const std::string& s) {
+    const std::string t = core::UpperCase(core::Trim(s));
+    return t == "TRUE" || t == "1" || t == "T";
+}
+
+// A refusal of the build with the message to show.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The values of the current line; a field the lines lack reads as empty.
+class Line {
+public:
+    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
+
+    std::string Text(const char* name) const {
+        const data::Field* f = ds_.FindField(name);
+        if (f == nullptr || f->IsNull())
+            return {};
+        if (data::IsNumericFieldType(f->DataType()))
+            return General(f->AsFloat());
+        return f->AsString();
+    }
+    double Value(const char* name) const {
+        const data::Field* f = ds_.FindField(name);
+        if (f == nullptr)
+            return 0;
+        const auto v = LineNumber(*f);
+        if (!v)
+            throw Refused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
+        return *v;
+    }
+    std::string Number(const char* name) const { return General(Value(name)); }
+    bool Has(const char* name) const { return ds_.FindField(name) != nullptr; }
+    int Ordinal() const { return ordinal_; }
+
+private:
+    data::DataSet& ds_;
+    int ordinal_;
+};
+
+// The goods layout with the consumer and dispatch units.
+Row GoodsRow(const Line& l) {
+    namespace G = sr::Goods;
+    Row r = sr::MakeRow(sr::kReceiptGoods);
+    r.Set(G::Skld, l.Text("Skld"));
+    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
+    r.Set(G::NoPart, l.Text("NoPart"));
+    r.Set(G::Mrka1, l.Text("mrka1"));
+    r.Set(G::Mrka2, l.Text("mrka2"));
+    const bool second = TextTrue(l.Text("SecMqrkaFlag"));
+    r.Set(G::FirstKol, second ? l.Number("FirstKol") : l.Number("Kol1"));
+    r.Set(G::Kol2, l.Number("Kol2"));
+    std::string firstPrice = l.Number("EdCena");
+    if (second) {
+        // The first unit's price: its own field where the lines carry one, else the value over
+        // the first-unit quantity.
+        const double qty = l.Value("FirstKol");
+        firstPrice = l.Has("FirstEdCena") ? l.Number("FirstEdCena")
+                     : qty != 0           ? General(l.Value("Suma") / qty)
+                                          : firstPrice;
+    }
+    r.Set(G::FirstEdCena, firstPrice);
+    r.Set(G::Suma, l.Number("Suma"));
+    r.Set(G::DDS, l.Number("DDS"));
+    const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
+                              "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
+                              "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
+    for (std::size_t i = 0; i < std::size(accounts); ++i)
+        r.Set(G::Smetka + i, l.Text(accounts[i]));
+    r.Set(G::CenaSch, l.Text("CenaSch"));
+    r.Set(G::Ordinal, std::to_string(l.Ordinal()));
+    r.Set(G::SecMqrkaFlag, second ? "1" : "0");
+    r.Set(G::Kol1, l.Number("Kol1"));
+    r.Set(G::EdCena, l.Number("EdCena"));
+    r.Set(G::Plus, "+");
+    r.Set(G::Koef, l.Text("Koef"));
+    r.Set(G::PE_DE, l.Number("PE_DE"));
+    r.Set(G::DE, l.Number("DE"));
+    return r;
+}
+
+Row TextRow(const Line& l) {
+    Row r = sr::MakeRow(sr::kReceiptText);
+    r.Set(sr::Text::Text, l.Text("Text"));
+    r.Set(sr::Text::Ordinal, std::to_string(l.Ordinal()));
+    return r;
+}
+
+bool DateEmpty(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    ";
+}
+
+// The header's first 40 values as the window holds them; the description is the builder's.
+Row HeaderOf(const TfmStok_BILLA& f, const common::ClientSession& s) {
+    namespace H = sr::Header;
+    Row h = sr::MakeRow(sr::kReceiptHeader);
+    const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
+    text(H::SchDate, f.SchDate);
+    text(H::Sdel, f.Sdel);
+    text(H::WidDoc, f.WidDoc);
+    text(H::ENDoc, f.ENDoc);
+    h.Set(H::DocDate, DateEmpty(f.MaskEditd) ? std::string() : f.MaskEditd.Text());
+    text(H::NachPl, f.NachPl);
+    text(H::Valuta, f.edValuta);
+    const double rate = core::ParseAmount(core::Trim(f.LVal.Text()));
+    h.Set(H::Rate, General(rate == core::kNotANumber ? 0 : rate));
+    text(H::PriceKind, f.edprice);
+    const std::string* posting[] = {&f.GSmetka, &f.GAn1, &f.GAn2, &f.GAn3,
+                                    &f.GAn4,    &f.GAn5, &f.GVari};
+    for (std::size_t i = 0; i < std::size(posting); ++i)
+        h.Set(H::GSmetka + i, *posting[i]);
+    const ui::Edit* customer[] = {&f.edID,   &f.edNm,   &f.edCity,   &f.edAddr,
+                                  &f.edPhon, &f.edBank, &f.edBankS,  &f.edMOL,
+                                  &f.edpolu, &f.edDanN, &f.edBULStat};
+    for (std::size_t i = 0; i < std::size(customer); ++i)
+        text(H::CustId + i, *customer[i]);
+    h.Set(H::DostBank, f.Dost_bank);
+    h.Set(H::DostBankAccount, f.Dost_bankA);
+    h.Set(H::DostMol, f.Dost_Mol);
+    h.Set(H::Sum, General(f.Sum.ToDouble()));
+    h.Set(H::DDS, General(f.DDS.ToDouble()));
+    h.Set(H::SumDDS, General(f.SumDDS.ToDouble()));
+    h.Set(H::DueDate, DateEmpty(f.SrokPL) ? std::string() : f.SrokPL.Text());
+    text(H::PoluAddr, f.edpoluAddr);
+    text(H::PoluPass, f.edpoluPass);
+    text(H::PoluEGN, f.edPoluEGN);
+    const std::string contract = core::Trim(s.CurrentContract);
+    h.Set(H::ContractNom, contract.empty() ? "0" : contract);
+    h.Set(H::Unit, s.CurrentUnit);
+    return h;
+}
+
+class ReceiptSaveRun {
+public:
+    explicit ReceiptSaveRun(TfmStok_BILLA& f) : f_(f), s_(common::CurrentSession()) {}
+
+    bool Run() {
+        if (f_.LineCount() == 0) {
+            ui::ShowMessageDialog("Няма въведени редове!", ui::mtWarning, kCaption, {ui::mbOK});
+            if (f_.btnnew.Enabled() && f_.btnnew.Visible())
+                f_.btnnew.SetFocus();
+            return false;
+        }
+        if (core::Trim(f_.ENDoc.Text()).empty()) {
+            const auto number = DrawGoodsReceiptNumber();
+            if (!number)
+                return false;
+            f_.ENDoc.SetText(*number);
+        }
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!data::CreateDocumentRecordSet(records, stream)) {
+            ui::ShowMessageDialog("Грешка при подготовка на SM_ !", ui::mtWarning, kCaption,
+                                  {ui::mbOK});
+            return false;
+        }
+        // Built from a copy, so that the window's current line stays where it is.
+        data::MemTable lines;
+        lines.CloneFrom(*f_.TempCDS);
+        const InvoiceRecordResult built =
+            BuildGoodsReceiptRecords(HeaderOf(f_, s_), lines, *records);
+        if (!built.Ok) {
+            ui::ShowMessageDialog(built.LineMessage.empty() ? "Грешка при подготовка на SM_ !"
+                                                            : built.LineMessage,
+                                  ui::mtError, kCaption, {ui::mbOK});
+            return false;
+        }
+        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        if (!documents::SaveDocumentViaServer(*stream, s_.CurrentUserNo, TfmStok_BILLA::kDocType,
+                                              size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr,
+                                              0, false, 0, core::DateTime()))
+            return false;
+        s_.Sar1 = sar1;
+        s_.Sar2 = sar2;
+        const auto date = core::TryStrToDate(core::Trim(f_.SchDate.Text()));
+        f_.Close();
+        documents::AfterDocumentSaved(true, "", "", date.value_or(core::DateTime()),
+                                      TfmStok_BILLA::kDocType, sar1, sar2, "");
+        if (ui::Form* main = ui::App().MainForm())
+            ui::App().PostMessage(*main, kReopenMessage, kGroup, TfmStok_BILLA::kDocType);
+        return true;
+    }
+
+private:
+    TfmStok_BILLA& f_;
+    common::ClientSession& s_;
+};
+
+} // namespace
+} // namespace goods_receipt_save
+
+InvoiceRecordResult BuildGoodsReceiptRecords(const invoice_rows::InvoiceRow& header,
+                                             data::DataSet& lines, data::DataSet& records) {
+    namespace rs = goods_receipt_save;
+    namespace sr = second_invoice_rows;
+    InvoiceRecordResult result;
+    try {
+        invoice_rows::InvoiceRow h = header;
+        std::vector<invoice_rows::InvoiceRow> rows;
+        int ordinal = 0;
+        lines.First();
+        while (!lines.Eof()) {
+            const rs::Line l(lines, ++ordinal);
+            if (ordinal == 1)
+                h.Set(sr::Header::Description, "Продажба - " + l.Text("Text"));
+            const int sign = lines.FieldByName("Sign").AsInteger();
+            if (sign == sr::kGoodsBilla)
+                rows.push_back(rs::GoodsRow(l));
+            else if (sign == sr::kText)
+                rows.push_back(rs::TextRow(l));
+            else
+                throw rs::Refused("Недопустим тип запис 3039" + std::to_string(sign) +
+                                  " при обработка на екранен документ 3039!");
+            lines.Next();
+        }
+        std::int64_t no = 1;
+        records.AppendRecord({no, std::int64_t{h.TipRec()}, h.Sud()});
+        for (const auto& r : rows)
+            records.AppendRecord({++no, std::int64_t{r.TipRec()}, r.Sud()});
+        result.Ok = true;
+    } catch (const rs::Refused& e) {
+        result.LineMessage = e.what();
+    } catch (const std::exception&) {
+        result.LineMessage.clear();
+    }
+    return result;
+}
+
+std::optional<std::string> DrawGoodsReceiptNumber() {
+    for (int i = 0; i < kMaxTakenNumbers; ++i) {
+        const std::int64_t n = common::GetNextDocNumber(goods_receipt_save::kCounter, false);
+        if (n <= 0)
+            break;
+        const std::string number = std::to_string(n);
+        if (!common::DocNumberExists("F_StokBilla", number, "DBSys"))
+            return number;
+    }
+    ui::ShowMessageDialog(std::string("Не може да се получи свободен номер от брояча ") +
+                              goods_receipt_save::kCounter,
+                          ui::mtError, goods_receipt_save::kCaption, {ui::mbOK});
+    return std::nullopt;
+}
+
+bool SaveGoodsReceipt(TfmStok_BILLA& form) {
+    if (!form.TempCDS)
+        return false;
+    return goods_receipt_save::ReceiptSaveRun(form).Run();
+}
+
+} // namespace sales
