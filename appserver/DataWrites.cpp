@@ -28,7 +28,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 24> kTableRights = {{
+constexpr std::array<TableRight, 30> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -48,10 +48,16 @@ constexpr std::array<TableRight, 24> kTableRights = {{
     {"DBKart", "NprVPKO", 4, 802, 881},
     {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
+    {"DBSys", "NumFakt_Prod", 1, 703, 788}, // and those of the second, excise and chain invoices
+    {"DBSys", "NumFakt_Prod", 1, 703, 787},
+    {"DBSys", "NumFakt_Prod", 1, 703, 799},
     {"DBSys", "Num_Zaiavki", 1, 703, 610}, // the orders' special counter
     {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
     {"DBSys", "F_Proformi", 1, 703, 610},  // an order
     {"DBSys", "F_Proformi", 1, 703, 614},  // or an export note made from it
+    {"DBSys", "F_Proformi", 1, 703, 788},  // or an invoice made from it
+    {"DBSys", "F_Proformi", 1, 703, 787},
+    {"DBSys", "F_Proformi", 1, 703, 799},
     {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
 }};
 

@@ -713,8 +713,6 @@ void TFAFakt::Button1Click() {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void TFAFakt::OkBtnClick() {}
-
 void TFAFakt::PoProformaBtnClick() {}
 
 void TFAFakt::btnStornoClick() {
