@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
+#include "sales/SecondInvoiceProforma.h"
 #include "sales/TFAFakt.h"
 #include "sales/TFManipProf.h"
 #include "sales/TFmMenuForFakt.h"
@@ -23,6 +24,7 @@ void RegisterSalesFeatures() {
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
+    RegisterProformaLinesPull();
     RegisterProformaRegisterWindow();
     InstallProformaPrompt();
     features::RegisterFeatureForm("TLimit_Kart",
