@@ -486,5 +486,28 @@ TEST_P(SecondInvoiceSave, TheProformaIsMarkedOnceTheInvoiceIsStored) {
 
 PELVA_BOTH_MODES(SecondInvoiceSave);
 
+// A clerk who may issue the second invoice and nothing more marks the proforma all the same,
+// through the server's checked write.
+class SecondInvoiceSaveByClerk : public SecondInvoiceSave {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 1, 703, 788);");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+};
+
+TEST_P(SecondInvoiceSaveByClerk, MarksTheProforma) {
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc, NCust, Used) VALUES ('12', '15', 0);");
+    auto f = Ready();
+    f->LPoProfN.SetCaption("12");
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    EXPECT_FALSE(Shown("Post Error"));
+    EXPECT_EQ(ProformaUse("12"), "1/201");
+}
+
+PELVA_BOTH_MODES(SecondInvoiceSaveByClerk);
+
 } // namespace second_invoice_save_test
 } // namespace sales
