@@ -427,6 +427,44 @@ TEST_P(SecondInvoiceSave, TheCashRowOnlyForACashDirection) {
                                                        "Dt 411/15/202 Kt 4532 6.00"}));
 }
 
+// The eco-tax line goes into the rows only: the form keeps its lines.
+TEST_P(SecondInvoiceSave, TheEcoTaxLineGoesIntoTheRowsOnly) {
+    Setting(1, 703, 789, 918, "True");
+    Setting(1, 703, 788, 102, "True"); // goods may go below zero: no stock needed here
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, VidTo, Smetka304) VALUES"
+         " ('100', 'Хладилник', '5', '304');"
+         "INSERT INTO DBKart.MEKOPAK (OpakowkaID, NRed, Id, Text_Text, OEkotax) VALUES"
+         " ('5', 1, '5', 'Уреди', 0.5);");
+    auto f = Ready();
+    Goods(*f, sr::kGoods, 2, 100, 20);
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    const auto rows = LastStored();
+    EXPECT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 23, 24, 24, 3}));
+    EXPECT_EQ(ledger::ValueAt(rows[4], sr::Text::Text - 1), "Дължима екотакса по фактурата 1");
+    EXPECT_EQ(At(rows, 3, sr::VatLedger::TextAkciz), "1");
+    EXPECT_EQ(f->LineCount(), 3);
+}
+
+// The stated totals of the override row: the difference goes into the rows' largest line, the
+// form's lines keep their amounts.
+TEST_P(SecondInvoiceSave, TheOverrideRowStatesTheTotals) {
+    auto f = Ready();
+    f->RazlikaFlag = true;
+    f->StojnEx.SetText("31,00");
+    f->DDSEx.SetText("6,20");
+    f->StojniDDSEx.SetText("37,20");
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    const auto rows = LastStored();
+    EXPECT_EQ(At(rows, 20, sr::Header::Sum), "31");
+    EXPECT_EQ(At(rows, 20, sr::Header::SumDDS), "37.2");
+    EXPECT_EQ(At(rows, 23, sr::Service::Suma), "31");
+    EXPECT_EQ(At(rows, 3, sr::VatLedger::VatGroup), "0#31#6.2");
+    f->TempCDS->First();
+    EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 30);
+}
+
 // A line value that is not a number stops the save before anything is sent.
 TEST_P(SecondInvoiceSave, AnUnreadableLineValueStopsTheSave) {
     auto f = Ready();
