@@ -275,6 +275,21 @@ TEST_P(SecondInvoiceProforma, AEuroProformaInLevaCutToTheStockAndMarkedOnSave) {
     EXPECT_EQ(ProformaUse("12"), "1/201");
 }
 
+// Leaving the rate prompt takes no line in the proforma's currency for leva.
+TEST_P(SecondInvoiceProforma, LeavingTheRatePromptKeepsNoLine) {
+    StoreProforma("12", "978", "1", {{"100", 2, 5}});
+    auto f = Open();
+    Ok();
+    driver_.OnModal("TInputForm", [this](ui::Form& w) {
+        driver_.Click(dynamic_cast<ui::TInputForm&>(w).CancelBtn);
+    });
+    f->PoProformaBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->LineCount(), 0);
+    EXPECT_EQ(f->LPoProfN.Caption(), "");
+    EXPECT_EQ(f->Sum.ToDouble(), 0);
+}
+
 // Without a conversion: a proforma in leva, or one in euro on deal type 2. A line without stock
 // goes and the line after it is still tested.
 TEST_P(SecondInvoiceProforma, NoConversionInLevaOrForDealTwo) {
