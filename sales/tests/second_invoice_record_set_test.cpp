@@ -88,7 +88,7 @@ std::string At(const ledger::DocumentRow& r, std::size_t pos) {
 
 TEST(SecondInvoiceRecordSet, GoodsRowsOfTheSecondUnitAndTheChain) {
     auto lines = NewLines();
-    // 2 boxes of 12 pieces: 24 pieces at 5.00.
+    // 2 boxes of 12: 24 items at 5.00.
     Goods(*lines, sr::kGoods, 24, 5);
     lines->Edit();
     lines->FieldByName("SecMqrkaFlag").SetAsString("True");

@@ -152,7 +152,7 @@ protected:
         t.FieldByName("Akciz").SetAsString(akciz);
         t.Post();
     }
-    // Article 100 from 304/1/100 sold to 702/1/100 at book value 30.00 a piece.
+    // Article 100 from 304/1/100 sold to 702/1/100 at book value 30.00 each.
     static void Goods(TFAFakt& f, int sign, double qty, double suma, double dds, double akciz = 0) {
         auto& t = *f.TempCDS;
         t.Append();
@@ -524,7 +524,7 @@ TEST_P(SecondInvoiceSave, TheProformaIsMarkedOnceTheInvoiceIsStored) {
 
 PELVA_BOTH_MODES(SecondInvoiceSave);
 
-// A clerk who may issue the second invoice and nothing more marks the proforma all the same,
+// A clerk who may make the second invoice and nothing more marks the proforma all the same,
 // through the server's checked write.
 class SecondInvoiceSaveByClerk : public SecondInvoiceSave {
 protected:
