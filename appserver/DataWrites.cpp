@@ -28,7 +28,7 @@ struct TableRight {
     const char* Table;
     int L1, L2, L3;
 };
-constexpr std::array<TableRight, 26> kTableRights = {{
+constexpr std::array<TableRight, 32> kTableRights = {{
     {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
@@ -51,10 +51,16 @@ constexpr std::array<TableRight, 26> kTableRights = {{
     // and those of the invoice with typed totals and the invoice 9721
     {"DBSys", "NumFakt_Prod", 1, 703, 729},
     {"DBSys", "NumFakt_Prod", 1, 972, 9721},
+    {"DBSys", "NumFakt_Prod", 1, 703, 788}, // and those of the second, excise and chain invoices
+    {"DBSys", "NumFakt_Prod", 1, 703, 787},
+    {"DBSys", "NumFakt_Prod", 1, 703, 799},
     {"DBSys", "Num_Zaiavki", 1, 703, 610}, // the orders' special counter
     {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
     {"DBSys", "F_Proformi", 1, 703, 610},  // an order
     {"DBSys", "F_Proformi", 1, 703, 614},  // or an export note made from it
+    {"DBSys", "F_Proformi", 1, 703, 788},  // or an invoice made from it
+    {"DBSys", "F_Proformi", 1, 703, 787},
+    {"DBSys", "F_Proformi", 1, 703, 799},
     {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
 }};
 

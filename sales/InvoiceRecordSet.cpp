@@ -218,13 +218,6 @@ struct VatGroup {
     double Base = 0, Vat = 0;
 };
 
-void Append(data::DataSet& records, int& no, const rows::InvoiceRow& row) {
-    records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
-                          data::Value(static_cast<std::int64_t>(row.TipRec())),
-                          data::Value(row.Sud())});
-    ++no;
-}
-
 bool OnOrAfter2014(const std::string& dateText) {
     const auto d = core::TryStrToDate(core::Trim(dateText), Dot());
     return d && d->value >= core::EncodeDate(2014, 1, 1).value;
@@ -246,7 +239,7 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
         header.Set(H::SumDDS, General(in.SumDDS));
         header.Set(H::RoundingDiff, General((in.Sum + in.DDS - in.SumDDS).ToDouble()));
         int no = 1;
-        Append(records, no, header);
+        AppendDocumentRow(records, no, header);
 
         std::string nameDDS = in.NameDDS;
         std::string lastTextAkciz;
@@ -293,7 +286,7 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
                     !in.AllowZeroBookValue)
                     throw LineRefused("Грешка! Отчетната стойност е <=0!");
             }
-            Append(records, no, *row);
+            AppendDocumentRow(records, no, *row);
             const std::string id = line.Text("DDSOsnovanie");
             VatGroup* group = nullptr;
             for (VatGroup& g : groups)
@@ -313,7 +306,7 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
             w.Set(W::DocDate, header.Get(H::DocDate));
             w.Set(W::CustId, header.Get(H::CustId));
             w.Set(W::InvoiceNumber, header.Get(H::ENDoc));
-            Append(records, no, w);
+            AppendDocumentRow(records, no, w);
         }
 
         rows::InvoiceRow vat(rows::kVatLedger);
@@ -348,7 +341,7 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
         if (!in.MarjFL)
             for (const VatGroup& g : groups)
                 vat.AppendVatGroup(g.Id + "#" + General(g.Base) + "#" + General(g.Vat));
-        Append(records, no, vat);
+        AppendDocumentRow(records, no, vat);
 
         if (in.Cash) {
             namespace C = rows::Cash;
@@ -364,7 +357,7 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
             c.Set(C::Amount,
                   in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total) : General(total));
             c.Set(C::Description, "кл.№" + header.Get(H::CustId) + " " + header.Get(H::CustName));
-            Append(records, no, c);
+            AppendDocumentRow(records, no, c);
         }
         result.Ok = true;
     } catch (const LineRefused& e) {
@@ -376,6 +369,13 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
 
 } // namespace
 } // namespace invoice_record_set
+
+void AppendDocumentRow(data::DataSet& records, int& no, const invoice_rows::InvoiceRow& row) {
+    records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
+                          data::Value(static_cast<std::int64_t>(row.TipRec())),
+                          data::Value(row.Sud())});
+    ++no;
+}
 
 std::optional<double> LineNumber(const data::Field& field) {
     if (field.IsNull())

@@ -70,6 +70,9 @@ struct InvoiceRecordResult {
 InvoiceRecordResult BuildInvoiceRecords(const InvoiceRecordInput& in, data::DataSet& lines,
                                         data::DataSet& records);
 
+// Appends the row as record No = no, then counts no up.
+void AppendDocumentRow(data::DataSet& records, int& no, const invoice_rows::InvoiceRow& row);
+
 // The number a line field holds: 0 when empty; nothing when it does not read as a number or
 // holds the unreadable mark 999999999.
 std::optional<double> LineNumber(const data::Field& field);

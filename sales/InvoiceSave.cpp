@@ -14,7 +14,6 @@
 #include "common/FormatHelpers.h"
 #include "common/LineVat.h"
 #include "common/NumberHelpers.h"
-#include "common/PostingSchemes.h"
 #include "common/Settings.h"
 #include "common/StockShortage.h"
 #include "documents/AfterDocumentSaved.h"
@@ -22,16 +21,16 @@
 #include "documents/PostingVariants.h"
 #include "documents/RoundingSpread.h"
 #include "documents/SalesTotals.h"
-#include "documents/SaveDocumentViaServer.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceRecordSet.h"
+#include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TNewOtsFAFakt.h"
 
 namespace sales {
@@ -46,7 +45,6 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kInvoiceCounter = "NumFakt_Prod";
 constexpr const char* kProtocolCounter = "Num_ProtEuroDost";
 constexpr const char* kRegister = "F_Prod";
-constexpr int kReopenMessage = 2015;
 
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
@@ -87,18 +85,6 @@ core::Currency Stated(const ui::Memo& memo) {
     const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
     return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
 }
-
-// The posting context as it was, put back however the scope ends.
-class PostingContextKept {
-public:
-    PostingContextKept() : saved_(common::CurrentPostingContext()) {}
-    ~PostingContextKept() { common::CurrentPostingContext() = saved_; }
-    PostingContextKept(const PostingContextKept&) = delete;
-    PostingContextKept& operator=(const PostingContextKept&) = delete;
-
-private:
-    common::PostingContext saved_;
-};
 
 class InvoiceSave {
 public:
@@ -424,23 +410,9 @@ private:
         in.Setting880 = common::GetNastr(1, 703, 789, 880);
         in.DocOts = f_.DocOts;
         in.AllowZeroBookValue = common::ReadBoolSetting(1, 703, 789, 3013);
-        if (f_.Tag() == 787) {
-            const std::string account = common::GetNastr(1, 703, 787, 1);
-            const std::string scheme = common::GetNastr(1, 703, 787, 2);
-            in.FixedSchemePath = [account, scheme](const std::string& article) {
-                const PostingContextKept kept;
-                auto& p = common::CurrentPostingContext();
-                p.Acc = account;
-                p.An1 = article;
-                p.An2.clear();
-                p.An3.clear();
-                p.An4.clear();
-                p.An5.clear();
-                std::string res;
-                common::ResolvePostingScheme(scheme, res);
-                return AccountParts{p.Acc, p.An1, p.An2, p.An3, p.An4, p.An5};
-            };
-        }
+        if (f_.Tag() == 787)
+            in.FixedSchemePath = SchemePathResolver(common::GetNastr(1, 703, 787, 1),
+                                                    common::GetNastr(1, 703, 787, 2));
         if (core::Trim(common::GetNastr(4, 802, 880, 853)) == "1")
             in.NextWarrantyNumber = [] { return common::GetNextDocNumber("GarKarti", false); };
         in.NoAutoSum = f_.NoAutoSum.Checked();
@@ -492,14 +464,9 @@ private:
 
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {
         f_.ZapisPressed = true;
-        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(stream, s_.CurrentUserNo, f_.Tag(), size, sar1, sar2,
-                                              0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!SendDocumentRecords(records, stream, f_.Tag(), sar1, sar2))
             return false;
-        s_.Sar1 = sar1;
-        s_.Sar2 = sar2;
         std::vector<std::string> packs;
         if (common::ReadBoolSetting(1, 703, 615, 100))
             packs = f_.PacksList.Strings();
@@ -513,12 +480,10 @@ private:
                 documents::PrintPackingListAndLabels(core::Trim(n));
         if (s_.CustomerDisplayFlag)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (ui::Form* main = ui::App().MainForm()) {
-            if (fiscal == 2)
-                ui::App().PostMessage(*main, kReopenMessage, 705, 301);
-            else
-                ui::App().PostMessage(*main, kReopenMessage, 703, docType);
-        }
+        if (fiscal == 2)
+            ReopenDocumentWindow(705, 301);
+        else
+            ReopenDocumentWindow(703, docType);
         return true;
     }
 

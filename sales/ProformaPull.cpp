@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -342,11 +343,12 @@ std::string DottedDate(const std::string& text) {
 }
 
 // The header of the source into the window; the number stays empty.
-void FillHeader(TProforma& f, const std::vector<std::string>& h, const std::string& date) {
+void FillHeader(documents::TFmCust_M& f, ui::Edit& kind, const std::function<void()>& kindExit,
+                const std::vector<std::string>& h, const std::string& date) {
     for (ui::Edit* e :
          {&f.edID,  &f.edNm,   &f.edCity,     &f.edAddr,     &f.edPhon,    &f.edBank, &f.edBankS,
           &f.edMOL, &f.edpolu, &f.edpoluPass, &f.edpoluAddr, &f.edPoluEGN, &f.edDanN, &f.edBULStat,
-          &f.ENDoc, &f.Sdel,   &f.WidDoc,     &f.NachPl,     &f.edValuta,  &f.LVal,   &f.edprice})
+          &f.ENDoc, &f.Sdel,   &kind,         &f.NachPl,     &f.edValuta,  &f.LVal,   &f.edprice})
         e->Clear();
     for (ui::MaskEdit* d : {&f.SchDate, &f.MaskEditd, &f.SrokPL})
         d->Clear();
@@ -369,8 +371,8 @@ void FillHeader(TProforma& f, const std::vector<std::string>& h, const std::stri
         f.SdelExit();
     }
     if (!core::Trim(At(h, header::WidDoc)).empty()) {
-        f.WidDoc.SetText(At(h, header::WidDoc));
-        f.WidDocExit();
+        kind.SetText(At(h, header::WidDoc));
+        kindExit();
     }
     if (!core::Trim(At(h, header::NachPl)).empty()) {
         f.NachPl.SetText(At(h, header::NachPl));
@@ -523,40 +525,63 @@ void PullProformaSourceLines(documents::TFmCust_M& form, const std::string& numb
     if (f == nullptr)
         return;
     const std::string reg = ProformaSourceRegister(f->Tag(), sourceKind);
-    const std::string notFound = "Не е намерена информация за проформа-фактура " + number;
-    std::string res;
-    if (!common::ServerSqlFields("SELECT Godina, Mesec, Sar1, Sar2, Used, NDoc, Data FROM " + reg +
-                                     " WHERE NDoc = :n",
-                                 {{"n", data::Value(core::Trim(number))}},
-                                 "Godina,Mesec,Sar1,Sar2,Used,NDoc,Data", res) ||
-        res.empty()) {
-        f->ReportOrCollect(notFound);
+    SourceRows rows;
+    if (!ReadSourceRows(reg, number, rows)) {
+        f->ReportOrCollect("Не е намерена информация за проформа-фактура " + number);
         return;
     }
+    if (const auto* h = SourceHeader(rows)) {
+        FillHeader(
+            *f, f->WidDoc, [f] { f->WidDocExit(); }, *h, DottedDate(dateText));
+        currency = At(*h, header::Valuta);
+    }
+    AppendSourceLines(lines, rows);
+}
+
+bool ReadSourceRows(const std::string& registerName, const std::string& number, SourceRows& rows) {
+    rows.clear();
+    std::string res;
+    if (!common::ServerSqlFields("SELECT Godina, Mesec, Sar1, Sar2, Used, NDoc, Data FROM " +
+                                     registerName + " WHERE NDoc = :n",
+                                 {{"n", data::Value(core::Trim(number))}},
+                                 "Godina,Mesec,Sar1,Sar2,Used,NDoc,Data", res) ||
+        res.empty())
+        return false;
     const int year = static_cast<int>(Number(FieldOf(res, 0)));
     const int month = static_cast<int>(Number(FieldOf(res, 1)));
     const auto sar1 = core::TryStrToInt64(core::Trim(FieldOf(res, 2)));
     const auto sar2 = core::TryStrToInt64(core::Trim(FieldOf(res, 3)));
     std::unique_ptr<data::MemTable> records;
     if (!sar1 || !sar2 ||
-        data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), year, month,
-                                     ProformaSourceDocType(reg), *sar1, *sar2, true, &records, "",
-                                     "", common::CurrentSession().CurrentUserNo, {}) < 1 ||
-        !records) {
-        f->ReportOrCollect(notFound);
-        return;
-    }
-    // The rows in their order.
-    std::vector<std::pair<int, std::vector<std::string>>> rows;
+        data::ExtractDocumentRecords(
+            &documents::PostedDocumentExtractor(), year, month, ProformaSourceDocType(registerName),
+            *sar1, *sar2, true, &records, "", "", common::CurrentSession().CurrentUserNo, {}) < 1 ||
+        !records)
+        return false;
     for (records->First(); !records->Eof(); records->Next())
         rows.emplace_back(static_cast<int>(records->FieldByName("TipRec").AsLargeInt()),
                           RowValues(records->FieldByName("SUD").AsString()));
+    return true;
+}
+
+const std::vector<std::string>* SourceHeader(const SourceRows& rows) {
     for (const auto& [tipRec, values] : rows)
-        if (tipRec == kHeaderRow) {
-            FillHeader(*f, values, DottedDate(dateText));
-            currency = At(values, header::Valuta);
-            break;
-        }
+        if (tipRec == kHeaderRow)
+            return &values;
+    return nullptr;
+}
+
+void FillSourceHeader(documents::TFmCust_M& form, ui::Edit& kind,
+                      const std::function<void()>& kindExit, const std::vector<std::string>& values,
+                      const std::string& dateText) {
+    FillHeader(form, kind, kindExit, values, DottedDate(dateText));
+}
+
+std::string SourceCurrency(const std::vector<std::string>& values) {
+    return At(values, header::Valuta);
+}
+
+void AppendSourceLines(data::DataSet& lines, const SourceRows& rows) {
     for (const auto& [tipRec, values] : rows)
         if (IsGoodsRow(tipRec) || tipRec == kServiceRow || tipRec == kTextRow ||
             tipRec == kConsignmentRow || tipRec == kExciseRow)

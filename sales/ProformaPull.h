@@ -2,13 +2,19 @@
 // pressed button, the stored rows of the source read back into the window, the stock limit of
 // the pulled goods lines and the reference text line.
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace data {
 class DataSet;
 }
 namespace documents {
 class TFmCust_M;
+}
+namespace ui {
+class Edit;
 }
 
 namespace sales {
@@ -38,6 +44,24 @@ std::string StockZeroMessage(const std::string& code, const std::string& name);
 void PullProformaSourceLines(documents::TFmCust_M& form, const std::string& number,
                              data::DataSet& lines, const std::string& dateText,
                              std::string& currency, int sourceKind, bool flag);
+
+// The stored rows of a source document, in their order: row kind and values.
+using SourceRows = std::vector<std::pair<int, std::vector<std::string>>>;
+// The rows of the document numbered so in the register (its daily rows, else its archive rows);
+// false when the register does not hold the number or its rows cannot be read.
+bool ReadSourceRows(const std::string& registerName, const std::string& number, SourceRows& rows);
+// The header row's values; nullptr without one.
+const std::vector<std::string>* SourceHeader(const SourceRows& rows);
+// The window's header cleared and filled from the source's header row, each field through its
+// exit handler (kind: the window's document-kind field and its exit); the dates become dateText
+// (DDMMYYYY or dd.MM.yyyy), the number stays empty.
+void FillSourceHeader(documents::TFmCust_M& form, ui::Edit& kind,
+                      const std::function<void()>& kindExit, const std::vector<std::string>& values,
+                      const std::string& dateText);
+// The source's currency code from its header row.
+std::string SourceCurrency(const std::vector<std::string>& values);
+// The goods, service, text, consignment and excise rows appended to the lines as lines.
+void AppendSourceLines(data::DataSet& lines, const SourceRows& rows);
 
 // Registers the routine above for the window in the documents' pull registry.
 void RegisterProformaPulls();

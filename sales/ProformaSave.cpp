@@ -14,14 +14,13 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostingVariants.h"
 #include "documents/RoundingSpread.h"
-#include "documents/SaveDocumentViaServer.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/ProformaRecordSet.h"
 #include "sales/TProforma.h"
@@ -36,7 +35,6 @@ namespace prows = proforma_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kOrderCounter = "Num_Zaiavki";
-constexpr int kReopenMessage = 2015;
 // The source button whose pull names a proforma (an order on kind 628).
 constexpr int kProformaSourceTag = 200;
 
@@ -340,15 +338,10 @@ private:
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {
         f_.ZapisPressed = true;
         f_.OkBtn.SetEnabled(false);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
         const int kind = f_.Tag();
-        if (!documents::SaveDocumentViaServer(stream, s_.CurrentUserNo, kind, size, sar1, sar2, 0,
-                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!SendDocumentRecords(records, stream, kind, sar1, sar2))
             return false;
-        s_.Sar1 = sar1;
-        s_.Sar2 = sar2;
         // The source proforma is marked once the document is stored; an order pulled into a
         // proforma (kind 628) marks none.
         const std::string source = Trimmed(f_.LPoProfN);
@@ -360,8 +353,7 @@ private:
         documents::AfterDocumentSaved(true, "", "", date, kind, sar1, sar2, "");
         // The supplier documents are features of group 704.
         const int group = kind == kSupplierOfferDoc || kind == kSupplierOrderDoc ? 704 : 703;
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, group, kind);
+        ReopenDocumentWindow(group, kind);
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
+#include "sales/SecondInvoiceProforma.h"
 #include "sales/TFAFakt.h"
 #include "sales/TFAFaktAkciz.h"
 #include "sales/TFAFaktBilla.h"
@@ -37,6 +38,7 @@ void RegisterSalesFeatures() {
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
+    RegisterProformaLinesPull();
     RegisterProformaRegisterWindow();
     InstallProformaPrompt();
     features::RegisterFeatureForm("TLimit_Kart",

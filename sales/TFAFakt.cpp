@@ -713,10 +713,6 @@ void TFAFakt::Button1Click() {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void TFAFakt::OkBtnClick() {}
-
-void TFAFakt::PoProformaBtnClick() {}
-
 void TFAFakt::btnStornoClick() {
     documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
 }

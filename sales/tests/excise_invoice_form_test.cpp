@@ -141,12 +141,12 @@ TEST_P(ExciseInvoiceForm, ExciseTotalFollowsTheLines) {
     f->TempCDS->Post();
     EXPECT_EQ(f->edit4.Text(), "2.50");
 
-    // Lines emptied without delete events (a proforma's import) leave the total to the import,
-    // which takes it from the lines it brought.
-    f->TempCDS->EmptyDataSet();
+    // A proforma import left at its number prompt changes neither the lines nor the total.
+    driver_.OnModal("TFormNumber", [](ui::Form& w) { w.SetModalResult(ui::mrCancel); });
     f->PoProformaBtnClick();
-    EXPECT_DOUBLE_EQ(f->SumAkciz, 0.0);
-    EXPECT_EQ(f->edit4.Text(), "0.00");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_DOUBLE_EQ(f->SumAkciz, 2.5);
+    EXPECT_EQ(f->edit4.Text(), "2.50");
 }
 
 // "Въвеждане" offers no protocol and no consignment, writes the goods lines with sign 59 and the

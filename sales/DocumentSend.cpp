@@ -1,0 +1,32 @@
+// The send of a sales document's record set and the reopening of its window.
+#include "sales/DocumentSend.h"
+
+#include "common/ClientSession.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+
+namespace sales {
+
+bool SendDocumentRecords(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream,
+                         int docType, std::int64_t& sar1, std::int64_t& sar2) {
+    auto& s = common::CurrentSession();
+    const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
+    sar1 = sar2 = 0;
+    if (!documents::SaveDocumentViaServer(stream, s.CurrentUserNo, docType, size, sar1, sar2, 0,
+                                          core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                          core::DateTime()))
+        return false;
+    s.Sar1 = sar1;
+    s.Sar2 = sar2;
+    return true;
+}
+
+void ReopenDocumentWindow(int group, int docType) {
+    constexpr int kReopenMessage = 2015;
+    if (ui::Form* main = ui::App().MainForm())
+        ui::App().PostMessage(*main, kReopenMessage, group, docType);
+}
+
+} // namespace sales

@@ -1,0 +1,23 @@
+// The send of a sales document's record set by the one road and the reopening of its window:
+// the steps the sales windows' saves share.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace data {
+class MemTable;
+class MemoryStream;
+} // namespace data
+
+namespace sales {
+
+// Serialises the record set into the stream (freeing it) and sends it as a document of the type;
+// true when the server stored it, with its archive numbers in sar1, sar2 and in the session's
+// pair of the last saved document. A refusal is shown by the send itself.
+bool SendDocumentRecords(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream,
+                         int docType, std::int64_t& sar1, std::int64_t& sar2);
+
+// Posts message 2015 to the main window, so that the feature (group, docType) opens again.
+void ReopenDocumentWindow(int group, int docType);
+
+} // namespace sales

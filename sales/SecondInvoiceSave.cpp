@@ -1,0 +1,301 @@
+// The save of the second sales invoice.
+#include "sales/SecondInvoiceSave.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/ClientSession.h"
+#include "common/Settings.h"
+#include "common/StockShortage.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/PostingVariants.h"
+#include "documents/RoundingSpread.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "sales/DocumentSend.h"
+#include "sales/InvoiceCounters.h"
+#include "sales/ProformaSave.h"
+#include "sales/SecondInvoiceRecordSet.h"
+#include "sales/TFAFakt.h"
+
+namespace sales {
+
+// File-local helpers, named apart from the other sources of the unity batch.
+namespace second_invoice_save {
+namespace {
+
+namespace sr = second_invoice_rows;
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kInvoiceCounter = "NumFakt_Prod";
+constexpr const char* kRegister = "F_Prod";
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+const core::FormatSettings& Dot() {
+    static const core::FormatSettings fs;
+    return fs;
+}
+
+std::string Trimmed(const ui::Control& c) {
+    return core::Trim(c.Text());
+}
+
+std::optional<core::DateTime> DateOf(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    if (t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ")
+        return std::nullopt;
+    return core::TryStrToDate(t, Dot());
+}
+
+core::Currency Stated(const ui::Memo& memo) {
+    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
+    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
+}
+
+class Save {
+public:
+    explicit Save(TFAFakt& f) : f_(f), s_(common::CurrentSession()) {}
+
+    bool Run() {
+        if (!Check() || !TakeNumber())
+            return false;
+        PrepareLines();
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!BuildRecords(records, stream))
+            return false;
+        if (!common::CheckStockShortage(*records, "22,25", "10,11,12,13,14,15,5,999,24,1", 0,
+                                        *date_)) {
+            Box("Има недостиг на количество. Корегирайте някой от редовете.");
+            return false;
+        }
+        return Send(records, *stream);
+    }
+
+private:
+    bool Check() {
+        const bool hadDate = DateOf(f_.SchDate).has_value();
+        f_.SchDateExit();
+        date_ = DateOf(f_.SchDate);
+        if (!date_) {
+            // A date the check refused and cleared was reported there.
+            if (!hadDate)
+                f_.ReportOrCollect("Липсва счетоводна дата!");
+            f_.SchDate.SetFocus();
+            return false;
+        }
+        if (f_.ZapisPressed &&
+            ui::ShowMessageDialog("Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте",
+                                  ui::mtConfirmation, "Pelva'98",
+                                  {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return false;
+        if (Trimmed(f_.Napr).empty()) {
+            f_.ReportOrCollect("Не е зададено счетоводно направление!");
+            f_.Napr.SetFocus();
+            return false;
+        }
+        if (f_.LineCount() == 0) {
+            f_.ReportOrCollect("Няма въведени продажби!");
+            if (f_.btnnew.Enabled())
+                f_.btnnew.SetFocus();
+            return false;
+        }
+        return true;
+    }
+
+    // A typed number that the register holds is cleared by its check; an empty one is drawn.
+    bool TakeNumber() {
+        f_.ENDocExit();
+        if (!Trimmed(f_.ENDoc).empty())
+            return true;
+        const std::string selector = common::ReadBoolSetting(1, 703, 789, 4019)
+                                         ? "#" + std::to_string(s_.ArhCounter)
+                                         : std::string();
+        const auto number = DrawDocumentNumber(kInvoiceCounter, kRegister, "", 0,
+                                               common::ReadBoolSetting(1, 703, 789, 927), selector,
+                                               core::Trim(f_.MaskEditd.Text()));
+        if (!number)
+            return false;
+        f_.ENDoc.SetText(*number);
+        if (!f_.GVari.empty() && f_.GVari != "401A")
+            ResolveWithNumber();
+        return true;
+    }
+
+    // The sale's path again, now with the number; the cash side chosen with the direction stays.
+    void ResolveWithNumber() {
+        const bool cash = f_.fl501;
+        const std::string variant = f_.GVari_501;
+        const AccountParts path{f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
+                                f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
+        f_.ResolveSalesPosting();
+        if (!cash)
+            return;
+        f_.fl501 = true;
+        f_.GVari_501 = variant;
+        std::string* cashPath[] = {&f_.GSmetka_501, &f_.GAn1_501, &f_.GAn2_501,
+                                   &f_.GAn3_501,    &f_.GAn4_501, &f_.GAn5_501};
+        for (std::size_t i = 0; i < path.size(); ++i)
+            *cashPath[i] = path[i];
+    }
+
+    // The lines the rows are built from: a copy of the form's lines, so that the eco-tax line
+    // and a spread difference never reach the form, and the totals the header carries.
+    void PrepareLines() {
+        lines_ = std::make_unique<data::MemTable>();
+        lines_->CloneFrom(*f_.TempCDS);
+        lines_->SetFiltered(false);
+        sum_ = f_.Sum;
+        dds_ = f_.DDS;
+        sumDDS_ = f_.SumDDS;
+        if (f_.RazlikaFlag) {
+            const core::Currency stated = Stated(f_.StojnEx);
+            const double d = (stated - sum_).ToDouble();
+            if (d != 0)
+                documents::SpreadRoundingDifference(*lines_, "Kol1", "EdCena", "Suma", d,
+                                                    s_.AmountMask);
+            sum_ = stated;
+            dds_ = Stated(f_.DDSEx);
+            sumDDS_ = Stated(f_.StojniDDSEx);
+        }
+        if (common::ReadBoolSetting(1, 703, 789, 918))
+            f_.AddEkotaxa(*lines_);
+    }
+
+    invoice_rows::InvoiceRow Header() const {
+        namespace H = sr::Header;
+        invoice_rows::InvoiceRow h = sr::MakeRow(sr::kHeader);
+        const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
+        text(H::SchDate, f_.SchDate);
+        text(H::Sdel, f_.Sdel);
+        text(H::WidDoc, f_.WidDoc);
+        text(H::ENDoc, f_.ENDoc);
+        text(H::DocDate, f_.MaskEditd);
+        text(H::NachPl, f_.NachPl);
+        text(H::Valuta, f_.edValuta);
+        h.Set(H::Rate, core::FloatToStr(core::ParseAmount(Trimmed(f_.LVal)), Dot()));
+        text(H::PriceKind, f_.edprice);
+        const std::string* sale[] = {&f_.GSmetka, &f_.GAn1, &f_.GAn2, &f_.GAn3,
+                                     &f_.GAn4,    &f_.GAn5, &f_.GVari};
+        for (std::size_t i = 0; i < std::size(sale); ++i)
+            h.Set(H::GSmetka + i, *sale[i]);
+        const ui::Edit* customer[] = {&f_.edID,   &f_.edNm,   &f_.edCity,   &f_.edAddr,
+                                      &f_.edPhon, &f_.edBank, &f_.edBankS,  &f_.edMOL,
+                                      &f_.edpolu, &f_.edDanN, &f_.edBULStat};
+        for (std::size_t i = 0; i < std::size(customer); ++i)
+            text(H::CustId + i, *customer[i]);
+        h.Set(H::DostBank, f_.Dost_bank);
+        h.Set(H::DostBankAccount, f_.Dost_bankA);
+        h.Set(H::DostMol, f_.Dost_Mol);
+        text(H::DueDate, f_.SrokPL);
+        text(H::PoluAddr, f_.edpoluAddr);
+        text(H::PoluPass, f_.edpoluPass);
+        text(H::PoluEGN, f_.edPoluEGN);
+        h.Set(H::ContractNom,
+              core::Trim(s_.CurrentContract).empty() ? "0" : core::Trim(s_.CurrentContract));
+        h.Set(H::Unit, s_.CurrentUnit);
+        h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
+        return h;
+    }
+
+    SecondInvoiceRecordInput RecordInput() const {
+        SecondInvoiceRecordInput in;
+        in.Header = Header();
+        in.Sum = sum_;
+        in.DDS = dds_;
+        in.SumDDS = sumDDS_;
+        in.SumAkciz = f_.SumAkciz;
+        in.DocType = f_.Tag();
+        in.NameDDS = f_.nameDDS;
+        in.Period = std::to_string(f_.Period);
+        in.Branch = std::to_string(s_.CurrentBranch);
+        AccountParts first;
+        documents::GetParamAccountParts(first[0], first[1], first[2], first[3], first[4], first[5],
+                                        1);
+        in.VatAccount =
+            MakeVatAccountPaths(first[0], AccountParts{}, common::GetNastr(1, 703, 788, 45),
+                                in.Branch, s_.CurrentUnit, false)
+                .First;
+        if (f_.Tag() == 787)
+            in.ExcisePath = SchemePathResolver(common::GetNastr(1, 703, 787, 1),
+                                               common::GetNastr(1, 703, 787, 2));
+        in.Cash = f_.fl501;
+        in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
+                       f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
+        in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
+        return in;
+    }
+
+    bool BuildRecords(std::unique_ptr<data::MemTable>& records,
+                      std::unique_ptr<data::MemoryStream>& stream) {
+        InvoiceRecordResult built;
+        if (data::CreateDocumentRecordSet(records, stream)) {
+            try {
+                built = BuildSecondInvoiceRecords(RecordInput(), *lines_, *records);
+            } catch (const std::exception&) {
+                built = {};
+            }
+        }
+        if (built.Ok)
+            return true;
+        records.reset();
+        if (!built.LineMessage.empty())
+            ui::ShowPlainMessage(built.LineMessage);
+        Box("Грешка при подготовка на SM_ !");
+        return false;
+    }
+
+    bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {
+        f_.ZapisPressed = true;
+        const int docType = f_.Tag();
+        std::int64_t sar1 = 0, sar2 = 0;
+        if (!SendDocumentRecords(records, stream, docType, sar1, sar2))
+            return false;
+        // The source proforma is marked once, now that the invoice is stored.
+        const std::string proforma = Trimmed(f_.LPoProfN);
+        if (!proforma.empty()) {
+            if (!MarkProformaUsed(proforma, Trimmed(f_.ENDoc)))
+                ui::ShowPlainMessage("Post Error");
+            f_.LPoProfN.SetCaption("");
+        }
+        const core::DateTime date = *date_;
+        f_.Close();
+        documents::AfterDocumentSaved(true, "", "", date, docType, sar1, sar2, "");
+        ReopenDocumentWindow(703, docType);
+        return true;
+    }
+
+    TFAFakt& f_;
+    common::ClientSession& s_;
+    std::optional<core::DateTime> date_;
+    std::unique_ptr<data::MemTable> lines_;
+    core::Currency sum_, dds_, sumDDS_;
+};
+
+} // namespace
+} // namespace second_invoice_save
+
+bool SaveSecondInvoice(TFAFakt& form) {
+    try {
+        return second_invoice_save::Save(form).Run();
+    } catch (const std::exception& e) {
+        // A failing server call: nothing was stored.
+        ui::ShowMessageDialog(e.what(), ui::mtError, second_invoice_save::kCaption, {ui::mbOK});
+        return false;
+    }
+}
+
+void TFAFakt::OkBtnClick() {
+    SaveSecondInvoice(*this);
+}
+
+} // namespace sales

@@ -1,0 +1,551 @@
+// "Запис" of the second sales invoice on both roads: the rows it sends for 788 and 787, the
+// number from the invoices' counter, the checks that keep the form, the stock check, the cash
+// side of the current direction, a refused send, the source proforma marked once the invoice is
+// stored, and the next window opened from the same menu row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "documents/DocumentServices.h"
+#include "documents/TErrorFrm.h"
+#include "ledger/DocumentRows.h"
+#include "platform/core/Format.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "sales/SalesFeatures.h"
+#include "sales/SecondInvoiceSave.h"
+#include "sales/TFAFakt.h"
+#include "sales/posting/SecondInvoiceRows.h"
+#include "testing/FirmModes.h"
+
+namespace sales {
+namespace second_invoice_save_test {
+
+namespace sr = second_invoice_rows;
+
+class TMainWindow : public ui::Form {
+public:
+    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
+        OnMessage = [this](ui::Form&, ui::Message& m) {
+            if (m.Msg == 2015)
+                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
+        };
+    }
+    std::vector<std::vector<int>> Opened;
+};
+
+class SecondInvoiceSave : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
+        s.QuantityMask = "#,##0.000";
+        s.RateMask = "#,##0.00000";
+        s.Nastr_4_802_700_5 = "BGN";
+        s.Posting = {};
+        s.WorkYear = 2024;
+        s.WorkPeriodStart = core::EncodeDate(2024, 3, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
+        s.FirmData = {{"f_banka", "Банка ДСК"}, {"f_bkodsm", "BG11STSA"}, {"f_text", "Пелва"}};
+        RegisterSalesFeatures();
+        Exec("DELETE FROM DBKart.Sdelki_fakt;"
+             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
+             " (1, 1, 'True', 'False');"
+             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура');"
+             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
+             " VALUES ('S', 'По сметка', '411', '20', 'False'),"
+             " ('C', 'В брой', '411', '20501', 'False');"
+             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
+             " ('2', 'По сметка', '', 2);"
+             "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
+             "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+             " (2024, 3, '2024-03-01', '2024-03-31');"
+             "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND"
+             " VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
+             " VALUES (4, 802, 700, 5, 'BGN');"
+             "UPDATE DBSys.NumFakt_Prod SET NUMFakt = 200;");
+        main_ = ui::MakeForm<TMainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        documents::Services() = documents::DocumentServices();
+        FirmModes::TearDown();
+    }
+    void Setting(int a, int b, int c, int d, const std::string& value) {
+        Server().OpenFirm()->Db().Execute(
+            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
+            {a, b, c, d});
+        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
+                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
+                                          {a, b, c, d, value});
+    }
+    // An invoice of the type ready to save: customer 15 on 15.03.2024, the direction given, a
+    // service of 30.00 with VAT 6.00 and a text line.
+    ui::Owned<TFAFakt> Ready(int tag = 788, const std::string& direction = "S") {
+        auto f = ui::MakeForm<TFAFakt>();
+        f->SetTag(tag);
+        f->Show();
+        f->edID.SetText("15");
+        f->edNm.SetText("Алфа ООД");
+        f->edCity.SetText("София");
+        f->edAddr.SetText("ул. Шипка 5");
+        f->edDanN.SetText("BG123456789");
+        f->edBULStat.SetText("123456789");
+        f->edMOL.SetText("Иван");
+        f->edpolu.SetText("Петър");
+        f->edpoluPass.SetText("123");
+        f->SchDate.SetText("15.03.2024");
+        f->Sdel.SetText("1");
+        f->WidDoc.SetText("1");
+        f->MaskEditd.SetText("15.03.2024");
+        f->SrokPL.SetText("20.03.2024");
+        f->edValuta.SetText("BGN");
+        f->LVal.SetText("1");
+        f->NachPl.SetText("2");
+        f->Napr.SetText(direction);
+        f->NaprExit();
+        Service(*f, 30, 6);
+        Text(*f, "Благодарим ви!", "");
+        return f;
+    }
+    static void Totals(TFAFakt& f) {
+        double sum = 0, dds = 0;
+        auto& t = *f.TempCDS;
+        for (t.First(); !t.Eof(); t.Next()) {
+            sum += t.FieldByName("Suma").AsFloat();
+            dds += t.FieldByName("DDS").AsFloat();
+        }
+        f.Sum = core::Currency::FromDouble(sum);
+        f.DDS = core::Currency::FromDouble(dds);
+        f.SumDDS = core::Currency::FromDouble(sum + dds + f.SumAkciz);
+    }
+    static void Service(TFAFakt& f, double suma, double dds) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(23);
+        t.FieldByName("Wath").SetAsInteger(300);
+        t.FieldByName("Mat_Usl").SetAsString("8");
+        t.FieldByName("Text").SetAsString("Абонамент");
+        t.FieldByName("Kol1").SetAsFloat(1);
+        t.FieldByName("EdCena").SetAsFloat(suma);
+        t.FieldByName("Suma").SetAsFloat(suma);
+        t.FieldByName("DDS").SetAsFloat(dds);
+        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
+        t.FieldByName("Smetka").SetAsString("703");
+        t.FieldByName("An1").SetAsString("8");
+        t.Post();
+        Totals(f);
+    }
+    static void Text(TFAFakt& f, const std::string& text, const std::string& akciz) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(24);
+        t.FieldByName("Wath").SetAsInteger(400);
+        t.FieldByName("Text").SetAsString(text);
+        t.FieldByName("Akciz").SetAsString(akciz);
+        t.Post();
+    }
+    // Article 100 from 304/1/100 sold to 702/1/100 at book value 30.00 each.
+    static void Goods(TFAFakt& f, int sign, double qty, double suma, double dds, double akciz = 0) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(sign);
+        t.FieldByName("Wath").SetAsInteger(210);
+        t.FieldByName("Skld").SetAsString("1");
+        t.FieldByName("Mat_Usl").SetAsString("100");
+        t.FieldByName("Text").SetAsString("Стока 100");
+        t.FieldByName("Kol1").SetAsFloat(qty);
+        t.FieldByName("EdCena").SetAsFloat(suma / qty);
+        t.FieldByName("Suma").SetAsFloat(suma);
+        t.FieldByName("DDS").SetAsFloat(dds);
+        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
+        t.FieldByName("Akciz").SetAsFloat(akciz);
+        t.FieldByName("Smetka").SetAsString("304");
+        t.FieldByName("An1").SetAsString("1");
+        t.FieldByName("An2").SetAsString("100");
+        t.FieldByName("Smetka_Pr").SetAsString("702");
+        t.FieldByName("An1_Pr").SetAsString("1");
+        t.FieldByName("An2_Pr").SetAsString("100");
+        t.FieldByName("CenaSch").SetAsFloat(qty * 30);
+        t.Post();
+        f.SumAkciz += akciz;
+        Totals(f);
+    }
+    // The answers after a stored invoice: the archive number, no print.
+    void AfterSave() {
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    }
+    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
+    bool Shown(const std::string& text) {
+        return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
+                           [&text](const auto& m) { return m.Text == text; });
+    }
+    std::int64_t StoredCount(int ned = 788) {
+        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
+    }
+    std::int64_t LastSar1(int ned) {
+        return Value("SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
+    }
+    // The rows of the document of the type stored last.
+    std::vector<ledger::DocumentRow> LastStored(int ned = 788) {
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare("SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? "
+                                     "AND SAR1 = ? ORDER BY SARN");
+        st.Bind({ned, LastSar1(ned)});
+        std::vector<ledger::DocumentRow> rows;
+        while (st.Step())
+            rows.push_back(
+                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
+        return rows;
+    }
+    static std::vector<std::int64_t> Kinds(const std::vector<ledger::DocumentRow>& rows) {
+        std::vector<std::int64_t> out;
+        for (const auto& r : rows)
+            out.push_back(r.TipRec);
+        return out;
+    }
+    static std::string At(const std::vector<ledger::DocumentRow>& rows, int tipRec,
+                          std::size_t pos) {
+        for (const auto& r : rows)
+            if (r.TipRec == tipRec)
+                return ledger::ValueAt(r, pos - 1);
+        return "?";
+    }
+    // The postings of the document of the type stored last: "Dt path Kt path amount".
+    std::vector<std::string> Postings(int ned) {
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare(
+            "SELECT DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, "
+            "KtAn5, SumDt FROM DbSysD.SYS_VS_D WHERE SAR1 = ? ORDER BY NStat");
+        st.Bind({LastSar1(ned)});
+        std::vector<std::string> out;
+        auto path = [&](int first) {
+            std::string p = st.ColumnText(first);
+            for (int i = 1; i <= 5; ++i)
+                if (!st.ColumnText(first + i).empty())
+                    p += "/" + st.ColumnText(first + i);
+            return p;
+        };
+        while (st.Step())
+            out.push_back("Dt " + path(0) + " Kt " + path(6) + " " +
+                          core::FormatFloat("0.00", st.ColumnDouble(12)));
+        return out;
+    }
+    std::string ProformaUse(const std::string& number) {
+        auto firm = Server().OpenFirm();
+        auto st =
+            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
+        st.Bind({number});
+        if (!st.Step())
+            return "missing";
+        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
+    }
+
+    ui::Owned<TMainWindow> main_;
+};
+
+TEST_P(SecondInvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
+    auto f = Ready();
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto rows = LastStored();
+    ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 23, 24, 3}));
+    EXPECT_EQ(rows[0].Values.size(), sr::Header::Size);
+    namespace H = sr::Header;
+    namespace V = sr::VatLedger;
+    // The number from the invoices' counter, and the sale's path carries it.
+    EXPECT_EQ(At(rows, 20, H::ENDoc), "201");
+    EXPECT_EQ(f->ENDoc.Text(), "201");
+    EXPECT_EQ(At(rows, 20, H::GSmetka) + "/" + At(rows, 20, H::GAn1) + "/" + At(rows, 20, H::GAn2),
+              "411/15/201");
+    EXPECT_EQ(At(rows, 20, H::DostBank), "Банка ДСК");
+    EXPECT_EQ(At(rows, 20, H::Sum), "30");
+    EXPECT_EQ(At(rows, 20, H::SumDDS), "36");
+    EXPECT_EQ(At(rows, 20, H::Description), "Продажба - Абонамент");
+    EXPECT_EQ(At(rows, 20, H::ContractNom), "0");
+    EXPECT_EQ(At(rows, 20, H::SumAkciz), "0");
+    EXPECT_EQ(At(rows, 23, sr::Service::Suma), "30");
+    EXPECT_EQ(At(rows, 23, sr::Service::Ordinal), "1");
+    EXPECT_EQ(At(rows, 24, sr::Text::Ordinal), "2");
+    EXPECT_EQ(rows[3].Values.size(), V::Size);
+    EXPECT_EQ(At(rows, 3, V::DDSRejim), "1");
+    EXPECT_EQ(At(rows, 3, V::Period), "3");
+    EXPECT_EQ(At(rows, 3, V::CustTownAddr), "София,ул. Шипка 5");
+    EXPECT_EQ(At(rows, 3, V::Base), "30");
+    EXPECT_EQ(At(rows, 3, V::VatAccount), "4532");
+    EXPECT_EQ(At(rows, 3, V::VatGroup), "0#30#6");
+    EXPECT_EQ(Postings(788), (std::vector<std::string>{"Dt 411/15/201 Kt 703/8 30.00",
+                                                       "Dt 411/15/201 Kt 4532 6.00"}));
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = '201'").AsLargeInt(), 1);
+    // The form closed and the same feature opens again.
+    EXPECT_FALSE(f->Visible());
+    driver_.ProcessMessages();
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{703, 788}}));
+}
+
+// The excise invoice: the VAT-ledger row's tax base takes the excise, the header keeps the
+// value of the lines, and the excise is posted to its path.
+TEST_P(SecondInvoiceSave, TheExciseInvoiceTaxesAndPostsTheExcise) {
+    Setting(1, 703, 787, 1, "4539");
+    Setting(1, 703, 787, 2, "23");
+    auto f = Ready(787);
+    f->TempCDS->EmptyTable();
+    Goods(*f, sr::kExcise, 2, 100, 22.5, 12.5);
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    const auto rows = LastStored(787);
+    ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 59, 3}));
+    EXPECT_EQ(At(rows, 20, sr::Header::Sum), "100");
+    EXPECT_EQ(At(rows, 20, sr::Header::SumAkciz), "12.5");
+    EXPECT_EQ(At(rows, 59, sr::Excise::AkcizSmetka), "4539");
+    EXPECT_EQ(At(rows, 59, sr::Excise::AkcizAn1), "100");
+    EXPECT_EQ(At(rows, 59, sr::Excise::Akciz), "12.5");
+    EXPECT_EQ(At(rows, 3, sr::VatLedger::Base), "112.5");
+    EXPECT_EQ(At(rows, 3, sr::VatLedger::SumAkciz), "12.5");
+    EXPECT_TRUE(At(rows, 3, sr::VatLedger::VatGroup).starts_with("0#112.5#"));
+    EXPECT_EQ(Postings(787), (std::vector<std::string>{
+                                 "Dt 411/15/201 Kt 702/1/100 100.00",
+                                 "Dt 702/1/100 Kt 304/1/100 60.00",
+                                 "Dt 411/15/201 Kt 4539/100 12.50",
+                                 "Dt 411/15/201 Kt 4532 22.50",
+                             }));
+    driver_.ProcessMessages();
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{703, 787}}));
+}
+
+TEST_P(SecondInvoiceSave, TheVatAccountTakesTheUnitAndBranch) {
+    auto& s = common::CurrentSession();
+    s.CurrentUnit = "05";
+    s.CurrentBranch = 2;
+    const struct {
+        const char* setting;
+        const char* account;
+    } cases[] = {{"3", "4532/05/2"}, {"1", "4532/2"}, {"2", "4532/05"}, {"", "4532"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        Setting(1, 703, 788, 45, c.setting);
+        auto f = Ready();
+        AfterSave();
+        ASSERT_TRUE(SaveSecondInvoice(*f));
+        EXPECT_EQ(At(LastStored(), 3, sr::VatLedger::VatAccount), c.account);
+        EXPECT_EQ(At(LastStored(), 3, sr::VatLedger::Branch), "2");
+        EXPECT_EQ(At(LastStored(), 20, sr::Header::Unit), "05");
+    }
+}
+
+TEST_P(SecondInvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
+    const struct {
+        const char* what;
+        void (*change)(TFAFakt&);
+        const char* message;
+        bool plain = false; // shown without an answer
+    } cases[] = {
+        {"no accounting date", [](TFAFakt& f) { f.SchDate.Clear(); }, "Липсва счетоводна дата!"},
+        {"no direction", [](TFAFakt& f) { f.Napr.Clear(); },
+         "Не е зададено счетоводно направление!"},
+        {"no lines", [](TFAFakt& f) { f.TempCDS->EmptyTable(); }, "Няма въведени продажби!"},
+        {"an earlier date than the counter's",
+         [](TFAFakt& f) {
+             f.SchDate.SetText("04.03.2024");
+             f.MaskEditd.SetText("04.03.2024");
+         },
+         "Нарушавате последователността - дата,номер документ!\r\nДатата на документа е "
+         "по-ранна от тази на последният документ!",
+         true},
+    };
+    Exec("UPDATE DBSys.NumFakt_Prod SET LastDate1 = '2024-03-05'");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Ready();
+        c.change(*f);
+        const int lines = f->LineCount();
+        const std::size_t before = driver_.Messages().size();
+        if (!c.plain)
+            Ok();
+        EXPECT_FALSE(SaveSecondInvoice(*f));
+        ASSERT_EQ(driver_.Messages().size(), before + 1);
+        EXPECT_EQ(driver_.Messages()[before].Text, c.message);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(f->ENDoc.Text(), "");
+        EXPECT_EQ(f->LineCount(), lines);
+        EXPECT_FALSE(f->ZapisPressed);
+        EXPECT_TRUE(f->Visible());
+        EXPECT_EQ(StoredCount(), 0);
+    }
+    EXPECT_EQ(Value("SELECT NUMFakt FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1").AsLargeInt(),
+              200);
+}
+
+TEST_P(SecondInvoiceSave, AShortageOfStockStopsTheSave) {
+    auto f = Ready();
+    Goods(*f, sr::kGoods, 2, 100, 20);
+    Ok(); // the short position
+    Ok(); // the shortage
+    EXPECT_FALSE(SaveSecondInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество. Корегирайте някой от редовете.");
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_FALSE(f->ZapisPressed);
+    EXPECT_EQ(f->LineCount(), 3);
+}
+
+// The cash row follows the direction chosen last.
+TEST_P(SecondInvoiceSave, TheCashRowOnlyForACashDirection) {
+    auto f = Ready(788, "C");
+    ASSERT_TRUE(f->fl501);
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    auto rows = LastStored();
+    ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 23, 24, 3, 29}));
+    EXPECT_EQ(rows.back().Values.size(), sr::Cash::Size);
+    EXPECT_EQ(At(rows, 29, sr::Cash::CashSmetka), "501");
+    EXPECT_EQ(At(rows, 29, sr::Cash::Smetka) + "/" + At(rows, 29, sr::Cash::An1) + "/" +
+                  At(rows, 29, sr::Cash::An2),
+              "411/15/201");
+    EXPECT_EQ(At(rows, 29, sr::Cash::SumDDS), "36");
+    EXPECT_EQ(Postings(788).back(), "Dt 501 Kt 411/15/201 36.00");
+
+    // The cash direction, then one without a cash variant: no cash row, no cash posting.
+    auto g = Ready(788, "C");
+    g->Napr.SetText("S");
+    g->NaprExit();
+    EXPECT_FALSE(g->fl501);
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*g));
+    rows = LastStored();
+    EXPECT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 23, 24, 3}));
+    EXPECT_EQ(Postings(788), (std::vector<std::string>{"Dt 411/15/202 Kt 703/8 30.00",
+                                                       "Dt 411/15/202 Kt 4532 6.00"}));
+}
+
+// The eco-tax line goes into the rows only: the form keeps its lines.
+TEST_P(SecondInvoiceSave, TheEcoTaxLineGoesIntoTheRowsOnly) {
+    Setting(1, 703, 789, 918, "True");
+    Setting(1, 703, 788, 102, "True"); // goods may go below zero: no stock needed here
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, VidTo, Smetka304) VALUES"
+         " ('100', 'Хладилник', '5', '304');"
+         "INSERT INTO DBKart.MEKOPAK (OpakowkaID, NRed, Id, Text_Text, OEkotax) VALUES"
+         " ('5', 1, '5', 'Уреди', 0.5);");
+    auto f = Ready();
+    Goods(*f, sr::kGoods, 2, 100, 20);
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    const auto rows = LastStored();
+    EXPECT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 23, 24, 24, 3}));
+    EXPECT_EQ(ledger::ValueAt(rows[4], sr::Text::Text - 1), "Дължима екотакса по фактурата 1");
+    EXPECT_EQ(At(rows, 3, sr::VatLedger::TextAkciz), "1");
+    EXPECT_EQ(f->LineCount(), 3);
+}
+
+// The stated totals of the override row: the difference goes into the rows' largest line, the
+// form's lines keep their amounts.
+TEST_P(SecondInvoiceSave, TheOverrideRowStatesTheTotals) {
+    auto f = Ready();
+    f->RazlikaFlag = true;
+    f->StojnEx.SetText("31,00");
+    f->DDSEx.SetText("6,20");
+    f->StojniDDSEx.SetText("37,20");
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    const auto rows = LastStored();
+    EXPECT_EQ(At(rows, 20, sr::Header::Sum), "31");
+    EXPECT_EQ(At(rows, 20, sr::Header::SumDDS), "37.2");
+    EXPECT_EQ(At(rows, 23, sr::Service::Suma), "31");
+    EXPECT_EQ(At(rows, 3, sr::VatLedger::VatGroup), "0#31#6.2");
+    f->TempCDS->First();
+    EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 30);
+}
+
+// A line value that is not a number stops the save before anything is sent.
+TEST_P(SecondInvoiceSave, AnUnreadableLineValueStopsTheSave) {
+    auto f = Ready();
+    f->TempCDS->First();
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("Kol1").SetAsFloat(999999999);
+    f->TempCDS->Post();
+    Ok();
+    Ok();
+    EXPECT_FALSE(SaveSecondInvoice(*f));
+    ASSERT_GE(driver_.Messages().size(), 2u);
+    EXPECT_EQ(driver_.Messages()[driver_.Messages().size() - 2].Text,
+              "Невалиден тип на данните!\r\nРед 1");
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при подготовка на SM_ !");
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_FALSE(f->ZapisPressed);
+    EXPECT_TRUE(f->Visible());
+}
+
+// A send the server refuses keeps the form and leaves the proforma as it was; the next press
+// asks first, and the corrected invoice marks the proforma once.
+TEST_P(SecondInvoiceSave, TheProformaIsMarkedOnceTheInvoiceIsStored) {
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc, NCust, Used) VALUES ('12', '15', 0);");
+    auto f = Ready();
+    f->LPoProfN.SetCaption("12");
+    f->TempCDS->First();
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("Smetka").SetAsString("");
+    f->TempCDS->Post();
+    driver_.OnModal("TErrorFrm", [this](ui::Form& w) {
+        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    });
+    EXPECT_FALSE(SaveSecondInvoice(*f));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_EQ(ProformaUse("12"), "0/");
+    EXPECT_TRUE(f->ZapisPressed);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->LineCount(), 2);
+
+    // The next press asks; No does nothing.
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    EXPECT_FALSE(SaveSecondInvoice(*f));
+    EXPECT_EQ(driver_.LastMessage(), "Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте");
+    EXPECT_EQ(ProformaUse("12"), "0/");
+
+    f->TempCDS->First();
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("Smetka").SetAsString("703");
+    f->TempCDS->Post();
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    EXPECT_EQ(StoredCount(), 1);
+    EXPECT_EQ(ProformaUse("12"), "1/" + f->ENDoc.Text());
+}
+
+PELVA_BOTH_MODES(SecondInvoiceSave);
+
+// A clerk who may make the second invoice and nothing more marks the proforma all the same,
+// through the server's checked write.
+class SecondInvoiceSaveByClerk : public SecondInvoiceSave {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 1, 703, 788);");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+};
+
+TEST_P(SecondInvoiceSaveByClerk, MarksTheProforma) {
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc, NCust, Used) VALUES ('12', '15', 0);");
+    auto f = Ready();
+    f->LPoProfN.SetCaption("12");
+    AfterSave();
+    ASSERT_TRUE(SaveSecondInvoice(*f));
+    EXPECT_FALSE(Shown("Post Error"));
+    EXPECT_EQ(ProformaUse("12"), "1/201");
+}
+
+PELVA_BOTH_MODES(SecondInvoiceSaveByClerk);
+
+} // namespace second_invoice_save_test
+} // namespace sales
