@@ -4,6 +4,7 @@
 #include "sales/SalesFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "sales/InvoiceFromSource.h"
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
 #include "sales/TFAFakt.h"
@@ -23,6 +24,7 @@ void RegisterSalesFeatures() {
     RegisterProformaWindow();
     RegisterProformaExtraction();
     RegisterProformaPulls();
+    RegisterInvoiceSourcePulls();
     RegisterProformaRegisterWindow();
     InstallProformaPrompt();
     features::RegisterFeatureForm("TLimit_Kart",

@@ -132,6 +132,7 @@ private:
 TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "NewOtsFAFakt") {
     BuildInvoiceControls();
     BindInvoiceKeys();
+    BindSourceHandlers();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
     WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };

@@ -198,6 +198,14 @@ public:
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
+    // Lines from a proforma or an order (PoProformaBtn, SpeedButton3) and the customer's
+    // purchase order (PBtn).
+    ui::Label LPoProf{this, "LPoProf"};
+    ui::Label LPoProfN{this, "LPoProfN"};
+    void PoProformaBtnClick(ui::Component& Sender);
+    void PBtnClick();
+    void BindSourceHandlers();
+
 private:
     // The defaults the next line takes from the last one.
     std::string defWarehouse_, defVatColumn_;

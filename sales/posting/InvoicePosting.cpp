@@ -18,6 +18,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRows.h"
+#include "sales/posting/OrderDeliveries.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/SecondInvoicePosting.h"
 
@@ -273,6 +274,7 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
 
 void RegisterSalesDocumentTypes() {
     ledger::RegisterDocumentType(SalesInvoiceType());
+    RegisterOrderDeliveries();
     RegisterSecondInvoiceDocumentTypes();
     RegisterProformaDocumentTypes();
 }
