@@ -501,6 +501,10 @@ void TNewOtsFAFakt::BindSourceHandlers() {
     PoProformaBtn.OnClick = [this](ui::Component& s) { PoProformaBtnClick(s); };
     SpeedButton3.OnClick = [this](ui::Component& s) { PoProformaBtnClick(s); };
     PBtn.OnClick = [this](ui::Component&) { PBtnClick(); };
+    PoFakt.OnEnter = [this](ui::Component&) { PoFaktEnter(); };
+    PoFakt.OnExit = [this](ui::Component&) { PoFaktExit(); };
+    PoFakt.OnDblClick = [this](ui::Component&) { PoFaktDblClick(); };
+    PoFakt.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { PoFaktKeyUp(key); };
 }
 
 void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
