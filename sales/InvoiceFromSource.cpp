@@ -370,8 +370,7 @@ void SourceTotals(TNewOtsFAFakt& f) {
 }
 
 // Old documents in a foreign currency for a domestic deal: the lines at a rate that is asked.
-void ConvertToLocalCurrency(TNewOtsFAFakt& f) {
-    const std::string code = core::Trim(f.edValuta.Text());
+void ConvertToLocalCurrency(TNewOtsFAFakt& f, const std::string& code) {
     Box("Проформа-фактурата е издадена във валута, а фактурата ще е в лева!");
     std::string name;
     common::KartNoToName("FBDATA", "Wid_Valuta", "text_text", code, name, true);
@@ -513,7 +512,7 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
     if (order)
         LPoProf.SetCaption("По Заявка №");
     const std::string customer = core::Trim(edID.Text());
-    std::string number, sourceDate;
+    std::string number, sourceDate, currency;
     for (;;) {
         bool confirmed = false;
         number.clear();
@@ -582,7 +581,6 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
         if (common::ReadBoolSetting(1, 703, 789, 4017))
             if (const auto d = DateOfText(sourceDate))
                 dateText = Dotted(*d);
-        std::string currency;
         documents::PullLinesFromSourceDocument(*this, number, *TempCDS, dateText, currency, TG,
                                                false);
         if (common::ReadBoolSetting(1, 703, 789, 4009) && core::Trim(Sdel.Text()) == "2" &&
@@ -611,9 +609,10 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
 
     const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
     const std::string local = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
-    if (core::Trim(Sdel.Text()) != "2" && core::Trim(edValuta.Text()) != local && sch &&
-        sch->value < core::EncodeDate(2007, 1, 1).value)
-        ConvertToLocalCurrency(*this);
+    // The source's currency, whatever the invoice's currency field now shows.
+    if (core::Trim(Sdel.Text()) != "2" && !core::Trim(currency).empty() &&
+        core::Trim(currency) != local && sch && sch->value < core::EncodeDate(2007, 1, 1).value)
+        ConvertToLocalCurrency(*this, core::Trim(currency));
 
     TempCDS->DisableControls();
     try {

@@ -12,12 +12,14 @@
 #include "common/TFormNumber.h"
 #include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
+#include "documents/TPorFrm.h"
 #include "ledger/DocumentStore.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/InputBox.h"
 #include "sales/InvoiceFromSource.h"
 #include "sales/InvoiceSave.h"
 #include "sales/SalesFeatures.h"
@@ -87,7 +89,7 @@ protected:
                     return 2;
                 number = proformaAnswers.front();
                 proformaAnswers.erase(proformaAnswers.begin());
-                date = "05.03.2026";
+                date = proformaDate;
                 return number == "-" ? 2 : 1;
             });
         Exec("DELETE FROM DBKart.Sdelki_fakt;"
@@ -136,11 +138,12 @@ protected:
     struct Line {
         std::string Article;
         double Qty, Price;
+        double Amount = -1; // Qty x Price when below 0
     };
     // Stores an order (610) or a proforma (628) of the customer with goods lines at 20 % VAT;
     // the document's own step writes its register row (and the order's lines).
     void StoreSource(int ned, const std::string& number, const std::string& customer,
-                     const std::vector<Line>& lines) {
+                     const std::vector<Line>& lines, const std::string& currency = "975") {
         ledger::SaveRequest r;
         r.Ned = ned;
         r.User = 1;
@@ -149,7 +152,7 @@ protected:
         std::int64_t no = 2;
         std::vector<ledger::DocumentRow> goods;
         for (const Line& l : lines) {
-            const double amount = l.Qty * l.Price;
+            const double amount = l.Amount < 0 ? l.Qty * l.Price : l.Amount;
             sum += amount;
             goods.push_back(
                 {no++, pr::kGoods,
@@ -176,7 +179,7 @@ protected:
                                        {pr::Header::ENDoc, number},
                                        {pr::Header::DocDate, "02.03.2026"},
                                        {pr::Header::NachPl, "2"},
-                                       {pr::Header::Valuta, "975"},
+                                       {pr::Header::Valuta, currency},
                                        {pr::Header::Rate, "1"},
                                        {pr::Header::CustId, customer},
                                        {pr::Header::CustName, "Алфа ООД"},
@@ -237,6 +240,7 @@ protected:
     }
 
     std::vector<std::string> proformaAnswers;
+    std::string proformaDate = "05.03.2026";
     ui::Owned<TMainWindow> main_;
 };
 
@@ -341,6 +345,88 @@ TEST_P(InvoiceFromSource, AnOrderDeliveredAndGivenBack) {
     ASSERT_TRUE(documents::MakeStorno("05.03.2026", 789, sar1, sar2, s1, s2));
     EXPECT_DOUBLE_EQ(Delivered("40", "DKol"), 0);
     EXPECT_NEAR(Delivered("40", "DSt"), 0, 1e-9);
+}
+
+// A proforma in euro for a sale in the country: before 2007 its lines are converted at the rate
+// asked; from 2007 on nothing is asked.
+TEST_P(InvoiceFromSource, OldForeignCurrencyProformasAreConverted) {
+    Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (2, 'Евро');"
+         "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES"
+         " (1, 703, 789, 4017, 'True');");
+    StoreSource(kProformaDoc, "20", "15", {{"100", 2, 3}, {"200", 0, 0, 10}}, "2");
+    common::CurrentSession().WorkPeriodStart = core::EncodeDate(2006, 12, 1);
+    common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2007, 1, 31);
+    Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+         " (2006, 12, '2006-12-01', '2006-12-31'), (2007, 1, '2007-01-01', '2007-01-31');");
+    for (const bool before2007 : {true, false}) {
+        SCOPED_TRACE(before2007);
+        proformaDate = before2007 ? "31.12.2006" : "01.01.2007";
+        auto f = Open();
+        proformaAnswers = {"20"};
+        std::string prompt;
+        if (before2007) {
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+            driver_.OnModal("TInputForm", [&prompt](ui::Form& form) {
+                auto& box = dynamic_cast<ui::TInputForm&>(form);
+                prompt = box.Prompt.Caption();
+                box.Value.SetText("1.95583");
+                box.OKBtn.Click();
+            });
+        }
+        const auto before = driver_.Messages().size();
+        f->PoProformaBtnClick(f->PoProformaBtn);
+        EXPECT_EQ(f->SchDate.Text(), proformaDate);
+        std::vector<std::string> amounts;
+        data::DataSet& t = *f->TempCDS;
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName("Sign").AsInteger() == 22)
+                amounts.push_back(core::FloatToStr(t.FieldByName("EdCena").AsFloat()) + " " +
+                                  core::FloatToStr(t.FieldByName("Suma").AsFloat()) + " " +
+                                  core::FloatToStr(t.FieldByName("DDS").AsFloat()) + " " +
+                                  core::FloatToStr(t.FieldByName("SumaDDS").AsFloat()));
+        if (before2007) {
+            ASSERT_GT(driver_.Messages().size(), before);
+            EXPECT_EQ(driver_.Messages()[before].Text,
+                      "Проформа-фактурата е издадена във валута, а фактурата ще е в лева!");
+            EXPECT_EQ(prompt, "на валута: 2 - Евро");
+            EXPECT_EQ(amounts,
+                      (std::vector<std::string>{"5.87 11.74 2.35 14.09", "0 19.56 3.91 23.47"}));
+        } else {
+            EXPECT_EQ(amounts, (std::vector<std::string>{"3 6 1.2 7.2", "0 10 2 12"}));
+        }
+    }
+}
+
+// "Поръчка №": OK keeps the customer's purchase order, and the dialog opens with it again;
+// "Изход" changes nothing.
+TEST_P(InvoiceFromSource, ThePurchaseOrderDialog) {
+    auto f = Open();
+    std::vector<std::string> shown;
+    auto answer = [this, &shown](const char* number, const char* button) {
+        driver_.OnModal("TPorFrm", [this, &shown, number, button](ui::Form& form) {
+            auto& d = dynamic_cast<documents::TPorFrm&>(form);
+            shown.push_back(d.PorEd.Text());
+            d.PorEd.SetText(number);
+            d.PorDt.SetText("10.03.2026");
+            d.SRNom.SetText("СР-7");
+            driver_.PressButton(button)(form);
+        });
+    };
+    answer("P-1", "IzhodBtn");
+    f->PBtnClick();
+    EXPECT_FALSE(f->Zaiavka);
+    EXPECT_EQ(f->POr, "");
+    answer("P-2", "OkBtn");
+    f->PBtnClick();
+    EXPECT_TRUE(f->Zaiavka);
+    EXPECT_EQ(f->POr, "P-2");
+    EXPECT_EQ(f->PorData, "10.03.2026");
+    EXPECT_EQ(f->SrNm, "СР-7");
+    answer("P-3", "IzhodBtn");
+    f->PBtnClick();
+    EXPECT_EQ(f->POr, "P-2");
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "", "P-2"}));
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(InvoiceFromSource);
