@@ -17,13 +17,16 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "common/WorkSession.h"
 #include "documents/PostedDocuments.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -306,6 +309,25 @@ std::unique_ptr<data::MemTable> InvoicesWithItem(const std::string& customer,
     return list;
 }
 
+// The rows that may be credited, in the work table FAkt_Nal that the service dialog's list reads.
+void WriteCreditWorkTable(data::DataSet& nal) {
+    auto& db = common::WorkSession().Db();
+    db.ExecuteScript("DROP TABLE IF EXISTS temp.FAkt_Nal;"
+                     "CREATE TABLE temp.FAkt_Nal (Smetka TEXT, Shiff TEXT, Name TEXT, Kol REAL,"
+                     " Partida TEXT, Stojn REAL, ScEdc REAL);");
+    auto ins = db.Prepare("INSERT INTO temp.FAkt_Nal VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (nal.First(); !nal.Eof(); nal.Next()) {
+        ins.Reset();
+        ins.Bind({data::Value(nal.FieldByName("Smetka").AsString()),
+                  data::Value(nal.FieldByName("Shiff").AsString()),
+                  data::Value(nal.FieldByName("Name").AsString()),
+                  data::Value(FieldNumber(nal, "Kol")),
+                  data::Value(nal.FieldByName("Partida").AsString()),
+                  data::Value(FieldNumber(nal, "Stojn")), data::Value(FieldNumber(nal, "ScEdc"))});
+        ins.Run();
+    }
+}
+
 std::string QuotedLiteral(const std::string& value) {
     return "'" + core::StringReplace(value, "'", "''") + "'";
 }
@@ -425,6 +447,7 @@ void TNewOtsFAFakt::PoFaktExit() {
                 MergeService(*this, values, sud);
         }
     }
+    WriteCreditWorkTable(*KrIzvFakt_Nal);
     if (common::ReadBoolSetting(1, 703, 789, 904) && btnnew.CanFocus())
         btnnew.SetFocus();
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/DocumentStore.h"
 #include "platform/core/Format.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
@@ -210,6 +213,14 @@ TEST_P(CreditNote, TheReferenceInvoicesRowsAndTheStoredNote) {
         Rows(*f->KrIzvFakt_Nal,
              {"Smetka", "Shiff", "Cod", "Partida", "BELR", "Name", "Kol", "Stojn", "ScEdc"}),
         (std::vector<std::string>{"304 100 100 5 22 Болт М8 5 25 4", "703 8 8 2 23 Монтаж 1 30 "}));
+
+    // The service dialog's list reads the same rows.
+    EXPECT_EQ(common::WorkSession()
+                  .Db()
+                  .QueryValue("SELECT group_concat(Shiff || ':' || Kol || ':' || Stojn, ' ') FROM "
+                              "temp.FAkt_Nal")
+                  .AsString(),
+              "100:5.0:25.0 8:1.0:30.0");
 
     // Leaving the field again with the same reference keeps what was loaded and says nothing.
     data::MemTable* rows = f->KrIzvRows.get();
