@@ -495,6 +495,9 @@ void TNewOtsFAFakt::BindSourceHandlers() {
     LPoProf.SetCaption("По проформа N:");
     LPoProf.SetBounds(420, 246, 100, 16);
     LPoProfN.SetBounds(524, 246, 250, 16);
+    // On the top bar, beside the firm's name.
+    PoProformaBtn.SetBounds(560, 0, 110, 20);
+    SpeedButton3.SetBounds(672, 0, 110, 20);
     PoProformaBtn.SetVisible(true);
     SpeedButton3.SetVisible(true);
     PoProformaBtn.OnClick = [this](ui::Component& s) { PoProformaBtnClick(s); };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "ledger/DocumentRows.h"
@@ -329,6 +330,29 @@ TEST_P(CreditNote, F8TakesTheInvoiceOfTheChosenItem) {
         EXPECT_EQ(f->KrIzv_Sar1, c.Found ? sar1 : "") << c.Item << " " << c.Types;
         EXPECT_EQ(f->KrIzv, c.Found ? "1500" : "") << c.Item << " " << c.Types;
     }
+}
+
+// The pick list offers the customer's invoices of kind 1 only; the chosen number goes into the
+// field, and nothing is looked up until the field is left.
+TEST_P(CreditNote, ThePickListOfTheCustomersInvoices) {
+    StoreInvoice1500();
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, OtData, ObSuma) VALUES"
+         " ('1501', '15', 3, '2026-03-03', -5), ('1502', '16', 1, '2026-03-03', 7),"
+         " ('1503', '15', 1, '2026-03-04', 9);");
+    auto f = Note("15");
+    std::vector<std::string> offered;
+    driver_.OnModal("FormHelp", [&](ui::Form& form) {
+        auto& help = dynamic_cast<common::TFormHelp&>(form);
+        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
+            offered.push_back(help.CDSHelp.FieldByName("nDoc").AsString());
+        ASSERT_TRUE(help.CDSHelp.Locate("nDoc", {data::Value("1503")}, {}));
+        driver_.Click(help.OkBtn);
+    });
+    f->PoFaktDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1500", "1503"}));
+    EXPECT_EQ(f->PoFakt.Text(), "1503");
+    EXPECT_EQ(f->KrIzv, "");
 }
 
 PELVA_BOTH_MODES(CreditNote);
