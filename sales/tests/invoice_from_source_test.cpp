@@ -25,6 +25,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
+#include "sales/TradeHooks.h"
 #include "sales/posting/ProformaRows.h"
 #include "testing/FirmModes.h"
 
@@ -427,6 +428,58 @@ TEST_P(InvoiceFromSource, ThePurchaseOrderDialog) {
     EXPECT_EQ(f->POr, "P-2");
     EXPECT_EQ(shown, (std::vector<std::string>{"", "", "P-2"}));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// A proforma that is not in the register: its message after the pull, no lines and no text line.
+TEST_P(InvoiceFromSource, AMissingProformaAddsNoLines) {
+    auto f = Open();
+    proformaAnswers = {"99"};
+    // The pull's message, then the header check of the empty invoice.
+    for (int i = 0; i < 3; ++i)
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->PoProformaBtnClick(f->PoProformaBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(driver_.Messages().size(), 3u);
+    EXPECT_EQ(driver_.Messages()[0].Text, "Препотвърдете документа поради открити грешки!\r\n"
+                                          "Не е намерена информация за проформа-фактура 99");
+    EXPECT_EQ(driver_.LastMessage(), "Препотвърдете документа поради открити грешки!");
+    EXPECT_EQ(f->LineCount(), 0);
+}
+
+// The trade services complete the pulled order lines when they are installed: the completion,
+// or with setting 1/703/789/612 the shortage question, with the order's year and month.
+TEST_P(InvoiceFromSource, TheTradeServicesCompleteTheOrderLines) {
+    StoreSource(kCustomerOrderDoc, "40", "15", {{"100", 4, 3}});
+    std::vector<std::string> calls;
+    TradeHooks hooks;
+    hooks.LoadOrderLinesIntoDocument = [&calls](data::DataSet& lines, int zGod, int zMes, int kind,
+                                                bool, core::DateTime, const std::string& customer,
+                                                const std::string& number) {
+        calls.push_back("load " + std::to_string(zGod) + "/" + std::to_string(zMes) + " " +
+                        std::to_string(kind) + " " + customer + " " + number + " " +
+                        std::to_string(lines.RecordCount()));
+        // The completion may delete what has no stock.
+        lines.First();
+        lines.Delete();
+    };
+    hooks.CheckOrderShortage = [&calls](const std::string& number, const std::string& customer,
+                                        int kind, documents::TFmCust_M&) {
+        calls.push_back("shortage " + number + " " + customer + " " + std::to_string(kind));
+    };
+    SetTradeHooks(hooks);
+    for (const bool shortage : {false, true}) {
+        Exec(std::string("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, "
+                         "Nastr) VALUES (1, 703, 789, 612, '") +
+             (shortage ? "True" : "False") + "');");
+        auto f = Open();
+        OrderPrompt("40");
+        f->PoProformaBtnClick(f->SpeedButton3);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        // Without lines after the completion, no text line follows.
+        EXPECT_EQ(f->LineCount(), shortage ? 2 : 0);
+    }
+    SetTradeHooks({});
+    EXPECT_EQ(calls, (std::vector<std::string>{"load 2026/3 444 15 40 1", "shortage 40 15 444"}));
 }
 
 PELVA_BOTH_MODES(InvoiceFromSource);
