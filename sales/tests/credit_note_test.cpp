@@ -332,6 +332,40 @@ TEST_P(CreditNote, F8TakesTheInvoiceOfTheChosenItem) {
     }
 }
 
+// Before 2007 a note counts only the invoices of its own family (kind 1 for kinds 2 and 3, kind 4
+// for kinds 5 and 6); the kind decides which note it is.
+TEST_P(CreditNote, TheCountOfTheCustomersInvoicesAndTheNoteKind) {
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc) VALUES ('2001', '16', 4);");
+    const struct {
+        const char* Kind;
+        const char* Date;
+        bool Shown, Credit, Debit;
+    } cases[] = {{"3", "31.12.2006", false, true, false},
+                 {"3", "01.01.2007", true, true, false},
+                 {"6", "31.12.2006", true, true, false},
+                 {"2", "01.01.2007", true, false, true},
+                 {"5", "31.12.2006", true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Kind) + " " + c.Date);
+        auto f = ui::MakeForm<TNewOtsFAFakt>();
+        f->SetTag(789);
+        f->Show();
+        f->edID.SetText("16");
+        f->SchDate.SetText(c.Date);
+        f->WidDoc.SetText(c.Kind);
+        f->PoFakt.Show();
+        if (!c.Shown)
+            Ok();
+        const auto before = driver_.Messages().size();
+        f->PoFaktEnter();
+        EXPECT_EQ(driver_.Messages().size(), before + (c.Shown ? 0 : 1));
+        EXPECT_EQ(f->PoFakt.Visible(), c.Shown);
+        EXPECT_EQ(f->KreditnoIzv, c.Credit);
+        EXPECT_EQ(f->DebitnoIzv, c.Debit);
+    }
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 // The pick list offers the customer's invoices of kind 1 only; the chosen number goes into the
 // field, and nothing is looked up until the field is left.
 TEST_P(CreditNote, ThePickListOfTheCustomersInvoices) {
