@@ -345,7 +345,7 @@ private:
             h.Set(H::SourceNumber, f_.POr);
         } else if (f_.TG == 444 || f_.TG == 555) {
             h.Set(H::SourceKind, std::to_string(f_.TG));
-            h.Set(H::SourceNumber, f_.Nom);
+            h.Set(H::SourceNumber, f_.LPoProfN.Caption());
         } else {
             h.Set(H::SourceKind, "0");
             h.Set(H::SourceNumber, "0");

@@ -4,6 +4,7 @@
 #include "sales/SalesFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "sales/InvoiceFromSource.h"
 #include "sales/ProformaExtraction.h"
 #include "sales/ProformaPull.h"
 #include "sales/SecondInvoiceProforma.h"
@@ -39,6 +40,7 @@ void RegisterSalesFeatures() {
     RegisterProformaExtraction();
     RegisterProformaPulls();
     RegisterProformaLinesPull();
+    RegisterInvoiceSourcePulls();
     RegisterProformaRegisterWindow();
     InstallProformaPrompt();
     features::RegisterFeatureForm("TLimit_Kart",

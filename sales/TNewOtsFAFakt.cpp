@@ -135,6 +135,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     ui::ArrangeTabOrder({&SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal,
                          &edprice, &NachPl, &Napr, &btnnew, &EdBtn, &delBtn});
     BindInvoiceKeys();
+    BindSourceHandlers();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
     WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };

@@ -201,6 +201,18 @@ public:
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
+    // Lines from a proforma or an order (PoProformaBtn, SpeedButton3), the customer's purchase
+    // order (PBtn), and the invoice that a note refers to (PoFakt).
+    ui::Label LPoProf{this, "LPoProf"};
+    ui::Label LPoProfN{this, "LPoProfN"};
+    void PoProformaBtnClick(ui::Component& Sender);
+    void PBtnClick();
+    void PoFaktEnter();
+    void PoFaktExit();
+    void PoFaktDblClick();
+    void PoFaktKeyUp(int& key);
+    void BindSourceHandlers();
+
 private:
     // The defaults the next line takes from the last one.
     std::string defWarehouse_, defVatColumn_;

@@ -20,6 +20,7 @@
 #include "sales/posting/DirectionInvoicePosting.h"
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/InvoiceRows.h"
+#include "sales/posting/OrderDeliveries.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/SecondInvoicePosting.h"
@@ -276,6 +277,7 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
 
 void RegisterSalesDocumentTypes() {
     ledger::RegisterDocumentType(SalesInvoiceType());
+    RegisterOrderDeliveries();
     RegisterSecondInvoiceDocumentTypes();
     RegisterProformaDocumentTypes();
     RegisterProtocolDocumentTypes();

@@ -484,6 +484,7 @@ TEST_P(InvoiceSave, AShortageOfStockStopsTheSave) {
     Goods(*g, "100", -2, 50);
     g->WidDoc.SetText("3");
     g->KreditnoIzv = true;
+    Ok(); // the customer has no invoice the note could refer to
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*g));
     EXPECT_EQ(StoredCount(), 1);

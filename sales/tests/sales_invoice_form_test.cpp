@@ -44,6 +44,8 @@ protected:
         s.WorkPeriodStart = core::EncodeDate(2012, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2012, 3, 31);
         RegisterSalesFeatures();
+        // An invoice of customer 0 that a note may refer to.
+        Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc) VALUES ('9000001', '0', 1);");
         Exec("DELETE FROM DBKart.Sdelki_fakt;"
              "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
              " (1, 1, 'True', 'False'), (1, 3, 'True', 'False'), (1, 5, 'True', 'False'),"
@@ -283,10 +285,15 @@ TEST_P(SalesInvoiceForm, KindAgainstTheDealType) {
         EXPECT_EQ(f->VidDL.Caption(), c.Name) << c.Deal << "/" << c.Kind;
     }
     Ok();
+    Ok(); // the reference field of the note left empty
     f->WidDoc.Clear();
     f->WidDocExit();
-    EXPECT_EQ(driver_.LastMessage(), "Полето \"Вид документ\" не е попълнено!\r\nМоля, "
-                                     "попълнете полето за да продължите!");
+    ASSERT_GE(driver_.Messages().size(), 2u);
+    EXPECT_EQ(driver_.Messages()[driver_.Messages().size() - 2].Text,
+              "Полето \"Вид документ\" не е попълнено!\r\nМоля, "
+              "попълнете полето за да продължите!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма фактура с този номер (или не е издадена на този клиент)");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 

@@ -1,0 +1,696 @@
+// The sales invoice from proformas and customer orders, and the customer's purchase-order data.
+#include "sales/InvoiceFromSource.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "common/TFormNumber.h"
+#include "documents/PostedDocuments.h"
+#include "documents/SourcePulls.h"
+#include "documents/TPorFrm.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MessageDialog.h"
+#include "reporting/NumberAsks.h"
+#include "sales/TNewOtsFAFakt.h"
+#include "sales/TProforma.h"
+#include "sales/TradeHooks.h"
+#include "sales/posting/ProformaRows.h"
+
+namespace sales {
+
+// File-local helpers, named apart from the other sources of the unity batch.
+namespace invoice_from_source {
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kReconfirm = "Препотвърдете документа поради открити грешки!";
+
+namespace pr = proforma_rows;
+
+void Box(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+double Number(const std::string& text) {
+    return core::ParseAmountDef(core::Trim(text), 0);
+}
+
+std::string FieldOf(const std::string& joined, std::size_t i) {
+    const auto parts = core::Split(joined, '\0');
+    return i < parts.size() ? parts[i] : std::string();
+}
+
+std::string MaskOr(const std::string& mask, const char* fallback) {
+    return mask.empty() ? fallback : mask;
+}
+std::string AmountMask() {
+    return MaskOr(common::CurrentSession().AmountMask, "#,##0.00");
+}
+std::string PriceMask() {
+    return MaskOr(common::CurrentSession().PriceMask, "#,##0.00");
+}
+std::string QuantityMask() {
+    return MaskOr(common::CurrentSession().QuantityMask, "#,##0.000");
+}
+// X in the mask's decimals.
+double InMask(const std::string& mask, double x) {
+    return core::ParseAmountDef(core::FormatFloat(mask, x), x);
+}
+
+// A date as stored ("yyyy-mm-dd") or as typed ("dd.mm.yyyy").
+std::optional<core::DateTime> DateOfText(const std::string& text) {
+    const std::string t = core::Trim(text);
+    if (t.empty())
+        return std::nullopt;
+    if (auto iso = core::FromIso(t))
+        return core::DateOf(*iso);
+    return core::TryStrToDate(t);
+}
+
+std::string Dotted(core::DateTime d) {
+    return core::FormatDateTime("dd.mm.yyyy", d);
+}
+
+// The values of a stored row (CR LF or "@@" between them).
+std::vector<std::string> RowValues(const std::string& stored) {
+    const std::string sud = core::StringReplace(stored, "@@", "\n");
+    std::vector<std::string> out;
+    std::string value;
+    for (std::size_t i = 0; i < sud.size(); ++i) {
+        const char c = sud[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(value);
+            value.clear();
+            if (c == '\r' && i + 1 < sud.size() && sud[i + 1] == '\n')
+                ++i;
+        } else {
+            value += c;
+        }
+    }
+    out.push_back(value);
+    return out;
+}
+
+// Value n (1-based), "" past the last.
+const std::string& At(const std::vector<std::string>& v, std::size_t n) {
+    static const std::string none;
+    return n >= 1 && n <= v.size() ? v[n - 1] : none;
+}
+
+void SetText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsString(value);
+}
+void SetNumber(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsFloat(Number(value));
+}
+void SetInteger(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsInteger(static_cast<std::int64_t>(Number(value)));
+}
+
+std::string ArticleName(const std::string& table, const std::string& code) {
+    std::string res;
+    if (core::Trim(code).empty() ||
+        !common::ServerSqlFields("SELECT Text_Text FROM DBKart." + table + " WHERE Id = :id",
+                                 {{"id", data::Value(code)}}, "Text_Text", res))
+        return "";
+    return FieldOf(res, 0);
+}
+
+// The source's register row.
+struct SourceRow {
+    bool Found = false;
+    int Year = 0, Month = 0;
+    std::optional<std::int64_t> Sar1, Sar2;
+};
+
+SourceRow ReadSourceRow(const std::string& reg, const std::string& number) {
+    SourceRow s;
+    std::string res;
+    if (!common::ServerSqlFields("SELECT Godina, Mesec, Sar1, Sar2, Used, NDoc, Data FROM " + reg +
+                                     " WHERE NDoc = :n",
+                                 {{"n", data::Value(core::Trim(number))}},
+                                 "Godina,Mesec,Sar1,Sar2,Used,NDoc,Data", res) ||
+        res.empty())
+        return s;
+    s.Found = true;
+    s.Year = static_cast<int>(Number(FieldOf(res, 0)));
+    s.Month = static_cast<int>(Number(FieldOf(res, 1)));
+    s.Sar1 = core::TryStrToInt64(core::Trim(FieldOf(res, 2)));
+    s.Sar2 = core::TryStrToInt64(core::Trim(FieldOf(res, 3)));
+    return s;
+}
+
+// The header of the source into the invoice; the number stays empty.
+void FillHeader(TNewOtsFAFakt& f, const std::vector<std::string>& h, const std::string& date) {
+    for (ui::Edit* e :
+         {&f.edID,  &f.edNm,   &f.edCity,     &f.edAddr,     &f.edPhon,    &f.edBank, &f.edBankS,
+          &f.edMOL, &f.edpolu, &f.edpoluPass, &f.edpoluAddr, &f.edPoluEGN, &f.edDanN, &f.edBULStat,
+          &f.ENDoc, &f.Sdel,   &f.WidDoc,     &f.NachPl,     &f.edValuta,  &f.LVal,   &f.edprice})
+        e->Clear();
+    for (ui::MaskEdit* d : {&f.SchDate, &f.MaskEditd, &f.SrokPL})
+        d->Clear();
+    f.SchDate.SetText(date);
+    f.MaskEditd.SetText(date);
+    f.edNm.SetText(At(h, pr::Header::CustName));
+    f.edCity.SetText(At(h, pr::Header::CustCity));
+    f.edAddr.SetText(At(h, pr::Header::CustAddr));
+    f.edPhon.SetText(At(h, pr::Header::CustPhone));
+    f.edMOL.SetText(At(h, pr::Header::CustMol));
+    f.edpolu.SetText(At(h, pr::Header::CustReceiver));
+    f.edDanN.SetText(At(h, pr::Header::CustVatNo));
+    f.edBULStat.SetText(At(h, pr::Header::CustBulstat));
+    f.edID.SetText(At(h, pr::Header::CustId));
+    f.edIDExit(&f.edID);
+    f.SchDateExit();
+    f.MaskEditdExit();
+    const std::pair<ui::Edit*, std::size_t> fields[] = {{&f.Sdel, pr::Header::Sdel},
+                                                        {&f.WidDoc, pr::Header::WidDoc},
+                                                        {&f.NachPl, pr::Header::NachPl}};
+    for (const auto& [edit, pos] : fields) {
+        if (core::Trim(At(h, pos)).empty())
+            continue;
+        edit->SetText(At(h, pos));
+        if (edit == &f.Sdel)
+            f.SdelExit();
+        else if (edit == &f.WidDoc)
+            f.WidDocExit();
+        else
+            f.NachPlExit();
+    }
+    if (f.edValuta.Enabled() && !core::Trim(At(h, pr::Header::Valuta)).empty()) {
+        f.edValuta.SetText(At(h, pr::Header::Valuta));
+        f.LVal.SetText(At(h, pr::Header::Rate));
+        f.edValutaExit();
+    }
+    if (!core::Trim(At(h, pr::Header::PriceList)).empty()) {
+        f.edprice.SetText(At(h, pr::Header::PriceList));
+        f.edpriceExit();
+    }
+    f.ENDoc.Clear();
+}
+
+const char* const kAccounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
+const char* const kSalesAccounts[] = {"Smetka_Pr", "An1_Pr", "An2_Pr",    "An3_Pr",
+                                      "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
+
+// The order a line came from.
+struct OrderMark {
+    std::string Number;
+    int Year = 0, Month = 0;
+};
+
+// One stored line of the source appended to the invoice's lines; true when it has a discount.
+bool AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>& v,
+                const std::optional<OrderMark>& order) {
+    bool discount = false;
+    lines.Append();
+    lines.FieldByName("Sign").SetAsInteger(tipRec);
+    if (tipRec == pr::kText) {
+        SetText(lines, "Text", At(v, pr::Text::Text));
+        SetInteger(lines, "Wath", "400");
+    } else if (tipRec == pr::kService) {
+        namespace s = pr::Service;
+        SetText(lines, "Mat_Usl", At(v, s::Mat_Usl));
+        SetText(lines, "Text", ArticleName("Usl", At(v, s::Mat_Usl)));
+        SetText(lines, "mrka1", At(v, s::Mrka1));
+        SetText(lines, "mrka2", At(v, s::Mrka2));
+        SetNumber(lines, "Kol1", At(v, s::Kol1));
+        SetNumber(lines, "Kol2", At(v, s::Kol2));
+        SetNumber(lines, "EdCena", At(v, s::EdCena));
+        SetNumber(lines, "Suma", At(v, s::Suma));
+        SetNumber(lines, "DDS", At(v, s::DDS));
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, s::Suma)) + Number(At(v, s::DDS)));
+        for (std::size_t i = 0; i < 7; ++i)
+            SetText(lines, kAccounts[i], At(v, s::Smetka + i));
+        SetText(lines, "RS", At(v, s::RS));
+        SetNumber(lines, "DanOsnova", At(v, s::DanOsnova));
+        SetNumber(lines, "DDSPrc", At(v, s::DDSPrc));
+        SetText(lines, "DDSOsnovanie", At(v, s::DDSOsnovanie));
+        SetText(lines, "DDSFull", At(v, s::DDSFull));
+        SetInteger(lines, "Wath", "300");
+    } else {
+        namespace g = pr::Goods;
+        const char* head[] = {"Skld", "Mat_Usl", "NoPart", "mrka1", "mrka2"};
+        for (std::size_t i = 0; i < 5; ++i)
+            SetText(lines, head[i], At(v, g::Skld + i));
+        SetNumber(lines, "Kol1", At(v, g::Kol1));
+        SetNumber(lines, "Kol2", At(v, g::Kol2));
+        SetNumber(lines, "EdCena", At(v, g::EdCena));
+        SetNumber(lines, "Suma", At(v, g::Suma));
+        SetNumber(lines, "DDS", At(v, g::DDS));
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, g::Suma)) + Number(At(v, g::DDS)));
+        for (std::size_t i = 0; i < 7; ++i)
+            SetText(lines, kAccounts[i], At(v, g::Smetka + i));
+        for (std::size_t i = 0; i < 7; ++i)
+            SetText(lines, kSalesAccounts[i], At(v, g::Smetka_Pr + i));
+        SetNumber(lines, "CenaSch", At(v, g::CenaSch));
+        if (tipRec == pr::kConsignment) {
+            SetInteger(lines, "Wath", "0");
+        } else {
+            SetText(lines, "SecMqrkaFlag", At(v, g::SecMqrkaFlag) == "1" ? "True" : "False");
+            SetNumber(lines, "Koef", At(v, g::Koef));
+            if (tipRec == pr::kGoodsExcise) {
+                SetNumber(lines, "PE_DE", At(v, g::PE_DE));
+                SetNumber(lines, "DE", At(v, g::DE));
+            }
+            SetText(lines, "OtsGrp", At(v, g::OtsGrp));
+            SetText(lines, "OtsSumPrc", At(v, g::OtsSumPrc));
+            SetNumber(lines, "OtsStoinost", At(v, g::OtsStoinost));
+            discount = Number(At(v, g::OtsStoinost)) != 0 || Number(At(v, g::OtsSumPrc)) != 0 ||
+                       Number(At(v, g::OtsGrp)) != 0;
+            SetText(lines, "ConsiFL", At(v, g::ConsiFL));
+            SetText(lines, "D5", At(v, g::D5));
+            SetInteger(lines, "Wath", At(v, g::Wath));
+            SetText(lines, "NZ", At(v, g::NZ));
+            SetInteger(lines, "ZGod", At(v, g::ZGod));
+            SetInteger(lines, "ZMes", At(v, g::ZMes));
+            SetText(lines, "IntraReg", At(v, g::IntraReg));
+            SetText(lines, "IntraStatPrc", At(v, g::IntraStatPrc));
+            SetNumber(lines, "IntraStojn", At(v, g::IntraStojn));
+            SetText(lines, "IntraCode", At(v, g::IntraCode) == "0" ? "" : At(v, g::IntraCode));
+            SetNumber(lines, "DanOsnova", At(v, g::DanOsnova));
+            SetNumber(lines, "DDSPrc", At(v, g::DDSPrc));
+            SetText(lines, "DDSOsnovanie", At(v, g::DDSOsnovanie));
+            SetText(lines, "DDSFull", At(v, g::DDSFull));
+            SetText(lines, "D3", At(v, g::D3));
+            SetText(lines, "D4", At(v, g::D4));
+            if (order) {
+                // The server counts what the invoice delivers against the order's line.
+                SetText(lines, "NZ", order->Number);
+                lines.FieldByName("ZGod").SetAsInteger(order->Year);
+                lines.FieldByName("ZMes").SetAsInteger(order->Month);
+                SetText(lines, "Prof", "1");
+            }
+        }
+        SetText(lines, "Text", ArticleName("Mat", At(v, g::Mat_Usl)));
+    }
+    lines.Post();
+    return discount;
+}
+
+// The source's currency and its rows into the invoice.
+void PullInto(TNewOtsFAFakt& f, const std::string& number, data::DataSet& lines,
+              const std::string& dateText, std::string& currency, int sourceKind) {
+    const bool order = sourceKind == kInvoiceFromOrder;
+    const std::string reg = order ? "F_Zaiavki" : "F_Proformi";
+    const std::string notFound = (order ? "Не е намерена информация за заявка/проформа-фактура "
+                                        : "Не е намерена информация за проформа-фактура ") +
+                                 number;
+    const SourceRow src = ReadSourceRow(reg, number);
+    std::unique_ptr<data::MemTable> records;
+    if (!src.Found || !src.Sar1 || !src.Sar2 ||
+        data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), src.Year, src.Month,
+                                     order ? kCustomerOrderDoc : kProformaDoc, *src.Sar1, *src.Sar2,
+                                     true, &records, "", "", common::CurrentSession().CurrentUserNo,
+                                     {}) < 1 ||
+        !records) {
+        f.ShowMessage789(notFound);
+        return;
+    }
+    std::vector<std::pair<int, std::vector<std::string>>> rows;
+    for (records->First(); !records->Eof(); records->Next())
+        rows.emplace_back(static_cast<int>(records->FieldByName("TipRec").AsLargeInt()),
+                          RowValues(records->FieldByName("SUD").AsString()));
+    for (const auto& [tipRec, values] : rows)
+        if (tipRec == pr::kHeader) {
+            FillHeader(f, values, dateText);
+            currency = core::Trim(At(values, pr::Header::Valuta));
+            break;
+        }
+    std::optional<OrderMark> mark;
+    if (order)
+        mark = OrderMark{core::Trim(number), src.Year, src.Month};
+    for (const auto& [tipRec, values] : rows)
+        if (pr::IsGoodsKind(tipRec) || tipRec == pr::kService || tipRec == pr::kText ||
+            tipRec == pr::kConsignment)
+            if (AppendLine(lines, tipRec, values, mark))
+                f.DiscountFlg = true;
+}
+
+// The sums of the lines of kinds 22, 23, 25 and 27 as the totals, and the base's totals routine.
+void SourceTotals(TNewOtsFAFakt& f) {
+    if (!f.TempCDS)
+        return;
+    data::DataSet& lines = *f.TempCDS;
+    double sum = 0, dds = 0, total = 0;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const int sign = lines.FieldByName("Sign").AsInteger();
+        if (sign != 22 && sign != 23 && sign != 25 && sign != 27)
+            continue;
+        sum += lines.FieldByName("Suma").AsFloat();
+        dds += lines.FieldByName("DDS").AsFloat();
+        total += lines.FieldByName("SumaDDS").AsFloat();
+    }
+    f.Sum = core::Currency::FromRaw(std::llround(sum * 10000));
+    f.DDS = core::Currency::FromRaw(std::llround(dds * 10000));
+    f.SumDDS = core::Currency::FromRaw(std::llround(total * 10000));
+    f.CalcSum(false);
+}
+
+// Old documents in a foreign currency for a domestic deal: the lines at a rate that is asked.
+void ConvertToLocalCurrency(TNewOtsFAFakt& f, const std::string& code) {
+    Box("Проформа-фактурата е издадена във валута, а фактурата ще е в лева!");
+    std::string name;
+    common::KartNoToName("FBDATA", "Wid_Valuta", "text_text", code, name, true);
+    double rate = 0;
+    const std::string rateMask = MaskOr(common::CurrentSession().RateMask, "#,##0.00000");
+    while (rate == 0) {
+        const std::string answer =
+            ui::InputBox("Въведете валутен курс", "на валута: " + code + " - " + name,
+                         core::FormatFloat(rateMask, 1));
+        const double r = core::ParseAmountDef(core::Trim(answer), 0);
+        rate = std::isfinite(r) ? r : 0;
+    }
+    data::DataSet& lines = *f.TempCDS;
+    lines.DisableControls();
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const std::string article = core::Trim(lines.FieldByName("Mat_Usl").AsString());
+        if (article.empty())
+            continue;
+        lines.Edit();
+        const double price = InMask(PriceMask(), lines.FieldByName("EdCena").AsFloat() * rate);
+        lines.FieldByName("EdCena").SetAsFloat(price);
+        const double qty = lines.FieldByName("Kol1").AsFloat();
+        const double suma = InMask(
+            AmountMask(), qty != 0 ? qty * price : lines.FieldByName("Suma").AsFloat() * rate);
+        lines.FieldByName("Suma").SetAsFloat(suma);
+        double percent = 0;
+        if (f.Fl_DDS) {
+            std::string res;
+            const bool service = lines.FieldByName("Wath").AsInteger() == 300;
+            if (common::KartNoToName("FBDATA", service ? "Usl" : "Mat", "PrDDS", article, res,
+                                     true))
+                percent = Number(res);
+        }
+        const double vat = InMask(AmountMask(), suma * percent / 100);
+        lines.FieldByName("DDS").SetAsFloat(vat);
+        lines.FieldByName("SumaDDS").SetAsFloat(InMask(AmountMask(), suma + vat));
+        lines.Post();
+    }
+    lines.EnableControls();
+}
+
+// The order's register row: its date and customer.
+struct OrderHead {
+    bool Found = false;
+    std::string Date; // as stored
+    std::string Customer;
+};
+
+OrderHead ReadOrderHead(const std::string& number) {
+    OrderHead h;
+    std::string res;
+    if (common::KartNoToName("FBDATA", "F_Zaiavki", "Data,NCust", number, res, true)) {
+        h.Found = true;
+        h.Date = FieldOf(res, 0);
+        h.Customer = core::Trim(FieldOf(res, 1));
+    }
+    return h;
+}
+
+// The order's ordered and delivered quantities: nothing when they could not be read.
+struct OrderProgress {
+    int Year = 0, Month = 0;
+    double Ordered = 0, Delivered = 0;
+};
+
+std::optional<OrderProgress> ReadOrderProgress(const std::string& number) {
+    std::string res;
+    if (!common::ServerSqlFields(
+            "SELECT God, Mes, SUM(ZKol) AS ZKol, SUM(ZSt) AS ZSt, SUM(DKol) AS DKol, SUM(DSt) AS "
+            "DSt FROM ZAIAVENIKOL WHERE NDoc = :n GROUP BY God, Mes",
+            {{"n", data::Value(number)}}, "God,Mes,ZKol,DKol", res) ||
+        res.empty())
+        return std::nullopt;
+    OrderProgress p;
+    p.Year = core::TryStrToInt(core::Trim(FieldOf(res, 0))).value_or(0);
+    p.Month = core::TryStrToInt(core::Trim(FieldOf(res, 1))).value_or(0);
+    p.Ordered = common::RoundUpByMask(QuantityMask(), Number(FieldOf(res, 2)));
+    p.Delivered = common::RoundUpByMask(QuantityMask(), Number(FieldOf(res, 3)));
+    return p;
+}
+
+std::string Joined(const ui::StringList& list) {
+    std::string text;
+    for (int i = 0; i < list.Count(); ++i)
+        text += (i > 0 ? "\r\n" : "") + list[i];
+    return text;
+}
+
+} // namespace
+} // namespace invoice_from_source
+
+using namespace invoice_from_source;
+
+std::string AddToSourceList(const std::string& list, const std::string& number) {
+    if (core::Trim(list).empty())
+        return number;
+    for (const std::string& n : core::Split(list, ','))
+        if (core::Trim(n) == number)
+            return list;
+    return list + "," + number;
+}
+
+void PullInvoiceSourceLines(documents::TFmCust_M& form, const std::string& number,
+                            data::DataSet& lines, const std::string& dateText,
+                            std::string& currency, int sourceKind, bool) {
+    auto* f = dynamic_cast<TNewOtsFAFakt*>(&form);
+    if (f == nullptr)
+        return;
+    if (sourceKind != kInvoiceFromOrder && sourceKind != kInvoiceFromProforma)
+        return;
+    PullInto(*f, number, lines, dateText, currency, sourceKind);
+}
+
+void RegisterInvoiceSourcePulls() {
+    documents::RegisterSourcePull("TNewOtsFAFakt", &PullInvoiceSourceLines,
+                                  [](const documents::TFmCust_M& form) {
+                                      return dynamic_cast<const TNewOtsFAFakt*>(&form) != nullptr;
+                                  });
+}
+
+void TNewOtsFAFakt::BindSourceHandlers() {
+    LPoProf.SetCaption("По проформа N:");
+    LPoProf.SetBounds(420, 246, 100, 16);
+    LPoProfN.SetBounds(524, 246, 250, 16);
+    // On the top bar, beside the firm's name.
+    PoProformaBtn.SetBounds(560, 0, 110, 20);
+    SpeedButton3.SetBounds(672, 0, 110, 20);
+    PoProformaBtn.SetVisible(true);
+    SpeedButton3.SetVisible(true);
+    PoProformaBtn.OnClick = [this](ui::Component& s) { PoProformaBtnClick(s); };
+    SpeedButton3.OnClick = [this](ui::Component& s) { PoProformaBtnClick(s); };
+    PBtn.OnClick = [this](ui::Component&) { PBtnClick(); };
+    PoFakt.OnEnter = [this](ui::Component&) { PoFaktEnter(); };
+    PoFakt.OnExit = [this](ui::Component&) { PoFaktExit(); };
+    PoFakt.OnDblClick = [this](ui::Component&) { PoFaktDblClick(); };
+    PoFakt.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { PoFaktKeyUp(key); };
+}
+
+void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
+    TG = Sender.Tag();
+    const bool order = TG == kInvoiceFromOrder;
+    if (order)
+        LPoProf.SetCaption("По Заявка №");
+    const std::string customer = core::Trim(edID.Text());
+    std::string number, sourceDate, currency;
+    for (;;) {
+        bool confirmed = false;
+        number.clear();
+        if (order) {
+            if (!core::Trim(Nom).empty()) {
+                number = core::Trim(Nom);
+                confirmed = true;
+            } else {
+                auto prompt = ui::MakeForm<common::TFormNumber>();
+                prompt->ZHGod = ZGod;
+                prompt->ZHMes = ZMes;
+                prompt->ZHLPFL = true;
+                prompt->CustFlt = customer;
+                prompt->HLPInd = 1;
+                prompt->TopL.SetCaption(LPoProf.Caption());
+                prompt->TableName = "F_Zaiavki";
+                // The typed number counts only when the prompt closed with OK.
+                confirmed = prompt->ShowModal() == ui::mrOk;
+                if (confirmed)
+                    number = core::Trim(prompt->NomT.Text());
+            }
+            if (confirmed && !number.empty()) {
+                const OrderHead head = ReadOrderHead(number);
+                if (head.Found && !customer.empty() && head.Customer != customer) {
+                    ui::ShowPlainMessage("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!"
+                                         "ВНИМАНИЕ!\r\nКлиентът по избраната заявка не отговаря "
+                                         "на този във фактурата!!!");
+                    return;
+                }
+                sourceDate = head.Date;
+                if (const auto progress = ReadOrderProgress(number)) {
+                    if (progress->Ordered == progress->Delivered) {
+                        ui::ShowMessageDialog("Тази заявка вече е изпълнена !!!", ui::mtError, "",
+                                              {ui::mbNo});
+                        return;
+                    }
+                    ZGod = progress->Year;
+                    ZMes = progress->Month;
+                }
+            }
+        } else {
+            std::string res;
+            confirmed = reporting::AskProformaNumber("Проформа-фактура", res, true);
+            if (confirmed) {
+                const auto parts = core::Split(res, '\0');
+                number = parts.empty() ? std::string() : core::Trim(parts[0]);
+                sourceDate = parts.size() > 1 ? parts[1] : std::string();
+            }
+        }
+        if (!confirmed)
+            return;
+        if (!number.empty())
+            break;
+        ui::ShowPlainMessage("Не е въведен номер " + LPoProf.Caption());
+        if (order && !core::Trim(Nom).empty())
+            return;
+    }
+    if (!TempCDS)
+        return;
+
+    LPoProfN.SetCaption(AddToSourceList(core::Trim(LPoProfN.Caption()), number));
+    {
+        SilentScope silent(*this);
+        SLErr.Clear();
+        std::string dateText = core::FormatDateTime("dd.mm.yyyy", core::Date());
+        if (common::ReadBoolSetting(1, 703, 789, 4017))
+            if (const auto d = DateOfText(sourceDate))
+                dateText = Dotted(*d);
+        documents::PullLinesFromSourceDocument(*this, number, *TempCDS, dateText, currency, TG,
+                                               false);
+        if (common::ReadBoolSetting(1, 703, 789, 4009) && core::Trim(Sdel.Text()) == "2" &&
+            Cnt2.Visible()) {
+            Cnt2Click();
+            Cnt2.SetChecked(true);
+        } else if (common::ReadBoolSetting(1, 703, 789, 3010) && Cnt2.Visible()) {
+            Cnt2Click();
+            Cnt2.SetChecked(true);
+        } else {
+            Cnt1Click();
+            Cnt1.SetChecked(true);
+        }
+        if (SLErr.Count() > 0) {
+            Box(std::string(kReconfirm) + "\r\n" + Joined(SLErr));
+            if (edID.CanFocus())
+                edID.SetFocus();
+            SLErr.Clear();
+        }
+        if (common::ReadBoolSetting(1, 703, 789, 3020))
+            ENDoc.SetText(number);
+    }
+    Edit1.Clear();
+    edit2.Clear();
+    Edit3.Clear();
+
+    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
+    const std::string local = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    // The source's currency, whatever the invoice's currency field now shows.
+    if (core::Trim(Sdel.Text()) != "2" && !core::Trim(currency).empty() &&
+        core::Trim(currency) != local && sch && sch->value < core::EncodeDate(2007, 1, 1).value)
+        ConvertToLocalCurrency(*this, core::Trim(currency));
+
+    TempCDS->DisableControls();
+    try {
+        const TradeHooks& hooks = GetTradeHooks();
+        if (common::ReadBoolSetting(1, 703, 789, 612)) {
+            if (hooks.CheckOrderShortage)
+                hooks.CheckOrderShortage(number, core::Trim(edID.Text()), TG, *this);
+        } else if (hooks.LoadOrderLinesIntoDocument) {
+            core::DateTime date = core::Date();
+            if (const auto d = core::TryStrToDate(core::Trim(SchDate.Text())))
+                date = *d;
+            hooks.LoadOrderLinesIntoDocument(*TempCDS, ZGod, ZMes, TG, Fl_DDS, date,
+                                             core::Trim(edID.Text()), number);
+        }
+        const bool discountWas = DiscountFlg;
+        KlOtsExit();
+        DiscountFlg = discountWas;
+    } catch (...) {
+        SourceTotals(*this);
+        TempCDS->EnableControls();
+        throw;
+    }
+    SourceTotals(*this);
+    TempCDS->EnableControls();
+
+    if (LineCount() > 0) {
+        std::string text;
+        if (order) {
+            std::string prefix = common::GetNastr(1, 703, 789, 3035);
+            if (core::Trim(prefix).empty())
+                prefix = "По Заявка №:";
+            const auto d = DateOfText(ReadOrderHead(number).Date);
+            text = prefix + number + " От " + (d ? Dotted(*d) : std::string());
+            if (CuOrdFl)
+                text += " (P.O:" + POr + ")";
+        } else {
+            text = "По проформа-фактура N:" + number;
+        }
+        TempCDS->Append();
+        TempCDS->FieldByName("Text").SetAsString(text);
+        for (const char* field : {"Kol1", "Kol2", "EdCena", "Suma", "DDS", "SumaDDS"})
+            TempCDS->FieldByName(field).SetAsFloat(0);
+        TempCDS->FieldByName("Sign").SetAsInteger(24);
+        TempCDS->FieldByName("Wath").SetAsInteger(400);
+        TempCDS->Post();
+    }
+
+    if (SLErr.Count() == 0) {
+        if (CheckHeaderCodes() > 0) {
+            Box(kReconfirm);
+            if (edID.CanFocus())
+                edID.SetFocus();
+        }
+        if (edPoluEGN.Tag() == 1000 && core::Trim(edPoluEGN.Text()).empty() && edPoluEGN.CanFocus())
+            edPoluEGN.SetFocus();
+    } else {
+        Box(Joined(SLErr));
+        if (edID.CanFocus())
+            edID.SetFocus();
+    }
+}
+
+void TNewOtsFAFakt::PBtnClick() {
+    auto dialog = ui::MakeForm<documents::TPorFrm>();
+    if (Zaiavka) {
+        dialog->PorEd.SetText(POr);
+        dialog->PorDt.SetText(PorData);
+        dialog->SRNom.SetText(SrNm);
+    }
+    if (dialog->ShowModal() == ui::mrOk) {
+        Zaiavka = true;
+        POr = dialog->PorEd.Text();
+        PorData = dialog->PorDt.Text();
+        SrNm = dialog->SRNom.Text();
+    }
+}
+
+} // namespace sales

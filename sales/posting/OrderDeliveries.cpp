@@ -1,0 +1,160 @@
+// The delivered quantities of the customers' orders, kept with the invoices that deliver them.
+#include "sales/posting/OrderDeliveries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ledger/DocumentStore.h"
+#include "ledger/PostingBuilders.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "sales/posting/InvoicePosting.h"
+#include "sales/posting/InvoiceRows.h"
+
+namespace sales {
+
+namespace {
+
+namespace ir = invoice_rows;
+
+bool IsGoods(std::int64_t tipRec) {
+    return tipRec == ir::kGoods || tipRec == ir::kGoodsFromProtocol || tipRec == ir::kGoodsOther ||
+           tipRec == ir::kGoodsExcise;
+}
+
+std::string Value(const ledger::DocumentRow& row, std::size_t pos) {
+    return core::Trim(ledger::ValueAt(row, pos - 1));
+}
+
+std::optional<double> Number(const ledger::DocumentRow& row, std::size_t pos) {
+    const std::string text = Value(row, pos);
+    if (text.empty())
+        return 0.0;
+    const double v = core::ParseAmount(text);
+    if (v == core::kNotANumber || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+struct OrderLine {
+    std::int64_t RowId = 0;
+    double Ordered = 0, Delivered = 0;
+};
+
+// The order's lines of the article, in their order; the year and month narrow them when given.
+std::vector<OrderLine> OrderLines(data::Database& d, const std::string& order, int year, int month,
+                                  const std::string& article) {
+    std::string sql = "SELECT rowid, ZKol, DKol FROM DBSys.ZaiaveniKol WHERE NDoc = ? AND St = ?";
+    std::vector<data::Value> params = {order, article};
+    if (year > 0 && month > 0) {
+        sql += " AND God = ? AND Mes = ?";
+        params.emplace_back(year);
+        params.emplace_back(month);
+    }
+    auto st = d.Prepare(sql + " ORDER BY rowid");
+    st.Bind(params);
+    std::vector<OrderLine> lines;
+    while (st.Step())
+        lines.push_back({st.ColumnInt(0), st.ColumnDouble(1), st.ColumnDouble(2)});
+    return lines;
+}
+
+void Deliver(data::Database& d, const std::string& order, int year, int month,
+             const std::string& article, double qty, double amount) {
+    std::vector<OrderLine> lines = OrderLines(d, order, year, month, article);
+    if (lines.empty() && (year > 0 || month > 0))
+        lines = OrderLines(d, order, 0, 0, article);
+    if (lines.empty())
+        return;
+    // A delivery fills the lines from the first; taking off empties them from the last.
+    const bool adding = qty >= 0;
+    if (!adding)
+        std::reverse(lines.begin(), lines.end());
+    double rest = std::fabs(qty);
+    double restAmount = amount;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const OrderLine& l = lines[i];
+        double take = rest;
+        if (i + 1 < lines.size()) {
+            const double room = adding ? l.Ordered - l.Delivered : l.Delivered;
+            take = std::clamp(room, 0.0, rest);
+        }
+        const double part = std::fabs(qty) > 0 ? amount * take / std::fabs(qty) : restAmount;
+        if (take == 0 && part == 0)
+            continue;
+        d.Execute("UPDATE DBSys.ZaiaveniKol SET DKol = DKol + ?, DSt = DSt + ? WHERE rowid = ?",
+                  {adding ? take : -take, part, l.RowId});
+        rest -= take;
+        restAmount -= part;
+        if (rest <= 1e-12)
+            break;
+    }
+}
+
+} // namespace
+
+void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+                          int sign) {
+    if (!db.TableExists("DBSys", "ZaiaveniKol"))
+        return;
+    auto& d = db.Db();
+    for (const auto& row : rows) {
+        if (!IsGoods(row.TipRec))
+            continue;
+        const std::string order = Value(row, ir::Goods::NZ);
+        const std::string article = Value(row, ir::Goods::Mat_Usl);
+        if (order.empty() || article.empty())
+            continue;
+        const auto qty = Number(row, ir::Goods::Kol1);
+        const auto amount = Number(row, ir::Goods::Suma);
+        if (!qty || !amount)
+            continue;
+        const int year = core::TryStrToInt(Value(row, ir::Goods::ZGod)).value_or(0);
+        const int month = core::TryStrToInt(Value(row, ir::Goods::ZMes)).value_or(0);
+        Deliver(d, order, year, month, article, sign * *qty, sign * *amount);
+    }
+}
+
+std::vector<ledger::DocumentRow> StoredGoodsRows(data::Session& db,
+                                                 const ledger::StoredDocument& doc) {
+    ledger::DocumentStore store(db);
+    const auto posted = store.Find(doc.Arh, doc.Ned, doc.Godina, doc.Mesec);
+    if (!posted)
+        return {};
+    return ledger::ReadRecordSet(
+        store.RecordSet(*posted,
+                        {ir::kGoods, ir::kGoodsFromProtocol, ir::kGoodsOther, ir::kGoodsExcise},
+                        false),
+        ledger::SudForm::LinesOrStored);
+}
+
+void RegisterOrderDeliveries() {
+    auto type = ledger::FindDocumentType(kSalesInvoiceNed);
+    if (!type)
+        return;
+    const ledger::AfterStoreStep store = type->AfterStore;
+    const ledger::AfterReverseStep reverse = type->AfterReverse;
+    type->AfterStore = [store](data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+                               const ledger::BuiltDocument& built,
+                               const ledger::StoredDocument& stored) {
+        if (store)
+            store(db, rows, built, stored);
+        ApplyOrderDeliveries(db, rows, 1);
+    };
+    type->AfterReverse = [reverse](data::Session& db, const ledger::StoredDocument& original,
+                                   const ledger::StoredDocument& reversal) {
+        if (reverse)
+            reverse(db, original, reversal);
+        ApplyOrderDeliveries(db, StoredGoodsRows(db, original), -1);
+    };
+    ledger::RegisterDocumentType(std::move(*type));
+}
+
+} // namespace sales
