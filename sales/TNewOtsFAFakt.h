@@ -198,6 +198,13 @@ public:
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
+    // Lines from packing lists, waybills, transfers and files (InvoiceLineSources.h); the
+    // orders they came from are listed in LPoProfN.
+    ui::Label LPoProf{this, "LPoProf"};
+    ui::Label LPoProfN{this, "LPoProfN"};
+    void PoPLSTClick();
+    void ImportBtnClick();
+
 private:
     // The defaults the next line takes from the last one.
     std::string defWarehouse_, defVatColumn_;

@@ -25,6 +25,7 @@
 #include "documents/TFmtext.h"
 #include "documents/TPorFrm.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
