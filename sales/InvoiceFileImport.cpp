@@ -136,8 +136,8 @@ struct Article {
 
 bool FindArticle(const std::string& code, Article& a) {
     std::string res;
-    if (code.empty() || !common::KartNoToName("FBDATA", "Mat", "Id,Text_Text,PrDDS", code, res,
-                                              true) ||
+    if (code.empty() ||
+        !common::KartNoToName("FBDATA", "Mat", "Id,Text_Text,PrDDS", code, res, true) ||
         res.empty())
         return false;
     a.Code = FieldOf(res, 0);
@@ -153,9 +153,8 @@ CodeResult ResolveCode(const std::string& code, Article& a) {
     if (FindArticle(code, a))
         return CodeResult::Found;
     const std::string shortened = core::Copy(code, 1, core::Length(code) - 1);
-    if (FindArticle(shortened, a) &&
-        Confirm("Кодът " + code + " не е намерен. Да се използва ли " + shortened + " - " +
-                a.Name + "?"))
+    if (FindArticle(shortened, a) && Confirm("Кодът " + code + " не е намерен. Да се използва ли " +
+                                             shortened + " - " + a.Name + "?"))
         return CodeResult::Found;
     return Confirm("Открит е невалиден код: " + shortened + " позиция:" + "\r\n" +
                    "Желаете ли да продължите?")
@@ -234,7 +233,7 @@ void ImportInvoiceLines(TNewOtsFAFakt& f) {
     using namespace file_import;
     if (!HeaderReady(f))
         return;
-    int choice = 1;
+    int choice = 0; // the first option preselected; the answer counts from 1
     if (!reporting::AskTwoOptions("Импортиране на данни от ...", "Текстов файл", "Ексел файл",
                                   choice))
         return;

@@ -74,8 +74,7 @@ OrderLine ReadOrderLine(const std::vector<std::string>& v, const Order& order, d
     const std::string s = AccountSuffix(l.Type);
     std::string mat;
     common::KartNoToName("FBDATA", "Mat",
-                         "Text_Text,FirstMr,SecondMr,Koef,PrDDS,Smetka" + s + ",Smetka" + s +
-                             "_Pr",
+                         "Text_Text,FirstMr,SecondMr,Koef,PrDDS,Smetka" + s + ",Smetka" + s + "_Pr",
                          l.ID, mat, true);
     l.Name = FieldOf(mat, 0);
     l.Mr1 = FieldOf(mat, 1);
@@ -197,8 +196,8 @@ void AppendLines(TNewOtsFAFakt& f, data::DataSet& lines, const Planned& p, const
         SetFloat(lines, zero, 0);
     SetText(lines, "Text",
             "По Заявка №:" + order.Number + " от дата " +
-                core::FormatDateTime("dd.MM.yyyy", order.Date) + " (P.O:" +
-                core::StringReplace(l.PONum, "!", "/") + ")");
+                core::FormatDateTime("dd.MM.yyyy", order.Date) +
+                " (P.O:" + core::StringReplace(l.PONum, "!", "/") + ")");
     SetText(lines, "D3", l.PONum);
     lines.Post();
 }

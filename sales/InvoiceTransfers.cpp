@@ -51,8 +51,8 @@ bool AddLinesFromTransfer(TNewOtsFAFakt& f) {
         return true;
     std::string m;
     common::KartNoToName("DBSys", "MPre", "Year,Month,ArhNo1,ArhNo2,OtSkl,toskl", number, m, true);
-    const std::string y = FieldOf(m, 0), mo = FieldOf(m, 1), a1 = FieldOf(m, 2),
-                      a2 = FieldOf(m, 3), to = FieldOf(m, 5);
+    const std::string y = FieldOf(m, 0), mo = FieldOf(m, 1), a1 = FieldOf(m, 2), a2 = FieldOf(m, 3),
+                      to = FieldOf(m, 5);
     const auto year = core::TryStrToInt64(core::Trim(y));
     const auto month = core::TryStrToInt64(core::Trim(mo));
     const auto sar1 = core::TryStrToInt64(core::Trim(a1));

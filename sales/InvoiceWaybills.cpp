@@ -123,11 +123,11 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
         return;
     }
     std::string scanDoc, extra;
-    common::ShowHelpListEx("", "LocalCDS", "TempMat_Kart", "ScanDoc", "ScanDate,CustId,CustName", "",
-                   "ScanDate,CustId", extra, 0, 0, 0, "Избор на товарителница", 550, 350,
-                   f.Left(), -1, true,
-                   "Товарителница#100@От Дата#60@Клиент №#80@Клиент наименование#300@", "", "",
-                   "", false, "", "", list.get(), scanDoc);
+    common::ShowHelpListEx("", "LocalCDS", "TempMat_Kart", "ScanDoc", "ScanDate,CustId,CustName",
+                           "", "ScanDate,CustId", extra, 0, 0, 0, "Избор на товарителница", 550,
+                           350, f.Left(), -1, true,
+                           "Товарителница#100@От Дата#60@Клиент №#80@Клиент наименование#300@", "",
+                           "", "", false, "", "", list.get(), scanDoc);
     scanDoc = core::Trim(scanDoc);
     if (scanDoc.empty())
         return;
@@ -198,9 +198,8 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
         }
         const double orgSt = Number(FieldText(r, "OrgZSt"));
         const double orgKol = Number(FieldText(r, "OrgZKol"));
-        const double price = orgSt == 0 || orgKol == 0
-                                 ? 0
-                                 : common::RoundUpByMask(SrcPriceMask(), orgSt / orgKol);
+        const double price =
+            orgSt == 0 || orgKol == 0 ? 0 : common::RoundUpByMask(SrcPriceMask(), orgSt / orgKol);
         const double suma = common::RoundUpByMask(amtMask, kol * price);
         const double dds = common::RoundUpByMask(amtMask, percent * suma / 100);
         const std::string mat = FieldText(r, "MatID");
@@ -224,8 +223,7 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
         SetText(lines, "Smetka_Pr", FieldText(r, "Smetka303_pr"));
         SetText(lines, "An1_Pr", w);
         SetText(lines, "An2_Pr", mat);
-        SetFloat(lines, "CenaSch",
-                 kol == q ? value : common::RoundUpByMask(amtMask, kol * avg));
+        SetFloat(lines, "CenaSch", kol == q ? value : common::RoundUpByMask(amtMask, kol * avg));
         lines.FieldByName("DDS").SetAsFloat(dds);
         lines.FieldByName("SumaDDS").SetAsFloat(common::RoundUpByMask(amtMask, suma + dds));
         const std::string zNum = FieldText(r, "ZNum");

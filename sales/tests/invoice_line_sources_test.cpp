@@ -75,7 +75,7 @@ TEST(InvoiceLineSourceRules, PackedQuantityByTheAlternativeFlag) {
         std::size_t Size;
         const char* Flag;
         double Expected;
-    } cases[] = {{20, "True", 6}, {20, "1", 6}, {20, "0", 4}, {20, "False", 4},
+    } cases[] = {{20, "True", 6}, {20, "1", 6},    {20, "0", 4},    {20, "False", 4},
                  {20, "да", 4},   {25, "true", 6}, {19, "True", 4}, {18, "", 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Size) + " " + c.Flag);
@@ -102,9 +102,12 @@ TEST(InvoiceLineSourceRules, ImportLineCodeAndQuantity) {
         bool Ok;
         const char* Code;
         double Qty;
-    } cases[] = {{"12345;3", true, "12345", 3},   {"12345", true, "12345", 1},
-                 {" 12345 ; 2,5 ", true, "12345", 2.5}, {"12345;3;9", true, "12345", 3},
-                 {";3", false, "", 0},             {"12345;x", false, "", 0},
+    } cases[] = {{"12345;3", true, "12345", 3},
+                 {"12345", true, "12345", 1},
+                 {" 12345 ; 2,5 ", true, "12345", 2.5},
+                 {"12345;3;9", true, "12345", 3},
+                 {";3", false, "", 0},
+                 {"12345;x", false, "", 0},
                  {"   ", false, "", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -246,16 +249,21 @@ protected:
     void SetUp() override {
         LineSources::SetUp();
         Setting(1, 703, 615, 100, "1");
-        Exec("INSERT OR IGNORE INTO DBPelva.MS (Ms_id) VALUES ('304'); UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '304';");
+        Exec("INSERT OR IGNORE INTO DBPelva.MS (Ms_id) VALUES ('304'); UPDATE DBPelva.MS SET "
+             "MS_Levels = 2 WHERE Ms_id = '304';");
         Exec("CREATE TABLE IF NOT EXISTS DBSys.F_PackList (NDoc VARCHAR(20) NOT NULL PRIMARY KEY,"
              " Cust VARCHAR(20), DData DATE, Mol VARCHAR(20), Sar1 INTEGER, Sar2 INTEGER,"
              " ZNum VARCHAR(20));");
-        Receive("100", 20.00, 10); // 10 pieces at 2.00
+        Receive("100", 20.00, 10);    // 10 pieces at 2.00
         Receive("200", 3.00, 3, "2"); // 3 pieces at 1.00 in warehouse 2
         // Order 40 of customer 0: 10 of article 100 at 3.00 and 5 of article 200 at 2.00.
         const auto order = Store(
             kCustomerOrderDoc,
-            {{20, Row(66, {{0, "20.05.2019"}, {3, "40"}, {24, "Петър"}, {35, "ул. Цар Симеон 1"}, {64, "EXW"}})},
+            {{20, Row(66, {{0, "20.05.2019"},
+                           {3, "40"},
+                           {24, "Петър"},
+                           {35, "ул. Цар Симеон 1"},
+                           {64, "EXW"}})},
              {22, Row(55, {{0, "1"}, {1, "100"}, {2, "C-100"}, {5, "10"}, {7, "3"}, {40, "205"}})},
              {22, Row(55, {{0, "1"}, {1, "200"}, {5, "5"}, {7, "2"}, {40, "205"}})}},
             core::EncodeDate(2019, 5, 20));
@@ -411,9 +419,8 @@ protected:
 };
 
 TEST_P(Transfers, PricesWithVatAreSplitAndAMissingArticleIsNamed) {
-    Protocol("7", {{3010, Row(5, {{0, "header"}})},
-                   {3014, Line("100", "1")},
-                   {3014, Line("X9", "1")}});
+    Protocol("7",
+             {{3010, Row(5, {{0, "header"}})}, {3014, Line("100", "1")}, {3014, Line("X9", "1")}});
     auto f = Open();
     AnswerNumber("UniABoxForm", "Edit1", "7");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
@@ -454,7 +461,8 @@ TEST_P(Transfers, ACancelledPromptOnlyWarnsOfTheMissingCustomer) {
     Setting(1, 703, 789, 505, "1");
     Setting(1, 703, 789, 506, "X");
     auto f = Open();
-    driver_.OnModal("UniABoxForm", [this](ui::Form& p) { driver_.Click(*p.FindControl("ExitBtn")); });
+    driver_.OnModal("UniABoxForm",
+                    [this](ui::Form& p) { driver_.Click(*p.FindControl("ExitBtn")); });
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     f->PoPLSTClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
@@ -473,8 +481,126 @@ TEST_P(Transfers, AmountsWithoutDivisionByZero) {
     EXPECT_DOUBLE_EQ(z.EdCena, 0);
 }
 
-
 PELVA_BOTH_MODES(Transfers);
+
+// ---- Text files ------------------------------------------------------------------------------
+
+class FileImport : public LineSources {
+protected:
+    void SetUp() override {
+        LineSources::SetUp();
+        dir_ = testing::TempDir() + "/line_import_" + std::to_string(::getpid()) + "_" +
+               std::to_string(static_cast<int>(GetParam()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
+        common::SetRegSettingsStore(store_.get());
+        file_ = dir_ + "/codes.txt";
+        common::WriteRegSetting("ImportBarcodeFile", file_);
+        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
+             " ('1234', 'Кабел', 'бр', 9);"
+             "INSERT OR REPLACE INTO DBKart.Sklad (Id, Text_Text) VALUES ('1', 'Централен');");
+    }
+    void TearDown() override {
+        common::SetRegSettingsStore(nullptr);
+        std::filesystem::remove_all(dir_);
+        LineSources::TearDown();
+    }
+    void Write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+    ui::Owned<TNewOtsFAFakt> OpenFilled() {
+        auto f = Open();
+        f->edID.SetText("0");
+        f->edprice.SetText("1");
+        f->Sdel.SetText("1");
+        return f;
+    }
+    // The choices before the file: text file, warehouse 1, goods.
+    void AnswerChoices() {
+        const auto ok = [this](const char* field, const char* value) {
+            return [this, field, value](ui::Form& p) {
+                if (*field)
+                    driver_.SetText(*p.FindControl(field), value);
+                p.SetModalResult(ui::mrOk);
+            };
+        };
+        driver_.OnModal("*", ok("", ""));
+        driver_.OnModal("*", ok("NSkladE", "1"));
+        driver_.OnModal("*", ok("", ""));
+    }
+    // A goods line dialog: its code, quantity and VAT percent noted, then left with Escape.
+    void NoteLine(bool cancel) {
+        driver_.OnModal("AFOtsStoki", [this, cancel](ui::Form& form) {
+            auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
+            seen_.push_back(d.edMat.Text() + " " + d.mKol.Text() + " " + d.DDSPrc.Text());
+            if (cancel)
+                driver_.PressKey(form, ui::VK_ESCAPE);
+            else
+                form.SetModalResult(ui::mrOk);
+        });
+    }
+    std::string dir_, file_;
+    std::unique_ptr<core::SettingsStore> store_;
+    std::vector<std::string> seen_;
+};
+
+TEST_P(FileImport, EachLineItsCodeQuantityAndVatAndTheFileIsSetAside) {
+    Write("100;3\r\n200\r\n12345;2;x\r\n");
+    auto f = OpenFilled();
+    AnswerChoices();
+    NoteLine(false);
+    NoteLine(false);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes")); // 1234 for 12345
+    NoteLine(true);
+    f->ImportBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(Shown("Кодът 12345 не е намерен. Да се използва ли 1234 - Кабел?"));
+    EXPECT_EQ(seen_, (std::vector<std::string>{"100 3.000 20", "200 1.000 9", "1234 2.000 9"}));
+    EXPECT_FALSE(std::filesystem::exists(file_));
+    EXPECT_TRUE(std::filesystem::exists(file_ + ".imported"));
+    // The two lines confirmed: the chosen warehouse, materials (the first kind preselected).
+    ASSERT_EQ(f->LineCount(), 2);
+    ASSERT_TRUE(GoTo(*f, "200"));
+    EXPECT_EQ(f->TempCDS->FieldByName("Skld").AsString(), "1");
+    EXPECT_EQ(f->TempCDS->FieldByName("Wath").AsInteger(), 200);
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("DDSPrc").AsFloat(), 9);
+}
+
+TEST_P(FileImport, ANotFoundCodeStopsAtNoAndTheFileStays) {
+    Write("9999\r\n100\r\n");
+    auto f = OpenFilled();
+    AnswerChoices();
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    f->ImportBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Открит е невалиден код: 999 позиция:\r\n"
+                                     "Желаете ли да продължите?");
+    EXPECT_TRUE(seen_.empty());
+    EXPECT_TRUE(std::filesystem::exists(file_));
+}
+
+TEST_P(FileImport, AFileOverTheLineLimitIsRefused) {
+    std::string text;
+    for (int i = 0; i <= kImportFileMaxLines; ++i)
+        text += "100\n";
+    Write(text);
+    auto f = OpenFilled();
+    AnswerChoices();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->ImportBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_NE(driver_.LastMessage().find("не се импортира"), std::string::npos);
+    EXPECT_EQ(f->LineCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(file_));
+}
+
+TEST_P(FileImport, AMissingCustomerIsAskedFirst) {
+    auto f = Open();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->ImportBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Посочете клиент!");
+}
+
+PELVA_BOTH_MODES(FileImport);
 
 } // namespace invoice_line_sources_test
 } // namespace sales
