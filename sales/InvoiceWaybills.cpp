@@ -131,14 +131,9 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
     scanDoc = core::Trim(scanDoc);
     if (scanDoc.empty())
         return;
-    const std::string scanDate = core::Trim(core::Split(extra, ',').front());
+    const auto date = StoredDate(core::Trim(core::Split(extra, ',').front()));
     std::int64_t sar1 = 0, sar2 = 0;
-    if (!WaybillArchiveNumbers(scanDoc, scanDate, sar1, sar2)) {
-        Warning("Документът не е намерен в SYS_VR!!!");
-        return;
-    }
-    const auto date = StoredDate(scanDate);
-    if (!date) {
+    if (!date || !WaybillArchiveNumbers(scanDoc, core::ToIsoDate(*date), sar1, sar2)) {
         Warning("Документът не е намерен в SYS_VR!!!");
         return;
     }

@@ -12,7 +12,9 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/Settings.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
@@ -165,13 +167,13 @@ protected:
 
     // Stock of an article on account 304 in a warehouse, received on 10.05.2019.
     void Receive(const std::string& code, double amount, double qty,
-                 const std::string& warehouse = "1") {
+                 const std::string& warehouse = "1", const std::string& account = "304") {
         ledger::SaveRequest r;
         r.Ned = kReceiptNed;
         r.User = 1;
         r.DataSch = core::EncodeDate(2019, 5, 10);
         r.Rows.push_back(
-            {1, 2, {"304", warehouse, code, "401", std::to_string(amount), std::to_string(qty)}});
+            {1, 2, {account, warehouse, code, "401", std::to_string(amount), std::to_string(qty)}});
         auto firm = Server().OpenFirm();
         ledger::DocumentStore(*firm).Save(r);
     }
@@ -601,6 +603,111 @@ TEST_P(FileImport, AMissingCustomerIsAskedFirst) {
 }
 
 PELVA_BOTH_MODES(FileImport);
+
+// ---- Scanned waybills ----------------------------------------------------------------------
+
+class Waybills : public LineSources {
+protected:
+    void SetUp() override {
+        LineSources::SetUp();
+        Setting(1, 390, 3912, 122, "1");
+        Exec("CREATE TABLE IF NOT EXISTS DBSys.Prod_Kurs (RecId INTEGER, NDoc VARCHAR(20),"
+             " MatId VARCHAR(40), ZNum VARCHAR(20), Cust VARCHAR(20), OrgRec VARCHAR(20),"
+             " Skl VARCHAR(20), SM VARCHAR(20), God INTEGER, Mes INTEGER, ST VARCHAR(40),"
+             " CuItemID VARCHAR(40), ScanDoc VARCHAR(20), ScanDate DATE, TovCustId VARCHAR(20),"
+             " FaktNom VARCHAR(20));"
+             "INSERT OR IGNORE INTO DBPelva.MS (Ms_id) VALUES ('303');"
+             "UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '303';"
+             "UPDATE DBKart.Mat SET Smetka303_pr = '702' WHERE Id = '100';"
+             "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka303_pr)"
+             " VALUES ('100.B1', 'Болт М8 партида 1', 'бр', 20, '702');");
+        Receive("100.B1", 20.00, 10, "1", "303"); // 10 pieces at 2.00
+        // Items 11 and 12 of production document P-1 for order 40; only 11 has its record.
+        Exec("INSERT INTO DBSys.Prod_Kurs (RecId, NDoc, MatId, ZNum, Cust, OrgRec, Skl, SM, God,"
+             " Mes, ST, CuItemID, ScanDoc, ScanDate, TovCustId, FaktNom) VALUES"
+             " (11, 'P-1', '100.B1', '40', '0', '5', '1', '303', 2019, 5, 'ST1', 'CI-1', 'S',"
+             " '2019-06-03', '0', '');"
+             "INSERT INTO DBSys.ZaiaveniKol (God, Mes, Cust, NDoc, St, ZKol, ZSt, Perfo) VALUES"
+             " (2019, 5, '0', '40', '100.Z5', 4, 30, '5');");
+        Store(3064,
+              {{30641, Row(6, {{2, "0"}, {5, "ул. Рила 3"}})},
+               {30642, Item("11", "")},
+               {30642, Item("13", "100")},
+               {30642, Item("12", "")}},
+              core::EncodeDate(2019, 6, 3));
+    }
+    static std::vector<std::string> Item(const std::string& recId, const std::string& rowClass) {
+        return Row(12, {{0, "100.B1"},
+                        {2, "0"},
+                        {3, "40"},
+                        {4, "P-1"},
+                        {7, "2"},
+                        {8, recId},
+                        {9, rowClass},
+                        {11, "1"}});
+    }
+    void PickWaybill() {
+        driver_.OnModal("FormHelp", [this](ui::Form& form) {
+            auto& w = dynamic_cast<common::TFormHelp&>(form);
+            ASSERT_TRUE(w.CDSHelp.Locate("ScanDoc", {data::Value("S")}, {}));
+            driver_.Click(w.OkBtn);
+        });
+    }
+};
+
+TEST_P(Waybills, ItemsArePricedFromTheirOrderLinesOnTheServerOnly) {
+    auto f = Open();
+    f->edID.SetText("0");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    if (!Local())
+        PickWaybill();
+    f->PoPLSTClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_FALSE(f->SilentMode);
+    if (Local()) {
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Фактуриране по товарителница е възможно само при работа със сървър!");
+        EXPECT_EQ(f->LineCount(), 0);
+        return;
+    }
+    // Item 12 has no production record: it is named and adds no line.
+    EXPECT_EQ(driver_.LastMessage(), "Error Broken join");
+    ASSERT_EQ(f->LineCount(), 1);
+    data::DataSet& t = *f->TempCDS;
+    t.First();
+    EXPECT_EQ(t.FieldByName("Mat_Usl").AsString(), "100.B1");
+    EXPECT_DOUBLE_EQ(t.FieldByName("Kol1").AsFloat(), 2);
+    EXPECT_DOUBLE_EQ(t.FieldByName("EdCena").AsFloat(), 7.50);
+    EXPECT_DOUBLE_EQ(t.FieldByName("Suma").AsFloat(), 15.00);
+    EXPECT_DOUBLE_EQ(t.FieldByName("DDS").AsFloat(), 3.00);
+    EXPECT_DOUBLE_EQ(t.FieldByName("CenaSch").AsFloat(), 4.00);
+    EXPECT_EQ(t.FieldByName("Wath").AsInteger(), 210);
+    EXPECT_EQ(t.FieldByName("Smetka").AsString(), "303");
+    EXPECT_EQ(t.FieldByName("Smetka_Pr").AsString(), "702");
+    EXPECT_EQ(t.FieldByName("NZ").AsString(), "40");
+    EXPECT_EQ(t.FieldByName("ZGod").AsInteger(), 2019);
+    EXPECT_EQ(t.FieldByName("D2").AsString(), "S");
+    EXPECT_EQ(t.FieldByName("D5").AsString(), "5");
+    EXPECT_TRUE(f->VuskelFlag);
+    EXPECT_EQ(f->LPoProfN.Caption(), "40");
+}
+
+TEST_P(Waybills, AnOrderLineOfQuantityZeroGivesPriceZero) {
+    if (Local())
+        GTEST_SKIP() << "waybills are read from the server only";
+    Exec("UPDATE DBSys.ZaiaveniKol SET ZKol = 0 WHERE NDoc = '40';");
+    auto f = Open();
+    f->edID.SetText("0");
+    PickWaybill();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->PoPLSTClick();
+    ASSERT_EQ(f->LineCount(), 1);
+    f->TempCDS->First();
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("EdCena").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 0);
+}
+
+PELVA_BOTH_MODES(Waybills);
 
 } // namespace invoice_line_sources_test
 } // namespace sales
