@@ -148,6 +148,14 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
         Warning("Документът не е намерен в SYS_VR!!!");
         return;
     }
+    // The order and waybill columns, once.
+    if (f.DBGrid1.Columns().size() < 16) {
+        f.DBGrid1.AddColumn("NZ", "По заявка №", 80);
+        f.DBGrid1.AddColumn("D3", "Кл.заявка №", 80);
+        f.DBGrid1.AddColumn("D4", "Код от Кл.", 80);
+        f.DBGrid1.AddColumn("D5", "Рецепта", 50);
+        f.DBGrid1.AddColumn("D2", "Товари-ца", 65);
+    }
     documents::TFmCust_M::SilentScope silent(f);
     data::DataSet& lines = *f.TempCDS;
     const std::string qtyMask = SrcQuantityMask(), amtMask = SrcAmountMask();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -602,6 +603,26 @@ TEST_P(FileImport, AMissingCustomerIsAskedFirst) {
     EXPECT_EQ(driver_.LastMessage(), "Посочете клиент!");
 }
 
+TEST_P(FileImport, TheBarcodeReaderRunsOnlyWhenItIsAnExecutableFile) {
+    const std::string reader = dir_ + "/reader.sh", marker = dir_ + "/ran";
+    std::ofstream(reader) << "#!/bin/sh\ntouch '" << marker << "'\n";
+    common::WriteRegSetting("BarcodeReader", reader);
+    auto f = OpenFilled();
+    const auto importUntilTheWarehouse = [&] {
+        driver_.OnModal("*", [](ui::Form& p) { p.SetModalResult(ui::mrOk); });
+        driver_.OnModal("*", [](ui::Form& p) { p.SetModalResult(ui::mrCancel); });
+        f->ImportBtnClick();
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    };
+    namespace fs = std::filesystem;
+    fs::permissions(reader, fs::perms::owner_read | fs::perms::owner_write);
+    importUntilTheWarehouse();
+    EXPECT_FALSE(fs::exists(marker));
+    fs::permissions(reader, fs::perms::owner_all);
+    importUntilTheWarehouse();
+    EXPECT_TRUE(fs::exists(marker));
+}
+
 PELVA_BOTH_MODES(FileImport);
 
 // ---- Scanned waybills ----------------------------------------------------------------------
@@ -690,6 +711,12 @@ TEST_P(Waybills, ItemsArePricedFromTheirOrderLinesOnTheServerOnly) {
     EXPECT_EQ(t.FieldByName("D5").AsString(), "5");
     EXPECT_TRUE(f->VuskelFlag);
     EXPECT_EQ(f->LPoProfN.Caption(), "40");
+    // The grid shows the order and waybill columns.
+    std::vector<std::string> titles;
+    for (const auto& c : f->DBGrid1.Columns())
+        titles.push_back(c.Title);
+    for (const char* title : {"По заявка №", "Кл.заявка №", "Код от Кл.", "Рецепта", "Товари-ца"})
+        EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
 }
 
 TEST_P(Waybills, AnOrderLineOfQuantityZeroGivesPriceZero) {
