@@ -9,6 +9,7 @@
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceSourceCommon.h"

@@ -378,9 +378,7 @@ void AddLinesFromPackingLists(TNewOtsFAFakt& f) {
             return;
         number = core::Trim(number);
         std::string pl;
-        if (!common::KartNoToName("FBDATA", "F_PackList", "NDoc,Cust,DData,Mol,Sar1,Sar2,ZNum",
-                                  number, pl, true) ||
-            pl.empty())
+        if (!RegisterRow("FBDATA", "F_PackList", "NDoc,Cust,DData,Mol,Sar1,Sar2,ZNum", number, pl))
             continue;
         if (f.PacksList.IndexOf(number) >= 0) {
             Error(kAlreadyAdded);

@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
 #include "documents/PostedDocuments.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceLineSources.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "server/TServerMethods1Client.h"
 
 namespace sales::source {
 
@@ -101,6 +103,15 @@ int FetchDocumentRows(int year, int month, int ned, std::int64_t sar1, std::int6
         rows.emplace_back(static_cast<int>(records->FieldByName("TipRec").AsLargeInt()),
                           SourceRowValues(records->FieldByName("SUD").AsString()));
     return r;
+}
+
+bool RegisterRow(const std::string& alias, const std::string& table, const std::string& fields,
+                 const std::string& key, std::string& res) {
+    res.clear();
+    if (core::Trim(key).empty())
+        return false;
+    return common::ConnectedServer().NoToName(alias, table, fields, core::Trim(key), res) &&
+           !res.empty();
 }
 
 void AddSourceOrder(TNewOtsFAFakt& f, const std::string& number) {

@@ -50,6 +50,11 @@ using SourceRows = std::vector<std::pair<int, std::vector<std::string>>>;
 int FetchDocumentRows(int year, int month, int ned, std::int64_t sar1, std::int64_t sar2,
                       SourceRows& rows);
 
+// The row of a register (fields joined by #0) through the server's lookup: false when there is
+// none. A register the server cannot open raises its error ("Липсва таблица ...").
+bool RegisterRow(const std::string& alias, const std::string& table, const std::string& fields,
+                 const std::string& key, std::string& res);
+
 // Appends an order number to LPoProfN ("," between numbers) and shows the label.
 void AddSourceOrder(TNewOtsFAFakt& f, const std::string& number);
 

@@ -9,6 +9,7 @@
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "reporting/CatalogCodeAsks.h"
@@ -50,7 +51,7 @@ bool AddLinesFromTransfer(TNewOtsFAFakt& f) {
     if (!f.TempCDS)
         return true;
     std::string m;
-    common::KartNoToName("DBSys", "MPre", "Year,Month,ArhNo1,ArhNo2,OtSkl,toskl", number, m, true);
+    RegisterRow("DBSys", "MPre", "Year,Month,ArhNo1,ArhNo2,OtSkl,toskl", number, m);
     const std::string y = FieldOf(m, 0), mo = FieldOf(m, 1), a1 = FieldOf(m, 2), a2 = FieldOf(m, 3),
                       to = FieldOf(m, 5);
     const auto year = core::TryStrToInt64(core::Trim(y));

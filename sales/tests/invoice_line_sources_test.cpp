@@ -245,6 +245,25 @@ protected:
     }
 };
 
+// Without the packing-list register the server names the missing table and nothing is added.
+TEST_P(LineSources, AMissingPackingListTableIsNamedAndAddsNothing) {
+    Setting(1, 703, 615, 100, "1");
+    auto f = Open();
+    f->edID.SetText("0");
+    AnswerNumber("TFormNumber", "NomT", "P1");
+    try {
+        f->PoPLSTClick();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Липсва таблица"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("F_PackList"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(f->LineCount(), 0);
+    EXPECT_FALSE(f->SilentMode);
+}
+
+PELVA_BOTH_MODES(LineSources);
+
 // ---- Packing lists -------------------------------------------------------------------------
 
 class PackingLists : public LineSources {
@@ -732,6 +751,21 @@ TEST_P(Waybills, AnOrderLineOfQuantityZeroGivesPriceZero) {
     f->TempCDS->First();
     EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("EdCena").AsFloat(), 0);
     EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 0);
+}
+
+TEST_P(Waybills, AFailedWaybillQueryStopsWithItsMessage) {
+    if (Local())
+        GTEST_SKIP() << "waybills are read from the server only";
+    Exec("DROP TABLE DBSys.Prod_Kurs;");
+    auto f = Open();
+    f->edID.SetText("0");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->PoPLSTClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+    EXPECT_EQ(f->LineCount(), 0);
+    EXPECT_FALSE(f->SilentMode);
 }
 
 PELVA_BOTH_MODES(Waybills);
