@@ -114,6 +114,16 @@ bool SplitImportLine(const std::string& line, std::string& code, double& quantit
     return true;
 }
 
+void TNewOtsFAFakt::BindLineSourceButtons() {
+    // On the top bar, after the proforma and order buttons.
+    PoPLST.SetBounds(784, 0, 110, 20);
+    ImportBtn.SetBounds(896, 0, 100, 20);
+    PoPLST.SetVisible(true);
+    ImportBtn.SetVisible(true);
+    PoPLST.OnClick = [this](ui::Component&) { PoPLSTClick(); };
+    ImportBtn.OnClick = [this](ui::Component&) { ImportBtnClick(); };
+}
+
 void TNewOtsFAFakt::PoPLSTClick() {
     if (common::ReadBoolSetting(1, 390, 3912, 122)) {
         AddLinesFromWaybill(*this);

@@ -148,8 +148,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
     IntraBtn.OnClick = [this](ui::Component&) { IntraBtnClick(); };
-    PoPLST.OnClick = [this](ui::Component&) { PoPLSTClick(); };
-    ImportBtn.OnClick = [this](ui::Component&) { ImportBtnClick(); };
+    BindLineSourceButtons();
 
     Ctx.Strana = &Strana;
     Ctx.StranaCap = &StranaCap;

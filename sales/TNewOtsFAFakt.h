@@ -204,6 +204,7 @@ public:
     ui::Label LPoProfN{this, "LPoProfN"};
     void PoPLSTClick();
     void ImportBtnClick();
+    void BindLineSourceButtons();
 
 private:
     // The defaults the next line takes from the last one.
