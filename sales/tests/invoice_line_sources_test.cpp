@@ -642,6 +642,20 @@ TEST_P(FileImport, TheBarcodeReaderRunsOnlyWhenItIsAnExecutableFile) {
     EXPECT_TRUE(fs::exists(marker));
 }
 
+TEST_P(FileImport, WithTheSettingTheCodeIsPassedWithAHash) {
+    Setting(1, 703, 789, 3044, "1");
+    Write("100;2\n200\n");
+    auto f = OpenFilled();
+    AnswerChoices();
+    NoteLine(true); // a cancelled line dialog ends the import
+    // The goods dialog does not look up "#" codes (yet): it says so when it is left.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->ImportBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(seen_, std::vector<std::string>{"#100 2.000 20"});
+    EXPECT_TRUE(std::filesystem::exists(file_ + ".imported"));
+}
+
 PELVA_BOTH_MODES(FileImport);
 
 // ---- Scanned waybills ----------------------------------------------------------------------
