@@ -152,6 +152,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
     IntraBtn.OnClick = [this](ui::Component&) { IntraBtnClick(); };
+    BindLineSourceButtons();
 
     Ctx.Strana = &Strana;
     Ctx.StranaCap = &StranaCap;

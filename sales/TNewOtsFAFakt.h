@@ -202,7 +202,9 @@ public:
     bool ZapisPressed = false;
 
     // Lines from a proforma or an order (PoProformaBtn, SpeedButton3), the customer's purchase
-    // order (PBtn), and the invoice that a note refers to (PoFakt).
+    // order (PBtn), and the invoice that a note refers to (PoFakt); lines from packing lists,
+    // waybills, transfers and files (InvoiceLineSources.h). The sources pulled are listed in
+    // LPoProfN.
     ui::Label LPoProf{this, "LPoProf"};
     ui::Label LPoProfN{this, "LPoProfN"};
     void PoProformaBtnClick(ui::Component& Sender);
@@ -212,6 +214,9 @@ public:
     void PoFaktDblClick();
     void PoFaktKeyUp(int& key);
     void BindSourceHandlers();
+    void PoPLSTClick();
+    void ImportBtnClick();
+    void BindLineSourceButtons();
 
 private:
     // The defaults the next line takes from the last one.
