@@ -36,6 +36,7 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {4, 802, 700, 14, "False"}, // no warehouse receipt after a purchase invoice
         {4, 802, 700, 9, "True"},   // account 501 is synthetic
         {4, 802, 700, 5, "1"},      // base currency: the lev (Wid_Valuta 1)
+        {1, 703, 787, 3, "0"},      // the excise invoice: excise per quantity
     };
     return list;
 }

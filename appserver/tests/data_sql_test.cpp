@@ -121,7 +121,7 @@ TEST_F(DataServerTest, SettingReadsBackAndKeepsOneRowPerKey) {
     EXPECT_EQ(app_->GetNastrX(1, 703, 789, 3014), "");
     EXPECT_EQ(app_->GetNastrX(-1, 703, 789, 3013), "");
     // Settings belong to the firm of the session.
-    EXPECT_EQ(Count(2, "SELECT count(*) FROM DBSys.ASYS WHERE SubRab = 703"), 0);
+    EXPECT_EQ(Count(2, "SELECT count(*) FROM DBSys.ASYS WHERE SubRab = 703 AND Nomer = 789"), 0);
 }
 
 TEST_F(DataServerTest, SelectWithABoundDateComesBackAsADataSetStream) {
