@@ -176,7 +176,13 @@ void Form::SetActiveControl(Control* c) {
     // Going to a cancel button leaves the dialog, not the field: the field's exit checks
     // do not run.
     auto* cancel = dynamic_cast<Button*>(c);
-    if (old && old->OnExit && !(cancel && cancel->Cancel())) {
+    if (old && old->OnExit && old != exiting_ && !(cancel && cancel->Cancel())) {
+        struct Exiting {
+            Control*& slot;
+            Control* before;
+            ~Exiting() { slot = before; }
+        } exiting{exiting_, exiting_};
+        exiting_ = old;
         old->OnExit(*old);
         if (focusGeneration_ != generation)
             return; // the handler moved the focus itself

@@ -195,6 +195,9 @@ private:
     std::optional<std::pair<DesktopExtent, DesktopExtent>> resizedAt_; // client, desktop
     Ref<Control> activeControl_;
     unsigned focusGeneration_ = 0;
+    // The control whose exit handler is running: moving the focus from inside it does not
+    // run it again.
+    Control* exiting_ = nullptr;
 };
 
 // Creates a form of class T with `owner` (T(&owner, args...)), which frees it (with itself, or

@@ -191,6 +191,23 @@ TEST(FormTest, EnterOnAFocusedButtonPressesItWhenTheFormTurnsEnterIntoTab) {
     EXPECT_EQ(f->ActiveControl(), &f->CancelBtn);
 }
 
+// An exit handler that sends the focus elsewhere is not run again by that move.
+TEST(FormTest, AnExitHandlerMovingTheFocusRunsOnce) {
+    TestDriver driver;
+    auto f = MakeForm<TDialog>();
+    int exits = 0;
+    f->Edit1.OnExit = [&](Component&) {
+        ++exits;
+        f->Notes.SetFocus();
+    };
+    f->Show();
+    driver.Focus(f->Edit1);
+    f->SelectNext(true);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(f->ActiveControl(), &f->Notes);
+    EXPECT_NE(f->log.find("enter Notes;"), std::string::npos);
+}
+
 TEST(FormTest, ArrangedTabOrderStartsWhereTheEarliestStoodAndKeepsTheOthers) {
     auto f = MakeForm<TDialog>();
     // Edit1 Edit2 Notes Caption1 OkBtn CancelBtn: the three go first, in the given order.
