@@ -18,6 +18,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceCounters.h"
+#include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TfmStok_BILLA.h"
 #include "sales/posting/SecondInvoiceRows.h"
 
@@ -44,93 +45,19 @@ std::string General(double v) {
     return core::FloatToStr(v, Dot());
 }
 
-bool TextTrue(const std::string& s) {
-    const std::string t = core::UpperCase(core::Trim(s));
-    return t == "TRUE" || t == "1" || t == "T";
-}
-
 // A refusal of the build with the message to show.
-class Refused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using Refused = LineValueRefused;
 
-// The values of the current line; a field the lines lack reads as empty.
-class Line {
-public:
-    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
-
-    std::string Text(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr || f->IsNull())
-            return {};
-        if (data::IsNumericFieldType(f->DataType()))
-            return General(f->AsFloat());
-        return f->AsString();
-    }
-    double Value(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr)
-            return 0;
-        const auto v = LineNumber(*f);
-        if (!v)
-            throw Refused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return *v;
-    }
-    std::string Number(const char* name) const { return General(Value(name)); }
-    bool Has(const char* name) const { return ds_.FindField(name) != nullptr; }
-    int Ordinal() const { return ordinal_; }
-
-private:
-    data::DataSet& ds_;
-    int ordinal_;
-};
-
-// The goods layout with the consumer and dispatch units.
-Row GoodsRow(const Line& l) {
-    namespace G = sr::Goods;
-    Row r = sr::MakeRow(sr::kReceiptGoods);
-    r.Set(G::Skld, l.Text("Skld"));
-    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(G::NoPart, l.Text("NoPart"));
-    r.Set(G::Mrka1, l.Text("mrka1"));
-    r.Set(G::Mrka2, l.Text("mrka2"));
-    const bool second = TextTrue(l.Text("SecMqrkaFlag"));
-    r.Set(G::FirstKol, second ? l.Number("FirstKol") : l.Number("Kol1"));
-    r.Set(G::Kol2, l.Number("Kol2"));
-    std::string firstPrice = l.Number("EdCena");
-    if (second) {
-        // The first unit's price: its own field where the lines carry one, else the value over
-        // the first-unit quantity.
-        const double qty = l.Value("FirstKol");
-        firstPrice = l.Has("FirstEdCena") ? l.Number("FirstEdCena")
-                     : qty != 0           ? General(l.Value("Suma") / qty)
-                                          : firstPrice;
-    }
-    r.Set(G::FirstEdCena, firstPrice);
-    r.Set(G::Suma, l.Number("Suma"));
-    r.Set(G::DDS, l.Number("DDS"));
-    const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
-                              "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
-                              "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
-    for (std::size_t i = 0; i < std::size(accounts); ++i)
-        r.Set(G::Smetka + i, l.Text(accounts[i]));
-    r.Set(G::CenaSch, l.Text("CenaSch"));
-    r.Set(G::Ordinal, std::to_string(l.Ordinal()));
-    r.Set(G::SecMqrkaFlag, second ? "1" : "0");
-    r.Set(G::Kol1, l.Number("Kol1"));
-    r.Set(G::EdCena, l.Number("EdCena"));
-    r.Set(G::Plus, "+");
-    r.Set(G::Koef, l.Text("Koef"));
-    r.Set(G::PE_DE, l.Number("PE_DE"));
-    r.Set(G::DE, l.Number("DE"));
-    return r;
+// A text field of the current line as stored; "" when the lines lack it or it is null.
+std::string LineText(data::DataSet& lines, const char* name) {
+    const data::Field* f = lines.FindField(name);
+    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
 }
 
-Row TextRow(const Line& l) {
+Row TextRow(data::DataSet& lines, int ordinal) {
     Row r = sr::MakeRow(sr::kReceiptText);
-    r.Set(sr::Text::Text, l.Text("Text"));
-    r.Set(sr::Text::Ordinal, std::to_string(l.Ordinal()));
+    r.Set(sr::Text::Text, LineText(lines, "Text"));
+    r.Set(sr::Text::Ordinal, std::to_string(ordinal));
     return r;
 }
 
@@ -250,14 +177,14 @@ InvoiceRecordResult BuildGoodsReceiptRecords(const invoice_rows::InvoiceRow& hea
         int ordinal = 0;
         lines.First();
         while (!lines.Eof()) {
-            const rs::Line l(lines, ++ordinal);
+            ++ordinal;
             if (ordinal == 1)
-                h.Set(sr::Header::Description, "Продажба - " + l.Text("Text"));
+                h.Set(sr::Header::Description, "Продажба - " + rs::LineText(lines, "Text"));
             const int sign = lines.FieldByName("Sign").AsInteger();
             if (sign == sr::kGoodsBilla)
-                rows.push_back(rs::GoodsRow(l));
+                rows.push_back(SecondInvoiceGoodsRow(sr::kReceiptGoods, lines, ordinal));
             else if (sign == sr::kText)
-                rows.push_back(rs::TextRow(l));
+                rows.push_back(rs::TextRow(lines, ordinal));
             else
                 throw rs::Refused("Недопустим тип запис 3039" + std::to_string(sign) +
                                   " при обработка на екранен документ 3039!");

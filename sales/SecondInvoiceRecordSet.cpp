@@ -34,10 +34,7 @@ bool TextTrue(const std::string& s) {
     return t == "TRUE" || t == "1" || t == "T";
 }
 
-class LineRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using LineRefused = LineValueRefused;
 
 // The values of the current line; a field the dataset lacks reads as empty.
 class Line {
@@ -268,6 +265,11 @@ InvoiceRecordResult Build(const SecondInvoiceRecordInput& in, data::DataSet& lin
 InvoiceRecordResult BuildSecondInvoiceRecords(const SecondInvoiceRecordInput& in,
                                               data::DataSet& lines, data::DataSet& records) {
     return second_invoice_record_set::Build(in, lines, records);
+}
+
+invoice_rows::InvoiceRow SecondInvoiceGoodsRow(int kind, data::DataSet& lines, int ordinal) {
+    namespace rs = second_invoice_record_set;
+    return rs::GoodsRow(kind, rs::Line(lines, ordinal));
 }
 
 std::function<AccountParts(const std::string& article)>

@@ -3,6 +3,7 @@
 // VAT-ledger row and the cash row, in the order the server reads them.
 #pragma once
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/Currency.h"
@@ -40,6 +41,16 @@ struct SecondInvoiceRecordInput {
 // any other error refuses it without one.
 InvoiceRecordResult BuildSecondInvoiceRecords(const SecondInvoiceRecordInput& in,
                                               data::DataSet& lines, data::DataSet& records);
+
+// A line value that does not read as a number; the text names the line.
+class LineValueRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The goods row of the current line in the layout of `kind` (22, 49 or the goods receipt's
+// 303949), numbered `ordinal`; a value that is no number throws LineValueRefused.
+invoice_rows::InvoiceRow SecondInvoiceGoodsRow(int kind, data::DataSet& lines, int ordinal);
 
 // The excise posting path of an article: the posting context set to the account with the
 // article as level 1, then rewritten by the scheme; the context is left as it was.
