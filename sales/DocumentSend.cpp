@@ -6,8 +6,31 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace sales {
+
+bool PrepareDocumentRecords(
+    std::unique_ptr<data::MemTable>& records, std::unique_ptr<data::MemoryStream>& stream,
+    const std::function<bool(data::MemTable& records, std::string& lineMessage)>& fill) {
+    std::string lineMessage;
+    bool built = false;
+    if (data::CreateDocumentRecordSet(records, stream)) {
+        try {
+            built = fill(*records, lineMessage);
+        } catch (const std::exception&) {
+            built = false;
+            lineMessage.clear();
+        }
+    }
+    if (built)
+        return true;
+    records.reset();
+    if (!lineMessage.empty())
+        ui::ShowPlainMessage(lineMessage);
+    ui::ShowMessageDialog("Грешка при подготовка на SM_ !", ui::mtWarning, "PELVA '98", {ui::mbOK});
+    return false;
+}
 
 bool SendDocumentRecords(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream,
                          int docType, std::int64_t& sar1, std::int64_t& sar2) {

@@ -2,7 +2,9 @@
 // the steps the sales windows' saves share.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace data {
 class MemTable;
@@ -10,6 +12,14 @@ class MemoryStream;
 } // namespace data
 
 namespace sales {
+
+// Creates the record set and its stream and fills the set with `fill`, which answers whether it
+// built the rows and, for a line it refused, that line's message. A refusal (or an error of
+// the fill) shows the line's message and "Грешка при подготовка на SM_ !" and leaves no record
+// set.
+bool PrepareDocumentRecords(
+    std::unique_ptr<data::MemTable>& records, std::unique_ptr<data::MemoryStream>& stream,
+    const std::function<bool(data::MemTable& records, std::string& lineMessage)>& fill);
 
 // Serialises the record set into the stream (freeing it) and sends it as a document of the type;
 // true when the server stored it, with its archive numbers in sar1, sar2 and in the session's

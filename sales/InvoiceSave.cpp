@@ -445,21 +445,12 @@ private:
 
     bool BuildRecords(std::unique_ptr<data::MemTable>& records,
                       std::unique_ptr<data::MemoryStream>& stream) {
-        InvoiceRecordResult built;
-        if (data::CreateDocumentRecordSet(records, stream)) {
-            try {
-                built = BuildInvoiceRecords(RecordInput(), *lines_, *records);
-            } catch (const std::exception&) {
-                built = {};
-            }
-        }
-        if (built.Ok)
-            return true;
-        records.reset();
-        if (!built.LineMessage.empty())
-            ui::ShowPlainMessage(built.LineMessage);
-        Box("Грешка при подготовка на SM_ !");
-        return false;
+        return PrepareDocumentRecords(
+            records, stream, [this](data::MemTable& set, std::string& lineMessage) {
+                const auto built = BuildInvoiceRecords(RecordInput(), *lines_, set);
+                lineMessage = built.LineMessage;
+                return built.Ok;
+            });
     }
 
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {

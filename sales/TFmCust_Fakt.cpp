@@ -20,7 +20,6 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/RoundingSpread.h"
-#include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TFSvobText.h"
@@ -40,6 +39,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DirectionPosting.h"
 #include "sales/DirectionRecordSet.h"
+#include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/TradeHooks.h"
@@ -779,24 +779,17 @@ bool TFmCust_Fakt::Save() {
 
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
-    DirectionRecordResult built;
-    if (data::CreateDocumentRecordSet(records, stream))
-        built = BuildDirectionRecords(in, lines, *records);
-    if (!built.Ok) {
-        if (!built.LineMessage.empty())
-            ui::ShowPlainMessage(built.LineMessage);
-        Box("Грешка при подготовка на SM_ !");
+    if (!PrepareDocumentRecords(records, stream,
+                                [&](data::MemTable& set, std::string& lineMessage) {
+                                    const auto built = BuildDirectionRecords(in, lines, set);
+                                    lineMessage = built.LineMessage;
+                                    return built.Ok;
+                                }))
         return false;
-    }
-    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
     const int type = Tag();
-    if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, type, size, sar1, sar2, 0,
-                                          core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                          core::DateTime()))
+    if (!SendDocumentRecords(records, *stream, type, sar1, sar2))
         return false;
-    s.Sar1 = sar1;
-    s.Sar2 = sar2;
     const core::DateTime date = AccountingDate();
     const int group = MenuGroup();
     Close();
