@@ -89,6 +89,21 @@ void TryFocus(ui::Control& c) {
         c.SetFocus();
 }
 
+void CheckGoodsEntryOrder(int tag, ui::Control& code, const std::string& codeCaption,
+                          ui::Control& quantity, ui::Control& price) {
+    const auto blank = [](const ui::Control& c) { return core::Trim(c.Text()).empty(); };
+    if (tag >= 220 && blank(code)) {
+        Warn("Липсва номер " + codeCaption + "!");
+        TryFocus(code);
+    } else if (tag >= 230 && blank(quantity)) {
+        Warn("Не е въведено количество!");
+        TryFocus(quantity);
+    } else if (tag >= 240 && blank(price)) {
+        Warn("Не е въведена единична цена!");
+        TryFocus(price);
+    }
+}
+
 bool FindCardRow(const std::string& table, const std::string& code, int maxLength,
                  std::unique_ptr<data::MemTable>& row) {
     const std::string key = core::Trim(code);

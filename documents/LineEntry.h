@@ -40,6 +40,10 @@ double FieldNumber(data::DataSet& row, const std::string& name);
 void Warn(const std::string& text);
 // Focuses c when it can take the focus; a control that cannot is passed over.
 void TryFocus(ui::Control& c);
+// The entry order of a goods dialog (entering a control tagged 220 or more needs the code, 230
+// the quantity, 240 the unit price): the first blank one is named and focused.
+void CheckGoodsEntryOrder(int tag, ui::Control& code, const std::string& codeCaption,
+                          ui::Control& quantity, ui::Control& price);
 
 // The card row of code in table ("Mat", "Usl") of FBDATA, from the server's card array (the
 // in-process server in local mode); false when there is none or the code is empty or longer

@@ -403,17 +403,7 @@ void TFmStoki_DA::OSEDKeyUp(int& key) {
 }
 
 void TFmStoki_DA::CtrlsFl(ui::Component& Sender) {
-    const int tag = Sender.Tag();
-    if (tag >= 220 && Blank(edMat)) {
-        Warn("Липсва номер " + StatusL.Caption() + "!");
-        TryFocus(edMat);
-    } else if (tag >= 230 && Blank(edKol)) {
-        Warn("Не е въведено количество!");
-        TryFocus(edKol);
-    } else if (tag >= 240 && Blank(Pricecalc)) {
-        Warn("Не е въведена единична цена!");
-        TryFocus(Pricecalc);
-    }
+    line_entry::CheckGoodsEntryOrder(Sender.Tag(), edMat, StatusL.Caption(), edKol, Pricecalc);
 }
 
 bool TFmStoki_DA::LineReady() {
