@@ -1,0 +1,94 @@
+// Layouts of customer orders and protocols made for single customer firms. They read the print
+// tables: the head HeadTb and the rows RPrn.
+#pragma once
+#include <string>
+
+#include "platform/data/Table.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
+
+namespace printing {
+
+// The customer order of ZUQ, A4 landscape.
+class TZUQZaiavka : public ui::Form {
+public:
+    explicit TZUQZaiavka(ui::Component* owner);
+    void OpenPrintTables(const std::string& headTable, const std::string& rowsTable);
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    // Set by the caller when the logo is loaded already.
+    bool LG = false;
+
+    data::Table HeadTb;
+    data::Table RPrn;
+    report::Report QRep{this, "QRep"};
+    report::QRBand Head{this, "Head", &QRep, report::BandType::Title};
+    report::QRImage Logo{this, "Logo", &Head};
+    report::QRDBText Nm1{this, "Nm1", &Head};
+    report::QRDBText Addr1{this, "Addr1", &Head};
+    report::QRDBText BULSTAT1{this, "BULSTAT1", &Head};
+    report::QRDBText DanN1{this, "DanN1", &Head};
+    report::QRDBText BankCode1{this, "BankCode1", &Head};
+    report::QRDBText Bank1{this, "Bank1", &Head};
+    report::QRDBText MOL1{this, "MOL1", &Head};
+    report::QRDBText Nm2{this, "Nm2", &Head};
+    report::QRDBText Addr2{this, "Addr2", &Head};
+    report::QRDBText BULSTAT2{this, "BULSTAT2", &Head};
+    report::QRDBText DanN2{this, "DanN2", &Head};
+    report::QRDBText BankCode2{this, "BankCode2", &Head};
+    report::QRDBText Bank2{this, "Bank2", &Head};
+    report::QRDBText MOL2{this, "MOL2", &Head};
+    report::QRDBText ARH{this, "ARH", &Head};
+    report::QRChildBand HeadChild{this, "HeadChild", &QRep, &Head};
+    report::QRDBText WidDoc{this, "WidDoc", &HeadChild};
+    report::QRDBText NoDoc{this, "NoDoc", &HeadChild};
+    report::QRDBText DateDoc{this, "DateDoc", &HeadChild};
+    report::QRDBText Info{this, "Info", &HeadChild};
+    report::QRLabel PoProfN{this, "PoProfN", &HeadChild};
+    report::QRLabel DogLabel{this, "DogLabel", &HeadChild};
+    report::QRLabel ValutaTextL{this, "ValutaTextL", &HeadChild};
+
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRShape Rect{this, "Rect", &Row};
+    report::QRDBText No{this, "No", &Row};
+    report::QRDBText Id{this, "Id", &Row};
+    report::QRDBText Text{this, "Text", &Row};
+    report::QRDBText Mrka1{this, "Mrka1", &Row};
+    report::QRDBText Kol1{this, "Kol1", &Row};
+    report::QRDBText EdCena{this, "EdCena", &Row};
+    report::QRDBText Suma{this, "Suma", &Row};
+    report::QRDBText SUMBezDDS{this, "SUMBezDDS", &Row};
+    report::QRDBText OtsPrcSum{this, "OtsPrcSum", &Row};
+    report::QRDBText OtsStoinost{this, "OtsStoinost", &Row};
+    report::QRDBText Razl{this, "Razl", &Row};
+    report::QRDBText DDSsum{this, "DDSsum", &Row};
+    report::QRDBText ObSum{this, "ObSum", &Row};
+    report::QRGroup AllRows{this, "AllRows", &QRep};
+    report::QRBand Totals{this, "Totals", &QRep, report::BandType::GroupFooter};
+    report::QRExpr OtsTotal{this, "OtsTotal", &Totals};
+    report::QRExpr sum{this, "sum", &Totals};
+    report::QRExpr Total{this, "Total", &Totals};
+
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRDBText HSuma{this, "HSuma", &Summary};
+    report::QRDBText HDDS{this, "HDDS", &Summary};
+    report::QRDBText HAll{this, "HAll", &Summary};
+    report::QRDBText Poluchil{this, "Poluchil", &Summary};
+    report::QRDBText NachPl{this, "NachPl", &Summary};
+    report::QRDBText Slovom{this, "Slovom", &Summary};
+    report::QRDBText Creator{this, "Creator", &Summary};
+    report::QRDBText PoluchilAddr{this, "PoluchilAddr", &Summary};
+    report::QRDBText PoluchilEGN{this, "PoluchilEGN", &Summary};
+    report::QRDBText PoluchilPass{this, "PoluchilPass", &Summary};
+    report::QRDBText SrokPl{this, "SrokPl", &Summary};
+    report::QRDBText MiastoSd{this, "MiastoSd", &Summary};
+    report::QRDBText DataDost{this, "DataDost", &Summary};
+    report::QRLabel Telefon{this, "Telefon", &Summary};
+    report::QRLabel RSvText{this, "RSvText", &Summary};
+
+    void FormCreate();
+};
+
+} // namespace printing

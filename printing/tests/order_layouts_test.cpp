@@ -1,0 +1,59 @@
+// The layouts of customer orders and protocols over the print tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printing/OrderLayouts.h"
+#include "printing/tests/LayoutFixture.h"
+
+namespace printing {
+namespace order_layouts_test {
+
+using layouttest::PrintRow;
+
+class OrderLayouts : public layouttest::LayoutTest {
+protected:
+    // Rows with the shortage column of the orders.
+    const PrintJobTables& OrderJob(std::vector<PrintRow> rows) {
+        const PrintJobTables& job = Job(rows);
+        auto& db = common::WorkSession().Db();
+        db.Execute("ALTER TABLE temp.\"" + job.RowsTable() + "\" ADD COLUMN Razl REAL");
+        db.Execute("UPDATE temp.\"" + job.RowsTable() + "\" SET Razl = No * 0.5");
+        return job;
+    }
+    std::string PdfText(const std::string& name) {
+        std::string all;
+        for (const std::string& p : PdfPages(*preview_, name))
+            all += p;
+        return all;
+    }
+};
+
+TEST_P(OrderLayouts, TheZuqOrderPrintsItsRowsAndTotals) {
+    std::vector<PrintRow> rows = Goods(2);
+    rows[1].Suma = 30;
+    rows[1].SumBezDDS = 30;
+    rows[1].Ots = 3;
+    const PrintJobTables& job = OrderJob(rows);
+    auto l = ui::MakeForm<TZUQZaiavka>();
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    ASSERT_EQ(preview_->PageCount(), 1);
+    EXPECT_EQ(Texts(*preview_, 0, "Text"), (std::vector<std::string>{"Артикул 1", "Артикул 2"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Razl"), (std::vector<std::string>{"0.50", "1.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "sum"), std::vector<std::string>{"40.00"});
+    EXPECT_EQ(Texts(*preview_, 0, "Total"), std::vector<std::string>{"48.00"});
+    EXPECT_EQ(Texts(*preview_, 0, "OtsTotal"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Texts(*preview_, 0, "HAll"), std::vector<std::string>{"120"});
+    const std::string pdf = PdfText("zuq");
+    for (const char* t : {"ПОЛУЧАТЕЛ", "ИЗПЪЛНИТЕЛ", "ЕИК по БУЛСТАТ", "Недостиг", "Клиент ООД",
+                          "СУМА ЗА ПЛАЩАНЕ"})
+        EXPECT_NE(pdf.find(t), std::string::npos) << t;
+    KeepPng(*preview_, "TZUQZaiavka");
+}
+
+PELVA_BOTH_MODES(OrderLayouts);
+
+} // namespace order_layouts_test
+} // namespace printing
