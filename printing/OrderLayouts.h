@@ -91,4 +91,70 @@ public:
     void FormCreate();
 };
 
+// The currency protocol, with running totals of quantity and value in its summary.
+class TFmprotValRep : public ui::Form {
+public:
+    explicit TFmprotValRep(ui::Component* owner);
+    void OpenPrintTables(const std::string& headTable, const std::string& rowsTable);
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    // Running totals of the rows printed in the current run.
+    double KOL = 0;
+    double SUM = 0;
+
+    data::Table tbPrintF;
+    data::Table tbSud;
+    report::Report QRep{this, "QRep"};
+    report::QRBand Head{this, "Head", &QRep, report::BandType::Title};
+    report::QRDBText Nm1{this, "Nm1", &Head};
+    report::QRDBText Addr1{this, "Addr1", &Head};
+    report::QRDBText DanN1{this, "DanN1", &Head};
+    report::QRDBText BULSTAT1{this, "BULSTAT1", &Head};
+    report::QRDBText BankCode1{this, "BankCode1", &Head};
+    report::QRDBText Bank1{this, "Bank1", &Head};
+    report::QRDBText MOL1{this, "MOL1", &Head};
+    report::QRDBText Nm2{this, "Nm2", &Head};
+    report::QRDBText Addr2{this, "Addr2", &Head};
+    report::QRDBText DanN2{this, "DanN2", &Head};
+    report::QRDBText BULSTAT2{this, "BULSTAT2", &Head};
+    report::QRDBText BankCode2{this, "BankCode2", &Head};
+    report::QRDBText Bank2{this, "Bank2", &Head};
+    report::QRDBText MOL2{this, "MOL2", &Head};
+    report::QRDBText ARH{this, "ARH", &Head};
+    report::QRChildBand HeadChild{this, "HeadChild", &QRep, &Head};
+    report::QRDBText WidDoc{this, "WidDoc", &HeadChild};
+    report::QRDBText NoDoc{this, "NoDoc", &HeadChild};
+    report::QRDBText DateDoc{this, "DateDoc", &HeadChild};
+    report::QRDBText Info{this, "Info", &HeadChild};
+    report::QRLabel ValutaTextL{this, "ValutaTextL", &HeadChild};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRLabel Nom{this, "Nom", &Row};
+    report::QRDBText Id{this, "Id", &Row};
+    report::QRDBText Text{this, "Text", &Row};
+    report::QRDBText Mrka{this, "Mrka", &Row};
+    report::QRDBText Kol{this, "Kol", &Row};
+    report::QRDBText EdCena{this, "EdCena", &Row};
+    report::QRDBText Suma{this, "Suma", &Row};
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRLabel KolSUm{this, "KolSUm", &Summary};
+    report::QRLabel SumCap{this, "SumCap", &Summary};
+    report::QRDBText HSuma{this, "HSuma", &Summary};
+    report::QRDBText HDDS{this, "HDDS", &Summary};
+    report::QRDBText HAll{this, "HAll", &Summary};
+    report::QRDBText Poluchil{this, "Poluchil", &Summary};
+    report::QRDBText NachPl{this, "NachPl", &Summary};
+    report::QRDBText Slovom{this, "Slovom", &Summary};
+    report::QRDBText Creator{this, "Creator", &Summary};
+    report::QRDBText PoluchilAddr{this, "PoluchilAddr", &Summary};
+    report::QRDBText PoluchilEGN{this, "PoluchilEGN", &Summary};
+    report::QRDBText PoluchilPass{this, "PoluchilPass", &Summary};
+    report::QRDBText SrokPl{this, "SrokPl", &Summary};
+    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+    report::QRSysData Printed{this, "Printed", &PFt};
+    report::QRLabel MakerL{this, "MakerL", &PFt};
+    report::QRLabel PelvaLogo{this, "PelvaLogo", &PFt};
+};
+
 } // namespace printing

@@ -47,10 +47,33 @@ TEST_P(OrderLayouts, TheZuqOrderPrintsItsRowsAndTotals) {
     EXPECT_EQ(Texts(*preview_, 0, "OtsTotal"), std::vector<std::string>{"3"});
     EXPECT_EQ(Texts(*preview_, 0, "HAll"), std::vector<std::string>{"120"});
     const std::string pdf = PdfText("zuq");
-    for (const char* t : {"ПОЛУЧАТЕЛ", "ИЗПЪЛНИТЕЛ", "ЕИК по БУЛСТАТ", "Недостиг", "Клиент ООД",
-                          "СУМА ЗА ПЛАЩАНЕ"})
+    for (const char* t :
+         {"ПОЛУЧАТЕЛ", "ИЗПЪЛНИТЕЛ", "ЕИК по БУЛСТАТ", "Недостиг", "Клиент ООД", "СУМА ЗА ПЛАЩАНЕ"})
         EXPECT_NE(pdf.find(t), std::string::npos) << t;
     KeepPng(*preview_, "TZUQZaiavka");
+}
+
+TEST_P(OrderLayouts, TheCurrencyProtocolPrintsTheSameTotalsAsItsPreview) {
+    std::vector<PrintRow> rows = Goods(3);
+    rows[0].Kol1 = 2;
+    rows[0].Suma = 25.5;
+    rows[2].Kol1 = 1.5;
+    rows[2].Suma = 100;
+    const PrintJobTables& job = Job(rows);
+    auto l = ui::MakeForm<TFmprotValRep>();
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    const int last = preview_->PageCount() - 1;
+    EXPECT_EQ(Texts(*preview_, 0, "Nom"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Texts(*preview_, last, "KolSUm"), std::vector<std::string>{"4.50"});
+    EXPECT_EQ(Texts(*preview_, last, "SumCap"), std::vector<std::string>{"135.50"});
+    // The print is a second run over the same rows.
+    const auto printed = l->QRep.Prepare();
+    EXPECT_EQ(Texts(*printed, printed->PageCount() - 1, "KolSUm"),
+              std::vector<std::string>{"4.50"});
+    EXPECT_EQ(Texts(*printed, printed->PageCount() - 1, "SumCap"),
+              std::vector<std::string>{"135.50"});
+    EXPECT_DOUBLE_EQ(l->SUM, 135.5);
 }
 
 PELVA_BOTH_MODES(OrderLayouts);
