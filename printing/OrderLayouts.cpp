@@ -6,6 +6,7 @@
 #include "common/WorkSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
+#include "platform/data/Database.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 
@@ -374,6 +375,110 @@ void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::str
 
 bool TFmprotValRep::PreviewDocument() {
     return PreviewLayout(QRep, "TFmprotValRep", {{&tbSud, "Kol"}, {&tbSud, "Suma"}});
+}
+
+// ---------------------------------------------------------------- packing list
+
+namespace {
+
+void PackTitle(ui::Component& form, report::QRBand& band, data::DataSet* h, report::QRDBText& date,
+               report::QRDBText& no, report::QRDBText& noK, report::QRDBText& addr) {
+    band.SetHeight(80);
+    Captions(form, band,
+             {{"Опаковачен списък", 200, 0, 300},
+              {"Дата", 0, 30, 50},
+              {"№", 200, 30, 20},
+              {"Отговорник:", 400, 30, 100},
+              {"По заявка №", 0, 50, 100}},
+             true);
+    Fld(date, h, "DateDoc", 50, 30, 140);
+    Fld(no, h, "NoDoc", 220, 30, 170);
+    Fld(noK, h, "NoDocK", 100, 50, 200);
+    Fld(addr, h, "Addr2", 400, 50, 300);
+}
+
+} // namespace
+
+TPrn_PackList::TPrn_PackList(ui::Component* owner)
+    : ui::Form(owner, "Prn_PackList"), HeadTb(common::WorkSession()), qr(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    HeadTb.SetDatabaseName("Temp");
+    qr.Name = "qr";
+    QRep.SetDataSet(&qr);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TPrn_PackList");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &qr;
+    constexpr int kWidth = 739; // Letter between margins of 0.4 in
+
+    PHD.SetHeight(22);
+    Captions(*this, PHD, {{"Арх. номер :", 0, 2, 90}});
+    Fld(ARH, h, "ARH", 90, 2, 150);
+    Cap(F_Text, "", 300, 2, kWidth - 300);
+    PackTitle(*this, Title, h, DateDoc, NoDoc, NoDocK, Addr2);
+    PackTitle(*this, HDBand, h, HDDateDoc, HDNoDoc, HDNoDocK, HDAddr2);
+    HDBand.SetEnabled(false);
+
+    PackNum.SetExpression("qr.sKod+qr.Koef");
+    PackNum.SetHeight(22);
+    Captions(*this, PackNum, {{"№", 0, 2, 20}}, true);
+    Fld(Koef, r, "Koef", 20, 2, 80);
+    Fld(SKod, r, "SKod", 110, 2, 250);
+
+    static constexpr int e[] = {0, 60, 160, 460, 530, 620, kWidth};
+    Columns.SetHeight(20);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"П-я №", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Код", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Алт. Код", e[5] + 1, 2, e[6] - e[5] - 2}},
+             true);
+    Row.SetHeight(18);
+    Fld(Akciz, r, "Akciz", e[0] + 2, 1, e[1] - e[0] - 4);
+    Fld(Id, r, "Id", e[1] + 2, 1, e[2] - e[1] - 4);
+    Fld(Text, r, "Text", e[2] + 2, 1, e[3] - e[2] - 4);
+    Fld(Mrka2, r, "Mrka2", e[3] + 2, 1, e[4] - e[3] - 4);
+    Fld(Kol1, r, "Kol1", e[4] + 2, 1, e[5] - e[4] - 4);
+    Fld(Partida, r, "Partida", e[5] + 2, 1, e[6] - e[5] - 4);
+    RightAligned(Kol1);
+
+    PFt.SetHeight(20);
+    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(50, 2, 150, 16);
+    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
+    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
+
+    // Pages that begin with a new package repeat the title only when every package starts one.
+    PackNum.AfterPrint = [this](report::QRBand&, bool) {
+        HDBand.SetEnabled(PackNum.ForceNewPage());
+    };
+    AddRunStart(QRep, [this](report::Report&) { HDBand.SetEnabled(false); });
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TPrn_PackList::FormCreate() {
+    SetFirmCaptions(QRep);
+    SetProductLabels(QRep);
+}
+
+void TPrn_PackList::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    data::CheckIdentifier(rowsTable);
+    HeadTb.Close();
+    HeadTb.SetTableName(headTable);
+    HeadTb.Open();
+    qr.Close();
+    qr.SetSQL("Select * From " + data::QuoteIdentifier(rowsTable) + " Order by SKod,Koef,DostKod");
+    qr.Open();
+}
+
+bool TPrn_PackList::PreviewDocument() {
+    return PreviewLayout(QRep, "TPrn_PackList");
 }
 
 } // namespace printing

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/data/Query.h"
 #include "platform/data/Table.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"
@@ -155,6 +156,50 @@ public:
     report::QRSysData Printed{this, "Printed", &PFt};
     report::QRLabel MakerL{this, "MakerL", &PFt};
     report::QRLabel PelvaLogo{this, "PelvaLogo", &PFt};
+};
+
+// The packing list: the rows grouped by package, the title repeated on the pages that begin with
+// a new package when every package starts a new page.
+class TPrn_PackList : public ui::Form {
+public:
+    explicit TPrn_PackList(ui::Component* owner);
+    void OpenPrintTables(const std::string& headTable, const std::string& rowsTable);
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    data::Table HeadTb;
+    data::Query qr;
+    report::Report QRep{this, "QRep"};
+    report::QRBand PHD{this, "PHD", &QRep, report::BandType::PageHeader};
+    report::QRDBText ARH{this, "ARH", &PHD};
+    report::QRLabel F_Text{this, "F_Text", &PHD};
+    report::QRChildBand HDBand{this, "HDBand", &QRep, &PHD};
+    report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
+    report::QRDBText DateDoc{this, "DateDoc", &Title};
+    report::QRDBText NoDoc{this, "NoDoc", &Title};
+    report::QRDBText NoDocK{this, "NoDocK", &Title};
+    report::QRDBText Addr2{this, "Addr2", &Title};
+    report::QRDBText HDDateDoc{this, "HDDateDoc", &HDBand};
+    report::QRDBText HDNoDoc{this, "HDNoDoc", &HDBand};
+    report::QRDBText HDNoDocK{this, "HDNoDocK", &HDBand};
+    report::QRDBText HDAddr2{this, "HDAddr2", &HDBand};
+    report::QRGroup PackNum{this, "PackNum", &QRep};
+    report::QRDBText Koef{this, "Koef", &PackNum};
+    report::QRDBText SKod{this, "SKod", &PackNum};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRDBText Akciz{this, "Akciz", &Row};
+    report::QRDBText Id{this, "Id", &Row};
+    report::QRDBText Text{this, "Text", &Row};
+    report::QRDBText Mrka2{this, "Mrka2", &Row};
+    report::QRDBText Kol1{this, "Kol1", &Row};
+    report::QRDBText Partida{this, "Partida", &Row};
+    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+    report::QRSysData Printed{this, "Printed", &PFt};
+    report::QRLabel MakerL{this, "MakerL", &PFt};
+    report::QRLabel PelvaLogo{this, "PelvaLogo", &PFt};
+
+    void FormCreate();
 };
 
 } // namespace printing

@@ -76,6 +76,44 @@ TEST_P(OrderLayouts, TheCurrencyProtocolPrintsTheSameTotalsAsItsPreview) {
     EXPECT_DOUBLE_EQ(l->SUM, 135.5);
 }
 
+// Occurrences of what in text.
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_P(OrderLayouts, ThePackingListRepeatsItsTitleOnlyWithANewPagePerPackage) {
+    const PrintJobTables& job = Job(Goods(4));
+    auto& db = common::WorkSession().Db();
+    db.Execute("ALTER TABLE temp.\"" + job.HeadTable() + "\" ADD COLUMN NoDocK TEXT");
+    db.Execute("UPDATE temp.\"" + job.RowsTable() +
+               "\" SET SKod = CASE WHEN No < 3 THEN 'P1' "
+               "ELSE 'P2' END");
+    for (bool newPage : {false, true}) {
+        SCOPED_TRACE(newPage);
+        auto l = ui::MakeForm<TPrn_PackList>();
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        l->PackNum.SetForceNewPage(newPage);
+        ASSERT_TRUE(l->PreviewDocument());
+        EXPECT_EQ(Texts(*preview_, 0, "SKod").front(), "P1");
+        const auto pages = PdfPages(*preview_, newPage ? "pack_pages" : "pack");
+        if (!newPage) {
+            std::string all;
+            for (const std::string& p : pages)
+                all += p;
+            EXPECT_EQ(Count(all, "Опаковачен списък"), 1);
+            EXPECT_EQ(preview_->PageCount(), 1);
+        } else {
+            ASSERT_EQ(pages.size(), 2u);
+            for (const std::string& p : pages)
+                EXPECT_EQ(Count(p, "Опаковачен списък"), 1);
+            EXPECT_NE(pages[1].find("P2"), std::string::npos);
+        }
+    }
+}
+
 PELVA_BOTH_MODES(OrderLayouts);
 
 } // namespace order_layouts_test
