@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "common/KartLookup.h"
 #include "common/WorkSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -215,6 +216,202 @@ void TZUQZaiavka::OpenPrintTables(const std::string& headTable, const std::strin
 
 bool TZUQZaiavka::PreviewDocument() {
     return PreviewLayout(QRep, "TZUQZaiavka", {{&RPrn, "Text"}}, [this] {
+        if (LG)
+            return;
+        try {
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+// ---------------------------------------------------------------- Sabrelu order
+
+TSabreluZaiavka::TSabreluZaiavka(ui::Component* owner)
+    : ui::Form(owner, "SabreluZaiavka"), HeadTb(common::WorkSession()),
+      RPrn(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    RPrn.Name = "RPrn";
+    HeadTb.SetDatabaseName("Temp");
+    QRep.SetDataSet(&RPrn);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TSabreluZaiavka");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+
+    Head.SetHeight(150);
+    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetStretch(true);
+    Logo.SetKeepProportions(true);
+    Captions(*this, Head, {{"Страница №", kLandscapeWidth - 120, 0, 80}});
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(kLandscapeWidth - 40, 0, 40, 16);
+    Cap(ISOCap, "", 400, 0, 200);
+    ISOCap.SetEnabled(false);
+    Captions(*this, Head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", 600, 18, 200},
+              {"Адрес", 0, 38, 110},
+              {"Адрес", 600, 38, 110},
+              {"Булстат", 0, 56, 110},
+              {"Булстат", 600, 56, 110},
+              {"Номер от НДР", 0, 74, 110},
+              {"Номер от НДР", 600, 74, 110},
+              {"Банков код / банкова сметка", 0, 92, 110},
+              {"Банков код / банкова сметка", 600, 92, 110},
+              {"Банка", 0, 110, 110},
+              {"Банка", 600, 110, 110},
+              {"Представл. от", 0, 128, 110},
+              {"Представл. от", 600, 128, 110},
+              {"Арх. номер", 400, 128, 90}},
+             true);
+    Fld(Nm1, h, "Nm1", 0, 18, 480);
+    Fld(Addr1, h, "Addr1", 110, 38, 370);
+    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
+    Fld(DanN1, h, "DanN1", 110, 74, 370);
+    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
+    Fld(Bank1, h, "Bank1", 110, 110, 370);
+    Fld(MOL1, h, "MOL1", 110, 128, 280);
+    Fld(Nm2, h, "Nm2", 710, 18, 250);
+    Fld(Addr2, h, "Addr2", 710, 38, 375);
+    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
+    Fld(DanN2, h, "DanN2", 710, 74, 375);
+    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
+    Fld(Bank2, h, "Bank2", 710, 110, 375);
+    Fld(MOL2, h, "MOL2", 710, 128, 375);
+    Fld(ARH, h, "ARH", 490, 128, 100);
+    HeadChild.SetHeight(60);
+    Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
+    WidDoc.FontRef().Size = 14;
+    WidDoc.FontRef().Bold = true;
+    Captions(*this, HeadChild, {{"№ ", 300, 28, 20}, {"Дата", 480, 28, 40}}, true);
+    Fld(NoDoc, h, "NoDoc", 320, 28, 150);
+    Fld(DateDoc, h, "DateDoc", 520, 28, 100);
+    Fld(Info, h, "Info", 640, 4, 200);
+    Cap(PoProfN, "", 0, 44, 300);
+    Cap(DogLabel, "", 320, 44, 400);
+    Cap(ValutaTextL, "", 760, 44, 325);
+
+    static constexpr int e[] = {0,   30,  130, 400, 440, 510,  580,
+                                660, 740, 790, 860, 920, 1000, kLandscapeWidth};
+    Columns.SetHeight(40);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Означение ( Код )", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мяр ка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количе-ство", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2},
+              {"Сума без ДДС", e[7] + 1, 2, e[8] - e[7] - 2},
+              {"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
+              {"%", e[8] + 1, 22, e[9] - e[8] - 2},
+              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2},
+              {"Недостиг ", e[10] + 1, 2, e[11] - e[10] - 2},
+              {"Алтернативен код", e[11] + 1, 2, e[12] - e[11] - 2},
+              {"Доставчик (номер)", e[12] + 1, 2, e[13] - e[12] - 2}},
+             true);
+    Row.SetHeight(23);
+    Rect.SetBounds(0, 0, kLandscapeWidth, 23);
+    struct Cell {
+        report::QRDBText* F;
+        const char* Field;
+    };
+    const Cell cells[] = {{&No, "No"},
+                          {&Id, "Id"},
+                          {&Text, "Text"},
+                          {&Mrka1, "Mrka1"},
+                          {&Kol1, "Kol1"},
+                          {&EdCena, "EdCena"},
+                          {&Suma, "Suma"},
+                          {&SUMBezDDS, "SUMBezDDS"},
+                          {&OtsPrcSum, "OtsPrcSum"},
+                          {&OtsStoinost, "OtsStoinost"},
+                          {&Razl, "Razl"},
+                          {&DostKod, "DostKod"},
+                          {&Partida, "Partida"}};
+    for (int i = 0; i < 13; ++i) {
+        Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 3, e[i + 1] - e[i] - 4);
+        if (i >= 4 && i <= 10)
+            RightAligned(*cells[i].F);
+    }
+    Text.SetWordWrap(true);
+    Cap(Teglo, "", e[3] - 80, 3, 76);
+    RightAligned(Teglo);
+    Teglo.SetEnabled(false);
+
+    AllRows.SetHeight(0);
+    AllRows.SetFooterBand(&Totals);
+    Totals.SetHeight(22);
+    Expr(OtsTotal, "sum(Rprn.OtsStoinost)", e[9] + 2, 3, e[10] - e[9] - 4);
+    Expr(sum, "sum(Rprn.Suma)", e[6] + 2, 3, e[7] - e[6] - 4);
+    RightAligned(OtsTotal);
+    RightAligned(sum);
+
+    Summary.SetHeight(140);
+    Captions(*this, Summary,
+             {{"Стойност на сделката", 700, 4, 200},
+              {"ДДС", 700, 22, 200},
+              {"ВСИЧКО", 700, 40, 200},
+              {"Получил:", 0, 4, 90},
+              {"Начин на плащане", 0, 22, 130},
+              {"Съставил", 0, 80, 90},
+              {"Срок за плащане", 400, 80, 130},
+              {"(печат)", 900, 100, 80}});
+    Fld(HSuma, h, "Suma", 900, 4, 180);
+    Fld(DDS, h, "DDS", 900, 22, 180);
+    Fld(All, h, "All", 900, 40, 180);
+    for (report::QRDBText* f : {&HSuma, &DDS, &All})
+        RightAligned(*f);
+    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
+    Fld(NachPl, h, "NachPl", 130, 22, 260);
+    Fld(Slovom, h, "Slovom", 0, 58, 690);
+    Fld(Creator, h, "Creator", 90, 80, 300);
+    Fld(SrokPl, h, "SrokPl", 530, 80, 160);
+    Cap(Telefon, "", 0, 120, 400);
+
+    Row.BeforePrint = [this](report::QRBand&, bool&) { RowBeforePrint(); };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Own, HStr); };
+}
+
+void TSabreluZaiavka::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    SetMasks(QRep, MaskKind::Amount, {"SUMBezDDS", "Suma", "sum", "HSuma", "DDS", "All"});
+    SetMasks(QRep, MaskKind::Quantity, {"Kol1", "Razl"});
+    SetMasks(QRep, MaskKind::Price, {"EdCena"});
+}
+
+void TSabreluZaiavka::RowBeforePrint() {
+    Teglo.SetEnabled(ShowTegloFl);
+    if (ShowTegloFl) {
+        std::string weight;
+        if (common::KartNoToName("FBDATA", "Mat", "Teglo", RowField(RPrn, "Id"), weight, true))
+            Teglo.SetCaption(weight);
+    }
+    try {
+        Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+        Text.SetHeight(Rect.Height() - 6);
+        Row.SetHeight(Rect.Height());
+    } catch (const std::exception&) {
+    }
+}
+
+void TSabreluZaiavka::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    data::CheckIdentifier(rowsTable);
+    HeadTb.Close();
+    HeadTb.SetTableName(headTable);
+    HeadTb.Open();
+    RPrn.Close();
+    RPrn.SetSQL("Select * From " + data::QuoteIdentifier(rowsTable));
+    RPrn.Open();
+}
+
+bool TSabreluZaiavka::PreviewDocument() {
+    return PreviewLayout(QRep, "TSabreluZaiavka", {{&RPrn, "Text"}}, [this] {
         if (LG)
             return;
         try {

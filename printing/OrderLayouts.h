@@ -92,6 +92,87 @@ public:
     void FormCreate();
 };
 
+// The customer order of Sabrelu, A4 landscape: the alternative code and the supplier's number in
+// place of the VAT columns, and the product's unit weight when asked for.
+class TSabreluZaiavka : public ui::Form {
+public:
+    explicit TSabreluZaiavka(ui::Component* owner);
+    void OpenPrintTables(const std::string& headTable, const std::string& rowsTable);
+    // The preview in the layout's own window with its print-history key.
+    bool PreviewDocument();
+
+    bool LG = false;
+    bool ShowTegloFl = false;
+    std::string HStr;
+
+    data::Table HeadTb;
+    data::Query RPrn;
+    report::Report QRep{this, "QRep"};
+    report::QRBand Head{this, "Head", &QRep, report::BandType::Title};
+    report::QRImage Logo{this, "Logo", &Head};
+    report::QRSysData PageNo{this, "PageNo", &Head};
+    report::QRLabel ISOCap{this, "ISOCap", &Head};
+    report::QRDBText Nm1{this, "Nm1", &Head};
+    report::QRDBText Addr1{this, "Addr1", &Head};
+    report::QRDBText BULSTAT1{this, "BULSTAT1", &Head};
+    report::QRDBText DanN1{this, "DanN1", &Head};
+    report::QRDBText BankCode1{this, "BankCode1", &Head};
+    report::QRDBText Bank1{this, "Bank1", &Head};
+    report::QRDBText MOL1{this, "MOL1", &Head};
+    report::QRDBText Nm2{this, "Nm2", &Head};
+    report::QRDBText Addr2{this, "Addr2", &Head};
+    report::QRDBText BULSTAT2{this, "BULSTAT2", &Head};
+    report::QRDBText DanN2{this, "DanN2", &Head};
+    report::QRDBText BankCode2{this, "BankCode2", &Head};
+    report::QRDBText Bank2{this, "Bank2", &Head};
+    report::QRDBText MOL2{this, "MOL2", &Head};
+    report::QRDBText ARH{this, "ARH", &Head};
+    report::QRChildBand HeadChild{this, "HeadChild", &QRep, &Head};
+    report::QRDBText WidDoc{this, "WidDoc", &HeadChild};
+    report::QRDBText NoDoc{this, "NoDoc", &HeadChild};
+    report::QRDBText DateDoc{this, "DateDoc", &HeadChild};
+    report::QRDBText Info{this, "Info", &HeadChild};
+    report::QRLabel PoProfN{this, "PoProfN", &HeadChild};
+    report::QRLabel DogLabel{this, "DogLabel", &HeadChild};
+    report::QRLabel ValutaTextL{this, "ValutaTextL", &HeadChild};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRShape Rect{this, "Rect", &Row};
+    report::QRDBText No{this, "No", &Row};
+    report::QRDBText Id{this, "Id", &Row};
+    report::QRDBText Text{this, "Text", &Row};
+    report::QRLabel Teglo{this, "Teglo", &Row};
+    report::QRDBText Mrka1{this, "Mrka1", &Row};
+    report::QRDBText Kol1{this, "Kol1", &Row};
+    report::QRDBText EdCena{this, "EdCena", &Row};
+    report::QRDBText Suma{this, "Suma", &Row};
+    report::QRDBText SUMBezDDS{this, "SUMBezDDS", &Row};
+    report::QRDBText OtsPrcSum{this, "OtsPrcSum", &Row};
+    report::QRDBText OtsStoinost{this, "OtsStoinost", &Row};
+    report::QRDBText Razl{this, "Razl", &Row};
+    report::QRDBText DostKod{this, "DostKod", &Row};
+    report::QRDBText Partida{this, "Partida", &Row};
+    report::QRGroup AllRows{this, "AllRows", &QRep};
+    report::QRBand Totals{this, "Totals", &QRep, report::BandType::GroupFooter};
+    report::QRExpr OtsTotal{this, "OtsTotal", &Totals};
+    report::QRExpr sum{this, "sum", &Totals};
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRDBText HSuma{this, "HSuma", &Summary};
+    report::QRDBText DDS{this, "DDS", &Summary};
+    report::QRDBText All{this, "All", &Summary};
+    report::QRDBText Poluchil{this, "Poluchil", &Summary};
+    report::QRDBText NachPl{this, "NachPl", &Summary};
+    report::QRDBText Slovom{this, "Slovom", &Summary};
+    report::QRDBText Creator{this, "Creator", &Summary};
+    report::QRDBText SrokPl{this, "SrokPl", &Summary};
+    report::QRLabel Telefon{this, "Telefon", &Summary};
+
+    void FormCreate();
+
+private:
+    void RowBeforePrint();
+};
+
 // The currency protocol, with running totals of quantity and value in its summary.
 class TFmprotValRep : public ui::Form {
 public:

@@ -76,6 +76,30 @@ TEST_P(OrderLayouts, TheCurrencyProtocolPrintsTheSameTotalsAsItsPreview) {
     EXPECT_DOUBLE_EQ(l->SUM, 135.5);
 }
 
+TEST_P(OrderLayouts, TheSabreluOrderShowsTheUnitWeightWhenAsked) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Teglo) VALUES ('1001', 'Кашон', '0.75')");
+    const PrintJobTables& job = OrderJob(Goods(2));
+    auto& db = common::WorkSession().Db();
+    db.Execute("UPDATE temp.\"" + job.RowsTable() +
+               "\" SET DostKod = 'ALT' || No, "
+               "Partida = 'D' || No");
+    for (bool weight : {false, true}) {
+        SCOPED_TRACE(weight);
+        auto l = ui::MakeForm<TSabreluZaiavka>();
+        l->ShowTegloFl = weight;
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        ASSERT_TRUE(l->PreviewDocument());
+        EXPECT_EQ(Texts(*preview_, 0, "DostKod"), (std::vector<std::string>{"ALT1", "ALT2"}));
+        EXPECT_EQ(Texts(*preview_, 0, "Partida"), (std::vector<std::string>{"D1", "D2"}));
+        EXPECT_EQ(Texts(*preview_, 0, "sum"), std::vector<std::string>{"20.00"});
+        EXPECT_EQ(Texts(*preview_, 0, "All"), std::vector<std::string>{"120.00"});
+        EXPECT_TRUE(preview_->FindItems(0, "Total").empty());
+        // The second product is not in the catalogue: it keeps the weight shown before.
+        EXPECT_EQ(Texts(*preview_, 0, "Teglo"),
+                  weight ? (std::vector<std::string>{"0.75", "0.75"}) : std::vector<std::string>{});
+    }
+}
+
 // Occurrences of what in text.
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
