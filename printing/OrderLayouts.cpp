@@ -421,6 +421,172 @@ bool TSabreluZaiavka::PreviewDocument() {
     });
 }
 
+// ---------------------------------------------------------------- Nusk invoice
+
+TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
+    : ui::Form(owner, "NuskFaktFm"), HeadTb(common::WorkSession()), RPrn(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    RPrn.Name = "RPrn";
+    HeadTb.SetDatabaseName("Temp");
+    RPrn.SetDatabaseName("Temp");
+    QRep.SetDataSet(&RPrn);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TNuskFaktFm");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+
+    Head.SetHeight(150);
+    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetStretch(true);
+    Logo.SetKeepProportions(true);
+    Captions(*this, Head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", 600, 0, 200},
+              {"Адрес", 0, 38, 110},
+              {"Адрес", 600, 38, 110},
+              {"Идентификационен код", 0, 56, 110},
+              {"Идентификационен код", 600, 56, 110},
+              {"Номер от НДР", 0, 74, 110},
+              {"Номер от НДР", 600, 74, 110},
+              {"Банков код / банкова сметка", 0, 92, 110},
+              {"Банков код / банкова сметка", 600, 92, 110},
+              {"Банка", 0, 110, 110},
+              {"Банка", 600, 110, 110},
+              {"Представл. от", 0, 128, 110},
+              {"Представл. от", 600, 128, 110},
+              {"Арх. номер", 400, 128, 90}},
+             true);
+    Fld(Nm1, h, "Nm1", 0, 18, 480);
+    Fld(Addr1, h, "Addr1", 110, 38, 370);
+    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
+    Fld(DanN1, h, "DanN1", 110, 74, 370);
+    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
+    Fld(Bank1, h, "Bank1", 110, 110, 370);
+    Fld(MOL1, h, "MOL1", 110, 128, 280);
+    Fld(Nm2, h, "Nm2", 600, 18, 485);
+    Fld(Addr2, h, "Addr2", 710, 38, 375);
+    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
+    Fld(DanN2, h, "DanN2", 710, 74, 375);
+    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
+    Fld(Bank2, h, "Bank2", 710, 110, 375);
+    Fld(MOL2, h, "MOL2", 710, 128, 375);
+    Fld(ARH, h, "ARH", 490, 128, 100);
+    HeadChild.SetHeight(80);
+    Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
+    WidDoc.FontRef().Size = 14;
+    WidDoc.FontRef().Bold = true;
+    Captions(*this, HeadChild,
+             {{"№ ", 300, 28, 20},
+              {"Дата", 480, 28, 40},
+              {"По поръчка №", 0, 48, 100},
+              {"Дата за доставката", 300, 48, 130},
+              {"Складова расписка №", 600, 48, 150}},
+             true);
+    Fld(NoDoc, h, "NoDoc", 320, 28, 150);
+    Fld(DateDoc, h, "DateDoc", 520, 28, 100);
+    Fld(Info, h, "Info", 640, 4, 200);
+    Fld(PoNO, h, "PoNO", 100, 48, 190);
+    Fld(DataDost, h, "DataDost", 430, 48, 160);
+    Fld(SrNum, h, "SrNum", 750, 48, 200);
+    Cap(ValutaTextL, "", 760, 64, 325);
+
+    static constexpr int e[] = {0,   30,  130, 450, 500,  560,
+                                640, 740, 840, 960, 1020, kLandscapeWidth};
+    Columns.SetHeight(34);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Шифър на клиента", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"ПЕ/ДЕ", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Сума", e[6] + 1, 2, e[7] - e[6] - 2},
+              {"Шифър  на доставчик", e[7] + 1, 2, e[8] - e[7] - 2},
+              {"Бар код", e[8] + 1, 2, e[9] - e[8] - 2},
+              {"ДЕ", e[9] + 1, 2, e[10] - e[9] - 2},
+              {"ПЕ", e[10] + 1, 2, e[11] - e[10] - 2}},
+             true);
+    Row.SetHeight(23);
+    Rect.SetBounds(0, 0, kLandscapeWidth, 23);
+    struct Cell {
+        report::QRDBText* F;
+        const char* Field;
+    };
+    const Cell cells[] = {{&No, "No"},       {&DostKod, "DostKod"}, {&Text, "Text"},
+                          {&Mrka1, "Mrka1"}, {&koef, "Koef"},       {&EdCena, "EdCena"},
+                          {&Suma, "Suma"},   {&Id, "Id"},           {&Skod, "SKod"},
+                          {&Kol2, "Kol2"},   {&Kol1, "Kol1"}};
+    for (int i = 0; i < 11; ++i)
+        Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 3, e[i + 1] - e[i] - 4);
+    for (report::QRDBText* f : {&koef, &EdCena, &Suma, &Kol2, &Kol1})
+        RightAligned(*f);
+    Text.SetWordWrap(true);
+
+    Summary.SetHeight(170);
+    Captions(*this, Summary,
+             {{"ВСИЧКО", 700, 4, 150},
+              {"Търговска отстъпка", 700, 22, 150},
+              {"%", 1060, 22, 20},
+              {"Стойност на отстъпката", 700, 40, 150},
+              {"Стойност на сделката", 700, 62, 200},
+              {"ДДС", 700, 80, 200},
+              {"СУМА ЗА ПЛАЩАНЕ ", 700, 98, 200},
+              {"Получил:", 0, 4, 90},
+              {"Начин на плащане", 0, 22, 130},
+              {"Съставил", 0, 80, 90}});
+    Expr(BezOts, "SUM(RPrn.Suma)", 900, 4, 180);
+    Fld(DocOtsPrc, h, "OtsPrc", 900, 22, 158);
+    Expr(OtsSt, "SUM(RPrn.OtsStoinost)", 900, 40, 180);
+    Fld(HSuma, h, "Suma", 900, 62, 180);
+    Fld(HDDS, h, "DDS", 900, 80, 180);
+    Fld(HAll, h, "All", 900, 98, 180);
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &BezOts, &DocOtsPrc, &OtsSt, &HSuma, &HDDS, &HAll})
+        RightAligned(*l);
+    Cap(UnitsNote, "Означения : ДЕ= Доставни Единици, ПЕ= Продажни Единици", 0, 140, 500);
+    UnitsNote.SetEnabled(false);
+    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
+    Fld(NachPl, h, "NachPl", 130, 22, 260);
+    Fld(Slovom, h, "Slovom", 0, 58, 690);
+    Fld(Creator, h, "Creator", 90, 80, 300);
+
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        try {
+            Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+            Text.SetHeight(Rect.Height() - 6);
+            Row.SetHeight(Rect.Height());
+        } catch (const std::exception&) {
+        }
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TNuskFaktFm::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    SetMasks(QRep, MaskKind::Amount, {"Suma", "BezOts", "OtsSt", "DocOtsPrc"});
+    SetMasks(QRep, MaskKind::Quantity, {"koef", "Kol1", "Kol2"});
+    SetMasks(QRep, MaskKind::Price, {"EdCena"});
+}
+
+void TNuskFaktFm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(HeadTb, RPrn, headTable, rowsTable);
+}
+
+bool TNuskFaktFm::PreviewDocument() {
+    return PreviewLayout(QRep, "TNuskFaktFm", {{&RPrn, "Text"}}, [this] {
+        if (LG)
+            return;
+        try {
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
 // ---------------------------------------------------------------- currency protocol
 
 TFmprotValRep::TFmprotValRep(ui::Component* owner)

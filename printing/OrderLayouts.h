@@ -173,6 +173,76 @@ private:
     void RowBeforePrint();
 };
 
+// The invoice of Nusk, A4 landscape: delivery and sales units side by side and the document
+// discount block.
+class TNuskFaktFm : public ui::Form {
+public:
+    explicit TNuskFaktFm(ui::Component* owner);
+    void OpenPrintTables(const std::string& headTable, const std::string& rowsTable);
+    // The preview in the shared window.
+    bool PreviewDocument();
+
+    bool LG = false;
+
+    data::Table HeadTb;
+    data::Table RPrn;
+    report::Report QRep{this, "QRep"};
+    report::QRBand Head{this, "Head", &QRep, report::BandType::Title};
+    report::QRImage Logo{this, "Logo", &Head};
+    report::QRDBText Nm1{this, "Nm1", &Head};
+    report::QRDBText Addr1{this, "Addr1", &Head};
+    report::QRDBText BULSTAT1{this, "BULSTAT1", &Head};
+    report::QRDBText DanN1{this, "DanN1", &Head};
+    report::QRDBText BankCode1{this, "BankCode1", &Head};
+    report::QRDBText Bank1{this, "Bank1", &Head};
+    report::QRDBText MOL1{this, "MOL1", &Head};
+    report::QRDBText Nm2{this, "Nm2", &Head};
+    report::QRDBText Addr2{this, "Addr2", &Head};
+    report::QRDBText BULSTAT2{this, "BULSTAT2", &Head};
+    report::QRDBText DanN2{this, "DanN2", &Head};
+    report::QRDBText BankCode2{this, "BankCode2", &Head};
+    report::QRDBText Bank2{this, "Bank2", &Head};
+    report::QRDBText MOL2{this, "MOL2", &Head};
+    report::QRDBText ARH{this, "ARH", &Head};
+    report::QRChildBand HeadChild{this, "HeadChild", &QRep, &Head};
+    report::QRDBText WidDoc{this, "WidDoc", &HeadChild};
+    report::QRDBText NoDoc{this, "NoDoc", &HeadChild};
+    report::QRDBText DateDoc{this, "DateDoc", &HeadChild};
+    report::QRDBText Info{this, "Info", &HeadChild};
+    report::QRDBText PoNO{this, "PoNO", &HeadChild};
+    report::QRDBText DataDost{this, "DataDost", &HeadChild};
+    report::QRDBText SrNum{this, "SrNum", &HeadChild};
+    report::QRLabel ValutaTextL{this, "ValutaTextL", &HeadChild};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRShape Rect{this, "Rect", &Row};
+    report::QRDBText No{this, "No", &Row};
+    report::QRDBText DostKod{this, "DostKod", &Row};
+    report::QRDBText Text{this, "Text", &Row};
+    report::QRDBText Mrka1{this, "Mrka1", &Row};
+    report::QRDBText koef{this, "koef", &Row};
+    report::QRDBText EdCena{this, "EdCena", &Row};
+    report::QRDBText Suma{this, "Suma", &Row};
+    report::QRDBText Id{this, "Id", &Row};
+    report::QRDBText Skod{this, "Skod", &Row};
+    report::QRDBText Kol2{this, "Kol2", &Row};
+    report::QRDBText Kol1{this, "Kol1", &Row};
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRExpr BezOts{this, "BezOts", &Summary};
+    report::QRDBText DocOtsPrc{this, "DocOtsPrc", &Summary};
+    report::QRExpr OtsSt{this, "OtsSt", &Summary};
+    report::QRLabel UnitsNote{this, "UnitsNote", &Summary};
+    report::QRDBText HSuma{this, "HSuma", &Summary};
+    report::QRDBText HDDS{this, "HDDS", &Summary};
+    report::QRDBText HAll{this, "HAll", &Summary};
+    report::QRDBText Poluchil{this, "Poluchil", &Summary};
+    report::QRDBText NachPl{this, "NachPl", &Summary};
+    report::QRDBText Slovom{this, "Slovom", &Summary};
+    report::QRDBText Creator{this, "Creator", &Summary};
+
+    void FormCreate();
+};
+
 // The currency protocol, with running totals of quantity and value in its summary.
 class TFmprotValRep : public ui::Form {
 public:

@@ -100,6 +100,32 @@ TEST_P(OrderLayouts, TheSabreluOrderShowsTheUnitWeightWhenAsked) {
     }
 }
 
+TEST_P(OrderLayouts, TheNuskInvoicePrintsBothUnitsAndTheDocumentDiscount) {
+    std::vector<PrintRow> rows = Goods(2);
+    rows[0].Kol1 = 12;
+    rows[0].Kol2 = 2;
+    rows[0].Ots = 1.5;
+    rows[1].Ots = 0.5;
+    const PrintJobTables& job = Job(rows);
+    auto& db = common::WorkSession().Db();
+    for (const char* col : {"SrNum TEXT", "OtsPrc REAL"})
+        db.Execute("ALTER TABLE temp.\"" + job.HeadTable() + "\" ADD COLUMN " + col);
+    db.Execute("UPDATE temp.\"" + job.HeadTable() +
+               "\" SET OtsPrc = 5, SrNum = 'СР-7', "
+               "PONo = 'П-31'");
+    auto l = ui::MakeForm<TNuskFaktFm>();
+    l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "koef"), (std::vector<std::string>{"6.00", "1.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Kol2"), (std::vector<std::string>{"2.00", "1.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "BezOts"), std::vector<std::string>{"20.00"});
+    EXPECT_EQ(Texts(*preview_, 0, "DocOtsPrc"), std::vector<std::string>{"5.00"});
+    EXPECT_EQ(Texts(*preview_, 0, "OtsSt"), std::vector<std::string>{"2.00"});
+    EXPECT_EQ(Texts(*preview_, 0, "SrNum"), std::vector<std::string>{"СР-7"});
+    EXPECT_EQ(Texts(*preview_, 0, "PoNO"), std::vector<std::string>{"П-31"});
+    EXPECT_TRUE(preview_->FindItems(0, "UnitsNote").empty());
+}
+
 // Occurrences of what in text.
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
