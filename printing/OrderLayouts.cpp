@@ -844,4 +844,91 @@ bool TPrn_PackList::PreviewDocument() {
     return PreviewLayout(QRep, "TPrn_PackList");
 }
 
+// ---------------------------------------------------------------- e-invoice export protocol
+
+TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
+    : ui::Form(owner, "PrnEFakturaProt_Frm") {
+    RCDS.Name = "RCDS";
+    QRep.SetDataSet(&RCDS);
+    SetCataloguePaper(QRep, "TPrnEFakturaProt_Frm");
+    data::DataSet* r = &RCDS;
+    constexpr int kWidth = 718;
+
+    PHD.SetHeight(40);
+    Captions(*this, PHD, {{"стр.", kWidth - 60, 2, 30}});
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(kWidth - 30, 2, 30, 16);
+    Cap(F_Text, "", 0, 2, 400);
+    Cap(HeadL1, "", 0, 20, 350);
+    Cap(HeadL2, "", 360, 20, 298);
+    Title.SetHeight(70);
+    Captions(*this, Title,
+             {{"П Р О Т О К О Л", 250, 4, 160},
+              {"За експортирани документи  в xml формат", 200, 30, 320}},
+             true);
+    Cap(PrNom, "", 420, 4, 150, 16, true);
+
+    static constexpr int e[] = {0, 40, 140, 230, 320, 540, 630, kWidth};
+    Columns.SetHeight(20);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Номер фактура", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"От дата", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Клиент номер", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Име на клиента", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Експорт", e[6] + 1, 2, e[7] - e[6] - 2}},
+             true);
+    Row.SetHeight(18);
+    Fld(Rnum, r, "Rnum", e[0] + 2, 1, e[1] - e[0] - 4);
+    Fld(NFakt, r, "NFakt", e[1] + 2, 1, e[2] - e[1] - 4);
+    Fld(OtData, r, "OtData", e[2] + 2, 1, e[3] - e[2] - 4);
+    Fld(CustID, r, "CustID", e[3] + 2, 1, e[4] - e[3] - 4);
+    Fld(CustName, r, "CustName", e[4] + 2, 1, e[5] - e[4] - 4);
+    Fld(Suma, r, "Suma", e[5] + 2, 1, e[6] - e[5] - 4);
+    Fld(ExpDate, r, "ExpDate", e[6] + 2, 1, e[7] - e[6] - 4);
+    RightAligned(Suma);
+    Suma.SetMask("# ##0.00");
+    Summary.SetHeight(40);
+    Captions(*this, Summary, {{"Съставител:", 0, 4, 100}});
+    Expr(SumTotal, "SUM(RCDS.Suma)", e[5] + 2, 4, e[6] - e[5] - 4);
+    SumTotal.SetMask("# ##0.00");
+    RightAligned(SumTotal);
+    PFt.SetHeight(20);
+    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(50, 2, 150, 16);
+    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
+    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
+
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Created); };
+}
+
+void TPrnEFakturaProt_Frm::FormCreate() {
+    SetFirmCaptions(QRep);
+    SetProductLabels(QRep);
+}
+
+void TPrnEFakturaProt_Frm::CreateRows() {
+    if (RCDS.Active()) {
+        RCDS.EmptyTable();
+        return;
+    }
+    RCDS.AddFieldDef("Rnum", data::FieldType::Integer);
+    RCDS.AddFieldDef("NFakt", data::FieldType::String, 20);
+    RCDS.AddFieldDef("OtData", data::FieldType::String, 20);
+    RCDS.AddFieldDef("CustID", data::FieldType::String, 20);
+    RCDS.AddFieldDef("CustName", data::FieldType::String, 120);
+    RCDS.AddFieldDef("Suma", data::FieldType::Float);
+    RCDS.AddFieldDef("ExpDate", data::FieldType::String, 20);
+    RCDS.CreateDataSet();
+}
+
+bool TPrnEFakturaProt_Frm::PreviewDocument() {
+    return PreviewLayout(QRep, "TPrnEFakturaProt_Frm");
+}
+
 } // namespace printing

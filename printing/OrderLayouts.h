@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Table.h"
 #include "platform/report/Report.h"
@@ -345,6 +346,43 @@ public:
     report::QRDBText Mrka2{this, "Mrka2", &Row};
     report::QRDBText Kol1{this, "Kol1", &Row};
     report::QRDBText Partida{this, "Partida", &Row};
+    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+    report::QRSysData Printed{this, "Printed", &PFt};
+    report::QRLabel MakerL{this, "MakerL", &PFt};
+    report::QRLabel PelvaLogo{this, "PelvaLogo", &PFt};
+
+    void FormCreate();
+};
+
+// The protocol of the invoices exported as XML; the export fills RCDS.
+class TPrnEFakturaProt_Frm : public ui::Form {
+public:
+    explicit TPrnEFakturaProt_Frm(ui::Component* owner);
+    // RCDS with its fields and no rows (emptied when made before).
+    void CreateRows();
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    data::MemTable RCDS;
+    report::Report QRep{this, "QRep"};
+    report::QRBand PHD{this, "PHD", &QRep, report::BandType::PageHeader};
+    report::QRSysData PageNo{this, "PageNo", &PHD};
+    report::QRLabel F_Text{this, "F_Text", &PHD};
+    report::QRLabel HeadL1{this, "HeadL1", &PHD};
+    report::QRLabel HeadL2{this, "HeadL2", &PHD};
+    report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
+    report::QRLabel PrNom{this, "PrNom", &Title};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRDBText Rnum{this, "Rnum", &Row};
+    report::QRDBText NFakt{this, "NFakt", &Row};
+    report::QRDBText OtData{this, "OtData", &Row};
+    report::QRDBText CustID{this, "CustID", &Row};
+    report::QRDBText CustName{this, "CustName", &Row};
+    report::QRDBText Suma{this, "Suma", &Row};
+    report::QRDBText ExpDate{this, "ExpDate", &Row};
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRExpr SumTotal{this, "SumTotal", &Summary};
     report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
     report::QRSysData Printed{this, "Printed", &PFt};
     report::QRLabel MakerL{this, "MakerL", &PFt};

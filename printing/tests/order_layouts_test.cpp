@@ -126,6 +126,37 @@ TEST_P(OrderLayouts, TheNuskInvoicePrintsBothUnitsAndTheDocumentDiscount) {
     EXPECT_TRUE(preview_->FindItems(0, "UnitsNote").empty());
 }
 
+TEST_P(OrderLayouts, TheEInvoiceProtocolListsTheExportedInvoicesAndTheirSum) {
+    auto l = ui::MakeForm<TPrnEFakturaProt_Frm>();
+    l->CreateRows();
+    struct Exported {
+        const char* No;
+        const char* Client;
+        double Sum;
+    };
+    int n = 0;
+    for (const Exported& x :
+         {Exported{"0000000101", "Алфа ООД", 1234.5}, Exported{"0000000102", "Бета ЕООД", 10}}) {
+        l->RCDS.Append();
+        l->RCDS.FieldByName("Rnum").SetValue(++n);
+        l->RCDS.FieldByName("NFakt").SetValue(std::string(x.No));
+        l->RCDS.FieldByName("OtData").SetValue(std::string("01.12.2026"));
+        l->RCDS.FieldByName("CustID").SetValue(std::string("100"));
+        l->RCDS.FieldByName("CustName").SetValue(std::string(x.Client));
+        l->RCDS.FieldByName("Suma").SetValue(x.Sum);
+        l->RCDS.FieldByName("ExpDate").SetValue(std::string("15.12.2026"));
+        l->RCDS.Post();
+    }
+    l->PrNom.SetCaption("7");
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "CustName"), (std::vector<std::string>{"Алфа ООД", "Бета ЕООД"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Suma"), (std::vector<std::string>{"1 234.50", "10.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "SumTotal"), std::vector<std::string>{"1 244.50"});
+    const std::string pdf = PdfText("eprot");
+    for (const char* t : {"Номер фактура", "Име на клиента", "Съставител:"})
+        EXPECT_NE(pdf.find(t), std::string::npos) << t;
+}
+
 // Occurrences of what in text.
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
