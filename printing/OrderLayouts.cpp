@@ -844,6 +844,182 @@ bool TPrn_PackList::PreviewDocument() {
     return PreviewLayout(QRep, "TPrn_PackList");
 }
 
+// ---------------------------------------------------------------- protocols
+
+namespace {
+
+// A data text made on the band, named as its field with the prefix.
+report::QRDBText& DataText(ui::Component& form, report::QRBand& band, data::DataSet* ds,
+                           const std::string& prefix, const char* field, int x, int y, int w) {
+    auto& t = form.Make<report::QRDBText>(prefix + field, &band);
+    Fld(t, ds, field, x, y, w);
+    return t;
+}
+
+// The recipient and supplier blocks, the document title band and the page footer of the
+// protocols; beck: the captions of the Beck protocol.
+void ProtocolFrame(ui::Component& form, report::QRBand& head, report::QRBand& child,
+                   report::QRLabel& valuta, report::QRBand& footer, data::DataSet* h, bool beck) {
+    head.SetHeight(150);
+    const char* bank = beck ? "BIC / IBAN " : "Банков код / банкова сметка";
+    Captions(form, head, {{"ПОЛУЧАТЕЛ", 0, 0, 200}, {"ИЗПЪЛНИТЕЛ", 360, 0, 200}}, true);
+    static constexpr const char* kCaps[] = {
+        "Наименование", "Адрес", "Данъчен номер", "Идентификационен код", "", "Банка", "МОЛ"};
+    static constexpr const char* kFields[] = {"Nm",       "Addr", "DanN", "BULSTAT",
+                                              "BankCode", "Bank", "MOL"};
+    for (int side = 0; side < 2; ++side) {
+        const int x = side * 360;
+        for (int i = 0; i < 7; ++i) {
+            auto& l = form.Make<report::QRLabel>(
+                head.Name() + "_C" + std::to_string(side) + std::to_string(i), &head);
+            Cap(l, i == 4 ? bank : kCaps[i], x, 18 + 18 * i, 90, 16, true);
+            const std::string field = std::string(kFields[i]) + (side == 0 ? "1" : "2");
+            auto& t = form.Make<report::QRDBText>(field, &head);
+            Fld(t, h, field, x + 90, 18 + 18 * i, side == 0 ? 260 : 268);
+        }
+    }
+    Captions(form, head, {{"Арх. номер", 200, 0, 70}}, true);
+    DataText(form, head, h, "", "ARH", 270, 0, 80);
+    child.SetHeight(50);
+    auto& wid = DataText(form, child, h, "", "WidDoc", 200, 0, 300);
+    wid.SetHeight(24);
+    wid.FontRef().Size = 14;
+    wid.FontRef().Bold = true;
+    Captions(form, child, {{"№ ", 200, 28, 20}, {beck ? "Дata " : "Дата", 380, 28, 40}}, true);
+    DataText(form, child, h, "", "NoDoc", 220, 28, 150);
+    DataText(form, child, h, "", "DateDoc", 420, 28, 100);
+    DataText(form, child, h, "", "Info", 540, 4, 178);
+    Cap(valuta, "", 540, 28, 178);
+    footer.SetHeight(20);
+    Captions(form, footer, {{"Printed", 0, 2, 50}, {"Изготвено с Pelva", 400, 2, 150}});
+    auto& printed = form.Make<report::QRSysData>("Printed", &footer);
+    printed.SetData(report::SysDataKind::DateTime);
+    printed.SetBounds(50, 2, 150, 16);
+    auto& logo = form.Make<report::QRLabel>("PelvaLogo", &footer);
+    Cap(logo, " Pelva v.98W ", 560, 2, 80);
+}
+
+// The summary of the protocols: the head's totals and the signature block.
+void ProtocolSummary(ui::Component& form, report::QRBand& summary, data::DataSet* h) {
+    summary.SetHeight(190);
+    Captions(form, summary,
+             {{"Стойност на сделката", 400, 26, 200},
+              {"ДДС", 400, 44, 200},
+              {"ВСИЧКО", 400, 62, 200},
+              {"Получил", 0, 26, 90},
+              {"Начин на плащане", 0, 44, 120},
+              {"Съставил", 0, 100, 90},
+              {"Адрес", 0, 118, 90},
+              {"ЕГН", 0, 136, 90},
+              {"Паспорт", 0, 154, 90},
+              {"Срок за плащане", 400, 100, 120}});
+    RightAligned(DataText(form, summary, h, "H", "Suma", 600, 26, 118));
+    RightAligned(DataText(form, summary, h, "H", "DDS", 600, 44, 118));
+    RightAligned(DataText(form, summary, h, "H", "All", 600, 62, 118));
+    DataText(form, summary, h, "", "Poluchil", 90, 26, 300);
+    DataText(form, summary, h, "", "NachPl", 120, 44, 270);
+    DataText(form, summary, h, "", "Slovom", 0, 80, 718);
+    DataText(form, summary, h, "", "Creator", 90, 100, 300);
+    DataText(form, summary, h, "", "PoluchilAddr", 90, 118, 300);
+    DataText(form, summary, h, "", "PoluchilEGN", 90, 136, 300);
+    DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300);
+    DataText(form, summary, h, "", "SrokPl", 520, 100, 198);
+}
+
+// The columns of the protocols from the edges; extra captions follow the seven.
+void ProtocolColumns(ui::Component& form, report::QRBand& columns, report::QRBand& row,
+                     data::DataSet* r, const int* e, const char* kol, const char* price) {
+    columns.SetHeight(34);
+    columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(form, columns,
+             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Предмет на сделката", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {kol, e[4] + 1, 2, e[5] - e[4] - 2},
+              {price, e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
+             true);
+    row.SetHeight(20);
+    static constexpr const char* kFields[] = {"Id", "Text", "Mrka", "Kol", "EdCena", "Suma"};
+    for (int i = 0; i < 6; ++i) {
+        auto& t = DataText(form, row, r, "", kFields[i], e[i + 1] + 2, 2, e[i + 2] - e[i + 1] - 4);
+        if (i >= 3)
+            RightAligned(t);
+    }
+}
+
+} // namespace
+
+TProtExtendFrm::TProtExtendFrm(ui::Component* owner)
+    : ui::Form(owner, "ProtExtendFrm"), tbPrintF(common::WorkSession()),
+      tbSud(common::WorkSession()) {
+    tbPrintF.Name = "tbPrintF";
+    tbSud.Name = "tbSud";
+    tbPrintF.SetDatabaseName("Temp");
+    tbSud.SetDatabaseName("Temp");
+    QRep.SetDataSet(&tbSud);
+    QRep.AddDataSet(&tbPrintF);
+    SetCataloguePaper(QRep, "TProtExtendFrm");
+    ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &tbPrintF, false);
+    static constexpr int e[] = {0, 30, 100, 300, 340, 400, 470, 550, 630, 718};
+    ProtocolColumns(*this, Columns, Row, &tbSud, e, "Количе-ство", "Ед. цена");
+    Captions(
+        *this, Columns,
+        {{"Фабр. №", e[7] + 1, 2, e[8] - e[7] - 2}, {"Гар. карта №", e[8] + 1, 2, e[9] - e[8] - 2}},
+        true);
+    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    ProtocolSummary(*this, Summary, &tbPrintF);
+    SetProductLabels(QRep);
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Nom.SetCaption(std::to_string(tbSud.RecNo()));
+    };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TProtExtendFrm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+}
+
+bool TProtExtendFrm::PreviewDocument() {
+    return PreviewLayout(QRep, "TProtExtendFrm");
+}
+
+TFmprotBeck::TFmprotBeck(ui::Component* owner) : ui::Form(owner, "FmprotBeck") {
+    CDSHead.Name = "CDSHead";
+    CDSRow.Name = "CDSRow";
+    QRep.SetDataSet(&CDSRow);
+    QRep.AddDataSet(&CDSHead);
+    SetCataloguePaper(QRep, "TFmprotBeck");
+    ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &CDSHead, true);
+    static constexpr int e[] = {0, 30, 100, 330, 380, 450, 530, 620, 718};
+    ProtocolColumns(*this, Columns, Row, &CDSRow, e, "Количество", "Единична цена");
+    Captions(*this, Columns, {{"Протокол", e[7] + 1, 2, e[8] - e[7] - 2}}, true);
+    DataText(*this, Row, &CDSRow, "", "protocol", e[7] + 2, 2, e[8] - e[7] - 4);
+    Cap(Rnom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    ProtocolSummary(*this, Summary, &CDSHead);
+    Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 100}});
+    Expr(KolTotal, "SUM(CDSRow.Kol)", e[4] + 2, 2, e[5] - e[4] - 4);
+    Expr(SumTotal, "SUM(CDSRow.Suma)", e[6] + 2, 2, e[7] - e[6] - 4);
+    RightAligned(KolTotal);
+    RightAligned(SumTotal);
+    Cap(Telefon, "", 0, 172, 400);
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Rnom.SetCaption(std::to_string(CDSRow.RecNo()));
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TFmprotBeck::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+}
+
+bool TFmprotBeck::PreviewDocument() {
+    return PreviewLayout(QRep, "TFmprotBeck");
+}
+
 // ---------------------------------------------------------------- e-invoice export protocol
 
 TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)

@@ -354,6 +354,52 @@ public:
     void FormCreate();
 };
 
+// The protocol with factory and warranty card numbers written in by hand.
+class TProtExtendFrm : public ui::Form {
+public:
+    explicit TProtExtendFrm(ui::Component* owner);
+    void OpenPrintTables(const std::string& headTable, const std::string& rowsTable);
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    data::Table tbPrintF;
+    data::Table tbSud;
+    report::Report QRep{this, "QRep"};
+    report::QRBand Head{this, "Head", &QRep, report::BandType::Title};
+    report::QRChildBand HeadChild{this, "HeadChild", &QRep, &Head};
+    report::QRLabel ValutaTextL{this, "ValutaTextL", &HeadChild};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRLabel Nom{this, "Nom", &Row};
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+};
+
+// The protocol of Beck over the client datasets the caller fills.
+class TFmprotBeck : public ui::Form {
+public:
+    explicit TFmprotBeck(ui::Component* owner);
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    data::MemTable CDSHead;
+    data::MemTable CDSRow;
+    report::Report QRep{this, "QRep"};
+    report::QRBand Head{this, "Head", &QRep, report::BandType::Title};
+    report::QRChildBand HeadChild{this, "HeadChild", &QRep, &Head};
+    report::QRLabel ValutaTextL{this, "ValutaTextL", &HeadChild};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
+    report::QRLabel Rnom{this, "Rnom", &Row};
+    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRExpr KolTotal{this, "KolTotal", &Summary};
+    report::QRExpr SumTotal{this, "SumTotal", &Summary};
+    report::QRLabel Telefon{this, "Telefon", &Summary};
+    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+
+    void FormCreate();
+};
+
 // The protocol of the invoices exported as XML; the export fills RCDS.
 class TPrnEFakturaProt_Frm : public ui::Form {
 public:

@@ -157,6 +157,42 @@ TEST_P(OrderLayouts, TheEInvoiceProtocolListsTheExportedInvoicesAndTheirSum) {
         EXPECT_NE(pdf.find(t), std::string::npos) << t;
 }
 
+TEST_P(OrderLayouts, TheProtocolsNumberTheirRows) {
+    const PrintJobTables& job = Job(Goods(3));
+    auto ext = ui::MakeForm<TProtExtendFrm>();
+    ext->OpenPrintTables(job.HeadTable(), job.RowsTable());
+    ASSERT_TRUE(ext->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "Nom"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Nm1"), std::vector<std::string>{"Клиент ООД"});
+    const std::string pdf = PdfText("prot_extend");
+    for (const char* t : {"Фабр. №", "Гар. карта №", "Банков код / банкова сметка"})
+        EXPECT_NE(pdf.find(t), std::string::npos) << t;
+
+    auto beck = ui::MakeForm<TFmprotBeck>();
+    MakeHead(beck->CDSHead);
+    data::MemTable& r = beck->CDSRow;
+    for (const char* f : {"Id", "Text", "Mrka", "protocol"})
+        r.AddFieldDef(f, data::FieldType::String, 60);
+    for (const char* f : {"Kol", "EdCena", "Suma"})
+        r.AddFieldDef(f, data::FieldType::Float);
+    r.CreateDataSet();
+    for (int i = 1; i <= 2; ++i) {
+        r.Append();
+        r.FieldByName("Id").SetValue(std::to_string(i));
+        r.FieldByName("Text").SetValue("Услуга " + std::to_string(i));
+        r.FieldByName("protocol").SetValue("П" + std::to_string(i));
+        r.FieldByName("Kol").SetValue(1.5 * i);
+        r.FieldByName("Suma").SetValue(10.0 * i);
+        r.Post();
+    }
+    ASSERT_TRUE(beck->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "Rnom"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Texts(*preview_, 0, "protocol"), (std::vector<std::string>{"П1", "П2"}));
+    EXPECT_EQ(Texts(*preview_, 0, "KolTotal"), std::vector<std::string>{"4.5"});
+    EXPECT_EQ(Texts(*preview_, 0, "SumTotal"), std::vector<std::string>{"30"});
+    EXPECT_NE(PdfText("prot_beck").find("BIC / IBAN"), std::string::npos);
+}
+
 // Occurrences of what in text.
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
