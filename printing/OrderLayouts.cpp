@@ -1107,4 +1107,115 @@ bool TPrnEFakturaProt_Frm::PreviewDocument() {
     return PreviewLayout(QRep, "TPrnEFakturaProt_Frm");
 }
 
+// ---------------------------------------------------------------- credit transfer order
+
+namespace {
+
+struct BoxField {
+    const char* Name;
+    const char* Caption;
+    int Boxes;
+    int Y;
+};
+
+// The fields of the form in their rows; the boxes are 12 wide.
+constexpr BoxField kTransferFields[] = {
+    {"PayeeName", "Платете на - име на получателя", 35, 60},
+    {"PayeeIBAN", "IBAN на получателя", 22, 90},
+    {"PayeeBIC", "BIC на банката на получателя", 8, 120},
+    {"PayeeBank", "При банка - име на банката на получателя", 35, 150},
+    {"Currency", "Вид валута", 3, 180},
+    {"Amount", "Сума", 15, 180},
+    {"Reason", "Основание за превод - информация за получателя", 35, 210},
+    {"More", "Още пояснения", 35, 240},
+    {"PayerName", "Наредител - име", 35, 270},
+    {"PayerIBAN", "IBAN на наредителя", 22, 300},
+    {"PayerBIC", "BIC на банката на наредителя", 8, 330},
+    {"PaySystem", "Платежна система", 10, 330},
+    {"DateFiled", "дата на представяне", 8, 360},
+};
+constexpr int kBox = 12;
+constexpr int kCopyWidth = 530;
+
+std::vector<std::string> Utf8Chars(const std::string& s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 1;
+        n = std::min(n, s.size() - i);
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string BoxName(const char* field, int copy, int box) {
+    return std::string(field) + "_" + std::to_string(copy) + "_" + std::to_string(box);
+}
+
+} // namespace
+
+TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnPlatejno_Frm") {
+    SetCataloguePaper(QRep, "TPrnPlatejno_Frm");
+    this->Form.SetHeight(470);
+    for (int copy = 0; copy < 2; ++copy) {
+        const int x0 = copy * (kCopyWidth + 20);
+        auto cap = [&](const std::string& tag, const char* text, int x, int y, int w, bool bold) {
+            auto& l = Make<report::QRLabel>("Cap" + std::to_string(copy) + "_" + tag, &this->Form);
+            Cap(l, text, x0 + x, y, w, 14, bold);
+            l.FontRef().Size = 7;
+            return &l;
+        };
+        cap("T1", "ПРЕВОДНО НАРЕЖДАНЕ", 150, 0, 250, true)->FontRef().Size = 10;
+        cap("T2", "за кредитен превод", 170, 18, 200, false);
+        int i = 0;
+        for (const BoxField& f : kTransferFields) {
+            const int x =
+                (std::string(f.Name) == "Amount" || std::string(f.Name) == "PaySystem") ? 200 : 0;
+            cap("F" + std::to_string(i++), f.Caption, x, f.Y - 14, kCopyWidth - x, false);
+            for (int b = 0; b < f.Boxes; ++b) {
+                auto& box = Make<report::QRLabel>(BoxName(f.Name, copy, b), &this->Form);
+                Cap(box, "", x0 + x + b * kBox, f.Y, kBox, 14);
+                Make<report::QRShape>(BoxName(f.Name, copy, b) + "_S", &this->Form)
+                    .SetBounds(x0 + x + b * kBox, f.Y, kBox, 14);
+                box.SetAlignment(ui::TextAlignment::Center);
+            }
+        }
+        cap("S1", "подпис на наредителя", 0, 390, 200, false);
+        cap("S2", "Дата на изпълнение", 300, 390, 200, false);
+        cap("S3",
+            "Известно ми е, че за посочването на неверни данни нося отговорност по чл. 313 от "
+            "Наказателния кодекс",
+            0, 420, kCopyWidth, false)
+            ->SetWordWrap(true);
+    }
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Created); };
+}
+
+bool TPrnPlatejno_Frm::SetBoxes(const std::string& field, const std::string& text) {
+    const BoxField* found = nullptr;
+    for (const BoxField& f : kTransferFields)
+        if (field == f.Name)
+            found = &f;
+    if (!found)
+        return false;
+    const std::vector<std::string> chars = Utf8Chars(text);
+    for (int copy = 0; copy < 2; ++copy)
+        for (int b = 0; b < found->Boxes; ++b) {
+            auto* box =
+                dynamic_cast<report::QRLabel*>(FindComponent(BoxName(found->Name, copy, b)));
+            if (box)
+                box->SetCaption(b < static_cast<int>(chars.size()) ? chars[b] : std::string());
+        }
+    return true;
+}
+
+void TPrnPlatejno_Frm::PreviewDocument() {
+    QRep.Preview();
+}
+
 } // namespace printing

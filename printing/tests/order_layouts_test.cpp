@@ -30,6 +30,14 @@ protected:
     }
 };
 
+// Occurrences of what in text.
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 TEST_P(OrderLayouts, TheZuqOrderPrintsItsRowsAndTotals) {
     std::vector<PrintRow> rows = Goods(2);
     rows[1].Suma = 30;
@@ -193,12 +201,24 @@ TEST_P(OrderLayouts, TheProtocolsNumberTheirRows) {
     EXPECT_NE(PdfText("prot_beck").find("BIC / IBAN"), std::string::npos);
 }
 
-// Occurrences of what in text.
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
+TEST_P(OrderLayouts, TheTransferOrderFillsItsBoxesOnBothCopies) {
+    auto l = ui::MakeForm<TPrnPlatejno_Frm>();
+    EXPECT_TRUE(l->SetBoxes("PayeeIBAN", "BG80BNBG96611020345678"));
+    EXPECT_TRUE(l->SetBoxes("Currency", "BGNX"));
+    EXPECT_TRUE(l->SetBoxes("PayeeName", "Алфа"));
+    EXPECT_FALSE(l->SetBoxes("Nothing", "x"));
+    l->PreviewDocument();
+    ASSERT_NE(preview_, nullptr);
+    for (int copy = 0; copy < 2; ++copy) {
+        const std::string c = std::to_string(copy);
+        EXPECT_EQ(Texts(*preview_, 0, "PayeeIBAN_" + c + "_0"), std::vector<std::string>{"B"});
+        EXPECT_EQ(Texts(*preview_, 0, "PayeeIBAN_" + c + "_21"), std::vector<std::string>{"8"});
+        // Three boxes: the fourth character is cut.
+        EXPECT_EQ(Texts(*preview_, 0, "Currency_" + c + "_2"), std::vector<std::string>{"N"});
+        EXPECT_EQ(Texts(*preview_, 0, "PayeeName_" + c + "_1"), std::vector<std::string>{"л"});
+    }
+    const std::string pdf = PdfText("transfer");
+    EXPECT_EQ(Count(pdf, "ПРЕВОДНО НАРЕЖДАНЕ"), 2);
 }
 
 TEST_P(OrderLayouts, ThePackingListRepeatsItsTitleOnlyWithANewPagePerPackage) {
