@@ -1,7 +1,11 @@
 // Layouts of customer orders and protocols.
 #include "printing/OrderLayouts.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "common/KartLookup.h"
 #include "common/WorkSession.h"
