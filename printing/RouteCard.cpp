@@ -68,7 +68,7 @@ TPrnMarshrutnaKarta_Frm::TPrnMarshrutnaKarta_Frm(ui::Component* owner)
     SetCataloguePaper(QRep, "TPrnMarshrutnaKarta_Frm");
     data::DataSet* h = &HDtb;
     data::DataSet* r = &RPrn;
-    QRBand1.SetHeight(520);
+    QRBand1.SetHeight(540);
 
     // The card.
     Fimg.SetBounds(0, 0, 90, 60);
