@@ -1,0 +1,1225 @@
+// Layouts of customer orders and protocols.
+#include "printing/OrderLayouts.h"
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/KartLookup.h"
+#include "common/WorkSession.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/data/Database.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+
+namespace printing {
+
+namespace {
+
+constexpr int kLandscapeWidth = 1085; // A4 landscape between margins of 10 mm
+
+std::string RowField(data::DataSet& ds, const char* field) {
+    data::Field* f = ds.FindField(field);
+    return f ? f->AsString() : std::string();
+}
+
+void OpenTables(data::Table& head, data::Table& rows, const std::string& headTable,
+                const std::string& rowsTable) {
+    head.Close();
+    rows.Close();
+    head.SetTableName(headTable);
+    rows.SetTableName(rowsTable);
+    head.Open();
+    rows.Open();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ZUQ order
+
+TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
+    : ui::Form(owner, "ZUQZaiavka"), HeadTb(common::WorkSession()), RPrn(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    RPrn.Name = "RPrn";
+    HeadTb.SetDatabaseName("Temp");
+    RPrn.SetDatabaseName("Temp");
+    QRep.SetDataSet(&RPrn);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TZUQZaiavka");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+
+    Head.SetHeight(150);
+    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetStretch(true);
+    Logo.SetKeepProportions(true);
+    Captions(*this, Head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", 600, 0, 200},
+              {"Адрес", 0, 38, 110},
+              {"Адрес", 600, 38, 110},
+              {"ЕИК по БУЛСТАТ", 0, 56, 110},
+              {"ЕИК по БУЛСТАТ", 600, 56, 110},
+              {"ДДС (VAT)", 0, 74, 110},
+              {"ДДС (VAT)", 600, 74, 110},
+              {"Банков код / банкова сметка", 0, 92, 110},
+              {"Банков код / банкова сметка", 600, 92, 110},
+              {"Банка", 0, 110, 110},
+              {"Банка", 600, 110, 110},
+              {"Представл. от", 0, 128, 110},
+              {"Представл. от", 600, 128, 110},
+              {"Арх. номер", 400, 128, 90}},
+             true);
+    Fld(Nm1, h, "Nm1", 0, 18, 480);
+    Fld(Addr1, h, "Addr1", 110, 38, 370);
+    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
+    Fld(DanN1, h, "DanN1", 110, 74, 370);
+    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
+    Fld(Bank1, h, "Bank1", 110, 110, 370);
+    Fld(MOL1, h, "MOL1", 110, 128, 280);
+    Fld(Nm2, h, "Nm2", 600, 18, 485);
+    Fld(Addr2, h, "Addr2", 710, 38, 375);
+    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
+    Fld(DanN2, h, "DanN2", 710, 74, 375);
+    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
+    Fld(Bank2, h, "Bank2", 710, 110, 375);
+    Fld(MOL2, h, "MOL2", 710, 128, 375);
+    Fld(ARH, h, "ARH", 490, 128, 100);
+
+    HeadChild.SetHeight(60);
+    Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
+    WidDoc.FontRef().Size = 14;
+    WidDoc.FontRef().Bold = true;
+    Captions(*this, HeadChild, {{"№ ", 300, 28, 20}, {"Дата", 480, 28, 40}}, true);
+    Fld(NoDoc, h, "NoDoc", 320, 28, 150);
+    Fld(DateDoc, h, "DateDoc", 520, 28, 100);
+    Fld(Info, h, "Info", 640, 4, 200);
+    Cap(PoProfN, "", 0, 44, 300);
+    Cap(DogLabel, "", 320, 44, 400);
+    Cap(ValutaTextL, "", 760, 44, 325);
+
+    // Column edges: No, Id, Text, Mrka1, Kol1, EdCena, Suma, SUMBezDDS, OtsPrc, Ots, Razl, DDS,
+    // ObSum.
+    static constexpr int e[] = {0,   30,  110, 400, 440, 510,  580,
+                                660, 740, 790, 860, 920, 1000, kLandscapeWidth};
+    Columns.SetHeight(40);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мяр ка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количе-ство", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2},
+              {"Сума без ДДС", e[7] + 1, 2, e[8] - e[7] - 2},
+              {"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
+              {"%", e[8] + 1, 22, e[9] - e[8] - 2},
+              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2},
+              {"Недостиг ", e[10] + 1, 2, e[11] - e[10] - 2},
+              {"ДДС ", e[11] + 1, 2, e[12] - e[11] - 2},
+              {"Сума с ДДС", e[12] + 1, 2, e[13] - e[12] - 2}},
+             true);
+    Row.SetHeight(23);
+    Rect.SetBounds(0, 0, kLandscapeWidth, 23);
+    struct Cell {
+        report::QRDBText* F;
+        const char* Field;
+    };
+    const Cell cells[] = {{&No, "No"},
+                          {&Id, "Id"},
+                          {&Text, "Text"},
+                          {&Mrka1, "Mrka1"},
+                          {&Kol1, "Kol1"},
+                          {&EdCena, "EdCena"},
+                          {&Suma, "Suma"},
+                          {&SUMBezDDS, "SUMBezDDS"},
+                          {&OtsPrcSum, "OtsPrcSum"},
+                          {&OtsStoinost, "OtsStoinost"},
+                          {&Razl, "Razl"},
+                          {&DDSsum, "DDSsum"},
+                          {&ObSum, "ObSum"}};
+    for (int i = 0; i < 13; ++i) {
+        Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 3, e[i + 1] - e[i] - 4);
+        if (i >= 4)
+            RightAligned(*cells[i].F);
+    }
+    Text.SetWordWrap(true);
+
+    AllRows.SetHeight(0);
+    AllRows.SetFooterBand(&Totals);
+    Totals.SetHeight(22);
+    Expr(OtsTotal, "sum(Rprn.OtsStoinost)", e[9] + 2, 3, e[10] - e[9] - 4);
+    Expr(sum, "sum(Rprn.Suma)", e[6] + 2, 3, e[7] - e[6] - 4);
+    Expr(Total, "sum(rprn.obsum)", e[12] + 2, 3, e[13] - e[12] - 4);
+    for (report::QRExpr* x : {&OtsTotal, &sum, &Total})
+        RightAligned(*x);
+
+    Summary.SetHeight(220);
+    Captions(*this, Summary,
+             {{"Стойност на сделката", 700, 4, 200},
+              {"ДДС", 700, 22, 200},
+              {"СУМА ЗА ПЛАЩАНЕ ", 700, 40, 200},
+              {"Получил:", 0, 4, 90},
+              {"Начин на плащане", 0, 22, 130},
+              {"Съставил", 0, 80, 90},
+              {"Адрес:", 0, 100, 90},
+              {"ЕГН:", 0, 118, 90},
+              {"Паспорт/Лична карта:", 0, 136, 150},
+              {"Срок за плащане", 400, 100, 130},
+              {"Място на сделката:", 400, 118, 130},
+              {"(печат)", 900, 160, 80},
+              {"Стоката (услугата) получена на:", 400, 136, 230}});
+    Fld(HSuma, h, "Suma", 900, 4, 180);
+    Fld(HDDS, h, "DDS", 900, 22, 180);
+    Fld(HAll, h, "All", 900, 40, 180);
+    for (report::QRDBText* f : {&HSuma, &HDDS, &HAll})
+        RightAligned(*f);
+    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
+    Fld(NachPl, h, "NachPl", 130, 22, 260);
+    Fld(Slovom, h, "Slovom", 0, 58, 690);
+    Fld(Creator, h, "Creator", 90, 80, 300);
+    Fld(PoluchilAddr, h, "PoluchilAddr", 90, 100, 300);
+    Fld(PoluchilEGN, h, "PoluchilEGN", 90, 118, 300);
+    Fld(PoluchilPass, h, "PoluchilPass", 150, 136, 240);
+    Fld(SrokPl, h, "SrokPl", 530, 100, 160);
+    Fld(MiastoSd, h, "MiastoSd", 530, 118, 160);
+    Fld(DataDost, h, "DataDost", 630, 136, 160);
+    Cap(Telefon, "", 0, 190, 400);
+    Cap(RSvText, "", 0, 160, 690);
+
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        try {
+            Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+            Text.SetHeight(Rect.Height() - 6);
+            Row.SetHeight(Rect.Height());
+        } catch (const std::exception&) {
+        }
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QRep, LG ? PreviewForm::Created : PreviewForm::Shared);
+    };
+}
+
+void TZUQZaiavka::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    SetMasks(QRep, MaskKind::Amount, {"SUMBezDDS", "Suma", "sum", "Total", "ObSum"});
+    SetMasks(QRep, MaskKind::Quantity, {"Kol1", "Razl"});
+    SetMasks(QRep, MaskKind::Price, {"EdCena"});
+}
+
+void TZUQZaiavka::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(HeadTb, RPrn, headTable, rowsTable);
+}
+
+bool TZUQZaiavka::PreviewDocument() {
+    return PreviewLayout(QRep, "TZUQZaiavka", {{&RPrn, "Text"}}, [this] {
+        if (LG)
+            return;
+        try {
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+// ---------------------------------------------------------------- Sabrelu order
+
+TSabreluZaiavka::TSabreluZaiavka(ui::Component* owner)
+    : ui::Form(owner, "SabreluZaiavka"), HeadTb(common::WorkSession()),
+      RPrn(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    RPrn.Name = "RPrn";
+    HeadTb.SetDatabaseName("Temp");
+    QRep.SetDataSet(&RPrn);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TSabreluZaiavka");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+
+    Head.SetHeight(150);
+    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetStretch(true);
+    Logo.SetKeepProportions(true);
+    Captions(*this, Head, {{"Страница №", kLandscapeWidth - 120, 0, 80}});
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(kLandscapeWidth - 40, 0, 40, 16);
+    Cap(ISOCap, "", 400, 0, 200);
+    ISOCap.SetEnabled(false);
+    Captions(*this, Head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", 600, 18, 200},
+              {"Адрес", 0, 38, 110},
+              {"Адрес", 600, 38, 110},
+              {"Булстат", 0, 56, 110},
+              {"Булстат", 600, 56, 110},
+              {"Номер от НДР", 0, 74, 110},
+              {"Номер от НДР", 600, 74, 110},
+              {"Банков код / банкова сметка", 0, 92, 110},
+              {"Банков код / банкова сметка", 600, 92, 110},
+              {"Банка", 0, 110, 110},
+              {"Банка", 600, 110, 110},
+              {"Представл. от", 0, 128, 110},
+              {"Представл. от", 600, 128, 110},
+              {"Арх. номер", 400, 128, 90}},
+             true);
+    Fld(Nm1, h, "Nm1", 0, 18, 480);
+    Fld(Addr1, h, "Addr1", 110, 38, 370);
+    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
+    Fld(DanN1, h, "DanN1", 110, 74, 370);
+    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
+    Fld(Bank1, h, "Bank1", 110, 110, 370);
+    Fld(MOL1, h, "MOL1", 110, 128, 280);
+    Fld(Nm2, h, "Nm2", 710, 18, 250);
+    Fld(Addr2, h, "Addr2", 710, 38, 375);
+    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
+    Fld(DanN2, h, "DanN2", 710, 74, 375);
+    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
+    Fld(Bank2, h, "Bank2", 710, 110, 375);
+    Fld(MOL2, h, "MOL2", 710, 128, 375);
+    Fld(ARH, h, "ARH", 490, 128, 100);
+    HeadChild.SetHeight(60);
+    Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
+    WidDoc.FontRef().Size = 14;
+    WidDoc.FontRef().Bold = true;
+    Captions(*this, HeadChild, {{"№ ", 300, 28, 20}, {"Дата", 480, 28, 40}}, true);
+    Fld(NoDoc, h, "NoDoc", 320, 28, 150);
+    Fld(DateDoc, h, "DateDoc", 520, 28, 100);
+    Fld(Info, h, "Info", 640, 4, 200);
+    Cap(PoProfN, "", 0, 44, 300);
+    Cap(DogLabel, "", 320, 44, 400);
+    Cap(ValutaTextL, "", 760, 44, 325);
+
+    static constexpr int e[] = {0,   30,  130, 400, 440, 510,  580,
+                                660, 740, 790, 860, 920, 1000, kLandscapeWidth};
+    Columns.SetHeight(40);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Означение ( Код )", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мяр ка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количе-ство", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2},
+              {"Сума без ДДС", e[7] + 1, 2, e[8] - e[7] - 2},
+              {"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
+              {"%", e[8] + 1, 22, e[9] - e[8] - 2},
+              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2},
+              {"Недостиг ", e[10] + 1, 2, e[11] - e[10] - 2},
+              {"Алтернативен код", e[11] + 1, 2, e[12] - e[11] - 2},
+              {"Доставчик (номер)", e[12] + 1, 2, e[13] - e[12] - 2}},
+             true);
+    Row.SetHeight(23);
+    Rect.SetBounds(0, 0, kLandscapeWidth, 23);
+    struct Cell {
+        report::QRDBText* F;
+        const char* Field;
+    };
+    const Cell cells[] = {{&No, "No"},
+                          {&Id, "Id"},
+                          {&Text, "Text"},
+                          {&Mrka1, "Mrka1"},
+                          {&Kol1, "Kol1"},
+                          {&EdCena, "EdCena"},
+                          {&Suma, "Suma"},
+                          {&SUMBezDDS, "SUMBezDDS"},
+                          {&OtsPrcSum, "OtsPrcSum"},
+                          {&OtsStoinost, "OtsStoinost"},
+                          {&Razl, "Razl"},
+                          {&DostKod, "DostKod"},
+                          {&Partida, "Partida"}};
+    for (int i = 0; i < 13; ++i) {
+        Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 3, e[i + 1] - e[i] - 4);
+        if (i >= 4 && i <= 10)
+            RightAligned(*cells[i].F);
+    }
+    Text.SetWordWrap(true);
+    Cap(Teglo, "", e[3] - 80, 3, 76);
+    RightAligned(Teglo);
+    Teglo.SetEnabled(false);
+
+    AllRows.SetHeight(0);
+    AllRows.SetFooterBand(&Totals);
+    Totals.SetHeight(22);
+    Expr(OtsTotal, "sum(Rprn.OtsStoinost)", e[9] + 2, 3, e[10] - e[9] - 4);
+    Expr(sum, "sum(Rprn.Suma)", e[6] + 2, 3, e[7] - e[6] - 4);
+    RightAligned(OtsTotal);
+    RightAligned(sum);
+
+    Summary.SetHeight(140);
+    Captions(*this, Summary,
+             {{"Стойност на сделката", 700, 4, 200},
+              {"ДДС", 700, 22, 200},
+              {"ВСИЧКО", 700, 40, 200},
+              {"Получил:", 0, 4, 90},
+              {"Начин на плащане", 0, 22, 130},
+              {"Съставил", 0, 80, 90},
+              {"Срок за плащане", 400, 80, 130},
+              {"(печат)", 900, 100, 80}});
+    Fld(HSuma, h, "Suma", 900, 4, 180);
+    Fld(DDS, h, "DDS", 900, 22, 180);
+    Fld(All, h, "All", 900, 40, 180);
+    for (report::QRDBText* f : {&HSuma, &DDS, &All})
+        RightAligned(*f);
+    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
+    Fld(NachPl, h, "NachPl", 130, 22, 260);
+    Fld(Slovom, h, "Slovom", 0, 58, 690);
+    Fld(Creator, h, "Creator", 90, 80, 300);
+    Fld(SrokPl, h, "SrokPl", 530, 80, 160);
+    Cap(Telefon, "", 0, 120, 400);
+
+    Row.BeforePrint = [this](report::QRBand&, bool&) { RowBeforePrint(); };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Own, HStr); };
+}
+
+void TSabreluZaiavka::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    SetMasks(QRep, MaskKind::Amount, {"SUMBezDDS", "Suma", "sum", "HSuma", "DDS", "All"});
+    SetMasks(QRep, MaskKind::Quantity, {"Kol1", "Razl"});
+    SetMasks(QRep, MaskKind::Price, {"EdCena"});
+}
+
+void TSabreluZaiavka::RowBeforePrint() {
+    Teglo.SetEnabled(ShowTegloFl);
+    if (ShowTegloFl) {
+        std::string weight;
+        if (common::KartNoToName("FBDATA", "Mat", "Teglo", RowField(RPrn, "Id"), weight, true))
+            Teglo.SetCaption(weight);
+    }
+    try {
+        Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+        Text.SetHeight(Rect.Height() - 6);
+        Row.SetHeight(Rect.Height());
+    } catch (const std::exception&) {
+    }
+}
+
+void TSabreluZaiavka::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    data::CheckIdentifier(rowsTable);
+    HeadTb.Close();
+    HeadTb.SetTableName(headTable);
+    HeadTb.Open();
+    RPrn.Close();
+    RPrn.SetSQL("Select * From " + data::QuoteIdentifier(rowsTable));
+    RPrn.Open();
+}
+
+bool TSabreluZaiavka::PreviewDocument() {
+    return PreviewLayout(QRep, "TSabreluZaiavka", {{&RPrn, "Text"}}, [this] {
+        if (LG)
+            return;
+        try {
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+// ---------------------------------------------------------------- Nusk invoice
+
+TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
+    : ui::Form(owner, "NuskFaktFm"), HeadTb(common::WorkSession()), RPrn(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    RPrn.Name = "RPrn";
+    HeadTb.SetDatabaseName("Temp");
+    RPrn.SetDatabaseName("Temp");
+    QRep.SetDataSet(&RPrn);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TNuskFaktFm");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &RPrn;
+
+    Head.SetHeight(150);
+    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetStretch(true);
+    Logo.SetKeepProportions(true);
+    Captions(*this, Head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", 600, 0, 200},
+              {"Адрес", 0, 38, 110},
+              {"Адрес", 600, 38, 110},
+              {"Идентификационен код", 0, 56, 110},
+              {"Идентификационен код", 600, 56, 110},
+              {"Номер от НДР", 0, 74, 110},
+              {"Номер от НДР", 600, 74, 110},
+              {"Банков код / банкова сметка", 0, 92, 110},
+              {"Банков код / банкова сметка", 600, 92, 110},
+              {"Банка", 0, 110, 110},
+              {"Банка", 600, 110, 110},
+              {"Представл. от", 0, 128, 110},
+              {"Представл. от", 600, 128, 110},
+              {"Арх. номер", 400, 128, 90}},
+             true);
+    Fld(Nm1, h, "Nm1", 0, 18, 480);
+    Fld(Addr1, h, "Addr1", 110, 38, 370);
+    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
+    Fld(DanN1, h, "DanN1", 110, 74, 370);
+    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
+    Fld(Bank1, h, "Bank1", 110, 110, 370);
+    Fld(MOL1, h, "MOL1", 110, 128, 280);
+    Fld(Nm2, h, "Nm2", 600, 18, 485);
+    Fld(Addr2, h, "Addr2", 710, 38, 375);
+    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
+    Fld(DanN2, h, "DanN2", 710, 74, 375);
+    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
+    Fld(Bank2, h, "Bank2", 710, 110, 375);
+    Fld(MOL2, h, "MOL2", 710, 128, 375);
+    Fld(ARH, h, "ARH", 490, 128, 100);
+    HeadChild.SetHeight(80);
+    Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
+    WidDoc.FontRef().Size = 14;
+    WidDoc.FontRef().Bold = true;
+    Captions(*this, HeadChild,
+             {{"№ ", 300, 28, 20},
+              {"Дата", 480, 28, 40},
+              {"По поръчка №", 0, 48, 100},
+              {"Дата за доставката", 300, 48, 130},
+              {"Складова расписка №", 600, 48, 150}},
+             true);
+    Fld(NoDoc, h, "NoDoc", 320, 28, 150);
+    Fld(DateDoc, h, "DateDoc", 520, 28, 100);
+    Fld(Info, h, "Info", 640, 4, 200);
+    Fld(PoNO, h, "PoNO", 100, 48, 190);
+    Fld(DataDost, h, "DataDost", 430, 48, 160);
+    Fld(SrNum, h, "SrNum", 750, 48, 200);
+    Cap(ValutaTextL, "", 760, 64, 325);
+
+    static constexpr int e[] = {0,   30,  130, 450, 500,  560,
+                                640, 740, 840, 960, 1020, kLandscapeWidth};
+    Columns.SetHeight(34);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Шифър на клиента", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"ПЕ/ДЕ", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Сума", e[6] + 1, 2, e[7] - e[6] - 2},
+              {"Шифър  на доставчик", e[7] + 1, 2, e[8] - e[7] - 2},
+              {"Бар код", e[8] + 1, 2, e[9] - e[8] - 2},
+              {"ДЕ", e[9] + 1, 2, e[10] - e[9] - 2},
+              {"ПЕ", e[10] + 1, 2, e[11] - e[10] - 2}},
+             true);
+    Row.SetHeight(23);
+    Rect.SetBounds(0, 0, kLandscapeWidth, 23);
+    struct Cell {
+        report::QRDBText* F;
+        const char* Field;
+    };
+    const Cell cells[] = {{&No, "No"},       {&DostKod, "DostKod"}, {&Text, "Text"},
+                          {&Mrka1, "Mrka1"}, {&koef, "Koef"},       {&EdCena, "EdCena"},
+                          {&Suma, "Suma"},   {&Id, "Id"},           {&Skod, "SKod"},
+                          {&Kol2, "Kol2"},   {&Kol1, "Kol1"}};
+    for (int i = 0; i < 11; ++i)
+        Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 3, e[i + 1] - e[i] - 4);
+    for (report::QRDBText* f : {&koef, &EdCena, &Suma, &Kol2, &Kol1})
+        RightAligned(*f);
+    Text.SetWordWrap(true);
+
+    Summary.SetHeight(170);
+    Captions(*this, Summary,
+             {{"ВСИЧКО", 700, 4, 150},
+              {"Търговска отстъпка", 700, 22, 150},
+              {"%", 1060, 22, 20},
+              {"Стойност на отстъпката", 700, 40, 150},
+              {"Стойност на сделката", 700, 62, 200},
+              {"ДДС", 700, 80, 200},
+              {"СУМА ЗА ПЛАЩАНЕ ", 700, 98, 200},
+              {"Получил:", 0, 4, 90},
+              {"Начин на плащане", 0, 22, 130},
+              {"Съставил", 0, 80, 90}});
+    Expr(BezOts, "SUM(RPrn.Suma)", 900, 4, 180);
+    Fld(DocOtsPrc, h, "OtsPrc", 900, 22, 158);
+    Expr(OtsSt, "SUM(RPrn.OtsStoinost)", 900, 40, 180);
+    Fld(HSuma, h, "Suma", 900, 62, 180);
+    Fld(HDDS, h, "DDS", 900, 80, 180);
+    Fld(HAll, h, "All", 900, 98, 180);
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &BezOts, &DocOtsPrc, &OtsSt, &HSuma, &HDDS, &HAll})
+        RightAligned(*l);
+    Cap(UnitsNote, "Означения : ДЕ= Доставни Единици, ПЕ= Продажни Единици", 0, 140, 500);
+    UnitsNote.SetEnabled(false);
+    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
+    Fld(NachPl, h, "NachPl", 130, 22, 260);
+    Fld(Slovom, h, "Slovom", 0, 58, 690);
+    Fld(Creator, h, "Creator", 90, 80, 300);
+
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        try {
+            Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+            Text.SetHeight(Rect.Height() - 6);
+            Row.SetHeight(Rect.Height());
+        } catch (const std::exception&) {
+        }
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TNuskFaktFm::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+    SetMasks(QRep, MaskKind::Amount, {"Suma", "BezOts", "OtsSt", "DocOtsPrc"});
+    SetMasks(QRep, MaskKind::Quantity, {"koef", "Kol1", "Kol2"});
+    SetMasks(QRep, MaskKind::Price, {"EdCena"});
+}
+
+void TNuskFaktFm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(HeadTb, RPrn, headTable, rowsTable);
+}
+
+bool TNuskFaktFm::PreviewDocument() {
+    return PreviewLayout(QRep, "TNuskFaktFm", {{&RPrn, "Text"}}, [this] {
+        if (LG)
+            return;
+        try {
+            LoadLogo(Logo, LogoSource::DbSysFLogo);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+// ---------------------------------------------------------------- currency protocol
+
+TFmprotValRep::TFmprotValRep(ui::Component* owner)
+    : ui::Form(owner, "FmprotValRep"), tbPrintF(common::WorkSession()),
+      tbSud(common::WorkSession()) {
+    tbPrintF.Name = "tbPrintF";
+    tbSud.Name = "tbSud";
+    tbPrintF.SetDatabaseName("Temp");
+    tbSud.SetDatabaseName("Temp");
+    QRep.SetDataSet(&tbSud);
+    QRep.AddDataSet(&tbPrintF);
+    SetCataloguePaper(QRep, "TFmprotValRep");
+    data::DataSet* h = &tbPrintF;
+    data::DataSet* r = &tbSud;
+    constexpr int kWidth = 718;
+
+    Head.SetHeight(150);
+    Captions(*this, Head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", 360, 0, 200},
+              {"Наименование", 0, 18, 90},
+              {"Наименование", 360, 18, 90},
+              {"Адрес", 0, 36, 90},
+              {"Адрес", 360, 36, 90},
+              {"Данъчен номер", 0, 54, 90},
+              {"Данъчен номер", 360, 54, 90},
+              {"Идентификационен код", 0, 72, 90},
+              {"Идентификационен код", 360, 72, 90},
+              {"Банков код / банкова сметка", 0, 90, 90},
+              {"Банков код / банкова сметка", 360, 90, 90},
+              {"Банка", 0, 108, 90},
+              {"Банка", 360, 108, 90},
+              {"МОЛ", 0, 126, 90},
+              {"МОЛ", 360, 126, 90},
+              {"Арх. номер", 200, 126, 70}},
+             true);
+    Fld(Nm1, h, "Nm1", 90, 18, 260);
+    Fld(Addr1, h, "Addr1", 90, 36, 260);
+    Fld(DanN1, h, "DanN1", 90, 54, 260);
+    Fld(BULSTAT1, h, "BULSTAT1", 90, 72, 260);
+    Fld(BankCode1, h, "BankCode1", 90, 90, 260);
+    Fld(Bank1, h, "Bank1", 90, 108, 260);
+    Fld(MOL1, h, "MOL1", 90, 126, 110);
+    Fld(ARH, h, "ARH", 270, 126, 80);
+    Fld(Nm2, h, "Nm2", 450, 18, 268);
+    Fld(Addr2, h, "Addr2", 450, 36, 268);
+    Fld(DanN2, h, "DanN2", 450, 54, 268);
+    Fld(BULSTAT2, h, "BULSTAT2", 450, 72, 268);
+    Fld(BankCode2, h, "BankCode2", 450, 90, 268);
+    Fld(Bank2, h, "Bank2", 450, 108, 268);
+    Fld(MOL2, h, "MOL2", 450, 126, 268);
+    HeadChild.SetHeight(50);
+    Fld(WidDoc, h, "WidDoc", 200, 0, 300, 24);
+    WidDoc.FontRef().Size = 14;
+    WidDoc.FontRef().Bold = true;
+    Captions(*this, HeadChild, {{"№ ", 200, 28, 20}, {"Дата", 380, 28, 40}}, true);
+    Fld(NoDoc, h, "NoDoc", 220, 28, 150);
+    Fld(DateDoc, h, "DateDoc", 420, 28, 100);
+    Fld(Info, h, "Info", 540, 4, 178);
+    Cap(ValutaTextL, "", 540, 28, 178);
+
+    static constexpr int e[] = {0, 30, 110, 380, 430, 510, 610, kWidth};
+    Columns.SetHeight(34);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Предмет на сделката", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Единична цена", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
+             true);
+    Row.SetHeight(20);
+    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    Fld(Id, r, "Id", e[1] + 2, 2, e[2] - e[1] - 4);
+    Fld(Text, r, "Text", e[2] + 2, 2, e[3] - e[2] - 4);
+    Fld(Mrka, r, "Mrka", e[3] + 2, 2, e[4] - e[3] - 4);
+    Fld(Kol, r, "Kol", e[4] + 2, 2, e[5] - e[4] - 4);
+    Fld(EdCena, r, "EdCena", e[5] + 2, 2, e[6] - e[5] - 4);
+    Fld(Suma, r, "Suma", e[6] + 2, 2, e[7] - e[6] - 4);
+    for (report::QRDBText* f : {&Kol, &EdCena, &Suma})
+        RightAligned(*f);
+
+    Summary.SetHeight(200);
+    Captions(*this, Summary,
+             {{"Всичко", e[2] + 2, 2, 100},
+              {"Стойност на сделката", 400, 26, 200},
+              {"ДДС", 400, 44, 200},
+              {"ВСИЧКО", 400, 62, 200},
+              {"Получил", 0, 26, 90},
+              {"Начин на плащане", 0, 44, 120},
+              {"Съставил", 0, 100, 90},
+              {"Адрес", 0, 118, 90},
+              {"ЕГН", 0, 136, 90},
+              {"Паспорт", 0, 154, 90},
+              {"Срок за плащане", 400, 100, 120}});
+    Cap(KolSUm, "", e[4] + 2, 2, e[5] - e[4] - 4);
+    Cap(SumCap, "", e[6] + 2, 2, e[7] - e[6] - 4);
+    RightAligned(KolSUm);
+    RightAligned(SumCap);
+    Fld(HSuma, h, "Suma", 600, 26, 118);
+    Fld(HDDS, h, "DDS", 600, 44, 118);
+    Fld(HAll, h, "All", 600, 62, 118);
+    for (report::QRDBText* f : {&HSuma, &HDDS, &HAll})
+        RightAligned(*f);
+    Fld(Poluchil, h, "Poluchil", 90, 26, 300);
+    Fld(NachPl, h, "NachPl", 120, 44, 270);
+    Fld(Slovom, h, "Slovom", 0, 80, kWidth);
+    Fld(Creator, h, "Creator", 90, 100, 300);
+    Fld(PoluchilAddr, h, "PoluchilAddr", 90, 118, 300);
+    Fld(PoluchilEGN, h, "PoluchilEGN", 90, 136, 300);
+    Fld(PoluchilPass, h, "PoluchilPass", 90, 154, 300);
+    Fld(SrokPl, h, "SrokPl", 520, 100, 198);
+    PFt.SetHeight(20);
+    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(50, 2, 150, 16);
+    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
+    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
+    SetProductLabels(QRep);
+
+    // The totals restart with every run, so a print after the preview shows the same sums.
+    AddRunStart(QRep, [this](report::Report&) {
+        KOL = 0;
+        SUM = 0;
+    });
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Nom.SetCaption(std::to_string(tbSud.RecNo()));
+    };
+    Row.AfterPrint = [this](report::QRBand&, bool printed) {
+        if (!printed)
+            return;
+        const double kol = core::ParseAmountDef(RowField(tbSud, "Kol"), 0);
+        const double suma = core::ParseAmountDef(RowField(tbSud, "Suma"), 0);
+        KOL += kol;
+        SUM += suma;
+    };
+    Summary.BeforePrint = [this](report::QRBand&, bool&) {
+        KolSUm.SetCaption(core::FormatFloat(SessionMask(MaskKind::Quantity), KOL));
+        SumCap.SetCaption(core::FormatFloat(SessionMask(MaskKind::Amount), SUM));
+    };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+}
+
+bool TFmprotValRep::PreviewDocument() {
+    return PreviewLayout(QRep, "TFmprotValRep", {{&tbSud, "Kol"}, {&tbSud, "Suma"}});
+}
+
+// ---------------------------------------------------------------- packing list
+
+namespace {
+
+void PackTitle(ui::Component& form, report::QRBand& band, data::DataSet* h, report::QRDBText& date,
+               report::QRDBText& no, report::QRDBText& noK, report::QRDBText& addr) {
+    band.SetHeight(80);
+    Captions(form, band,
+             {{"Опаковачен списък", 200, 0, 300},
+              {"Дата", 0, 30, 50},
+              {"№", 200, 30, 20},
+              {"Отговорник:", 400, 30, 100},
+              {"По заявка №", 0, 50, 100}},
+             true);
+    Fld(date, h, "DateDoc", 50, 30, 140);
+    Fld(no, h, "NoDoc", 220, 30, 170);
+    Fld(noK, h, "NoDocK", 100, 50, 200);
+    Fld(addr, h, "Addr2", 400, 50, 300);
+}
+
+} // namespace
+
+TPrn_PackList::TPrn_PackList(ui::Component* owner)
+    : ui::Form(owner, "Prn_PackList"), HeadTb(common::WorkSession()), qr(common::WorkSession()) {
+    HeadTb.Name = "HeadTb";
+    HeadTb.SetDatabaseName("Temp");
+    qr.Name = "qr";
+    QRep.SetDataSet(&qr);
+    QRep.AddDataSet(&HeadTb);
+    SetCataloguePaper(QRep, "TPrn_PackList");
+    data::DataSet* h = &HeadTb;
+    data::DataSet* r = &qr;
+    constexpr int kWidth = 739; // Letter between margins of 0.4 in
+
+    PHD.SetHeight(22);
+    Captions(*this, PHD, {{"Арх. номер :", 0, 2, 90}});
+    Fld(ARH, h, "ARH", 90, 2, 150);
+    Cap(F_Text, "", 300, 2, kWidth - 300);
+    PackTitle(*this, Title, h, DateDoc, NoDoc, NoDocK, Addr2);
+    PackTitle(*this, HDBand, h, HDDateDoc, HDNoDoc, HDNoDocK, HDAddr2);
+    HDBand.SetEnabled(false);
+
+    PackNum.SetExpression("qr.sKod+qr.Koef");
+    PackNum.SetHeight(22);
+    Captions(*this, PackNum, {{"№", 0, 2, 20}}, true);
+    Fld(Koef, r, "Koef", 20, 2, 80);
+    Fld(SKod, r, "SKod", 110, 2, 250);
+
+    static constexpr int e[] = {0, 60, 160, 460, 530, 620, kWidth};
+    Columns.SetHeight(20);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"П-я №", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Код", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Алт. Код", e[5] + 1, 2, e[6] - e[5] - 2}},
+             true);
+    Row.SetHeight(18);
+    Fld(Akciz, r, "Akciz", e[0] + 2, 1, e[1] - e[0] - 4);
+    Fld(Id, r, "Id", e[1] + 2, 1, e[2] - e[1] - 4);
+    Fld(Text, r, "Text", e[2] + 2, 1, e[3] - e[2] - 4);
+    Fld(Mrka2, r, "Mrka2", e[3] + 2, 1, e[4] - e[3] - 4);
+    Fld(Kol1, r, "Kol1", e[4] + 2, 1, e[5] - e[4] - 4);
+    Fld(Partida, r, "Partida", e[5] + 2, 1, e[6] - e[5] - 4);
+    RightAligned(Kol1);
+
+    PFt.SetHeight(20);
+    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(50, 2, 150, 16);
+    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
+    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
+
+    // Pages that begin with a new package repeat the title only when every package starts one.
+    PackNum.AfterPrint = [this](report::QRBand&, bool) {
+        HDBand.SetEnabled(PackNum.ForceNewPage());
+    };
+    AddRunStart(QRep, [this](report::Report&) { HDBand.SetEnabled(false); });
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TPrn_PackList::FormCreate() {
+    SetFirmCaptions(QRep);
+    SetProductLabels(QRep);
+}
+
+void TPrn_PackList::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    data::CheckIdentifier(rowsTable);
+    HeadTb.Close();
+    HeadTb.SetTableName(headTable);
+    HeadTb.Open();
+    qr.Close();
+    qr.SetSQL("Select * From " + data::QuoteIdentifier(rowsTable) + " Order by SKod,Koef,DostKod");
+    qr.Open();
+}
+
+bool TPrn_PackList::PreviewDocument() {
+    return PreviewLayout(QRep, "TPrn_PackList");
+}
+
+// ---------------------------------------------------------------- protocols
+
+namespace {
+
+// A data text made on the band, named as its field with the prefix.
+report::QRDBText& DataText(ui::Component& form, report::QRBand& band, data::DataSet* ds,
+                           const std::string& prefix, const char* field, int x, int y, int w) {
+    auto& t = form.Make<report::QRDBText>(prefix + field, &band);
+    Fld(t, ds, field, x, y, w);
+    return t;
+}
+
+// The recipient and supplier blocks, the document title band and the page footer of the
+// protocols; beck: the captions of the Beck protocol.
+void ProtocolFrame(ui::Component& form, report::QRBand& head, report::QRBand& child,
+                   report::QRLabel& valuta, report::QRBand& footer, data::DataSet* h, bool beck) {
+    head.SetHeight(150);
+    const char* bank = beck ? "BIC / IBAN " : "Банков код / банкова сметка";
+    Captions(form, head, {{"ПОЛУЧАТЕЛ", 0, 0, 200}, {"ИЗПЪЛНИТЕЛ", 360, 0, 200}}, true);
+    static constexpr const char* kCaps[] = {
+        "Наименование", "Адрес", "Данъчен номер", "Идентификационен код", "", "Банка", "МОЛ"};
+    static constexpr const char* kFields[] = {"Nm",       "Addr", "DanN", "BULSTAT",
+                                              "BankCode", "Bank", "MOL"};
+    for (int side = 0; side < 2; ++side) {
+        const int x = side * 360;
+        for (int i = 0; i < 7; ++i) {
+            auto& l = form.Make<report::QRLabel>(
+                head.Name() + "_C" + std::to_string(side) + std::to_string(i), &head);
+            Cap(l, i == 4 ? bank : kCaps[i], x, 18 + 18 * i, 90, 16, true);
+            const std::string field = std::string(kFields[i]) + (side == 0 ? "1" : "2");
+            auto& t = form.Make<report::QRDBText>(field, &head);
+            Fld(t, h, field, x + 90, 18 + 18 * i, side == 0 ? 260 : 268);
+        }
+    }
+    Captions(form, head, {{"Арх. номер", 200, 0, 70}}, true);
+    DataText(form, head, h, "", "ARH", 270, 0, 80);
+    child.SetHeight(50);
+    auto& wid = DataText(form, child, h, "", "WidDoc", 200, 0, 300);
+    wid.SetHeight(24);
+    wid.FontRef().Size = 14;
+    wid.FontRef().Bold = true;
+    Captions(form, child, {{"№ ", 200, 28, 20}, {beck ? "Дata " : "Дата", 380, 28, 40}}, true);
+    DataText(form, child, h, "", "NoDoc", 220, 28, 150);
+    DataText(form, child, h, "", "DateDoc", 420, 28, 100);
+    DataText(form, child, h, "", "Info", 540, 4, 178);
+    Cap(valuta, "", 540, 28, 178);
+    footer.SetHeight(20);
+    Captions(form, footer, {{"Printed", 0, 2, 50}, {"Изготвено с Pelva", 400, 2, 150}});
+    auto& printed = form.Make<report::QRSysData>("Printed", &footer);
+    printed.SetData(report::SysDataKind::DateTime);
+    printed.SetBounds(50, 2, 150, 16);
+    auto& logo = form.Make<report::QRLabel>("PelvaLogo", &footer);
+    Cap(logo, " Pelva v.98W ", 560, 2, 80);
+}
+
+// The summary of the protocols: the head's totals and the signature block.
+void ProtocolSummary(ui::Component& form, report::QRBand& summary, data::DataSet* h) {
+    summary.SetHeight(190);
+    Captions(form, summary,
+             {{"Стойност на сделката", 400, 26, 200},
+              {"ДДС", 400, 44, 200},
+              {"ВСИЧКО", 400, 62, 200},
+              {"Получил", 0, 26, 90},
+              {"Начин на плащане", 0, 44, 120},
+              {"Съставил", 0, 100, 90},
+              {"Адрес", 0, 118, 90},
+              {"ЕГН", 0, 136, 90},
+              {"Паспорт", 0, 154, 90},
+              {"Срок за плащане", 400, 100, 120}});
+    RightAligned(DataText(form, summary, h, "H", "Suma", 600, 26, 118));
+    RightAligned(DataText(form, summary, h, "H", "DDS", 600, 44, 118));
+    RightAligned(DataText(form, summary, h, "H", "All", 600, 62, 118));
+    DataText(form, summary, h, "", "Poluchil", 90, 26, 300);
+    DataText(form, summary, h, "", "NachPl", 120, 44, 270);
+    DataText(form, summary, h, "", "Slovom", 0, 80, 718);
+    DataText(form, summary, h, "", "Creator", 90, 100, 300);
+    DataText(form, summary, h, "", "PoluchilAddr", 90, 118, 300);
+    DataText(form, summary, h, "", "PoluchilEGN", 90, 136, 300);
+    DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300);
+    DataText(form, summary, h, "", "SrokPl", 520, 100, 198);
+}
+
+// The columns of the protocols from the edges; extra captions follow the seven.
+void ProtocolColumns(ui::Component& form, report::QRBand& columns, report::QRBand& row,
+                     data::DataSet* r, const int* e, const char* kol, const char* price) {
+    columns.SetHeight(34);
+    columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(form, columns,
+             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Предмет на сделката", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {kol, e[4] + 1, 2, e[5] - e[4] - 2},
+              {price, e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
+             true);
+    row.SetHeight(20);
+    static constexpr const char* kFields[] = {"Id", "Text", "Mrka", "Kol", "EdCena", "Suma"};
+    for (int i = 0; i < 6; ++i) {
+        auto& t = DataText(form, row, r, "", kFields[i], e[i + 1] + 2, 2, e[i + 2] - e[i + 1] - 4);
+        if (i >= 3)
+            RightAligned(t);
+    }
+}
+
+} // namespace
+
+TProtExtendFrm::TProtExtendFrm(ui::Component* owner)
+    : ui::Form(owner, "ProtExtendFrm"), tbPrintF(common::WorkSession()),
+      tbSud(common::WorkSession()) {
+    tbPrintF.Name = "tbPrintF";
+    tbSud.Name = "tbSud";
+    tbPrintF.SetDatabaseName("Temp");
+    tbSud.SetDatabaseName("Temp");
+    QRep.SetDataSet(&tbSud);
+    QRep.AddDataSet(&tbPrintF);
+    SetCataloguePaper(QRep, "TProtExtendFrm");
+    ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &tbPrintF, false);
+    static constexpr int e[] = {0, 30, 100, 300, 340, 400, 470, 550, 630, 718};
+    ProtocolColumns(*this, Columns, Row, &tbSud, e, "Количе-ство", "Ед. цена");
+    Captions(
+        *this, Columns,
+        {{"Фабр. №", e[7] + 1, 2, e[8] - e[7] - 2}, {"Гар. карта №", e[8] + 1, 2, e[9] - e[8] - 2}},
+        true);
+    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    ProtocolSummary(*this, Summary, &tbPrintF);
+    SetProductLabels(QRep);
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Nom.SetCaption(std::to_string(tbSud.RecNo()));
+    };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TProtExtendFrm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+}
+
+bool TProtExtendFrm::PreviewDocument() {
+    return PreviewLayout(QRep, "TProtExtendFrm");
+}
+
+TFmprotBeck::TFmprotBeck(ui::Component* owner) : ui::Form(owner, "FmprotBeck") {
+    CDSHead.Name = "CDSHead";
+    CDSRow.Name = "CDSRow";
+    QRep.SetDataSet(&CDSRow);
+    QRep.AddDataSet(&CDSHead);
+    SetCataloguePaper(QRep, "TFmprotBeck");
+    ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &CDSHead, true);
+    static constexpr int e[] = {0, 30, 100, 330, 380, 450, 530, 620, 718};
+    ProtocolColumns(*this, Columns, Row, &CDSRow, e, "Количество", "Единична цена");
+    Captions(*this, Columns, {{"Протокол", e[7] + 1, 2, e[8] - e[7] - 2}}, true);
+    DataText(*this, Row, &CDSRow, "", "protocol", e[7] + 2, 2, e[8] - e[7] - 4);
+    Cap(Rnom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    ProtocolSummary(*this, Summary, &CDSHead);
+    Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 100}});
+    Expr(KolTotal, "SUM(CDSRow.Kol)", e[4] + 2, 2, e[5] - e[4] - 4);
+    Expr(SumTotal, "SUM(CDSRow.Suma)", e[6] + 2, 2, e[7] - e[6] - 4);
+    RightAligned(KolTotal);
+    RightAligned(SumTotal);
+    Cap(Telefon, "", 0, 172, 400);
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Rnom.SetCaption(std::to_string(CDSRow.RecNo()));
+    };
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TFmprotBeck::FormCreate() {
+    SetProductLabels(QRep);
+    SetFirmCaptions(QRep);
+}
+
+bool TFmprotBeck::PreviewDocument() {
+    return PreviewLayout(QRep, "TFmprotBeck");
+}
+
+// ---------------------------------------------------------------- e-invoice export protocol
+
+TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
+    : ui::Form(owner, "PrnEFakturaProt_Frm") {
+    RCDS.Name = "RCDS";
+    QRep.SetDataSet(&RCDS);
+    SetCataloguePaper(QRep, "TPrnEFakturaProt_Frm");
+    data::DataSet* r = &RCDS;
+    constexpr int kWidth = 718;
+
+    PHD.SetHeight(40);
+    Captions(*this, PHD, {{"стр.", kWidth - 60, 2, 30}});
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(kWidth - 30, 2, 30, 16);
+    Cap(F_Text, "", 0, 2, 400);
+    Cap(HeadL1, "", 0, 20, 350);
+    Cap(HeadL2, "", 360, 20, 298);
+    Title.SetHeight(70);
+    Captions(*this, Title,
+             {{"П Р О Т О К О Л", 250, 4, 160},
+              {"За експортирани документи  в xml формат", 200, 30, 320}},
+             true);
+    Cap(PrNom, "", 420, 4, 150, 16, true);
+
+    static constexpr int e[] = {0, 40, 140, 230, 320, 540, 630, kWidth};
+    Columns.SetHeight(20);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Номер фактура", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"От дата", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Клиент номер", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Име на клиента", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2},
+              {"Експорт", e[6] + 1, 2, e[7] - e[6] - 2}},
+             true);
+    Row.SetHeight(18);
+    Fld(Rnum, r, "Rnum", e[0] + 2, 1, e[1] - e[0] - 4);
+    Fld(NFakt, r, "NFakt", e[1] + 2, 1, e[2] - e[1] - 4);
+    Fld(OtData, r, "OtData", e[2] + 2, 1, e[3] - e[2] - 4);
+    Fld(CustID, r, "CustID", e[3] + 2, 1, e[4] - e[3] - 4);
+    Fld(CustName, r, "CustName", e[4] + 2, 1, e[5] - e[4] - 4);
+    Fld(Suma, r, "Suma", e[5] + 2, 1, e[6] - e[5] - 4);
+    Fld(ExpDate, r, "ExpDate", e[6] + 2, 1, e[7] - e[6] - 4);
+    RightAligned(Suma);
+    Suma.SetMask("# ##0.00");
+    Summary.SetHeight(40);
+    Captions(*this, Summary, {{"Съставител:", 0, 4, 100}});
+    Expr(SumTotal, "SUM(RCDS.Suma)", e[5] + 2, 4, e[6] - e[5] - 4);
+    SumTotal.SetMask("# ##0.00");
+    RightAligned(SumTotal);
+    PFt.SetHeight(20);
+    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(50, 2, 150, 16);
+    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
+    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
+
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Created); };
+}
+
+void TPrnEFakturaProt_Frm::FormCreate() {
+    SetFirmCaptions(QRep);
+    SetProductLabels(QRep);
+}
+
+void TPrnEFakturaProt_Frm::CreateRows() {
+    if (RCDS.Active()) {
+        RCDS.EmptyTable();
+        return;
+    }
+    RCDS.AddFieldDef("Rnum", data::FieldType::Integer);
+    RCDS.AddFieldDef("NFakt", data::FieldType::String, 20);
+    RCDS.AddFieldDef("OtData", data::FieldType::String, 20);
+    RCDS.AddFieldDef("CustID", data::FieldType::String, 20);
+    RCDS.AddFieldDef("CustName", data::FieldType::String, 120);
+    RCDS.AddFieldDef("Suma", data::FieldType::Float);
+    RCDS.AddFieldDef("ExpDate", data::FieldType::String, 20);
+    RCDS.CreateDataSet();
+}
+
+bool TPrnEFakturaProt_Frm::PreviewDocument() {
+    return PreviewLayout(QRep, "TPrnEFakturaProt_Frm");
+}
+
+// ---------------------------------------------------------------- credit transfer order
+
+namespace {
+
+struct BoxField {
+    const char* Name;
+    const char* Caption;
+    int Boxes;
+    int Y;
+};
+
+// The fields of the form in their rows; the boxes are 12 wide.
+constexpr BoxField kTransferFields[] = {
+    {"PayeeName", "Платете на - име на получателя", 35, 60},
+    {"PayeeIBAN", "IBAN на получателя", 22, 90},
+    {"PayeeBIC", "BIC на банката на получателя", 8, 120},
+    {"PayeeBank", "При банка - име на банката на получателя", 35, 150},
+    {"Currency", "Вид валута", 3, 180},
+    {"Amount", "Сума", 15, 180},
+    {"Reason", "Основание за превод - информация за получателя", 35, 210},
+    {"More", "Още пояснения", 35, 240},
+    {"PayerName", "Наредител - име", 35, 270},
+    {"PayerIBAN", "IBAN на наредителя", 22, 300},
+    {"PayerBIC", "BIC на банката на наредителя", 8, 330},
+    {"PaySystem", "Платежна система", 10, 330},
+    {"DateFiled", "дата на представяне", 8, 360},
+};
+constexpr int kBox = 12;
+constexpr int kCopyWidth = 530;
+
+std::vector<std::string> Utf8Chars(const std::string& s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 1;
+        n = std::min(n, s.size() - i);
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string BoxName(const char* field, int copy, int box) {
+    return std::string(field) + "_" + std::to_string(copy) + "_" + std::to_string(box);
+}
+
+} // namespace
+
+TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnPlatejno_Frm") {
+    SetCataloguePaper(QRep, "TPrnPlatejno_Frm");
+    this->Form.SetHeight(470);
+    for (int copy = 0; copy < 2; ++copy) {
+        const int x0 = copy * (kCopyWidth + 20);
+        auto cap = [&](const std::string& tag, const char* text, int x, int y, int w, bool bold) {
+            auto& l = Make<report::QRLabel>("Cap" + std::to_string(copy) + "_" + tag, &this->Form);
+            Cap(l, text, x0 + x, y, w, 14, bold);
+            l.FontRef().Size = 7;
+            return &l;
+        };
+        cap("T1", "ПРЕВОДНО НАРЕЖДАНЕ", 150, 0, 250, true)->FontRef().Size = 10;
+        cap("T2", "за кредитен превод", 170, 18, 200, false);
+        int i = 0;
+        for (const BoxField& f : kTransferFields) {
+            const int x =
+                (std::string(f.Name) == "Amount" || std::string(f.Name) == "PaySystem") ? 200 : 0;
+            cap("F" + std::to_string(i++), f.Caption, x, f.Y - 14, kCopyWidth - x, false);
+            for (int b = 0; b < f.Boxes; ++b) {
+                auto& box = Make<report::QRLabel>(BoxName(f.Name, copy, b), &this->Form);
+                Cap(box, "", x0 + x + b * kBox, f.Y, kBox, 14);
+                Make<report::QRShape>(BoxName(f.Name, copy, b) + "_S", &this->Form)
+                    .SetBounds(x0 + x + b * kBox, f.Y, kBox, 14);
+                box.SetAlignment(ui::TextAlignment::Center);
+            }
+        }
+        cap("S1", "подпис на наредителя", 0, 390, 200, false);
+        cap("S2", "Дата на изпълнение", 300, 390, 200, false);
+        cap("S3",
+            "Известно ми е, че за посочването на неверни данни нося отговорност по чл. 313 от "
+            "Наказателния кодекс",
+            0, 420, kCopyWidth, false)
+            ->SetWordWrap(true);
+    }
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Created); };
+}
+
+bool TPrnPlatejno_Frm::SetBoxes(const std::string& field, const std::string& text) {
+    const BoxField* found = nullptr;
+    for (const BoxField& f : kTransferFields)
+        if (field == f.Name)
+            found = &f;
+    if (!found)
+        return false;
+    const std::vector<std::string> chars = Utf8Chars(text);
+    for (int copy = 0; copy < 2; ++copy)
+        for (int b = 0; b < found->Boxes; ++b) {
+            auto* box =
+                dynamic_cast<report::QRLabel*>(FindComponent(BoxName(found->Name, copy, b)));
+            if (box)
+                box->SetCaption(b < static_cast<int>(chars.size()) ? chars[b] : std::string());
+        }
+    return true;
+}
+
+void TPrnPlatejno_Frm::PreviewDocument() {
+    QRep.Preview();
+}
+
+} // namespace printing
