@@ -7,6 +7,7 @@
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
 #include "printing/PrintingFeatures.h"
+#include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void RegisterBuiltFeatures() {
     exchange::RegisterExchangeFeatures();
     printing::RegisterPrintingFeatures();
     sales::RegisterSalesFeatures();
+    trade::InstallTradeServices();
 }
 
 } // namespace app

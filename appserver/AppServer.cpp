@@ -27,6 +27,7 @@
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
+#include "reports/trade/operations/TradeOperations.h"
 #include "sales/posting/InvoicePosting.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
@@ -224,6 +225,7 @@ AppServer::AppServer(ServerOptions options)
     ledger::RegisterLedgerOperations(*methods_);
     sales::RegisterSalesDocumentTypes();
     cash::RegisterCashOperations(*methods_);
+    trade::RegisterTradeOperations(*methods_);
     admin::RegisterAdminOperations(*methods_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();
     RegisterUpdateOperations(*update_);

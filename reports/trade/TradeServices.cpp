@@ -1,0 +1,13 @@
+// The installation of the trade services.
+#include "reports/trade/TradeServices.h"
+
+namespace trade {
+
+void InstallTradeServices() {
+    InstallCustomerDebt();
+    InstallConsignmentTables();
+    InstallOrderCompletion();
+    InstallDocumentPicks();
+}
+
+} // namespace trade

@@ -1,0 +1,15 @@
+// The trade services the sales documents reach through their hooks.
+#pragma once
+
+namespace trade {
+
+// Fills every hook the trade services serve; the program calls it once at start.
+void InstallTradeServices();
+
+// The parts InstallTradeServices runs, one per source file.
+void InstallCustomerDebt();
+void InstallConsignmentTables();
+void InstallOrderCompletion();
+void InstallDocumentPicks();
+
+} // namespace trade

@@ -1,0 +1,11 @@
+// The registration of the trade operations.
+#include "reports/trade/operations/TradeOperations.h"
+
+namespace trade {
+
+void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
+    RegisterCustomerDebtOperations(registry);
+    RegisterDocumentListOperations(registry);
+}
+
+} // namespace trade

@@ -1,0 +1,14 @@
+// The trade services' operations of the application server.
+#pragma once
+#include "server/api/TServerMethods1Ops.h"
+
+namespace trade {
+
+// Registers every trade operation; the application server calls it at start.
+void RegisterTradeOperations(server::TServerMethods1Registry& registry);
+
+// The parts RegisterTradeOperations registers, one per source file.
+void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry);
+void RegisterDocumentListOperations(server::TServerMethods1Registry& registry);
+
+} // namespace trade
