@@ -175,6 +175,9 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
     if (customer.empty())
         throw DocumentError("Липсва код на клиента" + OnRow(header));
     const std::string consignee = ConsigneeAnalyticOf(customer, ConsigneeLength(db));
+    // Consigned goods are held per protocol, currency and unit price.
+    const std::string protocol = head.NDoc;
+    const std::string currency = core::Trim(Value(header, pr::Header::Valuta));
 
     Poster poster(db, core::Trim(Value(header, pr::Header::Description)));
     for (const auto& row : rows) {
@@ -189,6 +192,9 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
             const AccountPath stock = PathAt(row, g::Smetka);
             AccountPath consigned = stock;
             consigned.An[0] = consignee;
+            consigned.An[2] = protocol;
+            consigned.An[3] = currency;
+            consigned.An[4] = core::Trim(Value(row, g::EdCena));
             poster.Move(row, consigned, stock, Number(row, g::CenaSch), Number(row, g::Kol1));
         } else {
             namespace f = pr::FromProtocol;

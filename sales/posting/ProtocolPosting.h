@@ -14,11 +14,12 @@ namespace sales {
 std::optional<ledger::DocumentType> ProtocolDocumentType(int ned);
 
 // The head (number, dates, currency, rate) and the postings of a protocol of type ned: goods rows
-// Dt the stock path with its first level replaced by the customer's consignee analytic, Kt the
-// stock path; rows taken from a protocol Dt their second path, Kt their first; the book value
-// and the quantity on both sides. Throws DocumentError naming the row for a missing header or
-// customer, an account missing or not in the chart, a value that is not a number, or a row
-// kind the type does not have.
+// Dt the stock path with its first level replaced by the customer's consignee analytic and its
+// levels 3 to 5 by the protocol number, the currency and the row's unit price, Kt the stock
+// path; rows taken from a protocol Dt their second path, Kt their first; the book value and the
+// quantity on both sides. Throws DocumentError naming the row for a missing header or customer,
+// an account missing or not in the chart, a value that is not a number, or a row kind the type
+// does not have.
 ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
                                     const std::vector<ledger::DocumentRow>& rows);
 

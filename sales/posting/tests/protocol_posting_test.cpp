@@ -139,9 +139,10 @@ protected:
 TEST_P(ProtocolPosting, GoodsGoToTheConsigneeAtBookValueAndTheNumberIsKept) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(Fixture(pr::kProtocolNed, "12"), sar1, sar2));
-    // No revenue, no VAT: one posting between the stock and the consignee analytic.
+    // No revenue, no VAT: one posting between the stock and the consignee analytic, held under
+    // the protocol, its currency and the unit price.
     EXPECT_EQ(Postings(sar1),
-              (std::vector<std::string>{"Dt 304/15-15/100 Kt 304/1/100 6.00 x3/3"}));
+              (std::vector<std::string>{"Dt 304/15-15/100/12/BGN/10 Kt 304/1/100 6.00 x3/3"}));
     {
         auto db = Firm();
         auto st = db->Db().Prepare(
@@ -175,6 +176,21 @@ TEST_P(ProtocolPosting, GoodsGoToTheConsigneeAtBookValueAndTheNumberIsKept) {
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.S_ProtVal WHERE NProt = '12'"), 1);
 }
 
+// The consigned path keeps the price as the row gives it, next to the protocol and currency.
+TEST_P(ProtocolPosting, ConsignedPathNamesProtocolCurrencyAndPrice) {
+    auto d = Fixture(pr::kProtocolNed, "P7");
+    d.At(1).Set(pr::Header::Valuta, "2");
+    auto& g = d.At(2);
+    g.Set(pr::Goods::Kol1, "10");
+    g.Set(pr::Goods::EdCena, "2.5");
+    g.Set(pr::Goods::Suma, "25");
+    g.Set(pr::Goods::CenaSch, "30");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(d, sar1, sar2));
+    EXPECT_EQ(Postings(sar1),
+              (std::vector<std::string>{"Dt 304/15-15/100/P7/2/2.5 Kt 304/1/100 30.00 x10/10"}));
+}
+
 TEST_P(ProtocolPosting, PlainProtocolPostsItsShorterGoodsRows) {
     Server().FirmExec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, "
                       "971, 9723, 100, '1')");
@@ -183,7 +199,8 @@ TEST_P(ProtocolPosting, PlainProtocolPostsItsShorterGoodsRows) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(d, sar1, sar2));
     // A customer number longer than the setting's length is its own consignee analytic.
-    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 304/15/100 Kt 304/1/100 6.00 x3/3"}));
+    EXPECT_EQ(Postings(sar1),
+              (std::vector<std::string>{"Dt 304/15/100/12/3/BGN/10 Kt 304/1/100 6.00 x3/3"}));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.S_ProtVal WHERE NProt = '12/3'"), 1);
 }
 
@@ -202,7 +219,7 @@ TEST_P(ProtocolPosting, LinesFromAProtocolMoveBetweenTheirTwoPaths) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(d, sar1, sar2));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
-                                  "Dt 304/15-15/100 Kt 304/1/100 6.00 x3/3",
+                                  "Dt 304/15-15/100/13/BGN/10 Kt 304/1/100 6.00 x3/3",
                                   "Dt 304/1/100 Kt 304/15-15/100 4.01 x2/2",
                               }));
 }
