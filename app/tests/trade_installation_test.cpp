@@ -13,4 +13,11 @@ TEST(TradeInstallation, StartFillsTheHooks) {
     app::RegisterBuiltFeatures();
 }
 
+TEST(TradeInstallation, ConsignmentHooks) {
+    app::RegisterBuiltFeatures();
+    EXPECT_TRUE(sales::GetProformaHooks().FillConsignmentProtocolTable);
+    EXPECT_TRUE(sales::GetTradeHooks().FillConsignedGoodsTable);
+    EXPECT_TRUE(sales::GetTradeHooks().ChooseConsignedGoodsForInvoice);
+}
+
 } // namespace trade_installation_test

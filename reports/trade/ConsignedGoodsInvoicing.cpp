@@ -139,6 +139,34 @@ void AddTaken(data::Table& taken, data::DataSet& row, double q, bool whole) {
     taken.Post();
 }
 
+// The rows of TempProt as they stand, to be put back when the chooser is left without OK (its
+// marks, typed quantities and prices are written to the table at once).
+using Snapshot = std::vector<std::vector<data::Value>>;
+
+Snapshot Take() {
+    Snapshot rows;
+    data::Table t(common::WorkSession(), "Temp", "TempProt");
+    if (!t.Exists())
+        return rows;
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next()) {
+        auto& row = rows.emplace_back();
+        for (int i = 0; i < t.FieldCount(); ++i)
+            row.push_back(t.Fields(i).AsValue());
+    }
+    return rows;
+}
+
+void PutBack(const Snapshot& rows) {
+    data::Table t(common::WorkSession(), "Temp", "TempProt");
+    if (!t.Exists())
+        return;
+    t.Open();
+    t.EmptyTable();
+    for (const auto& row : rows)
+        t.AppendRecord(row);
+}
+
 struct LineContext {
     int Year = 0, Month = 0;
     int AnalyticLength = 9;
@@ -233,11 +261,14 @@ bool ChooseConsignedGoodsForInvoice(int DocType, const std::string& Customer, da
     form->SetCaption("Работа с протоколи - Клиент " + Customer);
     form->chDate = Date;
     form->N_pr = NPr;
+    const cgi::Snapshot before = cgi::Take();
     const bool ok = form->ShowModal() == ui::mrOk;
     data::Table* rows = form->ProtTb.get();
     if (!ok || rows == nullptr || !rows->Active()) {
         if (rows != nullptr)
             rows->Close();
+        if (!ok)
+            cgi::PutBack(before);
         return false;
     }
     c.Rate = form->Val_K;
