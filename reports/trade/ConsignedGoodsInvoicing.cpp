@@ -95,12 +95,10 @@ std::string PathPrice(const std::string& smetka, const std::string& an1, const s
         " WHERE Smetka = :sm AND An1 = :an1 AND An2 = :an2 AND An3 = :an3 AND An4 = :an4 AND "
         "BelK = 0";
     std::unique_ptr<data::MemTable> rows;
-    if (common::ServerSqlTable("SELECT An5 FROM DBSysA.S_AMK_A" + where +
-                                   " UNION SELECT An5 FROM DBSysD.S_AMK_D" + where +
-                                   " ORDER BY 1",
-                               {{"sm", smetka}, {"an1", an1}, {"an2", an2}, {"an3", an3},
-                                {"an4", an4}},
-                               1, rows) &&
+    if (common::ServerSqlTable(
+            "SELECT An5 FROM DBSysA.S_AMK_A" + where + " UNION SELECT An5 FROM DBSysD.S_AMK_D" +
+                where + " ORDER BY 1",
+            {{"sm", smetka}, {"an1", an1}, {"an2", an2}, {"an3", an3}, {"an4", an4}}, 1, rows) &&
         rows) {
         for (rows->First(); !rows->Eof(); rows->Next()) {
             const std::string text = Text(*rows, "An5");
@@ -116,8 +114,8 @@ std::string PathPrice(const std::string& smetka, const std::string& an1, const s
 // taken carries its rate and no marks.
 void AddTaken(data::Table& taken, data::DataSet& row, double q, bool whole) {
     const std::vector<data::Value> key = {
-        data::Value(Text(row, "Cust")),   data::Value(Text(row, "NProt")),
-        data::Value(Text(row, "WidVal")), data::Value(Text(row, "Stoka")),
+        data::Value(Text(row, "Cust")),      data::Value(Text(row, "NProt")),
+        data::Value(Text(row, "WidVal")),    data::Value(Text(row, "Stoka")),
         data::Value(Number(row, "ValCena")), data::Value(Text(row, "Smetka"))};
     if (taken.Locate(kKeyFields, key)) {
         taken.Edit();

@@ -193,7 +193,11 @@ std::vector<Entry> Merge(const std::map<Path, PathTotals>& totals,
         if (prot.find('-') != std::string::npos && prot.find('*') != std::string::npos)
             prot = Before(prot, '-');
         // The price as the path holds it, read as a number.
-        Key key{Before(customer, '-'), prot, path[4], article, core::ParseAmountDef(path[5], 0),
+        Key key{Before(customer, '-'),
+                prot,
+                path[4],
+                article,
+                core::ParseAmountDef(path[5], 0),
                 path[0]};
         const auto line = lines.find(path);
         auto [it, added] = at.try_emplace(key, entries.size());
@@ -296,8 +300,7 @@ void FillConsignmentProtocolTable(int Year, int Month, const std::string& Custom
 }
 
 void FillConsigneeGoodsBalances(int Year, int Month, const std::string& Customer,
-                                const std::string& An3, const std::string& An4,
-                                bool IncludeZero) {
+                                const std::string& An3, const std::string& An4, bool IncludeZero) {
     cb::Filter f = cb::YearsAndMonth(Year, Month);
     for (const int code : cb::kConsigneeAccountCodes) {
         std::string account;

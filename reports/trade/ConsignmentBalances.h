@@ -17,14 +17,12 @@ int ConsigneeAnalyticLength();
 // left out unless IncludeZero. Each row gets the correspondent account and its first two
 // levels from the first journal line of its path, which also makes a credit balance positive.
 void FillConsignmentProtocolTable(int Year, int Month, const std::string& Customer,
-                                  const std::string& An3, const std::string& An4,
-                                  bool IncludeZero);
+                                  const std::string& An3, const std::string& An4, bool IncludeZero);
 
 // TempProt from the goods accounts of the consignees (operation codes 200, 205, 210; levels:
 // consignee analytic, article, protocol, currency, unit price); Customer narrows it to that
 // customer's consignee analytic.
 void FillConsigneeGoodsBalances(int Year, int Month, const std::string& Customer,
-                                const std::string& An3, const std::string& An4,
-                                bool IncludeZero);
+                                const std::string& An3, const std::string& An4, bool IncludeZero);
 
 } // namespace trade

@@ -10,8 +10,8 @@ namespace trade {
 void InstallConsignmentTables() {
     auto proforma = sales::GetProformaHooks();
     proforma.FillConsignmentProtocolTable = [](const std::string& customer, int year, int month,
-                                               const std::string& level3,
-                                               const std::string& level4, bool includeZero) {
+                                               const std::string& level3, const std::string& level4,
+                                               bool includeZero) {
         FillConsignmentProtocolTable(year, month, customer, level3, level4, includeZero);
     };
     sales::SetProformaHooks(std::move(proforma));
@@ -22,8 +22,8 @@ void InstallConsignmentTables() {
         FillConsigneeGoodsBalances(year, month, customer, level3, level4, false);
     };
     hooks.ChooseConsignedGoodsForInvoice = [](int feature, const std::string& customerName,
-                                              data::DataSet& lines, bool resolveAccounts,
-                                              bool vat, core::DateTime date) {
+                                              data::DataSet& lines, bool resolveAccounts, bool vat,
+                                              core::DateTime date) {
         return ChooseConsignedGoodsForInvoice(feature, customerName, lines, date, vat,
                                               resolveAccounts);
     };

@@ -142,9 +142,9 @@ protected:
         std::string path = s("Smetka");
         for (const char* a : {"An1", "An2", "An3", "An4", "An5"})
             path += "/" + s(a);
-        return s("Sign") + " " + s("Skld") + " " + s("Kol1") + " " + n("EdCena") + " " +
-               n("Suma") + " " + n("DDS") + " " + n("SumaDDS") + " " + n("CenaSch") + " " + path +
-               " " + s("Protocol") + " " + s("Text") + " " + s("mrka1") + "/" + s("mrka1T") + " " +
+        return s("Sign") + " " + s("Skld") + " " + s("Kol1") + " " + n("EdCena") + " " + n("Suma") +
+               " " + n("DDS") + " " + n("SumaDDS") + " " + n("CenaSch") + " " + path + " " +
+               s("Protocol") + " " + s("Text") + " " + s("mrka1") + "/" + s("mrka1T") + " " +
                s("Smetka_Pr");
     }
 

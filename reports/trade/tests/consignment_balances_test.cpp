@@ -36,10 +36,10 @@ protected:
              l[0] + "', '" + l[1] + "', '" + l[2] + "', '" + l[3] + "', '" + l[4] + "', '" + l[5] +
              "');"
              "UPDATE DbSys" +
-             array + ".S_AMK_" + array + " SET " + turnovers + " WHERE Godina = " +
-             std::to_string(year) + " AND Smetka = '" + l[0] + "' AND An1 = '" + l[1] +
-             "' AND An2 = '" + l[2] + "' AND An3 = '" + l[3] + "' AND An4 = '" + l[4] +
-             "' AND An5 = '" + l[5] + "'");
+             array + ".S_AMK_" + array + " SET " + turnovers +
+             " WHERE Godina = " + std::to_string(year) + " AND Smetka = '" + l[0] +
+             "' AND An1 = '" + l[1] + "' AND An2 = '" + l[2] + "' AND An3 = '" + l[3] +
+             "' AND An4 = '" + l[4] + "' AND An5 = '" + l[5] + "'");
     }
     // A journal line of the path with its correspondent, in a document of the rate.
     void Line(const std::string& array, int year, int month, int no, const std::string& path,
@@ -124,12 +124,9 @@ TEST_P(ConsignmentBalances, ValuesNarrowTheRowsAndNeverChangeTheStatement) {
         const char *customer, *an3, *an4;
         std::vector<std::string> protocols;
     } cases[] = {
-        {"", "", "", {"P7", "P8", "P9"}},
-        {"15", "", "", {"P7", "P9"}},
-        {"15", "P9", "", {"P9"}},
-        {"", "", "2", {"P7", "P8"}},
-        {"15' OR '1'='1", "", "", {}},
-        {"15", "", "2' OR '1'='1", {}},
+        {"", "", "", {"P7", "P8", "P9"}}, {"15", "", "", {"P7", "P9"}},
+        {"15", "P9", "", {"P9"}},         {"", "", "2", {"P7", "P8"}},
+        {"15' OR '1'='1", "", "", {}},    {"15", "", "2' OR '1'='1", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.customer) + "|" + c.an3 + "|" + c.an4);
