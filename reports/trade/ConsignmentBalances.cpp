@@ -278,10 +278,11 @@ void Fill(Filter f, int month, bool withCorrespondent, bool includeZero) {
 namespace cb = consignment_balances;
 
 int ConsigneeAnalyticLength() {
+    // Read as the protocols' posting reads it, so that the paths looked up are the ones posted.
     const double n = core::ParseAmountDef(core::Trim(common::GetNastr(1, 971, 9723, 100)), 0);
-    if (!(n >= 0.5) || n > cb::kMaxConsigneeLength)
+    if (!(n > 0) || n > cb::kMaxConsigneeLength)
         return cb::kDefaultConsigneeLength;
-    return static_cast<int>(std::lround(n));
+    return static_cast<int>(n);
 }
 
 void FillConsignmentProtocolTable(int Year, int Month, const std::string& Customer,

@@ -1,4 +1,7 @@
 // The consigned goods tables and their picker, installed into the sales windows' hooks.
+#include <string>
+#include <utility>
+
 #include "reports/trade/ConsignedGoodsInvoicing.h"
 #include "reports/trade/ConsignmentBalances.h"
 #include "reports/trade/TradeServices.h"
