@@ -79,7 +79,9 @@ protected:
             const auto at = w.CDSHelp.FieldByName("NDoc").AsString();
             for (w.CDSHelp.First(); !w.CDSHelp.Eof(); w.CDSHelp.Next())
                 offered.push_back(w.CDSHelp.FieldByName("NDoc").AsString());
-            EXPECT_TRUE(w.CDSHelp.Locate("NDoc", {data::Value(at)}, {}));
+            if (!offered.empty()) {
+                EXPECT_TRUE(w.CDSHelp.Locate("NDoc", {data::Value(at)}, {}));
+            }
             preselected = at;
             driver_.Click(take ? w.OkBtn : w.ExitBtn);
         });
@@ -172,6 +174,13 @@ TEST_P(DocumentPicks, ThePickListChoosesFromTheServersListInServerModeOnly) {
     EXPECT_TRUE(documents::PickProformaOrPackList(number, true, "", "15"));
     EXPECT_EQ(offered, (Texts{"12"}));
     EXPECT_EQ(number, "12");
+
+    // No document of the customer: an empty list, nothing to choose.
+    number = "12";
+    AnswerPickList("Списък с проформа-фактури");
+    EXPECT_FALSE(documents::PickProformaOrPackList(number, false, "", "99"));
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(number, "");
 
     // Cancelled: nothing chosen.
     number = "12";
