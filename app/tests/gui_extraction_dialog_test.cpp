@@ -1,6 +1,7 @@
 // The extraction dialog on the Qt front end (offscreen), typed through Qt as a user types it:
 // the numbers straight through with Enter and "-", "Извличане" pressed with Enter; Tab through
-// every field; Esc leaves. Screenshots under <build>/app/extraction-dialog.
+// every field; Esc leaves; a prefilled document is taken with Enter. Screenshots under
+// <build>/app/extraction-dialog.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,6 +105,18 @@ TEST_F(GuiExtractionDialog, TabReachesEveryFieldAndEscLeaves) {
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(order, (std::vector<std::string>{"GodE", "MesE", "ANE1", "ANE2", "OtkazB"}));
+}
+
+TEST_F(GuiExtractionDialog, APrefilledDocumentIsTakenWithEnterAtOnce) {
+    year = "2012";
+    month = "3";
+    sar1 = "10";
+    sar2 = "20";
+    const bool ok = Run([this](ledger::TIzvlForm& f) {
+        EXPECT_EQ(Focused(f), "IzvlB");
+        fe->SendKey(ui::VK_RETURN);
+    });
+    EXPECT_TRUE(ok);
 }
 
 } // namespace gui_extraction_dialog_test
