@@ -1,10 +1,25 @@
 // The prompts' catalogue lookup over KartNoToName and KartFind.
 #include "common/CatalogLookupImpl.h"
 
+#include <utility>
+
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 
 namespace common {
+
+namespace {
+
+DocumentListPick& ListPick() {
+    static DocumentListPick pick;
+    return pick;
+}
+
+} // namespace
+
+void SetDocumentListPick(DocumentListPick pick) {
+    ListPick() = std::move(pick);
+}
 
 bool CatalogLookupImpl::KartNoToName(const std::string& alias, const std::string& table,
                                      const std::string& returnFields, const std::string& key,
@@ -31,8 +46,13 @@ std::optional<std::string> CatalogLookupImpl::PickOpenDocument(int, const std::s
     return std::nullopt;
 }
 
-std::optional<std::string> CatalogLookupImpl::PickDocumentNumber(const std::string&) {
-    return std::nullopt;
+std::optional<std::string> CatalogLookupImpl::PickDocumentNumber(const std::string& table) {
+    // A copy: the pick list may install hooks while it runs.
+    const DocumentListPick pick = ListPick();
+    std::string number;
+    if (!pick || !pick(number, false, table, "") || number.empty())
+        return std::nullopt;
+    return number;
 }
 
 std::optional<std::string> CatalogLookupImpl::AskMaterial(const std::string&) {

@@ -4,6 +4,7 @@
 namespace trade {
 
 void InstallTradeServices() {
+    InstallExtractionWindow();
     InstallCustomerDebt();
     InstallConsignmentTables();
     InstallOrderCompletion();

@@ -7,6 +7,7 @@ namespace trade {
 void InstallTradeServices();
 
 // The parts InstallTradeServices runs, one per source file.
+void InstallExtractionWindow();
 void InstallCustomerDebt();
 void InstallConsignmentTables();
 void InstallOrderCompletion();
