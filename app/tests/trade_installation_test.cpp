@@ -13,4 +13,10 @@ TEST(TradeInstallation, StartFillsTheHooks) {
     app::RegisterBuiltFeatures();
 }
 
+TEST(TradeInstallation, OrderHooks) {
+    app::RegisterBuiltFeatures();
+    EXPECT_TRUE(sales::GetTradeHooks().LoadOrderLinesIntoDocument);
+    EXPECT_TRUE(sales::GetTradeHooks().CheckOrderShortage);
+}
+
 } // namespace trade_installation_test
