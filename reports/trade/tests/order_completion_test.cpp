@@ -12,6 +12,7 @@
 #include "documents/GoodsLineHost.h"
 #include "ledger/DocumentStore.h"
 #include "ledger/PostingBuilders.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
@@ -290,6 +291,45 @@ TEST_P(OrderCompletion, AWarehouseIsAskedForALineWithoutStock) {
     lines_.First();
     EXPECT_EQ(lines_.FieldByName("Skld").AsString(), "2");
     EXPECT_EQ(lines_.FieldByName("An1").AsString(), "2");
+}
+
+// The line's discount: a rate typed on the line, or the band of its discount group that the
+// quantity reaches (none reached: no discount and the rate reset to 0).
+TEST_P(OrderCompletion, DiscountsFollowTheFittedQuantity) {
+    Exec("INSERT INTO DBKart.GrpOtstupki (GRP, Text_Text, Vid, Kod) VALUES (3, 'Обем', 1, 2);"
+         "INSERT INTO DBKart.Otstupki (Grp, Mat, Ot1, Prc1, Ot2, Prc2) VALUES"
+         " (3, '200', 5, 10, 20, 15);");
+    const struct {
+        const char* Grp;
+        const char* Prc;
+        double Qty;
+        double Off, Suma, Dds, Total, PrcAfter;
+    } cases[] = {
+        {"0", "10", 4, 1.6, 14.4, 2.88, 17.28, 10},
+        {"3", "1", 8, 3.2, 28.8, 5.76, 34.56, 10},
+        {"3", "1", 3, 0, 12, 2.4, 14.4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Grp) + " " + core::FloatToStr(c.Qty));
+        lines_.EmptyDataSet();
+        host_ = Host();
+        host_.Discount = false;
+        Add("", "200", c.Qty, 4);
+        lines_.Edit();
+        lines_.FieldByName("OtsGrp").SetAsString(c.Grp);
+        lines_.FieldByName("OtsSumPrc").SetAsString(c.Prc);
+        lines_.Post();
+        LoadOrderLinesIntoDocument(lines_, Request(kFromProforma, "12"));
+        lines_.First();
+        EXPECT_DOUBLE_EQ(lines_.FieldByName("OtsStoinost").AsFloat(), c.Off);
+        EXPECT_DOUBLE_EQ(lines_.FieldByName("Suma").AsFloat(), c.Suma);
+        EXPECT_DOUBLE_EQ(lines_.FieldByName("DanOsnova").AsFloat(), c.Suma);
+        EXPECT_DOUBLE_EQ(lines_.FieldByName("DDS").AsFloat(), c.Dds);
+        EXPECT_DOUBLE_EQ(lines_.FieldByName("SumaDDS").AsFloat(), c.Total);
+        EXPECT_DOUBLE_EQ(core::ParseAmountDef(lines_.FieldByName("OtsSumPrc").AsString(), -1),
+                         c.PrcAfter);
+        EXPECT_TRUE(host_.Discount);
+    }
 }
 
 // In lot mode a proforma line is spread over the article's lots, a copy for each further lot.
