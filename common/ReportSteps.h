@@ -41,6 +41,9 @@ struct ReportStepHooks {
     std::function<bool(std::string& code, const CatalogCodeQuery& query)> AskCatalogCodeEx;
     std::function<int(std::string& code, const CatalogCodeQuery& query, bool backAllowed)>
         AskCatalogCodeExStep;
+    // A warehouse code under the caption (empty: the dialog's own); the step result.
+    std::function<int(std::string& code, bool backAllowed, const std::string& caption)>
+        AskWarehouseStep;
     // A contractor number under the label; true on OK.
     std::function<bool(const std::string& label, std::string& code)> AskContragent;
     std::function<bool(int& year)> AskYear;

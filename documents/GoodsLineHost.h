@@ -1,5 +1,6 @@
 // What the goods line dialog reads from and tells the document window that owns the lines.
 #pragma once
+#include "platform/core/Currency.h"
 
 namespace data {
 class DataSet;
@@ -20,6 +21,13 @@ public:
     virtual int GoodsLineExciseKind() const = 0;
     // The user stopped the entry of lines (an import, a breakdown).
     virtual void SetGoodsLineStop(bool stop) = 0;
+    // Lines fitted from an order: the window's discount mark, and a line's old amount, VAT and
+    // total taken off the window's totals.
+    virtual void SetGoodsLineDiscountFlag(bool on) = 0;
+    virtual void SubtractGoodsLineTotals(core::Currency sum, core::Currency vat,
+                                         core::Currency total) = 0;
+    // The window's own correction of the current line (its "Корекция").
+    virtual void EditCurrentGoodsLine() = 0;
 };
 
 } // namespace documents

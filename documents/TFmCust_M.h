@@ -263,6 +263,17 @@ public:
     }
     int GoodsLineExciseKind() const override { return VidAkciz; }
     void SetGoodsLineStop(bool stop) override { StopFL = stop; }
+    void SetGoodsLineDiscountFlag(bool on) override { DiscountFlg = on; }
+    void SubtractGoodsLineTotals(core::Currency sum, core::Currency vat,
+                                 core::Currency total) override {
+        Sum -= sum;
+        DDS -= vat;
+        SumDDS -= total;
+    }
+    void EditCurrentGoodsLine() override {
+        if (EdBtn.OnClick)
+            EdBtn.OnClick(EdBtn);
+    }
     int LineCount() const;
 
 protected:

@@ -37,6 +37,9 @@ void InstallReportSteps() {
         return AskCatalogCodeExStep(code, q.Label, q.Alias, q.Table, q.IdField, q.TextField,
                                     q.ExtraFields, backAllowed, q.Titles, q.Filter, 999, 999, 999);
     };
+    hooks.AskWarehouseStep = [](std::string& code, bool backAllowed, const std::string& caption) {
+        return AskWarehouseStep(code, backAllowed, caption);
+    };
     hooks.AskContragent = [](const std::string& label, std::string& code) {
         return AskContragent(label, code);
     };

@@ -577,9 +577,12 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
         return;
 
     LPoProfN.SetCaption(AddToSourceList(core::Trim(LPoProfN.Caption()), number));
+    // The lines the pull adds follow these.
+    int linesBefore = 0;
     {
         SilentScope silent(*this);
         SLErr.Clear();
+        linesBefore = TempCDS->RecordCount();
         std::string dateText = core::FormatDateTime("dd.mm.yyyy", core::Date());
         if (common::ReadBoolSetting(1, 703, 789, 4017))
             if (const auto d = DateOfText(sourceDate))
@@ -628,7 +631,7 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
             if (const auto d = core::TryStrToDate(core::Trim(SchDate.Text())))
                 date = *d;
             hooks.LoadOrderLinesIntoDocument(*TempCDS, ZGod, ZMes, TG, Fl_DDS, date,
-                                             core::Trim(edID.Text()), number);
+                                             core::Trim(edID.Text()), number, this, linesBefore);
         }
         const bool discountWas = DiscountFlg;
         KlOtsExit();

@@ -406,11 +406,14 @@ void TOtsProt::PozaiavkaClick() {
 
     auto& s = common::CurrentSession();
     std::string currency;
+    // The lines the pull adds follow these.
+    int linesBefore = 0;
     {
         const SilentScope silent(*this);
         if (core::Trim(LPoProfN.Caption()).empty())
             TempCDS->EmptyTable();
         SLErr.Clear();
+        linesBefore = TempCDS->RecordCount();
         documents::PullLinesFromSourceDocument(*this, number, *TempCDS, pp::TodayText(), currency,
                                                pp::kOrderKind, false);
         if (SLErr.Count() > 0) {
@@ -450,7 +453,7 @@ void TOtsProt::PozaiavkaClick() {
     try {
         if (const auto& complete = GetTradeHooks().LoadOrderLinesIntoDocument)
             complete(*TempCDS, ZGod, ZMes, pp::kOrderKind, Fl_DDS, AccountingDate(),
-                     core::Trim(edID.Text()), number);
+                     core::Trim(edID.Text()), number, this, linesBefore);
         KlOtsExit();
     } catch (...) {
         finish();

@@ -12,8 +12,9 @@ class DataSet;
 }
 
 namespace documents {
+class GoodsLineHost;
 class TFmCust_M;
-}
+} // namespace documents
 
 namespace sales {
 
@@ -21,9 +22,11 @@ struct TradeHooks {
     // Completes the lines pulled from an order (kind 444) or proforma (kind 555): material
     // data, price, VAT percent, account path with stock and book value at the date; lowers
     // quantities to the stock and deletes lines without stock. (lines, order year, order
-    // month, kind, VAT flag, date, customer, number.)
+    // month, kind, VAT flag, date, customer, number, the window that owns the lines, the
+    // number of lines it had before the pull: only the lines after them are completed.)
     std::function<void(data::DataSet& lines, int zGod, int zMes, int kind, bool flDDS,
-                       core::DateTime date, const std::string& customer, const std::string& number)>
+                       core::DateTime date, const std::string& customer, const std::string& number,
+                       documents::GoodsLineHost* owner, int linesBefore)>
         LoadOrderLinesIntoDocument;
     // For an order (kind 444): asks, per short position, whether to fill it from another
     // batch. (order number, customer, kind, the invoice window.)

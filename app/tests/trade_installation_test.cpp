@@ -46,4 +46,10 @@ TEST(TradeInstallation, PickAndExtractionHooks) {
     EXPECT_EQ(driver.PendingAnswers(), 0);
 }
 
+TEST(TradeInstallation, OrderHooks) {
+    app::RegisterBuiltFeatures();
+    EXPECT_TRUE(sales::GetTradeHooks().LoadOrderLinesIntoDocument);
+    EXPECT_TRUE(sales::GetTradeHooks().CheckOrderShortage);
+}
+
 } // namespace trade_installation_test

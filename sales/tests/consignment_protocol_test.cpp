@@ -587,7 +587,7 @@ TEST_P(ConsignmentProtocolOrders, SecondOrderIsAppendedAndExitPullsNothing) {
     TradeHooks hooks;
     hooks.LoadOrderLinesIntoDocument = [&](data::DataSet& lines, int, int, int kind, bool,
                                            core::DateTime, const std::string& customer,
-                                           const std::string&) {
+                                           const std::string&, documents::GoodsLineHost*, int) {
         ++completions;
         EXPECT_EQ(kind, 444);
         EXPECT_EQ(customer, "15");

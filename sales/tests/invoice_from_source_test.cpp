@@ -454,7 +454,8 @@ TEST_P(InvoiceFromSource, TheTradeServicesCompleteTheOrderLines) {
     TradeHooks hooks;
     hooks.LoadOrderLinesIntoDocument = [&calls](data::DataSet& lines, int zGod, int zMes, int kind,
                                                 bool, core::DateTime, const std::string& customer,
-                                                const std::string& number) {
+                                                const std::string& number,
+                                                documents::GoodsLineHost*, int) {
         calls.push_back("load " + std::to_string(zGod) + "/" + std::to_string(zMes) + " " +
                         std::to_string(kind) + " " + customer + " " + number + " " +
                         std::to_string(lines.RecordCount()));
