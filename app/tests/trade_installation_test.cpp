@@ -13,4 +13,10 @@ TEST(TradeInstallation, StartFillsTheHooks) {
     app::RegisterBuiltFeatures();
 }
 
+TEST(TradeInstallation, DebtHooks) {
+    app::RegisterBuiltFeatures();
+    EXPECT_TRUE(documents::Services().GetCustomerDebt);
+    EXPECT_TRUE(documents::Services().PickContract);
+}
+
 } // namespace trade_installation_test

@@ -8,6 +8,7 @@ void InstallTradeServices() {
     InstallConsignmentTables();
     InstallOrderCompletion();
     InstallDocumentPicks();
+    InstallContractPick();
 }
 
 } // namespace trade

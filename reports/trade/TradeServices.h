@@ -11,5 +11,6 @@ void InstallCustomerDebt();
 void InstallConsignmentTables();
 void InstallOrderCompletion();
 void InstallDocumentPicks();
+void InstallContractPick();
 
 } // namespace trade
