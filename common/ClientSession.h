@@ -75,6 +75,8 @@ public:
     std::string Logo2;
     std::string UserFilter; // thirteen values joined by #0
     std::string CurrentContract;
+    // The contract number the contract pick list returned last, "0" when none was chosen.
+    std::string LastContractId = "0";
 
     // Flags and values of the firm's settings.
     bool RemindUnitChange = false;

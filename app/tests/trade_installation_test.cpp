@@ -12,10 +12,6 @@
 
 namespace trade_installation_test {
 
-TEST(TradeInstallation, StartFillsTheHooks) {
-    app::RegisterBuiltFeatures();
-}
-
 TEST(TradeInstallation, ConsignmentHooks) {
     app::RegisterBuiltFeatures();
     EXPECT_TRUE(sales::GetProformaHooks().FillConsignmentProtocolTable);
@@ -50,6 +46,12 @@ TEST(TradeInstallation, OrderHooks) {
     app::RegisterBuiltFeatures();
     EXPECT_TRUE(sales::GetTradeHooks().LoadOrderLinesIntoDocument);
     EXPECT_TRUE(sales::GetTradeHooks().CheckOrderShortage);
+}
+
+TEST(TradeInstallation, DebtHooks) {
+    app::RegisterBuiltFeatures();
+    EXPECT_TRUE(documents::Services().GetCustomerDebt);
+    EXPECT_TRUE(documents::Services().PickContract);
 }
 
 } // namespace trade_installation_test

@@ -9,6 +9,7 @@ void InstallTradeServices() {
     InstallConsignmentTables();
     InstallOrderCompletion();
     InstallDocumentPicks();
+    InstallContractPick();
 }
 
 } // namespace trade

@@ -12,5 +12,6 @@ void InstallCustomerDebt();
 void InstallConsignmentTables();
 void InstallOrderCompletion();
 void InstallDocumentPicks();
+void InstallContractPick();
 
 } // namespace trade

@@ -29,6 +29,7 @@ static_assert(dr::Header::ENDoc == ir::Header::ENDoc && dr::Header::Valuta == ir
               dr::Header::Rate == ir::Header::Rate && dr::Header::GSmetka == ir::Header::GSmetka &&
               dr::Header::CustId == ir::Header::CustId && dr::Header::Sum == ir::Header::Sum &&
               dr::Header::DDS == ir::Header::DDS && dr::Header::SumDDS == ir::Header::SumDDS &&
+              dr::Header::DueDate == ir::Header::DueDate &&
               dr::Header::Description == ir::Header::Description &&
               dr::Header::DocDate == ir::Header::DocDate &&
               dr::Header::WidDoc == ir::Header::WidDoc);

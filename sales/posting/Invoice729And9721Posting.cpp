@@ -29,6 +29,7 @@ static_assert(tr::Header::ENDoc == ir::Header::ENDoc && tr::Header::Valuta == ir
               tr::Header::Rate == ir::Header::Rate && tr::Header::GSmetka == ir::Header::GSmetka &&
               tr::Header::CustId == ir::Header::CustId && tr::Header::Sum == ir::Header::Sum &&
               tr::Header::DDS == ir::Header::DDS && tr::Header::SumDDS == ir::Header::SumDDS &&
+              tr::Header::DueDate == ir::Header::DueDate &&
               tr::Header::Description == ir::Header::Description &&
               tr::Header::SchDate == ir::Header::SchDate &&
               tr::Header::DocDate == ir::Header::DocDate &&
@@ -37,6 +38,7 @@ static_assert(nr::Header::ENDoc == ir::Header::ENDoc && nr::Header::Valuta == ir
               nr::Header::Rate == ir::Header::Rate && nr::Header::GSmetka == ir::Header::GSmetka &&
               nr::Header::CustId == ir::Header::CustId && nr::Header::Sum == ir::Header::Sum &&
               nr::Header::DDS == ir::Header::DDS && nr::Header::SumDDS == ir::Header::SumDDS &&
+              nr::Header::DueDate == ir::Header::DueDate &&
               nr::Header::Description == ir::Header::Description &&
               nr::Header::SchDate == ir::Header::SchDate &&
               nr::Header::DocDate == ir::Header::DocDate &&

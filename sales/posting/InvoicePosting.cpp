@@ -268,11 +268,12 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
     const double total =
         core::Currency::FromDouble(Number(header, ir::Header::SumDDS)).Round(2).ToDouble();
+    const auto due = ledger::ParseDocumentDate(core::Trim(Value(header, ir::Header::DueDate)));
     d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-              "ObSuma) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              "ObSuma, SrokPL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               {built.Head.NDoc, core::Trim(Value(header, ir::Header::CustId)), built.Head.KWidDoc,
                stored.Godina, stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2,
-               total});
+               total, due ? data::Value(core::ToIsoDate(*due)) : data::Value()});
 }
 
 void RegisterSalesDocumentTypes() {

@@ -27,6 +27,7 @@ static_assert(sr::Header::ENDoc == ir::Header::ENDoc && sr::Header::Valuta == ir
               sr::Header::Rate == ir::Header::Rate && sr::Header::GSmetka == ir::Header::GSmetka &&
               sr::Header::CustId == ir::Header::CustId && sr::Header::Sum == ir::Header::Sum &&
               sr::Header::DDS == ir::Header::DDS && sr::Header::SumDDS == ir::Header::SumDDS &&
+              sr::Header::DueDate == ir::Header::DueDate &&
               sr::Header::Description == ir::Header::Description &&
               sr::Header::SumAkciz == ir::Header::SumAkciz);
 static_assert(sr::Goods::FirstKol == ir::Goods::Kol1 && sr::Goods::Suma == ir::Goods::Suma &&

@@ -1,8 +1,44 @@
 // The customer's receivable and overdue invoices (GetCustZadulj).
+#include <string>
+
+#include "ledger/DocumentDates.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Session.h"
+#include "reports/trade/operations/CustomerReceivable.h"
 #include "reports/trade/operations/TradeOperations.h"
 
 namespace trade {
 
-void RegisterCustomerDebtOperations(server::TServerMethods1Registry&) {}
+namespace {
+
+// The longest customer code the balance tables keep (An1).
+constexpr int kMaxCustomerCode = 30;
+
+double GetCustZadulj(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                     const std::string& Ncust, const std::string& KumData, bool& Exp,
+                     const std::int32_t& Knd, const bool& AddBonusDni,
+                     const std::int32_t& BonusDni) {
+    Exp = false;
+    CustomerDebtQuery q;
+    q.Cust = core::Trim(Ncust);
+    if (core::Length(q.Cust) > kMaxCustomerCode)
+        throw core::Error("Твърде дълъг номер на клиент!");
+    const auto date = ledger::ParseDocumentDate(core::Trim(KumData));
+    if (!date)
+        throw core::Error("Невалидна дата!");
+    q.Date = *date;
+    q.Knd = Knd;
+    q.AddBonusDays = AddBonusDni;
+    q.BonusDays = BonusDni;
+    return CustomerReceivable(firm.Data(), q, Exp);
+}
+
+} // namespace
+
+void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::GetCustZadulj>(&GetCustZadulj);
+}
 
 } // namespace trade

@@ -225,6 +225,29 @@ TEST_P(InvoicePosting, PostingsRegisterRowAndReversal) {
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD WHERE Sar1 = " + std::to_string(sar1)), 1);
 }
 
+TEST_P(InvoicePosting, RegisterRowKeepsTheDueDate) {
+    struct Case {
+        const char* Number;
+        const char* Due;
+        const char* Stored; // nullptr: none
+    } cases[] = {{"0000000201", "01.03.2012", "2012-03-01"},
+                 {"0000000202", "", nullptr},
+                 {"0000000203", "31.02.2012", nullptr}};
+    for (const auto& c : cases) {
+        auto d = Fixture("BGN", "1", false);
+        d.At(1).Set(ir::Header::ENDoc, c.Number);
+        d.At(1).Set(ir::Header::DueDate, c.Due);
+        std::int64_t sar1 = 0, sar2 = 0;
+        ASSERT_TRUE(Save(d, sar1, sar2)) << c.Number;
+        const auto v = Firm()->Db().QueryValue("SELECT SrokPL FROM DBSys.F_PROD WHERE NDoc = ?",
+                                               {std::string(c.Number)});
+        if (c.Stored)
+            EXPECT_EQ(v.AsString(), c.Stored);
+        else
+            EXPECT_TRUE(v.IsNull()) << c.Due;
+    }
+}
+
 TEST_P(InvoicePosting, CashRowPaysTheCustomerOff) {
     auto d = Fixture("BGN", "1", true);
     std::int64_t sar1 = 0, sar2 = 0;
