@@ -92,10 +92,19 @@ SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime 
     h.VBroi = vBroi;
     if (!ok)
         return SalesPrintLoad::NotFound;
-    if (!rpf || !data::StreamToClientDataSet(rpf, out.Head, rpfSize, rpfIdx, true) || !out.Head)
+    // A stream that cannot be read is a failed transfer, whatever the reason.
+    auto load = [](std::unique_ptr<data::Stream>& s, std::unique_ptr<data::MemTable>& t,
+                   std::int64_t size, std::int64_t idx) {
+        try {
+            return s && data::StreamToClientDataSet(s, t, size, idx, true) && t;
+        } catch (const std::exception&) {
+            t.reset();
+            return false;
+        }
+    };
+    if (!load(rpf, out.Head, rpfSize, rpfIdx))
         return SalesPrintLoad::HeadStreamFailed;
-    if (!rpfp || !data::StreamToClientDataSet(rpfp, out.Rows, rpfpSize, rpfpIdx, true) ||
-        !out.Rows)
+    if (!load(rpfp, out.Rows, rpfpSize, rpfpIdx))
         return SalesPrintLoad::RowsStreamFailed;
     return SalesPrintLoad::Loaded;
 }
@@ -216,8 +225,8 @@ bool SalesPrintJob::MakeTables() {
         noDoc_ = f->AsString();
     }
     try {
-        tables_ = std::make_unique<PrintJobTables>(common::WorkSession(), *data_.Head,
-                                                   *data_.Rows, PrintRowsOrderedById());
+        tables_ = std::make_unique<PrintJobTables>(common::WorkSession(), *data_.Head, *data_.Rows,
+                                                   PrintRowsOrderedById());
     } catch (const core::Error&) {
         Say(data_.Head->FieldCount() == 0 || !tables_ ? "Error transfering - RPF Stream"
                                                       : "Error transfering - RPFP Stream");
@@ -270,9 +279,9 @@ bool SalesPrintJob::Ask(const std::string& question) {
 void SalesPrintJob::FollowUps() {
     const int ned = h_.NoEkrD;
     const std::string customer = common::SplitItem(h_.HoldHeadSt, 16, "@@");
-    bool englishPending = ned == 628 && !englishRan_ && Flag(1, 703, 789, 960) &&
-                          core::Trim(h_.PfVidVal) !=
-                              core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    bool englishPending =
+        ned == 628 && !englishRan_ && Flag(1, 703, 789, 960) &&
+        core::Trim(h_.PfVidVal) != core::Trim(common::CurrentSession().Nastr_4_802_700_5);
     bool restart = true;
     while (restart) {
         restart = false;
@@ -281,7 +290,8 @@ void SalesPrintJob::FollowUps() {
                 CallHook(g_hooks.PrintSalesIssueRequest, "PrintSalesIssueRequest", args_.DocDate,
                          ned, args_.Arh1, args_.Arh2);
         }
-        if (((args_.PrnKnd >= 2 && args_.PrnKnd <= 10) || (ned == 610 && Flag(1, 703, 789, 3029))) &&
+        if (((args_.PrnKnd >= 2 && args_.PrnKnd <= 10) ||
+             (ned == 610 && Flag(1, 703, 789, 3029))) &&
             Ask("Желаете ли отпечатване на 'Складова разписка'?"))
             CallHook(g_hooks.ChainGoodsReceipt, "ChainGoodsReceipt", tables_->Suffix(),
                      args_.PrnKnd, h_);

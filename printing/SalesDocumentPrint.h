@@ -22,8 +22,8 @@ namespace printing {
 // The header values of the print data, named as the server returns them.
 struct SalesPrintHeader {
     int NoEkrD = 0;
-    std::string UsrNom, SendMailAddres, SendMailSubject, SData, PfVidVal, DocCounter, PoFakt,
-        FData, OLDZDL, CustCountry, HoldHeadSt, DDSRejim, PredalSt;
+    std::string UsrNom, SendMailAddres, SendMailSubject, SData, PfVidVal, DocCounter, PoFakt, FData,
+        OLDZDL, CustCountry, HoldHeadSt, DDSRejim, PredalSt;
     bool CustInvoiceFL = false;
     double VKurs = 0;
     core::Currency ObSum1;

@@ -77,8 +77,9 @@ void EditHead(data::DataSet& head, const char* field, const std::string& value) 
 // The no-print-date rule of setting 1/703/789/740.
 void NoPrintDate(report::Report& rep) {
     if (Flag(1, 703, 789, 740))
-        Enable(rep, {"Print", "PrnDate", "Pr1", "PrDt1", "PrintedAt", "PrintedCap", "PgPrintedAt",
-                     "PgPrintedCap"},
+        Enable(rep,
+               {"Print", "PrnDate", "Pr1", "PrDt1", "PrintedAt", "PrintedCap", "PgPrintedAt",
+                "PgPrintedCap"},
                false);
 }
 
@@ -269,8 +270,8 @@ void SalesPrintJob::OrderLayouts() {
             Caption(rep, "QRLabel42", "Изпълнил:........................................");
             Caption(rep, "QRLabel6", "Приел:...........................................");
             Enable(rep,
-                   {"QRLabel31", "QRLabel32", "QRLabel41", "QRLabel43", "QRDBText40",
-                    "QRDBText28", "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34"},
+                   {"QRLabel31", "QRLabel32", "QRLabel41", "QRLabel43", "QRDBText40", "QRDBText28",
+                    "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34"},
                    false);
         }
         NoPrintDate(rep);
@@ -280,8 +281,9 @@ void SalesPrintJob::OrderLayouts() {
             const std::string rows = tables_->RowsTable();
             data::CheckIdentifier(rows);
             layout->RPrn.Close();
-            layout->RPrn.SetSQL("Select * From " + data::QuoteIdentifier(rows) +
-                                (args_.RowOrder == 2 ? " order by Partida,Id" : " order by DostKod,Id"));
+            layout->RPrn.SetSQL(
+                "Select * From " + data::QuoteIdentifier(rows) +
+                (args_.RowOrder == 2 ? " order by Partida,Id" : " order by DostKod,Id"));
             layout->RPrn.Open();
         }
         CurrencyBlock(rep);
@@ -375,11 +377,12 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         TSingleRowInvoice& layout = *owned;
         report::Report& rep = layout.QRep;
         if (ned == 789 && items > 80)
-            layout.PrnVuskel = core::SameText(core::Trim(common::SplitItem(h_.HoldHeadSt, 80, "@@")),
-                                              "True");
+            layout.PrnVuskel =
+                core::SameText(core::Trim(common::SplitItem(h_.HoldHeadSt, 80, "@@")), "True");
         if (Flag(1, 703, 789, 3005))
             Enable(rep, {"pechat"}, false);
-        const bool toSupplier = ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035));
+        const bool toSupplier =
+            ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035));
         if (toSupplier) {
             layout.NoDiscountFl = true;
             Enable(rep,
@@ -421,17 +424,19 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             OldDebtLine(rep, layout);
         if (ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035)) ||
             Flag(1, 703, 789, 907) || priceFilter == 2) {
-            Enable(rep, {"OtsPrc", "OtsSum", "suma", "sum", "SumOts", "SumSuma", "HOts",
-                         "HOtsPrc", "HOtsSum", "HSuma"},
+            Enable(rep,
+                   {"OtsPrc", "OtsSum", "suma", "sum", "SumOts", "SumSuma", "HOts", "HOtsPrc",
+                    "HOtsSum", "HSuma"},
                    false);
         }
         layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
         Enable(rep, {"ValutaTextL"}, false);
         if (pass == 1) {
             // The loading order: quantities, no prices.
-            Enable(rep, {"QRBand2", "edcena", "EdcCap", "obsum", "BezDDSSum", "HEdCena", "HObSum",
-                         "suma", "HSuma", "sum", "SumSuma", "OtsPrc", "OtsSum", "SumOts", "HOts",
-                         "HOtsPrc", "HOtsSum"},
+            Enable(rep,
+                   {"QRBand2", "edcena", "EdcCap", "obsum", "BezDDSSum", "HEdCena", "HObSum",
+                    "suma", "HSuma", "sum", "SumSuma", "OtsPrc", "OtsSum", "SumOts", "HOts",
+                    "HOtsPrc", "HOtsSum"},
                    false);
             Caption(rep, "UsrCap", "Товарил:......................................");
             Enable(rep, {"UsrCap"}, true);
@@ -560,10 +565,10 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
         rep.Remove("edcena");
         rep.Remove("suma");
         Enable(rep,
-               {"OtsPrc", "OtsSum", "obsum", "sum", "OtsTotal", "BezDDSSum", "SumDanOsn", "DDSLb",
-                "VS", "QSOts1", "QSOts2", "QSOts3", "OtsCap", "OtsPrcCap", "OtsSumCap", "QS8",
-                "StCap", "SumOts", "SumSuma", "HEdCena", "HSuma", "HOts", "HOtsPrc", "HOtsSum",
-                "HObSum", "Slovom"},
+               {"OtsPrc",    "OtsSum",  "obsum",   "sum",    "OtsTotal", "BezDDSSum", "SumDanOsn",
+                "DDSLb",     "VS",      "QSOts1",  "QSOts2", "QSOts3",   "OtsCap",    "OtsPrcCap",
+                "OtsSumCap", "QS8",     "StCap",   "SumOts", "SumSuma",  "HEdCena",   "HSuma",
+                "HOts",      "HOtsPrc", "HOtsSum", "HObSum", "Slovom"},
                false);
         layout.edcena.SetEnabled(false);
         layout.suma.SetEnabled(false);
@@ -607,7 +612,8 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
             }
         } else {
             layout.OldZadalj.SetEnabled(true);
-            layout.OldZadalj.SetCaption("                 Предал:.......................................");
+            layout.OldZadalj.SetCaption(
+                "                 Предал:.......................................");
         }
     } else {
         const std::string rs = FirmSettingText(1, 703, 788, 56);
