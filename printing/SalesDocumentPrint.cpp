@@ -228,8 +228,8 @@ bool SalesPrintJob::MakeTables() {
         tables_ = std::make_unique<PrintJobTables>(common::WorkSession(), *data_.Head, *data_.Rows,
                                                    PrintRowsOrderedById());
     } catch (const core::Error&) {
-        Say(data_.Head->FieldCount() == 0 || !tables_ ? "Error transfering - RPF Stream"
-                                                      : "Error transfering - RPFP Stream");
+        Say(data_.Head->FieldCount() == 0 ? "Error transfering - RPF Stream"
+                                          : "Error transfering - RPFP Stream");
         return false;
     }
     data_.Head.reset();

@@ -14,6 +14,7 @@
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "common/WorkSession.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -83,6 +84,35 @@ void NoPrintDate(report::Report& rep) {
                false);
 }
 
+// An item of the header values read as a Boolean ("True", or a number other than 0); false
+// for anything else.
+bool ItemBool(const std::string& hold, int index) {
+    const std::string t = core::Trim(common::SplitItem(hold, index, "@@"));
+    if (core::SameText(t, "True"))
+        return true;
+    try {
+        std::size_t used = 0;
+        const long v = std::stol(t, &used);
+        return used == t.size() && v != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whole-number quantities and centred quantity and price columns.
+void WholeQuantities(TSingleRowInvoice& layout) {
+    layout.kol.SetMask("#0");
+    layout.kol.SetAlignment(ui::TextAlignment::Center);
+    layout.edcena.SetMask("#0.00");
+    layout.edcena.SetAlignment(ui::TextAlignment::Center);
+    layout.No.SetAlignment(ui::TextAlignment::Center);
+    if (auto* kolsum = layout.QRep.FindAs<report::QRCustomLabel>("kolsum")) {
+        kolsum->SetLeft(layout.kol.Left());
+        kolsum->SetWidth(layout.kol.Width());
+        kolsum->SetAlignment(ui::TextAlignment::Center);
+    }
+}
+
 std::string AmountMask() {
     const std::string& m = common::CurrentSession().AmountMask;
     return m.empty() ? "#,##0.00" : m;
@@ -138,7 +168,7 @@ void SalesPrintJob::OldDebtLine(report::Report& rep, TSingleRowInvoice& layout) 
 
 // ---------------------------------------------------------------- output
 
-bool SalesPrintJob::Output(TSingleRowInvoice& layout, std::string& historyField, bool copies) {
+bool SalesPrintJob::Output(TSingleRowInvoice& layout, std::string& historyField) {
     report::Report& rep = layout.QRep;
     const int mode = args_.OutputMode;
     if (mode == 0) {
@@ -180,7 +210,7 @@ bool SalesPrintJob::Output(TSingleRowInvoice& layout, std::string& historyField,
         historyField = HistoryLine();
         rep.OnPreview = printPages;
         layout.PreviewDocument();
-        if (done && (mode == 2 || copies)) {
+        if (done && mode == 2) {
             done = false;
             EditHead(layout.HeadTb, "Info", "КОПИЕ");
             layout.PreviewDocument();
@@ -409,21 +439,74 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             Enable(rep, {"ISOCap"}, true);
             Caption(rep, "ISOCap", iso);
         }
+        if (ned == 710 && Flag(1, 703, 789, 4035))
+            Enable(rep,
+                   {"RSvText", "StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33",
+                    "QRDBText34", "QRLabel30", "QRLabel31", "QRLabel32", "QRLabel41", "QRLabel42",
+                    "QRLabel43", "QRLabel1", "QRDBText1", "pechat"},
+                   false);
         int priceFilter = 0;
         if (ned == 610) {
+            const std::string iso = FirmSettingText(900, 610, 1, 1);
+            Caption(rep, "ISOCap", iso);
+            Enable(rep, {"ISOCap"}, !core::Trim(iso).empty());
+            Enable(rep, {"POCap", "POExpr"}, Flag(1, 703, 789, 4036));
+            const bool summary = !Flag(1, 703, 789, 934);
+            Enable(rep, {"QRBand2"}, summary);
+            Enable(rep, {"UsrCap"}, !summary);
+            Caption(rep, "UsrCap", "Съставил: " + common::CurrentSession().CurrentUserName);
             if (pass == 0 && Flag(1, 703, 610, 250))
                 reporting::AskTwoOptionsDlg(" Филтър за цени ... ", "С включени цени", "Без цени",
                                             priceFilter);
             layout.NoPrices = priceFilter == 2;
             Enable(rep, {"sum", "OtsTotal", "BezDDSSum"}, priceFilter < 2);
         }
+        if (ned != 609 && ned != 709 && ned != 710)
+            Enable(rep, {"StPoluchenaNa"}, !Flag(1, 703, 789, 932));
+        Enable(rep, {"kolsum"}, ned == 709 || ned == 710 || Flag(1, 703, 789, 926));
         NoPrintDate(rep);
         CreditBand(rep);
         if (Flag(1, 703, 789, 3003) && ned != 609 && ned != 615 && ned != 610 && ned != 628 &&
             ned != 728 && ned != 710 && ned != 709)
             OldDebtLine(rep, layout);
-        if (ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035)) ||
-            Flag(1, 703, 789, 907) || priceFilter == 2) {
+        const bool weights = ned == 610 && Flag(1, 703, 789, 937);
+        if (weights) {
+            // The weight variant: each goods row's weight in place of its amount.
+            data::Table rows(common::WorkSession());
+            rows.SetDatabaseName("Temp");
+            rows.SetTableName(tables_->RowsTable());
+            rows.Open();
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                if (HeadText(rows, "RowType") != "22")
+                    continue;
+                std::string teglo;
+                try {
+                    if (!common::KartNoToName("FBDATA", "Mat", "Teglo", HeadText(rows, "Id"), teglo,
+                                              true))
+                        teglo.clear();
+                } catch (const std::exception&) {
+                    teglo.clear();
+                }
+                data::Field* kol = rows.FindField("Kol1");
+                data::Field* sum = rows.FindField("SumBezDDS");
+                if (!kol || !sum)
+                    break;
+                rows.Edit();
+                sum->SetValue(core::ParseAmountDef(teglo, 0) * kol->AsFloat());
+                rows.Post();
+            }
+            rows.Close();
+            layout.ExitFl = true;
+            Enable(rep, {"QSOts1", "QSOts2", "QSOts3",  "OtsCap",   "OtsPrcCap",  "OtsSumCap",
+                         "OtsPrc", "OtsSum", "QS8",     "StCap",    "suma",       "SumSuma",
+                         "SumOts", "HSuma",  "HOts",    "HOtsPrc",  "HOtsSum",    "QS7",
+                         "EdcCap", "edcena", "HEdCena", "OtsTotal", "ValutaTextL"},
+                   false);
+            Caption(rep, "SUMCAP", "Общо тегло");
+            Caption(rep, "HObSum", "Общо тегло");
+            Enable(rep, {"BezDDSSum", "sum"}, true);
+        } else if (ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035)) ||
+                   Flag(1, 703, 789, 907) || priceFilter == 2) {
             Enable(rep,
                    {"OtsPrc", "OtsSum", "suma", "sum", "SumOts", "SumSuma", "HOts", "HOtsPrc",
                     "HOtsSum", "HSuma"},
@@ -442,12 +525,22 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             Enable(rep, {"UsrCap"}, true);
             EditHead(layout.HeadTb, "WidDoc", "НАРЕЖДАНЕ ЗА ТОВАРЕНЕ");
         }
-        if (ned == 709)
-            layout.KrCap.SetCaption("Моля да ни бъде изготвена оферта за :");
-        else if (ned == 710)
-            layout.KrCap.SetCaption("Моля да ни бъде изпълнена следната поръчка");
-        if (ned == 709 || ned == 710)
+        // The request texts of orders, offers and documents to suppliers.
+        if ((ned == 610 && Flag(1, 703, 789, 3032)) || (ned == 609 && Flag(900, 609, 1, 2)) ||
+            ned == 709 || ned == 710) {
             layout.KrIzvBnd.SetEnabled(true);
+            const std::string term = HeadText(layout.HeadTb, "SrokPL");
+            if (ned == 709)
+                layout.KrCap.SetCaption("Моля да ни бъде изготвена оферта за :");
+            else if (ned == 710)
+                layout.KrCap.SetCaption("Моля да ни бъде изпълнена следната поръчка");
+            else if (ned == 610 && items > 75)
+                layout.KrCap.SetCaption("Срок за експедиция: " + term +
+                                        "        Срок за доставка при клиента:" +
+                                        common::SplitItem(h_.HoldHeadSt, 75, "@@"));
+            else
+                layout.KrCap.SetCaption("Срок за доставка: " + term);
+        }
         const std::string rs = FirmSettingText(1, 703, 788, 56);
         if (!core::Trim(rs).empty())
             layout.RSvText.SetCaption(rs);
@@ -455,11 +548,11 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             layout.RSvText.SetEnabled(false);
         if (ned != 609)
             Caption(rep, "DogLabel", "");
-        if (ned != 709)
+        if (ned != 709 && !weights)
             CurrencyBlock(rep);
         if (ned == 789 && Flag(767, 1, 1, 1))
             Caption(rep, "OtsPrcCap", "бр. м.");
-        if (!Output(layout, layout.PrnHStr, false)) {
+        if (!Output(layout, layout.PrnHStr)) {
             ended_ = true;
             return;
         }
@@ -484,8 +577,12 @@ void SalesPrintJob::Row2007(bool is2014) {
     TPrintOtsFaktSRow_2007& layout = *owned;
     report::Report& rep = layout.QRep;
     if (ned == 789 && items > 80) {
-        layout.PrnVuskel =
-            core::SameText(core::Trim(common::SplitItem(h_.HoldHeadSt, 80, "@@")), "True");
+        layout.PrnVuskel = ItemBool(h_.HoldHeadSt, 80);
+        if (layout.PrnVuskel) {
+            WholeQuantities(layout);
+            layout.DanOsn.SetWidth(78);
+            layout.suma.SetWidth(82);
+        }
         if (layout.PrnVuskel)
             for (report::QRShape* l :
                  {&layout.RLine1, &layout.RLine2, &layout.RLine3, &layout.RLine4, &layout.RLine5,
@@ -504,10 +601,33 @@ void SalesPrintJob::Row2007(bool is2014) {
     if (!Flag(1, 703, 789, 3024)) {
         std::string mol;
         try {
-            if (!common::KartNoToName("DBKart", "Skld", "MOL", h_.PredalSt, mol, true))
+            if (!common::KartNoToName("FBDATA", "Skld", "MOL", h_.PredalSt, mol, true))
                 mol.clear();
         } catch (const std::exception&) {
             mol.clear();
+        }
+        if (Flag(1, 703, 789, 3005) && (h_.VBroi != 1 || Flag(1, 703, 789, 3063))) {
+            Caption(rep, "podpis", "");
+            Caption(rep, "PredalPodpis", "");
+            Caption(rep, "PolPodpis", "");
+            // The author's mark: the number padded to a width with a character, or a prefix.
+            const std::string pad = FirmSettingText(1, 703, 789, 3008);
+            std::string mark;
+            if (core::Length(pad) == 1) {
+                int width = 2;
+                try {
+                    width = std::stoi(core::Trim(FirmSettingText(1, 703, 789, 3007)));
+                } catch (const std::exception&) {
+                }
+                mark = h_.UsrNom;
+                for (int n = core::Length(mark); n < width && n < 64; ++n)
+                    mark = pad + mark;
+            } else {
+                mark = pad + h_.UsrNom;
+            }
+            EditHead(layout.HeadTb, "Creator",
+                     HeadText(layout.HeadTb, "Creator") + "    (" +
+                         FirmSettingText(1, 703, 789, 3006) + mark + " )");
         }
         EditHead(layout.HeadTb, "Predal",
                  core::Trim(mol).empty() ? HeadText(layout.HeadTb, "Creator") : mol);
@@ -528,10 +648,36 @@ void SalesPrintJob::Row2007(bool is2014) {
     Enable(rep, {"Transport"}, Flag(1, 703, 789, 3050));
     if (common::CurrentSession().NoPrintDate)
         Enable(rep, {"Prn1", "PrDt1", "Prn2", "PrDt2", "PrintedAt", "PgPrintedAt"}, false);
-    CurrencyBlock(rep);
+    // The VAT protocol band of the intra-Community supply, or the firm's own text.
+    try {
+        const std::string rs56 = FirmSettingText(1, 703, 788, 56);
+        if (h_.VBroi != 1 && items > 79 && ItemBool(h_.HoldHeadSt, 79)) {
+            Enable(rep, {"BICIBANCap", "QRDBText18"}, false);
+            layout.ProtoChild.SetEnabled(true);
+            layout.ProtoChild.FrameRef() = report::Frame{true, true, true, true};
+            layout.ProtoText.SetCaption(FirmSettingText(1, 703, 788, 71));
+        } else if (!core::Trim(rs56).empty() && Flag(1, 703, 788, 66) && h_.VBroi != 1) {
+            layout.ProtoChild.SetEnabled(true);
+            layout.ProtoChild.FrameRef().Top = Flag(1, 703, 788, 63);
+            layout.ProtoChild.FrameRef().Bottom = Flag(1, 703, 788, 64);
+            layout.ProtoText.SetCaption(rs56);
+            const bool ext = Flag(1, 703, 788, 65);
+            Enable(rep, {"ExtSignsBand"}, ext);
+            Enable(rep, {"CreatorLB", "Creator", "podpis", "PolPodpis"}, !ext);
+        }
+    } catch (const std::exception&) {
+    }
+    if (ned != 709) {
+        CurrencyBlock(rep);
+        if (core::Trim(h_.PfVidVal) != core::Trim(common::CurrentSession().Nastr_4_802_700_5) &&
+            !core::Trim(h_.PfVidVal).empty()) {
+            Caption(rep, "DanOsnCap", "Данъчна основа (лв.)");
+            Caption(rep, "DDSCap", "Размер ДДС (лв.)");
+        }
+    }
     if (ned == 789 && Flag(767, 1, 1, 1))
         Caption(rep, "OtsPrcCap", "бр. м.");
-    const bool more = Output(layout, layout.HStr, false);
+    const bool more = Output(layout, layout.HStr);
     layout.HeadTb.Close();
     layout.RPrn.Close();
     owned.reset();

@@ -61,7 +61,7 @@ private:
     void OldDebtLine(report::Report& rep, TSingleRowInvoice& layout);
     void CreditBand(report::Report& rep);
     // The output mode on a single-row layout; false when the job ends after it.
-    bool Output(TSingleRowInvoice& layout, std::string& historyField, bool copies);
+    bool Output(TSingleRowInvoice& layout, std::string& historyField);
     void SetHeadField(const char* field, const std::string& value);
 
     const SalesPrintArgs& args_;

@@ -111,7 +111,8 @@ protected:
         std::filesystem::create_directories(bin_);
         Script("lp", "#!/bin/sh\n{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo ---; } "
                      ">> \"" +
-                         bin_ + "/lp.txt\"\nn=$(ls \"" + bin_ + "\"/job*.pdf 2>/dev/null | wc -l)\n"
+                         bin_ + "/lp.txt\"\nn=$(ls \"" + bin_ +
+                         "\"/job*.pdf 2>/dev/null | wc -l)\n"
                          "for a in \"$@\"; do last=\"$a\"; done\ncp \"$last\" \"" +
                          bin_ + "/job$n.pdf\"\n");
         Script("xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
@@ -163,8 +164,21 @@ protected:
         h.FieldByName("WidDoc").SetValue(std::string("Фактура"));
         h.Post();
         MakeRows(r, rows);
+        // The order layouts read the shortage too.
+        data::MemTable withRazl;
+        for (const data::FieldDef& d : r.FieldDefs())
+            withRazl.FieldDefs().push_back(d);
+        withRazl.AddFieldDef("Razl", data::FieldType::Float);
+        withRazl.CreateDataSet();
+        for (r.First(); !r.Eof(); r.Next()) {
+            withRazl.Append();
+            for (int i = 0; i < r.FieldCount(); ++i)
+                withRazl.Fields(i).SetValue(r.Fields(i).AsValue());
+            withRazl.FieldByName("Razl").SetValue(0.0);
+            withRazl.Post();
+        }
         fx_.head = data::SaveDataSetToBytes(h);
-        fx_.rows = data::SaveDataSetToBytes(r);
+        fx_.rows = data::SaveDataSetToBytes(withRazl);
     }
     bool Print(int prnType, int outputMode, int prnKnd = 0) {
         return PrintSalesDocument(100, 5, prnType, core::DateTime(45323.0), true, 0, prnKnd, false,
@@ -237,21 +251,38 @@ TEST_P(SalesDocumentPrint, DecisionTableOverPrintData) {
         {"789 of 2007", 789, "01.01.2007", "", "", 0, {}, "TPrintOtsFaktSRow_2007"},
         {"regime 2", 789, "01.01.2007", "2", "", 0, {}, "TPrintOtsFaktSRow_2014"},
         {"second counter", 789, "01.01.2007", "", "1", 0, {}, "TPrintOtsFaktSRow"},
-        {"second counter, 724", 789, "01.01.2007", "", "1", 0,
-         {{{1, 703, 789, 724}, "1"}}, "TPrintOtsFaktSRow_2007"},
+        {"second counter, 724",
+         789,
+         "01.01.2007",
+         "",
+         "1",
+         0,
+         {{{1, 703, 789, 724}, "1"}},
+         "TPrintOtsFaktSRow_2007"},
         {"barcode", 789, "31.12.2006", "", "", 1, {}, "TPrintOtsFaktSRow_BARCODE"},
         {"order", 610, "01.01.2024", "", "", 0, {}, "TZUQZaiavka"},
-        {"order 800", 610, "01.01.2024", "", "", 0, {{{1, 703, 610, 800}, "1"}},
-         "TSabreluZaiavka"},
-        {"order 933", 610, "01.01.2024", "", "", 0, {{{1, 703, 789, 933}, "1"}},
+        {"order 800", 610, "01.01.2024", "", "", 0, {{{1, 703, 610, 800}, "1"}}, "TSabreluZaiavka"},
+        {"order 933",
+         610,
+         "01.01.2024",
+         "",
+         "",
+         0,
+         {{{1, 703, 789, 933}, "1"}},
          "TPrintOtsFaktSRow"},
         {"offer 801", 609, "01.01.2024", "", "", 0, {{{1, 703, 610, 801}, "1"}}, "TZUQZaiavka"},
         {"offer", 609, "01.01.2024", "", "", 0, {}, "TPrintOtsFaktSRow"},
         {"packing list", 615, "01.01.2024", "", "", 0, {}, "TPrn_PackList"},
         {"excise", 787, "01.01.2024", "", "", 0, {}, "TFmPrnFaktAkciz"},
         {"555 = 2", 789, "01.01.2024", "", "", 0, {{{1, 703, 789, 555}, "2"}}, "TPrintOtsFakt"},
-        {"555 = 2, 5551", 789, "01.01.2024", "", "", 0,
-         {{{1, 703, 789, 555}, "2"}, {{1, 703, 789, 5551}, "1"}}, "TPrintOtsFakt_WithLogo"},
+        {"555 = 2, 5551",
+         789,
+         "01.01.2024",
+         "",
+         "",
+         0,
+         {{{1, 703, 789, 555}, "2"}, {{1, 703, 789, 5551}, "1"}},
+         "TPrintOtsFakt_WithLogo"},
         {"555 = 3", 789, "01.01.2024", "", "", 0, {{{1, 703, 789, 555}, "3"}}, "TNuskFaktFm"},
     };
     for (const Case& c : cases) {
@@ -376,8 +407,7 @@ TEST_P(SalesDocumentPrint, OfferShowsItsValidityAndNoOldDebt) {
     fx_.h.SData = "31.12.2006";
     ASSERT_TRUE(Print(0, 0));
     ASSERT_EQ(shown_.size(), 2u);
-    EXPECT_TRUE(std::regex_search(Shown(1), std::regex("Старо задължение: +150\\.00")))
-        << Shown(1);
+    EXPECT_TRUE(std::regex_search(Shown(1), std::regex("Старо задължение: +150\\.00"))) << Shown(1);
     common::SetNastr(1, 703, 789, 3003, "");
 }
 
@@ -457,6 +487,41 @@ TEST_P(SalesDocumentPrint, MissingFollowUpSaysItsNameAndTheJobGoesOn) {
     EXPECT_TRUE(Said("PrintPackagingSheet"));
     common::SetNastr(1, 703, 789, 942, "");
     common::SetNastr(1, 703, 789, 4032, "");
+}
+
+TEST_P(SalesDocumentPrint, HeaderItem80AsksForWholeQuantities) {
+    const std::regex decimals("бр\\. +1\\.00 ");
+    fx_.h.HoldHeadSt = Items(80, {{79, "True"}});
+    ASSERT_TRUE(Print(0, 0));
+    fx_.h.HoldHeadSt = Items(81, {{80, "True"}});
+    ASSERT_TRUE(Print(0, 0));
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_TRUE(std::regex_search(Shown(0), decimals)) << Shown(0);
+    EXPECT_FALSE(std::regex_search(Shown(1), decimals)) << Shown(1);
+    EXPECT_TRUE(std::regex_search(Shown(1), std::regex("бр\\. +1 ")));
+}
+
+TEST_P(SalesDocumentPrint, TheJobsTablesGoWithIt) {
+    auto count = [] {
+        return common::WorkSession()
+            .Db()
+            .QueryValue("SELECT COUNT(*) FROM Temp.sqlite_master WHERE name LIKE 'RPrintFakt%'")
+            .AsInteger();
+    };
+    ASSERT_TRUE(Print(0, 0));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_P(SalesDocumentPrint, OrderWithRouteCard) {
+    common::SetNastr(1, 703, 789, 3015, "1");
+    common::SetNastr(1, 703, 610, 800, "1");
+    fx_.h.NoEkrD = 610;
+    ASSERT_TRUE(Print(0, 0));
+    ASSERT_EQ(shown_.size(), 2u); // the order, then the route card
+    EXPECT_TRUE(Has(Shown(1), "0000000042-1")) << Shown(1);
+    common::SetNastr(1, 703, 789, 3015, "");
+    common::SetNastr(1, 703, 610, 800, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, SalesDocumentPrint, ::testing::Values(::testkit::Mode::Local),
