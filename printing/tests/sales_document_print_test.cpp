@@ -13,8 +13,11 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "platform/core/Format.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Table.h"
 #include "platform/net/LocalServer.h"
+#include "printing/DocumentPrints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/tests/LayoutFixture.h"
 #include "server/api/MemberHandler.h"
@@ -522,6 +525,111 @@ TEST_P(SalesDocumentPrint, OrderWithRouteCard) {
     EXPECT_TRUE(Has(Shown(1), "0000000042-1")) << Shown(1);
     common::SetNastr(1, 703, 789, 3015, "");
     common::SetNastr(1, 703, 610, 800, "");
+}
+
+TEST_P(SalesDocumentPrint, CopyPreviewLeavesTheOriginalMarkForTheFollowUps) {
+    common::SetNastr(1, 703, 789, 960, "1");
+    fx_.h.CustCountry = "DE";
+    std::string info;
+    int checks = 0;
+    SalesPrintHooks hooks;
+    hooks.EnglishInvoiceCheck = [&](const std::string& suffix, const SalesPrintHeader& h) {
+        ++checks;
+        EXPECT_EQ(h.CustCountry, "DE");
+        data::Table head(common::WorkSession(), "Temp", "RPrintFakt" + suffix);
+        head.Open();
+        info = head.FieldByName("Info").AsString();
+        return false;
+    };
+    SetSalesPrintHooks(hooks);
+    ASSERT_TRUE(Print(2, 0));
+    SetSalesPrintHooks({});
+    common::SetNastr(1, 703, 789, 960, "");
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(info, "ОРИГИНАЛ");
+}
+
+TEST_P(SalesDocumentPrint, FollowUpsGetTheDocument) {
+    common::SetNastr(4, 802, 880, 788, "1");  // the issue request without asking
+    common::SetNastr(1, 703, 789, 3053, "1"); // the dot-matrix offer
+    fx_.h.PoFakt = "12";
+    fx_.h.HoldHeadSt = Items(20, {{16, "C100"}});
+    std::vector<std::string> calls;
+    SalesPrintHooks hooks;
+    hooks.PrintSalesIssueRequest = [&](core::DateTime d, int ned, std::int64_t a, std::int64_t b) {
+        calls.push_back("issue " + core::DateToStr(d) + " " + std::to_string(ned) + " " +
+                        std::to_string(a) + " " + std::to_string(b));
+    };
+    hooks.PrintInvoiceDotMatrix = [&](const std::string& suffix, const std::string& poFakt,
+                                      const std::string&, const std::string& port, bool credit) {
+        calls.push_back("matrix " + poFakt + " " + port + (credit ? " credit" : "") +
+                        (suffix.empty() ? " no suffix" : ""));
+    };
+    SetSalesPrintHooks(hooks);
+    driver_.OnModal("*", driver_.PressButton("YesBtn"));
+    ASSERT_TRUE(Print(0, 0));
+    SetSalesPrintHooks({});
+    common::SetNastr(4, 802, 880, 788, "");
+    common::SetNastr(1, 703, 789, 3053, "");
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"matrix 12 LPT1 credit", "issue 01.02.2024 789 100 5"}));
+}
+
+TEST_P(SalesDocumentPrint, FiscalReceiptOfferedForCashOnly) {
+    common::SetNastr(1, 703, 788, 8, "1");
+    struct Case {
+        int ned, prnType, vBroi;
+        bool asked;
+    };
+    for (const Case& c : {Case{789, 1, 1, true}, Case{789, 1, 12, true}, Case{788, 2, 1, true},
+                          Case{789, 0, 1, false}, Case{789, 1, 2, false}, Case{610, 1, 1, false},
+                          Case{609, 1, 1, false}}) {
+        fx_.h.NoEkrD = c.ned;
+        fx_.h.VBroi = c.vBroi;
+        const std::size_t before = driver_.Messages().size();
+        if (c.asked)
+            driver_.OnModal("*", driver_.PressButton("No"));
+        ASSERT_TRUE(Print(c.prnType, 4));
+        bool asked = false;
+        for (std::size_t i = before; i < driver_.Messages().size(); ++i)
+            asked = asked || Has(driver_.Messages()[i].Text, "КБ");
+        EXPECT_EQ(asked, c.asked) << c.ned << " " << c.prnType << " " << c.vBroi;
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+    common::SetNastr(1, 703, 788, 8, "");
+}
+
+TEST_P(SalesDocumentPrint, UnwritablePdfIsReportedAndNotMailed) {
+    common::SetNastr(4, 802, 900, 9, "x");
+    fx_.h.SendMailAddres = "client@example.com";
+    std::filesystem::create_directories(work_ + "/x.pdf");
+    std::ofstream(work_ + "/x.pdf/inside") << "keep";
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    ASSERT_TRUE(Print(1, 3));
+    common::SetNastr(4, 802, 900, 9, "");
+    EXPECT_TRUE(Said("Файлът не е записан")) << driver_.LastMessage();
+    EXPECT_TRUE(std::filesystem::exists(work_ + "/x.pdf/inside"));
+    EXPECT_FALSE(std::filesystem::exists(bin_ + "/mail.txt"));
+}
+
+TEST_P(SalesDocumentPrint, InstalledAsTheReprintsSalesPrint) {
+    DocumentPrintHooks kept;
+    kept.PrintCashPaymentOrderLocal = [](int, int, std::int64_t, std::int64_t) {};
+    SetDocumentPrintHooks(kept);
+    InstallSalesDocumentPrint();
+    const DocumentPrintHooks& hooks = GetDocumentPrintHooks();
+    EXPECT_TRUE(hooks.PrintCashPaymentOrderLocal);
+    ASSERT_TRUE(hooks.PrintSalesDocument);
+    EXPECT_TRUE(
+        hooks.PrintSalesDocument(100, 5, 1, core::DateTime(45323.0), 1, 0, 0, 0, true, "2", 0));
+    EXPECT_EQ(fx_.seenType, 10); // the several-copies choice asks for print type 10
+    EXPECT_EQ(fx_.seenLang, "2");
+    EXPECT_EQ(shown_.size(), 1u);
+    fx_.found = false;
+    EXPECT_FALSE(
+        hooks.PrintSalesDocument(100, 5, 1, core::DateTime(45323.0), 1, 0, 0, 0, false, "", 0));
+    SetDocumentPrintHooks({});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SalesDocumentPrint, ::testing::Values(::testkit::Mode::Local),
