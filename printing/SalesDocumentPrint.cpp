@@ -157,10 +157,16 @@ std::string SalesLayoutClass(SalesLayout layout) {
     return {};
 }
 
+std::string HeaderItem(const std::string& hold, int index) {
+    if (index < 0 || index >= common::SplitItemCount(hold, "@@"))
+        return {};
+    return common::SplitItem(hold, index, "@@");
+}
+
 int FiscalKindOf(const std::string& holdHeadSt) {
     if (common::SplitItemCount(holdHeadSt, "@@") <= 69)
         return 0;
-    const std::string item = core::Trim(common::SplitItem(holdHeadSt, 69, "@@"));
+    const std::string item = core::Trim(HeaderItem(holdHeadSt, 69));
     try {
         std::size_t used = 0;
         const int v = std::stoi(item, &used);
@@ -278,7 +284,7 @@ bool SalesPrintJob::Ask(const std::string& question) {
 
 void SalesPrintJob::FollowUps() {
     const int ned = h_.NoEkrD;
-    const std::string customer = common::SplitItem(h_.HoldHeadSt, 16, "@@");
+    const std::string customer = HeaderItem(h_.HoldHeadSt, 16);
     bool englishPending =
         ned == 628 && !englishRan_ && Flag(1, 703, 789, 960) &&
         core::Trim(h_.PfVidVal) != core::Trim(common::CurrentSession().Nastr_4_802_700_5);
@@ -420,7 +426,13 @@ bool PrintSalesDocument(std::int64_t pArh1, std::int64_t PArh2, int PrnType, cor
     args.PrnKnd = PrnKnd;
     args.OutputMode = OutputMode;
     SalesPrintJob job(args, data);
-    return job.Run();
+    try {
+        return job.Run();
+    } catch (const std::exception& e) {
+        // A layout or a follow-up that fails ends the job with its message; the data was had.
+        Say(e.what());
+        return true;
+    }
 }
 
 void InstallSalesDocumentPrint() {

@@ -87,7 +87,7 @@ void NoPrintDate(report::Report& rep) {
 // An item of the header values read as a Boolean ("True", or a number other than 0); false
 // for anything else.
 bool ItemBool(const std::string& hold, int index) {
-    const std::string t = core::Trim(common::SplitItem(hold, index, "@@"));
+    const std::string t = core::Trim(HeaderItem(hold, index));
     if (core::SameText(t, "True"))
         return true;
     try {
@@ -407,8 +407,7 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         TSingleRowInvoice& layout = *owned;
         report::Report& rep = layout.QRep;
         if (ned == 789 && items > 80)
-            layout.PrnVuskel =
-                core::SameText(core::Trim(common::SplitItem(h_.HoldHeadSt, 80, "@@")), "True");
+            layout.PrnVuskel = core::SameText(core::Trim(HeaderItem(h_.HoldHeadSt, 80)), "True");
         if (Flag(1, 703, 789, 3005))
             Enable(rep, {"pechat"}, false);
         const bool toSupplier =
@@ -535,9 +534,9 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             else if (ned == 710)
                 layout.KrCap.SetCaption("Моля да ни бъде изпълнена следната поръчка");
             else if (ned == 610 && items > 75)
-                layout.KrCap.SetCaption("Срок за експедиция: " + term +
-                                        "        Срок за доставка при клиента:" +
-                                        common::SplitItem(h_.HoldHeadSt, 75, "@@"));
+                layout.KrCap.SetCaption(
+                    "Срок за експедиция: " + term +
+                    "        Срок за доставка при клиента:" + HeaderItem(h_.HoldHeadSt, 75));
             else
                 layout.KrCap.SetCaption("Срок за доставка: " + term);
         }

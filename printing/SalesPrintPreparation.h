@@ -17,6 +17,9 @@ namespace printing {
 class PrintJobTables;
 class TSingleRowInvoice;
 
+// Item index (from 0) of the header values joined by "@@"; "" when there are not so many.
+std::string HeaderItem(const std::string& hold, int index);
+
 struct SalesPrintArgs {
     std::int64_t Arh1 = 0, Arh2 = 0;
     int PrnType = 0;

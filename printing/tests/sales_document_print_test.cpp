@@ -32,7 +32,7 @@ struct PrintFixture {
     bool found = true;
     SalesPrintHeader h;
     data::Bytes head, rows;
-    bool brokenHead = false;
+    bool brokenHead = false, brokenRows = false;
     std::string seenLang;
     int seenType = -1;
 
@@ -70,7 +70,7 @@ struct PrintFixture {
         obSum1 = h.ObSum1;
         vBroi = h.VBroi;
         rpf = brokenHead ? data::Bytes{'x', 'y', 'z'} : head;
-        rpfp = rows;
+        rpfp = brokenRows ? data::Bytes{'x'} : rows;
         rpfSize = static_cast<std::int64_t>(rpf.size());
         rpfpSize = static_cast<std::int64_t>(rpfp.size());
         return true;
@@ -468,6 +468,12 @@ TEST_P(SalesDocumentPrint, BadInput) {
     EXPECT_TRUE(Said("Error transfering - RPF Stream"));
     EXPECT_TRUE(shown_.empty());
     fx_.brokenHead = false;
+    fx_.brokenRows = true;
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    EXPECT_FALSE(Print(0, 0));
+    EXPECT_TRUE(Said("Error transfering - RPFP Stream"));
+    EXPECT_TRUE(shown_.empty());
+    fx_.brokenRows = false;
     SetRows({});
     common::SetNastr(1, 703, 789, 942, "1"); // a follow-up still asked after an empty layout
     driver_.OnModal("*", driver_.PressButton("OK"));
@@ -481,6 +487,7 @@ TEST_P(SalesDocumentPrint, BadInput) {
 TEST_P(SalesDocumentPrint, MissingFollowUpSaysItsNameAndTheJobGoesOn) {
     common::SetNastr(1, 703, 789, 942, "1");
     common::SetNastr(1, 703, 789, 4032, "1");
+    fx_.h.HoldHeadSt = "1@@2"; // shorter than the customer's item: no customer, no failure
     driver_.OnModal("*", driver_.PressButton("YesBtn"));
     driver_.OnModal("*", driver_.PressButton("OK"));
     driver_.OnModal("*", driver_.PressButton("YesBtn"));
@@ -505,15 +512,25 @@ TEST_P(SalesDocumentPrint, HeaderItem80AsksForWholeQuantities) {
 }
 
 TEST_P(SalesDocumentPrint, TheJobsTablesGoWithIt) {
-    auto count = [] {
-        return common::WorkSession()
-            .Db()
-            .QueryValue("SELECT COUNT(*) FROM Temp.sqlite_master WHERE name LIKE 'RPrintFakt%'")
-            .AsInteger();
+    common::SetNastr(1, 703, 789, 960, "1");
+    fx_.h.CustCountry = "DE";
+    std::string suffix;
+    bool during = false;
+    SalesPrintHooks hooks;
+    hooks.EnglishInvoiceCheck = [&](const std::string& s, const SalesPrintHeader&) {
+        suffix = s;
+        during = common::WorkSession().TableExists("Temp", "RPrintFakt" + s) &&
+                 common::WorkSession().TableExists("Temp", "RPrintFaktP" + s);
+        return false;
     };
+    SetSalesPrintHooks(hooks);
     ASSERT_TRUE(Print(0, 0));
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(count(), 0);
+    SetSalesPrintHooks({});
+    common::SetNastr(1, 703, 789, 960, "");
+    ASSERT_FALSE(suffix.empty());
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(common::WorkSession().TableExists("Temp", "RPrintFakt" + suffix));
+    EXPECT_FALSE(common::WorkSession().TableExists("Temp", "RPrintFaktP" + suffix));
 }
 
 TEST_P(SalesDocumentPrint, OrderWithRouteCard) {
