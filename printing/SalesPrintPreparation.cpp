@@ -155,7 +155,7 @@ void SalesPrintJob::CreditBand(report::Report& rep) {
     Caption(rep, "KrCap", "по фактура №" + h_.PoFakt + " от дата:" + h_.FData);
 }
 
-void SalesPrintJob::OldDebtLine(report::Report& rep, TSingleRowInvoice& layout) {
+void SalesPrintJob::OldDebtLine(TSingleRowInvoice& layout) {
     if (oldDebt_ == 0)
         return;
     std::string caption = FirmSettingText(1, 703, 789, 3004);
@@ -163,7 +163,6 @@ void SalesPrintJob::OldDebtLine(report::Report& rep, TSingleRowInvoice& layout) 
         caption = "Старо задължение:  ";
     layout.OldZadalj.SetEnabled(true);
     layout.OldZadalj.SetCaption(caption + core::FormatFloat(AmountMask(), oldDebt_));
-    (void)rep;
 }
 
 // ---------------------------------------------------------------- output
@@ -467,7 +466,7 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         CreditBand(rep);
         if (Flag(1, 703, 789, 3003) && ned != 609 && ned != 615 && ned != 610 && ned != 628 &&
             ned != 728 && ned != 710 && ned != 709)
-            OldDebtLine(rep, layout);
+            OldDebtLine(layout);
         const bool weights = ned == 610 && Flag(1, 703, 789, 937);
         if (weights) {
             // The weight variant: each goods row's weight in place of its amount.
@@ -592,7 +591,7 @@ void SalesPrintJob::Row2007(bool is2014) {
     }
     CreditBand(rep);
     if (Flag(1, 703, 789, 3003) && ned != 615 && ned != 610 && ned != 628 && ned != 728)
-        OldDebtLine(rep, layout);
+        OldDebtLine(layout);
     layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
     if (core::SameText(core::Copy(core::Trim(HeadText(layout.HeadTb, "WidDoc")), 1, 7), "фактура"))
         EditHead(layout.HeadTb, "WidDoc", "Ф А К Т У Р А");
@@ -705,6 +704,7 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
     Enable(rep, {"ValutaTextL"}, false);
     Caption(rep, "CreatorCap", "Предал: ");
     Caption(rep, "SastCap", "Предал: ");
+    layout.Creator.SetDataField("Predal");
     if (choice == 2) {
         layout.NoDiscountFl = true;
         rep.Remove("edcena");

@@ -61,7 +61,7 @@ private:
     void RouteCard();
     // The currency block of a foreign-currency document.
     void CurrencyBlock(report::Report& rep);
-    void OldDebtLine(report::Report& rep, TSingleRowInvoice& layout);
+    void OldDebtLine(TSingleRowInvoice& layout);
     void CreditBand(report::Report& rep);
     // The output mode on a single-row layout; false when the job ends after it.
     bool Output(TSingleRowInvoice& layout, std::string& historyField);

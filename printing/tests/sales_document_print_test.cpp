@@ -165,6 +165,7 @@ protected:
         h.FieldByName("DataDost").SetValue(dataDost);
         h.FieldByName("DateDoc").SetValue(dateDoc);
         h.FieldByName("WidDoc").SetValue(std::string("Фактура"));
+        h.FieldByName("Creator").SetValue(std::string("Мария Иванова"));
         h.Post();
         MakeRows(r, rows);
         // The order layouts read the shortage too.
@@ -440,6 +441,7 @@ TEST_P(SalesDocumentPrint, RecipientBlockOrAcceptanceProtocol) {
     const std::string protocol = Shown(2);
     EXPECT_TRUE(Has(protocol, "ПРИЕМО-ПРЕДАВАТЕЛЕН ПРОТОКОЛ")) << protocol;
     EXPECT_FALSE(Has(protocol, "_DDS_"));
+    EXPECT_TRUE(std::regex_search(protocol, std::regex("Предал: +Мария Иванова"))) << protocol;
     EXPECT_FALSE(Has(protocol, "10.00")); // no prices
     for (const char* line : {"\\n1 +1001 ", "\\n2 +1002 ", "\\n3 +1003 "})
         EXPECT_TRUE(std::regex_search(protocol, std::regex(line))) << line << "\n" << protocol;
