@@ -289,7 +289,8 @@ void SalesPrintJob::OrderLayouts() {
         }
         Enable(rep,
                {"edcena", "suma", "Ots", "obsum", "OtsSt", "sum", "OtsSum", "SdSum", "DDSSum",
-                "SumAll"},
+                "SumAll", "SUMBezDDS", "OtsPrcSum", "OtsStoinost", "OtsTotal", "HSuma", "DDS",
+                "All"},
                prices);
         const std::string iso = core::Trim(FirmSettingText(900, 610, 1, 1));
         if (!iso.empty()) {
@@ -329,9 +330,9 @@ void SalesPrintJob::OrderLayouts() {
     auto layout = ui::MakeForm<TZUQZaiavka>();
     report::Report& rep = layout->QRep;
     Enable(rep, {"Summary"}, !Flag(1, 703, 789, 934));
-    Enable(rep,
-           {"edcena", "suma", "Ots", "obsum", "OtsSt", "sum", "OtsSum", "SdSum", "DDSSUm", "SumAll",
-            "Total", "dds", "sumsdds"},
+    Enable(rep, {"edcena",    "suma",        "Ots",      "obsum", "OtsSt", "sum",     "OtsSum",
+                 "SdSum",     "DDSSUm",      "SumAll",   "Total", "dds",   "sumsdds", "SUMBezDDS",
+                 "OtsPrcSum", "OtsStoinost", "OtsTotal", "ObSum", "HSuma", "HDDS",    "HAll"},
            prices);
     NoPrintDate(rep);
     Enable(rep, {"ValutaTextL"}, false);

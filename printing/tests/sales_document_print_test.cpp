@@ -168,21 +168,32 @@ protected:
         h.FieldByName("Creator").SetValue(std::string("Мария Иванова"));
         h.Post();
         MakeRows(r, rows);
-        // The order layouts read the shortage too.
-        data::MemTable withRazl;
-        for (const data::FieldDef& d : r.FieldDefs())
-            withRazl.FieldDefs().push_back(d);
-        withRazl.AddFieldDef("Razl", data::FieldType::Float);
-        withRazl.CreateDataSet();
-        for (r.First(); !r.Eof(); r.Next()) {
-            withRazl.Append();
-            for (int i = 0; i < r.FieldCount(); ++i)
-                withRazl.Fields(i).SetValue(r.Fields(i).AsValue());
-            withRazl.FieldByName("Razl").SetValue(0.0);
-            withRazl.Post();
+        // The order layouts read the shortage, the packing list the linked number.
+        auto head = WithField(h, "NoDocK", data::FieldType::String);
+        head = WithField(*head, "SrNum", data::FieldType::String);
+        head = WithField(*head, "OtsPrc", data::FieldType::Float);
+        fx_.head = data::SaveDataSetToBytes(*head);
+        fx_.rows = data::SaveDataSetToBytes(*WithField(r, "Razl", data::FieldType::Float));
+    }
+    // A copy of the table with one more field, left empty (0 for a number).
+    static std::unique_ptr<data::MemTable> WithField(data::MemTable& src, const std::string& name,
+                                                     data::FieldType type) {
+        auto t = std::make_unique<data::MemTable>();
+        for (const data::FieldDef& d : src.FieldDefs())
+            t->FieldDefs().push_back(d);
+        t->AddFieldDef(name, type, type == data::FieldType::String ? 40 : 0);
+        t->CreateDataSet();
+        for (src.First(); !src.Eof(); src.Next()) {
+            t->Append();
+            for (int i = 0; i < src.FieldCount(); ++i)
+                t->Fields(i).SetValue(src.Fields(i).AsValue());
+            if (type == data::FieldType::String)
+                t->FieldByName(name).SetValue(std::string());
+            else
+                t->FieldByName(name).SetValue(0.0);
+            t->Post();
         }
-        fx_.head = data::SaveDataSetToBytes(h);
-        fx_.rows = data::SaveDataSetToBytes(withRazl);
+        return t;
     }
     bool Print(int prnType, int outputMode, int prnKnd = 0) {
         return PrintSalesDocument(100, 5, prnType, core::DateTime(45323.0), true, 0, prnKnd, false,
@@ -649,6 +660,47 @@ TEST_P(SalesDocumentPrint, InstalledAsTheReprintsSalesPrint) {
     EXPECT_FALSE(
         hooks.PrintSalesDocument(100, 5, 1, core::DateTime(45323.0), 1, 0, 0, 0, false, "", 0));
     SetDocumentPrintHooks({});
+}
+
+TEST_P(SalesDocumentPrint, EachChosenLayoutPreviews) {
+    struct Case {
+        const char* what;
+        int ned;
+        const char* variant;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"packing list", 615, "", "Опаковачен списък"}, Case{"excise", 787, "", "0000000042"},
+          Case{"customer invoice", 789, "2", "0000000042"}, Case{"Nusk", 789, "3", "0000000042"},
+          Case{"order", 610, "", "Артикул 1"}}) {
+        common::SetNastr(1, 703, 789, 555, c.variant);
+        fx_.h.NoEkrD = c.ned;
+        const std::size_t before = shown_.size();
+        ASSERT_TRUE(Print(0, 0)) << c.what;
+        ASSERT_EQ(shown_.size(), before + 1) << c.what << ": " << driver_.LastMessage();
+        EXPECT_TRUE(Has(Shown(before), c.text)) << c.what << "\n" << Shown(before);
+    }
+    common::SetNastr(1, 703, 789, 555, "");
+}
+
+TEST_P(SalesDocumentPrint, OrderWithoutPricesWhenTheFilterSaysSo) {
+    common::SetNastr(1, 703, 610, 250, "1");
+    fx_.h.NoEkrD = 610;
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        auto& rg = *f.FindControlAs<ui::RadioGroup>("RedRG");
+        EXPECT_EQ(rg.Caption(), " Филтър за цени ... ");
+        driver_.Select(rg, 1); // "Без цени"
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    ASSERT_TRUE(Print(0, 0));
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        driver_.Click(*f.FindControl("BitBtn1")); // with prices
+    });
+    ASSERT_TRUE(Print(0, 0));
+    common::SetNastr(1, 703, 610, 250, "");
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_FALSE(Has(Shown(0), "10.00")) << Shown(0);
+    EXPECT_TRUE(Has(Shown(1), "10.00")) << Shown(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SalesDocumentPrint, ::testing::Values(::testkit::Mode::Local),
