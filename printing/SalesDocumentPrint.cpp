@@ -1,13 +1,10 @@
 // The print job of a saved sales document.
 #include "printing/SalesDocumentPrint.h"
 
-#include <filesystem>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 #include "common/ClientSession.h"
-#include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
@@ -18,27 +15,17 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
-#include "platform/net/DesktopMail.h"
-#include "platform/report/Output.h"
-#include "platform/ui/Form.h"
+#include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "printing/DocumentPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
-#include "printing/OrderLayouts.h"
-#include "printing/PageCountInvoices.h"
 #include "printing/PrintTables.h"
-#include "printing/RetailChainLayouts.h"
-#include "printing/RouteCard.h"
 #include "printing/SalesPrintPreparation.h"
-#include "printing/SingleRowInvoices.h"
-#include "reporting/ChoiceAsks.h"
 #include "reporting/PrintHistory.h"
 #include "server/TServerMethods1Client.h"
 
