@@ -432,7 +432,15 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             } else {
                 Caption(rep, "QRLabel2", "ИЗПЪЛНИТЕЛ");
                 Caption(rep, "QRLabel10", "ПОЛУЧАТЕЛ");
-                Enable(rep, {"SrokPLCap", "SrokPl", "SrokCap", "Slovom", "edcena", "obsum"}, false);
+                Enable(rep, {"SrokPLCap",    "SrokPl",  "SrokCap",   "Slovom",    "edcena",
+                             "obsum",        "HEdCena", "HObSum",    "PayCap",    "Payment",
+                             "NachPlCap",    "NachPl",  "StoinCap",  "SumaDoc",   "DDSCap",
+                             "DDSDoc",       "VSS",     "AllCap",    "VS",        "VSLB",
+                             "SumDanOsn",    "DDSLb",   "QRLabel27", "QRLabel42", "QRLabel30",
+                             "StPoluchenaNa"},
+                       false);
+                if (ned == 710)
+                    Enable(rep, {"QRLabel42", "QRLabel30"}, true);
             }
             const std::string iso = FirmSettingText(900, ned, 1, 1);
             Enable(rep, {"ISOCap"}, true);
@@ -510,8 +518,22 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
                    {"OtsPrc", "OtsSum", "suma", "sum", "SumOts", "SumSuma", "HOts", "HOtsPrc",
                     "HOtsSum", "HSuma"},
                    false);
+            // Documents to suppliers may show the supplier's article code in the sum column.
+            if ((ned == 709 && Flag(1, 703, 789, 4033)) ||
+                (ned == 710 && Flag(1, 703, 789, 4034))) {
+                layout.obsum.SetEnabled(true);
+                layout.obsum.SetDataField("DostKod");
+                layout.obsum.SetMask("");
+                layout.obsum.SetAlignment(ui::TextAlignment::Left);
+                Caption(rep, "OtsCap", "Код на Доставчик");
+                Caption(rep, "HObSum", "Код на Доставчик");
+                Enable(rep, {"HObSum"}, true);
+                Enable(rep, {"QRLabel31"}, true);
+            }
         }
         layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
+        if ((ned == 709 && Flag(1, 703, 789, 4033)) || (ned == 710 && Flag(1, 703, 789, 4034)))
+            Caption(rep, "QRLabel31", "Лице за контакт: " + HeadText(layout.HeadTb, "Creator"));
         Enable(rep, {"ValutaTextL"}, false);
         if (pass == 1) {
             // The loading order: quantities, no prices.

@@ -703,6 +703,26 @@ TEST_P(SalesDocumentPrint, OrderWithoutPricesWhenTheFilterSaysSo) {
     EXPECT_TRUE(Has(Shown(1), "10.00")) << Shown(1);
 }
 
+TEST_P(SalesDocumentPrint, RequestForOfferShowsTheSupplierCodesWithoutPrices) {
+    common::SetNastr(1, 703, 789, 4033, "1");
+    std::vector<PrintRow> rows = Goods(2);
+    rows[0].DostKod = "D-17";
+    rows[1].DostKod = "D-18";
+    SetRows(rows);
+    fx_.h.NoEkrD = 709;
+    ASSERT_TRUE(Print(0, 0));
+    common::SetNastr(1, 703, 789, 4033, "");
+    ASSERT_EQ(shown_.size(), 1u);
+    const std::string page = Shown(0);
+    EXPECT_TRUE(Has(page, "Моля да ни бъде изготвена оферта за :")) << page;
+    EXPECT_TRUE(Has(page, "Код на")) << page;
+    EXPECT_FALSE(Has(page, "Ед. цена"));
+    EXPECT_FALSE(Has(page, "ВСИЧКО"));
+    EXPECT_TRUE(Has(page, "D-17"));
+    EXPECT_TRUE(Has(page, "D-18"));
+    EXPECT_FALSE(Has(page, "10.00"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, SalesDocumentPrint, ::testing::Values(::testkit::Mode::Local),
                          ::testkit::ParamName);
 
