@@ -10,6 +10,7 @@
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/Reprints.h"
+#include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
 
 namespace printing {
@@ -21,6 +22,7 @@ void RegisterPrintingFeatures() {
     using features::RegisterFeatureProcedure;
     using features::TextArg;
     InstallCashOrderPrints();
+    InstallSalesDocumentPrint();
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
     SetCashOrderPrintHooks(std::move(cashHooks));

@@ -232,6 +232,8 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Cap(Telefon, "", 0, 166, width);
     Cap(RSvText, "", 0, 184, width);
     RSvText.SetEnabled(false);
+    Cap(OldZadalj, "", half, 146, width - half - 110);
+    OldZadalj.SetEnabled(false);
     PrintedOn.SetData(report::SysDataKind::Date);
     PrintedOn.SetBounds(width - 100, 146, 100, 16);
 

@@ -146,6 +146,8 @@ public:
     report::QRLabel Telefon{this, "Telefon", &QRBand2};
     report::QRLabel RSvText{this, "RSvText", &QRBand2};
     report::QRSysData PrintedOn{this, "PrintedOn", &QRBand2};
+    // The old-debt line (or the offer's validity), off until the print procedure sets it.
+    report::QRLabel OldZadalj{this, "OldZadalj", &QRBand2};
 
     report::QRChildBand ProtoChild{this, "ProtoChild", &QRep, &QRBand2};
     report::QRLabel ProtoText{this, "ProtoText", &ProtoChild};

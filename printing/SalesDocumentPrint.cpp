@@ -1,0 +1,439 @@
+// The print job of a saved sales document.
+#include "printing/SalesDocumentPrint.h"
+
+#include <limits>
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "common/Tokens.h"
+#include "common/WorkSession.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/data/Table.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
+#include "printing/DocumentPrints.h"
+#include "printing/FiscalPrinting.h"
+#include "printing/FiscalReceipt.h"
+#include "printing/LayoutBuild.h"
+#include "printing/PrintTables.h"
+#include "printing/SalesPrintPreparation.h"
+#include "reporting/PrintHistory.h"
+#include "server/TServerMethods1Client.h"
+
+namespace printing {
+
+namespace {
+
+SalesPrintHooks g_hooks;
+
+void Say(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
+// Calls a print of another part of the program; one not installed says so by name.
+template <class F, class... A> void CallHook(const F& hook, const char* name, A&&... args) {
+    if (!hook) {
+        Say(std::string("Не е налично: ") + name);
+        return;
+    }
+    hook(std::forward<A>(args)...);
+}
+
+bool FitsInt32(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
+}
+
+core::DateTime DateOr(const std::string& text, core::DateTime fallback) {
+    const auto d = core::TryStrToDate(core::Trim(text));
+    return d ? *d : fallback;
+}
+
+} // namespace
+
+SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime docDate,
+                                  std::int64_t arh1, std::int64_t arh2, int prnType,
+                                  const std::string& lang, int prnKnd, SalesPrintData& out) {
+    if (!FitsInt32(arh1) || !FitsInt32(arh2))
+        return SalesPrintLoad::NotFound;
+    SalesPrintHeader& h = out.Header;
+    std::int32_t ned = 0, vBroi = 0;
+    std::unique_ptr<data::Stream> rpf, rpfp;
+    std::int64_t rpfSize = 0, rpfpSize = 0, rpfIdx = 0, rpfpIdx = 0;
+    const bool ok = server.Print_OtsFakt(
+        core::DateToStr(docDate), static_cast<std::int32_t>(arh1), static_cast<std::int32_t>(arh2),
+        prnType, ned, h.UsrNom, h.SendMailAddres, h.SendMailSubject, h.SData, h.PfVidVal,
+        h.DocCounter, h.PoFakt, h.FData, h.OLDZDL, h.CustCountry, h.HoldHeadSt, h.DDSRejim,
+        h.PredalSt, h.CustInvoiceFL, h.VKurs, h.ObSum1, vBroi, lang, prnKnd, rpf, rpfp, rpfSize,
+        rpfpSize, rpfIdx, rpfpIdx);
+    h.NoEkrD = ned;
+    h.VBroi = vBroi;
+    if (!ok)
+        return SalesPrintLoad::NotFound;
+    // A stream that cannot be read is a failed transfer, whatever the reason.
+    auto load = [](std::unique_ptr<data::Stream>& s, std::unique_ptr<data::MemTable>& t,
+                   std::int64_t size, std::int64_t idx) {
+        try {
+            return s && data::StreamToClientDataSet(s, t, size, idx, true) && t;
+        } catch (const std::exception&) {
+            t.reset();
+            return false;
+        }
+    };
+    if (!load(rpf, out.Head, rpfSize, rpfIdx))
+        return SalesPrintLoad::HeadStreamFailed;
+    if (!load(rpfp, out.Rows, rpfpSize, rpfpIdx))
+        return SalesPrintLoad::RowsStreamFailed;
+    return SalesPrintLoad::Loaded;
+}
+
+SalesLayout ChooseSalesLayout(const SalesPrintHeader& h, int prnKnd) {
+    const int ned = h.NoEkrD;
+    if ((ned == 610 || (ned == 609 && Flag(1, 703, 610, 801))) && !Flag(1, 703, 789, 933))
+        return SalesLayout::Order;
+    if (ned == 615)
+        return SalesLayout::PackList;
+    if (ned == 787)
+        return SalesLayout::Excise;
+    const std::string variant = FirmSettingText(1, 703, 789, 555);
+    if (variant == "2")
+        return FirmSettingText(1, 703, 789, 5551) == "1" ? SalesLayout::OtsFaktLogo
+                                                         : SalesLayout::OtsFakt;
+    if (variant == "3")
+        return SalesLayout::Nusk;
+    // 31.12.2006 is day 39082 of the platform's calendar.
+    const auto sdata = core::TryStrToDate(core::Trim(h.SData));
+    const bool old = !sdata || *sdata <= core::DateTime(39082.0);
+    if (old || ned != 789 || (h.DocCounter == "1" && !Flag(1, 703, 789, 724)))
+        return prnKnd >= 1 ? SalesLayout::SingleRowBar : SalesLayout::SingleRow;
+    return h.DDSRejim == "2" ? SalesLayout::Row2014 : SalesLayout::Row2007;
+}
+
+std::string SalesLayoutClass(SalesLayout layout) {
+    switch (layout) {
+    case SalesLayout::Order:
+        return Flag(1, 703, 610, 800) ? "TSabreluZaiavka" : "TZUQZaiavka";
+    case SalesLayout::PackList:
+        return "TPrn_PackList";
+    case SalesLayout::Excise:
+        return "TFmPrnFaktAkciz";
+    case SalesLayout::OtsFakt:
+        return "TPrintOtsFakt";
+    case SalesLayout::OtsFaktLogo:
+        return "TPrintOtsFakt_WithLogo";
+    case SalesLayout::Nusk:
+        return "TNuskFaktFm";
+    case SalesLayout::SingleRow:
+        return "TPrintOtsFaktSRow";
+    case SalesLayout::SingleRowBar:
+        return "TPrintOtsFaktSRow_BARCODE";
+    case SalesLayout::Row2007:
+        return "TPrintOtsFaktSRow_2007";
+    case SalesLayout::Row2014:
+        return "TPrintOtsFaktSRow_2014";
+    }
+    return {};
+}
+
+std::string HeaderItem(const std::string& hold, int index) {
+    if (index < 0 || index >= common::SplitItemCount(hold, "@@"))
+        return {};
+    return common::SplitItem(hold, index, "@@");
+}
+
+int FiscalKindOf(const std::string& holdHeadSt) {
+    if (common::SplitItemCount(holdHeadSt, "@@") <= 69)
+        return 0;
+    const std::string item = core::Trim(HeaderItem(holdHeadSt, 69));
+    try {
+        std::size_t used = 0;
+        const int v = std::stoi(item, &used);
+        return used == item.size() ? v : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool HasCreditReference(const std::string& poFakt) {
+    const std::string t = core::Trim(poFakt);
+    return !t.empty() && t != "#";
+}
+
+std::string SafeBaseName(const std::string& name) {
+    std::string base = name;
+    const auto slash = base.find_last_of("/\\");
+    if (slash != std::string::npos)
+        base = base.substr(slash + 1);
+    for (std::size_t at; (at = base.find("..")) != std::string::npos;)
+        base.erase(at, 2);
+    std::string out;
+    for (char c : base)
+        if (static_cast<unsigned char>(c) >= 0x20)
+            out += c;
+    return core::Trim(out);
+}
+
+void SetSalesPrintHooks(SalesPrintHooks hooks) {
+    g_hooks = std::move(hooks);
+}
+
+const SalesPrintHooks& GetSalesPrintHooks() {
+    return g_hooks;
+}
+
+// ---------------------------------------------------------------- the job
+
+SalesPrintJob::SalesPrintJob(const SalesPrintArgs& args, SalesPrintData& data)
+    : args_(args), data_(data), h_(data.Header) {}
+
+SalesPrintJob::~SalesPrintJob() = default;
+
+std::string SalesPrintJob::HistoryLine() {
+    if (args_.WriteHistory) {
+        try {
+            return reporting::AppendPrintHistory(h_.NoEkrD, args_.Arh1, args_.Arh2, noDoc_, "",
+                                                 h_.SData);
+        } catch (const std::exception& e) {
+            Say(e.what());
+        }
+    }
+    return std::to_string(h_.NoEkrD) + "," + std::to_string(args_.Arh1) + "," +
+           std::to_string(args_.Arh2) + "," +
+           std::to_string(common::CurrentSession().CurrentUserNo) + ",0," +
+           core::DateTimeToStr(core::Now()) + "," + noDoc_ + ",," + h_.SData;
+}
+
+bool SalesPrintJob::MakeTables() {
+    if (data::Field* f = data_.Head->FindField("NoDoc")) {
+        data_.Head->First();
+        noDoc_ = f->AsString();
+    }
+    try {
+        tables_ = std::make_unique<PrintJobTables>(common::WorkSession(), *data_.Head, *data_.Rows,
+                                                   PrintRowsOrderedById());
+    } catch (const core::Error&) {
+        Say(data_.Head->FieldCount() == 0 ? "Error transfering - RPF Stream"
+                                          : "Error transfering - RPFP Stream");
+        return false;
+    }
+    data_.Head.reset();
+    data_.Rows.reset();
+    return true;
+}
+
+void SalesPrintJob::FiscalReceipt() {
+    const int ned = h_.NoEkrD;
+    if (!(ned == 789 || ned == 788 || (ned == 610 && Flag(1, 703, 789, 959))))
+        return;
+    if (args_.PrnType <= 0)
+        return;
+    if (!(h_.VBroi == 1 || (h_.VBroi >= 10 && h_.VBroi <= 13)))
+        return;
+    const int printerKind = common::CurrentSession().CashPrinterOn ? 1 : 0;
+    if (!(printerKind == 0 || (printerKind == 1 && Flag(1, 703, 800, 13))))
+        return;
+    if (!AskPrintFiscalReceipt(fiscalKind_, h_.ObSum1.ToDouble()))
+        return;
+    data::Table rows(common::WorkSession());
+    rows.SetDatabaseName("Temp");
+    rows.SetTableName(tables_->RowsTable());
+    rows.Open();
+    PrintFiscalReceipt(&rows, "", noDoc_, h_.ObSum1.ToDouble(), 0, false, ned, "", fiscalKind_,
+                       tables_->HeadTable(), h_.VBroi);
+    rows.Close();
+}
+
+void SalesPrintJob::DotMatrixAndTextExport() {
+    if (h_.NoEkrD != 789)
+        return;
+    if (Flag(1, 703, 789, 3053) && ui::AskYesNo("Отпечатване в/у матричен притер?") == ui::mrYes)
+        CallHook(g_hooks.PrintInvoiceDotMatrix, "PrintInvoiceDotMatrix", tables_->Suffix(),
+                 h_.PoFakt, h_.FData, std::string("LPT1"), creditRef_);
+    if (Flag(1, 703, 789, 4042) &&
+        ui::ShowMessageDialog("Желаете ли експорт в текстов формат?", ui::mtConfirmation,
+                              "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        CallHook(g_hooks.ExportPrintedInvoiceToTextFile, "ExportPrintedInvoiceToTextFile",
+                 tables_->Suffix());
+}
+
+bool SalesPrintJob::Ask(const std::string& question) {
+    return ui::AskYesNo(question) == ui::mrYes;
+}
+
+void SalesPrintJob::FollowUps() {
+    const int ned = h_.NoEkrD;
+    const std::string customer = HeaderItem(h_.HoldHeadSt, 16);
+    bool englishPending =
+        ned == 628 && !englishRan_ && Flag(1, 703, 789, 960) &&
+        core::Trim(h_.PfVidVal) != core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    bool restart = true;
+    while (restart) {
+        restart = false;
+        if ((ned == 789 || ned == 729) && Flag(4, 802, 880, 788)) {
+            if (!Flag(4, 802, 880, 789) || Ask("Желаете ли отпечатване на 'Искане за разход'?"))
+                CallHook(g_hooks.PrintSalesIssueRequest, "PrintSalesIssueRequest", args_.DocDate,
+                         ned, args_.Arh1, args_.Arh2);
+        }
+        if (((args_.PrnKnd >= 2 && args_.PrnKnd <= 10) ||
+             (ned == 610 && Flag(1, 703, 789, 3029))) &&
+            Ask("Желаете ли отпечатване на 'Складова разписка'?"))
+            CallHook(g_hooks.ChainGoodsReceipt, "ChainGoodsReceipt", tables_->Suffix(),
+                     args_.PrnKnd, h_);
+        if (englishPending) {
+            englishPending = false;
+            englishRan_ = true;
+            if (EnglishInvoiceWanted()) {
+                bool printed = false;
+                if (!g_hooks.EnglishInvoiceCheck)
+                    Say("Не е налично: EnglishInvoiceCheck");
+                else
+                    printed = g_hooks.EnglishInvoiceCheck(tables_->Suffix(), h_);
+                if (printed)
+                    return;
+            }
+            restart = true;
+            continue;
+        }
+    }
+    if (Flag(1, 703, 789, 4032) &&
+        Ask("Желаете ли отпечатване на справка за просрочените фактури?"))
+        CallHook(g_hooks.BuildCustomerLatePaymentsReport, "BuildCustomerLatePaymentsReport",
+                 customer, DateOr(h_.SData, args_.DocDate), 1, 0, std::string("0.00"), 0, 1, 1);
+    if (Flag(1, 703, 789, 942) && Ask("Желаете ли отпечатване на 'Амбалажен лист'?"))
+        CallHook(g_hooks.PrintPackagingSheet, "PrintPackagingSheet", customer);
+}
+
+bool SalesPrintJob::EnglishInvoiceWanted() const {
+    const std::string country = core::Trim(h_.CustCountry);
+    return h_.CustInvoiceFL || (Flag(1, 703, 789, 960) && !country.empty() && country != "BG");
+}
+
+void SalesPrintJob::EnglishInvoice() {
+    if (englishRan_)
+        return;
+    englishRan_ = true;
+    if (EnglishInvoiceWanted())
+        CallHook(g_hooks.EnglishInvoiceCheck, "EnglishInvoiceCheck", tables_->Suffix(), h_);
+}
+
+bool SalesPrintJob::Run() {
+    fiscalKind_ = FiscalKindOf(h_.HoldHeadSt);
+    creditRef_ = HasCreditReference(h_.PoFakt);
+    const std::string& mask = common::CurrentSession().AmountMask;
+    oldDebt_ = common::RoundUpByMask(mask.empty() ? "#,##0.00" : mask,
+                                     core::ParseAmount(core::Trim(h_.OLDZDL)));
+    if (!MakeTables())
+        return false;
+    common::ClientSession& session = common::CurrentSession();
+    session.LastDocMailAddress = h_.SendMailAddres;
+    session.LastDocMailSuffix = h_.SendMailSubject;
+    FiscalReceipt();
+    DotMatrixAndTextExport();
+    ended_ = false;
+    switch (ChooseSalesLayout(h_, args_.PrnKnd)) {
+    case SalesLayout::Order:
+        OrderLayouts();
+        break;
+    case SalesLayout::PackList:
+        PackList();
+        break;
+    case SalesLayout::Excise:
+        ExciseInvoice();
+        break;
+    case SalesLayout::OtsFakt:
+    case SalesLayout::OtsFaktLogo:
+    case SalesLayout::Nusk:
+        CustomerInvoice(ChooseSalesLayout(h_, args_.PrnKnd));
+        break;
+    case SalesLayout::SingleRow:
+    case SalesLayout::SingleRowBar:
+        OldSingleRow(args_.PrnKnd >= 1);
+        break;
+    case SalesLayout::Row2007:
+    case SalesLayout::Row2014:
+        Row2007(h_.DDSRejim == "2");
+        break;
+    }
+    if (!ended_)
+        FollowUps();
+    return true;
+}
+
+// ---------------------------------------------------------------- the road in
+
+bool PrintSalesDocument(std::int64_t pArh1, std::int64_t PArh2, int PrnType, core::DateTime DocDate,
+                        bool WriteHistory, int RowOrder, int PrnKnd, bool UseServerType10,
+                        std::string Lang, int OutputMode) {
+    if (Lang.empty())
+        Lang = "1";
+    common::ReopenNastrTable();
+    TServerMethods1Client* server = nullptr;
+    try {
+        server = &common::ConnectedServer();
+    } catch (const core::Error&) {
+        return false;
+    }
+    SalesPrintData data;
+    const int asked = UseServerType10 ? 10 : PrnType;
+    SalesPrintLoad load = SalesPrintLoad::NotFound;
+    try {
+        load = LoadSalesPrintData(*server, DocDate, pArh1, PArh2, asked, Lang, PrnKnd, data);
+    } catch (const std::exception& e) {
+        Say(e.what());
+        return false;
+    }
+    switch (load) {
+    case SalesPrintLoad::NotFound:
+        return false;
+    case SalesPrintLoad::HeadStreamFailed:
+        Say("Error transfering - RPF Stream");
+        return false;
+    case SalesPrintLoad::RowsStreamFailed:
+        Say("Error transfering - RPFP Stream");
+        return false;
+    case SalesPrintLoad::Loaded:
+        break;
+    }
+    SalesPrintArgs args;
+    args.Arh1 = pArh1;
+    args.Arh2 = PArh2;
+    args.PrnType = PrnType;
+    args.DocDate = DocDate;
+    args.WriteHistory = WriteHistory;
+    args.RowOrder = RowOrder;
+    args.PrnKnd = PrnKnd;
+    args.OutputMode = OutputMode;
+    SalesPrintJob job(args, data);
+    try {
+        return job.Run();
+    } catch (const std::exception& e) {
+        // A layout or a follow-up that fails ends the job with its message; the data was had.
+        Say(e.what());
+        return true;
+    }
+}
+
+void InstallSalesDocumentPrint() {
+    DocumentPrintHooks hooks = GetDocumentPrintHooks();
+    // The reprint's flags: history, row order, (unused), then the chain kind, the several-copies
+    // choice, the language and the output mode.
+    hooks.PrintSalesDocument = [](std::int64_t sar1, std::int64_t sar2, int mode,
+                                  core::DateTime date, int writeHistory, int rowOrder, int,
+                                  int printKind, bool type10, const std::string& language,
+                                  int outputMode) {
+        return PrintSalesDocument(sar1, sar2, mode, date, writeHistory != 0, rowOrder, printKind,
+                                  type10, language, outputMode);
+    };
+    SetDocumentPrintHooks(std::move(hooks));
+}
+
+} // namespace printing
