@@ -169,17 +169,18 @@ bool HasCreditReference(const std::string& poFakt) {
 }
 
 std::string SafeBaseName(const std::string& name) {
-    std::string base = name;
-    const auto slash = base.find_last_of("/\\");
-    if (slash != std::string::npos)
-        base = base.substr(slash + 1);
+    // Separators become "_", so the setting's prefix and the subject both stay in the name.
+    std::string base;
+    for (char c : name) {
+        if (c == '/' || c == '\\')
+            base += '_';
+        else if (static_cast<unsigned char>(c) >= 0x20)
+            base += c;
+    }
     for (std::size_t at; (at = base.find("..")) != std::string::npos;)
         base.erase(at, 2);
-    std::string out;
-    for (char c : base)
-        if (static_cast<unsigned char>(c) >= 0x20)
-            out += c;
-    return core::Trim(out);
+    base = core::Trim(base);
+    return base == "." ? std::string() : base;
 }
 
 void SetSalesPrintHooks(SalesPrintHooks hooks) {

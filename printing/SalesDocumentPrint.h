@@ -66,8 +66,9 @@ std::string SalesLayoutClass(SalesLayout layout);
 int FiscalKindOf(const std::string& holdHeadSt);
 // PoFakt names an invoice: neither blank nor "#".
 bool HasCreditReference(const std::string& poFakt);
-// The last path element of name with every "/", "\" and ".." taken out; "" when nothing is
-// left. The PDF of a mailed document is written under this name in the working folder.
+// name as one file name: every "/" and "\" made "_", every ".." and control character taken
+// out; "" when nothing is left. The PDF of a mailed document is written under this name in the
+// working folder.
 std::string SafeBaseName(const std::string& name);
 
 // What the print calls in other parts of the program; a print not installed says so by name and

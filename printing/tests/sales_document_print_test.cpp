@@ -321,8 +321,9 @@ TEST_P(SalesDocumentPrint, FiscalKindAndCreditReference) {
     EXPECT_FALSE(HasCreditReference("#"));
     EXPECT_FALSE(HasCreditReference("   "));
     EXPECT_TRUE(HasCreditReference("12"));
-    EXPECT_EQ(SafeBaseName("../../x"), "x");
-    EXPECT_EQ(SafeBaseName("a/..\\..b"), "b");
+    EXPECT_EQ(SafeBaseName("../../x"), "__x");
+    EXPECT_EQ(SafeBaseName("Faktura12/2026"), "Faktura12_2026");
+    EXPECT_EQ(SafeBaseName("a/..\\..b"), "a__b");
     EXPECT_EQ(SafeBaseName(".."), "");
 }
 
@@ -384,7 +385,7 @@ TEST_P(SalesDocumentPrint, PdfStaysInTheWorkingFolderAndGoesToTheMailClient) {
     const std::string outside = dir_.File("x.pdf");
     std::ofstream(outside) << "keep";
     ASSERT_TRUE(Print(1, 3));
-    const std::string pdf = work_ + "/x.pdf";
+    const std::string pdf = work_ + "/Faktura__x.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(Has(reporttest::PdfText(pdf), "ОРИГИНАЛ"));
     EXPECT_EQ(std::filesystem::file_size(outside), 4u);
