@@ -13,6 +13,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
+#include "printing/salesdata/SalesPrintData.h"
 #include "sales/posting/InvoiceRows.h"
 #include "sales/posting/ProformaRows.h"
 #include "server/TServerMethods1Client.h"
@@ -96,7 +97,8 @@ protected:
     }
 
     std::unique_ptr<PrintData> Print(std::int64_t sar1, std::int64_t sar2, int prnType = 1,
-                                     const std::string& date = "14.03.2024") {
+                                     const std::string& date = "14.03.2024",
+                                     const std::string& lang = "1") {
         auto holder = std::make_unique<PrintData>();
         PrintData& p = *holder;
         std::unique_ptr<data::Stream> rpf, rpfp;
@@ -105,7 +107,7 @@ protected:
             date, static_cast<std::int32_t>(sar1), static_cast<std::int32_t>(sar2), prnType,
             p.NoEkrD, p.UsrNom, p.SendMailAddres, p.SendMailSubject, p.SData, p.PfVidVal,
             p.DocCounter, p.PoFakt, p.FData, p.OLDZDL, p.CustCountry, p.HoldHeadSt, p.DDSRejim,
-            p.PredalSt, p.CustInvoiceFL, p.VKurs, p.ObSum1, p.VBroi, "1", 0, rpf, rpfp, p.HeadSize,
+            p.PredalSt, p.CustInvoiceFL, p.VKurs, p.ObSum1, p.VBroi, lang, 0, rpf, rpfp, p.HeadSize,
             p.RowsSize, idx1, idx2);
         if (p.Found) {
             std::unique_ptr<data::MemoryStream> h, r;
@@ -415,6 +417,8 @@ TEST_P(SalesPrintData, CustomerOrderIsNoInvoice) {
     EXPECT_EQ(p->H("NoDoc"), "0000000009");
     EXPECT_EQ(p->H("PONo"), "PO-77");
     EXPECT_EQ(p->H("Info"), "");
+    // The regime of the document kind when the head has none.
+    EXPECT_EQ(p->DDSRejim, "1");
     ASSERT_EQ(p->Rows.RecordCount(), 2);
     auto& g = p->Row(1);
     EXPECT_EQ(g.FieldByName("ZNum").AsString(), "610-9");
@@ -462,6 +466,33 @@ TEST_P(SalesPrintData, NoPrintDataForMissingOrOtherDocuments) {
     ASSERT_TRUE(Save(789, Invoice(), sar1, sar2));
     EXPECT_FALSE(Print(sar1, sar2, 1, "31.02.2024")->Found);
     EXPECT_TRUE(Print(sar1, sar2, 1, "")->Found);
+}
+
+TEST_P(SalesPrintData, EnglishNamesWhereTheCataloguesHaveThem) {
+    Exec("UPDATE DBKart.Mat SET Text_EngText = 'Bolt M8' WHERE Id = '100';"
+         "UPDATE DBKart.NachPl SET Text_TextGB = 'Cash' WHERE Id = '1'");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(), sar1, sar2));
+    auto p = Print(sar1, sar2, 1, "14.03.2024", "2");
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->H("NachPl"), "Cash");
+    EXPECT_EQ(p->Row(1).FieldByName("Text").AsString(), "Bolt M8");
+    // The service has no English name: the Bulgarian one stands.
+    EXPECT_EQ(p->Row(2).FieldByName("Text").AsString(), "Монтаж");
+}
+
+// A document of more lines than a print takes gives no print data.
+TEST_P(SalesPrintData, TooManyLinesGiveNoPrintData) {
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+         "(2024, 3, 610, 70, 71, '1', '2024-03-15')");
+    Exec("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) "
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(kMaxPrintRows + 1) + ") SELECT 2024, 3, 610, 70, 71, i, 24, 'ред' FROM n");
+    EXPECT_FALSE(Print(70, 71)->Found);
+    Exec("DELETE FROM DbSysD.SYS_VR_D WHERE SAR1 = 70 AND SARN > " + std::to_string(kMaxPrintRows));
+    auto p = Print(70, 71);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->Rows.RecordCount(), static_cast<int>(kMaxPrintRows));
 }
 
 PELVA_BOTH_MODES(SalesPrintData);
