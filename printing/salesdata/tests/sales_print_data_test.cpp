@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/data/DataStream.h"
@@ -429,6 +430,74 @@ TEST_P(SalesPrintData, CustomerOrderIsNoInvoice) {
     EXPECT_EQ(g.FieldByName("No").AsInteger(), 1);
     EXPECT_EQ(p->Row(2).FieldByName("No").AsInteger(), 2);
     EXPECT_EQ(p->Row(2).FieldByName("Text").AsString(), "Срок 5 дни");
+}
+
+TEST_P(SalesPrintData, ProformaInvoiceIsTitledAsOne) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(628, Order(), sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->NoEkrD, 628);
+    EXPECT_EQ(p->H("WidDoc"), "ПРОФОРМА-ФАКТУРА");
+    EXPECT_EQ(p->SendMailSubject, "");
+    EXPECT_EQ(p->Rows.RecordCount(), 2);
+}
+
+// Goods lines of the other families, stored as seeded rows: value 27 is the second-unit flag of
+// the second invoice (788) but the direction's own value in the direction invoice (727).
+TEST_P(SalesPrintData, GoodsLinesOfEachFamily) {
+    struct Case {
+        int Ned;
+        std::int64_t Sar1;
+        std::string Mrka;
+        double Kol, EdCena;
+    };
+    const Case cases[] = {{788, 80, "каш.", 2, 60}, {727, 82, "бр.", 10, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Ned);
+        ir::InvoiceRow h(ir::kHeader, 42);
+        h.Set(ir::Header::SchDate, "15.03.2024");
+        h.Set(ir::Header::ENDoc, "7");
+        h.Set(ir::Header::SumAkciz, "3");
+        std::vector<std::string> g(31);
+        g[ir::Goods::Mat_Usl - 1] = "100";
+        g[ir::Goods::Mrka1 - 1] = "1";
+        g[ir::Goods::Mrka2 - 1] = "2";
+        g[ir::Goods::Kol1 - 1] = "10";
+        g[ir::Goods::Kol2 - 1] = "2";
+        g[ir::Goods::EdCena - 1] = "12";
+        g[ir::Goods::Suma - 1] = "120";
+        g[ir::Goods::SecMqrkaFlag - 1] = "1";
+        g[ir::Goods::Kol2Again - 1] = "2";
+        g[ir::Goods::EdCenaAgain - 1] = "60";
+        if (c.Ned == 727)
+            g.resize(27);
+        std::string sud;
+        for (std::size_t i = 0; i < g.size(); ++i)
+            sud += (i ? "@@" : "") + g[i];
+        Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+             "(2024, 3, " +
+             std::to_string(c.Ned) + ", " + std::to_string(c.Sar1) + ", 1, '7', '2024-03-15')");
+        auto db = Server().OpenFirm();
+        for (const auto& [no, kind, text] :
+             {std::tuple<int, int, std::string>{1, 20, h.Sud()}, {2, 22, sud}})
+            db->Db().Execute("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, "
+                             "BelR, SUD) VALUES (2024, 3, ?, ?, 1, ?, ?, ?)",
+                             {c.Ned, c.Sar1, no, kind, text});
+        auto p = Print(c.Sar1, 1);
+        ASSERT_TRUE(p->Found);
+        EXPECT_EQ(p->NoEkrD, c.Ned);
+        // Invoices both: the month of the accounting date when the head has no document date.
+        EXPECT_EQ(p->SendMailSubject, "03.2024");
+        ASSERT_EQ(p->Rows.RecordCount(), 1);
+        auto& r = p->Row(1);
+        EXPECT_EQ(r.FieldByName("Mrka").AsString(), c.Mrka);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Kol").AsFloat(), c.Kol);
+        EXPECT_DOUBLE_EQ(r.FieldByName("EdCena").AsFloat(), c.EdCena);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Kol1").AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Kol2").AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(p->HN("Akciz"), c.Ned == 788 ? 3 : 0);
+    }
 }
 
 // The same archive numbers in both arrays: the daily array is read first.
