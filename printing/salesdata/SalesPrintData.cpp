@@ -312,7 +312,7 @@ private:
         const std::string custId = core::Trim(At(h, ir::Header::CustId));
         out.NoEkrD = doc_.Ned;
         out.UsrNom = std::to_string(doc_.Spot);
-        out.SendMailAddres = core::Trim(Customer("E-mail", custId));
+        out.SendMailAddres = core::Trim(Customer("EMail", custId));
         const auto docDate = ledger::ParseDocumentDate(At(h, ir::Header::DocDate));
         const auto subjectDate = docDate ? docDate : doc_.DataSch;
         if (IsInvoice(doc_.Ned) && subjectDate) {

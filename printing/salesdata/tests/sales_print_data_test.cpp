@@ -71,7 +71,7 @@ protected:
             "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
             "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
             "VALUES (4, 802, 700, 5, 'BGN');"
-            "INSERT INTO DBKart.Klienty (Id, Text_Text, Strana, InvoiceFl, \"E-mail\") VALUES "
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Strana, InvoiceFl, EMail) VALUES "
             "('15', 'Алфа ООД', 'DE', 1, 'office@alfa.example');"
             "INSERT OR REPLACE INTO DBKart.Strana (Id, Text_Text) VALUES ('DE', 'Германия');"
             "INSERT INTO DBKart.Mat (Id, Text_Text, AltNum, KodMItnica) VALUES "
