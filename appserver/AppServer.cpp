@@ -27,6 +27,7 @@
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
+#include "printing/salesdata/SalesPrintOperations.h"
 #include "reports/trade/operations/TradeOperations.h"
 #include "sales/posting/InvoicePosting.h"
 #include "server/api/ServerDispatch.h"
@@ -225,6 +226,7 @@ AppServer::AppServer(ServerOptions options)
     ledger::RegisterLedgerOperations(*methods_);
     sales::RegisterSalesDocumentTypes();
     cash::RegisterCashOperations(*methods_);
+    printing::RegisterSalesPrintOperations(*methods_);
     trade::RegisterTradeOperations(*methods_);
     admin::RegisterAdminOperations(*methods_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();

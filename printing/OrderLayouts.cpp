@@ -1119,24 +1119,37 @@ struct BoxField {
     const char* Name;
     const char* Caption;
     int Boxes;
-    int Y;
+    int X, Y;
+    int CaptionWidth; // 0: to the copy's right edge
 };
 
-// The fields of the form in their rows; the boxes are 12 wide.
+// The fields of the form in their rows; the boxes are 12 wide. "местно лице" and "чуждестранно
+// лице" are one box each, marked by the print.
 constexpr BoxField kTransferFields[] = {
-    {"PayeeName", "Платете на - име на получателя", 35, 60},
-    {"PayeeIBAN", "IBAN на получателя", 22, 90},
-    {"PayeeBIC", "BIC на банката на получателя", 8, 120},
-    {"PayeeBank", "При банка - име на банката на получателя", 35, 150},
-    {"Currency", "Вид валута", 3, 180},
-    {"Amount", "Сума", 15, 180},
-    {"Reason", "Основание за превод - информация за получателя", 35, 210},
-    {"More", "Още пояснения", 35, 240},
-    {"PayerName", "Наредител - име", 35, 270},
-    {"PayerIBAN", "IBAN на наредителя", 22, 300},
-    {"PayerBIC", "BIC на банката на наредителя", 8, 330},
-    {"PaySystem", "Платежна система", 10, 330},
-    {"DateFiled", "дата на представяне", 8, 360},
+    {"PayeeName", "Платете на - име на получателя", 35, 0, 60, 0},
+    {"PayeeIBAN", "IBAN на получателя", 22, 0, 90, 0},
+    {"PayeeBIC", "BIC на банката на получателя", 8, 0, 120, 0},
+    {"PayeeBank", "При банка - име на банката на получателя", 35, 0, 150, 0},
+    {"Currency", "Вид валута", 3, 0, 180, 0},
+    {"Amount", "Сума", 15, 200, 180, 0},
+    {"Reason", "Основание за превод - информация за получателя", 35, 0, 210, 0},
+    {"More", "Още пояснения", 35, 0, 240, 0},
+    {"PayerName", "Наредител - име", 35, 0, 270, 0},
+    {"PayerIBAN", "IBAN на наредителя", 22, 0, 300, 0},
+    {"PayerBIC", "BIC на банката на наредителя", 8, 0, 330, 0},
+    {"PaySystem", "Платежна система", 10, 200, 330, 0},
+    {"DateFiled", "дата на представяне", 8, 0, 360, 0},
+    {"PayeeCountry", "държава", 2, 0, 410, 110},
+    {"PayeeLocal", "местно лице", 1, 120, 410, 110},
+    {"PayeeForeign", "чуждестранно лице", 1, 240, 410, 130},
+    {"PayeeAddress", "адрес", 35, 0, 440, 0},
+    {"PayerCountry", "държава", 2, 0, 490, 110},
+    {"PayerLocal", "местно лице", 1, 120, 490, 110},
+    {"PayerForeign", "чуждестранно лице", 1, 240, 490, 130},
+    {"PayerAddress", "адрес", 35, 0, 520, 0},
+    {"UniqueRegNo", "уникален регистрационен номер", 15, 0, 560, 190},
+    {"BNBNumber", "Номер на БНБ", 6, 300, 560, 0},
+    {"EconomicNote", "Описание на икономическата същност на превода", 35, 0, 590, 0},
 };
 constexpr int kBox = 12;
 constexpr int kCopyWidth = 530;
@@ -1165,7 +1178,7 @@ std::string BoxName(const char* field, int copy, int box) {
 
 TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnPlatejno_Frm") {
     SetCataloguePaper(QRep, "TPrnPlatejno_Frm");
-    this->Form.SetHeight(470);
+    this->Form.SetHeight(710);
     for (int copy = 0; copy < 2; ++copy) {
         const int x0 = copy * (kCopyWidth + 20);
         auto cap = [&](const std::string& tag, const char* text, int x, int y, int w, bool bold) {
@@ -1178,9 +1191,9 @@ TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnP
         cap("T2", "за кредитен превод", 170, 18, 200, false);
         int i = 0;
         for (const BoxField& f : kTransferFields) {
-            const int x =
-                (std::string(f.Name) == "Amount" || std::string(f.Name) == "PaySystem") ? 200 : 0;
-            cap("F" + std::to_string(i++), f.Caption, x, f.Y - 14, kCopyWidth - x, false);
+            const int x = f.X;
+            cap("F" + std::to_string(i++), f.Caption, x, f.Y - 14,
+                f.CaptionWidth ? f.CaptionWidth : kCopyWidth - x, false);
             for (int b = 0; b < f.Boxes; ++b) {
                 auto& box = Make<report::QRLabel>(BoxName(f.Name, copy, b), &this->Form);
                 Cap(box, "", x0 + x + b * kBox, f.Y, kBox, 14);
@@ -1189,13 +1202,22 @@ TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnP
                 box.SetAlignment(ui::TextAlignment::Center);
             }
         }
-        cap("S1", "подпис на наредителя", 0, 390, 200, false);
-        cap("S2", "Дата на изпълнение", 300, 390, 200, false);
-        cap("S3",
-            "Известно ми е, че за посочването на неверни данни нося отговорност по чл. 313 от "
-            "Наказателния кодекс",
-            0, 420, kCopyWidth, false)
-            ->SetWordWrap(true);
+        cap("D1", "Данни за получателя", 0, 380, 250, true);
+        cap("D2", "Данни за наредителя", 0, 460, 250, true);
+        auto* note = cap("N1",
+                         "Попълва се при преводи към и от чужбина и при преводи между местни и "
+                         "чуждестранни лица, за статистически цели",
+                         0, 608, kCopyWidth, false);
+        note->SetWordWrap(true);
+        note->SetBounds(x0, 608, kCopyWidth, 28);
+        cap("S1", "подпис на наредителя", 0, 645, 200, false);
+        cap("S2", "Дата на изпълнение", 300, 645, 200, false);
+        auto* declaration = cap("S3",
+                                "Известно ми е, че за посочването на неверни данни нося "
+                                "отговорност по чл. 313 от Наказателния кодекс",
+                                0, 668, kCopyWidth, false);
+        declaration->SetWordWrap(true);
+        declaration->SetBounds(x0, 668, kCopyWidth, 28);
     }
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Created); };
 }

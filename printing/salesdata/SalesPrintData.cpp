@@ -1,0 +1,624 @@
+// The print data of a stored sales document: the head row and the lines read by the row layouts
+// of the document's family, with the names of articles, services, units and payment ways from
+// the catalogues, into the fields of the print tables.
+#include "printing/salesdata/SalesPrintData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ledger/DocumentDates.h"
+#include "ledger/DocumentRows.h"
+#include "ledger/DocumentStore.h"
+#include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/ProformaRows.h"
+
+namespace printing {
+
+namespace {
+
+namespace ir = sales::invoice_rows;
+namespace pr = sales::proforma_rows;
+
+// How a document type's rows are laid out beyond the values all sales families share.
+enum class Family {
+    Invoice,       // 789
+    Proforma,      // 609, 610, 628, 709, 710
+    SecondInvoice, // 788, 787
+    Plain,         // 727, 728, 9712, 729, 9721: the shared values only
+};
+
+std::optional<Family> FamilyOf(int ned) {
+    switch (ned) {
+    case 789:
+        return Family::Invoice;
+    case 609:
+    case 610:
+    case 628:
+    case 709:
+    case 710:
+        return Family::Proforma;
+    case 788:
+    case 787:
+        return Family::SecondInvoice;
+    case 727:
+    case 728:
+    case 9712:
+    case 729:
+    case 9721:
+        return Family::Plain;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsInvoice(int ned) {
+    switch (ned) {
+    case 789:
+    case 788:
+    case 787:
+    case 727:
+    case 9712:
+    case 729:
+    case 9721:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsGoodsKind(std::int64_t k) {
+    switch (k) {
+    case 22:
+    case 25:
+    case 27:
+    case 49:
+    case 55:
+    case 59:
+    case 70621:
+    case 97211:
+    case 97215:
+    case 97217:
+        return true;
+    default:
+        return false;
+    }
+}
+bool IsServiceKind(std::int64_t k) {
+    return k == 23 || k == 97213;
+}
+bool IsTextKind(std::int64_t k) {
+    return k == 24 || k == 97212;
+}
+
+// Value at a 1-based position; "" past the row's end.
+const std::string& At(const ledger::DocumentRow& r, std::size_t pos) {
+    return ledger::ValueAt(r, pos - 1);
+}
+
+double Rounded(double v, int decimals) {
+    const double f = std::pow(10.0, decimals);
+    const double r = std::round(v * f) / f;
+    return r == 0 ? 0.0 : r;
+}
+
+// Reads the values the catalogues and settings give; a missing table or row gives "".
+class Lookups {
+public:
+    explicit Lookups(data::Session& db) : db_(db) {}
+
+    std::string Text(const char* alias, const char* table, const std::string& sql,
+                     const std::string& key) {
+        const std::string k = core::Trim(key);
+        if (k.empty() || !Exists(alias, table))
+            return {};
+        const std::string cacheKey = sql + '\x1f' + k;
+        if (auto it = cache_.find(cacheKey); it != cache_.end())
+            return it->second;
+        const data::Value v = db_.Db().QueryValue(sql, {k});
+        std::string out = v.IsNull() ? std::string() : v.AsString();
+        cache_.emplace(cacheKey, out);
+        return out;
+    }
+    // The English text when asked for and present, else the Bulgarian.
+    std::string Named(const char* table, const char* field, const char* fieldGb,
+                      const std::string& key, bool english) {
+        const std::string from = std::string(" FROM DBKart.") + table + " WHERE Id = ?";
+        if (english && fieldGb) {
+            const std::string gb =
+                Text("DBKart", table, std::string("SELECT ") + fieldGb + from, key);
+            if (!core::Trim(gb).empty())
+                return gb;
+        }
+        return Text("DBKart", table, std::string("SELECT ") + field + from, key);
+    }
+    std::string Firm(const std::string& name) {
+        return Text("DBPelva", "Firma", "SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = ?",
+                    name);
+    }
+    int Decimals(int nomer, int fallback) {
+        const std::string v =
+            Text("DBSys", "ASYS",
+                 "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 "
+                 "AND VidNastr = CAST(? AS INTEGER)",
+                 std::to_string(nomer));
+        const auto d = core::TryStrToInt(core::Trim(v));
+        return d && *d >= 0 && *d <= 8 ? *d : fallback;
+    }
+
+private:
+    bool Exists(const char* alias, const char* table) {
+        const std::string key = std::string(alias) + "." + table;
+        if (auto it = tables_.find(key); it != tables_.end())
+            return it->second;
+        const bool e = db_.TableExists(alias, table);
+        tables_.emplace(key, e);
+        return e;
+    }
+
+    data::Session& db_;
+    std::map<std::string, std::string> cache_;
+    std::map<std::string, bool> tables_;
+};
+
+struct Masks {
+    int amount = 2, quantity = 3, price = 4;
+};
+
+double Amount(const std::string& text, int decimals) {
+    const double v = core::ParseAmountDef(core::Trim(text), 0);
+    return Rounded(v, decimals);
+}
+
+const char* const kHeadText[] = {
+    "WidDoc",    "WidDocK",      "NoDoc",       "NoDocK",       "DateDoc", "DataDost", "ARH",
+    "Info",      "Nm1",          "Addr1",       "Bulstat1",     "DanN1",   "MOL1",     "Bank1",
+    "BankCode1", "Nm2",          "Addr2",       "Bulstat2",     "DanN2",   "MOL2",     "Bank2",
+    "BankCode2", "CuCountry",    "Tel1",        "DDSBank",      "DDSSM",   "NoCustK",  "Zip",
+    "Poluchil",  "PoluchilAddr", "PoluchilEGN", "PoluchilPass", "Creator", "Predal",   "MiastoSd",
+    "Transport", "NachPl",       "SrokPl",      "Slovom",       "PONo",    "SrNum",    "VetNom",
+    "NumProt",   "An2"};
+const char* const kHeadNumber[] = {"Suma",   "DDS",      "All",       "Akciz",
+                                   "OtsPrc", "BrPaleti", "KolBrutto", "KolNetto"};
+
+void MakeHead(data::MemTable& h) {
+    h.Close();
+    h.FieldDefs().clear();
+    for (const char* f : kHeadText)
+        h.AddFieldDef(f, data::FieldType::String, 255);
+    for (const char* f : kHeadNumber)
+        h.AddFieldDef(f, data::FieldType::Float);
+    h.CreateDataSet();
+}
+
+const char* const kRowText[] = {"Id",    "UID",     "ZNum",    "Text", "Mrka",  "Mrka1",
+                                "Mrka2", "Partida", "DostKod", "SKod", "OtsGrp"};
+const char* const kRowNumber[] = {
+    "Kol",         "Kol1",  "Kol2",      "Koef",   "EdCena", "Suma", "SumBezDDS", "OtsPrcSum",
+    "OtsStoinost", "ObSum", "DanOsnova", "DDSPrc", "DDSSum", "DDS",  "Akciz",     "Razl"};
+// Head values the cash receipt of an invoice or order reads from the rows it is given.
+const char* const kReceiptText[] = {"BankCode2", "Bank2",    "DateDoc", "MiastoSD",
+                                    "DataDost",  "Creator",  "Slovom",  "Nm1",
+                                    "DanN1",     "BULSTAT1", "Mol1"};
+const char* const kReceiptNumber[] = {"All", "OldZadulj"};
+
+void MakeRows(data::MemTable& r) {
+    r.Close();
+    r.FieldDefs().clear();
+    r.AddFieldDef("No", data::FieldType::Integer);
+    r.AddFieldDef("RowType", data::FieldType::Integer);
+    for (const char* f : kRowText)
+        r.AddFieldDef(f, data::FieldType::String, 255);
+    for (const char* f : kRowNumber)
+        r.AddFieldDef(f, data::FieldType::Float);
+    for (const char* f : kReceiptText)
+        r.AddFieldDef(f, data::FieldType::String, 255);
+    for (const char* f : kReceiptNumber)
+        r.AddFieldDef(f, data::FieldType::Float);
+    r.CreateDataSet();
+}
+
+std::string Joined(const std::string& a, const std::string& b) {
+    const std::string x = core::Trim(a), y = core::Trim(b);
+    if (x.empty() || y.empty())
+        return x + y;
+    return x + ", " + y;
+}
+
+std::string PadNumber(const std::string& n) {
+    const std::size_t chars = core::ToU32(n).size();
+    return chars >= 10 ? n : std::string(10 - chars, '0') + n;
+}
+
+// One printed line in the making.
+struct Line {
+    int no = 0;
+    std::int64_t rowType = 0;
+    std::string id, uid, zNum, text, mrka, mrka1, mrka2, partida, dostKod, sKod, otsGrp;
+    double kol = 0, kol1 = 0, kol2 = 0, koef = 0, edCena = 0, suma = 0, otsPrc = 0, ots = 0,
+           danOsnova = 0, ddsPrc = 0, dds = 0, akciz = 0;
+};
+
+class Builder {
+public:
+    Builder(data::Session& db, const ledger::PostedDocument& doc, Family family,
+            const SalesPrintRequest& request)
+        : look_(db), doc_(doc), family_(family), request_(request),
+          english_(core::Trim(request.Lang) == "2") {
+        masks_.amount = look_.Decimals(1, 2);
+        masks_.quantity = look_.Decimals(2, 3);
+        masks_.price = look_.Decimals(7, 4);
+    }
+
+    void Build(const std::vector<ledger::DocumentRow>& rows, SalesPrintHeader& header,
+               data::MemTable& head, data::MemTable& out) {
+        const ledger::DocumentRow* h = nullptr;
+        for (const auto& r : rows)
+            if (r.TipRec == ir::kHeader) {
+                h = &r;
+                break;
+            }
+        static const ledger::DocumentRow kEmpty;
+        const ledger::DocumentRow& hr = h ? *h : kEmpty;
+        MakeHead(head);
+        MakeRows(out);
+        for (const auto& r : rows)
+            if (IsGoodsKind(r.TipRec) && predalSt_.empty())
+                predalSt_ = core::Trim(At(r, ir::Goods::Skld));
+        Header(hr, header);
+        HeadRow(hr, head);
+        int counter = 0;
+        for (const auto& r : rows) {
+            Line l;
+            if (IsGoodsKind(r.TipRec))
+                l = Goods(r);
+            else if (IsServiceKind(r.TipRec))
+                l = Service(r);
+            else if (IsTextKind(r.TipRec))
+                l = TextLine(r);
+            else
+                continue;
+            ++counter;
+            if (l.no <= 0)
+                l.no = counter;
+            l.rowType = r.TipRec;
+            l.uid = std::to_string(doc_.Arh.Sar1) + "-" + std::to_string(doc_.Arh.Sar2) + "-" +
+                    std::to_string(r.No);
+            Append(out, l, head);
+        }
+    }
+
+private:
+    bool Rich() const { return family_ == Family::Invoice || family_ == Family::Proforma; }
+
+    std::string Customer(const char* field, const std::string& id) {
+        return look_.Text("DBKart", "Klienty",
+                          std::string("SELECT \"") + field + "\" FROM DBKart.Klienty WHERE Id = ?",
+                          id);
+    }
+
+    void Header(const ledger::DocumentRow& h, SalesPrintHeader& out) {
+        const bool inv = family_ == Family::Invoice;
+        const std::string custId = core::Trim(At(h, ir::Header::CustId));
+        out.NoEkrD = doc_.Ned;
+        out.UsrNom = std::to_string(doc_.Spot);
+        out.SendMailAddres = core::Trim(Customer("EMail", custId));
+        const auto docDate = ledger::ParseDocumentDate(At(h, ir::Header::DocDate));
+        const auto subjectDate = docDate ? docDate : doc_.DataSch;
+        if (IsInvoice(doc_.Ned) && subjectDate) {
+            const core::DateParts p = core::DecodeDate(*subjectDate);
+            out.SendMailSubject =
+                (p.month < 10 ? "0" : "") + std::to_string(p.month) + "." + std::to_string(p.year);
+        }
+        const auto sch = ledger::ParseDocumentDate(At(h, ir::Header::SchDate));
+        out.SData = sch ? ledger::FormatDocumentDate(*sch)
+                        : (doc_.DataSch ? ledger::FormatDocumentDate(*doc_.DataSch) : "");
+        out.PfVidVal = core::Trim(At(h, ir::Header::Valuta));
+        out.DocCounter = inv ? core::Trim(At(h, ir::Header::Counter)) : "";
+        out.PoFakt = inv ? core::Trim(At(h, ir::Header::RefInvoice)) : "";
+        out.FData = inv ? core::Trim(At(h, ir::Header::RefDate)) : "";
+        out.OLDZDL = inv ? core::Trim(At(h, ir::Header::CustDebt)) : "";
+        out.CustCountry = core::Trim(Customer("Strana", custId));
+        std::string joined;
+        for (std::size_t i = 0; i < h.Values.size(); ++i)
+            joined += (i ? "@@" : "") + h.Values[i];
+        out.HoldHeadSt = joined;
+        out.DDSRejim = inv ? core::Trim(At(h, ir::Header::DDSRejim)) : "";
+        if (out.DDSRejim.empty())
+            out.DDSRejim = core::Trim(look_.Text(
+                "DBKart", "MD", "SELECT DDSRejim FROM DBKart.MD WHERE MD_id = CAST(? AS INTEGER)",
+                At(h, ir::Header::WidDoc)));
+        out.PredalSt = predalSt_;
+        const std::string invoiceFl = core::Trim(Customer("InvoiceFl", custId));
+        out.CustInvoiceFL = invoiceFl == "1" || core::SameText(invoiceFl, "true");
+        out.VKurs = core::ParseAmountDef(core::Trim(At(h, ir::Header::Rate)), 0);
+        out.ObSum1 = core::Currency::FromDouble(
+            Amount(At(h, ir::Header::SumDDS), std::min(masks_.amount, 4)));
+        out.VBroi = core::TryStrToInt(core::Trim(At(h, ir::Header::NachPl))).value_or(0);
+        header_ = out;
+    }
+
+    void HeadRow(const ledger::DocumentRow& h, data::MemTable& t) {
+        namespace H = ir::Header;
+        const bool inv = family_ == Family::Invoice;
+        const bool prof = family_ == Family::Proforma;
+        const std::string custId = core::Trim(At(h, H::CustId));
+        auto set = [&t](const char* f, const std::string& v) { t.FieldByName(f).SetValue(v); };
+        auto num = [&t](const char* f, double v) { t.FieldByName(f).SetValue(v); };
+        t.Append();
+        const std::string kind = core::Trim(At(h, H::WidDoc));
+        std::string title;
+        if (doc_.Ned == 628 || doc_.Ned == 728)
+            title = "ПРОФОРМА-ФАКТУРА";
+        else
+            title = core::UpperCase(
+                english_ ? look_.Text("DBKart", "MD",
+                                      "SELECT COALESCE(NULLIF(MD_TextGB, ''), MD_Text) FROM "
+                                      "DBKart.MD WHERE MD_id = CAST(? AS INTEGER)",
+                                      kind)
+                         : look_.Text("DBKart", "MD",
+                                      "SELECT MD_Text FROM DBKart.MD WHERE MD_id = CAST(? AS "
+                                      "INTEGER)",
+                                      kind));
+        set("WidDoc", title);
+        set("WidDocK", kind);
+        const std::string number = core::Trim(At(h, H::ENDoc));
+        set("NoDoc", PadNumber(number));
+        set("NoDocK", number);
+        set("DateDoc", core::Trim(At(h, H::DocDate)));
+        std::string dost = inv ? core::Trim(At(h, H::TaxEventDate)) : "";
+        set("DataDost", dost.empty() ? core::Trim(At(h, H::DocDate)) : dost);
+        set("ARH", std::to_string(doc_.Arh.Sar1) + "-" + std::to_string(doc_.Arh.Sar2));
+        if (!prof)
+            set("Info", request_.PrnType == 0 ? "КОПИЕ" : request_.PrnType <= 2 ? "ОРИГИНАЛ" : "");
+        set("Nm1", At(h, H::CustName));
+        set("Addr1", Joined(At(h, H::CustCity), At(h, H::CustAddr)));
+        set("DanN1", At(h, H::CustVatNo));
+        set("Bulstat1", At(h, H::CustBulstat));
+        set("MOL1", At(h, H::CustMol));
+        set("Bank1", At(h, H::CustBank));
+        set("BankCode1", At(h, H::CustBankCode));
+        const bool gb = english_;
+        set("Nm2", look_.Firm(gb && !look_.Firm("F_textGB").empty() ? "F_textGB" : "F_Text"));
+        set("Addr2", Joined(look_.Firm("City"),
+                            look_.Firm(gb && !look_.Firm("FAddr_textGB").empty() ? "FAddr_textGB"
+                                                                                 : "FAddr_text")));
+        set("DanN2", look_.Firm("F_DN"));
+        set("Bulstat2", look_.Firm("F_BULSTAT"));
+        set("MOL2", At(h, H::DostMol));
+        set("Bank2", At(h, H::DostBank));
+        set("BankCode2", At(h, H::DostBankAccount));
+        const std::string country = header_.CustCountry;
+        const std::string countryName =
+            look_.Named("Strana", "Text_Text", "Text_TextGB", country, english_);
+        set("CuCountry", countryName.empty() ? country : countryName);
+        set("Tel1", At(h, H::CustPhone));
+        if (inv || prof) {
+            set("DDSBank", At(h, H::DDSBank));
+            set("DDSSM", At(h, H::DDSSM));
+            set("MiastoSd", At(h, H::DealPlace));
+            set("SrNum", At(h, H::SrNm));
+            set("PONo", At(h, inv ? H::SourceNumber : pr::Header::OrderNumber));
+            num("BrPaleti", core::ParseAmountDef(core::Trim(At(h, H::Pallets)), 0));
+            num("KolBrutto", core::ParseAmountDef(core::Trim(At(h, H::GrossWeight)), 0));
+            num("KolNetto", core::ParseAmountDef(core::Trim(At(h, H::NetWeight)), 0));
+            num("OtsPrc", core::ParseAmountDef(core::Trim(At(h, H::ClientDiscount)), 0));
+        }
+        if (inv)
+            set("Transport", At(h, H::Truck));
+        set("NoCustK", custId);
+        set("Poluchil", At(h, H::CustReceiver));
+        set("PoluchilAddr", At(h, H::PoluAddr));
+        set("PoluchilPass", At(h, H::PoluPass));
+        set("PoluchilEGN", At(h, H::PoluEGN));
+        set("Creator", look_.Text("DBPelva", "SPOTR",
+                                  "SELECT SPOTRNm_Text FROM DBPelva.SPOTR WHERE SPOTR_Id = "
+                                  "CAST(? AS INTEGER)",
+                                  std::to_string(doc_.Spot)));
+        set("Predal",
+            look_.Text("DBKart", "Skld", "SELECT MOL FROM DBKart.Skld WHERE Id = ?", predalSt_));
+        set("NachPl",
+            look_.Named("NachPl", "Text_Text", "Text_TextGB", At(h, H::NachPl), english_));
+        set("SrokPl", At(h, H::DueDate));
+        set("VetNom", look_.Firm("VetNom"));
+        set("An2", At(h, H::GAn2));
+        num("Suma", Amount(At(h, H::Sum), masks_.amount));
+        num("DDS", Amount(At(h, H::DDS), masks_.amount));
+        num("All", Amount(At(h, H::SumDDS), masks_.amount));
+        if (family_ != Family::Plain)
+            num("Akciz", Amount(At(h, H::SumAkciz), masks_.amount));
+        t.Post();
+    }
+
+    std::string Unit(const std::string& code) {
+        const std::string c = core::Trim(code);
+        const std::string name =
+            look_.Text("DBKart", "Mrka", "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", c);
+        return core::Trim(name).empty() ? c : name;
+    }
+
+    Line Goods(const ledger::DocumentRow& r) {
+        namespace G = ir::Goods;
+        Line l;
+        l.id = core::Trim(At(r, G::Mat_Usl));
+        l.text = look_.Named("Mat", "Text_Text", "Text_EngText", l.id, english_);
+        l.dostKod = look_.Text("DBKart", "Mat", "SELECT AltNum FROM DBKart.Mat WHERE Id = ?", l.id);
+        l.sKod =
+            look_.Text("DBKart", "Mat", "SELECT KodMItnica FROM DBKart.Mat WHERE Id = ?", l.id);
+        l.partida = core::Trim(At(r, G::NoPart));
+        l.mrka1 = Unit(At(r, G::Mrka1));
+        l.mrka2 = Unit(At(r, G::Mrka2));
+        l.kol1 = Amount(At(r, G::Kol1), masks_.quantity);
+        l.kol2 = Amount(At(r, G::Kol2), masks_.quantity);
+        l.edCena = Amount(At(r, G::EdCena), masks_.price);
+        l.suma = Amount(At(r, G::Suma), masks_.amount);
+        l.dds = Amount(At(r, G::DDS), masks_.amount);
+        l.no = core::TryStrToInt(core::Trim(At(r, G::Ordinal))).value_or(0);
+        l.kol = l.kol1;
+        l.mrka = l.mrka1;
+        const bool second = family_ != Family::Plain && r.Values.size() > 26 &&
+                            core::Trim(At(r, G::SecMqrkaFlag)) == "1";
+        if (second) {
+            l.kol = Amount(At(r, G::Kol2Again), masks_.quantity);
+            l.edCena = Amount(At(r, G::EdCenaAgain), masks_.price);
+            l.mrka = l.mrka2;
+        }
+        if (family_ != Family::Plain)
+            l.koef = core::ParseAmountDef(core::Trim(At(r, G::Koef)), 0);
+        if (Rich()) {
+            l.otsGrp = core::Trim(At(r, G::OtsGrp));
+            l.otsPrc = core::ParseAmountDef(core::Trim(At(r, G::OtsSumPrc)), 0);
+            l.ots = Amount(At(r, G::OtsStoinost), masks_.amount);
+            l.zNum = core::Trim(At(r, G::NZ));
+            l.danOsnova = Amount(At(r, G::DanOsnova), masks_.amount);
+            l.ddsPrc = core::ParseAmountDef(core::Trim(At(r, G::DDSPrc)), 0);
+        }
+        if (r.TipRec == ir::kFixedScheme && family_ != Family::Plain)
+            l.akciz = Amount(At(r, ir::FixedScheme::Akciz), masks_.amount);
+        Complete(l);
+        return l;
+    }
+
+    Line Service(const ledger::DocumentRow& r) {
+        namespace S = ir::Service;
+        Line l;
+        l.id = core::Trim(At(r, S::Mat_Usl));
+        l.text = look_.Named("Usl", "Text_Text", "Text_TextGB", l.id, english_);
+        l.mrka1 = Unit(At(r, S::Mrka1));
+        l.mrka2 = Unit(At(r, S::Mrka2));
+        l.mrka = l.mrka1;
+        l.kol1 = Amount(At(r, S::Kol1), masks_.quantity);
+        l.kol2 = Amount(At(r, S::Kol2), masks_.quantity);
+        l.kol = l.kol1;
+        l.edCena = Amount(At(r, S::EdCena), masks_.price);
+        l.suma = Amount(At(r, S::Suma), masks_.amount);
+        l.dds = Amount(At(r, S::DDS), masks_.amount);
+        l.no = core::TryStrToInt(core::Trim(At(r, S::Ordinal))).value_or(0);
+        if (Rich()) {
+            l.danOsnova = Amount(At(r, S::DanOsnova), masks_.amount);
+            l.ddsPrc = core::ParseAmountDef(core::Trim(At(r, S::DDSPrc)), 0);
+        }
+        if (family_ == Family::Invoice) {
+            l.partida = core::Trim(At(r, S::NoPart));
+            l.otsPrc = core::ParseAmountDef(core::Trim(At(r, S::OtsSumPrc)), 0);
+            l.ots = Amount(At(r, S::OtsStoinost), masks_.amount);
+        }
+        Complete(l);
+        return l;
+    }
+
+    Line TextLine(const ledger::DocumentRow& r) {
+        Line l;
+        l.text = At(r, ir::Text::Text);
+        l.no = core::TryStrToInt(core::Trim(At(r, ir::Text::Ordinal))).value_or(0);
+        if (family_ == Family::Invoice || family_ == Family::SecondInvoice)
+            l.akciz = Amount(At(r, ir::Text::Akciz), masks_.amount);
+        return l;
+    }
+
+    // The tax base and rate a row does not state, from its amounts.
+    void Complete(Line& l) const {
+        if (l.danOsnova == 0)
+            l.danOsnova = l.suma;
+        if (l.ddsPrc == 0 && l.suma != 0 && l.dds != 0)
+            l.ddsPrc = Rounded(l.dds / l.suma * 100, 2);
+    }
+
+    void Append(data::MemTable& t, const Line& l, data::MemTable& head) {
+        auto set = [&t](const char* f, const std::string& v) { t.FieldByName(f).SetValue(v); };
+        auto num = [&t](const char* f, double v) { t.FieldByName(f).SetValue(v); };
+        t.Append();
+        t.FieldByName("No").SetValue(l.no);
+        t.FieldByName("RowType").SetValue(l.rowType);
+        set("Id", l.id);
+        set("UID", l.uid);
+        set("ZNum", l.zNum);
+        set("Text", l.text);
+        set("Mrka", l.mrka);
+        set("Mrka1", l.mrka1);
+        set("Mrka2", l.mrka2);
+        set("Partida", l.partida);
+        set("DostKod", l.dostKod);
+        set("SKod", l.sKod);
+        set("OtsGrp", l.otsGrp);
+        num("Kol", l.kol);
+        num("Kol1", l.kol1);
+        num("Kol2", l.kol2);
+        num("Koef", l.koef);
+        num("EdCena", l.edCena);
+        num("Suma", l.suma);
+        num("SumBezDDS", l.suma);
+        num("OtsPrcSum", l.otsPrc);
+        num("OtsStoinost", l.ots);
+        num("ObSum", Rounded(l.suma + l.dds + l.akciz, masks_.amount));
+        num("DanOsnova", l.danOsnova);
+        num("DDSPrc", l.ddsPrc);
+        num("DDSSum", l.dds);
+        num("DDS", l.dds);
+        num("Akciz", l.akciz);
+        num("Razl", 0);
+        const std::pair<const char*, const char*> copied[] = {{"BankCode2", "BankCode2"},
+                                                              {"Bank2", "Bank2"},
+                                                              {"DateDoc", "DateDoc"},
+                                                              {"MiastoSD", "MiastoSd"},
+                                                              {"DataDost", "DataDost"},
+                                                              {"Creator", "Creator"},
+                                                              {"Nm1", "Nm1"},
+                                                              {"DanN1", "DanN1"},
+                                                              {"BULSTAT1", "Bulstat1"},
+                                                              {"Mol1", "MOL1"},
+                                                              {"Slovom", "Slovom"}};
+        for (const auto& [to, from] : copied)
+            set(to, head.FieldByName(from).AsString());
+        num("All", head.FieldByName("All").AsFloat());
+        num("OldZadulj", Amount(header_.OLDZDL, masks_.amount));
+        t.Post();
+    }
+
+    Lookups look_;
+    const ledger::PostedDocument& doc_;
+    Family family_;
+    SalesPrintRequest request_;
+    bool english_;
+    Masks masks_;
+    SalesPrintHeader header_;
+    std::string predalSt_;
+};
+
+} // namespace
+
+bool IsPrintableSalesDocument(int ned) {
+    return FamilyOf(ned).has_value();
+}
+
+bool BuildSalesPrintData(data::Session& db, ledger::ArchiveNumbers arh,
+                         const SalesPrintRequest& request, SalesPrintHeader& header,
+                         data::MemTable& head, data::MemTable& rows) {
+    ledger::DocumentStore store(db);
+    const auto doc = store.Find(arh, std::nullopt, 0, 0);
+    if (!doc)
+        return false;
+    const auto family = FamilyOf(doc->Ned);
+    if (!family)
+        return false;
+    const data::Bytes stored = store.RecordSet(*doc, {}, false);
+    const auto docRows = ledger::ReadRecordSet(stored, ledger::SudForm::LinesOrStored);
+    if (docRows.size() > kMaxPrintRows)
+        throw core::Error("Документът има повече от " + std::to_string(kMaxPrintRows) + " реда");
+    SalesPrintHeader h;
+    Builder(db, *doc, *family, request).Build(docRows, h, head, rows);
+    header = std::move(h);
+    return true;
+}
+
+} // namespace printing

@@ -1,0 +1,89 @@
+// Print_OtsFakt: the header values and the head and row streams of a stored sales document.
+#include "printing/salesdata/SalesPrintOperations.h"
+
+#include "ledger/DocumentDates.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "printing/salesdata/SalesPrintData.h"
+#include "server/api/CallContext.h"
+#include "server/api/FirmSession.h"
+#include "server/api/TServerMethods1Ops.h"
+
+namespace printing {
+
+namespace {
+
+bool Print_OtsFakt(const server::CallContext& ctx, server::FirmSession& firm,
+                   const std::string& PData, const std::int32_t& pArh1, const std::int32_t& PArh2,
+                   const std::int32_t& PrnType, std::int32_t& NoEkrD, std::string& UsrNom,
+                   std::string& SendMailAddres, std::string& SendMailSubject, std::string& SData,
+                   std::string& PfVidVal, std::string& DocCounter, std::string& PoFakt,
+                   std::string& FData, std::string& OLDZDL, std::string& CustCountry,
+                   std::string& HoldHeadSt, std::string& DDSRejim, std::string& PredalSt,
+                   bool& CustInvoiceFL, double& VKurs, core::Currency& ObSum1, std::int32_t& VBroi,
+                   const std::string& Lang, const std::int32_t& PrnKnd, data::Bytes& RPF,
+                   data::Bytes& RPFP, std::int64_t& RPFSize, std::int64_t& RPFPSize,
+                   std::int64_t& RPFIdx, std::int64_t& RPFPIdx) {
+    (void)PrnKnd; // the chain variants are the workstation's
+    RPF.clear();
+    RPFP.clear();
+    RPFSize = RPFPSize = RPFIdx = RPFPIdx = 0;
+    try {
+        // The archive numbers name the document; the date must still be one.
+        ledger::DocumentDateArgument(PData, "дата на документа");
+        SalesPrintRequest request;
+        request.PrnType = PrnType;
+        request.Lang = Lang;
+        SalesPrintHeader h;
+        data::MemTable head, rows;
+        if (!BuildSalesPrintData(firm.Data(), {pArh1, PArh2}, request, h, head, rows))
+            return false;
+        data::Bytes headBytes = data::SaveDataSetToBytes(head);
+        data::Bytes rowBytes = data::SaveDataSetToBytes(rows);
+        if (headBytes.size() > kMaxPrintStreamBytes || rowBytes.size() > kMaxPrintStreamBytes) {
+            firm.Log("DocumentRefused", "потребител " + std::to_string(ctx.UserId) +
+                                            " Print_OtsFakt: данните за печат са твърде големи");
+            return false;
+        }
+        NoEkrD = h.NoEkrD;
+        UsrNom = h.UsrNom;
+        SendMailAddres = h.SendMailAddres;
+        SendMailSubject = h.SendMailSubject;
+        SData = h.SData;
+        PfVidVal = h.PfVidVal;
+        DocCounter = h.DocCounter;
+        PoFakt = h.PoFakt;
+        FData = h.FData;
+        OLDZDL = h.OLDZDL;
+        CustCountry = h.CustCountry;
+        HoldHeadSt = h.HoldHeadSt;
+        DDSRejim = h.DDSRejim;
+        PredalSt = h.PredalSt;
+        CustInvoiceFL = h.CustInvoiceFL;
+        VKurs = h.VKurs;
+        ObSum1 = h.ObSum1;
+        VBroi = h.VBroi;
+        RPF = std::move(headBytes);
+        RPFP = std::move(rowBytes);
+        RPFSize = static_cast<std::int64_t>(RPF.size());
+        RPFPSize = static_cast<std::int64_t>(RPFP.size());
+        return true;
+    } catch (const std::exception& e) {
+        firm.Log("DocumentRefused", "потребител " + std::to_string(ctx.UserId) + " Print_OtsFakt " +
+                                        std::to_string(pArh1) + "-" + std::to_string(PArh2) + ": " +
+                                        e.what());
+        RPF.clear();
+        RPFP.clear();
+        RPFSize = RPFPSize = 0;
+        return false;
+    }
+}
+
+} // namespace
+
+void RegisterSalesPrintOperations(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::Print_OtsFakt>(&Print_OtsFakt);
+}
+
+} // namespace printing

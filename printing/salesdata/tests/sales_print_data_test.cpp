@@ -1,0 +1,570 @@
+// The print data of stored sales documents through Print_OtsFakt on both roads: a sales invoice
+// and a customer order saved through the server, a document found in the daily array before the
+// archive, and the documents that give no print data.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
+#include "printing/salesdata/SalesPrintData.h"
+#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/ProformaRows.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/FirmModes.h"
+
+namespace printing {
+namespace sales_print_data_test {
+
+namespace ir = sales::invoice_rows;
+namespace pr = sales::proforma_rows;
+
+struct Rows {
+    std::vector<std::pair<std::int64_t, std::string>> kinds; // TipRec, SUD
+    void Add(int tipRec, const std::string& sud) { kinds.emplace_back(tipRec, sud); }
+};
+
+data::Bytes Stream(const Rows& d) {
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> unused;
+    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
+    std::int64_t no = 0;
+    for (const auto& [kind, sud] : d.kinds)
+        rs->AppendRecord({++no, kind, sud});
+    return data::SaveDataSetToBytes(*rs);
+}
+
+// What Print_OtsFakt answers.
+struct PrintData {
+    bool Found = false;
+    std::int32_t NoEkrD = 0, VBroi = 0;
+    std::string UsrNom, SendMailAddres, SendMailSubject, SData, PfVidVal, DocCounter, PoFakt, FData,
+        OLDZDL, CustCountry, HoldHeadSt, DDSRejim, PredalSt;
+    bool CustInvoiceFL = false;
+    double VKurs = 0;
+    core::Currency ObSum1;
+    data::MemTable Head, Rows;
+    std::int64_t HeadSize = 0, RowsSize = 0;
+
+    std::string H(const char* f) { return Head.FieldByName(f).AsString(); }
+    double HN(const char* f) { return Head.FieldByName(f).AsFloat(); }
+    // Row n (1-based, stream order).
+    data::MemTable& Row(int n) {
+        Rows.First();
+        for (int i = 1; i < n; ++i)
+            Rows.Next();
+        return Rows;
+    }
+};
+
+class SalesPrintData : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.FirmExec(
+            "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
+            "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+            "VALUES (4, 802, 700, 5, 'BGN');"
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Strana, InvoiceFl, EMail) VALUES "
+            "('15', 'Алфа ООД', 'DE', 1, 'office@alfa.example');"
+            "INSERT OR REPLACE INTO DBKart.Strana (Id, Text_Text) VALUES ('DE', 'Германия');"
+            "INSERT INTO DBKart.Mat (Id, Text_Text, AltNum, KodMItnica) VALUES "
+            "('100', 'Болт М8', 'B-8', '73181568');"
+            "INSERT INTO DBKart.Usl (Id, Text_Text) VALUES ('200', 'Монтаж');"
+            "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES "
+            "('1', 'брой', 'бр.'), ('2', 'кашон', 'каш.'), ('3', 'час', 'ч.');"
+            "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text) VALUES ('1', 'В брой');"
+            "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text, DDSRejim) VALUES "
+            "(1, 'Фактура', '1');"
+            "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text, MOL) VALUES "
+            "('1', 'Централен', 'Петър Складов');"
+            "UPDATE DBPelva.Firma SET ST_Value = 'Пелва ЕООД' WHERE ST_Name = 'F_Text';"
+            "UPDATE DBPelva.Firma SET ST_Value = 'София' WHERE ST_Name = 'City';"
+            "UPDATE DBPelva.Firma SET ST_Value = 'ул. Роза 1' WHERE ST_Name = 'FAddr_text';"
+            "UPDATE DBPelva.Firma SET ST_Value = '123456789' WHERE ST_Name = 'F_BULSTAT';");
+    }
+
+    // Stored through SOBRA: its archive numbers.
+    bool Save(int ned, const Rows& d, std::int64_t& sar1, std::int64_t& sar2) {
+        const auto bytes = Stream(d);
+        return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, ned, sar1,
+                                  sar2, 0, "", 0, 0, {}, 0, false, 0, "");
+    }
+
+    std::unique_ptr<PrintData> Print(std::int64_t sar1, std::int64_t sar2, int prnType = 1,
+                                     const std::string& date = "14.03.2024",
+                                     const std::string& lang = "1") {
+        auto holder = std::make_unique<PrintData>();
+        PrintData& p = *holder;
+        std::unique_ptr<data::Stream> rpf, rpfp;
+        std::int64_t idx1 = 0, idx2 = 0;
+        p.Found = Ws().Proxy().Print_OtsFakt(
+            date, static_cast<std::int32_t>(sar1), static_cast<std::int32_t>(sar2), prnType,
+            p.NoEkrD, p.UsrNom, p.SendMailAddres, p.SendMailSubject, p.SData, p.PfVidVal,
+            p.DocCounter, p.PoFakt, p.FData, p.OLDZDL, p.CustCountry, p.HoldHeadSt, p.DDSRejim,
+            p.PredalSt, p.CustInvoiceFL, p.VKurs, p.ObSum1, p.VBroi, lang, 0, rpf, rpfp, p.HeadSize,
+            p.RowsSize, idx1, idx2);
+        if (p.Found) {
+            std::unique_ptr<data::MemoryStream> h, r;
+            EXPECT_TRUE(data::StreamToMemory(rpf, h, 3, p.HeadSize, idx1) && h);
+            EXPECT_TRUE(data::StreamToMemory(rpfp, r, 3, p.RowsSize, idx2) && r);
+            data::LoadDataSetFromBytes(h->Data(), p.Head);
+            data::LoadDataSetFromBytes(r->Data(), p.Rows);
+            p.Head.First();
+        } else {
+            EXPECT_TRUE(!rpf || rpf->Size() == 0);
+            EXPECT_TRUE(!rpfp || rpfp->Size() == 0);
+        }
+        return holder;
+    }
+
+    // A 789 of customer 15 in euro: 10 boxes of article 100 sold in the second unit (2 boxes
+    // at 60.00 after a 10 % discount, from order 77), a service of 30.00 and a text line; the
+    // head with its counter, credit reference, old debt, fiscal kind and VAT regime.
+    static Rows Invoice() {
+        Rows d;
+        ir::InvoiceRow h(ir::kHeader);
+        h.Set(ir::Header::SchDate, "15.03.2024");
+        h.Set(ir::Header::Sdel, "1");
+        h.Set(ir::Header::WidDoc, "1");
+        h.Set(ir::Header::ENDoc, "101");
+        h.Set(ir::Header::DocDate, "14.03.2024");
+        h.Set(ir::Header::NachPl, "1");
+        h.Set(ir::Header::Valuta, "EUR");
+        h.Set(ir::Header::Rate, "1.95583");
+        h.Set(ir::Header::GSmetka, "411");
+        h.Set(ir::Header::GAn1, "15");
+        h.Set(ir::Header::GAn2, "101");
+        h.Set(ir::Header::CustId, "15");
+        h.Set(ir::Header::CustName, "Алфа ООД");
+        h.Set(ir::Header::CustCity, "Варна");
+        h.Set(ir::Header::CustAddr, "бул. Мира 3");
+        h.Set(ir::Header::CustPhone, "052 111");
+        h.Set(ir::Header::CustVatNo, "BG111");
+        h.Set(ir::Header::CustBulstat, "111");
+        h.Set(ir::Header::CustMol, "Иван Алфов");
+        h.Set(ir::Header::CustReceiver, "Мария");
+        h.Set(ir::Header::DostBank, "Банка ДСК");
+        h.Set(ir::Header::DostBankAccount, "BG80STSA");
+        h.Set(ir::Header::DostMol, "Пенка Пелвова");
+        h.Set(ir::Header::Sum, "150");
+        h.Set(ir::Header::DDS, "30");
+        h.Set(ir::Header::SumDDS, "180");
+        h.Set(ir::Header::DueDate, "21.03.2024");
+        h.Set(ir::Header::TaxEventDate, "13.03.2024");
+        h.Set(ir::Header::DealPlace, "Варна");
+        h.Set(ir::Header::Counter, "1");
+        h.Set(ir::Header::RefInvoice, "12");
+        h.Set(ir::Header::RefDate, "01.02.2024");
+        h.Set(ir::Header::CustDebt, "45.5");
+        h.Set(ir::Header::FiscalFakt, "2");
+        h.Set(ir::Header::DDSRejim, "2");
+        h.Set(ir::Header::VuskelFlag, "0");
+        d.Add(ir::kHeader, h.Sud());
+
+        ir::InvoiceRow g(ir::kGoods);
+        g.Set(ir::Goods::Skld, "1");
+        g.Set(ir::Goods::Mat_Usl, "100");
+        g.Set(ir::Goods::NoPart, "P-5");
+        g.Set(ir::Goods::Mrka1, "1");
+        g.Set(ir::Goods::Mrka2, "2");
+        g.Set(ir::Goods::Kol1, "10");
+        g.Set(ir::Goods::Kol2, "2");
+        g.Set(ir::Goods::EdCena, "12");
+        g.Set(ir::Goods::Suma, "120");
+        g.Set(ir::Goods::DDS, "24");
+        g.Set(ir::Goods::Smetka, "304");
+        g.Set(ir::Goods::An1, "1");
+        g.Set(ir::Goods::An2, "100");
+        g.Set(ir::Goods::Smetka_Pr, "702");
+        g.Set(ir::Goods::An1_Pr, "1");
+        g.Set(ir::Goods::An2_Pr, "100");
+        g.Set(ir::Goods::CenaSch, "5");
+        g.Set(ir::Goods::Ordinal, "1");
+        g.Set(ir::Goods::SecMqrkaFlag, "1");
+        g.Set(ir::Goods::Kol2Again, "2");
+        g.Set(ir::Goods::EdCenaAgain, "60");
+        g.Set(ir::Goods::Koef, "5");
+        g.Set(ir::Goods::OtsGrp, "G1");
+        g.Set(ir::Goods::OtsSumPrc, "10");
+        g.Set(ir::Goods::OtsStoinost, "13.33");
+        g.Set(ir::Goods::NZ, "77");
+        g.Set(ir::Goods::DanOsnova, "120");
+        g.Set(ir::Goods::DDSPrc, "20");
+        d.Add(ir::kGoods, g.Sud());
+
+        ir::InvoiceRow s(ir::kService);
+        s.Set(ir::Service::Mat_Usl, "200");
+        s.Set(ir::Service::Mrka1, "3");
+        s.Set(ir::Service::Kol1, "1.5");
+        s.Set(ir::Service::EdCena, "20");
+        s.Set(ir::Service::Suma, "30");
+        s.Set(ir::Service::DDS, "6");
+        s.Set(ir::Service::Smetka, "703");
+        s.Set(ir::Service::An1, "1");
+        s.Set(ir::Service::An2, "200");
+        s.Set(ir::Service::Ordinal, "2");
+        d.Add(ir::kService, s.Sud());
+
+        ir::InvoiceRow t(ir::kText);
+        t.Set(ir::Text::Text, "Доставка до склада");
+        t.Set(ir::Text::Ordinal, "3");
+        d.Add(ir::kText, t.Sud());
+
+        ir::InvoiceRow v(ir::kVatLedger);
+        v.Set(ir::VatLedger::SchDate, "15.03.2024");
+        v.Set(ir::VatLedger::ENDoc, "101");
+        v.Set(ir::VatLedger::Base, "150");
+        v.Set(ir::VatLedger::VAT, "30");
+        v.Set(ir::VatLedger::Total, "180");
+        v.Set(ir::VatLedger::VatAccount, "4532");
+        v.AppendVatGroup("5#150#30");
+        d.Add(ir::kVatLedger, v.Sud());
+        return d;
+    }
+
+    // A customer order 610 of customer 15: one goods line of order 610-9 and a text line.
+    static Rows Order() {
+        Rows d;
+        pr::ProformaRow h(pr::kHeader);
+        h.Set(pr::Header::SchDate, "15.03.2024");
+        h.Set(pr::Header::WidDoc, "1");
+        h.Set(pr::Header::ENDoc, "9");
+        h.Set(pr::Header::DocDate, "14.03.2024");
+        h.Set(pr::Header::NachPl, "3");
+        h.Set(pr::Header::Valuta, "BGN");
+        h.Set(pr::Header::Rate, "1");
+        h.Set(pr::Header::CustId, "15");
+        h.Set(pr::Header::CustName, "Алфа ООД");
+        h.Set(pr::Header::Sum, "200");
+        h.Set(pr::Header::DDS, "40");
+        h.Set(pr::Header::SumDDS, "240");
+        h.Set(pr::Header::OrderShown, "1");
+        h.Set(pr::Header::OrderNumber, "PO-77");
+        h.Set(pr::Header::Hash53, "#");
+        d.Add(pr::kHeader, h.Sud());
+        pr::ProformaRow g(pr::kGoods);
+        g.Set(pr::Goods::Skld, "1");
+        g.Set(pr::Goods::Mat_Usl, "100");
+        g.Set(pr::Goods::Mrka1, "1");
+        g.Set(pr::Goods::Kol1, "20");
+        g.Set(pr::Goods::EdCena, "10");
+        g.Set(pr::Goods::Suma, "200");
+        g.Set(pr::Goods::DDS, "40");
+        g.Set(pr::Goods::Smetka, "304");
+        g.Set(pr::Goods::NZ, "610-9");
+        g.Set(pr::Goods::OtsGrp, "G2");
+        d.Add(pr::kGoods, g.Sud());
+        pr::ProformaRow t(pr::kText);
+        t.Set(pr::Text::Text, "Срок 5 дни");
+        d.Add(pr::kText, t.Sud());
+        return d;
+    }
+};
+
+TEST_P(SalesPrintData, InvoiceHeaderValuesAndHeadRow) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(), sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->NoEkrD, 789);
+    EXPECT_EQ(p->UsrNom, std::to_string(testkit::Login{}.User));
+    EXPECT_EQ(p->SendMailAddres, "office@alfa.example");
+    EXPECT_EQ(p->SendMailSubject, "03.2024");
+    EXPECT_EQ(p->SData, "15.03.2024");
+    EXPECT_EQ(p->PfVidVal, "EUR");
+    EXPECT_EQ(p->DocCounter, "1");
+    EXPECT_EQ(p->PoFakt, "12");
+    EXPECT_EQ(p->FData, "01.02.2024");
+    EXPECT_EQ(p->OLDZDL, "45.5");
+    EXPECT_EQ(p->CustCountry, "DE");
+    EXPECT_EQ(p->DDSRejim, "2");
+    EXPECT_EQ(p->PredalSt, "1");
+    EXPECT_TRUE(p->CustInvoiceFL);
+    EXPECT_DOUBLE_EQ(p->VKurs, 1.95583);
+    EXPECT_EQ(p->ObSum1, core::Currency::FromDouble(180));
+    EXPECT_EQ(p->VBroi, 1);
+    // The head row's 81 values, items counted from 0: 16 the customer, 69 the fiscal kind.
+    std::vector<std::string> items;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = p->HoldHeadSt.find("@@", at);
+        items.push_back(p->HoldHeadSt.substr(at, next - at));
+        if (next == std::string::npos)
+            break;
+        at = next + 2;
+    }
+    ASSERT_GE(items.size(), 80u);
+    EXPECT_EQ(items[16], "15");
+    EXPECT_EQ(items[69], "2");
+    EXPECT_EQ(items[80], "0");
+
+    ASSERT_EQ(p->Head.RecordCount(), 1);
+    const std::vector<std::pair<const char*, std::string>> head = {
+        {"WidDoc", "ФАКТУРА"},
+        {"WidDocK", "1"},
+        {"NoDoc", "0000000101"},
+        {"NoDocK", "101"},
+        {"DateDoc", "14.03.2024"},
+        {"DataDost", "13.03.2024"},
+        {"ARH", std::to_string(sar1) + "-" + std::to_string(sar2)},
+        {"Info", "ОРИГИНАЛ"},
+        {"Nm1", "Алфа ООД"},
+        {"Addr1", "Варна, бул. Мира 3"},
+        {"DanN1", "BG111"},
+        {"Bulstat1", "111"},
+        {"MOL1", "Иван Алфов"},
+        {"Nm2", "Пелва ЕООД"},
+        {"Addr2", "София, ул. Роза 1"},
+        {"Bulstat2", "123456789"},
+        {"MOL2", "Пенка Пелвова"},
+        {"Bank2", "Банка ДСК"},
+        {"BankCode2", "BG80STSA"},
+        {"CuCountry", "Германия"},
+        {"Tel1", "052 111"},
+        {"NoCustK", "15"},
+        {"Poluchil", "Мария"},
+        {"Predal", "Петър Складов"},
+        {"MiastoSd", "Варна"},
+        {"NachPl", "В брой"},
+        {"SrokPl", "21.03.2024"},
+        {"An2", "101"},
+    };
+    for (const auto& [field, value] : head)
+        EXPECT_EQ(p->H(field), value) << field;
+    EXPECT_DOUBLE_EQ(p->HN("Suma"), 150);
+    EXPECT_DOUBLE_EQ(p->HN("DDS"), 30);
+    EXPECT_DOUBLE_EQ(p->HN("All"), 180);
+    EXPECT_FALSE(p->H("Creator").empty());
+    // A copy is marked as one.
+    EXPECT_EQ(Print(sar1, sar2, 0)->H("Info"), "КОПИЕ");
+}
+
+TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(), sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    // The header, VAT-ledger rows are not lines.
+    ASSERT_EQ(p->Rows.RecordCount(), 3);
+
+    // Goods sold in the second unit: Kol, EdCena and Mrka of that unit, both units kept.
+    auto& g = p->Row(1);
+    EXPECT_EQ(g.FieldByName("No").AsInteger(), 1);
+    EXPECT_EQ(g.FieldByName("RowType").AsInteger(), 22);
+    EXPECT_EQ(g.FieldByName("Id").AsString(), "100");
+    EXPECT_EQ(g.FieldByName("Text").AsString(), "Болт М8");
+    EXPECT_EQ(g.FieldByName("ZNum").AsString(), "77");
+    EXPECT_FALSE(g.FieldByName("UID").AsString().empty());
+    EXPECT_EQ(g.FieldByName("Mrka").AsString(), "каш.");
+    EXPECT_EQ(g.FieldByName("Mrka1").AsString(), "бр.");
+    EXPECT_EQ(g.FieldByName("Mrka2").AsString(), "каш.");
+    const std::vector<std::pair<const char*, double>> goods = {
+        {"Kol", 2},         {"Kol1", 10},       {"Kol2", 2},
+        {"Koef", 5},        {"EdCena", 60},     {"Suma", 120},
+        {"SumBezDDS", 120}, {"OtsPrcSum", 10},  {"OtsStoinost", 13.33},
+        {"ObSum", 144},     {"DanOsnova", 120}, {"DDSPrc", 20},
+        {"DDSSum", 24},     {"DDS", 24},        {"Akciz", 0}};
+    for (const auto& [field, value] : goods)
+        EXPECT_DOUBLE_EQ(g.FieldByName(field).AsFloat(), value) << field;
+    EXPECT_EQ(g.FieldByName("Partida").AsString(), "P-5");
+    EXPECT_EQ(g.FieldByName("DostKod").AsString(), "B-8");
+    EXPECT_EQ(g.FieldByName("SKod").AsString(), "73181568");
+    EXPECT_EQ(g.FieldByName("OtsGrp").AsString(), "G1");
+    // The cash receipt's head values ride on every line.
+    EXPECT_EQ(g.FieldByName("Nm1").AsString(), "Алфа ООД");
+    EXPECT_DOUBLE_EQ(g.FieldByName("All").AsFloat(), 180);
+    EXPECT_DOUBLE_EQ(g.FieldByName("OldZadulj").AsFloat(), 45.5);
+    const std::string goodsUid = g.FieldByName("UID").AsString();
+
+    // The service with its rate worked out from its amounts.
+    auto& s = p->Row(2);
+    EXPECT_EQ(s.FieldByName("No").AsInteger(), 2);
+    EXPECT_EQ(s.FieldByName("RowType").AsInteger(), 23);
+    EXPECT_EQ(s.FieldByName("Id").AsString(), "200");
+    EXPECT_EQ(s.FieldByName("Text").AsString(), "Монтаж");
+    EXPECT_EQ(s.FieldByName("Mrka").AsString(), "ч.");
+    EXPECT_DOUBLE_EQ(s.FieldByName("Kol").AsFloat(), 1.5);
+    EXPECT_DOUBLE_EQ(s.FieldByName("EdCena").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(s.FieldByName("ObSum").AsFloat(), 36);
+    EXPECT_DOUBLE_EQ(s.FieldByName("DDSPrc").AsFloat(), 20);
+    EXPECT_NE(s.FieldByName("UID").AsString(), goodsUid);
+
+    auto& t = p->Row(3);
+    EXPECT_EQ(t.FieldByName("No").AsInteger(), 3);
+    EXPECT_EQ(t.FieldByName("RowType").AsInteger(), 24);
+    EXPECT_EQ(t.FieldByName("Text").AsString(), "Доставка до склада");
+    EXPECT_EQ(t.FieldByName("Id").AsString(), "");
+    EXPECT_DOUBLE_EQ(t.FieldByName("Suma").AsFloat(), 0);
+}
+
+TEST_P(SalesPrintData, CustomerOrderIsNoInvoice) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(610, Order(), sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->NoEkrD, 610);
+    EXPECT_EQ(p->SendMailSubject, "");
+    EXPECT_EQ(p->DocCounter, "");
+    EXPECT_EQ(p->PoFakt, "");
+    EXPECT_EQ(p->OLDZDL, "");
+    EXPECT_EQ(p->VBroi, 3);
+    EXPECT_EQ(p->ObSum1, core::Currency::FromDouble(240));
+    EXPECT_EQ(p->H("NoDoc"), "0000000009");
+    EXPECT_EQ(p->H("PONo"), "PO-77");
+    EXPECT_EQ(p->H("Info"), "");
+    // The regime of the document kind when the head has none.
+    EXPECT_EQ(p->DDSRejim, "1");
+    ASSERT_EQ(p->Rows.RecordCount(), 2);
+    auto& g = p->Row(1);
+    EXPECT_EQ(g.FieldByName("ZNum").AsString(), "610-9");
+    EXPECT_EQ(g.FieldByName("OtsGrp").AsString(), "G2");
+    EXPECT_EQ(g.FieldByName("Mrka").AsString(), "бр.");
+    EXPECT_DOUBLE_EQ(g.FieldByName("Kol").AsFloat(), 20);
+    // Lines without their own number are numbered in order.
+    EXPECT_EQ(g.FieldByName("No").AsInteger(), 1);
+    EXPECT_EQ(p->Row(2).FieldByName("No").AsInteger(), 2);
+    EXPECT_EQ(p->Row(2).FieldByName("Text").AsString(), "Срок 5 дни");
+}
+
+TEST_P(SalesPrintData, ProformaInvoiceIsTitledAsOne) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(628, Order(), sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->NoEkrD, 628);
+    EXPECT_EQ(p->H("WidDoc"), "ПРОФОРМА-ФАКТУРА");
+    EXPECT_EQ(p->SendMailSubject, "");
+    EXPECT_EQ(p->Rows.RecordCount(), 2);
+}
+
+// Goods lines of the other families, stored as seeded rows: value 27 is the second-unit flag of
+// the second invoice (788) but the direction's own value in the direction invoice (727).
+TEST_P(SalesPrintData, GoodsLinesOfEachFamily) {
+    struct Case {
+        int Ned;
+        std::int64_t Sar1;
+        std::string Mrka;
+        double Kol, EdCena;
+    };
+    const Case cases[] = {{788, 80, "каш.", 2, 60}, {727, 82, "бр.", 10, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Ned);
+        ir::InvoiceRow h(ir::kHeader, 42);
+        h.Set(ir::Header::SchDate, "15.03.2024");
+        h.Set(ir::Header::ENDoc, "7");
+        h.Set(ir::Header::SumAkciz, "3");
+        std::vector<std::string> g(31);
+        g[ir::Goods::Mat_Usl - 1] = "100";
+        g[ir::Goods::Mrka1 - 1] = "1";
+        g[ir::Goods::Mrka2 - 1] = "2";
+        g[ir::Goods::Kol1 - 1] = "10";
+        g[ir::Goods::Kol2 - 1] = "2";
+        g[ir::Goods::EdCena - 1] = "12";
+        g[ir::Goods::Suma - 1] = "120";
+        g[ir::Goods::SecMqrkaFlag - 1] = "1";
+        g[ir::Goods::Kol2Again - 1] = "2";
+        g[ir::Goods::EdCenaAgain - 1] = "60";
+        if (c.Ned == 727)
+            g.resize(27);
+        std::string sud;
+        for (std::size_t i = 0; i < g.size(); ++i)
+            sud += (i ? "@@" : "") + g[i];
+        Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+             "(2024, 3, " +
+             std::to_string(c.Ned) + ", " + std::to_string(c.Sar1) + ", 1, '7', '2024-03-15')");
+        auto db = Server().OpenFirm();
+        for (const auto& [no, kind, text] :
+             {std::tuple<int, int, std::string>{1, 20, h.Sud()}, {2, 22, sud}})
+            db->Db().Execute("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, "
+                             "BelR, SUD) VALUES (2024, 3, ?, ?, 1, ?, ?, ?)",
+                             {c.Ned, c.Sar1, no, kind, text});
+        auto p = Print(c.Sar1, 1);
+        ASSERT_TRUE(p->Found);
+        EXPECT_EQ(p->NoEkrD, c.Ned);
+        // Invoices both: the month of the accounting date when the head has no document date.
+        EXPECT_EQ(p->SendMailSubject, "03.2024");
+        ASSERT_EQ(p->Rows.RecordCount(), 1);
+        auto& r = p->Row(1);
+        EXPECT_EQ(r.FieldByName("Mrka").AsString(), c.Mrka);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Kol").AsFloat(), c.Kol);
+        EXPECT_DOUBLE_EQ(r.FieldByName("EdCena").AsFloat(), c.EdCena);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Kol1").AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(r.FieldByName("Kol2").AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(p->HN("Akciz"), c.Ned == 788 ? 3 : 0);
+    }
+}
+
+// The same archive numbers in both arrays: the daily array is read first.
+TEST_P(SalesPrintData, DailyArrayBeforeArchive) {
+    auto seed = [this](const char* array, const std::string& number) {
+        const std::string a(array);
+        ir::InvoiceRow h(ir::kHeader);
+        h.Set(ir::Header::SchDate, "15.03.2024");
+        h.Set(ir::Header::ENDoc, number);
+        Exec("INSERT INTO DbSys" + a + ".SYS_VD_" + a +
+             " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES (2024, 3, 789, 900, 901, '" +
+             number + "', '2024-03-15')");
+        auto db = Server().OpenFirm();
+        db->Db().Execute("INSERT INTO DbSys" + a + ".SYS_VR_" + a +
+                             " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES (2024, 3, "
+                             "789, 900, 901, 1, 20, ?)",
+                         {h.Sud()});
+    };
+    seed("A", "5");
+    EXPECT_EQ(Print(900, 901)->H("NoDocK"), "5");
+    seed("D", "6");
+    auto p = Print(900, 901);
+    EXPECT_EQ(p->H("NoDocK"), "6");
+    EXPECT_EQ(p->Rows.RecordCount(), 0);
+}
+
+TEST_P(SalesPrintData, NoPrintDataForMissingOrOtherDocuments) {
+    EXPECT_FALSE(Print(4242, 4243)->Found);
+    // A cash order under archive numbers of its own is no sales document.
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+         "(2024, 3, 7073, 50, 51, '1', '2024-03-15')");
+    EXPECT_FALSE(Print(50, 51)->Found);
+    // A stored invoice asked for with a date that is none.
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(), sar1, sar2));
+    EXPECT_FALSE(Print(sar1, sar2, 1, "31.02.2024")->Found);
+    EXPECT_TRUE(Print(sar1, sar2, 1, "")->Found);
+}
+
+TEST_P(SalesPrintData, EnglishNamesWhereTheCataloguesHaveThem) {
+    Exec("UPDATE DBKart.Mat SET Text_EngText = 'Bolt M8' WHERE Id = '100';"
+         "UPDATE DBKart.NachPl SET Text_TextGB = 'Cash' WHERE Id = '1'");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(), sar1, sar2));
+    auto p = Print(sar1, sar2, 1, "14.03.2024", "2");
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->H("NachPl"), "Cash");
+    EXPECT_EQ(p->Row(1).FieldByName("Text").AsString(), "Bolt M8");
+    // The service has no English name: the Bulgarian one stands.
+    EXPECT_EQ(p->Row(2).FieldByName("Text").AsString(), "Монтаж");
+}
+
+// A document of more lines than a print takes gives no print data.
+TEST_P(SalesPrintData, TooManyLinesGiveNoPrintData) {
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+         "(2024, 3, 610, 70, 71, '1', '2024-03-15')");
+    Exec("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) "
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(kMaxPrintRows + 1) + ") SELECT 2024, 3, 610, 70, 71, i, 24, 'ред' FROM n");
+    EXPECT_FALSE(Print(70, 71)->Found);
+    Exec("DELETE FROM DbSysD.SYS_VR_D WHERE SAR1 = 70 AND SARN > " + std::to_string(kMaxPrintRows));
+    auto p = Print(70, 71);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->Rows.RecordCount(), static_cast<int>(kMaxPrintRows));
+}
+
+PELVA_BOTH_MODES(SalesPrintData);
+
+} // namespace sales_print_data_test
+} // namespace printing
