@@ -37,6 +37,7 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {4, 802, 700, 9, "True"},   // account 501 is synthetic
         {4, 802, 700, 5, "1"},      // base currency: the lev (Wid_Valuta 1)
         {1, 703, 787, 3, "0"},      // the excise invoice: excise per quantity
+        {955, 55, 55, 55, "True"},  // the print history in the firm's table, where prints add it
     };
     return list;
 }

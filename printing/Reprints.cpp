@@ -185,9 +185,10 @@ void ReprintSalesInvoiceByNumber(const std::string& Title) {
             }
             if (r != srOk)
                 return;
-            // Printing: the archive numbers are the register row's fifth and sixth fields.
-            const std::int64_t sar1 = row->Fields(4).AsLargeInt();
-            const std::int64_t sar2 = row->Fields(5).AsLargeInt();
+            // Printing: the archive numbers of the register row, read by name (the register's
+            // columns need not stand in the order of the old table).
+            const std::int64_t sar1 = IntOf(row->FieldByName("Sar1").AsValue());
+            const std::int64_t sar2 = IntOf(row->FieldByName("Sar2").AsValue());
             const core::DateTime date = row->FieldByName("OtData").AsDateTime();
             const int ned = row->FieldByName("Ned").AsInteger();
             if ((ned == 787 || ned == 788) &&

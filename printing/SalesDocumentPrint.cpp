@@ -1,9 +1,11 @@
 // The print job of a saved sales document.
 #include "printing/SalesDocumentPrint.h"
 
+#include <cstdio>
 #include <limits>
 #include <utility>
 
+#include "common/AmountInWords.h"
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
@@ -58,6 +60,29 @@ core::DateTime DateOr(const std::string& text, core::DateTime fallback) {
     return d ? *d : fallback;
 }
 
+// The server sends the total without its words: they are written here, in the document's
+// currency.
+void FillAmountInWords(data::MemTable& head, const std::string& currency) {
+    data::Field* words = head.FindField("Slovom");
+    data::Field* all = head.FindField("All");
+    if (!words || !all || head.RecordCount() == 0)
+        return;
+    head.First();
+    if (!core::Trim(words->AsString()).empty() || all->AsFloat() == 0)
+        return;
+    std::string text;
+    try {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", all->AsFloat());
+        common::AmountInWords(buf, core::Trim(currency), text);
+    } catch (const std::exception&) {
+        return;
+    }
+    head.Edit();
+    words->SetAsString("СЛОВОМ: " + core::Trim(text));
+    head.Post();
+}
+
 } // namespace
 
 SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime docDate,
@@ -93,6 +118,7 @@ SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime 
         return SalesPrintLoad::HeadStreamFailed;
     if (!load(rpfp, out.Rows, rpfpSize, rpfpIdx))
         return SalesPrintLoad::RowsStreamFailed;
+    FillAmountInWords(*out.Head, h.PfVidVal);
     return SalesPrintLoad::Loaded;
 }
 

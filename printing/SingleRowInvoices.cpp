@@ -273,6 +273,8 @@ void TSingleRowInvoice::OpenPrintTables(const std::string& headTable,
     RPrn.SetTableName(rowsTable);
     HeadTb.Open();
     RPrn.Open();
+    // A rows table without UID prints no notes.
+    QRNote.SetDataField(RPrn.FindField("UID") ? "UID" : "");
 }
 
 bool TSingleRowInvoice::PreviewDocument() {

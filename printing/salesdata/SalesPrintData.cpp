@@ -212,13 +212,17 @@ const char* const kReceiptText[] = {"BankCode2", "Bank2",    "DateDoc", "MiastoS
                                     "DanN1",     "BULSTAT1", "Mol1"};
 const char* const kReceiptNumber[] = {"All", "OldZadulj"};
 
-void MakeRows(data::MemTable& r) {
+// The rows carry UID (the line's note, printed under a goods line) only when a line comes from
+// an order: the workstation then groups them by order and article; otherwise they print in the
+// document's own order.
+void MakeRows(data::MemTable& r, bool withUid) {
     r.Close();
     r.FieldDefs().clear();
     r.AddFieldDef("No", data::FieldType::Integer);
     r.AddFieldDef("RowType", data::FieldType::Integer);
     for (const char* f : kRowText)
-        r.AddFieldDef(f, data::FieldType::String, 255);
+        if (withUid || std::string(f) != "UID")
+            r.AddFieldDef(f, data::FieldType::String, 255);
     for (const char* f : kRowNumber)
         r.AddFieldDef(f, data::FieldType::Float);
     for (const char* f : kReceiptText)
@@ -244,7 +248,8 @@ std::string PadNumber(const std::string& n) {
 struct Line {
     int no = 0;
     std::int64_t rowType = 0;
-    std::string id, uid, zNum, text, mrka, mrka1, mrka2, partida, dostKod, sKod, otsGrp;
+    std::string id, uid /* the printed note: the stored lines keep none */, zNum, text, mrka, mrka1,
+        mrka2, partida, dostKod, sKod, otsGrp;
     double kol = 0, kol1 = 0, kol2 = 0, koef = 0, edCena = 0, suma = 0, otsPrc = 0, ots = 0,
            danOsnova = 0, ddsPrc = 0, dds = 0, akciz = 0;
 };
@@ -271,13 +276,13 @@ public:
         static const ledger::DocumentRow kEmpty;
         const ledger::DocumentRow& hr = h ? *h : kEmpty;
         MakeHead(head);
-        MakeRows(out);
         for (const auto& r : rows)
             if (IsGoodsKind(r.TipRec) && predalSt_.empty())
                 predalSt_ = core::Trim(At(r, ir::Goods::Skld));
         Header(hr, header);
         HeadRow(hr, head);
         int counter = 0;
+        std::vector<Line> lines;
         for (const auto& r : rows) {
             Line l;
             if (IsGoodsKind(r.TipRec))
@@ -292,10 +297,14 @@ public:
             if (l.no <= 0)
                 l.no = counter;
             l.rowType = r.TipRec;
-            l.uid = std::to_string(doc_.Arh.Sar1) + "-" + std::to_string(doc_.Arh.Sar2) + "-" +
-                    std::to_string(r.No);
-            Append(out, l, head);
+            lines.push_back(std::move(l));
         }
+        bool fromOrders = false;
+        for (const auto& l : lines)
+            fromOrders = fromOrders || !core::Trim(l.zNum).empty();
+        MakeRows(out, fromOrders);
+        for (const auto& l : lines)
+            Append(out, l, head);
     }
 
 private:
@@ -541,7 +550,8 @@ private:
         t.FieldByName("No").SetValue(l.no);
         t.FieldByName("RowType").SetValue(l.rowType);
         set("Id", l.id);
-        set("UID", l.uid);
+        if (t.FindField("UID") != nullptr)
+            set("UID", l.uid);
         set("ZNum", l.zNum);
         set("Text", l.text);
         set("Mrka", l.mrka);

@@ -260,6 +260,7 @@ TEST_P(PreviewPrinting, SaveWritesTheShownPagesInTheChosenType) {
 
 TEST_P(PreviewPrinting, ArchiveLayoutKeysWithTheMonthOfThePrint) {
     // setting 955/55/55/55 off: the text's positions 2, 3, 4 and 7; the row of today's month
+    common::SetNastr(955, 55, 55, 55, "False");
     Exec("INSERT INTO DbSysA.S_PRN_A (God, Mes, Ned, Sar1, Sar2, Spot, Printed, PreviewTime) "
          "VALUES (2019, 6, 789, 100, 5, 1, 0, '2019-06-05 11:00:00'), "
          "(2019, 5, 789, 100, 5, 1, 0, '2019-06-05 11:00:00')");

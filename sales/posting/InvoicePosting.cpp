@@ -270,10 +270,10 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
         core::Currency::FromDouble(Number(header, ir::Header::SumDDS)).Round(2).ToDouble();
     const auto due = ledger::ParseDocumentDate(core::Trim(Value(header, ir::Header::DueDate)));
     d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-              "ObSuma, SrokPL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              "ObSuma, SrokPL, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               {built.Head.NDoc, core::Trim(Value(header, ir::Header::CustId)), built.Head.KWidDoc,
                stored.Godina, stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2,
-               total, due ? data::Value(core::ToIsoDate(*due)) : data::Value()});
+               total, due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
 }
 
 void RegisterSalesDocumentTypes() {

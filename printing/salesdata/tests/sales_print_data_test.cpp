@@ -127,7 +127,8 @@ protected:
     // A 789 of customer 15 in euro: 10 boxes of article 100 sold in the second unit (2 boxes
     // at 60.00 after a 10 % discount, from order 77), a service of 30.00 and a text line; the
     // head with its counter, credit reference, old debt, fiscal kind and VAT regime.
-    static Rows Invoice() {
+    // The goods line comes from order `order` ("" for none).
+    static Rows Invoice(const std::string& order = "77") {
         Rows d;
         ir::InvoiceRow h(ir::kHeader);
         h.Set(ir::Header::SchDate, "15.03.2024");
@@ -194,7 +195,7 @@ protected:
         g.Set(ir::Goods::OtsGrp, "G1");
         g.Set(ir::Goods::OtsSumPrc, "10");
         g.Set(ir::Goods::OtsStoinost, "13.33");
-        g.Set(ir::Goods::NZ, "77");
+        g.Set(ir::Goods::NZ, order);
         g.Set(ir::Goods::DanOsnova, "120");
         g.Set(ir::Goods::DDSPrc, "20");
         d.Add(ir::kGoods, g.Sud());
@@ -360,7 +361,8 @@ TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {
     EXPECT_EQ(g.FieldByName("Id").AsString(), "100");
     EXPECT_EQ(g.FieldByName("Text").AsString(), "Болт М8");
     EXPECT_EQ(g.FieldByName("ZNum").AsString(), "77");
-    EXPECT_FALSE(g.FieldByName("UID").AsString().empty());
+    // From an order: the rows carry UID, no note in it.
+    EXPECT_EQ(g.FieldByName("UID").AsString(), "");
     EXPECT_EQ(g.FieldByName("Mrka").AsString(), "каш.");
     EXPECT_EQ(g.FieldByName("Mrka1").AsString(), "бр.");
     EXPECT_EQ(g.FieldByName("Mrka2").AsString(), "каш.");
@@ -380,7 +382,6 @@ TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {
     EXPECT_EQ(g.FieldByName("Nm1").AsString(), "Алфа ООД");
     EXPECT_DOUBLE_EQ(g.FieldByName("All").AsFloat(), 180);
     EXPECT_DOUBLE_EQ(g.FieldByName("OldZadulj").AsFloat(), 45.5);
-    const std::string goodsUid = g.FieldByName("UID").AsString();
 
     // The service with its rate worked out from its amounts.
     auto& s = p->Row(2);
@@ -393,7 +394,6 @@ TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {
     EXPECT_DOUBLE_EQ(s.FieldByName("EdCena").AsFloat(), 20);
     EXPECT_DOUBLE_EQ(s.FieldByName("ObSum").AsFloat(), 36);
     EXPECT_DOUBLE_EQ(s.FieldByName("DDSPrc").AsFloat(), 20);
-    EXPECT_NE(s.FieldByName("UID").AsString(), goodsUid);
 
     auto& t = p->Row(3);
     EXPECT_EQ(t.FieldByName("No").AsInteger(), 3);
@@ -401,6 +401,18 @@ TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {
     EXPECT_EQ(t.FieldByName("Text").AsString(), "Доставка до склада");
     EXPECT_EQ(t.FieldByName("Id").AsString(), "");
     EXPECT_DOUBLE_EQ(t.FieldByName("Suma").AsFloat(), 0);
+}
+
+// Without a line from an order the rows carry no UID, so the workstation keeps their order.
+TEST_P(SalesPrintData, RowsWithoutOrdersCarryNoUid) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(""), sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    EXPECT_EQ(p->Rows.FindField("UID"), nullptr);
+    ASSERT_EQ(p->Rows.RecordCount(), 3);
+    EXPECT_EQ(p->Row(1).FieldByName("RowType").AsInteger(), 22);
+    EXPECT_EQ(p->Row(3).FieldByName("RowType").AsInteger(), 24);
 }
 
 TEST_P(SalesPrintData, CustomerOrderIsNoInvoice) {
