@@ -21,6 +21,8 @@ TFormNumber::TFormNumber(ui::Component* owner) : PromptForm(owner, "FormNumber")
     NomT.OnKeyDown = ui::Bind(this, &TFormNumber::NomTKeyDown);
     NomT.OnKeyPress = ui::Bind(this, &TFormNumber::NomTKeyPress);
     SpeedButton1.OnClick = ui::Bind(this, &TFormNumber::SpeedButton1Click);
+    // The number is typed first; the buttons come before it in the tab order.
+    SetActiveControl(&NomT);
 }
 
 void TFormNumber::NomTExit() {

@@ -100,6 +100,8 @@ TEST_F(NumberDialogs, RequiredDocumentNumberIsAskedAgain) {
     std::string number;
     driver.OnModal("TFormNumber", [&](ui::Form& f) {
         EXPECT_EQ(f.FindControl("TopL")->Caption(), "Фактура");
+        // What is typed first goes into the number.
+        EXPECT_EQ(f.ActiveControl(), f.FindControl("NomT"));
         driver.Click(*f.FindControl("OkBtn"));
     });
     driver.OnModal("TFormNumber", [&](ui::Form& f) {
