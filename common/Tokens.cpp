@@ -34,6 +34,18 @@ int TokenCount(std::string_view S, char32_t Sep) {
     return EndsWith(S, sep) ? count : count + 1;
 }
 
+std::string LookupToken(const std::string& Joined, std::size_t I) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < I; ++k) {
+        start = Joined.find('\0', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    const auto end = Joined.find('\0', start);
+    return Joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 std::string Qstr(std::string_view S, int N, char32_t Sep) {
     if (S.empty() || N < 0)
         return {};

@@ -2,6 +2,7 @@
 // joined by #0, account paths joined by "/", setting lists joined by "," or ";", stored lines
 // joined by "@@". Separator characters are Unicode characters of UTF-8 text.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace common {
 // token while S has at least N separators; with fewer, throws core::Error
 // "Exception in function Qstr:\r\nindex out of bound: N\r\nCurrent length: TokenCount".
 std::string Qstr(std::string_view S, int N, char32_t Sep);
+// Value I (from 0) of a lookup's values joined by #0; "" when there are fewer.
+std::string LookupToken(const std::string& Joined, std::size_t I);
 // 0 for ""; otherwise the number of Sep plus 1 unless S ends with Sep ("a;b;" 2, ";" 1).
 int TokenCount(std::string_view S, char32_t Sep);
 // Item N (negative: 0) of S split at the text Sep, with one Sep added at its end; "" when S has

@@ -8,6 +8,7 @@
 #include "common/KartLookup.h"
 #include "common/PostingContext.h"
 #include "common/PostingSchemes.h"
+#include "common/Tokens.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -45,18 +46,6 @@ std::string General(core::Currency c) {
     return core::FloatToStr(c.ToDouble(), Dot());
 }
 
-std::string Token(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 bool ReadDirection(const std::string& code, Direction& out) {
     const std::string key = core::Trim(code);
     if (key.empty() || core::Length(key) > 20)
@@ -64,9 +53,9 @@ bool ReadDirection(const std::string& code, Direction& out) {
     std::string row;
     if (!common::KartNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + Suffix(), key, row, true))
         return false;
-    out.Account = core::Trim(Token(row, 0));
-    out.Variant = core::Trim(Token(row, 1));
-    out.Name = Token(row, 2);
+    out.Account = core::Trim(common::LookupToken(row, 0));
+    out.Variant = core::Trim(common::LookupToken(row, 1));
+    out.Name = common::LookupToken(row, 2);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "common/PostingSchemes.h"
 #include "common/Settings.h"
 #include "common/TFmInfoFirma.h"
+#include "common/Tokens.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
@@ -53,19 +54,6 @@ std::string Trimmed(const ui::Control& c) {
 bool EmptyDate(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     return t.empty() || t == "__.__.____" || t == "  .  .    ";
-}
-
-// The i-th of the #0-separated values of a lookup.
-std::string Token(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 bool Confirmed(const std::string& question) {
@@ -421,9 +409,9 @@ void TFAFakt::NaprExit() {
         Napr.SetFocus();
         return;
     }
-    NaprL.SetCaption(Token(row, 2));
-    GSmetka = Token(row, 0);
-    GVari = Token(row, 1);
+    NaprL.SetCaption(common::LookupToken(row, 2));
+    GSmetka = common::LookupToken(row, 0);
+    GVari = common::LookupToken(row, 1);
     ResolveSalesPosting();
     if (!Trimmed(edID).empty() && btnnew.Enabled() && Visible())
         btnnew.SetFocus();

@@ -16,6 +16,7 @@
 #include "common/LineKindMenu.h"
 #include "common/Settings.h"
 #include "common/TFmInfoFirma.h"
+#include "common/Tokens.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
@@ -76,19 +77,6 @@ const core::FormatSettings& Dot() {
 
 std::string General(double v) {
     return core::FloatToStr(v, Dot());
-}
-
-// The i-th of the #0-separated values of a lookup.
-std::string Token(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 void Box(const std::string& text) {
@@ -424,10 +412,10 @@ void TFmCust_Fakt::NaprExit() {
         Napr.SetFocus();
         return;
     }
-    NaprL.SetCaption(Token(row, 2));
+    NaprL.SetCaption(common::LookupToken(row, 2));
     naprCode_ = code;
-    naprSmetka_ = core::Trim(Token(row, 0));
-    naprVari_ = core::Trim(Token(row, 1));
+    naprSmetka_ = core::Trim(common::LookupToken(row, 0));
+    naprVari_ = core::Trim(common::LookupToken(row, 1));
     PreparePosting();
     if (btnnew.Enabled() && Visible())
         btnnew.SetFocus();

@@ -12,6 +12,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/PostingContext.h"
 #include "common/PostingSchemes.h"
+#include "common/Tokens.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentProcedures.h"
 #include "ledger/workstation/AccountLookups.h"
@@ -50,20 +51,6 @@ std::string FieldText(data::DataSet& ds, const char* name) {
 double FieldNumber(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
     return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
-}
-
-// The i-th of the #0-separated values of a lookup.
-std::string Token(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return core::Trim(
-        joined.substr(start, end == std::string::npos ? std::string::npos : end - start));
 }
 
 // A parameter account of the operations; empty when the firm has none.
@@ -318,9 +305,12 @@ void TFmProtokoliVal::ResolveCorrespondent() {
     common::KartNoToName("DBKart", "Mat",
                          "Smetka_pr,Smetka303_pr,Smetka304_pr,Vari_pr,Vari303_pr,Vari304_pr",
                          cgc::FieldText(row, "Stoka"), goods, true);
-    const std::string pr302 = cgc::Token(goods, 0), pr303 = cgc::Token(goods, 1),
-                      pr304 = cgc::Token(goods, 2), v302 = cgc::Token(goods, 3),
-                      v303 = cgc::Token(goods, 4), v304 = cgc::Token(goods, 5);
+    const std::string pr302 = core::Trim(common::LookupToken(goods, 0)),
+                      pr303 = core::Trim(common::LookupToken(goods, 1)),
+                      pr304 = core::Trim(common::LookupToken(goods, 2)),
+                      v302 = core::Trim(common::LookupToken(goods, 3)),
+                      v303 = core::Trim(common::LookupToken(goods, 4)),
+                      v304 = core::Trim(common::LookupToken(goods, 5));
     const std::string account = cgc::FieldText(row, "Smetka");
     std::string chosen, variant;
     const std::string materials = cgc::OperationAccount(200);

@@ -12,6 +12,7 @@
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/Tokens.h"
 #include "common/WorkSession.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "platform/core/Amount.h"
@@ -70,20 +71,6 @@ void SetMasked(data::DataSet& lines, const char* name, const std::string& mask, 
 void SetText(data::DataSet& lines, const std::string& name, const std::string& value) {
     if (data::Field* f = lines.FindField(name))
         f->SetAsString(f->Size() > 0 ? core::Copy(value, 1, f->Size()) : value);
-}
-
-// The i-th of the #0-separated values of a lookup.
-std::string Token(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return core::Trim(
-        joined.substr(start, end == std::string::npos ? std::string::npos : end - start));
 }
 
 // The price level of the path as the balances hold it: the first text on the path's first four
@@ -185,10 +172,10 @@ void AppendLine(data::DataSet& lines, data::DataSet& row, const LineContext& c, 
         PathPrice(smetka, analytic, stoka, prot, widVal, Number(row, "ValCena"));
     std::string card;
     common::KartNoToName("DBKart", "Mat", "Text_Text,FirstMr,PrDDS", stoka, card, true);
-    const std::string unit = Token(card, 1);
+    const std::string unit = core::Trim(common::LookupToken(card, 1));
     std::string unitName;
     common::KartNoToName("DBKart", "Mrka", "Text_Text", unit, unitName, true);
-    const double vatRate = core::ParseAmountDef(Token(card, 2), 0);
+    const double vatRate = core::ParseAmountDef(core::Trim(common::LookupToken(card, 2)), 0);
     const double sum = p * q;
     const double vat = c.WithVAT ? vatRate * p * q / 100 : 0;
     const double cost =
@@ -198,7 +185,7 @@ void AppendLine(data::DataSet& lines, data::DataSet& row, const LineContext& c, 
     SetText(lines, "Skld", analytic);
     SetText(lines, "Protocol", prot);
     SetText(lines, "Mat_Usl", stoka);
-    SetText(lines, "Text", Token(card, 0));
+    SetText(lines, "Text", core::Trim(common::LookupToken(card, 0)));
     SetText(lines, "NoPart", "");
     SetText(lines, "mrka1", unit);
     SetText(lines, "mrka1T", core::Trim(unitName));
