@@ -3,6 +3,7 @@
 #include "sales/TProforma.h"
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -448,14 +449,14 @@ void TProforma::EnterDefaults() {
     const struct {
         ui::Edit& Field;
         int Key;
-        void (TProforma::*Exit)();
-    } defaults[] = {{NachPl, 912, &TProforma::NachPlExit},
-                    {edValuta, 913, &TProforma::edValutaExit},
-                    {edprice, 914, &TProforma::edpriceExit},
-                    {Napr, 915, &TProforma::NaprExit}};
+        std::function<void()> Exit;
+    } defaults[] = {{NachPl, 912, [this] { NachPlExit(); }},
+                    {edValuta, 913, [this] { edValutaExit(); }},
+                    {edprice, 914, [this] { edpriceExit(); }},
+                    {Napr, 915, [this] { NaprExit(); }}};
     for (const auto& d : defaults) {
         d.Field.SetText(core::Trim(common::GetNastr(1, 703, 789, d.Key)));
-        (this->*d.Exit)();
+        d.Exit();
     }
     if (common::ReadBoolSetting(1, 703, 789, 959))
         FiscalFakt = 3;
@@ -707,7 +708,7 @@ void TProforma::WidDocKeyUp(int& key) {
 
 // ---- Direction and posting account ---------------------------------------------------------
 
-void TProforma::NaprExit() {
+void TProforma::NaprExit(bool moveOn) {
     const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
@@ -729,6 +730,8 @@ void TProforma::NaprExit() {
     GSmetka = FieldOf(row, 0);
     GVari = FieldOf(row, 1);
     ResolveSalesPosting();
+    if (!moveOn)
+        return;
     if (CustomerOrderShown() && DateIn(SrokPL) && DateIn(DataDanS))
         Focus(CustOrder);
     else
@@ -947,7 +950,7 @@ void TProforma::NachPlExit() {
         if (common::KartNoToName("FBDATA", "NachPl", "Napr", code, direction, true) &&
             !core::Trim(direction).empty()) {
             Napr.SetText(core::Trim(direction));
-            NaprExit();
+            NaprExit(false);
         }
     } catch (const std::exception&) {
     }

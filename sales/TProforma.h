@@ -129,7 +129,8 @@ public:
     void WidDocExit();
     void WidDocDblClick();
     void WidDocKeyUp(int& key);
-    void NaprExit();
+    // moveOn: the focus goes on to the lines; the roads that only refill the direction stay.
+    void NaprExit(bool moveOn = true);
     void NaprDblClick();
     void NaprKeyUp(int& key);
     void SdelExit() override;

@@ -226,7 +226,7 @@ void TProforma::edIDExit(ui::Component*) {
             return;
     }
     if (!core::Trim(Napr.Text()).empty()) {
-        NaprExit();
+        NaprExit(false);
         if (StopFL)
             return;
     }

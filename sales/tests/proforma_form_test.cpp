@@ -194,6 +194,30 @@ TEST_P(ProformaForm, OrderFieldsAndContractBySettings) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// The payment way refills the direction without moving on: a header check that sends the focus
+// back from the payment way keeps it where it sent it.
+TEST_P(ProformaForm, ACheckOnThePaymentWayKeepsTheFocusWhereItSentIt) {
+    Exec("INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl) VALUES"
+         " ('S', 'По сметка', '411', '10U', 'False');"
+         "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
+         " ('2', 'По сметка', 'S', 2);");
+    auto f = Open(610);
+    FillCustomer(*f);
+    f->SchDate.SetText("05.06.2019");
+    f->MaskEditd.SetText("05.06.2019");
+    f->SrokPL.SetText("05.06.2019");
+    f->DataDanS.SetText("05.06.2019");
+    f->edValuta.Clear();
+    f->NachPl.SetText("2");
+    driver_.Focus(f->LVal);
+    Ok();
+    driver_.Focus(f->NachPl);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва вид валута!");
+    EXPECT_TRUE(f->edValuta.Focused());
+    EXPECT_EQ(f->Napr.Text(), "S");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(ProformaForm, NewDocumentTakesTheDefaultsSilently) {
     Setting(1, 703, 789, 910, "2");
     Setting(1, 703, 789, 911, "1");
