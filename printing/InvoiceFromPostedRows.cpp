@@ -140,8 +140,8 @@ class InvoiceWriter {
 public:
     InvoiceWriter(Variant variant, int ned, bool original, std::int64_t sar1, std::int64_t sar2,
                   data::MemTable& head, data::MemTable& rows, AmountLines& amounts)
-        : variant_(variant), ned_(ned), original_(original), sar1_(sar1), sar2_(sar2),
-          head_(head), rows_(rows), amounts_(amounts), amount_(SessionMask(MaskKind::Amount)),
+        : variant_(variant), ned_(ned), original_(original), sar1_(sar1), sar2_(sar2), head_(head),
+          rows_(rows), amounts_(amounts), amount_(SessionMask(MaskKind::Amount)),
           price_(SessionMask(MaskKind::Price)), quantity_(SessionMask(MaskKind::Quantity)),
           codeBeforeName_(variant == Variant::Sales && Flag(1, 703, 788, 2)) {}
 
@@ -209,8 +209,7 @@ private:
         SetText(head_, "BankCode2", v.LineOr(28));
         SetText(head_, "Bank2", v.LineOr(27));
         SetText(head_, "MOL2", v.LineOr(29));
-        SetText(head_, "NachPl",
-                CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
+        SetText(head_, "NachPl", CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
         SetText(head_, "WidDocK", v.LineOr(2));
         SetText(head_, "WidDoc",
                 variant_ == Variant::Proforma
@@ -242,8 +241,7 @@ private:
         for (std::size_t i = 0; i < 6; ++i)
             SetText(head_, an[i], v.LineOr(9 + i));
         SetText(head_, "Info",
-                variant_ == Variant::Proforma ? std::string()
-                                              : (original_ ? "ОРИГИНАЛ" : "КОПИЕ"));
+                variant_ == Variant::Proforma ? std::string() : (original_ ? "ОРИГИНАЛ" : "КОПИЕ"));
         SetText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
         head_.Post();
 
@@ -482,8 +480,7 @@ void MakePrintTables(std::unique_ptr<data::MemTable>& head, std::unique_ptr<data
 
 // Steps 2 to 9 of every variant over the fetched rows; the head values.
 HeadValues PrintRows(Variant variant, int ned, data::DataSet& records, bool original,
-                     core::DateTime date, std::int64_t sar1, std::int64_t sar2,
-                     bool interactive) {
+                     core::DateTime date, std::int64_t sar1, std::int64_t sar2, bool interactive) {
     const char* title = variant == Variant::Proforma ? "Отпечатване на ПРОФОРМА-ФАКТУРА"
                                                      : "Отпечатване на ФАКТУРА ЗА ПРОДАЖБА";
     std::unique_ptr<data::MemTable> head, rows;
@@ -506,8 +503,8 @@ HeadValues PrintRows(Variant variant, int ned, data::DataSet& records, bool orig
     if (variant == Variant::Sales && (ned == 788 || ned == 789) && original && h.Cash &&
         AskPrintFiscalReceipt(0, h.Total)) {
         rows->First();
-        PrintFiscalReceipt(rows.get(), h.Client, h.Number, h.Total, 0, false, ned,
-                           tables->Suffix(), 0, "", 0);
+        PrintFiscalReceipt(rows.get(), h.Client, h.Number, h.Total, 0, false, ned, tables->Suffix(),
+                           0, "", 0);
     }
     if (interactive)
         ShowLayout(variant, ned, date, *tables, h, sar1, sar2);
@@ -525,17 +522,16 @@ int FindLocal(const std::vector<int>& types, int godina, int mesec, std::int64_t
     return 0;
 }
 
-void PrintLocalVariant(Variant variant, int godina, int mesec, std::int64_t sar1,
-                       std::int64_t sar2, bool original, bool interactive) {
+void PrintLocalVariant(Variant variant, int godina, int mesec, std::int64_t sar1, std::int64_t sar2,
+                       bool original, bool interactive) {
     const bool proforma = variant == Variant::Proforma;
     std::unique_ptr<data::MemTable> rows;
     const int ned = FindLocal(proforma ? std::vector<int>{728, 9721, 628}
                                        : std::vector<int>{727, 9712, 9721, 788},
                               godina, mesec, sar1, sar2, rows);
     if (ned == 0) {
-        ShowMissingDocument(MissingMessage::Plain, proforma
-                                                       ? "Липсва такава проформа-фактура!"
-                                                       : "Липсва такава фактура за продажба!");
+        ShowMissingDocument(MissingMessage::Plain, proforma ? "Липсва такава проформа-фактура!"
+                                                            : "Липсва такава фактура за продажба!");
         return;
     }
     PrintRows(variant, ned, *rows, original, core::EncodeDate(godina, mesec, 1), sar1, sar2,
@@ -548,8 +544,8 @@ bool PrintSalesInvoiceFromEd(std::int64_t Sar1, std::int64_t Sar2, bool Original
                              core::DateTime DocDate, bool Interactive) {
     std::unique_ptr<data::MemTable> records;
     // Any type of document with these numbers and date, daily array first, then the archive.
-    if (FetchDocumentRows({0, 0, 0, Sar1, Sar2}, DocumentDateText(DocDate), records, false,
-                          true) < 1 ||
+    if (FetchDocumentRows({0, 0, 0, Sar1, Sar2}, DocumentDateText(DocDate), records, false, true) <
+            1 ||
         !records || records->IsEmpty())
         return false;
     records->First();
@@ -571,8 +567,8 @@ void PrintInvoiceFromLocalEd(int Godina, int Mesec, std::int64_t Sar1, std::int6
     PrintLocalVariant(Variant::Local, Godina, Mesec, Sar1, Sar2, Original, Interactive);
 }
 
-void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
-                         bool Original, bool Interactive) {
+void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2, bool Original,
+                         bool Interactive) {
     PrintLocalVariant(Variant::Proforma, Godina, Mesec, Sar1, Sar2, Original, Interactive);
 }
 

@@ -20,8 +20,8 @@ void PrintInvoiceFromLocalEd(int Godina, int Mesec, std::int64_t Sar1, std::int6
                              bool Original, bool Interactive);
 // The proforma invoice of type 728, 9721 or 628; "Липсва такава проформа-фактура!" when there is
 // none. Original has no effect.
-void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
-                         bool Original, bool Interactive);
+void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2, bool Original,
+                         bool Interactive);
 
 // Puts PrintSalesInvoiceFromEd into the document print hooks (the others kept).
 void InstallInvoiceFromPostedRows();

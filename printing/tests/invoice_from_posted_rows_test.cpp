@@ -62,10 +62,17 @@ protected:
                      std::vector<std::pair<int, std::string>> more = {},
                      const std::string& currency = "", const std::string& rate = "1") {
         std::vector<std::pair<int, std::string>> v = {
-            {2, std::to_string(ned)}, {3, "42"},           {4, date},
-            {5, pay},                 {6, currency.empty() ? base_ : currency},
-            {7, rate},                {17, "Клиент ООД"},  {18, "София"},
-            {19, "ул. Роза 1"},       {30, "100"},         {31, "20"},
+            {2, std::to_string(ned)},
+            {3, "42"},
+            {4, date},
+            {5, pay},
+            {6, currency.empty() ? base_ : currency},
+            {7, rate},
+            {17, "Клиент ООД"},
+            {18, "София"},
+            {19, "ул. Роза 1"},
+            {30, "100"},
+            {31, "20"},
             {32, "120"},
         };
         v.insert(v.end(), more.begin(), more.end());
@@ -83,7 +90,8 @@ protected:
         return d;
     }
     bool Print(const StoredDocument& d, bool original = true, bool interactive = true) {
-        const core::DateTime date = core::EncodeDate(d.Godina, d.Mesec, std::stoi(d.DataSch.substr(8)));
+        const core::DateTime date =
+            core::EncodeDate(d.Godina, d.Mesec, std::stoi(d.DataSch.substr(8)));
         return PrintSalesInvoiceFromEd(d.Sar1, d.Sar2, original, date, interactive);
     }
     std::string Page() const { return pages_.empty() ? std::string() : pages_[0]; }
@@ -94,13 +102,22 @@ protected:
 
 TEST_P(InvoiceFromPostedRows, RowsByKindWithSecondMeasureRunningNumbersAndExcise) {
     StoredDocument d = Doc(788, 11);
-    d.Rows.push_back({22, Values(29, {{1, "M1"}, {3, "1"}, {4, "2"}, {5, "100"}, {7, "1.11"},
-                                      {8, "22.5"}, {9, "4.5"}, {25, "7"}, {26, "1"},
-                                      {27, "3"}, {28, "7.5"}})});
+    d.Rows.push_back({22, Values(29, {{1, "M1"},
+                                      {3, "1"},
+                                      {4, "2"},
+                                      {5, "100"},
+                                      {7, "1.11"},
+                                      {8, "22.5"},
+                                      {9, "4.5"},
+                                      {25, "7"},
+                                      {26, "1"},
+                                      {27, "3"},
+                                      {28, "7.5"}})});
     d.Rows.push_back({77, "Непознат@@1@@2"});
     d.Rows.push_back({24, "Бележка към фактурата"});
-    d.Rows.push_back({59, Values(33, {{1, "M2"}, {3, "1"}, {5, "2"}, {7, "5"}, {8, "10"},
-                                      {9, "2"}, {32, "3"}})});
+    d.Rows.push_back(
+        {59,
+         Values(33, {{1, "M2"}, {3, "1"}, {5, "2"}, {7, "5"}, {8, "10"}, {9, "2"}, {32, "3"}})});
     StoreDocument(Server(), d);
     ASSERT_TRUE(Print(d));
     ASSERT_EQ(previews_, 1);
@@ -114,8 +131,7 @@ TEST_P(InvoiceFromPostedRows, RowsByKindWithSecondMeasureRunningNumbersAndExcise
     EXPECT_TRUE(Has(bolt, "27.00")) << bolt; // 22.50 + 4.50
     EXPECT_TRUE(core::Trim(bolt).rfind("7 ", 0) == 0) << bolt;
     // The text row takes the counter after one written row; the excise row the next.
-    EXPECT_TRUE(core::Trim(LineWith(page, "Бележка към фактурата")).rfind("2 ", 0) == 0)
-        << page;
+    EXPECT_TRUE(core::Trim(LineWith(page, "Бележка към фактурата")).rfind("2 ", 0) == 0) << page;
     const std::string rakia = LineWith(page, "Ракия");
     EXPECT_TRUE(core::Trim(rakia).rfind("3 ", 0) == 0) << rakia;
     EXPECT_TRUE(Has(rakia, "15.00")) << rakia; // 10 + 2 + excise 3
@@ -176,8 +192,8 @@ TEST_P(InvoiceFromPostedRows, ExciseInvoiceCaptionsFrom2007) {
     for (const Case& c : {Case{"01.01.2007", true}, Case{"31.12.2006", false}}) {
         SCOPED_TRACE(c.date);
         StoredDocument d = Doc(787, ++n, c.date);
-        d.Rows.push_back({22, Values(33, {{1, "M2"}, {3, "1"}, {5, "2"}, {7, "5"}, {8, "10"},
-                                          {9, "2"}})});
+        d.Rows.push_back(
+            {22, Values(33, {{1, "M2"}, {3, "1"}, {5, "2"}, {7, "5"}, {8, "10"}, {9, "2"}})});
         StoreDocument(Server(), d);
         ASSERT_TRUE(Print(d));
         const std::string page = Page();
@@ -251,8 +267,15 @@ TEST_P(InvoiceFromPostedRows, LocalVariantsSayWhenTheDocumentIsMissing) {
 
 TEST_P(InvoiceFromPostedRows, LocalVariantsPrintTheirDocuments) {
     StoredDocument inv = Doc(9712, 40);
-    inv.Rows.push_back({97211, Values(29, {{1, "M1"}, {3, "1"}, {4, "2"}, {5, "4"}, {7, "2.5"},
-                                           {8, "10"}, {9, "2"}, {26, "1"}, {27, "9"}})});
+    inv.Rows.push_back({97211, Values(29, {{1, "M1"},
+                                           {3, "1"},
+                                           {4, "2"},
+                                           {5, "4"},
+                                           {7, "2.5"},
+                                           {8, "10"},
+                                           {9, "2"},
+                                           {26, "1"},
+                                           {27, "9"}})});
     StoreDocument(Server(), inv);
     PrintInvoiceFromLocalEd(2026, 12, 3, 40, false, true);
     ASSERT_EQ(previews_, 1);
@@ -281,8 +304,8 @@ TEST_P(InvoiceFromPostedRows, EmptyRowsShowNoDataAndAFaultyAmountOneWarning) {
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
 
     StoredDocument bad = Doc(788, 51);
-    bad.Rows.push_back({22, Values(29, {{1, "M1"}, {3, "1"}, {5, "abc"}, {7, "2"}, {8, "10"},
-                                        {9, "2"}})});
+    bad.Rows.push_back(
+        {22, Values(29, {{1, "M1"}, {3, "1"}, {5, "abc"}, {7, "2"}, {8, "10"}, {9, "2"}})});
     StoreDocument(Server(), bad);
     driver_.OnModal("*", driver_.PressButton("OK"));
     ASSERT_TRUE(Print(bad));
