@@ -111,10 +111,12 @@ std::string PriceMask() {
 class Numbers {
 public:
     std::optional<double> Read(const PostedRow& row, std::size_t line, int rowNo) {
-        const std::string& text = Line(row, line);
-        const double v = core::ParseAmount(core::Trim(text));
-        if (v != core::kNotANumber)
-            return v;
+        const std::string text = core::Trim(Line(row, line));
+        const double v = core::ParseAmount(text);
+        // A text without a digit reads as 0 there; only an empty line is 0 here.
+        const bool digit = text.find_first_of("0123456789") != std::string::npos;
+        if (text.empty() || (digit && v != core::kNotANumber))
+            return text.empty() ? 0.0 : v;
         if (!warned_) {
             warned_ = true;
             Say("Невалидно число в ред " + std::to_string(rowNo) + " на документа: " + text);
@@ -370,6 +372,22 @@ struct ProgressGuard {
     ~ProgressGuard() { ui::CloseProgress(); }
 };
 
+// The preview when the layout's rows table has rows, else "Няма  данни".
+template <class Layout> bool PreviewOrNoData(Layout& layout) {
+    if (layout.RPrn.RecordCount() == 0) {
+        Say(kNoData);
+        return false;
+    }
+    return layout.PreviewDocument();
+}
+
+// The head's totals of the currency protocol as amounts.
+void AmountTotals(report::Report& rep) {
+    for (const char* n : {"HSuma", "HDDS", "HAll"})
+        if (auto* t = rep.FindAs<report::QRDBText>(n))
+            t->SetMask(AmountMask());
+}
+
 // The layout TPrintOtsFaktSRow of the consignment protocol.
 bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
     auto layout = ui::MakeForm<TPrintOtsFaktSRow>();
@@ -429,7 +447,7 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
             core::FormatFloat(MaskOr(common::CurrentSession().RateMask, "0.00000"), rate));
     }
     layout->OpenPrintTables("RPrintProtHead", "RPrintProtRow");
-    return layout->PreviewDocument();
+    return PreviewOrNoData(*layout);
 }
 
 bool ConsignmentOtsFakt(const HeadValues& hv) {
@@ -437,7 +455,7 @@ bool ConsignmentOtsFakt(const HeadValues& hv) {
     layout->ValutaTextL.SetEnabled(true);
     layout->ValutaTextL.SetCaption("(в " + CurrencyShortName(hv.Currency) + ")");
     layout->OpenPrintTables("RPrintProtHead", "RPrintProtRow");
-    return layout->PreviewDocument();
+    return PreviewOrNoData(*layout);
 }
 
 void DropTemp(std::initializer_list<const char*> names) {
@@ -565,11 +583,13 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
         if (core::Trim(variant) == "1") {
             auto layout = ui::MakeForm<TFmprotValRep>();
             layout->ValutaTextL.SetCaption(valuta);
+            AmountTotals(layout->QRep);
             layout->OpenPrintTables("RPrintProtVal", "RPrintProtValP");
             layout->PreviewDocument();
         } else {
             auto layout = ui::MakeForm<TProtExtendFrm>();
             layout->ValutaTextL.SetCaption(valuta);
+            AmountTotals(layout->QRep);
             layout->OpenPrintTables("RPrintProtVal", "RPrintProtValP");
             layout->PreviewDocument();
         }
@@ -676,6 +696,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
         h.Post();
     }
     layout->ValutaTextL.SetCaption("(в " + CurrencyShortName(currency) + ")");
+    AmountTotals(layout->QRep);
     layout->IzpalnQRL.SetCaption(NED == 9755 ? "ПОЛУЧИЛ" : "ПРЕДАЛ");
     layout->PoluchQRL.SetCaption(NED == 9755 ? "ПРЕДАЛ" : "ПОЛУЧИЛ");
     layout->PreviewDocument();
