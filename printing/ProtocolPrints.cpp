@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <initializer_list>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +32,7 @@
 #include "printing/DocumentPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/OrderLayouts.h"
+#include "printing/PostedDocumentPrint.h"
 #include "printing/RetailChainLayouts.h"
 #include "printing/SingleRowInvoices.h"
 
@@ -46,53 +47,6 @@ void Say(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-// One posted row: its kind and its value lines (from 0).
-struct PostedRow {
-    int Kind = 0;
-    std::vector<std::string> Lines;
-};
-
-// The record set's rows in their stored order; a row with an empty Sud is skipped.
-std::vector<PostedRow> RowsOf(data::MemTable* records) {
-    std::vector<PostedRow> out;
-    if (!records)
-        return out;
-    for (records->First(); !records->Eof(); records->Next()) {
-        std::string sud = records->FieldByName("SUD").AsString();
-        if (sud.empty())
-            continue;
-        data::ReplaceAtAtWithCRLF(sud);
-        PostedRow row;
-        row.Kind = static_cast<int>(records->FieldByName("TipRec").AsLargeInt());
-        std::size_t from = 0;
-        while (true) {
-            const std::size_t at = sud.find("\r\n", from);
-            row.Lines.push_back(sud.substr(from, at == std::string::npos ? at : at - from));
-            if (at == std::string::npos)
-                break;
-            from = at + 2;
-        }
-        out.push_back(std::move(row));
-    }
-    return out;
-}
-
-// The fetch of a posted document's rows: the extraction's result (below 1 none, -1 not loaded).
-int FetchRows(int godina, int mesec, int ned, std::int64_t sar1, std::int64_t sar2,
-              const std::string& dataSch, std::vector<PostedRow>& rows) {
-    std::unique_ptr<data::MemTable> records;
-    const int r = data::ExtractDocumentRecords(
-        &documents::PostedDocumentExtractor(), godina, mesec, ned, sar1, sar2, true, &records, "",
-        dataSch, common::CurrentSession().CurrentUserNo, {});
-    rows = r >= 1 ? RowsOf(records.get()) : std::vector<PostedRow>{};
-    return r;
-}
-
-const std::string& Line(const PostedRow& row, std::size_t i) {
-    static const std::string empty;
-    return i < row.Lines.size() ? row.Lines[i] : empty;
-}
-
 std::string MaskOr(const std::string& mask, const char* fallback) {
     return mask.empty() ? fallback : mask;
 }
@@ -105,28 +59,6 @@ std::string QuantityMask() {
 std::string PriceMask() {
     return MaskOr(common::CurrentSession().PriceMask, "#,##0.00");
 }
-
-// A value line as a number; a line that is not one gives nothing, and the print warns once
-// naming the row.
-class Numbers {
-public:
-    std::optional<double> Read(const PostedRow& row, std::size_t line, int rowNo) {
-        const std::string text = core::Trim(Line(row, line));
-        const double v = core::ParseAmount(text);
-        // A text without a digit reads as 0 there; only an empty line is 0 here.
-        const bool digit = text.find_first_of("0123456789") != std::string::npos;
-        if (text.empty() || (digit && v != core::kNotANumber))
-            return text.empty() ? 0.0 : v;
-        if (!warned_) {
-            warned_ = true;
-            Say("Невалидно число в ред " + std::to_string(rowNo) + " на документа: " + text);
-        }
-        return std::nullopt;
-    }
-
-private:
-    bool warned_ = false;
-};
 
 void SetText(data::DataSet& ds, const char* field, const std::string& value) {
     if (data::Field* f = ds.FindField(field))
@@ -154,15 +86,9 @@ void SetRaw(data::DataSet& ds, const char* field, std::optional<double> v) {
 }
 
 // A catalogue text; empty when the code is not found.
-std::string Kart(const char* alias, const char* table, const char* field, const std::string& key) {
-    std::string res;
-    try {
-        if (!common::KartNoToName(alias, table, field, core::Trim(key), res, true))
-            res.clear();
-    } catch (const std::exception&) {
-        res.clear();
-    }
-    return res;
+std::string Catalogue(const char* alias, const char* table, const std::string& field,
+                      const std::string& key) {
+    return CatalogueName(table, field, core::Trim(key), alias);
 }
 
 std::string PadNumber(const std::string& no) {
@@ -185,7 +111,7 @@ std::string Words(double total, const std::string& currency) {
 }
 
 std::string CurrencyShortName(const std::string& code) {
-    return Kart("FBDATA", "Wid_Valuta", "SText", code);
+    return Catalogue("FBDATA", "Wid_Valuta", "SText", code);
 }
 
 std::string Arh(std::int64_t sar1, std::int64_t sar2) {
@@ -193,8 +119,8 @@ std::string Arh(std::int64_t sar1, std::int64_t sar2) {
 }
 
 std::string UserName() {
-    const std::string name =
-        Kart("FBDATA", "SPOTR", "SPOtrNm_text", std::to_string(common::CurrentSession().CurrentUserNo));
+    const std::string name = Catalogue("FBDATA", "SPOTR", "SPOtrNm_text",
+                                       std::to_string(common::CurrentSession().CurrentUserNo));
     return name.empty() ? common::CurrentSession().CurrentUserName : name;
 }
 
@@ -219,23 +145,23 @@ struct HeadValues {
     std::optional<double> Rate, Total;
 };
 
-HeadValues FillProtocolHead(data::DataSet& h, const PostedRow& row, bool values,
+HeadValues FillProtocolHead(data::DataSet& h, const ValueList& row, bool values,
                             const std::string& widDoc, std::int64_t sar1, std::int64_t sar2,
-                            Numbers& numbers, int rowNo) {
+                            AmountLines& numbers, std::int64_t rowNo) {
     HeadValues v;
     h.Append();
-    SetText(h, "Nm1", Line(row, 8));
-    SetText(h, "Addr1", Line(row, 9) + ", " + Line(row, 10));
-    SetText(h, "DanN1", Line(row, 15));
-    SetText(h, "BankCode1", Line(row, 13));
-    SetText(h, "Bank1", Line(row, 12));
-    SetText(h, "BULSTAT1", Line(row, 16));
-    SetText(h, "MOL1", Line(row, 14));
+    SetText(h, "Nm1", row.LineOr(8));
+    SetText(h, "Addr1", row.LineOr(9) + ", " + row.LineOr(10));
+    SetText(h, "DanN1", row.LineOr(15));
+    SetText(h, "BankCode1", row.LineOr(13));
+    SetText(h, "Bank1", row.LineOr(12));
+    SetText(h, "BULSTAT1", row.LineOr(16));
+    SetText(h, "MOL1", row.LineOr(14));
     SetText(h, "WidDoc", widDoc.empty() ? "ПРОТОКОЛ ЗА КОНСИГНАЦИЯ" : widDoc);
-    SetText(h, "NoDoc", PadNumber(Line(row, 1)));
-    SetText(h, "DateDoc", Line(row, 2));
-    SetText(h, "Poluchil", Line(row, 17));
-    v.Currency = core::Trim(Line(row, 4));
+    SetText(h, "NoDoc", PadNumber(row.LineOr(1)));
+    SetText(h, "DateDoc", row.LineOr(2));
+    SetText(h, "Poluchil", row.LineOr(17));
+    v.Currency = core::Trim(row.LineOr(4));
     v.Rate = numbers.Read(row, 25, rowNo);
     v.Total = numbers.Read(row, 23, rowNo);
     if (values) {
@@ -245,13 +171,13 @@ HeadValues FillProtocolHead(data::DataSet& h, const PostedRow& row, bool values,
         SetText(h, "Slovom", v.Total ? Words(*v.Total, v.Currency) : std::string());
     }
     SetText(h, "Creator", UserName());
-    SetText(h, "SrokPl", Line(row, 3));
-    SetText(h, "PoluchilAddr", Line(row, 17));
-    SetText(h, "PoluchilPass", Line(row, 18));
-    SetText(h, "PoluchilEGN", Line(row, 19));
-    SetText(h, "NachPl", Kart("FBDATA", "NachPl",
-                              ("Text" + common::CurrentSession().LanguageSuffix).c_str(),
-                              Line(row, 24)));
+    SetText(h, "SrokPl", row.LineOr(3));
+    SetText(h, "PoluchilAddr", row.LineOr(17));
+    SetText(h, "PoluchilPass", row.LineOr(18));
+    SetText(h, "PoluchilEGN", row.LineOr(19));
+    SetText(h, "NachPl",
+            Catalogue("FBDATA", "NachPl",
+                      ("Text" + common::CurrentSession().LanguageSuffix).c_str(), row.LineOr(24)));
     FirmParty(h, "2");
     SetText(h, "ARH", Arh(sar1, sar2));
     h.Post();
@@ -259,28 +185,29 @@ HeadValues FillProtocolHead(data::DataSet& h, const PostedRow& row, bool values,
 }
 
 // A text row (kind 24): the text and its number.
-void TextRow(data::DataSet& r, const PostedRow& row, int& counter) {
+void TextRow(data::DataSet& r, const ValueList& row, int& counter) {
     ++counter;
     r.Append();
     SetText(r, "Id", "");
-    SetText(r, "Text", Line(row, 0));
+    SetText(r, "Text", row.LineOr(0));
     if (data::Field* f = r.FindField("RowType"))
         f->SetValue(data::Value(24));
     const std::optional<double> no =
-        row.Lines.size() > 1 ? std::optional<double>(core::ParseAmountDef(Line(row, 1), counter))
-                             : std::nullopt;
+        row.Count() > 1 ? std::optional<double>(core::ParseAmountDef(row.LineOr(1), counter))
+                        : std::nullopt;
     if (data::Field* f = r.FindField("No"))
         f->SetValue(data::Value(static_cast<int>(no ? *no : counter)));
     r.Post();
 }
 
 // The discount of a goods row: below group 1 the line itself; a group whose Kod is 1 none.
-std::optional<double> RowDiscount(const PostedRow& row, std::size_t groupLine,
-                                  std::size_t discountLine, Numbers& numbers, int rowNo) {
-    const double group = core::ParseAmountDef(core::Trim(Line(row, groupLine)), 0);
+std::optional<double> RowDiscount(const ValueList& row, std::size_t groupLine,
+                                  std::size_t discountLine, AmountLines& numbers,
+                                  std::int64_t rowNo) {
+    const double group = core::ParseAmountDef(core::Trim(row.LineOr(groupLine)), 0);
     if (group >= 1) {
-        const std::string kod =
-            Kart("DBKart", "GrpOtstupki", "Kod", std::to_string(static_cast<long long>(group)));
+        const std::string kod = Catalogue("DBKart", "GrpOtstupki", "Kod",
+                                          std::to_string(static_cast<long long>(group)));
         if (core::Trim(kod) == "1")
             return std::nullopt;
     }
@@ -288,8 +215,8 @@ std::optional<double> RowDiscount(const PostedRow& row, std::size_t groupLine,
 }
 
 // A goods row of the consignment protocol (kinds 97 and 51).
-void ConsignmentGoodsRow(data::DataSet& r, const PostedRow& row, bool secondFormat, bool values,
-                         int& counter, Numbers& numbers, int rowNo) {
+void ConsignmentGoodsRow(data::DataSet& r, const ValueList& row, bool secondFormat, bool values,
+                         int& counter, AmountLines& numbers, std::int64_t rowNo) {
     ++counter;
     const std::size_t noLine = secondFormat ? 23 : 18;
     const std::size_t groupLine = secondFormat ? 25 : 20;
@@ -298,19 +225,19 @@ void ConsignmentGoodsRow(data::DataSet& r, const PostedRow& row, bool secondForm
     const std::size_t koefLine = secondFormat ? 24 : 19;
     r.Append();
     int no = counter;
-    if (row.Lines.size() > noLine)
-        no = static_cast<int>(core::ParseAmountDef(core::Trim(Line(row, noLine)), counter));
+    if (row.Count() > noLine)
+        no = static_cast<int>(core::ParseAmountDef(core::Trim(row.LineOr(noLine)), counter));
     if (data::Field* f = r.FindField("No"))
         f->SetValue(data::Value(no));
     if (data::Field* f = r.FindField("RowType"))
         f->SetValue(data::Value(22));
-    const std::string id = core::Trim(Line(row, 1));
+    const std::string id = core::Trim(row.LineOr(1));
     SetText(r, "Id", id);
-    SetText(r, "Text", Kart("FBDATA", "MAT", "text_text", id));
-    SetText(r, "Mrka1", Kart("FBDATA", "Mrka", "textS_text", Line(row, 3)));
-    SetText(r, "Mrka2", Kart("FBDATA", "Mrka", "textS_text", Line(row, 4)));
-    SetRaw(r, "DDSPrc", core::ParseAmountDef(Kart("FBDATA", "MAT", "PrDDS", id), 0));
-    const std::string skod = Kart("FBDATA", "ExtendMat", "E2", id);
+    SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
+    SetText(r, "Mrka1", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(3)));
+    SetText(r, "Mrka2", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(4)));
+    SetRaw(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
+    const std::string skod = Catalogue("FBDATA", "ExtendMat", "E2", id);
     if (!core::Trim(skod).empty())
         SetText(r, "SKod", skod);
     const auto kol1 = numbers.Read(row, 5, rowNo);
@@ -352,14 +279,6 @@ void Caption(report::Report& rep, std::string_view name, const std::string& text
         l->SetCaption(text);
 }
 
-bool Borrow(std::unique_ptr<data::MemTable>& ds, const std::string& structure) {
-    try {
-        return common::BorrowServerTable(ds, structure, true, 0) && ds;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Copies the dataset into the work table name of Temp.
 void ToTemp(const std::string& name, data::MemTable& ds) {
     std::unique_ptr<data::Table> t;
@@ -395,8 +314,8 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
     if (Flag(1, 703, 789, 907)) {
         Enable(rep,
                {"OtsCap", "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "QSOts1", "QSOts2",
-                "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum",
-                "SumSuma", "SumOts", "OtsTotal"},
+                "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum", "SumSuma",
+                "SumOts", "OtsTotal"},
                false);
         for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
                  &layout->mrka, &layout->kol, &layout->edcena, &layout->HMrka, &layout->HKol,
@@ -408,11 +327,11 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
         layout->HMat.SetTop(layout->HMat.Top() + 5);
     }
     if (!values) {
-        Enable(rep,
-               {"EdcCap", "edcena", "HEdCena", "StCap", "suma", "HSuma", "SUMCAP", "obsum",
-                "HObSum", "sum", "OtsTotal", "BezDDSSum", "SumSuma", "SumOts", "OtsCap",
-                "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "HOts", "HOtsPrc", "HOtsSum",
-                "StoinCap", "SumaDoc", "DDSCap", "DDSDoc", "VSS", "VS", "Slovom"},
+        Enable(rep, {"EdcCap",  "edcena", "HEdCena", "StCap",     "suma",      "HSuma",
+                     "SUMCAP",  "obsum",  "HObSum",  "sum",       "OtsTotal",  "BezDDSSum",
+                     "SumSuma", "SumOts", "OtsCap",  "OtsPrcCap", "OtsSumCap", "OtsPrc",
+                     "OtsSum",  "HOts",   "HOtsPrc", "HOtsSum",   "StoinCap",  "SumaDoc",
+                     "DDSCap",  "DDSDoc", "VSS",     "VS",        "Slovom"},
                false);
         layout->NoDiscountFl = true;
     }
@@ -472,48 +391,47 @@ void DropTemp(std::initializer_list<const char*> names) {
 
 bool PrintConsignmentProtocol(std::int64_t Sar1, std::int64_t Sar2, core::DateTime DocDate) {
     const core::DateParts parts = core::DecodeDate(DocDate);
-    const int year = parts.year, month = parts.month;
-    std::vector<PostedRow> rows;
-    const int found = FetchRows(year, month, 9716, Sar1, Sar2, core::DateToStr(DocDate), rows);
+    std::unique_ptr<data::MemTable> records;
+    const int found = FetchDocumentRows({parts.year, parts.month, 9716, Sar1, Sar2},
+                                        DocumentDateText(DocDate), records);
     if (found == -1)
         return false;
     ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА КОНСИГНАЦИЯ", 5);
     const bool values = !Flag(1, 971, 9716, 7);
     std::unique_ptr<data::MemTable> head, lines;
-    if (!Borrow(head, "SPrintFakt") || !Borrow(lines, "SPrintOtsFakt")) {
-        Say("BORROW ERROR");
-        return false;
-    }
+    BorrowStructure("SPrintFakt", head, "BORROW ERROR");
+    BorrowStructure("SPrintOtsFakt", lines, "BORROW ERROR");
     ui::StepProgress(5, 1);
-    Numbers numbers;
+    AmountLines numbers("ПРОТОКОЛ ЗА КОНСИГНАЦИЯ");
     HeadValues hv;
-    int counter = 0, rowNo = 0;
-    for (const PostedRow& row : rows) {
-        ++rowNo;
-        switch (row.Kind) {
-        case 96:
-            hv = FillProtocolHead(*head, row, values, FirmSettingText(1, 971, 9716, 1), Sar1, Sar2,
-                                  numbers, rowNo);
-            break;
-        case 97:
-        case 51:
-            ConsignmentGoodsRow(*lines, row, row.Kind == 51, values, counter, numbers, rowNo);
-            break;
-        case 24:
-            TextRow(*lines, row, counter);
-            break;
-        default:
-            break;
-        }
-    }
+    int counter = 0;
+    if (found >= 1 && records)
+        WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+            switch (kind) {
+            case 96:
+                hv = FillProtocolHead(*head, row, values, FirmSettingText(1, 971, 9716, 1), Sar1,
+                                      Sar2, numbers, rowNo);
+                break;
+            case 97:
+            case 51:
+                ConsignmentGoodsRow(*lines, row, kind == 51, values, counter, numbers, rowNo);
+                break;
+            case 24:
+                TextRow(*lines, row, counter);
+                break;
+            default:
+                break;
+            }
+        });
     ui::StepProgress(5, 2);
     ToTemp("RPrintProtHead", *head);
     ToTemp("RPrintProtRow", *lines);
     ui::StepProgress(5, 3);
+    numbers.WarnOnce();
     bool shown = false;
     try {
         shown = FirmSettingText(1, 703, 789, 555) == "2" ? ConsignmentSingleRow(values, hv)
-                                                          : ConsignmentOtsFakt(hv);
+                                                         : ConsignmentOtsFakt(hv);
     } catch (...) {
         DropTemp({"RPrintProtHead", "RPrintProtRow"});
         throw;
@@ -523,26 +441,23 @@ bool PrintConsignmentProtocol(std::int64_t Sar1, std::int64_t Sar2, core::DateTi
 }
 
 bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2) {
-    std::vector<PostedRow> rows;
-    if (FetchRows(Godina, Mesec, 9711, Sar1, Sar2, "", rows) < 1)
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, 9711, Sar1, Sar2}, "", records) < 1 || !records)
         return false;
     ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА КОНСИГНАЦИЯ", 5);
     std::unique_ptr<data::MemTable> head, lines;
-    if (!Borrow(head, "SPrintFakt") || !Borrow(lines, "SPrintFaktP_N")) {
-        Say("BORROW ERROR");
-        return true;
-    }
-    Numbers numbers;
+    BorrowStructure("SPrintFakt", head, "BORROW ERROR");
+    BorrowStructure("SPrintFaktP_N", lines, "BORROW ERROR");
+    AmountLines numbers("ПРОТОКОЛ ЗА КОНСИГНАЦИЯ");
     HeadValues hv;
-    int counter = 0, rowNo = 0;
+    int counter = 0;
     std::string widDoc;
     try {
         widDoc = common::GetNastrLocal(1, 971, 9711, 1);
     } catch (const std::exception&) {
     }
-    for (const PostedRow& row : rows) {
-        ++rowNo;
-        switch (row.Kind) {
+    WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+        switch (kind) {
         case 96:
             hv = FillProtocolHead(*head, row, true, widDoc, Sar1, Sar2, numbers, rowNo);
             break;
@@ -550,13 +465,13 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
             ++counter;
             lines->Append();
             int no = counter;
-            if (row.Lines.size() > 18)
-                no = static_cast<int>(core::ParseAmountDef(core::Trim(Line(row, 18)), counter));
-            lines->FieldByName("No").SetValue(data::Value(no));
-            const std::string id = core::Trim(Line(row, 1));
+            if (row.Count() > 18)
+                no = static_cast<int>(core::ParseAmountDef(core::Trim(row.LineOr(18)), counter));
+            SetRaw(*lines, "No", no);
+            const std::string id = core::Trim(row.LineOr(1));
             SetText(*lines, "Id", id);
-            SetText(*lines, "Text", Kart("FBDATA", "MAT", "text_text", id));
-            SetText(*lines, "Mrka", Kart("FBDATA", "Mrka", "textS_text", Line(row, 3)));
+            SetText(*lines, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
+            SetText(*lines, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(3)));
             SetMasked(*lines, "Kol", numbers.Read(row, 5, rowNo), QuantityMask());
             SetMasked(*lines, "EdCena", numbers.Read(row, 7, rowNo), PriceMask());
             SetMasked(*lines, "Suma", numbers.Read(row, 8, rowNo), AmountMask());
@@ -570,9 +485,10 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
         default:
             break;
         }
-    }
+    });
     ToTemp("RPrintProtVal", *head);
     ToTemp("RPrintProtValP", *lines);
+    numbers.WarnOnce();
     const std::string valuta = "(в " + CurrencyShortName(hv.Currency) + ")";
     std::string variant;
     try {
@@ -603,8 +519,8 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
 
 void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
                                 int NED) {
-    std::vector<PostedRow> rows;
-    if (FetchRows(Godina, Mesec, NED, Sar1, Sar2, "", rows) < 1) {
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, NED, Sar1, Sar2}, "", records) < 1 || !records) {
         Say("Не съществува документ, извикан за отпечатване.");
         return;
     }
@@ -613,14 +529,8 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
     const int rowKind2 = NED == 9755 ? 97553 : 97193;
     auto layout = ui::MakeForm<TFmprotBeck>();
     std::unique_ptr<data::MemTable> head, lines;
-    if (!Borrow(head, "SprintFakt")) {
-        Say("BORROW ERROR");
-        head = std::make_unique<data::MemTable>();
-    }
-    if (!Borrow(lines, "SprintFaktP_N")) {
-        Say("BORROW ERROR");
-        lines = std::make_unique<data::MemTable>();
-    }
+    BorrowStructure("SprintFakt", head, "BORROW ERROR");
+    BorrowStructure("SprintFaktP_N", lines, "BORROW ERROR");
     layout->CDSHead.CopyStructure(*head);
     layout->CDSRow.CopyStructure(*lines);
     // The protocol number of each row is the layout's own column.
@@ -631,61 +541,51 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
     ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ", 5);
     data::MemTable& h = layout->CDSHead;
     data::MemTable& r = layout->CDSRow;
-    Numbers numbers;
+    AmountLines numbers("ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ");
     std::string currency;
     double total = 0;
-    int counter = 0, rowNo = 0;
-    for (const PostedRow& row : rows) {
-        ++rowNo;
-        if (row.Kind == headKind) {
+    int counter = 0;
+    WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+        if (kind == headKind) {
             h.Append();
             SetText(h, "WidDoc", "ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ");
-            SetText(h, "NoDoc", PadNumber(Line(row, 1)));
-            SetText(h, "DateDoc", Line(row, 2));
-            const std::string skld = core::Trim(Line(row, 3));
-            std::string mol;
-            bool known = false;
-            try {
-                known = common::KartNoToName("FBDATA", "Skld", "MOL", skld, mol, true);
-            } catch (const std::exception&) {
-                known = false;
-            }
-            if (!known) {
-                mol.clear();
-                if (NED == 9719)
-                    Say("Липсва склад N " + skld + " в картотеката");
-            }
+            SetText(h, "NoDoc", PadNumber(row.LineOr(1)));
+            SetText(h, "DateDoc", row.LineOr(2));
+            const std::string skld = core::Trim(row.LineOr(3));
+            const std::string mol = Catalogue("FBDATA", "Skld", "MOL", skld);
+            if (NED == 9719 && Catalogue("FBDATA", "Skld", "Id", skld).empty())
+                Say("Липсва склад N " + skld + " в картотеката");
             SetText(h, "Poluchil", mol);
             SetText(h, "Creator", UserName());
             SetText(h, "SrokPl", "");
-            SetText(h, "Nm2", Line(row, 5));
-            SetText(h, "Addr2", Line(row, 6) + ", " + Line(row, 7));
-            SetText(h, "DanN2", Line(row, 12));
-            SetText(h, "BankCode2", Line(row, 10));
-            SetText(h, "Bank2", Line(row, 9));
-            SetText(h, "BULSTAT2", Line(row, 13));
-            SetText(h, "MOL2", Line(row, 11));
+            SetText(h, "Nm2", row.LineOr(5));
+            SetText(h, "Addr2", row.LineOr(6) + ", " + row.LineOr(7));
+            SetText(h, "DanN2", row.LineOr(12));
+            SetText(h, "BankCode2", row.LineOr(10));
+            SetText(h, "Bank2", row.LineOr(9));
+            SetText(h, "BULSTAT2", row.LineOr(13));
+            SetText(h, "MOL2", row.LineOr(11));
             FirmParty(h, "1");
             SetText(h, "ARH", Arh(Sar1, Sar2));
             h.Post();
-        } else if (row.Kind == rowKind1 || row.Kind == rowKind2) {
+        } else if (kind == rowKind1 || kind == rowKind2) {
             r.Append();
             SetRaw(r, "No", ++counter);
-            SetText(r, "Protocol", row.Lines.size() > 21 ? Line(row, 21) : std::string());
-            const std::string id = core::Trim(Line(row, 0));
+            SetText(r, "Protocol", row.LineOr(21));
+            const std::string id = core::Trim(row.LineOr(0));
             SetText(r, "Id", id);
-            SetText(r, "Text", Kart("FBDATA", "MAT", "text_text", id));
-            SetText(r, "Mrka", Kart("FBDATA", "Mrka", "textS_text", Line(row, 1)));
+            SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
+            SetText(r, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(1)));
             SetMasked(r, "Kol", numbers.Read(row, 3, rowNo), QuantityMask());
             SetMasked(r, "EdCena", numbers.Read(row, 12, rowNo), PriceMask());
             const auto sum = numbers.Read(row, 6, rowNo);
             SetMasked(r, "Suma", sum, AmountMask());
-            if (row.Lines.size() > 11)
-                currency = core::Trim(Line(row, 11));
+            if (row.Has(11))
+                currency = core::Trim(row.LineOr(11));
             total += sum.value_or(0);
             r.Post();
         }
-    }
+    });
     if (h.RecordCount() > 0) {
         h.First();
         h.Edit();
@@ -695,6 +595,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
         SetText(h, "Slovom", Words(common::RoundUpByMask(AmountMask(), total), currency));
         h.Post();
     }
+    numbers.WarnOnce();
     layout->ValutaTextL.SetCaption("(в " + CurrencyShortName(currency) + ")");
     AmountTotals(layout->QRep);
     layout->IzpalnQRL.SetCaption(NED == 9755 ? "ПОЛУЧИЛ" : "ПРЕДАЛ");
