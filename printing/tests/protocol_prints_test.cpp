@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/ReportSteps.h"
 #include "common/Settings.h"
 #include "printing/DocumentPrints.h"
 #include "printing/ProtocolPrints.h"
+#include "printing/Reprints.h"
 #include "printing/tests/LayoutFixture.h"
 
 namespace printing {
@@ -277,6 +279,38 @@ TEST_P(ProtocolPrints, TheConsignmentHookPrints) {
     PostConsignment();
     EXPECT_TRUE(GetDocumentPrintHooks().PrintConsignmentProtocol(12, 345, 0, March15()));
     EXPECT_EQ(previews_, 1);
+}
+
+// The reprint of a consignment return by its number prints the posted protocol.
+TEST_P(ProtocolPrints, TheReturnReprintPrintsThroughTheHook) {
+    Exec("CREATE TABLE DBSys.ConsiProtBAck (Nprot VARCHAR(10), Godina INTEGER, Mesec INTEGER,"
+         " SAR1 INTEGER, SAR2 INTEGER);"
+         "INSERT INTO DBSys.ConsiProtBAck VALUES ('K7', 2024, 3, 40, 1);");
+    std::vector<std::string> head(14), row(13);
+    head[1] = "7";
+    head[3] = "5";
+    row[0] = "M2";
+    row[3] = "1";
+    row[6] = "15";
+    Post(9755, 40, 1, {{97551, head}, {97552, row}});
+    ReportStepHooks steps;
+    steps.ReportInfoOpen = [](const std::string&) {};
+    steps.ReportInfoClose = [] {};
+    steps.ReportInfoAdd = [](const std::string&, const std::string&) {};
+    steps.ReportInfoRemoveRows = [](int) {};
+    steps.ConfirmReportCreation = [] { return true; };
+    steps.AskDocumentNumber = [](const std::string&, const std::string&, std::string& number,
+                                 bool) {
+        number = "K7";
+        return true;
+    };
+    SetReportStepHooks(steps);
+    ReprintConsignmentReturnByNumber("505");
+    SetReportStepHooks({});
+    ASSERT_EQ(previews_, 1);
+    const std::string pdf = Pdf("returned_reprint");
+    EXPECT_TRUE(Has(pdf, "Маса кръгла")) << pdf;
+    EXPECT_EQ(Texts(*preview_, 0, "IzpalnQRL"), std::vector<std::string>{"ПОЛУЧИЛ"});
 }
 
 PELVA_BOTH_MODES(ProtocolPrints);
