@@ -178,6 +178,7 @@ TFmPrnFakt::TFmPrnFakt(ui::Component* owner) : TInvoiceWithHead(owner, "FmPrnFak
     Fld(SrokPl, h, "SrokPl", 130, 134, 200);
     Cap(QRMiasto, "", 130, 150, 250);
     Cap(PechatCap, "(печат)", kInvoiceHalf, 150, 100);
+    Cap(Podpis, "", kInvoiceHalf, 170, kInvoiceHalf);
     Cap(PoluchenaCap, "Стоката (услугата) получена на:", 0, 170, 250);
     Cap(RSvText, "", 0, 188, kInvoiceWidth);
     RSvText.SetEnabled(false);

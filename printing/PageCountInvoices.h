@@ -149,6 +149,17 @@ public:
                                    report::BandType::PageFooter};
     report::QRLabel QRLabel55{this, "QRLabel55", &PageFooterBand1};
 
+    // The names under which the invoice prints of posted rows set the telephone, the IBAN
+    // captions and values of both parties, the stamp and the signature.
+    report::QRLabel& TelefonL = Tel;
+    report::QRLabel& CustIBAN = BankCode1Cap;
+    report::QRDBText& CustIbanCap = BankCode1;
+    report::QRLabel& BCap = BankCode2Cap;
+    report::QRDBText& BICIBANCAP = BankCode2;
+    report::QRLabel& BDDSCap = DDSSmCap;
+    report::QRLabel& Pechat = PechatCap;
+    report::QRLabel Podpis{this, "Podpis", &QRBand2};
+
     void FormCreate();
     int BroiStr() const { return BROI_STR; }
     int Prr() const { return PRR; }
@@ -182,6 +193,21 @@ public:
     report::QRExpr Stoinost{this, "Stoinost", &QRBand2};
     report::QRLabel AkcizCap{this, "AkcizCap", &QRBand2};
     report::QRDBText AkcizDoc{this, "AkcizDoc", &QRBand2};
+
+    // The names under which the invoice prints of posted rows rearrange the supplier's block and
+    // the summary captions of invoices from 2007 on.
+    report::QRExpr& DanData = DataDostExpr;
+    report::QRLabel& Ndr1 = DanN1Cap;
+    report::QRLabel& Ndr2 = DanN2Cap;
+    report::QRDBText& Dan2 = DanN2;
+    report::QRLabel& Ident2 = Bul2Cap;
+    report::QRDBText& Bulstat2 = BULSTAT2;
+    report::QRLabel& BSCap2 = BankCode2Cap;
+    report::QRDBText& BS2 = BankCode2;
+    report::QRLabel& BCap2 = Bank2Cap;
+    report::QRLabel& DANLB = StoinCap;
+    report::QRLabel& DDSLB = DDSCap;
+    report::QRLabel& VSLb = AllCap;
 
     void FormCreate();
 

@@ -20,8 +20,8 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/data/Table.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/data/Table.h"
 #include "platform/data/TableHelpers.h"
 #include "platform/report/NumberMasks.h"
 #include "platform/report/PreviewModel.h"
@@ -100,8 +100,7 @@ int FetchDocumentRows(const PostedDocumentKey& key, const std::string& dataSch,
     std::int64_t size = 0, idx = 0;
     if (!documents::PostedDocumentExtractor().ExtractDocument(key.Godina, key.Mesec, key.Ned,
                                                               key.Sar1, key.Sar2, useNed, user,
-                                                              stream, size, idx, true, dataSch,
-                                                              ""))
+                                                              stream, size, idx, true, dataSch, ""))
         return user < 1 ? user : 0;
     if (!data::StreamToClientDataSet(stream, rows, size, idx, !rows, 65536, 3))
         return -1;
@@ -126,10 +125,9 @@ DocumentWorkTable::~DocumentWorkTable() {
 int DocumentWorkTable::Fetch(const PostedDocumentKey& key, const std::string& dataSch) {
     data::Session& work = common::WorkSession();
     const int user = CurrentUser();
-    const int r = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), key.Godina,
-                                               key.Mesec, key.Ned, key.Sar1, key.Sar2, true,
-                                               nullptr, "", dataSch, user,
-                                               data::TempTableWriter(work));
+    const int r = data::ExtractDocumentRecords(
+        &documents::PostedDocumentExtractor(), key.Godina, key.Mesec, key.Ned, key.Sar1, key.Sar2,
+        true, nullptr, "", dataSch, user, data::TempTableWriter(work));
     if (r < 1)
         return r;
     name_ = "SM_" + core::IntToStr(key.Ned) + "_" + core::IntToStr(user);
@@ -159,8 +157,8 @@ void WalkDocumentRows(data::DataSet& rows, const DocumentRowVisitor& visit) {
     }
 }
 
-std::optional<double> AmountLines::Read(const ValueList& values, std::size_t line,
-                                        std::int64_t row, const std::string& mask) {
+std::optional<double> AmountLines::Read(const ValueList& values, std::size_t line, std::int64_t row,
+                                        const std::string& mask) {
     if (!values.Has(line))
         return std::nullopt;
     const std::string& text = values.Line(line);
@@ -240,8 +238,7 @@ bool BorrowStructure(const std::string& structure, std::unique_ptr<data::MemTabl
                      const std::string& failMessage) {
     bool ok = false;
     try {
-        ok = IsPrintStructure(structure) && common::BorrowServerTable(ds, structure, true, 0) &&
-             ds;
+        ok = IsPrintStructure(structure) && common::BorrowServerTable(ds, structure, true, 0) && ds;
     } catch (const std::exception&) {
         ok = false;
     }

@@ -93,8 +93,7 @@ private:
 // Walks the rows in their stored order from the first (row kind from TipRec, else BelR; values
 // from SUD) and calls visit for every row whose Sud is not empty; row is the row's place,
 // counted from 1.
-using DocumentRowVisitor =
-    std::function<void(int kind, const ValueList& values, std::int64_t row)>;
+using DocumentRowVisitor = std::function<void(int kind, const ValueList& values, std::int64_t row)>;
 void WalkDocumentRows(data::DataSet& rows, const DocumentRowVisitor& visit);
 
 // Amount and quantity lines as numbers. A line that is not a number gives no value (the field

@@ -9,6 +9,7 @@
 #include "printing/CashOrderPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
+#include "printing/InvoiceFromPostedRows.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
@@ -24,6 +25,7 @@ void RegisterPrintingFeatures() {
     using features::TextArg;
     InstallCashOrderPrints();
     InstallSalesDocumentPrint();
+    InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;

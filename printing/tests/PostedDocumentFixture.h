@@ -29,11 +29,11 @@ inline void StoreDocument(testkit::TestServer& server, const StoredDocument& d) 
     auto firm = server.OpenFirm();
     const std::string a = d.Archive ? "DbSysA" : "DbSysD";
     const std::string s = d.Archive ? "A" : "D";
-    firm->Db().Execute("INSERT INTO " + a + ".SYS_VD_" + s +
-                           " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, SPOT) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)",
-                       {d.Godina, d.Mesec, d.Ned, d.Sar1, d.Sar2, std::to_string(d.Sar2),
-                        d.DataSch, d.DataSch});
+    firm->Db().Execute(
+        "INSERT INTO " + a + ".SYS_VD_" + s +
+            " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, SPOT) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)",
+        {d.Godina, d.Mesec, d.Ned, d.Sar1, d.Sar2, std::to_string(d.Sar2), d.DataSch, d.DataSch});
     std::int64_t n = 0;
     for (const StoredRow& r : d.Rows)
         firm->Db().Execute("INSERT INTO " + a + ".SYS_VR_" + s +

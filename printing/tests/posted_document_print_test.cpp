@@ -59,8 +59,8 @@ protected:
         const PostedDocumentKey key{2026, 12, 7079, sar1, sar2};
         std::unique_ptr<data::MemTable> rows;
         DocumentWorkTable table;
-        const int found = workTable ? table.Fetch(key, "15.12.2026")
-                                    : FetchDocumentRows(key, "15.12.2026", rows);
+        const int found =
+            workTable ? table.Fetch(key, "15.12.2026") : FetchDocumentRows(key, "15.12.2026", rows);
         if (found < 1) {
             ShowMissingDocument(MissingMessage::Plain);
             return false;
@@ -127,8 +127,11 @@ TEST_P(PostedDocumentPrint, PrintsRowsOfKnownKindsWithTheArchiveLabelUnderTheTit
     d.Ned = 7079;
     d.Sar1 = 12;
     d.Sar2 = 345;
-    d.Rows = {{20, "глава@@x"}, {1, "Първи ред@@12.50"}, {77, "Непознат ред@@1"},
-              {1, ""}, {1, "Втори ред@@3"}};
+    d.Rows = {{20, "глава@@x"},
+              {1, "Първи ред@@12.50"},
+              {77, "Непознат ред@@1"},
+              {1, ""},
+              {1, "Втори ред@@3"}};
     StoreDocument(Server(), d);
     for (bool workTable : {false, true}) {
         SCOPED_TRACE(workTable ? "work table" : "dataset");

@@ -1,0 +1,588 @@
+// The invoice prints from posted rows.
+#include "printing/InvoiceFromPostedRows.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/AmountInWords.h"
+#include "common/ClientSession.h"
+#include "common/NumberHelpers.h"
+#include "common/SessionId.h"
+#include "common/WorkSession.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/TableHelpers.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
+#include "printing/DocumentPrints.h"
+#include "printing/FiscalPrinting.h"
+#include "printing/FiscalReceipt.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+#include "printing/PageCountInvoices.h"
+#include "printing/PostedDocumentPrint.h"
+#include "printing/SalesDocumentPrint.h"
+
+namespace printing {
+
+namespace {
+
+enum class Variant { Sales, Local, Proforma };
+
+constexpr const char* kBorrowError = "Borrow error";
+
+// The progress window for the life of a print, when there is one.
+class Progress {
+public:
+    Progress(bool show, const std::string& title) : show_(show) {
+        if (show_)
+            ui::ShowProgress(title, 5);
+    }
+    ~Progress() {
+        if (show_)
+            ui::CloseProgress();
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+private:
+    bool show_;
+};
+
+// The job's print tables in Temp under the job's suffix; dropped when the job ends.
+class JobTables {
+public:
+    JobTables(data::MemTable& head, data::MemTable& rows) : work_(common::WorkSession()) {
+        common::NewSessionId("", suffix_);
+        head_ = "RPrintFakt" + suffix_;
+        rows_ = "RPrintFaktP" + suffix_;
+        try {
+            std::unique_ptr<data::Table> t;
+            data::CreateTableFromClientDataSet(work_, t, head_, head, true, "", true, false);
+            data::CreateTableFromClientDataSet(work_, t, rows_, rows, true, "", true, false);
+        } catch (...) {
+            Drop();
+            throw;
+        }
+    }
+    ~JobTables() { Drop(); }
+    JobTables(const JobTables&) = delete;
+    JobTables& operator=(const JobTables&) = delete;
+
+    const std::string& Suffix() const { return suffix_; }
+    const std::string& Head() const { return head_; }
+    const std::string& Rows() const { return rows_; }
+
+private:
+    void Drop() noexcept {
+        for (const std::string* n : {&head_, &rows_}) {
+            try {
+                work_.Db().Execute("DROP TABLE IF EXISTS temp." + data::QuoteIdentifier(*n));
+            } catch (...) {
+            }
+        }
+    }
+
+    data::Session& work_;
+    std::string suffix_, head_, rows_;
+};
+
+void SetText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetValue(value);
+}
+
+void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (value)
+        f->SetValue(*value);
+    else
+        f->SetValue(data::Value());
+}
+
+std::string Words(double amount, const std::string& currency) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", amount);
+    std::string words;
+    try {
+        common::AmountInWords(buf, core::Trim(currency).empty() ? "1" : currency, words);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return words;
+}
+
+std::optional<double> Sum(std::optional<double> a, std::optional<double> b,
+                          const std::string& mask) {
+    if (!a || !b)
+        return std::nullopt;
+    return common::RoundUpByMask(mask, *a + *b);
+}
+
+// What the head row leaves for the rest of the print.
+struct HeadValues {
+    std::string Currency, Client, Number, Contract, SvText;
+    double Rate = 0, Total = 0;
+    bool Cash = false, Iban = false;
+};
+
+// Writes the rows of one document into the head and row tables.
+class InvoiceWriter {
+public:
+    InvoiceWriter(Variant variant, int ned, bool original, std::int64_t sar1, std::int64_t sar2,
+                  data::MemTable& head, data::MemTable& rows, AmountLines& amounts)
+        : variant_(variant), ned_(ned), original_(original), sar1_(sar1), sar2_(sar2),
+          head_(head), rows_(rows), amounts_(amounts), amount_(SessionMask(MaskKind::Amount)),
+          price_(SessionMask(MaskKind::Price)), quantity_(SessionMask(MaskKind::Quantity)),
+          codeBeforeName_(variant == Variant::Sales && Flag(1, 703, 788, 2)) {}
+
+    void Row(int kind, const ValueList& v, std::int64_t place) {
+        switch (kind) {
+        case 20:
+        case 97210:
+            Head(v, place);
+            break;
+        case 59:
+            if (variant_ == Variant::Sales)
+                Goods(v, place, true);
+            break;
+        case 22:
+        case 25:
+        case 97211:
+        case 97215:
+        case 97217:
+            Goods(v, place, false);
+            break;
+        case 27:
+            FixedAsset(v, place);
+            break;
+        case 23:
+        case 97213:
+            Service(v, place);
+            break;
+        case 24:
+        case 97212:
+            Text(v);
+            break;
+        case 3:
+            if (variant_ == Variant::Sales)
+                Totals(v, place);
+            break;
+        default:
+            break; // not an invoice row
+        }
+    }
+
+    const HeadValues& Values() const { return h_; }
+
+private:
+    void Head(const ValueList& v, std::int64_t place) {
+        if (head_.IsEmpty())
+            head_.Append();
+        else {
+            head_.First();
+            head_.Edit();
+        }
+        const common::ClientSession& s = common::CurrentSession();
+        SetText(head_, "Nm1", v.LineOr(17));
+        SetText(head_, "Addr1", v.LineOr(18) + ", " + v.LineOr(19));
+        SetText(head_, "DanN1", v.LineOr(25));
+        SetText(head_, "BankCode1", v.LineOr(22));
+        SetText(head_, "Bank1", v.LineOr(21));
+        SetText(head_, "BULSTAT1", v.LineOr(26));
+        SetText(head_, "MOL1", v.LineOr(23));
+        SetText(head_, "Nm2", s.FirmText("f_text"));
+        SetText(head_, "DanN2", s.FirmText("f_dn"));
+        SetText(head_, "BULSTAT2", s.FirmText("f_bulstat"));
+        const std::string address = s.FirmText("faddr_text");
+        const std::string city = variant_ == Variant::Sales ? s.FirmText("city") : std::string();
+        SetText(head_, "Addr2", city.empty() ? address : city + ", " + address);
+        SetText(head_, "BankCode2", v.LineOr(28));
+        SetText(head_, "Bank2", v.LineOr(27));
+        SetText(head_, "MOL2", v.LineOr(29));
+        SetText(head_, "NachPl",
+                CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
+        SetText(head_, "WidDocK", v.LineOr(2));
+        SetText(head_, "WidDoc",
+                variant_ == Variant::Proforma
+                    ? std::string("ПРОФОРМА-ФАКТУРА")
+                    : core::UpperCase(CatalogueName("MD", "MD" + s.LanguageSuffix, v.LineOr(2))));
+        std::string number;
+        common::PadStr(v.LineOr(3), "0", 10, true, number);
+        SetText(head_, "NoDoc", number);
+        SetText(head_, "DateDoc", v.LineOr(4));
+        SetText(head_, "SrokPl", v.LineOr(33));
+        SetText(head_, "Poluchil", v.LineOr(24));
+        SetText(head_, "PoluchilAddr", v.LineOr(35));
+        SetText(head_, "PoluchilPass", v.LineOr(36));
+        SetText(head_, "PoluchilEGN", v.LineOr(37));
+        SetNumber(head_, "Suma", amounts_.Read(v, 30, place, amount_));
+        SetNumber(head_, "DDS", amounts_.Read(v, 31, place, amount_));
+        const auto total = amounts_.Read(v, 32, place, amount_);
+        SetNumber(head_, "All", total);
+        h_.Currency = v.LineOr(6);
+        h_.Total = total.value_or(0);
+        SetText(head_, "Slovom", "С думи ВСИЧКО: " + Words(h_.Total, h_.Currency));
+        SetText(head_, "Creator",
+                variant_ == Variant::Sales
+                    ? s.CurrentUserName
+                    : CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
+        SetText(head_, "NoDocK", v.LineOr(3));
+        SetText(head_, "NoCustK", v.LineOr(16));
+        const char* an[] = {"sm", "An1", "An2", "An3", "An4", "An5"};
+        for (std::size_t i = 0; i < 6; ++i)
+            SetText(head_, an[i], v.LineOr(9 + i));
+        SetText(head_, "Info",
+                variant_ == Variant::Proforma ? std::string()
+                                              : (original_ ? "ОРИГИНАЛ" : "КОПИЕ"));
+        SetText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
+        head_.Post();
+
+        h_.Client = v.LineOr(17);
+        h_.Number = v.LineOr(3);
+        h_.Rate = amounts_.ReadOr0(v, 7, place);
+        h_.Cash = v.LineOr(5) == "1";
+        switch (variant_) {
+        case Variant::Sales:
+            h_.Iban = (ned_ == 9721 && v.Count() > 38 && v.Line(38) == "1") ||
+                      (ned_ == 788 && v.Count() > 41 && v.Line(41) == "1");
+            if (ned_ != 9721)
+                h_.Contract = v.LineOr(38);
+            break;
+        case Variant::Local:
+            h_.Iban = v.LineOr(38) == "1";
+            break;
+        case Variant::Proforma:
+            h_.SvText = v.LineOr(38);
+            break;
+        }
+    }
+
+    void Number(const ValueList& v, std::size_t line) {
+        int no = counter_;
+        if (v.Count() > line)
+            no = core::TryStrToInt(core::Trim(v.Line(line))).value_or(counter_);
+        rows_.FieldByName("No").SetValue(no);
+        ++counter_;
+    }
+
+    void Amounts(const ValueList& v, std::int64_t place, std::size_t kol, std::size_t price,
+                 std::size_t suma, std::size_t dds) {
+        SetNumber(rows_, "Kol", amounts_.Read(v, kol, place, quantity_));
+        SetNumber(rows_, "EdCena", amounts_.Read(v, price, place, price_));
+        const auto s = amounts_.Read(v, suma, place, amount_);
+        const auto d = amounts_.Read(v, dds, place, amount_);
+        SetNumber(rows_, "Suma", s);
+        SetNumber(rows_, "DDS", d);
+        SetNumber(rows_, "ObSum", Sum(s, d, amount_));
+    }
+
+    void Goods(const ValueList& v, std::int64_t place, bool excise) {
+        const bool second = variant_ == Variant::Sales && v.Count() > 26 && v.Line(26) == "1";
+        rows_.Append();
+        Number(v, 25);
+        SetText(rows_, "Id", v.LineOr(1));
+        std::string name = CatalogueName("MAT", "text_text", v.LineOr(1));
+        if (codeBeforeName_)
+            name = v.LineOr(0) + " - " + name;
+        SetText(rows_, "Text", name);
+        SetText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", v.LineOr(second ? 4 : 3)));
+        Amounts(v, place, second ? 27 : 5, second ? 28 : 7, 8, 9);
+        if (excise) {
+            const auto akciz = amounts_.Read(v, 32, place, amount_);
+            SetNumber(rows_, "Akciz", akciz);
+            data::Field& obSum = rows_.FieldByName("ObSum");
+            SetNumber(rows_, "ObSum",
+                      Sum(obSum.IsNull() ? std::nullopt : std::optional<double>(obSum.AsFloat()),
+                          akciz, amount_));
+        }
+        rows_.Post();
+    }
+
+    void FixedAsset(const ValueList& v, std::int64_t place) {
+        rows_.Append();
+        Number(v, 25);
+        SetText(rows_, "Id", v.LineOr(1));
+        SetText(rows_, "Text", CatalogueName("DA_Main", "Ime", v.LineOr(1)));
+        SetText(rows_, "Mrka", v.LineOr(3));
+        Amounts(v, place, 5, 7, 8, 9);
+        rows_.Post();
+    }
+
+    void Service(const ValueList& v, std::int64_t place) {
+        rows_.Append();
+        Number(v, 15);
+        SetText(rows_, "Id", v.LineOr(0));
+        SetText(rows_, "Text", CatalogueName("Usl", "text_text", v.LineOr(0)));
+        SetText(rows_, "Mrka", v.LineOr(1));
+        Amounts(v, place, 3, 5, 6, 7);
+        rows_.Post();
+    }
+
+    void Text(const ValueList& v) {
+        rows_.Append();
+        Number(v, 1);
+        SetText(rows_, "Id", "");
+        SetText(rows_, "Text", v.LineOr(0));
+        rows_.Post();
+    }
+
+    void Totals(const ValueList& v, std::int64_t place) {
+        if (head_.IsEmpty())
+            return;
+        head_.First();
+        head_.Edit();
+        const double all = amounts_.ReadOr0(v, 15, place, amount_);
+        SetNumber(head_, "All", all);
+        SetNumber(head_, "Akciz", amounts_.Read(v, 17, place, amount_));
+        SetText(head_, "Slovom", "С думи ВСИЧКО: " + Words(all, h_.Currency));
+        head_.Post();
+    }
+
+    Variant variant_;
+    int ned_;
+    bool original_;
+    std::int64_t sar1_, sar2_;
+    data::MemTable& head_;
+    data::MemTable& rows_;
+    AmountLines& amounts_;
+    std::string amount_, price_, quantity_;
+    bool codeBeforeName_;
+    HeadValues h_;
+    int counter_ = 1;
+};
+
+// The currency caption and the leva value and rate, when the invoice is in another currency.
+void CurrencyBlock(TFmPrnFakt& l, const HeadValues& h) {
+    const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    const std::string currency = core::Trim(h.Currency);
+    if (currency.empty() || currency == base)
+        return;
+    const std::string name = CatalogueName("Wid_valuta", "stext", currency);
+    if (!name.empty())
+        l.PoProfN.SetCaption("(във валута: " + name + ")");
+    l.LevL.SetCaption("Левова равностойност: " +
+                      core::FormatFloat(SessionMask(MaskKind::Amount), h.Total * h.Rate));
+    l.VKursL.SetCaption("Валутен курс: " + core::FormatFloat(SessionMask(MaskKind::Rate), h.Rate));
+    l.LevL.SetEnabled(true);
+    l.VKursL.SetEnabled(true);
+}
+
+bool ExciseLayout2007(Variant variant, int ned, core::DateTime date) {
+    return variant == Variant::Sales && ned == 787 &&
+           date.value > core::EncodeDate(2006, 12, 31).value;
+}
+
+// The document kind spaced out in the head, as the excise layout from 2007 prints it.
+void SpacedInvoiceTitle(data::MemTable& head) {
+    if (head.IsEmpty())
+        return;
+    head.First();
+    data::Field* w = head.FindField("WidDoc");
+    if (!w || w->AsString().find("ФАКТУРА") == std::string::npos)
+        return;
+    head.Edit();
+    head.FieldByName("WidDoc").SetValue(std::string("Ф А К Т У Р А"));
+    head.Post();
+}
+
+// The excise layout of documents dated after 31.12.2006.
+void Layout2007(TFmPrnFaktAkciz& l) {
+    l.DanData.SetEnabled(true);
+    l.BSCap2.SetCaption("BIC/IBAN разпл.сметка");
+    l.BS2.SetLeft(500);
+    l.BS2.SetWidth(225);
+    l.Ndr1.SetCaption("ДДС(VAT)№");
+    l.Ndr2.SetCaption("ДДС(VAT)№");
+    l.Ndr2.SetTop(l.BSCap2.Top());
+    l.Dan2.SetTop(l.BSCap2.Top());
+    l.Ndr2.SetLeft(l.Ident2.Left() + 45);
+    l.Dan2.SetLeft(l.Bulstat2.Left());
+    l.BSCap2.SetTop(l.BCap2.Top());
+    l.BS2.SetTop(l.BCap2.Top());
+    // The VAT account line of the supplier's block takes the bank.
+    l.BCap2.SetTop(l.DDSSmCap.Top());
+    l.Bank2.SetTop(l.DDSSmCap.Top());
+    l.DDSSmetkaL.SetEnabled(false);
+    l.DDSSmCap.SetEnabled(false);
+    l.DANLB.SetCaption("Данъчна основа");
+    l.DDSLB.SetCaption("ДДС 20%");
+    l.VSLb.SetCaption("Сума за плащане");
+}
+
+void ShowLayout(Variant variant, int ned, core::DateTime date, const JobTables& tables,
+                const HeadValues& h, std::int64_t sar1, std::int64_t sar2) {
+    if (variant == Variant::Sales && ned == 787) {
+        auto l = ui::MakeForm<TFmPrnFaktAkciz>();
+        l->OpenPrintTables(tables.Head(), tables.Rows());
+        if (ExciseLayout2007(variant, ned, date))
+            Layout2007(*l);
+        PrepareDocumentLayout(*l, l->QuickRep1, nullptr, sar1, sar2, nullptr);
+        l->PreviewDocument();
+        return;
+    }
+    auto l = ui::MakeForm<TFmPrnFakt>();
+    l->OpenPrintTables(tables.Head(), tables.Rows());
+    if (variant != Variant::Local)
+        l->TelefonL.SetCaption(common::CurrentSession().FirmText("f_tel"));
+    if (variant == Variant::Local && Flag(1, 703, 789, 3005)) {
+        l->Pechat.SetEnabled(false);
+        l->Podpis.SetCaption(FirmSettingText(1, 703, 789, 3006) +
+                             std::to_string(common::CurrentSession().CurrentUserNo));
+    }
+    if (h.Iban) {
+        const int left = variant == Variant::Local ? 500 : 488;
+        const int width = variant == Variant::Local ? 236 : 225;
+        l->CustIBAN.SetCaption("BIC/IBAN ");
+        l->CustIbanCap.SetLeft(120);
+        l->CustIbanCap.SetWidth(236);
+        l->BCap.SetCaption("BIC/IBAN разпл.сметка");
+        l->BICIBANCAP.SetLeft(left);
+        l->BICIBANCAP.SetWidth(width);
+        l->BDDSCap.SetCaption("BIC/IBAN ДДС сметка");
+        l->DDSSmetkaL.SetLeft(left);
+        l->DDSSmetkaL.SetWidth(width);
+    }
+    if (variant == Variant::Sales) {
+        const std::string contract = core::Trim(h.Contract);
+        l->DogLabel.SetCaption(contract.empty() || contract == "0" ? std::string()
+                                                                   : "По договор: " + h.Contract);
+    }
+    if (variant == Variant::Proforma && !h.SvText.empty()) {
+        l->RSvText.SetCaption(h.SvText);
+        l->RSvText.SetEnabled(true);
+    }
+    CurrencyBlock(*l, h);
+    PrepareDocumentLayout(*l, l->QuickRep1, nullptr, sar1, sar2, nullptr);
+    l->PreviewDocument();
+}
+
+// The empty head and row tables with the fields of the print structures.
+void MakePrintTables(std::unique_ptr<data::MemTable>& head, std::unique_ptr<data::MemTable>& rows) {
+    BorrowStructure("SPrintFakt", head, kBorrowError);
+    BorrowStructure("SPrintFaktP_N", rows, kBorrowError);
+    for (auto* t : {head.get(), rows.get()}) {
+        if (!t->Active())
+            t->Open();
+        while (!t->IsEmpty()) {
+            t->First();
+            t->Delete();
+        }
+    }
+}
+
+// Steps 2 to 9 of every variant over the fetched rows; the head values.
+HeadValues PrintRows(Variant variant, int ned, data::DataSet& records, bool original,
+                     core::DateTime date, std::int64_t sar1, std::int64_t sar2,
+                     bool interactive) {
+    const char* title = variant == Variant::Proforma ? "Отпечатване на ПРОФОРМА-ФАКТУРА"
+                                                     : "Отпечатване на ФАКТУРА ЗА ПРОДАЖБА";
+    std::unique_ptr<data::MemTable> head, rows;
+    std::optional<JobTables> tables;
+    HeadValues h;
+    {
+        Progress progress(interactive, title);
+        MakePrintTables(head, rows);
+        AmountLines amounts("Документ " + std::to_string(ned) + " " + ArchiveLabel(sar1, sar2));
+        InvoiceWriter writer(variant, ned, original, sar1, sar2, *head, *rows, amounts);
+        WalkDocumentRows(records, [&](int kind, const ValueList& v, std::int64_t place) {
+            writer.Row(kind, v, place);
+        });
+        h = writer.Values();
+        if (interactive && ExciseLayout2007(variant, ned, date))
+            SpacedInvoiceTitle(*head);
+        tables.emplace(*head, *rows);
+        amounts.WarnOnce();
+    }
+    if (variant == Variant::Sales && (ned == 788 || ned == 789) && original && h.Cash &&
+        AskPrintFiscalReceipt(0, h.Total)) {
+        rows->First();
+        PrintFiscalReceipt(rows.get(), h.Client, h.Number, h.Total, 0, false, ned,
+                           tables->Suffix(), 0, "", 0);
+    }
+    if (interactive)
+        ShowLayout(variant, ned, date, *tables, h, sar1, sar2);
+    return h;
+}
+
+// The first of the types whose document of that key exists: its type, 0 when none.
+int FindLocal(const std::vector<int>& types, int godina, int mesec, std::int64_t sar1,
+              std::int64_t sar2, std::unique_ptr<data::MemTable>& rows) {
+    for (int ned : types) {
+        rows.reset();
+        if (FetchDocumentRows({godina, mesec, ned, sar1, sar2}, "", rows) >= 1 && rows)
+            return ned;
+    }
+    return 0;
+}
+
+void PrintLocalVariant(Variant variant, int godina, int mesec, std::int64_t sar1,
+                       std::int64_t sar2, bool original, bool interactive) {
+    const bool proforma = variant == Variant::Proforma;
+    std::unique_ptr<data::MemTable> rows;
+    const int ned = FindLocal(proforma ? std::vector<int>{728, 9721, 628}
+                                       : std::vector<int>{727, 9712, 9721, 788},
+                              godina, mesec, sar1, sar2, rows);
+    if (ned == 0) {
+        ShowMissingDocument(MissingMessage::Plain, proforma
+                                                       ? "Липсва такава проформа-фактура!"
+                                                       : "Липсва такава фактура за продажба!");
+        return;
+    }
+    PrintRows(variant, ned, *rows, original, core::EncodeDate(godina, mesec, 1), sar1, sar2,
+              interactive);
+}
+
+} // namespace
+
+bool PrintSalesInvoiceFromEd(std::int64_t Sar1, std::int64_t Sar2, bool Original,
+                             core::DateTime DocDate, bool Interactive) {
+    std::unique_ptr<data::MemTable> records;
+    // Any type of document with these numbers and date, daily array first, then the archive.
+    if (FetchDocumentRows({0, 0, 0, Sar1, Sar2}, DocumentDateText(DocDate), records, false,
+                          true) < 1 ||
+        !records || records->IsEmpty())
+        return false;
+    records->First();
+    data::Field* nedField = records->FindField("NED");
+    const int ned = nedField ? static_cast<int>(nedField->AsLargeInt()) : 0;
+    PrintRows(Variant::Sales, ned, *records, Original, DocDate, Sar1, Sar2, Interactive);
+    if ((ned == 788 || ned == 729) && Flag(4, 802, 880, 788)) {
+        const auto& issue = GetSalesPrintHooks().PrintSalesIssueRequest;
+        if (issue)
+            issue(DocDate, ned, Sar1, Sar2);
+        else
+            ui::ShowPlainMessage("Не е налично: PrintSalesIssueRequest");
+    }
+    return true;
+}
+
+void PrintInvoiceFromLocalEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
+                             bool Original, bool Interactive) {
+    PrintLocalVariant(Variant::Local, Godina, Mesec, Sar1, Sar2, Original, Interactive);
+}
+
+void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
+                         bool Original, bool Interactive) {
+    PrintLocalVariant(Variant::Proforma, Godina, Mesec, Sar1, Sar2, Original, Interactive);
+}
+
+void InstallInvoiceFromPostedRows() {
+    DocumentPrintHooks hooks = GetDocumentPrintHooks();
+    hooks.PrintSalesInvoiceFromEd = [](std::int64_t sar1, std::int64_t sar2, bool original,
+                                       core::DateTime date, int flag) {
+        return PrintSalesInvoiceFromEd(sar1, sar2, original, date, flag != 0);
+    };
+    SetDocumentPrintHooks(std::move(hooks));
+}
+
+} // namespace printing

@@ -1,0 +1,321 @@
+// Invoices printed from the rows of their posted screen documents, stored straight into the
+// firm's daily or archive array; checked by the text of the previewed pages.
+#include <gtest/gtest.h>
+
+#include "common/ClientSession.h"
+#include "common/Settings.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "printing/DocumentPrints.h"
+#include "printing/InvoiceFromPostedRows.h"
+#include "printing/LayoutPatterns.h"
+#include "printing/SalesDocumentPrint.h"
+#include "printing/tests/LayoutFixture.h"
+#include "printing/tests/PostedDocumentFixture.h"
+
+namespace printing::layouttest {
+namespace {
+
+using postedtest::StoredDocument;
+using postedtest::StoredRow;
+using postedtest::Values;
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The page's line that holds `part`; "" when none.
+std::string LineWith(const std::string& page, const std::string& part) {
+    const std::size_t at = page.find(part);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = page.rfind('\n', at);
+    const std::size_t end = page.find('\n', at);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return page.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+class InvoiceFromPostedRows : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
+            preview_ = source.Prepared();
+            pages_ = PdfPages(*preview_, "invoice" + std::to_string(++previews_));
+        });
+        Exec("INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (788, 'Фактура'), "
+             "(787, 'Фактура'), (727, 'Фактура');"
+             "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Болт'), "
+             "('M2', 'Ракия');"
+             "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES "
+             "('1', 'брой', 'бр.'), ('2', 'кашон', 'каш.');"
+             "INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text, SText) VALUES "
+             "(978, 'Евро', 'EUR');");
+        base_ = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+        if (base_.empty())
+            base_ = "975";
+    }
+
+    // The head row: type ned, number 42, the date, payment kind pay ("1" cash), the currency
+    // and rate, totals 100 + 20 = 120, and the lines of more.
+    std::string Head(int ned, const std::string& date, const std::string& pay = "2",
+                     std::vector<std::pair<int, std::string>> more = {},
+                     const std::string& currency = "", const std::string& rate = "1") {
+        std::vector<std::pair<int, std::string>> v = {
+            {2, std::to_string(ned)}, {3, "42"},           {4, date},
+            {5, pay},                 {6, currency.empty() ? base_ : currency},
+            {7, rate},                {17, "Клиент ООД"},  {18, "София"},
+            {19, "ул. Роза 1"},       {30, "100"},         {31, "20"},
+            {32, "120"},
+        };
+        v.insert(v.end(), more.begin(), more.end());
+        return Values(42, v);
+    }
+    StoredDocument Doc(int ned, std::int64_t sar2, const std::string& date = "15.12.2026") {
+        StoredDocument d;
+        d.Ned = ned;
+        d.Sar1 = 3;
+        d.Sar2 = sar2;
+        d.Godina = std::stoi(date.substr(6));
+        d.Mesec = std::stoi(date.substr(3, 2));
+        d.DataSch = date.substr(6) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2);
+        d.Rows = {{20, Head(ned, date)}};
+        return d;
+    }
+    bool Print(const StoredDocument& d, bool original = true, bool interactive = true) {
+        const core::DateTime date = core::EncodeDate(d.Godina, d.Mesec, std::stoi(d.DataSch.substr(8)));
+        return PrintSalesInvoiceFromEd(d.Sar1, d.Sar2, original, date, interactive);
+    }
+    std::string Page() const { return pages_.empty() ? std::string() : pages_[0]; }
+
+    std::string base_;
+    std::vector<std::string> pages_;
+};
+
+TEST_P(InvoiceFromPostedRows, RowsByKindWithSecondMeasureRunningNumbersAndExcise) {
+    StoredDocument d = Doc(788, 11);
+    d.Rows.push_back({22, Values(29, {{1, "M1"}, {3, "1"}, {4, "2"}, {5, "100"}, {7, "1.11"},
+                                      {8, "22.5"}, {9, "4.5"}, {25, "7"}, {26, "1"},
+                                      {27, "3"}, {28, "7.5"}})});
+    d.Rows.push_back({77, "Непознат@@1@@2"});
+    d.Rows.push_back({24, "Бележка към фактурата"});
+    d.Rows.push_back({59, Values(33, {{1, "M2"}, {3, "1"}, {5, "2"}, {7, "5"}, {8, "10"},
+                                      {9, "2"}, {32, "3"}})});
+    StoreDocument(Server(), d);
+    ASSERT_TRUE(Print(d));
+    ASSERT_EQ(previews_, 1);
+    const std::string page = Page();
+    // Unit, quantity and price of the second measure (lines 4, 27, 28), number from line 25.
+    const std::string bolt = LineWith(page, "Болт");
+    EXPECT_TRUE(Has(bolt, "каш.")) << bolt;
+    EXPECT_TRUE(Has(bolt, "3.00")) << bolt;
+    EXPECT_TRUE(Has(bolt, "7.50")) << bolt;
+    EXPECT_FALSE(Has(bolt, "100.00")) << bolt;
+    EXPECT_TRUE(Has(bolt, "27.00")) << bolt; // 22.50 + 4.50
+    EXPECT_TRUE(core::Trim(bolt).rfind("7 ", 0) == 0) << bolt;
+    // The text row takes the counter after one written row; the excise row the next.
+    EXPECT_TRUE(core::Trim(LineWith(page, "Бележка към фактурата")).rfind("2 ", 0) == 0)
+        << page;
+    const std::string rakia = LineWith(page, "Ракия");
+    EXPECT_TRUE(core::Trim(rakia).rfind("3 ", 0) == 0) << rakia;
+    EXPECT_TRUE(Has(rakia, "15.00")) << rakia; // 10 + 2 + excise 3
+    EXPECT_FALSE(Has(page, "Непознат"));
+    EXPECT_TRUE(Has(page, "Арх. номер"));
+    EXPECT_TRUE(Has(page, "3-11"));
+    EXPECT_TRUE(Has(page, "ФАКТУРА"));
+    EXPECT_TRUE(Has(page, "0000000042"));
+    EXPECT_TRUE(Has(page, "ОРИГИНАЛ"));
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+TEST_P(InvoiceFromPostedRows, InvoiceHeldOnlyInTheArchivePrints) {
+    StoredDocument d = Doc(788, 12);
+    d.Archive = true;
+    d.Rows.push_back({24, "Само в архива"});
+    StoreDocument(Server(), d);
+    ASSERT_TRUE(Print(d));
+    EXPECT_TRUE(Has(Page(), "Само в архива")) << Page();
+}
+
+TEST_P(InvoiceFromPostedRows, MissingInvoiceReturnsFalseSilently) {
+    EXPECT_FALSE(PrintSalesInvoiceFromEd(3, 999, true, core::EncodeDate(2026, 12, 15), true));
+    EXPECT_EQ(previews_, 0);
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
+TEST_P(InvoiceFromPostedRows, FiscalReceiptOfferedForTheOriginalOfACashInvoiceOnly) {
+    common::SetNastr(1, 703, 788, 8, "1");
+    StoredDocument d = Doc(788, 13);
+    d.Rows = {{20, Head(788, "15.12.2026", "1")}, {24, "ред"}};
+    StoreDocument(Server(), d);
+    struct Case {
+        bool original;
+        bool asked;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        const std::size_t before = driver_.Messages().size();
+        if (c.asked)
+            driver_.OnModal("*", driver_.PressButton("No"));
+        ASSERT_TRUE(Print(d, c.original, false));
+        bool asked = false;
+        for (std::size_t i = before; i < driver_.Messages().size(); ++i)
+            asked = asked || Has(driver_.Messages()[i].Text, "КБ");
+        EXPECT_EQ(asked, c.asked) << c.original;
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+    EXPECT_EQ(previews_, 0); // not interactive: no layout
+    common::SetNastr(1, 703, 788, 8, "");
+}
+
+TEST_P(InvoiceFromPostedRows, ExciseInvoiceCaptionsFrom2007) {
+    struct Case {
+        std::string date;
+        bool from2007;
+    };
+    std::int64_t n = 20;
+    for (const Case& c : {Case{"01.01.2007", true}, Case{"31.12.2006", false}}) {
+        SCOPED_TRACE(c.date);
+        StoredDocument d = Doc(787, ++n, c.date);
+        d.Rows.push_back({22, Values(33, {{1, "M2"}, {3, "1"}, {5, "2"}, {7, "5"}, {8, "10"},
+                                          {9, "2"}})});
+        StoreDocument(Server(), d);
+        ASSERT_TRUE(Print(d));
+        const std::string page = Page();
+        EXPECT_EQ(Has(page, "BIC/IBAN разпл.сметка"), c.from2007) << page;
+        EXPECT_EQ(Has(page, "ДДС 20%"), c.from2007);
+        // The spaced title as the layout prints it (PDF text may close up its spaces).
+        const auto title = Texts(*preview_, 0, "WidDoc");
+        ASSERT_EQ(title.size(), 1u);
+        EXPECT_EQ(title[0], c.from2007 ? "Ф А К Т У Р А" : "ФАКТУРА");
+        EXPECT_EQ(Has(page, "Дата на данъчното събитие"), c.from2007);
+        // The customer's caption stays; the supplier's changes from 2007 on.
+        std::size_t captions = 0;
+        for (std::size_t at = page.find("Банков код / банкова сметка"); at != std::string::npos;
+             at = page.find("Банков код / банкова сметка", at + 1))
+            ++captions;
+        EXPECT_EQ(captions, c.from2007 ? 1u : 2u);
+        EXPECT_TRUE(Has(page, "В това число Акциз"));
+    }
+}
+
+TEST_P(InvoiceFromPostedRows, ForeignCurrencyShowsTheLevaValueAndTheRate) {
+    StoredDocument d = Doc(788, 30);
+    d.Rows = {{20, Head(788, "15.12.2026", "2", {}, "978", "1.95583")}, {24, "ред"}};
+    StoreDocument(Server(), d);
+    ASSERT_TRUE(Print(d));
+    const std::string page = Page();
+    EXPECT_TRUE(Has(page, "(във валута: EUR)")) << page;
+    EXPECT_TRUE(Has(LineWith(page, "Левова равностойност"), "234.70")) << page;
+    EXPECT_TRUE(Has(LineWith(page, "Валутен курс"),
+                    core::FormatFloat(SessionMask(MaskKind::Rate), 1.95583)))
+        << page;
+}
+
+TEST_P(InvoiceFromPostedRows, IbanFlagAndContractText) {
+    StoredDocument d = Doc(788, 31);
+    d.Rows = {{20, Head(788, "15.12.2026", "2", {{38, "Д-17"}, {41, "1"}})}, {24, "ред"}};
+    StoreDocument(Server(), d);
+    ASSERT_TRUE(Print(d));
+    EXPECT_TRUE(Has(Page(), "По договор: Д-17")) << Page();
+    EXPECT_TRUE(Has(Page(), "BIC/IBAN ДДС сметка"));
+    EXPECT_TRUE(Has(Page(), "BIC/IBAN разпл.сметка"));
+}
+
+TEST_P(InvoiceFromPostedRows, IssueRequestHookSaysWhenItIsMissing) {
+    common::SetNastr(4, 802, 880, 788, "1");
+    StoredDocument d = Doc(788, 32);
+    d.Rows.push_back({24, "ред"});
+    StoreDocument(Server(), d);
+    SetSalesPrintHooks({});
+    ASSERT_TRUE(Print(d, false, false));
+    EXPECT_EQ(driver_.LastMessage(), "Не е налично: PrintSalesIssueRequest");
+    std::string call;
+    SalesPrintHooks hooks;
+    hooks.PrintSalesIssueRequest = [&](core::DateTime, int ned, std::int64_t a, std::int64_t b) {
+        call = std::to_string(ned) + " " + std::to_string(a) + "-" + std::to_string(b);
+    };
+    SetSalesPrintHooks(hooks);
+    ASSERT_TRUE(Print(d, false, false));
+    SetSalesPrintHooks({});
+    common::SetNastr(4, 802, 880, 788, "");
+    EXPECT_EQ(call, "788 3-32");
+}
+
+TEST_P(InvoiceFromPostedRows, LocalVariantsSayWhenTheDocumentIsMissing) {
+    PrintInvoiceFromLocalEd(2026, 12, 3, 998, true, true);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва такава фактура за продажба!");
+    PrintProformaFromEd(2026, 12, 3, 998, true, true);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва такава проформа-фактура!");
+    EXPECT_EQ(previews_, 0);
+}
+
+TEST_P(InvoiceFromPostedRows, LocalVariantsPrintTheirDocuments) {
+    StoredDocument inv = Doc(9712, 40);
+    inv.Rows.push_back({97211, Values(29, {{1, "M1"}, {3, "1"}, {4, "2"}, {5, "4"}, {7, "2.5"},
+                                           {8, "10"}, {9, "2"}, {26, "1"}, {27, "9"}})});
+    StoreDocument(Server(), inv);
+    PrintInvoiceFromLocalEd(2026, 12, 3, 40, false, true);
+    ASSERT_EQ(previews_, 1);
+    // No second measure in the local variant: unit of line 3, quantity of line 5.
+    const std::string bolt = LineWith(Page(), "Болт");
+    EXPECT_TRUE(Has(bolt, "бр.")) << bolt;
+    EXPECT_TRUE(Has(bolt, "4.00")) << bolt;
+    EXPECT_TRUE(Has(Page(), "КОПИЕ"));
+
+    StoredDocument pro = Doc(728, 41);
+    pro.Rows = {{20, Head(728, "15.12.2026", "2", {{38, "Валидна 10 дни"}})}, {24, "ред"}};
+    StoreDocument(Server(), pro);
+    PrintProformaFromEd(2026, 12, 3, 41, true, true);
+    ASSERT_EQ(previews_, 2);
+    EXPECT_TRUE(Has(Page(), "ПРОФОРМА-ФАКТУРА")) << Page();
+    EXPECT_TRUE(Has(Page(), "Валидна 10 дни"));
+    EXPECT_FALSE(Has(Page(), "ОРИГИНАЛ"));
+}
+
+TEST_P(InvoiceFromPostedRows, EmptyRowsShowNoDataAndAFaultyAmountOneWarning) {
+    StoredDocument d = Doc(788, 50);
+    StoreDocument(Server(), d);
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    ASSERT_TRUE(Print(d));
+    EXPECT_EQ(previews_, 0);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+
+    StoredDocument bad = Doc(788, 51);
+    bad.Rows.push_back({22, Values(29, {{1, "M1"}, {3, "1"}, {5, "abc"}, {7, "2"}, {8, "10"},
+                                        {9, "2"}})});
+    StoreDocument(Server(), bad);
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    ASSERT_TRUE(Print(bad));
+    const std::string w = driver_.Messages().back().Text;
+    EXPECT_TRUE(Has(w, "Арх.№3-51")) << w;
+    EXPECT_TRUE(Has(w, "ред 2")) << w;
+    ASSERT_EQ(previews_, 1);
+    EXPECT_TRUE(Has(LineWith(Page(), "Болт"), "12.00"));
+}
+
+TEST_P(InvoiceFromPostedRows, HookInstalledWithTheOthersKept) {
+    DocumentPrintHooks hooks;
+    bool other = false;
+    hooks.PrintConsignmentProtocol = [&](std::int64_t, std::int64_t, int, core::DateTime) {
+        other = true;
+        return true;
+    };
+    SetDocumentPrintHooks(hooks);
+    InstallInvoiceFromPostedRows();
+    const DocumentPrintHooks& h = GetDocumentPrintHooks();
+    ASSERT_TRUE(h.PrintSalesInvoiceFromEd);
+    ASSERT_TRUE(h.PrintConsignmentProtocol);
+    StoredDocument d = Doc(727, 60);
+    d.Rows.push_back({24, "През куката"});
+    StoreDocument(Server(), d);
+    EXPECT_TRUE(h.PrintSalesInvoiceFromEd(3, 60, true, core::EncodeDate(2026, 12, 15), 1));
+    EXPECT_TRUE(Has(Page(), "През куката"));
+    h.PrintConsignmentProtocol(0, 0, 0, core::DateTime());
+    EXPECT_TRUE(other);
+    SetDocumentPrintHooks({});
+}
+
+PELVA_BOTH_MODES(InvoiceFromPostedRows);
+
+} // namespace
+} // namespace printing::layouttest
