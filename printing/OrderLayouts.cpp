@@ -1008,6 +1008,8 @@ TFmprotBeck::TFmprotBeck(ui::Component* owner) : ui::Form(owner, "FmprotBeck") {
     RightAligned(KolTotal);
     RightAligned(SumTotal);
     Cap(Telefon, "", 0, 172, 400);
+    Cap(IzpalnQRL, "", 400, 136, 150, 16, true);
+    Cap(PoluchQRL, "", 560, 136, 150, 16, true);
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         Rnom.SetCaption(std::to_string(CDSRow.RecNo()));
     };

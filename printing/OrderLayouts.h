@@ -395,6 +395,9 @@ public:
     report::QRExpr KolTotal{this, "KolTotal", &Summary};
     report::QRExpr SumTotal{this, "SumTotal", &Summary};
     report::QRLabel Telefon{this, "Telefon", &Summary};
+    // The signature captions of the two parties, set by the print procedure.
+    report::QRLabel IzpalnQRL{this, "IzpalnQRL", &Summary};
+    report::QRLabel PoluchQRL{this, "PoluchQRL", &Summary};
     report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
 
     void FormCreate();

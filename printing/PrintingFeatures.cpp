@@ -10,6 +10,7 @@
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
+#include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
@@ -25,6 +26,7 @@ void RegisterPrintingFeatures() {
     InstallCashOrderPrints();
     InstallSalesDocumentPrint();
     InstallInvoiceFromPostedRows();
+    InstallProtocolPrints();
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
     SetCashOrderPrintHooks(std::move(cashHooks));

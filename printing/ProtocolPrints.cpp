@@ -1,0 +1,619 @@
+// The protocol prints of document group 971 from their posted rows.
+#include "printing/ProtocolPrints.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/AmountInWords.h"
+#include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/NumberHelpers.h"
+#include "common/ServerTableSource.h"
+#include "common/Settings.h"
+#include "common/WorkSession.h"
+#include "documents/PostedDocuments.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/Table.h"
+#include "platform/data/TableHelpers.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
+#include "printing/DocumentPrints.h"
+#include "printing/LayoutBuild.h"
+#include "printing/OrderLayouts.h"
+#include "printing/PostedDocumentPrint.h"
+#include "printing/RetailChainLayouts.h"
+#include "printing/SingleRowInvoices.h"
+
+namespace printing {
+
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kNoData = "Няма  данни";
+
+void Say(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+}
+
+std::string MaskOr(const std::string& mask, const char* fallback) {
+    return mask.empty() ? fallback : mask;
+}
+std::string AmountMask() {
+    return MaskOr(common::CurrentSession().AmountMask, "#,##0.00");
+}
+std::string QuantityMask() {
+    return MaskOr(common::CurrentSession().QuantityMask, "#,##0.000");
+}
+std::string PriceMask() {
+    return MaskOr(common::CurrentSession().PriceMask, "#,##0.00");
+}
+
+void SetText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsString(value);
+}
+// The value rounded with the mask; empty when there is none.
+void SetMasked(data::DataSet& ds, const char* field, std::optional<double> v,
+               const std::string& mask) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (v)
+        f->SetAsFloat(common::RoundUpByMask(mask, *v));
+    else
+        f->Clear();
+}
+void SetRaw(data::DataSet& ds, const char* field, std::optional<double> v) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (v)
+        f->SetAsFloat(*v);
+    else
+        f->Clear();
+}
+
+// A catalogue text; empty when the code is not found.
+std::string Catalogue(const char* alias, const char* table, const std::string& field,
+                      const std::string& key) {
+    return CatalogueName(table, field, core::Trim(key), alias);
+}
+
+std::string PadNumber(const std::string& no) {
+    std::string t = core::Trim(no);
+    while (core::Length(t) < 10)
+        t = "0" + t;
+    return t;
+}
+
+std::string Words(double total, const std::string& currency) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", total);
+    std::string text;
+    try {
+        common::AmountInWords(buf, core::Trim(currency), text);
+    } catch (const std::exception&) {
+        text.clear();
+    }
+    return "С думи ВСИЧКО: " + core::Trim(text);
+}
+
+std::string CurrencyShortName(const std::string& code) {
+    return Catalogue("FBDATA", "Wid_Valuta", "SText", code);
+}
+
+std::string Arh(std::int64_t sar1, std::int64_t sar2) {
+    return std::to_string(sar1) + "-" + std::to_string(sar2);
+}
+
+std::string UserName() {
+    const std::string name = Catalogue("FBDATA", "SPOTR", "SPOtrNm_text",
+                                       std::to_string(common::CurrentSession().CurrentUserNo));
+    return name.empty() ? common::CurrentSession().CurrentUserName : name;
+}
+
+// The firm in the party of the suffix ("1" or "2").
+void FirmParty(data::DataSet& h, const std::string& side) {
+    const common::ClientSession& s = common::CurrentSession();
+    auto put = [&](const char* field, const std::string& v) {
+        SetText(h, (std::string(field) + side).c_str(), v);
+    };
+    put("Nm", s.FirmText("f_text"));
+    put("DanN", s.FirmText("f_dn"));
+    put("BULSTAT", s.FirmText("f_bulstat"));
+    put("Addr", s.FirmText("city") + ", " + s.FirmText("faddr_text"));
+    put("BankCode", s.FirmText("f_bkodsm"));
+    put("Bank", s.FirmText("f_banka"));
+    put("MOL", s.FirmText("fboss_text"));
+}
+
+// The head of the consignment and currency protocols (kind 96).
+struct HeadValues {
+    std::string Currency;
+    std::optional<double> Rate, Total;
+};
+
+HeadValues FillProtocolHead(data::DataSet& h, const ValueList& row, bool values,
+                            const std::string& widDoc, std::int64_t sar1, std::int64_t sar2,
+                            AmountLines& numbers, std::int64_t rowNo) {
+    HeadValues v;
+    h.Append();
+    SetText(h, "Nm1", row.LineOr(8));
+    SetText(h, "Addr1", row.LineOr(9) + ", " + row.LineOr(10));
+    SetText(h, "DanN1", row.LineOr(15));
+    SetText(h, "BankCode1", row.LineOr(13));
+    SetText(h, "Bank1", row.LineOr(12));
+    SetText(h, "BULSTAT1", row.LineOr(16));
+    SetText(h, "MOL1", row.LineOr(14));
+    SetText(h, "WidDoc", widDoc.empty() ? "ПРОТОКОЛ ЗА КОНСИГНАЦИЯ" : widDoc);
+    SetText(h, "NoDoc", PadNumber(row.LineOr(1)));
+    SetText(h, "DateDoc", row.LineOr(2));
+    SetText(h, "Poluchil", row.LineOr(17));
+    v.Currency = core::Trim(row.LineOr(4));
+    v.Rate = numbers.Read(row, 25, rowNo);
+    v.Total = numbers.Read(row, 23, rowNo);
+    if (values) {
+        SetMasked(h, "Suma", numbers.Read(row, 21, rowNo), AmountMask());
+        SetMasked(h, "DDS", numbers.Read(row, 22, rowNo), AmountMask());
+        SetMasked(h, "All", v.Total, AmountMask());
+        SetText(h, "Slovom", v.Total ? Words(*v.Total, v.Currency) : std::string());
+    }
+    SetText(h, "Creator", UserName());
+    SetText(h, "SrokPl", row.LineOr(3));
+    SetText(h, "PoluchilAddr", row.LineOr(17));
+    SetText(h, "PoluchilPass", row.LineOr(18));
+    SetText(h, "PoluchilEGN", row.LineOr(19));
+    SetText(h, "NachPl",
+            Catalogue("FBDATA", "NachPl",
+                      ("Text" + common::CurrentSession().LanguageSuffix).c_str(), row.LineOr(24)));
+    FirmParty(h, "2");
+    SetText(h, "ARH", Arh(sar1, sar2));
+    h.Post();
+    return v;
+}
+
+// A text row (kind 24): the text and its number.
+void TextRow(data::DataSet& r, const ValueList& row, int& counter) {
+    ++counter;
+    r.Append();
+    SetText(r, "Id", "");
+    SetText(r, "Text", row.LineOr(0));
+    if (data::Field* f = r.FindField("RowType"))
+        f->SetValue(data::Value(24));
+    const std::optional<double> no =
+        row.Count() > 1 ? std::optional<double>(core::ParseAmountDef(row.LineOr(1), counter))
+                        : std::nullopt;
+    if (data::Field* f = r.FindField("No"))
+        f->SetValue(data::Value(static_cast<int>(no ? *no : counter)));
+    r.Post();
+}
+
+// The discount of a goods row: below group 1 the line itself; a group whose Kod is 1 none.
+std::optional<double> RowDiscount(const ValueList& row, std::size_t groupLine,
+                                  std::size_t discountLine, AmountLines& numbers,
+                                  std::int64_t rowNo) {
+    const double group = core::ParseAmountDef(core::Trim(row.LineOr(groupLine)), 0);
+    if (group >= 1) {
+        const std::string kod = Catalogue("DBKart", "GrpOtstupki", "Kod",
+                                          std::to_string(static_cast<long long>(group)));
+        if (core::Trim(kod) == "1")
+            return std::nullopt;
+    }
+    return numbers.Read(row, discountLine, rowNo);
+}
+
+// A goods row of the consignment protocol (kinds 97 and 51).
+void ConsignmentGoodsRow(data::DataSet& r, const ValueList& row, bool secondFormat, bool values,
+                         int& counter, AmountLines& numbers, std::int64_t rowNo) {
+    ++counter;
+    const std::size_t noLine = secondFormat ? 23 : 18;
+    const std::size_t groupLine = secondFormat ? 25 : 20;
+    const std::size_t discLine = secondFormat ? 26 : 21;
+    const std::size_t valueLine = secondFormat ? 27 : 22;
+    const std::size_t koefLine = secondFormat ? 24 : 19;
+    r.Append();
+    int no = counter;
+    if (row.Count() > noLine)
+        no = static_cast<int>(core::ParseAmountDef(core::Trim(row.LineOr(noLine)), counter));
+    if (data::Field* f = r.FindField("No"))
+        f->SetValue(data::Value(no));
+    if (data::Field* f = r.FindField("RowType"))
+        f->SetValue(data::Value(22));
+    const std::string id = core::Trim(row.LineOr(1));
+    SetText(r, "Id", id);
+    SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
+    SetText(r, "Mrka1", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(3)));
+    SetText(r, "Mrka2", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(4)));
+    SetRaw(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
+    const std::string skod = Catalogue("FBDATA", "ExtendMat", "E2", id);
+    if (!core::Trim(skod).empty())
+        SetText(r, "SKod", skod);
+    const auto kol1 = numbers.Read(row, 5, rowNo);
+    SetMasked(r, "Kol1", kol1, QuantityMask());
+    SetMasked(r, "Kol2", numbers.Read(row, 6, rowNo), QuantityMask());
+    if (secondFormat || values)
+        SetMasked(r, "Koef", numbers.Read(row, koefLine, rowNo), AmountMask());
+    if (values) {
+        const auto price = numbers.Read(row, 7, rowNo);
+        SetMasked(r, "EdCena", price, PriceMask());
+        SetRaw(r, "Suma", kol1 && price ? std::optional<double>(*kol1 * *price) : std::nullopt);
+        const auto base = numbers.Read(row, 8, rowNo);
+        const auto dds = numbers.Read(row, 9, rowNo);
+        SetRaw(r, "SumBezDDS", base);
+        SetRaw(r, "DanOsnova", base);
+        SetMasked(r, "DDSSum", dds, AmountMask());
+        SetMasked(r, "ObSum", base && dds ? std::optional<double>(*base + *dds) : std::nullopt,
+                  AmountMask());
+        SetMasked(r, "OtsPrcSum", RowDiscount(row, groupLine, discLine, numbers, rowNo),
+                  AmountMask());
+        SetMasked(r, "OtsStoinost", numbers.Read(row, valueLine, rowNo), AmountMask());
+    }
+    r.Post();
+}
+
+// The components (or bands) of these names on or off; names the layout lacks are passed over.
+void Enable(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
+    for (std::string_view n : names) {
+        ui::Component* c = rep.Find(n);
+        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
+            p->SetEnabled(on);
+        else if (auto* b = dynamic_cast<report::QRBand*>(c))
+            b->SetEnabled(on);
+    }
+}
+
+void Caption(report::Report& rep, std::string_view name, const std::string& text) {
+    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
+        l->SetCaption(text);
+}
+
+// Copies the dataset into the work table name of Temp.
+void ToTemp(const std::string& name, data::MemTable& ds) {
+    std::unique_ptr<data::Table> t;
+    data::CreateTableFromClientDataSet(common::WorkSession(), t, name, ds, true, "", true, false);
+}
+
+// Closes the progress window however the print ends.
+struct ProgressGuard {
+    ProgressGuard(const std::string& title, int steps) { ui::ShowProgress(title, steps); }
+    ~ProgressGuard() { ui::CloseProgress(); }
+};
+
+// The preview when the layout's rows table has rows, else "Няма  данни".
+template <class Layout> bool PreviewOrNoData(Layout& layout) {
+    if (layout.RPrn.RecordCount() == 0) {
+        Say(kNoData);
+        return false;
+    }
+    return layout.PreviewDocument();
+}
+
+// The head's totals of the currency protocol as amounts.
+void AmountTotals(report::Report& rep) {
+    for (const char* n : {"HSuma", "HDDS", "HAll"})
+        if (auto* t = rep.FindAs<report::QRDBText>(n))
+            t->SetMask(AmountMask());
+}
+
+// The layout TPrintOtsFaktSRow of the consignment protocol.
+bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
+    auto layout = ui::MakeForm<TPrintOtsFaktSRow>();
+    report::Report& rep = layout->QRep;
+    if (Flag(1, 703, 789, 907)) {
+        Enable(rep,
+               {"OtsCap", "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "QSOts1", "QSOts2",
+                "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum", "SumSuma",
+                "SumOts", "OtsTotal"},
+               false);
+        for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
+                 &layout->mrka, &layout->kol, &layout->edcena, &layout->HMrka, &layout->HKol,
+                 &layout->HEdCena})
+            p->SetLeft(p->Left() + 197);
+        layout->Mat.SetWidth(layout->Mat.Width() + 197);
+        layout->OrgWidth = layout->Mat.Width();
+        layout->HMat.SetWidth(layout->HMat.Width() + 197);
+        layout->HMat.SetTop(layout->HMat.Top() + 5);
+    }
+    if (!values) {
+        Enable(rep, {"EdcCap",  "edcena", "HEdCena", "StCap",     "suma",      "HSuma",
+                     "SUMCAP",  "obsum",  "HObSum",  "sum",       "OtsTotal",  "BezDDSSum",
+                     "SumSuma", "SumOts", "OtsCap",  "OtsPrcCap", "OtsSumCap", "OtsPrc",
+                     "OtsSum",  "HOts",   "HOtsPrc", "HOtsSum",   "StoinCap",  "SumaDoc",
+                     "DDSCap",  "DDSDoc", "VSS",     "VS",        "Slovom"},
+               false);
+        layout->NoDiscountFl = true;
+    }
+    Enable(rep, {"ValutaTextL"}, false);
+    Enable(rep, {"kolsum", "SumKol", "AllCap", "KolLine"}, true);
+    layout->SumKol.SetMask(QuantityMask());
+    const std::string rs = FirmSettingText(1, 703, 788, 57);
+    if (!core::Trim(rs).empty()) {
+        Caption(rep, "RS", rs);
+        layout->RSvText.SetEnabled(true);
+        layout->RSvText.SetCaption(rs);
+        layout->QRBand2.SetHeight(160);
+        layout->ProtoChild.SetEnabled(true);
+        layout->ProtChild2.SetEnabled(true);
+        Enable(rep, {"pechat", "SastCap", "Creator"}, false);
+    } else {
+        layout->RSvText.SetEnabled(false);
+    }
+    const std::string tel = common::CurrentSession().FirmText("f_tel");
+    for (const char* n : {"Tel", "TelefonL", "Tel1"})
+        Caption(rep, n, tel);
+    const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    if (values && !hv.Currency.empty() && hv.Currency != base) {
+        Caption(rep, "PoProfN", "(във валута: " + CurrencyShortName(hv.Currency) + ")");
+        const double rate = hv.Rate.value_or(0);
+        const double lev = common::RoundUpByMask(AmountMask(), rate * hv.Total.value_or(0));
+        layout->LevL.SetEnabled(true);
+        layout->VKursL.SetEnabled(true);
+        layout->LevL.SetCaption("Левова равностойност: " + core::FormatFloat(AmountMask(), lev));
+        layout->VKursL.SetCaption(
+            "Валутен курс: " +
+            core::FormatFloat(MaskOr(common::CurrentSession().RateMask, "0.00000"), rate));
+    }
+    layout->OpenPrintTables("RPrintProtHead", "RPrintProtRow");
+    return PreviewOrNoData(*layout);
+}
+
+bool ConsignmentOtsFakt(const HeadValues& hv) {
+    auto layout = ui::MakeForm<TPrintOtsFakt>();
+    layout->ValutaTextL.SetEnabled(true);
+    layout->ValutaTextL.SetCaption("(в " + CurrencyShortName(hv.Currency) + ")");
+    layout->OpenPrintTables("RPrintProtHead", "RPrintProtRow");
+    return PreviewOrNoData(*layout);
+}
+
+void DropTemp(std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        try {
+            common::WorkSession().Db().Execute("DROP TABLE IF EXISTS temp." +
+                                               data::QuoteIdentifier(n));
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace
+
+bool PrintConsignmentProtocol(std::int64_t Sar1, std::int64_t Sar2, core::DateTime DocDate) {
+    const core::DateParts parts = core::DecodeDate(DocDate);
+    std::unique_ptr<data::MemTable> records;
+    const int found = FetchDocumentRows({parts.year, parts.month, 9716, Sar1, Sar2},
+                                        DocumentDateText(DocDate), records);
+    if (found == -1)
+        return false;
+    ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА КОНСИГНАЦИЯ", 5);
+    const bool values = !Flag(1, 971, 9716, 7);
+    std::unique_ptr<data::MemTable> head, lines;
+    BorrowStructure("SPrintFakt", head, "BORROW ERROR");
+    BorrowStructure("SPrintOtsFakt", lines, "BORROW ERROR");
+    ui::StepProgress(5, 1);
+    AmountLines numbers("ПРОТОКОЛ ЗА КОНСИГНАЦИЯ");
+    HeadValues hv;
+    int counter = 0;
+    if (found >= 1 && records)
+        WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+            switch (kind) {
+            case 96:
+                hv = FillProtocolHead(*head, row, values, FirmSettingText(1, 971, 9716, 1), Sar1,
+                                      Sar2, numbers, rowNo);
+                break;
+            case 97:
+            case 51:
+                ConsignmentGoodsRow(*lines, row, kind == 51, values, counter, numbers, rowNo);
+                break;
+            case 24:
+                TextRow(*lines, row, counter);
+                break;
+            default:
+                break;
+            }
+        });
+    ui::StepProgress(5, 2);
+    ToTemp("RPrintProtHead", *head);
+    ToTemp("RPrintProtRow", *lines);
+    ui::StepProgress(5, 3);
+    numbers.WarnOnce();
+    bool shown = false;
+    try {
+        shown = FirmSettingText(1, 703, 789, 555) == "2" ? ConsignmentSingleRow(values, hv)
+                                                         : ConsignmentOtsFakt(hv);
+    } catch (...) {
+        DropTemp({"RPrintProtHead", "RPrintProtRow"});
+        throw;
+    }
+    DropTemp({"RPrintProtHead", "RPrintProtRow"});
+    return shown;
+}
+
+bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2) {
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, 9711, Sar1, Sar2}, "", records) < 1 || !records)
+        return false;
+    ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА КОНСИГНАЦИЯ", 5);
+    std::unique_ptr<data::MemTable> head, lines;
+    BorrowStructure("SPrintFakt", head, "BORROW ERROR");
+    BorrowStructure("SPrintFaktP_N", lines, "BORROW ERROR");
+    AmountLines numbers("ПРОТОКОЛ ЗА КОНСИГНАЦИЯ");
+    HeadValues hv;
+    int counter = 0;
+    std::string widDoc;
+    try {
+        widDoc = common::GetNastrLocal(1, 971, 9711, 1);
+    } catch (const std::exception&) {
+    }
+    WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+        switch (kind) {
+        case 96:
+            hv = FillProtocolHead(*head, row, true, widDoc, Sar1, Sar2, numbers, rowNo);
+            break;
+        case 97: {
+            ++counter;
+            lines->Append();
+            int no = counter;
+            if (row.Count() > 18)
+                no = static_cast<int>(core::ParseAmountDef(core::Trim(row.LineOr(18)), counter));
+            SetRaw(*lines, "No", no);
+            const std::string id = core::Trim(row.LineOr(1));
+            SetText(*lines, "Id", id);
+            SetText(*lines, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
+            SetText(*lines, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(3)));
+            SetMasked(*lines, "Kol", numbers.Read(row, 5, rowNo), QuantityMask());
+            SetMasked(*lines, "EdCena", numbers.Read(row, 7, rowNo), PriceMask());
+            SetMasked(*lines, "Suma", numbers.Read(row, 8, rowNo), AmountMask());
+            lines->Post();
+            break;
+        }
+        case 24:
+        case 97212:
+            TextRow(*lines, row, counter);
+            break;
+        default:
+            break;
+        }
+    });
+    ToTemp("RPrintProtVal", *head);
+    ToTemp("RPrintProtValP", *lines);
+    numbers.WarnOnce();
+    const std::string valuta = "(в " + CurrencyShortName(hv.Currency) + ")";
+    std::string variant;
+    try {
+        variant = common::GetNastrLocal(1, 971, 9711, 555);
+    } catch (const std::exception&) {
+    }
+    try {
+        if (core::Trim(variant) == "1") {
+            auto layout = ui::MakeForm<TFmprotValRep>();
+            layout->ValutaTextL.SetCaption(valuta);
+            AmountTotals(layout->QRep);
+            layout->OpenPrintTables("RPrintProtVal", "RPrintProtValP");
+            layout->PreviewDocument();
+        } else {
+            auto layout = ui::MakeForm<TProtExtendFrm>();
+            layout->ValutaTextL.SetCaption(valuta);
+            AmountTotals(layout->QRep);
+            layout->OpenPrintTables("RPrintProtVal", "RPrintProtValP");
+            layout->PreviewDocument();
+        }
+    } catch (...) {
+        DropTemp({"RPrintProtVal", "RPrintProtValP"});
+        throw;
+    }
+    DropTemp({"RPrintProtVal", "RPrintProtValP"});
+    return true;
+}
+
+void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
+                                int NED) {
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, NED, Sar1, Sar2}, "", records) < 1 || !records) {
+        Say("Не съществува документ, извикан за отпечатване.");
+        return;
+    }
+    const int headKind = NED == 9755 ? 97551 : 97191;
+    const int rowKind1 = NED == 9755 ? 97552 : 97192;
+    const int rowKind2 = NED == 9755 ? 97553 : 97193;
+    auto layout = ui::MakeForm<TFmprotBeck>();
+    std::unique_ptr<data::MemTable> head, lines;
+    BorrowStructure("SprintFakt", head, "BORROW ERROR");
+    BorrowStructure("SprintFaktP_N", lines, "BORROW ERROR");
+    layout->CDSHead.CopyStructure(*head);
+    layout->CDSRow.CopyStructure(*lines);
+    // The protocol number of each row is the layout's own column.
+    if (!layout->CDSRow.FindField("Protocol"))
+        layout->CDSRow.AddFieldDef("Protocol", data::FieldType::String, 60);
+    layout->CDSHead.CreateDataSet();
+    layout->CDSRow.CreateDataSet();
+    ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ", 5);
+    data::MemTable& h = layout->CDSHead;
+    data::MemTable& r = layout->CDSRow;
+    AmountLines numbers("ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ");
+    std::string currency;
+    double total = 0;
+    int counter = 0;
+    WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+        if (kind == headKind) {
+            h.Append();
+            SetText(h, "WidDoc", "ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ");
+            SetText(h, "NoDoc", PadNumber(row.LineOr(1)));
+            SetText(h, "DateDoc", row.LineOr(2));
+            const std::string skld = core::Trim(row.LineOr(3));
+            const std::string mol = Catalogue("FBDATA", "Skld", "MOL", skld);
+            if (NED == 9719 && Catalogue("FBDATA", "Skld", "Id", skld).empty())
+                Say("Липсва склад N " + skld + " в картотеката");
+            SetText(h, "Poluchil", mol);
+            SetText(h, "Creator", UserName());
+            SetText(h, "SrokPl", "");
+            SetText(h, "Nm2", row.LineOr(5));
+            SetText(h, "Addr2", row.LineOr(6) + ", " + row.LineOr(7));
+            SetText(h, "DanN2", row.LineOr(12));
+            SetText(h, "BankCode2", row.LineOr(10));
+            SetText(h, "Bank2", row.LineOr(9));
+            SetText(h, "BULSTAT2", row.LineOr(13));
+            SetText(h, "MOL2", row.LineOr(11));
+            FirmParty(h, "1");
+            SetText(h, "ARH", Arh(Sar1, Sar2));
+            h.Post();
+        } else if (kind == rowKind1 || kind == rowKind2) {
+            r.Append();
+            SetRaw(r, "No", ++counter);
+            SetText(r, "Protocol", row.LineOr(21));
+            const std::string id = core::Trim(row.LineOr(0));
+            SetText(r, "Id", id);
+            SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
+            SetText(r, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(1)));
+            SetMasked(r, "Kol", numbers.Read(row, 3, rowNo), QuantityMask());
+            SetMasked(r, "EdCena", numbers.Read(row, 12, rowNo), PriceMask());
+            const auto sum = numbers.Read(row, 6, rowNo);
+            SetMasked(r, "Suma", sum, AmountMask());
+            if (row.Has(11))
+                currency = core::Trim(row.LineOr(11));
+            total += sum.value_or(0);
+            r.Post();
+        }
+    });
+    if (h.RecordCount() > 0) {
+        h.First();
+        h.Edit();
+        SetMasked(h, "Suma", total, AmountMask());
+        SetMasked(h, "All", total, AmountMask());
+        SetRaw(h, "DDS", 0.0);
+        SetText(h, "Slovom", Words(common::RoundUpByMask(AmountMask(), total), currency));
+        h.Post();
+    }
+    numbers.WarnOnce();
+    layout->ValutaTextL.SetCaption("(в " + CurrencyShortName(currency) + ")");
+    AmountTotals(layout->QRep);
+    layout->IzpalnQRL.SetCaption(NED == 9755 ? "ПОЛУЧИЛ" : "ПРЕДАЛ");
+    layout->PoluchQRL.SetCaption(NED == 9755 ? "ПРЕДАЛ" : "ПОЛУЧИЛ");
+    layout->PreviewDocument();
+}
+
+void InstallProtocolPrints() {
+    DocumentPrintHooks hooks = GetDocumentPrintHooks();
+    hooks.PrintConsignmentProtocol = [](std::int64_t sar1, std::int64_t sar2, int,
+                                        core::DateTime date) {
+        return PrintConsignmentProtocol(sar1, sar2, date);
+    };
+    hooks.PrintReturnedGoodsProtocol = [](int godina, int mesec, std::int64_t sar1,
+                                          std::int64_t sar2, int, int ned) {
+        PrintReturnedGoodsProtocol(godina, mesec, sar1, sar2, ned);
+    };
+    SetDocumentPrintHooks(std::move(hooks));
+}
+
+} // namespace printing

@@ -1,0 +1,28 @@
+// The protocols of document group 971 printed from the rows of their posted documents: the
+// consignment protocol (9716), the currency protocol (9711) and the protocol of returned goods
+// (9719, 9755).
+#pragma once
+#include <cstdint>
+
+#include "platform/core/DateTime.h"
+
+namespace printing {
+
+// The consignment protocol of the date's year and month, with or without values by setting
+// 1/971/9716/7, in TPrintOtsFaktSRow or TPrintOtsFakt by setting 1/703/789/555. False when
+// nothing was previewed ("Няма  данни" shown, or the record set could not be loaded).
+bool PrintConsignmentProtocol(std::int64_t Sar1, std::int64_t Sar2, core::DateTime DocDate);
+
+// The currency protocol in TFmprotValRep or TProtExtendFrm by the workstation's setting
+// 1/971/9711/555. False when the document is not found (nothing shown).
+bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2);
+
+// The protocol of returned goods of NED 9719 or 9755 in TFmprotBeck.
+void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
+                                int NED);
+
+// Puts the consignment and returned-goods protocols into the document print hooks (the others
+// kept).
+void InstallProtocolPrints();
+
+} // namespace printing
