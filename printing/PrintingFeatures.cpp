@@ -9,6 +9,7 @@
 #include "printing/CashOrderPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
+#include "printing/PostedDocumentRouter.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
@@ -23,6 +24,7 @@ void RegisterPrintingFeatures() {
     using features::TextArg;
     InstallCashOrderPrints();
     InstallSalesDocumentPrint();
+    InstallPostedDocumentRouter();
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
     SetCashOrderPrintHooks(std::move(cashHooks));
