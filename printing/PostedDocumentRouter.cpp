@@ -26,7 +26,7 @@ namespace printing {
 
 namespace posted_router {
 
-constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kRouterCaption = "PELVA '98";
 
 PostedDocumentPrints g_prints;
 
@@ -115,7 +115,7 @@ std::int32_t Low32(std::int64_t v) {
 void NotAvailable(int ned) {
     ui::ShowMessageDialog("Печатът на документ тип " + std::to_string(ned) + " (" +
                               PostedDocumentName(ned) + ") все още не е достъпен.",
-                          ui::mtInformation, kCaption, {ui::mbOK});
+                          ui::mtInformation, kRouterCaption, {ui::mbOK});
 }
 
 // Calls the procedure, or says that the type's print is not available yet.
@@ -436,18 +436,16 @@ void Dispatch(const Key& k) {
 
 } // namespace posted_router
 
-using namespace posted_router;
-
 void SetPostedDocumentPrints(PostedDocumentPrints prints) {
-    g_prints = std::move(prints);
+    posted_router::g_prints = std::move(prints);
 }
 
 const PostedDocumentPrints& GetPostedDocumentPrints() {
-    return g_prints;
+    return posted_router::g_prints;
 }
 
 std::string PostedDocumentName(int NED) {
-    const auto& names = DocumentNames();
+    const auto& names = posted_router::DocumentNames();
     const auto it = names.find(NED);
     return it == names.end() ? std::string() : std::string(it->second);
 }
@@ -456,12 +454,12 @@ void AskPrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std
     if (!common::ReadBoolSetting(4, 802, 880, 853))
         return;
     if (ui::ShowMessageDialog("Желаете ли разпечатване на Гаранцинна карта?", ui::mtConfirmation,
-                              kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                              posted_router::kRouterCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
-    const auto& card = g_prints.PrintWarrantyCard;
+    const auto& card = posted_router::g_prints.PrintWarrantyCard;
     if (!card) {
         ui::ShowMessageDialog("Печатът на гаранционни карти все още не е достъпен.",
-                              ui::mtInformation, kCaption, {ui::mbOK});
+                              ui::mtInformation, posted_router::kRouterCaption, {ui::mbOK});
         return;
     }
     card(Godina, Mesec, NED, Sar1, Sar2);
@@ -470,10 +468,18 @@ void AskPrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std
 void PrintPostedDocument(int NED, std::uint8_t PrintMode, const std::string& DocNumberText,
                          core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2) {
     const core::DateParts d = core::DecodeDate(DocDate);
-    const Key key{
-        NED,         PrintMode,   DocNumberText,           DocDate, Sar1, Sar2, d.year, d.month,
-        Low32(Sar1), Low32(Sar2), core::DateToStr(DocDate)};
-    Dispatch(key);
+    const posted_router::Key key{NED,
+                                 PrintMode,
+                                 DocNumberText,
+                                 DocDate,
+                                 Sar1,
+                                 Sar2,
+                                 d.year,
+                                 d.month,
+                                 posted_router::Low32(Sar1),
+                                 posted_router::Low32(Sar2),
+                                 core::DateToStr(DocDate)};
+    posted_router::Dispatch(key);
     if (NED == 788 || NED == 789 || NED == 9711 || NED == 9716)
         AskPrintWarrantyCard(key.y, key.m, NED, key.s1, key.s2);
 }
