@@ -11,6 +11,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/core/SettingsStore.h"
 #include "printing/DocumentPrints.h"
 #include "printing/PostedDocumentRouter.h"
@@ -185,6 +186,17 @@ TEST_F(Router, WarrantyCardIsOfferedAfterTheInvoiceWhenTheSettingIsOn) {
     EXPECT_EQ(Texts().size(), 2u);
 }
 
+TEST_F(Router, AFailedPrintReachesTheCallerWithoutTheWarrantyOffer) {
+    common::SetNastr(4, 802, 880, 853, "True");
+    DocumentPrintHooks h = GetDocumentPrintHooks();
+    h.PrintSalesInvoiceFromEd = [](std::int64_t, std::int64_t, bool, core::DateTime, int) -> bool {
+        throw core::Error("Принтерът не отговаря");
+    };
+    SetDocumentPrintHooks(h);
+    EXPECT_THROW(PrintPostedDocument(788, 1, "", kDate, 12, 345), core::Error);
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
 TEST_F(Router, TransferLooksUpItsTypeWithBoundValues) {
     // No table: the transfer.
     PrintPostedDocument(301, 1, "0000000009", kDate, 12, 345);
@@ -236,6 +248,24 @@ TEST_F(Router, PurchaseChoosesItsPrintsByLookupSettingsAndWorkstation) {
         common::SetRegSettingsStore(nullptr);
         EXPECT_EQ(calls, c.expected) << c.arh << " W " << c.weighbridge << " K " << c.kantar;
     }
+}
+
+TEST_F(Router, RecipePrintsFromTheFirstRecordOfThePostedDocument) {
+    PostedDocumentPrints p = GetPostedDocumentPrints();
+    p.PrintRecipes = [this](const std::string& first, const std::string& second, bool flag) {
+        calls.push_back("recipes " + first + "|" + second + (flag ? " on" : " off"));
+    };
+    SetPostedDocumentPrints(p);
+    // Not posted: nothing.
+    PrintPostedDocument(333, 1, "", kDate, 12, 345);
+    EXPECT_TRUE(calls.empty());
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, SPOT) VALUES"
+         " (2019, 3, 333, 12, 345, 1);"
+         "INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES"
+         " (2019, 3, 333, 12, 345, 1, 20, 'Р-17@@ненужно@@Хляб бял'),"
+         " (2019, 3, 333, 12, 345, 2, 22, 'друг ред');");
+    PrintPostedDocument(333, 1, "", kDate, 12, 345);
+    EXPECT_EQ(calls, Calls{"recipes Р-17|Хляб бял off"});
 }
 
 TEST_F(Router, TypeWithoutARegisteredProcedureSaysWhichDocumentItIs) {
