@@ -52,8 +52,15 @@ std::vector<data::Value> KeyValues(const Key& k) {
             data::Value(std::int64_t{k.NED}), data::Value(k.SAR1), data::Value(k.SAR2)};
 }
 
-bool PostedBefore(data::Database& db, const Key& k) {
+// The register of posted keys, made when missing; the write lock it takes proves that the file
+// can keep the keys before anything is posted.
+void OpenPostedRegister(data::Database& db) {
+    data::Transaction t(db, data::Transaction::Mode::Immediate);
     db.Execute(kCreatePosted);
+    t.Commit();
+}
+
+bool PostedBefore(data::Database& db, const Key& k) {
     return !db.QueryValue("SELECT 1 FROM IMPORT_POSTED WHERE Godina = ? AND Mesec = ? AND NED = ?"
                           " AND SAR1 = ? AND SAR2 = ?",
                           KeyValues(k))
@@ -84,6 +91,7 @@ using imported_documents::KeepPosted;
 using imported_documents::Key;
 using imported_documents::kImportCaption;
 using imported_documents::kKeyConditions;
+using imported_documents::OpenPostedRegister;
 using imported_documents::PostedBefore;
 using imported_documents::ServerSave;
 
@@ -91,6 +99,7 @@ ImportedDocumentResult PostImportedDocument(data::Database& ImportData, int Godi
                                             int NED, std::int64_t SAR1, std::int64_t SAR2,
                                             int ImportKind, const ImportedDocumentSave& save) {
     const Key key{Godina, Mesec, NED, SAR1, SAR2};
+    OpenPostedRegister(ImportData);
     if (PostedBefore(ImportData, key))
         return ImportedDocumentResult::Skipped;
 
@@ -156,6 +165,7 @@ ImportedDocumentCounts PostImportedDocuments(data::Database& ImportData, int Imp
                             q.FieldByName("SAR1").AsLargeInt(),
                             q.FieldByName("SAR2").AsLargeInt()});
     }
+    OpenPostedRegister(ImportData);
     ImportedDocumentCounts counts;
     const int total = static_cast<int>(keys.size());
     ui::ShowProgress("ОСЧЕТОВОДЯВАНЕ НА ДАННИ", total);
