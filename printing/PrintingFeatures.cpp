@@ -24,7 +24,6 @@ void RegisterPrintingFeatures() {
     using features::TextArg;
     InstallCashOrderPrints();
     InstallSalesDocumentPrint();
-    InstallPostedDocumentRouter();
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
     SetCashOrderPrintHooks(std::move(cashHooks));
@@ -60,6 +59,7 @@ void RegisterPrintingFeatures() {
         });
     RegisterFeatureProcedure("ShowFiscalTransactionStatus",
                              [](FeatureCall&) { ShowFiscalTransactionStatus(); });
+    InstallPostedDocumentRouter();
 }
 
 } // namespace printing
