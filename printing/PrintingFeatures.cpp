@@ -11,6 +11,7 @@
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/ProtocolPrints.h"
+#include "printing/PostedDocumentRouter.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
@@ -62,6 +63,7 @@ void RegisterPrintingFeatures() {
         });
     RegisterFeatureProcedure("ShowFiscalTransactionStatus",
                              [](FeatureCall&) { ShowFiscalTransactionStatus(); });
+    InstallPostedDocumentRouter();
 }
 
 } // namespace printing
