@@ -2,6 +2,7 @@
 // targets.
 #include "printing/PrintingFeatures.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "features/FeatureRegistry.h"
@@ -10,8 +11,8 @@
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
-#include "printing/ProtocolPrints.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
@@ -28,6 +29,20 @@ void RegisterPrintingFeatures() {
     InstallSalesDocumentPrint();
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
+    // The posted-document prints built so far, in the router's table.
+    PostedDocumentPrints posted = GetPostedDocumentPrints();
+    posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
+                                        bool original, bool interactive) {
+        PrintInvoiceFromLocalEd(y, m, s1, s2, original, interactive);
+    };
+    posted.PrintProformaFromEd = [](int y, int m, std::int32_t s1, std::int32_t s2, bool original,
+                                    bool interactive) {
+        PrintProformaFromEd(y, m, s1, s2, original, interactive);
+    };
+    posted.PrintCurrencyProtocol = [](int y, int m, std::int32_t s1, std::int32_t s2) {
+        PrintCurrencyProtocol(y, m, s1, s2);
+    };
+    SetPostedDocumentPrints(std::move(posted));
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
     SetCashOrderPrintHooks(std::move(cashHooks));

@@ -15,6 +15,7 @@
 #include "platform/core/SettingsStore.h"
 #include "printing/DocumentPrints.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/PrintingFeatures.h"
 #include "testing/RoadFixtures.h"
 
 namespace printing {
@@ -284,6 +285,22 @@ TEST_F(Router, SavedInvoiceAnsweredYesReachesThePrint) {
     documents::AfterDocumentSaved(true, "0000000101", "", kDate, 788, 12, 345, "");
     EXPECT_EQ(calls, Calls{"invoice 12-345 original interactive"});
     EXPECT_EQ(Texts(), Calls{"Желаете ли отпечатване на документа?"});
+}
+
+// The program's start fills the router's slots of the prints built so far.
+TEST(RouterInstallation, TheBuiltPrintsFillTheirSlots) {
+    RegisterPrintingFeatures();
+    const PostedDocumentPrints& p = GetPostedDocumentPrints();
+    EXPECT_TRUE(p.PrintInvoiceFromLocalEd);
+    EXPECT_TRUE(p.PrintProformaFromEd);
+    EXPECT_TRUE(p.PrintCurrencyProtocol);
+    EXPECT_TRUE(documents::Services().PrintPostedDocument);
+    EXPECT_TRUE(GetDocumentPrintHooks().PrintSalesInvoiceFromEd);
+    EXPECT_TRUE(GetDocumentPrintHooks().PrintConsignmentProtocol);
+    EXPECT_TRUE(GetDocumentPrintHooks().PrintReturnedGoodsProtocol);
+    SetPostedDocumentPrints({});
+    SetDocumentPrintHooks({});
+    documents::Services() = documents::DocumentServices();
 }
 
 } // namespace posted_router_test

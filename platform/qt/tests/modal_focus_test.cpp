@@ -126,7 +126,7 @@ TEST_P(ModalFocus, TheFieldTheHandlerChoseKeepsTheFocusAfterTheMessage) {
     EXPECT_TRUE(W(form->Currency)->hasFocus())
         << "Qt focus: "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                         : std::string("none"));
+                                        : std::string("none"));
     EXPECT_EQ(form->log, "enter Currency;");
     EXPECT_EQ(form->clicks, 0);
     fe->SendText("7");
@@ -142,13 +142,14 @@ TEST_P(ModalFocus, TheFieldTheHandlerChoseKeepsTheFocusAfterTheMessage) {
     main.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ModalFocus,
-    ::testing::Values(Case{Kind::TopLevel, Reach::Tab, "TopLevelTab"},
-                      Case{Kind::MdiChild, Reach::Tab, "MdiChildTab"},
-                      Case{Kind::TopLevel, Reach::Click, "TopLevelClick"},
-                      Case{Kind::MdiChild, Reach::Click, "MdiChildClick"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, ModalFocus,
+                         ::testing::Values(Case{Kind::TopLevel, Reach::Tab, "TopLevelTab"},
+                                           Case{Kind::MdiChild, Reach::Tab, "MdiChildTab"},
+                                           Case{Kind::TopLevel, Reach::Click, "TopLevelClick"},
+                                           Case{Kind::MdiChild, Reach::Click, "MdiChildClick"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace modal_focus_test
 } // namespace qtfe::testing
