@@ -87,10 +87,11 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     };
     int y = 44;
     for (const Line& l : lines) {
-        Cap(l.cap1, l.caption, 0, y, 150);
-        Fld(l.f1, h, l.field1, 150, y, half - 160);
-        Cap(*l.cap2, l.caption, half, y, 150);
-        Fld(l.f2, h, l.field2, half + 150, y, half - 150);
+        // The longest caption, "Идентификационен код", needs the 165.
+        Cap(l.cap1, l.caption, 0, y, 165);
+        Fld(l.f1, h, l.field1, 165, y, half - 175);
+        Cap(*l.cap2, l.caption, half, y, 165);
+        Fld(l.f2, h, l.field2, half + 165, y, half - 165);
         y += 18;
     }
     Cap(ArhCap, "Арх. номер", 0, y + 6, 90);
