@@ -72,10 +72,11 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     };
     int y = 46;
     for (const Line& l : lines) {
-        Cap(l.c1, l.caption, 0, y, 140);
-        Fld(l.f1, h, l.n1, 140, y, kInvoiceHalf - 150);
-        Cap(l.c2, l.caption, kInvoiceHalf, y, 140);
-        Fld(l.f2, h, l.n2, kInvoiceHalf + 140, y, kInvoiceHalf - 140);
+        // The longest caption, "Идентификационен код", needs the 165.
+        Cap(l.c1, l.caption, 0, y, 165);
+        Fld(l.f1, h, l.n1, 165, y, kInvoiceHalf - 175);
+        Cap(l.c2, l.caption, kInvoiceHalf, y, 165);
+        Fld(l.f2, h, l.n2, kInvoiceHalf + 165, y, kInvoiceHalf - 165);
         y += 18;
     }
     Cap(ArhCap, "Арх. номер", 0, 150, 80);
