@@ -605,6 +605,117 @@ private:
     std::string predalSt_;
 };
 
+// The issue request: the head values every warehouse's row shares, and the goods lines.
+struct IssueHead {
+    std::string order, place, number, date, custName, custMol, receiver, firma;
+};
+
+void MakeIssueHead(data::MemTable& h) {
+    h.Close();
+    h.FieldDefs().clear();
+    for (const char* f : {"PrNoSkl", "PoZaiavka", "MiastoSD", "NomDoc", "Date", "PolNameZve",
+                          "PolMol", "PrMol", "KrPol", "Firma"})
+        h.AddFieldDef(f, data::FieldType::String, 255);
+    h.CreateDataSet();
+}
+
+void MakeIssueRows(data::MemTable& r) {
+    r.Close();
+    r.FieldDefs().clear();
+    r.AddFieldDef("PrNoSkl", data::FieldType::String, 255);
+    r.AddFieldDef("SarN", data::FieldType::LargeInt);
+    for (const char* f : {"NoMat", "NameMat", "Mesure"})
+        r.AddFieldDef(f, data::FieldType::String, 255);
+    for (const char* f : {"Amount", "Price", "Value"})
+        r.AddFieldDef(f, data::FieldType::Float);
+    for (const char* f : {"Res1", "Res2", "Res3", "Res4", "Res5"})
+        r.AddFieldDef(f, data::FieldType::String, 255);
+    r.CreateDataSet();
+}
+
+IssueHead IssueHeadOf(int ned, const ledger::DocumentRow& h) {
+    namespace H = ir::Header;
+    IssueHead out;
+    // The order number and the deal place stand only in the sales invoice's longer head.
+    if (ned == 789) {
+        out.order = core::Trim(At(h, H::SourceNumber));
+        out.place = core::Trim(At(h, H::DealPlace));
+    }
+    out.number = core::Trim(At(h, H::ENDoc));
+    out.date = core::Trim(At(h, H::DocDate));
+    out.custName = core::Trim(At(h, H::CustName));
+    out.custMol = core::Trim(At(h, H::CustMol));
+    out.receiver = core::Trim(At(h, H::CustReceiver));
+    const std::string custId = core::Trim(At(h, H::CustId));
+    out.firma = custId.empty() || out.custName.empty() ? custId + out.custName
+                                                       : custId + " - " + out.custName;
+    return out;
+}
+
+void BuildIssueRequest(data::Session& db, int ned, const std::vector<ledger::DocumentRow>& rows,
+                       data::MemTable& head, data::MemTable& out) {
+    // Goods lines share the 789 positions of warehouse, article, unit, quantity, price and value
+    // in all three types.
+    namespace G = ir::Goods;
+    Lookups look(db);
+    Masks masks;
+    masks.amount = look.Decimals(1, 2);
+    masks.quantity = look.Decimals(2, 3);
+    masks.price = look.Decimals(7, 4);
+    static const ledger::DocumentRow kEmpty;
+    const ledger::DocumentRow* h = &kEmpty;
+    for (const auto& r : rows)
+        if (r.TipRec == ir::kHeader) {
+            h = &r;
+            break;
+        }
+    const IssueHead values = IssueHeadOf(ned, *h);
+    MakeIssueHead(head);
+    MakeIssueRows(out);
+    std::vector<std::string> warehouses;
+    for (const auto& r : rows) {
+        if (!IsGoodsKind(r.TipRec))
+            continue;
+        const std::string skl = core::Trim(At(r, G::Skld));
+        if (std::find(warehouses.begin(), warehouses.end(), skl) == warehouses.end())
+            warehouses.push_back(skl);
+        const std::string mat = core::Trim(At(r, G::Mat_Usl));
+        const std::string unit = core::Trim(At(r, G::Mrka1));
+        const std::string unitName =
+            look.Text("DBKart", "Mrka", "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", unit);
+        out.Append();
+        out.FieldByName("PrNoSkl").SetValue(skl);
+        out.FieldByName("SarN").SetValue(r.No);
+        out.FieldByName("NoMat").SetValue(mat);
+        out.FieldByName("NameMat").SetValue(
+            look.Text("DBKart", "Mat", "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", mat));
+        out.FieldByName("Mesure").SetValue(core::Trim(unitName).empty() ? unit : unitName);
+        out.FieldByName("Amount").SetValue(Amount(At(r, G::Kol1), masks.quantity));
+        out.FieldByName("Price").SetValue(Amount(At(r, G::EdCena), masks.price));
+        out.FieldByName("Value").SetValue(Amount(At(r, G::Suma), masks.amount));
+        for (const char* f : {"Res1", "Res2", "Res3", "Res4", "Res5"})
+            out.FieldByName(f).SetValue(std::string());
+        out.Post();
+    }
+    for (const std::string& skl : warehouses) {
+        auto set = [&head](const char* f, const std::string& v) {
+            head.FieldByName(f).SetValue(v);
+        };
+        head.Append();
+        set("PrNoSkl", skl);
+        set("PoZaiavka", values.order);
+        set("MiastoSD", values.place);
+        set("NomDoc", values.number);
+        set("Date", values.date);
+        set("PolNameZve", values.custName);
+        set("PolMol", values.custMol);
+        set("PrMol", look.Text("DBKart", "Skld", "SELECT MOL FROM DBKart.Skld WHERE Id = ?", skl));
+        set("KrPol", values.receiver);
+        set("Firma", values.firma);
+        head.Post();
+    }
+}
+
 } // namespace
 
 bool IsPrintableSalesDocument(int ned) {
@@ -628,6 +739,26 @@ bool BuildSalesPrintData(data::Session& db, ledger::ArchiveNumbers arh,
     SalesPrintHeader h;
     Builder(db, *doc, *family, request).Build(docRows, h, head, rows);
     header = std::move(h);
+    return true;
+}
+
+bool IsIssueRequestDocument(int ned) {
+    return ned == 789 || ned == 788 || ned == 729;
+}
+
+bool BuildSalesIssueRequestData(data::Session& db, int ned, ledger::ArchiveNumbers arh,
+                                data::MemTable& head, data::MemTable& rows) {
+    if (!IsIssueRequestDocument(ned))
+        return false;
+    ledger::DocumentStore store(db);
+    const auto doc = store.Find(arh, ned, 0, 0);
+    if (!doc || doc->Ned != ned)
+        return false;
+    const data::Bytes stored = store.RecordSet(*doc, {}, false);
+    const auto docRows = ledger::ReadRecordSet(stored, ledger::SudForm::LinesOrStored);
+    if (docRows.size() > kMaxPrintRows)
+        throw core::Error("Документът има повече от " + std::to_string(kMaxPrintRows) + " реда");
+    BuildIssueRequest(db, ned, docRows, head, rows);
     return true;
 }
 

@@ -56,4 +56,16 @@ bool BuildSalesPrintData(data::Session& db, ledger::ArchiveNumbers arh,
                          const SalesPrintRequest& request, SalesPrintHeader& header,
                          data::MemTable& head, data::MemTable& rows);
 
+// The document types that have an issue request to the warehouses: 789, 788 and 729.
+bool IsIssueRequestDocument(int ned);
+
+// The issue request of a stored sales document of type ned, looked up by its archive numbers
+// (daily array, then archive): head gets one row per issuing warehouse in the order the
+// warehouses first appear (PrNoSkl, PoZaiavka, MiastoSD, NomDoc, Date, PolNameZve, PolMol, PrMol,
+// KrPol, Firma), rows one row per goods line (PrNoSkl, SarN, NoMat, NameMat, Mesure, Amount,
+// Price, Value, Res1 to Res5). False, with nothing filled, when there is no such document or its
+// type has no issue request. Throws core::Error for a document of more than kMaxPrintRows rows.
+bool BuildSalesIssueRequestData(data::Session& db, int ned, ledger::ArchiveNumbers arh,
+                                data::MemTable& head, data::MemTable& rows);
+
 } // namespace printing

@@ -1,4 +1,5 @@
 // Print_OtsFakt: the header values and the head and row streams of a stored sales document.
+// Print_Iskane_Prodajba: the head and row streams of the issue request of a stored sale.
 #include "printing/salesdata/SalesPrintOperations.h"
 
 #include "ledger/DocumentDates.h"
@@ -79,11 +80,50 @@ bool Print_OtsFakt(const server::CallContext& ctx, server::FirmSession& firm,
     }
 }
 
+bool Print_Iskane_Prodajba(const server::CallContext& ctx, server::FirmSession& firm,
+                           const std::string& PDate, const std::int32_t& NED,
+                           const std::int32_t& pArh1, const std::int32_t& PArh2, data::Bytes& RPF,
+                           data::Bytes& RPFP, std::int64_t& RPFSize, std::int64_t& RPFPSize,
+                           std::int64_t& RPFIdx, std::int64_t& RPFPIdx) {
+    RPF.clear();
+    RPFP.clear();
+    RPFSize = RPFPSize = RPFIdx = RPFPIdx = 0;
+    try {
+        ledger::DocumentDateArgument(PDate, "дата на документа");
+        data::MemTable head, rows;
+        if (!BuildSalesIssueRequestData(firm.Data(), NED, {pArh1, PArh2}, head, rows))
+            return false;
+        data::Bytes headBytes = data::SaveDataSetToBytes(head);
+        data::Bytes rowBytes = data::SaveDataSetToBytes(rows);
+        if (headBytes.size() > kMaxPrintStreamBytes || rowBytes.size() > kMaxPrintStreamBytes) {
+            firm.Log("DocumentRefused",
+                     "потребител " + std::to_string(ctx.UserId) +
+                         " Print_Iskane_Prodajba: данните за печат са твърде големи");
+            return false;
+        }
+        RPF = std::move(headBytes);
+        RPFP = std::move(rowBytes);
+        RPFSize = static_cast<std::int64_t>(RPF.size());
+        RPFPSize = static_cast<std::int64_t>(RPFP.size());
+        return true;
+    } catch (const std::exception& e) {
+        firm.Log("DocumentRefused", "потребител " + std::to_string(ctx.UserId) +
+                                        " Print_Iskane_Prodajba " + std::to_string(NED) + " " +
+                                        std::to_string(pArh1) + "-" + std::to_string(PArh2) + ": " +
+                                        e.what());
+        RPF.clear();
+        RPFP.clear();
+        RPFSize = RPFPSize = 0;
+        return false;
+    }
+}
+
 } // namespace
 
 void RegisterSalesPrintOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Print_OtsFakt>(&Print_OtsFakt);
+    registry.Register<op::Print_Iskane_Prodajba>(&Print_Iskane_Prodajba);
 }
 
 } // namespace printing
