@@ -6,6 +6,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Text.h"
+#include "platform/report/LayoutSession.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 
@@ -17,7 +18,7 @@ constexpr int kWhWidth = 718; // A4 portrait between margins of 10 mm
 
 // Quantity, price and value of a row print only when the row has an item code.
 void WhCodedFigures(report::QRExpr& amount, report::QRExpr& price, report::QRExpr& value,
-                  const std::string& rows, const int* e) {
+                    const std::string& rows, const int* e) {
     const std::string code = "IF(" + rows + ".NoMat <> '',";
     Expr(amount, code + rows + ".Amount,'')", e[0] + 2, 2, e[1] - e[0] - 4);
     Expr(price, code + rows + ".Price,'')", e[1] + 2, 2, e[2] - e[1] - 4);
@@ -45,10 +46,16 @@ template <class Define> void MakeTable(data::MemTable& t, Define define) {
 }
 
 void WhFooter(ui::Component& form, report::QRBand& band, report::QRLabel& product,
-            report::QRLabel& maker, int y) {
+              report::QRLabel& maker, int y) {
     Cap(product, " Pelva v.98W ", kWhWidth - 90, y, 90);
     Cap(maker, "Изготвено с Pelva", kWhWidth - 260, y, 160);
     Captions(form, band, {{"Printed", 0, y, 50}});
+}
+
+// The firm's name as the firm captions print it.
+std::string FirmName() {
+    std::string firm = common::CurrentSession().FirmText("f_text");
+    return firm.empty() ? report::LayoutSession().FirmName : firm;
 }
 
 } // namespace
@@ -470,6 +477,166 @@ void TSklRazRUF::CreateTables() {
 
 bool TSklRazRUF::PreviewDocument() {
     return PreviewLayout(SklRazQR, "TSklRazRUF");
+}
+
+// ---------------------------------------------------------------- accounting note
+
+TMOfm::TMOfm(ui::Component* owner) : ui::Form(owner, "MOfm") {
+    SROTb.Name = "SROTb";
+    SRTb.Name = "SRTb";
+    MOQR.SetDataSet(&SRTb);
+    MOQR.AddDataSet(&SROTb);
+    SetCataloguePaper(MOQR, "TMOfm");
+    data::DataSet* h = &SROTb;
+    data::DataSet* r = &SRTb;
+
+    PHD.SetHeight(20);
+    Captions(*this, PHD, {{"Арх. №:", kWhWidth - 160, 2, 50}});
+    Cap(ArhCap, "", kWhWidth - 110, 2, 110);
+    Cap(F_Text, "", 0, 2, 400);
+    Title.SetHeight(70);
+    Captions(*this, Title, {{"СЧЕТОВОДНА СПРАВКА", 250, 4, 220}}, true);
+    Captions(*this, Title,
+             {{"Номер на документа:", 200, 28, 140}, {"Да се запише за:", 0, 50, 130}});
+    Fld(NDoc, h, "NDoc", 340, 28, 150);
+    Cap(ZaCap, "", 130, 50, 400);
+
+    // Column edges: Nomer, Osnovanie, Debit, Kredit, Suma.
+    static constexpr int e[] = {0, 40, 400, 500, 600, kWhWidth};
+    Columns.SetHeight(36);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Основание", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"(документ или съдържание на записването)", e[1] + 1, 18, e[2] - e[1] - 2},
+              {"Дебит сметка", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Кредит сметка", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Сума", e[4] + 1, 2, e[5] - e[4] - 2}},
+             true);
+    Detail.SetHeight(18);
+    Fld(Nomer, r, "Nomer", e[0] + 2, 2, e[1] - e[0] - 4);
+    Fld(Osnovanie, r, "Osnovanie", e[1] + 2, 2, e[2] - e[1] - 4);
+    Fld(Debit, r, "Debit", e[2] + 2, 2, e[3] - e[2] - 4);
+    Fld(Kredit, r, "Kredit", e[3] + 2, 2, e[4] - e[3] - 4);
+    Fld(Suma, r, "Suma", e[4] + 2, 2, e[5] - e[4] - 4);
+    RightAligned(Suma);
+    Suma.SetMask(SessionMask(MaskKind::Amount));
+
+    Summary.SetHeight(110);
+    Captions(*this, Summary,
+             {{"Приложение", 0, 4, 90},
+              {"листа", 140, 4, 50},
+              {"Дата", 0, 70, 50},
+              {"подпис", 620, 30, 60},
+              {"подпис", 620, 50, 60},
+              {"подпис", 620, 70, 60}});
+    Cap(FSchet, "Счетоводител", 300, 30, 120);
+    Cap(SustavilCap, "Съставил", 300, 50, 120);
+    Fld(Data, h, "Data", 50, 70, 120);
+    Cap(Telefon, "", 0, 90, 300);
+    WhFooter(*this, Summary, PelvaLogo, MakerL, 90);
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(300, 90, 150, 16);
+
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    MOQR.OnPreview = [this](report::Report&) { ShowPreview(*this, MOQR, PreviewForm::Shared); };
+}
+
+void TMOfm::FormCreate() {
+    SetFirmCaptions(MOQR);
+    SetProductLabels(MOQR);
+}
+
+void TMOfm::CreateTables() {
+    MakeTable(SROTb, [](data::MemTable& t) {
+        t.AddFieldDef("NDoc", data::FieldType::String, 20);
+        t.AddFieldDef("Data", data::FieldType::String, 20);
+    });
+    MakeTable(SRTb, [](data::MemTable& t) {
+        t.AddFieldDef("Nomer", data::FieldType::Integer);
+        t.AddFieldDef("Osnovanie", data::FieldType::String, 200);
+        t.AddFieldDef("Debit", data::FieldType::String, 20);
+        t.AddFieldDef("Kredit", data::FieldType::String, 20);
+        t.AddFieldDef("Suma", data::FieldType::Float);
+    });
+}
+
+bool TMOfm::PreviewDocument() {
+    return PreviewLayout(MOQR, "TMOfm");
+}
+
+// ---------------------------------------------------------------- code-to-code protocol
+
+TPremCodePfm::TPremCodePfm(ui::Component* owner) : ui::Form(owner, "PremCodePfm") {
+    PrnCDS.Name = "PrnCDS";
+    QRep.SetDataSet(&PrnCDS);
+    SetCataloguePaper(QRep, "TPremCodePfm");
+    data::DataSet* r = &PrnCDS;
+    constexpr int kLandscape = 1085;
+
+    PHD.SetHeight(20);
+    Captions(*this, PHD, {{"Арх. №", kLandscape - 260, 2, 50}, {"Стр.", kLandscape - 80, 2, 40}});
+    Cap(ArhCap, "", kLandscape - 210, 2, 110);
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(kLandscape - 40, 2, 40, 16);
+    Cap(F_TExt, "", 0, 2, 500);
+    Title.SetHeight(50);
+    Captions(*this, Title,
+             {{"ПРОТОКОЛ ЗА ПРЕOБРАЗУВАНЕ НА МАТЕРИАЛ(СТОКА) ОТ ШИФЪР В ШИФЪР", 200, 4, 700}},
+             true);
+    Cap(NomL, "", 350, 26, 150);
+    Cap(DateL, "", 550, 26, 150);
+
+    // Column edges: incoming code, name, quantity, warehouse; outgoing the same; the value.
+    static constexpr int e[] = {0, 90, 330, 410, 470, 560, 800, 880, 940, kLandscape};
+    Columns.SetHeight(40);
+    Columns.FrameRef() = report::Frame{true, true, true, true};
+    Captions(*this, Columns,
+             {{"Входящ Артикул", e[0] + 1, 2, e[4] - e[0] - 2},
+              {"Изходящ (получаем)  Артикул", e[4] + 1, 2, e[8] - e[4] - 2},
+              {"Обща отчетна Стойност", e[8] + 1, 2, e[9] - e[8] - 2}},
+             true);
+    for (int side : {0, 4})
+        Captions(*this, Columns,
+                 {{"Шифър", e[side] + 1, 20, e[side + 1] - e[side] - 2},
+                  {"Наименование", e[side + 1] + 1, 20, e[side + 2] - e[side + 1] - 2},
+                  {"Количество", e[side + 2] + 1, 20, e[side + 3] - e[side + 2] - 2},
+                  {"Склад", e[side + 3] + 1, 20, e[side + 4] - e[side + 3] - 2}},
+                 true);
+    Detail.SetHeight(18);
+    struct Cell {
+        report::QRDBText* F;
+        const char* Field;
+    };
+    const Cell cells[] = {{&OtKod, "OtKod"},     {&OtName, "OtName"},     {&OtKol, "OtKol"},
+                          {&OtSklad, "OtSklad"}, {&KumKod, "KumKod"},     {&KumName, "KumName"},
+                          {&kumKol, "kumKol"},   {&KumSklad, "KumSklad"}, {&Suma, "Suma"}};
+    for (int i = 0; i < 9; ++i)
+        Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 2, e[i + 1] - e[i] - 4);
+    for (report::QRDBText* f : {&OtKol, &kumKol, &Suma})
+        RightAligned(*f);
+    PFt.SetHeight(20);
+    Cap(PelvaLogo, " Pelva v.98W ", kLandscape - 90, 2, 90);
+
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TPremCodePfm::FormCreate() {
+    F_TExt.SetCaption(FirmName());
+    SetProductLabels(QRep);
+    for (const char* f : {"OtSklad", "OtKod", "OtName"})
+        PrnCDS.AddFieldDef(f, data::FieldType::String, 120);
+    PrnCDS.AddFieldDef("OtKol", data::FieldType::Float);
+    for (const char* f : {"KumSklad", "KumKod", "KumName"})
+        PrnCDS.AddFieldDef(f, data::FieldType::String, 120);
+    PrnCDS.AddFieldDef("kumKol", data::FieldType::Float);
+    PrnCDS.AddFieldDef("Suma", data::FieldType::Float);
+    PrnCDS.CreateDataSet();
+}
+
+bool TPremCodePfm::PreviewDocument() {
+    return PreviewLayout(QRep, "TPremCodePfm");
 }
 
 } // namespace printing

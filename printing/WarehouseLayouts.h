@@ -170,4 +170,75 @@ public:
     void FormCreate();
 };
 
+// The accounting note (memorial order): the head SROTb, the entries SRTb.
+class TMOfm : public ui::Form {
+public:
+    explicit TMOfm(ui::Component* owner);
+    // SROTb and SRTb with their fields and no rows (emptied when made before).
+    void CreateTables();
+    // The preview in the shared window; "Няма  данни" instead without rows.
+    bool PreviewDocument();
+
+    data::MemTable SROTb;
+    data::MemTable SRTb;
+    report::Report MOQR{this, "MOQR"};
+    report::QRBand PHD{this, "PHD", &MOQR, report::BandType::PageHeader};
+    report::QRLabel ArhCap{this, "ArhCap", &PHD};
+    report::QRLabel F_Text{this, "F_Text", &PHD};
+    report::QRBand Title{this, "Title", &MOQR, report::BandType::Title};
+    report::QRDBText NDoc{this, "NDoc", &Title};
+    report::QRLabel ZaCap{this, "ZaCap", &Title};
+    report::QRBand Columns{this, "Columns", &MOQR, report::BandType::ColumnHeader};
+    report::QRBand Detail{this, "Detail", &MOQR, report::BandType::Detail};
+    report::QRDBText Nomer{this, "Nomer", &Detail};
+    report::QRDBText Osnovanie{this, "Osnovanie", &Detail};
+    report::QRDBText Debit{this, "Debit", &Detail};
+    report::QRDBText Kredit{this, "Kredit", &Detail};
+    report::QRDBText Suma{this, "Suma", &Detail};
+    report::QRBand Summary{this, "Summary", &MOQR, report::BandType::Summary};
+    report::QRLabel FSchet{this, "FSchet", &Summary};
+    report::QRLabel SustavilCap{this, "SustavilCap", &Summary};
+    report::QRDBText Data{this, "Data", &Summary};
+    report::QRLabel Telefon{this, "Telefon", &Summary};
+    report::QRLabel PelvaLogo{this, "PelvaLogo", &Summary};
+    report::QRLabel MakerL{this, "MakerL", &Summary};
+    report::QRSysData Printed{this, "Printed", &Summary};
+
+    void FormCreate();
+};
+
+// The protocol of converting a material from one code to another, A4 landscape; PrnCDS is made
+// empty at creation for the caller's rows.
+class TPremCodePfm : public ui::Form {
+public:
+    explicit TPremCodePfm(ui::Component* owner);
+    // The preview in the shared window; the head prints over no rows too.
+    bool PreviewDocument();
+
+    data::MemTable PrnCDS;
+    report::Report QRep{this, "QRep"};
+    report::QRBand PHD{this, "PHD", &QRep, report::BandType::PageHeader};
+    report::QRLabel ArhCap{this, "ArhCap", &PHD};
+    report::QRSysData PageNo{this, "PageNo", &PHD};
+    report::QRLabel F_TExt{this, "F_TExt", &PHD};
+    report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
+    report::QRLabel NomL{this, "NomL", &Title};
+    report::QRLabel DateL{this, "DateL", &Title};
+    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
+    report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
+    report::QRDBText OtKod{this, "OtKod", &Detail};
+    report::QRDBText OtName{this, "OtName", &Detail};
+    report::QRDBText OtKol{this, "OtKol", &Detail};
+    report::QRDBText OtSklad{this, "OtSklad", &Detail};
+    report::QRDBText KumKod{this, "KumKod", &Detail};
+    report::QRDBText KumName{this, "KumName", &Detail};
+    report::QRDBText kumKol{this, "kumKol", &Detail};
+    report::QRDBText KumSklad{this, "KumSklad", &Detail};
+    report::QRDBText Suma{this, "Suma", &Detail};
+    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+    report::QRLabel PelvaLogo{this, "PelvaLogo", &PFt};
+
+    void FormCreate();
+};
+
 } // namespace printing

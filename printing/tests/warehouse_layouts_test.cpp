@@ -151,8 +151,8 @@ TEST_P(WarehouseLayouts, TheIssueRequestShowsLogoTwoOnlyWhenAskedAndPresent) {
         bool HasLogo;
         bool Want;
     };
-    for (const Case& c : {Case{"True", true, true}, Case{"True", false, false},
-                          Case{"False", true, false}}) {
+    for (const Case& c :
+         {Case{"True", true, true}, Case{"True", false, false}, Case{"False", true, false}}) {
         SCOPED_TRACE(std::string(c.Flag73) + (c.HasLogo ? " with logo" : " without"));
         common::SetNastr(1, 703, 788, 73, c.Flag73);
         common::CurrentSession().Logo2 = c.HasLogo ? bytes : std::string();
@@ -181,8 +181,7 @@ TEST_P(WarehouseLayouts, TheTransferReceiptNumbersItsRowsAndWritesTheTotalInWord
     EXPECT_EQ(Texts(*preview_, 0, "NRed"), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(Texts(*preview_, 0, "ValueE"), (std::vector<std::string>{"10.00", "", "30.00"}));
     EXPECT_EQ(Texts(*preview_, 0, "SumStoinost"), std::vector<std::string>{"47.00"});
-    EXPECT_EQ(Texts(*preview_, 0, "QRLabel40"),
-              std::vector<std::string>{"СЛОВОМ: " + Words(47)});
+    EXPECT_EQ(Texts(*preview_, 0, "QRLabel40"), std::vector<std::string>{"СЛОВОМ: " + Words(47)});
     // Printed from the preview: the same numbers.
     const auto printed = l->QRep.Prepare();
     EXPECT_EQ(Texts(*printed, 0, "NRed"), (std::vector<std::string>{"1", "2", "3"}));
@@ -227,8 +226,8 @@ TEST_P(WarehouseLayouts, TheReceiptNumbersItsRowsFromOneInEveryRun) {
     // The receipt has its own "СЛОВОМ:" caption: the words come without the prefix.
     EXPECT_EQ(Texts(*preview_, 0, "SlovL"), std::vector<std::string>{Words(47)});
     const std::string pdf = PdfText("sklraz");
-    for (const char* t : {"СКЛАДОВА РАЗПИСКА", "за приемане на ММП", "СЛОВОМ:",
-                          "Доставчик ЕООД", "Склад Суровини"})
+    for (const char* t :
+         {"СКЛАДОВА РАЗПИСКА", "за приемане на ММП", "СЛОВОМ:", "Доставчик ЕООД", "Склад Суровини"})
         EXPECT_NE(pdf.find(t), std::string::npos) << t;
 }
 
@@ -239,6 +238,58 @@ TEST_P(WarehouseLayouts, TheReceiptHidesTheWordsWhenPricesAreHidden) {
     FillRows(l->SRCDS, kRows, "Measure");
     ASSERT_TRUE(l->PreviewDocument());
     EXPECT_TRUE(preview_->FindItems(0, "SlovL").empty());
+}
+
+TEST_P(WarehouseLayouts, TheAccountingNotePrintsItsEntries) {
+    auto l = ui::MakeForm<TMOfm>();
+    l->CreateTables();
+    l->SROTb.Append();
+    l->SROTb.FieldByName("NDoc").SetValue(std::string("0000000031"));
+    l->SROTb.FieldByName("Data").SetValue(std::string("15.12.2026"));
+    l->SROTb.Post();
+    struct Entry {
+        int No;
+        const char* Text;
+        const char* Debit;
+        const char* Kredit;
+        double Suma;
+    };
+    for (const Entry& x : {Entry{1, "Начисляване на заплати", "604", "421", 1200.5},
+                           Entry{2, "Осигуровки", "605", "461", 210}}) {
+        l->SRTb.Append();
+        l->SRTb.FieldByName("Nomer").SetValue(x.No);
+        l->SRTb.FieldByName("Osnovanie").SetValue(std::string(x.Text));
+        l->SRTb.FieldByName("Debit").SetValue(std::string(x.Debit));
+        l->SRTb.FieldByName("Kredit").SetValue(std::string(x.Kredit));
+        l->SRTb.FieldByName("Suma").SetValue(x.Suma);
+        l->SRTb.Post();
+    }
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "Debit"), (std::vector<std::string>{"604", "605"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Suma"), (std::vector<std::string>{"1 200.50", "210.00"}));
+    const std::string pdf = PdfText("mo");
+    for (const char* t : {"СЧЕТОВОДНА СПРАВКА", "0000000031", "Начисляване на заплати",
+                          "Да се запише за:", "Съставил"})
+        EXPECT_NE(pdf.find(t), std::string::npos) << t;
+}
+
+TEST_P(WarehouseLayouts, TheConversionProtocolIsReadyForRowsAndPrintsWithoutThem) {
+    common::CurrentSession().FirmData["f_text"] = "Пелва Фирма АД";
+    auto l = ui::MakeForm<TPremCodePfm>();
+    ASSERT_TRUE(l->PrnCDS.Active());
+    EXPECT_EQ(l->PrnCDS.RecordCount(), 0);
+    EXPECT_EQ(l->F_TExt.Caption(), "Пелва Фирма АД");
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(previews_, 1);
+    l->PrnCDS.Append();
+    l->PrnCDS.FieldByName("OtKod").SetValue(std::string("1001"));
+    l->PrnCDS.FieldByName("OtKol").SetValue(4.0);
+    l->PrnCDS.FieldByName("KumKod").SetValue(std::string("2002"));
+    l->PrnCDS.FieldByName("kumKol").SetValue(2.0);
+    l->PrnCDS.Post();
+    ASSERT_TRUE(l->PreviewDocument());
+    EXPECT_EQ(Texts(*preview_, 0, "KumKod"), std::vector<std::string>{"2002"});
+    EXPECT_NE(PdfText("premcode").find("ШИФЪР В ШИФЪР"), std::string::npos);
 }
 
 PELVA_BOTH_MODES(WarehouseLayouts);
