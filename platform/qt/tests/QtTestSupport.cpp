@@ -48,7 +48,7 @@ void TypeText(QWidget* w, const char* utf8) {
     }
 }
 
-void AnswerModal(std::function<void(QWidget* window)> action) {
+QPointer<QTimer> AnswerModal(std::function<void(QWidget* window)> action) {
     auto* poll = new QTimer();
     auto started = std::make_shared<int>(0);
     poll->setInterval(10);
@@ -68,6 +68,7 @@ void AnswerModal(std::function<void(QWidget* window)> action) {
         }
     });
     poll->start();
+    return poll;
 }
 
 } // namespace qtfe::testing

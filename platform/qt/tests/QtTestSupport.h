@@ -1,6 +1,8 @@
 // Helpers for the front end's tests: a fixture with the front end installed on a fresh
 // application, event processing, and answering modal windows from a timer.
 #pragma once
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,7 @@ void TypeText(QWidget* w, const char* utf8);
 
 // Runs `action` on the active modal window as soon as one shows (within a few seconds); a
 // window still open after that is ended by terminating the application, so tests never hang.
-void AnswerModal(std::function<void(QWidget* window)> action);
+// The poll it returns may be deleted by a test that ends before any window showed.
+QPointer<QTimer> AnswerModal(std::function<void(QWidget* window)> action);
 
 } // namespace qtfe::testing

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "platform/ui/Application.h"
@@ -99,12 +100,13 @@ TEST_P(ModalFocus, TheFieldTheHandlerChoseKeepsTheFocusAfterTheMessage) {
 
     // Every message is answered with Enter, so that one shown again is counted, not waited for.
     int answered = 0;
+    std::vector<QPointer<QTimer>> polls;
     std::function<void(QWidget*)> answer = [&](QWidget*) {
         if (++answered < 4)
-            AnswerModal(answer);
+            polls.push_back(AnswerModal(answer));
         fe->SendKey(ui::VK_RETURN);
     };
-    AnswerModal(answer);
+    polls.push_back(AnswerModal(answer));
     if (c.reach == Reach::Tab)
         fe->SendKey(ui::VK_TAB);
     else
@@ -138,6 +140,9 @@ TEST_P(ModalFocus, TheFieldTheHandlerChoseKeepsTheFocusAfterTheMessage) {
     EXPECT_EQ(form->ActiveControl(), &form->Client);
     EXPECT_TRUE(W(form->Client)->hasFocus());
     EXPECT_EQ(form->log, "enter Currency;exit Currency;");
+    // The polls still waiting for a message that did not come end with the test.
+    for (auto& poll : polls)
+        delete poll.data();
     form.reset();
     main.reset();
 }
