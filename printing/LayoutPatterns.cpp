@@ -142,6 +142,17 @@ bool LoadLogo(report::QRImage& image, LogoSource source) {
     return ok;
 }
 
+std::function<void()> FirmLogoAtRun(report::QRImage& image, const bool& keepOwn) {
+    return [&image, &keepOwn] {
+        if (keepOwn)
+            return;
+        try {
+            LoadLogo(image, LogoSource::DbSysFLogo);
+        } catch (const std::exception&) {
+        }
+    };
+}
+
 void SetAmountInWords(report::QRCustomLabel& label, double total, bool prefix) {
     if (total == 0) {
         label.SetCaption("");

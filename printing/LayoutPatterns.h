@@ -50,6 +50,9 @@ enum class LogoSource {
 };
 // Loads the picture; a missing or broken source leaves it empty (false), never an error.
 bool LoadLogo(report::QRImage& image, LogoSource source);
+// The order layouts' run start: the firm's logo from DbSysF unless the caller keeps its own
+// (keepOwn read when the run starts); a logo that cannot be read leaves the picture empty.
+std::function<void()> FirmLogoAtRun(report::QRImage& image, const bool& keepOwn);
 
 // "СЛОВОМ: " (with prefix) and the words of the total in leva; empty for a zero total.
 void SetAmountInWords(report::QRCustomLabel& label, double total, bool prefix = true);

@@ -219,14 +219,7 @@ void TZUQZaiavka::OpenPrintTables(const std::string& headTable, const std::strin
 }
 
 bool TZUQZaiavka::PreviewDocument() {
-    return PreviewLayout(QRep, "TZUQZaiavka", {{&RPrn, "Text"}}, [this] {
-        if (LG)
-            return;
-        try {
-            LoadLogo(Logo, LogoSource::DbSysFLogo);
-        } catch (const std::exception&) {
-        }
-    });
+    return PreviewLayout(QRep, "TZUQZaiavka", {{&RPrn, "Text"}}, FirmLogoAtRun(Logo, LG));
 }
 
 // ---------------------------------------------------------------- Sabrelu order
@@ -415,14 +408,7 @@ void TSabreluZaiavka::OpenPrintTables(const std::string& headTable, const std::s
 }
 
 bool TSabreluZaiavka::PreviewDocument() {
-    return PreviewLayout(QRep, "TSabreluZaiavka", {{&RPrn, "Text"}}, [this] {
-        if (LG)
-            return;
-        try {
-            LoadLogo(Logo, LogoSource::DbSysFLogo);
-        } catch (const std::exception&) {
-        }
-    });
+    return PreviewLayout(QRep, "TSabreluZaiavka", {{&RPrn, "Text"}}, FirmLogoAtRun(Logo, LG));
 }
 
 // ---------------------------------------------------------------- Nusk invoice
@@ -581,14 +567,7 @@ void TNuskFaktFm::OpenPrintTables(const std::string& headTable, const std::strin
 }
 
 bool TNuskFaktFm::PreviewDocument() {
-    return PreviewLayout(QRep, "TNuskFaktFm", {{&RPrn, "Text"}}, [this] {
-        if (LG)
-            return;
-        try {
-            LoadLogo(Logo, LogoSource::DbSysFLogo);
-        } catch (const std::exception&) {
-        }
-    });
+    return PreviewLayout(QRep, "TNuskFaktFm", {{&RPrn, "Text"}}, FirmLogoAtRun(Logo, LG));
 }
 
 // ---------------------------------------------------------------- currency protocol
