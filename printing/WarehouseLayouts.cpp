@@ -235,20 +235,20 @@ bool TFormPrintIskane::PreviewDocument() {
 TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrintPrem") {
     DETTb.Name = "DETTb";
     MATTb.Name = "MATTb";
-    QRep.SetDataSet(&MATTb);
-    QRep.AddDataSet(&DETTb);
-    SetCataloguePaper(QRep, "TFormPrintPrem");
+    QuickRep1.SetDataSet(&MATTb);
+    QuickRep1.AddDataSet(&DETTb);
+    SetCataloguePaper(QuickRep1, "TFormPrintPrem");
     data::DataSet* h = &DETTb;
     data::DataSet* r = &MATTb;
 
     PHD.SetHeight(20);
     Captions(*this, PHD, {{"Арх. №:", kWhWidth - 160, 2, 50}});
-    Cap(ArhCap, "", kWhWidth - 110, 2, 110);
+    Cap(QRL_ARH, "", kWhWidth - 110, 2, 110);
 
     Title.SetHeight(190);
-    Captions(*this, Title,
-             {{"СКЛАДОВА РАЗПИСКА", 260, 0, 200}, {"за приемане/предаване на МЗ", 240, 18, 240}},
-             true);
+    Cap(QRLabel1, "СКЛАДОВА РАЗПИСКА", 260, 0, 200, 16, true);
+    QRLabel1.SetAutoSize(true);
+    Cap(QRLabel3, "за приемане/предаване на МЗ", 240, 18, 240, 16, true);
     Captions(*this, Title,
              {{"По Заявка/Ф-ра/Протокол", 0, 40, 170},
               {"№ ", 380, 40, 20},
@@ -286,16 +286,16 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
               {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
               {"Наименование", e[2] + 1, 2, e[3] - e[2] - 2},
               {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
+              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2}},
              true);
-    Detail.SetHeight(18);
+    Cap(QRLabel10, "Цена", e[5] + 1, 2, e[6] - e[5] - 2, 16, true);
+    Cap(QRLabel17, "Стойност", e[6] + 1, 2, e[7] - e[6] - 2, 16, true);
+    DetailBand1.SetHeight(18);
     Cap(NRed, "", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(NoMat, r, "NoMat", e[1] + 2, 2, e[2] - e[1] - 4);
     Fld(NameMat, r, "NameMat", e[2] + 2, 2, e[3] - e[2] - 4);
     Fld(Mesure, r, "Mesure", e[3] + 2, 2, e[4] - e[3] - 4);
-    WhCodedFigures(AmountE, PriceE, ValueE, "MATTb", e + 4);
+    WhCodedFigures(AmountE, EdCena, Stoinost, "MATTb", e + 4);
 
     Summary.SetHeight(130);
     Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 80}}, true);
@@ -307,11 +307,11 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     Cap(QRLabel40, "СЛОВОММ", 0, 22, kWhWidth);
     Captions(*this, Summary,
              {{"Окачествил", 0, 44, 90},
-              {"Счетоводител", 0, 64, 90},
               {"Приел", 370, 44, 60},
               {"Предал", 370, 64, 60},
               {"подпис", 620, 44, 60},
               {"подпис", 620, 64, 60}});
+    Cap(QRLabel43, "Счетоводител", 0, 64, 90);
     Cap(F_GlavSchet, "", 90, 64, 270);
     Fld(PolMol, h, "PolMol", 430, 44, 180);
     Fld(PrMol, h, "PrMol", 430, 64, 180);
@@ -320,11 +320,11 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
 
     AmountE.SetMask(SessionMask(MaskKind::Quantity));
     SumAmount.SetMask(SessionMask(MaskKind::Quantity));
-    PriceE.SetMask(SessionMask(MaskKind::Price));
-    ValueE.SetMask(SessionMask(MaskKind::Amount));
+    EdCena.SetMask(SessionMask(MaskKind::Price));
+    Stoinost.SetMask(SessionMask(MaskKind::Amount));
     SumStoinost.SetMask(SessionMask(MaskKind::Amount));
 
-    Detail.BeforePrint = [this](report::QRBand&, bool&) {
+    DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
         NRed.SetCaption(std::to_string(MATTb.RecNo()));
     };
     PelvaLogo.OnPrint = [this](report::QRPrintable&, std::string&) {
@@ -334,11 +334,13 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
             QRLabel40.SetCaption("");
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
-    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
 }
 
 void TFormPrintPrem::FormCreate() {
-    SetProductLabels(QRep);
+    SetProductLabels(QuickRep1);
 }
 
 void TFormPrintPrem::CreateTables() {
@@ -347,11 +349,22 @@ void TFormPrintPrem::CreateTables() {
              {"NomDoc", "Date", "PrNameSkl", "PolNameZve", "PoZaiavka", "PrMol", "PolMol"})
             t.AddFieldDef(f, data::FieldType::String, 120);
     });
-    MakeTable(MATTb, [](data::MemTable& t) { WhRowFields(t, "Mesure"); });
+    MakeTable(MATTb, [](data::MemTable& t) {
+        for (const char* f : {"Date", "NomDoc", "PrNoSkl", "PrNameSkl", "PrMol", "PolNoZve",
+                              "PolNameZve", "PolMol"})
+            t.AddFieldDef(f, data::FieldType::String, 120);
+        WhRowFields(t, "Mesure");
+        for (const char* f : {"Res1", "Res2", "Res3", "Res4", "Res5"})
+            t.AddFieldDef(f, data::FieldType::String, 60);
+        t.AddFieldDef("Price2", data::FieldType::Float);
+        t.AddFieldDef("SarN", data::FieldType::LargeInt);
+        t.AddFieldDef("QEmpty", data::FieldType::Float);
+        t.AddFieldDef("QFull", data::FieldType::Float);
+    });
 }
 
 bool TFormPrintPrem::PreviewDocument() {
-    return PreviewLayout(QRep, "TFormPrintPrem");
+    return PreviewLayout(QuickRep1, "TFormPrintPrem");
 }
 
 // ---------------------------------------------------------------- warehouse receipt
@@ -569,14 +582,14 @@ bool TMOfm::PreviewDocument() {
 
 TPremCodePfm::TPremCodePfm(ui::Component* owner) : ui::Form(owner, "PremCodePfm") {
     PrnCDS.Name = "PrnCDS";
-    QRep.SetDataSet(&PrnCDS);
-    SetCataloguePaper(QRep, "TPremCodePfm");
+    QuickRep1.SetDataSet(&PrnCDS);
+    SetCataloguePaper(QuickRep1, "TPremCodePfm");
     data::DataSet* r = &PrnCDS;
     constexpr int kLandscape = 1085;
 
     PHD.SetHeight(20);
     Captions(*this, PHD, {{"Арх. №", kLandscape - 260, 2, 50}, {"Стр.", kLandscape - 80, 2, 40}});
-    Cap(ArhCap, "", kLandscape - 210, 2, 110);
+    Cap(ARHLabel, "", kLandscape - 210, 2, 110);
     PageNo.SetData(report::SysDataKind::PageNumber);
     PageNo.SetBounds(kLandscape - 40, 2, 40, 16);
     Cap(F_TExt, "", 0, 2, 500);
@@ -584,8 +597,10 @@ TPremCodePfm::TPremCodePfm(ui::Component* owner) : ui::Form(owner, "PremCodePfm"
     Captions(*this, Title,
              {{"ПРОТОКОЛ ЗА ПРЕOБРАЗУВАНЕ НА МАТЕРИАЛ(СТОКА) ОТ ШИФЪР В ШИФЪР", 200, 4, 700}},
              true);
-    Cap(NomL, "", 350, 26, 150);
-    Cap(DateL, "", 550, 26, 150);
+    Cap(NumLabel, "", 350, 26, 150);
+    Cap(dataLabel, "", 550, 26, 150);
+    Cap(UserName, "", kLandscape - 250, 26, 250);
+    RightAligned(UserName);
 
     // Column edges: incoming code, name, quantity, warehouse; outgoing the same; the value.
     static constexpr int e[] = {0, 90, 330, 410, 470, 560, 800, 880, 940, kLandscape};
@@ -619,12 +634,16 @@ TPremCodePfm::TPremCodePfm(ui::Component* owner) : ui::Form(owner, "PremCodePfm"
     Cap(PelvaLogo, " Pelva v.98W ", kLandscape - 90, 2, 90);
 
     OnCreate = [this](ui::Component&) { FormCreate(); };
-    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+    QuickRep1.OnPreview = [this](report::Report&) {
+        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
+    };
 }
 
 void TPremCodePfm::FormCreate() {
     F_TExt.SetCaption(FirmName());
-    SetProductLabels(QRep);
+    SetProductLabels(QuickRep1);
+    SetMasks(QuickRep1, MaskKind::Quantity, {"OtKol", "kumKol"});
+    SetMasks(QuickRep1, MaskKind::Amount, {"Suma"});
     for (const char* f : {"OtSklad", "OtKod", "OtName"})
         PrnCDS.AddFieldDef(f, data::FieldType::String, 120);
     PrnCDS.AddFieldDef("OtKol", data::FieldType::Float);
@@ -636,7 +655,7 @@ void TPremCodePfm::FormCreate() {
 }
 
 bool TPremCodePfm::PreviewDocument() {
-    return PreviewLayout(QRep, "TPremCodePfm");
+    return PreviewLayout(QuickRep1, "TPremCodePfm");
 }
 
 } // namespace printing

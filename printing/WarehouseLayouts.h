@@ -82,10 +82,12 @@ public:
 
     data::MemTable DETTb;
     data::MemTable MATTb;
-    report::Report QRep{this, "QRep"};
-    report::QRBand PHD{this, "PHD", &QRep, report::BandType::PageHeader};
-    report::QRLabel ArhCap{this, "ArhCap", &PHD};
-    report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
+    report::Report QuickRep1{this, "QuickRep1"};
+    report::QRBand PHD{this, "PHD", &QuickRep1, report::BandType::PageHeader};
+    report::QRLabel QRL_ARH{this, "QRL_ARH", &PHD};
+    report::QRBand Title{this, "Title", &QuickRep1, report::BandType::Title};
+    report::QRLabel QRLabel1{this, "QRLabel1", &Title};
+    report::QRLabel QRLabel3{this, "QRLabel3", &Title};
     report::QRDBText PoZaiavka{this, "PoZaiavka", &Title};
     report::QRDBText NomDoc{this, "NomDoc", &Title};
     report::QRDBText Date{this, "Date", &Title};
@@ -94,21 +96,26 @@ public:
     report::QRDBText PrNameSkl{this, "PrNameSkl", &Title};
     report::QRDBText PolNameZve{this, "PolNameZve", &Title};
     report::QRLabel Prevoz{this, "Prevoz", &Title};
-    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
-    report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
-    report::QRLabel NRed{this, "NRed", &Detail};
-    report::QRDBText NoMat{this, "NoMat", &Detail};
-    report::QRDBText NameMat{this, "NameMat", &Detail};
-    report::QRDBText Mesure{this, "Mesure", &Detail};
-    report::QRExpr AmountE{this, "AmountE", &Detail};
-    report::QRExpr PriceE{this, "PriceE", &Detail};
-    report::QRExpr ValueE{this, "ValueE", &Detail};
-    report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRBand Columns{this, "Columns", &QuickRep1, report::BandType::ColumnHeader};
+    // The captions over the price and value columns.
+    report::QRLabel QRLabel10{this, "QRLabel10", &Columns};
+    report::QRLabel QRLabel17{this, "QRLabel17", &Columns};
+    report::QRBand DetailBand1{this, "DetailBand1", &QuickRep1, report::BandType::Detail};
+    report::QRLabel NRed{this, "NRed", &DetailBand1};
+    report::QRDBText NoMat{this, "NoMat", &DetailBand1};
+    report::QRDBText NameMat{this, "NameMat", &DetailBand1};
+    report::QRDBText Mesure{this, "Mesure", &DetailBand1};
+    report::QRExpr AmountE{this, "AmountE", &DetailBand1};
+    report::QRExpr EdCena{this, "EdCena", &DetailBand1};
+    report::QRExpr Stoinost{this, "Stoinost", &DetailBand1};
+    report::QRBand Summary{this, "Summary", &QuickRep1, report::BandType::Summary};
     report::QRExpr SumStoinost{this, "SumStoinost", &Summary};
     report::QRExpr SumAmount{this, "SumAmount", &Summary};
     // Its printing puts the words into QRLabel40, which comes after it.
     report::QRLabel PelvaLogo{this, "PelvaLogo", &Summary};
     report::QRLabel QRLabel40{this, "QRLabel40", &Summary};
+    // The caption before F_GlavSchet.
+    report::QRLabel QRLabel43{this, "QRLabel43", &Summary};
     report::QRLabel F_GlavSchet{this, "F_GlavSchet", &Summary};
     report::QRDBText PolMol{this, "PolMol", &Summary};
     report::QRDBText PrMol{this, "PrMol", &Summary};
@@ -216,16 +223,18 @@ public:
     bool PreviewDocument();
 
     data::MemTable PrnCDS;
-    report::Report QRep{this, "QRep"};
-    report::QRBand PHD{this, "PHD", &QRep, report::BandType::PageHeader};
-    report::QRLabel ArhCap{this, "ArhCap", &PHD};
+    report::Report QuickRep1{this, "QuickRep1"};
+    report::QRBand PHD{this, "PHD", &QuickRep1, report::BandType::PageHeader};
+    report::QRLabel ARHLabel{this, "ARHLabel", &PHD};
     report::QRSysData PageNo{this, "PageNo", &PHD};
     report::QRLabel F_TExt{this, "F_TExt", &PHD};
-    report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
-    report::QRLabel NomL{this, "NomL", &Title};
-    report::QRLabel DateL{this, "DateL", &Title};
-    report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
-    report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
+    report::QRBand Title{this, "Title", &QuickRep1, report::BandType::Title};
+    report::QRLabel NumLabel{this, "NumLabel", &Title};
+    report::QRLabel dataLabel{this, "dataLabel", &Title};
+    // The user who wrote the document.
+    report::QRLabel UserName{this, "UserName", &Title};
+    report::QRBand Columns{this, "Columns", &QuickRep1, report::BandType::ColumnHeader};
+    report::QRBand Detail{this, "Detail", &QuickRep1, report::BandType::Detail};
     report::QRDBText OtKod{this, "OtKod", &Detail};
     report::QRDBText OtName{this, "OtName", &Detail};
     report::QRDBText OtKol{this, "OtKol", &Detail};
@@ -235,7 +244,7 @@ public:
     report::QRDBText kumKol{this, "kumKol", &Detail};
     report::QRDBText KumSklad{this, "KumSklad", &Detail};
     report::QRDBText Suma{this, "Suma", &Detail};
-    report::QRBand PFt{this, "PFt", &QRep, report::BandType::PageFooter};
+    report::QRBand PFt{this, "PFt", &QuickRep1, report::BandType::PageFooter};
     report::QRLabel PelvaLogo{this, "PelvaLogo", &PFt};
 
     void FormCreate();

@@ -179,11 +179,11 @@ TEST_P(WarehouseLayouts, TheTransferReceiptNumbersItsRowsAndWritesTheTotalInWord
     FillRows(l->MATTb, kRows, "Mesure");
     ASSERT_TRUE(l->PreviewDocument());
     EXPECT_EQ(Texts(*preview_, 0, "NRed"), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(Texts(*preview_, 0, "ValueE"), (std::vector<std::string>{"10.00", "", "30.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Stoinost"), (std::vector<std::string>{"10.00", "", "30.00"}));
     EXPECT_EQ(Texts(*preview_, 0, "SumStoinost"), std::vector<std::string>{"47.00"});
     EXPECT_EQ(Texts(*preview_, 0, "QRLabel40"), std::vector<std::string>{"СЛОВОМ: " + Words(47)});
     // Printed from the preview: the same numbers.
-    const auto printed = l->QRep.Prepare();
+    const auto printed = l->QuickRep1.Prepare();
     EXPECT_EQ(Texts(*printed, 0, "NRed"), (std::vector<std::string>{"1", "2", "3"}));
     const std::string pdf = PdfText("prem");
     for (const char* t : {"СКЛАДОВА РАЗПИСКА", "Склад - отправител:", "Централен склад",
