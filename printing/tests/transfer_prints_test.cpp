@@ -14,6 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/TransferLayouts.h"
 #include "printing/TransferPrints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
@@ -200,6 +201,8 @@ TEST_P(TransferPrints, LayoutSettingsTitleFramePricesAndSignature) {
         ASSERT_EQ(title.size(), 1u);
         EXPECT_EQ(title[0], c.Settings ? "Протокол за вътрешно движение" : "СКЛАДОВА РАЗПИСКА");
         EXPECT_EQ(Items("QRLabel3").empty(), c.Settings);
+        // The frame line over each row.
+        EXPECT_EQ(preview_->FindItems(0, "DetailBand1").empty(), !c.Settings);
         const auto items = preview_->FindItems(0, "QRLabel1");
         EXPECT_EQ(items[0]->Font.Size == 12, c.Settings);
         // Prices hidden: no price, value or total; quantities still print.
@@ -239,6 +242,23 @@ TEST_P(TransferPrints, TheDotMatrixFormListsTheTransfersOwnRows) {
     for (const char* t : {"Склад предал: 1 - Централен", "Склад приел: 2 - Магазин",
                           "МОЛ: Иван Предалов", "№ 77 / 15.12.2026", "Пелва Фирма АД - Пловдив",
                           "Стойност (продажна)", "Счетоводител: (подпис)"})
+        EXPECT_TRUE(Has(pdf, t)) << t << "\n" << pdf;
+}
+
+TEST_P(TransferPrints, TheDotMatrixLayoutPrintsItsHeadOverNoRows) {
+    auto m = ui::MakeForm<TPrnMatrixSklRazp_Frm>();
+    m->CreateTables();
+    m->Head.Append();
+    m->Head.FieldByName("NomDoc").SetValue(std::string("5"));
+    m->Head.FieldByName("PrNoSkl").SetValue(std::string("3"));
+    m->Head.FieldByName("PrNameSkl").SetValue(std::string("Склад А"));
+    m->Head.Post();
+    m->DocType.SetCaption("Протокол");
+    ASSERT_TRUE(m->PreviewDocument());
+    EXPECT_EQ(previews_, 1);
+    EXPECT_TRUE(Items("Rnum").empty());
+    const std::string pdf = Pdf("matrix_empty");
+    for (const char* t : {"Протокол", "Склад предал: 3 - Склад А", "Приел: (подпис)"})
         EXPECT_TRUE(Has(pdf, t)) << t << "\n" << pdf;
 }
 
