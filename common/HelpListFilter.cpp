@@ -1,5 +1,6 @@
 // The reader of pick-list filters: a small tokenizer and a recursive-descent parser that writes
-// the condition back with quoted columns and ":fN" parameters.
+// the condition back with quoted columns and ":fN" parameters, and the program's fixed
+// sub-queries.
 #include "common/HelpListFilter.h"
 
 #include <cctype>
@@ -252,8 +253,39 @@ private:
         return Predicate();
     }
 
+    // "IN (SELECT [DISTINCT] field FROM table)": only the sub-queries the program fixes.
+    std::string FixedSubquery() {
+        static constexpr struct {
+            const char* Table;
+            const char* Field;
+        } kFixed[] = {{"F_Dost", "NDost"}}; // suppliers that have purchase invoices
+        if (tok_.Kind != Tok::Open)
+            Fail("очаква се подзаявка");
+        Next();
+        ExpectWord("SELECT");
+        if (IsWord("DISTINCT"))
+            Next();
+        const std::string field = tok_.Kind == Tok::Word ? tok_.Text : std::string();
+        Next();
+        ExpectWord("FROM");
+        const std::string table = tok_.Kind == Tok::Word ? tok_.Text : std::string();
+        Next();
+        if (tok_.Kind != Tok::Close)
+            Fail("липсва затваряща скоба");
+        Next();
+        for (const auto& f : kFixed)
+            if (core::SameText(f.Table, table) && core::SameText(f.Field, field))
+                return "(SELECT DISTINCT " + data::QuoteIdentifier(f.Field) + " FROM " +
+                       data::QuoteIdentifier(f.Table) + ")";
+        Fail("неразрешена подзаявка към \"" + table + "\"");
+    }
+
     std::string Predicate() {
         const std::string column = FieldOperand();
+        if (IsWord("IN")) {
+            Next();
+            return column + " IN " + FixedSubquery();
+        }
         if (IsWord("IS")) {
             Next();
             bool negate = false;

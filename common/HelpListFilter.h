@@ -1,6 +1,7 @@
 // A caller's filter of a pick list read into SQL with bound values. The filters callers pass are
 // conditions "field op value" joined by And/Or, with Not and parentheses, optionally followed by
-// "order by" and fields; or, after "#", an ordering alone. Field names must be columns of the
+// "order by" and fields; or, after "#", an ordering alone. "field IN (SELECT ...)" is read only for
+// the few sub-queries the program itself fixes. Field names must be columns of the
 // list's tables and every value becomes a ":name" parameter: no text of a caller or a user ever
 // becomes SQL.
 #pragma once

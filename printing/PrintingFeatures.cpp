@@ -12,6 +12,7 @@
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/ProductionAndPurchasePrints.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
@@ -31,6 +32,7 @@ void RegisterPrintingFeatures() {
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
     InstallTransferPrints();
+    InstallProductionAndPurchasePrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

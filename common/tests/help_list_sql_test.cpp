@@ -91,6 +91,11 @@ TEST(HelpListFilter, TheFormsCallersPassBecomeBoundConditions) {
         {"Text_Text like 'Бол%'", "D.\"Text_Text\" LIKE :f1", "", {"Бол%"}},
         {"Gr=3 ORDER BY KF desc, Text", "D.\"Gr\" = :f1", "KF DESC, D.\"Text\"", {std::int64_t{3}}},
         {"  ", "", "", {}},
+        // The program's sub-query of the suppliers that have purchase invoices.
+        {" D.Id in (Select Distinct NDost From F_Dost)",
+         "D.\"Id\" IN (SELECT DISTINCT \"NDost\" FROM \"F_Dost\")",
+         "",
+         {}},
     };
     for (const auto& c : cases) {
         const HelpListFilter f = ParseHelpListFilter(c.filter, kColumns);
@@ -106,19 +111,22 @@ TEST(HelpListFilter, TheFormsCallersPassBecomeBoundConditions) {
 
 TEST(HelpListFilter, AnythingElseIsRefusedWithAClearError) {
     for (const char* filter : {
-             "Gr=3; DROP TABLE Mat",           // a second statement
-             "Gr=3 -- comment",                // a comment
-             "Gr=3) OR (1=1",                  // unbalanced
-             "Nope=1",                         // not a column of the table
-             "X.Gr=1",                         // not one of the list's tables
-             "Gr=(SELECT 1)",                  // a subquery
-             "Gr=Id",                          // a column as value
-             "Gr=3 UNION SELECT * FROM SPOTR", // more SQL
-             "Gr='open",                       // unclosed text
-             "lower(Gr)='a'",                  // a function
-             "Gr>null",                        // no such null comparison
-             "# DData; DELETE FROM Mat",       // an ordering with more
-             "Gr=3 ORDER BY Nope",             // an ordering on an unknown field
+             "Gr=3; DROP TABLE Mat",                       // a second statement
+             "Gr=3 -- comment",                            // a comment
+             "Gr=3) OR (1=1",                              // unbalanced
+             "Nope=1",                                     // not a column of the table
+             "X.Gr=1",                                     // not one of the list's tables
+             "Gr=(SELECT 1)",                              // a subquery
+             "Gr=Id",                                      // a column as value
+             "Gr=3 UNION SELECT * FROM SPOTR",             // more SQL
+             "Gr='open",                                   // unclosed text
+             "lower(Gr)='a'",                              // a function
+             "Gr>null",                                    // no such null comparison
+             "# DData; DELETE FROM Mat",                   // an ordering with more
+             "Gr=3 ORDER BY Nope",                         // an ordering on an unknown field
+             "Id in (Select Id From SPOTR)",               // a sub-query the program does not fix
+             "Id in (Select NDost From F_Dost where 1=1)", // a fixed one with more
+             "Id in (1, 2)",                               // a list
          }) {
         try {
             ParseHelpListFilter(filter, kColumns);

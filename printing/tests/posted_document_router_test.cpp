@@ -294,6 +294,9 @@ TEST(RouterInstallation, TheBuiltPrintsFillTheirSlots) {
     EXPECT_TRUE(p.PrintInvoiceFromLocalEd);
     EXPECT_TRUE(p.PrintProformaFromEd);
     EXPECT_TRUE(p.PrintCurrencyProtocol);
+    EXPECT_TRUE(p.PrintProductionMaterialRequest && p.PrintWarehousingWithProductionReport &&
+                p.PrintFinishedGoodsWarehousing && p.PrintProductionWarehouseRequest &&
+                p.PrintPurchaseGoodsReceipt);
     EXPECT_TRUE(documents::Services().PrintPostedDocument);
     EXPECT_TRUE(GetDocumentPrintHooks().PrintSalesInvoiceFromEd);
     EXPECT_TRUE(GetDocumentPrintHooks().PrintConsignmentProtocol);

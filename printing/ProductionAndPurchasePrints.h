@@ -1,0 +1,44 @@
+// Warehouse papers of posted production documents (the finished-goods warehousing 381, the
+// request to the production warehouse 391, and the material request and warehousing of a
+// production report 362) and the warehouse receipts of a purchase invoice 725, one per
+// warehouse, with the menu feature that finds the purchase by supplier and invoice.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/DateTime.h"
+
+namespace data {
+class MemTable;
+}
+
+namespace printing {
+
+void PrintFinishedGoodsWarehousing(int Godina, int Mesec, int NED, std::int32_t Sar1,
+                                   std::int32_t Sar2);
+void PrintProductionWarehouseRequest(int Godina, int Mesec, int NED, std::int32_t Sar1,
+                                     std::int32_t Sar2);
+// The materials issued from the issue account of each material; a material without an issue
+// account stops the print with a warning and nothing is previewed.
+void PrintProductionMaterialRequest(int Godina, int Mesec, int NED, std::int32_t Sar1,
+                                    std::int32_t Sar2);
+void PrintWarehousingWithProductionReport(int Godina, int Mesec, int NED, std::int32_t Sar1,
+                                          std::int32_t Sar2);
+
+// One warehouse receipt of the purchase for each of its warehouses, in the order first met.
+void PrintPurchaseGoodsReceipt(int NED, std::int32_t Sar1, std::int32_t Sar2,
+                               core::DateTime DocDate);
+// The step wizard of the menu: supplier, invoice, confirmation, then the receipts.
+void PrintReceiptsByPurchaseInvoice();
+
+// The rows SRCDS and the head SROCDS of the warehouse receipt with their fields and no rows
+// (emptied when made before).
+void CreateReceiptDataSets(data::MemTable& SRCDS, data::MemTable& SROCDS);
+// The row value in the local currency: unchanged when the purchase's currency is the local one
+// (or not given), else value × rate rounded up to the decimals of the amount mask.
+double ConvertRowValueToLocal(double Value, const std::string& Currency, double Rate);
+
+// Puts the prints into the router's slots of 362, 381, 391 and 725 and registers the feature.
+void InstallProductionAndPurchasePrints();
+
+} // namespace printing
