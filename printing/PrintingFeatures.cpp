@@ -16,6 +16,7 @@
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
+#include "printing/WarehouseReceiptPrints.h"
 
 namespace printing {
 
@@ -29,6 +30,7 @@ void RegisterPrintingFeatures() {
     InstallSalesDocumentPrint();
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
+    InstallWarehouseReceiptPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
