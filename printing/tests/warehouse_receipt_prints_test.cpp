@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/ReportSteps.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "printing/DocumentPrints.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/Reprints.h"
 #include "printing/WarehouseLayouts.h"
 #include "printing/WarehouseReceiptPrints.h"
 #include "printing/tests/LayoutFixture.h"
@@ -349,6 +351,16 @@ TEST_P(WarehouseReceiptPrints, AConsignmentDeliveryPrintsThroughItsHookPerWareho
     EXPECT_EQ(receipts_[1].Rows[0].Price.value_or(-1), 0);
     EXPECT_EQ(receipts_[1].Numbers, std::vector<std::string>{"1"});
     EXPECT_TRUE(driver_.Messages().empty());
+
+    // Rows without a head row still make a head of their warehouse.
+    receipts_.clear();
+    Store(9750, 22, {{9751, Material("2", "M1", "2", "10")}});
+    PrintConsignmentReceipt(2026, 12, 12, 22, "15.12.2026");
+    ASSERT_EQ(receipts_.size(), 1u);
+    EXPECT_EQ(receipts_[0].SklName, "2-Склад Две");
+    EXPECT_EQ(receipts_[0].NDoc, "");
+    ASSERT_EQ(receipts_[0].Rows.size(), 1u);
+    EXPECT_EQ(receipts_[0].Rows[0].Value.value_or(-1), 10);
 }
 
 TEST_P(WarehouseReceiptPrints, AMissingDocumentSaysSoAndPrintsNothing) {
@@ -382,6 +394,34 @@ TEST_P(WarehouseReceiptPrints, TheRouterReachesTheReceipts) {
     EXPECT_EQ(receipts_[0].NDoc, "0000000040");
     EXPECT_EQ(receipts_[1].NoSkl, "1");
     EXPECT_EQ(receipts_[2].NoSkl, "2");
+}
+
+TEST_P(WarehouseReceiptPrints, TheConsignmentReprintByNumberPrintsTheReceipt) {
+    Store(9750, 43, {{9750, PurchaseHead("1")}, {9751, Material("1", "M1", "1", "1")}});
+    Exec("CREATE TABLE IF NOT EXISTS DBKart.ConsiPrt (NCust VARCHAR(20) NOT NULL, NProt "
+         "VARCHAR(10) NOT NULL, Godina INTEGER, Mesec INTEGER, Sar1 VARCHAR(10), Sar2 "
+         "VARCHAR(10), DateP VARCHAR(10), PRIMARY KEY (NCust, NProt));"
+         "INSERT INTO DBKart.ConsiPrt VALUES ('300', '1', 2026, 12, '12', '43', '15.12.2026')");
+    common::ReportStepHooks steps;
+    steps.AskContragent = [](const std::string&, std::string& code) {
+        code = "300";
+        return true;
+    };
+    steps.AskCatalogCode = [](std::string& code, const common::CatalogCodeQuery&) {
+        code = "1";
+        return true;
+    };
+    steps.ConfirmReportCreation = [] { return true; };
+    steps.ReportInfoOpen = [](const std::string&) {};
+    steps.ReportInfoAdd = [](const std::string&, const std::string&) {};
+    steps.ReportInfoRemoveRows = [](int) {};
+    steps.ReportInfoClose = [] {};
+    common::SetReportStepHooks(steps);
+    ReprintConsignmentProtocolByNumber("Повторен печат на протокол за доставка на консигнация");
+    common::SetReportStepHooks({});
+    ASSERT_EQ(receipts_.size(), 1u);
+    EXPECT_EQ(receipts_[0].Archive, "Арх.№12-43");
+    EXPECT_EQ(receipts_[0].SklName, "1-Склад Едно");
 }
 
 PELVA_BOTH_MODES(WarehouseReceiptPrints);
