@@ -252,7 +252,8 @@ TEST_P(WarehouseReceiptPrints, PurchaseSettingsVehicleAndHeading) {
     EXPECT_EQ(receipts_[0].Vehicle, "77 Камион Волво");
     EXPECT_TRUE(receipts_[0].PricesShown);
     EXPECT_EQ(receipts_[0].Kind, "за приемане/предаване на МЗ");
-    EXPECT_TRUE(Has(receipts_[0].Pdf, "20.00")) << receipts_[0].Pdf;
+    for (const char* t : {"20.00", "77 Камион Волво"})
+        EXPECT_TRUE(Has(receipts_[0].Pdf, t)) << t << "\n" << receipts_[0].Pdf;
 
     Setting(1, 703, 789, 3009, "True");
     Setting(1, 973, 9713, 57, "ПРИЕМАТЕЛНО-ПРЕДАВАТЕЛЕН ПРОТОКОЛ");
@@ -323,7 +324,8 @@ TEST_P(WarehouseReceiptPrints, ALowValueAssetsReceiptNamesThePersonAsTheWarehous
     EXPECT_EQ(receipts_[0].Kind, "за приемане на ММП");
     EXPECT_EQ(receipts_[0].SklName, "Петър Отговорников");
     EXPECT_EQ(receipts_[0].SklMol, "Петър Отговорников");
-    EXPECT_TRUE(Has(receipts_[0].Pdf, "за приемане на ММП")) << receipts_[0].Pdf;
+    for (const char* t : {"за приемане на ММП", "Петър Отговорников"})
+        EXPECT_TRUE(Has(receipts_[0].Pdf, t)) << t << "\n" << receipts_[0].Pdf;
     EXPECT_FALSE(Has(receipts_[0].Pdf, "Склад Едно"));
     // Without rows the head still prints.
     EXPECT_EQ(receipts_[1].Kind, "за приемане/предаване на МЗ");
