@@ -172,7 +172,7 @@ std::string FillWarehouseReceipt(data::DataSet& records, TSklRazRUF& layout,
                                  AmountLines& numbers) {
     data::MemTable& head = layout.SROCDS;
     ReceiptRows rows(layout.SRCDS);
-    std::optional<double> rate = 1.0;
+    std::optional<double> rate = 1.0; // until a head row gives the rate factor
     std::string vehicle;
     WalkDocumentRows(records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
         if (kind == kinds.Head) {
