@@ -18,6 +18,7 @@
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
 #include "printing/TransferPrints.h"
+#include "printing/WarehouseReceiptPrints.h"
 
 namespace printing {
 
@@ -33,6 +34,7 @@ void RegisterPrintingFeatures() {
     InstallProtocolPrints();
     InstallTransferPrints();
     InstallProductionAndPurchasePrints();
+    InstallWarehouseReceiptPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

@@ -385,7 +385,8 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     ISOCap.SetEnabled(false);
 
     Title.SetHeight(190);
-    Captions(*this, Title, {{"СКЛАДОВА РАЗПИСКА", 260, 0, 200}}, true);
+    Cap(QRLabel1, "СКЛАДОВА РАЗПИСКА", 160, 0, 398, 16, true);
+    QRLabel1.SetAlignment(ui::TextAlignment::Center);
     Cap(SRKindL, "за приемане/предаване на МЗ", 200, 18, 318, 16, true);
     SRKindL.SetAlignment(ui::TextAlignment::Center);
     Captions(*this, Title,
@@ -411,6 +412,8 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     Cap(F_Addr, "", 460, 78, 258);
     Fld(PrNameSkl, h, "PrNameSkl", 130, 98, 230);
     Fld(SklName, h, "SklName", 500, 98, 218);
+    Cap(MPSCap, "", 170, 136, 190);
+    Cap(Prevoz, "", 262, 172, 290);
 
     // Column edges: Nred, NoMat, NameMat, Measure, Amount, Price, Value.
     static constexpr int e[] = {0, 40, 120, 380, 440, 530, 620, kWhWidth};

@@ -144,6 +144,7 @@ public:
     report::QRLabel ArhCap{this, "ArhCap", &PHD};
     report::QRLabel ISOCap{this, "ISOCap", &PHD};
     report::QRBand Title{this, "Title", &SklRazQR, report::BandType::Title};
+    report::QRLabel QRLabel1{this, "QRLabel1", &Title};
     report::QRLabel SRKindL{this, "SRKindL", &Title};
     report::QRDBText NDoc{this, "NDoc", &Title};
     report::QRDBText Data{this, "Data", &Title};
@@ -154,6 +155,9 @@ public:
     report::QRDBText SklName{this, "SklName", &Title};
     report::QRLabel F_Text{this, "F_Text", &Title};
     report::QRLabel F_Addr{this, "F_Addr", &Title};
+    // The vehicle and the transport text.
+    report::QRLabel MPSCap{this, "MPSCap", &Title};
+    report::QRLabel Prevoz{this, "Prevoz", &Title};
     report::QRBand Columns{this, "Columns", &SklRazQR, report::BandType::ColumnHeader};
     report::QRBand Detail{this, "Detail", &SklRazQR, report::BandType::Detail};
     report::QRLabel Nred{this, "Nred", &Detail};
