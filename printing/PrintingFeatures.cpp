@@ -11,6 +11,7 @@
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
+#include "printing/IssueRequestPrints.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
@@ -29,6 +30,7 @@ void RegisterPrintingFeatures() {
     InstallSalesDocumentPrint();
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
+    InstallIssueRequestPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
