@@ -198,6 +198,77 @@ std::string FindLabelPrinterQueue(const std::string& model) {
     return {};
 }
 
+void FillIssueRequest(TFormPrintIskane& form, data::DataSet& ed, const PostedDocumentKey& key,
+                      AmountLines& amounts) {
+    // The rows of the requested document only: the set may go on with the next one.
+    data::Field& godina = ed.FieldByName("Godina");
+    data::Field& mesec = ed.FieldByName("Mesec");
+    data::Field& ned = ed.FieldByName("NED");
+    data::Field& sar1 = ed.FieldByName("SAR1");
+    data::Field& sar2 = ed.FieldByName("SAR2");
+    data::Field& kind = ed.FieldByName("BelR");
+    data::Field& sud = ed.FieldByName("SUD");
+    std::vector<std::string> kept(10);
+    std::int64_t place = 0;
+    for (ed.First(); !ed.Eof(); ed.Next()) {
+        if (godina.AsLargeInt() != key.Godina || mesec.AsLargeInt() != key.Mesec ||
+            ned.AsLargeInt() != key.Ned || sar1.AsLargeInt() != key.Sar1 ||
+            sar2.AsLargeInt() != key.Sar2)
+            break;
+        ++place;
+        const ValueList v(sud.IsNull() ? std::string() : sud.AsString());
+        if (v.Empty())
+            continue;
+        switch (kind.AsLargeInt()) {
+        case 3021: {
+            data::MemTable& h = form.HeadCDS;
+            h.Append();
+            issue_prints::SetText(h, "NomDoc", v.LineOr(1));
+            issue_prints::SetText(h, "Date", v.LineOr(2));
+            issue_prints::SetText(h, "PrNoSkl", v.LineOr(3));
+            issue_prints::SetText(h, "Firma", issue_prints::Joined(v, 7, 8));
+            issue_prints::SetText(h, "PolMol", issue_prints::Joined(v, 9, 10));
+            issue_prints::SetText(h, "PrMol", issue_prints::Joined(v, 5, 6));
+            h.Post();
+            form.QRLabel2.SetCaption("За звено:");
+            form.QRLabel2.SetEnabled(true);
+            form.SkladPredCap.SetCaption("От склад:");
+            form.SkladPredCap.SetEnabled(true);
+            form.SkladPred.SetEnabled(true);
+            form.SkladPred.SetCaption(issue_prints::Joined(v, 3, 4));
+            for (std::size_t i : {0, 1, 3, 4, 5, 6, 7, 9})
+                kept[i] = v.LineOr(i);
+            break;
+        }
+        case 3022: {
+            data::MemTable& b = form.BodyCDS;
+            b.Append();
+            issue_prints::SetText(b, "PrNoSkl", kept[3]);
+            b.FieldByName("SarN").SetValue(place);
+            issue_prints::SetText(b, "NoMat", v.LineOr(0));
+            issue_prints::SetText(b, "NameMat", v.LineOr(1));
+            issue_prints::SetText(b, "Mesure", v.LineOr(2));
+            const std::pair<const char*, std::size_t> figures[] = {
+                {"Amount", 4}, {"Price", 3}, {"Value", 5}};
+            for (const auto& [field, line] : figures)
+                if (const auto x = amounts.Read(v, line, place))
+                    b.FieldByName(field).SetValue(*x);
+            b.Post();
+            break;
+        }
+        case 3023:
+            form.BodyCDS.Append();
+            issue_prints::SetText(form.BodyCDS, "PrNoSkl", kept[3]);
+            form.BodyCDS.FieldByName("SarN").SetValue(place);
+            issue_prints::SetText(form.BodyCDS, "NameMat", v.LineOr(0));
+            form.BodyCDS.Post();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void PrintIssueRequest(int Godina, int Mesec, int NED, std::int32_t Sar1, std::int32_t Sar2,
                        const std::string& DocDate) {
     const PostedDocumentKey key{Godina, Mesec, NED, Sar1, Sar2};
@@ -215,73 +286,8 @@ void PrintIssueRequest(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
     } else if (const std::string t = FirmSettingText(1, 705, 302, 1); !t.empty()) {
         issue_prints::TitleBySetting(f, issue_prints::HashPart(t, false));
     }
-    // The rows of the requested document only: the set may go on with the next one.
-    data::Field& godina = ed->FieldByName("Godina");
-    data::Field& mesec = ed->FieldByName("Mesec");
-    data::Field& ned = ed->FieldByName("NED");
-    data::Field& sar1 = ed->FieldByName("SAR1");
-    data::Field& sar2 = ed->FieldByName("SAR2");
-    data::Field& kind = ed->FieldByName("BelR");
-    data::Field& sud = ed->FieldByName("SUD");
     AmountLines amounts("Искане за разход");
-    std::vector<std::string> kept(10);
-    std::int64_t place = 0;
-    for (ed->First(); !ed->Eof(); ed->Next()) {
-        if (godina.AsLargeInt() != Godina || mesec.AsLargeInt() != Mesec ||
-            ned.AsLargeInt() != NED || sar1.AsLargeInt() != Sar1 || sar2.AsLargeInt() != Sar2)
-            break;
-        ++place;
-        const ValueList v(sud.IsNull() ? std::string() : sud.AsString());
-        if (v.Empty())
-            continue;
-        switch (kind.AsLargeInt()) {
-        case 3021: {
-            data::MemTable& h = f.HeadCDS;
-            h.Append();
-            issue_prints::SetText(h, "NomDoc", v.LineOr(1));
-            issue_prints::SetText(h, "Date", v.LineOr(2));
-            issue_prints::SetText(h, "PrNoSkl", v.LineOr(3));
-            issue_prints::SetText(h, "Firma", issue_prints::Joined(v, 7, 8));
-            issue_prints::SetText(h, "PolMol", issue_prints::Joined(v, 9, 10));
-            issue_prints::SetText(h, "PrMol", issue_prints::Joined(v, 5, 6));
-            h.Post();
-            f.QRLabel2.SetCaption("За звено:");
-            f.QRLabel2.SetEnabled(true);
-            f.SkladPredCap.SetCaption("От склад:");
-            f.SkladPredCap.SetEnabled(true);
-            f.SkladPred.SetEnabled(true);
-            f.SkladPred.SetCaption(issue_prints::Joined(v, 3, 4));
-            for (std::size_t i : {0, 1, 3, 4, 5, 6, 7, 9})
-                kept[i] = v.LineOr(i);
-            break;
-        }
-        case 3022: {
-            data::MemTable& b = f.BodyCDS;
-            b.Append();
-            issue_prints::SetText(b, "PrNoSkl", kept[3]);
-            b.FieldByName("SarN").SetValue(place);
-            issue_prints::SetText(b, "NoMat", v.LineOr(0));
-            issue_prints::SetText(b, "NameMat", v.LineOr(1));
-            issue_prints::SetText(b, "Mesure", v.LineOr(2));
-            const std::pair<const char*, std::size_t> figures[] = {
-                {"Amount", 4}, {"Price", 3}, {"Value", 5}};
-            for (const auto& [field, line] : figures)
-                if (const auto x = amounts.Read(v, line, place))
-                    b.FieldByName(field).SetValue(*x);
-            b.Post();
-            break;
-        }
-        case 3023:
-            f.BodyCDS.Append();
-            issue_prints::SetText(f.BodyCDS, "PrNoSkl", kept[3]);
-            f.BodyCDS.FieldByName("SarN").SetValue(place);
-            issue_prints::SetText(f.BodyCDS, "NameMat", v.LineOr(0));
-            f.BodyCDS.Post();
-            break;
-        default:
-            break;
-        }
-    }
+    FillIssueRequest(f, *ed, key, amounts);
     ed.reset();
     if (const std::string iso = FirmSettingText(900, 302, 1, 1); !iso.empty()) {
         f.ISOCap.SetEnabled(true);

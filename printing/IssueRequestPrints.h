@@ -7,7 +7,15 @@
 
 #include "platform/core/DateTime.h"
 
+namespace data {
+class DataSet;
+}
+
 namespace printing {
+
+class AmountLines;
+class TFormPrintIskane;
+struct PostedDocumentKey;
 
 // The label printer's model; its queue is the one of that name or description.
 inline constexpr const char* kIssueLabelPrinter = "Citizen CL-S621";
@@ -15,6 +23,12 @@ inline constexpr const char* kIssueLabelPrinter = "Citizen CL-S621";
 // The CUPS queue whose name (blanks as "_" or "-") or description is model, any case; "" when
 // there is none.
 std::string FindLabelPrinterQueue(const std::string& model);
+
+// The rows of ed (all fields) from the first while they belong to the document key, into the
+// layout's head and rows with the head's captions: 3021 the head, 3022 a material, 3023 a text;
+// other kinds are skipped. Figures that are not numbers print empty and are counted in amounts.
+void FillIssueRequest(TFormPrintIskane& form, data::DataSet& ed, const PostedDocumentKey& key,
+                      AmountLines& amounts);
 
 // The posted request; "Липсва такова искане за разход !" when it is not there. Then, when
 // setting 1/705/302/101 is on and the user wants them, its labels.

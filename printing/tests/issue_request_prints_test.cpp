@@ -17,8 +17,10 @@
 #include "common/Settings.h"
 #include "platform/ui/InputBox.h"
 #include "printing/IssueRequestPrints.h"
+#include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/SalesDocumentPrint.h"
+#include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
 #include "sales/posting/InvoiceRows.h"
@@ -246,6 +248,38 @@ TEST_P(IssueRequestPrints, RequestTitleBeforeTheHashAndItsOwnRowsOnly) {
         EXPECT_FALSE(Has(pdf, t)) << t;
 }
 
+// The returned set may go on with the next document: its rows, and any after it, stay out.
+TEST_P(IssueRequestPrints, RowsOfTheNextDocumentInTheSetAreNotPrinted) {
+    data::MemTable ed;
+    for (const char* f : {"Godina", "Mesec", "NED", "SAR1", "SAR2", "SARN", "BelR"})
+        ed.AddFieldDef(f, data::FieldType::Integer);
+    ed.AddFieldDef("SUD", data::FieldType::Memo);
+    ed.CreateDataSet();
+    auto row = [&ed](std::int64_t sar2, std::int64_t kind, const std::string& sud) {
+        ed.AppendRecord({std::int64_t{2026}, std::int64_t{12}, std::int64_t{302}, std::int64_t{12},
+                         sar2, std::int64_t{1}, kind, sud});
+    };
+    row(345, 3021, Values(11, {{1, "55"}, {3, "1"}, {7, "Z7"}}));
+    row(345, 3022, Values(6, {{0, "100"}, {1, "Болт М8"}, {3, "1.5"}, {4, "abc"}, {5, "6"}}));
+    row(345, 9999, "непознат ред");
+    row(346, 3022, Values(6, {{0, "777"}, {1, "Чужд"}, {4, "1"}}));
+    row(345, 3022, Values(6, {{0, "101"}, {1, "След чуждия"}, {4, "1"}}));
+    auto form = ui::MakeForm<TFormPrintIskane>();
+    form->CreateTables();
+    AmountLines amounts("Искане за разход");
+    FillIssueRequest(*form, ed, {2026, 12, 302, 12, 345}, amounts);
+    data::MemTable& body = form->BodyCDS;
+    ASSERT_EQ(body.RecordCount(), 1);
+    body.First();
+    EXPECT_EQ(body.FieldByName("NoMat").AsString(), "100");
+    EXPECT_EQ(body.FieldByName("PrNoSkl").AsString(), "1");
+    EXPECT_TRUE(body.FieldByName("Amount").IsNull());
+    EXPECT_DOUBLE_EQ(body.FieldByName("Price").AsFloat(), 1.5);
+    EXPECT_TRUE(amounts.Faulty());
+    EXPECT_EQ(form->HeadCDS.RecordCount(), 1);
+    EXPECT_EQ(form->QRLabel2.Caption(), "За звено:");
+}
+
 TEST_P(IssueRequestPrints, SamplesProtocolKeepsItsTitleWhateverTheSetting) {
     Setting(1, 705, 302, 1, "Искане за материали#Друго");
     StoreRequest(3021, 350);
@@ -404,9 +438,12 @@ TEST_P(IssueRequestPrints, SaleWithoutDataSaysNotFound) {
 
 TEST_P(IssueRequestPrints, RouterPrintsTheRequestAfterASave) {
     StoreRequest(302, 370);
+    StoreRequest(3021, 371);
     PrintPostedDocument(302, 1, "55", core::EncodeDate(2026, 12, 15), 12, 370);
-    ASSERT_EQ(pages_.size(), 1u);
+    PrintPostedDocument(3021, 1, "55", core::EncodeDate(2026, 12, 15), 12, 371);
+    ASSERT_EQ(pages_.size(), 2u);
     EXPECT_EQ(titles_[0], "ИСКАНЕ ЗА ОТПУСКАНЕ НА МАТЕРИАЛИ");
+    EXPECT_EQ(Texts(*pages_[1], 0, "Qr1"), std::vector<std::string>{"П Р О Т О К О Л"});
 }
 
 PELVA_BOTH_MODES(IssueRequestPrints);
