@@ -121,14 +121,16 @@ void FoodBusinessForm(TFormPrintIskane& f, const std::string& vetNo, const std::
     if (!Flag(1, 703, 789, 303)) {
         f.QRLabel16.SetEnabled(false);
         f.QRLabel16.SetCaption(" ");
-        f.QRLabel17.SetCaption("Количество");
         for (report::QRPrintable* c : std::initializer_list<report::QRPrintable*>{
                  &f.PolMol, &f.OtpusnalCap, &f.PrMol, &f.KrPol, &f.QRLabel10})
             c->SetEnabled(false);
         f.PoiskalCap.SetCaption("Място на получаване:");
     }
     const std::string quantityMask = SessionMask(MaskKind::Quantity);
-    // The value column shows the quantity, the price column the storage or class.
+    // The value column shows the quantity, the price column the storage or class under the
+    // title of the last three columns.
+    f.QRLabel17.SetCaption("Количество");
+    f.EdCenaCap.SetEnabled(false);
     f.ValueE.SetExpression(f.AmountE.ExpressionText());
     f.ValueE.SetMask(quantityMask);
     f.QRExpr5.SetEnabled(false);
@@ -153,7 +155,14 @@ void FoodBusinessForm(TFormPrintIskane& f, const std::string& vetNo, const std::
                                                  : "Произход   Съхранение        ТД");
     f.QRLabel8.SetCaption("Годно до");
     f.QRLabel7.SetCaption("Партида / Наименование");
+    // Two lines: what prints below them moves down by one.
     f.ChrezCap.SetAutoSize(true);
+    for (int i = 0; i < f.ComponentCount(); ++i) {
+        auto* c = dynamic_cast<report::QRPrintable*>(f.Components(i));
+        if (c && c->Parent() == &f.Summary && c->Top() > f.ChrezCap.Top())
+            c->SetTop(c->Top() + 16);
+    }
+    f.Summary.SetHeight(f.Summary.Height() + 16);
     f.ChrezCap.SetCaption("Място на товарене:" + place + "\r\n" +
                           (order.empty() ? std::string("Транспортно с-во №:") : order));
     const common::ClientSession& s = common::CurrentSession();

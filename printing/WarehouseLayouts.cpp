@@ -113,7 +113,7 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     Cap(QRLabel7, "Наименование", e[1] + 1, 2, e[2] - e[1] - 2, 16, true);
     Cap(QRLabel8, "Мярка", e[2] + 1, 2, e[3] - e[2] - 2, 16, true);
     Cap(QRLabel9, "Количество", e[3] + 1, 2, e[4] - e[3] - 2, 16, true);
-    Cap(QRLabel10, "Ед.цена", e[4] + 1, 2, e[5] - e[4] - 2, 16, true);
+    Cap(EdCenaCap, "Ед.цена", e[4] + 1, 2, e[5] - e[4] - 2, 16, true);
     Cap(QRLabel17, "Стойност", e[5] + 1, 2, e[6] - e[5] - 2, 16, true);
     Detail.SetHeight(18);
     Fld(NoMat, r, "NoMat", e[0] + 2, 2, e[1] - e[0] - 4);
@@ -142,13 +142,13 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     Fld(PrMol, h, "PrMol", 80, 70, 200);
     Fld(KrPol, h, "KrPol", 400, 70, 200);
     Cap(ChrezCap, "Чрез кого", 0, 90, 80);
+    Cap(QRLabel10, "Краен получател", 280, 70, 120);
     Captions(*this, Summary,
-             {{"Краен получател", 280, 70, 120},
-              {"подпис", 220, 50, 60},
+             {{"подпис", 220, 50, 60},
               {"подпис", 220, 70, 60},
               {"подпис", 220, 90, 60},
               {"подпис", 620, 70, 60}});
-    Cap(SkladPred, "", 60, 130, 300);
+    Cap(SkladPred, "", 80, 130, 300);
     SkladPred.SetEnabled(false);
     Fld(Firma, h, "Firma", 80, 110, 300);
     WhFooter(*this, Summary, PelvaLogo, MakerL, 150);

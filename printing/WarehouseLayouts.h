@@ -48,7 +48,7 @@ public:
     report::QRLabel QRLabel7{this, "QRLabel7", &TitleChild};
     report::QRLabel QRLabel8{this, "QRLabel8", &TitleChild};
     report::QRLabel QRLabel9{this, "QRLabel9", &TitleChild};
-    report::QRLabel QRLabel10{this, "QRLabel10", &TitleChild};
+    report::QRLabel EdCenaCap{this, "EdCenaCap", &TitleChild};
     report::QRLabel QRLabel17{this, "QRLabel17", &TitleChild};
     report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
     report::QRDBText NoMat{this, "NoMat", &Detail};
@@ -67,6 +67,7 @@ public:
     report::QRLabel SkladPredCap{this, "SkladPredCap", &Summary};
     report::QRLabel OtpusnalCap{this, "OtpusnalCap", &Summary};
     report::QRLabel ChrezCap{this, "ChrezCap", &Summary};
+    report::QRLabel QRLabel10{this, "QRLabel10", &Summary};
     report::QRDBText PolMol{this, "PolMol", &Summary};
     report::QRDBText PrMol{this, "PrMol", &Summary};
     report::QRDBText KrPol{this, "KrPol", &Summary};

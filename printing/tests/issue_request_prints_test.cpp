@@ -246,6 +246,7 @@ TEST_P(IssueRequestPrints, RequestTitleBeforeTheHashAndItsOwnRowsOnly) {
         EXPECT_TRUE(Has(pdf, t)) << t << "\n" << pdf;
     for (const char* t : {"Друго", "за отпускане на материали", "777"})
         EXPECT_FALSE(Has(pdf, t)) << t;
+    KeepPng(*pages_[0], "issue_request_302");
 }
 
 // The returned set may go on with the next document: its rows, and any after it, stay out.
@@ -412,6 +413,7 @@ TEST_P(IssueRequestPrints, FoodBusinessFormOnlyWithTheVeterinaryNumber) {
     // The value column holds the quantity; no value prints.
     EXPECT_EQ(Texts(*pages_[0], 0, "ValueE"), (std::vector<std::string>{"10.000", "1.000"}));
     EXPECT_FALSE(Has(pdf, "120.00")) << pdf;
+    KeepPng(*pages_[0], "sales_issue_request_food");
 }
 
 TEST_P(IssueRequestPrints, FoodBusinessFormWithoutOrderNamesTheVehicleLine) {
