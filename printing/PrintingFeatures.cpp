@@ -11,6 +11,7 @@
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
+#include "printing/IssueRequestPrints.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProductionAndPurchasePrints.h"
 #include "printing/ProtocolPrints.h"
@@ -35,6 +36,7 @@ void RegisterPrintingFeatures() {
     InstallTransferPrints();
     InstallProductionAndPurchasePrints();
     InstallWarehouseReceiptPrints();
+    InstallIssueRequestPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

@@ -89,14 +89,18 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     Cap(ISOCap, "", kWhWidth - 200, 44, 195);
     ISOCap.SetEnabled(false);
     Cap(F_Text, "", 4, 44, 400);
-    Captions(*this, Title,
-             {{"Искане", 300, 64, 120}, {"за отпускане на материали (стоки)", 230, 82, 260}}, true);
+    Cap(Qr1, "Искане", 230, 64, 260, 18, true);
+    Cap(Qr2, "за отпускане на материали (стоки)", 230, 82, 260, 18, true);
     Captions(*this, Title,
              {{"Документ № ", 0, 104, 90},
               {"Дата на документа", 300, 104, 130},
               {"Поръчка №,вид д-ст,обект ", 0, 124, 180},
-              {"Разрешил", 500, 124, 80},
-              {"Звено", 300, 124, 50}});
+              {"Разрешил", 500, 124, 80}});
+    Cap(ZvenoLabel, "Звено", 300, 124, 50);
+    Cap(QRLabel18, "", 0, 84, 220);
+    Cap(QRLabel19, "", 0, 64, 220);
+    QRLabel18.SetEnabled(false);
+    QRLabel19.SetEnabled(false);
     Fld(NomDoc, h, "NomDoc", 90, 104, 180);
     Fld(Date, h, "Date", 430, 104, 120);
     Fld(PolNameZve, h, "PolNameZve", 350, 124, 150);
@@ -105,19 +109,21 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     static constexpr int e[] = {0, 90, 380, 440, 530, 620, kWhWidth};
     TitleChild.SetHeight(20);
     TitleChild.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, TitleChild,
-             {{"Шифър", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Наименование", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Мярка", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Количество", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Ед.цена", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2}},
-             true);
+    Captions(*this, TitleChild, {{"Шифър", e[0] + 1, 2, e[1] - e[0] - 2}}, true);
+    Cap(QRLabel7, "Наименование", e[1] + 1, 2, e[2] - e[1] - 2, 16, true);
+    Cap(QRLabel8, "Мярка", e[2] + 1, 2, e[3] - e[2] - 2, 16, true);
+    Cap(QRLabel9, "Количество", e[3] + 1, 2, e[4] - e[3] - 2, 16, true);
+    Cap(EdCenaCap, "Ед.цена", e[4] + 1, 2, e[5] - e[4] - 2, 16, true);
+    Cap(QRLabel17, "Стойност", e[5] + 1, 2, e[6] - e[5] - 2, 16, true);
     Detail.SetHeight(18);
     Fld(NoMat, r, "NoMat", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(NameMat, r, "NameMat", e[1] + 2, 2, e[2] - e[1] - 4);
     Fld(Mesure, r, "Mesure", e[2] + 2, 2, e[3] - e[2] - 4);
     WhCodedFigures(AmountE, PriceE, ValueE, "BodyCDS", e + 3);
+    Expr(TD, "", e[5] + 2, 2, 40);
+    TD.SetEnabled(false);
+    DHorLine.SetBounds(0, 17, kWhWidth, 1);
+    DHorLine.SetEnabled(false);
 
     Summary.SetHeight(170);
     Cap(TotalCaption, "Всичко", e[1] + 2, 2, 80, 16, true);
@@ -129,20 +135,20 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     QRShape3.SetEnabled(false);
     Cap(QRLabel16, "СЛОВОМ", 0, 22, kWhWidth);
     Cap(PoiskalCap, "Поискал :", 0, 50, 80);
-    Cap(QRLabel2, "Отпуснал:", 0, 70, 80);
+    Cap(OtpusnalCap, "Отпуснал:", 0, 70, 80);
+    Cap(QRLabel2, "Получател:", 0, 110, 80);
     Cap(SkladPredCap, "Склад:", 0, 130, 60);
     Fld(PolMol, h, "PolMol", 80, 50, 200);
     Fld(PrMol, h, "PrMol", 80, 70, 200);
     Fld(KrPol, h, "KrPol", 400, 70, 200);
+    Cap(ChrezCap, "Чрез кого", 0, 90, 80);
+    Cap(QRLabel10, "Краен получател", 280, 70, 120);
     Captions(*this, Summary,
-             {{"Чрез кого", 0, 90, 80},
-              {"Краен получател", 280, 70, 120},
-              {"подпис", 220, 50, 60},
+             {{"подпис", 220, 50, 60},
               {"подпис", 220, 70, 60},
               {"подпис", 220, 90, 60},
-              {"подпис", 620, 70, 60},
-              {"Получател:", 0, 110, 80}});
-    Cap(SkladPred, "", 60, 130, 300);
+              {"подпис", 620, 70, 60}});
+    Cap(SkladPred, "", 80, 130, 300);
     SkladPred.SetEnabled(false);
     Fld(Firma, h, "Firma", 80, 110, 300);
     WhFooter(*this, Summary, PelvaLogo, MakerL, 150);

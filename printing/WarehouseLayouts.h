@@ -33,10 +33,23 @@ public:
     report::QRLabel HDText{this, "HDText", &Title};
     report::QRLabel ISOCap{this, "ISOCap", &Title};
     report::QRLabel F_Text{this, "F_Text", &Title};
+    // The two title lines.
+    report::QRLabel Qr1{this, "Qr1", &Title};
+    report::QRLabel Qr2{this, "Qr2", &Title};
     report::QRDBText NomDoc{this, "NomDoc", &Title};
     report::QRDBText Date{this, "Date", &Title};
+    report::QRLabel ZvenoLabel{this, "ZvenoLabel", &Title};
     report::QRDBText PolNameZve{this, "PolNameZve", &Title};
+    // The firm's number and address of the food-business form (off).
+    report::QRLabel QRLabel18{this, "QRLabel18", &Title};
+    report::QRLabel QRLabel19{this, "QRLabel19", &Title};
     report::QRChildBand TitleChild{this, "TitleChild", &QRep, &Title};
+    // Column titles of name, measure, quantity, price and value.
+    report::QRLabel QRLabel7{this, "QRLabel7", &TitleChild};
+    report::QRLabel QRLabel8{this, "QRLabel8", &TitleChild};
+    report::QRLabel QRLabel9{this, "QRLabel9", &TitleChild};
+    report::QRLabel EdCenaCap{this, "EdCenaCap", &TitleChild};
+    report::QRLabel QRLabel17{this, "QRLabel17", &TitleChild};
     report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
     report::QRDBText NoMat{this, "NoMat", &Detail};
     report::QRDBText NameMat{this, "NameMat", &Detail};
@@ -44,11 +57,17 @@ public:
     report::QRExpr AmountE{this, "AmountE", &Detail};
     report::QRExpr PriceE{this, "PriceE", &Detail};
     report::QRExpr ValueE{this, "ValueE", &Detail};
+    // The food-business form's last column (off) and the rows' separator line (off).
+    report::QRExpr TD{this, "TD", &Detail};
+    report::QRShape DHorLine{this, "DHorLine", &Detail};
     report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
     // The three captions whose printing recomputes the words label; they come before it.
     report::QRLabel PoiskalCap{this, "PoiskalCap", &Summary};
     report::QRLabel QRLabel2{this, "QRLabel2", &Summary};
     report::QRLabel SkladPredCap{this, "SkladPredCap", &Summary};
+    report::QRLabel OtpusnalCap{this, "OtpusnalCap", &Summary};
+    report::QRLabel ChrezCap{this, "ChrezCap", &Summary};
+    report::QRLabel QRLabel10{this, "QRLabel10", &Summary};
     report::QRDBText PolMol{this, "PolMol", &Summary};
     report::QRDBText PrMol{this, "PrMol", &Summary};
     report::QRDBText KrPol{this, "KrPol", &Summary};

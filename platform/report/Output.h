@@ -89,6 +89,12 @@ struct PrintOptions {
 // The CUPS queues (`lpstat -e`), in the order CUPS lists them; none when lpstat is missing or
 // fails.
 std::vector<std::string> ListPrinterQueues();
+// The queues with their descriptions (`lpstat -l -p`), in the order CUPS lists them; none when
+// lpstat is missing or fails.
+struct PrinterQueue {
+    std::string Name, Description;
+};
+std::vector<PrinterQueue> ListPrinterQueueDescriptions();
 // The user's default queue: LPDEST, else PRINTER, else CUPS's default (`lpstat -d`); "" when
 // none is set.
 std::string DefaultPrinterQueue();

@@ -152,6 +152,41 @@ std::vector<std::string> ListPrinterQueues() {
     return out;
 }
 
+std::vector<PrinterQueue> ListPrinterQueueDescriptions() {
+    std::vector<PrinterQueue> out;
+    // CUPS words its listing in the user's language; the keys are read in the C locale.
+    const auto text = RunCapturing({"env", "LC_ALL=C", "lpstat", "-l", "-p"}, 1024 * 1024, 5000);
+    if (!text)
+        return out;
+    const std::string kPrinter = "printer ", kDescription = "Description:";
+    bool inQueue = false; // the lines belong to the last listed queue
+    for (const auto& line : OutputLines(*text)) {
+        if (line.compare(0, kPrinter.size(), kPrinter) == 0) {
+            inQueue = false;
+            if (out.size() >= 500)
+                break;
+            const std::size_t end = line.find(' ', kPrinter.size());
+            std::string name =
+                line.substr(kPrinter.size(),
+                            end == std::string::npos ? std::string::npos : end - kPrinter.size());
+            if (IsValidQueueName(name)) {
+                out.push_back({std::move(name), {}});
+                inQueue = true;
+            }
+            continue;
+        }
+        const std::size_t at = line.find_first_not_of(" \t");
+        if (!inQueue || at == 0 || at == std::string::npos ||
+            line.compare(at, kDescription.size(), kDescription) != 0)
+            continue;
+        std::string d = line.substr(at + kDescription.size());
+        const std::size_t first = d.find_first_not_of(' ');
+        d = first == std::string::npos ? std::string() : d.substr(first);
+        out.back().Description = d.substr(0, 1024);
+    }
+    return out;
+}
+
 std::string DefaultPrinterQueue() {
     for (const char* var : {"LPDEST", "PRINTER"}) {
         const char* v = std::getenv(var);

@@ -336,5 +336,29 @@ TEST(OutputTest, QueueListDefaultAndDuplexComeFromCups) {
         ::unsetenv("PRINTER");
 }
 
+TEST(OutputTest, QueueDescriptionsComeFromCups) {
+    reporttest::TempDir dir;
+    std::ofstream(dir.File("lpstat"))
+        << "#!/bin/sh\n[ \"$1 $2\" = '-l -p' ] || exit 1\n"
+        << "printf '\\tDescription: before any printer\\n'\n"
+        << "printf 'printer Office is idle.  enabled since Jan 1\\n'\n"
+        << "printf '\\tForm mounted:\\n\\tDescription: HP LaserJet\\n'\n"
+        << "printf 'printer -bad is idle.\\n\\tDescription: Bad\\n'\n"
+        << "printf 'printer Lbl1 disabled since Jan 1 -\\n\\tDescription:   Citizen CL-S621\\n'\n"
+        << "printf 'printer Plain is idle.\\n'\n";
+    std::filesystem::permissions(dir.File("lpstat"), std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.File("") + ":" + oldPath).c_str(), 1);
+    const std::vector<PrinterQueue> queues = ListPrinterQueueDescriptions();
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(queues.size(), 3u);
+    EXPECT_EQ(queues[0].Name, "Office");
+    EXPECT_EQ(queues[0].Description, "HP LaserJet");
+    EXPECT_EQ(queues[1].Name, "Lbl1");
+    EXPECT_EQ(queues[1].Description, "Citizen CL-S621");
+    EXPECT_EQ(queues[2].Name, "Plain");
+    EXPECT_EQ(queues[2].Description, "");
+}
+
 } // namespace output_test
 } // namespace report
