@@ -122,8 +122,8 @@ void PrintZgp(int y, int m, int ned, std::int32_t s1, std::int32_t s2, ZgpPrint 
                 head.NDoc = v.LineOr(1);
                 head.Date = v.LineOr(2);
                 head.Predal = cards.Name("MOL", v.LineOr(4));
-                head.Zveno = cards.Name(what == ZgpPrint::FinishedGoods ? "Zvena" : "Skld",
-                                        v.LineOr(3));
+                head.Zveno =
+                    cards.Name(what == ZgpPrint::FinishedGoods ? "Zvena" : "Skld", v.LineOr(3));
                 head.Sklad = cards.Name("Skld", v.LineOr(5));
                 head.Poluchil = cards.Name("MOL", v.LineOr(6));
                 return;
@@ -389,9 +389,9 @@ std::unique_ptr<data::MemTable> LoadSupplierInvoices(const std::string& supplier
     std::unique_ptr<data::MemTable> rows;
     bool ok = false;
     try {
-        ok = common::ServerSqlTable(
-            "SELECT NDoc, OtData, Osnova, DDS, ObSuma, Sar1, Sar2 FROM F_Dost WHERE (NDost = :dost)",
-            {{"dost", data::Value(supplier)}}, 1, rows);
+        ok = common::ServerSqlTable("SELECT NDoc, OtData, Osnova, DDS, ObSuma, Sar1, Sar2 FROM "
+                                    "F_Dost WHERE (NDost = :dost)",
+                                    {{"dost", data::Value(supplier)}}, 1, rows);
     } catch (const std::exception&) {
         ok = false;
     }
@@ -508,19 +508,19 @@ void PrintReceiptsByPurchaseInvoice() {
     for (;;) {
         switch (step) {
         case Step::Supplier:
-            if (reporting::AskContragentStep("N Доставчик", supplier, false,
-                                             kSuppliersWithInvoices, false) != common::srOk)
+            if (reporting::AskContragentStep("N Доставчик", supplier, false, kSuppliersWithInvoices,
+                                             false) != common::srOk)
                 return;
             reporting::ReportInfoAdd("N Доставчик", supplier);
             invoices = LoadSupplierInvoices(core::Trim(supplier));
             step = Step::Invoice;
             break;
         case Step::Invoice:
-            if (reporting::AskCatalogCodeStep(
-                    invoice, "Фактура №", "Temp", "HlpDost", "NDoc",
-                    "OtData,Osnova,DDS,ObSuma,Sar1,Sar2", true,
-                    "Номер#80@Дата@Основа@ДДС@Об.Сума@Арх.1@Арх2", 999, 999, 999, 0, "", 550,
-                    invoices.get()) == common::srBack) {
+            if (reporting::AskCatalogCodeStep(invoice, "Фактура №", "Temp", "HlpDost", "NDoc",
+                                              "OtData,Osnova,DDS,ObSuma,Sar1,Sar2", true,
+                                              "Номер#80@Дата@Основа@ДДС@Об.Сума@Арх.1@Арх2", 999,
+                                              999, 999, 0, "", 550,
+                                              invoices.get()) == common::srBack) {
                 reporting::ReportInfoRemoveRows(1);
                 step = Step::Supplier;
                 break;
@@ -551,10 +551,9 @@ void InstallProductionAndPurchasePrints() {
     p.PrintWarehousingWithProductionReport = PrintWarehousingWithProductionReport;
     p.PrintPurchaseGoodsReceipt = PrintPurchaseGoodsReceipt;
     SetPostedDocumentPrints(std::move(p));
-    features::RegisterFeatureProcedure("PrintReceiptsByPurchaseInvoice",
-                                       [](features::FeatureCall&) {
-                                           PrintReceiptsByPurchaseInvoice();
-                                       });
+    features::RegisterFeatureProcedure(
+        "PrintReceiptsByPurchaseInvoice",
+        [](features::FeatureCall&) { PrintReceiptsByPurchaseInvoice(); });
 }
 
 } // namespace printing

@@ -298,12 +298,12 @@ TEST_P(WarehousePapers, ForeignCurrencyRowsAreConvertedAndRoundedUp) {
         const char* Currency;
         double Rate, Expected;
     } cases[] = {
-        {10, "1", 1.95583, 10},       // the local currency stays
-        {10, "2", 1.95583, 19.56},    // 19.5583 rounded up
-        {1, "2", 1.95583, 1.96},      // 1.95583 rounded up
-        {10, " 1 ", 1.95583, 10},     // the code read as a number
-        {10, "", 1.95583, 10},        // no currency: as written
-        {-10, "2", 1.95583, -19.55},  // up is towards plus infinity
+        {10, "1", 1.95583, 10},      // the local currency stays
+        {10, "2", 1.95583, 19.56},   // 19.5583 rounded up
+        {1, "2", 1.95583, 1.96},     // 1.95583 rounded up
+        {10, " 1 ", 1.95583, 10},    // the code read as a number
+        {10, "", 1.95583, 10},       // no currency: as written
+        {-10, "2", 1.95583, -19.55}, // up is towards plus infinity
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(ConvertRowValueToLocal(c.Value, c.Currency, c.Rate), c.Expected)
