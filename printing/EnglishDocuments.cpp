@@ -422,10 +422,12 @@ TemplateVariables EnglishInvoiceVariables(const SalesPrintHeader& h, data::DataS
     const std::string currency = Look("FBDATA", "Wid_Valuta", "stext,Text_TextGB", h.PfVidVal);
     v.emplace_back("CurrencyName", Part(currency, 0));
     std::string words;
+    const std::string amount = core::Trim(HeaderItem(hold, 32));
     try {
-        common::AmountInEnglishWords(core::ParseAmountDef(core::Trim(HeaderItem(hold, 32)), 0),
-                                     Part(currency, 1), true, words);
-        words += " ONLY";
+        if (const auto value = core::TryStrToFloat(amount)) {
+            common::AmountInEnglishWords(*value, Part(currency, 1), true, words);
+            words += " ONLY";
+        }
     } catch (const std::exception&) {
         words.clear();
     }

@@ -332,6 +332,11 @@ constexpr const char* kDispatch = R"xml(<layout title="Dispatch note">
 </layout>
 )xml";
 
+#undef PELVA_KUVANT_LOGO
+#undef PELVA_DUNOVARTA_LOGO
+#undef PELVA_BIC
+#undef PELVA_IBAN
+
 } // namespace
 
 std::string_view OrderConfirmTemplate() {
