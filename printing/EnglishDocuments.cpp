@@ -432,9 +432,8 @@ TemplateVariables EnglishInvoiceVariables(const SalesPrintHeader& h, data::DataS
         words.clear();
     }
     v.emplace_back("InWords", words);
-    const std::string author = Look("FBDATA", "Spotr", "SpotrNm_textGB,email", h.UsrNom);
-    v.emplace_back("CreatorName", Part(author, 0));
-    v.emplace_back("CP_Email", Part(author, 1));
+    v.emplace_back("CreatorName", Look("FBDATA", "Spotr", "SpotrNm_textGB", h.UsrNom));
+    v.emplace_back("CP_Email", Look("FBDATA", "Spotr", "email", h.UsrNom));
     v.emplace_back("Contract", ItemOr(hold, 38, "."));
     const std::string custCountry =
         Look("FBDATA", "Klienty", "Strana", core::Trim(Text(head, "NoCustK")));
@@ -681,15 +680,15 @@ TemplateVariables OrderConfirmationVariables(const SalesPrintHeader& h, const st
                    printType == 1 ? "Kuvant" : (printType == 2 ? "Dunovarta" : std::string()));
     v.emplace_back("DocType", std::to_string(h.NoEkrD));
     v.emplace_back("CompanyName", s.FirmText("f_text"));
-    const std::string author = Look("FBDATA", "Spotr", "SpotrNm_textGB,email", h.UsrNom);
     if (IsBase(h)) {
         v.emplace_back("CurrencyName", "лв.");
         v.emplace_back("CreatorName", "@@");
     } else {
         v.emplace_back("CurrencyName", Look("FBDATA", "Wid_Valuta", "stext", h.PfVidVal));
-        v.emplace_back("CreatorName", Part(author, 0));
+        v.emplace_back("CreatorName", Look("FBDATA", "Spotr", "SpotrNm_textGB", h.UsrNom));
     }
-    v.emplace_back("CP_Email", Part(author, 1));
+    // Each field on its own: a catalogue without one of them still gives the other.
+    v.emplace_back("CP_Email", Look("FBDATA", "Spotr", "email", h.UsrNom));
     std::string payment;
     const std::string term = core::Trim(Look("FBDATA", "Klienty", "SrokPL", noCustK));
     if (!term.empty())

@@ -14,6 +14,7 @@
 #include "printing/EnglishDocuments.h"
 #include "printing/ExportTemplates.h"
 #include "printing/tests/LayoutFixture.h"
+#include "printing/tests/PostedDocumentFixture.h"
 #include "reporting/TPreviewFR_form.h"
 
 namespace printing::layouttest {
@@ -320,6 +321,44 @@ TEST_P(EnglishDocuments, PackingListsAreFoundByBoundNumberAndCustomer) {
     EXPECT_FALSE(s.FindPackList("P2", "77"));
     // A packing list not posted gives no rows.
     EXPECT_TRUE(s.PackedRows(*found).empty());
+}
+
+TEST_P(EnglishDocuments, DispatchNoteOverAPostedPackingList) {
+    Exec("CREATE TABLE IF NOT EXISTS DBPelva.F_PackList (NDoc VARCHAR(20), Cust INTEGER, "
+         "DData DATE, Sar1 INTEGER, Sar2 INTEGER, ZNum VARCHAR(20))");
+    Exec("INSERT INTO DBPelva.F_PackList VALUES ('P1', 77, '2026-12-10', 11, 1, 'Z1')");
+    // The English unit name of the catalogue, as a fixture column.
+    Exec("ALTER TABLE DBKart.Mrka ADD COLUMN TextEng_Text VARCHAR(40)");
+    Exec("INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextEng_Text) "
+         "VALUES ('BR', 'брой', 'pcs')");
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('A1', 'Болт', 'BR')");
+    using postedtest::StoredRow;
+    auto packed = [](const char* pos) {
+        return postedtest::Values(30, {{2, "10"},
+                                       {3, "12"},
+                                       {7, "40"},
+                                       {8, "A1"},
+                                       {9, pos},
+                                       {13, "PO-7"},
+                                       {18, "Z1"},
+                                       {29, "Bolts"}});
+    };
+    postedtest::StoreDocument(Server(), {2026,
+                                         12,
+                                         615,
+                                         11,
+                                         1,
+                                         "2026-12-10",
+                                         false,
+                                         {StoredRow{20, "head"}, StoredRow{21, packed("1")},
+                                          StoredRow{22, "other"}, StoredRow{21, packed("2")}}});
+    data::MemTable lines;
+    FillDispatchLines(lines, "P1", "77", ServerDispatchSource());
+    std::vector<std::string> got;
+    for (lines.First(); !lines.Eof(); lines.Next())
+        got.push_back(lines.FieldByName("PONum").AsString() + " " +
+                      lines.FieldByName("MrName").AsString());
+    EXPECT_EQ(got, (std::vector<std::string>{"PO-7-1 pcs", "PO-7-2 pcs"}));
 }
 
 TEST_P(EnglishDocuments, EnglishInvoiceOnlyForForeignCurrency) {
