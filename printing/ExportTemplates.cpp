@@ -112,7 +112,7 @@ constexpr const char* kOrderConfirm = R"xml(<layout title="Order Confirmation">
   <band type="summary" name="Summary1" height="24">
     <shape name="TotalLine" left="0" top="1" width="718" height="1" kind="hline"/>
     <text name="TotalCap" left="432" top="4" width="100" height="16" bold="1">Total:</text>
-    <expr name="TotalValue" left="540" top="4" width="178" height="16" bold="1" align="right">FORMATNUMERIC('%2.2n', SUM(RPrn.SumBezDDS)) + ' ' + CurrencyName</expr>
+    <expr name="TotalValue" left="540" top="4" width="178" height="16" bold="1" align="right">FORMATNUMERIC('%2.2n', SUM(IF(RPrn.RowType &lt;&gt; 24, RPrn.SumBezDDS, 0))) + ' ' + CurrencyName</expr>
   </band>
   <band type="child" name="ConditionsChild" parent="Summary1" height="84">
     <text name="ConditionsCap" left="0" top="6" width="300" height="16" bold="1">Conditions</text>
@@ -202,10 +202,10 @@ constexpr const char* kInvoice = R"xml(<layout title="Invoice">
     <text name="ValueCap" left="606" top="4" width="112" height="15" bold="1" align="right">Value</text>
     <shape name="HeadLine2" left="0" top="20" width="718" height="1" kind="hline"/>
   </band>
-  <band type="masterdata" name="MasterData1" height="48" dataset="RPrn" visible="PrnKind = 'USL' OR RPrn.RowType &lt;&gt; 24 OR RPrn.Partida = '_MANUAL'">
+  <band type="masterdata" name="MasterData1" height="33" dataset="RPrn" visible="PrnKind = 'USL' OR RPrn.RowType &lt;&gt; 24 OR RPrn.Partida = '_MANUAL'">
     <text name="RowText" left="0" top="1" width="380" height="15" wrap="1">[IF(RPrn.RowType = 22, RPrn.ID + ' ' + RPrn.Text + ' ' + RPrn.DostKod, IF(RPrn.RowType = 23, RPrn.Text + ' ' + RPrn.DostKod, RPrn.Text))]</text>
-    <text name="RowOrder" left="10" top="16" width="370" height="15" visible="RPrn.RowType &lt;&gt; 24">P.O: [RPrn.Partida]</text>
-    <text name="RowTariff" left="10" top="31" width="370" height="15" visible="RPrn.RowType &lt;&gt; 24">Tariff code: [RPrn.SKod]</text>
+    <text name="RowOrder" left="10" top="16" width="160" height="15" visible="RPrn.RowType &lt;&gt; 24">P.O: [RPrn.Partida]</text>
+    <text name="RowTariff" left="175" top="16" width="205" height="15" visible="RPrn.RowType &lt;&gt; 24">Tariff code: [RPrn.SKod]</text>
     <expr name="RowKol" left="384" top="1" width="80" height="15" align="right" mask="# ##0.000" visible="RPrn.RowType &lt;&gt; 24">RPrn.Kol1</expr>
     <text name="RowUnit" left="470" top="1" width="40" height="15" visible="RPrn.RowType &lt;&gt; 24">[RPrn.Mrka1]</text>
     <expr name="RowPrice" left="512" top="1" width="90" height="15" align="right" mask="%2.5n" visible="RPrn.RowType &lt;&gt; 24">RPrn.EdCena</expr>
@@ -214,8 +214,8 @@ constexpr const char* kInvoice = R"xml(<layout title="Invoice">
   <band type="summary" name="Summary1" height="24">
     <shape name="TotalLine" left="0" top="1" width="718" height="1" kind="hline"/>
     <text name="TotalCap" left="0" top="4" width="200" height="16" bold="1">Total:</text>
-    <expr name="TotalKol" left="384" top="4" width="80" height="16" bold="1" align="right" mask="# ##0.000">SUM(RPrn.Kol1)</expr>
-    <expr name="TotalValue" left="540" top="4" width="178" height="16" bold="1" align="right">FORMATNUMERIC('%2.2n', SUM(RPrn.SumBezDDS)) + ' ' + CurrencyName</expr>
+    <expr name="TotalKol" left="384" top="4" width="80" height="16" bold="1" align="right" mask="# ##0.000">SUM(IF(RPrn.RowType &lt;&gt; 24, RPrn.Kol1, 0))</expr>
+    <expr name="TotalValue" left="540" top="4" width="178" height="16" bold="1" align="right">FORMATNUMERIC('%2.2n', SUM(IF(RPrn.RowType &lt;&gt; 24, RPrn.SumBezDDS, 0))) + ' ' + CurrencyName</expr>
   </band>
   <band type="child" name="TermsChild" parent="Summary1" height="150">
     <text name="TransportCap" left="0" top="6" width="150" height="15">Means of transport:</text>

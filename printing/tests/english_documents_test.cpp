@@ -165,7 +165,8 @@ TEST_P(EnglishDocuments, OrderConfirmationCaptionsFollowTheDocumentType) {
         // Rows come ordered by their article code: the text row first.
         EXPECT_EQ(Shown("RowKol"), (std::vector<std::string>{"1.000", "1 234.500"}));
         EXPECT_EQ(Shown("RowPrice"), (std::vector<std::string>{"10.00000", "10.00000"}));
-        EXPECT_EQ(Shown("TotalValue"), std::vector<std::string>{"20.00 EUR"});
+        // Text rows add nothing to the total (their value is not printed).
+        EXPECT_EQ(Shown("TotalValue"), std::vector<std::string>{"10.00 EUR"});
     }
 }
 
@@ -189,6 +190,7 @@ TEST_P(EnglishDocuments, OrderConfirmationVariablesOverTheLaidOutTexts) {
     EXPECT_EQ(pages_->FindItems(0, "Kuvant_Logo").size(), 1u);
     EXPECT_TRUE(pages_->FindItems(0, "Dunovarta_Logo").empty());
     EXPECT_TRUE(InPdf("FCA Sofia")) << pdfText_;
+    KeepPng(*pages_, "frxOrderConfirm");
 }
 
 TEST_P(EnglishDocuments, InvoiceRowsByPrintKind) {
@@ -220,6 +222,7 @@ TEST_P(EnglishDocuments, InvoiceRowsByPrintKind) {
     EXPECT_EQ(Shown("RowText"),
               (std::vector<std::string>{"Ръчен текст", "1001 Bolt D1", "Service D2"}));
     EXPECT_EQ(Shown("RowValue").size(), 2u); // text rows show their text only
+    EXPECT_EQ(Shown("TotalKol"), std::vector<std::string>{"3.000"});
     EXPECT_EQ(Shown("NettoMemo"), std::vector<std::string>{"100 KG"});
     EXPECT_TRUE(InPdf("Page No.: 1 / 1")) << pdfText_;
     EXPECT_TRUE(InPdf("THE GOODS ARE OF BULGARIAN ORIGIN"));
@@ -232,6 +235,7 @@ TEST_P(EnglishDocuments, InvoiceRowsByPrintKind) {
     EXPECT_FALSE(InPdf("Net weight:")) << pdfText_;
     EXPECT_FALSE(InPdf("120 KG"));
     EXPECT_TRUE(Shown("PalletsMemo").empty());
+    KeepPng(*pages_, "frxInvoice");
 }
 
 TEST_P(EnglishDocuments, InvoiceOverTwoPagesCarriesTheCompactCaption) {
@@ -305,6 +309,7 @@ TEST_P(EnglishDocuments, DispatchNoteLinesFromThePackingLists) {
     EXPECT_EQ(Shown("TotalPalet"), std::vector<std::string>{"3"});
     EXPECT_TRUE(InPdf("Dispatched by: John Smith")) << pdfText_;
     EXPECT_TRUE(InPdf("Dispatch note"));
+    KeepPng(*pages_, "frxDispatch");
 }
 
 TEST_P(EnglishDocuments, PackingListsAreFoundByBoundNumberAndCustomer) {
@@ -400,6 +405,7 @@ TEST_P(EnglishDocuments, ForeignCustomerGetsArticleCodesUnasked) {
     EXPECT_EQ(Texts(*preview_, 0, "Columns_H2"), std::vector<std::string>{"ART. CODE"});
     // The due date is the document's date: no payment line.
     EXPECT_EQ(Texts(*preview_, 0, "Payment"), std::vector<std::string>{""});
+    KeepPng(*preview_, "EnglishInvoice");
 }
 
 TEST_P(EnglishDocuments, PrintKindChosenOrLeft) {
