@@ -289,12 +289,10 @@ std::string PaymentLine(const std::string& hold) {
 }
 
 void PrepareBank(TPrnInvoice_Frm& l, const SalesPrintHeader& h) {
-    report::Report& rep = l.QRep;
     const std::string& hold = h.HoldHeadSt;
     if (Flag(1, 703, 789, 969)) {
-        if (auto* child = rep.FindAs<report::QRChildBand>("ChildBand1"))
-            if (auto* parent = rep.FindAs<report::QRBand>("QRBand5"))
-                child->SetParentBand(parent);
+        // Without the bank block the weights follow the totals.
+        l.WeightChild.SetParentBand(&l.Totals);
         l.BankDetail_BND.SetEnabled(false);
         return;
     }

@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         for (auto [a, b, c, d] : std::initializer_list<std::array<int, 4>>{
-                 {1, 703, 789, 960}, {1, 703, 789, 4037}, {4, 702, 755, 99}})
+                 {1, 703, 789, 960}, {1, 703, 789, 969}, {1, 703, 789, 4037}, {4, 702, 755, 99}})
             common::SetNastr(a, b, c, d, "");
         LayoutTest::TearDown();
     }
@@ -406,6 +406,20 @@ TEST_P(EnglishDocuments, ForeignCustomerGetsArticleCodesUnasked) {
     // The due date is the document's date: no payment line.
     EXPECT_EQ(Texts(*preview_, 0, "Payment"), std::vector<std::string>{""});
     KeepPng(*preview_, "EnglishInvoice");
+}
+
+TEST_P(EnglishDocuments, WithoutTheBankBlockTheWeightsFollowTheTotals) {
+    common::SetNastr(1, 703, 789, 969, "1");
+    const PrintJobTables& job = EnglishJob({Row(22, "1001", "Болт")});
+    SalesPrintHeader h;
+    h.NoEkrD = 789;
+    h.PfVidVal = "EUR";
+    h.CustInvoiceFL = true;
+    ASSERT_TRUE(EnglishInvoiceCheck(job.Suffix(), h));
+    common::SetNastr(1, 703, 789, 969, "");
+    ASSERT_EQ(previews_, 1);
+    EXPECT_TRUE(Texts(*preview_, 0, "PaymentInstr").empty());
+    EXPECT_EQ(Texts(*preview_, 0, "GrossWeight").size(), 1u);
 }
 
 TEST_P(EnglishDocuments, PrintKindChosenOrLeft) {
