@@ -118,6 +118,8 @@ protected:
         return pages_ ? Texts(*pages_, page, name) : std::vector<std::string>{};
     }
     bool InPdf(const std::string& what) const { return pdfText_.find(what) != std::string::npos; }
+    // The packing list P1 of customer 77, posted as document 615 with two packed rows.
+    void PostPackingList();
 
     static PrintRow Row(int type, std::string id, std::string text, double kol = 1,
                         std::string dost = {}) {
@@ -329,6 +331,36 @@ TEST_P(EnglishDocuments, PackingListsAreFoundByBoundNumberAndCustomer) {
 }
 
 TEST_P(EnglishDocuments, DispatchNoteOverAPostedPackingList) {
+    PostPackingList();
+    data::MemTable lines;
+    FillDispatchLines(lines, "P1", "77", ServerDispatchSource());
+    std::vector<std::string> got;
+    for (lines.First(); !lines.Eof(); lines.Next())
+        got.push_back(lines.FieldByName("PONum").AsString() + " " +
+                      lines.FieldByName("MrName").AsString());
+    EXPECT_EQ(got, (std::vector<std::string>{"PO-7-1 pcs", "PO-7-2 pcs"}));
+}
+
+TEST_P(EnglishDocuments, DispatchNoteAfterTheExportInvoiceOnYes) {
+    PostPackingList();
+    common::SetNastr(1, 703, 789, 4037, "1");
+    const PrintJobTables& job = EnglishJob({Row(22, "1001", "Bolt")});
+    SalesPrintHeader h;
+    h.NoEkrD = 789;
+    h.PfVidVal = "EUR";
+    h.CustInvoiceFL = true;
+    h.HoldHeadSt = Items(80, {{2, "1"}, {71, "CA1234"}, {74, "1"}, {77, "P1;P9"}});
+    WatchTemplate();
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    WatchTemplate();
+    ASSERT_TRUE(EnglishInvoiceCheck(job.Suffix(), h));
+    EXPECT_EQ(templates_, 2);
+    EXPECT_EQ(Shown("PONum"), (std::vector<std::string>{"PO-7-1", "PO-7-2"}));
+    EXPECT_TRUE(InPdf("Dispatch note")) << pdfText_;
+    EXPECT_TRUE(InPdf("CA1234"));
+}
+
+void EnglishDocuments::PostPackingList() {
     Exec("CREATE TABLE IF NOT EXISTS DBPelva.F_PackList (NDoc VARCHAR(20), Cust INTEGER, "
          "DData DATE, Sar1 INTEGER, Sar2 INTEGER, ZNum VARCHAR(20))");
     Exec("INSERT INTO DBPelva.F_PackList VALUES ('P1', 77, '2026-12-10', 11, 1, 'Z1')");
@@ -357,13 +389,6 @@ TEST_P(EnglishDocuments, DispatchNoteOverAPostedPackingList) {
                                          false,
                                          {StoredRow{20, "head"}, StoredRow{21, packed("1")},
                                           StoredRow{22, "other"}, StoredRow{21, packed("2")}}});
-    data::MemTable lines;
-    FillDispatchLines(lines, "P1", "77", ServerDispatchSource());
-    std::vector<std::string> got;
-    for (lines.First(); !lines.Eof(); lines.Next())
-        got.push_back(lines.FieldByName("PONum").AsString() + " " +
-                      lines.FieldByName("MrName").AsString());
-    EXPECT_EQ(got, (std::vector<std::string>{"PO-7-1 pcs", "PO-7-2 pcs"}));
 }
 
 TEST_P(EnglishDocuments, EnglishInvoiceOnlyForForeignCurrency) {
