@@ -232,27 +232,39 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
     SetCataloguePaper(QRep, "TPrnInvoice_Frm");
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
-    QRBand1.SetHeight(200);
+    QRBand1.SetHeight(250);
     Captions(*this, QRBand1,
              {{"Seller:", 0, 0, 100},
-              {"INVOICE No and date", 400, 0, 200},
-              {"Consignee:", 0, 70, 100},
-              {"Buyer:", 400, 70, 100},
-              {"Transport:", 0, 130, 100},
-              {"Delivery:", 0, 148, 100},
-              {"Payment:", 400, 130, 100},
-              {"Currency:", 400, 148, 100}},
+              {"Consignee:", 0, 96, 100},
+              {"Transport:", 0, 190, 100},
+              {"Delivery:", 0, 208, 100},
+              {"Destination:", 0, 226, 100},
+              {"Payment:", 400, 190, 100},
+              {"Currency:", 400, 208, 100},
+              {"Place:", 400, 226, 100}},
              true);
     Fld(SellerName, h, "Nm2", 0, 18, 380);
     Fld(SellerAddr, h, "Addr2", 0, 36, 380);
+    Cap(SCity, "", 0, 54, 380);
+    Cap(SCountry, "", 0, 72, 380);
+    Cap(QRLabel5, "INVOICE No and date", 400, 0, 354, 16, true);
     Expr(InvoiceNo, "HeadTb.NoDoc+' / '+HeadTb.DateDoc", 400, 18, 354);
-    Cap(ConsigneeL, "", 0, 88, 380);
-    Fld(BuyerName, h, "Nm1", 400, 88, 354);
-    Fld(BuyerAddr, h, "Addr1", 400, 106, 354);
-    Cap(TransportL, "", 100, 130, 280);
-    Cap(DeliveryL, "", 100, 148, 280);
-    Cap(PaymentL, "", 500, 130, 254);
-    Cap(CurrencyL, "", 500, 148, 254);
+    Cap(QRLabel2, "Buyer:", 400, 96, 354, 16, true);
+    Fld(BuyerName, h, "Nm1", 400, 114, 354);
+    Fld(BuyerAddr, h, "Addr1", 400, 132, 354);
+    Cap(BCity, "", 400, 150, 354);
+    Cap(BCountry, "", 400, 168, 354);
+    Cap(Consignee, "", 0, 114, 380);
+    Cap(CAddr, "", 0, 132, 380);
+    Cap(CCity, "", 0, 150, 380);
+    Cap(CCountry, "", 0, 168, 380);
+    Cap(TransportCap, "", 100, 190, 280);
+    Cap(UslDost, "", 100, 208, 280);
+    Cap(DestinationCap, "", 100, 226, 280);
+    Cap(PaymentType, "", 500, 190, 254);
+    Cap(Valuta, "", 500, 208, 254);
+    Cap(MiastoSd, "", 500, 226, 120);
+    Cap(MiastoSD1, "", 624, 226, 130);
 
     QRBand2.SetHeight(22);
     Expr(PageNoExpr, "'Page No. ' + PAGENUMBER", kExportWidth - 120, 2, 120);
@@ -291,9 +303,16 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
         e->SetAlignment(ui::TextAlignment::Right);
         e->SetMask("#,##0.00");
     }
-    BankDetail_BND.SetHeight(60);
-    Cap(BankDetailL, "", 0, 4, kExportWidth, 52);
-    BankDetailL.SetWordWrap(true);
+    BankDetail_BND.SetHeight(150);
+    Cap(BankDetailL, "", 0, 4, kExportWidth, 16);
+    Cap(ExtCondition, "", 0, 22, kExportWidth);
+    Cap(PaymentInstr, "", 0, 40, kExportWidth, 16, true);
+    Cap(BBankName, "", 0, 58, kExportWidth);
+    Cap(Bic, "", 0, 76, 300);
+    Cap(IBAN, "", 300, 76, kExportWidth - 300);
+    Cap(CoreBank, "", 0, 94, kExportWidth);
+    Cap(CoreAcc, "", 0, 112, kExportWidth);
+    Cap(Payment, "", 0, 130, kExportWidth);
     WeightChild.SetHeight(80);
     Captions(*this, WeightChild,
              {{"Gross Weight:", 0, 4, 110},
@@ -302,8 +321,9 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
               {"BRUTO :", 0, 56, 70},
               {"Pallets :", 400, 56, 70}});
     Expr(GrossWeight, "sum(Rprn.Kol2)+'KG'", 110, 4, 150);
-    Cap(BrutoL, "", 70, 56, 200);
-    Cap(PalletsL, "", 470, 56, 200);
+    Cap(KolBrutto, "", 70, 56, 200);
+    Cap(PaletiBr, "", 470, 56, 200);
+    Cap(USR, "", 490, 30, 260);
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Own); };
 }
 

@@ -8,6 +8,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
 #include "printing/CashOrderPrints.h"
+#include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
@@ -31,6 +32,7 @@ void RegisterPrintingFeatures() {
     using features::TextArg;
     InstallCashOrderPrints();
     InstallSalesDocumentPrint();
+    InstallEnglishDocuments();
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
     InstallTransferPrints();

@@ -82,7 +82,9 @@ struct SalesPrintHooks {
     // The English invoice check; true when the English invoice printed.
     std::function<bool(const std::string& suffix, const SalesPrintHeader& h)> EnglishInvoiceCheck;
     // The order confirmation of an order (610, 710) for the customer NoCustK.
-    std::function<void(const std::string& suffix, const std::string& noCustK)> OrderConfirmation;
+    std::function<void(const std::string& suffix, const std::string& noCustK,
+                       const SalesPrintHeader& h)>
+        OrderConfirmation;
     // The goods receipt for a retail chain of the chain print kind.
     std::function<void(const std::string& suffix, int prnKnd, const SalesPrintHeader& h)>
         ChainGoodsReceipt;

@@ -577,6 +577,20 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             ended_ = true;
             return;
         }
+        std::string noCustK;
+        if (layout.HeadTb.Active()) {
+            layout.HeadTb.First();
+            noCustK = core::Trim(HeadText(layout.HeadTb, "NoCustK"));
+        }
+        layout.HeadTb.Close();
+        layout.RPrn.Close();
+        if ((ned == 610 || ned == 710) &&
+            (Flag(1, 703, 789, 4037) || core::Trim(FirmSettingText(4, 702, 755, 99)) == "1")) {
+            if (const auto& confirm = GetSalesPrintHooks().OrderConfirmation)
+                confirm(tables_->Suffix(), noCustK, h_);
+            else
+                Say("Не е налично: OrderConfirmation");
+        }
         owned.reset();
         if (!(ned == 610 && Flag(1, 703, 789, 940)) || pass == 1)
             break;

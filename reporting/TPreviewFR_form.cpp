@@ -210,8 +210,10 @@ void TPreviewFR_form::SetVariable(const std::string& name, const std::string& va
 }
 
 bool TPreviewFR_form::LoadText(const std::string& text) {
-    const report::LayoutDataSets sets{{"frxDBDataset1", DataSource1},
-                                      {"frxDBDataset2", DataSource2}};
+    return LoadTemplate(text, {{"frxDBDataset1", DataSource1}, {"frxDBDataset2", DataSource2}});
+}
+
+bool TPreviewFR_form::LoadTemplate(const std::string& text, const report::LayoutDataSets& sets) {
     try {
         auto loaded = report::LoadLayout(text, sets);
         for (const auto& [name, value] : variables_)

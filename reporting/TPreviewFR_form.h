@@ -64,6 +64,9 @@ public:
     bool Inicial(int Svira1, int Svira2, int Svira3, const std::string& Spr_Name,
                  const std::string& Prn_Data, int Vid_Spr, int Tip_Spr, const std::string& SAR1,
                  const std::string& SAR2);
+    // Loads a template the program keeps itself, over the caller's datasets by the names the
+    // template gives them (in place of Inicial); false after the message when it does not load.
+    bool LoadTemplate(const std::string& text, const report::LayoutDataSets& sets);
     // The loaded template; nullptr before Inicial loaded one.
     report::LoadedLayout* Layout() { return layout_.get(); }
     const std::string& LayoutText() const { return layoutText_; }

@@ -17,6 +17,48 @@ namespace report {
 
 // ---------------------------------------------------------------- values
 
+namespace {
+
+// A number through a mask: a FormatFloat pattern, or a format of the report engine's templates
+// ("%2.2n" grouped with 2 decimals, "%.3f" plain with 3, "%d" whole), padded to its width.
+std::string FormatNumber(std::string_view mask, double v) {
+    if (mask.size() < 2 || mask.front() != '%')
+        return core::FormatFloat(mask, v);
+    std::size_t i = 1;
+    int width = 0, decimals = -1;
+    while (i < mask.size() && std::isdigit(static_cast<unsigned char>(mask[i])) && width < 100)
+        width = width * 10 + (mask[i++] - '0');
+    if (i < mask.size() && mask[i] == '.') {
+        decimals = 0;
+        ++i;
+        while (i < mask.size() && std::isdigit(static_cast<unsigned char>(mask[i])) &&
+               decimals < 20)
+            decimals = decimals * 10 + (mask[i++] - '0');
+    }
+    if (i + 1 != mask.size())
+        return core::FormatFloat(mask, v);
+    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(mask[i])));
+    std::string pattern;
+    if (kind == 'n' || kind == 'm')
+        pattern = "#,##0";
+    else if (kind == 'f')
+        pattern = "0";
+    else if (kind == 'd')
+        decimals = 0, pattern = "0";
+    else
+        return core::FormatFloat(mask, v);
+    if (decimals < 0)
+        decimals = 2;
+    if (decimals > 0)
+        pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    std::string text = core::FormatFloat(pattern, v);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+} // namespace
+
 ExprValue ExprValue::Number(double v) {
     ExprValue r;
     r.kind_ = Kind::Number;
@@ -47,7 +89,7 @@ std::string ExprValue::ToText(std::string_view mask) const {
     case Kind::Empty:
         return {};
     case Kind::Number:
-        return mask.empty() ? core::FloatToStr(number_) : core::FormatFloat(mask, number_);
+        return mask.empty() ? core::FloatToStr(number_) : FormatNumber(mask, number_);
     case Kind::Text:
         return text_;
     case Kind::Bool:
@@ -324,7 +366,7 @@ struct Binary : Node {
     }
 };
 
-enum class Fn { If, FormatNumeric, Str, Upper, Copy, Date, Time };
+enum class Fn { If, FormatNumeric, Str, Upper, Copy, Pos, Date, Time };
 
 struct Call : Node {
     Fn fn;
@@ -342,7 +384,7 @@ struct Call : Node {
             ExprValue v = args[1]->Eval();
             if (v.IsEmpty())
                 return ExprValue::Text({});
-            return ExprValue::Text(core::FormatFloat(AsConcatText(mask), AsNumber(v)));
+            return ExprValue::Text(FormatNumber(AsConcatText(mask), AsNumber(v)));
         }
         case Fn::Str: {
             ExprValue v = args[0]->Eval();
@@ -360,6 +402,9 @@ struct Call : Node {
             return ExprValue::Text(core::Copy(s, static_cast<int>(std::trunc(AsNumber(i))),
                                               static_cast<int>(std::trunc(AsNumber(n)))));
         }
+        case Fn::Pos:
+            return ExprValue::Number(
+                core::Pos(AsConcatText(args[0]->Eval()), AsConcatText(args[1]->Eval())));
         case Fn::Date:
             return ExprValue::Date(core::Date());
         case Fn::Time:
@@ -790,11 +835,10 @@ private:
             Fn fn;
             std::size_t args;
         };
-        static const Known known[] = {{"IF", Fn::If, 3},
-                                      {"FORMATNUMERIC", Fn::FormatNumeric, 2},
-                                      {"STR", Fn::Str, 1},
-                                      {"UPPER", Fn::Upper, 1},
-                                      {"COPY", Fn::Copy, 3}};
+        static const Known known[] = {
+            {"IF", Fn::If, 3},     {"FORMATNUMERIC", Fn::FormatNumeric, 2},
+            {"STR", Fn::Str, 1},   {"UPPER", Fn::Upper, 1},
+            {"COPY", Fn::Copy, 3}, {"POS", Fn::Pos, 2}};
         for (const Known& k : known)
             if (name == k.name) {
                 auto n = std::make_unique<Call>();

@@ -1,6 +1,7 @@
 // The expression language of report layouts: "Table.Field" and bare field names, numbers,
 // quoted texts, + - * /, comparisons, AND/OR/NOT, IF, SUM and COUNT over the records seen,
-// PAGENUMBER, DATE, TIME, FORMATNUMERIC, STR, UPPER, COPY.
+// PAGENUMBER, DATE, TIME, FORMATNUMERIC, STR, UPPER, COPY, POS. A number mask is a FormatFloat
+// pattern or a template format such as "%2.2n" (grouped, 2 decimals).
 #pragma once
 #include <functional>
 #include <memory>

@@ -18,6 +18,7 @@
 #include "platform/data/Table.h"
 #include "platform/net/LocalServer.h"
 #include "printing/DocumentPrints.h"
+#include "printing/EnglishDocuments.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/tests/LayoutFixture.h"
 #include "server/api/MemberHandler.h"
@@ -722,6 +723,44 @@ TEST_P(SalesDocumentPrint, RequestForOfferShowsTheSupplierCodesWithoutPrices) {
     EXPECT_TRUE(Has(page, "D-17"));
     EXPECT_TRUE(Has(page, "D-18"));
     EXPECT_FALSE(Has(page, "10.00"));
+}
+
+TEST_P(SalesDocumentPrint, ForeignCurrencyProformaEndsAfterItsEnglishInvoice) {
+    common::SetNastr(1, 703, 789, 960, "1");
+    common::SetNastr(1, 703, 789, 942, "1"); // the packing sheet would be offered after
+    common::CurrentSession().Nastr_4_802_700_5 = "BGN";
+    fx_.h.NoEkrD = 628;
+    fx_.h.PfVidVal = "EUR";
+    fx_.h.CustInvoiceFL = true;
+    fx_.h.CustCountry = "DE";
+    InstallEnglishDocuments();
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    ASSERT_TRUE(Print(0, 0));
+    SetSalesPrintHooks({});
+    common::SetNastr(1, 703, 789, 960, "");
+    common::SetNastr(1, 703, 789, 942, "");
+    ASSERT_EQ(shown_.size(), 2u); // the proforma, then the English invoice
+    EXPECT_TRUE(Has(Shown(1), "PROFORMA INVOICE No and date")) << Shown(1);
+    EXPECT_EQ(driver_.PendingAnswers(), 1); // nothing was asked after it
+}
+
+TEST_P(SalesDocumentPrint, OrderConfirmationAfterTheOldLayoutWithTheSetting) {
+    fx_.h.NoEkrD = 710;
+    std::vector<std::string> calls;
+    SalesPrintHooks hooks;
+    hooks.OrderConfirmation = [&](const std::string& suffix, const std::string& customer,
+                                  const SalesPrintHeader& h) {
+        calls.push_back(std::to_string(h.NoEkrD) + " [" + customer + "]" +
+                        (suffix.empty() ? " no suffix" : ""));
+    };
+    SetSalesPrintHooks(hooks);
+    ASSERT_TRUE(Print(0, 0));
+    EXPECT_TRUE(calls.empty());
+    common::SetNastr(1, 703, 789, 4037, "1");
+    ASSERT_TRUE(Print(0, 0));
+    common::SetNastr(1, 703, 789, 4037, "");
+    SetSalesPrintHooks({});
+    EXPECT_EQ(calls, std::vector<std::string>{"710 []"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SalesDocumentPrint, ::testing::Values(::testkit::Mode::Local),
