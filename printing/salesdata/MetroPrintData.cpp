@@ -23,7 +23,8 @@ bool IsMetroInvoiceType(int ned) {
 }
 
 // The first value of a read; "" for no row, a null or a table the firm does not have.
-std::string MetroText(data::Session& db, const std::string& sql, const std::vector<data::Value>& args) {
+std::string MetroText(data::Session& db, const std::string& sql,
+                      const std::vector<data::Value>& args) {
     try {
         const data::Value v = db.Db().QueryValue(sql, args);
         return v.IsNull() ? std::string() : v.AsString();
@@ -33,10 +34,11 @@ std::string MetroText(data::Session& db, const std::string& sql, const std::vect
 }
 
 int MetroQuantityDecimals(data::Session& db) {
-    const std::string v = MetroText(db,
-                               "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "
-                               "Nomer = 700 AND VidNastr = 2",
-                               {});
+    const std::string v =
+        MetroText(db,
+                  "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "
+                  "Nomer = 700 AND VidNastr = 2",
+                  {});
     const auto d = core::TryStrToInt(core::Trim(v));
     return d && *d >= 0 && *d <= 8 ? *d : 3;
 }
@@ -48,17 +50,16 @@ double MetroRoundUp(double v, int decimals) {
     return r == 0 ? 0.0 : r;
 }
 
-const char* const kMetroHeadExtra[] = {"Kr_PoFakt", "Kr_Data", "DataDanS", "City1", "City2",
-                                  "Text1",     "Text2",   "Text3",    "Text4", "Text5",
-                                  "Zip1",      "Zip2",    "Zip3",     "Zip4",  "Zip5",
-                                  "Zip6",      "Zip7",    "Zip8"};
+const char* const kMetroHeadExtra[] = {
+    "Kr_PoFakt", "Kr_Data", "DataDanS", "City1", "City2", "Text1", "Text2", "Text3", "Text4",
+    "Text5",     "Zip1",    "Zip2",     "Zip3",  "Zip4",  "Zip5",  "Zip6",  "Zip7",  "Zip8"};
 
 void MakeMetroBody(data::MemTable& b) {
     b.Close();
     b.FieldDefs().clear();
     b.AddFieldDef("Nomer", data::FieldType::Integer);
-    for (const char* f : {"Code_Metro", "Id", "Text", "ENG_Text", "ME", "TipOp", "Partida",
-                          "Godnost"})
+    for (const char* f :
+         {"Code_Metro", "Id", "Text", "ENG_Text", "ME", "TipOp", "Partida", "Godnost"})
         b.AddFieldDef(f, data::FieldType::String, 255);
     for (const char* f : {"Kol", "Kol_Metro", "EdCena", "EdCena_Metro", "Suma", "K"})
         b.AddFieldDef(f, data::FieldType::Float);
@@ -73,7 +74,8 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
     request.PrnType = original ? 1 : 0;
     SalesPrintHeader h;
     data::MemTable salesHead, salesRows;
-    if (!BuildSalesPrintData(db, arh, request, h, salesHead, salesRows) || !IsMetroInvoiceType(h.NoEkrD))
+    if (!BuildSalesPrintData(db, arh, request, h, salesHead, salesRows) ||
+        !IsMetroInvoiceType(h.NoEkrD))
         return false;
 
     head.Close();
@@ -118,8 +120,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         if (salesRows.FieldByName("RowType").AsInteger() == 24)
             continue;
         const std::string id = core::Trim(salesRows.FieldByName("Id").AsString());
-        const std::string unit =
-            MetroText(db, "SELECT FirstMr FROM DBKart.Mat WHERE Id = ?", {id});
+        const std::string unit = MetroText(db, "SELECT FirstMr FROM DBKart.Mat WHERE Id = ?", {id});
         std::string chainUnit = MetroText(db, "SELECT StekMr FROM DBKart.Mat WHERE Id = ?", {id});
         if (core::Trim(chainUnit).empty())
             chainUnit = MetroText(db, "SELECT Plus2 FROM DBKart.Mat WHERE Id = ?", {id});
@@ -141,8 +142,8 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         const double price = salesRows.FieldByName("EdCena").AsFloat();
         std::string me = salesRows.FieldByName("Mrka1").AsString();
         if (converted) {
-            const std::string name =
-                MetroText(db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", {core::Trim(chainUnit)});
+            const std::string name = MetroText(
+                db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", {core::Trim(chainUnit)});
             me = core::Trim(name).empty() ? core::Trim(chainUnit) : name;
         }
         body.Append();
