@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "common/ChoiceDialog.h"
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "common/WorkSession.h"
-#include "common/ClientSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -137,13 +137,12 @@ void PrepareChainReceiptHead(TPrnSklKaufland_Frm& r, int prnKnd, const std::stri
             struct Party {
                 const char *Nm, *Addr, *Bulstat, *DanN;
             };
-            const Party p = prnKnd == 3   ? Party{"АВАНТИ-777 ЕООД",
-                                                  "София, бул. Никола Мушанов №120", "105568755",
-                                                  "BG105568755"}
-                            : prnKnd == 4 ? Party{"КАУФЛАНД БЪЛГАРИЯ ЕООД ЕНД КО КД",
-                                                  "ЦС КАУФЛАНД с.СТРЯМА", "131129282",
-                                                  "BG131129282"}
-                                          : Party{"ФАНТАСТИКО", "", "", ""};
+            const Party p =
+                prnKnd == 3 ? Party{"АВАНТИ-777 ЕООД", "София, бул. Никола Мушанов №120",
+                                    "105568755", "BG105568755"}
+                : prnKnd == 4 ? Party{"КАУФЛАНД БЪЛГАРИЯ ЕООД ЕНД КО КД", "ЦС КАУФЛАНД с.СТРЯМА",
+                                      "131129282", "BG131129282"}
+                              : Party{"ФАНТАСТИКО", "", "", ""};
             SetReceiptText(head, "NM1", p.Nm);
             SetReceiptText(head, "Addr1", p.Addr);
             SetReceiptText(head, "Bulstat1", p.Bulstat);
@@ -290,9 +289,8 @@ void PrepareChainReceiptRows(TPrnSklKaufland_Frm& r, int prnKnd, int ned) {
             else
                 SetReceiptText(rows, "DostKod", dostKod);
             double chainQty = 0, chainPrice = 0;
-            const double k = ChainUnitFactor(
-                unit1, unit2, ReceiptNumber(rows, "Kol1"), ReceiptNumber(rows, "EdCena"), chainQty,
-                chainPrice);
+            const double k = ChainUnitFactor(unit1, unit2, ReceiptNumber(rows, "Kol1"),
+                                             ReceiptNumber(rows, "EdCena"), chainQty, chainPrice);
             SetReceiptNumber(rows, "Koef", k != 0 ? common::RoundUpByMask(qtyMask, 1 / k) : 0.0);
             SetReceiptNumber(rows, "Kol2", common::RoundUpByMask(qtyMask, chainQty));
         }

@@ -86,7 +86,7 @@ TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
     Fld(Zip, h, "Zip", 140, 34, 200);
     Fld(Nm1, h, "Nm1", 0, 74, 350);
     Fld(Address_Text, h, "Addr1", 0, 92, 350);
-    Cap(DostNum, "", 0, 34, 340);
+    Cap(DostNum, "", 360, 34, 358);
     DostNum.SetEnabled(false);
     Fld(Nm2, h, "Nm2", 360, 74, 358);
     Fld(Addr2, h, "Addr2", 360, 92, 358);

@@ -2,11 +2,11 @@
 // the lines in the chain's units (Mrka_metro).
 #include "printing/salesdata/MetroPrintData.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -41,6 +41,18 @@ int MetroQuantityDecimals(data::Session& db) {
                   {});
     const auto d = core::TryStrToInt(core::Trim(v));
     return d && *d >= 0 && *d <= 8 ? *d : 3;
+}
+
+// K of Mrka_metro: a number with "." or ",", else 1.
+double MetroFactor(std::string text) {
+    text = core::Trim(text);
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    return text.empty() || ec != std::errc() || ptr != end ? 1.0 : v;
 }
 
 // Rounded towards plus infinity to the decimals.
@@ -132,7 +144,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
                     "SELECT K FROM DBKart.Mrka_metro WHERE \"From\" = ? AND \"To\" = ?",
                     {core::Trim(unit), core::Trim(chainUnit)});
                 if (!v.IsNull()) {
-                    k = core::ParseAmountDef(core::Trim(v.AsString()), 1);
+                    k = MetroFactor(v.AsString());
                     converted = true;
                 }
             } catch (const std::exception&) {
