@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "common/ClientSession.h"
-#include "common/ReportSteps.h"
+#include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
+#include "common/ReportSteps.h"
+#include "common/Settings.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "common/WorkSession.h"
-#include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
@@ -29,7 +30,9 @@
 #include "printing/TFmPrnForMetroFk.h"
 #include "printing/tests/PostedDocumentFixture.h"
 #include "sales/posting/InvoiceRows.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/Workstation.h"
 
 namespace printing {
 namespace chain_prints_test {
@@ -51,8 +54,8 @@ protected:
         FirmModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& v) {
-        Exec("DELETE FROM DBSys.ASYS WHERE VidRab = " + std::to_string(a) + " AND SubRab = " +
-             std::to_string(b) + " AND Nomer = " + std::to_string(c) +
+        Exec("DELETE FROM DBSys.ASYS WHERE VidRab = " + std::to_string(a) +
+             " AND SubRab = " + std::to_string(b) + " AND Nomer = " + std::to_string(c) +
              " AND VidNastr = " + std::to_string(d) +
              "; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (" +
              std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ", " +
@@ -94,10 +97,10 @@ TEST_P(ChainPrints, TheUnitFactorComesFromMrkaMetro) {
         const char* to;
         double k, qty, price;
     } cases[] = {
-        {"2", 0, 0, 0},                 // K 0: nothing in the chain's unit
-        {"3", 1, 1.2341, 10},           // K no number: 1
-        {"9", 1, 1.2341, 10},           // no row: 1
-        {"4", 2.5, 1.2341 * 2.5, 4},    // the factor both ways
+        {"2", 0, 0, 0},              // K 0: nothing in the chain's unit
+        {"3", 1, 1.2341, 10},        // K no number: 1
+        {"9", 1, 1.2341, 10},        // no row: 1
+        {"4", 2.5, 1.2341 * 2.5, 4}, // the factor both ways
     };
     for (const Case& c : cases) {
         double qty = -1, price = -1;
@@ -188,6 +191,49 @@ TEST_P(ChainPrints, ATableThatCannotBeOpenedSaysSoAndGivesNothing) {
     EXPECT_FALSE(AskChainOrderData(rows, "TbNoSuchChain", "X"));
     EXPECT_EQ(driver_.LastMessage(), "ERROR open over dsp");
     EXPECT_FALSE(rows);
+}
+
+// Users of the firm: 21 with the materials' card only, 22 with the sales invoice's right only.
+class ChainRights : public ChainPrints {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.AddUser(21, "Иван", "x1234", false, {appserver::kDemoFirmId}, false);
+        s.AddUser(22, "Мария", "x1234", false, {appserver::kDemoFirmId}, false);
+        s.FirmExec("INSERT INTO DBPelva.Prava (Spotr_Id, Spotr_L1, Spotr_L2, Spotr_L3) VALUES "
+                   "(22, 1, 703, 789), (21, 4, 702, 755)");
+    }
+};
+
+TEST_P(ChainRights, TheSalesRightWritesTheValueOfAnExistingRowOnly) {
+    Relogin({22, "x1234"});
+    driver_.OnModal("TFmPrnForMetroFk", [this](ui::Form& f) {
+        auto& d = static_cast<TFmPrnForMetroFk&>(f);
+        ASSERT_TRUE(d.RCDS.Active());
+        d.DBCtrlGrid1.UserSelectCell(1, 1);
+        driver_.SetText(d.DBCtrlGrid1, "K-1");
+        driver_.Click(d.OKBtn);
+    });
+    std::unique_ptr<data::MemTable> rows;
+    EXPECT_TRUE(AskChainOrderData(rows, "TbKaufland", "Кауфланд"));
+    EXPECT_EQ(Zip("TbKaufland", "1"), "K-1");
+    auto& server = Ws().Proxy();
+    const std::string key = common::TypedKeyString({common::KeyValue::Unicode("1")});
+    EXPECT_FALSE(server.PostFieldsToTable("DBKart", "TbKaufland", key, "Text", "x", false, ";"));
+    EXPECT_FALSE(server.PostFieldsToTable("DBKart", "TbKaufland",
+                                          common::TypedKeyString({common::KeyValue::Unicode("9")}),
+                                          "Zip", "x", true, ";"));
+    EXPECT_FALSE(server.PostFieldsToTable("DBKart", "Mrka", key, "Zip", "x", false, ";"));
+    EXPECT_EQ(Value("SELECT count(*) FROM DBKart.TbKaufland").AsInteger(), 3);
+    EXPECT_EQ(Value("SELECT Text FROM DBKart.TbKaufland WHERE Id = '1'").AsString(),
+              "Номер на доставчик");
+}
+
+TEST_P(ChainRights, WithoutARightTheTableDoesNotOpen) {
+    Relogin({21, "x1234"});
+    driver_.OnModal("TFmPrnForMetroFk", driver_.PressButton("OKBtn"));
+    std::unique_ptr<data::MemTable> rows;
+    EXPECT_FALSE(AskChainOrderData(rows, "tbMetro", "Metro"));
+    EXPECT_EQ(driver_.LastMessage(), "ERROR open over dsp");
 }
 
 // ---------------------------------------------------------------- the Metro invoice
@@ -286,9 +332,8 @@ class MetroReceipt : public ChainPrints {
 protected:
     auto Receipt() {
         auto r = ui::MakeForm<TPrnStokovaMetro>();
-        for (const char* f : {"NM1", "Addr1", "City1", "Bulstat1", "DanN1", "MOL1", "NM2",
-                              "Addr2", "Bulstat2", "DanN2", "MOL2", "NoCustK", "Zip1", "Zip3",
-                              "Zip4"})
+        for (const char* f : {"NM1", "Addr1", "City1", "Bulstat1", "DanN1", "MOL1", "NM2", "Addr2",
+                              "Bulstat2", "DanN2", "MOL2", "NoCustK", "Zip1", "Zip3", "Zip4"})
             r->tbPrintF.AddFieldDef(f, data::FieldType::String, 120);
         r->tbPrintF.CreateDataSet();
         r->tbPrintF.AppendRecord({"Метро - Варна", "ул. Клиентска 1", "Варна", "121644736",
@@ -416,11 +461,10 @@ TEST_P(MetroReprint, BackInTheCopiesReturnsToTheNumber) {
     steps_.choices = {0, 1};
     driver_.OnModal("TFmPrnForMetroFk", driver_.PressButton("OKBtn"));
     ReprintInvoiceMetro("795. Метро");
-    EXPECT_EQ(steps_.calls, (Items{"open 795. Метро", "number F_Prod Фактура за продажба",
-                                   "copies 0 back", "number F_Prod Фактура за продажба",
-                                   "copies 0 back", "confirm", "close"}));
-    EXPECT_EQ(steps_.summary,
-              (Items{"Фактура - номер=0000000123", "Отпечатване на=ОРИГИНАЛ"}));
+    EXPECT_EQ(steps_.calls,
+              (Items{"open 795. Метро", "number F_Prod Фактура за продажба", "copies 0 back",
+                     "number F_Prod Фактура за продажба", "copies 0 back", "confirm", "close"}));
+    EXPECT_EQ(steps_.summary, (Items{"Фактура - номер=0000000123", "Отпечатване на=ОРИГИНАЛ"}));
     ASSERT_EQ(shown_.size(), 2u); // the original, then the goods receipt
     EXPECT_EQ(Texts(*shown_[0].Pages, "Info"), Items{"ОРИГИНАЛ"});
 }
@@ -492,9 +536,9 @@ protected:
              "UPDATE DBKart.TbKarfur SET Zip = CASE Id WHEN '1' THEN 'C-1' WHEN '2'"
              " THEN 'P-2' ELSE 'Склад София' END;");
         data::MemTable h, r;
-        for (const char* f : {"WidDoc", "NoDoc", "DateDoc", "Zip", "Nm1", "Addr1", "Bulstat1",
-                              "DanN1", "MOL1", "Nm2", "Addr2", "Bulstat2", "DanN2", "MOL2",
-                              "PoluchilAddr", "ARH"})
+        for (const char* f :
+             {"WidDoc", "NoDoc", "DateDoc", "Zip", "Nm1", "Addr1", "Bulstat1", "DanN1", "MOL1",
+              "Nm2", "Addr2", "Bulstat2", "DanN2", "MOL2", "PoluchilAddr", "ARH"})
             h.AddFieldDef(f, data::FieldType::String, 120);
         h.CreateDataSet();
         h.AppendRecord({"ФАКТУРА", "0000000042", "15.12.2026", "", "Кауфланд - Пловдив",
@@ -502,24 +546,22 @@ protected:
                         "бул. Получател 9", "501-502"});
         r.AddFieldDef("No", data::FieldType::Integer);
         r.AddFieldDef("RowType", data::FieldType::Integer);
-        for (const char* f : {"Id", "Text", "Mrka1", "Mrka2", "skod", "DostKod", "Partida",
-                              "OtsGrp"})
+        for (const char* f :
+             {"Id", "Text", "Mrka1", "Mrka2", "skod", "DostKod", "Partida", "OtsGrp"})
             r.AddFieldDef(f, data::FieldType::String, 60);
         for (const char* f : {"Kol1", "Kol2", "Koef", "EdCena"})
             r.AddFieldDef(f, data::FieldType::Float);
         r.CreateDataSet();
         r.AppendRecord({1, 22, "A1", "Сирене", "бр.", "", "", "A1", "", "", 12.0, 0.0, 0.0, 5.0});
         r.AppendRecord({2, 24, "", "Текстов ред", "", "", "", "", "", "", 0.0, 0.0, 0.0, 0.0});
-        r.AppendRecord({3, 22, "A2", "Кашкавал", "бр.", "", "", "A2.B7", "", "", 4.0, 0.0, 0.0,
-                        8.0});
+        r.AppendRecord(
+            {3, 22, "A2", "Кашкавал", "бр.", "", "", "A2.B7", "", "", 4.0, 0.0, 0.0, 8.0});
         r.AppendRecord({4, 22, "A3", "Масло", "бр.", "", "", "A3", "", "", 1.0, 0.0, 0.0, 1.0});
         r.AppendRecord({5, 22, "A4", "Мляко", "бр.", "", "", "A4", "L1", "", 1.0, 0.0, 0.0, 1.0});
         job_ = std::make_unique<PrintJobTables>(common::WorkSession(), h, r, false);
     }
     std::string RowsTable() { return job_->RowsTable(); }
-    data::Value Temp(const std::string& sql) {
-        return common::WorkSession().Db().QueryValue(sql);
-    }
+    data::Value Temp(const std::string& sql) { return common::WorkSession().Db().QueryValue(sql); }
     std::unique_ptr<PrintJobTables> job_;
 };
 
@@ -536,9 +578,9 @@ TEST_P(ChainReceipt, KauflandRowsSplitBatchesConvertUnitsAndShowShelfLife) {
     EXPECT_EQ(Texts(p, "Address_Text"), Items{"Склад Пловдив"});
     // No text row, on the receipt or left in the row table.
     EXPECT_EQ(Texts(p, "Mat"), (Items{"Сирене", "Кашкавал", "Масло", "Мляко"}));
-    EXPECT_EQ(Temp("SELECT count(*) FROM temp.\"" + RowsTable() + "\" WHERE RowType = 24")
-                  .AsInteger(),
-              0);
+    EXPECT_EQ(
+        Temp("SELECT count(*) FROM temp.\"" + RowsTable() + "\" WHERE RowType = 24").AsInteger(),
+        0);
     // February of a leap year and of a common year; an invalid month is reported and left out.
     EXPECT_EQ(Texts(p, "OtsGrp"), (Items{"29.02.2024", "28.02.2023", "", ""}));
     EXPECT_EQ(Texts(p, "DostKod"), (Items{"A1", "A2/B7", "A3", "A4/L1"}));
@@ -552,11 +594,9 @@ TEST_P(ChainReceipt, KauflandRowsSplitBatchesConvertUnitsAndShowShelfLife) {
     ASSERT_EQ(Texts(p, "Kol2").size(), 4u);
     EXPECT_EQ(Texts(p, "Kol2")[0], core::FormatFloat(qty, 3));
     EXPECT_EQ(Texts(p, "Kol2")[1], core::FormatFloat(qty, 0));
-    EXPECT_DOUBLE_EQ(Temp("SELECT Koef FROM temp.\"" + RowsTable() + "\" WHERE No = 1")
-                         .AsFloat(),
+    EXPECT_DOUBLE_EQ(Temp("SELECT Koef FROM temp.\"" + RowsTable() + "\" WHERE No = 1").AsFloat(),
                      4.0);
-    EXPECT_DOUBLE_EQ(Temp("SELECT Koef FROM temp.\"" + RowsTable() + "\" WHERE No = 3")
-                         .AsFloat(),
+    EXPECT_DOUBLE_EQ(Temp("SELECT Koef FROM temp.\"" + RowsTable() + "\" WHERE No = 3").AsFloat(),
                      0.0);
 }
 
@@ -571,8 +611,8 @@ TEST_P(ChainReceipt, CarrefourPrintsItsBandsAndTheDeliveryAddress) {
     EXPECT_EQ(Texts(p, "KText").size(), 4u);
     EXPECT_EQ(Texts(p, "Address_Text"), Items{"бул. Получател 9"});
     const std::string pdf = PdfText(p, "carrefour_receipt");
-    for (const char* text : {"СТОКОВА РАЗПИСКА", "Номер в Карфур: C-1", "бул. Получател 9",
-                             "АМБАЛАЖ"})
+    for (const char* text :
+         {"СТОКОВА РАЗПИСКА", "Номер в Карфур: C-1", "бул. Получател 9", "АМБАЛАЖ"})
         EXPECT_NE(pdf.find(text), std::string::npos) << text;
 }
 
@@ -598,8 +638,7 @@ TEST_P(ChainReceipt, AnOrderTakesTheChainArticleNumberFromTheExtendedCard) {
     PrintChainGoodsReceipt(job_->Suffix(), 0, h);
     ASSERT_EQ(shown_.size(), 1u) << driver_.LastMessage();
     EXPECT_EQ(Texts(*shown_[0].Pages, "KId").front(), "K-777");
-    EXPECT_EQ(Temp("SELECT DostKod FROM temp.\"" + RowsTable() + "\" WHERE No = 1")
-                  .AsString(),
+    EXPECT_EQ(Temp("SELECT DostKod FROM temp.\"" + RowsTable() + "\" WHERE No = 1").AsString(),
               "A1");
 }
 
@@ -622,14 +661,16 @@ TEST(ShelfLifeMonthForm, TheMonthFormBecomesTheMonthsLastDay) {
     struct Case {
         const char* in;
         std::optional<std::string> out;
-    } cases[] = {{"02.2024", "29.02.2024"}, {"02.2023", "28.02.2023"}, {"12.2025", "31.12.2025"},
-                 {"13.2024", std::nullopt}, {"ab.2024", std::nullopt}, {"02-2024", std::nullopt},
+    } cases[] = {{"02.2024", "29.02.2024"},    {"02.2023", "28.02.2023"},
+                 {"12.2025", "31.12.2025"},    {"13.2024", std::nullopt},
+                 {"ab.2024", std::nullopt},    {"02-2024", std::nullopt},
                  {"31.12.2025", "31.12.2025"}, {"", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(ChainShelfLife(c.in), c.out) << c.in;
 }
 
 PELVA_BOTH_MODES(ChainPrints);
+PELVA_BOTH_MODES(ChainRights);
 PELVA_BOTH_MODES(MetroInvoice);
 PELVA_BOTH_MODES(MetroReceipt);
 PELVA_BOTH_MODES(MetroReprint);
