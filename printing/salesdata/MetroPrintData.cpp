@@ -122,7 +122,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         }
     }
     const std::string cust = salesHead.FieldByName("NoCustK").AsString();
-    set("City1", MetroText(db, "SELECT City FROM DBKart.Klienty WHERE Id = ?", {cust}));
+    set("City1", MetroText(db, "SELECT Sity FROM DBKart.Klienty WHERE Id = ?", {cust}));
     head.Post();
 
     MakeMetroBody(body);
