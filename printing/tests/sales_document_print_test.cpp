@@ -612,9 +612,9 @@ TEST_P(SalesDocumentPrint, TheChainReceiptIsOfferedForChainKindsAndOrdersWithThe
         int ned, prnKnd;
         const char* setting3029;
         bool offered;
-    } cases[] = {{789, 0, "", false},   {789, 1, "", false},  {789, 0, "1", false},
-                 {789, 4, "", true},    {789, 10, "", true},  {789, 11, "", false},
-                 {610, 0, "", false},   {610, 1, "1", true}};
+    } cases[] = {{789, 0, "", false}, {789, 1, "", false}, {789, 0, "1", false},
+                 {789, 4, "", true},  {789, 10, "", true}, {789, 11, "", false},
+                 {610, 0, "", false}, {610, 1, "1", true}};
     for (const Case& c : cases) {
         common::SetNastr(1, 703, 789, 3029, c.setting3029);
         fx_.h.NoEkrD = c.ned;
