@@ -68,7 +68,9 @@ TEST(GuiChainOrderData, AValueTypedIntoTheGridIsSavedByOk) {
     EXPECT_EQ(caption, "Данни за фактурата Billa");
     EXPECT_EQ(rows, 6);
     EXPECT_TRUE(shot);
-    EXPECT_EQ(server.OpenFirm()->Db().QueryValue("SELECT Zip FROM DBKart.tbBilla WHERE Id = '1'")
+    EXPECT_EQ(server.OpenFirm()
+                  ->Db()
+                  .QueryValue("SELECT Zip FROM DBKart.tbBilla WHERE Id = '1'")
                   .AsString(),
               "0042");
 }
