@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "printing/CashOrderPrints.h"
 #include "printing/EnglishDocuments.h"
+#include "printing/ChainPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
@@ -39,6 +40,7 @@ void RegisterPrintingFeatures() {
     InstallProductionAndPurchasePrints();
     InstallWarehouseReceiptPrints();
     InstallIssueRequestPrints();
+    InstallChainPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
