@@ -18,6 +18,7 @@
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
+#include "printing/TemplatePrints.h"
 #include "printing/TransferPrints.h"
 #include "printing/WarehouseReceiptPrints.h"
 
@@ -37,6 +38,7 @@ void RegisterPrintingFeatures() {
     InstallProductionAndPurchasePrints();
     InstallWarehouseReceiptPrints();
     InstallIssueRequestPrints();
+    InstallTemplatePrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
