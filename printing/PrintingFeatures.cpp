@@ -20,6 +20,7 @@
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
+#include "printing/TemplatePrints.h"
 #include "printing/TransferPrints.h"
 #include "printing/WarehouseReceiptPrints.h"
 
@@ -41,6 +42,7 @@ void RegisterPrintingFeatures() {
     InstallWarehouseReceiptPrints();
     InstallIssueRequestPrints();
     InstallChainPrints();
+    InstallTemplatePrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

@@ -199,15 +199,15 @@ TEST_F(CardMoreTest, ReportTemplatesByFeatureAndVariantWithTheMenuLevelDefaults)
         .Execute(
             "INSERT INTO DBSys.FastReports (M1, M2, M3, Vid, RepName, Layout) VALUES (?, ?, ?, ?, "
             "?, ?)",
-            {3, 410, 408, 9, "Продажби по артикули", "<layout/>"});
+            {3, 410, 407, 9, "Продажби по артикули", "<layout/>"});
     auto w = Login("3006");
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 7;
     std::string name = "x";
-    EXPECT_FALSE(w->app->GetFastReport(3, 410, 408, 0, name, stream, size));
+    EXPECT_FALSE(w->app->GetFastReport(3, 410, 407, 0, name, stream, size));
     EXPECT_EQ(name, "");
     EXPECT_EQ(size, 0);
-    ASSERT_TRUE(w->app->GetFastReport(3, 410, 408, 9, name, stream, size));
+    ASSERT_TRUE(w->app->GetFastReport(3, 410, 407, 9, name, stream, size));
     EXPECT_EQ(name, "Продажби по артикули");
     ASSERT_TRUE(stream);
     EXPECT_EQ(ReadAll(*stream), "<layout/>");

@@ -41,6 +41,12 @@ std::string GroupedLayout(bool drillDown) {
 class PreviewFrWindow : public testkit::ServerFixture {
 protected:
     std::string Name() const override { return "preview-fr"; }
+    // The feature these tests use starts without a template of its own.
+    void SetUp() override {
+        ServerFixture::SetUp();
+        srv_->OpenFirm()->Db().Execute(
+            "DELETE FROM DBSys.FastReports WHERE M1 = 3 AND M2 = 410 AND M3 = 408", {});
+    }
 
     void Store(int m1, int m2, int m3, int vid, const std::string& name,
                const std::string& layout) {
