@@ -32,13 +32,13 @@ struct TextField {
     int Size;
 };
 
-constexpr TextField kHeadFields[] = {{"Data", 10},      {"NDoc", 10},      {"NDost", 20},
-                                     {"DostName", 200}, {"MPS", 20},       {"Driver", 200},
-                                     {"Operator", 200}, {"Laborant", 200}, {"Napravlenie", 200},
-                                     {"Remarke", 200},  {"BranchID", 20},  {"BranchName", 200}};
+constexpr TextField kWeighingHeadFields[] = {
+    {"Data", 10},         {"NDoc", 10},     {"NDost", 20},     {"DostName", 200},
+    {"MPS", 20},          {"Driver", 200},  {"Operator", 200}, {"Laborant", 200},
+    {"Napravlenie", 200}, {"Remarke", 200}, {"BranchID", 20},  {"BranchName", 200}};
 
 void MakeWeighbridgeTables(data::MemTable& head, data::MemTable& rows) {
-    for (const TextField& f : kHeadFields)
+    for (const TextField& f : kWeighingHeadFields)
         head.AddFieldDef(f.Name, data::FieldType::String, f.Size);
     head.CreateDataSet();
     rows.AddFieldDef("Skl", data::FieldType::String, 20);
