@@ -12,6 +12,7 @@
 #include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
+#include "printing/InventoryComparisonPrint.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/IssueRequestPrints.h"
 #include "printing/PostedDocumentRouter.h"
@@ -43,6 +44,7 @@ void RegisterPrintingFeatures() {
     InstallIssueRequestPrints();
     InstallChainPrints();
     InstallTemplatePrints();
+    InstallInventoryComparisonPrint();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

@@ -1,0 +1,162 @@
+// The comparison sheet of a posted inventory.
+#include "printing/InventoryComparisonPrint.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/ServerAccess.h"
+#include "common/Tokens.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "printing/PostedDocumentPrint.h"
+#include "printing/PostedDocumentRouter.h"
+#include "printing/TfmSravnVedom.h"
+
+namespace printing {
+
+namespace {
+
+constexpr int kInventoryNed = 313;
+constexpr const char* kEmptySheet = "Няма  данни за справката!";
+
+struct SheetHead {
+    std::string Number, Date, Skl, SklName, Mol;
+};
+
+void SetSheetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
+    data::Field& f = ds.FieldByName(field);
+    if (value)
+        f.SetAsFloat(*value);
+    else
+        f.Clear();
+}
+
+// Adds x to the field; an empty field counts as 0.
+void AddToSheet(data::DataSet& ds, const char* field, double x) {
+    data::Field& f = ds.FieldByName(field);
+    f.SetAsFloat((f.IsNull() ? 0.0 : f.AsFloat()) + x);
+}
+
+// Group + "/" + subgroup of the material of the code (its batch cut off).
+std::string SubgroupKey(const std::string& code) {
+    const std::string fields =
+        CatalogueName("MAT", "Gr,GrCh", common::StripAfterLastDot(core::Trim(code)));
+    return core::Trim(NulPart(fields, 0)) + "/" + core::Trim(NulPart(fields, 1));
+}
+
+// The name of the subgroup of a group key; "" when there is none.
+std::string SubgroupName(const std::string& key) {
+    const std::size_t slash = key.find('/');
+    std::string res;
+    try {
+        if (!common::ServerSqlFields("SELECT Text_Text AS SGrName FROM DBKart.MatGrCh "
+                                     "WHERE (Id = :Gr) AND (Id1 = :GrCh)",
+                                     {{"Gr", data::Value(key.substr(0, slash))},
+                                      {"GrCh", data::Value(key.substr(slash + 1))}},
+                                     "SGrName", res))
+            return {};
+    } catch (const std::exception&) {
+        return {};
+    }
+    return NulPart(res, 0);
+}
+
+// Appends the row of one inventory row.
+void AppendSheetRow(data::MemTable& t, const ValueList& row, std::int64_t rowNo,
+                    AmountLines& numbers) {
+    t.Append();
+    t.FieldByName("NoMat").SetAsString(row.LineOr(0));
+    t.FieldByName("NameMat").SetAsString(row.LineOr(1));
+    t.FieldByName("Mesure").SetAsString(row.LineOr(2));
+    SetSheetNumber(t, "Amount", numbers.Read(row, 4, rowNo));
+    SetSheetNumber(t, "Price", numbers.Read(row, 3, rowNo));
+    SetSheetNumber(t, "Value", numbers.Read(row, 17, rowNo));
+    SetSheetNumber(t, "Price2", row.Has(18) ? numbers.Read(row, 18, rowNo) : 0.0);
+}
+
+// Adds the inventory row into the row of its key, appended when the key is new.
+void MergeSheetRow(data::MemTable& t, const ValueList& row, std::int64_t rowNo,
+                   AmountLines& numbers, bool byGroup) {
+    const std::string key =
+        byGroup ? SubgroupKey(row.LineOr(0)) : common::StripAfterLastDot(core::Trim(row.LineOr(0)));
+    if (t.FindKey({data::Value(key)})) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.FieldByName("NoMat").SetAsString(key);
+        t.FieldByName("NameMat").SetAsString(byGroup ? SubgroupName(key) : row.LineOr(1));
+        t.FieldByName("Mesure").SetAsString(row.LineOr(2));
+    }
+    AddToSheet(t, "Amount", numbers.ReadOr0(row, 4, rowNo));
+    AddToSheet(t, "Price", numbers.ReadOr0(row, 3, rowNo));
+    AddToSheet(t, "Value", numbers.ReadOr0(row, 17, rowNo));
+    // A row without a booked value adds none: the values of the others stay.
+    AddToSheet(t, "Price2", numbers.ReadOr0(row, 18, rowNo));
+}
+
+} // namespace
+
+void PrintInventoryComparisonSheet(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2,
+                                   int PrintKind, int SortKind) {
+    auto form = ui::MakeForm<TfmSravnVedom>();
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, kInventoryNed, Sar1, Sar2}, "", records) < 1 ||
+        !records) {
+        ShowMissingDocument(MissingMessage::Plain);
+        return;
+    }
+    std::unique_ptr<data::MemTable> structure;
+    BorrowStructure("SprintIsk", structure, "");
+    data::MemTable& t = form->Table1;
+    form->CreateTable(*structure);
+    const bool merged = PrintKind == 2;
+    const bool byGroup = merged && SortKind == 2;
+    if (merged)
+        t.SetIndexFieldNames("NoMat");
+
+    SheetHead head;
+    AmountLines numbers("Сравнителна ведомост " + ArchiveLabel(Sar1, Sar2));
+    WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
+        if (kind == 3131) {
+            head.Number = row.LineOr(1);
+            head.Date = row.LineOr(2);
+            head.Skl = row.LineOr(3);
+            head.SklName = row.LineOr(4);
+            head.Mol = CatalogueName("Skld", "MOL", core::Trim(head.Skl));
+            return;
+        }
+        if (kind != 3132)
+            return;
+        if (merged)
+            MergeSheetRow(t, row, rowNo, numbers, byGroup);
+        else
+            AppendSheetRow(t, row, rowNo, numbers);
+        data::Field& flag = t.FieldByName("Res1");
+        if (row.Has(36) && BoolText(row.Line(36)))
+            flag.SetAsString("True");
+        // A flagged row keeps its booked value at 0 whatever is merged into it.
+        if (flag.AsString() == "True")
+            t.FieldByName("Price2").SetAsFloat(0);
+        t.Post();
+    });
+    numbers.WarnOnce();
+
+    PrepareDocumentLayout(*form, form->QuickRep1, &form->ArhNL, Sar1, Sar2, nullptr);
+    form->QRLabel37.SetCaption("№" + head.Number + " от " + head.Date);
+    form->QRLabel3.SetCaption(head.Skl + " - " + head.SklName);
+    form->QRLabel5.SetCaption(head.Mol);
+    if (t.IsEmpty())
+        ui::ShowMessageDialog(kEmptySheet, ui::mtWarning, "PELVA '98", {ui::mbOK});
+    form->PreviewDocument();
+}
+
+void InstallInventoryComparisonPrint() {
+    PostedDocumentPrints posted = GetPostedDocumentPrints();
+    posted.PrintInventoryComparisonSheet = PrintInventoryComparisonSheet;
+    SetPostedDocumentPrints(std::move(posted));
+}
+
+} // namespace printing
