@@ -293,7 +293,7 @@ TEST_P(ProtocolPrints, TheReturnReprintPrintsThroughTheHook) {
     row[3] = "1";
     row[6] = "15";
     Post(9755, 40, 1, {{97551, head}, {97552, row}});
-    ReportStepHooks steps;
+    common::ReportStepHooks steps;
     steps.ReportInfoOpen = [](const std::string&) {};
     steps.ReportInfoClose = [] {};
     steps.ReportInfoAdd = [](const std::string&, const std::string&) {};
@@ -304,9 +304,9 @@ TEST_P(ProtocolPrints, TheReturnReprintPrintsThroughTheHook) {
         number = "K7";
         return true;
     };
-    SetReportStepHooks(steps);
+    common::SetReportStepHooks(steps);
     ReprintConsignmentReturnByNumber("505");
-    SetReportStepHooks({});
+    common::SetReportStepHooks({});
     ASSERT_EQ(previews_, 1);
     const std::string pdf = Pdf("returned_reprint");
     EXPECT_TRUE(Has(pdf, "Маса кръгла")) << pdf;
