@@ -85,7 +85,7 @@ protected:
                 p.Rows = RowsOf(mo->SRTb);
             } else if (auto* av = dynamic_cast<TfmRepValOtchet*>(&form)) {
                 png = dynamic_cast<TfmRepAVOtchet*>(&form) ? "advance_report"
-                                                            : "currency_advance_report";
+                                                           : "currency_advance_report";
                 labels({&av->ARHNL, &av->QRLabel6, &av->QRLabel7, &av->QRLabel8, &av->QRLabel26,
                         &av->QRLabel27, &av->AvansSumL, &av->OtchetenoL, &av->OstatakL});
                 if (auto* leva = dynamic_cast<TfmRepAVOtchet*>(&form))
@@ -111,7 +111,8 @@ protected:
         s.FirmData["f_text"] = "Пелва Фирма АД";
         s.FirmData["fschet_text"] = "Анна Счетоводна";
         s.FirmData["f_bulstat"] = "111222333";
-        Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Доставчик Гама')");
+        Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Доставчик "
+             "Гама')");
         Exec("INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура')");
         Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('A1', 'Хляб Добруджа')");
         Exec("INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text) VALUES ('K', 'кг')");
@@ -221,12 +222,15 @@ TEST_P(AccountingAndCashPrints, TheAdvanceReportSumsAndNamesItsRows) {
     ASSERT_EQ(shown_.size(), 1u);
     const Preview& p = shown_[0];
     EXPECT_EQ(p.Title, "Aвансов отчет");
-    const std::map<std::string, std::string> labels = {
-        {"ARHNL", "Арх.№12-3"},     {"QRLabel6", "на 12-Иван Подотчетов"},
-        {"QRLabel7", "аванс №7 от 01.12.2026"},
-        {"QRLabel26", "15"},        {"QRLabel27", "10.12.2026"},
-        {"AvansSumL", "1 000.00"},  {"OtchetenoL", "750.00"},
-        {"OstatakL", "250.00"},     {"BulSt", "111222333"}};
+    const std::map<std::string, std::string> labels = {{"ARHNL", "Арх.№12-3"},
+                                                       {"QRLabel6", "на 12-Иван Подотчетов"},
+                                                       {"QRLabel7", "аванс №7 от 01.12.2026"},
+                                                       {"QRLabel26", "15"},
+                                                       {"QRLabel27", "10.12.2026"},
+                                                       {"AvansSumL", "1 000.00"},
+                                                       {"OtchetenoL", "750.00"},
+                                                       {"OstatakL", "250.00"},
+                                                       {"BulSt", "111222333"}};
     for (const auto& [name, caption] : labels)
         EXPECT_EQ(p.Labels.at(name), caption) << name;
     ASSERT_EQ(p.Rows.size(), 3u);
@@ -240,9 +244,9 @@ TEST_P(AccountingAndCashPrints, TheAdvanceReportSumsAndNamesItsRows) {
     }
     EXPECT_EQ(p.Rows[0].Text.at("NomDoc"), "0000000123");
     EXPECT_EQ(p.Rows[0].Number.at("Stoin"), 450.0);
-    for (const char* t : {"АВАНСОВ ОТЧЕТ", "Фактура №0000000123 от Доставчик", "Командировъчни",
-                          "на 12-Иван Подотчетов", "аванс №7 от 01.12.2026", "1 000.00", "250.00",
-                          "111222333"})
+    for (const char* t :
+         {"АВАНСОВ ОТЧЕТ", "Фактура №0000000123 от Доставчик", "Командировъчни",
+          "на 12-Иван Подотчетов", "аванс №7 от 01.12.2026", "1 000.00", "250.00", "111222333"})
         EXPECT_TRUE(Has(p.Pdf, t)) << t << "\n" << p.Pdf;
 }
 
@@ -285,12 +289,11 @@ TEST_P(AccountingAndCashPrints, TheCurrencyAdvanceReportUsesTheCurrencyAmountMas
     ASSERT_EQ(shown_.size(), 1u);
     const Preview& p = shown_[0];
     EXPECT_EQ(p.Title, "Валутен авансов отчет");
-    const std::map<std::string, std::string> labels = {
-        {"QRLabel7", "аванс №8 от 05.12.2026"},
-        {"QRLabel8", "EUR"},
-        {"AvansSumL", "500.000"},
-        {"OtchetenoL", "350.000"},
-        {"OstatakL", "150.000"}};
+    const std::map<std::string, std::string> labels = {{"QRLabel7", "аванс №8 от 05.12.2026"},
+                                                       {"QRLabel8", "EUR"},
+                                                       {"AvansSumL", "500.000"},
+                                                       {"OtchetenoL", "350.000"},
+                                                       {"OstatakL", "150.000"}};
     for (const auto& [name, caption] : labels)
         EXPECT_EQ(p.Labels.at(name), caption) << name;
     ASSERT_EQ(p.Rows.size(), 2u);
@@ -335,8 +338,8 @@ TEST_P(AccountingAndCashPrints, TheCashSlipTakesItsTitleFromTheWorkstation) {
     EXPECT_EQ(p.Rows[0].Number.at("SumbezDDS"), 2.5);
     EXPECT_EQ(p.Rows[0].Number.at("DDSSum"), 0.5);
     EXPECT_EQ(p.Rows[0].Number.at("ObSum"), 3.0);
-    for (const char* t : {"КАСОВА БЕЛЕЖКА №17", "От дата:15.12.2026", "Хляб Добруджа", "Арх.№12-6",
-                          "1.17"})
+    for (const char* t :
+         {"КАСОВА БЕЛЕЖКА №17", "От дата:15.12.2026", "Хляб Добруджа", "Арх.№12-6", "1.17"})
         EXPECT_TRUE(Has(p.Pdf, t)) << t << "\n" << p.Pdf;
     EXPECT_EQ(shown_[1].Title, "Фискален бон");
     EXPECT_EQ(shown_[1].Labels.at("Cap"), "ФИСКАЛЕН БОН №17");
@@ -384,8 +387,8 @@ TEST_P(AccountingAndCashPrints, TheRouterReachesEveryPrint) {
     Store(7078, 11, {{70781, Values(14, {{1, "11"}})}});
     Store(7079, 12, {{70791, Values(13, {{1, "12"}})}});
     const core::DateTime date = core::EncodeDate(2026, 12, 15);
-    for (const auto& [ned, sar2] : std::vector<std::pair<int, int>>{
-             {800, 8}, {888, 9}, {999, 10}, {7078, 11}, {7079, 12}})
+    for (const auto& [ned, sar2] :
+         std::vector<std::pair<int, int>>{{800, 8}, {888, 9}, {999, 10}, {7078, 11}, {7079, 12}})
         PrintPostedDocument(ned, 1, "", date, 12, sar2);
     ASSERT_EQ(shown_.size(), 5u);
     const char* titles[] = {"Касова бележка", "Счетоводна справка (Мемориален ордер)",
