@@ -535,9 +535,10 @@ TPrnCashFrm::TPrnCashFrm(ui::Component* owner) : ui::Form(owner, "PrnCashFrm") {
     SetCataloguePaper(QuickRep1, "TPrnCashFrm");
     TitleBand1.SetHeight(60);
     printing::Cap(F_Text, "", 0, 2, 500);
-    Captions(*this, TitleBand1, {{"3.(313.793) Отпечатване на ", 0, 22, 200}}, true);
-    printing::Cap(Cap, "Касова бележка №", 200, 22, 250, 16, true);
-    printing::Cap(Dat, "От дата:", 460, 22, 250, 16, true);
+    printing::Cap(ArhLabel, "", 510, 2, 208);
+    printing::Cap(QRLabel1, "3.(313.793) Отпечатване на ", 0, 22, 718, 16, true);
+    printing::Cap(Cap, "Касова бележка №", 0, 40, 450, 16, true);
+    printing::Cap(Dat, "От дата:", 460, 40, 250, 16, true);
     ColumnHeader1.SetHeight(34);
     ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
     Captions(*this, ColumnHeader1,
@@ -605,13 +606,13 @@ TfmRepValOtchet::TfmRepValOtchet(ui::Component* owner, std::string name)
     Cap(Title, "АВАНСОВ ОТЧЕТ ЗА ВАЛУТА", 0, 22, 718, 16, true);
     Title.SetAlignment(ui::TextAlignment::Center);
     Cap(F_Text, "", 0, 2, 400);
-    Captions(*this, TitleBand1,
-             {{"звено", 420, 2, 50},
-              {"№", 0, 44, 20},
-              {"Дата:", 150, 44, 40},
-              {"на ", 300, 44, 30},
-              {"аванс №", 0, 62, 60},
-              {"дата", 200, 62, 40}});
+    Captions(*this, TitleBand1, {{"звено", 420, 2, 50}, {"№", 0, 44, 20}, {"Дата:", 150, 44, 40}});
+    Cap(QRLabel26, "", 20, 44, 125);
+    Cap(QRLabel27, "", 190, 44, 105);
+    Cap(QRLabel6, "на ", 300, 44, 195);
+    // The advance's date follows its number in QRLabel7.
+    Cap(QRLabel7, "аванс №", 0, 62, 400);
+    Cap(QRLabel8, "", 420, 62, 298);
     Cap(ARHNL, "", 500, 44, 200);
     ColumnHeader1.SetHeight(20);
     ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};

@@ -126,8 +126,8 @@ public:
     report::QRLabel F_Boss{this, "F_Boss", &DetailBand1};
 };
 
-// The copy of a cash receipt slip (RPrintKasBel), Letter paper; Cap and Dat completed by the
-// caller.
+// The copy of a cash receipt slip (RPrintKasBel), Letter paper; QRLabel1, Cap, Dat and
+// ArhLabel completed by the caller.
 class TPrnCashFrm : public ui::Form {
 public:
     explicit TPrnCashFrm(ui::Component* owner);
@@ -140,6 +140,8 @@ public:
     report::Report QuickRep1{this, "QuickRep1"};
     report::QRBand TitleBand1{this, "TitleBand1", &QuickRep1, report::BandType::Title};
     report::QRLabel F_Text{this, "F_Text", &TitleBand1};
+    report::QRLabel ArhLabel{this, "ArhLabel", &TitleBand1};
+    report::QRLabel QRLabel1{this, "QRLabel1", &TitleBand1};
     report::QRLabel Cap{this, "Cap", &TitleBand1};
     report::QRLabel Dat{this, "Dat", &TitleBand1};
     report::QRBand ColumnHeader1{this, "ColumnHeader1", &QuickRep1, report::BandType::ColumnHeader};
@@ -158,6 +160,13 @@ public:
     report::QRLabel Title{this, "Title", &TitleBand1};
     report::QRLabel ARHNL{this, "ARHNL", &TitleBand1};
     report::QRLabel F_Text{this, "F_Text", &TitleBand1};
+    // The report's number and date, the person, the advance and the currency's name: completed
+    // by the caller.
+    report::QRLabel QRLabel26{this, "QRLabel26", &TitleBand1};
+    report::QRLabel QRLabel27{this, "QRLabel27", &TitleBand1};
+    report::QRLabel QRLabel6{this, "QRLabel6", &TitleBand1};
+    report::QRLabel QRLabel7{this, "QRLabel7", &TitleBand1};
+    report::QRLabel QRLabel8{this, "QRLabel8", &TitleBand1};
     report::QRBand ColumnHeader1{this, "ColumnHeader1", &QuickRep1, report::BandType::ColumnHeader};
     report::QRLabel VidDocCap{this, "VidDocCap", &ColumnHeader1};
     report::QRBand DetailBand1{this, "DetailBand1", &QuickRep1};

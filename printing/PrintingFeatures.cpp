@@ -7,6 +7,7 @@
 
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
+#include "printing/AccountingAndCashPrints.h"
 #include "printing/CashOrderPrints.h"
 #include "printing/ChainPrints.h"
 #include "printing/EnglishDocuments.h"
@@ -45,6 +46,7 @@ void RegisterPrintingFeatures() {
     InstallChainPrints();
     InstallTemplatePrints();
     InstallInventoryComparisonPrint();
+    InstallAccountingAndCashPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

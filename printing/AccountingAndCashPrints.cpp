@@ -1,0 +1,346 @@
+// The memorial order, the advance reports and the cash slip from their posted rows.
+#include "printing/AccountingAndCashPrints.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "printing/CashLayouts.h"
+#include "printing/DocumentPrints.h"
+#include "printing/HandoverProtocolPrint.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+#include "printing/PostedDocumentPrint.h"
+#include "printing/PostedDocumentRouter.h"
+#include "printing/WarehouseLayouts.h"
+
+namespace printing {
+
+namespace accounting_cash_prints {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kMemorialTitle = "Счетоводна справка (Мемориален ордер)";
+constexpr const char* kAdvanceTitle = "Aвансов отчет"; // with a Latin capital A
+constexpr const char* kCurrencyAdvanceTitle = "Валутен авансов отчет";
+constexpr const char* kSlipTitle = "Касова бележка";
+
+// The fields of the print structure added to those the layout's table already has (a field of
+// both kept as the structure gives it); the table is made anew without rows. When the structure
+// cannot be had, failMessage (when given) is shown and the layout's fields alone are used.
+void MergeStructure(data::MemTable& table, const std::string& structure,
+                    const std::string& failMessage) {
+    std::unique_ptr<data::MemTable> s;
+    BorrowStructure(structure, s, failMessage);
+    std::vector<data::FieldDef> defs = s->FieldDefs();
+    for (const data::FieldDef& own : table.FieldDefs()) {
+        bool has = false;
+        for (const data::FieldDef& d : defs)
+            has = has || core::SameText(d.Name, own.Name);
+        if (!has)
+            defs.push_back(own);
+    }
+    table.Close();
+    table.FieldDefs() = std::move(defs);
+    table.CreateDataSet();
+}
+
+void SetText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsString(value);
+}
+
+void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (value)
+        f->SetAsFloat(*value);
+    else
+        f->Clear();
+}
+
+std::optional<core::DateTime> DateOf(const std::string& text) {
+    return core::TryStrToDate(core::Trim(text));
+}
+
+// "dd.MM.yyyy" of a date line; "" when it is not a date.
+std::string DateText(const std::string& text) {
+    const std::optional<core::DateTime> d = DateOf(text);
+    return d ? DocumentDateText(*d) : std::string();
+}
+
+// The account followed by "/" and each of its analytic codes that is not empty.
+std::string AccountWithCodes(const ValueList& v, std::size_t account, std::size_t firstCode) {
+    std::string text = core::Trim(v.LineOr(account));
+    for (std::size_t i = firstCode; i < firstCode + 5; ++i) {
+        const std::string code = core::Trim(v.LineOr(i));
+        if (!code.empty())
+            text += "/" + code;
+    }
+    return text;
+}
+
+std::optional<double> Sum(std::optional<double> a, std::optional<double> b) {
+    if (!a || !b)
+        return std::nullopt;
+    return *a + *b;
+}
+
+std::string CurrencyName(const std::string& code) {
+    return CatalogueName("Wid_Valuta", "SText", core::Trim(code));
+}
+
+// The header of an advance report.
+struct AdvanceHead {
+    std::string Number, Date, Person, AdvanceNo, AdvanceDate, Currency;
+    double Advance = 0, Reported = 0;
+};
+
+// The labels of the advance reports that the header fills; amounts in mask.
+void AdvanceLabels(TfmRepValOtchet& l, const AdvanceHead& h, bool always7,
+                   const std::string& mask) {
+    if (always7 || !h.AdvanceNo.empty())
+        l.QRLabel7.SetCaption(l.QRLabel7.Caption() + h.AdvanceNo + " от " + h.AdvanceDate);
+    l.QRLabel6.SetCaption(l.QRLabel6.Caption() + h.Person);
+    l.AvansSumL.SetCaption(core::FormatFloat(mask, h.Advance));
+    l.OtchetenoL.SetCaption(core::FormatFloat(mask, h.Reported));
+    l.OstatakL.SetCaption(core::FormatFloat(mask, h.Advance - h.Reported));
+    l.QRLabel26.SetCaption(h.Number);
+    l.QRLabel27.SetCaption(h.Date);
+}
+
+std::string CurrencyAmountMask() {
+    const std::string& m = common::CurrentSession().CurrencyAmountMask;
+    return m.empty() ? SessionMask(MaskKind::Amount) : m;
+}
+
+} // namespace accounting_cash_prints
+
+void PrintMemorialOrder(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2, int NED) {
+    using namespace accounting_cash_prints;
+    std::unique_ptr<data::MemTable> records;
+    const int writer = FetchDocumentRows({Godina, Mesec, NED, Sar1, Sar2}, "", records);
+    if (writer < 1 || !records) {
+        ShowMissingDocument(MissingMessage::Plain);
+        return;
+    }
+    auto layout = ui::MakeForm<TMOfm>();
+    layout->CreateTables();
+    MergeStructure(layout->SROTb, "SSklRazpOb", "Borrow error");
+    MergeStructure(layout->SRTb, "SMODanni", "Borrow error");
+    data::MemTable& head = layout->SROTb;
+    data::MemTable& rows = layout->SRTb;
+    AmountLines numbers("Мемориален ордер " + ArchiveLabel(Sar1, Sar2));
+    WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
+        if (kind == 1) {
+            head.Append();
+            if (data::Field* f = head.FindField("data")) {
+                if (const auto d = DateOf(v.LineOr(5)))
+                    f->SetAsDateTime(*d);
+                else
+                    f->Clear();
+            }
+            SetText(head, "NDoc", v.LineOr(4));
+            head.Post();
+        } else if (kind == 2) {
+            rows.Append();
+            std::optional<double> amount = numbers.Read(v, 2, place);
+            if (amount && *amount == 0)
+                amount = numbers.Read(v, 10, place);
+            SetNumber(rows, "Suma", amount);
+            SetText(rows, "Debit", AccountWithCodes(v, 0, 3));
+            SetText(rows, "Kredit", AccountWithCodes(v, 8, 11));
+            SetText(rows, "Osnovanie", v.LineOr(16));
+            rows.Post();
+        }
+    });
+    numbers.WarnOnce();
+    const common::ClientSession& s = common::CurrentSession();
+    PrepareDocumentLayout(*layout, layout->MOQR, &layout->ArhCap, Sar1, Sar2, &layout->Detail);
+    layout->FSchet.SetCaption(s.FirmText("fschet_text"));
+    layout->SustavilCap.SetCaption(CatalogueName("SPotr", "SPotrNm_Text", std::to_string(writer)));
+    head.First();
+    rows.First();
+    PreviewUnderTitle(*layout, layout->MOQR, kMemorialTitle);
+}
+
+void PrintAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2) {
+    using namespace accounting_cash_prints;
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, 7079, Sar1, Sar2}, "", records) < 1 || !records) {
+        ShowMissingDocument(MissingMessage::Box);
+        return;
+    }
+    auto layout = ui::MakeForm<TfmRepAVOtchet>();
+    MergeStructure(layout->RowsCDS, "SAVOtchet", "");
+    data::MemTable& rows = layout->RowsCDS;
+    AmountLines numbers(std::string(kAdvanceTitle) + " " + ArchiveLabel(Sar1, Sar2));
+    AdvanceHead h;
+    int napravl = 0;
+    WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
+        if (kind == 70791) {
+            h.Number = v.LineOr(1);
+            h.Date = DateText(v.LineOr(2));
+            h.Person = v.LineOr(3) + "-" + v.LineOr(4);
+            h.AdvanceNo = v.LineOr(8);
+            h.AdvanceDate = DateText(v.LineOr(9));
+            h.Advance = numbers.ReadOr0(v, 11, place);
+            h.Reported = numbers.ReadOr0(v, 10, place) + numbers.ReadOr0(v, 12, place);
+        } else if (kind == 70792) {
+            rows.Append();
+            SetText(rows, "Napravl", std::to_string(++napravl));
+            SetText(rows, "Dop", v.LineOr(1));
+            const std::string client = core::Trim(v.LineOr(16));
+            if (!client.empty()) {
+                SetText(rows, "Kontrag", v.LineOr(16));
+                const std::string name = CatalogueName("Klienty", "Text_Text", client);
+                if (!name.empty())
+                    SetText(rows, "KontragName", v.LineOr(1) + " №" + v.LineOr(17) + " от " + name);
+            } else {
+                SetText(rows, "KontragName", v.LineOr(1));
+            }
+            SetText(rows, "NomDoc", v.LineOr(17));
+            SetNumber(rows, "Stoin", numbers.Read(v, 2, place));
+            rows.Post();
+        }
+    });
+    numbers.WarnOnce();
+    PrepareDocumentLayout(*layout, layout->QuickRep1, &layout->ARHNL, Sar1, Sar2,
+                          &layout->DetailBand1);
+    layout->BulSt.SetCaption(common::CurrentSession().FirmText("f_bulstat"));
+    AdvanceLabels(*layout, h, false, SessionMask(MaskKind::Amount));
+    rows.First();
+    PreviewUnderTitle(*layout, layout->QuickRep1, kAdvanceTitle);
+}
+
+void PrintCurrencyAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2) {
+    using namespace accounting_cash_prints;
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({Godina, Mesec, 7078, Sar1, Sar2}, "", records) < 1 || !records) {
+        ShowMissingDocument(MissingMessage::Box);
+        return;
+    }
+    auto layout = ui::MakeForm<TfmRepValOtchet>();
+    MergeStructure(layout->RowsCDS, "SValOtchet", "");
+    data::MemTable& rows = layout->RowsCDS;
+    AmountLines numbers(std::string(kCurrencyAdvanceTitle) + " " + ArchiveLabel(Sar1, Sar2));
+    AdvanceHead h;
+    int napravl = 0;
+    WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
+        if (kind == 70781) {
+            h.Number = v.LineOr(1);
+            h.Date = DateText(v.LineOr(2));
+            h.AdvanceDate = DateText(v.LineOr(12));
+            h.Person = v.LineOr(3) + "-" + v.LineOr(4);
+            h.AdvanceNo = v.LineOr(8);
+            h.Currency = v.LineOr(9);
+            h.Advance = numbers.ReadOr0(v, 11, place);
+            h.Reported = numbers.ReadOr0(v, 10, place) + numbers.ReadOr0(v, 13, place);
+        } else if (kind == 70782) {
+            rows.Append();
+            SetText(rows, "Napravl", std::to_string(++napravl));
+            SetText(rows, "VidDoc", v.LineOr(0));
+            SetText(rows, "An5", CatalogueName("MD", "MD_Text", core::Trim(v.LineOr(0))));
+            SetText(rows, "NomDoc", v.LineOr(1));
+            SetText(rows, "DataDoc", v.LineOr(21));
+            SetText(rows, "Dop", v.LineOr(2));
+            SetText(rows, "VidValuta", v.LineOr(3) + " " + CurrencyName(v.LineOr(3)));
+            SetNumber(rows, "KolValuta", numbers.Read(v, 4, place));
+            SetNumber(rows, "KolRealValuta", numbers.Read(v, 6, place));
+            SetNumber(rows, "Kurs", numbers.Read(v, 5, place));
+            SetNumber(rows, "Stoin", numbers.Read(v, 7, place));
+            rows.Post();
+        }
+    });
+    numbers.WarnOnce();
+    PrepareDocumentLayout(*layout, layout->QuickRep1, &layout->ARHNL, Sar1, Sar2,
+                          &layout->DetailBand1);
+    AdvanceLabels(*layout, h, true, CurrencyAmountMask());
+    layout->QRLabel8.SetCaption(CurrencyName(h.Currency));
+    rows.First();
+    PreviewUnderTitle(*layout, layout->QuickRep1, kCurrencyAdvanceTitle);
+}
+
+void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2) {
+    using namespace accounting_cash_prints;
+    DocumentWorkTable stored;
+    if (stored.Fetch({Godina, Mesec, 800, Sar1, Sar2}, "") < 1) {
+        ShowMissingDocument(MissingMessage::Box);
+        return;
+    }
+    auto layout = ui::MakeForm<TPrnCashFrm>();
+    MergeStructure(layout->Table1, "SPrintKasBel", "");
+    data::MemTable& rows = layout->Table1;
+    AmountLines numbers(std::string(kSlipTitle) + " " + ArchiveLabel(Sar1, Sar2));
+    std::string number, date;
+    int no = 0;
+    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t place) {
+        if (kind == 20) {
+            number = v.LineOr(3);
+            date = v.LineOr(4);
+        } else if (kind == 22) {
+            rows.Append();
+            rows.FieldByName("No").SetAsInteger(++no);
+            SetText(rows, "id", v.LineOr(1));
+            SetText(rows, "Mrka1", v.LineOr(3));
+            SetNumber(rows, "Kol1", numbers.Read(v, 5, place));
+            SetNumber(rows, "EdCena", numbers.Read(v, 7, place));
+            const std::optional<double> sum = numbers.Read(v, 8, place);
+            const std::optional<double> vat = numbers.Read(v, 9, place);
+            SetNumber(rows, "Suma", sum);
+            SetNumber(rows, "SumbezDDS", sum);
+            SetNumber(rows, "DDSSum", vat);
+            SetNumber(rows, "ObSum", Sum(sum, vat));
+            rows.Post();
+        }
+    });
+    numbers.WarnOnce();
+    std::string title = core::Trim(LocalText(1, 703, 800, 6));
+    if (title.empty())
+        title = kSlipTitle;
+    layout->LookUpNames();
+    PrepareDocumentLayout(*layout, layout->QuickRep1, &layout->ArhLabel, Sar1, Sar2, nullptr);
+    layout->Cap.SetCaption(core::UpperCase(title) + " №" + number);
+    layout->Dat.SetCaption(layout->Dat.Caption() + date);
+    layout->QRLabel1.SetCaption(layout->QRLabel1.Caption() + title);
+    if (rows.IsEmpty()) {
+        ui::ShowMessageDialog("Няма  данни за справката!", ui::mtWarning, kCaption, {ui::mbOK});
+        return;
+    }
+    rows.First();
+    PreviewUnderTitle(*layout, layout->QuickRep1, title);
+}
+
+void InstallAccountingAndCashPrints() {
+    PostedDocumentPrints posted = GetPostedDocumentPrints();
+    posted.PrintMemorialOrder = [](int y, int m, std::int32_t s1, std::int32_t s2, int ned) {
+        PrintMemorialOrder(y, m, s1, s2, ned);
+    };
+    posted.PrintAdvanceReport = [](int y, int m, std::int32_t s1, std::int32_t s2) {
+        PrintAdvanceReport(y, m, s1, s2);
+    };
+    posted.PrintCurrencyAdvanceReport = [](int y, int m, std::int32_t s1, std::int32_t s2) {
+        PrintCurrencyAdvanceReport(y, m, s1, s2);
+    };
+    posted.PrintCashReceiptSlip = [](int y, int m, std::int32_t s1, std::int32_t s2) {
+        PrintCashReceiptSlip(y, m, s1, s2);
+    };
+    SetPostedDocumentPrints(std::move(posted));
+    DocumentPrintHooks hooks = GetDocumentPrintHooks();
+    hooks.PrintGoodsHandoverProtocol = [](int godina, int mesec, std::int64_t sar1,
+                                          std::int64_t sar2) {
+        PrintGoodsHandoverProtocol(godina, mesec, sar1, sar2);
+    };
+    SetDocumentPrintHooks(std::move(hooks));
+}
+
+} // namespace printing
