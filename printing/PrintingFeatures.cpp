@@ -7,6 +7,7 @@
 
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
+#include "printing/BillaPrints.h"
 #include "printing/CashOrderPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
@@ -14,6 +15,7 @@
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
+#include "printing/ReprintsByNumber.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
 
@@ -79,6 +81,8 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("ShowFiscalTransactionStatus",
                              [](FeatureCall&) { ShowFiscalTransactionStatus(); });
     InstallPostedDocumentRouter();
+    InstallBillaPrints();
+    InstallReprintsByNumber();
 }
 
 } // namespace printing
