@@ -94,7 +94,11 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
         if (IsPrintHistoryTable(t))
             return PostPrintHistory(*db, t, ctx.UserId, idx, FieldNames, FieldValues, AppendFL,
                                     VDlm);
-        CheckMayWrite(*db, WriterOf(ctx, firm), t);
+        // The order data of a chain: its value only, in an existing row.
+        const bool chainValue = !AppendFL && !idx.empty() && core::SameText(FieldNames, "Zip") &&
+                                MayEditChainOrderData(*db, WriterOf(ctx, firm), t);
+        if (!chainValue)
+            CheckMayWrite(*db, WriterOf(ctx, firm), t);
         return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm);
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
@@ -124,7 +128,8 @@ bool KartFetch(const server::CallContext& ctx, server::FirmSession& firm, const 
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
-        CheckMayWrite(*db, WriterOf(ctx, firm), t);
+        if (!MayEditChainOrderData(*db, WriterOf(ctx, firm), t))
+            CheckMayWrite(*db, WriterOf(ctx, firm), t);
         ResStream = FetchKeyedRows(*db, t);
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;
@@ -187,7 +192,8 @@ bool GetTableOverDSP(const server::CallContext& ctx, server::FirmSession& firm,
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
-        CheckMayWrite(*db, WriterOf(ctx, firm), t);
+        if (!MayEditChainOrderData(*db, WriterOf(ctx, firm), t))
+            CheckMayWrite(*db, WriterOf(ctx, firm), t);
         auto& p = Providers();
         std::lock_guard<std::mutex> lock(p.m);
         DSPName = "DSP_" + t.Name + "_" + std::to_string(p.next++);

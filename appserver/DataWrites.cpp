@@ -205,6 +205,28 @@ void CheckMayRead(const catalogs::CardTable& t) {
         throw core::Error("Таблицата " + t.Name + " не се предава");
 }
 
+bool MayEditChainOrderData(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
+    static constexpr const char* kTables[] = {"tbMetro",    "tbBilla", "TbAvanti",
+                                              "TbKarfur",   "TbCBA",   "TbPlus",
+                                              "TbMerkator", "TbDAR",   "TbKaufland"};
+    // The sales documents whose prints ask for the order data, and the chain invoice reprints.
+    static constexpr int kRights[][3] = {{1, 703, 789}, {1, 703, 799}, {1, 703, 610}, {1, 703, 788},
+                                         {1, 703, 787}, {3, 313, 795}, {3, 313, 796}};
+    if (who.UserId <= 0 || !core::SameText(t.Schema, "DBKart"))
+        return false;
+    bool chain = false;
+    for (const char* name : kTables)
+        chain = chain || core::SameText(t.Name, name);
+    if (!chain)
+        return false;
+    if (who.IsAdmin)
+        return true;
+    for (const auto& r : kRights)
+        if (HasRight(db, who.UserId, r[0], r[1], r[2]))
+            return true;
+    return false;
+}
+
 void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
     if (who.UserId <= 0)
         throw core::Error("Няма потребител");

@@ -23,6 +23,9 @@ bool HasRight(data::Session& db, int userId, int l1, int l2, int l3);
 
 // Throws core::Error unless the writer may change the table (see the list in DataWrites.cpp).
 void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTable& t);
+// Whether the writer may read a retail chain's order-data table of DBKart and change the value
+// (Zip) of its rows: the administrator, or a user with a right to the prints that ask for it.
+bool MayEditChainOrderData(data::Session& db, const Writer& who, const catalogs::CardTable& t);
 // Throws core::Error for the tables whose rows never leave the server (users and passwords).
 void CheckMayRead(const catalogs::CardTable& t);
 

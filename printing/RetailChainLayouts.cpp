@@ -92,8 +92,8 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Fld(MOL2, h, "MOL2", 520, 126, 198);
     Expr(KrExpr, "'(По фактура №'+tbPrintF.Kr_PoFakt +' от '+ tbPrintF.Kr_Data+')'", 0, 148, 400);
     KrExpr.SetEnabled(false);
-    Cap(TaxDateL, "", 400, 148, 300);
-    TaxDateL.SetEnabled(false);
+    Cap(DataDan, "", 400, 148, 300);
+    DataDan.SetEnabled(false);
     ChainHeadings(*this, Columns,
                   {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
                    "Кол-во /МЕ/", "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
@@ -116,13 +116,13 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Summary.SetHeight(150);
     Captions(*this, Summary,
              {{"Данъчна основа", 400, 4, 180},
-              {"Размер на ДДС 20%", 400, 22, 180},
               {"Сума за плащане:", 400, 40, 180},
               {"Начин на плащане", 0, 4, 140},
               {"Получил:", 0, 22, 140},
               {"Словом", 0, 64, 60},
               {"Съставил:", 0, 90, 80},
               {"Printed", 0, 130, 60}});
+    Cap(ddscap, "Размер на ДДС 20%", 400, 22, 180);
     Fld(SumaDoc, h, "Suma", 580, 4, 138);
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
     Fld(AllDoc, h, "All", 580, 40, 138);

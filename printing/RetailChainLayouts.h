@@ -35,7 +35,7 @@ public:
     report::QRDBText MOL1{this, "MOL1", &Title};
     report::QRDBText MOL2{this, "MOL2", &Title};
     report::QRExpr KrExpr{this, "KrExpr", &Title};
-    report::QRLabel TaxDateL{this, "TaxDateL", &Title};
+    report::QRLabel DataDan{this, "DataDan", &Title};
     report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
     report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
     report::QRDBText Code_Metro{this, "Code_Metro", &Detail};
@@ -48,6 +48,7 @@ public:
     report::QRDBText Suma{this, "Suma", &Detail};
     report::QRDBText TipOp{this, "TipOp", &Detail};
     report::QRBand Summary{this, "Summary", &QRep, report::BandType::Summary};
+    report::QRLabel ddscap{this, "ddscap", &Summary};
     report::QRDBText SumaDoc{this, "SumaDoc", &Summary};
     report::QRDBText DDSDoc{this, "DDSDoc", &Summary};
     report::QRDBText AllDoc{this, "AllDoc", &Summary};

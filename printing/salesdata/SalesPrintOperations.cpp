@@ -1,10 +1,12 @@
 // Print_OtsFakt: the header values and the head and row streams of a stored sales document.
 // Print_Iskane_Prodajba: the head and row streams of the issue request of a stored sale.
+// print_Fakt_Metro: the head and body streams of the Metro print of a stored invoice.
 #include "printing/salesdata/SalesPrintOperations.h"
 
 #include "ledger/DocumentDates.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "printing/salesdata/MetroPrintData.h"
 #include "printing/salesdata/SalesPrintData.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -118,12 +120,50 @@ bool Print_Iskane_Prodajba(const server::CallContext& ctx, server::FirmSession& 
     }
 }
 
+bool print_Fakt_Metro(const server::CallContext& ctx, server::FirmSession& firm,
+                      const std::string& PData, const std::int64_t& pArh1,
+                      const std::int64_t& PArh2, const bool& pfl, const std::int32_t& PrnKind,
+                      data::Bytes& HStream, data::Bytes& BStream, std::int64_t& HSize,
+                      std::int64_t& BSize) {
+    (void)PrnKind; // one print data for every kind
+    HStream.clear();
+    BStream.clear();
+    HSize = BSize = 0;
+    try {
+        ledger::DocumentDateArgument(PData, "дата на документа");
+        data::MemTable head, body;
+        if (!BuildMetroPrintData(firm.Data(), {pArh1, PArh2}, pfl, head, body))
+            return false;
+        data::Bytes headBytes = data::SaveDataSetToBytes(head);
+        data::Bytes bodyBytes = data::SaveDataSetToBytes(body);
+        if (headBytes.size() > kMaxPrintStreamBytes || bodyBytes.size() > kMaxPrintStreamBytes) {
+            firm.Log("DocumentRefused", "потребител " + std::to_string(ctx.UserId) +
+                                            " print_Fakt_Metro: данните за печат са твърде големи");
+            return false;
+        }
+        HStream = std::move(headBytes);
+        BStream = std::move(bodyBytes);
+        HSize = static_cast<std::int64_t>(HStream.size());
+        BSize = static_cast<std::int64_t>(BStream.size());
+        return true;
+    } catch (const std::exception& e) {
+        firm.Log("DocumentRefused", "потребител " + std::to_string(ctx.UserId) +
+                                        " print_Fakt_Metro " + std::to_string(pArh1) + "-" +
+                                        std::to_string(PArh2) + ": " + e.what());
+        HStream.clear();
+        BStream.clear();
+        HSize = BSize = 0;
+        return false;
+    }
+}
+
 } // namespace
 
 void RegisterSalesPrintOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Print_OtsFakt>(&Print_OtsFakt);
     registry.Register<op::Print_Iskane_Prodajba>(&Print_Iskane_Prodajba);
+    registry.Register<op::print_Fakt_Metro>(&print_Fakt_Metro);
 }
 
 } // namespace printing

@@ -1,0 +1,19 @@
+// The print data of the Metro invoice, built on the server from the stored invoice, the chain's
+// order data (tbMetro) and the customer card: a head of one row and a body of one row per
+// printed line.
+#pragma once
+#include "ledger/ArchiveNumbers.h"
+
+namespace data {
+class MemTable;
+class Session;
+} // namespace data
+
+namespace printing {
+
+// False, with nothing filled, when there is no such document or it is no sales invoice (787,
+// 788, 789, 799). original chooses the "ОРИГИНАЛ" or "КОПИЕ" of the head's Info.
+bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool original,
+                         data::MemTable& head, data::MemTable& body);
+
+} // namespace printing
