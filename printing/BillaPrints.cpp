@@ -92,7 +92,8 @@ std::string Words(double amount) {
 
 std::string UserName() {
     const common::ClientSession& s = common::CurrentSession();
-    const std::string name = CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo));
+    const std::string name =
+        CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo));
     return name.empty() ? s.CurrentUserName : name;
 }
 

@@ -216,10 +216,9 @@ void ReprintProformaByNumber(const std::string& Title) {
             PrintSales(k, 1, 0, 0, "");
         } else {
             const auto& print = GetPostedDocumentPrints().PrintProformaFromEd;
-            RequireHook(print, "PrintProformaFromEd")(k.Godina, k.Mesec,
-                                                      static_cast<std::int32_t>(k.Sar1),
-                                                      static_cast<std::int32_t>(k.Sar2), true,
-                                                      true);
+            RequireHook(print,
+                        "PrintProformaFromEd")(k.Godina, k.Mesec, static_cast<std::int32_t>(k.Sar1),
+                                               static_cast<std::int32_t>(k.Sar2), true, true);
         }
         return;
     }
@@ -230,11 +229,10 @@ void PrintOrderProformaOrPackList(const std::string& Title, int Kind) {
     if (Kind < 0 || Kind > 2)
         return;
     Summary summary(Title);
-    static constexpr const char* kCaptions[] = {"Избор на заявка ", "Избор на проформа ",
-                                                "Избор "};
+    static constexpr const char* kCaptions[] = {"Избор на заявка ", "Избор на проформа ", "Избор "};
     static constexpr const char* kLabels[] = {"Заявка №:", "Проформа №:", "Пакетажен лист №:"};
-    static constexpr const char* kRows[] = {"Заявка №:", "Проформа-фактура №:",
-                                            "Пакетажен лист №:"};
+    static constexpr const char* kRows[] = {
+        "Заявка №:", "Проформа-фактура №:", "Пакетажен лист №:"};
     static constexpr const char* kTables[] = {"F_Zaiavki", "F_Proformi", "F_PackList"};
     static constexpr const char* kMissing[] = {"Няма такъв номер заявка!",
                                                "Няма такъв номер проформа-фактура!",

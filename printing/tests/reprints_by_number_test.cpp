@@ -179,8 +179,8 @@ TEST_P(ReprintsByNumber, OrderWithTheSettingsAsksSortLanguageAndLayout) {
     Setting(1, 703, 610, 800);
     Setting(1, 703, 789, 922);
     AnswerNumber("Z2");
-    AnswerRadio("StojnKolForm", 1);            // sort: alternative code
-    AnswerRadio("StojnKolForm", 2);            // language: alternative
+    AnswerRadio("StojnKolForm", 1); // sort: alternative code
+    AnswerRadio("StojnKolForm", 2); // language: alternative
     driver_.OnModal("DLGComboBox_Frm", [this](ui::Form& f) {
         auto& d = static_cast<common::TDLGComboBox_Frm&>(f);
         EXPECT_EQ(d.CBox.Items().Count(), 9);
@@ -248,8 +248,7 @@ TEST_P(ReprintsByNumber, MissingNumbersAndBadRegisterRowsPrintNothing) {
             AnswerRadio("WidDnevnikForm", 0);
         }
         atConfirm_ = [this, c] {
-            Exec(std::string("DELETE FROM DBSys.") + c.Table + " WHERE NDoc = '" + c.Number +
-                 "'");
+            Exec(std::string("DELETE FROM DBSys.") + c.Table + " WHERE NDoc = '" + c.Number + "'");
         };
         PrintOrderProformaOrPackList("T", c.Kind);
         EXPECT_EQ(driver_.LastMessage(), c.Message);
