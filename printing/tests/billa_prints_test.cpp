@@ -194,6 +194,7 @@ TEST_P(BillaPrints, TheDateRuleOf2007ChoosesCaptionsKindNameAndTaxDate) {
         EXPECT_EQ(Item(0, "PorachkaL"), "ПОРЪЧКА ОТ БИЛЛА No.: 4500/01");
         EXPECT_EQ(Item(0, "BKodSmetkaL"), "BIC / IBAN : STSABGSF BG00STSA93000012345678");
     }
+    KeepPng(*pages_[0], "billa_invoice_print");
     const std::string pdf = Pdf(0, "billa_2007");
     for (const char* text : {"Дата на данъчното събитие: 03.01.2007",
                              "Номер: 0000000123", "Била Клиент ЕООД", "Пелва Фирма АД",
@@ -240,6 +241,7 @@ TEST_P(BillaPrints, GoodsReceiptAfterTheInvoiceShowsExpiryAndBillasHeadOffice) {
     EXPECT_EQ(Item(1, "Data"), "Дата: 03.01.2007");
     EXPECT_EQ(Item(1, "FilialNom"), "Билла филиал No.: F-17");
     EXPECT_EQ(Item(1, "VetNom"), "ВЕТ-42");
+    KeepPng(*pages_[1], "billa_receipt_print");
     const std::string pdf = Pdf(1, "billa_receipt");
     for (const char* text : {"БИЛЛА БЪЛГАРИЯ ЕООД", "29.02.2024", "Била Клиент ЕООД"})
         EXPECT_NE(pdf.find(text), std::string::npos) << text;
