@@ -334,11 +334,11 @@ TEST_F(DispatcherTest, ChainAndDocumentReprintRowsOpenTheirFirstDialog) {
         const char* Caption;
         const char* Exit;
     };
-    for (const Row& r : {Row{792, "FProfFakt", "", "BitBtn2"},
-                         Row{793, "FProfFakt", "Избор на заявка ", "BitBtn2"},
-                         Row{794, "FProfFakt", "Избор на проформа ", "BitBtn2"},
-                         Row{796, "TFormNumber", "", "ExitBtn"},
-                         Row{802, "FProfFakt", "Избор ", "BitBtn2"}}) {
+    for (const Row& r :
+         {Row{792, "FProfFakt", "", "BitBtn2"},
+          Row{793, "FProfFakt", "Избор на заявка ", "BitBtn2"},
+          Row{794, "FProfFakt", "Избор на проформа ", "BitBtn2"},
+          Row{796, "TFormNumber", "", "ExitBtn"}, Row{802, "FProfFakt", "Избор ", "BitBtn2"}}) {
         bool asked = false;
         driver_.OnModal(r.Form, [&](ui::Form& f) {
             asked = true;

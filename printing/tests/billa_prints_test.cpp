@@ -93,23 +93,24 @@ protected:
         s.FirmData["f_dn"] = "BG999888777";
         s.FirmData["f_bulstat"] = "999888777";
         s.FirmData["vetnom"] = "ВЕТ-42";
-        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Plus2, GodnostTP, Partida,"
-             " ProdGodnost, FixGodnost) VALUES"
-             " ('A1', 'Сирене бяло', 'КШ', 1, '010524', 10, ''),"
-             " ('A2', 'Кашкавал', 'КШ', 2, '', 0, '02.2024'),"
-             " ('A3', 'Масло', 'ПК', 2, '', 0, '02.2023');"
-             "INSERT INTO DBKart.ExtendMat (ID, E1, E2, Cntr) VALUES"
-             " ('A1', '300', '3800000000011', 'България'), ('A2', '100', '3800000000022', 'Гърция'),"
-             " ('A3', '200', '3800000000033', 'Полша');"
-             "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES"
-             " ('БР', 'брой', 'бр.'), ('КШ', 'кашон', 'кш.'), ('ПК', 'пакет', 'пк.');"
-             "INSERT INTO DBKart.Mrka_metro (\"From\", \"To\", K) VALUES ('БР', 'КШ', 0.5),"
-             " ('БР', 'ПК', 0);"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Данъчна фактура');"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text) VALUES ('1', 'В брой');"
-             "UPDATE DBKart.tbBilla SET Zip = CASE Id WHEN '1' THEN 'СР-9' WHEN '2' THEN"
-             " '03.01.2007' WHEN '3' THEN '4500' WHEN '4' THEN '01' WHEN '5' THEN '05.01.2007'"
-             " ELSE 'B-77' END;");
+        Exec(
+            "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Plus2, GodnostTP, Partida,"
+            " ProdGodnost, FixGodnost) VALUES"
+            " ('A1', 'Сирене бяло', 'КШ', 1, '010524', 10, ''),"
+            " ('A2', 'Кашкавал', 'КШ', 2, '', 0, '02.2024'),"
+            " ('A3', 'Масло', 'ПК', 2, '', 0, '02.2023');"
+            "INSERT INTO DBKart.ExtendMat (ID, E1, E2, Cntr) VALUES"
+            " ('A1', '300', '3800000000011', 'България'), ('A2', '100', '3800000000022', 'Гърция'),"
+            " ('A3', '200', '3800000000033', 'Полша');"
+            "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES"
+            " ('БР', 'брой', 'бр.'), ('КШ', 'кашон', 'кш.'), ('ПК', 'пакет', 'пк.');"
+            "INSERT INTO DBKart.Mrka_metro (\"From\", \"To\", K) VALUES ('БР', 'КШ', 0.5),"
+            " ('БР', 'ПК', 0);"
+            "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Данъчна фактура');"
+            "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text) VALUES ('1', 'В брой');"
+            "UPDATE DBKart.tbBilla SET Zip = CASE Id WHEN '1' THEN 'СР-9' WHEN '2' THEN"
+            " '03.01.2007' WHEN '3' THEN '4500' WHEN '4' THEN '01' WHEN '5' THEN '05.01.2007'"
+            " ELSE 'B-77' END;");
     }
     void TearDown() override {
         for (const auto& k : settings_)
@@ -137,9 +138,8 @@ protected:
                              {year, month, ned, sar1, sar2, ++n, kind, Join(values)});
     }
     // The invoice rows: articles in the order 300, 100, a text row, 200.
-    std::vector<std::pair<int, std::vector<std::string>>> InvoiceRecords(const std::string& date,
-                                                                        const std::string& cust =
-                                                                            "555") {
+    std::vector<std::pair<int, std::vector<std::string>>>
+    InvoiceRecords(const std::string& date, const std::string& cust = "555") {
         return {{20, Head(date, cust)},
                 {22, GoodsRow("A1", "24", "1")},
                 {22, GoodsRow("A2", "10", "2")},
@@ -173,11 +173,10 @@ TEST_P(BillaPrints, TheDateRuleOf2007ChoosesCaptionsKindNameAndTaxDate) {
         bool TaxDate;
     };
     std::int64_t sar = 10;
-    for (const Case& c :
-         {Case{"2006-12-31", "31.12.2006", "Номер от НДР BG111222333", "Номер от НДР BG999888777",
-               "ДАНЪЧНА ФАКТУРА", false},
-          Case{"2007-01-01", "01.01.2007", "ДДС(VAT)№ BG111222333", "ДДС(VAT)№ BG999888777",
-               "Ф А К Т У Р А", true}}) {
+    for (const Case& c : {Case{"2006-12-31", "31.12.2006", "Номер от НДР BG111222333",
+                               "Номер от НДР BG999888777", "ДАНЪЧНА ФАКТУРА", false},
+                          Case{"2007-01-01", "01.01.2007", "ДДС(VAT)№ BG111222333",
+                               "ДДС(VAT)№ BG999888777", "Ф А К Т У Р А", true}}) {
         pages_.clear();
         Post(799, sar, 1, c.Stored, InvoiceRecords(c.Date));
         AnswerOrderData();
@@ -196,9 +195,9 @@ TEST_P(BillaPrints, TheDateRuleOf2007ChoosesCaptionsKindNameAndTaxDate) {
     }
     KeepPng(*pages_[0], "billa_invoice_print");
     const std::string pdf = Pdf(0, "billa_2007");
-    for (const char* text : {"Дата на данъчното събитие: 03.01.2007",
-                             "Номер: 0000000123", "Била Клиент ЕООД", "Пелва Фирма АД",
-                             "Стойност на фактурата словом:", "В брой"})
+    for (const char* text :
+         {"Дата на данъчното събитие: 03.01.2007", "Номер: 0000000123", "Била Клиент ЕООД",
+          "Пелва Фирма АД", "Стойност на фактурата словом:", "В брой"})
         EXPECT_NE(pdf.find(text), std::string::npos) << text;
 }
 
@@ -277,20 +276,19 @@ TEST_P(BillaPrints, RouterPrintsTheOwnGoodsReceiptWithItsNumberEvenWhenOrderData
     InstallBillaPrints();
     std::vector<std::string> head = Head("12.02.2024");
     head[3] = "77";
-    Post(3039, 40, 4, "2024-02-12",
-         {{303920, head}, {303949, [] {
-               std::vector<std::string> v(33);
-               v[1] = "A1";
-               v[2] = "П-5";
-               v[3] = "БР";
-               v[5] = "24";
-               v[7] = "2";
-               v[8] = "48";
-               v[25] = "1";
-               v[31] = "12";
-               v[32] = "2";
-               return v;
-           }()}});
+    Post(3039, 40, 4, "2024-02-12", {{303920, head}, {303949, [] {
+                                                          std::vector<std::string> v(33);
+                                                          v[1] = "A1";
+                                                          v[2] = "П-5";
+                                                          v[3] = "БР";
+                                                          v[5] = "24";
+                                                          v[7] = "2";
+                                                          v[8] = "48";
+                                                          v[25] = "1";
+                                                          v[31] = "12";
+                                                          v[32] = "2";
+                                                          return v;
+                                                      }()}});
     AnswerOrderData("ExitBtn");
     PrintPostedDocument(3039, 0, "77", core::EncodeDate(2024, 2, 12), 40, 4);
     ASSERT_EQ(pages_.size(), 1u);
