@@ -360,10 +360,10 @@ std::string BillaExpiry(int kind, const std::string& batch, const std::string& f
 }
 
 void RenumberByBillaId(data::DataSet& rows) {
-    rows.SetIndexFieldNames("Billa_id");
     data::Field* nomer = rows.FindField("Nomer");
-    if (!nomer || rows.IsEmpty())
+    if (!nomer || !rows.FindField("Billa_id") || rows.IsEmpty())
         return;
+    rows.SetIndexFieldNames("Billa_id");
     const int count = rows.RecordCount();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const int at = rows.RecNo();

@@ -270,7 +270,7 @@ void PrintOrderProformaOrPackList(const std::string& Title, int Kind) {
         case 2: {
             if (!AskLanguage(summary, lang))
                 return;
-            int view = 1;
+            int view = 0; // "Обща" shown first
             if (!reporting::AskTwoOptions(" Вид разпечатка ", "Обща", "Подробна", view))
                 return;
             summary.Add("Вид разпечатка", view == 2 ? "Подробна" : "Обща");
