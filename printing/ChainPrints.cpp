@@ -1,17 +1,42 @@
 // The chain's order-data dialog and the conversion into the chain's units.
 #include "printing/ChainPrints.h"
 
+#include <charconv>
+#include <optional>
+
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/WorkSession.h"
+#include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
+#include "printing/ChainGoodsReceipt.h"
 #include "printing/LayoutPatterns.h"
+#include "printing/MetroInvoicePrint.h"
+#include "printing/SalesDocumentPrint.h"
 #include "printing/TFmPrnForMetroFk.h"
 
 namespace printing {
+
+namespace {
+
+// K as the table holds it: a number with "." or ",", else nothing.
+std::optional<double> ChainFactorText(std::string text) {
+    text = core::Trim(text);
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
 
 bool AskChainOrderData(std::unique_ptr<data::MemTable>& rows, const std::string& tableName,
                        const std::string& chainName) {
@@ -35,10 +60,19 @@ double ChainUnitFactor(const std::string& unit, const std::string& chainUnit, do
     if (common::KartArrayNoToName(
             "DBKart", "Mrka_metro", "K",
             {common::KeyValue::Unicode(unit), common::KeyValue::Unicode(chainUnit)}, text, 0))
-        k = core::ParseAmountDef(core::Trim(text), 1);
+        k = ChainFactorText(text).value_or(1);
     chainQty = common::RoundUpByMask(SessionMask(MaskKind::Quantity), qty * k);
     chainPrice = k != 0 ? price / k : 0;
     return k;
+}
+
+void InstallChainPrints() {
+    SalesPrintHooks hooks = GetSalesPrintHooks();
+    hooks.ChainGoodsReceipt = PrintChainGoodsReceipt;
+    SetSalesPrintHooks(std::move(hooks));
+    features::RegisterFeatureProcedure("ReprintInvoiceMetro", [](features::FeatureCall& call) {
+        ReprintInvoiceMetro(features::TextArg(call, 0));
+    });
 }
 
 } // namespace printing

@@ -85,7 +85,9 @@ TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
     Fld(DateDoc, h, "DateDoc", 490, 4, 90);
     Fld(Zip, h, "Zip", 140, 34, 200);
     Fld(Nm1, h, "Nm1", 0, 74, 350);
-    Fld(Addr1, h, "Addr1", 0, 92, 350);
+    Fld(Address_Text, h, "Addr1", 0, 92, 350);
+    Cap(DostNum, "", 360, 34, 358);
+    DostNum.SetEnabled(false);
     Fld(Nm2, h, "Nm2", 360, 74, 358);
     Fld(Addr2, h, "Addr2", 360, 92, 358);
     Logo.SetBounds(kNoteWidth - 120, 26, 120, 26);
@@ -95,15 +97,24 @@ TPrnSklKaufland_Frm::TPrnSklKaufland_Frm(ui::Component* owner)
     const std::initializer_list<int> edges = {0,   25,  90,  290, 330,       390,
                                               480, 570, 620, 660, kNoteWidth};
     NoteHeadings(*this, NormalHead,
-                 {"№ по ред", " Арт. № Kaufland", "Наименование на продукта", "ОМЕ", "Кол-во в ОМЕ",
-                  "Баркод", "Арт. № на доставчика  / партида", "Кол-во в ДЕ", "ДЕ",
-                  "Срок на год ност"},
+                 {"№ по ред", "", "Наименование на продукта", "ОМЕ", "Кол-во в ОМЕ", "Баркод",
+                  "Арт. № на доставчика  / партида", "Кол-во в ДЕ", "ДЕ", "Срок на год ност"},
                  edges);
+    Cap(ArtNomKauf, " Арт. № Kaufland", 26, 2, 63, 30);
+    ArtNomKauf.FontRef().Size = 7;
+    ArtNomKauf.FontRef().Bold = true;
+    ArtNomKauf.SetWordWrap(true);
+    ArtNomKauf.SetAlignment(ui::TextAlignment::Center);
+    KrIzvBnd.SetHeight(60);
+    Cap(KrCap, "", 0, 2, 400);
+    QRMemo1.SetBounds(0, 20, kNoteWidth, 36);
+    QRMemo1.SetEnabled(false);
+    KrIzvBnd.SetEnabled(false);
     Row.SetHeight(23);
     Shape.SetBounds(0, 0, kNoteWidth, 23);
     NoteCells(r,
               {{&No, "No"},
-               {&Id, "Id"},
+               {&IDKauf, "Id"},
                {&Mat, "Text"},
                {&Mrka1, "Mrka1"},
                {&Kol1, "Kol1"},

@@ -33,16 +33,22 @@ public:
     report::QRDBText DateDoc{this, "DateDoc", &QRBand1};
     report::QRDBText Zip{this, "Zip", &QRBand1};
     report::QRDBText Nm1{this, "Nm1", &QRBand1};
-    report::QRDBText Addr1{this, "Addr1", &QRBand1};
+    report::QRDBText Address_Text{this, "Address_Text", &QRBand1}; // the delivery address
     report::QRDBText Nm2{this, "Nm2", &QRBand1};
     report::QRDBText Addr2{this, "Addr2", &QRBand1};
     report::QRImage Logo{this, "Logo", &QRBand1};
+    report::QRLabel DostNum{this, "DostNum", &QRBand1}; // the supplier's number at the chain
+    // The order reference and the chain's statement, off until the chain print fills them.
+    report::QRChildBand KrIzvBnd{this, "KrIzvBnd", &QRep, &QRBand1};
+    report::QRLabel KrCap{this, "KrCap", &KrIzvBnd};
+    report::QRMemo QRMemo1{this, "QRMemo1", &KrIzvBnd};
 
     report::QRBand NormalHead{this, "NormalHead", &QRep, report::BandType::ColumnHeader};
+    report::QRLabel ArtNomKauf{this, "ArtNomKauf", &NormalHead};
     report::QRBand Row{this, "Row", &QRep, report::BandType::Detail};
     report::QRShape Shape{this, "Shape", &Row};
     report::QRDBText No{this, "No", &Row};
-    report::QRDBText Id{this, "Id", &Row};
+    report::QRDBText IDKauf{this, "IDKauf", &Row};
     report::QRDBText Mat{this, "Mat", &Row};
     report::QRDBText Mrka1{this, "Mrka1", &Row};
     report::QRDBText Kol1{this, "Kol1", &Row};

@@ -35,7 +35,8 @@ void SetHeadText(data::DataSet& ds, const char* field, const std::string& v) {
         f->SetValue(v);
 }
 
-bool LoadMetroStream(std::unique_ptr<data::Stream>& s, std::unique_ptr<data::MemTable>& t, std::int64_t size) {
+bool LoadMetroStream(std::unique_ptr<data::Stream>& s, std::unique_ptr<data::MemTable>& t,
+                     std::int64_t size) {
     try {
         return s && data::StreamToClientDataSet(s, t, size, 0, true) && t;
     } catch (const std::exception&) {
@@ -129,8 +130,7 @@ void PrintMetroInvoice(std::int64_t Sar1, std::int64_t Sar2, int choice, core::D
     std::int64_t hSize = 0, bSize = 0;
     // A copy asks for the copy's head: the server writes "ОРИГИНАЛ" or "КОПИЕ" by it.
     if (!common::ConnectedServer().print_Fakt_Metro(core::DateToStr(docDate), Sar1, Sar2,
-                                                    choice != 0, printKind, hs, bs, hSize,
-                                                    bSize)) {
+                                                    choice != 0, printKind, hs, bs, hSize, bSize)) {
         ui::ShowMessageDialog(kNoInvoice, ui::mtWarning, kMetroCaption, {ui::mbOK});
         return;
     }
@@ -172,7 +172,7 @@ void ReprintInvoiceMetro(const std::string& Title) {
             // 1 original, 2 copy, 3 neither.
             int answer = 1;
             r = RequireHook(steps.AskOriginalCopyOrNoneStep, "AskOriginalCopyOrNoneStep")(answer,
-                                                                                        true);
+                                                                                          true);
             choice = answer == 1 ? 1 : 0;
             neither = answer != 1 && answer != 2;
         } else {
@@ -187,9 +187,7 @@ void ReprintInvoiceMetro(const std::string& Title) {
             return;
         break;
     }
-    add("Отпечатване на", choice == 0   ? "КОПИЕ"
-                          : choice == 1 ? "ОРИГИНАЛ"
-                                        : "Оригинал и Копие");
+    add("Отпечатване на", choice == 0 ? "КОПИЕ" : choice == 1 ? "ОРИГИНАЛ" : "Оригинал и Копие");
     std::unique_ptr<data::MemTable> orderData;
     if (!AskChainOrderData(orderData, "tbMetro", "Metro") ||
         !RequireHook(steps.ConfirmReportCreation, "ConfirmReportCreation")())
@@ -213,8 +211,8 @@ void ReprintInvoiceMetro(const std::string& Title) {
         day = *iso;
     else
         day = row->FieldByName("OtData").AsDateTime();
-    PrintMetroInvoice(whole(row->FieldByName("Sar1")), whole(row->FieldByName("Sar2")), choice,
-                      day, 0);
+    PrintMetroInvoice(whole(row->FieldByName("Sar1")), whole(row->FieldByName("Sar2")), choice, day,
+                      0);
 }
 
 } // namespace printing

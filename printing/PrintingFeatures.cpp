@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "printing/BillaPrints.h"
 #include "printing/CashOrderPrints.h"
+#include "printing/ChainPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InvoiceFromPostedRows.h"
@@ -31,6 +32,7 @@ void RegisterPrintingFeatures() {
     InstallSalesDocumentPrint();
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
+    InstallChainPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

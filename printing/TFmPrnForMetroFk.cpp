@@ -96,6 +96,11 @@ void TFmPrnForMetroFk::FormCloseQuery(bool& canClose) {
     if (ui::Application::Instance().Terminated() || !RCDS.Active() || !RCDS.Editing())
         return;
     if (!DBCtrlGrid1.PostRow()) {
+        // Leaving without "ОК" drops the refused value; with "ОК" the dialog stays.
+        if (ModalResult() != ui::mrOk) {
+            RCDS.Cancel();
+            return;
+        }
         canClose = false;
         if (DBCtrlGrid1.CanFocus())
             DBCtrlGrid1.SetFocus();

@@ -35,7 +35,8 @@ public:
     ui::Button ExitBtn{this, "ExitBtn"};
 
     void FormShow();
-    // A row still in edit is posted; a refused write keeps the dialog open.
+    // A row still in edit is posted; a refused write keeps the dialog open after "ОК" and is
+    // dropped when the dialog is left otherwise.
     void FormCloseQuery(bool& canClose);
 };
 

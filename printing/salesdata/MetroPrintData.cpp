@@ -2,11 +2,11 @@
 // the lines in the chain's units (Mrka_metro).
 #include "printing/salesdata/MetroPrintData.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -23,7 +23,8 @@ bool IsMetroInvoiceType(int ned) {
 }
 
 // The first value of a read; "" for no row, a null or a table the firm does not have.
-std::string MetroText(data::Session& db, const std::string& sql, const std::vector<data::Value>& args) {
+std::string MetroText(data::Session& db, const std::string& sql,
+                      const std::vector<data::Value>& args) {
     try {
         const data::Value v = db.Db().QueryValue(sql, args);
         return v.IsNull() ? std::string() : v.AsString();
@@ -33,12 +34,25 @@ std::string MetroText(data::Session& db, const std::string& sql, const std::vect
 }
 
 int MetroQuantityDecimals(data::Session& db) {
-    const std::string v = MetroText(db,
-                               "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "
-                               "Nomer = 700 AND VidNastr = 2",
-                               {});
+    const std::string v =
+        MetroText(db,
+                  "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "
+                  "Nomer = 700 AND VidNastr = 2",
+                  {});
     const auto d = core::TryStrToInt(core::Trim(v));
     return d && *d >= 0 && *d <= 8 ? *d : 3;
+}
+
+// K of Mrka_metro: a number with "." or ",", else 1.
+double MetroFactor(std::string text) {
+    text = core::Trim(text);
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    return text.empty() || ec != std::errc() || ptr != end ? 1.0 : v;
 }
 
 // Rounded towards plus infinity to the decimals.
@@ -48,17 +62,16 @@ double MetroRoundUp(double v, int decimals) {
     return r == 0 ? 0.0 : r;
 }
 
-const char* const kMetroHeadExtra[] = {"Kr_PoFakt", "Kr_Data", "DataDanS", "City1", "City2",
-                                  "Text1",     "Text2",   "Text3",    "Text4", "Text5",
-                                  "Zip1",      "Zip2",    "Zip3",     "Zip4",  "Zip5",
-                                  "Zip6",      "Zip7",    "Zip8"};
+const char* const kMetroHeadExtra[] = {
+    "Kr_PoFakt", "Kr_Data", "DataDanS", "City1", "City2", "Text1", "Text2", "Text3", "Text4",
+    "Text5",     "Zip1",    "Zip2",     "Zip3",  "Zip4",  "Zip5",  "Zip6",  "Zip7",  "Zip8"};
 
 void MakeMetroBody(data::MemTable& b) {
     b.Close();
     b.FieldDefs().clear();
     b.AddFieldDef("Nomer", data::FieldType::Integer);
-    for (const char* f : {"Code_Metro", "Id", "Text", "ENG_Text", "ME", "TipOp", "Partida",
-                          "Godnost"})
+    for (const char* f :
+         {"Code_Metro", "Id", "Text", "ENG_Text", "ME", "TipOp", "Partida", "Godnost"})
         b.AddFieldDef(f, data::FieldType::String, 255);
     for (const char* f : {"Kol", "Kol_Metro", "EdCena", "EdCena_Metro", "Suma", "K"})
         b.AddFieldDef(f, data::FieldType::Float);
@@ -73,7 +86,8 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
     request.PrnType = original ? 1 : 0;
     SalesPrintHeader h;
     data::MemTable salesHead, salesRows;
-    if (!BuildSalesPrintData(db, arh, request, h, salesHead, salesRows) || !IsMetroInvoiceType(h.NoEkrD))
+    if (!BuildSalesPrintData(db, arh, request, h, salesHead, salesRows) ||
+        !IsMetroInvoiceType(h.NoEkrD))
         return false;
 
     head.Close();
@@ -108,7 +122,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         }
     }
     const std::string cust = salesHead.FieldByName("NoCustK").AsString();
-    set("City1", MetroText(db, "SELECT City FROM DBKart.Klienty WHERE Id = ?", {cust}));
+    set("City1", MetroText(db, "SELECT Sity FROM DBKart.Klienty WHERE Id = ?", {cust}));
     head.Post();
 
     MakeMetroBody(body);
@@ -118,8 +132,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         if (salesRows.FieldByName("RowType").AsInteger() == 24)
             continue;
         const std::string id = core::Trim(salesRows.FieldByName("Id").AsString());
-        const std::string unit =
-            MetroText(db, "SELECT FirstMr FROM DBKart.Mat WHERE Id = ?", {id});
+        const std::string unit = MetroText(db, "SELECT FirstMr FROM DBKart.Mat WHERE Id = ?", {id});
         std::string chainUnit = MetroText(db, "SELECT StekMr FROM DBKart.Mat WHERE Id = ?", {id});
         if (core::Trim(chainUnit).empty())
             chainUnit = MetroText(db, "SELECT Plus2 FROM DBKart.Mat WHERE Id = ?", {id});
@@ -131,7 +144,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
                     "SELECT K FROM DBKart.Mrka_metro WHERE \"From\" = ? AND \"To\" = ?",
                     {core::Trim(unit), core::Trim(chainUnit)});
                 if (!v.IsNull()) {
-                    k = core::ParseAmountDef(core::Trim(v.AsString()), 1);
+                    k = MetroFactor(v.AsString());
                     converted = true;
                 }
             } catch (const std::exception&) {
@@ -141,8 +154,8 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         const double price = salesRows.FieldByName("EdCena").AsFloat();
         std::string me = salesRows.FieldByName("Mrka1").AsString();
         if (converted) {
-            const std::string name =
-                MetroText(db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", {core::Trim(chainUnit)});
+            const std::string name = MetroText(
+                db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", {core::Trim(chainUnit)});
             me = core::Trim(name).empty() ? core::Trim(chainUnit) : name;
         }
         body.Append();
