@@ -272,7 +272,7 @@ TEST_P(BillaPrints, ExpiryByKind) {
             << c.Kind << " " << c.Batch << " " << c.Fixed;
 }
 
-TEST_P(BillaPrints, RouterPrintsTheOwnGoodsReceiptWithItsNumberEvenWhenOrderDataIsLeft) {
+TEST_P(BillaPrints, RouterPrintsTheInvoiceAndTheOwnGoodsReceiptEvenWhenOrderDataIsLeft) {
     InstallBillaPrints();
     std::vector<std::string> head = Head("12.02.2024");
     head[3] = "77";
@@ -299,6 +299,13 @@ TEST_P(BillaPrints, RouterPrintsTheOwnGoodsReceiptWithItsNumberEvenWhenOrderData
     EXPECT_EQ(Item(0, "ObshtoDEL"), "2.000");
     EXPECT_EQ(Item(0, "DostName"), "Пелва Фирма АД");
     EXPECT_EQ(Item(0, "DostTel"), "тел.:029999999");
+    // Type 799 through the router: the invoice as original.
+    Post(799, 41, 4, "2024-02-12", InvoiceRecords("12.02.2024"));
+    AnswerOrderData();
+    PrintPostedDocument(799, 0, "123", core::EncodeDate(2024, 2, 12), 41, 4);
+    ASSERT_EQ(pages_.size(), 2u);
+    EXPECT_EQ(Item(1, "Info"), "ОРИГИНАЛ");
+    EXPECT_EQ(Item(1, "ArhN"), "41-4");
 }
 
 TEST_P(BillaPrints, MissingDocumentsAndALeftOrderDialogPrintNothing) {
