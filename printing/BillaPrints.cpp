@@ -196,7 +196,7 @@ public:
     static void Number(data::DataSet& rows, const ValueList& v, std::size_t line, int add) {
         const auto n = core::TryStrToInt(core::Trim(v.LineOr(line)));
         if (data::Field* f = rows.FindField("Nomer"))
-            f->SetValue(n.value_or(0) + add);
+            f->SetValue(static_cast<std::int64_t>(n.value_or(0)) + add);
     }
 
 private:
@@ -342,7 +342,10 @@ std::string BillaExpiry(int kind, const std::string& batch, const std::string& f
             made = DateOf(fallbackDate);
         if (!made)
             return {};
-        return DocumentDateText(core::DateTime{made->value + *days});
+        const core::DateTime expiry{made->value + *days};
+        if (expiry < core::EncodeDate(1, 1, 1) || expiry > core::EncodeDate(9999, 12, 31))
+            return {};
+        return DocumentDateText(expiry);
     }
     if (kind == 2) {
         const std::string f = core::Trim(fixedExpiry);
