@@ -607,6 +607,35 @@ TEST_P(SalesDocumentPrint, FollowUpsGetTheDocument) {
               (std::vector<std::string>{"matrix 12 LPT1 credit", "issue 01.02.2024 789 100 5"}));
 }
 
+TEST_P(SalesDocumentPrint, TheChainReceiptIsOfferedForChainKindsAndOrdersWithTheSetting) {
+    struct Case {
+        int ned, prnKnd;
+        const char* setting3029;
+        bool offered;
+    } cases[] = {{789, 0, "", false}, {789, 1, "", false}, {789, 0, "1", false},
+                 {789, 4, "", true},  {789, 10, "", true}, {789, 11, "", false},
+                 {610, 0, "", false}, {610, 1, "1", true}};
+    for (const Case& c : cases) {
+        common::SetNastr(1, 703, 789, 3029, c.setting3029);
+        fx_.h.NoEkrD = c.ned;
+        std::vector<int> kinds;
+        SalesPrintHooks hooks;
+        hooks.ChainGoodsReceipt = [&](const std::string&, int kind, const SalesPrintHeader& h) {
+            EXPECT_EQ(h.NoEkrD, c.ned);
+            kinds.push_back(kind);
+        };
+        SetSalesPrintHooks(hooks);
+        if (c.offered)
+            driver_.OnModal("*", driver_.PressButton("YesBtn"));
+        // A question that is not answered here fails the print.
+        ASSERT_TRUE(Print(0, 0, c.prnKnd)) << c.ned << " " << c.prnKnd;
+        SetSalesPrintHooks({});
+        EXPECT_EQ(kinds, c.offered ? std::vector<int>{c.prnKnd} : std::vector<int>{})
+            << c.ned << " " << c.prnKnd;
+    }
+    common::SetNastr(1, 703, 789, 3029, "");
+}
+
 TEST_P(SalesDocumentPrint, FiscalReceiptOfferedForCashOnly) {
     common::SetNastr(1, 703, 788, 8, "1");
     struct Case {

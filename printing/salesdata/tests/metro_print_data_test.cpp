@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "sales/posting/InvoiceRows.h"
 #include "server/TServerMethods1Client.h"
@@ -129,7 +129,8 @@ TEST_P(MetroPrintData, HeadAndBodyOfAStoredInvoice) {
     struct Line {
         const char *id, *code, *me;
         double kol, price;
-    } lines[] = {{"100", "M-100", "стек", 3, 3}, {"101", "M-101", "каш.", 0, 0},
+    } lines[] = {{"100", "M-100", "стек", 3, 3},
+                 {"101", "M-101", "каш.", 0, 0},
                  {"102", "", "4", 10, 0.9}}; // a unit without a name shows its code
     for (const Line& l : lines) {
         EXPECT_EQ(body.FieldByName("Id").AsString(), l.id);
