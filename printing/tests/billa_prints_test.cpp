@@ -246,6 +246,45 @@ TEST_P(BillaPrints, GoodsReceiptAfterTheInvoiceShowsExpiryAndBillasHeadOffice) {
         EXPECT_NE(pdf.find(text), std::string::npos) << text;
 }
 
+TEST_P(BillaPrints, BatchCodesTheChainUnitByTheBareCodeNamesCutAndServiceRows) {
+    // 4053: the chain unit (StekMr) and Billa's id by the code without its batch; 444/445: the
+    // name cut before the marker; a service row with its own unit and amounts.
+    Setting(1, 703, 789, 4053);
+    Setting(1, 703, 789, 444);
+    common::SetNastr(1, 703, 789, 445, " - ");
+    settings_.push_back({1, 703, 789, 445});
+    Exec("UPDATE DBKart.Mat SET StekMr = 'КШ' WHERE Id = 'A1';"
+         "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('A1.777', 'Сирене - партида 777'),"
+         " ('A4', ' - само маркер');"
+         "INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text) VALUES ('U1', 'Транспорт');");
+    std::vector<std::string> service(16);
+    service[0] = "U1";
+    service[1] = "КШ";
+    service[3] = "2";
+    service[5] = "7.5";
+    service[6] = "15";
+    service[15] = "9";
+    Post(799, 60, 6, "2007-01-01",
+         {{20, Head("01.01.2007")},
+          {22, GoodsRow("A1.777", "24", "1")},
+          {22, GoodsRow("A4", "1", "2")},
+          {23, service}});
+    AnswerOrderData();
+    PrintBillaSalesInvoice(60, 6, true, core::EncodeDate(2007, 1, 1));
+    ASSERT_EQ(pages_.size(), 1u);
+    const auto& p = *pages_[0];
+    // Rows without Billa's id come first: the service row (it has none), then the article
+    // without an extended card.
+    EXPECT_EQ(Texts(p, 0, "Billa_Id"), (Items{"", "", "300"}));
+    EXPECT_EQ(Texts(p, 0, "Id"), (Items{"U1", "A4", "A1"}));
+    EXPECT_EQ(Texts(p, 0, "Text"), (Items{"Транспорт", " - само маркер", "Сирене"}));
+    EXPECT_EQ(Texts(p, 0, "DE"), (Items{"", "1.000", "12.000"}));
+    EXPECT_EQ(Texts(p, 0, "PE"), (Items{"2.000", "1.000", "24.000"}));
+    EXPECT_EQ(Texts(p, 0, "EdCena"), (Items{"7.50", "2.5000", "2.5000"}));
+    EXPECT_EQ(Texts(p, 0, "Mrka"), (Items{"кш.", "бр.", "бр."}));
+    EXPECT_EQ(Texts(p, 0, "Nomer"), (Items{"1", "2", "3"}));
+}
+
 TEST_P(BillaPrints, ExpiryByKind) {
     struct Case {
         int Kind;
