@@ -8,6 +8,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
 #include "printing/AccountingAndCashPrints.h"
+#include "printing/BillaPrints.h"
 #include "printing/CashOrderPrints.h"
 #include "printing/ChainPrints.h"
 #include "printing/EnglishDocuments.h"
@@ -20,6 +21,7 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
+#include "printing/ReprintsByNumber.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TCashNull.h"
 #include "printing/TemplatePrints.h"
@@ -97,6 +99,8 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("ShowFiscalTransactionStatus",
                              [](FeatureCall&) { ShowFiscalTransactionStatus(); });
     InstallPostedDocumentRouter();
+    InstallBillaPrints();
+    InstallReprintsByNumber();
 }
 
 } // namespace printing

@@ -233,38 +233,42 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     RowCDS.Name = "RowCDS";
     PrnFaktBillaQR.SetDataSet(&RowCDS);
     SetCataloguePaper(PrnFaktBillaQR, "TFmPrnFaktBilla");
-    Title.SetHeight(200);
+    Title.SetHeight(262);
     Captions(*this, Title,
              {{"АДРЕС ЗА ФАКТУРИРАНЕ", 0, 0, 250},
-              {"ДОСТАВЧИК", 360, 0, 250},
-              {"ПОЛУЧАТЕЛ НА СТОКАТА", 0, 100, 250}},
+              {"ДОСТАВЧИК", 360, 0, 230},
+              {"ПОЛУЧАТЕЛ НА СТОКАТА", 0, 134, 250}},
              true);
-    Captions(*this, Title,
-             {{"Билла No.:", 0, 120, 90},
-              {"Билла филиал No.: ", 0, 136, 140},
-              {"ул. ", 0, 152, 30},
-              {"ПК ", 0, 168, 30},
-              {"тел.: ", 200, 168, 40},
-              {"ПОРЪЧКА ОТ БИЛЛА No.: ", 360, 120, 170},
-              {"ДАТА ЗА ДОСТАВКА ВЪВ ФИЛИАЛА: ", 360, 136, 220},
-              {"Идентификационен код", 360, 80, 160},
-              {"Номер от НДР ", 360, 64, 160},
-              {"Представл. от ", 360, 48, 160},
-              {"Арх. номер", 360, 168, 90}});
+    Cap(ArhN, "", 450, 200, 150);
+    Captions(*this, Title, {{"Арх. номер", 360, 200, 90}});
     Cap(BillaName, "", 0, 18, 350);
     Cap(BillaAddr, "", 0, 34, 350);
     Cap(BillaGrad, "", 0, 50, 350);
     Cap(BillaTel, "", 0, 66, 350);
-    Cap(WidDocL, "", 0, 184, 300, 16, true);
-    Cap(NDoc, "", 300, 184, 150);
-    Cap(Data, "", 450, 184, 120);
+    Cap(BillaDanN, "Номер от НДР ", 0, 82, 350);
+    Cap(BillaBulstat, "Идентификационен код", 0, 98, 350);
+    Cap(BillaMOL, "Представл. от ", 0, 114, 350);
+    Cap(BillaNL, "Билла No.:", 0, 152, 350);
+    Cap(BillaFilNoL, "Билла филиал No.: ", 0, 168, 350);
+    Cap(BillaFilUlNoL, "ул. ", 0, 184, 350);
+    Cap(BillaFilPKNo, "ПК ", 0, 200, 190);
+    Cap(QRLabel13, "тел.: ", 190, 200, 160);
     Cap(DostName, "", 360, 18, 358);
     Cap(DostAddr, "", 360, 34, 358);
-    Cap(DostGrad, "", 520, 80, 198);
-    Cap(DostTel, "", 520, 64, 198);
-    Cap(ArhN, "", 450, 168, 150);
-    Cap(Info, "", kChainWidth - 120, 184, 120);
-    Cap(NomerSR, "", 530, 120, 188);
+    Cap(DostGrad, "", 360, 50, 358);
+    Cap(DostTel, "", 360, 66, 358);
+    Cap(DostDanN, "Номер от НДР ", 360, 82, 358);
+    Cap(DostBulstat, "Идентификационен код", 360, 98, 358);
+    Cap(DostMOL, "Представл. от ", 360, 114, 358);
+    Cap(PorachkaL, "ПОРЪЧКА ОТ БИЛЛА No.: ", 360, 152, 358);
+    Cap(DataL, "ДАТА ЗА ДОСТАВКА ВЪВ ФИЛИАЛА: ", 360, 168, 358);
+    Cap(NomerSR, "", 360, 184, 358);
+    Cap(Info, "", kChainWidth - 120, 0, 120);
+    Cap(WidDocL, "", 0, 222, 300, 16, true);
+    Cap(NDoc, "", 300, 222, 150);
+    Cap(Data, "", 450, 222, 200);
+    Cap(DataDanS, "", 0, 242, 450);
+    DataDanS.SetEnabled(false);
     const std::initializer_list<int> edges = {0,   30,  100, 170, 360,        400,
                                               450, 500, 550, 620, kChainWidth};
     ChainHeadings(*this, Columns,
@@ -304,8 +308,6 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
               {"Лична карта номер:", 360, 136, 150},
               {"Пълномощно номер:", 360, 154, 150},
               {"/подпис, печат/", 360, 172, 150},
-              {"Банков код / банкова сметка: ", 0, 136, 220},
-              {"Банка:  ", 0, 154, 60},
               {"Означение: ДЕ = Доставни Единици, ПЕ = Продажни Единици", 0, 210, 450},
               {"Подпис на лице отговорно за стоп. операция", 0, 172, 330},
               {"Подпис на лице отговорно за стоп. операция", 360, 190, 358}});
@@ -318,6 +320,8 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(SrokPl, "", 150, 40, 200);
     Cap(Slovom, "", 0, 76, kChainWidth);
     Cap(creator, "", 80, 100, 250);
+    Cap(BKodSmetkaL, "Банков код / банкова сметка: ", 0, 136, 350);
+    Cap(BankaL, "Банка:  ", 0, 154, 350);
     Cap(PelvaLogo, " Pelva v.98W ", 0, 230, 80);
     OnCreate = [this](ui::Component&) { SetProductLabels(PrnFaktBillaQR); };
     PrnFaktBillaQR.OnPreview = [this](report::Report&) {
@@ -335,16 +339,33 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
     RowCDS.Name = "RowCDS";
     PrnSRBillaQR.SetDataSet(&RowCDS);
     SetCataloguePaper(PrnSRBillaQR, "TFmPrnSRBilla");
-    Title.SetHeight(120);
+    Title.SetHeight(270);
     Cap(WidDocL, "СТОКОВА РАЗПИСКА", 400, 0, 300, 20, true);
+    Cap(NDoc, "", 400, 24, 200);
+    Cap(Data, "", 600, 24, 200);
+    Cap(ArhN, "", 850, 24, 197);
+    Cap(BillaName, "", 0, 48, 500);
+    Cap(BillaAddr, "", 0, 64, 500);
+    Cap(BillaGrad, "", 0, 80, 500);
+    Cap(BillaTel, "", 0, 96, 500);
+    Cap(BillaNL, "Билла No.:", 0, 112, 500);
+    Cap(FilialNom, "Билла филиал No.: ", 0, 128, 500);
+    Cap(FilialAdres, "ул. ", 0, 144, 500);
+    Cap(FilialPK, "ПК ", 0, 160, 500);
+    Cap(DostName, "", 520, 48, 527);
+    Cap(DostAddr, "", 520, 64, 527);
+    Cap(DostGrad, "", 520, 80, 527);
+    Cap(DostTel, "", 520, 96, 527);
+    Cap(PorachkaL, "ПОРЪЧКА ОТ БИЛЛА No.: ", 520, 112, 527);
+    Cap(DataL, "ДАТА ЗА ДОСТАВКА ВЪВ ФИЛИАЛА: ", 520, 128, 527);
     Captions(*this, Title,
-             {{"Ветеринарен регистрационен №", 0, 24, 220},
-              {"Номер на превозното средство: _______________", 0, 42, 400},
-              {"Температура на доставката:      _______________", 0, 58, 400},
-              {"Търговски вид на стоката:         _______________", 0, 74, 400},
-              {"Състояние на амбалажа:            _______________", 0, 90, 400},
-              {"Документи и етикети:                _______________", 500, 42, 400}});
-    Cap(VetNom, "", 220, 24, 200);
+             {{"Ветеринарен регистрационен №", 0, 184, 220},
+              {"Номер на превозното средство: _______________", 0, 202, 400},
+              {"Температура на доставката:      _______________", 0, 218, 400},
+              {"Търговски вид на стоката:         _______________", 0, 234, 400},
+              {"Състояние на амбалажа:            _______________", 0, 250, 400},
+              {"Документи и етикети:                _______________", 500, 202, 400}});
+    Cap(VetNom, "", 220, 184, 200);
     const std::initializer_list<int> edges = {
         0, 80, 160, 390, 440, 510, 580, 630, 740, 820, 900, 970, kChainLandscape};
     ChainHeadings(*this, Columns,

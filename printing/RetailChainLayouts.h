@@ -120,6 +120,21 @@ public:
     report::QRLabel ArhN{this, "ArhN", &Title};
     report::QRLabel Info{this, "Info", &Title};
     report::QRLabel NomerSR{this, "NomerSR", &Title};
+    // Captions that the print completes with the document's values.
+    report::QRLabel BillaDanN{this, "BillaDanN", &Title};
+    report::QRLabel BillaBulstat{this, "BillaBulstat", &Title};
+    report::QRLabel BillaMOL{this, "BillaMOL", &Title};
+    report::QRLabel BillaNL{this, "BillaNL", &Title};
+    report::QRLabel BillaFilNoL{this, "BillaFilNoL", &Title};
+    report::QRLabel BillaFilUlNoL{this, "BillaFilUlNoL", &Title};
+    report::QRLabel BillaFilPKNo{this, "BillaFilPKNo", &Title};
+    report::QRLabel QRLabel13{this, "QRLabel13", &Title};
+    report::QRLabel DostDanN{this, "DostDanN", &Title};
+    report::QRLabel DostBulstat{this, "DostBulstat", &Title};
+    report::QRLabel DostMOL{this, "DostMOL", &Title};
+    report::QRLabel PorachkaL{this, "PorachkaL", &Title};
+    report::QRLabel DataL{this, "DataL", &Title};
+    report::QRLabel DataDanS{this, "DataDanS", &Title};
     report::QRBand Columns{this, "Columns", &PrnFaktBillaQR, report::BandType::ColumnHeader};
     report::QRBand Detail{this, "Detail", &PrnFaktBillaQR, report::BandType::Detail};
     report::QRDBText Nomer{this, "Nomer", &Detail};
@@ -140,6 +155,8 @@ public:
     report::QRLabel Obshto{this, "Obshto", &Summary};
     report::QRLabel Slovom{this, "Slovom", &Summary};
     report::QRLabel creator{this, "creator", &Summary};
+    report::QRLabel BankaL{this, "BankaL", &Summary};
+    report::QRLabel BKodSmetkaL{this, "BKodSmetkaL", &Summary};
     report::QRLabel PelvaLogo{this, "PelvaLogo", &Summary};
 };
 
@@ -154,6 +171,23 @@ public:
     report::QRBand Title{this, "Title", &PrnSRBillaQR, report::BandType::Title};
     report::QRLabel WidDocL{this, "WidDocL", &Title};
     report::QRLabel VetNom{this, "VetNom", &Title};
+    report::QRLabel NDoc{this, "NDoc", &Title};
+    report::QRLabel Data{this, "Data", &Title};
+    report::QRLabel ArhN{this, "ArhN", &Title};
+    report::QRLabel BillaName{this, "BillaName", &Title};
+    report::QRLabel BillaAddr{this, "BillaAddr", &Title};
+    report::QRLabel BillaGrad{this, "BillaGrad", &Title};
+    report::QRLabel BillaTel{this, "BillaTel", &Title};
+    report::QRLabel BillaNL{this, "BillaNL", &Title};
+    report::QRLabel FilialNom{this, "FilialNom", &Title};
+    report::QRLabel FilialAdres{this, "FilialAdres", &Title};
+    report::QRLabel FilialPK{this, "FilialPK", &Title};
+    report::QRLabel DostName{this, "DostName", &Title};
+    report::QRLabel DostAddr{this, "DostAddr", &Title};
+    report::QRLabel DostGrad{this, "DostGrad", &Title};
+    report::QRLabel DostTel{this, "DostTel", &Title};
+    report::QRLabel PorachkaL{this, "PorachkaL", &Title};
+    report::QRLabel DataL{this, "DataL", &Title};
     report::QRBand Columns{this, "Columns", &PrnSRBillaQR, report::BandType::ColumnHeader};
     report::QRBand Detail{this, "Detail", &PrnSRBillaQR, report::BandType::Detail};
     report::QRDBText Billa_Id{this, "Billa_Id", &Detail};

@@ -324,5 +324,41 @@ TEST_F(DispatcherTest, ReprintOfASalesInvoiceAsksItsNumber) {
     common::SetReportStepHooks({});
 }
 
+// The reprint rows of chain invoices, proformas, orders and packing lists open their first
+// dialog with the summary window, and leaving it closes both.
+TEST_F(DispatcherTest, ChainAndDocumentReprintRowsOpenTheirFirstDialog) {
+    reporting::InstallReportSteps();
+    struct Row {
+        int Feature;
+        const char* Form;
+        const char* Caption;
+        const char* Exit;
+    };
+    for (const Row& r :
+         {Row{792, "FProfFakt", "", "BitBtn2"},
+          Row{793, "FProfFakt", "Избор на заявка ", "BitBtn2"},
+          Row{794, "FProfFakt", "Избор на проформа ", "BitBtn2"},
+          Row{796, "TFormNumber", "", "ExitBtn"}, Row{802, "FProfFakt", "Избор ", "BitBtn2"}}) {
+        bool asked = false;
+        driver_.OnModal(r.Form, [&](ui::Form& f) {
+            asked = true;
+            reporting::TSpravkaInfoForm* info = reporting::ReportInfoWindow();
+            ASSERT_NE(info, nullptr);
+            EXPECT_TRUE(info->Visible());
+            EXPECT_EQ(info->SpravkaTitle.Caption(), "Ред " + std::to_string(r.Feature));
+            if (*r.Caption) {
+                EXPECT_EQ(f.Caption(), r.Caption);
+            }
+            driver_.Click(*f.FindControl(r.Exit));
+        });
+        const auto before = driver_.Messages().size();
+        OpenFeature(3, 313, r.Feature, "Ред " + std::to_string(r.Feature));
+        EXPECT_TRUE(asked) << r.Feature;
+        EXPECT_EQ(reporting::ReportInfoWindow(), nullptr) << r.Feature;
+        EXPECT_EQ(driver_.Messages().size(), before) << r.Feature;
+    }
+    common::SetReportStepHooks({});
+}
+
 } // namespace dispatcher_test
 } // namespace app

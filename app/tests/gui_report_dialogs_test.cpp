@@ -10,6 +10,7 @@
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
+#include "common/TFProfFakt.h"
 #include "common/TFormNumber.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
@@ -166,6 +167,64 @@ TEST(GuiReportDialogs, ReprintOfASalesInvoiceOpensItsSteps) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(summaryOpen);
     EXPECT_TRUE(shot);
+}
+
+// The reprint rows of the Billa invoice, proformas, orders and packing lists open their first
+// dialog over the summary window on the Qt front end; "Изход" closes both.
+TEST(GuiReportDialogs, ChainAndDocumentReprintsOpenTheirFirstDialog) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "report-steps";
+    fs::create_directories(shots);
+    testkit::TestServer server("gui-chain-reprints");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    {
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        common::CurrentSession().CurrentUserNo = 1;
+        auto main = ui::MakeForm<TMainForm>();
+        main->Show();
+        RegisterBuiltFeatures();
+        reporting::InstallReportSteps();
+        for (const int feature : {793, 794, 796, 802}) {
+            bool asked = false, summaryOpen = false, shot = false;
+            ui::Timer steps(nullptr, "Steps");
+            steps.SetInterval(50);
+            int ticks = 0;
+            steps.OnTimer = [&](ui::Component&) {
+                if (++ticks > 200) { // about 10 s: give up rather than hang
+                    ui::App().Terminate();
+                    return;
+                }
+                ui::Form* modal = ui::App().ActiveModalForm();
+                if (!modal || asked)
+                    return;
+                auto* number = dynamic_cast<common::TFormNumber*>(modal);
+                auto* proforma = dynamic_cast<common::TFProfFakt*>(modal);
+                if (!number && !proforma)
+                    return;
+                asked = true;
+                fe.Flush();
+                summaryOpen = reporting::ReportInfoWindow() != nullptr &&
+                              reporting::ReportInfoWindow()->Visible();
+                shot = fe.SaveWindowImage(
+                    *modal, (shots / ("reprint-" + std::to_string(feature) + ".png")).string());
+                if (number)
+                    number->ExitBtn.Click();
+                else
+                    proforma->BitBtn2.Click();
+            };
+            steps.SetEnabled(true);
+            OpenFeature(3, 313, feature, std::to_string(feature) + ". Повторен печат");
+            steps.SetEnabled(false);
+            EXPECT_TRUE(asked) << feature;
+            EXPECT_TRUE(summaryOpen) << feature;
+            EXPECT_TRUE(shot) << feature;
+            EXPECT_EQ(reporting::ReportInfoWindow(), nullptr) << feature;
+        }
+        main.reset();
+        common::SetReportStepHooks({});
+    }
+    ui::App().Reset();
 }
 
 } // namespace gui_report_dialogs_test

@@ -1,0 +1,567 @@
+// The Billa invoice and goods-receipt prints.
+#include "printing/BillaPrints.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "common/AmountInWords.h"
+#include "common/ClientSession.h"
+#include "common/KartLookup.h"
+#include "common/NumberHelpers.h"
+#include "common/Tokens.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
+#include "printing/ChainPrints.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+#include "printing/PostedDocumentPrint.h"
+#include "printing/PostedDocumentRouter.h"
+#include "printing/RetailChainLayouts.h"
+
+namespace printing {
+
+namespace billa_prints {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kTextRowId = "99999999";
+constexpr const char* kBillaIdentity = "130007884";
+
+// The progress window for the life of a print.
+class Progress {
+public:
+    explicit Progress(const std::string& title) { ui::ShowProgress(title, 5); }
+    ~Progress() { ui::CloseProgress(); }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+};
+
+void SetText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetValue(value);
+}
+
+std::string Pad10(const std::string& number) {
+    std::string out;
+    common::PadStr(number, "0", 10, true, out);
+    return out;
+}
+
+// A date value of the records ("dd.MM.yyyy", or ISO).
+std::optional<core::DateTime> DateOf(const std::string& text) {
+    const std::string t = core::Trim(text);
+    if (const auto d = core::TryStrToDate(t))
+        return d;
+    return core::FromIso(t);
+}
+
+// Dated after 31.12.2006: the forms of 2007 (VAT numbers, tax-event date).
+bool After2006(const std::string& dateText, core::DateTime fallback) {
+    const core::DateTime d = DateOf(dateText).value_or(fallback);
+    return d.value > core::EncodeDate(2006, 12, 31).value;
+}
+
+// Order-data row key of tbBilla.
+std::string OrderRow(const char* key) {
+    return CatalogueName("tbBilla", "Zip", key, "DBKart");
+}
+
+std::string Format(const std::string& mask, double value) {
+    return core::FormatFloat(mask, value);
+}
+
+std::string Words(double amount) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", amount);
+    const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    std::string words;
+    try {
+        common::AmountInWords(buf, base.empty() ? "1" : base, words);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return words;
+}
+
+std::string UserName() {
+    const common::ClientSession& s = common::CurrentSession();
+    const std::string name =
+        CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo));
+    return name.empty() ? s.CurrentUserName : name;
+}
+
+// ExtendMat's fields of the material: its rows are found by the code (ID), not by the card's
+// row number.
+std::string Extended(const std::string& code, const std::string& fields) {
+    std::string res;
+    try {
+        if (core::Trim(code).empty() ||
+            !common::KartFind("FBDATA", "ExtendMat", "ID", core::Trim(code), fields, res))
+            return {};
+    } catch (const std::exception&) {
+        return {};
+    }
+    return res;
+}
+
+// The article name cut before the marker of setting 1/703/789/445 when 444 is on.
+struct NameCut {
+    bool On = Flag(1, 703, 789, 444);
+    std::string Marker = FirmSettingText(1, 703, 789, 445);
+
+    std::string Apply(const std::string& name) const {
+        if (!On || Marker.empty())
+            return name;
+        const int at = core::Pos(Marker, name);
+        return at > 1 ? core::Copy(name, 1, at - 1) : name;
+    }
+};
+
+// What the two prints share: the masks, the amount reader and the conversion of goods rows.
+class RowWriter {
+public:
+    RowWriter(data::MemTable& rows, std::string document)
+        : rows_(rows), amounts_(std::move(document)), quantity_(SessionMask(MaskKind::Quantity)),
+          amount_(SessionMask(MaskKind::Amount)), price_(SessionMask(MaskKind::Price)),
+          stekMr_(Flag(1, 703, 789, 4053)) {}
+
+    AmountLines& Amounts() { return amounts_; }
+    const std::string& QuantityMask() const { return quantity_; }
+    const std::string& AmountMask() const { return amount_; }
+    const std::string& PriceMask() const { return price_; }
+
+    // The material's catalogue values read for a goods row of kind 22.
+    struct Material {
+        std::string Name, ChainUnit, ExpiryKind, Batch, ShelfDays, FixedExpiry;
+    };
+
+    // The conversion shared by both prints; the receipt also writes SKod and Proizhod. Returns
+    // the dispatch quantity and fills mat.
+    double Convert(const ValueList& v, std::int64_t place, bool receipt, Material& mat) {
+        const std::string code = v.LineOr(1);
+        const std::string unitKey = stekMr_ ? common::StripAfterLastDot(code) : code;
+        const char* unitField = stekMr_ ? "StekMr" : "Plus2";
+        const std::string ext = Extended(unitKey, receipt ? "E1,E2,Cntr" : "E1");
+        SetText(rows_, "Billa_id", NulPart(ext, 0));
+        if (receipt) {
+            SetText(rows_, "SKod", NulPart(ext, 1));
+            SetText(rows_, "Proizhod", NulPart(ext, 2));
+        }
+        const std::string m = CatalogueName(
+            "MAT", "text_text,GodnostTP,Partida,ProdGodnost,FixGodnost," + std::string(unitField),
+            code);
+        mat.Name = cut_.Apply(NulPart(m, 0));
+        mat.ExpiryKind = NulPart(m, 1);
+        mat.Batch = NulPart(m, 2);
+        mat.ShelfDays = NulPart(m, 3);
+        mat.FixedExpiry = NulPart(m, 4);
+        mat.ChainUnit = unitKey == code ? NulPart(m, 5) : CatalogueName("MAT", unitField, unitKey);
+        SetText(rows_, "text", mat.Name);
+        const double qty = amounts_.ReadOr0(v, 5, place);
+        const double price = amounts_.ReadOr0(v, 7, place);
+        double chainQty = 0, chainPrice = 0;
+        ChainUnitFactor(v.LineOr(3), mat.ChainUnit, qty, price, chainQty, chainPrice);
+        SetText(rows_, "PE_DE", Format(quantity_, chainQty == 0 ? 0.0 : qty / chainQty));
+        SetText(rows_, "DE", Format(quantity_, chainQty));
+        SetText(rows_, "PE", Format(quantity_, qty));
+        SetText(rows_, "EdCena", Format(receipt ? amount_ : price_, price));
+        SetText(rows_, "Suma", Format(amount_, amounts_.ReadOr0(v, 8, place)));
+        SetText(rows_, "Mrka", UnitName(v.LineOr(3)));
+        return chainQty;
+    }
+
+    // The values of a row of kind 49 that carries its own consumer and dispatch quantities.
+    double CarriedQuantities(const ValueList& v, std::int64_t place, bool receipt) {
+        SetText(rows_, "Mrka", UnitName(v.LineOr(3)));
+        const double de = amounts_.ReadOr0(v, 32, place);
+        SetText(rows_, "PE_DE", Format(quantity_, amounts_.ReadOr0(v, 31, place)));
+        SetText(rows_, "DE", Format(quantity_, de));
+        SetText(rows_, "PE", Format(quantity_, amounts_.ReadOr0(v, 5, place)));
+        SetText(rows_, "EdCena", Format(receipt ? amount_ : price_, amounts_.ReadOr0(v, 7, place)));
+        SetText(rows_, "Suma", Format(amount_, amounts_.ReadOr0(v, 8, place)));
+        return de;
+    }
+
+    static std::string UnitName(const std::string& unit) {
+        return CatalogueName("Mrka", "textS_text", core::Trim(unit));
+    }
+
+    static void Number(data::DataSet& rows, const ValueList& v, std::size_t line, int add) {
+        const auto n = core::TryStrToInt(core::Trim(v.LineOr(line)));
+        if (data::Field* f = rows.FindField("Nomer"))
+            f->SetValue(static_cast<std::int64_t>(n.value_or(0)) + add);
+    }
+
+private:
+    data::MemTable& rows_;
+    AmountLines amounts_;
+    std::string quantity_, amount_, price_;
+    bool stekMr_;
+    NameCut cut_;
+};
+
+// The row dataset of a layout from the print structure; without it the layout's dataset stays
+// without fields and the print goes on.
+void MakeRows(data::MemTable& rows) {
+    std::unique_ptr<data::MemTable> ds;
+    BorrowStructure("SPrnFaktP_Billa", ds, "TABLE BORROW ERROR");
+    rows.CopyStructure(*ds);
+    rows.CreateDataSet();
+}
+
+std::unique_ptr<data::MemTable> FetchRecords(std::int64_t sar1, std::int64_t sar2, int ned,
+                                             core::DateTime date) {
+    const core::DateParts p = core::DecodeDate(date);
+    std::unique_ptr<data::MemTable> records;
+    if (FetchDocumentRows({p.year, p.month, ned, sar1, sar2}, DocumentDateText(date), records) <
+            1 ||
+        !records || records->IsEmpty())
+        return nullptr;
+    return records;
+}
+
+void InvoiceHead(TFmPrnFaktBilla& l, const ValueList& v, bool original, std::int64_t sar1,
+                 std::int64_t sar2, core::DateTime docDate, const RowWriter& w) {
+    const common::ClientSession& s = common::CurrentSession();
+    const bool y2007 = After2006(v.LineOr(0), docDate);
+    const auto vat = [&](report::QRLabel& label, const std::string& number) {
+        label.SetCaption((y2007 ? std::string("ДДС(VAT)№ ") : label.Caption()) + number);
+    };
+    const auto append = [](report::QRLabel& label, const std::string& value) {
+        label.SetCaption(label.Caption() + value);
+    };
+    l.BillaName.SetCaption(v.LineOr(17));
+    l.BillaAddr.SetCaption(v.LineOr(19));
+    l.BillaGrad.SetCaption(v.LineOr(18));
+    l.BillaTel.SetCaption("тел.:" + v.LineOr(20));
+    vat(l.BillaDanN, v.LineOr(25));
+    append(l.BillaBulstat, v.LineOr(26));
+    append(l.BillaMOL, v.LineOr(23));
+    append(l.BillaFilNoL, v.LineOr(35));
+    append(l.BillaFilUlNoL, v.LineOr(36));
+    append(l.BillaFilPKNo, v.LineOr(37));
+    append(l.QRLabel13, v.LineOr(20));
+    l.DostName.SetCaption(s.FirmText("f_text"));
+    l.DostAddr.SetCaption(s.FirmText("faddr_text"));
+    l.DostGrad.SetCaption(s.FirmText("city"));
+    l.DostTel.SetCaption(s.FirmText("f_tel"));
+    vat(l.DostDanN, s.FirmText("f_dn"));
+    append(l.DostBulstat, s.FirmText("f_bulstat"));
+    append(l.DostMOL, v.LineOr(29));
+    l.NachPl.SetCaption(CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
+    const std::string kind = CatalogueName("MD", "MD" + s.LanguageSuffix, v.LineOr(2));
+    l.WidDocL.SetCaption(y2007 && kind.find("фактура") != std::string::npos
+                             ? std::string("Ф А К Т У Р А")
+                             : core::UpperCase(kind));
+    l.NDoc.SetCaption("Номер: " + Pad10(v.LineOr(3)));
+    l.Data.SetCaption("Дата: " + v.LineOr(4));
+    l.SrokPl.SetCaption(v.LineOr(33));
+    const double total = core::ParseAmountDef(core::Trim(v.LineOr(32)), 0);
+    const auto amount = [&](std::size_t line) {
+        return Format(w.AmountMask(), core::ParseAmountDef(core::Trim(v.LineOr(line)), 0));
+    };
+    l.Neto.SetCaption(amount(30));
+    l.DDS.SetCaption(amount(31));
+    l.Obshto.SetCaption(amount(32));
+    l.Slovom.SetCaption("Стойност на фактурата словом: " + Words(total));
+    l.creator.SetCaption(UserName());
+    const std::string row2 = OrderRow("2");
+    l.NomerSR.SetCaption("Номер стокова разписка: " + OrderRow("1") + "/ Дата: " + row2);
+    if (y2007) {
+        l.DataDanS.SetCaption("Дата на данъчното събитие: " + row2);
+        l.DataDanS.SetEnabled(true);
+    }
+    append(l.PorachkaL, OrderRow("3") + "/" + OrderRow("4"));
+    append(l.DataL, OrderRow("5"));
+    append(l.BillaNL, OrderRow("6"));
+    l.Info.SetCaption(original ? "ОРИГИНАЛ" : "КОПИЕ");
+    l.ArhN.SetCaption(std::to_string(sar1) + "-" + std::to_string(sar2));
+    append(l.BankaL, v.LineOr(27));
+    if (v.Count() > 41 && v.Line(41) == "1")
+        l.BKodSmetkaL.SetCaption("BIC / IBAN : " + v.LineOr(28));
+    else
+        append(l.BKodSmetkaL, v.LineOr(28));
+}
+
+void ReceiptHead(TFmPrnSRBilla& l, const ValueList& v, int ned, std::int64_t sar1,
+                 std::int64_t sar2) {
+    const common::ClientSession& s = common::CurrentSession();
+    const auto append = [](report::QRLabel& label, const std::string& value) {
+        label.SetCaption(label.Caption() + value);
+    };
+    if (Flag(1, 703, 789, 4054) && core::Trim(v.LineOr(16)) == kBillaIdentity) {
+        l.BillaName.SetCaption("БИЛЛА БЪЛГАРИЯ ЕООД");
+        l.BillaAddr.SetCaption("УЛ.\"СОФИЙСКИ ГЕРОЙ\" №4");
+        l.BillaGrad.SetCaption("гр.София");
+        l.DostName.SetCaption(v.LineOr(17));
+        l.DostAddr.SetCaption(v.LineOr(19));
+        l.DostGrad.SetCaption(v.LineOr(18));
+        l.DostTel.SetCaption("тел.:");
+    } else {
+        l.BillaName.SetCaption(v.LineOr(17));
+        l.BillaAddr.SetCaption(v.LineOr(19));
+        l.BillaGrad.SetCaption(v.LineOr(18));
+        l.DostName.SetCaption(s.FirmText("f_text"));
+        l.DostAddr.SetCaption(s.FirmText("faddr_text"));
+        l.DostGrad.SetCaption(s.FirmText("city"));
+        l.DostTel.SetCaption("тел.:" + s.FirmText("f_tel"));
+    }
+    l.BillaTel.SetCaption("тел.:" + v.LineOr(20));
+    append(l.FilialNom, v.LineOr(35));
+    append(l.FilialAdres, v.LineOr(36));
+    append(l.FilialPK, v.LineOr(37));
+    const bool own = ned == 3039;
+    l.NDoc.SetCaption("Номер: " + Pad10(own ? v.LineOr(3) : OrderRow("1")));
+    l.Data.SetCaption("Дата: " + (own ? v.LineOr(0) : OrderRow("2")));
+    append(l.PorachkaL, OrderRow("3") + "/" + OrderRow("4"));
+    append(l.DataL, OrderRow("5"));
+    append(l.BillaNL, OrderRow("6"));
+    l.VetNom.SetCaption(s.FirmText("vetnom"));
+    l.ArhN.SetCaption(std::to_string(sar1) + "-" + std::to_string(sar2));
+}
+
+std::string BillaExpiry(int kind, const std::string& batch, const std::string& fallbackDate,
+                        const std::string& shelfDays, const std::string& fixedExpiry) {
+    if (kind == 1) {
+        const std::string d = core::Trim(shelfDays);
+        const auto days = d.empty() ? std::optional<int>(0) : core::TryStrToInt(d);
+        if (!days)
+            return {};
+        std::optional<core::DateTime> made;
+        const std::string b = core::Trim(batch);
+        if (b.size() == 6 && b.find_first_not_of("0123456789") == std::string::npos)
+            made = core::TryStrToDate(b.substr(0, 2) + "." + b.substr(2, 2) + "." + b.substr(4));
+        if (!made)
+            made = DateOf(fallbackDate);
+        if (!made)
+            return {};
+        const core::DateTime expiry{made->value + *days};
+        if (expiry < core::EncodeDate(1, 1, 1) || expiry > core::EncodeDate(9999, 12, 31))
+            return {};
+        return DocumentDateText(expiry);
+    }
+    if (kind == 2) {
+        const std::string f = core::Trim(fixedExpiry);
+        if (core::Length(f) != 7 || f[2] != '.')
+            return f;
+        const auto month = core::TryStrToInt(f.substr(0, 2));
+        const auto year = core::TryStrToInt(f.substr(3));
+        if (!month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999)
+            return f;
+        char day[8];
+        std::snprintf(day, sizeof day, "%02d", core::DaysInMonth(*year, *month));
+        return std::string(day) + "." + f;
+    }
+    return {};
+}
+
+void RenumberByBillaId(data::DataSet& rows) {
+    data::Field* nomer = rows.FindField("Nomer");
+    if (!nomer || !rows.FindField("Billa_id") || rows.IsEmpty())
+        return;
+    rows.SetIndexFieldNames("Billa_id");
+    const int count = rows.RecordCount();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int at = rows.RecNo();
+        rows.Edit();
+        nomer->SetValue(count + at + 1);
+        rows.Post();
+    }
+    int n = 0;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        rows.Edit();
+        nomer->SetValue(++n);
+        rows.Post();
+    }
+    rows.First();
+}
+
+void PrintBillaSalesInvoice(std::int64_t Sar1, std::int64_t Sar2, bool Original,
+                            core::DateTime DocDate) {
+    const int ned = Flag(1, 703, 789, 4048) ? 789 : 799;
+    const std::unique_ptr<data::MemTable> records = FetchRecords(Sar1, Sar2, ned, DocDate);
+    if (!records) {
+        ui::ShowPlainMessage("Няма  данни за справката!");
+        return;
+    }
+    std::unique_ptr<data::MemTable> orderData;
+    if (!AskChainOrderData(orderData, "tbBilla", "Billa"))
+        return;
+    {
+        Progress progress("Отпечатване на ФАКТУРА ЗА ПРОДАЖБА BILLA");
+        auto l = ui::MakeForm<TFmPrnFaktBilla>();
+        MakeRows(l->RowCDS);
+        data::MemTable& rows = l->RowCDS;
+        RowWriter w(rows, "ФАКТУРА ЗА ПРОДАЖБА BILLA");
+        ui::StepProgress(5, 1);
+        WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
+            switch (kind) {
+            case 20:
+                InvoiceHead(*l, v, Original, Sar1, Sar2, DocDate, w);
+                break;
+            case 22: {
+                rows.Append();
+                RowWriter::Number(rows, v, 25, 0);
+                SetText(rows, "ID", common::StripAfterLastDot(v.LineOr(1)));
+                RowWriter::Material mat;
+                w.Convert(v, place, false, mat);
+                rows.Post();
+                break;
+            }
+            case 23:
+                rows.Append();
+                RowWriter::Number(rows, v, 15, 0);
+                SetText(rows, "ID", v.LineOr(0));
+                SetText(rows, "text", CatalogueName("Usl", "text_text", v.LineOr(0)));
+                SetText(rows, "Mrka", RowWriter::UnitName(v.LineOr(1)));
+                SetText(rows, "PE", Format(w.QuantityMask(), w.Amounts().ReadOr0(v, 3, place)));
+                SetText(rows, "EdCena", Format(w.AmountMask(), w.Amounts().ReadOr0(v, 5, place)));
+                SetText(rows, "Suma", Format(w.AmountMask(), w.Amounts().ReadOr0(v, 6, place)));
+                rows.Post();
+                break;
+            case 24:
+                rows.Append();
+                RowWriter::Number(rows, v, 1, 0);
+                SetText(rows, "ID", "");
+                SetText(rows, "Billa_id", kTextRowId);
+                SetText(rows, "text", v.LineOr(0));
+                rows.Post();
+                break;
+            case 49:
+                rows.Append();
+                RowWriter::Number(rows, v, 25, 0);
+                SetText(rows, "Billa_id", NulPart(Extended(v.LineOr(1), "E1"), 0));
+                SetText(rows, "text", CatalogueName("MAT", "text_text", v.LineOr(1)));
+                SetText(rows, "ID", v.LineOr(1));
+                w.CarriedQuantities(v, place, false);
+                rows.Post();
+                break;
+            default:
+                break;
+            }
+        });
+        ui::StepProgress(5, 4);
+        w.Amounts().WarnOnce();
+        if (!rows.IsEmpty())
+            RenumberByBillaId(rows);
+        ui::StepProgress(5, 5);
+        l->PreviewDocument();
+    }
+    if (Flag(1, 703, 799, 1))
+        PrintBillaGoodsReceipt(Sar1, Sar2, Original, DocDate, records.get(), ned);
+}
+
+void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool /*Unused*/,
+                            core::DateTime DocDate, data::MemTable* Records, int Ned) {
+    std::unique_ptr<data::MemTable> fetched;
+    if (!Records) {
+        fetched = FetchRecords(Sar1, Sar2, Ned, DocDate);
+        Records = fetched.get();
+    }
+    if (!Records || Records->IsEmpty()) {
+        ui::ShowMessageDialog("Няма такъв номер фактура!", ui::mtWarning, kCaption, {ui::mbOK});
+        return;
+    }
+    if (Ned == 3039) {
+        std::unique_ptr<data::MemTable> orderData;
+        AskChainOrderData(orderData, "tbBilla", "Billa");
+    }
+    Progress progress("Отпечатване на Стокова разписка за BILLA");
+    auto l = ui::MakeForm<TFmPrnSRBilla>();
+    MakeRows(l->RowCDS);
+    data::MemTable& rows = l->RowCDS;
+    RowWriter w(rows, "Стокова разписка за BILLA");
+    ui::StepProgress(5, 1);
+    std::string produced;
+    double dispatch = 0;
+    WalkDocumentRows(*Records, [&](int kind, const ValueList& v, std::int64_t place) {
+        switch (kind) {
+        case 20:
+        case 303920:
+            produced = v.LineOr(4);
+            ReceiptHead(*l, v, Ned, Sar1, Sar2);
+            break;
+        case 22: {
+            rows.Append();
+            RowWriter::Number(rows, v, 25, 10000);
+            const std::string code = v.LineOr(1);
+            SetText(rows, "ID", common::StripAfterLastDot(code));
+            const std::string batch = common::TextAfterLastSeparator(code, ".");
+            SetText(rows, "Partida", batch.empty() ? v.LineOr(2) : batch);
+            RowWriter::Material mat;
+            dispatch += w.Convert(v, place, true, mat);
+            const double kindNo = core::ParseAmountDef(core::Trim(mat.ExpiryKind), 0);
+            SetText(rows, "Godnost",
+                    BillaExpiry(static_cast<int>(std::trunc(kindNo)), mat.Batch, produced,
+                                mat.ShelfDays, mat.FixedExpiry));
+            rows.Post();
+            break;
+        }
+        case 49:
+        case 303949: {
+            rows.Append();
+            RowWriter::Number(rows, v, 25, 0);
+            const std::string ext = Extended(v.LineOr(1), "E1,E2");
+            SetText(rows, "Billa_id", NulPart(ext, 0));
+            SetText(rows, "SKod", NulPart(ext, 1));
+            SetText(rows, "text", CatalogueName("MAT", "text_text", v.LineOr(1)));
+            SetText(rows, "ID", v.LineOr(1));
+            SetText(rows, "Partida", v.LineOr(2));
+            dispatch += w.CarriedQuantities(v, place, true);
+            rows.Post();
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    ui::StepProgress(5, 4);
+    w.Amounts().WarnOnce();
+    RenumberByBillaId(rows);
+    l->ObshtoDEL.SetCaption(Format(w.QuantityMask(), dispatch));
+    ui::StepProgress(5, 5);
+    l->PreviewDocument();
+}
+
+} // namespace billa_prints
+
+std::string BillaExpiry(int kind, const std::string& batch, const std::string& fallbackDate,
+                        const std::string& shelfDays, const std::string& fixedExpiry) {
+    return billa_prints::BillaExpiry(kind, batch, fallbackDate, shelfDays, fixedExpiry);
+}
+
+void RenumberByBillaId(data::DataSet& rows) {
+    billa_prints::RenumberByBillaId(rows);
+}
+
+void PrintBillaSalesInvoice(std::int64_t Sar1, std::int64_t Sar2, bool Original,
+                            core::DateTime DocDate) {
+    billa_prints::PrintBillaSalesInvoice(Sar1, Sar2, Original, DocDate);
+}
+
+void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool Unused,
+                            core::DateTime DocDate, data::MemTable* Records, int Ned) {
+    billa_prints::PrintBillaGoodsReceipt(Sar1, Sar2, Unused, DocDate, Records, Ned);
+}
+
+void InstallBillaPrints() {
+    PostedDocumentPrints prints = GetPostedDocumentPrints();
+    prints.PrintBillaSalesInvoice = [](std::int32_t sar1, std::int32_t sar2, bool original,
+                                       core::DateTime date) {
+        PrintBillaSalesInvoice(sar1, sar2, original, date);
+    };
+    prints.PrintBillaGoodsReceipt = [](std::int32_t sar1, std::int32_t sar2, bool flag,
+                                       core::DateTime date, int ned) {
+        PrintBillaGoodsReceipt(sar1, sar2, flag, date, nullptr, ned);
+    };
+    SetPostedDocumentPrints(std::move(prints));
+}
+
+} // namespace printing
