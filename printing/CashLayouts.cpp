@@ -562,9 +562,18 @@ TPrnCashFrm::TPrnCashFrm(ui::Component* owner) : ui::Form(owner, "PrnCashFrm") {
         RightAligned(Data(*this, DetailBand1, &Table1, f, x, 1, w));
     SummaryBand1.SetHeight(22);
     Captions(*this, SummaryBand1, {{"Общо:", 394, 3, 70}}, true);
-    RightAligned(Expression(*this, SummaryBand1, "SUM(Row.ObSum)", 466, 3, 80));
-    RightAligned(Expression(*this, SummaryBand1, "SUM(Row.DDSSum)", 548, 3, 60));
+    report::QRExpr& total = Expression(*this, SummaryBand1, "SUM(Row.ObSum)", 466, 3, 80);
+    report::QRExpr& vat = Expression(*this, SummaryBand1, "SUM(Row.DDSSum)", 548, 3, 60);
+    RightAligned(total);
+    RightAligned(vat);
     SetFirmCaptions(QuickRep1);
+    QuickRep1.BeforePrint = [this, &total, &vat](report::Report&, bool&) {
+        MaskFields(QuickRep1, {"Kol1"}, SessionMask(MaskKind::Quantity));
+        MaskFields(QuickRep1, {"EdCena"}, SessionMask(MaskKind::Price));
+        MaskFields(QuickRep1, {"ObSum", "DDSsum", "SUMBezDDS"}, SessionMask(MaskKind::Amount));
+        total.SetMask(SessionMask(MaskKind::Amount));
+        vat.SetMask(SessionMask(MaskKind::Amount));
+    };
     QuickRep1.OnPreview = [this](report::Report&) {
         ShowPreview(*this, QuickRep1, PreviewForm::Shared);
     };

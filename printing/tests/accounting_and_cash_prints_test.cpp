@@ -339,7 +339,9 @@ TEST_P(AccountingAndCashPrints, TheCashSlipTakesItsTitleFromTheWorkstation) {
     EXPECT_EQ(p.Rows[0].Number.at("DDSSum"), 0.5);
     EXPECT_EQ(p.Rows[0].Number.at("ObSum"), 3.0);
     for (const char* t :
-         {"КАСОВА БЕЛЕЖКА №17", "От дата:15.12.2026", "Хляб Добруджа", "Арх.№12-6", "1.17"})
+         {"КАСОВА БЕЛЕЖКА №17", "От дата:15.12.2026", "Хляб Добруджа", "Арх.№12-6", "1.17",
+          // amounts in the session's amount mask, row and total
+          "2.50", "7.00"})
         EXPECT_TRUE(Has(p.Pdf, t)) << t << "\n" << p.Pdf;
     EXPECT_EQ(shown_[1].Title, "Фискален бон");
     EXPECT_EQ(shown_[1].Labels.at("Cap"), "ФИСКАЛЕН БОН №17");
