@@ -707,8 +707,21 @@ TfmRepAVOtchet::TfmRepAVOtchet(ui::Component* owner) : TfmRepValOtchet(owner, "f
     for (report::QRPrintable* p : currencyItems_)
         p->SetEnabled(false);
     VidDocExpr.SetEnabled(false);
+    // The wide column takes the place of the currency columns' left part; the document's number
+    // and date move right into the rest of it.
     Kontragname.SetEnabled(true);
-    Kontragname.SetWidth(430);
+    Kontragname.SetWidth(436);
+    VidDocCap.SetWidth(436);
+    auto moveColumn = [this](const char* caption, const char* field, int x, int w) {
+        for (report::QRPrintable* p : ColumnHeader1.Printables())
+            if (auto* l = dynamic_cast<report::QRLabel*>(p); l && l->Caption() == caption)
+                l->SetBounds(x, l->Top(), w, l->Height());
+        for (report::QRPrintable* p : DetailBand1.Printables())
+            if (auto* d = dynamic_cast<report::QRDBText*>(p); d && d->DataField() == field)
+                d->SetBounds(x, d->Top(), w, d->Height());
+    };
+    moveColumn("№ док.", "NomDoc", 470, 80);
+    moveColumn("Дата", "DataDoc", 552, 84);
     SumExpr.SetExpression("SUM(RowsCDS.Stoin)");
     SumExpr.SetLeft(618);
     AvansSumCap.SetEnabled(false);

@@ -394,6 +394,23 @@ TEST_P(AdvanceReports, TheLevaReportHasNoCurrencyColumns) {
     EXPECT_TRUE(text[0].find("Доставчик") != std::string::npos);
     for (const char* absent : {"кр. курс", "ФАК - АН5", "EUR", "ЗА ВАЛУТА"})
         EXPECT_EQ(text[0].find(absent), std::string::npos) << absent;
+    // The wide document column leaves room for the number, the date and the value.
+    for (report::QRBand* band : {static_cast<report::QRBand*>(&r->ColumnHeader1),
+                                 static_cast<report::QRBand*>(&r->DetailBand1)}) {
+        std::vector<report::QRPrintable*> shown;
+        for (report::QRPrintable* p : band->Printables())
+            if (p->Enabled())
+                shown.push_back(p);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const report::QRPrintable& a = *shown[i];
+                const report::QRPrintable& b = *shown[j];
+                const bool apart =
+                    a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
+                    a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+                EXPECT_TRUE(apart) << band->Name() << ": " << a.Name() << " over " << b.Name();
+            }
+    }
 }
 
 PELVA_BOTH_MODES(AdvanceReports);
