@@ -9,6 +9,7 @@
 #include "platform/ui/TestDriver.h"
 #include "sales/ProformaHooks.h"
 #include "sales/TradeHooks.h"
+#include "testing/ScopedSession.h"
 
 namespace trade_installation_test {
 
@@ -35,7 +36,8 @@ TEST(TradeInstallation, PickAndExtractionHooks) {
     EXPECT_EQ(common::CatalogLookupImpl().PickDocumentNumber("F_Zaiavki"), "40");
     EXPECT_EQ(asked, "0 F_Zaiavki []");
     services.PickProformaOrPackList = installed;
-    // "Извличане" opens the extraction dialog.
+    // "Извличане" opens the extraction dialog; it reads the workstation's session.
+    testkit::ScopedSession session;
     ui::TestDriver driver;
     driver.OnModal("IzvlForm", driver.PressKey(ui::VK_ESCAPE));
     EXPECT_FALSE(documents::ShowExtractDocument(609, 0, 0, "", "", ""));
