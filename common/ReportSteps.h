@@ -62,4 +62,16 @@ struct ReportStepHooks {
 void SetReportStepHooks(ReportStepHooks hooks);
 const ReportStepHooks& GetReportStepHooks();
 
+// The summary window for the life of a procedure: opened with the title, closed however the
+// procedure ends. A missing hook throws naming it.
+class ReportSummary {
+public:
+    explicit ReportSummary(const std::string& title);
+    ~ReportSummary();
+    ReportSummary(const ReportSummary&) = delete;
+    ReportSummary& operator=(const ReportSummary&) = delete;
+    void Add(const std::string& caption, const std::string& value);
+    void RemoveLast();
+};
+
 } // namespace common

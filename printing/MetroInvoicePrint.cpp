@@ -148,16 +148,9 @@ void PrintMetroInvoice(std::int64_t Sar1, std::int64_t Sar2, int choice, core::D
 void ReprintInvoiceMetro(const std::string& Title) {
     const common::ReportStepHooks& steps = common::GetReportStepHooks();
     using common::RequireHook;
-    RequireHook(steps.ReportInfoOpen, "ReportInfoOpen")(Title);
-    struct Closer {
-        const common::ReportStepHooks& steps;
-        ~Closer() {
-            if (steps.ReportInfoClose)
-                steps.ReportInfoClose();
-        }
-    } closer{steps};
+    common::ReportSummary summary(Title);
     auto add = [&](const std::string& caption, const std::string& value) {
-        RequireHook(steps.ReportInfoAdd, "ReportInfoAdd")(caption, value);
+        summary.Add(caption, value);
     };
     std::string number;
     int choice = 0;

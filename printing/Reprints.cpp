@@ -35,23 +35,7 @@ const DocumentPrintHooks& Prints() {
     return GetDocumentPrintHooks();
 }
 
-// The summary window for the life of a procedure.
-class Summary {
-public:
-    explicit Summary(const std::string& title) {
-        RequireHook(Steps().ReportInfoOpen, "ReportInfoOpen")(title);
-    }
-    ~Summary() {
-        if (Steps().ReportInfoClose)
-            Steps().ReportInfoClose();
-    }
-    Summary(const Summary&) = delete;
-    Summary& operator=(const Summary&) = delete;
-    void Add(const std::string& caption, const std::string& value) {
-        RequireHook(Steps().ReportInfoAdd, "ReportInfoAdd")(caption, value);
-    }
-    void RemoveLast() { RequireHook(Steps().ReportInfoRemoveRows, "ReportInfoRemoveRows")(1); }
-};
+using Summary = common::ReportSummary;
 
 bool Confirm() {
     return RequireHook(Steps().ConfirmReportCreation, "ConfirmReportCreation")();
