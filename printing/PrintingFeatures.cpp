@@ -21,6 +21,7 @@
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/SalesDocumentPrint.h"
+#include "printing/ShopAndWarrantyPrints.h"
 #include "printing/TCashNull.h"
 #include "printing/TemplatePrints.h"
 #include "printing/TransferPrints.h"
@@ -47,6 +48,7 @@ void RegisterPrintingFeatures() {
     InstallTemplatePrints();
     InstallInventoryComparisonPrint();
     InstallAccountingAndCashPrints();
+    InstallShopAndWarrantyPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
