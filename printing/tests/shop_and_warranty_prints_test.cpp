@@ -34,6 +34,7 @@ struct Shown {
     std::map<std::string, std::string> Labels;      // captions of the head and summary
     std::map<std::string, Strings> Columns;         // printed texts of the row components
     std::map<std::string, std::string> InvoiceHead; // the invoice's head row
+    Strings Stored;                                 // values of the report's work table
 };
 
 class ShopAndWarrantyPrints : public layouttest::LayoutTest {
@@ -92,6 +93,8 @@ protected:
             s.Layout = "TMag_DostPrint";
             labels({&l->ARHLabel, &l->NumLabel, &l->DataLabel, &l->MAGlabel, &l->MOLLabel,
                     &l->MAGPri, &l->MOLPri, &l->SUMA, &l->Slovom});
+            for (l->Table1.First(); !l->Table1.Eof(); l->Table1.Next())
+                s.Stored.push_back(l->Table1.FieldByName("Value").AsString());
             columns({"NoMat", "NameMat", "MeasureName", "PriceE", "Amount", "Value"});
         } else if (auto* l = dynamic_cast<TPrintOtsFaktSRow_2007*>(&form)) {
             s.Layout = "TPrintOtsFaktSRow_2007";
@@ -351,6 +354,7 @@ TEST_P(ShopAndWarrantyPrints, AShopDocumentPrintsItsHeadRowsAndTheSumOfRoundedVa
     EXPECT_EQ(s.Columns.at("NameMat"), (Strings{"Стока A1", "Стока A2", "Стока A3"}));
     EXPECT_EQ(s.Columns.at("MeasureName"), (Strings{"кг", "кг", "кг"}));
     EXPECT_EQ(s.Columns.at("Amount"), (Strings{"2.000", "4.000", "1.000"}));
+    EXPECT_EQ(s.Stored, (Strings{"10.1235", "2.75", "3"}));
     EXPECT_EQ(s.Columns.at("Value"), (Strings{"10.12", "2.75", "3.00"}));
     EXPECT_EQ(s.Columns.at("PriceE"), (Strings{"5.06", "0.69", "3.00"}));
     for (const char* t :
