@@ -23,6 +23,7 @@
 #include "printing/Reprints.h"
 #include "printing/ReprintsByNumber.h"
 #include "printing/SalesDocumentPrint.h"
+#include "printing/ShopAndWarrantyPrints.h"
 #include "printing/TCashNull.h"
 #include "printing/TemplatePrints.h"
 #include "printing/TransferPrints.h"
@@ -49,6 +50,7 @@ void RegisterPrintingFeatures() {
     InstallTemplatePrints();
     InstallInventoryComparisonPrint();
     InstallAccountingAndCashPrints();
+    InstallShopAndWarrantyPrints();
     // The posted-document prints built so far, in the router's table.
     PostedDocumentPrints posted = GetPostedDocumentPrints();
     posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,

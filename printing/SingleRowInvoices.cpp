@@ -279,7 +279,10 @@ void TSingleRowInvoice::OpenPrintTables(const std::string& headTable,
 }
 
 bool TSingleRowInvoice::PreviewDocument() {
-    std::vector<std::pair<data::DataSet*, std::string>> extra = {{&RPrn, "Text"}};
+    // The name column: Text, or NameMat for rows that carry their name there.
+    const bool nameMat = !RPrn.FindField("Text") && RPrn.FindField("NameMat");
+    std::vector<std::pair<data::DataSet*, std::string>> extra = {
+        {&RPrn, nameMat ? "NameMat" : "Text"}};
     return PreviewLayout(QRep, layoutClass_, extra, [this] { PreparePreview(); });
 }
 

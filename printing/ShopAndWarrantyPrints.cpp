@@ -1,0 +1,512 @@
+// The shop reports and the warranty card printed from posted documents.
+#include "printing/ShopAndWarrantyPrints.h"
+
+#include <cmath>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/AmountInWords.h"
+#include "common/ClientSession.h"
+#include "common/NumberHelpers.h"
+#include "common/WorkSession.h"
+#include "documents/RoundingSpread.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Table.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "printing/LayoutBuild.h"
+#include "printing/LayoutPatterns.h"
+#include "printing/PostedDocumentPrint.h"
+#include "printing/PostedDocumentRouter.h"
+#include "printing/ShopReportAndWarrantyLayouts.h"
+#include "printing/SingleRowInvoices.h"
+#include "printing/TMag_DostPrint.h"
+
+namespace printing {
+
+namespace shop_prints {
+
+constexpr const char* kShopTitle = "Стоково-паричен отчет";
+constexpr const char* kCardTitle = "Гаранционна карта";
+constexpr const char* kShopTable = "Mag_Nal";
+constexpr const char* kInvoiceHead = "RPrintFakt";
+constexpr const char* kCardTable = "PGar_K";
+// Card lines of one warranty card at most: a quantity beyond it is no count of pieces.
+constexpr std::int64_t kMaxCardLines = 10000;
+// Amounts beyond this many leva are no amounts of a shop document.
+constexpr double kMaxAmount = 1e12;
+
+void SetText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsString(value);
+}
+
+void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (value)
+        f->SetAsFloat(*value);
+    else
+        f->Clear();
+}
+
+// The number as a plain text with a point ("1250.5"), as the words of an amount take it.
+std::string PlainNumber(double v) {
+    core::FormatSettings fs = core::ProcessFormatSettings();
+    fs.DecimalSeparator = '.';
+    return core::FloatToStr(v, fs);
+}
+
+// The amount in words in the local currency; "" when it cannot be said.
+std::string Words(const std::string& amount) {
+    std::string words;
+    try {
+        common::AmountInWords(amount, "1", words);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return words;
+}
+
+std::string AmountMask() {
+    return SessionMask(MaskKind::Amount);
+}
+
+// "<total in the amount mask> лв."; "" when there is no total.
+std::string TotalText(std::optional<double> total) {
+    return total ? core::FormatFloat(AmountMask(), *total) + " лв." : std::string();
+}
+
+// The work table `table` of Temp made from the structure and opened; a structure that cannot be
+// had says so and gives false.
+bool OpenWorkTable(data::Table& t, const std::string& table, const std::string& structure) {
+    try {
+        MakeWorkTableFromStructure(common::WorkSession(), table, structure);
+        t.Close();
+        t.SetDatabaseName("Temp");
+        t.SetTableName(table);
+        t.Open();
+        return true;
+    } catch (const core::Error& e) {
+        ui::ShowPlainMessage(e.what());
+        return false;
+    }
+}
+
+// "a - b" of two lines.
+std::string Pair(const ValueList& v, std::size_t a, std::size_t b) {
+    return v.LineOr(a) + " - " + v.LineOr(b);
+}
+
+// An amount line bounded to what a document can hold: beyond it the line counts as no number.
+std::optional<double> Bounded(std::optional<double> v) {
+    if (v && !(std::fabs(*v) < kMaxAmount))
+        return std::nullopt;
+    return v;
+}
+
+// What the heads of the shop reports give to the layouts.
+struct ShopHead {
+    std::string Date, Number, Shop, Person, ReceivingShop, ReceivingPerson;
+};
+
+void FillShopLabels(report::QRLabel& num, report::QRLabel& date, report::QRLabel& shop,
+                    report::QRLabel& person, const ShopHead& h) {
+    num.SetCaption("№" + h.Number);
+    date.SetCaption(h.Date);
+    shop.SetCaption(h.Shop);
+    person.SetCaption(h.Person);
+}
+
+// ---------------------------------------------------------------- 307
+
+// The cash invoice's head: the client from the report's head, the firm as supplier.
+void WriteInvoiceHead(data::Table& head, const ValueList& v, const std::string& number,
+                      std::int32_t sar1, std::int32_t sar2) {
+    const common::ClientSession& s = common::CurrentSession();
+    head.Append();
+    SetText(head, "Nm1", v.LineOr(19));
+    SetText(head, "Bulstat1", v.LineOr(20));
+    SetText(head, "DanN1", v.LineOr(21));
+    SetText(head, "Addr1", v.LineOr(22));
+    SetText(head, "Mol1", v.LineOr(23));
+    SetText(head, "Poluchil", "");
+    SetText(head, "WidDoc", "Ф А К Т У Р А");
+    SetText(head, "NoDoc", number);
+    for (const char* f : {"DateDoc", "SrokPl", "DataDost"})
+        SetText(head, f, v.LineOr(0));
+    SetText(head, "Arh", std::to_string(sar1) + "-" + std::to_string(sar2));
+    SetText(head, "NachPl", "В брой");
+    SetText(head, "Nm2", s.FirmText("f_text"));
+    SetText(head, "Addr2", s.FirmText("faddr_text"));
+    SetText(head, "DanN2", s.FirmText("f_dn"));
+    SetText(head, "Bulstat2", s.FirmText("f_bulstat"));
+    SetText(head, "BankCode2", s.FirmText("f_bkodsm"));
+    SetText(head, "Bank2", s.FirmText("f_banka"));
+    SetText(head, "Mol2", s.FirmText("fboss_text"));
+    SetText(head, "Creator", s.CurrentUserName);
+    SetText(head, "MiastoSd", LocalText(1, 703, 789, 515));
+    head.Post();
+}
+
+// The sums of the report's rows.
+struct RowSums {
+    double Nadc = 0, Dds = 0, Value = 0;
+};
+
+// The invoice on the single-row layout, its rows those of the report.
+void PreviewShopInvoice(data::Table& head, const RowSums& sums) {
+    const std::string mask = AmountMask();
+    const double dds = documents::RoundByMask(mask, sums.Dds);
+    const double all = documents::RoundByMask(mask, sums.Value);
+    head.Close();
+    auto layout = ui::MakeForm<TPrintOtsFaktSRow_2007>();
+    TPrintOtsFaktSRow_2007& l = *layout;
+    // The layout's columns and totals on the report's rows.
+    l.SumSuma.SetExpression("Sum(RPrn.Nadc)");
+    l.sum.SetExpression("Sum(RPrn.Value)");
+    l.SumKol.SetExpression("Sum(RPrn.Amount)");
+    l.SumDDS.SetExpression("Sum(RPrn.DDS)");
+    l.DanStav.SetExpression("20");
+    l.Mat.SetExpression("RPrn.NameMat");
+    l.SumDanOsn.SetExpression("Sum(RPrn.Nadc)");
+    l.SumDanOsn.SetMask(mask);
+    const std::pair<report::QRDBText*, const char*> fields[] = {
+        {&l.edcena, "Price"}, {&l.DanOsn, "Nadc"}, {&l.DDSSuma, "DDS"}, {&l.Id, "NoMat"},
+        {&l.mrka, "Mesure"},  {&l.kol, "Amount"},  {&l.suma, "Nadc"},   {&l.obsum, "Value"}};
+    for (const auto& [text, field] : fields)
+        text->SetDataField(field);
+    // The report's rows have no row number and no discount.
+    for (report::QRDBText* t : {&l.No, &l.OtsPrc, &l.OtsSum}) {
+        t->SetDataField("");
+        t->SetEnabled(false);
+    }
+    l.SumOts.SetExpression("0");
+    l.SumOts.SetEnabled(false);
+    l.OpenPrintTables(kInvoiceHead, kShopTable);
+    l.HeadTb.First();
+    l.HeadTb.Edit();
+    SetNumber(l.HeadTb, "Suma", documents::RoundByMask(mask, sums.Nadc));
+    SetNumber(l.HeadTb, "DDS", dds);
+    SetNumber(l.HeadTb, "All", all);
+    SetText(l.HeadTb, "Slovom", "С думи ВСИЧКО: " + Words(PlainNumber(all)));
+    l.HeadTb.Post();
+    l.PreviewDocument();
+    l.HeadTb.Close();
+    l.RPrn.Close();
+}
+
+} // namespace shop_prints
+
+void PrintShopSalesInvoice(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2) {
+    using namespace shop_prints;
+    DocumentWorkTable stored;
+    if (stored.Fetch({Godina, Mesec, 307, Sar1, Sar2}, "") < 1) {
+        ShowMissingDocument(MissingMessage::Plain);
+        return;
+    }
+    data::Session& work = common::WorkSession();
+    data::Table rows(work), head(work);
+    if (!OpenWorkTable(rows, kShopTable, "Mag_NalOTC"))
+        return;
+    const std::string amountMask = AmountMask();
+    const std::string priceMask = SessionMask(MaskKind::Price);
+    AmountLines numbers(std::string(kShopTitle) + " " + ArchiveLabel(Sar1, Sar2));
+    ShopHead h;
+    std::optional<double> total;
+    bool invoice = false;
+    bool headFailed = false;
+    RowSums sums;
+    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
+        if (kind == 3071) {
+            h.Date = v.LineOr(0);
+            h.Number = v.LineOr(1);
+            h.Shop = Pair(v, 3, 4);
+            h.Person = Pair(v, 5, 6);
+            h.ReceivingPerson = v.LineOr(8);
+            total = Bounded(numbers.Read(v, 9, row));
+            invoice = v.Count() > 17 && BoolText(v.Line(17));
+            if (!invoice)
+                return;
+            std::string padded;
+            common::PadStr(h.Number, "0", 10, true, padded);
+            h.Number = padded;
+            if (!head.Active() && !OpenWorkTable(head, kInvoiceHead, "SPrintFakt")) {
+                headFailed = true;
+                return;
+            }
+            head.EmptyTable();
+            WriteInvoiceHead(head, v, padded, Sar1, Sar2);
+            return;
+        }
+        if (kind != 3072)
+            return;
+        const std::optional<double> amount = Bounded(numbers.Read(v, 3, row));
+        const std::optional<double> value = Bounded(numbers.Read(v, 4, row));
+        const std::optional<double> dds = Bounded(numbers.Read(v, 6, row));
+        std::optional<double> nadc, price;
+        if (value && dds)
+            nadc = common::RoundUpByMask(amountMask, *value - *dds);
+        if (nadc && amount)
+            price = *amount == 0 ? 0.0 : common::RoundUpByMask(priceMask, *nadc / *amount);
+        rows.Append();
+        SetText(rows, "Magazin", "1");
+        SetText(rows, "NoMat", v.LineOr(0));
+        SetText(rows, "Namemat", v.LineOr(1));
+        SetNumber(rows, "Amount", amount);
+        SetText(rows, "Mesure", v.LineOr(2));
+        SetNumber(rows, "Value", value);
+        SetNumber(rows, "DDS", dds);
+        SetNumber(rows, "NADC", nadc);
+        SetNumber(rows, "Price", price);
+        rows.Post();
+        sums.Nadc += nadc.value_or(0);
+        sums.Dds += dds.value_or(0);
+        sums.Value += value.value_or(0);
+    });
+    rows.Close();
+    numbers.WarnOnce();
+    if (headFailed)
+        invoice = false;
+
+    {
+        auto layout = ui::MakeForm<TMag_otchetfm>();
+        TMag_otchetfm& l = *layout;
+        FillShopLabels(l.NumLabel, l.DataLabel, l.MAGlabel, l.MOLLabel, h);
+        l.MOL_POL.SetCaption(h.ReceivingPerson);
+        l.Slovom.SetCaption(total ? Words(PlainNumber(*total)) : std::string());
+        l.SUMA.SetCaption(TotalText(total));
+        l.OpenPrintTable(kShopTable);
+        PrepareDocumentLayout(l, l.QuickRep1, &l.ARHLabel, Sar1, Sar2, &l.DetailBand1);
+        PreviewUnderTitle(l, l.QuickRep1, kShopTitle);
+        l.Table1.Close();
+    }
+    if (invoice)
+        PreviewShopInvoice(head, sums);
+}
+
+void PrintShopGoodsMoneyReport(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2) {
+    using namespace shop_prints;
+    DocumentWorkTable stored;
+    if (stored.Fetch({Godina, Mesec, 306, Sar1, Sar2}, "") < 1) {
+        ShowMissingDocument(MissingMessage::Plain);
+        return;
+    }
+    data::Table rows(common::WorkSession());
+    if (!OpenWorkTable(rows, kShopTable, "SMagPrint"))
+        return;
+    AmountLines numbers(std::string(kShopTitle) + " " + ArchiveLabel(Sar1, Sar2));
+    ShopHead h;
+    std::optional<core::Currency> total = core::Currency();
+    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
+        if (kind == 3061) {
+            h.Date = v.LineOr(0);
+            h.Number = v.LineOr(1);
+            h.Shop = Pair(v, 5, 6);
+            h.Person = Pair(v, 11, 12);
+            h.ReceivingShop = Pair(v, 7, 8);
+            h.ReceivingPerson = Pair(v, 13, 14);
+            return;
+        }
+        if (kind != 3062)
+            return;
+        // The value's three parts; a part the row lacks counts 0, one that is no number leaves
+        // the value empty.
+        std::optional<double> sum = 0.0;
+        for (std::size_t line : {17, 31, 24}) {
+            if (!v.Has(line))
+                continue;
+            const std::optional<double> part = Bounded(numbers.Read(v, line, row));
+            sum = sum && part ? std::optional<double>(*sum + *part) : std::nullopt;
+        }
+        std::optional<double> value;
+        if (sum) {
+            const core::Currency c = core::Currency::FromDouble(*sum, core::Rounding::HalfEven);
+            value = c.ToDouble();
+            try {
+                if (total)
+                    *total += c;
+            } catch (const core::Error&) {
+                total.reset(); // beyond what a total holds: none printed
+            }
+        }
+        rows.Append();
+        SetText(rows, "NoMat", v.LineOr(0));
+        SetText(rows, "Namemat", v.LineOr(1));
+        SetNumber(rows, "Amount", Bounded(numbers.Read(v, 9, row)));
+        SetText(rows, "Mesure", v.LineOr(2));
+        SetNumber(rows, "Value", value);
+        rows.Post();
+    });
+    rows.Close();
+    numbers.WarnOnce();
+
+    auto layout = ui::MakeForm<TMag_DostPrint>();
+    TMag_DostPrint& l = *layout;
+    FillShopLabels(l.NumLabel, l.DataLabel, l.MAGlabel, l.MOLLabel, h);
+    l.MAGPri.SetCaption(h.ReceivingShop);
+    l.MOLPri.SetCaption(h.ReceivingPerson);
+    l.Slovom.SetCaption(total ? Words(PlainNumber(total->ToDouble())) : std::string());
+    l.SUMA.SetCaption(total ? TotalText(total->ToDouble()) : std::string());
+    l.OpenPrintTable(kShopTable);
+    PrepareDocumentLayout(l, l.QuickRep1, &l.ARHLabel, Sar1, Sar2, &l.DetailBand1);
+    PreviewUnderTitle(l, l.QuickRep1, kShopTitle);
+    l.Table1.Close();
+}
+
+// ---------------------------------------------------------------- warranty card
+
+namespace shop_prints {
+
+// What the card's head shows.
+struct CardHead {
+    std::string Number, Date, Client, Address, Invoice;
+};
+
+// A boolean text of a card: "True" in any case, or a stored whole number other than 0.
+bool FlagIsTrue(const std::string& text) {
+    if (BoolText(text))
+        return true;
+    const std::optional<std::int64_t> n = core::TryStrToInt64(core::Trim(text));
+    return n && *n != 0;
+}
+
+// The name and the warranty-card flag of each material, read once.
+class CardMaterials {
+public:
+    struct Material {
+        std::string Name;
+        bool OnCard = false;
+    };
+    const Material& Get(const std::string& code) {
+        const auto it = cache_.find(code);
+        if (it != cache_.end())
+            return it->second;
+        Material m;
+        m.Name = CatalogueName("Mat", "text_text", code);
+        m.OnCard = FlagIsTrue(CatalogueName("Mat", "PrnGarK", code));
+        return cache_.emplace(code, std::move(m)).first->second;
+    }
+
+private:
+    std::map<std::string, Material> cache_;
+};
+
+// The date of a line as "dd.MM.yyyy"; the text itself when it is no date.
+std::string CardDate(const std::string& line) {
+    const std::string t = core::Trim(line);
+    const std::optional<core::DateTime> d = core::TryStrToDate(t);
+    return d ? DocumentDateText(*d) : t;
+}
+
+} // namespace shop_prints
+
+void PrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std::int32_t Sar2) {
+    using namespace shop_prints;
+    DocumentWorkTable stored;
+    if (stored.Fetch({Godina, Mesec, NED, Sar1, Sar2}, "") < 1) {
+        ShowMissingDocument(MissingMessage::Box);
+        return;
+    }
+    data::Table card(common::WorkSession());
+    if (!OpenWorkTable(card, kCardTable, "SPrintFaktP_N"))
+        return;
+    AmountLines numbers(std::string(kCardTitle) + " " + ArchiveLabel(Sar1, Sar2));
+    CardMaterials materials;
+    CardHead h;
+    std::int64_t lines = 0;
+    std::string tooMany;
+    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
+        if (!tooMany.empty())
+            return;
+        switch (kind) {
+        case 20:
+            h.Invoice = v.LineOr(3);
+            h.Client = v.LineOr(17);
+            h.Address = v.LineOr(18) + " " + v.LineOr(19);
+            return;
+        case 66:
+            h.Number = v.LineOr(1);
+            h.Date = CardDate(v.LineOr(2));
+            return;
+        case 96:
+            h.Invoice = v.LineOr(1);
+            h.Client = v.LineOr(8);
+            h.Address = v.LineOr(9) + " " + v.LineOr(10);
+            return;
+        case 22:
+        case 25:
+        case 27:
+        case 59:
+        case 97:
+            break;
+        default:
+            return;
+        }
+        const std::string code = v.LineOr(1);
+        const CardMaterials::Material& m = materials.Get(core::Trim(code));
+        if (!m.OnCard)
+            return;
+        const std::optional<double> quantity = numbers.Read(v, 5, row);
+        if (!quantity)
+            return;
+        if (!(*quantity <= static_cast<double>(kMaxCardLines - lines))) {
+            tooMany = std::string(kCardTitle) + " " + ArchiveLabel(Sar1, Sar2) + ", ред " +
+                      std::to_string(row) + ": количеството " + v.LineOr(5) + " дава повече от " +
+                      std::to_string(kMaxCardLines) + " реда на картата. Картата не се отпечатва.";
+            return;
+        }
+        for (std::int64_t n = common::RoundUpToInt(*quantity); n > 0; --n) {
+            card.Append();
+            card.FieldByName("No").SetAsInteger(static_cast<int>(++lines));
+            SetText(card, "Id", code);
+            SetText(card, "Text", m.Name);
+            card.Post();
+        }
+    });
+    card.Close();
+    if (!tooMany.empty()) {
+        ui::ShowMessageDialog(tooMany, ui::mtWarning, "PELVA '98", {ui::mbOK});
+        return;
+    }
+    numbers.WarnOnce();
+
+    auto layout = ui::MakeForm<TfmGar_Karta>();
+    TfmGar_Karta& l = *layout;
+    l.NomerL.SetCaption(h.Number);
+    l.DataL.SetCaption("oт " + h.Date); // a Latin "o"
+    l.KlientL.SetCaption(h.Client);
+    l.AdresL.SetCaption(h.Address);
+    l.FakturaL.SetCaption(h.Invoice);
+    const std::string svText = LocalText(1, 703, 788, 58);
+    l.RSvText.SetCaption(svText);
+    l.RSvText.SetEnabled(!svText.empty());
+    l.OpenPrintTable(kCardTable);
+    PrepareDocumentLayout(l, l.RepGar_Karta, nullptr, Sar1, Sar2, nullptr);
+    if (!l.Table1.IsEmpty())
+        PreviewUnderTitle(l, l.RepGar_Karta, kCardTitle);
+    l.Table1.Close();
+}
+
+void InstallShopAndWarrantyPrints() {
+    PostedDocumentPrints posted = GetPostedDocumentPrints();
+    posted.PrintShopGoodsMoneyReport = [](int y, int m, std::int32_t s1, std::int32_t s2) {
+        PrintShopGoodsMoneyReport(y, m, s1, s2);
+    };
+    posted.PrintShopSalesInvoice = [](int y, int m, std::int32_t s1, std::int32_t s2) {
+        PrintShopSalesInvoice(y, m, s1, s2);
+    };
+    posted.PrintWarrantyCard = [](int y, int m, int ned, std::int32_t s1, std::int32_t s2) {
+        PrintWarrantyCard(y, m, ned, s1, s2);
+    };
+    SetPostedDocumentPrints(std::move(posted));
+}
+
+} // namespace printing
