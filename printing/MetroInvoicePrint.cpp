@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/ReportSteps.h"
 #include "common/ServerAccess.h"
@@ -16,6 +17,7 @@
 #include "printing/ChainPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/RetailChainLayouts.h"
+#include "printing/SalesDocumentPrint.h"
 #include "server/TServerMethods1Client.h"
 
 namespace printing {
@@ -141,6 +143,8 @@ void PrintMetroInvoice(std::int64_t Sar1, std::int64_t Sar2, int choice, core::D
     }
     if (printKind != 0)
         return;
+    const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    FillAmountInWords(*head, base.empty() ? "1" : base);
     PreviewInvoice(*head, *body, choice);
     PreviewReceipt(*head, *body);
 }

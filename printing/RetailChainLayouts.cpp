@@ -94,6 +94,17 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     KrExpr.SetEnabled(false);
     Cap(DataDan, "", 400, 148, 300);
     DataDan.SetEnabled(false);
+    Title.SetHeight(262);
+    const std::pair<report::QRDBText*, report::QRDBText*> orderLines[] = {
+        {&Text1, &Zip1}, {&Text2, &Zip2}, {&Text3, &Zip3}, {&Text4, &Zip4}, {&Text5, &Zip5}};
+    int y = 170;
+    for (auto [text, zip] : orderLines) {
+        Fld(*text, h, text->Name(), 0, y, 250);
+        Fld(*zip, h, zip->Name(), 250, y, 300);
+        y += 18;
+    }
+    Text4.SetEnabled(false);
+    Zip4.SetEnabled(false);
     ChainHeadings(*this, Columns,
                   {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
                    "Кол-во /МЕ/", "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
@@ -113,15 +124,25 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
         RightNumber(*f);
         f->SetMask("#,##0.00");
     }
-    Summary.SetHeight(150);
+    Summary.SetHeight(186);
     Captions(*this, Summary,
              {{"Данъчна основа", 400, 4, 180},
               {"Сума за плащане:", 400, 40, 180},
               {"Начин на плащане", 0, 4, 140},
               {"Получил:", 0, 22, 140},
-              {"Словом", 0, 64, 60},
-              {"Съставил:", 0, 90, 80},
-              {"Printed", 0, 130, 60}});
+              {"Адрес", 0, 40, 60},
+              {"Паспорт", 0, 58, 60},
+              {"Словом", 0, 80, 60},
+              {"Съставил:", 0, 100, 80},
+              {"Банка", 0, 122, 60},
+              {"Банков код/Банкова сметка", 0, 140, 190},
+              {"Printed", 0, 166, 60}});
+    Fld(NachPl, h, "NachPl", 140, 4, 250);
+    Fld(Poluchil, h, "Poluchil", 140, 22, 250);
+    Fld(PoluchilAddr, h, "PoluchilAddr", 60, 40, 330);
+    Fld(PoluchilPass, h, "PoluchilPass", 60, 58, 330);
+    Fld(Bank2, h, "Bank2", 60, 122, 400);
+    Fld(BankCode2, h, "BankCode2", 190, 140, 400);
     Cap(ddscap, "Размер на ДДС 20%", 400, 22, 180);
     Fld(SumaDoc, h, "Suma", 580, 4, 138);
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
@@ -130,8 +151,8 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
         RightNumber(*f);
         f->SetMask("#,##0.00");
     }
-    Fld(Slovom, h, "Slovom", 60, 64, 650);
-    Fld(Creator, h, "Creator", 80, 90, 250);
+    Fld(Slovom, h, "Slovom", 60, 80, 650);
+    Fld(Creator, h, "Creator", 80, 100, 250);
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
 }
 

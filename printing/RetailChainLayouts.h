@@ -36,6 +36,17 @@ public:
     report::QRDBText MOL2{this, "MOL2", &Title};
     report::QRExpr KrExpr{this, "KrExpr", &Title};
     report::QRLabel DataDan{this, "DataDan", &Title};
+    // The order data of the chain: caption and value per line (line 4 off).
+    report::QRDBText Text1{this, "Text1", &Title};
+    report::QRDBText Text2{this, "Text2", &Title};
+    report::QRDBText Text3{this, "Text3", &Title};
+    report::QRDBText Text4{this, "Text4", &Title};
+    report::QRDBText Text5{this, "Text5", &Title};
+    report::QRDBText Zip1{this, "Zip1", &Title};
+    report::QRDBText Zip2{this, "Zip2", &Title};
+    report::QRDBText Zip3{this, "Zip3", &Title};
+    report::QRDBText Zip4{this, "Zip4", &Title};
+    report::QRDBText Zip5{this, "Zip5", &Title};
     report::QRBand Columns{this, "Columns", &QRep, report::BandType::ColumnHeader};
     report::QRBand Detail{this, "Detail", &QRep, report::BandType::Detail};
     report::QRDBText Code_Metro{this, "Code_Metro", &Detail};
@@ -54,6 +65,12 @@ public:
     report::QRDBText AllDoc{this, "AllDoc", &Summary};
     report::QRDBText Slovom{this, "Slovom", &Summary};
     report::QRDBText Creator{this, "Creator", &Summary};
+    report::QRDBText NachPl{this, "NachPl", &Summary};
+    report::QRDBText Poluchil{this, "Poluchil", &Summary};
+    report::QRDBText PoluchilAddr{this, "PoluchilAddr", &Summary};
+    report::QRDBText PoluchilPass{this, "PoluchilPass", &Summary};
+    report::QRDBText Bank2{this, "Bank2", &Summary};
+    report::QRDBText BankCode2{this, "BankCode2", &Summary};
 };
 
 // The Metro goods receipt: the delivered quantity totalled over the rows of each run.

@@ -60,6 +60,8 @@ core::DateTime DateOr(const std::string& text, core::DateTime fallback) {
     return d ? *d : fallback;
 }
 
+} // namespace
+
 // The server sends the total without its words: they are written here, in the document's
 // currency.
 void FillAmountInWords(data::MemTable& head, const std::string& currency) {
@@ -82,8 +84,6 @@ void FillAmountInWords(data::MemTable& head, const std::string& currency) {
     words->SetAsString("СЛОВОМ: " + core::Trim(text));
     head.Post();
 }
-
-} // namespace
 
 SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime docDate,
                                   std::int64_t arh1, std::int64_t arh2, int prnType,

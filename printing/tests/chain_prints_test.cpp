@@ -300,6 +300,14 @@ TEST_P(MetroInvoice, OriginalAndCopyThenTheGoodsReceipt) {
     const std::string invoice = PdfText(*shown_[1].Pages, "metro_copy");
     for (const char* text : {"КОПИЕ", "Дата на данъчното събитие: 14.12.2026", "Кафе"})
         EXPECT_NE(invoice.find(text), std::string::npos) << text;
+    // The order data typed for the chain and the total in words.
+    EXPECT_EQ(Texts(*shown_[0].Pages, "Text1"), Items{"Номер на поръчка"});
+    EXPECT_EQ(Texts(*shown_[0].Pages, "Zip1"), Items{"12"});
+    EXPECT_EQ(Texts(*shown_[0].Pages, "Zip3"), Items{"2024"});
+    EXPECT_TRUE(Texts(*shown_[0].Pages, "Zip4").empty()); // the branch line is off
+    const Items words = Texts(*shown_[0].Pages, "Slovom");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].rfind("СЛОВОМ: ", 0), 0u) << words[0];
     const std::string receipt = PdfText(*shown_[2].Pages, "metro_receipt");
     EXPECT_NE(receipt.find("СТОКОВА РАЗПИСКА"), std::string::npos);
     // Without a branch row: the left caption stays, the right one reads "БУЛСТАТ:".
