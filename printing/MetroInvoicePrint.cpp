@@ -144,7 +144,8 @@ void PrintMetroInvoice(std::int64_t Sar1, std::int64_t Sar2, int choice, core::D
     if (printKind != 0)
         return;
     const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
-    FillAmountInWords(*head, base.empty() ? "1" : base);
+    // The layout has its own "Словом" caption.
+    FillAmountInWords(*head, base.empty() ? "1" : base, "");
     PreviewInvoice(*head, *body, choice);
     PreviewReceipt(*head, *body);
 }

@@ -64,7 +64,8 @@ core::DateTime DateOr(const std::string& text, core::DateTime fallback) {
 
 // The server sends the total without its words: they are written here, in the document's
 // currency.
-void FillAmountInWords(data::MemTable& head, const std::string& currency) {
+void FillAmountInWords(data::MemTable& head, const std::string& currency,
+                       const std::string& prefix) {
     data::Field* words = head.FindField("Slovom");
     data::Field* all = head.FindField("All");
     if (!words || !all || head.RecordCount() == 0)
@@ -81,7 +82,7 @@ void FillAmountInWords(data::MemTable& head, const std::string& currency) {
         return;
     }
     head.Edit();
-    words->SetAsString("СЛОВОМ: " + core::Trim(text));
+    words->SetAsString(prefix + core::Trim(text));
     head.Post();
 }
 

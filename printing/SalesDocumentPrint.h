@@ -71,9 +71,10 @@ bool HasCreditReference(const std::string& poFakt);
 // working folder.
 std::string SafeBaseName(const std::string& name);
 
-// Writes "СЛОВОМ: " and the head's total `All` in words of the currency into an empty `Slovom`
+// Writes the prefix and the head's total `All` in words of the currency into an empty `Slovom`
 // (the server sends the total without its words).
-void FillAmountInWords(data::MemTable& head, const std::string& currency);
+void FillAmountInWords(data::MemTable& head, const std::string& currency,
+                       const std::string& prefix = "СЛОВОМ: ");
 
 // What the print calls in other parts of the program; a print not installed says so by name and
 // the job goes on.

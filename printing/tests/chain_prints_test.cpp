@@ -307,7 +307,7 @@ TEST_P(MetroInvoice, OriginalAndCopyThenTheGoodsReceipt) {
     EXPECT_TRUE(Texts(*shown_[0].Pages, "Zip4").empty()); // the branch line is off
     const Items words = Texts(*shown_[0].Pages, "Slovom");
     ASSERT_EQ(words.size(), 1u);
-    EXPECT_EQ(words[0].rfind("СЛОВОМ: ", 0), 0u) << words[0];
+    EXPECT_EQ(words[0], "Двадесет и четири лева и 00 стотинки") << words[0];
     const std::string receipt = PdfText(*shown_[2].Pages, "metro_receipt");
     EXPECT_NE(receipt.find("СТОКОВА РАЗПИСКА"), std::string::npos);
     // Without a branch row: the left caption stays, the right one reads "БУЛСТАТ:".
