@@ -17,6 +17,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
+#include "testing/ScopedSession.h"
 
 namespace app {
 namespace gui_extraction_dialog_test {
@@ -66,6 +67,8 @@ protected:
         return f.ActiveControl() ? f.ActiveControl()->Name() : "";
     }
 
+    // The dialog reads the workstation's session.
+    testkit::ScopedSession session_;
     std::unique_ptr<qtfe::QtFrontEnd> fe;
     fs::path shots_;
     std::string year, month, sar1, sar2;
