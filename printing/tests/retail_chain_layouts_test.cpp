@@ -188,8 +188,11 @@ TEST_P(RetailChains, TheChainInvoicePrintsDeliveryAndSalesUnits) {
 TEST_P(RetailChains, TheMetroAndBillaInvoicesPrintWhatTheirCallerFilled) {
     auto metro = ui::MakeForm<TFmPrnFaktMetro>();
     for (const char* f :
-         {"WidDoc", "NoDoc", "DateDoc", "Info", "Nm1", "Nm2", "BULSTAT1", "BULSTAT2", "DanN1",
-          "DanN2", "MOL1", "MOL2", "Kr_PoFakt", "Kr_Data", "Slovom", "Creator"})
+         {"WidDoc",       "NoDoc",        "DateDoc", "Info",     "Nm1",   "Nm2",       "BULSTAT1",
+          "BULSTAT2",     "DanN1",        "DanN2",   "MOL1",     "MOL2",  "Kr_PoFakt", "Kr_Data",
+          "Slovom",       "Creator",      "Text1",   "Text2",    "Text3", "Text4",     "Text5",
+          "Zip1",         "Zip2",         "Zip3",    "Zip4",     "Zip5",  "NachPl",    "Poluchil",
+          "PoluchilAddr", "PoluchilPass", "Bank2",   "BankCode2"})
         metro->tbPrintF.AddFieldDef(f, data::FieldType::String, 60);
     for (const char* f : {"Suma", "DDS", "All"})
         metro->tbPrintF.AddFieldDef(f, data::FieldType::Float);
