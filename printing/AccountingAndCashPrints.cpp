@@ -53,21 +53,6 @@ void MergeStructure(data::MemTable& table, const std::string& structure,
     table.CreateDataSet();
 }
 
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-
-void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (value)
-        f->SetAsFloat(*value);
-    else
-        f->Clear();
-}
-
 std::optional<core::DateTime> DateOf(const std::string& text) {
     return core::TryStrToDate(core::Trim(text));
 }
@@ -149,17 +134,17 @@ void PrintMemorialOrder(int Godina, int Mesec, std::int32_t Sar1, std::int32_t S
                 else
                     f->Clear();
             }
-            SetText(head, "NDoc", v.LineOr(4));
+            SetFieldText(head, "NDoc", v.LineOr(4));
             head.Post();
         } else if (kind == 2) {
             rows.Append();
             std::optional<double> amount = numbers.Read(v, 2, place);
             if (amount && *amount == 0)
                 amount = numbers.Read(v, 10, place);
-            SetNumber(rows, "Suma", amount);
-            SetText(rows, "Debit", AccountWithCodes(v, 0, 3));
-            SetText(rows, "Kredit", AccountWithCodes(v, 8, 11));
-            SetText(rows, "Osnovanie", v.LineOr(16));
+            SetFieldNumber(rows, "Suma", amount);
+            SetFieldText(rows, "Debit", AccountWithCodes(v, 0, 3));
+            SetFieldText(rows, "Kredit", AccountWithCodes(v, 8, 11));
+            SetFieldText(rows, "Osnovanie", v.LineOr(16));
             rows.Post();
         }
     });
@@ -197,19 +182,20 @@ void PrintAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::int32_t S
             h.Reported = numbers.ReadOr0(v, 10, place) + numbers.ReadOr0(v, 12, place);
         } else if (kind == 70792) {
             rows.Append();
-            SetText(rows, "Napravl", std::to_string(++napravl));
-            SetText(rows, "Dop", v.LineOr(1));
+            SetFieldText(rows, "Napravl", std::to_string(++napravl));
+            SetFieldText(rows, "Dop", v.LineOr(1));
             const std::string client = core::Trim(v.LineOr(16));
             if (!client.empty()) {
-                SetText(rows, "Kontrag", v.LineOr(16));
+                SetFieldText(rows, "Kontrag", v.LineOr(16));
                 const std::string name = CatalogueName("Klienty", "Text_Text", client);
                 if (!name.empty())
-                    SetText(rows, "KontragName", v.LineOr(1) + " №" + v.LineOr(17) + " от " + name);
+                    SetFieldText(rows, "KontragName",
+                                 v.LineOr(1) + " №" + v.LineOr(17) + " от " + name);
             } else {
-                SetText(rows, "KontragName", v.LineOr(1));
+                SetFieldText(rows, "KontragName", v.LineOr(1));
             }
-            SetText(rows, "NomDoc", v.LineOr(17));
-            SetNumber(rows, "Stoin", numbers.Read(v, 2, place));
+            SetFieldText(rows, "NomDoc", v.LineOr(17));
+            SetFieldNumber(rows, "Stoin", numbers.Read(v, 2, place));
             rows.Post();
         }
     });
@@ -247,17 +233,17 @@ void PrintCurrencyAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::i
             h.Reported = numbers.ReadOr0(v, 10, place) + numbers.ReadOr0(v, 13, place);
         } else if (kind == 70782) {
             rows.Append();
-            SetText(rows, "Napravl", std::to_string(++napravl));
-            SetText(rows, "VidDoc", v.LineOr(0));
-            SetText(rows, "An5", CatalogueName("MD", "MD_Text", core::Trim(v.LineOr(0))));
-            SetText(rows, "NomDoc", v.LineOr(1));
-            SetText(rows, "DataDoc", v.LineOr(21));
-            SetText(rows, "Dop", v.LineOr(2));
-            SetText(rows, "VidValuta", v.LineOr(3) + " " + CurrencyName(v.LineOr(3)));
-            SetNumber(rows, "KolValuta", numbers.Read(v, 4, place));
-            SetNumber(rows, "KolRealValuta", numbers.Read(v, 6, place));
-            SetNumber(rows, "Kurs", numbers.Read(v, 5, place));
-            SetNumber(rows, "Stoin", numbers.Read(v, 7, place));
+            SetFieldText(rows, "Napravl", std::to_string(++napravl));
+            SetFieldText(rows, "VidDoc", v.LineOr(0));
+            SetFieldText(rows, "An5", CatalogueName("MD", "MD_Text", core::Trim(v.LineOr(0))));
+            SetFieldText(rows, "NomDoc", v.LineOr(1));
+            SetFieldText(rows, "DataDoc", v.LineOr(21));
+            SetFieldText(rows, "Dop", v.LineOr(2));
+            SetFieldText(rows, "VidValuta", v.LineOr(3) + " " + CurrencyName(v.LineOr(3)));
+            SetFieldNumber(rows, "KolValuta", numbers.Read(v, 4, place));
+            SetFieldNumber(rows, "KolRealValuta", numbers.Read(v, 6, place));
+            SetFieldNumber(rows, "Kurs", numbers.Read(v, 5, place));
+            SetFieldNumber(rows, "Stoin", numbers.Read(v, 7, place));
             rows.Post();
         }
     });
@@ -290,16 +276,16 @@ void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t
         } else if (kind == 22) {
             rows.Append();
             rows.FieldByName("No").SetAsInteger(++no);
-            SetText(rows, "id", v.LineOr(1));
-            SetText(rows, "Mrka1", v.LineOr(3));
-            SetNumber(rows, "Kol1", numbers.Read(v, 5, place));
-            SetNumber(rows, "EdCena", numbers.Read(v, 7, place));
+            SetFieldText(rows, "id", v.LineOr(1));
+            SetFieldText(rows, "Mrka1", v.LineOr(3));
+            SetFieldNumber(rows, "Kol1", numbers.Read(v, 5, place));
+            SetFieldNumber(rows, "EdCena", numbers.Read(v, 7, place));
             const std::optional<double> sum = numbers.Read(v, 8, place);
             const std::optional<double> vat = numbers.Read(v, 9, place);
-            SetNumber(rows, "Suma", sum);
-            SetNumber(rows, "SumbezDDS", sum);
-            SetNumber(rows, "DDSSum", vat);
-            SetNumber(rows, "ObSum", Sum(sum, vat));
+            SetFieldNumber(rows, "Suma", sum);
+            SetFieldNumber(rows, "SumbezDDS", sum);
+            SetFieldNumber(rows, "DDSSum", vat);
+            SetFieldNumber(rows, "ObSum", Sum(sum, vat));
             rows.Post();
         }
     });

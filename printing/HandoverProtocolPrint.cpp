@@ -41,16 +41,6 @@ void Say(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-
-void SetNumber(data::DataSet& ds, const char* field, double value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsFloat(value);
-}
-
 // The first head row for editing; a new one when there is none.
 void EditFirst(data::MemTable& head) {
     if (head.IsEmpty()) {
@@ -152,19 +142,19 @@ private:
             return it == firm_.end() ? std::string() : it->second;
         };
         head_.Append();
-        SetText(head_, "WidDoc", kWidDoc);
+        SetFieldText(head_, "WidDoc", kWidDoc);
         std::string number;
         common::PadStr(v.LineOr(1), "0", 10, true, number);
-        SetText(head_, "NoDoc", number);
-        SetText(head_, "DateDoc", v.LineOr(2));
-        SetText(head_, "Nm2", firm("f_text"));
-        SetText(head_, "Addr2", firm("city") + ", " + firm("faddr_text"));
-        SetText(head_, "DanN2", firm("f_dn"));
-        SetText(head_, "BankCode2", firm("f_bkodsm"));
-        SetText(head_, "Bank2", firm("f_banka"));
-        SetText(head_, "BULSTAT2", firm("f_bulstat"));
-        SetText(head_, "MOL2", firm("fupaln_lice"));
-        SetText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
+        SetFieldText(head_, "NoDoc", number);
+        SetFieldText(head_, "DateDoc", v.LineOr(2));
+        SetFieldText(head_, "Nm2", firm("f_text"));
+        SetFieldText(head_, "Addr2", firm("city") + ", " + firm("faddr_text"));
+        SetFieldText(head_, "DanN2", firm("f_dn"));
+        SetFieldText(head_, "BankCode2", firm("f_bkodsm"));
+        SetFieldText(head_, "Bank2", firm("f_banka"));
+        SetFieldText(head_, "BULSTAT2", firm("f_bulstat"));
+        SetFieldText(head_, "MOL2", firm("fupaln_lice"));
+        SetFieldText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
         head_.Post();
     }
 
@@ -176,14 +166,14 @@ private:
         rows_.Append();
         rows_.FieldByName("No").SetAsInteger(++counter_);
         const std::string id = v.LineOr(1);
-        SetText(rows_, "Id", id);
-        SetText(rows_, "Text", CatalogueName("MAT", "text_text", core::Trim(id)));
-        SetText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", core::Trim(v.LineOr(3))));
-        SetNumber(rows_, "Kol", common::RoundUpByMask(quantity_, q));
-        SetNumber(rows_, "EdCena", q == 0 ? 0.0 : common::RoundUpByMask(price_, value / q));
-        SetNumber(rows_, "Suma", common::RoundUpByMask(amount_, value));
-        SetNumber(rows_, "DDS", 0.0);
-        SetNumber(rows_, "ObSum", common::RoundUpByMask(amount_, value));
+        SetFieldText(rows_, "Id", id);
+        SetFieldText(rows_, "Text", CatalogueName("MAT", "text_text", core::Trim(id)));
+        SetFieldText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", core::Trim(v.LineOr(3))));
+        SetFieldNumber(rows_, "Kol", common::RoundUpByMask(quantity_, q));
+        SetFieldNumber(rows_, "EdCena", q == 0 ? 0.0 : common::RoundUpByMask(price_, value / q));
+        SetFieldNumber(rows_, "Suma", common::RoundUpByMask(amount_, value));
+        SetFieldNumber(rows_, "DDS", 0.0);
+        SetFieldNumber(rows_, "ObSum", common::RoundUpByMask(amount_, value));
         rows_.Post();
         total_ += value;
     }
@@ -203,27 +193,28 @@ private:
                 return;
             const common::ClientSession& s = common::CurrentSession();
             EditFirst(head_);
-            SetText(head_, "Nm1", h.LineOr(17));
-            SetText(head_, "Addr1", h.LineOr(18) + ", " + h.LineOr(19));
-            SetText(head_, "DanN1", h.LineOr(25));
-            SetText(head_, "BankCode1", h.LineOr(22));
-            SetText(head_, "Bank1", h.LineOr(21));
-            SetText(head_, "BULSTAT1", h.LineOr(26));
-            SetText(head_, "MOL1", h.LineOr(23));
-            SetText(head_, "BankCode2", h.LineOr(28));
-            SetText(head_, "Bank2", h.LineOr(27));
-            SetText(head_, "MOL2", h.LineOr(29));
-            SetText(head_, "NachPl",
-                    CatalogueName("NachPl", "Text" + s.LanguageSuffix, core::Trim(h.LineOr(5))));
-            SetText(head_, "WidDocK", h.LineOr(2));
-            SetText(head_, "SrokPl", h.LineOr(33));
-            SetText(head_, "Poluchil", h.LineOr(24));
-            SetText(head_, "PoluchilAddr", h.LineOr(35));
-            SetText(head_, "PoluchilPass", h.LineOr(36));
-            SetText(head_, "PoluchilEGN", h.LineOr(37));
-            SetText(head_, "Creator",
-                    CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
-            SetText(head_, "Info", "");
+            SetFieldText(head_, "Nm1", h.LineOr(17));
+            SetFieldText(head_, "Addr1", h.LineOr(18) + ", " + h.LineOr(19));
+            SetFieldText(head_, "DanN1", h.LineOr(25));
+            SetFieldText(head_, "BankCode1", h.LineOr(22));
+            SetFieldText(head_, "Bank1", h.LineOr(21));
+            SetFieldText(head_, "BULSTAT1", h.LineOr(26));
+            SetFieldText(head_, "MOL1", h.LineOr(23));
+            SetFieldText(head_, "BankCode2", h.LineOr(28));
+            SetFieldText(head_, "Bank2", h.LineOr(27));
+            SetFieldText(head_, "MOL2", h.LineOr(29));
+            SetFieldText(
+                head_, "NachPl",
+                CatalogueName("NachPl", "Text" + s.LanguageSuffix, core::Trim(h.LineOr(5))));
+            SetFieldText(head_, "WidDocK", h.LineOr(2));
+            SetFieldText(head_, "SrokPl", h.LineOr(33));
+            SetFieldText(head_, "Poluchil", h.LineOr(24));
+            SetFieldText(head_, "PoluchilAddr", h.LineOr(35));
+            SetFieldText(head_, "PoluchilPass", h.LineOr(36));
+            SetFieldText(head_, "PoluchilEGN", h.LineOr(37));
+            SetFieldText(head_, "Creator",
+                         CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
+            SetFieldText(head_, "Info", "");
             head_.Post();
             currency_ = h.LineOr(6);
         });
@@ -311,10 +302,10 @@ void PrintGoodsHandoverProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
         const std::string amount = SessionMask(MaskKind::Amount);
         const double total = common::RoundUpByMask(amount, writer.Total());
         EditFirst(*head);
-        SetNumber(*head, "Suma", total);
-        SetNumber(*head, "All", total);
-        SetNumber(*head, "DDS", 0.0);
-        SetText(*head, "Slovom", Words(total, writer.Currency()));
+        SetFieldNumber(*head, "Suma", total);
+        SetFieldNumber(*head, "All", total);
+        SetFieldNumber(*head, "DDS", 0.0);
+        SetFieldText(*head, "Slovom", Words(total, writer.Currency()));
         head->Post();
     }
     TempPrintTables tables(*head, *rows);

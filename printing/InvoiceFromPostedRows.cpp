@@ -94,21 +94,6 @@ private:
     std::string suffix_, head_, rows_;
 };
 
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetValue(value);
-}
-
-void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (value)
-        f->SetValue(*value);
-    else
-        f->SetValue(data::Value());
-}
-
 std::string Words(double amount, const std::string& currency) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", amount);
@@ -193,56 +178,59 @@ private:
             head_.Edit();
         }
         const common::ClientSession& s = common::CurrentSession();
-        SetText(head_, "Nm1", v.LineOr(17));
-        SetText(head_, "Addr1", v.LineOr(18) + ", " + v.LineOr(19));
-        SetText(head_, "DanN1", v.LineOr(25));
-        SetText(head_, "BankCode1", v.LineOr(22));
-        SetText(head_, "Bank1", v.LineOr(21));
-        SetText(head_, "BULSTAT1", v.LineOr(26));
-        SetText(head_, "MOL1", v.LineOr(23));
-        SetText(head_, "Nm2", s.FirmText("f_text"));
-        SetText(head_, "DanN2", s.FirmText("f_dn"));
-        SetText(head_, "BULSTAT2", s.FirmText("f_bulstat"));
+        SetFieldText(head_, "Nm1", v.LineOr(17));
+        SetFieldText(head_, "Addr1", v.LineOr(18) + ", " + v.LineOr(19));
+        SetFieldText(head_, "DanN1", v.LineOr(25));
+        SetFieldText(head_, "BankCode1", v.LineOr(22));
+        SetFieldText(head_, "Bank1", v.LineOr(21));
+        SetFieldText(head_, "BULSTAT1", v.LineOr(26));
+        SetFieldText(head_, "MOL1", v.LineOr(23));
+        SetFieldText(head_, "Nm2", s.FirmText("f_text"));
+        SetFieldText(head_, "DanN2", s.FirmText("f_dn"));
+        SetFieldText(head_, "BULSTAT2", s.FirmText("f_bulstat"));
         const std::string address = s.FirmText("faddr_text");
         const std::string city = variant_ == Variant::Sales ? s.FirmText("city") : std::string();
-        SetText(head_, "Addr2", city.empty() ? address : city + ", " + address);
-        SetText(head_, "BankCode2", v.LineOr(28));
-        SetText(head_, "Bank2", v.LineOr(27));
-        SetText(head_, "MOL2", v.LineOr(29));
-        SetText(head_, "NachPl", CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
-        SetText(head_, "WidDocK", v.LineOr(2));
-        SetText(head_, "WidDoc",
-                variant_ == Variant::Proforma
-                    ? std::string("ПРОФОРМА-ФАКТУРА")
-                    : core::UpperCase(CatalogueName("MD", "MD" + s.LanguageSuffix, v.LineOr(2))));
+        SetFieldText(head_, "Addr2", city.empty() ? address : city + ", " + address);
+        SetFieldText(head_, "BankCode2", v.LineOr(28));
+        SetFieldText(head_, "Bank2", v.LineOr(27));
+        SetFieldText(head_, "MOL2", v.LineOr(29));
+        SetFieldText(head_, "NachPl",
+                     CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
+        SetFieldText(head_, "WidDocK", v.LineOr(2));
+        SetFieldText(
+            head_, "WidDoc",
+            variant_ == Variant::Proforma
+                ? std::string("ПРОФОРМА-ФАКТУРА")
+                : core::UpperCase(CatalogueName("MD", "MD" + s.LanguageSuffix, v.LineOr(2))));
         std::string number;
         common::PadStr(v.LineOr(3), "0", 10, true, number);
-        SetText(head_, "NoDoc", number);
-        SetText(head_, "DateDoc", v.LineOr(4));
-        SetText(head_, "SrokPl", v.LineOr(33));
-        SetText(head_, "Poluchil", v.LineOr(24));
-        SetText(head_, "PoluchilAddr", v.LineOr(35));
-        SetText(head_, "PoluchilPass", v.LineOr(36));
-        SetText(head_, "PoluchilEGN", v.LineOr(37));
-        SetNumber(head_, "Suma", amounts_.Read(v, 30, place, amount_));
-        SetNumber(head_, "DDS", amounts_.Read(v, 31, place, amount_));
+        SetFieldText(head_, "NoDoc", number);
+        SetFieldText(head_, "DateDoc", v.LineOr(4));
+        SetFieldText(head_, "SrokPl", v.LineOr(33));
+        SetFieldText(head_, "Poluchil", v.LineOr(24));
+        SetFieldText(head_, "PoluchilAddr", v.LineOr(35));
+        SetFieldText(head_, "PoluchilPass", v.LineOr(36));
+        SetFieldText(head_, "PoluchilEGN", v.LineOr(37));
+        SetFieldNumber(head_, "Suma", amounts_.Read(v, 30, place, amount_));
+        SetFieldNumber(head_, "DDS", amounts_.Read(v, 31, place, amount_));
         const auto total = amounts_.Read(v, 32, place, amount_);
-        SetNumber(head_, "All", total);
+        SetFieldNumber(head_, "All", total);
         h_.Currency = v.LineOr(6);
         h_.Total = total.value_or(0);
-        SetText(head_, "Slovom", "С думи ВСИЧКО: " + Words(h_.Total, h_.Currency));
-        SetText(head_, "Creator",
-                variant_ == Variant::Sales
-                    ? s.CurrentUserName
-                    : CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
-        SetText(head_, "NoDocK", v.LineOr(3));
-        SetText(head_, "NoCustK", v.LineOr(16));
+        SetFieldText(head_, "Slovom", "С думи ВСИЧКО: " + Words(h_.Total, h_.Currency));
+        SetFieldText(head_, "Creator",
+                     variant_ == Variant::Sales
+                         ? s.CurrentUserName
+                         : CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
+        SetFieldText(head_, "NoDocK", v.LineOr(3));
+        SetFieldText(head_, "NoCustK", v.LineOr(16));
         const char* an[] = {"sm", "An1", "An2", "An3", "An4", "An5"};
         for (std::size_t i = 0; i < 6; ++i)
-            SetText(head_, an[i], v.LineOr(9 + i));
-        SetText(head_, "Info",
-                variant_ == Variant::Proforma ? std::string() : (original_ ? "ОРИГИНАЛ" : "КОПИЕ"));
-        SetText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
+            SetFieldText(head_, an[i], v.LineOr(9 + i));
+        SetFieldText(head_, "Info",
+                     variant_ == Variant::Proforma ? std::string()
+                                                   : (original_ ? "ОРИГИНАЛ" : "КОПИЕ"));
+        SetFieldText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
         head_.Post();
 
         h_.Client = v.LineOr(17);
@@ -275,33 +263,34 @@ private:
 
     void Amounts(const ValueList& v, std::int64_t place, std::size_t kol, std::size_t price,
                  std::size_t suma, std::size_t dds) {
-        SetNumber(rows_, "Kol", amounts_.Read(v, kol, place, quantity_));
-        SetNumber(rows_, "EdCena", amounts_.Read(v, price, place, price_));
+        SetFieldNumber(rows_, "Kol", amounts_.Read(v, kol, place, quantity_));
+        SetFieldNumber(rows_, "EdCena", amounts_.Read(v, price, place, price_));
         const auto s = amounts_.Read(v, suma, place, amount_);
         const auto d = amounts_.Read(v, dds, place, amount_);
-        SetNumber(rows_, "Suma", s);
-        SetNumber(rows_, "DDS", d);
-        SetNumber(rows_, "ObSum", Sum(s, d, amount_));
+        SetFieldNumber(rows_, "Suma", s);
+        SetFieldNumber(rows_, "DDS", d);
+        SetFieldNumber(rows_, "ObSum", Sum(s, d, amount_));
     }
 
     void Goods(const ValueList& v, std::int64_t place, bool excise) {
         const bool second = variant_ == Variant::Sales && v.Count() > 26 && v.Line(26) == "1";
         rows_.Append();
         Number(v, 25);
-        SetText(rows_, "Id", v.LineOr(1));
+        SetFieldText(rows_, "Id", v.LineOr(1));
         std::string name = CatalogueName("MAT", "text_text", v.LineOr(1));
         if (codeBeforeName_)
             name = v.LineOr(0) + " - " + name;
-        SetText(rows_, "Text", name);
-        SetText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", v.LineOr(second ? 4 : 3)));
+        SetFieldText(rows_, "Text", name);
+        SetFieldText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", v.LineOr(second ? 4 : 3)));
         Amounts(v, place, second ? 27 : 5, second ? 28 : 7, 8, 9);
         if (excise) {
             const auto akciz = amounts_.Read(v, 32, place, amount_);
-            SetNumber(rows_, "Akciz", akciz);
+            SetFieldNumber(rows_, "Akciz", akciz);
             data::Field& obSum = rows_.FieldByName("ObSum");
-            SetNumber(rows_, "ObSum",
-                      Sum(obSum.IsNull() ? std::nullopt : std::optional<double>(obSum.AsFloat()),
-                          akciz, amount_));
+            SetFieldNumber(
+                rows_, "ObSum",
+                Sum(obSum.IsNull() ? std::nullopt : std::optional<double>(obSum.AsFloat()), akciz,
+                    amount_));
         }
         rows_.Post();
     }
@@ -309,9 +298,9 @@ private:
     void FixedAsset(const ValueList& v, std::int64_t place) {
         rows_.Append();
         Number(v, 25);
-        SetText(rows_, "Id", v.LineOr(1));
-        SetText(rows_, "Text", CatalogueName("DA_Main", "Ime", v.LineOr(1)));
-        SetText(rows_, "Mrka", v.LineOr(3));
+        SetFieldText(rows_, "Id", v.LineOr(1));
+        SetFieldText(rows_, "Text", CatalogueName("DA_Main", "Ime", v.LineOr(1)));
+        SetFieldText(rows_, "Mrka", v.LineOr(3));
         Amounts(v, place, 5, 7, 8, 9);
         rows_.Post();
     }
@@ -319,9 +308,9 @@ private:
     void Service(const ValueList& v, std::int64_t place) {
         rows_.Append();
         Number(v, 15);
-        SetText(rows_, "Id", v.LineOr(0));
-        SetText(rows_, "Text", CatalogueName("Usl", "text_text", v.LineOr(0)));
-        SetText(rows_, "Mrka", v.LineOr(1));
+        SetFieldText(rows_, "Id", v.LineOr(0));
+        SetFieldText(rows_, "Text", CatalogueName("Usl", "text_text", v.LineOr(0)));
+        SetFieldText(rows_, "Mrka", v.LineOr(1));
         Amounts(v, place, 3, 5, 6, 7);
         rows_.Post();
     }
@@ -329,8 +318,8 @@ private:
     void Text(const ValueList& v) {
         rows_.Append();
         Number(v, 1);
-        SetText(rows_, "Id", "");
-        SetText(rows_, "Text", v.LineOr(0));
+        SetFieldText(rows_, "Id", "");
+        SetFieldText(rows_, "Text", v.LineOr(0));
         rows_.Post();
     }
 
@@ -340,9 +329,9 @@ private:
         head_.First();
         head_.Edit();
         const double all = amounts_.ReadOr0(v, 15, place, amount_);
-        SetNumber(head_, "All", all);
-        SetNumber(head_, "Akciz", amounts_.Read(v, 17, place, amount_));
-        SetText(head_, "Slovom", "С думи ВСИЧКО: " + Words(all, h_.Currency));
+        SetFieldNumber(head_, "All", all);
+        SetFieldNumber(head_, "Akciz", amounts_.Read(v, 17, place, amount_));
+        SetFieldText(head_, "Slovom", "С думи ВСИЧКО: " + Words(all, h_.Currency));
         head_.Post();
     }
 

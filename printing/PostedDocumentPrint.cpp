@@ -278,4 +278,19 @@ void PreviewUnderTitle(ui::Component& layout, report::Report& rep, const std::st
     report::OpenPreviewWindow(layout, rep);
 }
 
+void SetFieldText(data::DataSet& ds, const char* field, const std::string& value) {
+    if (data::Field* f = ds.FindField(field))
+        f->SetAsString(value);
+}
+
+void SetFieldNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (value)
+        f->SetAsFloat(*value);
+    else
+        f->Clear();
+}
+
 } // namespace printing

@@ -131,6 +131,10 @@ std::string CatalogueName(const std::string& catalogue, const std::string& retur
                           const std::string& key, const std::string& alias = "FBDATA");
 // Field n (from 0) of several return fields separated by NUL.
 std::string NulPart(const std::string& fields, int n);
+// The value into the field of the record in edit when the dataset has the field; a number
+// without a value clears it.
+void SetFieldText(data::DataSet& ds, const char* field, const std::string& value);
+void SetFieldNumber(data::DataSet& ds, const char* field, std::optional<double> value);
 
 // The work table `table` of the session's Temp made again with the fields of the print
 // structure `structure`. Throws core::Error naming the structure when it cannot be had.

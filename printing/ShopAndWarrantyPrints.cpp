@@ -42,21 +42,6 @@ constexpr std::int64_t kMaxCardLines = 10000;
 // Amounts beyond this many leva are no amounts of a shop document.
 constexpr double kMaxAmount = 1e12;
 
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-
-void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (value)
-        f->SetAsFloat(*value);
-    else
-        f->Clear();
-}
-
 // The number as a plain text with a point ("1250.5"), as the words of an amount take it.
 std::string PlainNumber(double v) {
     core::FormatSettings fs = core::ProcessFormatSettings();
@@ -132,27 +117,27 @@ void WriteInvoiceHead(data::Table& head, const ValueList& v, const std::string& 
                       std::int32_t sar1, std::int32_t sar2) {
     const common::ClientSession& s = common::CurrentSession();
     head.Append();
-    SetText(head, "Nm1", v.LineOr(19));
-    SetText(head, "Bulstat1", v.LineOr(20));
-    SetText(head, "DanN1", v.LineOr(21));
-    SetText(head, "Addr1", v.LineOr(22));
-    SetText(head, "Mol1", v.LineOr(23));
-    SetText(head, "Poluchil", "");
-    SetText(head, "WidDoc", "Ф А К Т У Р А");
-    SetText(head, "NoDoc", number);
+    SetFieldText(head, "Nm1", v.LineOr(19));
+    SetFieldText(head, "Bulstat1", v.LineOr(20));
+    SetFieldText(head, "DanN1", v.LineOr(21));
+    SetFieldText(head, "Addr1", v.LineOr(22));
+    SetFieldText(head, "Mol1", v.LineOr(23));
+    SetFieldText(head, "Poluchil", "");
+    SetFieldText(head, "WidDoc", "Ф А К Т У Р А");
+    SetFieldText(head, "NoDoc", number);
     for (const char* f : {"DateDoc", "SrokPl", "DataDost"})
-        SetText(head, f, v.LineOr(0));
-    SetText(head, "Arh", std::to_string(sar1) + "-" + std::to_string(sar2));
-    SetText(head, "NachPl", "В брой");
-    SetText(head, "Nm2", s.FirmText("f_text"));
-    SetText(head, "Addr2", s.FirmText("faddr_text"));
-    SetText(head, "DanN2", s.FirmText("f_dn"));
-    SetText(head, "Bulstat2", s.FirmText("f_bulstat"));
-    SetText(head, "BankCode2", s.FirmText("f_bkodsm"));
-    SetText(head, "Bank2", s.FirmText("f_banka"));
-    SetText(head, "Mol2", s.FirmText("fboss_text"));
-    SetText(head, "Creator", s.CurrentUserName);
-    SetText(head, "MiastoSd", LocalText(1, 703, 789, 515));
+        SetFieldText(head, f, v.LineOr(0));
+    SetFieldText(head, "Arh", std::to_string(sar1) + "-" + std::to_string(sar2));
+    SetFieldText(head, "NachPl", "В брой");
+    SetFieldText(head, "Nm2", s.FirmText("f_text"));
+    SetFieldText(head, "Addr2", s.FirmText("faddr_text"));
+    SetFieldText(head, "DanN2", s.FirmText("f_dn"));
+    SetFieldText(head, "Bulstat2", s.FirmText("f_bulstat"));
+    SetFieldText(head, "BankCode2", s.FirmText("f_bkodsm"));
+    SetFieldText(head, "Bank2", s.FirmText("f_banka"));
+    SetFieldText(head, "Mol2", s.FirmText("fboss_text"));
+    SetFieldText(head, "Creator", s.CurrentUserName);
+    SetFieldText(head, "MiastoSd", LocalText(1, 703, 789, 515));
     head.Post();
 }
 
@@ -193,10 +178,10 @@ void PreviewShopInvoice(data::Table& head, const RowSums& sums) {
     l.OpenPrintTables(kInvoiceHead, kShopTable);
     l.HeadTb.First();
     l.HeadTb.Edit();
-    SetNumber(l.HeadTb, "Suma", documents::RoundByMask(mask, sums.Nadc));
-    SetNumber(l.HeadTb, "DDS", dds);
-    SetNumber(l.HeadTb, "All", all);
-    SetText(l.HeadTb, "Slovom", "С думи ВСИЧКО: " + Words(PlainNumber(all)));
+    SetFieldNumber(l.HeadTb, "Suma", documents::RoundByMask(mask, sums.Nadc));
+    SetFieldNumber(l.HeadTb, "DDS", dds);
+    SetFieldNumber(l.HeadTb, "All", all);
+    SetFieldText(l.HeadTb, "Slovom", "С думи ВСИЧКО: " + Words(PlainNumber(all)));
     l.HeadTb.Post();
     l.PreviewDocument();
     l.HeadTb.Close();
@@ -257,15 +242,15 @@ void PrintShopSalesInvoice(int Godina, int Mesec, std::int32_t Sar1, std::int32_
         if (nadc && amount)
             price = *amount == 0 ? 0.0 : common::RoundUpByMask(priceMask, *nadc / *amount);
         rows.Append();
-        SetText(rows, "Magazin", "1");
-        SetText(rows, "NoMat", v.LineOr(0));
-        SetText(rows, "Namemat", v.LineOr(1));
-        SetNumber(rows, "Amount", amount);
-        SetText(rows, "Mesure", v.LineOr(2));
-        SetNumber(rows, "Value", value);
-        SetNumber(rows, "DDS", dds);
-        SetNumber(rows, "NADC", nadc);
-        SetNumber(rows, "Price", price);
+        SetFieldText(rows, "Magazin", "1");
+        SetFieldText(rows, "NoMat", v.LineOr(0));
+        SetFieldText(rows, "Namemat", v.LineOr(1));
+        SetFieldNumber(rows, "Amount", amount);
+        SetFieldText(rows, "Mesure", v.LineOr(2));
+        SetFieldNumber(rows, "Value", value);
+        SetFieldNumber(rows, "DDS", dds);
+        SetFieldNumber(rows, "NADC", nadc);
+        SetFieldNumber(rows, "Price", price);
         rows.Post();
         sums.Nadc += nadc.value_or(0);
         sums.Dds += dds.value_or(0);
@@ -338,11 +323,11 @@ void PrintShopGoodsMoneyReport(int Godina, int Mesec, std::int32_t Sar1, std::in
             }
         }
         rows.Append();
-        SetText(rows, "NoMat", v.LineOr(0));
-        SetText(rows, "Namemat", v.LineOr(1));
-        SetNumber(rows, "Amount", Bounded(numbers.Read(v, 9, row)));
-        SetText(rows, "Mesure", v.LineOr(2));
-        SetNumber(rows, "Value", value);
+        SetFieldText(rows, "NoMat", v.LineOr(0));
+        SetFieldText(rows, "Namemat", v.LineOr(1));
+        SetFieldNumber(rows, "Amount", Bounded(numbers.Read(v, 9, row)));
+        SetFieldText(rows, "Mesure", v.LineOr(2));
+        SetFieldNumber(rows, "Value", value);
         rows.Post();
     });
     rows.Close();
@@ -466,8 +451,8 @@ void PrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
         for (std::int64_t n = common::RoundUpToInt(*quantity); n > 0; --n) {
             card.Append();
             card.FieldByName("No").SetAsInteger(static_cast<int>(++lines));
-            SetText(card, "Id", code);
-            SetText(card, "Text", m.Name);
+            SetFieldText(card, "Id", code);
+            SetFieldText(card, "Text", m.Name);
             card.Post();
         }
     });

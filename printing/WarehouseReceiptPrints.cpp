@@ -69,21 +69,6 @@ void MakeReceiptTables(TSklRazRUF& layout, const std::string& failMessage) {
     MakeTable(layout.SRCDS, *rows, kRowFields);
 }
 
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-
-void SetNumber(data::DataSet& ds, const char* field, std::optional<double> value) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (value)
-        f->SetAsFloat(*value);
-    else
-        f->Clear();
-}
-
 void SetDate(data::DataSet& ds, const char* field, const std::string& text) {
     data::Field* f = ds.FindField(field);
     if (!f)
@@ -110,18 +95,18 @@ public:
                   std::optional<double> amount, std::optional<double> value) {
         rows_.Append();
         rows_.FieldByName("Nomer").SetAsInteger(++nomer_);
-        SetText(rows_, "NoMat", code);
-        SetText(rows_, "Namemat", name);
-        SetText(rows_, "Measure", measure);
-        SetNumber(rows_, "Amount", amount);
-        SetNumber(rows_, "Value", value);
-        SetNumber(rows_, "Price", UnitPrice(amount, value));
+        SetFieldText(rows_, "NoMat", code);
+        SetFieldText(rows_, "Namemat", name);
+        SetFieldText(rows_, "Measure", measure);
+        SetFieldNumber(rows_, "Amount", amount);
+        SetFieldNumber(rows_, "Value", value);
+        SetFieldNumber(rows_, "Price", UnitPrice(amount, value));
         rows_.Post();
     }
     void Text(const std::string& name) {
         rows_.Append();
         rows_.FieldByName("Nomer").SetAsInteger(++nomer_);
-        SetText(rows_, "Namemat", name);
+        SetFieldText(rows_, "Namemat", name);
         rows_.Post();
     }
 
@@ -179,8 +164,8 @@ std::string FillWarehouseReceipt(data::DataSet& records, TSklRazRUF& layout,
             rate = numbers.Read(row, 7, rowNo);
             head.Append();
             SetDate(head, "data", row.LineOr(3));
-            SetText(head, "NDoc", row.LineOr(2));
-            SetText(head, "DostName", row.LineOr(9));
+            SetFieldText(head, "NDoc", row.LineOr(2));
+            SetFieldText(head, "DostName", row.LineOr(9));
             head.Post();
             if (kinds.Purchase && row.Count() > 28)
                 vehicle = row.Line(28);
@@ -192,9 +177,10 @@ std::string FillWarehouseReceipt(data::DataSet& records, TSklRazRUF& layout,
             head.Append();
         else
             head.Edit();
-        SetText(head, "NoSkl", row.LineOr(0));
-        SetText(head, "SklName", row.LineOr(0) + "-" + CatalogueName("Skld", "text_text", skl));
-        SetText(head, "SklMol", CatalogueName("Skld", "MOL", skl));
+        SetFieldText(head, "NoSkl", row.LineOr(0));
+        SetFieldText(head, "SklName",
+                     row.LineOr(0) + "-" + CatalogueName("Skld", "text_text", skl));
+        SetFieldText(head, "SklMol", CatalogueName("Skld", "MOL", skl));
         head.Post();
         std::optional<double> amount = numbers.Read(row, 5, rowNo);
         // A weighed purchase row carries the deducted quantity in line 41.
@@ -230,15 +216,15 @@ void PrintWarehouseReceipt(int Godina, int Mesec, std::int32_t Sar1, std::int32_
         case 3031: {
             head.Append();
             SetDate(head, "data", row.LineOr(1));
-            SetText(head, "NDoc", row.LineOr(2));
-            SetText(head, "DostName", row.LineOr(6));
-            SetText(head, "NoSkl", row.LineOr(7));
-            SetText(head, "SklName", row.LineOr(8));
-            SetText(head, "SklMol", row.LineOr(10));
+            SetFieldText(head, "NDoc", row.LineOr(2));
+            SetFieldText(head, "DostName", row.LineOr(6));
+            SetFieldText(head, "NoSkl", row.LineOr(7));
+            SetFieldText(head, "SklName", row.LineOr(8));
+            SetFieldText(head, "SklMol", row.LineOr(10));
             if (row.Count() > 13 && BoolText(row.Line(13))) {
                 const std::string person = CatalogueName("Mol", "Text_Text", Key(row, 14));
-                SetText(head, "SklMol", person);
-                SetText(head, "SklName", person);
+                SetFieldText(head, "SklMol", person);
+                SetFieldText(head, "SklName", person);
                 lowValueAssets = true;
             }
             head.Post();
