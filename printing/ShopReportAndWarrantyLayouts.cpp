@@ -26,6 +26,53 @@ void OpenTempWorkTable(data::Table& t, const std::string& table) {
 
 } // namespace
 
+void BuildShopGoodsColumns(ui::Component& form, const ShopGoodsColumns& c, int width) {
+    data::DataSet* r = &c.Rows;
+    // Column edges: NoMat, NameMat, measure, price, quantity, value.
+    const int e[] = {0, 90, 380, 440, 530, 620, width};
+    c.Header.SetHeight(20);
+    c.Header.FrameRef() = report::Frame{true, true, true, true};
+    Captions(form, c.Header,
+             {{"№ Стока", e[0] + 1, 2, e[1] - e[0] - 2},
+              {"Наименование", e[1] + 1, 2, e[2] - e[1] - 2},
+              {"Мярка", e[2] + 1, 2, e[3] - e[2] - 2},
+              {"Цена", e[3] + 1, 2, e[4] - e[3] - 2},
+              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
+              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2}},
+             true);
+    c.Detail.SetHeight(18);
+    Fld(c.NoMat, r, "NoMat", e[0] + 2, 2, e[1] - e[0] - 4);
+    Fld(c.NameMat, r, "NameMat", e[1] + 2, 2, e[2] - e[1] - 4);
+    Cap(c.MeasureName, "", e[2] + 2, 2, e[3] - e[2] - 4);
+    Expr(c.PriceE, "IF(Table1.Amount <> 0, Table1.Value / Table1.Amount, 0)", e[3] + 2, 2,
+         e[4] - e[3] - 4);
+    Fld(c.Amount, r, "Amount", e[4] + 2, 2, e[5] - e[4] - 4);
+    Fld(c.Value, r, "Value", e[5] + 2, 2, e[6] - e[5] - 4);
+    RightAligned(c.PriceE);
+    RightAligned(c.Amount);
+    RightAligned(c.Value);
+    c.PriceE.SetMask(SessionMask(MaskKind::Price));
+    c.Amount.SetMask(SessionMask(MaskKind::Quantity));
+    c.Value.SetMask(SessionMask(MaskKind::Amount));
+    c.Detail.BeforePrint = [&rows = c.Rows, &name = c.MeasureName,
+                            &measures = c.Measures](report::QRBand&, bool&) {
+        const auto it = measures.find(core::Trim(rows.FieldByName("Mesure").AsString()));
+        name.SetCaption(it == measures.end() ? std::string() : it->second);
+    };
+}
+
+void OpenShopWorkTable(data::Table& table, const std::string& name,
+                       std::map<std::string, std::string>& measures) {
+    OpenTempWorkTable(table, name);
+    measures.clear();
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT id, textS_text FROM DBKart.mrka", {}, 1, rows) || !rows)
+        return;
+    rows->Open();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        measures[core::Trim(rows->Fields(0).AsString())] = rows->Fields(1).AsString();
+}
+
 // ---------------------------------------------------------------- shop sales report
 
 TMag_otchetfm::TMag_otchetfm(ui::Component* owner)
@@ -33,7 +80,6 @@ TMag_otchetfm::TMag_otchetfm(ui::Component* owner)
     Table1.Name = "Table1";
     QuickRep1.SetDataSet(&Table1);
     SetCataloguePaper(QuickRep1, "TMag_otchetfm");
-    data::DataSet* r = &Table1;
 
     PageHeader1.SetHeight(36);
     Cap(ARHLabel, "", kShopCardWidth - 260, 2, 150);
@@ -51,32 +97,10 @@ TMag_otchetfm::TMag_otchetfm(ui::Component* owner)
     Cap(MAGlabel, "", 60, 44, 300);
     Cap(MOLLabel, "", 410, 44, 300);
 
-    // Column edges: NoMat, NameMat, measure, price, quantity, value.
-    static constexpr int e[] = {0, 90, 380, 440, 530, 620, kShopCardWidth};
-    ColumnHeader1.SetHeight(20);
-    ColumnHeader1.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, ColumnHeader1,
-             {{"№ Стока", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Наименование", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Мярка", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Цена", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2}},
-             true);
-    DetailBand1.SetHeight(18);
-    Fld(NoMat, r, "NoMat", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(NameMat, r, "NameMat", e[1] + 2, 2, e[2] - e[1] - 4);
-    Cap(MeasureName, "", e[2] + 2, 2, e[3] - e[2] - 4);
-    Expr(PriceE, "IF(Table1.Amount <> 0, Table1.Value / Table1.Amount, 0)", e[3] + 2, 2,
-         e[4] - e[3] - 4);
-    Fld(Amount, r, "Amount", e[4] + 2, 2, e[5] - e[4] - 4);
-    Fld(Value, r, "Value", e[5] + 2, 2, e[6] - e[5] - 4);
-    RightAligned(PriceE);
-    RightAligned(Amount);
-    RightAligned(Value);
-    PriceE.SetMask(SessionMask(MaskKind::Price));
-    Amount.SetMask(SessionMask(MaskKind::Quantity));
-    Value.SetMask(SessionMask(MaskKind::Amount));
+    BuildShopGoodsColumns(*this,
+                          {ColumnHeader1, DetailBand1, Table1, NoMat, NameMat, MeasureName, PriceE,
+                           Amount, Value, measures_},
+                          kShopCardWidth);
 
     SummaryBand1.SetHeight(130);
     Captions(*this, SummaryBand1,
@@ -91,10 +115,6 @@ TMag_otchetfm::TMag_otchetfm(ui::Component* owner)
     Cap(Slovom, "", 60, 94, kShopCardWidth - 60);
     Cap(PelvaLogo, " Pelva v.98W ", kShopCardWidth - 90, 112, 90);
 
-    DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
-        const auto it = measures_.find(core::Trim(Table1.FieldByName("Mesure").AsString()));
-        MeasureName.SetCaption(it == measures_.end() ? std::string() : it->second);
-    };
     OnCreate = [this](ui::Component&) {
         SetProductLabels(QuickRep1);
         SetFirmCaptions(QuickRep1);
@@ -106,14 +126,7 @@ TMag_otchetfm::TMag_otchetfm(ui::Component* owner)
 }
 
 void TMag_otchetfm::OpenPrintTable(const std::string& table) {
-    OpenTempWorkTable(Table1, table);
-    measures_.clear();
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT id, textS_text FROM DBKart.mrka", {}, 1, rows) || !rows)
-        return;
-    rows->Open();
-    for (rows->First(); !rows->Eof(); rows->Next())
-        measures_[core::Trim(rows->Fields(0).AsString())] = rows->Fields(1).AsString();
+    OpenShopWorkTable(Table1, table, measures_);
 }
 
 bool TMag_otchetfm::PreviewDocument() {

@@ -11,6 +11,26 @@
 
 namespace printing {
 
+// The goods columns the shop reports share: code, name, the measure's short name, price as value
+// / quantity (0 for a quantity of 0), quantity and value, in the session's masks; `measures`
+// holds the short names by code and is read at each row.
+struct ShopGoodsColumns {
+    report::QRBand& Header;
+    report::QRBand& Detail;
+    data::DataSet& Rows;
+    report::QRDBText& NoMat;
+    report::QRDBText& NameMat;
+    report::QRLabel& MeasureName;
+    report::QRExpr& PriceE;
+    report::QRDBText& Amount;
+    report::QRDBText& Value;
+    const std::map<std::string, std::string>& Measures;
+};
+void BuildShopGoodsColumns(ui::Component& form, const ShopGoodsColumns& c, int width);
+// Opens the work table of Temp and reads the measures' short names again.
+void OpenShopWorkTable(data::Table& table, const std::string& name,
+                       std::map<std::string, std::string>& measures);
+
 // The shop sales report over the caller's work table (Magazin, NoMat, NameMat, Mesure, Price,
 // Amount, Value); the price is value / quantity, 0 for a quantity of 0, and the measure prints
 // its short name.

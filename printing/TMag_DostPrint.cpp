@@ -10,6 +10,7 @@
 #include "platform/data/MemTable.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
+#include "printing/ShopReportAndWarrantyLayouts.h"
 
 namespace printing {
 
@@ -23,7 +24,6 @@ TMag_DostPrint::TMag_DostPrint(ui::Component* owner)
     Table1.Name = "Table1";
     QuickRep1.SetDataSet(&Table1);
     SetCataloguePaper(QuickRep1, "TMag_DostPrint");
-    data::DataSet* r = &Table1;
 
     PageHeader1.SetHeight(36);
     Cap(ARHLabel, "", w - 260, 2, 150);
@@ -47,32 +47,10 @@ TMag_DostPrint::TMag_DostPrint(ui::Component* owner)
     Cap(MAGPri, "", 125, 66, 240);
     Cap(MOLPri, "", 485, 66, w - 485);
 
-    // Column edges: NoMat, NameMat, measure, price, quantity, value.
-    static constexpr int e[] = {0, 90, 380, 440, 530, 620, kDostPrintWidth};
-    ColumnHeader1.SetHeight(20);
-    ColumnHeader1.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, ColumnHeader1,
-             {{"№ Стока", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Наименование", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Мярка", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Цена", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2}},
-             true);
-    DetailBand1.SetHeight(18);
-    Fld(NoMat, r, "NoMat", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(NameMat, r, "NameMat", e[1] + 2, 2, e[2] - e[1] - 4);
-    Cap(MeasureName, "", e[2] + 2, 2, e[3] - e[2] - 4);
-    Expr(PriceE, "IF(Table1.Amount <> 0, Table1.Value / Table1.Amount, 0)", e[3] + 2, 2,
-         e[4] - e[3] - 4);
-    Fld(Amount, r, "Amount", e[4] + 2, 2, e[5] - e[4] - 4);
-    Fld(Value, r, "Value", e[5] + 2, 2, e[6] - e[5] - 4);
-    RightAligned(PriceE);
-    RightAligned(Amount);
-    RightAligned(Value);
-    PriceE.SetMask(SessionMask(MaskKind::Price));
-    Amount.SetMask(SessionMask(MaskKind::Quantity));
-    Value.SetMask(SessionMask(MaskKind::Amount));
+    BuildShopGoodsColumns(*this,
+                          {ColumnHeader1, DetailBand1, Table1, NoMat, NameMat, MeasureName, PriceE,
+                           Amount, Value, measures_},
+                          w);
 
     SummaryBand1.SetHeight(130);
     Captions(*this, SummaryBand1,
@@ -87,10 +65,6 @@ TMag_DostPrint::TMag_DostPrint(ui::Component* owner)
     Slovom.SetWordWrap(true);
     Cap(PelvaLogo, " Pelva v.98W ", w - 90, 112, 90);
 
-    DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
-        const auto it = measures_.find(core::Trim(Table1.FieldByName("Mesure").AsString()));
-        MeasureName.SetCaption(it == measures_.end() ? std::string() : it->second);
-    };
     OnCreate = [this](ui::Component&) {
         SetProductLabels(QuickRep1);
         SetFirmCaptions(QuickRep1);
@@ -102,17 +76,7 @@ TMag_DostPrint::TMag_DostPrint(ui::Component* owner)
 }
 
 void TMag_DostPrint::OpenPrintTable(const std::string& table) {
-    Table1.Close();
-    Table1.SetDatabaseName("Temp");
-    Table1.SetTableName(table);
-    Table1.Open();
-    measures_.clear();
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT id, textS_text FROM DBKart.mrka", {}, 1, rows) || !rows)
-        return;
-    rows->Open();
-    for (rows->First(); !rows->Eof(); rows->Next())
-        measures_[core::Trim(rows->Fields(0).AsString())] = rows->Fields(1).AsString();
+    OpenShopWorkTable(Table1, table, measures_);
 }
 
 } // namespace printing
