@@ -13,9 +13,9 @@
 #include "platform/data/Session.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "printing/ChainPrints.h"
 #include "printing/TFmPrnForMetroFk.h"
+#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -38,14 +38,7 @@ TEST(GuiChainOrderData, AValueTypedIntoTheGridIsSavedByOk) {
     {
         testkit::Workstation ws(server, testkit::Mode::Local);
         common::CurrentSession().CurrentUserNo = 1;
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(50);
-        int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 200) { // about 10 s: give up rather than hang
-                ui::App().Terminate();
-                return;
-            }
+        testkit::GuiSteps steps([&] {
             auto* d = dynamic_cast<printing::TFmPrnForMetroFk*>(ui::App().ActiveModalForm());
             if (d == nullptr || answered)
                 return;
@@ -57,11 +50,11 @@ TEST(GuiChainOrderData, AValueTypedIntoTheGridIsSavedByOk) {
             fe.Flush();
             shot = fe.SaveWindowImage(*d, (shots / "order-data.png").string());
             d->OKBtn.Click();
-        };
-        steps.SetEnabled(true);
+        });
+        steps.Start();
         std::unique_ptr<data::MemTable> data;
         result = printing::AskChainOrderData(data, "tbBilla", "Billa");
-        steps.SetEnabled(false);
+        steps.Stop();
     }
     ui::App().Reset();
     EXPECT_TRUE(result);

@@ -18,8 +18,8 @@
 #include "platform/device/SerialFiscalPrinter.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "printing/TCashNull.h"
+#include "testing/GuiSteps.h"
 #include "testing/Workstation.h"
 
 namespace app {
@@ -48,35 +48,30 @@ TEST(GuiFiscalReports, ClosingReportsFromTheMenu) {
         RegisterBuiltFeatures();
         InstallShellServices();
         bool confirm = false;
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(50);
-        int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 400) { // about 20 s: give up rather than hang
-                ui::App().Terminate();
-                return;
-            }
-            auto* dialog = dynamic_cast<printing::TCashNull*>(ui::App().ActiveModalForm());
-            if (dialog == nullptr || !dialog->CncBtn.Enabled())
-                return;
-            fe.Flush();
-            texts[dialog->Tag()] = dialog->InfoCap.Caption();
-            fe.SaveWindowImage(
-                *dialog,
-                (shots / ("cash-null-" + std::to_string(dialog->Tag()) + ".png")).string());
-            if (confirm)
-                dialog->OkBtn.Click();
-            else
-                dialog->CncBtn.Click();
-        };
-        steps.SetEnabled(true);
+        testkit::GuiSteps steps(
+            [&] {
+                auto* dialog = dynamic_cast<printing::TCashNull*>(ui::App().ActiveModalForm());
+                if (dialog == nullptr || !dialog->CncBtn.Enabled())
+                    return;
+                fe.Flush();
+                texts[dialog->Tag()] = dialog->InfoCap.Caption();
+                fe.SaveWindowImage(
+                    *dialog,
+                    (shots / ("cash-null-" + std::to_string(dialog->Tag()) + ".png")).string());
+                if (confirm)
+                    dialog->OkBtn.Click();
+                else
+                    dialog->CncBtn.Click();
+            },
+            400);
+        steps.Start();
         OpenFeature(2, 890, 875, "875. Дневен финансов отчет с нулиране");
         OpenFeature(2, 890, 874, "874. Дневен финансов отчет без нулиране");
         OpenFeature(2, 891, 890, "890. Ежемесечно приключване на касов апарат");
         framesAfterCancel = sim.Frames().size();
         confirm = true;
         OpenFeature(2, 890, 875, "875. Дневен финансов отчет с нулиране");
-        steps.SetEnabled(false);
+        steps.Stop();
         device::SetCurrentFiscalPrinter(nullptr);
         main.reset();
     }

@@ -15,9 +15,9 @@
 #include "platform/data/Session.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "reporting/TfmQHelpShow.h"
 #include "reporting/TformForHelp2.h"
+#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -54,14 +54,7 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
         common::CurrentSession().CurrentUserNo = 1;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(50);
-        int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 200) { // about 10 s: give up rather than hang
-                ui::App().Terminate();
-                return;
-            }
+        testkit::GuiSteps steps([&] {
             ui::Form* modal = ui::App().ActiveModalForm();
             if (auto* results = dynamic_cast<reporting::TfmQHelpShow*>(modal)) {
                 fe.Flush();
@@ -86,13 +79,13 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
                 filterShot = fe.SaveWindowImage(*filter, (shots / "filter.png").string());
                 filter->OKBtn.Click();
             }
-        };
-        steps.SetEnabled(true);
+        });
+        steps.Start();
         // The key's release reaches the form's preview and then the box.
         main->QuickHelpEd.SetFocus();
         main->PressKey(ui::VK_F4);
         main->ReleaseKey(ui::VK_F4);
-        steps.SetEnabled(false);
+        steps.Stop();
         boxText = main->QuickHelpEd.Text();
         main.reset();
     }

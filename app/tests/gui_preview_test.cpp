@@ -16,9 +16,9 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "reporting/TPreview_form.h"
 #include "sales/TLimit_Kart.h"
+#include "testing/GuiSteps.h"
 #include "testing/Workstation.h"
 
 namespace app {
@@ -45,46 +45,41 @@ TEST(GuiPreview, PickListPrintOpensThePreviewMaximisedOnPageOne) {
         main->Show();
         RegisterBuiltFeatures();
         InstallShellServices();
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(50);
-        int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 400) { // about 20 s: give up rather than hang
-                ui::App().Terminate();
-                return;
-            }
-            ui::Form* modal = ui::App().ActiveModalForm();
-            if (auto* preview = dynamic_cast<reporting::TPreview_form*>(modal)) {
-                if (shot)
-                    return;
-                fe.Flush();
-                maximised = preview->GetWindowState() == ui::WindowState::Maximized;
-                page = preview->CurrentPage();
-                pages = preview->QRPreview1.Model().PageCount();
-                pageText = preview->QRPreview1.Model().Pages()->PageText(0);
-                shot = fe.SaveWindowImage(*preview, (shots / "pick-list-print.png").string());
-                preview->CloseBTN.Click();
-            } else if (auto* card = dynamic_cast<sales::TLimit_Kart*>(modal)) {
-                if (!opened) {
-                    opened = true;
-                    card->edFindDblClick(); // the pick list, modal over the card
-                } else {
-                    card->Close();
+        testkit::GuiSteps steps(
+            [&] {
+                ui::Form* modal = ui::App().ActiveModalForm();
+                if (auto* preview = dynamic_cast<reporting::TPreview_form*>(modal)) {
+                    if (shot)
+                        return;
+                    fe.Flush();
+                    maximised = preview->GetWindowState() == ui::WindowState::Maximized;
+                    page = preview->CurrentPage();
+                    pages = preview->QRPreview1.Model().PageCount();
+                    pageText = preview->QRPreview1.Model().Pages()->PageText(0);
+                    shot = fe.SaveWindowImage(*preview, (shots / "pick-list-print.png").string());
+                    preview->CloseBTN.Click();
+                } else if (auto* card = dynamic_cast<sales::TLimit_Kart*>(modal)) {
+                    if (!opened) {
+                        opened = true;
+                        card->edFindDblClick(); // the pick list, modal over the card
+                    } else {
+                        card->Close();
+                    }
+                } else if (auto* help = dynamic_cast<common::TFormHelp*>(modal)) {
+                    if (!printed) {
+                        printed = true;
+                        help->PrintBtn.Click();
+                    } else if (!helpClosed) {
+                        helpClosed = true;
+                        help->ExitBtn.Click();
+                        help->SetModalResult(ui::mrCancel);
+                    }
                 }
-            } else if (auto* help = dynamic_cast<common::TFormHelp*>(modal)) {
-                if (!printed) {
-                    printed = true;
-                    help->PrintBtn.Click();
-                } else if (!helpClosed) {
-                    helpClosed = true;
-                    help->ExitBtn.Click();
-                    help->SetModalResult(ui::mrCancel);
-                }
-            }
-        };
-        steps.SetEnabled(true);
+            },
+            400);
+        steps.Start();
         OpenFeature(4, 702, 7952, "7952. Кредитни лимити на клиенти");
-        steps.SetEnabled(false);
+        steps.Stop();
         main.reset();
     }
     ui::App().Reset();

@@ -14,7 +14,6 @@
 #include "common/TFormNumber.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TCheckBox_Frm.h"
@@ -27,6 +26,7 @@
 #include "reporting/TFormSprCr.h"
 #include "reporting/TRazrezInfoForm.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "testing/GuiSteps.h"
 #include "testing/ScopedSession.h"
 #include "testing/Workstation.h"
 
@@ -135,14 +135,7 @@ TEST(GuiReportDialogs, ReprintOfASalesInvoiceOpensItsSteps) {
         main->Show();
         RegisterBuiltFeatures();
         reporting::InstallReportSteps();
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(50);
-        int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 200) { // about 10 s: give up rather than hang
-                ui::App().Terminate();
-                return;
-            }
+        testkit::GuiSteps steps([&] {
             auto* number = dynamic_cast<common::TFormNumber*>(ui::App().ActiveModalForm());
             if (!number || asked)
                 return;
@@ -155,10 +148,10 @@ TEST(GuiReportDialogs, ReprintOfASalesInvoiceOpensItsSteps) {
                 fe.SaveWindowImage(*reporting::ReportInfoWindow(),
                                    (shots / "reprint-summary.png").string());
             number->ExitBtn.Click();
-        };
-        steps.SetEnabled(true);
+        });
+        steps.Start();
         OpenFeature(3, 313, 791, "791. Повторен печат на фактура за продажба");
-        steps.SetEnabled(false);
+        steps.Stop();
         EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
         main.reset();
         common::SetReportStepHooks({});
@@ -187,14 +180,7 @@ TEST(GuiReportDialogs, ChainAndDocumentReprintsOpenTheirFirstDialog) {
         reporting::InstallReportSteps();
         for (const int feature : {793, 794, 796, 802}) {
             bool asked = false, summaryOpen = false, shot = false;
-            ui::Timer steps(nullptr, "Steps");
-            steps.SetInterval(50);
-            int ticks = 0;
-            steps.OnTimer = [&](ui::Component&) {
-                if (++ticks > 200) { // about 10 s: give up rather than hang
-                    ui::App().Terminate();
-                    return;
-                }
+            testkit::GuiSteps steps([&] {
                 ui::Form* modal = ui::App().ActiveModalForm();
                 if (!modal || asked)
                     return;
@@ -212,10 +198,10 @@ TEST(GuiReportDialogs, ChainAndDocumentReprintsOpenTheirFirstDialog) {
                     number->ExitBtn.Click();
                 else
                     proforma->BitBtn2.Click();
-            };
-            steps.SetEnabled(true);
+            });
+            steps.Start();
             OpenFeature(3, 313, feature, std::to_string(feature) + ". Повторен печат");
-            steps.SetEnabled(false);
+            steps.Stop();
             EXPECT_TRUE(asked) << feature;
             EXPECT_TRUE(summaryOpen) << feature;
             EXPECT_TRUE(shot) << feature;

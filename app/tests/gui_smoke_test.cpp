@@ -16,7 +16,7 @@
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
+#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 
 namespace app {
@@ -48,32 +48,29 @@ TEST(GuiSmoke, LoginThenMainWindow) {
         qtfe::QtFrontEnd fe;
         ui::App().Reset();
         // Steps on a timer, since the login and the main loop run their own event loops.
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(50);
         int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 400) { // about 20 s: give up rather than hang
-                ui::App().Terminate();
-                return;
-            }
-            if (auto* logo = dynamic_cast<TLogoForm*>(ui::App().ActiveModalForm())) {
-                if (!loginShot) {
-                    loginShot = fe.SaveWindowImage(*logo, shots + "/login.png");
-                    logo->UserEdit.SetText("1");
-                    logo->PassEdit.SetText(kAdminPassword);
-                    logo->PassEditExit();
-                    logo->StartBtnClick();
+        testkit::GuiSteps steps(
+            [&] {
+                ++ticks;
+                if (auto* logo = dynamic_cast<TLogoForm*>(ui::App().ActiveModalForm())) {
+                    if (!loginShot) {
+                        loginShot = fe.SaveWindowImage(*logo, shots + "/login.png");
+                        logo->UserEdit.SetText("1");
+                        logo->PassEdit.SetText(kAdminPassword);
+                        logo->PassEditExit();
+                        logo->StartBtnClick();
+                    }
+                    return;
                 }
-                return;
-            }
-            if (MainForm != nullptr && MainForm->Visible() && ticks > 2 && !mainShot) {
-                mainShot = fe.SaveWindowImage(*MainForm, shots + "/main.png");
-                MainForm->Close();
-            }
-        };
-        steps.SetEnabled(true);
+                if (MainForm != nullptr && MainForm->Visible() && ticks > 2 && !mainShot) {
+                    mainShot = fe.SaveWindowImage(*MainForm, shots + "/main.png");
+                    MainForm->Close();
+                }
+            },
+            400);
+        steps.Start();
         exitCode = RunProgram({}, dir + "/bin/pelva");
-        steps.SetEnabled(false);
+        steps.Stop();
         ui::App().Reset();
     }
     EXPECT_EQ(exitCode, 0);
