@@ -260,8 +260,10 @@ OpenResult AppServer::Open() {
     MakePrivateDir(options_.DataDir + "/firms");
     MakePrivateDir(options_.DataDir + "/logs");
     MakePrivateFile(options_.DataDir + "/server.db");
-    store_ = std::make_unique<ServerStore>(options_.DataDir + "/server.db");
-    firms_ = std::make_unique<FirmStore>(options_.DataDir + "/firms");
+    data::DatabaseOptions files;
+    files.Durable = options_.SyncWrites;
+    store_ = std::make_unique<ServerStore>(options_.DataDir + "/server.db", files);
+    firms_ = std::make_unique<FirmStore>(options_.DataDir + "/firms", files);
     firms_->SetConnectionSetup([this](data::Session& s) { SetUpFirmConnection(s, options_); });
     firms_->SetIdleLimit(options_.FirmPoolIdle);
     OpenResult result;

@@ -24,6 +24,7 @@ constexpr int kLongestWalPages = 10000;
 
 struct FirmHandle::Pool {
     std::string Dir;
+    data::DatabaseOptions Options;
     std::function<void(data::Session&)> Setup;
     int IdleLimit = 16;
     std::mutex M;
@@ -45,7 +46,7 @@ struct FirmHandle::Pool {
     }
 
     std::unique_ptr<data::Session> OpenNew() const {
-        auto s = std::make_unique<data::Session>(Dir);
+        auto s = std::make_unique<data::Session>(Dir, Options);
         if (Setup)
             Setup(*s);
         ++opened;
@@ -169,7 +170,8 @@ data::Session& FirmWriter::operator*() const {
     return *pool_->Writer;
 }
 
-FirmStore::FirmStore(std::string firmsDir) : dir_(std::move(firmsDir)) {}
+FirmStore::FirmStore(std::string firmsDir, data::DatabaseOptions options)
+    : dir_(std::move(firmsDir)), options_(options) {}
 
 FirmStore::~FirmStore() = default;
 
@@ -220,6 +222,7 @@ std::shared_ptr<FirmHandle::Pool> FirmStore::PoolOf(int firmId) const {
     if (!pool) {
         pool = std::make_shared<FirmHandle::Pool>();
         pool->Dir = FirmDir(firmId);
+        pool->Options = options_;
         pool->Setup = setup_;
         pool->IdleLimit = idleLimit_;
     }
@@ -251,8 +254,15 @@ void FirmStore::PrepareFiles(const std::string& dir) const {
 admin::SeedResult FirmStore::Prepare(int firmId, const admin::FirmSeed& seed) const {
     const std::string dir = FirmDir(firmId);
     PrepareFiles(dir);
-    data::Session session(dir);
-    return admin::SeedFirmData(session, seed);
+    auto session = std::make_unique<data::Session>(dir, options_);
+    const auto result = admin::SeedFirmData(*session, seed);
+    // Its schemas are read now: the firm's first call borrows it instead of opening another.
+    auto pool = PoolOf(firmId);
+    if (pool->Setup)
+        pool->Setup(*session);
+    ++opened;
+    pool->Return(std::move(session));
+    return result;
 }
 
 } // namespace appserver

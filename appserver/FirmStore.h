@@ -9,6 +9,7 @@
 #include <string>
 
 #include "admin/FirmSeed.h"
+#include "platform/data/Database.h"
 
 namespace data {
 class Session;
@@ -63,7 +64,7 @@ private:
 
 class FirmStore {
 public:
-    explicit FirmStore(std::string firmsDir);
+    explicit FirmStore(std::string firmsDir, data::DatabaseOptions options = {});
     ~FirmStore();
 
     std::string FirmDir(int firmId) const;
@@ -92,6 +93,7 @@ private:
     void PrepareFiles(const std::string& dir) const;
 
     std::string dir_;
+    data::DatabaseOptions options_;
     mutable std::mutex m_;
     mutable std::map<int, std::shared_ptr<FirmHandle::Pool>> pools_;
     std::function<void(data::Session&)> setup_;

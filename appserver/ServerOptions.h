@@ -55,6 +55,8 @@ struct ServerOptions {
     int LoginLockSeconds = 900;   // [LoginLockSeconds]
     // Connections kept open per firm between calls.
     int FirmPoolIdle = 16; // [FirmPoolIdle]
+    // Writes wait for the disk. Tests turn it off for their temporary folders.
+    bool SyncWrites = true;
     // The administrator's password on the first start (PELVA_ADMIN_PASSWORD); empty: generated.
     std::string AdminPassword;
     admin::PasswordCost PasswordCost = admin::PasswordCost::Interactive;

@@ -73,7 +73,8 @@ std::vector<FirmRecord> ReadFirms(data::Statement& st) {
 
 } // namespace
 
-ServerStore::ServerStore(const std::string& path) : db_(std::make_unique<data::Database>(path)) {
+ServerStore::ServerStore(const std::string& path, data::DatabaseOptions options)
+    : db_(std::make_unique<data::Database>(path, options)) {
     db_->ExecuteScript(kSchema);
 }
 

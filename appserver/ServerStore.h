@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace data {
-class Database;
-}
+#include "platform/data/Database.h"
 
 namespace appserver {
 
@@ -43,7 +41,7 @@ struct SessionEvent {
 class ServerStore {
 public:
     // Opens (creating when missing) the database file and its tables.
-    explicit ServerStore(const std::string& path);
+    explicit ServerStore(const std::string& path, data::DatabaseOptions options = {});
     ~ServerStore();
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;

@@ -301,7 +301,10 @@ void Database::ApplyFilePragmas(const std::string& schema) {
         return; // in-memory or temporary
     const std::string q = QuoteIdentifier(schema);
     if (options_.Wal)
-        ExecuteScript("PRAGMA " + q + ".journal_mode=WAL; PRAGMA " + q + ".synchronous=NORMAL");
+        ExecuteScript("PRAGMA " + q + ".journal_mode=WAL; PRAGMA " + q +
+                      ".synchronous=" + (options_.Durable ? "NORMAL" : "OFF"));
+    else if (!options_.Durable)
+        ExecuteScript("PRAGMA " + q + ".synchronous=OFF");
 }
 
 void Database::Fail(int rc, const std::string& sql) const {

@@ -90,6 +90,9 @@ struct DatabaseOptions {
     bool ForeignKeys = true;
     bool Create = true; // create the file when it is missing
     bool ReadOnly = false;
+    // Commits wait for the disk (fsync at checkpoints of the write-ahead log); off only for data
+    // that may be lost with the machine, such as a test's temporary folder.
+    bool Durable = true;
 };
 
 // Used by one thread at a time; statements and transactions must not outlive it.

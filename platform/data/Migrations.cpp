@@ -100,6 +100,28 @@ void ApplyOne(Database& db, const Migration& m, bool& applied) {
     applied = true;
 }
 
+// Whether every migration is recorded in its alias's file, read through the session's own
+// connection: a data directory that is up to date opens no other connection.
+bool AllRecorded(Session& session, const std::vector<Migration>& migrations) {
+    std::map<std::string, std::set<std::pair<std::string, std::string>>> recorded;
+    for (const auto& m : migrations) {
+        const std::string alias = Session::CheckAlias(m.Alias);
+        auto it = recorded.find(alias);
+        if (it == recorded.end()) {
+            if (!session.TableExists(alias, kRecordTable))
+                return false;
+            it = recorded.emplace(alias, std::set<std::pair<std::string, std::string>>()).first;
+            auto st = session.Db().Prepare("SELECT Owner, Id FROM " +
+                                           session.QualifiedName(alias, kRecordTable));
+            while (st.Step())
+                it->second.emplace(st.ColumnText(0), st.ColumnText(1));
+        }
+        if (!it->second.count({m.Owner, m.Id}))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MigrationRegistrar::MigrationRegistrar(const char* owner, const char* alias, const char* id,
@@ -140,8 +162,6 @@ int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) 
             owners.push_back(m.Owner);
         byOwner[m.Owner].push_back(&m);
     }
-    int applied = 0;
-    std::map<std::string, std::unique_ptr<Database>> conns; // one per alias file
     for (const auto& owner : owners) {
         auto& list = byOwner[owner];
         std::stable_sort(list.begin(), list.end(), [](const Migration* a, const Migration* b) {
@@ -155,7 +175,13 @@ int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) 
                 list[i]->Sql != list[i - 1]->Sql)
                 throw core::Error("Две различни миграции " + owner + "/" + list[i]->Alias + "/" +
                                   list[i]->Id);
-        for (const Migration* m : list) {
+    }
+    if (AllRecorded(session, migrations))
+        return 0;
+    int applied = 0;
+    std::map<std::string, std::unique_ptr<Database>> conns; // one per alias file
+    for (const auto& owner : owners) {
+        for (const Migration* m : byOwner[owner]) {
             const std::string alias = Session::CheckAlias(m->Alias);
             auto& db = conns[alias];
             if (!db) {
