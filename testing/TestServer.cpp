@@ -9,6 +9,7 @@
 #include "admin/PasswordHash.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
+#include "testing/ReadyDataDir.h"
 
 namespace testkit {
 
@@ -27,13 +28,10 @@ std::string FreshDir(const std::string& what) {
 TestServer::TestServer(const std::string& what,
                        const std::function<void(appserver::ServerOptions&)>& adjust)
     : dir_(FreshDir(what)) {
-    appserver::ServerOptions o;
-    o.DataDir = dir_ + "/data";
-    o.ListenPort = 0;
-    o.AdminPassword = kAdminPassword;
-    o.PasswordCost = admin::PasswordCost::Minimum;
+    appserver::ServerOptions o = TestServerOptions(dir_ + "/data", kAdminPassword);
     if (adjust)
         adjust(o);
+    CopyReadyDataDir(o);
     server_ = std::make_unique<appserver::AppServer>(o);
     server_->Open();
 }

@@ -1,5 +1,6 @@
-// An application server for tests: a fresh data directory with the administrator (user 1) and
-// the demo firm, opened in-process; it listens on 127.0.0.1 only when asked.
+// An application server for tests: a data directory of its own with the administrator (user 1)
+// and the demo firm (a copy of the ready one, see ReadyDataDir.h), opened in-process; it
+// listens on 127.0.0.1 only when asked.
 #pragma once
 #include <functional>
 #include <memory>

@@ -18,6 +18,7 @@
 #include "platform/data/Stream.h"
 #include "platform/net/RpcClient.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ReadyDataDir.h"
 
 namespace appserver::testing {
 
@@ -35,11 +36,8 @@ protected:
         dir_ = core::TempRoot() + "/pelva-card-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        ServerOptions o;
-        o.DataDir = dir_;
-        o.ListenPort = 0;
-        o.AdminPassword = kPassword;
-        o.PasswordCost = admin::PasswordCost::Minimum;
+        ServerOptions o = testkit::TestServerOptions(dir_, kPassword);
+        testkit::CopyReadyDataDir(o);
         server_ = std::make_unique<AppServer>(o);
         server_->Open();
         server_->Start();

@@ -18,6 +18,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/RpcClient.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ReadyDataDir.h"
 
 using namespace appserver;
 
@@ -49,11 +50,8 @@ class DataWriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = TempDir();
-        ServerOptions o;
-        o.DataDir = dir_;
-        o.ListenPort = 0;
-        o.AdminPassword = kAdminPassword;
-        o.PasswordCost = admin::PasswordCost::Minimum;
+        ServerOptions o = testkit::TestServerOptions(dir_, kAdminPassword);
+        testkit::CopyReadyDataDir(o);
         server_ = std::make_unique<AppServer>(o);
         server_->Open();
         server_->Start();

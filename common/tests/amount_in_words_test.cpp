@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "platform/net/RpcClient.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/ReadyDataDir.h"
 #include "testing/ScopedSession.h"
 
 namespace common {
@@ -168,11 +169,8 @@ TEST_F(AmountInWordsTest, TextThatIsNoNumberThrows) {
 
 TEST(AmountInWordsServerTest, CurrencyNamesComeFromTheServerInServerMode) {
     const std::string dir = TempDir("srv");
-    appserver::ServerOptions o;
-    o.DataDir = dir;
-    o.ListenPort = 0;
-    o.AdminPassword = "Админ-парола 1";
-    o.PasswordCost = admin::PasswordCost::Minimum;
+    appserver::ServerOptions o = testkit::TestServerOptions(dir, "Админ-парола 1");
+    testkit::CopyReadyDataDir(o);
     {
         appserver::AppServer srv(o);
         srv.Open();

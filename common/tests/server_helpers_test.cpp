@@ -24,6 +24,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/ReadyDataDir.h"
 #include "testing/ScopedSession.h"
 
 namespace common {
@@ -34,11 +35,8 @@ protected:
     void SetUp() override {
         dir_ = core::TempRoot() + "/pelva-common-srv-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir_);
-        appserver::ServerOptions o;
-        o.DataDir = dir_;
-        o.ListenPort = 0;
-        o.AdminPassword = "Админ-парола 1";
-        o.PasswordCost = admin::PasswordCost::Minimum;
+        appserver::ServerOptions o = testkit::TestServerOptions(dir_, "Админ-парола 1");
+        testkit::CopyReadyDataDir(o);
         srv_ = std::make_unique<appserver::AppServer>(o);
         srv_->Open();
         srv_->Start();
