@@ -1,12 +1,15 @@
 # The two commands of the project: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
+# More arguments for ctest (scripts/ci-budget.sh asks for a JUnit file of the tests' times).
+CTEST_ARGS ?=
 
 # The sanitizer run of CI: the platform libraries, server access, the application server and
 # the ledger, built with ASan and UBSan.
 ASAN_TESTS ?= pelva_core pelva_data pelva_ui pelva_device pelva_report pelva_qt pelva_net pelva_server \
 	pelva_appserver pelva_ledger
 
-.PHONY: run test build setup asan asan-ci format format-check budget bench clean
+.PHONY: run test build setup asan asan-ci asan-ci-build asan-ci-test format format-check budget \
+	ci-budget bench clean
 
 setup:
 	@scripts/setup.sh default
@@ -15,7 +18,7 @@ build: setup
 	cmake --build --preset default -j $(JOBS)
 
 test: build
-	ctest --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS) $(CTEST_ARGS)
 
 run: build
 	@scripts/run.sh
@@ -25,10 +28,14 @@ asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-asan-ci:
+asan-ci: asan-ci-test
+
+asan-ci-build:
 	@scripts/setup.sh asan
 	cmake --build --preset asan -j $(JOBS) --target $(addsuffix _tests,$(ASAN_TESTS))
-	ctest --preset asan -j $(JOBS) -R '^($(subst $(eval) ,|,$(strip $(ASAN_TESTS))))\.'
+
+asan-ci-test: asan-ci-build
+	ctest --preset asan -j $(JOBS) -R '^($(subst $(eval) ,|,$(strip $(ASAN_TESTS))))\.' $(CTEST_ARGS)
 
 format:
 	scripts/format.sh
@@ -38,6 +45,9 @@ format-check:
 
 budget:
 	scripts/build-budget.sh
+
+ci-budget:
+	scripts/ci-budget.sh
 
 bench: build
 	@for b in build/default/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

@@ -29,6 +29,28 @@ if(CMAKE_SCRIPT_MODE_FILE AND DEFINED PELVA_EMBED_OUT)
 endif()
 
 set(PELVA_CMAKE_FILE ${CMAKE_CURRENT_LIST_FILE})
+set(PELVA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PelvaTestSuites.cmake)
+
+# pelva_test_suites(NAME)
+# After NAME_tests is linked, its tests are listed and each test suite becomes one CTest test,
+# NAME.<suite>, run in one process (PelvaTestSuites.cmake). CTest gives the tests the source
+# folder, their output folder and the folder of the ready data directories of test servers.
+function(pelva_test_suites NAME)
+  set(_listed ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_suites.cmake)
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_include.cmake)
+  set(_env "PELVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}|PELVA_TEST_OUT=${CMAKE_CURRENT_BINARY_DIR}")
+  string(APPEND _env "|PELVA_TEST_FIXTURES=${CMAKE_BINARY_DIR}/test-fixtures")
+  add_custom_command(TARGET ${NAME}_tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DTEST_EXE=$<TARGET_FILE:${NAME}_tests> -DTEST_PREFIX=${NAME}
+            -DTEST_DIR=${CMAKE_CURRENT_BINARY_DIR} -DTEST_ENV=${_env} -DTEST_OUT=${_listed}
+            -DTIMEOUT=60 -P ${PELVA_TEST_SUITES_SCRIPT}
+    BYPRODUCTS ${_listed}
+    VERBATIM)
+  file(WRITE ${_include} "if(EXISTS [==[${_listed}]==])\n  include([==[${_listed}]==])\n"
+    "else()\n  add_test([==[${NAME}_tests_NOT_BUILT]==] [==[${NAME}_tests_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
+endfunction()
 
 # pelva_library(NAME [NO_UNITY] [NO_UNITY_TESTS] [DEPS targets...] [PRIVATE_DEPS targets...]
 #               [TEST_DEPS targets...])
@@ -55,8 +77,7 @@ function(pelva_library NAME)
       pelva_unity(${NAME}_tests ${_tests})
     endif()
     pelva_test_pch(${NAME}_tests)
-    gtest_discover_tests(${NAME}_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "${NAME}."
-      PROPERTIES ENVIRONMENT "PELVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};PELVA_TEST_OUT=${CMAKE_CURRENT_BINARY_DIR}")
+    pelva_test_suites(${NAME})
   endif()
 endfunction()
 
