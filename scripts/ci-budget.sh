@@ -11,6 +11,7 @@ set -euo pipefail
 JOBS="${JOBS:-2}"
 ONLY="${ONLY:-}"
 tree="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
+commit="$(git -C "$tree" rev-parse HEAD)" # both runs measure this one
 work="$(mktemp -d "${TMPDIR:-/tmp}/pelva-ci-budget.XXXXXX")"
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 
@@ -73,7 +74,7 @@ run() { # cold|warm
     local kind="$1" dir="$work/$1/src"
     mkdir -p "$work/$1"
     git clone -q --no-local "$tree" "$dir"
-    git -C "$dir" checkout -q "$(git -C "$tree" rev-parse HEAD)"
+    git -C "$dir" checkout -q "$commit"
     echo "== $kind: $(git -C "$dir" log -1 --format='%h %s' | cut -c1-80), $JOBS jobs, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
     if [ "$kind" = cold ]; then
         # Not read, but stored: the warm run finds what this one compiled.
