@@ -126,9 +126,19 @@ bool UserMayUse(const server::CallContext& ctx, server::FirmSession& firm, const
     return false;
 }
 
-void RegisterAdminOperations(server::TServerMethods1Registry& registry) {
+void RegisterAdminOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
+    // L1 = 0: the daily processing and the export record the day state from any workstation.
+    writes.Allow({
+        {"DBPelva", "Firma", 4, 802, 803}, // Информация за фирмата
+        {"DBSys", "Logo", 4, 802, 803},
+        {"DBSys", "SchYearMon", 4, 802, 855},
+        {"DBSys", "SchPer", 4, 802, 855},
+        {"DBSys", "DayState", 0, 0, 0},
+        {"DBPelva", "F_Struct", 4, 802, 801}, // Структура на предприятието
+    });
 }
 
 } // namespace admin

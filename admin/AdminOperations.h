@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace data {
 class Session;
@@ -11,8 +12,11 @@ class Session;
 
 namespace admin {
 
-// Registers every administration operation; the application server calls it at start.
-void RegisterAdminOperations(server::TServerMethods1Registry& registry);
+// Registers every administration operation, and the firm's own tables the workstation writes
+// (its data and logo, the structure, the periods and the day state) with the rights that allow
+// it; the application server calls it at start.
+void RegisterAdminOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes);
 
 // Erases the rows of the tables TbEmpt marks and starts the counters of TbNumInit again at their
 // first values, in one transaction. Throws core::Error naming the first entry that cannot be

@@ -178,7 +178,7 @@ bool CallSession::HasRight(int l1, int l2, int l3) {
 
 std::string CallSession::WritableTable(const std::string& alias, const std::string& table) {
     const catalogs::CardTable t = catalogs::ResolveCardTable(Data(), alias, table);
-    CheckMayWrite(Data(), Writer{ctx_.UserId, IsAdmin()}, t);
+    CheckMayWrite(Data(), server_.TableWrites(), Writer{ctx_.UserId, IsAdmin()}, t);
     return t.Qualified;
 }
 
@@ -218,17 +218,17 @@ AppServer::AppServer(ServerOptions options)
         options_.DataDir.pop_back();
     log_ = std::make_unique<ServerLog>(options_.DataDir + "/logs/server.log");
     // Session management and the generic data access stay here; each subsystem registers the
-    // operations it owns.
+    // operations it owns, and the tables it owns with the rights that let users write them.
     methods_ = std::make_unique<server::TServerMethods1Registry>();
     RegisterSessionOperations(*methods_);
     RegisterDataOperations(*methods_);
-    catalogs::RegisterCatalogOperations(*methods_);
-    ledger::RegisterLedgerOperations(*methods_);
-    sales::RegisterSalesDocumentTypes();
-    cash::RegisterCashOperations(*methods_);
+    catalogs::RegisterCatalogOperations(*methods_, tableWrites_);
+    ledger::RegisterLedgerOperations(*methods_, tableWrites_);
+    sales::RegisterSalesDocumentTypes(tableWrites_);
+    cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_);
     trade::RegisterTradeOperations(*methods_);
-    admin::RegisterAdminOperations(*methods_);
+    admin::RegisterAdminOperations(*methods_, tableWrites_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();
     RegisterUpdateOperations(*update_);
 }

@@ -21,6 +21,7 @@
 #include "appserver/Sessions.h"
 #include "platform/net/WireValue.h"
 #include "server/api/CallContext.h"
+#include "server/api/TableWriteRights.h"
 
 namespace net {
 class LocalServer;
@@ -104,6 +105,9 @@ public:
     // The handlers of the operations, registered at construction by appserver and the
     // subsystems that own them.
     const server::TServerMethods1Registry& Operations() const { return *methods_; }
+    // The tables the generic row writes may change and the rights that allow it, registered
+    // with the operations by the subsystems that own the tables.
+    const server::TableWriteRights& TableWrites() const { return tableWrites_; }
 
     // What the subsystems keep for the session between calls (made on first use; none for a
     // session the server does not know), and how many sessions keep some.
@@ -141,6 +145,7 @@ private:
     SessionManager sessions_;
     void DropState(const std::string& token);
 
+    server::TableWriteRights tableWrites_;
     std::unique_ptr<server::TServerMethods1Registry> methods_;
     std::unique_ptr<server::TUpdateServerMethods1Registry> update_;
     mutable std::mutex statesMutex_;

@@ -46,6 +46,12 @@ Writer WriterOf(const server::CallContext& ctx, server::FirmSession& firm) {
     return Writer{ctx.UserId, firm.IsAdmin()};
 }
 
+// Throws core::Error unless the session's user may write the table.
+void CheckWrite(const server::CallContext& ctx, server::FirmSession& firm, data::Session& db,
+                const catalogs::CardTable& t) {
+    CheckMayWrite(db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t);
+}
+
 bool GetLogo(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& ID,
              data::Bytes& RStream, std::int64_t& RSize, std::int64_t& RIdx) {
     RStream.clear();
@@ -73,7 +79,7 @@ bool SetLogo(const server::CallContext& ctx, server::FirmSession& firm, const st
         if (ID <= 0)
             throw core::Error("Невалиден номер на картина " + std::to_string(ID));
         const auto db = FirmData(ctx, firm);
-        CheckMayWrite(*db, WriterOf(ctx, firm), catalogs::ResolveCardTable(*db, "DBSys", "Logo"));
+        CheckWrite(ctx, firm, *db, catalogs::ResolveCardTable(*db, "DBSys", "Logo"));
         db->Db().Execute("INSERT INTO DBSys.Logo (ID, Pic) VALUES (?, ?) ON CONFLICT (ID) DO "
                          "UPDATE SET Pic = excluded.Pic",
                          {ID, data::Value(RStream)});
@@ -98,7 +104,7 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
         const bool chainValue = !AppendFL && !idx.empty() && core::SameText(FieldNames, "Zip") &&
                                 MayEditChainOrderData(*db, WriterOf(ctx, firm), t);
         if (!chainValue)
-            CheckMayWrite(*db, WriterOf(ctx, firm), t);
+            CheckWrite(ctx, firm, *db, t);
         return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm);
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
@@ -113,7 +119,7 @@ bool UpdateBlobField(const server::CallContext& ctx, server::FirmSession& firm,
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, kServerAlias, TBName);
-        CheckMayWrite(*db, WriterOf(ctx, firm), t);
+        CheckWrite(ctx, firm, *db, t);
         return WriteBlob(*db, t, BlobFieldName, IdxString, IdxFCount, RStream);
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "UpdateBlobField", e.what());
@@ -129,7 +135,7 @@ bool KartFetch(const server::CallContext& ctx, server::FirmSession& firm, const 
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         if (!MayEditChainOrderData(*db, WriterOf(ctx, firm), t))
-            CheckMayWrite(*db, WriterOf(ctx, firm), t);
+            CheckWrite(ctx, firm, *db, t);
         ResStream = FetchKeyedRows(*db, t);
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;
@@ -149,7 +155,7 @@ bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
-        CheckMayWrite(*db, WriterOf(ctx, firm), t);
+        CheckWrite(ctx, firm, *db, t);
         ApplyRows(*db, t, KeyFields, Changes);
         return true;
     } catch (const std::exception& e) {
@@ -193,7 +199,7 @@ bool GetTableOverDSP(const server::CallContext& ctx, server::FirmSession& firm,
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         if (!MayEditChainOrderData(*db, WriterOf(ctx, firm), t))
-            CheckMayWrite(*db, WriterOf(ctx, firm), t);
+            CheckWrite(ctx, firm, *db, t);
         auto& p = Providers();
         std::lock_guard<std::mutex> lock(p.m);
         DSPName = "DSP_" + t.Name + "_" + std::to_string(p.next++);
@@ -275,9 +281,8 @@ bool SAVARRet(const server::CallContext& ctx, server::FirmSession& firm, std::st
     Msg.clear();
     try {
         const auto db = FirmData(ctx, firm);
-        const Writer who = WriterOf(ctx, firm);
-        const auto done =
-            ReplayJournal(*db, [&](const catalogs::CardTable& t) { CheckMayWrite(*db, who, t); });
+        const auto done = ReplayJournal(
+            *db, [&](const catalogs::CardTable& t) { CheckWrite(ctx, firm, *db, t); });
         Msg = done == JournalReplay::Empty
                   ? "Таблицата SAVAR е празна! (Няма какво да се възтановява)"
                   : "Възстановяването на информационната база приключи успешно!";

@@ -1,8 +1,7 @@
-// Table write rights and the generic row writes of the workstation, with checked names and
+// The check of a table write (the administrator's rules, the never-written tables, the rights
+// the owners registered) and the generic row writes of the workstation, with checked names and
 // bound values.
 #include "appserver/DataWrites.h"
-
-#include <array>
 
 #include "admin/TableEditorRights.h"
 #include "platform/core/Error.h"
@@ -16,113 +15,6 @@
 namespace appserver {
 
 namespace {
-
-// The tables a right (menu leaf Spotr_L1/L2/L3 of the user's Prava rows in the firm) lets its
-// holder write; L1 = 0 means every user of the firm (the daily processing and the export
-// record the day state from any workstation). The administrator may besides write every
-// table of the catalogues (DBKart) and of the settings (DBSys). Users, rights and password
-// hashes (DBPelva.SPOTR, DBPelva.Prava) are never written this way. The print history (S_PRN_A)
-// is written by every user of the firm, but only under its own rules (PrintHistoryWrites).
-struct TableRight {
-    const char* Schema;
-    const char* Table;
-    int L1, L2, L3;
-};
-constexpr std::array<TableRight, 32> kTableRights = {{
-    {"DBKart", "Mat", 4, 702, 755}, // Картотека материали и стоки
-    {"DBKart", "Mat_Pics", 4, 702, 755},
-    {"DBKart", "Klienty", 4, 702, 777},        // Картотека - Контрагенти
-    {"DBKart", "ZUQLimit_Kart", 4, 702, 7952}, // Кредитни лимити на клиенти
-    {"DBPelva", "Firma", 4, 802, 803},         // Информация за фирмата
-    {"DBSys", "Logo", 4, 802, 803},
-    {"DBPelva", "MS", 4, 802, 804}, // Сметкоплан
-    {"DBPelva", "MA", 4, 802, 816}, // Аналитични нива - шифри
-    {"DBPelva", "Man", 4, 802, 816},
-    {"DBSys", "SchYearMon", 4, 802, 855},
-    {"DBSys", "SchPer", 4, 802, 855},
-    {"DBSys", "DayState", 0, 0, 0},
-    {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
-    {"DBSys", "ParamAcc", 4, 802, 881}, // Настройка на системата: parameter accounts
-    {"DBKart", "PKOValNpr502", 4, 802, 881}, // and the currency cash accounts
-    {"DBKart", "PKOValNprKt", 4, 802, 881},
-    {"DBKart", "NprVPKO", 4, 802, 881},
-    {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
-    {"DBSys", "NumFakt_Prod", 1, 975, 789},
-    // and those of the invoice with typed totals and the invoice 9721
-    {"DBSys", "NumFakt_Prod", 1, 703, 729},
-    {"DBSys", "NumFakt_Prod", 1, 972, 9721},
-    {"DBSys", "NumFakt_Prod", 1, 703, 788}, // and those of the second, excise and chain invoices
-    {"DBSys", "NumFakt_Prod", 1, 703, 787},
-    {"DBSys", "NumFakt_Prod", 1, 703, 799},
-    {"DBSys", "Num_Zaiavki", 1, 703, 610}, // the orders' special counter
-    {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
-    {"DBSys", "F_Proformi", 1, 703, 610},  // an order
-    {"DBSys", "F_Proformi", 1, 703, 614},  // or an export note made from it
-    {"DBSys", "F_Proformi", 1, 703, 788},  // or an invoice made from it
-    {"DBSys", "F_Proformi", 1, 703, 787},
-    {"DBSys", "F_Proformi", 1, 703, 799},
-    {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
-}};
-
-// The tables of the catalogues' card files, each written by the holders of its card's right.
-constexpr TableRight kCardFileRights[] = {
-    {"DBKart", "Zvena", 4, 702, 757}, // Картотека - Звена
-    {"DBKart", "Zvena", 4, 330, 343},
-    {"DBKart", "DictWords", 4, 701, 783},
-    {"DBKart", "Dictionary", 4, 701, 784},
-    {"DBKart", "BarcodeType", 4, 701, 785},
-    {"DBKart", "Skld", 4, 702, 756},
-    {"DBKart", "Color", 4, 702, 758},
-    {"DBKart", "Size", 4, 702, 759},
-    {"DBKart", "Usl", 4, 702, 766},
-    {"DBKart", "Kart_Dilers", 4, 702, 776},
-    {"DBKart", "Podelenia", 4, 702, 778},
-    {"DBKart", "Mol", 4, 702, 788},
-    {"DBKart", "Banks", 4, 702, 789},
-    {"DBKart", "BankSSm", 4, 702, 790},
-    {"DBKart", "MD", 4, 702, 791},
-    {"DBKart", "Dogovori", 4, 702, 793},
-    {"DBKart", "GrpOtstupki", 4, 702, 794},
-    {"DBKart", "Otstupki", 4, 702, 795},
-    {"DBKart", "CustExtend", 4, 702, 797},
-    {"DBKart", "ExtendMat", 4, 702, 798},
-    {"DBKart", "Akcizi", 4, 702, 855},
-    {"DBKart", "IzpZaiavki", 4, 702, 7953},
-    {"DBKart", "Intrastat_3Strana", 4, 703, 729},
-    {"DBKart", "Strana", 4, 703, 730},
-    {"DBKart", "Region", 4, 703, 731},
-    {"DBKart", "Vid_Sdelka", 4, 703, 732},
-    {"DBKart", "StatProc", 4, 703, 733},
-    {"DBKart", "Usl_Dost", 4, 703, 734},
-    {"DBKart", "Vid_Transport", 4, 703, 735},
-    {"DBKart", "MitnicheskiKod", 4, 703, 736},
-    {"DBKart", "SmPoZvena", 4, 801, 804},
-    {"DBKart", "Kart_EMail", 6, 60, 655},
-    {"DBKart", "NachPl", 4, 701, 781},    // Начин на плащане
-    {"DBKart", "Cust_grup", 4, 701, 790}, // Групи контрагенти
-    {"DBKart", "Cust_SubGrp", 4, 701, 790},
-    {"DBKart", "Mrka", 4, 701, 791},  // Мерни единици
-    {"DBKart", "MatGr", 4, 701, 792}, // Групи материали и стоки
-    {"DBKart", "MatGrCh", 4, 701, 792},
-    {"DBKart", "MatGrChCh", 4, 701, 792},
-    {"DBKart", "Prices", 4, 701, 793},  // Вид цена
-    {"DBKart", "USL_Grp", 4, 701, 794}, // Групи услуги
-    {"DBKart", "USL_SUBGr", 4, 701, 794},
-    {"DBKart", "ValutenKurs", 4, 702, 796},  // Валутни курсове
-    {"DBKart", "PricesMat", 4, 702, 799},    // Цени на материали и стоки
-    {"DBKart", "Mat_Pics", 4, 702, 7551},    // Изображения, схеми, снимки
-    {"DBKart", "DDSOsnovanie", 4, 801, 877}, // Основания по ЗДДС - продажби
-    {"DBKart", "DDSPokupki_Osnovanie", 4, 801, 878},
-    {"DBPelva", "F_Struct", 4, 802, 801}, // Структура на предприятието
-    {"DBPelva", "MA", 4, 802, 815},       // Аналитични нива
-    {"DBKart", "DA_Gr", 4, 901, 774},     // Групи дълготрайни активи
-    {"DBKart", "DA_GrGr", 4, 901, 774},
-    {"DBKart", "DA_GrGrGr", 4, 901, 774},
-    {"DBKart", "MPolet", 4, 1000, 1010}, // Екотакса
-    {"DBKart", "MEKOTAX", 4, 1000, 1011},
-    {"DBKart", "MEKOPAK", 4, 1000, 1012},
-    {"DBKart", "VarMSm", 6, 67, 777}, // Варианти на осчетоводяване по сметки
-};
 
 // A table the generic table editor opens: the right of a feature that opens it, or being the
 // administrator, lets the user write it.
@@ -143,6 +35,7 @@ bool MayWriteInTableEditor(data::Session& db, const Writer& who, const catalogs:
     return false;
 }
 
+// Users, rights and password hashes: never read or written through the generic access.
 bool IsSecret(const catalogs::CardTable& t) {
     return core::SameText(t.Schema, "DBPelva") &&
            (core::SameText(t.Name, "SPOTR") || core::SameText(t.Name, "Prava"));
@@ -227,7 +120,10 @@ bool MayEditChainOrderData(data::Session& db, const Writer& who, const catalogs:
     return false;
 }
 
-void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
+// The print history (S_PRN_A) does not come here: every user of the firm writes it, under its
+// own rules (PrintHistoryWrites).
+void CheckMayWrite(data::Session& db, const server::TableWriteRights& rights, const Writer& who,
+                   const catalogs::CardTable& t) {
     if (who.UserId <= 0)
         throw core::Error("Няма потребител");
     if (IsSecret(t))
@@ -236,13 +132,8 @@ void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTab
         return;
     if (MayWriteInTableEditor(db, who, t))
         return;
-    for (const auto& r : kTableRights)
-        if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
-            HasRight(db, who.UserId, r.L1, r.L2, r.L3))
-            return;
-    for (const auto& r : kCardFileRights)
-        if (core::SameText(t.Schema, r.Schema) && core::SameText(t.Name, r.Table) &&
-            HasRight(db, who.UserId, r.L1, r.L2, r.L3))
+    for (const auto& r : rights.Of(t.Schema, t.Name))
+        if (HasRight(db, who.UserId, r.L1, r.L2, r.L3))
             return;
     throw core::Error("Нямате право на запис в таблица " + t.Name);
 }

@@ -1,10 +1,12 @@
-// Generic row writes of the workstation on the server: which tables a user may write, and the
-// keyed writes, blob writes and card-file fetch/apply over checked table and column names.
+// Generic row writes of the workstation on the server: the check of a write against the table
+// rights the subsystems registered, and the keyed writes, blob writes and card-file fetch/apply
+// over checked table and column names.
 #pragma once
 #include <string>
 
 #include "catalogs/CardTables.h"
 #include "platform/data/Value.h"
+#include "server/api/TableWriteRights.h"
 
 namespace data {
 class Session;
@@ -21,8 +23,12 @@ struct Writer {
 // Whether the user has the right of feature l1/l2/l3 in the firm (l1 = 0: every user).
 bool HasRight(data::Session& db, int userId, int l1, int l2, int l3);
 
-// Throws core::Error unless the writer may change the table (see the list in DataWrites.cpp).
-void CheckMayWrite(data::Session& db, const Writer& who, const catalogs::CardTable& t);
+// Throws core::Error unless the writer may change the table: the administrator every table of
+// the catalogues (DBKart) and settings (DBSys), the holders of a right the owner of the table
+// registered in rights or of a table editor feature that opens it; users, rights and password
+// hashes never.
+void CheckMayWrite(data::Session& db, const server::TableWriteRights& rights, const Writer& who,
+                   const catalogs::CardTable& t);
 // Whether the writer may read a retail chain's order-data table of DBKart and change the value
 // (Zip) of its rows: the administrator, or a user with a right to the prints that ask for it.
 bool MayEditChainOrderData(data::Session& db, const Writer& who, const catalogs::CardTable& t);

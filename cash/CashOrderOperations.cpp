@@ -13,6 +13,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace cash {
 
@@ -92,10 +93,17 @@ bool Print_ValRKO(const server::CallContext& ctx, server::FirmSession& firm,
 
 } // namespace
 
-void RegisterCashOperations(server::TServerMethods1Registry& registry) {
+void RegisterCashOperations(server::TServerMethods1Registry& registry,
+                            server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Print_ValPKO>(&Print_ValPKO);
     registry.Register<op::Print_ValRKO>(&Print_ValRKO);
+    // Настройка на системата: the currency cash accounts.
+    writes.Allow({
+        {"DBKart", "PKOValNpr502", 4, 802, 881},
+        {"DBKart", "PKOValNprKt", 4, 802, 881},
+        {"DBKart", "NprVPKO", 4, 802, 881},
+    });
 }
 
 } // namespace cash

@@ -1,12 +1,17 @@
-// The server's print data of the currency cash orders, built from the stored order.
+// The server's print data of the currency cash orders, built from the stored order, and the
+// cash tables the workstation writes.
 #pragma once
 
 namespace server {
 class TServerMethods1Registry;
-}
+class TableWriteRights;
+} // namespace server
 
 namespace cash {
 
-void RegisterCashOperations(server::TServerMethods1Registry& registry);
+// Registers the cash operations, and the currency cash accounts with the right of the system
+// settings that write them; the application server calls it at start.
+void RegisterCashOperations(server::TServerMethods1Registry& registry,
+                            server::TableWriteRights& writes);
 
 } // namespace cash

@@ -284,7 +284,8 @@ int OpenCardArray(const server::CallContext& ctx, server::FirmSession& firm,
     return Arrays(firm).Open(ctx.SessionId, alias, table, newInstance);
 }
 
-void RegisterCatalogOperations(server::TServerMethods1Registry& registry) {
+void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
+                               server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::RemKartArray_OpenKart>(&RemKartArray_OpenKart);
     registry.Register<op::RemKartArray_Open_Kart>(&RemKartArray_Open_Kart);
@@ -304,6 +305,7 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry) {
     RegisterCardImport(registry);
     RegisterCardNumbering(registry);
     RegisterPriceOperations(registry);
+    RegisterCatalogTableWrites(writes);
 }
 
 } // namespace catalogs

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace catalogs {
 
-// Registers every catalogue operation; the application server calls it at start.
-void RegisterCatalogOperations(server::TServerMethods1Registry& registry);
+// Registers every catalogue operation, and the catalogue tables the workstation writes with the
+// rights that allow it; the application server calls it at start.
+void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
+                               server::TableWriteRights& writes);
 
 // A card array of the session over Alias.Table (see RemKartArray_OpenKart); throws
 // core::Error for a catalogue the user may not read.
@@ -20,5 +23,6 @@ int OpenCardArray(const server::CallContext& ctx, server::FirmSession& firm,
 void RegisterCardImport(server::TServerMethods1Registry& registry);
 void RegisterCardNumbering(server::TServerMethods1Registry& registry);
 void RegisterPriceOperations(server::TServerMethods1Registry& registry);
+void RegisterCatalogTableWrites(server::TableWriteRights& writes);
 
 } // namespace catalogs

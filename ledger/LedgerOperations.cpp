@@ -136,7 +136,8 @@ std::int32_t SwapMesoGroups(const server::CallContext& /*ctx*/, server::FirmSess
 
 } // namespace
 
-void RegisterLedgerOperations(server::TServerMethods1Registry& registry) {
+void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
+                              server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::OborotAN>(&OborotAN);
     registry.Register<op::CalcS>(&CalcS);
@@ -149,6 +150,10 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry) {
     RegisterDailyAccumulation(registry);
     RegisterYearEnd(registry);
     RegisterStockAvailability(registry);
+    writes.Allow({
+        {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
+        {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
+    });
 }
 
 } // namespace ledger

@@ -4,11 +4,14 @@
 // the year closing.
 #pragma once
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace ledger {
 
-// Registers every ledger operation; the application server calls it at start.
-void RegisterLedgerOperations(server::TServerMethods1Registry& registry);
+// Registers every ledger operation, and the ledger tables the workstation writes with the
+// rights that allow it; the application server calls it at start.
+void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
+                              server::TableWriteRights& writes);
 
 // The parts RegisterLedgerOperations registers, one per source file.
 void RegisterBalanceOperations(server::TServerMethods1Registry& registry);

@@ -42,7 +42,7 @@ protected:
         data::ApplyRegisteredMigrations(*session_);
         Db().Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
         Db().Execute("INSERT INTO DBSys.DayState VALUES ('801', 'False')");
-        ledger::RegisterLedgerOperations(ops_);
+        ledger::RegisterDailyAccumulation(ops_);
         firm_ = std::make_unique<TestFirm>(*session_);
     }
     void TearDown() override {

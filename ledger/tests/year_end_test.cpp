@@ -62,7 +62,7 @@ protected:
         // The new year has begun: a row with a stale opening and a January turnover.
         Db().Execute("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, BelS, DtNach, DtM1) "
                      "VALUES (2024, '411', 'K1', 'D1', 0, 999, 4)");
-        ledger::RegisterLedgerOperations(ops_);
+        ledger::RegisterYearEnd(ops_);
         firm_ = std::make_unique<TestFirm>(*session_);
     }
     void TearDown() override {

@@ -276,7 +276,7 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
                total, due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
 }
 
-void RegisterSalesDocumentTypes() {
+void RegisterSalesDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(SalesInvoiceType());
     RegisterOrderDeliveries();
     RegisterSecondInvoiceDocumentTypes();
@@ -284,6 +284,25 @@ void RegisterSalesDocumentTypes() {
     RegisterProtocolDocumentTypes();
     RegisterDirectionInvoiceDocumentTypes();
     RegisterInvoice729And9721Types();
+    writes.Allow({
+        {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
+        {"DBSys", "NumFakt_Prod", 1, 975, 789},
+        // and those of the invoice with typed totals and the invoice 9721
+        {"DBSys", "NumFakt_Prod", 1, 703, 729},
+        {"DBSys", "NumFakt_Prod", 1, 972, 9721},
+        {"DBSys", "NumFakt_Prod", 1, 703,
+         788}, // and those of the second, excise and chain invoices
+        {"DBSys", "NumFakt_Prod", 1, 703, 787},
+        {"DBSys", "NumFakt_Prod", 1, 703, 799},
+        {"DBSys", "Num_Zaiavki", 1, 703, 610}, // the orders' special counter
+        {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
+        {"DBSys", "F_Proformi", 1, 703, 610},  // an order
+        {"DBSys", "F_Proformi", 1, 703, 614},  // or an export note made from it
+        {"DBSys", "F_Proformi", 1, 703, 788},  // or an invoice made from it
+        {"DBSys", "F_Proformi", 1, 703, 787},
+        {"DBSys", "F_Proformi", 1, 703, 799},
+        {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
+    });
 }
 
 } // namespace sales

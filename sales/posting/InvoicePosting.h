@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ledger/PostingTypes.h"
+#include "server/api/TableWriteRights.h"
 
 namespace sales {
 
@@ -41,8 +42,9 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
 
-// Registers the sales documents with the ledger's document store. The server calls it once at
-// its start, in either mode.
-void RegisterSalesDocumentTypes();
+// Registers the sales documents with the ledger's document store, and the sales tables their
+// windows write (counters, the proforma register) with the rights that allow it. The server
+// calls it once at its start, in either mode.
+void RegisterSalesDocumentTypes(server::TableWriteRights& writes);
 
 } // namespace sales

@@ -1,0 +1,21 @@
+// The list of table write rights the subsystems register, and its lookup by table.
+#include "server/api/TableWriteRights.h"
+
+#include "platform/core/Text.h"
+
+namespace server {
+
+void TableWriteRights::Allow(std::initializer_list<TableWriteRight> rights) {
+    rights_.insert(rights_.end(), rights.begin(), rights.end());
+}
+
+std::vector<TableWriteRight> TableWriteRights::Of(std::string_view schema,
+                                                  std::string_view table) const {
+    std::vector<TableWriteRight> out;
+    for (const auto& r : rights_)
+        if (core::SameText(r.Schema, schema) && core::SameText(r.Table, table))
+            out.push_back(r);
+    return out;
+}
+
+} // namespace server
