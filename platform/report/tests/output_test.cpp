@@ -15,8 +15,8 @@
 #include "platform/core/Text.h"
 #include "platform/report/CompositeReport.h"
 #include "platform/report/Output.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/report/tests/SalesLayout.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace output_test {
