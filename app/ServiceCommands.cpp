@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "admin/ServiceAccessCode.h"
-#include "app/TFormArhNo.h"
 #include "common/ChoiceDialog.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
+#include "reporting/NumberAsks.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -126,7 +126,7 @@ void RemoveTurnoversCommand(bool fromHotKey) {
         return;
     }
     std::int64_t from = 0, to = 0;
-    if (!AskArchiveRange(from, to))
+    if (!reporting::AskArchiveRange(from, to))
         return;
     TServerMethods1Client* server = Server();
     if (server == nullptr)

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -45,7 +46,7 @@ std::string IsoDocumentDate(const std::string& text) {
     if (t.size() <= 10) {
         if (const auto iso = core::FromIso(t))
             return core::ToIsoDate(*iso);
-        if (const auto d = core::TryStrToDate(t, core::FormatSettings{}))
+        if (const auto d = core::TryStrToDate(t, core::DotFormatSettings()))
             return core::ToIsoDate(*d);
     }
     throw core::Error("Невалидна дата на документа: \"" + t.substr(0, 20) + "\"");

@@ -5,6 +5,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 namespace common {
 
@@ -44,6 +45,10 @@ void SanitizeCodeKey(char32_t& Key) {
 
 void ClearLabel(ui::Label& Lbl) {
     Lbl.SetCaption("");
+}
+
+std::string TrimmedText(const ui::Control& c) {
+    return core::Trim(c.Text());
 }
 
 } // namespace common

@@ -1,6 +1,9 @@
 // Handlers and formatting that the edits of many windows share: numbers shown with the session's
-// masks, F10 as the pick-list key, and the characters that may not stand in a code.
+// masks, F10 as the pick-list key, the characters that may not stand in a code, and a control's
+// text without its surrounding blanks.
 #pragma once
+#include <string>
+
 #include "platform/ui/Controls.h"
 
 namespace common {
@@ -22,5 +25,8 @@ void CodeKeyPress(ui::Component& Sender, char32_t& Key);
 void SanitizeCodeKey(char32_t& Key);
 
 void ClearLabel(ui::Label& Lbl);
+
+// The control's text without the blanks around it (core::Trim).
+std::string TrimmedText(const ui::Control& c);
 
 } // namespace common

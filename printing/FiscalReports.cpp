@@ -12,6 +12,7 @@
 #include "ledger/FiscalReportLog.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -42,8 +43,7 @@ device::FiscalPrinter* ConnectedDevice() {
 
 // As "%f" formats: two decimals, "." and no grouping.
 std::string Fixed2(double v) {
-    static const core::FormatSettings dot;
-    return core::FormatFloat("0.00", v, dot);
+    return core::FormatFloat("0.00", v, core::DotFormatSettings());
 }
 
 // Saves the log record of a printed report as document 876 of the session's user.

@@ -68,7 +68,7 @@ void PutNumber(data::DataSet& ds, const char* field, std::optional<double> value
         f.Clear();
 }
 
-std::string Trimmed(const ValueList& row, std::size_t line) {
+std::string TrimmedLine(const ValueList& row, std::size_t line) {
     return core::Trim(row.LineOr(line));
 }
 
@@ -108,7 +108,7 @@ void FillWeighbridgeNote(data::DataSet& records, data::MemTable& head, data::Mem
             PutText(head, "Operator", operatorName);
             PutText(head, "Laborant", row.LineOr(8));
             PutText(head, "Remarke", "");
-            PutText(head, "Driver", CatalogueName("SKLD", "MOL", Trimmed(row, 11)));
+            PutText(head, "Driver", CatalogueName("SKLD", "MOL", TrimmedLine(row, 11)));
             PutText(head, "Napravlenie", row.LineOr(6));
             head.Post();
             break;
@@ -136,9 +136,9 @@ void FillWeighbridgeNote(data::DataSet& records, data::MemTable& head, data::Mem
             PutText(head, "Laborant", row.LineOr(33));
             PutText(head, "Remarke", row.LineOr(34));
             PutText(head, "Driver", row.LineOr(35));
-            if (row.Count() > 36 && !Trimmed(row, 36).empty()) {
+            if (row.Count() > 36 && !TrimmedLine(row, 36).empty()) {
                 PutText(head, "BranchID", row.Line(36));
-                PutText(head, "BranchName", BranchName(Trimmed(row, 8), Trimmed(row, 36)));
+                PutText(head, "BranchName", BranchName(TrimmedLine(row, 8), TrimmedLine(row, 36)));
             }
             head.Post();
             break;
@@ -146,14 +146,15 @@ void FillWeighbridgeNote(data::DataSet& records, data::MemTable& head, data::Mem
             // The direction is the warehouse of the head's first row (head row current).
             if (!head.IsEmpty() && head.FieldByName("Napravlenie").AsString().empty()) {
                 head.Edit();
-                PutText(head, "Napravlenie", CatalogueName("SKLD", "Text_Text", Trimmed(row, 0)));
+                PutText(head, "Napravlenie",
+                        CatalogueName("SKLD", "Text_Text", TrimmedLine(row, 0)));
                 head.Post();
             }
             const std::optional<double> full = numbers.Read(row, 43, rowNo);
             const std::optional<double> empty = numbers.Read(row, 44, rowNo);
             rows.Append();
             PutText(rows, "MatID", row.LineOr(1));
-            PutText(rows, "MatName", CatalogueName("Mat", "text_text", Trimmed(row, 1)));
+            PutText(rows, "MatName", CatalogueName("Mat", "text_text", TrimmedLine(row, 1)));
             PutNumber(rows, "KolFull", full);
             PutNumber(rows, "KolEmpty", empty);
             PutNumber(rows, "KolBruto",

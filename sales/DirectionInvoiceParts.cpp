@@ -5,12 +5,14 @@
 #include <stdexcept>
 
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/KartLookup.h"
 #include "common/PostingContext.h"
 #include "common/PostingSchemes.h"
 #include "common/Tokens.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -23,28 +25,11 @@ namespace {
 namespace H = typed_totals_rows::Header;
 namespace V = typed_totals_rows::VatLedger;
 
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
 std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
 }
 
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
-
 } // namespace
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
-
-std::string General(core::Currency c) {
-    return core::FloatToStr(c.ToDouble(), Dot());
-}
 
 bool ReadDirection(const std::string& code, Direction& out) {
     const std::string key = core::Trim(code);
@@ -81,9 +66,9 @@ bool KindFitsDeal(const std::string& deal, const std::string& kind) {
 void ResolveDirectionPosting(documents::TFmCust_M& f) {
     auto& p = common::CurrentPostingContext();
     p.Acc = f.GSmetka;
-    p.An1 = Trimmed(f.edID);
-    p.An2 = Trimmed(f.ENDoc);
-    p.An3 = Trimmed(f.edValuta);
+    p.An1 = common::TrimmedText(f.edID);
+    p.An2 = common::TrimmedText(f.ENDoc);
+    p.An3 = common::TrimmedText(f.edValuta);
     p.An4.clear();
     p.An5.clear();
     std::string res;
@@ -104,7 +89,7 @@ std::string LineText(data::DataSet& lines, const char* field) {
     if (!f || f->IsNull())
         return {};
     if (data::IsNumericFieldType(f->DataType()))
-        return General(f->AsFloat());
+        return core::DotFloatToStr(f->AsFloat());
     return f->AsString();
 }
 
@@ -116,7 +101,7 @@ std::string LineNumber(data::DataSet& lines, const char* field) {
                                                     : core::ParseAmount(core::Trim(f->AsString()));
     if (v == core::kNotANumber || !std::isfinite(v))
         throw std::runtime_error("Невалиден тип на данните!");
-    return General(v);
+    return core::DotFloatToStr(v);
 }
 
 void FillHeader(documents::TFmCust_M& f, const std::string& kind, invoice_rows::InvoiceRow& h) {
@@ -127,8 +112,9 @@ void FillHeader(documents::TFmCust_M& f, const std::string& kind, invoice_rows::
     h.Set(H::DocDate, f.MaskEditd.Text());
     h.Set(H::NachPl, f.NachPl.Text());
     h.Set(H::Valuta, f.edValuta.Text());
-    const double rate = core::ParseAmount(Trimmed(f.LVal));
-    h.Set(H::Rate, rate == core::kNotANumber || !std::isfinite(rate) ? "1" : General(rate));
+    const double rate = core::ParseAmount(common::TrimmedText(f.LVal));
+    h.Set(H::Rate,
+          rate == core::kNotANumber || !std::isfinite(rate) ? "1" : core::DotFloatToStr(rate));
     h.Set(H::PriceList, f.edprice.Text());
     h.Set(H::GSmetka, f.GSmetka);
     const std::string* levels[] = {&f.GAn1, &f.GAn2, &f.GAn3, &f.GAn4, &f.GAn5};

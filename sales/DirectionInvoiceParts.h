@@ -34,10 +34,6 @@ bool KindFitsDeal(const std::string& deal, const std::string& kind);
 // as levels 1 to 3, the variant resolved (asked when empty), and GSmetka..GAn5 taken back.
 void ResolveDirectionPosting(documents::TFmCust_M& f);
 
-// A number as the rows write it: the shortest decimal text with ".".
-std::string General(double v);
-std::string General(core::Currency c);
-
 // The i-th of the #0-separated values of a lookup.
 std::string Token(const std::string& joined, std::size_t i);
 

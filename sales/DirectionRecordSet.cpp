@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -17,15 +18,6 @@ namespace drows = direction_invoice_rows;
 // File-local helpers, named apart from the other sources of the unity batch.
 namespace direction_record_set {
 namespace {
-
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
 
 class LineRefused : public std::runtime_error {
 public:
@@ -42,7 +34,7 @@ public:
         if (f == nullptr || f->IsNull())
             return {};
         if (data::IsNumericFieldType(f->DataType()))
-            return General(f->AsFloat());
+            return core::DotFloatToStr(f->AsFloat());
         return f->AsString();
     }
     // The field as a number (0 when empty); a value that is no number refuses the line.
@@ -55,7 +47,7 @@ public:
                     : core::ParseAmount(core::Trim(f->AsString()));
         if (v == core::kNotANumber || !std::isfinite(v))
             throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return General(v);
+        return core::DotFloatToStr(v);
     }
     int Ordinal() const { return ordinal_; }
 
@@ -125,9 +117,9 @@ DirectionRecordResult BuildDirectionRecords(const DirectionRecordInput& in, data
     DirectionRecordResult result;
     try {
         invoice_rows::InvoiceRow header = in.Header;
-        header.Set(H::Sum, General(in.Sum.ToDouble()));
-        header.Set(H::DDS, General(in.DDS.ToDouble()));
-        header.Set(H::SumDDS, General(in.SumDDS.ToDouble()));
+        header.Set(H::Sum, core::DotFloatToStr(in.Sum.ToDouble()));
+        header.Set(H::DDS, core::DotFloatToStr(in.DDS.ToDouble()));
+        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS.ToDouble()));
         lines.First();
         header.Set(H::Description,
                    "Продажба - " + (lines.Eof() ? std::string() : Line(lines, 1).Text("Text")));

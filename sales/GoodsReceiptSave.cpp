@@ -10,6 +10,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -35,15 +36,6 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kCounter = "BILLA_STOK";
 constexpr int kReopenMessage = 2015;
 constexpr int kGroup = 705;
-
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
 
 // A refusal of the build with the message to show.
 using Refused = LineValueRefused;
@@ -79,7 +71,7 @@ Row HeaderOf(const TfmStok_BILLA& f, const common::ClientSession& s) {
     text(H::NachPl, f.NachPl);
     text(H::Valuta, f.edValuta);
     const double rate = core::ParseAmount(core::Trim(f.LVal.Text()));
-    h.Set(H::Rate, General(rate == core::kNotANumber ? 0 : rate));
+    h.Set(H::Rate, core::DotFloatToStr(rate == core::kNotANumber ? 0 : rate));
     text(H::PriceKind, f.edprice);
     const std::string* posting[] = {&f.GSmetka, &f.GAn1, &f.GAn2, &f.GAn3,
                                     &f.GAn4,    &f.GAn5, &f.GVari};
@@ -93,9 +85,9 @@ Row HeaderOf(const TfmStok_BILLA& f, const common::ClientSession& s) {
     h.Set(H::DostBank, f.Dost_bank);
     h.Set(H::DostBankAccount, f.Dost_bankA);
     h.Set(H::DostMol, f.Dost_Mol);
-    h.Set(H::Sum, General(f.Sum.ToDouble()));
-    h.Set(H::DDS, General(f.DDS.ToDouble()));
-    h.Set(H::SumDDS, General(f.SumDDS.ToDouble()));
+    h.Set(H::Sum, core::DotFloatToStr(f.Sum.ToDouble()));
+    h.Set(H::DDS, core::DotFloatToStr(f.DDS.ToDouble()));
+    h.Set(H::SumDDS, core::DotFloatToStr(f.SumDDS.ToDouble()));
     h.Set(H::DueDate, DateEmpty(f.SrokPL) ? std::string() : f.SrokPL.Text());
     text(H::PoluAddr, f.edpoluAddr);
     text(H::PoluPass, f.edpoluPass);

@@ -8,6 +8,7 @@
 
 #include "documents/RoundingSpread.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -19,19 +20,6 @@ namespace rows = invoice_rows;
 // File-local helpers, named apart from the other sources of the unity batch.
 namespace invoice_record_set {
 namespace {
-
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
-
-std::string General(core::Currency c) {
-    return core::FloatToStr(c.ToDouble(), Dot());
-}
 
 bool TextTrue(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
@@ -55,7 +43,7 @@ public:
         if (f.IsNull())
             return {};
         if (data::IsNumericFieldType(f.DataType()))
-            return General(f.AsFloat());
+            return core::DotFloatToStr(f.AsFloat());
         return f.AsString();
     }
     // The field as a number; a value that is no number refuses the line.
@@ -65,7 +53,7 @@ public:
             throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
         return *v;
     }
-    std::string NumberText(const char* name) const { return General(Number(name)); }
+    std::string NumberText(const char* name) const { return core::DotFloatToStr(Number(name)); }
     int Ordinal() const { return ordinal_; }
 
 private:
@@ -112,7 +100,7 @@ rows::InvoiceRow GoodsRow(int sign, const Line& l, const InvoiceRecordInput& in)
     r.Set(G::OtsStoinost, in.DiscountFlg ? l.Text("OtsStoinost") : "0");
     r.Set(G::ConsiFL, l.Text("ConsiFL"));
     r.Set(G::Setting880, in.Setting880);
-    r.Set(G::DocOts, General(in.DocOts));
+    r.Set(G::DocOts, core::DotFloatToStr(in.DocOts));
     const std::pair<std::size_t, const char*> plain[] = {{G::Prof, "Prof"},
                                                          {G::NZ, "NZ"},
                                                          {G::ZGod, "ZGod"},
@@ -219,12 +207,12 @@ struct VatGroup {
 };
 
 bool OnOrAfter2014(const std::string& dateText) {
-    const auto d = core::TryStrToDate(core::Trim(dateText), Dot());
+    const auto d = core::TryStrToDate(core::Trim(dateText), core::DotFormatSettings());
     return d && d->value >= core::EncodeDate(2014, 1, 1).value;
 }
 
 std::string AmountText(const std::string& mask, double v) {
-    return General(documents::RoundByMask(mask, v));
+    return core::DotFloatToStr(documents::RoundByMask(mask, v));
 }
 
 InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
@@ -234,10 +222,10 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
     InvoiceRecordResult result;
     try {
         rows::InvoiceRow header = in.Header;
-        header.Set(H::Sum, General(in.Sum));
-        header.Set(H::DDS, General(in.DDS));
-        header.Set(H::SumDDS, General(in.SumDDS));
-        header.Set(H::RoundingDiff, General((in.Sum + in.DDS - in.SumDDS).ToDouble()));
+        header.Set(H::Sum, core::DotFloatToStr(in.Sum));
+        header.Set(H::DDS, core::DotFloatToStr(in.DDS));
+        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS));
+        header.Set(H::RoundingDiff, core::DotFloatToStr((in.Sum + in.DDS - in.SumDDS).ToDouble()));
         int no = 1;
         AppendDocumentRow(records, no, header);
 
@@ -324,9 +312,9 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
         vat.Set(V::CustName, header.Get(H::CustName));
         vat.Set(V::CustTownAddr, header.Get(H::CustCity) + "," + header.Get(H::CustAddr));
         vat.Set(V::CustVatNo, header.Get(H::CustVatNo));
-        vat.Set(V::Base, in.NoAutoSum ? in.StatedBase : General(in.Sum));
-        vat.Set(V::VAT, in.NoAutoSum ? in.StatedVat : General(in.DDS));
-        vat.Set(V::Total, in.NoAutoSum ? in.StatedTotal : General(in.SumDDS));
+        vat.Set(V::Base, in.NoAutoSum ? in.StatedBase : core::DotFloatToStr(in.Sum));
+        vat.Set(V::VAT, in.NoAutoSum ? in.StatedVat : core::DotFloatToStr(in.DDS));
+        vat.Set(V::Total, in.NoAutoSum ? in.StatedTotal : core::DotFloatToStr(in.SumDDS));
         vat.Set(V::VatAccount, in.VatAccount);
         vat.Set(V::SumAkciz, header.Get(H::SumAkciz));
         for (std::size_t pos : {V::Zero19, V::Zero20, V::Zero21, V::Zero22, V::Zero23, V::Zero24,
@@ -340,7 +328,8 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
                 vat.Set(V::SecondVatAccount, in.SecondVatAccount);
         if (!in.MarjFL)
             for (const VatGroup& g : groups)
-                vat.AppendVatGroup(g.Id + "#" + General(g.Base) + "#" + General(g.Vat));
+                vat.AppendVatGroup(g.Id + "#" + core::DotFloatToStr(g.Base) + "#" +
+                                   core::DotFloatToStr(g.Vat));
         AppendDocumentRow(records, no, vat);
 
         if (in.Cash) {
@@ -354,8 +343,8 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
             const double total = in.SumDDS.ToDouble();
             // Amounts as numbers rounded to the amount decimals: the server reads them.
             c.Set(C::CurrencyAmount, in.ForeignCurrency ? AmountText(in.AmountMask, total) : "0");
-            c.Set(C::Amount,
-                  in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total) : General(total));
+            c.Set(C::Amount, in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total)
+                                                : core::DotFloatToStr(total));
             c.Set(C::Description, "кл.№" + header.Get(H::CustId) + " " + header.Get(H::CustName));
             AppendDocumentRow(records, no, c);
         }
@@ -387,7 +376,7 @@ std::optional<double> LineNumber(const data::Field& field) {
         const std::string text = core::Trim(field.AsString());
         if (text.empty())
             return 0.0;
-        const auto parsed = core::TryStrToFloat(text, invoice_record_set::Dot());
+        const auto parsed = core::TryStrToFloat(text, core::DotFormatSettings());
         if (!parsed)
             return std::nullopt;
         v = *parsed;

@@ -11,6 +11,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/FormatHelpers.h"
 #include "common/LineVat.h"
 #include "common/NumberHelpers.h"
@@ -22,6 +23,7 @@
 #include "documents/RoundingSpread.h"
 #include "documents/SalesTotals.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -50,19 +52,6 @@ void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
-
 bool DateEmpty(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
@@ -71,7 +60,7 @@ bool DateEmpty(const ui::MaskEdit& e) {
 std::optional<double> DateOf(const ui::MaskEdit& e) {
     if (DateEmpty(e))
         return std::nullopt;
-    if (auto d = core::TryStrToDate(core::Trim(e.Text()), Dot()))
+    if (auto d = core::TryStrToDate(core::Trim(e.Text()), core::DotFormatSettings()))
         return d->value;
     return std::nullopt;
 }
@@ -112,13 +101,13 @@ public:
 private:
     // Steps of the header, each ending the save with its message.
     bool CheckHeader() {
-        if (Trimmed(f_.WidDoc).empty()) {
+        if (common::TrimmedText(f_.WidDoc).empty()) {
             Box("Попълнете полето \"Вид документ\" за да продължите!!!");
             f_.WidDoc.SetFocus();
             return false;
         }
         if (f_.LineCount() > 0) {
-            const int kind = core::TryStrToInt(Trimmed(f_.WidDoc)).value_or(0);
+            const int kind = core::TryStrToInt(common::TrimmedText(f_.WidDoc)).value_or(0);
             const double total = common::RoundUpByMask(s_.AmountMask, f_.TempCDS->Sum("SumaDDS"));
             if (((kind == 3 || kind == 6) && total > 0) ||
                 ((kind == 1 || kind == 2) && total < 0)) {
@@ -131,13 +120,13 @@ private:
                 return false;
             }
         }
-        if (Trimmed(f_.edID).empty()) {
+        if (common::TrimmedText(f_.edID).empty()) {
             f_.edID.SetFocus();
             Box("Попълнете полето \"Клиент\" за да продължите!!!");
             return false;
         }
         const auto sch = DateOf(f_.SchDate);
-        if (sch && *sch >= Day(2014, 1, 1) && Trimmed(f_.DDSRejimEd).empty()) {
+        if (sch && *sch >= Day(2014, 1, 1) && common::TrimmedText(f_.DDSRejimEd).empty()) {
             if (f_.DDSRejimEd.Visible()) {
                 f_.DDSRejimEd.SetFocus();
                 Box("Не сте попълнили полето \"Режим на облагане\".\r\nМоля, попълнете полето "
@@ -149,25 +138,25 @@ private:
         }
         f_.SchDateExit();
         // The date's handler has said why when it cleared the date or the kind.
-        if (DateEmpty(f_.SchDate) || Trimmed(f_.WidDoc).empty())
+        if (DateEmpty(f_.SchDate) || common::TrimmedText(f_.WidDoc).empty())
             return false;
         if (f_.ZapisPressed &&
             ui::ShowMessageDialog("Бутона 'Запис' е вече натиснат веднъж! Сигурни ли сте?",
                                   ui::mtConfirmation, "Pelva'98",
                                   {ui::mbYes, ui::mbNo}) != ui::mrYes)
             return false;
-        if (Trimmed(f_.Napr).empty()) {
+        if (common::TrimmedText(f_.Napr).empty()) {
             f_.ShowMessage789("Не е зададено счетоводно направление!");
             f_.Napr.SetFocus();
             return false;
         }
         if (f_.EdDiler.Visible() && common::ReadBoolSetting(1, 703, 789, 3049) &&
-            Trimmed(f_.EdDiler).empty()) {
+            common::TrimmedText(f_.EdDiler).empty()) {
             Box("Попълнете полето \"Дилър\" зада продължите!!!");
             f_.EdDiler.SetFocus();
             return false;
         }
-        if (f_.TransportPan.Visible() && Trimmed(f_.EdTruck).empty()) {
+        if (f_.TransportPan.Visible() && common::TrimmedText(f_.EdTruck).empty()) {
             Box("Попълнете полето \"Транспортно с-во\" за да продължите!!!");
             f_.EdTruck.SetFocus();
             return false;
@@ -189,7 +178,7 @@ private:
     int Counter() const { return s_.Nastr_1_703_789_723 && f_.Cnt2.Checked() ? 1 : 0; }
 
     bool TakeNumber() {
-        const std::string typed = Trimmed(f_.ENDoc);
+        const std::string typed = common::TrimmedText(f_.ENDoc);
         if (!typed.empty()) {
             if (!f_.ManualNumberAllowed()) {
                 Box("Нямате необходимите права за ръчно въвеждане !!!");
@@ -256,13 +245,13 @@ private:
         lines_->SetFiltered(false); // every line goes, whatever the grid shows
         lines_->First();
         firstLineText_ = lines_->IsEmpty() ? std::string() : lines_->FieldByName("Text").AsString();
-        if (Trimmed(f_.Sdel) != "2" && common::ReadBoolSetting(1, 703, 789, 918))
+        if (common::TrimmedText(f_.Sdel) != "2" && common::ReadBoolSetting(1, 703, 789, 918))
             f_.AddEkotaxa(*lines_);
         sum_ = f_.Sum;
         dds_ = f_.DDS;
         sumDDS_ = f_.SumDDS;
         std::string mask;
-        common::AmountMaskForCurrency(Trimmed(f_.edValuta), mask);
+        common::AmountMaskForCurrency(common::TrimmedText(f_.edValuta), mask);
         if (f_.RazlikaFlag) {
             const core::Currency statedSum = Stated(f_.StojnEx);
             const core::Currency statedVat = Stated(f_.DDSEx);
@@ -313,7 +302,7 @@ private:
         text(H::DocDate, f_.MaskEditd);
         text(H::NachPl, f_.NachPl);
         text(H::Valuta, f_.edValuta);
-        h.Set(H::Rate, General(core::ParseAmount(Trimmed(f_.LVal))));
+        h.Set(H::Rate, core::DotFloatToStr(core::ParseAmount(common::TrimmedText(f_.LVal))));
         text(H::PriceList, f_.edprice);
         h.Set(H::GSmetka, (OffBalance() ? "9" : "") + f_.GSmetka);
         const std::string* levels[] = {&f_.GAn1, &f_.GAn2, &f_.GAn3, &f_.GAn4, &f_.GAn5};
@@ -335,11 +324,12 @@ private:
         text(H::PoluEGN, f_.edPoluEGN);
         h.Set(H::ContractNom, f_.ContractNom);
         h.Set(H::Unit, s_.CurrentUnit);
-        h.Set(H::SumAkciz, General(f_.SumAkciz));
+        h.Set(H::SumAkciz, core::DotFloatToStr(f_.SumAkciz));
         h.Set(H::ClientDiscount, f_.DiscountFlg && f_.Discount < 0 && !f_.KlOts.Text().empty()
                                      ? f_.KlOts.Text()
                                      : "0");
-        h.Set(H::DocDiscount, f_.DiscountFlg && f_.Discount > 0 ? General(f_.Discount) : "0");
+        h.Set(H::DocDiscount,
+              f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount) : "0");
         if (f_.Zaiavka) {
             h.Set(H::SourceKind, "1");
             h.Set(H::SourceNumber, f_.POr);
@@ -361,7 +351,7 @@ private:
         h.Set(H::RefDate, note ? f_.KRIzvData : "#");
         h.Set(H::RefSar1, note ? f_.KrIzv_Sar1 : "#");
         h.Set(H::RefSar2, note ? f_.KrIzv_Sar2 : "#");
-        h.Set(H::CustDebt, General(f_.CustZadulj.ToDouble()));
+        h.Set(H::CustDebt, core::DotFloatToStr(f_.CustZadulj.ToDouble()));
         h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
         h.Set(H::NoAutoSum, f_.NoAutoSum.Checked() ? "1" : "0");
         const std::string base = f_.DanOsnova.Text();
@@ -376,7 +366,7 @@ private:
         h.Set(H::FiscalFakt, std::to_string(f_.FiscalFakt));
         text(H::Dealer, f_.EdDiler);
         text(H::Truck, f_.EdTruck);
-        h.Set(H::GrossWeight, General(f_.KolBrutto));
+        h.Set(H::GrossWeight, core::DotFloatToStr(f_.KolBrutto));
         h.Set(H::Pallets, f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
         h.Set(H::MarjFL, f_.MarjFL ? "True" : "False");
         text(H::DDSRejim, f_.DDSRejimEd);
@@ -386,7 +376,7 @@ private:
                 joined += (joined.empty() ? "" : ";") + n;
             h.Set(H::PackLists, joined);
         }
-        h.Set(H::NetWeight, General(f_.KolNetto));
+        h.Set(H::NetWeight, core::DotFloatToStr(f_.KolNetto));
         h.Set(H::Factoring, f_.FaktoringFL ? "True" : "False");
         h.Set(H::VuskelFlag, f_.VuskelFlag ? "True" : "False");
         return h;
@@ -420,7 +410,8 @@ private:
         in.StatedVat = f_.DDSEx.Text();
         in.StatedTotal = f_.StojniDDSEx.Text();
         AccountParts first, second;
-        const int firstRow = f_.DDSRejimEd.Visible() && Trimmed(f_.DDSRejimEd) == "2" ? 4500 : 1;
+        const int firstRow =
+            f_.DDSRejimEd.Visible() && common::TrimmedText(f_.DDSRejimEd) == "2" ? 4500 : 1;
         documents::GetParamAccountParts(first[0], first[1], first[2], first[3], first[4], first[5],
                                         firstRow);
         documents::GetParamAccountParts(second[0], second[1], second[2], second[3], second[4],
@@ -435,9 +426,9 @@ private:
         in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
                        f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
         in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
-        const std::string currency = Trimmed(f_.edValuta);
+        const std::string currency = common::TrimmedText(f_.edValuta);
         in.ForeignCurrency = !currency.empty() && currency != core::Trim(s_.Nastr_4_802_700_5);
-        const double rate = core::ParseAmount(Trimmed(f_.LVal));
+        const double rate = core::ParseAmount(common::TrimmedText(f_.LVal));
         in.Rate = std::isfinite(rate) && rate > 0 && rate != core::kNotANumber ? rate : 1;
         in.AmountMask = s_.AmountMask;
         return in;

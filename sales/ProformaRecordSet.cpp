@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -18,19 +19,6 @@ namespace prows = proforma_rows;
 // File-local helpers, named apart from the other sources of the unity batch.
 namespace proforma_record_set {
 namespace {
-
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
-
-std::string General(core::Currency c) {
-    return core::FloatToStr(c.ToDouble(), Dot());
-}
 
 bool TextTrue(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
@@ -53,7 +41,7 @@ public:
         if (f.IsNull())
             return {};
         if (data::IsNumericFieldType(f.DataType()))
-            return General(f.AsFloat());
+            return core::DotFloatToStr(f.AsFloat());
         return f.AsString();
     }
     // The field as a number (0 when empty); a value that is no number refuses the line.
@@ -67,7 +55,7 @@ public:
         }
         if (v == core::kNotANumber || !std::isfinite(v))
             throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return General(v);
+        return core::DotFloatToStr(v);
     }
     int Ordinal() const { return ordinal_; }
 
@@ -121,7 +109,7 @@ prows::ProformaRow GoodsRow(int sign, const Line& l, const ProformaRecordInput& 
     r.Set(G::OtsStoinost, in.DiscountFlg ? l.Text("OtsStoinost") : "0");
     r.Set(G::ConsiFL, l.Text("ConsiFL"));
     r.Set(G::Setting880, in.Setting880);
-    r.Set(G::DocOts, General(in.DocOts));
+    r.Set(G::DocOts, core::DotFloatToStr(in.DocOts));
     r.Set(G::D5, in.Kind == 610 || in.Kind == 628 ? l.Text("D5") : "");
     r.Set(G::Wath, l.Text("Wath"));
     const std::pair<std::size_t, const char*> plain[] = {{G::NZ, "NZ"},
@@ -236,9 +224,9 @@ prows::ProformaRow ClosingRow(const prows::ProformaRow& h, const ProformaRecordI
     r.Set(C::CustName, h.Get(H::CustName));
     r.Set(C::CustTownAddr, h.Get(H::CustCity) + "," + h.Get(H::CustAddr));
     r.Set(C::CustVatNo, h.Get(H::CustVatNo));
-    r.Set(C::Base, General(in.Sum));
-    r.Set(C::VAT, General(in.DDS));
-    r.Set(C::Total, General(in.SumDDS));
+    r.Set(C::Base, core::DotFloatToStr(in.Sum));
+    r.Set(C::VAT, core::DotFloatToStr(in.DDS));
+    r.Set(C::Total, core::DotFloatToStr(in.SumDDS));
     r.Set(C::AccountPath, in.AccountPath);
     r.Set(C::SumAkciz, h.Get(H::SumAkciz));
     for (std::size_t i = C::Zero19; i <= C::Zero24; ++i)
@@ -255,7 +243,7 @@ prows::ProformaRow CashRow(const ProformaRecordInput& in) {
     }
     r.Set(C::Zero7, "0");
     r.Set(C::Zero14, "0");
-    r.Set(C::Amount, General(in.SumDDS));
+    r.Set(C::Amount, core::DotFloatToStr(in.SumDDS));
     return r;
 }
 
@@ -269,10 +257,10 @@ ProformaRecordResult BuildProformaRecords(const ProformaRecordInput& in, data::D
     ProformaRecordResult result;
     try {
         prows::ProformaRow header = in.Header;
-        header.Set(H::Sum, General(in.Sum));
-        header.Set(H::DDS, General(in.DDS));
-        header.Set(H::SumDDS, General(in.SumDDS));
-        header.Set(H::RoundingDiff, General(in.Sum + in.DDS - in.SumDDS));
+        header.Set(H::Sum, core::DotFloatToStr(in.Sum));
+        header.Set(H::DDS, core::DotFloatToStr(in.DDS));
+        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS));
+        header.Set(H::RoundingDiff, core::DotFloatToStr(in.Sum + in.DDS - in.SumDDS));
         std::string firstText, lastText;
         lines.First();
         if (!lines.Eof())

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/KartLookup.h"
 #include "common/KeyedWrites.h"
 #include "common/LineVat.h"
@@ -15,6 +16,7 @@
 #include "documents/PostingVariants.h"
 #include "documents/RoundingSpread.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -42,19 +44,6 @@ void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
-
 bool DateEmpty(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
@@ -63,7 +52,7 @@ bool DateEmpty(const ui::MaskEdit& e) {
 std::optional<core::DateTime> DateOf(const ui::MaskEdit& e) {
     if (DateEmpty(e))
         return std::nullopt;
-    return core::TryStrToDate(core::Trim(e.Text()), Dot());
+    return core::TryStrToDate(core::Trim(e.Text()), core::DotFormatSettings());
 }
 
 core::Currency Stated(const ui::Memo& memo) {
@@ -116,17 +105,17 @@ private:
                                   ui::mtConfirmation, "Pelva'98",
                                   {ui::mbYes, ui::mbNo}) != ui::mrYes)
             return false;
-        if (Trimmed(f_.Napr).empty()) {
+        if (common::TrimmedText(f_.Napr).empty()) {
             f_.ReportOrCollect("Не е зададено счетоводно направление!");
             f_.Napr.SetFocus();
             return false;
         }
-        if (f_.CustOrder.Visible() && Trimmed(f_.CustOrder).empty()) {
+        if (f_.CustOrder.Visible() && common::TrimmedText(f_.CustOrder).empty()) {
             Box("Не сте попълнили полето: Номер поръчка");
             f_.CustOrder.SetFocus();
             return false;
         }
-        if (f_.DeliveryConditions.Visible() && Trimmed(f_.DeliveryConditions).empty()) {
+        if (f_.DeliveryConditions.Visible() && common::TrimmedText(f_.DeliveryConditions).empty()) {
             Box("Не сте попълнили полето: Усл. на доставка");
             f_.DeliveryConditions.SetFocus();
             return false;
@@ -161,7 +150,7 @@ private:
     // A typed number was checked when it was entered; an empty one is drawn from the kind's
     // counter until the register does not know it.
     bool TakeNumber() {
-        if (!Trimmed(f_.ENDoc).empty())
+        if (!common::TrimmedText(f_.ENDoc).empty())
             return true;
         const int kind = f_.Tag();
         const ProformaKindTables tables = ProformaTablesOf(kind);
@@ -229,7 +218,7 @@ private:
         text(H::DocDate, f_.MaskEditd);
         text(H::NachPl, f_.NachPl);
         text(H::Valuta, f_.edValuta);
-        h.Set(H::Rate, General(core::ParseAmount(Trimmed(f_.LVal))));
+        h.Set(H::Rate, core::DotFloatToStr(core::ParseAmount(common::TrimmedText(f_.LVal))));
         text(H::PriceList, f_.edprice);
         h.Set(H::GSmetka, f_.GSmetka);
         const std::string* levels[] = {&f_.GAn1, &f_.GAn2, &f_.GAn3, &f_.GAn4, &f_.GAn5};
@@ -256,9 +245,11 @@ private:
             h.Set(H::ContractNom,
                   core::Trim(s_.CurrentContract).empty() ? "0" : s_.CurrentContract);
         h.Set(H::Unit, s_.CurrentUnit);
-        h.Set(H::SumAkciz, General(f_.SumAkciz));
-        h.Set(H::ClientDiscount, f_.DiscountFlg && f_.Discount < 0 ? General(-f_.Discount) : "0");
-        h.Set(H::DocDiscount, f_.DiscountFlg && f_.Discount > 0 ? General(f_.Discount) : "0");
+        h.Set(H::SumAkciz, core::DotFloatToStr(f_.SumAkciz));
+        h.Set(H::ClientDiscount,
+              f_.DiscountFlg && f_.Discount < 0 ? core::DotFloatToStr(-f_.Discount) : "0");
+        h.Set(H::DocDiscount,
+              f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount) : "0");
         if (f_.CustOrder.Visible()) {
             h.Set(H::OrderShown, "1");
             text(H::OrderNumber, f_.CustOrder);
@@ -276,7 +267,7 @@ private:
         h.Set(H::Zero52, "0");
         for (std::size_t i = H::Hash53; i <= H::Hash56; ++i)
             h.Set(i, "#");
-        h.Set(H::OpenOrders, General(f_.SumNotUsedZaiavki));
+        h.Set(H::OpenOrders, core::DotFloatToStr(f_.SumNotUsedZaiavki));
         h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
         h.Set(H::NoAutoSum, f_.NoAutoSum.Checked() ? "1" : "0");
         const std::string base = f_.DanOsnova.Text();
@@ -284,11 +275,11 @@ private:
         h.Set(H::PodID, f_.PodID);
         h.Set(H::IntrUslDost, f_.IntrUslDost);
         h.Set(H::FiscalFakt, std::to_string(f_.FiscalFakt));
-        h.Set(H::GrossWeight, General(f_.KolBrutto));
+        h.Set(H::GrossWeight, core::DotFloatToStr(f_.KolBrutto));
         h.Set(H::Pallets, f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
         text(H::SecondDate, f_.DataDanS);
         h.Set(H::Zero77, "0");
-        h.Set(H::NetWeight, General(f_.KolNetto));
+        h.Set(H::NetWeight, core::DotFloatToStr(f_.KolNetto));
         return h;
     }
 
@@ -335,9 +326,9 @@ private:
             return false;
         // The source proforma is marked once the document is stored; an order pulled into a
         // proforma (kind 628) marks none.
-        const std::string source = Trimmed(f_.LPoProfN);
+        const std::string source = common::TrimmedText(f_.LPoProfN);
         if (f_.BtnTAG == kProformaSourceTag && kind != kProformaDoc && !source.empty() &&
-            !MarkProformaUsed(source, Trimmed(f_.ENDoc)))
+            !MarkProformaUsed(source, common::TrimmedText(f_.ENDoc)))
             ui::ShowPlainMessage("Post Error");
         const core::DateTime date(AccountingDate());
         f_.Close();

@@ -11,6 +11,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -36,15 +37,6 @@ constexpr const char* kRegister = "S_ProtVal";
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 971;
 
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
-
 class LineRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -61,7 +53,7 @@ public:
         if (f == nullptr || f->IsNull())
             return {};
         if (data::IsNumericFieldType(f->DataType()))
-            return General(f->AsFloat());
+            return core::DotFloatToStr(f->AsFloat());
         return f->AsString();
     }
     double Number(const char* name) const {
@@ -73,7 +65,7 @@ public:
             throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
         return *v;
     }
-    std::string NumberText(const char* name) const { return General(Number(name)); }
+    std::string NumberText(const char* name) const { return core::DotFloatToStr(Number(name)); }
     std::string Ordinal() const { return std::to_string(ordinal_); }
 
 private:
@@ -130,9 +122,9 @@ InvoiceRow FromProtocolRow(const ProtocolRecordInput& in, const Line& l) {
     FillStart(r, l);
     // The book value as the price mask shows it.
     const double book = l.Number("CenaSch");
-    std::string shown = core::FormatFloat(in.PriceMask, book, Dot());
+    std::string shown = core::FormatFloat(in.PriceMask, book, core::DotFormatSettings());
     shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
-    r.Set(F::CenaSch, General(core::ParseAmountDef(shown, book)));
+    r.Set(F::CenaSch, core::DotFloatToStr(core::ParseAmountDef(shown, book)));
     FillPath(r, F::Smetka, l, "Smetka", kLevels);
     FillPath(r, F::Smetka_Pr, l, "Smetka_Pr", kLevelsPr);
     r.Set(F::Ordinal, l.Ordinal());
@@ -158,9 +150,9 @@ ProtocolRecordResult BuildProtocolRecords(const ProtocolRecordInput& in, data::D
         records.AppendRecord({no++, static_cast<std::int64_t>(row.TipRec()), row.Sud()});
     };
     invoice_rows::InvoiceRow header = in.Header;
-    header.Set(H::Sum, ps::General(in.Sum.ToDouble()));
-    header.Set(H::DDS, ps::General(in.DDS.ToDouble()));
-    header.Set(H::SumDDS, ps::General(in.SumDDS.ToDouble()));
+    header.Set(H::Sum, core::DotFloatToStr(in.Sum.ToDouble()));
+    header.Set(H::DDS, core::DotFloatToStr(in.DDS.ToDouble()));
+    header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS.ToDouble()));
     append(header);
     try {
         int ordinal = 0;
@@ -207,11 +199,11 @@ invoice_rows::InvoiceRow ProtocolHeaderRow(const ProtocolWindow& f, const std::s
         &f.edMOL, &f.edDanN, &f.edBULStat, &f.edpolu, &f.edpoluAddr, &f.edpoluPass, &f.edPoluEGN};
     for (std::size_t i = 0; i < std::size(customer); ++i)
         text(H::CustId + i, *customer[i]);
-    h.Set(H::Sum, protocol_save::General(f.Sum.ToDouble()));
-    h.Set(H::DDS, protocol_save::General(f.DDS.ToDouble()));
-    h.Set(H::SumDDS, protocol_save::General(f.SumDDS.ToDouble()));
+    h.Set(H::Sum, core::DotFloatToStr(f.Sum.ToDouble()));
+    h.Set(H::DDS, core::DotFloatToStr(f.DDS.ToDouble()));
+    h.Set(H::SumDDS, core::DotFloatToStr(f.SumDDS.ToDouble()));
     text(H::NachPl, f.NachPl);
-    h.Set(H::Rate, protocol_save::General(core::ParseAmount(core::Trim(f.LVal.Text()))));
+    h.Set(H::Rate, core::DotFloatToStr(core::ParseAmount(core::Trim(f.LVal.Text()))));
     if (h.Count() >= H::Iban)
         h.Set(H::Iban, common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
     return h;

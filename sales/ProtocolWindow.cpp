@@ -6,6 +6,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/KartLookup.h"
 #include "common/PeriodCheck.h"
 #include "documents/StornoDocument.h"
@@ -26,10 +27,6 @@ namespace protocol_window {
 namespace {
 
 constexpr const char* kCaption = "PELVA '98";
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
 
 bool EmptyDate(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
@@ -54,7 +51,6 @@ private:
 } // namespace protocol_window
 
 using protocol_window::EmptyDate;
-using protocol_window::Trimmed;
 
 std::string ProtocolNumberRefusal(const std::string& number) {
     if (number.find_first_of("-*,./") == std::string::npos)
@@ -108,7 +104,7 @@ void ProtocolWindow::FormCreate() {
 
 core::DateTime ProtocolWindow::AccountingDate() const {
     if (!EmptyDate(SchDate))
-        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
 }
@@ -134,11 +130,11 @@ void ProtocolWindow::GlobalEnter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {{109, Trimmed(Sdel).empty(), Sdel, "Липсва вид сделка!"},
+    } header[] = {{109, common::TrimmedText(Sdel).empty(), Sdel, "Липсва вид сделка!"},
                   {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
                   {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-                  {114, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-                  {115, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"}};
+                  {114, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+                  {115, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"}};
     for (const auto& h : header)
         if (T >= h.From && h.Missing) {
             stop(h.Field, h.Text);
@@ -152,7 +148,7 @@ void ProtocolWindow::ENDocExit() {
     const protocol_window::Reentry running(inNumberExit_);
     if (running.Again())
         return;
-    const std::string number = Trimmed(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (number.empty())
         return;
     if (WithDiscounts()) {
@@ -183,7 +179,7 @@ void ProtocolWindow::SchDateExit() {
     if (EmptyDate(SchDate))
         return;
     int period = 0;
-    if (!common::CheckAccountingPeriod(Trimmed(SchDate), period, false)) {
+    if (!common::CheckAccountingPeriod(common::TrimmedText(SchDate), period, false)) {
         SchDate.Clear();
         SchDate.SetFocus();
         return;
@@ -194,7 +190,7 @@ void ProtocolWindow::SchDateExit() {
 void ProtocolWindow::MaskEditdExit() {
     if (EmptyDate(MaskEditd))
         return;
-    const std::string text = Trimmed(MaskEditd);
+    const std::string text = common::TrimmedText(MaskEditd);
     const auto doc = core::TryStrToDate(text);
     // CheckValueType answers true for a text that is not a date.
     if (common::CheckValueType(text, 'D', true) || !doc) {
@@ -202,7 +198,8 @@ void ProtocolWindow::MaskEditdExit() {
         MaskEditd.SetFocus();
         return;
     }
-    const auto sch = EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(Trimmed(SchDate));
+    const auto sch =
+        EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
     if (sch && doc->value > sch->value) {
         ShowMessage788("Некоректна дата на документа (по-голяма от счетоводната)!");
         MaskEditd.Clear();
@@ -213,7 +210,7 @@ void ProtocolWindow::MaskEditdExit() {
 }
 
 void ProtocolWindow::SdelExit() {
-    const std::string code = Trimmed(Sdel);
+    const std::string code = common::TrimmedText(Sdel);
     std::string name;
     if (!core::IsValidInteger(code) ||
         !common::KartNoToName("FBDATA", "DDS_SDELKI",
@@ -238,13 +235,13 @@ void ProtocolWindow::AddGoodsLines(int kind) {
     for (;;) {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = warehouse;
         r.Kind = kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = docType_;
         r.Lines = TempCDS.get();
         r.Sign = protocol_rows::kGoods;
@@ -267,12 +264,12 @@ void ProtocolWindow::EdBtnClick() {
         return;
     documents::GoodsLineRequest r;
     r.Mode = documents::GoodsLineMode::Sales;
-    r.PriceList = Trimmed(edprice);
-    r.Currency = Trimmed(edValuta);
+    r.PriceList = common::TrimmedText(edprice);
+    r.Currency = common::TrimmedText(edValuta);
     r.Vat = Fl_DDS;
     r.HideAveragePrice = HideSrednaCenaZaStoki;
     r.Kind = wath;
-    r.Customer = Trimmed(edID);
+    r.Customer = common::TrimmedText(edID);
     r.DocType = docType_;
     r.Lines = TempCDS.get();
     r.Sign = protocol_rows::kGoods;

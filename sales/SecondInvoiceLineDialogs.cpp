@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/EditHelpers.h"
 #include "documents/TFmStoki_DA.h"
 #include "documents/TFmUslug.h"
 #include "documents/TFmtext.h"
@@ -17,13 +18,9 @@ namespace sales::second_invoice_lines {
 
 namespace {
 
-std::string TrimmedText(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
-
 documents::ServiceLineRequest ServiceRequest(TFAFakt& f, bool append) {
     documents::ServiceLineRequest r;
-    r.Currency = TrimmedText(f.edValuta);
+    r.Currency = common::TrimmedText(f.edValuta);
     r.Vat = f.Fl_DDS;
     r.Sign = 23;
     r.Date = AccountingDate(f);
@@ -36,7 +33,7 @@ documents::ServiceLineRequest ServiceRequest(TFAFakt& f, bool append) {
 } // namespace
 
 core::DateTime AccountingDate(const TFAFakt& f) {
-    const std::string t = TrimmedText(f.SchDate);
+    const std::string t = common::TrimmedText(f.SchDate);
     if (!t.empty())
         if (const auto d = core::TryStrToDate(t))
             return *d;
@@ -46,12 +43,12 @@ core::DateTime AccountingDate(const TFAFakt& f) {
 documents::GoodsLineRequest GoodsRequest(TFAFakt& f, int kind, int docType, int sign,
                                          bool priceFlag, bool append) {
     documents::GoodsLineRequest r;
-    r.PriceList = TrimmedText(f.edprice);
-    r.Currency = TrimmedText(f.edValuta);
+    r.PriceList = common::TrimmedText(f.edprice);
+    r.Currency = common::TrimmedText(f.edValuta);
     r.Vat = f.Fl_DDS;
     r.HideAveragePrice = f.HideSrednaCenaZaStoki;
     r.Kind = kind;
-    r.Customer = TrimmedText(f.edID);
+    r.Customer = common::TrimmedText(f.edID);
     r.DocType = docType;
     r.Lines = f.TempCDS.get();
     r.Sign = sign;
@@ -83,7 +80,7 @@ bool EditServiceLine(TFAFakt& f) {
 
 bool FixedAssetLine(TFAFakt& f, bool append) {
     documents::FixedAssetLineRequest r;
-    r.Currency = TrimmedText(f.edValuta);
+    r.Currency = common::TrimmedText(f.edValuta);
     r.Vat = f.Fl_DDS;
     r.Sign = 27;
     r.Kind = 215;

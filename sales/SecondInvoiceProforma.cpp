@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/SettingChecks.h"
@@ -41,10 +42,6 @@ constexpr int kMaxRatePrompts = 100;
 
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
 }
 
 std::string Mask(const std::string& mask, const char* fallback) {
@@ -157,7 +154,7 @@ void LimitLinesToStock(TFAFakt& f) {
     const std::string qtyMask = Mask(s.QuantityMask, "#,##0.000");
     const std::string amountMask = Mask(s.AmountMask, "#,##0.00");
     core::DateTime date = core::Date();
-    if (const auto d = core::TryStrToDate(Trimmed(f.SchDate)))
+    if (const auto d = core::TryStrToDate(common::TrimmedText(f.SchDate)))
         date = *d;
     data::DataSet& t = *f.TempCDS;
     t.First();
@@ -267,7 +264,8 @@ void TFAFakt::PoProformaBtnClick() {
 
     const std::string local = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
     currency = core::Trim(currency);
-    if (here::Trimmed(Sdel) != "2" && !currency.empty() && currency != local && LineCount() > 0) {
+    if (common::TrimmedText(Sdel) != "2" && !currency.empty() && currency != local &&
+        LineCount() > 0) {
         here::Warn("Проформа-фактурата е издадена във валута, а фактурата ще е в лева!");
         const auto rate = here::AskRate(currency);
         if (!rate) {

@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -19,15 +20,6 @@ namespace {
 
 namespace sr = second_invoice_rows;
 using Row = invoice_rows::InvoiceRow;
-
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
-}
 
 bool TextTrue(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
@@ -46,7 +38,7 @@ public:
         if (f == nullptr || f->IsNull())
             return {};
         if (data::IsNumericFieldType(f->DataType()))
-            return General(f->AsFloat());
+            return core::DotFloatToStr(f->AsFloat());
         return f->AsString();
     }
     // The field as a number; a value that is no number refuses the line.
@@ -60,7 +52,7 @@ public:
         return *v;
     }
     // The same in the general format.
-    std::string Number(const char* name) const { return General(Value(name)); }
+    std::string Number(const char* name) const { return core::DotFloatToStr(Value(name)); }
     bool Has(const char* name) const { return ds_.FindField(name) != nullptr; }
     int Ordinal() const { return ordinal_; }
 
@@ -96,7 +88,7 @@ std::string FirstUnitPrice(const Line& l) {
     if (l.Has("FirstEdCena"))
         return l.Number("FirstEdCena");
     const double qty = l.Value("FirstKol");
-    return qty != 0 ? General(l.Value("Suma") / qty) : l.Number("EdCena");
+    return qty != 0 ? core::DotFloatToStr(l.Value("Suma") / qty) : l.Number("EdCena");
 }
 
 Row GoodsRow(int sign, const Line& l) {
@@ -153,7 +145,7 @@ Row ServiceRow(const Line& l) {
 }
 
 bool OnOrAfter2014(const std::string& dateText) {
-    const auto d = core::TryStrToDate(core::Trim(dateText), Dot());
+    const auto d = core::TryStrToDate(core::Trim(dateText), core::DotFormatSettings());
     return d && d->value >= core::EncodeDate(2014, 1, 1).value;
 }
 
@@ -166,13 +158,13 @@ InvoiceRecordResult Build(const SecondInvoiceRecordInput& in, data::DataSet& lin
         if (in.Header.TipRec() != sr::kHeader || in.Header.Count() != H::Size)
             throw std::invalid_argument("header row of another layout");
         Row header = in.Header;
-        header.Set(H::Sum, General(in.Sum.ToDouble()));
-        header.Set(H::DDS, General(in.DDS.ToDouble()));
-        header.Set(H::SumDDS, General(in.SumDDS.ToDouble()));
+        header.Set(H::Sum, core::DotFloatToStr(in.Sum.ToDouble()));
+        header.Set(H::DDS, core::DotFloatToStr(in.DDS.ToDouble()));
+        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS.ToDouble()));
         lines.First();
         header.Set(H::Description,
                    "Продажба - " + (lines.Eof() ? std::string() : Line(lines, 1).Text("Text")));
-        header.Set(H::SumAkciz, General(in.SumAkciz));
+        header.Set(H::SumAkciz, core::DotFloatToStr(in.SumAkciz));
         int no = 1;
         AppendDocumentRow(records, no, header);
 
@@ -225,11 +217,11 @@ InvoiceRecordResult Build(const SecondInvoiceRecordInput& in, data::DataSet& lin
         vat.Set(V::CustName, header.Get(H::CustName));
         vat.Set(V::CustTownAddr, header.Get(H::CustCity) + "," + header.Get(H::CustAddr));
         vat.Set(V::CustVatNo, header.Get(H::CustVatNo));
-        vat.Set(V::Base, General(base));
+        vat.Set(V::Base, core::DotFloatToStr(base));
         vat.Set(V::VAT, header.Get(H::DDS));
         vat.Set(V::Total, header.Get(H::SumDDS));
         vat.Set(V::VatAccount, in.VatAccount);
-        vat.Set(V::SumAkciz, General(in.SumAkciz));
+        vat.Set(V::SumAkciz, core::DotFloatToStr(in.SumAkciz));
         for (std::size_t pos = V::Zero19; pos <= V::Zero24; ++pos)
             vat.Set(pos, "0");
         vat.Set(V::TextAkciz, lastTextAkciz);

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/Settings.h"
 #include "common/StockShortage.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostingVariants.h"
 #include "documents/RoundingSpread.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -40,20 +42,11 @@ void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
-
 std::optional<core::DateTime> DateOf(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     if (t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ")
         return std::nullopt;
-    return core::TryStrToDate(t, Dot());
+    return core::TryStrToDate(t, core::DotFormatSettings());
 }
 
 core::Currency Stated(const ui::Memo& memo) {
@@ -98,7 +91,7 @@ private:
                                   ui::mtConfirmation, "Pelva'98",
                                   {ui::mbYes, ui::mbNo}) != ui::mrYes)
             return false;
-        if (Trimmed(f_.Napr).empty()) {
+        if (common::TrimmedText(f_.Napr).empty()) {
             f_.ReportOrCollect("Не е зададено счетоводно направление!");
             f_.Napr.SetFocus();
             return false;
@@ -115,7 +108,7 @@ private:
     // A typed number that the register holds is cleared by its check; an empty one is drawn.
     bool TakeNumber() {
         f_.ENDocExit();
-        if (!Trimmed(f_.ENDoc).empty())
+        if (!common::TrimmedText(f_.ENDoc).empty())
             return true;
         const std::string selector = common::ReadBoolSetting(1, 703, 789, 4019)
                                          ? "#" + std::to_string(s_.ArhCounter)
@@ -182,7 +175,8 @@ private:
         text(H::DocDate, f_.MaskEditd);
         text(H::NachPl, f_.NachPl);
         text(H::Valuta, f_.edValuta);
-        h.Set(H::Rate, core::FloatToStr(core::ParseAmount(Trimmed(f_.LVal)), Dot()));
+        h.Set(H::Rate, core::FloatToStr(core::ParseAmount(common::TrimmedText(f_.LVal)),
+                                        core::DotFormatSettings()));
         text(H::PriceKind, f_.edprice);
         const std::string* sale[] = {&f_.GSmetka, &f_.GAn1, &f_.GAn2, &f_.GAn3,
                                      &f_.GAn4,    &f_.GAn5, &f_.GVari};
@@ -252,9 +246,9 @@ private:
         if (!SendDocumentRecords(records, stream, docType, sar1, sar2))
             return false;
         // The source proforma is marked once, now that the invoice is stored.
-        const std::string proforma = Trimmed(f_.LPoProfN);
+        const std::string proforma = common::TrimmedText(f_.LPoProfN);
         if (!proforma.empty()) {
-            if (!MarkProformaUsed(proforma, Trimmed(f_.ENDoc)))
+            if (!MarkProformaUsed(proforma, common::TrimmedText(f_.ENDoc)))
                 ui::ShowPlainMessage("Post Error");
             f_.LPoProfN.SetCaption("");
         }

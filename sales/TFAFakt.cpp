@@ -8,6 +8,7 @@
 #include "common/ClientSession.h"
 #include "common/DateTexts.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/LineKindMenu.h"
@@ -45,10 +46,6 @@ constexpr int kProtocolLine = 25;
 
 std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
 }
 
 bool EmptyDate(const ui::MaskEdit& e) {
@@ -192,7 +189,7 @@ void TFAFakt::Timer1Timer() {
     if (topLeft_ <= -TopLabel.Width())
         topLeft_ = 125;
     TopLabel.SetLeft(topLeft_);
-    if (!common::CurrentSession().CustomerDisplayFlag || !Trimmed(Edit3).empty() ||
+    if (!common::CurrentSession().CustomerDisplayFlag || !common::TrimmedText(Edit3).empty() ||
         LoopString.empty())
         return;
     // One character (a UTF-8 sequence) moves to the end.
@@ -235,14 +232,15 @@ void TFAFakt::globalenter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-                  {108, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-                  {109, Trimmed(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
-                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
-                  {116, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-                  {117, Trimmed(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
+    } header[] = {
+        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {108, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
+        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
+        {116, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+        {117, common::TrimmedText(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
     for (const auto& h : header)
         if (T >= h.From && h.Missing) {
             stop(h.Field, h.Text, true);
@@ -275,7 +273,8 @@ void TFAFakt::MaskEditdExit() {
         MaskEditd.SetFocus();
         return;
     }
-    const auto sch = EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(Trimmed(SchDate));
+    const auto sch =
+        EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
     if (sch && doc->value > sch->value) {
         ReportOrCollect("Некоректна дата на документа (по-голяма от счетоводната)!");
         MaskEditd.Clear();
@@ -292,7 +291,7 @@ void TFAFakt::ENDocExit() {
     const Reentry running(inNumberExit_);
     if (running.Again())
         return;
-    const std::string number = Trimmed(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (number.empty())
         return;
     bool taken = false;
@@ -317,7 +316,7 @@ void TFAFakt::WidDocExit() {
     const Reentry running(inKindExit_);
     if (running.Again())
         return;
-    const std::string kind = Trimmed(WidDoc);
+    const std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty()) {
         VidDL.SetCaption("");
         return;
@@ -331,7 +330,7 @@ void TFAFakt::WidDocExit() {
         WidDoc.SetFocus();
         return;
     }
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     const int k = core::StrToInt(kind);
     std::string res;
     const bool fits =
@@ -360,7 +359,7 @@ void TFAFakt::WidDocExit() {
 }
 
 void TFAFakt::WidDocDblClick() {
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     if (deal.empty()) {
         ReportOrCollect("Не е избран вид сделка!");
         WidDoc.Clear();
@@ -395,7 +394,7 @@ void TFAFakt::NaprExit() {
     const Reentry running(inDirectionExit_);
     if (running.Again())
         return;
-    const std::string code = Trimmed(Napr);
+    const std::string code = common::TrimmedText(Napr);
     if (code.empty()) {
         NaprL.SetCaption("");
         return;
@@ -413,16 +412,16 @@ void TFAFakt::NaprExit() {
     GSmetka = common::LookupToken(row, 0);
     GVari = common::LookupToken(row, 1);
     ResolveSalesPosting();
-    if (!Trimmed(edID).empty() && btnnew.Enabled() && Visible())
+    if (!common::TrimmedText(edID).empty() && btnnew.Enabled() && Visible())
         btnnew.SetFocus();
 }
 
 void TFAFakt::ResolveSalesPosting() {
     auto& p = common::CurrentPostingContext();
     p.Acc = GSmetka;
-    p.An1 = Trimmed(edID);
-    p.An2 = Trimmed(ENDoc);
-    p.An3 = Trimmed(edValuta);
+    p.An1 = common::TrimmedText(edID);
+    p.An2 = common::TrimmedText(ENDoc);
+    p.An3 = common::TrimmedText(edValuta);
     p.An4.clear();
     p.An5.clear();
     // The cash side follows the direction chosen now: a direction without a cash variant
@@ -495,14 +494,15 @@ void TFAFakt::NaprKeyUp(int& key) {
 
 core::DateTime TFAFakt::AccountingDate() const {
     if (!EmptyDate(SchDate))
-        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
 }
 
 std::string TFAFakt::ConsigneeAnalytic() const {
     const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(Trimmed(edID), length > 0 ? static_cast<int>(length) : 9);
+    return MakeConsigneeAnalytic(common::TrimmedText(edID),
+                                 length > 0 ? static_cast<int>(length) : 9);
 }
 
 void TFAFakt::AddGoodsLines(int kind, bool protocol) {
@@ -510,13 +510,13 @@ void TFAFakt::AddGoodsLines(int kind, bool protocol) {
     for (;;) {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = warehouse;
         r.Kind = protocol ? 900 : kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -533,7 +533,7 @@ void TFAFakt::btnnewClick() {
     TFmCust_M::btnnewClick();
     if (!TempCDS)
         return;
-    common::CurrentPostingContext().NewDocValue = Trimmed(ENDoc);
+    common::CurrentPostingContext().NewDocValue = common::TrimmedText(ENDoc);
     for (;;) {
         const int kind = common::ChooseLineKind(true, true, true, true, true, true, true,
                                                 "Продажба...", false, "", this);
@@ -545,7 +545,7 @@ void TFAFakt::btnnewClick() {
             break;
         case common::lkFixedAssets: {
             documents::FixedAssetLineRequest r;
-            r.Currency = Trimmed(edValuta);
+            r.Currency = common::TrimmedText(edValuta);
             r.Vat = Fl_DDS;
             r.Sign = 27;
             r.Kind = 215;
@@ -560,12 +560,12 @@ void TFAFakt::btnnewClick() {
                 AddGoodsLines(900, true);
             } else {
                 documents::ConsignmentLineRequest r;
-                r.PriceList = Trimmed(edprice);
-                r.Currency = Trimmed(edValuta);
+                r.PriceList = common::TrimmedText(edprice);
+                r.Currency = common::TrimmedText(edValuta);
                 r.Vat = Fl_DDS;
                 r.Warehouse = ConsigneeAnalytic();
                 r.Kind = 900;
-                r.Customer = Trimmed(edID);
+                r.Customer = common::TrimmedText(edID);
                 r.DocType = kDocType;
                 r.Lines = TempCDS.get();
                 r.Sign = 22;
@@ -578,7 +578,7 @@ void TFAFakt::btnnewClick() {
         case common::lkServices:
             for (;;) {
                 documents::ServiceLineRequest r;
-                r.Currency = Trimmed(edValuta);
+                r.Currency = common::TrimmedText(edValuta);
                 r.Vat = Fl_DDS;
                 r.Sign = 23;
                 r.Date = AccountingDate();
@@ -615,12 +615,12 @@ void TFAFakt::CorrectLine() {
     case 210: {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Kind = wath;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -632,7 +632,7 @@ void TFAFakt::CorrectLine() {
     }
     case 215: {
         documents::FixedAssetLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 27;
         r.Kind = 215;
@@ -645,7 +645,7 @@ void TFAFakt::CorrectLine() {
     }
     case 300: {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 23;
         r.Date = AccountingDate();
@@ -660,12 +660,12 @@ void TFAFakt::CorrectLine() {
         return;
     case 900: {
         documents::ConsignmentLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Warehouse = ConsigneeAnalytic();
         r.Kind = 900;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;

@@ -10,6 +10,7 @@
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
@@ -30,6 +31,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -61,22 +63,9 @@ std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
 }
 
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
-
 bool EmptyDate(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
-}
-
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
-std::string General(double v) {
-    return core::FloatToStr(v, Dot());
 }
 
 void Box(const std::string& text) {
@@ -260,14 +249,15 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-                  {108, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-                  {109, Trimmed(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
-                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
-                  {116, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-                  {117, Trimmed(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
+    } header[] = {
+        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {108, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
+        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
+        {116, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+        {117, common::TrimmedText(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
     for (const auto& h : header)
         if (T >= h.From && h.Missing) {
             stop(h.Field, h.Text, false);
@@ -279,11 +269,11 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
 
 void TFmCust_Fakt::SdelExit() {
     TFmCust_M::SdelExit();
-    if (Trimmed(Sdel) == "2") {
+    if (common::TrimmedText(Sdel) == "2") {
         edValuta.Clear();
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);
-    } else if (!Trimmed(Sdel).empty()) {
+    } else if (!common::TrimmedText(Sdel).empty()) {
         edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
         edValuta.SetEnabled(false);
         TFmCust_M::edValutaExit();
@@ -307,7 +297,7 @@ void TFmCust_Fakt::ENDocExit() {
     const Reentry running(inNumberExit_);
     if (running.Again())
         return;
-    const std::string number = Trimmed(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (number.empty())
         return;
     bool taken = false;
@@ -333,7 +323,7 @@ void TFmCust_Fakt::WidDocExit() {
     const Reentry running(inKindExit_);
     if (running.Again())
         return;
-    const std::string kind = Trimmed(WidDoc);
+    const std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty()) {
         VidDL.SetCaption("");
         return;
@@ -347,7 +337,7 @@ void TFmCust_Fakt::WidDocExit() {
         WidDoc.SetFocus();
         return;
     }
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     std::string res;
     const bool fits = core::IsValidInteger(deal) &&
                       common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS",
@@ -367,7 +357,7 @@ void TFmCust_Fakt::WidDocExit() {
 }
 
 void TFmCust_Fakt::WidDocDblClick() {
-    if (Trimmed(Sdel).empty()) {
+    if (common::TrimmedText(Sdel).empty()) {
         Box("Не е избран вид сделка!");
         WidDoc.Clear();
         VidDL.SetCaption("");
@@ -398,7 +388,7 @@ void TFmCust_Fakt::NaprExit() {
     const Reentry running(inDirectionExit_);
     if (running.Again())
         return;
-    const std::string code = Trimmed(Napr);
+    const std::string code = common::TrimmedText(Napr);
     if (code.empty()) {
         NaprL.SetCaption("");
         return;
@@ -422,8 +412,9 @@ void TFmCust_Fakt::NaprExit() {
 }
 
 void TFmCust_Fakt::PreparePosting() {
-    const DirectionPostingPath p = ResolveDirectionPosting(naprSmetka_, naprVari_, Trimmed(edID),
-                                                           Trimmed(ENDoc), Trimmed(edValuta));
+    const DirectionPostingPath p =
+        ResolveDirectionPosting(naprSmetka_, naprVari_, common::TrimmedText(edID),
+                                common::TrimmedText(ENDoc), common::TrimmedText(edValuta));
     GSmetka = p.Smetka;
     GAn1 = p.An[0];
     GAn2 = p.An[1];
@@ -469,27 +460,28 @@ void TFmCust_Fakt::NaprKeyUp(int& key) {
 
 core::DateTime TFmCust_Fakt::AccountingDate() const {
     if (!EmptyDate(SchDate))
-        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
 }
 
 std::string TFmCust_Fakt::ConsigneeAnalytic() const {
     const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(Trimmed(edID), length > 0 ? static_cast<int>(length) : 9);
+    return MakeConsigneeAnalytic(common::TrimmedText(edID),
+                                 length > 0 ? static_cast<int>(length) : 9);
 }
 
 void TFmCust_Fakt::AddGoodsLines(int kind, int sign, int docType, std::string& warehouse) {
     for (;;) {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = warehouse;
         r.Kind = kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = docType;
         r.Lines = TempCDS.get();
         r.Sign = sign;
@@ -509,7 +501,7 @@ void TFmCust_Fakt::AddProtocolLines() {
             const auto& fill = common::RequireHook(GetTradeHooks().FillConsignedGoodsTable,
                                                    "FillConsignedGoodsTable");
             const auto parts = core::DecodeDate(date);
-            fill(parts.year, parts.month, Trimmed(edID), "", "");
+            fill(parts.year, parts.month, common::TrimmedText(edID), "", "");
             Prot_Fl = true;
             // An empty working copy of what this document takes from the protocols.
             std::unique_ptr<data::Table> taken;
@@ -521,8 +513,9 @@ void TFmCust_Fakt::AddProtocolLines() {
                                                  "ChooseConsignedGoodsForInvoice");
         std::optional<core::DateTime> docDate;
         if (!EmptyDate(MaskEditd))
-            docDate = core::TryStrToDate(Trimmed(MaskEditd));
-        if (choose(Tag(), Trimmed(edNm), *TempCDS, true, Fl_DDS, docDate.value_or(date)))
+            docDate = core::TryStrToDate(common::TrimmedText(MaskEditd));
+        if (choose(Tag(), common::TrimmedText(edNm), *TempCDS, true, Fl_DDS,
+                   docDate.value_or(date)))
             CalcSum(false);
     } catch (const std::exception& e) {
         Box(e.what());
@@ -556,7 +549,7 @@ void TFmCust_Fakt::btnnewClick() {
             if (protocol)
                 return;
             documents::FixedAssetLineRequest r;
-            r.Currency = Trimmed(edValuta);
+            r.Currency = common::TrimmedText(edValuta);
             r.Vat = Fl_DDS;
             r.Sign = 27;
             r.Kind = 215;
@@ -579,13 +572,13 @@ void TFmCust_Fakt::btnnewClick() {
         case common::lkServices:
             for (;;) {
                 documents::ServiceLineRequest r;
-                r.Currency = Trimmed(edValuta);
+                r.Currency = common::TrimmedText(edValuta);
                 r.Vat = Fl_DDS;
                 r.Sign = 23;
                 r.Date = AccountingDate();
                 r.Lines = TempCDS.get();
-                r.Customer = Trimmed(edID);
-                r.PriceList = Trimmed(edprice);
+                r.Customer = common::TrimmedText(edID);
+                r.PriceList = common::TrimmedText(edprice);
                 r.Owner = this;
                 if (!documents::EditServiceLine(r))
                     break;
@@ -616,12 +609,12 @@ void TFmCust_Fakt::CorrectLine() {
     case 210: {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Kind = wath;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = LineDocType();
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -633,7 +626,7 @@ void TFmCust_Fakt::CorrectLine() {
     }
     case 215: {
         documents::FixedAssetLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 27;
         r.Kind = 215;
@@ -646,7 +639,7 @@ void TFmCust_Fakt::CorrectLine() {
     }
     case 300: {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 23;
         r.Date = AccountingDate();
@@ -687,15 +680,15 @@ void TFmCust_Fakt::OkBtnClick() {
 
 bool TFmCust_Fakt::Save() {
     auto& s = common::CurrentSession();
-    if (Trimmed(Napr).empty()) {
+    if (common::TrimmedText(Napr).empty()) {
         Box("Не е зададено счетоводно направление!");
         Napr.SetFocus();
         return false;
     }
     // A direction typed but never left is read now, so that the posting is the one shown.
-    if (Trimmed(Napr) != naprCode_) {
+    if (common::TrimmedText(Napr) != naprCode_) {
         NaprExit();
-        if (Trimmed(Napr) != naprCode_)
+        if (common::TrimmedText(Napr) != naprCode_)
             return false;
     }
     if (LineCount() == 0) {
@@ -704,7 +697,7 @@ bool TFmCust_Fakt::Save() {
             btnnew.SetFocus();
         return false;
     }
-    if (Trimmed(ENDoc).empty()) {
+    if (common::TrimmedText(ENDoc).empty()) {
         const auto number = DrawDocumentNumber(CounterTable(), NumberTable(), "", 0, false, "", "");
         if (!number)
             return false;
@@ -740,8 +733,9 @@ bool TFmCust_Fakt::Save() {
     text(H::DocDate, MaskEditd);
     text(H::NachPl, NachPl);
     text(H::Valuta, edValuta);
-    const double rate = core::ParseAmount(Trimmed(LVal));
-    h.Set(H::Rate, General(rate == core::kNotANumber || !std::isfinite(rate) ? 0 : rate));
+    const double rate = core::ParseAmount(common::TrimmedText(LVal));
+    h.Set(H::Rate,
+          core::DotFloatToStr(rate == core::kNotANumber || !std::isfinite(rate) ? 0 : rate));
     text(H::PriceList, edprice);
     h.Set(H::GSmetka, GSmetka);
     const std::string* levels[] = {&GAn1, &GAn2, &GAn3, &GAn4, &GAn5};

@@ -10,6 +10,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/LineKindMenu.h"
 #include "common/StockShortage.h"
@@ -26,6 +27,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -53,10 +55,6 @@ constexpr int kFeature = 729;
 
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
 }
 
 bool EmptyDate(const ui::MaskEdit& e) {
@@ -176,7 +174,7 @@ void TFmCust_FaktNew::Move(ui::Control& c) {
 
 core::DateTime TFmCust_FaktNew::AccountingDate() const {
     if (!EmptyDate(SchDate))
-        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
 }
@@ -249,17 +247,18 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-                  {108, Trimmed(Sdel).empty(), Sdel, "Липсва вид сделка!"},
-                  {109, Trimmed(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
-                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
-                  {116, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-                  {117, Trimmed(Napr).empty(), Napr, "Липсва  счетоводно направление!"},
-                  {118, Trimmed(Memo1).empty(), Memo1, "Липсва обща стойност на сделката!"},
-                  {119, Trimmed(Memo2).empty(), Memo2, "Липсва общо ДДС!"},
-                  {120, Trimmed(Memo3).empty(), Memo3, "Липсва обща стойност с ДДС!"}};
+    } header[] = {
+        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {108, common::TrimmedText(Sdel).empty(), Sdel, "Липсва вид сделка!"},
+        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
+        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
+        {116, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+        {117, common::TrimmedText(Napr).empty(), Napr, "Липсва  счетоводно направление!"},
+        {118, common::TrimmedText(Memo1).empty(), Memo1, "Липсва обща стойност на сделката!"},
+        {119, common::TrimmedText(Memo2).empty(), Memo2, "Липсва общо ДДС!"},
+        {120, common::TrimmedText(Memo3).empty(), Memo3, "Липсва обща стойност с ДДС!"}};
     for (const auto& h : header)
         if (T >= h.From && h.Missing) {
             stop(h.Field, h.Text);
@@ -271,7 +270,7 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
 
 void TFmCust_FaktNew::SdelExit() {
     TFmCust_M::SdelExit();
-    if (Trimmed(Sdel) == "2") {
+    if (common::TrimmedText(Sdel) == "2") {
         edValuta.Clear();
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);
@@ -284,7 +283,7 @@ void TFmCust_FaktNew::SdelExit() {
 }
 
 void TFmCust_FaktNew::ENDocExit() {
-    const std::string number = Trimmed(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (number.empty()) {
         Box("Трябва да въведете номер фактура за продажба!");
         Move(ENDoc);
@@ -306,7 +305,7 @@ void TFmCust_FaktNew::ENDocExit() {
 }
 
 void TFmCust_FaktNew::WidDocExit() {
-    const std::string kind = Trimmed(WidDoc);
+    const std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty()) {
         VidDL.SetCaption("");
         return;
@@ -320,7 +319,7 @@ void TFmCust_FaktNew::WidDocExit() {
     std::string name;
     if (!dp::DocumentKindName(kind, name))
         return refuse("Липсва ");
-    if (!dp::KindFitsDeal(Trimmed(Sdel), kind))
+    if (!dp::KindFitsDeal(common::TrimmedText(Sdel), kind))
         return refuse("Избрания вид документ е несъвместим с вида сделка!");
     VidDL.SetCaption(name);
     if (Visible())
@@ -328,7 +327,7 @@ void TFmCust_FaktNew::WidDocExit() {
 }
 
 void TFmCust_FaktNew::WidDocDblClick() {
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     if (deal.empty()) {
         ui::ShowPlainMessage("Не е избран вид сделка!");
         WidDoc.Clear();
@@ -357,7 +356,7 @@ void TFmCust_FaktNew::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktNew::NaprExit() {
-    const std::string code = Trimmed(Napr);
+    const std::string code = common::TrimmedText(Napr);
     if (code.empty()) {
         NaprL.SetCaption("");
         return;
@@ -401,7 +400,7 @@ void TFmCust_FaktNew::NaprKeyUp(int& key) {
 // ---- Typed totals --------------------------------------------------------------------------
 
 void TFmCust_FaktNew::Memo1Exit() {
-    if (Trimmed(Memo1).empty())
+    if (common::TrimmedText(Memo1).empty())
         return;
     double v = 0;
     if (!Amount(Memo1.Text(), v)) {
@@ -422,7 +421,7 @@ void TFmCust_FaktNew::Memo1Exit() {
 }
 
 void TFmCust_FaktNew::Memo2Exit() {
-    if (Trimmed(Memo2).empty())
+    if (common::TrimmedText(Memo2).empty())
         return;
     double vat = 0, sum = 0;
     if (!Amount(Memo2.Text(), vat)) {
@@ -442,7 +441,7 @@ void TFmCust_FaktNew::Memo2Exit() {
 }
 
 void TFmCust_FaktNew::Memo3Exit() {
-    if (Trimmed(Memo3).empty())
+    if (common::TrimmedText(Memo3).empty())
         return;
     double v = 0;
     if (!Amount(Memo3.Text(), v)) {
@@ -463,13 +462,13 @@ void TFmCust_FaktNew::AddGoodsLines(int kind) {
     for (;;) {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = warehouse;
         r.Kind = kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kFeature;
         r.Lines = TempCDS.get();
         r.Sign = tr::kGoods;
@@ -484,15 +483,15 @@ void TFmCust_FaktNew::AddGoodsLines(int kind) {
 
 // An empty number is drawn from the sales invoices' counter; the direction's levels follow it.
 void TFmCust_FaktNew::DrawNumber() {
-    if (!Trimmed(ENDoc).empty())
+    if (!common::TrimmedText(ENDoc).empty())
         return;
     const auto number = DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "");
     if (!number)
         return;
     ENDoc.SetText(*number);
-    if (!GSmetka.empty() || !Trimmed(Napr).empty()) {
+    if (!GSmetka.empty() || !common::TrimmedText(Napr).empty()) {
         dp::Direction d;
-        if (dp::ReadDirection(Trimmed(Napr), d)) {
+        if (dp::ReadDirection(common::TrimmedText(Napr), d)) {
             GSmetka = d.Account;
             GVari = d.Variant;
         }
@@ -519,7 +518,7 @@ void TFmCust_FaktNew::btnnewClick() {
         case common::lkServices:
             for (;;) {
                 documents::ServiceLineRequest r;
-                r.Currency = Trimmed(edValuta);
+                r.Currency = common::TrimmedText(edValuta);
                 r.Vat = Fl_DDS;
                 r.Sign = tr::kService;
                 r.Date = AccountingDate();
@@ -557,12 +556,12 @@ void TFmCust_FaktNew::EdBtnClick() {
     case 210: {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Kind = wath;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kFeature;
         r.Lines = TempCDS.get();
         r.Sign = tr::kGoods;
@@ -577,7 +576,7 @@ void TFmCust_FaktNew::EdBtnClick() {
         return;
     case 300: {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = tr::kService;
         r.Date = AccountingDate();
@@ -682,7 +681,7 @@ void FillRecords(TFmCust_FaktNew& f, data::MemTable& lines, data::DataSet& recor
 void TFmCust_FaktNew::OkBtnClick() {
     const std::string mask = TotalsMask();
     double typed = 0, typedDds = 0, typedSumDds = 0;
-    if (!Amount(Memo1.Text(), typed) || Trimmed(Memo1).empty() ||
+    if (!Amount(Memo1.Text(), typed) || common::TrimmedText(Memo1).empty() ||
         core::FormatFloat(mask, typed) != core::FormatFloat(mask, Sum.ToDouble())) {
         ui::ShowPlainMessage("Разлика в общите стойности! Фактурата не може да бъде записана!");
         return;
@@ -695,7 +694,7 @@ void TFmCust_FaktNew::OkBtnClick() {
         Box("Разлики в полетата обща стойност с ДДС!");
     try {
         DrawNumber();
-        if (Trimmed(ENDoc).empty())
+        if (common::TrimmedText(ENDoc).empty())
             return;
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
@@ -705,8 +704,8 @@ void TFmCust_FaktNew::OkBtnClick() {
         data::MemTable lines;
         lines.CloneFrom(*TempCDS);
         try {
-            FillRecords(*this, lines, *records, dp::General(typed), dp::General(typedDds),
-                        dp::General(typedSumDds));
+            FillRecords(*this, lines, *records, core::DotFloatToStr(typed),
+                        core::DotFloatToStr(typedDds), core::DotFloatToStr(typedSumDds));
         } catch (const std::exception& e) {
             ui::ShowPlainMessage(e.what());
             return;

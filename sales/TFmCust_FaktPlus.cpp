@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/LineKindMenu.h"
 #include "common/Settings.h"
@@ -25,6 +26,7 @@
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -48,10 +50,6 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 972;
 constexpr int kFeature = 9721;
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
-}
 
 bool EmptyDate(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
@@ -152,7 +150,7 @@ void TFmCust_FaktPlus::Move(ui::Control& c) {
 
 core::DateTime TFmCust_FaktPlus::AccountingDate() const {
     if (!EmptyDate(SchDate))
-        if (auto d = core::TryStrToDate(Trimmed(SchDate)))
+        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
 }
@@ -200,8 +198,8 @@ void TFmCust_FaktPlus::LoadLastChoices() {
 void TFmCust_FaktPlus::SaveLastChoices() {
     if (!Full)
         return;
-    common::WriteRegSetting("VDoc", Trimmed(WidDoc), kRegistryKey);
-    common::WriteRegSetting("Napr", Trimmed(Napr), kRegistryKey);
+    common::WriteRegSetting("VDoc", common::TrimmedText(WidDoc), kRegistryKey);
+    common::WriteRegSetting("Napr", common::TrimmedText(Napr), kRegistryKey);
 }
 
 void TFmCust_FaktPlus::Timer1Timer() {
@@ -240,14 +238,15 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {{107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-                  {108, Trimmed(Sdel).empty(), Sdel, "Липсва вид сделка!"},
-                  {109, Trimmed(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
-                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-                  {114, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
-                  {114, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-                  {116, Trimmed(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
+    } header[] = {
+        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {108, common::TrimmedText(Sdel).empty(), Sdel, "Липсва вид сделка!"},
+        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
+        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
+        {114, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+        {116, common::TrimmedText(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
     for (const auto& h : header)
         if (T >= h.From && h.Missing) {
             stop(h.Field, h.Text);
@@ -259,7 +258,7 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
 
 void TFmCust_FaktPlus::SdelExit() {
     TFmCust_M::SdelExit();
-    if (Trimmed(Sdel) == "2") {
+    if (common::TrimmedText(Sdel) == "2") {
         edValuta.Clear();
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);
@@ -272,7 +271,7 @@ void TFmCust_FaktPlus::SdelExit() {
 }
 
 void TFmCust_FaktPlus::ENDocExit() {
-    const std::string number = Trimmed(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (number.empty())
         return;
     bool taken = false;
@@ -293,7 +292,7 @@ void TFmCust_FaktPlus::ENDocExit() {
 }
 
 void TFmCust_FaktPlus::WidDocExit() {
-    const std::string kind = Trimmed(WidDoc);
+    const std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty()) {
         VidDL.SetCaption("");
         return;
@@ -307,13 +306,13 @@ void TFmCust_FaktPlus::WidDocExit() {
     std::string name;
     if (!dp::DocumentKindName(kind, name))
         return refuse("Липсва ");
-    if (!dp::KindFitsDeal(Trimmed(Sdel), kind))
+    if (!dp::KindFitsDeal(common::TrimmedText(Sdel), kind))
         return refuse("Избрания вид документ е несъвместим с вида сделка!");
     VidDL.SetCaption(name);
 }
 
 void TFmCust_FaktPlus::WidDocDblClick() {
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     if (deal.empty()) {
         ui::ShowPlainMessage("Не е избран вид сделка!");
         WidDoc.Clear();
@@ -342,7 +341,7 @@ void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktPlus::NaprExit() {
-    const std::string code = Trimmed(Napr);
+    const std::string code = common::TrimmedText(Napr);
     if (code.empty()) {
         NaprL.SetCaption("");
         return;
@@ -388,15 +387,15 @@ void TFmCust_FaktPlus::NaprKeyUp(int& key) {
 void TFmCust_FaktPlus::AddGoodsLines(int kind) {
     for (;;) {
         documents::GoodsLine9721Request r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Date = AccountingDate();
         // The customer's own discount percent lowers the list price.
         r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
         r.Sign = nr::SignOfGoodsKind(kind);
         r.Lines = TempCDS.get();
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.Kind = kind;
         if (!documents::EditGoodsLine9721(r))
             return;
@@ -422,7 +421,7 @@ void TFmCust_FaktPlus::btnnewClick() {
         case common::lkServices:
             for (;;) {
                 documents::ServiceLineRequest r;
-                r.Currency = Trimmed(edValuta);
+                r.Currency = common::TrimmedText(edValuta);
                 r.Vat = Fl_DDS;
                 r.Sign = nr::kSignService;
                 r.Date = AccountingDate();
@@ -453,15 +452,15 @@ void TFmCust_FaktPlus::EdBtnClick() {
     case 205:
     case 210: {
         documents::GoodsLine9721Request r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Date = AccountingDate();
         r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
         // The kind's own line kind: a corrected line keeps its kind and its account.
         r.Sign = nr::SignOfGoodsKind(wath);
         r.Lines = TempCDS.get();
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.Kind = wath;
         r.Append = false;
         changed = documents::EditGoodsLine9721(r);
@@ -472,7 +471,7 @@ void TFmCust_FaktPlus::EdBtnClick() {
         return;
     case 300: {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = nr::kSignService;
         r.Date = AccountingDate();
@@ -526,9 +525,9 @@ void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& reco
         first = dp::LineText(lines, "Text");
     auto header = nr::MakeRow(nr::kHeader);
     dp::FillHeader(f, f.WidDoc.Text(), header);
-    header.Set(nr::Header::Sum, dp::General(t.Sum));
-    header.Set(nr::Header::DDS, dp::General(t.DDS));
-    header.Set(nr::Header::SumDDS, dp::General(t.SumDDS));
+    header.Set(nr::Header::Sum, core::DotFloatToStr(t.Sum));
+    header.Set(nr::Header::DDS, core::DotFloatToStr(t.DDS));
+    header.Set(nr::Header::SumDDS, core::DotFloatToStr(t.SumDDS));
     header.Set(nr::Header::Description, "Продажба - " + first);
     header.Set(nr::Header::IbanFormat, common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
     header.Set(nr::Header::Advance, advance);
@@ -601,8 +600,8 @@ void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& reco
         }
     }
     auto vat = nr::MakeRow(nr::kVatLedger);
-    dp::FillVatLedger(f, f.WidDoc.Text(), last, dp::General(t.Sum), dp::General(t.DDS),
-                      dp::General(t.SumDDS), vat);
+    dp::FillVatLedger(f, f.WidDoc.Text(), last, core::DotFloatToStr(t.Sum),
+                      core::DotFloatToStr(t.DDS), core::DotFloatToStr(t.SumDDS), vat);
     add(vat);
 }
 
@@ -615,7 +614,7 @@ void TFmCust_FaktPlus::OkBtnClick() {
         return;
     }
     try {
-        if (Trimmed(ENDoc).empty()) {
+        if (common::TrimmedText(ENDoc).empty()) {
             const auto number = DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "");
             if (!number)
                 return;

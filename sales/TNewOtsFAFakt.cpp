@@ -5,6 +5,7 @@
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/LineKindMenu.h"
@@ -75,10 +76,6 @@ std::string QuotedLiteral(const std::string& value) {
 bool TextAsBool(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
     return t == "TRUE" || t == "1" || t == "T";
-}
-
-std::string Trimmed(const ui::Control& c) {
-    return core::Trim(c.Text());
 }
 
 bool EmptyDate(const ui::MaskEdit& e) {
@@ -419,7 +416,7 @@ void TNewOtsFAFakt::WidDocExit() {
     const Reentry running(inKindExit_);
     if (running.Again())
         return;
-    const std::string kind = Trimmed(WidDoc);
+    const std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty()) {
         VidDL.SetCaption("");
         Box("Полето \"Вид документ\" не е попълнено!\r\nМоля, попълнете полето за да "
@@ -437,14 +434,14 @@ void TNewOtsFAFakt::WidDocExit() {
         return;
     }
     const int k = core::StrToInt(kind);
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     std::string res;
     bool fits =
         core::IsValidInteger(deal) &&
         common::KartArrayNoToName(
             "FBDATA", "Sdelki_fakt", "DDS",
             {common::KeyValue::Int(core::StrToInt(deal)), common::KeyValue::Int(k)}, res, 0);
-    if (fits && DDSRejimEd.Visible() && Trimmed(DDSRejimEd) == "2" && k <= 10)
+    if (fits && DDSRejimEd.Visible() && common::TrimmedText(DDSRejimEd) == "2" && k <= 10)
         fits = false;
     if (!fits) {
         ShowMessage789("Избрания вид документ е несъвместим с вида сделка!");
@@ -489,7 +486,7 @@ void TNewOtsFAFakt::WidDocExit() {
 }
 
 void TNewOtsFAFakt::WidDocDblClick() {
-    if (Trimmed(Sdel).empty()) {
+    if (common::TrimmedText(Sdel).empty()) {
         ShowMessage789("Не е избран вид сделка!");
         WidDoc.Clear();
         VidDL.SetCaption("");
@@ -497,7 +494,7 @@ void TNewOtsFAFakt::WidDocDblClick() {
         return;
     }
     std::string filter;
-    const std::string regime = Trimmed(DDSRejimEd);
+    const std::string regime = common::TrimmedText(DDSRejimEd);
     if (DDSRejimEd.Visible() && !regime.empty())
         filter = "D.DDSRejim=" + QuotedLiteral(regime);
     std::string res;
@@ -523,13 +520,14 @@ void TNewOtsFAFakt::SdelExit() {
     const Reentry running(inDealExit_);
     if (running.Again())
         return;
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     if (deal.empty() || !core::IsValidInteger(deal)) {
         Sdel.Clear();
         SdelL.SetCaption("");
         return;
     }
-    const std::string kind = Trimmed(WidDoc).empty() ? "1" : Trimmed(WidDoc);
+    const std::string kind =
+        common::TrimmedText(WidDoc).empty() ? "1" : common::TrimmedText(WidDoc);
     std::string found;
     const bool known = core::IsValidInteger(kind) &&
                        common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS,Valuta",
@@ -608,7 +606,7 @@ void TNewOtsFAFakt::edpriceExit() {
 // ---- The typed number ---------------------------------------------------------------------
 
 bool TNewOtsFAFakt::ManualNumberAllowed() const {
-    if (Trimmed(ENDoc).empty() || !common::ReadBoolSetting(55, 55, 55, 57))
+    if (common::TrimmedText(ENDoc).empty() || !common::ReadBoolSetting(55, 55, 55, 57))
         return true;
     const std::string user = std::to_string(common::CurrentSession().CurrentUserNo);
     for (const std::string& listed : core::Split(common::GetNastr(55, 55, 55, 58), ','))
@@ -625,7 +623,7 @@ void TNewOtsFAFakt::ENDocExit() {
         Box("Изберете активен брояч!!!");
         ENDoc.SetFocus();
     }
-    const std::string number = Trimmed(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (!number.empty()) {
         if (!ManualNumberAllowed()) {
             Box("Нямате необходимите права за ръчно въвеждане !!!");
@@ -653,7 +651,7 @@ void TNewOtsFAFakt::ENDocExit() {
             return;
         }
     }
-    if (!Trimmed(Napr).empty())
+    if (!common::TrimmedText(Napr).empty())
         NaprExit(false);
 }
 
@@ -664,7 +662,7 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
     if (running.Again())
         return;
     fl501 = false;
-    const std::string code = Trimmed(Napr);
+    const std::string code = common::TrimmedText(Napr);
     if (code.empty()) {
         NaprL.SetCaption("");
         return;
@@ -691,9 +689,9 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
 void TNewOtsFAFakt::ResolveScheme() {
     auto& p = common::CurrentPostingContext();
     p.Acc = GSmetka;
-    p.An1 = Trimmed(edID);
-    p.An2 = Trimmed(ENDoc);
-    p.An3 = Trimmed(edValuta);
+    p.An1 = common::TrimmedText(edID);
+    p.An2 = common::TrimmedText(ENDoc);
+    p.An3 = common::TrimmedText(edValuta);
     p.An4.clear();
     p.An5.clear();
     if (GVari.starts_with("FIX_")) {
@@ -800,16 +798,18 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
         bool Missing;
         ui::Control& Field;
         const char* Text;
-    } header[] = {{S > 106, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-                  {S > 107, Trimmed(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-                  {S > 108, Trimmed(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
-                  {S >= 112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-                  {S > 112, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-                  {S > 113, Trimmed(edValuta).empty(), edValuta, "Липсва вид валута!"},
-                  {S > 113 && ForcePriceLst, Trimmed(edprice).empty(), edprice,
-                   "Не е  посочена ценова листа!"},
-                  {S > 115, Trimmed(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-                  {S > 116, Trimmed(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
+    } header[] = {
+        {S > 106, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {S > 107, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+        {S > 108, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
+        {S >= 112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+        {S > 112, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+        {S > 113, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
+        {S > 113 && ForcePriceLst, common::TrimmedText(edprice).empty(), edprice,
+         "Не е  посочена ценова листа!"},
+        {S > 115, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
+        {S > 116, common::TrimmedText(Napr).empty(), Napr,
+         "Не е зададено счетоводно направление!"}};
     for (const auto& h : header)
         if (h.Applies && h.Missing) {
             stop(h.Field, h.Text, true);
@@ -840,7 +840,7 @@ core::DateTime TNewOtsFAFakt::DocumentDate() const {
 }
 
 std::string TNewOtsFAFakt::DefaultVatColumn() const {
-    const std::string deal = Trimmed(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     std::string column;
     if (deal == "1" && !common::ReadBoolSetting(4, 802, 700, 3))
         column = "13";
@@ -853,7 +853,8 @@ std::string TNewOtsFAFakt::DefaultVatColumn() const {
 
 std::string TNewOtsFAFakt::ConsigneeAnalytic() const {
     const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(Trimmed(edID), length > 0 ? static_cast<int>(length) : 9);
+    return MakeConsigneeAnalytic(common::TrimmedText(edID),
+                                 length > 0 ? static_cast<int>(length) : 9);
 }
 
 void TNewOtsFAFakt::TakeLastLineDefaults() {
@@ -876,8 +877,8 @@ double RateOf(const ui::Edit& e) {
 void TNewOtsFAFakt::AddGoodsLines(int kind) {
     auto request = [this, kind] {
         documents::GoodsLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Contract = ContractNom;
         r.Rate = RateOf(LVal);
@@ -886,7 +887,7 @@ void TNewOtsFAFakt::AddGoodsLines(int kind) {
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = defWarehouse_;
         r.Kind = kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -937,7 +938,7 @@ void TNewOtsFAFakt::SellWholeStock(int kind) {
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = SellAllSkl;
         r.Kind = kind;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -957,13 +958,13 @@ void TNewOtsFAFakt::AddConsignmentLines(int kind) {
     if (kind == 220 && core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
         documents::GoodsLineRequest r;
         r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Rate = RateOf(LVal);
         r.Warehouse = ConsigneeAnalytic();
         r.Kind = 900;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -974,13 +975,13 @@ void TNewOtsFAFakt::AddConsignmentLines(int kind) {
         return;
     }
     documents::ConsignmentLineRequest r;
-    r.PriceList = Trimmed(edprice);
-    r.Currency = Trimmed(edValuta);
+    r.PriceList = common::TrimmedText(edprice);
+    r.Currency = common::TrimmedText(edValuta);
     r.Vat = Fl_DDS;
     r.Date = AccountingDate();
     r.Lines = TempCDS.get();
     r.DocType = kDocType;
-    r.Customer = Trimmed(edID);
+    r.Customer = common::TrimmedText(edID);
     if (kind == 220) {
         r.Kind = 900;
         r.Sign = 22;
@@ -1002,13 +1003,13 @@ void TNewOtsFAFakt::AddConsignmentLines(int kind) {
 void TNewOtsFAFakt::AddServiceLines(bool& endLoop) {
     for (;;) {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 23;
         r.Date = AccountingDate();
         r.Lines = TempCDS.get();
-        r.PriceList = Trimmed(edprice);
-        r.Customer = Trimmed(edID);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Customer = common::TrimmedText(edID);
         r.DefaultVatColumn = defVatColumn_;
         r.Contract = ContractNom;
         r.Owner = this;
@@ -1045,7 +1046,7 @@ void TNewOtsFAFakt::btnnewClick() {
             break;
         case common::lkFixedAssets: {
             documents::FixedAssetLineRequest r;
-            r.Currency = Trimmed(edValuta);
+            r.Currency = common::TrimmedText(edValuta);
             r.Vat = Fl_DDS;
             r.Sign = 27;
             r.Date = AccountingDate();
@@ -1096,15 +1097,15 @@ void TNewOtsFAFakt::EdBtnClick() {
     case 205:
     case 210: {
         documents::GoodsLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Contract = ContractNom;
         r.Rate = RateOf(LVal);
         r.DefaultVatColumn = DefaultVatColumn();
         r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Kind = wath;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.DocType = kDocType;
         r.Lines = TempCDS.get();
         r.Sign = 22;
@@ -1119,7 +1120,7 @@ void TNewOtsFAFakt::EdBtnClick() {
     }
     case 215: {
         documents::FixedAssetLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 27;
         r.Date = AccountingDate();
@@ -1132,14 +1133,14 @@ void TNewOtsFAFakt::EdBtnClick() {
     }
     case 300: {
         documents::ServiceLineRequest r;
-        r.Currency = Trimmed(edValuta);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Sign = 23;
         r.Date = AccountingDate();
         r.Lines = TempCDS.get();
         r.Append = false;
-        r.PriceList = Trimmed(edprice);
-        r.Customer = Trimmed(edID);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Customer = common::TrimmedText(edID);
         r.Contract = ContractNom;
         r.Owner = this;
         documents::EditServiceLine(r);
@@ -1150,13 +1151,13 @@ void TNewOtsFAFakt::EdBtnClick() {
         return;
     case 900: {
         documents::ConsignmentLineRequest r;
-        r.PriceList = Trimmed(edprice);
-        r.Currency = Trimmed(edValuta);
+        r.PriceList = common::TrimmedText(edprice);
+        r.Currency = common::TrimmedText(edValuta);
         r.Vat = Fl_DDS;
         r.Date = AccountingDate();
         r.Lines = TempCDS.get();
         r.DocType = kDocType;
-        r.Customer = Trimmed(edID);
+        r.Customer = common::TrimmedText(edID);
         r.Kind = 900;
         r.Sign = 22;
         r.Append = false;

@@ -12,6 +12,7 @@
 #include "common/ClientSession.h"
 #include "common/DateTexts.h"
 #include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/PeriodCheck.h"
@@ -54,10 +55,6 @@ private:
 
 std::string LangSuffix() {
     return common::CurrentSession().LanguageSuffix;
-}
-
-std::string TrimmedText(const ui::Control& c) {
-    return core::Trim(c.Text());
 }
 
 bool FlagText(const std::string& s) {
@@ -471,7 +468,7 @@ void TProforma::EnterTaxEventBlock() {
     Sdel.SetVisible(false);
     Sdel.SetText("1");
     SdelExit();
-    if (TrimmedText(WidDoc).empty())
+    if (common::TrimmedText(WidDoc).empty())
         WidDoc.SetText("1");
     WidDocExit();
     SDelLB.SetVisible(false);
@@ -541,8 +538,8 @@ void TProforma::globalenter(ui::Component* Sender) {
         const char* Text;
     } header[] = {
         {T > 106, DateBlank(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {T > 107, TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-        {T > 108, TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
+        {T > 107, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
+        {T > 108, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
         {T > 110, DateBlank(MaskEditd), MaskEditd, "Липсва дата на документа!"},
         {T >= 112, DateBlank(SrokPL), SrokPL, "Липсва срок за плащане!"},
         // The tax-event date is asked only while its block is shown.
@@ -563,20 +560,20 @@ void TProforma::globalenter(ui::Component* Sender) {
             return;
         }
     }
-    if (T > 113 && TrimmedText(edValuta).empty()) {
+    if (T > 113 && common::TrimmedText(edValuta).empty()) {
         stop(edValuta, "Липсва вид валута!", false);
         return;
     }
-    if (T > 113 && ForcePriceLst && TrimmedText(edprice).empty()) {
+    if (T > 113 && ForcePriceLst && common::TrimmedText(edprice).empty()) {
         StopFL = true;
         stop(edprice, "Не е  посочена ценова листа!", false);
         return;
     }
-    if (T > 115 && TrimmedText(NachPl).empty()) {
+    if (T > 115 && common::TrimmedText(NachPl).empty()) {
         stop(NachPl, "Липсва начин на плащане!", false);
         return;
     }
-    if (T > 116 && TrimmedText(Napr).empty())
+    if (T > 116 && common::TrimmedText(Napr).empty())
         stop(Napr, "Не е зададено счетоводно направление!", false);
 }
 
@@ -593,7 +590,7 @@ void TProforma::SdelExit() {
     const HandlerGuard running(inDealExit_);
     if (running.Again())
         return;
-    const std::string deal = TrimmedText(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     if (deal.empty()) {
         ClearDealKind();
         return;
@@ -603,7 +600,7 @@ void TProforma::SdelExit() {
         ClearDealKind();
         return;
     }
-    std::string kind = TrimmedText(WidDoc);
+    std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty() || common::CheckValueType(kind, 'I', false))
         kind = "1";
     std::string found;
@@ -642,7 +639,7 @@ void TProforma::WidDocExit() {
     const HandlerGuard running(inKindExit_);
     if (running.Again())
         return;
-    const std::string kind = TrimmedText(WidDoc);
+    const std::string kind = common::TrimmedText(WidDoc);
     if (kind.empty()) {
         VidDL.SetCaption("");
         return;
@@ -659,7 +656,7 @@ void TProforma::WidDocExit() {
         refuse("Не е намерен въведения вид документ!");
         return;
     }
-    const std::string deal = TrimmedText(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     std::string found;
     if (deal.empty() || common::CheckValueType(deal, 'I', false) ||
         !common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS",
@@ -681,7 +678,7 @@ void TProforma::WidDocExit() {
 }
 
 void TProforma::WidDocDblClick() {
-    const std::string deal = TrimmedText(Sdel);
+    const std::string deal = common::TrimmedText(Sdel);
     if (deal.empty()) {
         ReportOrCollect("Не е избран вид сделка!");
         Focus(Sdel);
@@ -713,7 +710,7 @@ void TProforma::NaprExit(bool moveOn) {
     if (running.Again())
         return;
     fl501 = false;
-    const std::string code = TrimmedText(Napr);
+    const std::string code = common::TrimmedText(Napr);
     if (code.empty()) {
         NaprL.SetCaption("");
         return;
@@ -741,9 +738,9 @@ void TProforma::NaprExit(bool moveOn) {
 void TProforma::ResolveSalesPosting() {
     auto& p = common::CurrentPostingContext();
     p.Acc = GSmetka;
-    p.An1 = TrimmedText(edID);
-    p.An2 = TrimmedText(ENDoc);
-    p.An3 = TrimmedText(edValuta);
+    p.An1 = common::TrimmedText(edID);
+    p.An2 = common::TrimmedText(ENDoc);
+    p.An3 = common::TrimmedText(edValuta);
     p.An4.clear();
     p.An5.clear();
     if (!fl501 && IsProformaCashScheme(GVari)) {
@@ -819,7 +816,7 @@ void TProforma::MaskEditdExit() {
         return;
     if (DateBlank(MaskEditd))
         return;
-    const std::string text = TrimmedText(MaskEditd);
+    const std::string text = common::TrimmedText(MaskEditd);
     if (common::CheckValueType(text, 'D', false)) {
         ReportOrCollect("Некоректно въведена дата");
         MaskEditd.Clear();
@@ -844,7 +841,7 @@ void TProforma::SrokPLExit() {
         return;
     if (SilentMode && DateBlank(SrokPL))
         return;
-    if (DateBlank(SrokPL) || common::CheckValueType(TrimmedText(SrokPL), 'D', false)) {
+    if (DateBlank(SrokPL) || common::CheckValueType(common::TrimmedText(SrokPL), 'D', false)) {
         ReportOrCollect("Некоректно въведена дата");
         SrokPL.Clear();
         Focus(SrokPL);
@@ -875,7 +872,7 @@ void TProforma::edValutaExit() {
     const HandlerGuard running(inCurrencyExit_);
     if (running.Again())
         return;
-    const std::string code = TrimmedText(edValuta);
+    const std::string code = common::TrimmedText(edValuta);
     if (code.empty()) {
         ValutaL.SetCaption("");
         LVal.Clear();
@@ -910,7 +907,7 @@ void TProforma::edpriceExit() {
     const HandlerGuard running(inPriceExit_);
     if (running.Again())
         return;
-    const std::string code = TrimmedText(edprice);
+    const std::string code = common::TrimmedText(edprice);
     if (code.empty()) {
         PriceL.SetCaption("");
         return;
@@ -930,7 +927,7 @@ void TProforma::NachPlExit() {
     const HandlerGuard running(inPaymentExit_);
     if (running.Again())
         return;
-    const std::string code = TrimmedText(NachPl);
+    const std::string code = common::TrimmedText(NachPl);
     if (code.empty()) {
         NachPlL.SetCaption("");
         return;
@@ -962,7 +959,7 @@ void TProforma::ENDocExit() {
     const HandlerGuard running(inNumberExit_);
     if (running.Again())
         return;
-    const std::string number = TrimmedText(ENDoc);
+    const std::string number = common::TrimmedText(ENDoc);
     if (number.empty())
         return;
     bool taken = false;
@@ -1043,7 +1040,7 @@ void TProforma::DeliveryConditionsExit() {
     const HandlerGuard running(inDeliveryExit_);
     if (running.Again())
         return;
-    const std::string text = core::UpperCase(TrimmedText(DeliveryConditions));
+    const std::string text = core::UpperCase(common::TrimmedText(DeliveryConditions));
     if (text != DeliveryConditions.Text())
         DeliveryConditions.SetText(text);
     const std::string word = core::Split(text + " ", ' ').front();
@@ -1069,14 +1066,14 @@ void TProforma::DeliveryConditionsDblClick() {
 }
 
 void TProforma::CustOrderExit() {
-    if (!TrimmedText(CustOrder).empty())
+    if (!common::TrimmedText(CustOrder).empty())
         return;
     ReportOrCollect("Не сте попълнили полето");
     Focus(CustOrder);
 }
 
 void TProforma::CustODateExit() {
-    if (DeliveryConditions.Visible() && TrimmedText(DeliveryConditions).empty())
+    if (DeliveryConditions.Visible() && common::TrimmedText(DeliveryConditions).empty())
         Focus(DeliveryConditions);
 }
 

@@ -27,7 +27,7 @@ bool LocalMode() {
 
 namespace {
 
-std::string Trimmed(std::string s) {
+std::string WithoutTrailingBreaks(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' '))
         s.pop_back();
     return s;
@@ -49,7 +49,7 @@ std::uint32_t ComputeMachineID() {
     for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
         try {
             if (auto text = core::ReadWholeFile(file)) {
-                std::string id = Trimmed(*text);
+                std::string id = WithoutTrailingBreaks(*text);
                 if (!id.empty())
                     return MachineIDFromText(id);
             }

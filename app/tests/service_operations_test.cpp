@@ -13,7 +13,6 @@
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
 #include "app/ShutdownAbort.h"
-#include "app/TFormArhNo.h"
 #include "app/TFormMess.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/TProgressForm.h"
 #include "platform/ui/TestDriver.h"
+#include "reporting/TFormArhNo.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 
@@ -181,10 +181,10 @@ TEST_P(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurn
         f.SetModalResult(ui::mrOk);
     });
     driver_.OnModal("FormArhNo", [](ui::Form& f) {
-        auto& dlg = static_cast<TFormArhNo&>(f);
+        auto& dlg = static_cast<reporting::TFormArhNo&>(f);
         dlg.Edit1.SetText("40");
         dlg.Edit2.SetText("41");
-        dlg.OKBtn.Click();
+        dlg.BitBtn1.Click();
     });
     driver_.OnModal("*", driver_.PressButton("OK"));
     RemoveTurnoversCommand(true);

@@ -127,6 +127,16 @@ TEST_F(EditHelpersTest, CodeCharactersAndLabels) {
     EXPECT_EQ(label.Caption(), "");
 }
 
+TEST_F(EditHelpersTest, TrimmedTextDropsTheBlanksAroundTheText) {
+    ui::Form form{nullptr, "F"};
+    ui::Edit edit{&form, "E"};
+    for (const auto& [text, want] : std::vector<std::pair<std::string, std::string>>{
+             {"  Алфа ООД \t", "Алфа ООД"}, {"   ", ""}, {"15", "15"}, {" а  б ", "а  б"}}) {
+        edit.SetText(text);
+        EXPECT_EQ(TrimmedText(edit), want) << text;
+    }
+}
+
 TEST(FormatHelpers, PrefixBeforeDot) {
     std::string res;
     PrefixBeforeDot("30.12.5", res);

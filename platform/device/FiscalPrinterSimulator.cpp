@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -41,8 +42,7 @@ std::string Utf8(const std::string& raw) {
 }
 
 std::optional<double> Num(const std::string& s) {
-    static const core::FormatSettings dot;
-    return core::TryStrToFloat(core::Trim(s), dot);
+    return core::TryStrToFloat(core::Trim(s), core::DotFormatSettings());
 }
 
 std::string Stotinki(double v) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -20,17 +21,12 @@ int MsLeft(Clock::time_point until) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-const core::FormatSettings& Dot() {
-    static const core::FormatSettings fs;
-    return fs;
-}
-
 std::string Amount(double v) {
-    return core::FormatFloat("0.00", v, Dot());
+    return core::FormatFloat("0.00", v, core::DotFormatSettings());
 }
 
 std::string Quantity(double v) {
-    return core::FormatFloat("0.000", v, Dot());
+    return core::FormatFloat("0.000", v, core::DotFormatSettings());
 }
 
 // A line of text for the device: no control characters, at most the characters it prints.
@@ -60,7 +56,7 @@ double Number(const std::vector<std::string>& f, std::size_t i, bool stotinki = 
     if (i >= f.size())
         return 0;
     const std::string t = core::Trim(f[i]);
-    const auto v = core::TryStrToFloat(t, Dot());
+    const auto v = core::TryStrToFloat(t, core::DotFormatSettings());
     if (!v)
         return 0;
     return stotinki && t.find('.') == std::string::npos ? *v / 100.0 : *v;

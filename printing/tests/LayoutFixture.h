@@ -16,9 +16,9 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "printing/PrintTables.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 
 namespace printing::layouttest {
 

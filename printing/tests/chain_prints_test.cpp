@@ -18,7 +18,6 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewModel.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "printing/ChainGoodsReceipt.h"
 #include "printing/ChainPrints.h"
 #include "printing/DeliveryAndExportNotes.h"
@@ -32,6 +31,7 @@
 #include "sales/posting/InvoiceRows.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/Workstation.h"
 
 namespace printing {

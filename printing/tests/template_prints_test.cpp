@@ -16,13 +16,13 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TemplatePrints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
 #include "reporting/TPreviewFR_form.h"
+#include "testing/ReportTestUtil.h"
 
 namespace printing {
 namespace template_prints_test {

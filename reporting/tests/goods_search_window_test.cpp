@@ -3,7 +3,6 @@
 // column widths kept for the user and the export read back from the XLSX.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <filesystem>
 
@@ -17,26 +16,10 @@
 #include "reporting/TfmQHelpShow.h"
 #include "reporting/TformForHelp2.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 
 namespace reporting {
 namespace goods_search_window_test {
-
-std::string Zipped(const std::string& path, const char* name) {
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    std::string out;
-    zip_stat_t st;
-    if (zip_stat(z, name, 0, &st) == 0)
-        if (zip_file_t* f = zip_fopen(z, name, 0)) {
-            out.resize(st.size);
-            zip_fread(f, out.data(), st.size);
-            zip_fclose(f);
-        }
-    zip_close(z);
-    return out;
-}
 
 class GoodsSearchWindow : public testkit::FirmModes {
 protected:
@@ -172,11 +155,11 @@ TEST_P(GoodsSearchWindow, DeliveredGoodsWidthsAndExport) {
         return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
     });
     ShowDeliveredGoodsSearch("", result, From(), To());
-    const std::string strings = Zipped(path, "xl/sharedStrings.xml");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
     for (const char* text :
          {"Продажба на стоки по клиенти", "Дост. цена", "Клиент наименование", "Болт", "Алфа ООД"})
         EXPECT_NE(strings.find(text), std::string::npos) << text;
-    const std::string sheet = Zipped(path, "xl/worksheets/sheet1.xml");
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<v>40</v>"), std::string::npos); // the value and its sum
     EXPECT_NE(sheet.find("<v>48</v>"), std::string::npos); // with VAT
 

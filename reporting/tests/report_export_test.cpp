@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +27,7 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportExport.h"
 #include "reporting/TFormArhNo.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/RoadFixtures.h"
 
 namespace reporting {
@@ -104,23 +104,6 @@ private:
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Zipped(const std::string& path, const char* name) {
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    std::string out;
-    zip_stat_t st;
-    if (zip_stat(z, name, 0, &st) == 0)
-        if (zip_file_t* f = zip_fopen(z, name, 0)) {
-            out.resize(st.size);
-            zip_fread(f, out.data(), st.size);
-            zip_fclose(f);
-        }
-    zip_close(z);
-    return out;
 }
 
 // The standard output of a program run without a shell.
@@ -451,9 +434,9 @@ TEST_F(ReportExport, EntryTenWritesTheReportsDataSetToSheetPelva) {
     Choose(File("data.xlsx"), 10);
     AnswerOk();
     ASSERT_TRUE(SaveBTClick(source, false));
-    EXPECT_NE(Zipped(File("data.xlsx"), "xl/workbook.xml").find("name=\"Pelva\""),
+    EXPECT_NE(reporttest::ZipEntry(File("data.xlsx"), "xl/workbook.xml").find("name=\"Pelva\""),
               std::string::npos);
-    const std::string strings = Zipped(File("data.xlsx"), "xl/sharedStrings.xml");
+    const std::string strings = reporttest::ZipEntry(File("data.xlsx"), "xl/sharedStrings.xml");
     EXPECT_NE(strings.find("Перо 4"), std::string::npos);
     EXPECT_EQ(driver_.LastMessage(), "Експортирането приключи успешно!");
 }
@@ -466,9 +449,9 @@ TEST_F(ReportExport, TheOldDataSetExportWritesXlsxWithThePageFooterAndSaysSo) {
     EXPECT_EQ(SaveBTClick(source, false), File("old.xlsx"));
     EXPECT_EQ(Files(), (std::vector<std::string>{"old.xlsx"}));
     EXPECT_NE(driver_.LastMessage().find("XLSX: " + File("old.xlsx")), std::string::npos);
-    EXPECT_NE(Zipped(File("old.xlsx"), "xl/workbook.xml").find("name=\"Pelva\""),
+    EXPECT_NE(reporttest::ZipEntry(File("old.xlsx"), "xl/workbook.xml").find("name=\"Pelva\""),
               std::string::npos);
-    EXPECT_NE(Zipped(File("old.xlsx"), "xl/worksheets/sheet1.xml")
+    EXPECT_NE(reporttest::ZipEntry(File("old.xlsx"), "xl/worksheets/sheet1.xml")
                   .find("<oddFooter>&amp;CPage &amp;P of &amp;N</oddFooter>"),
               std::string::npos);
 
@@ -490,7 +473,7 @@ TEST_F(ReportExport, OdsIsWrittenUnderItsName) {
     Choose(File("data.ods"), 14);
     AnswerOk();
     ASSERT_TRUE(SaveBTClick(source, false));
-    EXPECT_NE(Zipped(File("data.ods"), "content.xml").find("table:name=\"Pelva\""),
+    EXPECT_NE(reporttest::ZipEntry(File("data.ods"), "content.xml").find("table:name=\"Pelva\""),
               std::string::npos);
     EXPECT_EQ(Files(), (std::vector<std::string>{"data.ods"}));
 }
@@ -514,9 +497,10 @@ TEST_F(ReportExport, TheOldSpreadsheetTypeWritesXlsxUnderItsOwnNameAfterTheResol
     EXPECT_EQ(Files(), (std::vector<std::string>{"x.xlsx"}));
     EXPECT_NE(driver_.LastMessage().find("XLSX"), std::string::npos) << driver_.LastMessage();
     EXPECT_NE(driver_.LastMessage().find("Експортирането завърши успешно!"), std::string::npos);
-    const std::string sheet = Zipped(File("x.xlsx"), "xl/worksheets/sheet1.xml");
+    const std::string sheet = reporttest::ZipEntry(File("x.xlsx"), "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("orientation=\"landscape\""), std::string::npos);
-    EXPECT_NE(Zipped(File("x.xlsx"), "xl/sharedStrings.xml").find("Перо 1"), std::string::npos);
+    EXPECT_NE(reporttest::ZipEntry(File("x.xlsx"), "xl/sharedStrings.xml").find("Перо 1"),
+              std::string::npos);
 
     // A resolution that is no number writes nothing and says so.
     Choose(File("y.xlsx"), 5);
@@ -541,10 +525,11 @@ TEST_F(ReportExport, BudgetRowsAreColouredByRtpAndEveryExportFormatsItsHeadingAl
         EXPECT_EQ(driver_.LastMessage().rfind("Експортирането приключи успешно!", 0), 0u);
     }
     const std::string path = File("b1.xlsx");
-    EXPECT_NE(Zipped(path, "xl/workbook.xml").find("name=\"Budget\""), std::string::npos);
-    const std::string styles = Zipped(path, "xl/styles.xml");
+    EXPECT_NE(reporttest::ZipEntry(path, "xl/workbook.xml").find("name=\"Budget\""),
+              std::string::npos);
+    const std::string styles = reporttest::ZipEntry(path, "xl/styles.xml");
     pugi::xml_document doc;
-    auto cells = SheetCells(doc, Zipped(path, "xl/worksheets/sheet1.xml"));
+    auto cells = SheetCells(doc, reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml"));
     // Four heading lines, then the data from row 5: columns Name and Suma only.
     const struct {
         const char* cell;
@@ -570,9 +555,10 @@ TEST_F(ReportExport, BudgetRowsAreColouredByRtpAndEveryExportFormatsItsHeadingAl
     EXPECT_EQ(StyleOf(styles, cells["B2"].attribute("s").as_int()).size, 14);
 
     // The second export's heading has the same formats, cell for cell.
-    const std::string styles2 = Zipped(File("b2.xlsx"), "xl/styles.xml");
+    const std::string styles2 = reporttest::ZipEntry(File("b2.xlsx"), "xl/styles.xml");
     pugi::xml_document doc2;
-    auto cells2 = SheetCells(doc2, Zipped(File("b2.xlsx"), "xl/worksheets/sheet1.xml"));
+    auto cells2 =
+        SheetCells(doc2, reporttest::ZipEntry(File("b2.xlsx"), "xl/worksheets/sheet1.xml"));
     EXPECT_EQ(styles2, styles);
     for (const auto& [ref, c] : cells)
         EXPECT_EQ(cells2[ref].attribute("s").as_int(), c.attribute("s").as_int()) << ref;
@@ -615,13 +601,13 @@ TEST_F(ReportExport, ABudgetWithoutRtpHasColumnsAndDataOnly) {
     AnswerOk();
     ASSERT_TRUE(SaveBTClick(source, false));
     pugi::xml_document doc;
-    auto cells = SheetCells(doc, Zipped(File("b.xlsx"), "xl/worksheets/sheet1.xml"));
-    const std::string strings = Zipped(File("b.xlsx"), "xl/sharedStrings.xml");
+    auto cells = SheetCells(doc, reporttest::ZipEntry(File("b.xlsx"), "xl/worksheets/sheet1.xml"));
+    const std::string strings = reporttest::ZipEntry(File("b.xlsx"), "xl/sharedStrings.xml");
     EXPECT_EQ(strings.find("Бюджет"), std::string::npos) << "no heading";
     EXPECT_NE(strings.find(">Name<"), std::string::npos);
     EXPECT_TRUE(cells.count("B4"));
     EXPECT_FALSE(cells.count("A5"));
-    EXPECT_EQ(Zipped(File("b.xlsx"), "xl/styles.xml").find("patternType=\"solid\""),
+    EXPECT_EQ(reporttest::ZipEntry(File("b.xlsx"), "xl/styles.xml").find("patternType=\"solid\""),
               std::string::npos);
 }
 

@@ -16,6 +16,7 @@
 #include "common/WorkSession.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -93,8 +94,7 @@ std::string PathPrice(const std::string& smetka, const std::string& an1, const s
                 return text;
         }
     }
-    static const core::FormatSettings dot;
-    return core::FloatToStr(price, dot);
+    return core::DotFloatToStr(price);
 }
 
 // Adds q of the protocol row to the TempProt_Del row of its key, or inserts one; a whole row

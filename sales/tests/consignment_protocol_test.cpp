@@ -29,6 +29,7 @@
 #include "sales/posting/ProformaRows.h"
 #include "sales/posting/ProtocolRows.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace consignment_protocol_test {
@@ -166,33 +167,17 @@ protected:
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
     }
     std::vector<ledger::DocumentRow> LastStored(int ned) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? AND SAR1 = (SELECT "
-            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) ORDER BY SARN");
-        st.Bind({ned, ned});
-        std::vector<ledger::DocumentRow> rows;
-        while (st.Step())
-            rows.push_back(
-                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
-        return rows;
+        return testkit::LastStoredRows(*Server().OpenFirm(), ned);
     }
     // "Dt path Kt path amount xquantity" of the postings of the last document of the type.
     std::vector<std::string> Postings(int ned) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT DtSm, DtAN1, DtAN2, KtSm, KtAn1, KtAn2, SumDt, KolDt, KolKt FROM "
-            "DbSysD.SYS_VS_D WHERE SAR1 = (SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) "
-            "ORDER BY NStat");
-        st.Bind({ned});
         std::vector<std::string> out;
-        while (st.Step()) {
-            EXPECT_EQ(st.ColumnDouble(7), st.ColumnDouble(8));
-            out.push_back("Dt " + st.ColumnText(0) + "/" + st.ColumnText(1) + "/" +
-                          st.ColumnText(2) + " Kt " + st.ColumnText(3) + "/" + st.ColumnText(4) +
-                          "/" + st.ColumnText(5) + " " +
-                          core::FormatFloat("0.00", st.ColumnDouble(6)) + " x" +
-                          core::FormatFloat("0.###", st.ColumnDouble(7)));
+        for (const auto& p : testkit::LastStoredPostings(*Server().OpenFirm(), ned)) {
+            EXPECT_EQ(p.KolDt, p.KolKt);
+            out.push_back("Dt " + testkit::AccountPath(p.Debit, 2) + " Kt " +
+                          testkit::AccountPath(p.Credit, 2) + " " +
+                          core::FormatFloat("0.00", p.SumDt) + " x" +
+                          core::FormatFloat("0.###", p.KolDt));
         }
         return out;
     }

@@ -12,11 +12,11 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/ui/Controls.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TLimit_Kart.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 
 namespace sales {
 namespace credit_limits_test {

@@ -27,6 +27,7 @@
 #include "sales/TradeHooks.h"
 #include "sales/posting/DirectionInvoiceRows.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace direction_invoice_test {
@@ -151,36 +152,15 @@ protected:
     }
     // The rows of the document of the type stored last.
     std::vector<ledger::DocumentRow> LastStored(int ned) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? AND SAR1 = (SELECT "
-            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) ORDER BY SARN");
-        st.Bind({ned, ned});
-        std::vector<ledger::DocumentRow> rows;
-        while (st.Step())
-            rows.push_back(
-                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
-        return rows;
+        return testkit::LastStoredRows(*Server().OpenFirm(), ned);
     }
     // The postings of the document of the type stored last: "Dt path Kt path amount".
     std::vector<std::string> LastPostings(int ned) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT DtSm, DtAN1, DtAN2, DtAN3, KtSm, KtAn1, KtAn2, KtAn3, SumDt FROM "
-            "DbSysD.SYS_VS_D WHERE SAR1 = (SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) "
-            "ORDER BY NStat");
-        st.Bind({ned});
         std::vector<std::string> out;
-        auto path = [&](int first) {
-            std::string p = st.ColumnText(first);
-            for (int i = 1; i <= 3; ++i)
-                if (!st.ColumnText(first + i).empty())
-                    p += "/" + st.ColumnText(first + i);
-            return p;
-        };
-        while (st.Step())
-            out.push_back("Dt " + path(0) + " Kt " + path(4) + " " +
-                          core::FormatFloat("0.00", st.ColumnDouble(8)));
+        for (const auto& p : testkit::LastStoredPostings(*Server().OpenFirm(), ned))
+            out.push_back("Dt " + testkit::AccountPath(p.Debit, 3) + " Kt " +
+                          testkit::AccountPath(p.Credit, 3) + " " +
+                          core::FormatFloat("0.00", p.SumDt));
         return out;
     }
 

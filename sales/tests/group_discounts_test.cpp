@@ -17,10 +17,10 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TOtsPoStoki_Frm.h"
 #include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
 
 namespace sales {
 namespace group_discounts_test {

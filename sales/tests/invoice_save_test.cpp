@@ -24,6 +24,7 @@
 #include "sales/posting/InvoiceRows.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace invoice_save_test {
@@ -178,15 +179,7 @@ protected:
     }
     // The rows of the invoice stored last.
     std::vector<ledger::DocumentRow> LastStored() {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = 789 AND SAR1 = (SELECT "
-            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 789) ORDER BY SARN");
-        std::vector<ledger::DocumentRow> rows;
-        while (st.Step())
-            rows.push_back(
-                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
-        return rows;
+        return testkit::LastStoredRows(*Server().OpenFirm(), 789);
     }
     static std::string HeaderValue(const std::vector<ledger::DocumentRow>& rows, std::size_t pos) {
         for (const auto& r : rows)

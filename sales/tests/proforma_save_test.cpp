@@ -20,6 +20,7 @@
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRows.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace proforma_save_test {
@@ -158,16 +159,7 @@ protected:
     }
     // The rows of the document of the type stored last.
     std::vector<ledger::DocumentRow> LastStored(int ned) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? AND SAR1 = (SELECT "
-            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) ORDER BY SARN");
-        st.Bind({ned, ned});
-        std::vector<ledger::DocumentRow> rows;
-        while (st.Step())
-            rows.push_back(
-                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
-        return rows;
+        return testkit::LastStoredRows(*Server().OpenFirm(), ned);
     }
     static std::vector<std::int64_t> Kinds(const std::vector<ledger::DocumentRow>& rows) {
         std::vector<std::int64_t> out;

@@ -29,6 +29,7 @@
 #include "sales/TFAFaktBilla.h"
 #include "sales/TfmStok_BILLA.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace retail_chain_forms_test {
@@ -193,18 +194,10 @@ protected:
     }
     // The rows of the document of the type stored last, and its archive number.
     std::vector<ledger::DocumentRow> LastStored(int ned, std::int64_t* sar1 = nullptr) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT SARN, BelR, SUD, SAR1 FROM DbSysD.SYS_VR_D WHERE NED = ? AND SAR1 = (SELECT "
-            "max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?) ORDER BY SARN");
-        st.Bind({ned, ned});
-        std::vector<ledger::DocumentRow> rows;
-        while (st.Step()) {
-            rows.push_back(
-                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
-            if (sar1)
-                *sar1 = st.ColumnInt(3);
-        }
+        auto rows = testkit::LastStoredRows(*Server().OpenFirm(), ned);
+        if (sar1 && !rows.empty())
+            *sar1 =
+                Value("SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
         return rows;
     }
     ui::Owned<TMainWindow> main_;

@@ -21,6 +21,7 @@
 #include "sales/TFAFakt.h"
 #include "sales/posting/SecondInvoiceRows.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace second_invoice_save_test {
@@ -191,20 +192,9 @@ protected:
     std::int64_t StoredCount(int ned = 788) {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
     }
-    std::int64_t LastSar1(int ned) {
-        return Value("SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
-    }
     // The rows of the document of the type stored last.
     std::vector<ledger::DocumentRow> LastStored(int ned = 788) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare("SELECT SARN, BelR, SUD FROM DbSysD.SYS_VR_D WHERE NED = ? "
-                                     "AND SAR1 = ? ORDER BY SARN");
-        st.Bind({ned, LastSar1(ned)});
-        std::vector<ledger::DocumentRow> rows;
-        while (st.Step())
-            rows.push_back(
-                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
-        return rows;
+        return testkit::LastStoredRows(*Server().OpenFirm(), ned);
     }
     static std::vector<std::int64_t> Kinds(const std::vector<ledger::DocumentRow>& rows) {
         std::vector<std::int64_t> out;
@@ -221,23 +211,7 @@ protected:
     }
     // The postings of the document of the type stored last: "Dt path Kt path amount".
     std::vector<std::string> Postings(int ned) {
-        auto firm = Server().OpenFirm();
-        auto st = firm->Db().Prepare(
-            "SELECT DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, "
-            "KtAn5, SumDt FROM DbSysD.SYS_VS_D WHERE SAR1 = ? ORDER BY NStat");
-        st.Bind({LastSar1(ned)});
-        std::vector<std::string> out;
-        auto path = [&](int first) {
-            std::string p = st.ColumnText(first);
-            for (int i = 1; i <= 5; ++i)
-                if (!st.ColumnText(first + i).empty())
-                    p += "/" + st.ColumnText(first + i);
-            return p;
-        };
-        while (st.Step())
-            out.push_back("Dt " + path(0) + " Kt " + path(6) + " " +
-                          core::FormatFloat("0.00", st.ColumnDouble(12)));
-        return out;
+        return testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), ned));
     }
     std::string ProformaUse(const std::string& number) {
         auto firm = Server().OpenFirm();

@@ -9,6 +9,7 @@
 
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 
@@ -59,6 +60,21 @@ TEST_F(FormatTest, SetDotFormatSettingsPutsBackThePointAndTheDateForm) {
     EXPECT_EQ(DateToStr(DateTime(43621)), "05.06.2019");
     EXPECT_EQ(StrToFloat("1.5"), 1.5);
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1 234.50");
+}
+
+TEST_F(FormatTest, DotFormatSettingsKeepThePointWhateverTheProcessSettings) {
+    FormatSettings& fs = ProcessFormatSettings();
+    fs.DecimalSeparator = ',';
+    fs.DateSeparator = '/';
+    fs.ShortDateFormat = "M/d/yyyy";
+    const FormatSettings& dot = DotFormatSettings();
+    EXPECT_EQ(FloatToStr(1234.5, dot), "1234.5");
+    EXPECT_EQ(FormatFloat("0.00", 2.5, dot), "2.50");
+    EXPECT_EQ(StrToFloat("1.25", dot), 1.25);
+    EXPECT_EQ(DateToStr(DateTime(43621), dot), "05.06.2019");
+    EXPECT_EQ(FloatToStr(1234.5), "1234,5");
+    EXPECT_EQ(DotFloatToStr(1234.5), "1234.5");
+    EXPECT_EQ(DotFloatToStr(Currency::FromDouble(-0.125)), "-0.125");
 }
 
 TEST_F(FormatTest, FormatFloatPatterns) {

@@ -9,7 +9,7 @@
 #include "platform/report/Barcode.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
-#include "platform/report/tests/ReportTestUtil.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace barcode_test {

@@ -10,7 +10,7 @@
 #include "platform/report/Chart.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
-#include "platform/report/tests/ReportTestUtil.h"
+#include "testing/ReportTestUtil.h"
 
 namespace chart_test {
 

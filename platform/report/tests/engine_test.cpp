@@ -12,8 +12,8 @@
 #include "platform/report/CompositeReport.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/report/tests/SalesLayout.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace engine_test {

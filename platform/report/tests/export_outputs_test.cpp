@@ -16,7 +16,7 @@
 #include "platform/report/DocumentOutput.h"
 #include "platform/report/PageFile.h"
 #include "platform/report/Picture.h"
-#include "platform/report/tests/ReportTestUtil.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace export_outputs_test {

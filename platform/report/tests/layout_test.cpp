@@ -15,8 +15,8 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/report/TFormR_M.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/report/tests/SalesLayout.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace layout_test {

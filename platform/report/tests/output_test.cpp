@@ -2,7 +2,6 @@
 // CSV grids, and printing through lp.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,32 +14,13 @@
 #include "platform/core/Text.h"
 #include "platform/report/CompositeReport.h"
 #include "platform/report/Output.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/report/tests/SalesLayout.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace output_test {
 
 using reporttest::TSalesLayout;
-
-std::string ZipEntry(const std::string& path, const char* name) {
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    std::string out;
-    zip_stat_t st;
-    if (zip_stat(z, name, 0, &st) == 0) {
-        zip_file_t* f = zip_fopen(z, name, 0);
-        if (f) {
-            out.resize(st.size);
-            zip_fread(f, out.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_close(z);
-    return out;
-}
 
 struct Cell {
     std::string text;
@@ -52,7 +32,7 @@ struct Cell {
 std::map<std::string, Cell> ReadSheet(const std::string& xlsx) {
     std::vector<std::string> shared;
     pugi::xml_document ss;
-    const std::string ssXml = ZipEntry(xlsx, "xl/sharedStrings.xml");
+    const std::string ssXml = reporttest::ZipEntry(xlsx, "xl/sharedStrings.xml");
     if (ss.load_string(ssXml.c_str()))
         for (pugi::xml_node si : ss.child("sst").children("si")) {
             std::string s;
@@ -62,7 +42,7 @@ std::map<std::string, Cell> ReadSheet(const std::string& xlsx) {
         }
     std::map<std::string, Cell> cells;
     pugi::xml_document sheet;
-    const std::string xml = ZipEntry(xlsx, "xl/worksheets/sheet1.xml");
+    const std::string xml = reporttest::ZipEntry(xlsx, "xl/worksheets/sheet1.xml");
     if (!sheet.load_string(xml.c_str()))
         return cells;
     for (pugi::xml_node row : sheet.child("worksheet").child("sheetData").children("row"))
@@ -95,9 +75,9 @@ TEST(OutputTest, XlsxHoldsACellPerTextWithNumbersAsNumbers) {
     opt.SheetName = "Продажби: 2019/05";
     SaveXlsx(*pages, path, opt);
 
-    const std::string workbook = ZipEntry(path, "xl/workbook.xml");
+    const std::string workbook = reporttest::ZipEntry(path, "xl/workbook.xml");
     EXPECT_NE(workbook.find("name=\"Продажби 201905\""), std::string::npos) << workbook;
-    const std::string sheetXml = ZipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string sheetXml = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheetXml.find("<col "), std::string::npos) << "column widths";
 
     const auto cells = ReadSheet(path);

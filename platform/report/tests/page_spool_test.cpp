@@ -19,8 +19,8 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/report/tests/SalesLayout.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace page_spool_test {

@@ -10,7 +10,7 @@
 #include "platform/report/Picture.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
-#include "platform/report/tests/ReportTestUtil.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace picture_test {

@@ -11,8 +11,8 @@
 #include "platform/data/Session.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
-#include "platform/report/tests/ReportTestUtil.h"
 #include "platform/ui/Form.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace print_table_engine_test {

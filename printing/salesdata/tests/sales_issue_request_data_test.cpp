@@ -11,7 +11,6 @@
 
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
-#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
@@ -19,6 +18,7 @@
 #include "sales/posting/InvoiceRows.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace printing {
 namespace sales_issue_request_test {
@@ -107,12 +107,9 @@ protected:
     // 10.00), warehouse 2 article 101 (3 at 10.00), with a text line between them; from order
     // "PO-77", loaded in "Варна, пристанище".
     bool SaveTwoWarehouseSale(std::int64_t& sar1, std::int64_t& sar2) {
-        std::unique_ptr<data::MemTable> rs;
-        std::unique_ptr<data::MemoryStream> unused;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
-        std::int64_t no = 0;
+        std::vector<testkit::ScreenRow> rows;
         auto add = [&](const ir::InvoiceRow& row) {
-            rs->AppendRecord({++no, static_cast<std::int64_t>(row.TipRec()), row.Sud()});
+            rows.push_back({static_cast<std::int64_t>(rows.size() + 1), row.TipRec(), row.Sud()});
         };
         ir::InvoiceRow h(ir::kHeader);
         h.Set(ir::Header::SchDate, "15.03.2024");
@@ -151,9 +148,8 @@ protected:
         v.Set(ir::VatLedger::VatAccount, "4532");
         v.AppendVatGroup("5#160#32");
         add(v);
-        const auto bytes = data::SaveDataSetToBytes(*rs);
-        return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, 789, sar1,
-                                  sar2, 0, "", 0, 0, {}, 0, false, 0, "");
+        return testkit::SaveThroughSobra(Ws().Proxy(), 789, testkit::DocumentStream(rows), sar1,
+                                         sar2);
     }
 
     // A document of type ned written straight into the daily array: its head and the rows.

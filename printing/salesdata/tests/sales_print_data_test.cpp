@@ -10,7 +10,6 @@
 
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
-#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
@@ -19,6 +18,7 @@
 #include "sales/posting/ProformaRows.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace printing {
 namespace sales_print_data_test {
@@ -32,13 +32,11 @@ struct Rows {
 };
 
 data::Bytes Stream(const Rows& d) {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> unused;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
+    std::vector<testkit::ScreenRow> rows;
     std::int64_t no = 0;
     for (const auto& [kind, sud] : d.kinds)
-        rs->AppendRecord({++no, kind, sud});
-    return data::SaveDataSetToBytes(*rs);
+        rows.push_back({++no, kind, sud});
+    return testkit::DocumentStream(rows);
 }
 
 // What Print_OtsFakt answers.
@@ -92,9 +90,7 @@ protected:
 
     // Stored through SOBRA: its archive numbers.
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::int64_t& sar2) {
-        const auto bytes = Stream(d);
-        return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, ned, sar1,
-                                  sar2, 0, "", 0, 0, {}, 0, false, 0, "");
+        return testkit::SaveThroughSobra(Ws().Proxy(), ned, Stream(d), sar1, sar2);
     }
 
     std::unique_ptr<PrintData> Print(std::int64_t sar1, std::int64_t sar2, int prnType = 1,

@@ -13,8 +13,6 @@
 #include "common/DataSetHelpers.h"
 #include "common/WorkSession.h"
 #include "platform/core/Format.h"
-#include "platform/data/DataStream.h"
-#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/InputBox.h"
@@ -22,8 +20,8 @@
 #include "reports/trade/ConsignmentBalances.h"
 #include "sales/TFmProtokoliVal.h"
 #include "sales/posting/ProtocolRows.h"
-#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace trade {
 namespace consigned_goods_invoicing_test {
@@ -60,9 +58,6 @@ protected:
     // Protocol P7 to customer 15: 10 pieces of article 100 at 2.50 in currency 2, book value
     // 30.00, from warehouse 1, on 15.03.2012.
     void SaveProtocolP7() {
-        std::unique_ptr<data::MemTable> rs;
-        std::unique_ptr<data::MemoryStream> unused;
-        ASSERT_TRUE(data::CreateDocumentRecordSet(rs, unused));
         auto h = pr::MakeRow(pr::kProtocolNed, pr::kHeader);
         h.Set(pr::Header::SchDate, "15.03.2012");
         h.Set(pr::Header::ENDoc, "P7");
@@ -81,13 +76,11 @@ protected:
         g.Set(pr::Goods::An1, "1");
         g.Set(pr::Goods::An2, "100");
         g.Set(pr::Goods::CenaSch, "30");
-        rs->AppendRecord({std::int64_t{1}, h.TipRec(), h.Sud()});
-        rs->AppendRecord({std::int64_t{2}, g.TipRec(), g.Sud()});
-        const auto bytes = data::SaveDataSetToBytes(*rs);
         std::int64_t sar1 = 0, sar2 = 0;
-        ASSERT_TRUE(Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1,
-                                       pr::kProtocolNed, sar1, sar2, 0, "", 0, 0, {}, 0, false, 0,
-                                       ""));
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), pr::kProtocolNed,
+            testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}), sar1,
+            sar2));
     }
 
     // The chooser's answers: the protocol, the new rate, then what the step does to the rows,

@@ -9,17 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Format.h"
-#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
-#include "platform/data/DocumentRecordSet.h"
-#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/net/NetErrors.h"
 #include "sales/posting/Invoice9721Rows.h"
 #include "sales/posting/TypedTotalsRows.h"
-#include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace invoice_729_9721_posting_test {
@@ -124,15 +119,6 @@ Rows Fixture9721(const std::string& advance) {
     return d;
 }
 
-data::Bytes Stream(const Rows& d) {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> unused;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
-    for (const auto& [no, row] : d.rows)
-        rs->AppendRecord({no, row.TipRec(), row.Sud()});
-    return data::SaveDataSetToBytes(*rs);
-}
-
 TEST(Invoice729And9721Rows, LayoutSizes) {
     const struct {
         int TipRec;
@@ -174,39 +160,16 @@ protected:
     }
 
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::string* why = nullptr) {
-        const auto bytes = Stream(d);
         std::int64_t sar2 = 0;
-        sar1 = 0;
-        try {
-            return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, ned, sar1,
-                                      sar2, 0, "", 0, 0, {}, 0, false, 0, "");
-        } catch (const net::RemoteError& e) {
-            if (why)
-                *why = e.what();
-            return false;
-        }
+        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,
+                                         sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
 
+    // The postings of a document: "Dt path Kt path amount", in order.
     std::vector<std::string> Postings(std::int64_t sar1) {
-        auto db = Firm();
-        auto st = db->Db().Prepare(
-            "SELECT DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, "
-            "KtAn5, SumDt FROM DbSysD.SYS_VS_D WHERE SAR1 = ? ORDER BY NStat");
-        st.Bind({sar1});
-        std::vector<std::string> out;
-        auto path = [&](int first) {
-            std::string p = st.ColumnText(first);
-            for (int i = 1; i <= 5; ++i)
-                if (!st.ColumnText(first + i).empty())
-                    p += "/" + st.ColumnText(first + i);
-            return p;
-        };
-        while (st.Step())
-            out.push_back("Dt " + path(0) + " Kt " + path(6) + " " +
-                          core::FormatFloat("0.00", st.ColumnDouble(12)));
-        return out;
+        return testkit::PostingLines(testkit::StoredPostings(*Firm(), sar1));
     }
     std::int64_t Count(const std::string& sql, const std::vector<data::Value>& params = {}) {
         return Firm()->Db().QueryValue(sql, params).AsLargeInt();

@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
-#include "platform/data/DocumentRecordSet.h"
-#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/net/NetErrors.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/ProformaRows.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace proforma_documents_test {
@@ -75,30 +72,20 @@ Rows Fixture(const std::string& number) {
     return d;
 }
 
+// The rows numbered from 1, as the window streams them.
 data::Bytes Stream(const Rows& d) {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> unused;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
+    std::vector<testkit::ScreenRow> rows;
     std::int64_t no = 0;
     for (const auto& row : d.rows)
-        rs->AppendRecord({++no, row.TipRec(), row.Sud()});
-    return data::SaveDataSetToBytes(*rs);
+        rows.push_back({++no, row.TipRec(), row.Sud()});
+    return testkit::DocumentStream(rows);
 }
 
 class ProformaDocuments : public testkit::BothModes {
 protected:
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {
-        const auto bytes = Stream(d);
-        sar1 = sar2 = 0;
-        try {
-            return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, ned, sar1,
-                                      sar2, 0, "", 0, 0, {}, 0, false, 0, "");
-        } catch (const net::RemoteError& e) {
-            if (why)
-                *why = e.what();
-            return false;
-        }
+        return testkit::SaveThroughSobra(Ws().Proxy(), ned, Stream(d), sar1, sar2, why);
     }
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
     std::int64_t Count(const std::string& sql, const std::vector<data::Value>& params = {}) {

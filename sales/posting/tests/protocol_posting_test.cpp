@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "platform/core/Format.h"
-#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
-#include "platform/data/DocumentRecordSet.h"
-#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/net/NetErrors.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/ProtocolRows.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace protocol_posting_test {
@@ -77,54 +74,24 @@ Rows Fixture(int ned, const std::string& number) {
     return d;
 }
 
-data::Bytes Stream(const Rows& d) {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> unused;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
-    for (const auto& [no, row] : d.rows)
-        rs->AppendRecord({no, row.TipRec(), row.Sud()});
-    return data::SaveDataSetToBytes(*rs);
-}
-
 class ProtocolPosting : public testkit::BothModes {
 protected:
     bool Save(const Rows& d, std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr) {
-        const auto bytes = Stream(d);
-        sar1 = sar2 = 0;
-        try {
-            return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, d.ned,
-                                      sar1, sar2, 0, "", 0, 0, {}, 0, false, 0, "");
-        } catch (const net::RemoteError& e) {
-            if (why)
-                *why = e.what();
-            return false;
-        }
+        return testkit::SaveThroughSobra(Ws().Proxy(), d.ned, testkit::DocumentStream(d.rows), sar1,
+                                         sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
 
     // "Dt path Kt path amount xDt/xKt", in order.
     std::vector<std::string> Postings(std::int64_t sar1) {
-        auto db = Firm();
-        auto st = db->Db().Prepare(
-            "SELECT DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, "
-            "KtAn5, SumDt, SumKt, KolDt, KolKt FROM DbSysD.SYS_VS_D WHERE SAR1 = ? ORDER BY "
-            "NStat");
-        st.Bind({sar1});
         std::vector<std::string> out;
-        auto path = [&](int first) {
-            std::string p = st.ColumnText(first);
-            for (int i = 1; i <= 5; ++i)
-                if (!st.ColumnText(first + i).empty())
-                    p += "/" + st.ColumnText(first + i);
-            return p;
-        };
-        while (st.Step()) {
-            EXPECT_EQ(st.ColumnDouble(12), st.ColumnDouble(13));
-            out.push_back("Dt " + path(0) + " Kt " + path(6) + " " +
-                          core::FormatFloat("0.00", st.ColumnDouble(12)) + " x" +
-                          core::FormatFloat("0.###", st.ColumnDouble(14)) + "/" +
-                          core::FormatFloat("0.###", st.ColumnDouble(15)));
+        for (const auto& p : testkit::StoredPostings(*Firm(), sar1)) {
+            EXPECT_EQ(p.SumDt, p.SumKt);
+            out.push_back(
+                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
+                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
+                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
         }
         return out;
     }

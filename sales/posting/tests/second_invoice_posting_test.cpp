@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Format.h"
-#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
-#include "platform/data/DocumentRecordSet.h"
-#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/net/NetErrors.h"
 #include "sales/posting/SecondInvoiceRows.h"
-#include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace second_invoice_posting_test {
@@ -139,15 +134,6 @@ Rows ReceiptFixture(const std::string& number) {
     return d;
 }
 
-data::Bytes Stream(const Rows& d) {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> unused;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(rs, unused));
-    for (const auto& [no, row] : d.rows)
-        rs->AppendRecord({no, row.TipRec(), row.Sud()});
-    return data::SaveDataSetToBytes(*rs);
-}
-
 class SecondInvoicePosting : public testkit::BothModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
@@ -157,44 +143,16 @@ protected:
     }
 
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::string* why = nullptr) {
-        const auto bytes = Stream(d);
         std::int64_t sar2 = 0;
-        sar1 = 0;
-        try {
-            return Ws().Proxy().SOBRA(bytes, static_cast<std::int64_t>(bytes.size()), 1, ned, sar1,
-                                      sar2, 0, "", 0, 0, {}, 0, false, 0, "");
-        } catch (const net::RemoteError& e) {
-            if (why)
-                *why = e.what();
-            return false;
-        }
+        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,
+                                         sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
 
     // The postings of a document: "Dt path Kt path amount [qty on the credit side]", in order.
     std::vector<std::string> Postings(std::int64_t sar1) {
-        auto db = Firm();
-        auto st = db->Db().Prepare(
-            "SELECT DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, "
-            "KtAn5, SumDt, KolKt FROM DbSysD.SYS_VS_D WHERE SAR1 = ? ORDER BY NStat");
-        st.Bind({sar1});
-        std::vector<std::string> out;
-        auto path = [&](int first) {
-            std::string p = st.ColumnText(first);
-            for (int i = 1; i <= 5; ++i)
-                if (!st.ColumnText(first + i).empty())
-                    p += "/" + st.ColumnText(first + i);
-            return p;
-        };
-        while (st.Step()) {
-            std::string line = "Dt " + path(0) + " Kt " + path(6) + " " +
-                               core::FormatFloat("0.00", st.ColumnDouble(12));
-            if (st.ColumnDouble(13) != 0)
-                line += " x" + core::FormatFloat("0.###", st.ColumnDouble(13));
-            out.push_back(line);
-        }
-        return out;
+        return testkit::PostingLines(testkit::StoredPostings(*Firm(), sar1), true);
     }
     std::int64_t Count(const std::string& sql, const std::vector<data::Value>& params = {}) {
         return Firm()->Db().QueryValue(sql, params).AsLargeInt();

@@ -1,6 +1,6 @@
-// Helpers of the report tests: running outside tools (pdftotext, zbarimg) from an argument
-// vector, temporary folders, entries of zipped outputs, and where pictures for a look by eye
-// are kept.
+// Helpers of the report and print tests: running outside tools (pdftotext, zbarimg) from an
+// argument vector, temporary folders, entries of zipped outputs, and where pictures for a look by
+// eye are kept. Header-only, over platform/core and libzip, so the platform tests use it too.
 #pragma once
 #include <fcntl.h>
 #include <sys/wait.h>
