@@ -17,13 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/DirectionInvoicePosting.h"
-#include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/InvoiceRows.h"
-#include "sales/posting/OrderDeliveries.h"
-#include "sales/posting/ProformaDocuments.h"
-#include "sales/posting/ProtocolPosting.h"
-#include "sales/posting/SecondInvoicePosting.h"
 
 namespace sales {
 
@@ -274,16 +268,6 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
               {built.Head.NDoc, core::Trim(Value(header, ir::Header::CustId)), built.Head.KWidDoc,
                stored.Godina, stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2,
                total, due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
-}
-
-void RegisterSalesDocumentTypes() {
-    ledger::RegisterDocumentType(SalesInvoiceType());
-    RegisterOrderDeliveries();
-    RegisterSecondInvoiceDocumentTypes();
-    RegisterProformaDocumentTypes();
-    RegisterProtocolDocumentTypes();
-    RegisterDirectionInvoiceDocumentTypes();
-    RegisterInvoice729And9721Types();
 }
 
 } // namespace sales

@@ -41,8 +41,4 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
 
-// Registers the sales documents with the ledger's document store. The server calls it once at
-// its start, in either mode.
-void RegisterSalesDocumentTypes();
-
 } // namespace sales
