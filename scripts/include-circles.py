@@ -18,6 +18,10 @@ def skipped(name):
     return name in SKIPPED or name.startswith(".")
 
 
+def unreadable(error):
+    raise error  # a folder left unread would let the check pass on part of the tree
+
+
 def nodes(root):
     """Maps each node (path without extension, relative to root) to the files it is made of."""
     found = {}
@@ -25,7 +29,7 @@ def nodes(root):
         d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)) and not skipped(d)
     )
     for folder in folders:
-        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
+        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder), onerror=unreadable):
             dirnames[:] = sorted(d for d in dirnames if not skipped(d))
             for name in filenames:
                 base, ext = os.path.splitext(name)
