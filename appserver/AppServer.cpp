@@ -29,7 +29,7 @@
 #include "platform/net/RpcServer.h"
 #include "printing/salesdata/SalesPrintOperations.h"
 #include "reports/trade/operations/TradeOperations.h"
-#include "sales/posting/InvoicePosting.h"
+#include "sales/posting/SalesDocumentTypes.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 #include "server/api/SessionState.h"

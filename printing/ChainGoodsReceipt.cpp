@@ -2,6 +2,7 @@
 #include "printing/ChainGoodsReceipt.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/ChoiceDialog.h"
@@ -21,7 +22,7 @@
 #include "printing/ChainPrints.h"
 #include "printing/DeliveryAndExportNotes.h"
 #include "printing/LayoutPatterns.h"
-#include "printing/SalesDocumentPrint.h"
+#include "printing/SalesPrintCommon.h"
 
 namespace printing {
 
@@ -322,6 +323,12 @@ void PrintChainGoodsReceipt(const std::string& suffix, int prnKnd, const SalesPr
     PrepareChainReceiptRows(*form, prnKnd, h.NoEkrD);
     form->HStr = HistoryLine(form->HeadTb, h.NoEkrD);
     form->PreviewDocument();
+}
+
+void InstallChainGoodsReceipt() {
+    SalesPrintHooks hooks = GetSalesPrintHooks();
+    hooks.ChainGoodsReceipt = PrintChainGoodsReceipt;
+    SetSalesPrintHooks(std::move(hooks));
 }
 
 } // namespace printing

@@ -7,15 +7,11 @@
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/WorkSession.h"
-#include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "printing/ChainGoodsReceipt.h"
 #include "printing/LayoutPatterns.h"
-#include "printing/MetroInvoicePrint.h"
-#include "printing/SalesDocumentPrint.h"
 #include "printing/TFmPrnForMetroFk.h"
 
 namespace printing {
@@ -64,15 +60,6 @@ double ChainUnitFactor(const std::string& unit, const std::string& chainUnit, do
     chainQty = common::RoundUpByMask(SessionMask(MaskKind::Quantity), qty * k);
     chainPrice = k != 0 ? price / k : 0;
     return k;
-}
-
-void InstallChainPrints() {
-    SalesPrintHooks hooks = GetSalesPrintHooks();
-    hooks.ChainGoodsReceipt = PrintChainGoodsReceipt;
-    SetSalesPrintHooks(std::move(hooks));
-    features::RegisterFeatureProcedure("ReprintInvoiceMetro", [](features::FeatureCall& call) {
-        ReprintInvoiceMetro(features::TextArg(call, 0));
-    });
 }
 
 } // namespace printing

@@ -24,7 +24,4 @@ bool AskChainOrderData(std::unique_ptr<data::MemTable>& rows, const std::string&
 double ChainUnitFactor(const std::string& unit, const std::string& chainUnit, double qty,
                        double price, double& chainQty, double& chainPrice);
 
-// Fills the chain goods receipt of the sales print and registers the Metro invoice reprint.
-void InstallChainPrints();
-
 } // namespace printing

@@ -8,6 +8,7 @@
 #include "common/ReportSteps.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "features/FeatureRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -17,7 +18,7 @@
 #include "printing/ChainPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/RetailChainLayouts.h"
-#include "printing/SalesDocumentPrint.h"
+#include "printing/SalesPrintCommon.h"
 #include "server/TServerMethods1Client.h"
 
 namespace printing {
@@ -211,6 +212,12 @@ void ReprintInvoiceMetro(const std::string& Title) {
         day = row->FieldByName("OtData").AsDateTime();
     PrintMetroInvoice(whole(row->FieldByName("Sar1")), whole(row->FieldByName("Sar2")), choice, day,
                       0);
+}
+
+void InstallMetroInvoicePrint() {
+    features::RegisterFeatureProcedure("ReprintInvoiceMetro", [](features::FeatureCall& call) {
+        ReprintInvoiceMetro(features::TextArg(call, 0));
+    });
 }
 
 } // namespace printing

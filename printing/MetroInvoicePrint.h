@@ -28,4 +28,7 @@ void PrepareMetroGoodsReceipt(TPrnStokovaMetro& receipt);
 // Feature 3/313/795: the invoice number, the copies, the order data, then the print.
 void ReprintInvoiceMetro(const std::string& Title);
 
+// Registers ReprintInvoiceMetro under its feature target.
+void InstallMetroInvoicePrint();
+
 } // namespace printing

@@ -10,13 +10,14 @@
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/BillaPrints.h"
 #include "printing/CashOrderPrints.h"
-#include "printing/ChainPrints.h"
+#include "printing/ChainGoodsReceipt.h"
 #include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/InventoryComparisonPrint.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/IssueRequestPrints.h"
+#include "printing/MetroInvoicePrint.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProductionAndPurchasePrints.h"
 #include "printing/ProtocolPrints.h"
@@ -46,7 +47,8 @@ void RegisterPrintingFeatures() {
     InstallProductionAndPurchasePrints();
     InstallWarehouseReceiptPrints();
     InstallIssueRequestPrints();
-    InstallChainPrints();
+    InstallChainGoodsReceipt();
+    InstallMetroInvoicePrint();
     InstallTemplatePrints();
     InstallInventoryComparisonPrint();
     InstallAccountingAndCashPrints();

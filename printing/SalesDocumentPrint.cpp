@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "common/AmountInWords.h"
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
@@ -35,8 +34,6 @@ namespace printing {
 
 namespace {
 
-SalesPrintHooks g_hooks;
-
 void Say(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
@@ -61,30 +58,6 @@ core::DateTime DateOr(const std::string& text, core::DateTime fallback) {
 }
 
 } // namespace
-
-// The server sends the total without its words: they are written here, in the document's
-// currency.
-void FillAmountInWords(data::MemTable& head, const std::string& currency,
-                       const std::string& prefix) {
-    data::Field* words = head.FindField("Slovom");
-    data::Field* all = head.FindField("All");
-    if (!words || !all || head.RecordCount() == 0)
-        return;
-    head.First();
-    if (!core::Trim(words->AsString()).empty() || all->AsFloat() == 0)
-        return;
-    std::string text;
-    try {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.2f", all->AsFloat());
-        common::AmountInWords(buf, core::Trim(currency), text);
-    } catch (const std::exception&) {
-        return;
-    }
-    head.Edit();
-    words->SetAsString(prefix + core::Trim(text));
-    head.Post();
-}
 
 SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime docDate,
                                   std::int64_t arh1, std::int64_t arh2, int prnType,
@@ -121,101 +94,6 @@ SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime 
         return SalesPrintLoad::RowsStreamFailed;
     FillAmountInWords(*out.Head, h.PfVidVal);
     return SalesPrintLoad::Loaded;
-}
-
-SalesLayout ChooseSalesLayout(const SalesPrintHeader& h, int prnKnd) {
-    const int ned = h.NoEkrD;
-    if ((ned == 610 || (ned == 609 && Flag(1, 703, 610, 801))) && !Flag(1, 703, 789, 933))
-        return SalesLayout::Order;
-    if (ned == 615)
-        return SalesLayout::PackList;
-    if (ned == 787)
-        return SalesLayout::Excise;
-    const std::string variant = FirmSettingText(1, 703, 789, 555);
-    if (variant == "2")
-        return FirmSettingText(1, 703, 789, 5551) == "1" ? SalesLayout::OtsFaktLogo
-                                                         : SalesLayout::OtsFakt;
-    if (variant == "3")
-        return SalesLayout::Nusk;
-    // 31.12.2006 is day 39082 of the platform's calendar.
-    const auto sdata = core::TryStrToDate(core::Trim(h.SData));
-    const bool old = !sdata || *sdata <= core::DateTime(39082.0);
-    if (old || ned != 789 || (h.DocCounter == "1" && !Flag(1, 703, 789, 724)))
-        return prnKnd >= 1 ? SalesLayout::SingleRowBar : SalesLayout::SingleRow;
-    return h.DDSRejim == "2" ? SalesLayout::Row2014 : SalesLayout::Row2007;
-}
-
-std::string SalesLayoutClass(SalesLayout layout) {
-    switch (layout) {
-    case SalesLayout::Order:
-        return Flag(1, 703, 610, 800) ? "TSabreluZaiavka" : "TZUQZaiavka";
-    case SalesLayout::PackList:
-        return "TPrn_PackList";
-    case SalesLayout::Excise:
-        return "TFmPrnFaktAkciz";
-    case SalesLayout::OtsFakt:
-        return "TPrintOtsFakt";
-    case SalesLayout::OtsFaktLogo:
-        return "TPrintOtsFakt_WithLogo";
-    case SalesLayout::Nusk:
-        return "TNuskFaktFm";
-    case SalesLayout::SingleRow:
-        return "TPrintOtsFaktSRow";
-    case SalesLayout::SingleRowBar:
-        return "TPrintOtsFaktSRow_BARCODE";
-    case SalesLayout::Row2007:
-        return "TPrintOtsFaktSRow_2007";
-    case SalesLayout::Row2014:
-        return "TPrintOtsFaktSRow_2014";
-    }
-    return {};
-}
-
-std::string HeaderItem(const std::string& hold, int index) {
-    if (index < 0 || index >= common::SplitItemCount(hold, "@@"))
-        return {};
-    return common::SplitItem(hold, index, "@@");
-}
-
-int FiscalKindOf(const std::string& holdHeadSt) {
-    if (common::SplitItemCount(holdHeadSt, "@@") <= 69)
-        return 0;
-    const std::string item = core::Trim(HeaderItem(holdHeadSt, 69));
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(item, &used);
-        return used == item.size() ? v : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-bool HasCreditReference(const std::string& poFakt) {
-    const std::string t = core::Trim(poFakt);
-    return !t.empty() && t != "#";
-}
-
-std::string SafeBaseName(const std::string& name) {
-    // Separators become "_", so the setting's prefix and the subject both stay in the name.
-    std::string base;
-    for (char c : name) {
-        if (c == '/' || c == '\\')
-            base += '_';
-        else if (static_cast<unsigned char>(c) >= 0x20)
-            base += c;
-    }
-    for (std::size_t at; (at = base.find("..")) != std::string::npos;)
-        base.erase(at, 2);
-    base = core::Trim(base);
-    return base == "." ? std::string() : base;
-}
-
-void SetSalesPrintHooks(SalesPrintHooks hooks) {
-    g_hooks = std::move(hooks);
-}
-
-const SalesPrintHooks& GetSalesPrintHooks() {
-    return g_hooks;
 }
 
 // ---------------------------------------------------------------- the job
@@ -284,13 +162,13 @@ void SalesPrintJob::DotMatrixAndTextExport() {
     if (h_.NoEkrD != 789)
         return;
     if (Flag(1, 703, 789, 3053) && ui::AskYesNo("Отпечатване в/у матричен притер?") == ui::mrYes)
-        CallHook(g_hooks.PrintInvoiceDotMatrix, "PrintInvoiceDotMatrix", tables_->Suffix(),
-                 h_.PoFakt, h_.FData, std::string("LPT1"), creditRef_);
+        CallHook(GetSalesPrintHooks().PrintInvoiceDotMatrix, "PrintInvoiceDotMatrix",
+                 tables_->Suffix(), h_.PoFakt, h_.FData, std::string("LPT1"), creditRef_);
     if (Flag(1, 703, 789, 4042) &&
         ui::ShowMessageDialog("Желаете ли експорт в текстов формат?", ui::mtConfirmation,
                               "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)
-        CallHook(g_hooks.ExportPrintedInvoiceToTextFile, "ExportPrintedInvoiceToTextFile",
-                 tables_->Suffix());
+        CallHook(GetSalesPrintHooks().ExportPrintedInvoiceToTextFile,
+                 "ExportPrintedInvoiceToTextFile", tables_->Suffix());
 }
 
 bool SalesPrintJob::Ask(const std::string& question) {
@@ -308,23 +186,23 @@ void SalesPrintJob::FollowUps() {
         restart = false;
         if ((ned == 789 || ned == 729) && Flag(4, 802, 880, 788)) {
             if (!Flag(4, 802, 880, 789) || Ask("Желаете ли отпечатване на 'Искане за разход'?"))
-                CallHook(g_hooks.PrintSalesIssueRequest, "PrintSalesIssueRequest", args_.DocDate,
-                         ned, args_.Arh1, args_.Arh2);
+                CallHook(GetSalesPrintHooks().PrintSalesIssueRequest, "PrintSalesIssueRequest",
+                         args_.DocDate, ned, args_.Arh1, args_.Arh2);
         }
         if (((args_.PrnKnd >= 2 && args_.PrnKnd <= 10) ||
              (ned == 610 && Flag(1, 703, 789, 3029))) &&
             Ask("Желаете ли отпечатване на 'Складова разписка'?"))
-            CallHook(g_hooks.ChainGoodsReceipt, "ChainGoodsReceipt", tables_->Suffix(),
+            CallHook(GetSalesPrintHooks().ChainGoodsReceipt, "ChainGoodsReceipt", tables_->Suffix(),
                      args_.PrnKnd, h_);
         if (englishPending) {
             englishPending = false;
             englishRan_ = true;
             if (EnglishInvoiceWanted()) {
                 bool printed = false;
-                if (!g_hooks.EnglishInvoiceCheck)
+                if (!GetSalesPrintHooks().EnglishInvoiceCheck)
                     Say("Не е налично: EnglishInvoiceCheck");
                 else
-                    printed = g_hooks.EnglishInvoiceCheck(tables_->Suffix(), h_);
+                    printed = GetSalesPrintHooks().EnglishInvoiceCheck(tables_->Suffix(), h_);
                 if (printed)
                     return;
             }
@@ -334,10 +212,11 @@ void SalesPrintJob::FollowUps() {
     }
     if (Flag(1, 703, 789, 4032) &&
         Ask("Желаете ли отпечатване на справка за просрочените фактури?"))
-        CallHook(g_hooks.BuildCustomerLatePaymentsReport, "BuildCustomerLatePaymentsReport",
-                 customer, DateOr(h_.SData, args_.DocDate), 1, 0, std::string("0.00"), 0, 1, 1);
+        CallHook(GetSalesPrintHooks().BuildCustomerLatePaymentsReport,
+                 "BuildCustomerLatePaymentsReport", customer, DateOr(h_.SData, args_.DocDate), 1, 0,
+                 std::string("0.00"), 0, 1, 1);
     if (Flag(1, 703, 789, 942) && Ask("Желаете ли отпечатване на 'Амбалажен лист'?"))
-        CallHook(g_hooks.PrintPackagingSheet, "PrintPackagingSheet", customer);
+        CallHook(GetSalesPrintHooks().PrintPackagingSheet, "PrintPackagingSheet", customer);
 }
 
 bool SalesPrintJob::EnglishInvoiceWanted() const {
@@ -350,7 +229,8 @@ void SalesPrintJob::EnglishInvoice() {
         return;
     englishRan_ = true;
     if (EnglishInvoiceWanted())
-        CallHook(g_hooks.EnglishInvoiceCheck, "EnglishInvoiceCheck", tables_->Suffix(), h_);
+        CallHook(GetSalesPrintHooks().EnglishInvoiceCheck, "EnglishInvoiceCheck", tables_->Suffix(),
+                 h_);
 }
 
 bool SalesPrintJob::Run() {

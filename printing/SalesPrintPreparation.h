@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "printing/SalesDocumentPrint.h"
+#include "printing/SalesPrintCommon.h"
 
 namespace report {
 class Report;
@@ -16,9 +16,6 @@ namespace printing {
 
 class PrintJobTables;
 class TSingleRowInvoice;
-
-// Item index (from 0) of the header values joined by "@@"; "" when there are not so many.
-std::string HeaderItem(const std::string& hold, int index);
 
 struct SalesPrintArgs {
     std::int64_t Arh1 = 0, Arh2 = 0;

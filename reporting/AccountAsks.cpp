@@ -1,37 +1,19 @@
-// The asking operations of accounts and analytic levels, and the F9 pick of an analytic field.
+// The asking operations of accounts and analytic levels.
 #include "reporting/AccountAsks.h"
 
-#include "catalogs/workstation/StockLookup.h"
 #include "common/ClientSession.h"
-#include "common/DateParts.h"
 #include "common/FieldSplitting.h"
 #include "common/KartLookup.h"
-#include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/AccountItemPick.h"
 #include "reporting/TFormAcc.h"
 #include "reporting/TFormAccount.h"
 
 namespace reporting {
 
 namespace {
-
-OpenItemHooks& Hooks() {
-    static OpenItemHooks hooks;
-    return hooks;
-}
-
-const char* const kNoData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
-
-void NoDataWarning() {
-    ui::ShowMessageDialog(kNoData, ui::mtWarning, "PELVA '98", {ui::mbOK});
-}
-
-bool IsMaterialAccount(const std::string& account) {
-    std::string res;
-    return common::KartNoToName("FBDATA", "ForGroup30", "Smetka", account, res, true);
-}
 
 int AccountDialog(const std::string& Label, std::string& Account, bool AllowBack) {
     auto f = ui::MakeForm<TFormAcc>();
@@ -154,51 +136,6 @@ bool AskAnalyticLevel(int& Level) {
     const int r = f->ShowModal();
     Level = core::TryStrToInt(core::Trim(f->LANCB.Text())).value_or(Level);
     return r == kStepOk;
-}
-
-bool OpenItemsOn() {
-    return common::ReadBoolSetting(4, 802, 880, 802);
-}
-
-void SetOpenItemHooks(OpenItemHooks hooks) {
-    Hooks() = std::move(hooks);
-}
-
-AccountItemChoice PickAccountItem(const std::string& account, const Analytics& levels,
-                                  core::DateTime date, int level, const std::string& zip1,
-                                  const std::string& zip2) {
-    const OpenItemHooks& hooks = Hooks();
-    if (hooks.IsOpenItemAccount && hooks.IsOpenItemAccount(account, level)) {
-        const auto key =
-            hooks.PickOpenItem ? hooks.PickOpenItem(account, levels, date, level) : std::nullopt;
-        if (!key) {
-            NoDataWarning();
-            return {};
-        }
-        return {key->empty() ? 0 : level, *key};
-    }
-    if ((level == 1 || level == 2) && IsMaterialAccount(account)) {
-        catalogs::StockAvailabilityRequest request;
-        request.Kind = account;
-        request.Year = common::YearOfDate(date);
-        request.Month = common::MonthOfDate(date);
-        request.Alias = "FBDATA";
-        request.TbName = "Mat";
-        request.IDField = "ID";
-        request.TextField = "Text_Text";
-        const auto chosen = catalogs::ShowStockLookupEx(request, level == 1 ? zip1 : zip2);
-        if (chosen.Status == catalogs::StockLookupStatus::NoData)
-            NoDataWarning();
-        if (chosen.Status != catalogs::StockLookupStatus::Chosen)
-            return {};
-        return {1, chosen.Code};
-    }
-    if (!hooks.PickOpenItem) {
-        ui::ShowMessageDialog("Списъкът на отворените позиции все още не е достъпен.",
-                              ui::mtInformation, "PELVA '98", {ui::mbOK});
-        return {};
-    }
-    return {};
 }
 
 } // namespace reporting

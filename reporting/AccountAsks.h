@@ -1,17 +1,13 @@
 // The asking operations of an account, of an account with its analytic values, of an account
-// from a list and of an analytic level number; and the open-item and stock pick (F9) of an
-// analytic field. Plain variants return true on "ОК"; step variants the modal result.
+// from a list and of an analytic level number. Plain variants return true on "ОК"; step variants
+// the modal result.
 #pragma once
-#include <array>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "reporting/AccountItemPick.h"
 
 namespace reporting {
-
-using Analytics = std::array<std::string, 5>;
 
 bool AskAccount(const std::string& Label, std::string& Account);
 int AskAccountStep(const std::string& Label, std::string& Account, bool AllowBack);
@@ -33,29 +29,5 @@ bool AskAccountFromList(const std::string& Label, std::string& Accounts, Analyti
                         bool UseDefaults, const std::string& Preset);
 // The level is written back whatever button ended the dialog.
 bool AskAnalyticLevel(int& Level);
-
-// Whether F9 in an analytic field picks open items or stock (setting 4/802/880/802).
-bool OpenItemsOn();
-
-// The open items of an account belong to the ledger; it installs them. IsOpenItemAccount: the
-// account keeps open items at the level; PickOpenItem: the items of the account up to the given
-// levels at the date, loaded and offered; the chosen key ("" when none was chosen), nothing when
-// no items loaded.
-struct OpenItemHooks {
-    std::function<bool(const std::string& account, int level)> IsOpenItemAccount;
-    std::function<std::optional<std::string>(const std::string& account, const Analytics& levels,
-                                             core::DateTime date, int level)>
-        PickOpenItem;
-};
-void SetOpenItemHooks(OpenItemHooks hooks);
-
-// What F9 in analytic field `level` chose: the field to fill (0: none) and the key.
-struct AccountItemChoice {
-    int Target = 0;
-    std::string Key;
-};
-AccountItemChoice PickAccountItem(const std::string& account, const Analytics& levels,
-                                  core::DateTime date, int level, const std::string& zip1,
-                                  const std::string& zip2);
 
 } // namespace reporting

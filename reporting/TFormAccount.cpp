@@ -13,7 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/ui/MessageDialog.h"
-#include "reporting/AccountAsks.h"
+#include "reporting/AccountItemPick.h"
 #include "server/TServerMethods1Client.h"
 
 namespace reporting {

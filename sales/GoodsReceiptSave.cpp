@@ -1,4 +1,4 @@
-// The save of the retail-chain goods receipt.
+// The save of the retail-chain goods receipt, and the window's "Запис" that runs it.
 #include "sales/GoodsReceiptSave.h"
 
 #include <cstdint>
@@ -214,6 +214,32 @@ bool SaveGoodsReceipt(TfmStok_BILLA& form) {
     if (!form.TempCDS)
         return false;
     return goods_receipt_save::ReceiptSaveRun(form).Run();
+}
+
+void TfmStok_BILLA::OkBtnClick() {
+    // One receipt per window: a click while the send runs or after it stored the receipt
+    // stores nothing more.
+    if (saving_ || saved_)
+        return;
+    saving_ = true;
+    OkBtn.SetEnabled(false);
+    // A stored receipt closes the window, which may be freed before the save returns.
+    const ui::Ref<TfmStok_BILLA> self(this);
+    bool stored = false;
+    try {
+        stored = SaveGoodsReceipt(*this);
+    } catch (...) {
+        if (self) {
+            saving_ = false;
+            OkBtn.SetEnabled(true);
+        }
+        throw;
+    }
+    if (!self)
+        return;
+    saving_ = false;
+    saved_ = stored;
+    OkBtn.SetEnabled(!stored);
 }
 
 } // namespace sales

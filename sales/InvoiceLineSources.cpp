@@ -17,25 +17,6 @@
 
 namespace sales {
 
-std::vector<std::string> SourceRowValues(const std::string& stored) {
-    const std::string text = core::StringReplace(stored, "@@", "\n");
-    std::vector<std::string> out;
-    std::string value;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(value);
-            value.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            value += c;
-        }
-    }
-    out.push_back(value);
-    return out;
-}
-
 std::string InvoiceVatBasisCode(const std::string& start, const std::string& deal,
                                 bool firmVatRegistered, bool intrastat) {
     std::string code = start;

@@ -1,7 +1,7 @@
 // Lines of the sales invoice taken from other documents and files: packing lists, scanned
 // waybills, warehouse transfer protocols and text files of article codes. The button "По пътен
 // лист" reads the source its settings choose; "Импортиране" reads a file. What the sources share
-// (the row values of a record set, the invoice's VAT basis) is here too.
+// (the invoice's VAT basis, the values of packed and transfer lines) is here too.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,9 +9,6 @@
 namespace sales {
 
 class TNewOtsFAFakt;
-
-// The values of a stored screen-document row, counted from 0 ("@@" or line breaks between them).
-std::vector<std::string> SourceRowValues(const std::string& stored);
 
 // The invoice's VAT basis code: start; "13" for a deal of kind 1 of a firm not registered for
 // VAT; then "6" with Intrastat; then "5" for a deal of kind 2 unless the code is "6".

@@ -17,9 +17,31 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
-#include "sales/InvoiceLineSources.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "server/TServerMethods1Client.h"
+
+namespace sales {
+
+std::vector<std::string> SourceRowValues(const std::string& stored) {
+    const std::string text = core::StringReplace(stored, "@@", "\n");
+    std::vector<std::string> out;
+    std::string value;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(value);
+            value.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            value += c;
+        }
+    }
+    out.push_back(value);
+    return out;
+}
+
+} // namespace sales
 
 namespace sales::source {
 

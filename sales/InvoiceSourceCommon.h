@@ -17,6 +17,9 @@ namespace sales {
 
 class TNewOtsFAFakt;
 
+// The values of a stored screen-document row, counted from 0 ("@@" or line breaks between them).
+std::vector<std::string> SourceRowValues(const std::string& stored);
+
 namespace source {
 
 inline constexpr const char* kCaption = "PELVA '98";

@@ -1,4 +1,4 @@
-// The rows and the save of the consignment protocols.
+// The rows and the save of the consignment protocols, and the windows' "Запис" that runs it.
 #include "sales/ProtocolSave.h"
 
 #include <algorithm>
@@ -313,6 +313,10 @@ bool SaveProtocol(ProtocolWindow& form) {
         ui::ShowMessageDialog(e.what(), ui::mtError, protocol_save::kCaption, {ui::mbOK});
         return false;
     }
+}
+
+void ProtocolWindow::OkBtnClick() {
+    SaveProtocol(*this);
 }
 
 } // namespace sales

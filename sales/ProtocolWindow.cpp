@@ -18,7 +18,6 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
-#include "sales/ProtocolSave.h"
 #include "sales/posting/ProtocolRows.h"
 
 namespace sales {
@@ -280,10 +279,6 @@ void ProtocolWindow::EdBtnClick() {
                                          : documents::CallEditSalesGoodsLine(r);
     if (changed)
         CalcSum(false);
-}
-
-void ProtocolWindow::OkBtnClick() {
-    SaveProtocol(*this);
 }
 
 void ProtocolWindow::Button1Click() {

@@ -12,7 +12,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
-#include "sales/GoodsReceiptSave.h"
 #include "sales/SecondInvoiceLineDialogs.h"
 
 namespace sales {
@@ -139,32 +138,6 @@ void TfmStok_BILLA::EdBtnClick() {
 
 void TfmStok_BILLA::btnStornoClick() {
     documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
-}
-
-void TfmStok_BILLA::OkBtnClick() {
-    // One receipt per window: a click while the send runs or after it stored the receipt
-    // stores nothing more.
-    if (saving_ || saved_)
-        return;
-    saving_ = true;
-    OkBtn.SetEnabled(false);
-    // A stored receipt closes the window, which may be freed before the save returns.
-    const ui::Ref<TfmStok_BILLA> self(this);
-    bool stored = false;
-    try {
-        stored = SaveGoodsReceipt(*this);
-    } catch (...) {
-        if (self) {
-            saving_ = false;
-            OkBtn.SetEnabled(true);
-        }
-        throw;
-    }
-    if (!self)
-        return;
-    saving_ = false;
-    saved_ = stored;
-    OkBtn.SetEnabled(!stored);
 }
 
 void RegisterGoodsReceiptWindow() {

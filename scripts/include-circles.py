@@ -1,23 +1,36 @@
 #!/usr/bin/env python3
-"""Finds include circles among the files of appserver/, ledger/, app/ and common/.
+"""Finds include circles among the source files of every top-level folder of the repository.
 
-A header and its source count as one node (X.cpp including Y.h and Y.cpp including X.h is a
-circle). Tests are left out. Prints each circle and exits with 1 if there is any.
+Every folder below the root that holds .h or .cpp files is read, recursively; tests/ folders,
+build/ and hidden folders are left out. A header and its source count as one node (X.cpp
+including Y.h and Y.cpp including X.h is a circle). Prints each circle and exits with 1 if
+there is any.
 """
 import os
 import re
 import sys
 
-FOLDERS = ["appserver", "ledger", "app", "common"]
+SKIPPED = {"tests", "build"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def skipped(name):
+    return name in SKIPPED or name.startswith(".")
+
+
+def unreadable(error):
+    raise error  # a folder left unread would let the check pass on part of the tree
 
 
 def nodes(root):
     """Maps each node (path without extension, relative to root) to the files it is made of."""
     found = {}
-    for folder in FOLDERS:
-        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
-            dirnames[:] = [d for d in dirnames if d != "tests"]
+    folders = sorted(
+        d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)) and not skipped(d)
+    )
+    for folder in folders:
+        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder), onerror=unreadable):
+            dirnames[:] = sorted(d for d in dirnames if not skipped(d))
             for name in filenames:
                 base, ext = os.path.splitext(name)
                 if ext in (".h", ".cpp"):

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace core {
+#include "platform/core/Rounding.h"
 
-enum class Rounding { HalfAwayFromZero, HalfEven, TowardZero, Up /* toward +inf */, Down };
+namespace core {
 
 class Currency {
 public:

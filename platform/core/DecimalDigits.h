@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Currency.h"
+#include "platform/core/Rounding.h"
 
 namespace core::detail {
 

@@ -352,11 +352,11 @@ bool IsNumberValue(const Value& v) {
     return k == Value::Kind::Int || k == Value::Kind::Float || k == Value::Kind::Currency;
 }
 
-const Value& Get(const Node::Operand& o, const DataSet::Row& row) {
+const Value& Get(const Node::Operand& o, const std::vector<Value>& row) {
     return o.isField ? row[static_cast<std::size_t>(o.field)] : o.literal;
 }
 
-bool Eval(const Node& n, const DataSet::Row& row) {
+bool Eval(const Node& n, const std::vector<Value>& row) {
     switch (n.kind) {
     case Node::Kind::And:
         return Eval(*n.left, row) && Eval(*n.right, row);
@@ -496,7 +496,7 @@ void FilterExpression::Bind(const std::vector<FieldDef>& fields) {
     }
 }
 
-bool FilterExpression::Matches(const DataSet::Row& row) const {
+bool FilterExpression::Matches(const std::vector<Value>& row) const {
     return !root_ || Eval(*root_, row);
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/FieldDefs.h"
+#include "platform/data/Value.h"
 
 namespace data {
 
@@ -24,7 +25,7 @@ public:
     // fields they are compared with; throws core::Error naming the filter and the field.
     void Bind(const std::vector<FieldDef>& fields);
     // True when the row passes; Bind must have been called.
-    bool Matches(const DataSet::Row& row) const;
+    bool Matches(const std::vector<Value>& row) const;
 
     struct Node;
 

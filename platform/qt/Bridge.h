@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/qt/ViewHost.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Form.h"
 
@@ -31,7 +32,7 @@ namespace qtfe {
 class ControlView;
 class FormView;
 
-class Bridge {
+class Bridge : public ViewHost {
 public:
     Bridge();
     ~Bridge();
@@ -40,10 +41,11 @@ public:
 
     // User input: runs fn as the layer runs event handlers (exceptions to the application's
     // hook), then AfterEvent unless told not to.
-    void Deliver(ui::Component* sender, const std::function<void()>& fn, bool after = true);
+    void Deliver(ui::Component* sender, const std::function<void()>& fn,
+                 bool after = true) override;
     // A user's action on a control: focuses it first as a click does (the action is dropped
     // when an OnExit handler keeps the focus elsewhere), then runs fn.
-    void UserAction(ui::Control& control, const std::function<void()>& fn);
+    void UserAction(ui::Control& control, const std::function<void()>& fn) override;
     // After every event: posted messages and due timers, the end of modal runs, termination,
     // then pending window work (Flush). The pump passes false: then the windows are searched
     // for new controls only when the layer had work to do.
@@ -52,12 +54,12 @@ public:
     // full, every window also checks its controls for ones it does not show yet.
     void Flush(bool full = true);
     // Runs AfterEvent soon, from the event loop (any thread).
-    void Wake();
+    void Wake() override;
     // Lets Qt paint and run its timers while a handler runs long work (not user input, so
     // that nothing else starts meanwhile).
     void ProcessEvents();
     // Runs fn at the next flush unless context is destroyed first (grids refresh this way).
-    void Later(QObject* context, std::function<void()> fn);
+    void Later(QObject* context, std::function<void()> fn) override;
 
     // ui::FrontEnd, as QtFrontEnd forwards it.
     void ShowForm(ui::Form& form);
@@ -71,35 +73,35 @@ public:
     void Popup(ui::PopupMenu& menu, int x, int y);
 
     // Views.
-    FormView* FormViewOf(const ui::Form* form) const;
-    ControlView* ViewOf(const ui::Component* component) const;
-    void RegisterView(ControlView& view, FormView& owner);
-    void UnregisterView(const ui::Component* control);
+    FormView* FormViewOf(const ui::Form* form) const override;
+    ControlView* ViewOf(const ui::Component* component) const override;
+    void RegisterView(ControlView& view, FormView& owner) override;
+    void UnregisterView(const ui::Component* control) override;
     // The control view whose widget is w or holds it; nullptr when none.
     ControlView* ViewOfWidget(const QWidget* w) const;
-    void RegisterWidget(const QWidget* w, ControlView* view);
-    void UnregisterWidget(const QWidget* w);
+    void RegisterWidget(const QWidget* w, ControlView* view) override;
+    void UnregisterWidget(const QWidget* w) override;
     // The form view whose window holds w; nullptr when none.
-    FormView* FormViewOfWidget(const QWidget* w) const;
-    void RegisterFormWidget(const QWidget* w, FormView* view);
-    void UnregisterFormWidget(const QWidget* w);
+    FormView* FormViewOfWidget(const QWidget* w) const override;
+    void RegisterFormWidget(const QWidget* w, FormView* view) override;
+    void UnregisterFormWidget(const QWidget* w) override;
 
     // The action of a menu item shown in a form's menu bar; nullptr when none.
     QAction* ActionOf(const ui::MenuItem& item) const;
     // The MDI area of the main window; nullptr while no MDI main form is shown.
-    QMdiArea* MdiArea() const;
-    FormView* MainView() const;
+    QMdiArea* MdiArea() const override;
+    FormView* MainView() const override;
     // A window became the active one.
-    void FormActivated(ui::Form& form);
+    void FormActivated(ui::Form& form) override;
     // The layer's active control should receive Qt's focus at the next flush.
-    void FocusPending(FormView& view);
+    void FocusPending(FormView& view) override;
     void DestroyFormView(const ui::Component* form);
 
     // Key and focus events from the application-wide filter.
     bool KeyEvent(QObject* receiver, void* event);
     void FocusChanged(QWidget* now);
     bool ApplyingFocus() const { return applyingFocus_; }
-    void SetApplyingFocus(bool on) { applyingFocus_ = on; }
+    void SetApplyingFocus(bool on) override { applyingFocus_ = on; }
 
 private:
     struct Pending;

@@ -20,12 +20,12 @@ class StringGrid;
 
 namespace qtfe {
 
-class Bridge;
+class ViewHost;
 class FormView;
 
 class ControlView {
 public:
-    ControlView(ui::Control& control, Bridge& bridge);
+    ControlView(ui::Control& control, ViewHost& bridge);
     virtual ~ControlView();
     ControlView(const ControlView&) = delete;
     ControlView& operator=(const ControlView&) = delete;
@@ -77,7 +77,7 @@ protected:
     // Writes the layer's state of the user-changeable properties back to the widget.
     virtual void ResyncState() {}
 
-    Bridge& bridge_;
+    ViewHost& bridge_;
     ui::Control& control_;
     ui::Ref<ui::Control> alive_;
     QWidget* widget_ = nullptr;
@@ -90,10 +90,10 @@ private:
 };
 
 // The view of a control by its class (unknown classes get an empty panel).
-std::unique_ptr<ControlView> CreateControlView(ui::Control& control, Bridge& bridge,
+std::unique_ptr<ControlView> CreateControlView(ui::Control& control, ViewHost& bridge,
                                                QWidget* parent);
-std::unique_ptr<ControlView> CreateDBGridView(ui::DBGrid& grid, Bridge& bridge, QWidget* parent);
-std::unique_ptr<ControlView> CreateStringGridView(ui::StringGrid& grid, Bridge& bridge,
+std::unique_ptr<ControlView> CreateDBGridView(ui::DBGrid& grid, ViewHost& bridge, QWidget* parent);
+std::unique_ptr<ControlView> CreateStringGridView(ui::StringGrid& grid, ViewHost& bridge,
                                                   QWidget* parent);
 
 } // namespace qtfe

@@ -25,13 +25,13 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/DateEditor.h"
 #include "platform/qt/EditMask.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ViewHost.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -44,7 +44,7 @@ using ui::Property;
 
 // ControlView
 
-ControlView::ControlView(ui::Control& control, Bridge& bridge)
+ControlView::ControlView(ui::Control& control, ViewHost& bridge)
     : bridge_(bridge), control_(control), alive_(&control), context_(new QObject()) {}
 
 ControlView::~ControlView() {
@@ -149,7 +149,7 @@ using BoundView = ControlView;
 
 class LabelView final : public BoundView {
 public:
-    LabelView(ui::Label& label, Bridge& b, QWidget* parent) : BoundView(label, b), label_(label) {
+    LabelView(ui::Label& label, ViewHost& b, QWidget* parent) : BoundView(label, b), label_(label) {
         auto* w = new QLabel(parent);
         w->setTextFormat(Qt::PlainText);
         SetWidget(w);
@@ -236,7 +236,7 @@ protected:
 
 class EditView final : public BoundView {
 public:
-    EditView(ui::Edit& edit, Bridge& b, QWidget* parent) : BoundView(edit, b), edit_(edit) {
+    EditView(ui::Edit& edit, ViewHost& b, QWidget* parent) : BoundView(edit, b), edit_(edit) {
         q_ = new FieldLineEdit(parent);
         SetWidget(q_);
         q_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -337,7 +337,7 @@ private:
 
 class MemoView final : public BoundView {
 public:
-    MemoView(ui::Memo& memo, Bridge& b, QWidget* parent) : BoundView(memo, b), memo_(memo) {
+    MemoView(ui::Memo& memo, ViewHost& b, QWidget* parent) : BoundView(memo, b), memo_(memo) {
         q_ = new QPlainTextEdit(parent);
         SetWidget(q_);
         q_->setTabChangesFocus(true);
@@ -388,7 +388,7 @@ private:
 
 class ComboView final : public BoundView {
 public:
-    ComboView(ui::ComboBox& combo, Bridge& b, QWidget* parent)
+    ComboView(ui::ComboBox& combo, ViewHost& b, QWidget* parent)
         : BoundView(combo, b), combo_(combo) {
         q_ = new QComboBox(parent);
         SetWidget(q_);
@@ -478,7 +478,7 @@ private:
 
 class ListView final : public BoundView {
 public:
-    ListView(ui::ListBox& list, Bridge& b, QWidget* parent) : BoundView(list, b), list_(list) {
+    ListView(ui::ListBox& list, ViewHost& b, QWidget* parent) : BoundView(list, b), list_(list) {
         q_ = new QListWidget(parent);
         SetWidget(q_);
         AddInnerWidget(q_->viewport());
@@ -531,7 +531,7 @@ private:
 
 template <class UiClass, class QtClass> class CheckView final : public BoundView {
 public:
-    CheckView(UiClass& check, Bridge& b, QWidget* parent) : BoundView(check, b), check_(check) {
+    CheckView(UiClass& check, ViewHost& b, QWidget* parent) : BoundView(check, b), check_(check) {
         q_ = new QtClass(parent);
         SetWidget(q_);
         if constexpr (std::is_same_v<QtClass, QRadioButton>)
@@ -561,7 +561,7 @@ private:
 
 class RadioGroupView final : public BoundView {
 public:
-    RadioGroupView(ui::RadioGroup& group, Bridge& b, QWidget* parent)
+    RadioGroupView(ui::RadioGroup& group, ViewHost& b, QWidget* parent)
         : BoundView(group, b), group_(group) {
         q_ = new QGroupBox(parent);
         SetWidget(q_);
@@ -634,7 +634,7 @@ private:
 
 class ButtonView final : public BoundView {
 public:
-    ButtonView(ui::Button& button, Bridge& b, QWidget* parent)
+    ButtonView(ui::Button& button, ViewHost& b, QWidget* parent)
         : BoundView(button, b), button_(button) {
         q_ = new QPushButton(parent);
         SetWidget(q_);
@@ -678,7 +678,7 @@ private:
 
 class SpeedButtonView final : public BoundView {
 public:
-    SpeedButtonView(ui::SpeedButton& button, Bridge& b, QWidget* parent)
+    SpeedButtonView(ui::SpeedButton& button, ViewHost& b, QWidget* parent)
         : BoundView(button, b), button_(button) {
         q_ = new QToolButton(parent);
         SetWidget(q_);
@@ -731,7 +731,7 @@ class PageControlView;
 
 class ContainerView final : public BoundView {
 public:
-    ContainerView(ui::Control& c, Bridge& b, QWidget* parent) : BoundView(c, b) {
+    ContainerView(ui::Control& c, ViewHost& b, QWidget* parent) : BoundView(c, b) {
         if (dynamic_cast<ui::GroupBox*>(&c)) {
             group_ = new QGroupBox(parent);
             SetWidget(group_);
@@ -776,7 +776,7 @@ private:
 
 class PageControlView final : public BoundView {
 public:
-    PageControlView(ui::PageControl& pages, Bridge& b, QWidget* parent)
+    PageControlView(ui::PageControl& pages, ViewHost& b, QWidget* parent)
         : BoundView(pages, b), pages_(pages) {
         q_ = new QTabWidget(parent);
         SetWidget(q_);
@@ -854,7 +854,7 @@ void ContainerView::Apply(Property p) {
 
 class DateView final : public BoundView {
 public:
-    DateView(ui::DateTimePicker& picker, Bridge& b, QWidget* parent)
+    DateView(ui::DateTimePicker& picker, ViewHost& b, QWidget* parent)
         : BoundView(picker, b), picker_(picker) {
         q_ = new DateEditor(parent);
         SetWidget(q_);
@@ -888,7 +888,7 @@ private:
 
 class CalendarView final : public BoundView {
 public:
-    CalendarView(ui::MonthCalendar& calendar, Bridge& b, QWidget* parent)
+    CalendarView(ui::MonthCalendar& calendar, ViewHost& b, QWidget* parent)
         : BoundView(calendar, b), calendar_(calendar) {
         q_ = new QCalendarWidget(parent);
         SetWidget(q_);
@@ -955,7 +955,8 @@ private:
 
 class ProgressView final : public BoundView {
 public:
-    ProgressView(ui::ProgressBar& bar, Bridge& b, QWidget* parent) : BoundView(bar, b), bar_(bar) {
+    ProgressView(ui::ProgressBar& bar, ViewHost& b, QWidget* parent)
+        : BoundView(bar, b), bar_(bar) {
         q_ = new QProgressBar(parent);
         SetWidget(q_);
         q_->setAlignment(Qt::AlignCenter);
@@ -1015,7 +1016,7 @@ private:
 
 class ImageView final : public BoundView {
 public:
-    ImageView(ui::Image& image, Bridge& b, QWidget* parent) : BoundView(image, b), image_(image) {
+    ImageView(ui::Image& image, ViewHost& b, QWidget* parent) : BoundView(image, b), image_(image) {
         q_ = new QLabel(parent);
         SetWidget(q_);
         q_->setAlignment(Qt::AlignCenter);
@@ -1098,7 +1099,7 @@ private:
 
 class StatusBarView final : public BoundView {
 public:
-    StatusBarView(ui::StatusBar& bar, Bridge& b, QWidget* parent) : BoundView(bar, b), bar_(bar) {
+    StatusBarView(ui::StatusBar& bar, ViewHost& b, QWidget* parent) : BoundView(bar, b), bar_(bar) {
         q_ = new QStatusBar(parent);
         q_->setSizeGripEnabled(false);
         SetWidget(q_);
@@ -1147,14 +1148,14 @@ private:
 
 class PlainView final : public BoundView {
 public:
-    PlainView(ui::Control& c, Bridge& b, QWidget* parent) : BoundView(c, b) {
+    PlainView(ui::Control& c, ViewHost& b, QWidget* parent) : BoundView(c, b) {
         SetWidget(new QWidget(parent));
     }
 };
 
 } // namespace
 
-std::unique_ptr<ControlView> CreateControlView(ui::Control& c, Bridge& b, QWidget* parent) {
+std::unique_ptr<ControlView> CreateControlView(ui::Control& c, ViewHost& b, QWidget* parent) {
     if (auto* x = dynamic_cast<ui::DBGrid*>(&c))
         return CreateDBGridView(*x, b, parent);
     if (auto* x = dynamic_cast<ui::StringGrid*>(&c))

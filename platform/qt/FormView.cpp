@@ -18,12 +18,12 @@
 #include <unordered_set>
 
 #include "platform/core/Text.h"
-#include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/DesktopArea.h"
 #include "platform/qt/LayoutPlan.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ViewHost.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -41,7 +41,7 @@ struct FormView::Plan {
 // are reported to it.
 class FormEventFilter final : public QObject {
 public:
-    FormEventFilter(FormView& view, Bridge& bridge) : view_(view), bridge_(bridge) {}
+    FormEventFilter(FormView& view, ViewHost& bridge) : view_(view), bridge_(bridge) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != view_.window_)
@@ -75,7 +75,7 @@ public:
 
 private:
     FormView& view_;
-    Bridge& bridge_;
+    ViewHost& bridge_;
 };
 
 namespace {
@@ -92,7 +92,7 @@ bool IsLabelNode(const LayoutNode& n) {
 
 } // namespace
 
-FormView::FormView(ui::Form& form, Bridge& bridge)
+FormView::FormView(ui::Form& form, ViewHost& bridge)
     : form_(form), bridge_(bridge), context_(new FormEventFilter(*this, bridge)),
       menu_(std::make_unique<MenuView>(bridge)) {}
 
@@ -361,7 +361,7 @@ void FormView::SizeChanged() {
     sizePending_ = true;
     // Once the layouts have settled; the view may be gone by then.
     ui::Ref<ui::Form> ref(&form_);
-    Bridge& bridge = bridge_;
+    ViewHost& bridge = bridge_;
     bridge_.Later(context_, [ref, &bridge] {
         if (ui::Form* f = ref.get())
             if (FormView* v = bridge.FormViewOf(f))

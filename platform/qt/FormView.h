@@ -23,7 +23,7 @@ class MenuItem;
 
 namespace qtfe {
 
-class Bridge;
+class ViewHost;
 class ControlView;
 class MenuView;
 
@@ -31,7 +31,7 @@ class FormView {
 public:
     enum class Kind { Main, MdiChild, TopLevel };
 
-    FormView(ui::Form& form, Bridge& bridge);
+    FormView(ui::Form& form, ViewHost& bridge);
     ~FormView();
     FormView(const FormView&) = delete;
     FormView& operator=(const FormView&) = delete;
@@ -96,7 +96,7 @@ private:
     void RebuildMenu();
 
     ui::Form& form_;
-    Bridge& bridge_;
+    ViewHost& bridge_;
     Kind kind_ = Kind::TopLevel;
     bool modal_ = false;
     QWidget* window_ = nullptr;

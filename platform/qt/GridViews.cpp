@@ -16,10 +16,10 @@
 #include <cmath>
 
 #include "platform/data/DataSet.h"
-#include "platform/qt/Bridge.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/DateEditor.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ViewHost.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StringGrid.h"
 
@@ -257,7 +257,7 @@ private:
 
 class DBGridView final : public ControlView {
 public:
-    DBGridView(ui::DBGrid& grid, Bridge& b, QWidget* parent) : ControlView(grid, b), grid_(grid) {
+    DBGridView(ui::DBGrid& grid, ViewHost& b, QWidget* parent) : ControlView(grid, b), grid_(grid) {
         q_ = NewTable(parent);
         SetWidget(q_);
         AddInnerWidget(q_->viewport());
@@ -511,7 +511,7 @@ private:
 
 class StringGridView final : public ControlView {
 public:
-    StringGridView(ui::StringGrid& grid, Bridge& b, QWidget* parent)
+    StringGridView(ui::StringGrid& grid, ViewHost& b, QWidget* parent)
         : ControlView(grid, b), grid_(grid) {
         q_ = NewTable(parent);
         SetWidget(q_);
@@ -605,11 +605,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<ControlView> CreateDBGridView(ui::DBGrid& grid, Bridge& bridge, QWidget* parent) {
+std::unique_ptr<ControlView> CreateDBGridView(ui::DBGrid& grid, ViewHost& bridge, QWidget* parent) {
     return std::make_unique<DBGridView>(grid, bridge, parent);
 }
 
-std::unique_ptr<ControlView> CreateStringGridView(ui::StringGrid& grid, Bridge& bridge,
+std::unique_ptr<ControlView> CreateStringGridView(ui::StringGrid& grid, ViewHost& bridge,
                                                   QWidget* parent) {
     return std::make_unique<StringGridView>(grid, bridge, parent);
 }

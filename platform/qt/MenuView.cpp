@@ -5,13 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/qt/Bridge.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ViewHost.h"
 #include "platform/ui/Menus.h"
 
 namespace qtfe {
 
-MenuView::MenuView(Bridge& bridge) : bridge_(bridge) {}
+MenuView::MenuView(ViewHost& bridge) : bridge_(bridge) {}
 
 MenuView::~MenuView() {
     Clear();

@@ -22,11 +22,11 @@ class MenuItem;
 
 namespace qtfe {
 
-class Bridge;
+class ViewHost;
 
 class MenuView {
 public:
-    explicit MenuView(Bridge& bridge);
+    explicit MenuView(ViewHost& bridge);
     ~MenuView();
     MenuView(const MenuView&) = delete;
     MenuView& operator=(const MenuView&) = delete;
@@ -47,7 +47,7 @@ private:
     void AddItems(QMenu* menu, QMenuBar* bar, ui::MenuItem& parent, QWidget* owner);
     void ApplyItem(QAction& action, const ui::MenuItem& item);
 
-    Bridge& bridge_;
+    ViewHost& bridge_;
     QObject* context_ = nullptr;
     std::vector<QMenu*> menus_;
     std::unordered_map<const ui::MenuItem*, QAction*> actions_;

@@ -3,7 +3,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/report/PreparedPages.h"
 
@@ -15,10 +14,5 @@ void SavePageFile(const PreparedPages& pages, const std::string& path);
 // Reads a file written by SavePageFile. Throws core::Error naming the file when it cannot be
 // read, is not such a file, or is damaged.
 std::shared_ptr<PreparedPages> LoadPageFile(const std::string& path);
-
-// One page (size and items) in the file's encoding, and back; bytes that do not decode throw
-// core::Error(damaged).
-std::string EncodePage(const PreparedPage& page);
-PreparedPage DecodePage(std::string_view bytes, const std::string& damaged);
 
 } // namespace report

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/report/PreparedPages.h"
+#include "platform/report/PageContent.h"
 
 struct _cairo;
 

@@ -12,7 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
-#include "platform/report/PageFile.h"
+#include "platform/report/PageEncoding.h"
 #include "platform/report/PageRenderer.h"
 
 namespace report {

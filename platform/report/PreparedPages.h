@@ -9,53 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/report/Printables.h"
-#include "platform/report/ReportTypes.h"
-#include "platform/ui/Graphics.h"
+#include "platform/report/PageContent.h"
 
 namespace report {
-
-class Picture;
-
-enum class ItemKind { Text, Shape, Image, Barcode, Fill };
-
-struct PageItem {
-    ItemKind Kind = ItemKind::Text;
-    PrintableKind Source = PrintableKind::Label; // the kind of component it came from
-    std::string Name;                            // the component (or band) name
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-
-    // Text
-    std::string Text;
-    ui::Font Font;
-    ui::TextAlignment Alignment = ui::TextAlignment::Left;
-    bool WordWrap = false;
-    bool Clip = true;                     // cut at the bounds (not for auto-sized texts)
-    ui::Color Background = ui::clDefault; // also the colour of a Fill
-    std::optional<double> Number;         // the value when the text shows a number
-    std::string Mask;                     // the number mask it was printed with
-
-    // Shape
-    ShapeKind Shape = ShapeKind::Rectangle;
-    int PenWidth = 1;
-    ui::Color PenColor = ui::clBlack;
-    ui::Color BrushColor = ui::clDefault;
-
-    // Image
-    std::shared_ptr<const Picture> Image;
-    bool Stretch = false;
-    bool Center = false;
-    bool KeepProportions = false;
-
-    // Barcode (Text holds the human-readable text when shown)
-    std::vector<bool> Modules;
-};
-
-struct PreparedPage {
-    double WidthMm = 210;
-    double HeightMm = 297;
-    std::vector<PageItem> Items;
-};
 
 // Where the pages of a run go when only a window of them is kept in memory: a private
 // temporary file in Folder (0600, unlinked at once, so it is gone with the pages, also after an

@@ -1,32 +1,11 @@
-// Report components: placement on bands and the few behaviours of their own (memo lines,
-// expression parsing, picture loading).
+// Report components: their bounds and the few behaviours of their own (memo lines, expression
+// parsing, picture loading). Placing them on bands is the bands' part, in Report.cpp.
 #include "platform/report/Printables.h"
 
 #include "platform/core/Text.h"
 #include "platform/report/Picture.h"
-#include "platform/report/Report.h"
 
 namespace report {
-
-QRPrintable::QRPrintable(ui::Component* owner, std::string name, QRBand* parent)
-    : ui::Component(owner, std::move(name)) {
-    if (parent)
-        parent->Attach(this);
-}
-
-QRPrintable::~QRPrintable() {
-    if (parent_)
-        parent_->Detach(this);
-}
-
-void QRPrintable::SetParent(QRBand* band) {
-    if (band == parent_)
-        return;
-    if (parent_)
-        parent_->Detach(this);
-    if (band)
-        band->Attach(this);
-}
 
 void QRPrintable::SetBounds(int left, int top, int width, int height) {
     left_ = left;

@@ -47,6 +47,28 @@ void QRBand::Detach(QRPrintable* p) {
     p->parent_ = nullptr;
 }
 
+// Components join and leave their band through the band.
+
+QRPrintable::QRPrintable(ui::Component* owner, std::string name, QRBand* parent)
+    : ui::Component(owner, std::move(name)) {
+    if (parent)
+        parent->Attach(this);
+}
+
+QRPrintable::~QRPrintable() {
+    if (parent_)
+        parent_->Detach(this);
+}
+
+void QRPrintable::SetParent(QRBand* band) {
+    if (band == parent_)
+        return;
+    if (parent_)
+        parent_->Detach(this);
+    if (band)
+        band->Attach(this);
+}
+
 QRPrintable* QRBand::FindPrintable(std::string_view name) const {
     for (QRPrintable* p : printables_)
         if (core::SameText(p->Name(), name))

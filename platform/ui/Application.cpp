@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -39,6 +40,10 @@ Application& Application::Instance() {
     // Never destroyed: components freed during static destruction may still reach it.
     static auto* app = new Application();
     return *app;
+}
+
+AppHost& Host() {
+    return Application::Instance();
 }
 
 Application::Application()
@@ -333,6 +338,40 @@ void Application::Reset() {
     OnException = nullptr;
     OnHint = nullptr;
     title_ = "PELVA '98";
+}
+
+// ---------------------------------------------------------------- the headless front end
+
+void HeadlessFrontEnd::RunModal(Form& form) {
+    std::string name = form.Name().empty() ? form.ClassName() : form.Name();
+    throw core::Error("Модалният прозорец " + name + " („" + form.Caption() +
+                      "“) не може да се покаже без потребителски интерфейс");
+}
+
+void HeadlessFrontEnd::RunMainLoop() {
+    Application& app = App();
+    while (!app.Terminated()) {
+        app.ProcessMessages();
+        if (app.Terminated())
+            break;
+        int wait = 100;
+        if (auto due = app.NextTimerDue())
+            wait = static_cast<int>(
+                std::clamp<std::int64_t>(*due - core::GetClock().TickMs(), 0, 100));
+        app.WaitForWork(wait);
+    }
+}
+
+void HeadlessFrontEnd::ShowPlainMessage(const std::string& caption, const std::string& text) {
+    std::cerr << caption << ": " << text << '\n';
+}
+
+void HeadlessFrontEnd::ShowException(Component* sender, const std::string& message) {
+    std::cerr << (sender ? sender->Name() + ": " : std::string()) << message << '\n';
+}
+
+TextExtent HeadlessFrontEnd::MeasureText(const Font&, std::string_view text, int maxWidth) const {
+    return MeasureFixed(text, maxWidth, kCharWidth, kLineHeight);
 }
 
 } // namespace ui

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/AppHost.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Message.h"
@@ -25,12 +26,12 @@ namespace ui {
 class Form;
 class Timer;
 
-class Application : public Component {
+class Application : public Component, public AppHost {
 public:
     static Application& Instance();
 
     // The installed front end, or the headless one; SetFrontEnd(nullptr) goes back to headless.
-    FrontEnd& GetFrontEnd() const;
+    FrontEnd& GetFrontEnd() const override;
     void SetFrontEnd(FrontEnd* frontEnd);
     // The installed front end; nullptr while the headless one serves.
     FrontEnd* InstalledFrontEnd() const { return frontEnd_.load(); }
@@ -39,11 +40,11 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
 
-    Form* MainForm() const;
+    Form* MainForm() const override;
     void SetMainForm(Form* form);
 
     // MDI children in creation order; a freed or closed-to-free child leaves the list.
-    std::vector<Form*> MDIChildren() const;
+    std::vector<Form*> MDIChildren() const override;
     int MDIChildCount() const;
     Form* ActiveMDIChild() const;
     // The innermost modal form, nullptr when none.
@@ -72,8 +73,8 @@ public:
 
     // Runs the front end's main loop until Terminate; then frees the forms the application owns.
     void Run();
-    void Terminate();
-    bool Terminated() const { return terminated_; }
+    void Terminate() override;
+    bool Terminated() const override { return terminated_; }
 
     // Receives exceptions thrown out of handlers that the layer invoked (clicks, keys, timers,
     // posted messages, queued work) with the sender; without a hook the front end shows them.
@@ -81,7 +82,7 @@ public:
     void HandleException(Component* sender, const std::exception& e);
     // Runs an event handler the way the layer invokes them: exceptions go to HandleException
     // (a ScriptError passes through).
-    void Deliver(Component* sender, const std::function<void()>& handler);
+    void Deliver(Component* sender, const std::function<void()>& handler) override;
 
     // The session object of the logged-in workstation; nullptr while none is installed. The
     // application does not own it (see SessionScope).
@@ -101,8 +102,6 @@ public:
     void Reset();
 
 private:
-    friend class Form;
-    friend class Timer;
     Application();
 
     struct Posted {
@@ -111,16 +110,16 @@ private:
         bool release = false;
     };
 
-    void AddMDIChild(Form* f);
-    void RemoveMDIChild(Form* f);
-    void ActivateMDIChild(Form* f);
-    void PushModal(Form* f);
-    void PopModal(Form* f);
-    void PostRelease(Form& f);
-    void ForgetForm(Form* f);
+    void AddMDIChild(Form* f) override;
+    void RemoveMDIChild(Form* f) override;
+    void ActivateMDIChild(Form* f) override;
+    void PushModal(Form* f) override;
+    void PopModal(Form* f) override;
+    void PostRelease(Form& f) override;
+    void ForgetForm(Form* f) override;
     void DoRelease(Form* f);
-    void AddTimer(Timer* t);
-    void RemoveTimer(Timer* t);
+    void AddTimer(Timer* t) override;
+    void RemoveTimer(Timer* t) override;
     bool FireDueTimers();
     void CheckMainThread(const char* what) const;
 
@@ -138,6 +137,27 @@ private:
     std::vector<Timer*> timers_;
     std::atomic<bool> terminated_{false};
     std::thread::id mainThread_;
+};
+
+// The front end used while none is installed: nothing is drawn, a plain message or an uncaught
+// exception is written to stderr, text is measured with a fixed character cell (6 x 13 pixels)
+// on a 1024 x 768 screen, and RunModal throws core::Error naming the form.
+class HeadlessFrontEnd : public FrontEnd {
+public:
+    static constexpr int kCharWidth = 6;
+    static constexpr int kLineHeight = 13;
+
+    void ShowForm(Form&) override {}
+    void HideForm(Form&) override {}
+    void RunModal(Form& form) override;
+    void RunMainLoop() override;
+    void PropertyChanged(Component&, Property) override {}
+    void ShowPlainMessage(const std::string& caption, const std::string& text) override;
+    void ShowException(Component* sender, const std::string& message) override;
+    void Popup(PopupMenu&, int, int) override {}
+    void Beep() override {}
+    ScreenSize Screen() const override { return {1024, 768}; }
+    TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
 };
 
 // The process's application object.

@@ -8,7 +8,8 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/AppHost.h"
+#include "platform/ui/FrontEnd.h"
 
 namespace ui {
 
@@ -36,7 +37,7 @@ Component::~Component() {
     components_.clear();
     if (owner_)
         owner_->Unregister(this);
-    App().GetFrontEnd().ComponentDestroyed(this);
+    Host().GetFrontEnd().ComponentDestroyed(this);
 }
 
 void Component::SetName(std::string name) {
@@ -135,7 +136,7 @@ void Component::Changed(Property p) {
         for (auto& o : copy)
             o.second(*this, p);
     }
-    App().GetFrontEnd().PropertyChanged(*this, p);
+    Host().GetFrontEnd().PropertyChanged(*this, p);
 }
 
 } // namespace ui

@@ -9,66 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace ui {
+#include "platform/ui/Property.h"
 
-// Which property of a component changed (observers and the front end redraw from it).
-enum class Property {
-    Name,
-    Tag,
-    Parent,
-    Bounds,
-    Visible,
-    Enabled,
-    Text,
-    Hint,
-    TabOrder,
-    TabStop,
-    Font,
-    Color,
-    Align,
-    Alignment,
-    WordWrap,
-    Items,
-    ItemIndex,
-    Checked,
-    Default,
-    Cancel,
-    ModalResult,
-    ReadOnly,
-    MaxLength,
-    PasswordChar,
-    Selection,
-    EditMask,
-    Style,
-    Down,
-    Flat,
-    Glyph,
-    Picture,
-    Range,
-    Position,
-    Step,
-    BarColor,
-    Cells,
-    Grid,
-    CurrentCell,
-    Date,
-    ActivePage,
-    Columns,
-    Data,
-    ShortCut,
-    Interval,
-    Panels,
-    FormStyle,
-    BorderStyle,
-    BorderIcons,
-    FormPosition,
-    WindowState,
-    KeyPreview,
-    ActiveControl,
-    Menu,
-    Cursor,
-    Desktop
-};
+namespace ui {
 
 class Component;
 

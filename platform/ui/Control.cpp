@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/core/Error.h"
-#include "platform/ui/Form.h"
 
 namespace ui {
 
@@ -57,11 +57,25 @@ void Control::SetParent(Control* parent) {
     Changed(Property::Parent);
 }
 
+namespace {
+
+// The control that is the form `c` sits on, and the form as a site; nulls when none.
+std::pair<const Control*, FormSite*> SiteOf(const Control* c) {
+    for (; c; c = c->Parent())
+        if (auto* site = dynamic_cast<FormSite*>(const_cast<Control*>(c)))
+            return {c, site};
+    return {nullptr, nullptr};
+}
+
+} // namespace
+
+FormSite* Control::ParentSite() const {
+    return SiteOf(this).second;
+}
+
 Form* Control::ParentForm() const {
-    for (const Control* c = this; c; c = c->parent_)
-        if (auto* f = dynamic_cast<const Form*>(c))
-            return const_cast<Form*>(f);
-    return nullptr;
+    FormSite* site = ParentSite();
+    return site ? &site->SiteForm() : nullptr;
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
@@ -84,7 +98,7 @@ void Control::SetVisible(bool v) {
 bool Control::Showing() const {
     if (!visible_)
         return false;
-    if (dynamic_cast<const Form*>(this))
+    if (dynamic_cast<const FormSite*>(this))
         return true;
     return parent_ && parent_->Showing();
 }
@@ -183,7 +197,7 @@ bool Control::CanFocus() const {
     for (const Control* c = this; c; c = c->parent_) {
         if (!c->enabled_)
             return false;
-        if (dynamic_cast<const Form*>(c))
+        if (dynamic_cast<const FormSite*>(c))
             return true;
         if (!c->visible_)
             return false;
@@ -192,17 +206,17 @@ bool Control::CanFocus() const {
 }
 
 bool Control::Focused() const {
-    Form* f = ParentForm();
-    return f && f != this && f->Showing() && f->ActiveControl() == this;
+    const auto [form, site] = SiteOf(this);
+    return form && form != this && form->Showing() && site->ActiveControl() == this;
 }
 
 void Control::SetFocus() {
-    Form* f = ParentForm();
-    if (!f || f == this)
+    const auto [form, site] = SiteOf(this);
+    if (!form || form == this)
         throw core::Error("Елементът " + Name() + " не е във форма");
-    if (f->Showing() && !CanFocus())
+    if (form->Showing() && !CanFocus())
         throw core::Error("Не може да се фокусира забранен или невидим елемент " + Name());
-    f->SetActiveControl(this);
+    site->SetActiveControl(this);
 }
 
 void Control::Click() {

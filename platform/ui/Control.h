@@ -34,6 +34,21 @@ template <class C> KeyPressEvent Bind(C* obj, void (C::*fn)(Component&, char32_t
     return [obj, fn](Component& sender, char32_t& key) { (obj->*fn)(sender, key); };
 }
 
+class Control;
+
+// What a control asks of the form it sits on: the form itself, its focused control and the modal
+// result a button sets. Form implements it.
+class FormSite {
+public:
+    virtual Form& SiteForm() = 0;
+    virtual Control* ActiveControl() const = 0;
+    virtual void SetActiveControl(Control* c) = 0;
+    virtual void SetModalResult(int mr) = 0;
+
+protected:
+    ~FormSite() = default;
+};
+
 class Control : public Component {
 public:
     // The owner registers the control by name. Without a parent the control sits on its owner
@@ -127,6 +142,8 @@ protected:
     virtual void TextChanged() {}
     void FireChange();
     void FireClick();
+    // The form the control sits on, as the control sees it; nullptr when none.
+    FormSite* ParentSite() const;
 
 private:
     friend class Form;

@@ -6,7 +6,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Form.h"
 
 namespace ui {
 
@@ -307,7 +306,7 @@ void Button::SetModalResult(int mr) {
 }
 
 void Button::Click() {
-    if (Form* f = ParentForm())
+    if (FormSite* f = ParentSite())
         f->SetModalResult(modalResult_);
     FireClick();
 }

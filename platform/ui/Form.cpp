@@ -2,8 +2,9 @@
 #include "platform/ui/Form.h"
 
 #include "platform/core/Error.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/AppHost.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Menus.h"
 
 namespace ui {
@@ -42,7 +43,7 @@ Form::Form(Component* owner, std::string name) : Control(owner, {}, nullptr) {
 Form::~Form() {
     if (!destroying_) {
         destroying_ = true;
-        App().ForgetForm(this);
+        Host().ForgetForm(this);
     }
     DestroyComponents();
 }
@@ -52,10 +53,10 @@ void Form::BeforeDestruction() {
         return;
     destroying_ = true;
     if (OnDestroy)
-        App().Deliver(this, [this] { OnDestroy(*this); });
+        Host().Deliver(this, [this] { OnDestroy(*this); });
     if (visible_ && !modal_)
-        App().GetFrontEnd().HideForm(*this);
-    App().ForgetForm(this);
+        Host().GetFrontEnd().HideForm(*this);
+    Host().ForgetForm(this);
 }
 
 void Form::DoCreate() {
@@ -77,10 +78,10 @@ void Form::SetFormStyle(FormStyle s) {
     if (s == formStyle_)
         return;
     if (formStyle_ == FormStyle::MDIChild)
-        App().RemoveMDIChild(this);
+        Host().RemoveMDIChild(this);
     formStyle_ = s;
     if (formStyle_ == FormStyle::MDIChild)
-        App().AddMDIChild(this);
+        Host().AddMDIChild(this);
     Changed(Property::FormStyle);
 }
 
@@ -239,11 +240,11 @@ void Form::ApplyPosition() {
         return; // only the first showing places the form
     positioned_ = true;
     FormPosition p = position_;
-    Form* main = App().MainForm();
+    Form* main = Host().MainForm();
     if (p == FormPosition::MainFormCenter && (!main || main == this))
         p = FormPosition::ScreenCenter;
     if (p == FormPosition::ScreenCenter) {
-        ScreenSize s = App().Screen();
+        ScreenSize s = Host().GetFrontEnd().Screen();
         SetBounds((s.Width - Width()) / 2, (s.Height - Height()) / 2, Width(), Height());
     } else if (p == FormPosition::MainFormCenter) {
         SetBounds(main->Left() + (main->Width() - Width()) / 2,
@@ -265,7 +266,7 @@ void Form::FocusInitialControl() {
 void Form::SetVisible(bool v) {
     if (v == visible_) {
         if (v && !modal_)
-            App().GetFrontEnd().ShowForm(*this); // brings it to the front
+            Host().GetFrontEnd().ShowForm(*this); // brings it to the front
         return;
     }
     if (v) {
@@ -275,9 +276,9 @@ void Form::SetVisible(bool v) {
         if (OnShow)
             OnShow(*this);
         if (!modal_)
-            App().GetFrontEnd().ShowForm(*this);
+            Host().GetFrontEnd().ShowForm(*this);
         if (formStyle_ == FormStyle::MDIChild)
-            App().ActivateMDIChild(this);
+            Host().ActivateMDIChild(this);
         if (OnActivate)
             OnActivate(*this);
         if (visible_)
@@ -286,13 +287,13 @@ void Form::SetVisible(bool v) {
         visible_ = false;
         Changed(Property::Visible);
         if (!modal_)
-            App().GetFrontEnd().HideForm(*this);
+            Host().GetFrontEnd().HideForm(*this);
     }
 }
 
 void Form::Activated() {
     if (formStyle_ == FormStyle::MDIChild)
-        App().ActivateMDIChild(this);
+        Host().ActivateMDIChild(this);
     if (OnActivate)
         OnActivate(*this);
 }
@@ -304,17 +305,17 @@ int Form::ShowModal() {
     modal_ = true;
     releasePending_ = false;
     SetModalResult(mrNone);
-    App().PushModal(this);
+    Host().PushModal(this);
     auto finish = [&] {
         if (!self)
             return;
-        App().PopModal(this);
+        Host().PopModal(this);
         SetVisible(false);
         modal_ = false;
     };
     try {
         SetVisible(true);
-        App().GetFrontEnd().RunModal(*this);
+        Host().GetFrontEnd().RunModal(*this);
     } catch (...) {
         finish();
         throw;
@@ -331,7 +332,7 @@ int Form::ShowModal() {
 }
 
 bool Form::CheckModalEnd() {
-    if (App().Terminated()) {
+    if (Host().Terminated()) {
         if (modalResult_ == mrNone)
             SetModalResult(mrCancel);
         return true;
@@ -339,7 +340,7 @@ bool Form::CheckModalEnd() {
     if (modalResult_ == mrNone)
         return false;
     CloseAction action = CloseAction::None;
-    App().Deliver(this, [&] {
+    Host().Deliver(this, [&] {
         if (CloseQuery()) {
             action = CloseAction::Hide;
             if (OnClose)
@@ -357,7 +358,7 @@ bool Form::CheckModalEnd() {
 
 bool Form::CloseQuery() {
     if (formStyle_ == FormStyle::MDIForm)
-        for (Form* child : App().MDIChildren())
+        for (Form* child : Host().MDIChildren())
             if (!child->CloseQuery())
                 return false;
     bool canClose = true;
@@ -379,8 +380,8 @@ void Form::Close() {
         OnClose(*this, action);
     if (action == CloseAction::None)
         return;
-    if (App().MainForm() == this)
-        App().Terminate();
+    if (Host().MainForm() == this)
+        Host().Terminate();
     switch (action) {
     case CloseAction::Hide:
         SetVisible(false);
@@ -389,7 +390,7 @@ void Form::Close() {
         SetWindowState(WindowState::Minimized);
         break;
     case CloseAction::Free:
-        App().RemoveMDIChild(this);
+        Host().RemoveMDIChild(this);
         SetVisible(false);
         Release();
         break;
@@ -399,7 +400,7 @@ void Form::Close() {
 }
 
 void Form::Release() {
-    App().PostRelease(*this);
+    Host().PostRelease(*this);
 }
 
 bool Form::IsShortCut(int key, ShiftState shift) {
@@ -407,7 +408,7 @@ bool Form::IsShortCut(int key, ShiftState shift) {
         return false;
     ShortCutValue sc = ShortCut(key, shift);
     MainMenu* menus[2] = {Menu(), nullptr};
-    if (Form* main = App().MainForm(); main && main != this)
+    if (Form* main = Host().MainForm(); main && main != this)
         menus[1] = main->Menu();
     for (MainMenu* m : menus) {
         if (!m)

@@ -50,7 +50,7 @@ struct KeyOutcome {
     char32_t Char = 0;
 };
 
-class Form : public Control {
+class Form : public Control, public FormSite {
 public:
     // A name that the owner already holds gets a suffix: "Form_1".
     explicit Form(Component* owner, std::string name = {});
@@ -61,7 +61,7 @@ public:
     void DoCreate();
 
     int ModalResult() const { return modalResult_; }
-    void SetModalResult(int mr);
+    void SetModalResult(int mr) override;
     bool Modal() const { return modal_; }
 
     FormStyle GetFormStyle() const { return formStyle_; }
@@ -108,11 +108,11 @@ public:
         return dynamic_cast<T*>(FindControl(name));
     }
 
-    Control* ActiveControl() const { return activeControl_.get(); }
+    Control* ActiveControl() const override { return activeControl_.get(); }
     // Moves the focus (OnExit of the old control, then OnEnter of the new one) when the form is
     // showing; otherwise only records the control. A handler that moves the focus again while
     // this runs wins. nullptr clears the focus.
-    void SetActiveControl(Control* c);
+    void SetActiveControl(Control* c) override;
     // Focus to the next (or previous) tab stop after the active control.
     void SelectNext(bool forward = true);
     // Every control of the form that can take the focus by Tab, in tab order.
@@ -165,6 +165,7 @@ public:
     std::function<void(Form& form, Message& m)> OnMessage;
 
     bool AcceptsFocus() const override { return false; }
+    Form& SiteForm() override { return *this; }
 
 private:
     friend class Application;

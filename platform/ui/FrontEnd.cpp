@@ -1,14 +1,10 @@
-// The headless front end and the fixed-cell text measure.
+// The fixed-cell text measure of the headless front end and the test driver.
 #include "platform/ui/FrontEnd.h"
 
 #include <algorithm>
-#include <iostream>
 
-#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
 
 namespace ui {
 
@@ -79,38 +75,6 @@ TextExtent MeasureFixed(std::string_view text, int maxWidth, int charWidth, int 
         ++lineCount;
     }
     return {widest * charWidth, std::max(1, lineCount) * lineHeight};
-}
-
-void HeadlessFrontEnd::RunModal(Form& form) {
-    std::string name = form.Name().empty() ? form.ClassName() : form.Name();
-    throw core::Error("Модалният прозорец " + name + " („" + form.Caption() +
-                      "“) не може да се покаже без потребителски интерфейс");
-}
-
-void HeadlessFrontEnd::RunMainLoop() {
-    Application& app = App();
-    while (!app.Terminated()) {
-        app.ProcessMessages();
-        if (app.Terminated())
-            break;
-        int wait = 100;
-        if (auto due = app.NextTimerDue())
-            wait = static_cast<int>(
-                std::clamp<std::int64_t>(*due - core::GetClock().TickMs(), 0, 100));
-        app.WaitForWork(wait);
-    }
-}
-
-void HeadlessFrontEnd::ShowPlainMessage(const std::string& caption, const std::string& text) {
-    std::cerr << caption << ": " << text << '\n';
-}
-
-void HeadlessFrontEnd::ShowException(Component* sender, const std::string& message) {
-    std::cerr << (sender ? sender->Name() + ": " : std::string()) << message << '\n';
-}
-
-TextExtent HeadlessFrontEnd::MeasureText(const Font&, std::string_view text, int maxWidth) const {
-    return MeasureFixed(text, maxWidth, kCharWidth, kLineHeight);
 }
 
 } // namespace ui

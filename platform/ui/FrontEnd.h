@@ -1,16 +1,18 @@
 // The interface through which forms reach a screen. The Qt front end implements it; without one
-// the application uses a headless front end that draws nothing and refuses modal runs.
+// the application uses its headless front end (Application.h) that draws nothing and refuses
+// modal runs.
 #pragma once
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "platform/ui/Component.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Property.h"
 
 namespace ui {
 
+class Component;
 class Form;
 class PopupMenu;
 
@@ -110,27 +112,6 @@ public:
     // Lets the window system catch up (painting, its timers) while a handler runs long work;
     // Application::ProcessMessages calls it first, on the main thread.
     virtual void ProcessEvents() {}
-};
-
-// The front end used while none is installed: nothing is drawn, a plain message or an uncaught
-// exception is written to stderr, text is measured with a fixed character cell (6 x 13 pixels)
-// on a 1024 x 768 screen, and RunModal throws core::Error naming the form.
-class HeadlessFrontEnd : public FrontEnd {
-public:
-    static constexpr int kCharWidth = 6;
-    static constexpr int kLineHeight = 13;
-
-    void ShowForm(Form&) override {}
-    void HideForm(Form&) override {}
-    void RunModal(Form& form) override;
-    void RunMainLoop() override;
-    void PropertyChanged(Component&, Property) override {}
-    void ShowPlainMessage(const std::string& caption, const std::string& text) override;
-    void ShowException(Component* sender, const std::string& message) override;
-    void Popup(PopupMenu&, int, int) override {}
-    void Beep() override {}
-    ScreenSize Screen() const override { return {1024, 768}; }
-    TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
 };
 
 // Word-wrapping measure with a fixed character cell, shared by the headless front end and the

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/AppHost.h"
+#include "platform/ui/FrontEnd.h"
 
 namespace ui {
 
@@ -109,7 +110,7 @@ void MenuItem::Click() {
 Menu::Menu(Component* owner, std::string name) : Component(owner, std::move(name)), root_(this) {}
 
 void PopupMenu::Popup(int x, int y) {
-    App().GetFrontEnd().Popup(*this, x, y);
+    Host().GetFrontEnd().Popup(*this, x, y);
 }
 
 } // namespace ui

@@ -2,17 +2,17 @@
 #include "platform/ui/Timer.h"
 
 #include "platform/core/Clock.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/AppHost.h"
 
 namespace ui {
 
 Timer::Timer(Component* owner, std::string name) : Component(owner, std::move(name)) {
     Restart();
-    App().AddTimer(this);
+    Host().AddTimer(this);
 }
 
 Timer::~Timer() {
-    App().RemoveTimer(this);
+    Host().RemoveTimer(this);
 }
 
 void Timer::Restart() {

@@ -17,13 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/DirectionInvoicePosting.h"
-#include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/InvoiceRows.h"
-#include "sales/posting/OrderDeliveries.h"
-#include "sales/posting/ProformaDocuments.h"
-#include "sales/posting/ProtocolPosting.h"
-#include "sales/posting/SecondInvoicePosting.h"
 
 namespace sales {
 
@@ -274,35 +268,6 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
               {built.Head.NDoc, core::Trim(Value(header, ir::Header::CustId)), built.Head.KWidDoc,
                stored.Godina, stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2,
                total, due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
-}
-
-void RegisterSalesDocumentTypes(server::TableWriteRights& writes) {
-    ledger::RegisterDocumentType(SalesInvoiceType());
-    RegisterOrderDeliveries();
-    RegisterSecondInvoiceDocumentTypes();
-    RegisterProformaDocumentTypes();
-    RegisterProtocolDocumentTypes();
-    RegisterDirectionInvoiceDocumentTypes();
-    RegisterInvoice729And9721Types();
-    writes.Allow({
-        {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
-        {"DBSys", "NumFakt_Prod", 1, 975, 789},
-        // and those of the invoice with typed totals and the invoice 9721
-        {"DBSys", "NumFakt_Prod", 1, 703, 729},
-        {"DBSys", "NumFakt_Prod", 1, 972, 9721},
-        {"DBSys", "NumFakt_Prod", 1, 703,
-         788}, // and those of the second, excise and chain invoices
-        {"DBSys", "NumFakt_Prod", 1, 703, 787},
-        {"DBSys", "NumFakt_Prod", 1, 703, 799},
-        {"DBSys", "Num_Zaiavki", 1, 703, 610}, // the orders' special counter
-        {"DBSys", "F_Proformi", 1, 703, 609},  // a proforma marked used by an offer,
-        {"DBSys", "F_Proformi", 1, 703, 610},  // an order
-        {"DBSys", "F_Proformi", 1, 703, 614},  // or an export note made from it
-        {"DBSys", "F_Proformi", 1, 703, 788},  // or an invoice made from it
-        {"DBSys", "F_Proformi", 1, 703, 787},
-        {"DBSys", "F_Proformi", 1, 703, 799},
-        {"DBSys", "F_Proformi", 2, 850, 830}, // Регистър на проформа-фактурите: its delete
-    });
 }
 
 } // namespace sales

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ledger/PostingTypes.h"
-#include "server/api/TableWriteRights.h"
 
 namespace sales {
 
@@ -41,10 +40,5 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
 // the totals and the due date at the same header positions.
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
-
-// Registers the sales documents with the ledger's document store, and the sales tables their
-// windows write (counters, the proforma register) with the rights that allow it. The server
-// calls it once at its start, in either mode.
-void RegisterSalesDocumentTypes(server::TableWriteRights& writes);
 
 } // namespace sales

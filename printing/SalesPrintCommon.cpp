@@ -1,0 +1,143 @@
+// The layout choice, the readings of the header values, the amount in words of the head and the
+// installed print hooks of sales documents.
+#include "printing/SalesPrintCommon.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "common/AmountInWords.h"
+#include "common/Tokens.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "printing/LayoutBuild.h"
+
+namespace printing {
+
+namespace {
+
+SalesPrintHooks g_salesPrintHooks;
+
+} // namespace
+
+// The server sends the total without its words: they are written here, in the document's
+// currency.
+void FillAmountInWords(data::MemTable& head, const std::string& currency,
+                       const std::string& prefix) {
+    data::Field* words = head.FindField("Slovom");
+    data::Field* all = head.FindField("All");
+    if (!words || !all || head.RecordCount() == 0)
+        return;
+    head.First();
+    if (!core::Trim(words->AsString()).empty() || all->AsFloat() == 0)
+        return;
+    std::string text;
+    try {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", all->AsFloat());
+        common::AmountInWords(buf, core::Trim(currency), text);
+    } catch (const std::exception&) {
+        return;
+    }
+    head.Edit();
+    words->SetAsString(prefix + core::Trim(text));
+    head.Post();
+}
+
+SalesLayout ChooseSalesLayout(const SalesPrintHeader& h, int prnKnd) {
+    const int ned = h.NoEkrD;
+    if ((ned == 610 || (ned == 609 && Flag(1, 703, 610, 801))) && !Flag(1, 703, 789, 933))
+        return SalesLayout::Order;
+    if (ned == 615)
+        return SalesLayout::PackList;
+    if (ned == 787)
+        return SalesLayout::Excise;
+    const std::string variant = FirmSettingText(1, 703, 789, 555);
+    if (variant == "2")
+        return FirmSettingText(1, 703, 789, 5551) == "1" ? SalesLayout::OtsFaktLogo
+                                                         : SalesLayout::OtsFakt;
+    if (variant == "3")
+        return SalesLayout::Nusk;
+    // 31.12.2006 is day 39082 of the platform's calendar.
+    const auto sdata = core::TryStrToDate(core::Trim(h.SData));
+    const bool old = !sdata || *sdata <= core::DateTime(39082.0);
+    if (old || ned != 789 || (h.DocCounter == "1" && !Flag(1, 703, 789, 724)))
+        return prnKnd >= 1 ? SalesLayout::SingleRowBar : SalesLayout::SingleRow;
+    return h.DDSRejim == "2" ? SalesLayout::Row2014 : SalesLayout::Row2007;
+}
+
+std::string SalesLayoutClass(SalesLayout layout) {
+    switch (layout) {
+    case SalesLayout::Order:
+        return Flag(1, 703, 610, 800) ? "TSabreluZaiavka" : "TZUQZaiavka";
+    case SalesLayout::PackList:
+        return "TPrn_PackList";
+    case SalesLayout::Excise:
+        return "TFmPrnFaktAkciz";
+    case SalesLayout::OtsFakt:
+        return "TPrintOtsFakt";
+    case SalesLayout::OtsFaktLogo:
+        return "TPrintOtsFakt_WithLogo";
+    case SalesLayout::Nusk:
+        return "TNuskFaktFm";
+    case SalesLayout::SingleRow:
+        return "TPrintOtsFaktSRow";
+    case SalesLayout::SingleRowBar:
+        return "TPrintOtsFaktSRow_BARCODE";
+    case SalesLayout::Row2007:
+        return "TPrintOtsFaktSRow_2007";
+    case SalesLayout::Row2014:
+        return "TPrintOtsFaktSRow_2014";
+    }
+    return {};
+}
+
+std::string HeaderItem(const std::string& hold, int index) {
+    if (index < 0 || index >= common::SplitItemCount(hold, "@@"))
+        return {};
+    return common::SplitItem(hold, index, "@@");
+}
+
+int FiscalKindOf(const std::string& holdHeadSt) {
+    if (common::SplitItemCount(holdHeadSt, "@@") <= 69)
+        return 0;
+    const std::string item = core::Trim(HeaderItem(holdHeadSt, 69));
+    try {
+        std::size_t used = 0;
+        const int v = std::stoi(item, &used);
+        return used == item.size() ? v : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool HasCreditReference(const std::string& poFakt) {
+    const std::string t = core::Trim(poFakt);
+    return !t.empty() && t != "#";
+}
+
+std::string SafeBaseName(const std::string& name) {
+    // Separators become "_", so the setting's prefix and the subject both stay in the name.
+    std::string base;
+    for (char c : name) {
+        if (c == '/' || c == '\\')
+            base += '_';
+        else if (static_cast<unsigned char>(c) >= 0x20)
+            base += c;
+    }
+    for (std::size_t at; (at = base.find("..")) != std::string::npos;)
+        base.erase(at, 2);
+    base = core::Trim(base);
+    return base == "." ? std::string() : base;
+}
+
+void SetSalesPrintHooks(SalesPrintHooks hooks) {
+    g_salesPrintHooks = std::move(hooks);
+}
+
+const SalesPrintHooks& GetSalesPrintHooks() {
+    return g_salesPrintHooks;
+}
+
+} // namespace printing
