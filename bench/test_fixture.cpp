@@ -18,8 +18,7 @@
 namespace {
 
 // Destruction (closing, removing the folder) is not counted: a test pays it after its result.
-template <class Make>
-void Timed(benchmark::State& state, Make make) {
+template <class Make> void Timed(benchmark::State& state, Make make) {
     make(); // the ready directory of this executable, made once
     for (auto _ : state) {
         auto held = make();
@@ -81,13 +80,25 @@ void FirstStartFromNothing(benchmark::State& state) {
 } // namespace
 
 // Each run timed alone: the medians are those of single fixtures, as each test makes one.
-BENCHMARK(ServerWithDemoFirm)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)
+BENCHMARK(ServerWithDemoFirm)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(31)
     ->ReportAggregatesOnly(true);
-BENCHMARK(LoggedInLocal)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)
+BENCHMARK(LoggedInLocal)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(31)
     ->ReportAggregatesOnly(true);
-BENCHMARK(LoggedInServer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)
+BENCHMARK(LoggedInServer)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(31)
     ->ReportAggregatesOnly(true);
-BENCHMARK(FirstStartFromNothing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+BENCHMARK(FirstStartFromNothing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -58,11 +58,11 @@ Names NamesFor(const appserver::ServerOptions& o) {
     struct stat st {};
     if (ec || ::stat(exe.c_str(), &st) != 0)
         throw core::Error("Тестовата програма не може да прочете собствения си файл");
-    const std::string key =
-        std::to_string(st.st_size) + "|" + std::to_string(st.st_mtim.tv_sec) + "." +
-        std::to_string(st.st_mtim.tv_nsec) + "|" + core::ToIsoDate(core::Date()) + "|" +
-        o.AdminPassword + "|" + std::to_string(static_cast<int>(o.PasswordCost)) + "|" +
-        (o.DemoRows ? "demo" : "");
+    const std::string key = std::to_string(st.st_size) + "|" + std::to_string(st.st_mtim.tv_sec) +
+                            "." + std::to_string(st.st_mtim.tv_nsec) + "|" +
+                            core::ToIsoDate(core::Date()) + "|" + o.AdminPassword + "|" +
+                            std::to_string(static_cast<int>(o.PasswordCost)) + "|" +
+                            (o.DemoRows ? "demo" : "");
     Names n;
     n.Prefix = exe.filename().string() + "-" + Hex(Fnv1a(exe.string()), 8) + "-";
     n.Name = n.Prefix + Hex(Fnv1a(key), 16);
@@ -93,8 +93,7 @@ void RemoveStale(const std::string& root, const Names& names) {
     const auto now = fs::file_time_type::clock::now();
     for (const auto& e : fs::directory_iterator(root, ec)) {
         const std::string file = e.path().filename().string();
-        if (file.rfind(names.Prefix, 0) != 0 || file == names.Name ||
-            file == names.Name + ".lock")
+        if (file.rfind(names.Prefix, 0) != 0 || file == names.Name || file == names.Name + ".lock")
             continue;
         std::error_code ignore;
         const auto at = fs::last_write_time(e.path(), ignore);
@@ -164,8 +163,7 @@ bool CopyReadyDataDir(const appserver::ServerOptions& options) {
     if (!fs::exists(ready)) {
         FileLock lock(root + "/" + names.Name + ".lock");
         if (!fs::exists(ready)) {
-            const std::string building =
-                ready.string() + ".making-" + std::to_string(::getpid());
+            const std::string building = ready.string() + ".making-" + std::to_string(::getpid());
             fs::remove_all(building);
             Make(building, options);
             fs::rename(building, ready);
