@@ -1,3 +1,5 @@
+// The fiscal printer of a workstation as its callers see it: receipts, reports and the device's
+// state, whatever device or program stands behind it.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The date editor: a dot typed right after the digits that moved on to the next part is
+// swallowed, so "15.03.2024" and "15032024" type the same date.
 #include "platform/qt/DateEditor.h"
 
 #include <QKeyEvent>

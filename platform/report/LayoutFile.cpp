@@ -1,3 +1,5 @@
+// Reading and writing report layouts as XML: pugixml for the text, the report's own classes
+// for what it describes.
 #include "platform/report/LayoutFile.h"
 
 #include <pugixml.hpp>
