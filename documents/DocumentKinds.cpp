@@ -56,6 +56,8 @@ void RegisterDocumentKind(DocumentKind kind) {
         have.Reprint = std::move(kind.Reprint);
     if (kind.OffersWarrantyCard)
         have.OffersWarrantyCard = true;
+    if (kind.Extraction.Load)
+        have.Extraction = std::move(kind.Extraction);
 }
 
 const DocumentKind* FindDocumentKind(int ned) {

@@ -1,6 +1,7 @@
 // The workstation's document kinds, keyed by the document type (NED): the subsystem that owns a
-// kind registers its name, the print of a posted document, its reprint and its warranty-card
-// offer; the print router, the reprints and the after-save step look kinds up here.
+// kind registers its name, the print of a posted document, its reprint, its warranty-card offer
+// and its extraction loader; the print router, the reprints, the after-save step and extraction
+// look kinds up here.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,28 @@
 
 #include "platform/core/DateTime.h"
 
+namespace data {
+class MemTable;
+}
+
 namespace documents {
+
+// A posted document as extraction found it.
+struct ExtractedDocument {
+    std::int64_t NED = 0;
+    int Year = 0, Month = 0;
+    std::int64_t Sar1 = 0, Sar2 = 0;
+    std::string SchDate;               // the accounting date text the caller gave ("" when none)
+    int EnteredBy = 0;                 // the user who entered the document
+    data::MemTable* Records = nullptr; // the stored rows, on the first
+};
+
+struct ExtractionLoader {
+    // The feature whose right the user needs to open the document (0 0 0: none).
+    int Menu1 = 0, Menu2 = 0, Feature = 0;
+    // Fills the document's window from the rows; true when it was loaded.
+    std::function<bool(const ExtractedDocument& doc)> Load;
+};
 
 // A posted document as a print procedure takes it.
 struct PostedDocument {
@@ -27,7 +49,6 @@ struct PostedDocument {
     bool NoOriginalOrCopy = false; // reprints: neither caption
     std::string Language;          // reprints: "1" Bulgarian, "2" English, "3" alternative
     int RowOrder = 0;              // reprints: the row order of order layouts
-    bool Interactive = true;       // reprints: asks its questions
 
     // The low 32 bits of the archive numbers, for procedures that take 32-bit numbers.
     std::int32_t Sar1Low() const;
@@ -47,10 +68,12 @@ struct DocumentKind {
     std::function<bool(const PostedDocument& doc)> Reprint{};
     // After the print the warranty card is offered.
     bool OffersWarrantyCard = false;
+    // The loader of an extracted document into its window; empty: not extracted.
+    ExtractionLoader Extraction{};
 };
 
 // Adds the kind or completes its registration: each part given (a name, a procedure, the flag
-// set) replaces the one registered before; the parts left empty keep theirs, so owners of
+// set, a loader) replaces the one registered before; the parts left empty keep theirs, so owners of
 // different parts of one kind may register in any order.
 void RegisterDocumentKind(DocumentKind kind);
 // The registration of the type; nullptr when none.
