@@ -38,8 +38,8 @@ void AskPrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std
 void PrintPostedDocument(int NED, std::uint8_t PrintMode, const std::string& DocNumberText,
                          core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2) {
     const documents::DocumentKind* kind = documents::FindDocumentKind(NED);
-    if (kind == nullptr)
-        return; // not a printed type
+    if (kind == nullptr || (!kind->Print && kind->Name.empty()))
+        return; // not a printed type (a kind only extracted, say)
     const documents::PostedDocument doc =
         documents::MakePostedDocument(NED, PrintMode, DocNumberText, DocDate, Sar1, Sar2);
     if (kind->Print)

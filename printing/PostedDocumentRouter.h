@@ -9,8 +9,9 @@
 
 namespace printing {
 
-// Prints the posted document: the registered kind's print (a type without a registration prints
-// nothing), then for the kinds that offer it the warranty card. PrintMode: 1 after a save, 0 on
+// Prints the posted document: the registered kind's print, or for a kind registered by name
+// without one the message that says so (a type registered with neither prints nothing), then
+// for the kinds that offer it the warranty card. PrintMode: 1 after a save, 0 on
 // reprints. Exceptions of a print procedure reach the caller.
 void PrintPostedDocument(int NED, std::uint8_t PrintMode, const std::string& DocNumberText,
                          core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2);

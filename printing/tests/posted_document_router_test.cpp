@@ -54,6 +54,9 @@ protected:
         for (const int ned : {305, 362, 701, 727, 787, 789, 9755})
             Record(ned);
         documents::RegisterDocumentKind(
+            {.Ned = 614,
+             .Extraction = {.Load = [](const documents::ExtractedDocument&) { return true; }}});
+        documents::RegisterDocumentKind(
             {.Ned = 788,
              .Name = "фактура за продажба",
              .Print = [this](const PostedDocument& d) { calls.push_back(Seen(d)); },
@@ -91,7 +94,8 @@ TEST_F(Router, EachTypeReachesItsProcedure) {
         {305, 1, "0000000007", {"305 mode 1 2019/3 15.03.2019 12-345 '0000000007'"}},
         {9755, 0, "", {"9755 mode 0 2019/3 15.03.2019 12-345 ''"}},
         {701, 1, "0000000042", {"701 mode 1 2019/3 15.03.2019 12-345 '0000000042'"}},
-        // No kind registered: nothing, and nothing said.
+        // No kind registered, or one only extracted: nothing, and nothing said.
+        {614, 1, "", {}},
         {308, 1, "", {}},
         {312, 1, "", {}},
         {0, 1, "", {}},
