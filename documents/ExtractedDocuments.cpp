@@ -2,7 +2,6 @@
 #include "documents/ExtractedDocuments.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,11 +22,6 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 
-std::map<std::int64_t, ExtractionLoader>& Loaders() {
-    static std::map<std::int64_t, ExtractionLoader> loaders;
-    return loaders;
-}
-
 ExtractWindowFactory& WindowFactory() {
     static ExtractWindowFactory factory;
     return factory;
@@ -47,26 +41,16 @@ std::optional<std::int64_t> ArchiveNumber(const std::string& text) {
 
 } // namespace
 
-void RegisterExtractionLoader(std::int64_t NED, ExtractionLoader loader) {
-    if (loader.Load)
-        Loaders()[NED] = std::move(loader);
-    else
-        Loaders().erase(NED);
-}
-
-void UnregisterExtractionLoader(std::int64_t NED) {
-    Loaders().erase(NED);
-}
-
 bool LoadExtractedDocument(std::int64_t NED, int Year, int Month, const std::string& Sar1,
                            const std::string& Sar2, const std::string& SchDate) {
-    const auto it = Loaders().find(NED);
-    if (it == Loaders().end()) {
+    const DocumentKind* kind =
+        NED < INT32_MIN || NED > INT32_MAX ? nullptr : FindDocumentKind(static_cast<int>(NED));
+    if (kind == nullptr || !kind->Extraction.Load) {
         Warn("Не е зададена обработка за извличане на ЕД " + std::to_string(NED));
         return false;
     }
-    // A copy: the loader may register or take off loaders while it runs.
-    const ExtractionLoader loader = it->second;
+    // A copy: the loader may register kinds while it runs.
+    const ExtractionLoader loader = kind->Extraction;
     if ((loader.Menu1 || loader.Menu2 || loader.Feature) &&
         !common::UserHasRight(loader.Menu1, loader.Menu2, loader.Feature)) {
         Warn("Липсват права за работа с този документ!");

@@ -1,37 +1,14 @@
-// Loading a posted document back into its entry window: each document type registers the loader
-// that fills its window from the stored rows; the launcher asks the document's numbers through
-// the extraction window and hands the rows to the loader.
+// Loading a posted document back into its entry window: each document kind registers the loader
+// that fills its window from the stored rows (documents/DocumentKinds); the launcher asks the
+// document's numbers through the extraction window and hands the rows to the loader.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace data {
-class MemTable;
-}
+#include "documents/DocumentKinds.h"
 
 namespace documents {
-
-// A posted document as extraction found it.
-struct ExtractedDocument {
-    std::int64_t NED = 0;
-    int Year = 0, Month = 0;
-    std::int64_t Sar1 = 0, Sar2 = 0;
-    std::string SchDate;               // the accounting date text the caller gave ("" when none)
-    int EnteredBy = 0;                 // the user who entered the document
-    data::MemTable* Records = nullptr; // the stored rows, on the first
-};
-
-struct ExtractionLoader {
-    // The feature whose right the user needs to open the document (0 0 0: none).
-    int Menu1 = 0, Menu2 = 0, Feature = 0;
-    // Fills the document's window from the rows; true when it was loaded.
-    std::function<bool(const ExtractedDocument& doc)> Load;
-};
-
-// Registers (replaces) the loader of a document type; an empty Load takes it off.
-void RegisterExtractionLoader(std::int64_t NED, ExtractionLoader loader);
-void UnregisterExtractionLoader(std::int64_t NED);
 
 // Loads the posted document of type NED, year, month and archive numbers into its window.
 // Refuses with a message a type without a loader, a user without the loader's right and a

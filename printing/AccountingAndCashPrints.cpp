@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -15,12 +16,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/CashLayouts.h"
-#include "printing/DocumentPrints.h"
-#include "printing/HandoverProtocolPrint.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/WarehouseLayouts.h"
 
 namespace printing {
@@ -307,26 +305,29 @@ void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t
 }
 
 void InstallAccountingAndCashPrints() {
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintMemorialOrder = [](int y, int m, std::int32_t s1, std::int32_t s2, int ned) {
-        PrintMemorialOrder(y, m, s1, s2, ned);
-    };
-    posted.PrintAdvanceReport = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintAdvanceReport(y, m, s1, s2);
-    };
-    posted.PrintCurrencyAdvanceReport = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintCurrencyAdvanceReport(y, m, s1, s2);
-    };
-    posted.PrintCashReceiptSlip = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintCashReceiptSlip(y, m, s1, s2);
-    };
-    SetPostedDocumentPrints(std::move(posted));
-    DocumentPrintHooks hooks = GetDocumentPrintHooks();
-    hooks.PrintGoodsHandoverProtocol = [](int godina, int mesec, std::int64_t sar1,
-                                          std::int64_t sar2) {
-        PrintGoodsHandoverProtocol(godina, mesec, sar1, sar2);
-    };
-    SetDocumentPrintHooks(std::move(hooks));
+    using documents::PostedDocument;
+    using documents::RegisterDocumentKind;
+    for (const int ned : {888, 999})
+        RegisterDocumentKind(
+            {.Ned = ned, .Name = "мемориален ордер", .Print = [](const PostedDocument& d) {
+                 PrintMemorialOrder(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), d.Ned);
+             }});
+    RegisterDocumentKind(
+        {.Ned = 7079, .Name = "авансов отчет", .Print = [](const PostedDocument& d) {
+             PrintAdvanceReport(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+         }});
+    RegisterDocumentKind(
+        {.Ned = 7078, .Name = "валутен авансов отчет", .Print = [](const PostedDocument& d) {
+             PrintCurrencyAdvanceReport(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+         }});
+    RegisterDocumentKind(
+        {.Ned = 800, .Name = "касова бележка", .Print = [](const PostedDocument& d) {
+             PrintCashReceiptSlip(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+         }});
+    RegisterDocumentKind({.Ned = 713, .Name = "акт за въвеждане в експлоатация"});
+    RegisterDocumentKind({.Ned = 715, .Name = "протокол за бракуване на дълготраен актив"});
+    RegisterDocumentKind({.Ned = 717, .Name = "протокол за прехвърляне на дълготраен актив"});
+    RegisterDocumentKind({.Ned = 881, .Name = "протокол за промяна на настройки"});
 }
 
 } // namespace printing

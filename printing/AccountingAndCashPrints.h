@@ -18,8 +18,8 @@ void PrintCurrencyAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::i
 // set); "Няма  данни за справката!" when it has no rows.
 void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2);
 
-// Puts these prints and the goods hand-over protocol into the router's table and the document
-// print hooks (the others kept).
+// Registers the kinds of these prints (800, 888, 999, 7078, 7079) and of the accounting papers
+// whose prints are not built yet (the fixed-asset acts 713, 715, 717, the settings protocol 881).
 void InstallAccountingAndCashPrints();
 
 } // namespace printing

@@ -12,6 +12,7 @@
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/Tokens.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -23,7 +24,6 @@
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/RetailChainLayouts.h"
 
 namespace printing {
@@ -552,16 +552,15 @@ void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool Unused,
 }
 
 void InstallBillaPrints() {
-    PostedDocumentPrints prints = GetPostedDocumentPrints();
-    prints.PrintBillaSalesInvoice = [](std::int32_t sar1, std::int32_t sar2, bool original,
-                                       core::DateTime date) {
-        PrintBillaSalesInvoice(sar1, sar2, original, date);
-    };
-    prints.PrintBillaGoodsReceipt = [](std::int32_t sar1, std::int32_t sar2, bool flag,
-                                       core::DateTime date, int ned) {
-        PrintBillaGoodsReceipt(sar1, sar2, flag, date, nullptr, ned);
-    };
-    SetPostedDocumentPrints(std::move(prints));
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind(
+        {.Ned = 799, .Name = "фактура за продажба на Билла", .Print = [](const PostedDocument& d) {
+             PrintBillaSalesInvoice(d.Sar1Low(), d.Sar2Low(), true, d.Date);
+         }});
+    documents::RegisterDocumentKind(
+        {.Ned = 3039, .Name = "стокова разписка на Билла", .Print = [](const PostedDocument& d) {
+             PrintBillaGoodsReceipt(d.Sar1Low(), d.Sar2Low(), false, d.Date, nullptr, 3039);
+         }});
 }
 
 } // namespace printing

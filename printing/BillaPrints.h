@@ -33,7 +33,7 @@ std::string BillaExpiry(int kind, const std::string& batch, const std::string& f
 // no two rows share a number in between: the first moves every number above the row count.
 void RenumberByBillaId(data::DataSet& rows);
 
-// Puts the two prints into the posted-document router (document types 799 and 3039).
+// Registers the kinds of the Billa invoice (799) and goods receipt (3039).
 void InstallBillaPrints();
 
 } // namespace printing

@@ -9,6 +9,7 @@
 #include "common/AmountInWords.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 #include "printing/CashLayouts.h"
-#include "printing/DocumentPrints.h"
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
@@ -392,9 +392,23 @@ void PrintCashPaymentOrderLocal(int godina, int mesec, std::int64_t sar1, std::i
 }
 
 void InstallCashOrderPrints() {
-    DocumentPrintHooks hooks = GetDocumentPrintHooks();
-    hooks.PrintCashPaymentOrderLocal = PrintCashPaymentOrderLocal;
-    SetDocumentPrintHooks(std::move(hooks));
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind(
+        {.Ned = 7075,
+         .Name = "разходен касов ордер",
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintCashPaymentOrderLocal(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 PrintCashPaymentOrderLocal(d.Godina, d.Mesec, d.Sar1, d.Sar2);
+                 return true;
+             }});
+    documents::RegisterDocumentKind({.Ned = 7072, .Name = "валутен приходен касов ордер"});
+    documents::RegisterDocumentKind({.Ned = 7073, .Name = "приходен касов ордер"});
+    documents::RegisterDocumentKind({.Ned = 7076, .Name = "валутен разходен касов ордер"});
+    documents::RegisterDocumentKind({.Ned = 7077, .Name = "разходен касов ордер"});
 }
 
 } // namespace printing

@@ -46,7 +46,8 @@ void PrintPaymentOrderForm(const data::MemTable& RPrintRKO);
 // The cash payment order 7075 from its stored records into RPrintRKO and its preview.
 void PrintCashPaymentOrderLocal(int godina, int mesec, std::int64_t sar1, std::int64_t sar2);
 
-// Puts PrintCashPaymentOrderLocal into the document print hooks.
+// Registers the kinds of the cash orders: the payment order 7075 with its print and reprint from
+// the local tables; 7072, 7073, 7076 and 7077 are not reached by the router yet.
 void InstallCashOrderPrints();
 
 } // namespace printing

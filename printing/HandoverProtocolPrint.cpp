@@ -14,6 +14,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/WorkSession.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -318,6 +319,22 @@ void PrintGoodsHandoverProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
     PrepareDocumentLayout(*layout, layout->QuickRep1, nullptr, Sar1, Sar2, nullptr);
     layout->QuickRep1.ReportTitle.clear();
     layout->PreviewDocument();
+}
+
+void InstallHandoverProtocolPrint() {
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind(
+        {.Ned = 9723,
+         .Name = "протокол за предаване на стоки",
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintGoodsHandoverProtocol(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 PrintGoodsHandoverProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2);
+                 return true;
+             }});
 }
 
 } // namespace printing

@@ -10,4 +10,7 @@ namespace printing {
 // value that is not a number shows its message and previews nothing.
 void PrintGoodsHandoverProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2);
 
+// Registers the kind of the protocol (9723) with its print and its reprint.
+void InstallHandoverProtocolPrint();
+
 } // namespace printing

@@ -8,11 +8,11 @@
 
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/TfmSravnVedom.h"
 
 namespace printing {
@@ -154,9 +154,12 @@ void PrintInventoryComparisonSheet(int Godina, int Mesec, std::int32_t Sar1, std
 }
 
 void InstallInventoryComparisonPrint() {
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintInventoryComparisonSheet = PrintInventoryComparisonSheet;
-    SetPostedDocumentPrints(std::move(posted));
+    documents::RegisterDocumentKind({.Ned = 313,
+                                     .Name = "сравнителна ведомост от инвентаризация",
+                                     .Print = [](const documents::PostedDocument& d) {
+                                         PrintInventoryComparisonSheet(
+                                             d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), 0, 0);
+                                     }});
 }
 
 } // namespace printing

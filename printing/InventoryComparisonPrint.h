@@ -12,7 +12,7 @@ namespace printing {
 void PrintInventoryComparisonSheet(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2,
                                    int PrintKind, int SortKind);
 
-// Puts the sheet into the router's table (the other prints kept).
+// Registers the kind of the inventory (313).
 void InstallInventoryComparisonPrint();
 
 } // namespace printing

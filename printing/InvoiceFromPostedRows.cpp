@@ -12,6 +12,7 @@
 #include "common/NumberHelpers.h"
 #include "common/SessionId.h"
 #include "common/WorkSession.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
-#include "printing/DocumentPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
@@ -562,12 +562,38 @@ void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t 
 }
 
 void InstallInvoiceFromPostedRows() {
-    DocumentPrintHooks hooks = GetDocumentPrintHooks();
-    hooks.PrintSalesInvoiceFromEd = [](std::int64_t sar1, std::int64_t sar2, bool original,
-                                       core::DateTime date, int flag) {
-        return PrintSalesInvoiceFromEd(sar1, sar2, original, date, flag != 0);
+    using documents::PostedDocument;
+    const auto fromEd = [](const PostedDocument& d) {
+        PrintSalesInvoiceFromEd(d.Sar1Low(), d.Sar2Low(), true, d.Date, true);
     };
-    SetDocumentPrintHooks(std::move(hooks));
+    const auto reprintFromEd = [](const PostedDocument& d) {
+        return PrintSalesInvoiceFromEd(d.Sar1, d.Sar2, d.Copies == 1, d.Date, true) ||
+               PrintSalesDocument(d.Sar1, d.Sar2, d.Copies, d.Date, true, d.RowOrder, d.PrintKind,
+                                  d.NoOriginalOrCopy, d.Language, 0);
+    };
+    documents::RegisterDocumentKind({.Ned = 727, .Name = "фактура за продажба", .Print = fromEd});
+    for (const int ned : {787, 788})
+        documents::RegisterDocumentKind(
+            {.Ned = ned, .Name = "фактура за продажба", .Print = fromEd, .Reprint = reprintFromEd});
+    documents::RegisterDocumentKind(
+        {.Ned = 728,
+         .Name = "проформа фактура",
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintProformaFromEd(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), true, true);
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 PrintProformaFromEd(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), true, true);
+                 return true;
+             }});
+    for (const int ned : {9712, 9721})
+        documents::RegisterDocumentKind(
+            {.Ned = ned, .Name = "фактура за продажба", .Print = [](const PostedDocument& d) {
+                 PrintInvoiceFromLocalEd(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), true, true);
+             }});
+    documents::RegisterDocumentKind(
+        {.Ned = 5567, .Name = "протокол за експорт на електронни фактури"});
 }
 
 } // namespace printing

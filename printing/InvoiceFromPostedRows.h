@@ -23,7 +23,9 @@ void PrintInvoiceFromLocalEd(int Godina, int Mesec, std::int64_t Sar1, std::int6
 void PrintProformaFromEd(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2, bool Original,
                          bool Interactive);
 
-// Puts PrintSalesInvoiceFromEd into the document print hooks (the others kept).
+// Registers the kinds printed from their posted rows (727, 787, 788, the proforma 728, 9712,
+// 9721) and the e-invoice export protocol (5567, not built yet); the reprint of 787 and 788 tries
+// the posted rows first, then the sales document print.
 void InstallInvoiceFromPostedRows();
 
 } // namespace printing

@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -20,7 +21,6 @@
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TPrnSabreluLabel_Frm.h"
 #include "printing/WarehouseLayouts.h"
@@ -388,12 +388,13 @@ void PrintSalesIssueRequest(core::DateTime DocDate, int NED, std::int64_t Sar1, 
 }
 
 void InstallIssueRequestPrints() {
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintIssueRequest = [](int y, int m, int ned, std::int32_t s1, std::int32_t s2,
-                                  const std::string& date) {
-        PrintIssueRequest(y, m, ned, s1, s2, date);
+    const auto print = [](const documents::PostedDocument& d) {
+        PrintIssueRequest(d.Godina, d.Mesec, d.Ned, d.Sar1Low(), d.Sar2Low(), d.DateText);
     };
-    SetPostedDocumentPrints(std::move(posted));
+    documents::RegisterDocumentKind(
+        {.Ned = 302, .Name = "искане за отпускане на материали", .Print = print});
+    documents::RegisterDocumentKind(
+        {.Ned = 3021, .Name = "протокол за предадени мостри", .Print = print});
     SalesPrintHooks hooks = GetSalesPrintHooks();
     hooks.PrintSalesIssueRequest = PrintSalesIssueRequest;
     SetSalesPrintHooks(std::move(hooks));

@@ -39,7 +39,8 @@ void PrintIssueRequest(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
 // cannot be had.
 void PrintSalesIssueRequest(core::DateTime DocDate, int NED, std::int64_t Sar1, std::int64_t Sar2);
 
-// Puts both into the posted-document router (302, 3021) and the sales print hooks.
+// Registers the kinds of the issue requests (302, 3021) and puts the sale's issue request into
+// the sales print hooks.
 void InstallIssueRequestPrints();
 
 } // namespace printing

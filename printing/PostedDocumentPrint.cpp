@@ -8,6 +8,7 @@
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Tokens.h"
 #include "common/WorkSession.h"
@@ -223,6 +224,18 @@ std::string NulPart(const std::string& fields, int n) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::string LookUpFields(const std::string& sql, const common::SqlValues& values,
+                         const std::string& fields) {
+    std::string res;
+    try {
+        if (!common::ServerSqlFields(sql, values, fields, res))
+            return {};
+    } catch (const std::exception&) {
+        return {}; // no server to ask: as a failed lookup
+    }
+    return res;
 }
 
 void MakeWorkTableFromStructure(data::Session& work, const std::string& table,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ServerAccess.h"
 #include "platform/core/DateTime.h"
 
 namespace data {
@@ -131,6 +132,10 @@ std::string CatalogueName(const std::string& catalogue, const std::string& retur
                           const std::string& key, const std::string& alias = "FBDATA");
 // Field n (from 0) of several return fields separated by NUL.
 std::string NulPart(const std::string& fields, int n);
+// The first row's fields (NUL-separated) of a read through the server, its values bound; "" when
+// the call fails, the table is missing or there is no row.
+std::string LookUpFields(const std::string& sql, const common::SqlValues& values,
+                         const std::string& fields);
 // The value into the field of the record in edit when the dataset has the field; a number
 // without a value clears it.
 void SetFieldText(data::DataSet& ds, const char* field, const std::string& value);

@@ -2,7 +2,6 @@
 // targets.
 #include "printing/PrintingFeatures.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "features/FeatureRegistry.h"
@@ -14,6 +13,7 @@
 #include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
+#include "printing/HandoverProtocolPrint.h"
 #include "printing/InventoryComparisonPrint.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/IssueRequestPrints.h"
@@ -53,20 +53,8 @@ void RegisterPrintingFeatures() {
     InstallInventoryComparisonPrint();
     InstallAccountingAndCashPrints();
     InstallShopAndWarrantyPrints();
-    // The posted-document prints built so far, in the router's table.
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintInvoiceFromLocalEd = [](int y, int m, std::int32_t s1, std::int32_t s2,
-                                        bool original, bool interactive) {
-        PrintInvoiceFromLocalEd(y, m, s1, s2, original, interactive);
-    };
-    posted.PrintProformaFromEd = [](int y, int m, std::int32_t s1, std::int32_t s2, bool original,
-                                    bool interactive) {
-        PrintProformaFromEd(y, m, s1, s2, original, interactive);
-    };
-    posted.PrintCurrencyProtocol = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintCurrencyProtocol(y, m, s1, s2);
-    };
-    SetPostedDocumentPrints(std::move(posted));
+    InstallHandoverProtocolPrint();
+    InstallBillaPrints();
     CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
     cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
     SetCashOrderPrintHooks(std::move(cashHooks));
@@ -103,7 +91,6 @@ void RegisterPrintingFeatures() {
     RegisterFeatureProcedure("ShowFiscalTransactionStatus",
                              [](FeatureCall&) { ShowFiscalTransactionStatus(); });
     InstallPostedDocumentRouter();
-    InstallBillaPrints();
     InstallReprintsByNumber();
 }
 

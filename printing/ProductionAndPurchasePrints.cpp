@@ -13,9 +13,11 @@
 #include "common/NumberHelpers.h"
 #include "common/ReportSteps.h"
 #include "common/ServerAccess.h"
+#include "documents/PostedDocuments.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
@@ -543,14 +545,78 @@ void PrintReceiptsByPurchaseInvoice() {
     }
 }
 
+std::optional<RecipeText> ReadRecipe(const documents::PostedDocument& doc) {
+    std::unique_ptr<data::MemTable> records;
+    const int r = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), doc.Godina,
+                                               doc.Mesec, 333, doc.Sar1, doc.Sar2, true, &records,
+                                               "", "", common::CurrentSession().CurrentUserNo, {});
+    if (r <= 0 || !records)
+        return std::nullopt;
+    records->First();
+    if (records->Eof())
+        return std::nullopt;
+    std::string sud = records->FieldByName("SUD").AsString();
+    data::ReplaceAtAtWithCRLF(sud);
+    const std::vector<std::string> lines = core::SplitLines(sud);
+    const auto line = [&lines](std::size_t i) {
+        return i < lines.size() ? lines[i] : std::string();
+    };
+    return RecipeText{line(0), line(2)};
+}
+
 void InstallProductionAndPurchasePrints() {
-    PostedDocumentPrints p = GetPostedDocumentPrints();
-    p.PrintFinishedGoodsWarehousing = PrintFinishedGoodsWarehousing;
-    p.PrintProductionWarehouseRequest = PrintProductionWarehouseRequest;
-    p.PrintProductionMaterialRequest = PrintProductionMaterialRequest;
-    p.PrintWarehousingWithProductionReport = PrintWarehousingWithProductionReport;
-    p.PrintPurchaseGoodsReceipt = PrintPurchaseGoodsReceipt;
-    SetPostedDocumentPrints(std::move(p));
+    using documents::PostedDocument;
+    using documents::RegisterDocumentKind;
+    RegisterDocumentKind({.Ned = 362,
+                          .Name = "искане на материали за производство",
+                          .Print = [](const PostedDocument& d) {
+                              PrintProductionMaterialRequest(d.Godina, d.Mesec, d.Ned, d.Sar1Low(),
+                                                             d.Sar2Low());
+                              PrintWarehousingWithProductionReport(d.Godina, d.Mesec, d.Ned,
+                                                                   d.Sar1Low(), d.Sar2Low());
+                          }});
+    RegisterDocumentKind({.Ned = 381,
+                          .Name = "заприхождаване на готова продукция",
+                          .Print = [](const PostedDocument& d) {
+                              PrintFinishedGoodsWarehousing(d.Godina, d.Mesec, d.Ned, d.Sar1Low(),
+                                                            d.Sar2Low());
+                          }});
+    RegisterDocumentKind({.Ned = 391,
+                          .Name = "искане към производствен склад",
+                          .Print = [](const PostedDocument& d) {
+                              PrintProductionWarehouseRequest(d.Godina, d.Mesec, d.Ned, d.Sar1Low(),
+                                                              d.Sar2Low());
+                          }});
+    RegisterDocumentKind(
+        {.Ned = 725, .Name = "стокова разписка на покупка", .Print = [](const PostedDocument& d) {
+             PrintPurchaseGoodsReceipt(d.Ned, d.Sar1Low(), d.Sar2Low(), d.Date);
+         }});
+    // The recipes' print is not built yet: a posted recipe says so.
+    RegisterDocumentKind({.Ned = 333, .Name = "рецепта", .Print = [](const PostedDocument& d) {
+                              if (ReadRecipe(d))
+                                  SayPrintNotAvailable(d.Ned);
+                          }});
+    // The production papers whose prints are not built yet.
+    const std::pair<int, const char*> notBuilt[] = {
+        {314, "документ за разкомплектоване"},
+        {315, "документ за разкомплектоване"},
+        {316, "документ за комплектоване"},
+        {317, "етикети на материали"},
+        {344, "лист за производствена поръчка"},
+        {346, "поръчка за опаковане"},
+        {347, "документ за измервания"},
+        {3061, "баркод етикети на документ"},
+        {3063, "документ за знак за качество"},
+        {3711, "лимитна карта или отчет за производство"},
+        {3712, "лимитна карта или отчет за производство"},
+        {3811, "отчет за производство"},
+        {3812, "отчет за производство"},
+        {3818, "приемателна разписка на готова продукция"},
+        {3911, "лимитна карта или отчет за производство"},
+        {3912, "лимитна карта или отчет за производство"},
+    };
+    for (const auto& [ned, name] : notBuilt)
+        RegisterDocumentKind({.Ned = ned, .Name = name});
     features::RegisterFeatureProcedure(
         "PrintReceiptsByPurchaseInvoice",
         [](features::FeatureCall&) { PrintReceiptsByPurchaseInvoice(); });

@@ -4,8 +4,10 @@
 // warehouse, with the menu feature that finds the purchase by supplier and invoice.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 
 namespace data {
@@ -38,7 +40,15 @@ void CreateReceiptDataSets(data::MemTable& SRCDS, data::MemTable& SROCDS);
 // (or not given), else value × rate rounded up to the decimals of the amount mask.
 double ConvertRowValueToLocal(double Value, const std::string& Currency, double Rate);
 
-// Puts the prints into the router's slots of 362, 381, 391 and 725 and registers the feature.
+// The recipe (333) as its print takes it: the first and the third line of the first stored row
+// of the posted document; nullopt when the document has no rows.
+struct RecipeText {
+    std::string First, Third;
+};
+std::optional<RecipeText> ReadRecipe(const documents::PostedDocument& doc);
+
+// Registers the kinds of the production documents (362, 381, 391 and those whose prints are not
+// built yet) and of the purchase invoice 725, and the menu feature.
 void InstallProductionAndPurchasePrints();
 
 } // namespace printing

@@ -17,6 +17,7 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "common/WorkSession.h"
+#include "documents/DocumentKinds.h"
 #include "documents/PostedDocuments.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -29,7 +30,6 @@
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
-#include "printing/DocumentPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/OrderLayouts.h"
 #include "printing/PostedDocumentPrint.h"
@@ -604,16 +604,36 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
 }
 
 void InstallProtocolPrints() {
-    DocumentPrintHooks hooks = GetDocumentPrintHooks();
-    hooks.PrintConsignmentProtocol = [](std::int64_t sar1, std::int64_t sar2, int,
-                                        core::DateTime date) {
-        return PrintConsignmentProtocol(sar1, sar2, date);
-    };
-    hooks.PrintReturnedGoodsProtocol = [](int godina, int mesec, std::int64_t sar1,
-                                          std::int64_t sar2, int, int ned) {
-        PrintReturnedGoodsProtocol(godina, mesec, sar1, sar2, ned);
-    };
-    SetDocumentPrintHooks(std::move(hooks));
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind(
+        {.Ned = 9711, .Name = "валутен протокол", .Print = [](const PostedDocument& d) {
+             PrintCurrencyProtocol(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+         }});
+    documents::RegisterDocumentKind(
+        {.Ned = 9716,
+         .Name = "протокол за продажба",
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintConsignmentProtocol(d.Sar1Low(), d.Sar2Low(), d.Date);
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 return PrintConsignmentProtocol(d.Sar1, d.Sar2, d.Date);
+             }});
+    for (const int ned : {9719, 9755})
+        documents::RegisterDocumentKind(
+            {.Ned = ned,
+             .Name = "протокол за върнати стоки",
+             .Print =
+                 [](const PostedDocument& d) {
+                     PrintReturnedGoodsProtocol(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), d.Ned);
+                 },
+             .Reprint =
+                 [](const PostedDocument& d) {
+                     PrintReturnedGoodsProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Ned);
+                     return true;
+                 }});
+    documents::RegisterDocumentKind({.Ned = 9101, .Name = "протокол за сервиз на автомобил"});
 }
 
 } // namespace printing

@@ -21,8 +21,8 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
 void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
                                 int NED);
 
-// Puts the consignment and returned-goods protocols into the document print hooks (the others
-// kept).
+// Registers the kinds of the protocols (9711, 9716, 9719, 9755, with the reprints of the last
+// three) and of the vehicle service protocol (9101, not built yet).
 void InstallProtocolPrints();
 
 } // namespace printing

@@ -12,12 +12,13 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
-#include "printing/DocumentPrints.h"
+#include "printing/SalesDocumentPrint.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace printing {
@@ -30,9 +31,6 @@ constexpr const char* kCaption = "PELVA '98";
 
 const ReportStepHooks& Steps() {
     return GetReportStepHooks();
-}
-const DocumentPrintHooks& Prints() {
-    return GetDocumentPrintHooks();
 }
 
 using Summary = common::ReportSummary;
@@ -94,6 +92,18 @@ std::int64_t IntOf(const data::Value& v) {
     if (v.IsNull())
         return 0;
     return core::TryStrToInt64(core::Trim(v.AsString())).value_or(0);
+}
+
+// The posted document a reprint names, printed on request (PrintMode 0).
+documents::PostedDocument Posted(int ned, int godina, int mesec, std::int64_t sar1,
+                                 std::int64_t sar2) {
+    documents::PostedDocument doc;
+    doc.Ned = ned;
+    doc.Godina = godina;
+    doc.Mesec = mesec;
+    doc.Sar1 = sar1;
+    doc.Sar2 = sar2;
+    return doc;
 }
 
 } // namespace
@@ -175,13 +185,19 @@ void ReprintSalesInvoiceByNumber(const std::string& Title) {
             const std::int64_t sar2 = IntOf(row->FieldByName("Sar2").AsValue());
             const core::DateTime date = row->FieldByName("OtData").AsDateTime();
             const int ned = row->FieldByName("Ned").AsInteger();
-            if ((ned == 787 || ned == 788) &&
-                RequireHook(Prints().PrintSalesInvoiceFromEd,
-                            "PrintSalesInvoiceFromEd")(sar1, sar2, mode == 1, date, 1))
-                return;
-            if (!RequireHook(Prints().PrintSalesDocument,
-                             "PrintSalesDocument")(sar1, sar2, mode, date, 1, 0, 0, printKind,
-                                                   neither, std::to_string(language), 0))
+            documents::PostedDocument doc = Posted(ned, 0, 0, sar1, sar2);
+            doc.Date = date;
+            doc.Copies = mode;
+            doc.PrintKind = printKind;
+            doc.NoOriginalOrCopy = neither;
+            doc.Language = std::to_string(language);
+            // A sales document whose kind has no reprint of its own: the sales document print.
+            const documents::DocumentKind* kind = documents::FindDocumentKind(ned);
+            const bool printed = kind != nullptr && kind->Reprint
+                                     ? kind->Reprint(doc)
+                                     : PrintSalesDocument(sar1, sar2, mode, date, true, 0,
+                                                          printKind, neither, doc.Language, 0);
+            if (!printed)
                 ui::ShowPlainMessage("Няма такъв номер фактура!");
             return;
         }
@@ -207,8 +223,9 @@ void ReprintSalesProtocolByNumber(const std::string& Title) {
         ui::ShowMessageDialog("Липсва такъв протокол!!!", ui::mtWarning, kCaption, {ui::mbOK});
         return;
     }
-    RequireHook(Prints().PrintConsignmentProtocol, "PrintConsignmentProtocol")(
-        Number(Part(res, 2)), Number(Part(res, 3)), 0, DateOf(Part(res, 4)));
+    documents::PostedDocument doc = Posted(9716, 0, 0, Number(Part(res, 2)), Number(Part(res, 3)));
+    doc.Date = DateOf(Part(res, 4));
+    documents::ReprintPostedDocument(doc);
 }
 
 void ReprintIssueProtocolByNumber() {
@@ -228,9 +245,9 @@ void ReprintIssueProtocolByNumber() {
         ui::ShowMessageDialog("Няма такъв номер протокол", ui::mtWarning, kCaption, {ui::mbOK});
         return;
     }
-    RequireHook(Prints().PrintGoodsHandoverProtocol, "PrintGoodsHandoverProtocol")(
-        rows->Fields(0).AsInteger(), rows->Fields(1).AsInteger(), rows->Fields(2).AsLargeInt(),
-        rows->Fields(3).AsLargeInt());
+    documents::ReprintPostedDocument(
+        Posted(9723, rows->Fields(0).AsInteger(), rows->Fields(1).AsInteger(),
+               rows->Fields(2).AsLargeInt(), rows->Fields(3).AsLargeInt()));
 }
 
 void ReprintReturnProtocolByNumber(const std::string& Title) {
@@ -252,9 +269,9 @@ void ReprintReturnProtocolByNumber(const std::string& Title) {
     std::string res;
     if (!KartFind("DBSys", "S_ProtBack", "NProt", number, "Godina,Mesec,Sar1,Sar2", res))
         return;
-    RequireHook(Prints().PrintReturnedGoodsProtocol, "PrintReturnedGoodsProtocol")(
-        static_cast<int>(Number(Part(res, 0))), static_cast<int>(Number(Part(res, 1))),
-        Number(Part(res, 2)), Number(Part(res, 3)), 0, 9719);
+    documents::ReprintPostedDocument(Posted(9719, static_cast<int>(Number(Part(res, 0))),
+                                            static_cast<int>(Number(Part(res, 1))),
+                                            Number(Part(res, 2)), Number(Part(res, 3))));
 }
 
 void ReprintCashPaymentOrderByNumber(const std::string& Title) {
@@ -281,10 +298,10 @@ void ReprintCashPaymentOrderByNumber(const std::string& Title) {
         const auto haveNo = core::TryStrToInt64(have);
         if (wantedNo && haveNo ? *wantedNo != *haveNo : have != wanted)
             continue;
-        RequireHook(Prints().PrintCashPaymentOrderLocal, "PrintCashPaymentOrderLocal")(
-            static_cast<int>(IntOf(rows->Fields(1).AsValue())),
-            static_cast<int>(IntOf(rows->Fields(2).AsValue())), IntOf(rows->Fields(3).AsValue()),
-            IntOf(rows->Fields(4).AsValue()));
+        documents::ReprintPostedDocument(
+            Posted(7075, static_cast<int>(IntOf(rows->Fields(1).AsValue())),
+                   static_cast<int>(IntOf(rows->Fields(2).AsValue())),
+                   IntOf(rows->Fields(3).AsValue()), IntOf(rows->Fields(4).AsValue())));
         return;
     }
     ui::ShowMessageDialog("Липсва такъв Разходен касов ордер!", ui::mtWarning, kCaption,
@@ -318,9 +335,11 @@ void ReprintConsignmentProtocolByNumber(const std::string& Title) {
         ui::ShowMessageDialog("Липсва такъв протокол!!!", ui::mtWarning, kCaption, {ui::mbOK});
         return;
     }
-    RequireHook(Prints().PrintConsignmentReceipt, "PrintConsignmentReceipt")(
-        static_cast<int>(Number(Part(res, 0))), static_cast<int>(Number(Part(res, 1))),
-        Number(Part(res, 2)), Number(Part(res, 3)), Part(res, 4));
+    documents::PostedDocument doc =
+        Posted(9750, static_cast<int>(Number(Part(res, 0))), static_cast<int>(Number(Part(res, 1))),
+               Number(Part(res, 2)), Number(Part(res, 3)));
+    doc.DateText = Part(res, 4);
+    documents::ReprintPostedDocument(doc);
 }
 
 void ReprintConsignmentReturnByNumber(const std::string& Title) {
@@ -337,9 +356,9 @@ void ReprintConsignmentReturnByNumber(const std::string& Title) {
     for (rows->First(); !rows->Eof(); rows->Next()) {
         if (!core::SameText(rows->Fields(0).AsString(), number))
             continue;
-        RequireHook(Prints().PrintReturnedGoodsProtocol, "PrintReturnedGoodsProtocol")(
-            rows->Fields(1).AsInteger(), rows->Fields(2).AsInteger(), rows->Fields(3).AsLargeInt(),
-            rows->Fields(4).AsLargeInt(), 0, 9755);
+        documents::ReprintPostedDocument(
+            Posted(9755, rows->Fields(1).AsInteger(), rows->Fields(2).AsInteger(),
+                   rows->Fields(3).AsLargeInt(), rows->Fields(4).AsLargeInt()));
         return;
     }
 }

@@ -13,6 +13,7 @@
 #include "common/Settings.h"
 #include "common/TFProfFakt.h"
 #include "common/Tokens.h"
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
@@ -22,8 +23,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/BillaPrints.h"
-#include "printing/DocumentPrints.h"
-#include "printing/PostedDocumentRouter.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/NumberAsks.h"
 
@@ -116,10 +115,21 @@ bool PostedIn(const char* table, const RegisterKeys& k, int ned) {
            !res.empty();
 }
 
-bool PrintSales(const RegisterKeys& k, int prnType, int rowOrder, int prnKnd,
-                const std::string& lang) {
-    return RequireHook(GetDocumentPrintHooks().PrintSalesDocument, "PrintSalesDocument")(
-        k.Sar1, k.Sar2, prnType, k.Date, 1, rowOrder, 0, prnKnd, false, lang, 0);
+// The reprint of the document of type ned found by its register keys.
+bool Reprint(int ned, const RegisterKeys& k, int copies, int rowOrder, int prnKnd,
+             const std::string& lang) {
+    documents::PostedDocument doc;
+    doc.Ned = ned;
+    doc.Godina = k.Godina;
+    doc.Mesec = k.Mesec;
+    doc.Sar1 = k.Sar1;
+    doc.Sar2 = k.Sar2;
+    doc.Date = k.Date;
+    doc.Copies = copies;
+    doc.RowOrder = rowOrder;
+    doc.PrintKind = prnKnd;
+    doc.Language = lang;
+    return documents::ReprintPostedDocument(doc);
 }
 
 const char* LanguageText(int language) {
@@ -196,14 +206,7 @@ void ReprintProformaByNumber(const std::string& Title) {
     for (const int ned : {628, 728}) {
         if (!PostedIn("DbSysA.SYS_VD_A", k, ned) && !PostedIn("DbSysD.SYS_VD_D", k, ned))
             continue;
-        if (ned == 628) {
-            PrintSales(k, 1, 0, 0, "");
-        } else {
-            const auto& print = GetPostedDocumentPrints().PrintProformaFromEd;
-            RequireHook(print,
-                        "PrintProformaFromEd")(k.Godina, k.Mesec, static_cast<std::int32_t>(k.Sar1),
-                                               static_cast<std::int32_t>(k.Sar2), true, true);
-        }
+        Reprint(ned, k, 1, 0, 0, "");
         return;
     }
     ui::ShowPlainMessage("Няма такъв номер проформа-фактура!");
@@ -288,7 +291,9 @@ void PrintOrderProformaOrPackList(const std::string& Title, int Kind) {
         if (layout < 0 || layout > 8)
             layout = 0;
     }
-    PrintSales(k, 0, sort, layout, lang);
+    // The kinds of the registers: orders from clients, proformas, packing lists.
+    static constexpr int kNeds[] = {610, 628, 615};
+    Reprint(kNeds[Kind], k, 0, sort, layout, lang);
 }
 
 } // namespace reprints_by_number

@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "common/WorkSession.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -21,10 +22,10 @@
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
-#include "printing/DocumentPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
+#include "printing/PostedDocumentRouter.h"
 #include "printing/PrintTables.h"
 #include "printing/SalesPrintPreparation.h"
 #include "reporting/PrintHistory.h"
@@ -331,17 +332,41 @@ bool PrintSalesDocument(std::int64_t pArh1, std::int64_t PArh2, int PrnType, cor
 }
 
 void InstallSalesDocumentPrint() {
-    DocumentPrintHooks hooks = GetDocumentPrintHooks();
-    // The reprint's flags: history, row order, (unused), then the chain kind, the several-copies
-    // choice, the language and the output mode.
-    hooks.PrintSalesDocument = [](std::int64_t sar1, std::int64_t sar2, int mode,
-                                  core::DateTime date, int writeHistory, int rowOrder, int,
-                                  int printKind, bool type10, const std::string& language,
-                                  int outputMode) {
-        return PrintSalesDocument(sar1, sar2, mode, date, writeHistory != 0, rowOrder, printKind,
-                                  type10, language, outputMode);
+    using documents::PostedDocument;
+    // After a save: the print mode as the print type (the invoice 789 always both), with history.
+    const auto print = [](int prnType) {
+        return [prnType](const PostedDocument& d) {
+            PrintSalesDocument(d.Sar1Low(), d.Sar2Low(), prnType < 0 ? d.PrintMode : prnType,
+                               d.Date, true, 0, 0, false, std::string(), 0);
+        };
     };
-    SetDocumentPrintHooks(std::move(hooks));
+    const auto reprint = [](const PostedDocument& d) {
+        return PrintSalesDocument(d.Sar1, d.Sar2, d.Copies, d.Date, true, d.RowOrder, d.PrintKind,
+                                  d.NoOriginalOrCopy, d.Language, 0);
+    };
+    const std::pair<int, const char*> kinds[] = {{609, "оферта към клиент"},
+                                                 {610, "поръчка от клиент"},
+                                                 {628, "проформа фактура"},
+                                                 {709, "запитване за оферта към доставчик"},
+                                                 {710, "поръчка към доставчик"}};
+    for (const auto& [ned, name] : kinds)
+        documents::RegisterDocumentKind(
+            {.Ned = ned, .Name = name, .Print = print(-1), .Reprint = reprint});
+    documents::RegisterDocumentKind(
+        {.Ned = 789, .Name = "фактура за продажба", .Print = print(2), .Reprint = reprint});
+    // The packing list prints with its labels by setting 1/703/615/100 (not built yet).
+    documents::RegisterDocumentKind({.Ned = 615,
+                                     .Name = "пакетажен лист",
+                                     .Print =
+                                         [](const PostedDocument& d) {
+                                             if (common::ReadBoolSetting(1, 703, 615, 100))
+                                                 SayPrintNotAvailable(d.Ned);
+                                             else
+                                                 PrintSalesDocument(d.Sar1Low(), d.Sar2Low(),
+                                                                    d.PrintMode, d.Date, true, 0, 0,
+                                                                    false, std::string(), 0);
+                                         },
+                                     .Reprint = reprint});
 }
 
 } // namespace printing

@@ -30,7 +30,8 @@ bool PrintSalesDocument(std::int64_t pArh1, std::int64_t PArh2, int PrnType, cor
                         bool WriteHistory, int RowOrder, int PrnKnd, bool UseServerType10,
                         std::string Lang, int OutputMode);
 
-// Puts PrintSalesDocument into the document print hooks (the others kept).
+// Registers the kinds the sales document print serves (offers, orders, packing lists, proformas,
+// the sales invoice 789) with their print after a save and their reprint.
 void InstallSalesDocumentPrint();
 
 } // namespace printing

@@ -12,6 +12,7 @@
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/WorkSession.h"
+#include "documents/DocumentKinds.h"
 #include "documents/RoundingSpread.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
@@ -23,7 +24,6 @@
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/ShopReportAndWarrantyLayouts.h"
 #include "printing/SingleRowInvoices.h"
 #include "printing/TMag_DostPrint.h"
@@ -481,17 +481,19 @@ void PrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
 }
 
 void InstallShopAndWarrantyPrints() {
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintShopGoodsMoneyReport = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintShopGoodsMoneyReport(y, m, s1, s2);
-    };
-    posted.PrintShopSalesInvoice = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintShopSalesInvoice(y, m, s1, s2);
-    };
-    posted.PrintWarrantyCard = [](int y, int m, int ned, std::int32_t s1, std::int32_t s2) {
-        PrintWarrantyCard(y, m, ned, s1, s2);
-    };
-    SetPostedDocumentPrints(std::move(posted));
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind({.Ned = 306,
+                                     .Name = "стоково-паричен отчет на магазин",
+                                     .Print = [](const PostedDocument& d) {
+                                         PrintShopGoodsMoneyReport(d.Godina, d.Mesec, d.Sar1Low(),
+                                                                   d.Sar2Low());
+                                     }});
+    documents::RegisterDocumentKind(
+        {.Ned = 307, .Name = "фактура на магазин", .Print = [](const PostedDocument& d) {
+             PrintShopSalesInvoice(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+         }});
+    for (const int ned : {788, 789, 9711, 9716})
+        documents::RegisterDocumentKind({.Ned = ned, .OffersWarrantyCard = true});
 }
 
 } // namespace printing

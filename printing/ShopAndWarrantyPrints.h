@@ -17,7 +17,8 @@ void PrintShopSalesInvoice(int Godina, int Mesec, std::int32_t Sar1, std::int32_
 // the card.
 void PrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std::int32_t Sar2);
 
-// Puts the three prints into the router's table (the others kept).
+// Registers the kinds of the shop reports (306, 307) and the warranty-card offer of the sales
+// invoices and protocols (788, 789, 9711, 9716).
 void InstallShopAndWarrantyPrints();
 
 } // namespace printing

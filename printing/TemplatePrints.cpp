@@ -15,7 +15,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutBuild.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/SalesDocumentPrint.h"
 #include "reporting/TPreviewFR_form.h"
 
@@ -274,10 +273,6 @@ void PrintPackagingSheet(const std::string& code) {
 }
 
 void InstallTemplatePrints() {
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintWeighbridgeNote = [](int ned, core::DateTime date, std::int64_t s1,
-                                     std::int64_t s2) { PrintWeighbridgeNote(ned, date, s1, s2); };
-    SetPostedDocumentPrints(std::move(posted));
     SalesPrintHooks hooks = GetSalesPrintHooks();
     hooks.PrintPackagingSheet = [](const std::string& code) { PrintPackagingSheet(code); };
     SetSalesPrintHooks(std::move(hooks));

@@ -32,8 +32,8 @@ void PrintPackagingSheet(const std::string& code);
 bool ReadPackagingSheet(const std::string& account, const std::string& code, int year,
                         std::unique_ptr<data::MemTable>& rows);
 
-// Puts the weighbridge note into the router's table and the packaging sheet into the sales
-// print hooks (the others kept).
+// Puts the packaging sheet into the sales print hooks (the others kept); the weighbridge note is
+// printed by the kinds of the transfer and the purchase.
 void InstallTemplatePrints();
 
 } // namespace printing

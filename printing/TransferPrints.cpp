@@ -20,6 +20,7 @@
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/TemplatePrints.h"
 #include "printing/TransferLayouts.h"
 #include "printing/WarehouseLayouts.h"
 
@@ -342,17 +343,39 @@ void PrintCodeToCodeTransfer(int Godina, int Mesec, std::int32_t Sar1, std::int3
     layout->PreviewDocument();
 }
 
+bool TransferIsWeighbridgeNote(const documents::PostedDocument& doc) {
+    return LookUpFields(
+               "Select * from PREM_SKL Where (Sar1 = :Sar1) And (Sar2 = :Sar2) And (Data = :Data)",
+               {{"Sar1", data::Value(doc.Sar1)},
+                {"Sar2", data::Value(doc.Sar2)},
+                {"Data", data::Value(core::ToIsoDate(doc.Date))}},
+               "DocType") == "1";
+}
+
 void InstallTransferPrints() {
-    PostedDocumentPrints p = GetPostedDocumentPrints();
-    p.PrintWarehouseTransfer = [](std::int32_t sar1, std::int32_t sar2, bool ned305,
-                                  core::DateTime date, const std::string& text) {
-        PrintWarehouseTransfer(sar1, sar2, ned305, date, text);
-    };
-    p.PrintCodeToCodeTransfer = [](int y, int m, std::int32_t sar1, std::int32_t sar2,
-                                   const std::string& date) {
-        PrintCodeToCodeTransfer(y, m, sar1, sar2, date);
-    };
-    SetPostedDocumentPrints(std::move(p));
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind(
+        {.Ned = 301, .Name = "прехвърляне между складове", .Print = [](const PostedDocument& d) {
+             if (TransferIsWeighbridgeNote(d))
+                 PrintWeighbridgeNote(301, d.Date, d.Sar1, d.Sar2);
+             else
+                 PrintWarehouseTransfer(d.Sar1Low(), d.Sar2Low(), false, d.Date, d.Number);
+         }});
+    documents::RegisterDocumentKind(
+        {.Ned = 304, .Name = "прехвърляне от код в код", .Print = [](const PostedDocument& d) {
+             PrintCodeToCodeTransfer(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), d.DateText);
+         }});
+    documents::RegisterDocumentKind(
+        {.Ned = 305, .Name = "прехвърляне между складове", .Print = [](const PostedDocument& d) {
+             PrintWarehouseTransfer(d.Sar1Low(), d.Sar2Low(), true, d.Date, std::string());
+         }});
+    // The loading order is not built yet; without a number nothing is printed.
+    for (const int ned : {701, 3064})
+        documents::RegisterDocumentKind(
+            {.Ned = ned, .Name = "нареждане за товарене", .Print = [](const PostedDocument& d) {
+                 if (!d.Number.empty())
+                     SayPrintNotAvailable(d.Ned);
+             }});
 }
 
 } // namespace printing

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 
 namespace printing {
@@ -29,7 +30,11 @@ void PrintWarehouseTransfer(std::int32_t Sar1, std::int32_t Sar2, bool BranchIss
 void PrintCodeToCodeTransfer(int Godina, int Mesec, std::int32_t Sar1, std::int32_t Sar2,
                              const std::string& DocDate);
 
-// Puts the two prints into the router of posted documents (the others kept).
+// Whether the transfer 301 prints as a weighbridge note: its row in PREM_SKL (archive numbers
+// and date, bound) has DocType "1". No table, no row or a failed read: the transfer.
+bool TransferIsWeighbridgeNote(const documents::PostedDocument& doc);
+
+// Registers the kinds of the transfers (301, 304, 305) and of the loading orders (701, 3064).
 void InstallTransferPrints();
 
 } // namespace printing

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
-#include "printing/DocumentPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
+#include "printing/TemplatePrints.h"
 #include "printing/WarehouseLayouts.h"
 
 namespace printing {
@@ -328,22 +329,81 @@ void PrintConsignmentReceipt(int Godina, int Mesec, std::int64_t Sar1, std::int6
     }
 }
 
+namespace {
+
+// "True" or a number other than 0; "False", "" and any other text are false.
+bool TextIsTrue(const std::string& text) {
+    const std::string t = core::UpperCase(core::Trim(text));
+    if (t == "TRUE")
+        return true;
+    if (const auto n = core::TryStrToInt64(t))
+        return *n != 0;
+    return false;
+}
+
+} // namespace
+
+std::vector<PurchasePrint> ChoosePurchasePrints(const documents::PostedDocument& doc) {
+    const std::string answer = LookUpFields(
+        "Select * from PRTDOST Where (Sar1 = :Sar1) And (Sar2 = :Sar2) And (DataDoc = :DataDoc)",
+        {{"Sar1", data::Value(doc.Sar1)},
+         {"Sar2", data::Value(doc.Sar2)},
+         {"DataDoc", data::Value(core::ToIsoDate(doc.Date))}},
+        "VOP,VidDoc");
+    const bool vop = TextIsTrue(NulPart(answer, 0));
+    const int vidDoc = core::TryStrToInt(core::Trim(NulPart(answer, 1))).value_or(0);
+    const bool acquisition = !answer.empty() && (vop || vidDoc == 21 || vidDoc == 22);
+    const bool weighbridge = common::ReadBoolSetting(1, 707, 7077, 15);
+    if (acquisition) {
+        std::vector<PurchasePrint> prints;
+        if (!weighbridge || common::ReadRegSetting("KantarNom", "", 1) == "False")
+            prints.push_back(PurchasePrint::VopProtocol);
+        if (weighbridge && vidDoc == 21)
+            prints.push_back(PurchasePrint::WeighbridgeNote);
+        return prints;
+    }
+    if (weighbridge && (vidDoc == 11 || vidDoc == 19))
+        return {PurchasePrint::WeighbridgeNote};
+    if (common::ReadBoolSetting(1, 703, 789, 3009) || common::ReadBoolSetting(1, 973, 9713, 62))
+        return {PurchasePrint::WarehouseReceipt};
+    return {PurchasePrint::VopProtocol};
+}
+
 void InstallWarehouseReceiptPrints() {
-    PostedDocumentPrints posted = GetPostedDocumentPrints();
-    posted.PrintWarehouseReceipt = [](int y, int m, std::int32_t s1, std::int32_t s2) {
-        PrintWarehouseReceipt(y, m, s1, s2);
-    };
-    posted.PrintPurchaseWarehouseReceipt = [](std::int32_t s1, std::int32_t s2,
-                                              core::DateTime date) {
-        PrintPurchaseWarehouseReceipt(s1, s2, date);
-    };
-    SetPostedDocumentPrints(std::move(posted));
-    DocumentPrintHooks hooks = GetDocumentPrintHooks();
-    hooks.PrintConsignmentReceipt = [](int godina, int mesec, std::int64_t sar1, std::int64_t sar2,
-                                       const std::string& date) {
-        PrintConsignmentReceipt(godina, mesec, sar1, sar2, date);
-    };
-    SetDocumentPrintHooks(std::move(hooks));
+    using documents::PostedDocument;
+    documents::RegisterDocumentKind(
+        {.Ned = 303, .Name = "складова разписка", .Print = [](const PostedDocument& d) {
+             PrintWarehouseReceipt(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
+         }});
+    // The VOP protocol is not built yet.
+    documents::RegisterDocumentKind(
+        {.Ned = 9713, .Name = "покупка", .Print = [](const PostedDocument& d) {
+             for (const PurchasePrint print : ChoosePurchasePrints(d)) {
+                 switch (print) {
+                 case PurchasePrint::VopProtocol:
+                     SayPrintNotAvailable(d.Ned);
+                     break;
+                 case PurchasePrint::WeighbridgeNote:
+                     PrintWeighbridgeNote(9713, d.Date, d.Sar1, d.Sar2);
+                     break;
+                 case PurchasePrint::WarehouseReceipt:
+                     PrintPurchaseWarehouseReceipt(d.Sar1Low(), d.Sar2Low(), d.Date);
+                     break;
+                 }
+             }
+         }});
+    documents::RegisterDocumentKind(
+        {.Ned = 9750,
+         .Name = "складова разписка на консигнация",
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintConsignmentReceipt(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low(), d.DateText);
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 PrintConsignmentReceipt(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.DateText);
+                 return true;
+             }});
 }
 
 } // namespace printing

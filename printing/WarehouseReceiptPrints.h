@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 
 namespace printing {
@@ -21,8 +24,16 @@ void PrintPurchaseWarehouseReceipt(std::int32_t Sar1, std::int32_t Sar2, core::D
 void PrintConsignmentReceipt(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
                              const std::string& DocDate);
 
-// Puts the three receipts into the router's table and the document print hooks (the others
-// kept).
+// The prints of a posted purchase (9713), in their order: for an acquisition (VOP, or VidDoc 21
+// or 22 in its PRTDOST row) the VOP protocol unless the weighbridge (1/707/7077/15) is on and
+// the workstation's KantarNom is not "False", then with the weighbridge the note of VidDoc 21;
+// otherwise the weighbridge note of VidDoc 11 and 19 when the weighbridge is on, else the
+// warehouse receipt by 1/703/789/3009 or 1/973/9713/62, else the VOP protocol.
+enum class PurchasePrint { VopProtocol, WeighbridgeNote, WarehouseReceipt };
+std::vector<PurchasePrint> ChoosePurchasePrints(const documents::PostedDocument& doc);
+
+// Registers the kinds of the receipts (303), the purchase (9713) and the consignment delivery
+// (9750) with its reprint.
 void InstallWarehouseReceiptPrints();
 
 } // namespace printing

@@ -300,7 +300,7 @@ void RegisterProformaExtraction() {
         loader.Load = [kind](const documents::ExtractedDocument& doc) {
             return proforma_extraction::LoadProforma(kind, doc);
         };
-        documents::RegisterExtractionLoader(kind, std::move(loader));
+        documents::RegisterDocumentKind({.Ned = kind, .Extraction = std::move(loader)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@ protected:
     bool WithTables() const override { return false; }
     void SetUp() override {
         LocalFixture::SetUp();
+        kinds_.emplace();
         server = std::make_unique<test::RecordingServer>(dir_);
     }
     void TearDown() override {
-        UnregisterExtractionLoader(789);
+        kinds_.reset();
         SetExtractWindowFactory({});
         server.reset();
         LocalFixture::TearDown();
@@ -56,7 +58,7 @@ protected:
                              d.Records->FieldByName("SUD").AsString());
             return result;
         };
-        RegisterExtractionLoader(789, l);
+        RegisterDocumentKind({.Ned = 789, .Extraction = l});
     }
     void ExpectWarning(const std::string& text) {
         Driver().OnModal("MessageForm", [this, text](ui::Form& f) {
@@ -67,6 +69,7 @@ protected:
     std::unique_ptr<test::RecordingServer> server;
     std::int64_t s1 = 0, s2 = 0;
     std::vector<std::string> loaded;
+    std::optional<DocumentKindsSetAside> kinds_;
 };
 
 TEST_F(Extraction, ATypeWithoutALoaderIsRefusedByName) {

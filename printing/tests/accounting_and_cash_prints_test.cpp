@@ -12,10 +12,10 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/CashLayouts.h"
-#include "printing/DocumentPrints.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
@@ -67,8 +67,7 @@ class AccountingAndCashPrints : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        savedHooks_ = GetDocumentPrintHooks();
-        savedPrints_ = GetPostedDocumentPrints();
+        kinds_.emplace();
         InstallAccountingAndCashPrints();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             Preview p;
@@ -119,8 +118,7 @@ protected:
     }
     void TearDown() override {
         common::SetNastr(1, 703, 800, 6, "");
-        SetDocumentPrintHooks(savedHooks_);
-        SetPostedDocumentPrints(savedPrints_);
+        kinds_.reset();
         LayoutTest::TearDown();
     }
     void Store(int ned, std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
@@ -146,8 +144,7 @@ protected:
     std::set<std::string> kept_;
 
 private:
-    DocumentPrintHooks savedHooks_;
-    PostedDocumentPrints savedPrints_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(AccountingAndCashPrints, TheMemorialOrderPrintsOneLinePerPosting) {

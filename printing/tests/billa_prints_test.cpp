@@ -11,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "printing/BillaPrints.h"
@@ -313,6 +314,7 @@ TEST_P(BillaPrints, ExpiryByKind) {
 }
 
 TEST_P(BillaPrints, RouterPrintsTheInvoiceAndTheOwnGoodsReceiptEvenWhenOrderDataIsLeft) {
+    const documents::DocumentKindsSetAside kinds;
     InstallBillaPrints();
     std::vector<std::string> head = Head("12.02.2024");
     head[3] = "77";

@@ -9,11 +9,11 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewModel.h"
 #include "printing/CashLayouts.h"
 #include "printing/CashOrderPrints.h"
-#include "printing/DocumentPrints.h"
 #include "printing/tests/LayoutFixture.h"
 
 namespace cash_orders_test {
@@ -334,15 +334,22 @@ TEST_P(CashOrders, CurrencyReceiptOrderIsBuiltByTheServer) {
 }
 
 TEST_P(CashOrders, LocalPaymentOrderFillsTheOneRowLayoutThroughTheHook) {
+    const documents::DocumentKindsSetAside kinds;
     InstallCashOrderPrints();
     // 1 number, 2 date (stored ISO), 3..7 person, 8 kind, 9 document number, 10 text,
     // 11 amount, 12 cashier's name, 13 cashier; 20 related payment, 21..23 its data.
     std::vector<std::string> v = {"",    "12", "2024-03-05", "K2",      "Георги", "Русе",     "111",
                                   "222", "5",  "",           "Заплата", "250",    "Касиерка", "M2"};
     Post(7075, 30, 1, {{70751, v}});
-    const auto& hook = GetDocumentPrintHooks().PrintCashPaymentOrderLocal;
-    ASSERT_TRUE(hook);
-    hook(2024, 3, 30, 1);
+    const documents::DocumentKind* kind = documents::FindDocumentKind(7075);
+    ASSERT_TRUE(kind && kind->Reprint);
+    documents::PostedDocument doc;
+    doc.Ned = 7075;
+    doc.Godina = 2024;
+    doc.Mesec = 3;
+    doc.Sar1 = 30;
+    doc.Sar2 = 1;
+    kind->Reprint(doc);
     ASSERT_EQ(previews_, 1);
     const auto pages = Pages();
     ASSERT_EQ(pages.size(), 1u);
@@ -351,7 +358,6 @@ TEST_P(CashOrders, LocalPaymentOrderFillsTheOneRowLayoutThroughTheHook) {
     EXPECT_TRUE(Has(pages[0], "250.00"));
     EXPECT_TRUE(Has(pages[0], "Двеста и петдесет лева"));
     EXPECT_FALSE(Has(pages[0], "Фактура"));
-    SetDocumentPrintHooks({});
 }
 
 PELVA_BOTH_MODES(CashOrders);

@@ -10,9 +10,9 @@
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "printing/AccountingAndCashPrints.h"
-#include "printing/DocumentPrints.h"
 #include "printing/HandoverProtocolPrint.h"
 #include "printing/PageCountInvoices.h"
 #include "printing/PostedDocumentRouter.h"
@@ -56,9 +56,8 @@ class HandoverProtocol : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        savedHooks_ = GetDocumentPrintHooks();
-        savedPrints_ = GetPostedDocumentPrints();
-        InstallAccountingAndCashPrints();
+        kinds_.emplace();
+        InstallHandoverProtocolPrint();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             auto& l = dynamic_cast<TFmPrnFakt&>(form);
             Preview s;
@@ -115,8 +114,7 @@ protected:
     }
     void TearDown() override {
         common::SetNastr(3, 405, 408, 999, "");
-        SetDocumentPrintHooks(savedHooks_);
-        SetPostedDocumentPrints(savedPrints_);
+        kinds_.reset();
         LayoutTest::TearDown();
     }
 
@@ -173,8 +171,7 @@ protected:
     std::vector<Preview> shown_;
 
 private:
-    DocumentPrintHooks savedHooks_;
-    PostedDocumentPrints savedPrints_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(HandoverProtocol, TheClientComesFromTheFirstInvoiceTheRowsName) {
@@ -325,7 +322,13 @@ TEST_P(HandoverProtocol, FailuresShowTheirMessageAndPreviewNothing) {
 TEST_P(HandoverProtocol, TheRouterTheHookAndTheReprintReachTheProtocol) {
     Store(40, {{97230, Head("40")}, {97231, Goods("M1", "1", "1", "1")}});
     PrintPostedDocument(9723, 1, "", core::EncodeDate(2026, 12, 15), 12, 40);
-    GetDocumentPrintHooks().PrintGoodsHandoverProtocol(2026, 12, 12, 40);
+    documents::PostedDocument doc;
+    doc.Ned = 9723;
+    doc.Godina = 2026;
+    doc.Mesec = 12;
+    doc.Sar1 = 12;
+    doc.Sar2 = 40;
+    documents::ReprintPostedDocument(doc);
     Exec("CREATE TABLE IF NOT EXISTS DBSys.S_PROtIzp (NProt VARCHAR(10) NOT NULL PRIMARY KEY, "
          "Godina INTEGER, Mesec INTEGER, SAr1 INTEGER, SAr2 INTEGER);"
          "INSERT INTO DBSys.S_PROtIzp VALUES ('40', 2026, 12, 12, 40)");

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "printing/InventoryComparisonPrint.h"
 #include "printing/PostedDocumentRouter.h"
@@ -76,7 +78,7 @@ class InventoryComparisonPrint : public LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        saved_ = GetPostedDocumentPrints();
+        kinds_.emplace();
         InstallInventoryComparisonPrint();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             auto& l = dynamic_cast<TfmSravnVedom&>(form);
@@ -118,7 +120,7 @@ protected:
              "('12', '3', 'Столове и маси'), ('12', '4', 'Шкафове')");
     }
     void TearDown() override {
-        SetPostedDocumentPrints(saved_);
+        kinds_.reset();
         LayoutTest::TearDown();
     }
     void Store(std::int64_t sar2, std::vector<StoredRow> rows) {
@@ -142,7 +144,7 @@ protected:
     std::vector<Sheet> sheets_;
 
 private:
-    PostedDocumentPrints saved_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(InventoryComparisonPrint, TheRouterPrintsOneRowPerInventoryRowUnderTheHead) {

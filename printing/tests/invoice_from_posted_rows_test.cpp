@@ -4,9 +4,9 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "printing/DocumentPrints.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/SalesDocumentPrint.h"
@@ -317,25 +317,31 @@ TEST_P(InvoiceFromPostedRows, EmptyRowsShowNoDataAndAFaultyAmountOneWarning) {
 }
 
 TEST_P(InvoiceFromPostedRows, HookInstalledWithTheOthersKept) {
-    DocumentPrintHooks hooks;
+    const documents::DocumentKindsSetAside kinds;
     bool other = false;
-    hooks.PrintConsignmentProtocol = [&](std::int64_t, std::int64_t, int, core::DateTime) {
-        other = true;
-        return true;
-    };
-    SetDocumentPrintHooks(hooks);
+    // Another owner's kind, and another owner's part of a kind registered here.
+    documents::RegisterDocumentKind(
+        {.Ned = 9716, .Print = [&](const documents::PostedDocument&) { other = true; }});
+    documents::RegisterDocumentKind({.Ned = 788, .OffersWarrantyCard = true});
     InstallInvoiceFromPostedRows();
-    const DocumentPrintHooks& h = GetDocumentPrintHooks();
-    ASSERT_TRUE(h.PrintSalesInvoiceFromEd);
-    ASSERT_TRUE(h.PrintConsignmentProtocol);
+    const documents::DocumentKind* invoice = documents::FindDocumentKind(787);
+    const documents::DocumentKind* kept = documents::FindDocumentKind(9716);
+    ASSERT_TRUE(invoice && invoice->Reprint);
+    ASSERT_TRUE(kept && kept->Print);
+    EXPECT_TRUE(documents::FindDocumentKind(788)->OffersWarrantyCard);
+    EXPECT_TRUE(documents::FindDocumentKind(788)->Print);
     StoredDocument d = Doc(727, 60);
     d.Rows.push_back({24, "През куката"});
     StoreDocument(Server(), d);
-    EXPECT_TRUE(h.PrintSalesInvoiceFromEd(3, 60, true, core::EncodeDate(2026, 12, 15), 1));
+    documents::PostedDocument doc;
+    doc.Ned = 787;
+    doc.Sar1 = 3;
+    doc.Sar2 = 60;
+    doc.Date = core::EncodeDate(2026, 12, 15);
+    EXPECT_TRUE(invoice->Reprint(doc));
     EXPECT_TRUE(Has(Page(), "През куката"));
-    h.PrintConsignmentProtocol(0, 0, 0, core::DateTime());
+    kept->Print(doc);
     EXPECT_TRUE(other);
-    SetDocumentPrintHooks({});
 }
 
 PELVA_BOTH_MODES(InvoiceFromPostedRows);

@@ -15,6 +15,7 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/ui/InputBox.h"
 #include "printing/IssueRequestPrints.h"
 #include "printing/PostedDocumentPrint.h"
@@ -85,6 +86,7 @@ class IssueRequestPrints : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
+        kinds_.emplace();
         InstallIssueRequestPrints();
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             pages_.push_back(source.Prepared() ? source.Prepared() : source.Prepare());
@@ -107,7 +109,7 @@ protected:
             common::SetNastr(k[0], k[1], k[2], k[3], "");
         common::CurrentSession().FirmData.erase("vetnom");
         SetSalesPrintHooks({});
-        SetPostedDocumentPrints({});
+        kinds_.reset();
         LayoutTest::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& v) {
@@ -147,8 +149,7 @@ protected:
         postedtest::StoreDocument(Server(), d);
     }
     void Print(int ned, std::int64_t sar2) {
-        GetPostedDocumentPrints().PrintIssueRequest(2026, 12, ned, 12,
-                                                    static_cast<std::int32_t>(sar2), "15.12.2026");
+        PrintIssueRequest(2026, 12, ned, 12, static_cast<std::int32_t>(sar2), "15.12.2026");
     }
     std::string Pdf(std::size_t i, const std::string& name) {
         std::string all;
@@ -224,6 +225,7 @@ protected:
     std::vector<std::shared_ptr<report::PreparedPages>> pages_;
     std::vector<std::string> titles_;
     std::vector<std::array<int, 4>> settings_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(IssueRequestPrints, RequestTitleBeforeTheHashAndItsOwnRowsOnly) {

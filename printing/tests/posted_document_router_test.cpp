@@ -1,27 +1,34 @@
-// The print router of posted documents, driven with recording print procedures: which procedure
-// each type reaches and with what, the lookups of the transfer and the purchase, the warranty
-// offer, unregistered types and the after-save step.
+// The print router of posted documents over document kinds registered by the test: which kind
+// each type reaches and with what, the lookups of the transfer, the purchase and the recipe, the
+// warranty offer, types without a print, the after-save step, and the kinds the program's start
+// registers.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/SettingsStore.h"
-#include "printing/DocumentPrints.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/PrintingFeatures.h"
+#include "printing/ProductionAndPurchasePrints.h"
+#include "printing/TransferPrints.h"
+#include "printing/WarehouseReceiptPrints.h"
 #include "testing/RoadFixtures.h"
 
 namespace printing {
 namespace posted_router_test {
 
 using Calls = std::vector<std::string>;
+using documents::PostedDocument;
 
 const core::DateTime kDate = core::EncodeDate(2019, 3, 15);
 constexpr const char* kWarranty = "Желаете ли разпечатване на Гаранцинна карта?";
@@ -30,83 +37,39 @@ std::string Arh(std::int64_t s1, std::int64_t s2) {
     return std::to_string(s1) + "-" + std::to_string(s2);
 }
 
+// What a recording print saw of the document.
+std::string Seen(const PostedDocument& d) {
+    return std::to_string(d.Ned) + " mode " + std::to_string(d.PrintMode) + " " +
+           std::to_string(d.Godina) + "/" + std::to_string(d.Mesec) + " " + d.DateText + " " +
+           Arh(d.Sar1, d.Sar2) + " '" + d.Number + "'";
+}
+
 class Router : public testkit::LocalFixture {
 protected:
     std::string Name() const override { return "posted-router"; }
     void SetUp() override {
         LocalFixture::SetUp();
         common::CurrentSession().CurrentUserNo = 1;
-        savedHooks_ = GetDocumentPrintHooks();
-        savedPrints_ = GetPostedDocumentPrints();
-        DocumentPrintHooks h;
-        h.PrintSalesDocument = [this](std::int64_t s1, std::int64_t s2, int mode,
-                                      core::DateTime date, int history, int rowOrder, int,
-                                      int printKind, bool type10, const std::string& lang,
-                                      int output) {
-            EXPECT_EQ(date, kDate);
-            EXPECT_EQ(history, 1);
-            EXPECT_EQ(rowOrder + printKind + output, 0);
-            EXPECT_FALSE(type10);
-            EXPECT_EQ(lang, "");
-            calls.push_back("sales " + Arh(s1, s2) + " prn" + std::to_string(mode));
-            return true;
-        };
-        h.PrintSalesInvoiceFromEd = [this](std::int64_t s1, std::int64_t s2, bool original,
-                                           core::DateTime, int flag) {
-            calls.push_back("invoice " + Arh(s1, s2) + (original ? " original" : " copy") +
-                            (flag ? " interactive" : ""));
-            return true;
-        };
-        h.PrintReturnedGoodsProtocol = [this](int y, int m, std::int64_t s1, std::int64_t s2, int,
-                                              int ned) {
-            calls.push_back("returned " + std::to_string(y) + "/" + std::to_string(m) + " " +
-                            Arh(s1, s2) + " " + std::to_string(ned));
-        };
-        SetDocumentPrintHooks(h);
-        PostedDocumentPrints p;
-        p.PrintWeighbridgeNote = [this](int ned, core::DateTime, std::int64_t s1, std::int64_t s2) {
-            calls.push_back("weighbridge " + std::to_string(ned) + " " + Arh(s1, s2));
-        };
-        p.PrintWarehouseTransfer = [this](std::int32_t s1, std::int32_t s2, bool ned305,
-                                          core::DateTime, const std::string& number) {
-            calls.push_back("transfer " + Arh(s1, s2) + (ned305 ? " 305" : "") + " '" + number +
-                            "'");
-        };
-        p.PrintProductionMaterialRequest = [this](int, int, int ned, std::int32_t s1,
-                                                  std::int32_t s2) {
-            calls.push_back("material request " + std::to_string(ned) + " " + Arh(s1, s2));
-        };
-        p.PrintWarehousingWithProductionReport = [this](int, int, int ned, std::int32_t s1,
-                                                        std::int32_t s2) {
-            calls.push_back("warehousing " + std::to_string(ned) + " " + Arh(s1, s2));
-        };
-        p.PrintPurchaseGoodsReceipt = [this](int ned, std::int32_t s1, std::int32_t s2,
-                                             core::DateTime) {
-            calls.push_back("purchase receipt " + std::to_string(ned) + " " + Arh(s1, s2));
-        };
-        p.PrintLoadingOrder = [this](int ned, const std::string& number) {
-            calls.push_back("loading " + std::to_string(ned) + " " + number);
-        };
-        p.PrintVopProtocol = [this](std::int32_t s1, std::int32_t s2, core::DateTime) {
-            calls.push_back("vop " + Arh(s1, s2));
-        };
-        p.PrintPurchaseWarehouseReceipt = [this](std::int32_t s1, std::int32_t s2, core::DateTime) {
-            calls.push_back("purchase warehouse receipt " + Arh(s1, s2));
-        };
-        p.PrintMaterialLabels = [this](core::DateTime, std::int64_t s1, std::int64_t s2) {
-            calls.push_back("labels " + Arh(s1, s2));
-        };
-        p.PrintWarrantyCard = [this](int y, int m, int ned, std::int32_t s1, std::int32_t s2) {
-            calls.push_back("warranty card " + std::to_string(y) + "/" + std::to_string(m) + " " +
-                            std::to_string(ned) + " " + Arh(s1, s2));
-        };
-        SetPostedDocumentPrints(p);
+        kinds_.emplace();
+        for (const int ned : {305, 362, 701, 727, 787, 789, 9755})
+            Record(ned);
+        documents::RegisterDocumentKind(
+            {.Ned = 614,
+             .Extraction = {.Load = [](const documents::ExtractedDocument&) { return true; }}});
+        documents::RegisterDocumentKind(
+            {.Ned = 788,
+             .Name = "фактура за продажба",
+             .Print = [this](const PostedDocument& d) { calls.push_back(Seen(d)); },
+             .OffersWarrantyCard = true});
     }
     void TearDown() override {
-        SetDocumentPrintHooks(savedHooks_);
-        SetPostedDocumentPrints(savedPrints_);
+        kinds_.reset();
         documents::Services().PrintPostedDocument = nullptr;
         LocalFixture::TearDown();
+    }
+    void Record(int ned) {
+        documents::RegisterDocumentKind(
+            {.Ned = ned, .Print = [this](const PostedDocument& d) { calls.push_back(Seen(d)); }});
     }
     Calls Texts() const {
         Calls texts;
@@ -116,10 +79,7 @@ protected:
     }
 
     Calls calls;
-
-private:
-    DocumentPrintHooks savedHooks_;
-    PostedDocumentPrints savedPrints_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_F(Router, EachTypeReachesItsProcedure) {
@@ -129,23 +89,13 @@ TEST_F(Router, EachTypeReachesItsProcedure) {
         std::string number;
         Calls expected;
     } cases[] = {
-        {789, 0, "", {"sales 12-345 prn2"}},
-        {789, 1, "", {"sales 12-345 prn2"}},
-        {609, 1, "", {"sales 12-345 prn1"}},
-        {610, 0, "", {"sales 12-345 prn0"}},
-        {628, 1, "", {"sales 12-345 prn1"}},
-        {709, 0, "", {"sales 12-345 prn0"}},
-        {710, 1, "", {"sales 12-345 prn1"}},
-        {615, 1, "", {"sales 12-345 prn1"}}, // 1/703/615/100 off
-        {727, 1, "", {"invoice 12-345 original interactive"}},
-        {787, 0, "", {"invoice 12-345 original interactive"}},
-        {362, 1, "", {"material request 362 12-345", "warehousing 362 12-345"}},
-        {725, 1, "", {"purchase receipt 725 12-345"}},
-        {305, 1, "0000000007", {"transfer 12-345 305 ''"}},
-        {9755, 0, "", {"returned 2019/3 12-345 9755"}},
-        {701, 1, "0000000042", {"loading 701 0000000042"}},
-        {3064, 0, "17", {"loading 3064 17"}},
-        {701, 1, "", {}},
+        {789, 0, "", {"789 mode 0 2019/3 15.03.2019 12-345 ''"}},
+        {789, 1, "", {"789 mode 1 2019/3 15.03.2019 12-345 ''"}},
+        {305, 1, "0000000007", {"305 mode 1 2019/3 15.03.2019 12-345 '0000000007'"}},
+        {9755, 0, "", {"9755 mode 0 2019/3 15.03.2019 12-345 ''"}},
+        {701, 1, "0000000042", {"701 mode 1 2019/3 15.03.2019 12-345 '0000000042'"}},
+        // No kind registered, or one only extracted: nothing, and nothing said.
+        {614, 1, "", {}},
         {308, 1, "", {}},
         {312, 1, "", {}},
         {0, 1, "", {}},
@@ -160,59 +110,66 @@ TEST_F(Router, EachTypeReachesItsProcedure) {
 
 TEST_F(Router, ArchiveNumbersAreCutToThirtyTwoBitsUnlessTheProcedureTakesSixtyFour) {
     const std::int64_t big1 = (std::int64_t{1} << 32) + 12, big2 = (std::int64_t{3} << 32) + 345;
-    PrintPostedDocument(789, 1, "", kDate, big1, big2);
+    documents::RegisterDocumentKind({.Ned = 317, .Print = [this](const PostedDocument& d) {
+                                         calls.push_back(Arh(d.Sar1, d.Sar2) + " low " +
+                                                         Arh(d.Sar1Low(), d.Sar2Low()));
+                                     }});
     PrintPostedDocument(317, 1, "", kDate, big1, big2);
-    EXPECT_EQ(calls, (Calls{"sales 12-345 prn2", "labels " + Arh(big1, big2)}));
+    EXPECT_EQ(calls, (Calls{Arh(big1, big2) + " low 12-345"}));
 }
 
 TEST_F(Router, WarrantyCardIsOfferedAfterTheInvoiceWhenTheSettingIsOn) {
     common::SetNastr(4, 802, 880, 853, "True");
+    // Yes: the card of the invoice's document, which the local firm does not hold.
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     PrintPostedDocument(788, 1, "", kDate, 12, 345);
-    EXPECT_EQ(calls,
-              (Calls{"invoice 12-345 original interactive", "warranty card 2019/3 788 12-345"}));
-    EXPECT_EQ(Texts(), Calls{kWarranty});
-    // 727 and 787 print the same way without the question; No prints no card.
+    EXPECT_EQ(calls, Calls{"788 mode 1 2019/3 15.03.2019 12-345 ''"});
+    EXPECT_EQ(Texts(), (Calls{kWarranty, "Документът не е намерен в SYS_VR!!!"}));
+    // 727 and 787 print without the question; No prints no card.
     calls.clear();
     PrintPostedDocument(727, 1, "", kDate, 12, 345);
     PrintPostedDocument(787, 1, "", kDate, 12, 345);
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
-    PrintPostedDocument(789, 0, "", kDate, 12, 345);
-    EXPECT_EQ(calls, (Calls{"invoice 12-345 original interactive",
-                            "invoice 12-345 original interactive", "sales 12-345 prn2"}));
-    EXPECT_EQ(Texts(), (Calls{kWarranty, kWarranty}));
+    PrintPostedDocument(788, 0, "", kDate, 12, 345);
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(Texts().size(), 3u);
+    EXPECT_EQ(Texts().back(), kWarranty);
     // Setting off: no question.
     common::SetNastr(4, 802, 880, 853, "False");
     PrintPostedDocument(788, 1, "", kDate, 12, 345);
-    EXPECT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Texts().size(), 3u);
 }
 
 TEST_F(Router, AFailedPrintReachesTheCallerWithoutTheWarrantyOffer) {
     common::SetNastr(4, 802, 880, 853, "True");
-    DocumentPrintHooks h = GetDocumentPrintHooks();
-    h.PrintSalesInvoiceFromEd = [](std::int64_t, std::int64_t, bool, core::DateTime, int) -> bool {
-        throw core::Error("Принтерът не отговаря");
-    };
-    SetDocumentPrintHooks(h);
+    documents::RegisterDocumentKind({.Ned = 788, .Print = [](const PostedDocument&) {
+                                         throw core::Error("Принтерът не отговаря");
+                                     }});
     EXPECT_THROW(PrintPostedDocument(788, 1, "", kDate, 12, 345), core::Error);
     EXPECT_TRUE(driver_.Messages().empty());
 }
 
 TEST_F(Router, TransferLooksUpItsTypeWithBoundValues) {
+    const auto print = [this](std::int64_t s1, std::int64_t s2) {
+        PostedDocument d = documents::MakePostedDocument(301, 1, "", kDate, s1, s2);
+        calls.push_back((TransferIsWeighbridgeNote(d) ? "weighbridge 301 " : "transfer ") +
+                        Arh(s1, s2));
+    };
     // No table: the transfer.
-    PrintPostedDocument(301, 1, "0000000009", kDate, 12, 345);
+    print(12, 345);
     Exec("CREATE TABLE DBKart.PREM_SKL (Sar1 BIGINT, Sar2 BIGINT, Data DATE, DocType TEXT);");
     // No row for the document (another date): the transfer.
     Exec("INSERT INTO DBKart.PREM_SKL VALUES (12, 345, '2019-03-16', '1');");
-    PrintPostedDocument(301, 1, "0000000009", kDate, 12, 345);
+    print(12, 345);
     // DocType "1": only the weighbridge note.
     Exec("INSERT INTO DBKart.PREM_SKL VALUES (12, 345, '2019-03-15', '1');");
-    PrintPostedDocument(301, 1, "0000000009", kDate, 12, 345);
+    print(12, 345);
     // Any other type: the transfer.
     Exec("INSERT INTO DBKart.PREM_SKL VALUES (13, 345, '2019-03-15', '2');");
-    PrintPostedDocument(301, 0, "", kDate, 13, 345);
-    EXPECT_EQ(calls, (Calls{"transfer 12-345 '0000000009'", "transfer 12-345 '0000000009'",
-                            "weighbridge 301 12-345", "transfer 13-345 ''"}));
+    print(13, 345);
+    EXPECT_EQ(calls, (Calls{"transfer 12-345", "transfer 12-345", "weighbridge 301 12-345",
+                            "transfer 13-345"}));
 }
 
 TEST_F(Router, PurchaseChoosesItsPrintsByLookupSettingsAndWorkstation) {
@@ -245,31 +202,35 @@ TEST_F(Router, PurchaseChoosesItsPrintsByLookupSettingsAndWorkstation) {
         common::SetRegSettingsStore(&workstation);
         if (c.kantar)
             common::WriteRegSetting("KantarNom", "1");
-        PrintPostedDocument(9713, 1, "", kDate, c.arh, c.arh);
+        const PostedDocument d = documents::MakePostedDocument(9713, 1, "", kDate, c.arh, c.arh);
+        for (const PurchasePrint p : ChoosePurchasePrints(d))
+            calls.push_back(std::string(p == PurchasePrint::VopProtocol ? "vop "
+                                        : p == PurchasePrint::WeighbridgeNote
+                                            ? "weighbridge 9713 "
+                                            : "purchase warehouse "
+                                              "receipt ") +
+                            Arh(c.arh, c.arh));
         common::SetRegSettingsStore(nullptr);
         EXPECT_EQ(calls, c.expected) << c.arh << " W " << c.weighbridge << " K " << c.kantar;
     }
 }
 
 TEST_F(Router, RecipePrintsFromTheFirstRecordOfThePostedDocument) {
-    PostedDocumentPrints p = GetPostedDocumentPrints();
-    p.PrintRecipes = [this](const std::string& first, const std::string& second, bool flag) {
-        calls.push_back("recipes " + first + "|" + second + (flag ? " on" : " off"));
-    };
-    SetPostedDocumentPrints(p);
+    const PostedDocument d = documents::MakePostedDocument(333, 1, "", kDate, 12, 345);
     // Not posted: nothing.
-    PrintPostedDocument(333, 1, "", kDate, 12, 345);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ReadRecipe(d));
     Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, SPOT) VALUES"
          " (2019, 3, 333, 12, 345, 1);"
          "INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES"
          " (2019, 3, 333, 12, 345, 1, 20, 'Р-17@@ненужно@@Хляб бял'),"
          " (2019, 3, 333, 12, 345, 2, 22, 'друг ред');");
-    PrintPostedDocument(333, 1, "", kDate, 12, 345);
-    EXPECT_EQ(calls, Calls{"recipes Р-17|Хляб бял off"});
+    const std::optional<RecipeText> recipe = ReadRecipe(d);
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(recipe->First + "|" + recipe->Third, "Р-17|Хляб бял");
 }
 
 TEST_F(Router, TypeWithoutARegisteredProcedureSaysWhichDocumentItIs) {
+    documents::RegisterDocumentKind({.Ned = 303, .Name = "складова разписка"});
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     PrintPostedDocument(303, 1, "", kDate, 12, 345);
     EXPECT_TRUE(calls.empty());
@@ -281,28 +242,44 @@ TEST_F(Router, SavedInvoiceAnsweredYesReachesThePrint) {
     InstallPostedDocumentRouter();
     common::SetNastr(1, 703, 800, 11, "True"); // no archive-number notice for user 1
     common::SetNastr(1, 703, 800, 8, "1");
+    common::SetNastr(4, 802, 880, 853, "False");
     driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
     documents::AfterDocumentSaved(true, "0000000101", "", kDate, 788, 12, 345, "");
-    EXPECT_EQ(calls, Calls{"invoice 12-345 original interactive"});
+    EXPECT_EQ(calls, Calls{"788 mode 1 2019/3 15.03.2019 12-345 '0000000101'"});
     EXPECT_EQ(Texts(), Calls{"Желаете ли отпечатване на документа?"});
 }
 
-// The program's start fills the router's slots of the prints built so far.
-TEST(RouterInstallation, TheBuiltPrintsFillTheirSlots) {
+// The program's start registers a kind for every type the print router knew, each under its
+// name; the prints built so far are reached, the others say so.
+TEST(RouterInstallation, TheProgramsStartRegistersEveryPrintedType) {
+    const documents::DocumentKindsSetAside kinds;
     RegisterPrintingFeatures();
-    const PostedDocumentPrints& p = GetPostedDocumentPrints();
-    EXPECT_TRUE(p.PrintInvoiceFromLocalEd);
-    EXPECT_TRUE(p.PrintProformaFromEd);
-    EXPECT_TRUE(p.PrintCurrencyProtocol);
-    EXPECT_TRUE(p.PrintProductionMaterialRequest && p.PrintWarehousingWithProductionReport &&
-                p.PrintFinishedGoodsWarehousing && p.PrintProductionWarehouseRequest &&
-                p.PrintPurchaseGoodsReceipt);
+    const std::set<int> routed = {
+        301,  302,  303,  304,  305,  306,  307,  313,  314,  315,  316,  317,  333,  344,
+        346,  347,  362,  381,  391,  609,  610,  615,  628,  701,  709,  710,  713,  715,
+        717,  725,  727,  728,  787,  788,  789,  799,  800,  881,  888,  999,  3021, 3039,
+        3061, 3063, 3064, 3711, 3712, 3811, 3812, 3818, 3911, 3912, 5567, 7072, 7073, 7075,
+        7076, 7077, 7078, 7079, 9101, 9711, 9712, 9713, 9716, 9719, 9721, 9723, 9750, 9755};
+    const std::vector<int> registered = documents::RegisteredDocumentKinds();
+    EXPECT_EQ(std::set<int>(registered.begin(), registered.end()), routed);
+    std::set<int> warranty;
+    for (const int ned : registered) {
+        const documents::DocumentKind* kind = documents::FindDocumentKind(ned);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_FALSE(kind->Name.empty()) << ned;
+        if (kind->OffersWarrantyCard)
+            warranty.insert(ned);
+    }
+    EXPECT_EQ(warranty, (std::set<int>{788, 789, 9711, 9716}));
+    for (const int ned :
+         {302, 303, 304, 305, 306,  307,  313,  362,  381,  391,  725,  727,  728,  787, 788,
+          789, 799, 800, 888, 3039, 7075, 7078, 7079, 9711, 9712, 9716, 9719, 9723, 9750})
+        EXPECT_TRUE(documents::FindDocumentKind(ned)->Print) << ned;
+    for (const int ned : {316, 713, 3061, 5567, 7073, 9101})
+        EXPECT_FALSE(documents::FindDocumentKind(ned)->Print) << ned;
+    for (const int ned : {610, 615, 628, 728, 787, 788, 789, 7075, 9716, 9719, 9723, 9750, 9755})
+        EXPECT_TRUE(documents::FindDocumentKind(ned)->Reprint) << ned;
     EXPECT_TRUE(documents::Services().PrintPostedDocument);
-    EXPECT_TRUE(GetDocumentPrintHooks().PrintSalesInvoiceFromEd);
-    EXPECT_TRUE(GetDocumentPrintHooks().PrintConsignmentProtocol);
-    EXPECT_TRUE(GetDocumentPrintHooks().PrintReturnedGoodsProtocol);
-    SetPostedDocumentPrints({});
-    SetDocumentPrintHooks({});
     documents::Services() = documents::DocumentServices();
 }
 

@@ -3,6 +3,7 @@
 // and messages, and the menu wizard that finds a purchase by supplier and invoice.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/TFormHelp.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/TestDriver.h"
@@ -74,6 +76,7 @@ protected:
     }
     void SetUp() override {
         LayoutTest::SetUp();
+        kinds_.emplace();
         common::CurrentSession().Nastr_4_802_700_5 = "1";
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             std::string all;
@@ -84,7 +87,7 @@ protected:
         });
     }
     void TearDown() override {
-        SetPostedDocumentPrints({});
+        kinds_.reset();
         LayoutTest::TearDown();
     }
 
@@ -98,6 +101,7 @@ protected:
     }
 
     std::vector<Preview> previews;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 // ---------------------------------------------------------------- production papers

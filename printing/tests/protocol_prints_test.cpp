@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/Settings.h"
-#include "printing/DocumentPrints.h"
+#include "documents/DocumentKinds.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/tests/LayoutFixture.h"
@@ -73,6 +74,7 @@ class ProtocolPrints : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
+        kinds_.emplace();
         InstallProtocolPrints();
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             preview_ = source.Prepared() ? source.Prepared() : source.Prepare();
@@ -98,13 +100,26 @@ protected:
     void TearDown() override {
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
-        SetDocumentPrintHooks({});
+        kinds_.reset();
         LayoutTest::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& v) {
         common::SetNastr(a, b, c, d, v);
         settings_.push_back({a, b, c, d});
     }
+    // The reprint of the registered kind of the posted document.
+    static bool Reprint(int ned, int godina, int mesec, std::int64_t sar1, std::int64_t sar2,
+                        core::DateTime date = core::DateTime()) {
+        documents::PostedDocument doc;
+        doc.Ned = ned;
+        doc.Godina = godina;
+        doc.Mesec = mesec;
+        doc.Sar1 = sar1;
+        doc.Sar2 = sar2;
+        doc.Date = date;
+        return documents::ReprintPostedDocument(doc);
+    }
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 
     // A posted document of the daily array dated 15.03.2024.
     void Post(int ned, std::int64_t sar1, std::int64_t sar2, const std::vector<Record>& records) {
@@ -254,7 +269,7 @@ TEST_P(ProtocolPrints, ReturnedGoodsSwapTheSignatureCaptionsByType) {
         withProt[21] = "ПР-555";
         Post(c.ned, 30, sar2, {{c.head, head}, {c.row, withProt}, {c.row, withoutProt}});
         previews_ = 0;
-        GetDocumentPrintHooks().PrintReturnedGoodsProtocol(2024, 3, 30, sar2, 0, c.ned);
+        Reprint(c.ned, 2024, 3, 30, sar2);
         ++sar2;
         ASSERT_EQ(previews_, 1);
         EXPECT_EQ(Texts(*preview_, 0, "IzpalnQRL"), std::vector<std::string>{c.izpaln});
@@ -277,7 +292,7 @@ TEST_P(ProtocolPrints, AMissingReturnedGoodsProtocolSaysSoAndOpensNoForm) {
 TEST_P(ProtocolPrints, TheConsignmentHookPrints) {
     Setting(1, 703, 789, 555, "2");
     PostConsignment();
-    EXPECT_TRUE(GetDocumentPrintHooks().PrintConsignmentProtocol(12, 345, 0, March15()));
+    EXPECT_TRUE(Reprint(9716, 0, 0, 12, 345, March15()));
     EXPECT_EQ(previews_, 1);
 }
 

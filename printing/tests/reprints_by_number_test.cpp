@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,10 @@
 #include "common/Settings.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "common/TFProfFakt.h"
+#include "documents/DocumentKinds.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
-#include "printing/DocumentPrints.h"
-#include "printing/PostedDocumentRouter.h"
 #include "printing/ReprintsByNumber.h"
 #include "reporting/RadioChoiceForms.h"
 #include "testing/FirmModes.h"
@@ -63,35 +63,32 @@ protected:
             return confirm_;
         };
         common::SetReportStepHooks(h);
-        DocumentPrintHooks p;
-        p.PrintSalesDocument = [this](std::int64_t a, std::int64_t b, int mode, core::DateTime d,
-                                      int history, int rowOrder, int, int kind, bool type10,
-                                      const std::string& lang, int output) {
-            prints_.push_back("sales " + std::to_string(a) + " " + std::to_string(b) + " mode " +
-                              std::to_string(mode) + " " + core::DateToStr(d) + " order " +
-                              std::to_string(rowOrder) + " kind " + std::to_string(kind) +
-                              " lang '" + lang + "' " + std::to_string(history) +
-                              (type10 ? " type10" : "") + " out " + std::to_string(output));
-            return true;
-        };
-        SetDocumentPrintHooks(p);
-        saved_ = GetPostedDocumentPrints();
-        PostedDocumentPrints posted = saved_;
-        posted.PrintProformaFromEd = [this](int y, int m, std::int32_t a, std::int32_t b,
-                                            bool original, bool interactive) {
-            prints_.push_back("ed " + std::to_string(y) + " " + std::to_string(m) + " " +
-                              std::to_string(a) + " " + std::to_string(b) +
-                              (original ? " original" : "") + (interactive ? " shown" : ""));
-        };
-        SetPostedDocumentPrints(posted);
+        kinds_.emplace();
+        for (const int ned : {610, 628, 615})
+            documents::RegisterDocumentKind(
+                {.Ned = ned, .Reprint = [this](const documents::PostedDocument& d) {
+                     prints_.push_back("sales " + std::to_string(d.Sar1) + " " +
+                                       std::to_string(d.Sar2) + " mode " +
+                                       std::to_string(d.Copies) + " " + core::DateToStr(d.Date) +
+                                       " order " + std::to_string(d.RowOrder) + " kind " +
+                                       std::to_string(d.PrintKind) + " lang '" + d.Language +
+                                       "' 1" + (d.NoOriginalOrCopy ? " type10" : "") + " out 0");
+                     return true;
+                 }});
+        documents::RegisterDocumentKind(
+            {.Ned = 728, .Reprint = [this](const documents::PostedDocument& d) {
+                 prints_.push_back("ed " + std::to_string(d.Godina) + " " +
+                                   std::to_string(d.Mesec) + " " + std::to_string(d.Sar1) + " " +
+                                   std::to_string(d.Sar2) + " original shown");
+                 return true;
+             }});
     }
     void TearDown() override {
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
         common::SetProformaPrompt(nullptr);
         common::SetReportStepHooks({});
-        SetDocumentPrintHooks({});
-        SetPostedDocumentPrints(saved_);
+        kinds_.reset();
         documents::EntryTargets() = entries_;
         FirmModes::TearDown();
     }
@@ -123,7 +120,7 @@ protected:
     std::function<void()> atConfirm_;
     documents::MenuEntryTargets entries_ = documents::EntryTargets();
     std::vector<std::array<int, 4>> settings_;
-    PostedDocumentPrints saved_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(ReprintsByNumber, ProformaIsFoundAsPostedUnderEitherTypeInEitherArray) {

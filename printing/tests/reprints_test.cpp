@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 #include "common/ReportSteps.h"
 #include "common/TDLGComboBox_Frm.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
-#include "printing/DocumentPrints.h"
 #include "printing/Reprints.h"
 #include "testing/FirmModes.h"
 
@@ -117,47 +118,55 @@ struct ScriptedSteps {
     }
 };
 
-// Print procedures that only note their arguments.
+// Reprints of the document kinds that only note their arguments.
 struct RecordedPrints {
     Items prints;
     bool fromEd = false, salesFound = true;
-    DocumentPrintHooks Hooks() {
-        DocumentPrintHooks h;
-        auto n = [](std::int64_t v) { return std::to_string(v); };
-        h.PrintCashPaymentOrderLocal = [=, this](int g, int m, std::int64_t a, std::int64_t b) {
-            prints.push_back("rko " + n(g) + " " + n(m) + " " + n(a) + " " + n(b));
-        };
-        h.PrintConsignmentProtocol = [=, this](std::int64_t a, std::int64_t b, int mode,
-                                               core::DateTime d) {
-            prints.push_back("protval " + n(a) + " " + n(b) + " " + n(mode) + " " +
-                             core::DateToStr(d));
-            return true;
-        };
-        h.PrintConsignmentReceipt = [=, this](int g, int m, std::int64_t a, std::int64_t b,
-                                              const std::string& d) {
-            prints.push_back("consi " + n(g) + " " + n(m) + " " + n(a) + " " + n(b) + " " + d);
-        };
-        h.PrintGoodsHandoverProtocol = [=, this](int g, int m, std::int64_t a, std::int64_t b) {
-            prints.push_back("izp " + n(g) + " " + n(m) + " " + n(a) + " " + n(b));
-        };
-        h.PrintReturnedGoodsProtocol = [=, this](int g, int m, std::int64_t a, std::int64_t b, int,
-                                                 int ned) {
-            prints.push_back("back " + n(g) + " " + n(m) + " " + n(a) + " " + n(b) + " " + n(ned));
-        };
-        h.PrintSalesDocument = [=, this](std::int64_t a, std::int64_t b, int mode, core::DateTime d,
-                                         int f1, int f2, int f3, int kind, bool neither,
-                                         const std::string& lang, int f4) {
-            prints.push_back("sales " + n(a) + " " + n(b) + " mode " + n(mode) + " " +
-                             core::DateToStr(d) + " kind " + n(kind) + (neither ? " neither" : "") +
-                             " lang " + lang + " " + n(f1) + n(f2) + n(f3) + n(f4));
-            return salesFound;
-        };
-        h.PrintSalesInvoiceFromEd = [=, this](std::int64_t a, std::int64_t b, bool original,
-                                              core::DateTime, int) {
-            prints.push_back("ed " + n(a) + " " + n(b) + (original ? " original" : " copy"));
-            return fromEd;
-        };
-        return h;
+    static std::string n(std::int64_t v) { return std::to_string(v); }
+    bool Sales(const documents::PostedDocument& d) {
+        prints.push_back("sales " + n(d.Sar1) + " " + n(d.Sar2) + " mode " + n(d.Copies) + " " +
+                         core::DateToStr(d.Date) + " kind " + n(d.PrintKind) +
+                         (d.NoOriginalOrCopy ? " neither" : "") + " lang " + d.Language + " 1000");
+        return salesFound;
+    }
+    void Register() {
+        using documents::PostedDocument;
+        using documents::RegisterDocumentKind;
+        RegisterDocumentKind({.Ned = 7075, .Reprint = [this](const PostedDocument& d) {
+                                  prints.push_back("rko " + n(d.Godina) + " " + n(d.Mesec) + " " +
+                                                   n(d.Sar1) + " " + n(d.Sar2));
+                                  return true;
+                              }});
+        RegisterDocumentKind({.Ned = 9716, .Reprint = [this](const PostedDocument& d) {
+                                  prints.push_back("protval " + n(d.Sar1) + " " + n(d.Sar2) +
+                                                   " 0 " + core::DateToStr(d.Date));
+                                  return true;
+                              }});
+        RegisterDocumentKind({.Ned = 9750, .Reprint = [this](const PostedDocument& d) {
+                                  prints.push_back("consi " + n(d.Godina) + " " + n(d.Mesec) + " " +
+                                                   n(d.Sar1) + " " + n(d.Sar2) + " " + d.DateText);
+                                  return true;
+                              }});
+        RegisterDocumentKind({.Ned = 9723, .Reprint = [this](const PostedDocument& d) {
+                                  prints.push_back("izp " + n(d.Godina) + " " + n(d.Mesec) + " " +
+                                                   n(d.Sar1) + " " + n(d.Sar2));
+                                  return true;
+                              }});
+        for (const int ned : {9719, 9755})
+            RegisterDocumentKind({.Ned = ned, .Reprint = [this](const PostedDocument& d) {
+                                      prints.push_back("back " + n(d.Godina) + " " + n(d.Mesec) +
+                                                       " " + n(d.Sar1) + " " + n(d.Sar2) + " " +
+                                                       n(d.Ned));
+                                      return true;
+                                  }});
+        RegisterDocumentKind(
+            {.Ned = 789, .Reprint = [this](const PostedDocument& d) { return Sales(d); }});
+        // 787: from its posted rows first, then the sales document print.
+        RegisterDocumentKind({.Ned = 787, .Reprint = [this](const PostedDocument& d) {
+                                  prints.push_back("ed " + n(d.Sar1) + " " + n(d.Sar2) +
+                                                   (d.Copies == 1 ? " original" : " copy"));
+                                  return fromEd || Sales(d);
+                              }});
     }
 };
 
@@ -195,15 +204,17 @@ protected:
             " Mesec INTEGER, SAR1 INTEGER, SAR2 INTEGER);"
             "INSERT INTO DBSys.ConsiProtBAck VALUES ('k1', 2019, 8, 1, 2), ('K7', 2019, 9, 3, 4);");
         SetReportStepHooks(steps_.Hooks());
-        SetDocumentPrintHooks(prints_.Hooks());
+        kinds_.emplace();
+        prints_.Register();
     }
     void TearDown() override {
         SetReportStepHooks({});
-        SetDocumentPrintHooks({});
+        kinds_.reset();
         FirmModes::TearDown();
     }
     ScriptedSteps steps_;
     RecordedPrints prints_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(Reprints, SalesInvoiceUnknownNumberSaysSoAndAsksNothingMore) {

@@ -13,11 +13,11 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Table.h"
 #include "platform/net/LocalServer.h"
-#include "printing/DocumentPrints.h"
 #include "printing/EnglishDocuments.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/tests/LayoutFixture.h"
@@ -675,22 +675,30 @@ TEST_P(SalesDocumentPrint, UnwritablePdfIsReportedAndNotMailed) {
 }
 
 TEST_P(SalesDocumentPrint, InstalledAsTheReprintsSalesPrint) {
-    DocumentPrintHooks kept;
-    kept.PrintCashPaymentOrderLocal = [](int, int, std::int64_t, std::int64_t) {};
-    SetDocumentPrintHooks(kept);
+    const documents::DocumentKindsSetAside kinds;
+    documents::RegisterDocumentKind(
+        {.Ned = 7075, .Reprint = [](const documents::PostedDocument&) { return true; }});
     InstallSalesDocumentPrint();
-    const DocumentPrintHooks& hooks = GetDocumentPrintHooks();
-    EXPECT_TRUE(hooks.PrintCashPaymentOrderLocal);
-    ASSERT_TRUE(hooks.PrintSalesDocument);
-    EXPECT_TRUE(
-        hooks.PrintSalesDocument(100, 5, 1, core::DateTime(45323.0), 1, 0, 0, 0, true, "2", 0));
+    const documents::DocumentKind* kept = documents::FindDocumentKind(7075);
+    EXPECT_TRUE(kept && kept->Reprint);
+    const documents::DocumentKind* sales = documents::FindDocumentKind(789);
+    ASSERT_TRUE(sales && sales->Reprint);
+    documents::PostedDocument doc;
+    doc.Ned = 789;
+    doc.Sar1 = 100;
+    doc.Sar2 = 5;
+    doc.Copies = 1;
+    doc.Date = core::DateTime(45323.0);
+    doc.NoOriginalOrCopy = true;
+    doc.Language = "2";
+    EXPECT_TRUE(sales->Reprint(doc));
     EXPECT_EQ(fx_.seenType, 10); // the several-copies choice asks for print type 10
     EXPECT_EQ(fx_.seenLang, "2");
     EXPECT_EQ(shown_.size(), 1u);
     fx_.found = false;
-    EXPECT_FALSE(
-        hooks.PrintSalesDocument(100, 5, 1, core::DateTime(45323.0), 1, 0, 0, 0, false, "", 0));
-    SetDocumentPrintHooks({});
+    doc.NoOriginalOrCopy = false;
+    doc.Language = "";
+    EXPECT_FALSE(sales->Reprint(doc));
 }
 
 TEST_P(SalesDocumentPrint, EachChosenLayoutPreviews) {

@@ -6,11 +6,13 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ShopAndWarrantyPrints.h"
@@ -41,7 +43,7 @@ class ShopAndWarrantyPrints : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        saved_ = GetPostedDocumentPrints();
+        kinds_.emplace();
         InstallShopAndWarrantyPrints();
         report::SetPreviewWindowFactory(
             [this](ui::Component& form, report::PageSource& source) { Take(form, source); });
@@ -68,7 +70,7 @@ protected:
     void TearDown() override {
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
-        SetPostedDocumentPrints(saved_);
+        kinds_.reset();
         LayoutTest::TearDown();
     }
 
@@ -196,7 +198,7 @@ protected:
     std::vector<std::array<int, 4>> settings_;
 
 private:
-    PostedDocumentPrints saved_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 // ---------------------------------------------------------------- 307

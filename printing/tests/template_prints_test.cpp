@@ -13,12 +13,14 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TemplatePrints.h"
+#include "printing/TransferPrints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
 #include "reporting/TPreviewFR_form.h"
@@ -92,9 +94,10 @@ class TemplatePrints : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        savedPrints_ = GetPostedDocumentPrints();
+        kinds_.emplace();
         savedHooks_ = GetSalesPrintHooks();
         InstallTemplatePrints();
+        InstallTransferPrints(); // the transfer 301 prints on the note
         common::ClientSession& s = common::CurrentSession();
         s.FirmData["f_text"] = "Пелва Фирма АД";
         s.WorkYear = 2025;
@@ -111,7 +114,7 @@ protected:
     void TearDown() override {
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
-        SetPostedDocumentPrints(savedPrints_);
+        kinds_.reset();
         SetSalesPrintHooks(savedHooks_);
         LayoutTest::TearDown();
     }
@@ -213,7 +216,7 @@ protected:
     std::vector<std::array<int, 4>> settings_;
 
 private:
-    PostedDocumentPrints savedPrints_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
     SalesPrintHooks savedHooks_;
 };
 

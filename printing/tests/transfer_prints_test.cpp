@@ -11,6 +11,7 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/PostedDocumentRouter.h"
@@ -393,6 +394,7 @@ TEST_P(TransferPrints, CodeToCodeProtocolListsEveryRowWithTheLastRowsNumberAndDa
 }
 
 TEST_P(TransferPrints, TheRouterReachesTheTransferPrints) {
+    const documents::DocumentKindsSetAside kinds;
     InstallTransferPrints();
     Doc(305, 12, {{3051, Values(14, {{1, "90"}, {4, "Централен"}})}});
     Doc(304, 13, {{3041, Values(27, {{1, "7"}, {5, "A1"}})}});
@@ -403,7 +405,6 @@ TEST_P(TransferPrints, TheRouterReachesTheTransferPrints) {
     PrintPostedDocument(301, 1, "77", date, 4, 14);
     EXPECT_EQ(previews_, 3);
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
-    SetPostedDocumentPrints({});
 }
 
 PELVA_BOTH_MODES(TransferPrints);

@@ -12,8 +12,8 @@
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
-#include "printing/DocumentPrints.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/Reprints.h"
 #include "printing/WarehouseLayouts.h"
@@ -53,8 +53,7 @@ class WarehouseReceiptPrints : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        savedHooks_ = GetDocumentPrintHooks();
-        savedPrints_ = GetPostedDocumentPrints();
+        kinds_.emplace();
         InstallWarehouseReceiptPrints();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             auto& l = dynamic_cast<TSklRazRUF&>(form);
@@ -108,8 +107,7 @@ protected:
     void TearDown() override {
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
-        SetDocumentPrintHooks(savedHooks_);
-        SetPostedDocumentPrints(savedPrints_);
+        kinds_.reset();
         LayoutTest::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& v) {
@@ -153,8 +151,7 @@ protected:
     std::vector<std::array<int, 4>> settings_;
 
 private:
-    DocumentPrintHooks savedHooks_;
-    PostedDocumentPrints savedPrints_;
+    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 bool Has(const std::string& text, const std::string& what) {
@@ -340,7 +337,14 @@ TEST_P(WarehouseReceiptPrints, AConsignmentDeliveryPrintsThroughItsHookPerWareho
            {9751, Material("1", "M1", "2", "10")},
            {9751, Material("2", "M2", "0", "10")},
            {9751, Material("1", "M2", "5", "20")}});
-    GetDocumentPrintHooks().PrintConsignmentReceipt(2026, 12, 12, 21, "15.12.2026");
+    documents::PostedDocument doc;
+    doc.Ned = 9750;
+    doc.Godina = 2026;
+    doc.Mesec = 12;
+    doc.Sar1 = 12;
+    doc.Sar2 = 21;
+    doc.DateText = "15.12.2026";
+    documents::ReprintPostedDocument(doc);
     ASSERT_EQ(receipts_.size(), 2u);
     EXPECT_EQ(receipts_[0].NoSkl, "1");
     ASSERT_EQ(receipts_[0].Rows.size(), 2u);
