@@ -208,6 +208,9 @@ def header(namespace, kinds, constants, source):
             "public:",
             "    // A row of the kind (one of %s) with every value empty." % nums,
             "    explicit %sWriter(std::int64_t tipRec = %d);" % (k.name, first),
+            "    // A row read before, to be changed; values after the fixed ones kept.",
+            "    explicit %sWriter(const %sRow& row) : data::RowWriter(row, %sRow::kSize) {}"
+            % (k.name, k.name, k.name),
         ]
         if k.base:
             out += [
@@ -242,6 +245,8 @@ def header(namespace, kinds, constants, source):
             out.append("    %sWriter& Add%s(std::string v) { Append(%sRow::kSize, %d, std::move(v)); return *this; }"
                        % (k.name, singular(k.more[0]), k.name, k.more[1]))
         out += ["};", ""]
+    out += ["// A row kind of one of the layouts above.",
+            "bool IsKnownKind(std::int64_t tipRec);", ""]
     out += ["} // namespace %s" % namespace, ""]
     return "\n".join(out)
 
@@ -269,6 +274,9 @@ def source(namespace, kinds, source_name, include):
             "}",
             "",
         ]
+    numbers = sorted({x for k in kinds for x in k.numbers})
+    out += ["bool IsKnownKind(std::int64_t tipRec) {",
+            "    return %s;" % " || ".join("tipRec == %d" % x for x in numbers), "}", ""]
     out += ["} // namespace %s" % namespace, ""]
     return "\n".join(out)
 

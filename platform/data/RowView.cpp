@@ -63,6 +63,12 @@ std::vector<std::string> RowView::After(std::size_t fixed) const {
     return {values_.begin() + static_cast<std::ptrdiff_t>(fixed), values_.end()};
 }
 
+RowWriter::RowWriter(const RowView& row, std::size_t size)
+    : tipRec_(row.TipRec()), values_(row.Values()) {
+    if (values_.size() < size)
+        values_.resize(size);
+}
+
 RowWriter::RowWriter(const RowWriter& longer, std::size_t size, std::int64_t tipRec)
     : tipRec_(tipRec),
       values_(longer.values_.begin(), longer.values_.begin() + static_cast<std::ptrdiff_t>(std::min(

@@ -68,6 +68,8 @@ public:
 
 protected:
     RowWriter(std::int64_t tipRec, std::size_t size) : tipRec_(tipRec), values_(size) {}
+    // The values of a row read before, at least `size` of them.
+    RowWriter(const RowView& row, std::size_t size);
     // The first `size` values of another row, as a row of kind tipRec.
     RowWriter(const RowWriter& longer, std::size_t size, std::int64_t tipRec);
 

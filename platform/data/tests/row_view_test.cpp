@@ -45,6 +45,12 @@ TEST(RowView, ReadsTheStoredAndTheSentForms) {
         EXPECT_EQ(r.When(), "15.03.2019");
         EXPECT_EQ(r.Extras(), (std::vector<std::string>{"x", ""}));
     }
+    // A row read is changed by name, its values after the fixed ones kept.
+    LineWriter changed(LineRow::FromSud(7, 4, "Болт@@1@@0@@304@@@@@@@@@@@@@@x"));
+    changed.SetQty(3);
+    EXPECT_EQ(changed.TipRec(), 7);
+    EXPECT_EQ(changed.Values(),
+              (std::vector<std::string>{"Болт", "3", "0", "304", "", "", "", "", "", "", "x"}));
     // A short row reads its missing values as empty: an empty number is 0, a flag false.
     const LineRow r(7, 1, {"a"});
     EXPECT_EQ(r.Qty(), 0);
