@@ -16,6 +16,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
+#include "platform/data/RowView.h"
 #include "platform/data/Session.h"
 
 namespace ledger {
@@ -195,7 +196,14 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
 
     const auto writer = FirmWriter(db_);
     data::Transaction tx(db_.Db(), data::Transaction::Mode::Immediate);
-    const BuiltDocument built = type->Build(db_, r.Rows);
+    // A value of a row that does not convert refuses the document, naming the row and value.
+    const BuiltDocument built = [&] {
+        try {
+            return type->Build(db_, r.Rows);
+        } catch (const data::RowValueError& e) {
+            throw DocumentError(e.Message());
+        }
+    }();
     const core::DateTime dataSch = r.DataSch ? *r.DataSch : built.Head.DataSch.value_or(Today());
     const auto parts = core::DecodeDate(dataSch);
 

@@ -15,7 +15,8 @@
 
 namespace data {
 class Session;
-}
+struct RowAccount;
+} // namespace data
 
 namespace ledger {
 
@@ -24,6 +25,9 @@ struct AccountPath {
     std::string Sm;
     std::array<std::string, 5> An;
 };
+
+// The path a row holds at six positions, each code trimmed.
+AccountPath TrimmedPath(const data::RowAccount& account);
 
 // One posting: debit side, credit side, amounts and quantities of each side.
 struct PostingLine {

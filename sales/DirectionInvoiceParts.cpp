@@ -16,14 +16,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
-#include "sales/posting/TypedTotalsRows.h"
+#include "sales/posting/Invoice9721RowViews.h"
+#include "sales/posting/TypedTotalsRowViews.h"
 
 namespace sales::direction_parts {
 
 namespace {
-
-namespace H = typed_totals_rows::Header;
-namespace V = typed_totals_rows::VatLedger;
 
 std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
@@ -104,60 +102,68 @@ std::string LineNumber(data::DataSet& lines, const char* field) {
     return core::DotFloatToStr(v);
 }
 
-void FillHeader(documents::TFmCust_M& f, const std::string& kind, invoice_rows::InvoiceRow& h) {
-    h.Set(H::SchDate, f.SchDate.Text());
-    h.Set(H::Sdel, f.Sdel.Text());
-    h.Set(H::WidDoc, kind);
-    h.Set(H::ENDoc, f.ENDoc.Text());
-    h.Set(H::DocDate, f.MaskEditd.Text());
-    h.Set(H::NachPl, f.NachPl.Text());
-    h.Set(H::Valuta, f.edValuta.Text());
-    const double rate = core::ParseAmount(common::TrimmedText(f.LVal));
-    h.Set(H::Rate,
-          rate == core::kNotANumber || !std::isfinite(rate) ? "1" : core::DotFloatToStr(rate));
-    h.Set(H::PriceList, f.edprice.Text());
-    h.Set(H::GSmetka, f.GSmetka);
-    const std::string* levels[] = {&f.GAn1, &f.GAn2, &f.GAn3, &f.GAn4, &f.GAn5};
-    for (std::size_t i = 0; i < 5; ++i)
-        h.Set(H::GAn1 + i, *levels[i]);
-    h.Set(H::GVari, f.GVari);
-    const ui::Edit* customer[] = {&f.edID,   &f.edNm,   &f.edCity,   &f.edAddr,
-                                  &f.edPhon, &f.edBank, &f.edBankS,  &f.edMOL,
-                                  &f.edpolu, &f.edDanN, &f.edBULStat};
-    for (std::size_t i = 0; i < std::size(customer); ++i)
-        h.Set(H::CustId + i, customer[i]->Text());
-    h.Set(H::DostBank, f.Dost_bank);
-    h.Set(H::DostBankAccount, f.Dost_bankA);
-    h.Set(H::DostMol, f.Dost_Mol);
-    h.Set(H::DueDate, f.SrokPL.Text());
-    h.Set(H::PoluAddr, f.edpoluAddr.Text());
-    h.Set(H::PoluPass, f.edpoluPass.Text());
-    h.Set(H::PoluEGN, f.edPoluEGN.Text());
+data::RowAccount LinePath(data::DataSet& lines, const char* account, const char* an1,
+                          const char* an2, const char* an3, const char* an4, const char* an5) {
+    return {LineText(lines, account),
+            {LineText(lines, an1), LineText(lines, an2), LineText(lines, an3), LineText(lines, an4),
+             LineText(lines, an5)}};
 }
 
+template <class Header>
+void FillHeader(documents::TFmCust_M& f, const std::string& kind, Header& h) {
+    h.SetSchDate(f.SchDate.Text()).SetSdel(f.Sdel.Text()).SetWidDoc(kind);
+    h.SetENDoc(f.ENDoc.Text()).SetDocDate(f.MaskEditd.Text()).SetNachPl(f.NachPl.Text());
+    h.SetValuta(f.edValuta.Text());
+    const double rate = core::ParseAmount(common::TrimmedText(f.LVal));
+    if (rate == core::kNotANumber || !std::isfinite(rate))
+        h.SetRateText("1");
+    else
+        h.SetRate(rate);
+    h.SetPriceList(f.edprice.Text());
+    h.SetGSmetkaPath({f.GSmetka, {f.GAn1, f.GAn2, f.GAn3, f.GAn4, f.GAn5}});
+    h.SetGVari(f.GVari);
+    h.SetCustId(f.edID.Text()).SetCustName(f.edNm.Text()).SetCustCity(f.edCity.Text());
+    h.SetCustAddr(f.edAddr.Text()).SetCustPhone(f.edPhon.Text()).SetCustBank(f.edBank.Text());
+    h.SetCustBankCode(f.edBankS.Text()).SetCustMol(f.edMOL.Text());
+    h.SetCustReceiver(f.edpolu.Text()).SetCustVatNo(f.edDanN.Text());
+    h.SetCustBulstat(f.edBULStat.Text());
+    h.SetDostBank(f.Dost_bank).SetDostBankAccount(f.Dost_bankA).SetDostMol(f.Dost_Mol);
+    h.SetDueDate(f.SrokPL.Text()).SetPoluAddr(f.edpoluAddr.Text());
+    h.SetPoluPass(f.edpoluPass.Text()).SetPoluEGN(f.edPoluEGN.Text());
+}
+template void FillHeader(documents::TFmCust_M&, const std::string&,
+                         typed_totals_rows::HeaderWriter&);
+template void FillHeader(documents::TFmCust_M&, const std::string&,
+                         invoice_9721_rows::HeaderWriter&);
+
+template <class VatLedger>
 void FillVatLedger(documents::TFmCust_M& f, const std::string& kind, const std::string& description,
                    const std::string& sum, const std::string& dds, const std::string& sumDds,
-                   invoice_rows::InvoiceRow& v) {
-    v.Set(V::SchDate, f.SchDate.Text());
-    v.Set(V::DDSRejim, "999");
-    v.Set(V::NameDDS, "Продажба - " + description);
-    v.Set(V::WidDoc, kind);
-    v.Set(V::ENDoc, f.ENDoc.Text());
-    v.Set(V::DocDate, f.MaskEditd.Text());
-    v.Set(V::Period, std::to_string(f.Period));
-    v.Set(V::One, "1");
-    v.Set(V::Sdel, f.Sdel.Text());
-    v.Set(V::CustId, f.edID.Text());
-    v.Set(V::CustName, f.edNm.Text());
-    v.Set(V::CustTownAddr, f.edCity.Text() + "," + f.edAddr.Text());
-    v.Set(V::CustVatNo, f.edDanN.Text());
-    v.Set(V::Base, sum);
-    v.Set(V::VAT, dds);
-    v.Set(V::Total, sumDds);
-    v.Set(V::VatAccount, "");
-    v.Set(V::SumAkciz, "");
-    for (std::size_t i = V::Zero19; i <= V::Zero24; ++i)
-        v.Set(i, "0");
+                   VatLedger& v) {
+    v.SetSchDate(f.SchDate.Text()).SetDDSRejim("999").SetNameDDS("Продажба - " + description);
+    v.SetWidDoc(kind).SetENDoc(f.ENDoc.Text()).SetDocDate(f.MaskEditd.Text());
+    v.SetPeriod(std::to_string(f.Period)).SetOne("1").SetSdel(f.Sdel.Text());
+    v.SetCustId(f.edID.Text()).SetCustName(f.edNm.Text());
+    v.SetCustTownAddr(f.edCity.Text() + "," + f.edAddr.Text()).SetCustVatNo(f.edDanN.Text());
+    v.SetBaseText(sum).SetVATText(dds).SetTotalText(sumDds).SetVatAccount("").SetSumAkcizText("");
+    v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
 }
+template void FillVatLedger(documents::TFmCust_M&, const std::string&, const std::string&,
+                            const std::string&, const std::string&, const std::string&,
+                            typed_totals_rows::VatLedgerWriter&);
+template void FillVatLedger(documents::TFmCust_M&, const std::string&, const std::string&,
+                            const std::string&, const std::string&, const std::string&,
+                            invoice_9721_rows::VatLedgerWriter&);
+
+template <class Service> void FillServiceStart(data::DataSet& lines, Service& r) {
+    r.SetMat_Usl(LineText(lines, "Mat_Usl")).SetMrka1(LineText(lines, "mrka1"));
+    r.SetMrka2(LineText(lines, "mrka2")).SetKol1Text(LineNumber(lines, "Kol1"));
+    r.SetKol2Text(LineNumber(lines, "Kol2")).SetEdCenaText(LineNumber(lines, "EdCena"));
+    r.SetSumaText(LineNumber(lines, "Suma")).SetDDSText(LineNumber(lines, "DDS"));
+    r.SetSmetkaPath(LinePath(lines, "Smetka", "An1", "An2", "An3", "An4", "An5"));
+    r.SetMSmetka(LineText(lines, "MSmetka"));
+}
+template void FillServiceStart(data::DataSet&, typed_totals_rows::ServiceWriter&);
+template void FillServiceStart(data::DataSet&, invoice_9721_rows::ServiceWriter&);
 
 } // namespace sales::direction_parts

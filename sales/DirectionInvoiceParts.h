@@ -13,8 +13,8 @@ class DataSet;
 namespace documents {
 class TFmCust_M;
 }
-namespace sales::invoice_rows {
-class InvoiceRow;
+namespace data {
+struct RowAccount;
 }
 
 namespace sales::direction_parts {
@@ -42,12 +42,21 @@ std::string Token(const std::string& joined, std::size_t i);
 std::string LineText(data::DataSet& lines, const char* field);
 std::string LineNumber(data::DataSet& lines, const char* field);
 
-// Header values 1 to 30 and 34 to 38, the same in both layouts; the totals (31-33) and the
-// description (35) are the caller's.
-void FillHeader(documents::TFmCust_M& f, const std::string& kind, invoice_rows::InvoiceRow& h);
-// The VAT-ledger row of 24 values with the given totals; description: the last line's text.
+// An account and its levels from six line fields.
+data::RowAccount LinePath(data::DataSet& lines, const char* account, const char* an1,
+                          const char* an2, const char* an3, const char* an4, const char* an5);
+
+// The header values the two layouts share: all up to PoluEGN but the totals and the description,
+// which are the caller's. For the header writers of 729 and 9721.
+template <class Header>
+void FillHeader(documents::TFmCust_M& f, const std::string& kind, Header& h);
+// The VAT-ledger row with the given totals; description: the last line's text. For the
+// VAT-ledger writers of 729 and 9721.
+template <class VatLedger>
 void FillVatLedger(documents::TFmCust_M& f, const std::string& kind, const std::string& description,
                    const std::string& sum, const std::string& dds, const std::string& sumDds,
-                   invoice_rows::InvoiceRow& v);
+                   VatLedger& v);
+// A service line's values up to MSmetka. For the service writers of 729 and 9721.
+template <class Service> void FillServiceStart(data::DataSet& lines, Service& r);
 
 } // namespace sales::direction_parts

@@ -56,52 +56,48 @@ private:
     int ordinal_;
 };
 
-void Append(data::DataSet& records, int& no, const invoice_rows::InvoiceRow& row) {
-    records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
-                          data::Value(static_cast<std::int64_t>(row.TipRec())),
-                          data::Value(row.Sud())});
+void Append(data::DataSet& records, int& no, std::int64_t tipRec, const std::string& sud) {
+    records.AppendRecord(
+        {data::Value(static_cast<std::int64_t>(no)), data::Value(tipRec), data::Value(sud)});
     ++no;
 }
 
-invoice_rows::InvoiceRow GoodsRow(int sign, const Line& l) {
-    namespace G = drows::Goods;
-    auto r = invoice_rows::InvoiceRow(sign, G::Size);
-    r.Set(G::Skld, l.Text("Skld"));
-    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(G::NoPart, l.Text("NoPart"));
-    r.Set(G::Mrka1, l.Text("mrka1"));
-    r.Set(G::Mrka2, l.Text("mrka2"));
-    r.Set(G::Kol1, l.Number("Kol1"));
-    r.Set(G::Kol2, l.Number("Kol2"));
-    r.Set(G::EdCena, l.Number("EdCena"));
-    r.Set(G::Suma, l.Number("Suma"));
-    r.Set(G::DDS, l.Number("DDS"));
-    const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
-                              "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
-                              "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
-    for (std::size_t i = 0; i < std::size(accounts); ++i)
-        r.Set(G::Smetka + i, l.Text(accounts[i]));
-    r.Set(G::CenaSch, l.Text("CenaSch"));
-    r.Set(G::Ordinal, std::to_string(l.Ordinal()));
-    r.Set(G::Wath, l.Text("Wath"));
+void Append(data::DataSet& records, int& no, const data::RowWriter& row) {
+    Append(records, no, row.TipRec(), row.Sud());
+}
+
+data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
+    data::RowAccount a{l.Text(account), {}};
+    for (std::size_t i = 0; i < 5; ++i)
+        a.An[i] = l.Text(levels[i]);
+    return a;
+}
+
+constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
+constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
+
+drows::GoodsWriter GoodsRow(int sign, const Line& l) {
+    drows::GoodsWriter r(sign);
+    r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
+    r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
+    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
+    r.SetDDSText(l.Number("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetCenaSchText(l.Text("CenaSch")).SetOrdinal(std::to_string(l.Ordinal()));
+    r.SetWath(l.Text("Wath"));
     return r;
 }
 
-invoice_rows::InvoiceRow ServiceRow(const Line& l) {
-    namespace S = drows::Service;
-    auto r = drows::MakeRow(drows::kService);
-    r.Set(S::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(S::Mrka1, l.Text("mrka1"));
-    r.Set(S::Mrka2, l.Text("mrka2"));
-    r.Set(S::Kol1, l.Number("Kol1"));
-    r.Set(S::Kol2, l.Number("Kol2"));
-    r.Set(S::EdCena, l.Number("EdCena"));
-    r.Set(S::Suma, l.Number("Suma"));
-    r.Set(S::DDS, l.Number("DDS"));
-    const char* accounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-    for (std::size_t i = 0; i < std::size(accounts); ++i)
-        r.Set(S::Smetka + i, l.Text(accounts[i]));
-    r.Set(S::Ordinal, std::to_string(l.Ordinal()));
+drows::ServiceWriter ServiceRow(const Line& l) {
+    drows::ServiceWriter r;
+    r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
+    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
+    r.SetDDSText(l.Number("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetOrdinal(std::to_string(l.Ordinal()));
     return r;
 }
 
@@ -111,18 +107,13 @@ invoice_rows::InvoiceRow ServiceRow(const Line& l) {
 DirectionRecordResult BuildDirectionRecords(const DirectionRecordInput& in, data::DataSet& lines,
                                             data::DataSet& records) {
     using namespace direction_record_set;
-    namespace H = drows::Header;
-    namespace V = drows::VatLedger;
-    namespace C = drows::Cash;
     DirectionRecordResult result;
     try {
-        invoice_rows::InvoiceRow header = in.Header;
-        header.Set(H::Sum, core::DotFloatToStr(in.Sum.ToDouble()));
-        header.Set(H::DDS, core::DotFloatToStr(in.DDS.ToDouble()));
-        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS.ToDouble()));
+        drows::HeaderWriter header = in.Header;
+        header.SetSum(in.Sum.ToDouble()).SetDDS(in.DDS.ToDouble()).SetSumDDS(in.SumDDS.ToDouble());
         lines.First();
-        header.Set(H::Description,
-                   "Продажба - " + (lines.Eof() ? std::string() : Line(lines, 1).Text("Text")));
+        header.SetDescription("Продажба - " +
+                              (lines.Eof() ? std::string() : Line(lines, 1).Text("Text")));
         int no = 1;
         Append(records, no, header);
         std::string lastText;
@@ -138,50 +129,39 @@ DirectionRecordResult BuildDirectionRecords(const DirectionRecordInput& in, data
             case drows::kService:
                 Append(records, no, ServiceRow(line));
                 break;
-            case drows::kText: {
-                auto r = drows::MakeRow(drows::kText);
-                r.Set(drows::Text::Text, line.Text("Text"));
-                r.Set(drows::Text::Ordinal, std::to_string(line.Ordinal()));
-                Append(records, no, r);
+            case drows::kText:
+                Append(records, no,
+                       drows::TextWriter()
+                           .SetText(line.Text("Text"))
+                           .SetOrdinal(std::to_string(line.Ordinal())));
                 break;
-            }
             default:
-                Append(records, no, invoice_rows::InvoiceRow(sign, 0));
+                Append(records, no, sign, ""); // a kind the invoice has not: no values
                 break;
             }
             lastText = line.Text("Text");
         }
 
-        auto vat = drows::MakeRow(drows::kVatLedger);
-        vat.Set(V::SchDate, header.Get(H::SchDate));
-        vat.Set(V::DDSRejim, "999");
-        vat.Set(V::NameDDS, "Продажба - " + lastText);
-        vat.Set(V::WidDoc, header.Get(H::WidDoc));
-        vat.Set(V::ENDoc, header.Get(H::ENDoc));
-        vat.Set(V::DocDate, header.Get(H::DocDate));
-        vat.Set(V::Period, in.Period);
-        vat.Set(V::One, "1");
-        vat.Set(V::Sdel, header.Get(H::Sdel));
-        vat.Set(V::CustId, header.Get(H::CustId));
-        vat.Set(V::CustName, header.Get(H::CustName));
-        vat.Set(V::CustTownAddr, header.Get(H::CustCity) + "," + header.Get(H::CustAddr));
-        vat.Set(V::CustVatNo, header.Get(H::CustVatNo));
-        vat.Set(V::Base, header.Get(H::Sum));
-        vat.Set(V::VAT, header.Get(H::DDS));
-        vat.Set(V::Total, header.Get(H::SumDDS));
-        for (std::size_t i = V::Zero19; i <= V::Zero24; ++i)
-            vat.Set(i, "0");
+        // The header as written: its values read back by name.
+        const drows::HeaderRow h(drows::kHeader, 1, header.Values());
+        drows::VatLedgerWriter vat;
+        vat.SetSchDate(h.SchDate()).SetDDSRejim("999").SetNameDDS("Продажба - " + lastText);
+        vat.SetWidDoc(h.WidDoc()).SetENDoc(h.ENDoc()).SetDocDate(h.DocDate());
+        vat.SetPeriod(in.Period).SetOne("1").SetSdel(h.Sdel()).SetCustId(h.CustId());
+        vat.SetCustName(h.CustName()).SetCustTownAddr(h.CustCity() + "," + h.CustAddr());
+        vat.SetCustVatNo(h.CustVatNo()).SetBaseText(h.SumText()).SetVATText(h.DDSText());
+        vat.SetTotalText(h.SumDDSText());
+        vat.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24(
+            "0");
         Append(records, no, vat);
 
         if (in.Cash) {
-            auto cash = drows::MakeRow(drows::kCash);
-            for (std::size_t i = 0; i < 6; ++i) {
-                cash.Set(C::CashSmetka + i, in.CashPath[i]);
-                cash.Set(C::Smetka + i, in.SalePath[i]);
-            }
-            cash.Set(C::Zero7, "0");
-            cash.Set(C::Zero14, "0");
-            cash.Set(C::SumDDS, header.Get(H::SumDDS));
+            const auto& c = in.CashPath;
+            const auto& p = in.SalePath;
+            drows::CashWriter cash;
+            cash.SetCashSmetkaPath({c[0], {c[1], c[2], c[3], c[4], c[5]}});
+            cash.SetSmetkaPath({p[0], {p[1], p[2], p[3], p[4], p[5]}});
+            cash.SetZero7("0").SetZero14("0").SetSumDDSText(h.SumDDSText());
             Append(records, no, cash);
         }
         result.Ok = true;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Currency.h"
-#include "sales/posting/DirectionInvoiceRows.h"
+#include "sales/posting/DirectionInvoiceRowViews.h"
 
 namespace data {
 class DataSet;
@@ -17,8 +17,7 @@ namespace sales {
 struct DirectionRecordInput {
     // The header row as the window filled it; the builder writes its totals (31-33) and the
     // first line's text (35).
-    invoice_rows::InvoiceRow Header =
-        direction_invoice_rows::MakeRow(direction_invoice_rows::kHeader);
+    direction_invoice_rows::HeaderWriter Header;
     core::Currency Sum, DDS, SumDDS;
     // The VAT period of the document.
     std::string Period;

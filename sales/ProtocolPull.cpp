@@ -28,7 +28,8 @@
 #include "sales/TOtsProt.h"
 #include "sales/TradeHooks.h"
 #include "sales/posting/ProformaRows.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolPosting.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
 

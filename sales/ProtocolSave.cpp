@@ -21,7 +21,8 @@
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceRecordSet.h"
 #include "sales/ProtocolWindow.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolPosting.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
 
@@ -29,7 +30,6 @@ namespace protocol_save {
 namespace {
 
 namespace pr = protocol_rows;
-using invoice_rows::InvoiceRow;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kCounter = "Num_Prot";
@@ -73,67 +73,47 @@ private:
     int ordinal_;
 };
 
-// Values 1-10, at the same places in the goods rows and the protocol rows.
-static_assert(pr::FromProtocol::Skld == pr::Goods::Skld && pr::FromProtocol::DDS == pr::Goods::DDS);
-void FillStart(InvoiceRow& r, const Line& l) {
-    namespace G = pr::Goods;
-    r.Set(G::Skld, l.Text("Skld"));
-    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(G::NoPart, l.Text("NoPart"));
-    r.Set(G::Mrka1, l.Text("mrka1"));
-    r.Set(G::Mrka2, l.Text("mrka2"));
-    r.Set(G::Kol1, l.NumberText("Kol1"));
-    r.Set(G::Kol2, l.NumberText("Kol2"));
-    r.Set(G::EdCena, l.NumberText("EdCena"));
-    r.Set(G::Suma, l.NumberText("Suma"));
-    r.Set(G::DDS, l.NumberText("DDS"));
+// Values 1-10, the same in the goods rows and the protocol rows.
+template <class Writer> void FillStart(Writer& r, const Line& l) {
+    r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
+    r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1(l.Number("Kol1")).SetKol2(l.Number("Kol2")).SetEdCena(l.Number("EdCena"));
+    r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
 }
 
-void FillPath(InvoiceRow& r, std::size_t first, const Line& l, const char* account,
-              const char* const (&levels)[5]) {
-    r.Set(first, l.Text(account));
+data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
+    data::RowAccount a{l.Text(account), {}};
     for (std::size_t i = 0; i < 5; ++i)
-        r.Set(first + 1 + i, l.Text(levels[i]));
+        a.An[i] = l.Text(levels[i]);
+    return a;
 }
 
 constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
 constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
 
-InvoiceRow GoodsRow(const ProtocolRecordInput& in, const Line& l) {
-    namespace G = pr::Goods;
-    InvoiceRow r = pr::MakeRow(in.Ned, pr::kGoods);
+pr::GoodsWriter GoodsRow(const Line& l) {
+    pr::GoodsWriter r;
     FillStart(r, l);
-    FillPath(r, G::Smetka, l, "Smetka", kLevels);
-    r.Set(G::CenaSch, l.Text("CenaSch"));
-    r.Set(G::Wath, l.Text("Wath"));
-    r.Set(G::Ordinal, l.Ordinal());
-    if (r.Count() < G::Size)
-        return r;
-    r.Set(G::Koef, l.Text("Koef"));
-    r.Set(G::OtsGrp, l.Text("OtsGrp"));
-    r.Set(G::OtsSumPrc, l.Text("OtsSumPrc"));
-    r.Set(G::OtsStoinost, l.Text("OtsStoinost"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels));
+    r.SetCenaSchText(l.Text("CenaSch")).SetWath(l.Text("Wath")).SetOrdinal(l.Ordinal());
+    r.SetKoefText(l.Text("Koef")).SetOtsGrp(l.Text("OtsGrp"));
+    r.SetOtsSumPrcText(l.Text("OtsSumPrc")).SetOtsStoinostText(l.Text("OtsStoinost"));
     return r;
 }
 
-InvoiceRow FromProtocolRow(const ProtocolRecordInput& in, const Line& l) {
-    namespace F = pr::FromProtocol;
-    InvoiceRow r = pr::MakeRow(in.Ned, pr::kFromProtocol);
+pr::FromProtocolWriter FromProtocolRow(const ProtocolRecordInput& in, const Line& l) {
+    pr::FromProtocolWriter r;
     FillStart(r, l);
     // The book value as the price mask shows it.
     const double book = l.Number("CenaSch");
     std::string shown = core::FormatFloat(in.PriceMask, book, core::DotFormatSettings());
     shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
-    r.Set(F::CenaSch, core::DotFloatToStr(core::ParseAmountDef(shown, book)));
-    FillPath(r, F::Smetka, l, "Smetka", kLevels);
-    FillPath(r, F::Smetka_Pr, l, "Smetka_Pr", kLevelsPr);
-    r.Set(F::Ordinal, l.Ordinal());
-    r.Set(F::Koef, l.Text("Koef"));
-    r.Set(F::OtsGrp, l.Text("OtsGrp"));
-    r.Set(F::OtsSumPrc, l.Text("OtsSumPrc"));
-    r.Set(F::OtsStoinost, l.Text("OtsStoinost"));
-    r.Set(F::Protocol, in.ProtocolNumber);
-    r.Set(F::CustId, in.CustomerId);
+    r.SetCenaSch(core::ParseAmountDef(shown, book));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels));
+    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr));
+    r.SetOrdinal(l.Ordinal()).SetKoefText(l.Text("Koef")).SetOtsGrp(l.Text("OtsGrp"));
+    r.SetOtsSumPrcText(l.Text("OtsSumPrc")).SetOtsStoinostText(l.Text("OtsStoinost"));
+    r.SetProtocol(in.ProtocolNumber).SetCustId(in.CustomerId);
     return r;
 }
 
@@ -143,33 +123,37 @@ InvoiceRow FromProtocolRow(const ProtocolRecordInput& in, const Line& l) {
 ProtocolRecordResult BuildProtocolRecords(const ProtocolRecordInput& in, data::DataSet& lines,
                                           data::DataSet& records) {
     namespace ps = protocol_save;
-    namespace H = protocol_rows::Header;
+    namespace pr = protocol_rows;
+    const bool plain = in.Ned == kPlainProtocolNed;
     ProtocolRecordResult result;
     std::int64_t no = 1;
-    auto append = [&records, &no](const invoice_rows::InvoiceRow& row) {
-        records.AppendRecord({no++, static_cast<std::int64_t>(row.TipRec()), row.Sud()});
+    auto append = [&records, &no](const data::RowWriter& row) {
+        records.AppendRecord({no++, row.TipRec(), row.Sud()});
     };
-    invoice_rows::InvoiceRow header = in.Header;
-    header.Set(H::Sum, core::DotFloatToStr(in.Sum.ToDouble()));
-    header.Set(H::DDS, core::DotFloatToStr(in.DDS.ToDouble()));
-    header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS.ToDouble()));
-    append(header);
+    pr::HeaderWriter header = in.Header;
+    header.SetSum(in.Sum.ToDouble()).SetDDS(in.DDS.ToDouble()).SetSumDDS(in.SumDDS.ToDouble());
+    if (plain)
+        append(pr::PlainHeaderWriter(header));
+    else
+        append(header);
     try {
         int ordinal = 0;
         for (lines.First(); !lines.Eof(); lines.Next()) {
             const ps::Line l(lines, ++ordinal);
             const auto sign = static_cast<int>(lines.FieldByName("Sign").AsInteger());
-            if (protocol_rows::LayoutSize(in.Ned, sign) == 0 || sign == protocol_rows::kHeader)
+            if (sign != pr::kGoods && sign != pr::kText &&
+                (sign != pr::kFromProtocol || in.Ned != kProtocolNed))
                 throw ps::LineRefused("Недопустим тип запис " + std::to_string(sign) +
                                       " при обработка на екранен документ " +
                                       std::to_string(in.Ned) + "!");
-            if (sign == protocol_rows::kGoods) {
-                append(ps::GoodsRow(in, l));
-            } else if (sign == protocol_rows::kText) {
-                auto r = protocol_rows::MakeRow(in.Ned, sign);
-                r.Set(protocol_rows::Text::Text, l.Text("Text"));
-                r.Set(protocol_rows::Text::Ordinal, l.Ordinal());
-                append(r);
+            if (sign == pr::kGoods) {
+                const auto goods = ps::GoodsRow(l);
+                if (plain)
+                    append(pr::PlainGoodsWriter(goods));
+                else
+                    append(goods);
+            } else if (sign == pr::kText) {
+                append(pr::TextWriter().SetText(l.Text("Text")).SetOrdinal(l.Ordinal()));
             } else {
                 append(ps::FromProtocolRow(in, l));
             }
@@ -182,30 +166,23 @@ ProtocolRecordResult BuildProtocolRecords(const ProtocolRecordInput& in, data::D
     return result;
 }
 
-invoice_rows::InvoiceRow ProtocolHeaderRow(const ProtocolWindow& f, const std::string& lineText) {
-    namespace H = protocol_rows::Header;
-    const int ned = f.DocType();
-    auto h = protocol_rows::MakeRow(ned, protocol_rows::kHeader);
-    const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
-    text(H::SchDate, f.SchDate);
-    text(H::ENDoc, f.ENDoc);
-    text(H::DocDate, f.MaskEditd);
-    text(H::DueDate, f.SrokPL);
-    text(H::Valuta, f.edValuta);
-    text(H::PriceList, f.edprice);
-    h.Set(H::Description, "Издаване на протокол - " + lineText);
-    const ui::Edit* customer[] = {
-        &f.edID,  &f.edNm,   &f.edCity,    &f.edAddr, &f.edPhon,     &f.edBank,     &f.edBankS,
-        &f.edMOL, &f.edDanN, &f.edBULStat, &f.edpolu, &f.edpoluAddr, &f.edpoluPass, &f.edPoluEGN};
-    for (std::size_t i = 0; i < std::size(customer); ++i)
-        text(H::CustId + i, *customer[i]);
-    h.Set(H::Sum, core::DotFloatToStr(f.Sum.ToDouble()));
-    h.Set(H::DDS, core::DotFloatToStr(f.DDS.ToDouble()));
-    h.Set(H::SumDDS, core::DotFloatToStr(f.SumDDS.ToDouble()));
-    text(H::NachPl, f.NachPl);
-    h.Set(H::Rate, core::DotFloatToStr(core::ParseAmount(core::Trim(f.LVal.Text()))));
-    if (h.Count() >= H::Iban)
-        h.Set(H::Iban, common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
+protocol_rows::HeaderWriter ProtocolHeaderRow(const ProtocolWindow& f,
+                                              const std::string& lineText) {
+    protocol_rows::HeaderWriter h;
+    h.SetSchDate(f.SchDate.Text()).SetENDoc(f.ENDoc.Text()).SetDocDate(f.MaskEditd.Text());
+    h.SetDueDate(f.SrokPL.Text()).SetValuta(f.edValuta.Text()).SetPriceList(f.edprice.Text());
+    h.SetDescription("Издаване на протокол - " + lineText);
+    h.SetCustId(f.edID.Text()).SetCustName(f.edNm.Text()).SetCustCity(f.edCity.Text());
+    h.SetCustAddr(f.edAddr.Text()).SetCustPhone(f.edPhon.Text()).SetCustBank(f.edBank.Text());
+    h.SetCustBankAccount(f.edBankS.Text()).SetCustMol(f.edMOL.Text());
+    h.SetCustVatNo(f.edDanN.Text()).SetCustBulstat(f.edBULStat.Text()).SetPolu(f.edpolu.Text());
+    h.SetPoluAddr(f.edpoluAddr.Text()).SetPoluPass(f.edpoluPass.Text());
+    h.SetPoluEGN(f.edPoluEGN.Text());
+    h.SetSum(f.Sum.ToDouble()).SetDDS(f.DDS.ToDouble()).SetSumDDS(f.SumDDS.ToDouble());
+    h.SetNachPl(f.NachPl.Text());
+    h.SetRate(core::ParseAmount(core::Trim(f.LVal.Text())));
+    // The plain protocol's header ends before the IBAN form; it is cut when the rows are built.
+    h.SetIban(common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
     return h;
 }
 

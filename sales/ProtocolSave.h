@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Currency.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace data {
 class DataSet;
@@ -18,8 +18,9 @@ class ProtocolWindow;
 // What the rows take besides the lines.
 struct ProtocolRecordInput {
     int Ned = 9716;
-    // The header row as the window filled it; the builder writes its totals (22-24).
-    invoice_rows::InvoiceRow Header{96, 27};
+    // The header row as the window filled it; the builder writes its totals, and keeps the
+    // first 26 values on the plain protocol.
+    protocol_rows::HeaderWriter Header;
     core::Currency Sum, DDS, SumDDS;
     // A protocol line's book value is shown with this mask before it is sent.
     std::string PriceMask = "#,##0.00";
@@ -40,7 +41,8 @@ ProtocolRecordResult BuildProtocolRecords(const ProtocolRecordInput& in, data::D
                                           data::DataSet& records);
 
 // The header row of the window as it stands; lineText: the text of the current line.
-invoice_rows::InvoiceRow ProtocolHeaderRow(const ProtocolWindow& form, const std::string& lineText);
+protocol_rows::HeaderWriter ProtocolHeaderRow(const ProtocolWindow& form,
+                                              const std::string& lineText);
 
 // Runs the save; true when the protocol was stored. Without lines, or when no number could be
 // drawn, the window stays as it was; a refused build or send stores nothing and keeps the

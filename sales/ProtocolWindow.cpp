@@ -18,7 +18,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolPosting.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
 
@@ -72,7 +73,7 @@ ProtocolWindow::ProtocolWindow(ui::Component* owner, std::string name, int docTy
 ProtocolWindow::~ProtocolWindow() = default;
 
 bool ProtocolWindow::WithDiscounts() const {
-    return docType_ == protocol_rows::kProtocolNed;
+    return docType_ == kProtocolNed;
 }
 
 void ProtocolWindow::BuildControls() {

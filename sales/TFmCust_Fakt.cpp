@@ -723,37 +723,21 @@ bool TFmCust_Fakt::Save() {
         in.DDS = Stated(DDSEx);
         in.SumDDS = Stated(StojniDDSEx);
     }
-    namespace H = direction_invoice_rows::Header;
     auto& h = in.Header;
-    const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
-    text(H::SchDate, SchDate);
-    text(H::Sdel, Sdel);
-    text(H::WidDoc, WidDoc);
-    text(H::ENDoc, ENDoc);
-    text(H::DocDate, MaskEditd);
-    text(H::NachPl, NachPl);
-    text(H::Valuta, edValuta);
+    h.SetSchDate(SchDate.Text()).SetSdel(Sdel.Text()).SetWidDoc(WidDoc.Text());
+    h.SetENDoc(ENDoc.Text()).SetDocDate(MaskEditd.Text()).SetNachPl(NachPl.Text());
+    h.SetValuta(edValuta.Text());
     const double rate = core::ParseAmount(common::TrimmedText(LVal));
-    h.Set(H::Rate,
-          core::DotFloatToStr(rate == core::kNotANumber || !std::isfinite(rate) ? 0 : rate));
-    text(H::PriceList, edprice);
-    h.Set(H::GSmetka, GSmetka);
-    const std::string* levels[] = {&GAn1, &GAn2, &GAn3, &GAn4, &GAn5};
-    for (std::size_t i = 0; i < 5; ++i)
-        h.Set(H::GAn1 + i, *levels[i]);
-    h.Set(H::GVari, GVari);
-    const ui::Edit* customer[] = {&edID,    &edNm,  &edCity, &edAddr, &edPhon,   &edBank,
-                                  &edBankS, &edMOL, &edpolu, &edDanN, &edBULStat};
-    for (std::size_t i = 0; i < std::size(customer); ++i)
-        text(H::CustId + i, *customer[i]);
-    h.Set(H::DostBank, Dost_bank);
-    h.Set(H::DostBankAccount, Dost_bankA);
-    h.Set(H::DostMol, Dost_Mol);
-    text(H::DueDate, SrokPL);
-    text(H::PoluAddr, edpoluAddr);
-    text(H::PoluPass, edpoluPass);
-    text(H::PoluEGN, edPoluEGN);
-    h.Set(H::SvobText, SvobText);
+    h.SetRate(rate == core::kNotANumber || !std::isfinite(rate) ? 0 : rate);
+    h.SetPriceList(edprice.Text());
+    h.SetGSmetkaPath({GSmetka, {GAn1, GAn2, GAn3, GAn4, GAn5}}).SetGVari(GVari);
+    h.SetCustId(edID.Text()).SetCustName(edNm.Text()).SetCustCity(edCity.Text());
+    h.SetCustAddr(edAddr.Text()).SetCustPhone(edPhon.Text()).SetCustBank(edBank.Text());
+    h.SetCustBankAccount(edBankS.Text()).SetCustMol(edMOL.Text()).SetCustReceiver(edpolu.Text());
+    h.SetCustVatNo(edDanN.Text()).SetCustBulstat(edBULStat.Text());
+    h.SetDostBank(Dost_bank).SetDostBankAccount(Dost_bankA).SetDostMol(Dost_Mol);
+    h.SetDueDate(SrokPL.Text()).SetPoluAddr(edpoluAddr.Text()).SetPoluPass(edpoluPass.Text());
+    h.SetPoluEGN(edPoluEGN.Text()).SetSvobText(SvobText);
     in.Period = std::to_string(Period);
     in.Cash = fl501;
     in.CashPath = {GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501};

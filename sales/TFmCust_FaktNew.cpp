@@ -37,7 +37,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCounters.h"
-#include "sales/posting/TypedTotalsRows.h"
+#include "sales/posting/TypedTotalsRowViews.h"
 
 namespace sales {
 
@@ -606,71 +606,49 @@ void FillRecords(TFmCust_FaktNew& f, data::MemTable& lines, data::DataSet& recor
                  const std::string& typedSum, const std::string& typedDds,
                  const std::string& typedSumDds) {
     std::int64_t no = 1;
-    auto add = [&records, &no](const invoice_rows::InvoiceRow& row) {
-        records.AppendRecord(
-            {data::Value(no), data::Value(std::int64_t{row.TipRec()}), data::Value(row.Sud())});
+    auto add = [&records, &no](const data::RowWriter& row) {
+        records.AppendRecord({data::Value(no), data::Value(row.TipRec()), data::Value(row.Sud())});
         ++no;
     };
     std::string first, last;
     lines.First();
     if (!lines.Eof())
         first = dp::LineText(lines, "Text");
-    auto header = tr::MakeRow(tr::kHeader);
+    tr::HeaderWriter header;
     dp::FillHeader(f, f.WidDoc.Text(), header);
-    header.Set(tr::Header::Sum, typedSum);
-    header.Set(tr::Header::DDS, typedDds);
-    header.Set(tr::Header::SumDDS, typedSumDds);
-    header.Set(tr::Header::Description, "Продажба - " + first);
+    header.SetSumText(typedSum).SetDDSText(typedDds).SetSumDDSText(typedSumDds);
+    header.SetDescription("Продажба - " + first);
     const auto& s = common::CurrentSession();
-    header.Set(tr::Header::ContractNom,
-               core::Trim(s.CurrentContract).empty() ? "0" : s.CurrentContract);
-    header.Set(tr::Header::Unit, s.CurrentUnit);
+    header.SetContractNom(core::Trim(s.CurrentContract).empty() ? "0" : s.CurrentContract);
+    header.SetUnit(s.CurrentUnit);
     add(header);
     for (lines.First(); !lines.Eof(); lines.Next()) {
         last = dp::LineText(lines, "Text");
         const int sign = lines.FieldByName("Sign").AsInteger();
         if (sign == tr::kGoods || sign == tr::kGoodsFromProtocol) {
-            namespace G = tr::Goods;
-            auto r = tr::MakeRow(sign);
-            r.Set(G::Skld, dp::LineText(lines, "Skld"));
-            r.Set(G::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
-            r.Set(G::NoPart, dp::LineText(lines, "NoPart"));
-            r.Set(G::Mrka1, dp::LineText(lines, "mrka1"));
-            r.Set(G::Mrka2, dp::LineText(lines, "mrka2"));
-            r.Set(G::Kol1, dp::LineNumber(lines, "Kol1"));
-            r.Set(G::Kol2, dp::LineNumber(lines, "Kol2"));
-            r.Set(G::EdCena, dp::LineNumber(lines, "EdCena"));
-            r.Set(G::Suma, dp::LineNumber(lines, "Suma"));
-            r.Set(G::DDS, dp::LineNumber(lines, "DDS"));
-            const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
-                                      "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
-                                      "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
-            for (std::size_t i = 0; i < std::size(accounts); ++i)
-                r.Set(G::Smetka + i, dp::LineText(lines, accounts[i]));
-            r.Set(G::CenaSch, dp::LineText(lines, "CenaSch"));
+            tr::GoodsWriter r(sign);
+            r.SetSkld(dp::LineText(lines, "Skld")).SetMat_Usl(dp::LineText(lines, "Mat_Usl"));
+            r.SetNoPart(dp::LineText(lines, "NoPart")).SetMrka1(dp::LineText(lines, "mrka1"));
+            r.SetMrka2(dp::LineText(lines, "mrka2"));
+            r.SetKol1Text(dp::LineNumber(lines, "Kol1")).SetKol2Text(dp::LineNumber(lines, "Kol2"));
+            r.SetEdCenaText(dp::LineNumber(lines, "EdCena"));
+            r.SetSumaText(dp::LineNumber(lines, "Suma")).SetDDSText(dp::LineNumber(lines, "DDS"));
+            r.SetSmetkaPath(dp::LinePath(lines, "Smetka", "An1", "An2", "An3", "An4", "An5"));
+            r.SetMSmetka(dp::LineText(lines, "MSmetka"));
+            r.SetSmetka_PrPath(
+                dp::LinePath(lines, "Smetka_Pr", "An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"));
+            r.SetMSmetka_Pr(dp::LineText(lines, "MSmetka_Pr"));
+            r.SetCenaSchText(dp::LineText(lines, "CenaSch"));
             add(r);
         } else if (sign == tr::kService) {
-            namespace S = tr::Service;
-            auto r = tr::MakeRow(sign);
-            r.Set(S::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
-            r.Set(S::Mrka1, dp::LineText(lines, "mrka1"));
-            r.Set(S::Mrka2, dp::LineText(lines, "mrka2"));
-            r.Set(S::Kol1, dp::LineNumber(lines, "Kol1"));
-            r.Set(S::Kol2, dp::LineNumber(lines, "Kol2"));
-            r.Set(S::EdCena, dp::LineNumber(lines, "EdCena"));
-            r.Set(S::Suma, dp::LineNumber(lines, "Suma"));
-            r.Set(S::DDS, dp::LineNumber(lines, "DDS"));
-            const char* accounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-            for (std::size_t i = 0; i < std::size(accounts); ++i)
-                r.Set(S::Smetka + i, dp::LineText(lines, accounts[i]));
+            tr::ServiceWriter r;
+            dp::FillServiceStart(lines, r);
             add(r);
         } else if (sign == tr::kText) {
-            auto r = tr::MakeRow(sign);
-            r.Set(tr::Text::Text, dp::LineText(lines, "Text"));
-            add(r);
+            add(tr::TextWriter().SetText(dp::LineText(lines, "Text")));
         }
     }
-    auto vat = tr::MakeRow(tr::kVatLedger);
+    tr::VatLedgerWriter vat;
     dp::FillVatLedger(f, f.WidDoc.Text(), last, typedSum, typedDds, typedSumDds, vat);
     add(vat);
 }

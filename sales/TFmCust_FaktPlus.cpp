@@ -36,7 +36,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCounters.h"
-#include "sales/posting/Invoice9721Rows.h"
+#include "sales/posting/Invoice729And9721Posting.h"
+#include "sales/posting/Invoice9721RowViews.h"
 
 namespace sales {
 
@@ -514,23 +515,20 @@ struct Totals {
 void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& records,
                  const Totals& t, const std::string& advance) {
     std::int64_t no = 1;
-    auto add = [&records, &no](const invoice_rows::InvoiceRow& row) {
-        records.AppendRecord(
-            {data::Value(no), data::Value(std::int64_t{row.TipRec()}), data::Value(row.Sud())});
+    auto add = [&records, &no](const data::RowWriter& row) {
+        records.AppendRecord({data::Value(no), data::Value(row.TipRec()), data::Value(row.Sud())});
         ++no;
     };
     std::string first, last;
     lines.First();
     if (!lines.Eof())
         first = dp::LineText(lines, "Text");
-    auto header = nr::MakeRow(nr::kHeader);
+    nr::HeaderWriter header;
     dp::FillHeader(f, f.WidDoc.Text(), header);
-    header.Set(nr::Header::Sum, core::DotFloatToStr(t.Sum));
-    header.Set(nr::Header::DDS, core::DotFloatToStr(t.DDS));
-    header.Set(nr::Header::SumDDS, core::DotFloatToStr(t.SumDDS));
-    header.Set(nr::Header::Description, "Продажба - " + first);
-    header.Set(nr::Header::IbanFormat, common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
-    header.Set(nr::Header::Advance, advance);
+    header.SetSum(t.Sum.ToDouble()).SetDDS(t.DDS.ToDouble()).SetSumDDS(t.SumDDS.ToDouble());
+    header.SetDescription("Продажба - " + first);
+    header.SetIbanFormat(common::CurrentSession().Nastr_4_802_880_815 ? "1" : "0");
+    header.SetAdvance(advance);
     add(header);
     const std::string client = f.edID.Text(), number = f.ENDoc.Text();
     for (lines.First(); !lines.Eof(); lines.Next()) {
@@ -539,67 +537,44 @@ void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& reco
         const std::string ordinal = std::to_string(no - 1);
         switch (nr::RowKindOfSign(sign)) {
         case nr::kGoods: {
-            namespace G = nr::Goods;
-            auto r = nr::MakeRow(nr::kGoods);
-            r.Set(G::Skld, dp::LineText(lines, "Skld"));
-            r.Set(G::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
-            r.Set(G::NoPart, dp::LineText(lines, "NoPart"));
-            r.Set(G::Mrka1, dp::LineText(lines, "mrka1"));
-            r.Set(G::Mrka2, dp::LineText(lines, "mrka2"));
-            r.Set(G::Kol1, dp::LineNumber(lines, "Kol1"));
-            r.Set(G::Kol2, dp::LineNumber(lines, "Kol2"));
-            r.Set(G::EdCena, dp::LineNumber(lines, "EdCena"));
-            r.Set(G::Suma, dp::LineNumber(lines, "Suma"));
-            r.Set(G::DDS, dp::LineNumber(lines, "DDS"));
+            nr::GoodsWriter r;
+            r.SetSkld(dp::LineText(lines, "Skld")).SetMat_Usl(dp::LineText(lines, "Mat_Usl"));
+            r.SetNoPart(dp::LineText(lines, "NoPart")).SetMrka1(dp::LineText(lines, "mrka1"));
+            r.SetMrka2(dp::LineText(lines, "mrka2"));
+            r.SetKol1Text(dp::LineNumber(lines, "Kol1")).SetKol2Text(dp::LineNumber(lines, "Kol2"));
+            r.SetEdCenaText(dp::LineNumber(lines, "EdCena"));
+            r.SetSumaText(dp::LineNumber(lines, "Suma")).SetDDSText(dp::LineNumber(lines, "DDS"));
             std::string account;
             documents::GetParamAccountLocal(nr::ParamAccountOfSign(sign), account);
-            r.Set(G::Smetka, account);
-            r.Set(G::CustId, client);
-            r.Set(G::ENDoc, number);
-            r.Set(G::An3, dp::LineText(lines, "An3"));
-            r.Set(G::Zero15, "0");
-            r.Set(G::Zero16, "0");
-            r.Set(G::MSmetka, dp::LineText(lines, "MSmetka"));
-            const char* sales[] = {"Smetka_Pr", "An1_Pr", "An2_Pr",    "An3_Pr",
-                                   "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
-            for (std::size_t i = 0; i < std::size(sales); ++i)
-                r.Set(G::Smetka_Pr + i, dp::LineText(lines, sales[i]));
-            r.Set(G::CenaSch, dp::LineText(lines, "CenaSch"));
-            r.Set(G::Ordinal, ordinal);
-            r.Set(G::Advance, advance);
+            r.SetSmetka(account).SetCustId(client).SetENDoc(number);
+            r.SetAn3(dp::LineText(lines, "An3")).SetZero15("0").SetZero16("0");
+            r.SetMSmetka(dp::LineText(lines, "MSmetka"));
+            r.SetSmetka_PrPath({dp::LineText(lines, "Smetka_Pr"),
+                                {dp::LineText(lines, "An1_Pr"), dp::LineText(lines, "An2_Pr"),
+                                 dp::LineText(lines, "An3_Pr"), dp::LineText(lines, "An4_Pr"),
+                                 dp::LineText(lines, "An5_Pr")}});
+            r.SetMSmetka_Pr(dp::LineText(lines, "MSmetka_Pr"));
+            r.SetCenaSchText(dp::LineText(lines, "CenaSch")).SetOrdinal(ordinal);
+            r.SetAdvance(advance);
             add(r);
             break;
         }
         case nr::kService: {
-            namespace S = nr::Service;
-            auto r = nr::MakeRow(nr::kService);
-            r.Set(S::Mat_Usl, dp::LineText(lines, "Mat_Usl"));
-            r.Set(S::Mrka1, dp::LineText(lines, "mrka1"));
-            r.Set(S::Mrka2, dp::LineText(lines, "mrka2"));
-            r.Set(S::Kol1, dp::LineNumber(lines, "Kol1"));
-            r.Set(S::Kol2, dp::LineNumber(lines, "Kol2"));
-            r.Set(S::EdCena, dp::LineNumber(lines, "EdCena"));
-            r.Set(S::Suma, dp::LineNumber(lines, "Suma"));
-            r.Set(S::DDS, dp::LineNumber(lines, "DDS"));
-            const char* accounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-            for (std::size_t i = 0; i < std::size(accounts); ++i)
-                r.Set(S::Smetka + i, dp::LineText(lines, accounts[i]));
-            r.Set(S::Ordinal, ordinal);
+            nr::ServiceWriter r;
+            dp::FillServiceStart(lines, r);
+            r.SetOrdinal(ordinal);
             add(r);
             break;
         }
         case nr::kText: {
-            auto r = nr::MakeRow(nr::kText);
-            r.Set(nr::Text::Text, dp::LineText(lines, "Text"));
-            r.Set(nr::Text::Ordinal, ordinal);
-            add(r);
+            add(nr::TextWriter().SetText(dp::LineText(lines, "Text")).SetOrdinal(ordinal));
             break;
         }
         default:
             break; // the window's dialogs write no other kind
         }
     }
-    auto vat = nr::MakeRow(nr::kVatLedger);
+    nr::VatLedgerWriter vat;
     dp::FillVatLedger(f, f.WidDoc.Text(), last, core::DotFloatToStr(t.Sum),
                       core::DotFloatToStr(t.DDS), core::DotFloatToStr(t.SumDDS), vat);
     add(vat);

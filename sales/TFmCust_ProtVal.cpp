@@ -12,12 +12,13 @@
 #include "sales/InvoiceCounters.h"
 #include "sales/ProtocolPull.h"
 #include "sales/TOtsProt.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolPosting.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
 
 TFmCust_ProtVal::TFmCust_ProtVal(ui::Component* owner)
-    : ProtocolWindow(owner, "FmCust_ProtVal", protocol_rows::kPlainProtocolNed) {
+    : ProtocolWindow(owner, "FmCust_ProtVal", kPlainProtocolNed) {
     BuildControls();
     QuitSB.OnClick = [this](ui::Component&) { QuitSBClick(); };
     StornoSB.OnClick = [this](ui::Component&) { StornoSBClick(); };
@@ -83,8 +84,7 @@ void TFmCust_ProtVal::QuitSBClick() {
 }
 
 void TFmCust_ProtVal::StornoSBClick() {
-    documents::StornoDocument(protocol_rows::kPlainProtocolNed, false, 0, 0, 0, 0,
-                              core::DateTime());
+    documents::StornoDocument(kPlainProtocolNed, false, 0, 0, 0, 0, core::DateTime());
 }
 
 namespace {

@@ -20,7 +20,8 @@
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/ProformaHooks.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolPosting.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
 
@@ -47,8 +48,7 @@ constexpr double kGoodsGroupsMarker = -1e-11;
 } // namespace
 } // namespace ots_prot
 
-TOtsProt::TOtsProt(ui::Component* owner)
-    : ProtocolWindow(owner, "OtsProt", protocol_rows::kProtocolNed) {
+TOtsProt::TOtsProt(ui::Component* owner) : ProtocolWindow(owner, "OtsProt", kProtocolNed) {
     BuildControls();
     OtsZaDocument.OnClick = [this](ui::Component&) { OtsZaDocumentClick(); };
     OtsPoPos.OnClick = [this](ui::Component&) { OtsPoPosClick(); };
@@ -178,7 +178,7 @@ void TOtsProt::AddConsignmentLines() {
     r.Vat = Fl_DDS;
     r.Customer = core::Trim(edID.Text());
     r.Kind = 9751;
-    r.DocType = protocol_rows::kProtocolNed;
+    r.DocType = kProtocolNed;
     r.Lines = TempCDS.get();
     r.Sign = protocol_rows::kFromProtocol;
     r.Date = AccountingDate();
@@ -317,9 +317,9 @@ void TOtsProt::OtsPoKlientDblClick(ui::Component& Sender) {
 
 void TOtsProt::IzvlBitBtnClick() {
     if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(protocol_rows::kProtocolNed, 0, 0, "", "", "");
+        documents::Services().ShowExtractDocument(kProtocolNed, 0, 0, "", "", "");
     else
-        documents::ShowExtractDocument(protocol_rows::kProtocolNed, 0, 0, "", "", "");
+        documents::ShowExtractDocument(kProtocolNed, 0, 0, "", "", "");
 }
 
 } // namespace sales

@@ -13,56 +13,22 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/DirectionInvoiceRows.h"
+#include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/InvoicePosting.h"
-#include "sales/posting/InvoiceRows.h"
 
 namespace sales {
 
 namespace {
 
 namespace dr = direction_invoice_rows;
-namespace ir = invoice_rows;
 
 // The sales invoice's builder reads these rows at its own layouts' positions: they must agree.
-static_assert(dr::Header::ENDoc == ir::Header::ENDoc && dr::Header::Valuta == ir::Header::Valuta &&
-              dr::Header::Rate == ir::Header::Rate && dr::Header::GSmetka == ir::Header::GSmetka &&
-              dr::Header::CustId == ir::Header::CustId && dr::Header::Sum == ir::Header::Sum &&
-              dr::Header::DDS == ir::Header::DDS && dr::Header::SumDDS == ir::Header::SumDDS &&
-              dr::Header::DueDate == ir::Header::DueDate &&
-              dr::Header::Description == ir::Header::Description &&
-              dr::Header::DocDate == ir::Header::DocDate &&
-              dr::Header::WidDoc == ir::Header::WidDoc);
-static_assert(dr::Goods::Kol1 == ir::Goods::Kol1 && dr::Goods::Suma == ir::Goods::Suma &&
-              dr::Goods::Smetka == ir::Goods::Smetka &&
-              dr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
-              dr::Goods::CenaSch == ir::Goods::CenaSch);
-static_assert(dr::Service::Suma == ir::Service::Suma && dr::Service::Smetka == ir::Service::Smetka);
-static_assert(dr::VatLedger::VAT == ir::VatLedger::VAT &&
-              dr::VatLedger::VatAccount == ir::VatLedger::VatAccount);
-static_assert(dr::Cash::CashSmetka == ir::Cash::CashSmetka &&
-              dr::Cash::Smetka == ir::Cash::Smetka && dr::Cash::SumDDS == ir::Cash::Amount);
-static_assert(dr::kGoodsFromProtocol == ir::kGoodsFromProtocol &&
-              dr::kFixedAsset == ir::kGoodsOther && dr::kCash == ir::kCash);
-
 using ledger::DocumentError;
 using ledger::DocumentRow;
 
 // The parameter account of the firm's VAT on sales.
 constexpr int kVatParamAccount = 1;
 constexpr const char* kProformaRegister = "F_Proformi";
-
-const std::string& Value(const DocumentRow& row, std::size_t pos) {
-    return ledger::ValueAt(row, pos - 1);
-}
-
-double Number(const DocumentRow& row, std::size_t pos) {
-    const std::string& text = Value(row, pos);
-    const double v = core::ParseAmount(text);
-    if (v == core::kNotANumber || !std::isfinite(v))
-        throw DocumentError("Невалидно число \"" + text + "\" на ред " + std::to_string(row.No));
-    return v;
-}
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
     const DocumentRow* header = nullptr;
@@ -153,55 +119,51 @@ ledger::BuiltDocument BuildDirectionInvoice(data::Session& db,
     std::string vatAccount;
     bool read = false;
     for (auto& row : copy) {
-        if (row.TipRec != dr::kVatLedger ||
-            !core::Trim(Value(row, dr::VatLedger::VatAccount)).empty())
+        if (row.TipRec != dr::kVatLedger)
+            continue;
+        const dr::VatLedgerRow vat(row);
+        if (!core::Trim(vat.VatAccount()).empty())
             continue;
         if (!read) {
             vatAccount = ParamAccountPath(db, kVatParamAccount);
             read = true;
         }
-        if (row.Values.size() < dr::VatLedger::VatAccount)
-            row.Values.resize(dr::VatLedger::VatAccount);
-        row.Values[dr::VatLedger::VatAccount - 1] = vatAccount;
+        row.Values = dr::VatLedgerWriter(vat).SetVatAccount(vatAccount).Values();
     }
     return BuildInvoiceWithRules(db, copy, Rules());
 }
 
 ledger::BuiltDocument BuildDirectionProforma(data::Session&, const std::vector<DocumentRow>& rows) {
-    const DocumentRow& header = HeaderOf(rows);
+    const dr::HeaderRow header(HeaderOf(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(Value(header, dr::Header::SchDate));
+    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
     if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, dr::Header::SchDate) +
-                            "\"");
-    head.DataDoc = ledger::ParseDocumentDate(Value(header, dr::Header::DocDate));
-    head.NDoc = core::Trim(Value(header, dr::Header::ENDoc));
+        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
+    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
+    head.NDoc = core::Trim(header.ENDoc());
     if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.No));
-    head.KWidDoc = core::TryStrToInt(core::Trim(Value(header, dr::Header::WidDoc))).value_or(0);
-    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, dr::Header::Valuta))).value_or(0);
-    const std::string rate = core::Trim(Value(header, dr::Header::Rate));
-    head.VKurs = rate.empty() ? 0 : Number(header, dr::Header::Rate);
+        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.RowNo()));
+    head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
+    head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
+    head.VKurs = core::Trim(header.RateText()).empty() ? 0 : header.Rate();
     return doc;
 }
 
 void StoreDirectionProforma(data::Session& db, const std::vector<DocumentRow>& rows,
                             const ledger::BuiltDocument& built,
                             const ledger::StoredDocument& stored) {
-    const DocumentRow& h = HeaderOf(rows);
+    const dr::HeaderRow h(HeaderOf(rows));
     auto& d = db.Db();
     const std::string& nDoc = built.Head.NDoc;
     if (!d.QueryValue("SELECT 1 FROM DBSys.F_Proformi WHERE NDoc = ?", {nDoc}).IsNull())
         throw DocumentError("Съществуващ номер проформа-фактура!");
-    const double total =
-        core::Currency::FromDouble(Number(h, dr::Header::SumDDS)).Round(2).ToDouble();
+    const double total = core::Currency::FromDouble(h.SumDDS()).Round(2).ToDouble();
     d.Execute(std::string("INSERT INTO DBSys.") + kProformaRegister +
                   " (NDoc, NCust, Godina, Mesec, Sar1, Sar2, Used, Suma, VidVal, Data) VALUES (?, "
                   "?, ?, ?, ?, ?, 0, ?, ?, ?)",
-              {nDoc, core::Trim(Value(h, dr::Header::CustId)), stored.Godina, stored.Mesec,
-               stored.Arh.Sar1, stored.Arh.Sar2, total, core::Trim(Value(h, dr::Header::Valuta)),
-               DateValue(Value(h, dr::Header::DocDate))});
+              {nDoc, core::Trim(h.CustId()), stored.Godina, stored.Mesec, stored.Arh.Sar1,
+               stored.Arh.Sar2, total, core::Trim(h.Valuta()), DateValue(h.DocDate())});
 }
 
 void RegisterDirectionInvoiceDocumentTypes() {

@@ -9,62 +9,20 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/Invoice9721Rows.h"
+#include "sales/posting/Invoice9721RowViews.h"
 #include "sales/posting/InvoicePosting.h"
-#include "sales/posting/InvoiceRows.h"
-#include "sales/posting/TypedTotalsRows.h"
+#include "sales/posting/TypedTotalsRowViews.h"
 
 namespace sales {
 
 namespace {
 
-namespace ir = invoice_rows;
 namespace tr = typed_totals_rows;
 namespace nr = invoice_9721_rows;
 using ledger::DocumentError;
 using ledger::DocumentRow;
 
 // The builder reads these rows at the 789 positions: they must agree.
-static_assert(tr::Header::ENDoc == ir::Header::ENDoc && tr::Header::Valuta == ir::Header::Valuta &&
-              tr::Header::Rate == ir::Header::Rate && tr::Header::GSmetka == ir::Header::GSmetka &&
-              tr::Header::CustId == ir::Header::CustId && tr::Header::Sum == ir::Header::Sum &&
-              tr::Header::DDS == ir::Header::DDS && tr::Header::SumDDS == ir::Header::SumDDS &&
-              tr::Header::DueDate == ir::Header::DueDate &&
-              tr::Header::Description == ir::Header::Description &&
-              tr::Header::SchDate == ir::Header::SchDate &&
-              tr::Header::DocDate == ir::Header::DocDate &&
-              tr::Header::WidDoc == ir::Header::WidDoc);
-static_assert(nr::Header::ENDoc == ir::Header::ENDoc && nr::Header::Valuta == ir::Header::Valuta &&
-              nr::Header::Rate == ir::Header::Rate && nr::Header::GSmetka == ir::Header::GSmetka &&
-              nr::Header::CustId == ir::Header::CustId && nr::Header::Sum == ir::Header::Sum &&
-              nr::Header::DDS == ir::Header::DDS && nr::Header::SumDDS == ir::Header::SumDDS &&
-              nr::Header::DueDate == ir::Header::DueDate &&
-              nr::Header::Description == ir::Header::Description &&
-              nr::Header::SchDate == ir::Header::SchDate &&
-              nr::Header::DocDate == ir::Header::DocDate &&
-              nr::Header::WidDoc == ir::Header::WidDoc);
-static_assert(tr::Goods::Kol1 == ir::Goods::Kol1 && tr::Goods::Suma == ir::Goods::Suma &&
-              tr::Goods::Smetka == ir::Goods::Smetka &&
-              tr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
-              tr::Goods::CenaSch == ir::Goods::CenaSch);
-static_assert(nr::Goods::Kol1 == ir::Goods::Kol1 && nr::Goods::Suma == ir::Goods::Suma &&
-              nr::Goods::Smetka == ir::Goods::Smetka &&
-              nr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
-              nr::Goods::An5_Pr == ir::Goods::An5_Pr && nr::Goods::CenaSch == ir::Goods::CenaSch);
-static_assert(tr::Service::Suma == ir::Service::Suma &&
-              tr::Service::Smetka == ir::Service::Smetka &&
-              nr::Service::Suma == ir::Service::Suma && nr::Service::Smetka == ir::Service::Smetka);
-static_assert(tr::VatLedger::VAT == ir::VatLedger::VAT &&
-              tr::VatLedger::VatAccount == ir::VatLedger::VatAccount &&
-              nr::VatLedger::VAT == ir::VatLedger::VAT &&
-              nr::VatLedger::VatAccount == ir::VatLedger::VatAccount);
-
-void SetValue(DocumentRow& row, std::size_t pos, std::string value) {
-    if (row.Values.size() < pos)
-        row.Values.resize(pos);
-    row.Values[pos - 1] = std::move(value);
-}
-
 // The account of parameter 1 with its levels as one path text; "" when there is none.
 std::string VatParamAccount(data::Session& db) {
     auto st =
@@ -82,29 +40,32 @@ std::string VatParamAccount(data::Session& db) {
 // The rows with every kind checked against the layout, and each VAT-ledger row that names no
 // account given that of parameter 1.
 std::vector<DocumentRow> Checked(data::Session& db, const std::vector<DocumentRow>& rows,
-                                 std::size_t (*layoutSize)(int)) {
+                                 bool (*knownKind)(std::int64_t)) {
     std::vector<DocumentRow> out = rows;
     std::string vat;
     bool vatRead = false;
     for (auto& row : out) {
-        if (row.TipRec < 0 || row.TipRec > 1000000 || layoutSize(static_cast<int>(row.TipRec)) == 0)
+        if (!knownKind(row.TipRec))
             throw DocumentError("Непознат вид ред " + std::to_string(row.TipRec) + " на ред " +
                                 std::to_string(row.No));
-        if (row.TipRec != ir::kVatLedger ||
-            !core::Trim(ledger::ValueAt(row, ir::VatLedger::VatAccount - 1)).empty())
+        // The VAT-ledger row is the same in both layouts.
+        if (!tr::VatLedgerRow::IsKind(row.TipRec))
+            continue;
+        tr::VatLedgerWriter v{tr::VatLedgerRow(row)};
+        if (!core::Trim(tr::VatLedgerRow(row).VatAccount()).empty())
             continue;
         if (!vatRead) {
             vat = VatParamAccount(db);
             vatRead = true;
         }
-        SetValue(row, ir::VatLedger::VatAccount, vat);
+        row.Values = v.SetVatAccount(vat).Values();
     }
     return out;
 }
 
 const DocumentRow* HeaderRow(const std::vector<DocumentRow>& rows) {
     for (const auto& row : rows)
-        if (row.TipRec == ir::kHeader)
+        if (row.TipRec == nr::kHeader)
             return &row;
     return nullptr;
 }
@@ -113,29 +74,25 @@ const DocumentRow* HeaderRow(const std::vector<DocumentRow>& rows) {
 
 ledger::BuiltDocument BuildTypedTotalsInvoice(data::Session& db,
                                               const std::vector<DocumentRow>& rows) {
-    return BuildInvoiceWithRules(db, Checked(db, rows, &tr::LayoutSize), InvoicePostingRules{});
+    return BuildInvoiceWithRules(db, Checked(db, rows, &tr::IsKnownKind), InvoicePostingRules{});
 }
 
 ledger::BuiltDocument BuildInvoice9721(data::Session& db, const std::vector<DocumentRow>& rows) {
-    std::vector<DocumentRow> out = Checked(db, rows, &nr::LayoutSize);
+    std::vector<DocumentRow> out = Checked(db, rows, &nr::IsKnownKind);
     const DocumentRow* header = HeaderRow(out);
-    const std::string client =
-        header ? core::Trim(ledger::ValueAt(*header, nr::Header::CustId - 1)) : std::string();
-    const std::string number =
-        header ? core::Trim(ledger::ValueAt(*header, nr::Header::ENDoc - 1)) : std::string();
+    const std::string client = header ? core::Trim(nr::HeaderRow(*header).CustId()) : "";
+    const std::string number = header ? core::Trim(nr::HeaderRow(*header).ENDoc()) : "";
     for (auto& row : out) {
         if (row.TipRec != nr::kGoods)
             continue;
+        const nr::GoodsRow goods(row);
+        nr::GoodsWriter g(goods);
         // The parameter account of the goods row carries no posting.
-        SetValue(row, nr::Goods::CenaSch, "0");
-        const std::string advance = core::Trim(ledger::ValueAt(row, nr::Goods::Advance - 1));
-        if (advance.empty() || advance == nr::kNoAdvance)
-            continue;
-        SetValue(row, nr::Goods::Smetka_Pr, advance);
-        SetValue(row, nr::Goods::An1_Pr, client);
-        SetValue(row, nr::Goods::An2_Pr, number);
-        for (std::size_t pos = nr::Goods::An3_Pr; pos <= nr::Goods::An5_Pr; ++pos)
-            SetValue(row, pos, "");
+        g.SetCenaSchText("0");
+        const std::string advance = core::Trim(goods.Advance());
+        if (!advance.empty() && advance != nr::kNoAdvance)
+            g.SetSmetka_PrPath({advance, {client, number, "", "", ""}});
+        row.Values = g.Values();
     }
     return BuildInvoiceWithRules(db, out, InvoicePostingRules{});
 }
@@ -167,5 +124,50 @@ void RegisterInvoice729And9721Types() {
     ledger::RegisterDocumentType(TypedTotalsInvoiceType());
     ledger::RegisterDocumentType(Invoice9721Type());
 }
+
+namespace invoice_9721_rows {
+
+int RowKindOfSign(int sign) {
+    switch (sign) {
+    case kSignMaterials:
+    case kSignGoods:
+    case kSignProducts:
+        return kGoods;
+    case kSignService:
+        return kService;
+    case kSignText:
+        return kText;
+    default:
+        return 0;
+    }
+}
+
+int ParamAccountOfSign(int sign) {
+    switch (sign) {
+    case kSignMaterials:
+        return 30;
+    case kSignGoods:
+        return 33;
+    case kSignProducts:
+        return 35;
+    default:
+        return 0;
+    }
+}
+
+int SignOfGoodsKind(int kind) {
+    switch (kind) {
+    case 200:
+        return kSignMaterials;
+    case 205:
+        return kSignGoods;
+    case 210:
+        return kSignProducts;
+    default:
+        return 0;
+    }
+}
+
+} // namespace invoice_9721_rows
 
 } // namespace sales

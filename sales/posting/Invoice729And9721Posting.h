@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ledger/PostingTypes.h"
+#include "sales/posting/Invoice9721RowViews.h"
 
 namespace data {
 class Session;
@@ -31,5 +32,26 @@ ledger::BuiltDocument BuildInvoice9721(data::Session& db,
 
 // Registers both types with the ledger's document store.
 void RegisterInvoice729And9721Types();
+
+namespace invoice_9721_rows {
+
+// The line kinds of the 9721 window (Sign) and the menu codes they come from.
+inline constexpr int kSignMaterials = 97211;
+inline constexpr int kSignText = 97212;
+inline constexpr int kSignService = 97213;
+inline constexpr int kSignGoods = 97215;
+inline constexpr int kSignProducts = 97217;
+
+// The advance marker of an invoice that is no advance invoice.
+inline constexpr const char* kNoAdvance = "_";
+
+// The record row kind of a line kind (Sign); 0 for a kind the window does not write.
+int RowKindOfSign(int sign);
+// The parameter account (ParamAcc) of a goods line kind: 30, 33 or 35; 0 for other kinds.
+int ParamAccountOfSign(int sign);
+// The line kind of a goods menu code (200, 205, 210); 0 for other codes.
+int SignOfGoodsKind(int kind);
+
+} // namespace invoice_9721_rows
 
 } // namespace sales

@@ -15,7 +15,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
 
@@ -32,31 +32,8 @@ constexpr int kDefaultConsigneeLength = 9;
 // The longest consignee-analytic length the setting may give.
 constexpr int kMaxConsigneeLength = 20;
 
-const std::string& Value(const DocumentRow& row, std::size_t pos) {
-    return ledger::ValueAt(row, pos - 1);
-}
-
 std::string OnRow(const DocumentRow& row) {
     return " на ред " + std::to_string(row.No);
-}
-
-double Number(const DocumentRow& row, std::size_t pos) {
-    const std::string& text = Value(row, pos);
-    const std::string t = core::Trim(text);
-    if (t.empty())
-        return 0;
-    const double v = core::ParseAmount(t);
-    if (v == core::kNotANumber || !std::isfinite(v))
-        throw DocumentError("Невалидно число \"" + text + "\"" + OnRow(row));
-    return v;
-}
-
-AccountPath PathAt(const DocumentRow& row, std::size_t pos) {
-    AccountPath p;
-    p.Sm = core::Trim(Value(row, pos));
-    for (std::size_t i = 0; i < p.An.size(); ++i)
-        p.An[i] = core::Trim(Value(row, pos + 1 + i));
-    return p;
 }
 
 int ConsigneeLength(data::Session& db) {
@@ -141,7 +118,7 @@ std::string ConsigneeAnalyticOf(const std::string& custNo, int maxLength) {
 }
 
 std::optional<ledger::DocumentType> ProtocolDocumentType(int ned) {
-    if (ned != pr::kProtocolNed && ned != pr::kPlainProtocolNed)
+    if (ned != kProtocolNed && ned != kPlainProtocolNed)
         return std::nullopt;
     ledger::DocumentType type;
     type.Ned = ned;
@@ -158,48 +135,49 @@ std::optional<ledger::DocumentType> ProtocolDocumentType(int ned) {
 
 ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
                                     const std::vector<ledger::DocumentRow>& rows) {
-    const DocumentRow& header = HeaderOf(rows);
+    const DocumentRow& headerRow = HeaderOf(rows);
+    const pr::HeaderRow header(headerRow);
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(Value(header, pr::Header::SchDate));
+    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
     if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, pr::Header::SchDate) +
-                            "\"");
-    head.DataDoc = ledger::ParseDocumentDate(Value(header, pr::Header::DocDate));
-    head.NDoc = core::Trim(Value(header, pr::Header::ENDoc));
+        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
+    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
+    head.NDoc = core::Trim(header.ENDoc());
     if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа" + OnRow(header));
-    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, pr::Header::Valuta))).value_or(0);
-    head.VKurs = Number(header, pr::Header::Rate);
-    const std::string customer = core::Trim(Value(header, pr::Header::CustId));
+        throw DocumentError("Липсва номер на документа" + OnRow(headerRow));
+    head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
+    head.VKurs = header.Rate();
+    const std::string customer = core::Trim(header.CustId());
     if (customer.empty())
-        throw DocumentError("Липсва код на клиента" + OnRow(header));
+        throw DocumentError("Липсва код на клиента" + OnRow(headerRow));
     const std::string consignee = ConsigneeAnalyticOf(customer, ConsigneeLength(db));
     // Consigned goods are held per protocol, currency and unit price.
     const std::string protocol = head.NDoc;
-    const std::string currency = core::Trim(Value(header, pr::Header::Valuta));
+    const std::string currency = core::Trim(header.Valuta());
 
-    Poster poster(db, core::Trim(Value(header, pr::Header::Description)));
+    Poster poster(db, core::Trim(header.Description()));
     for (const auto& row : rows) {
         const auto kind = static_cast<int>(row.TipRec);
         if (kind == pr::kHeader || kind == pr::kText)
             continue;
-        if (row.TipRec != kind || pr::LayoutSize(ned, kind) == 0)
+        if (row.TipRec != kind ||
+            !(kind == pr::kGoods || (kind == pr::kFromProtocol && ned == kProtocolNed)))
             throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
                                 " при обработка на екранен документ " + std::to_string(ned) + "!");
         if (kind == pr::kGoods) {
-            namespace g = pr::Goods;
-            const AccountPath stock = PathAt(row, g::Smetka);
+            const pr::GoodsRow g(row);
+            const AccountPath stock = ledger::TrimmedPath(g.SmetkaPath());
             AccountPath consigned = stock;
             consigned.An[0] = consignee;
             consigned.An[2] = protocol;
             consigned.An[3] = currency;
-            consigned.An[4] = core::Trim(Value(row, g::EdCena));
-            poster.Move(row, consigned, stock, Number(row, g::CenaSch), Number(row, g::Kol1));
+            consigned.An[4] = core::Trim(g.EdCenaText());
+            poster.Move(row, consigned, stock, g.CenaSch(), g.Kol1());
         } else {
-            namespace f = pr::FromProtocol;
-            poster.Move(row, PathAt(row, f::Smetka_Pr), PathAt(row, f::Smetka),
-                        Number(row, f::CenaSch), Number(row, f::Kol1));
+            const pr::FromProtocolRow f(row);
+            poster.Move(row, ledger::TrimmedPath(f.Smetka_PrPath()),
+                        ledger::TrimmedPath(f.SmetkaPath()), f.CenaSch(), f.Kol1());
         }
     }
     doc.Postings = std::move(poster.Postings());
@@ -208,20 +186,19 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
 
 void StoreProtocol(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                    const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    const DocumentRow& header = HeaderOf(rows);
+    const pr::HeaderRow header(HeaderOf(rows));
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.S_ProtVal WHERE NProt = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществуващ номер протокол!");
     d.Execute("INSERT INTO DBSys.S_ProtVal (NProt, NCust, Godina, Mesec, Sar1, Sar2, DataDoc, "
               "Padej) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-              {built.Head.NDoc, core::Trim(Value(header, pr::Header::CustId)), stored.Godina,
-               stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2,
-               DateValue(Value(header, pr::Header::DocDate)),
-               DateValue(Value(header, pr::Header::DueDate))});
+              {built.Head.NDoc, core::Trim(header.CustId()), stored.Godina, stored.Mesec,
+               stored.Arh.Sar1, stored.Arh.Sar2, DateValue(header.DocDate()),
+               DateValue(header.DueDate())});
 }
 
 void RegisterProtocolDocumentTypes() {
-    for (const int ned : {pr::kProtocolNed, pr::kPlainProtocolNed})
+    for (const int ned : {kProtocolNed, kPlainProtocolNed})
         ledger::RegisterDocumentType(*ProtocolDocumentType(ned));
 }
 

@@ -10,6 +10,10 @@
 
 namespace sales {
 
+// The protocol with discounts and the plainer protocol.
+inline constexpr int kProtocolNed = 9716;
+inline constexpr int kPlainProtocolNed = 9711;
+
 // Storing it needs the right of feature 1/971/<type>; nullopt for any other type.
 std::optional<ledger::DocumentType> ProtocolDocumentType(int ned);
 

@@ -27,7 +27,7 @@
 #include "sales/TOtsProt.h"
 #include "sales/TradeHooks.h"
 #include "sales/posting/ProformaRows.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -201,24 +201,23 @@ TEST_P(ConsignmentProtocol, ProtocolWithDiscountsSendsItsRowsAndPostsToTheConsig
         EXPECT_EQ(rows[i].No, static_cast<std::int64_t>(i + 1));
     EXPECT_EQ(rows[0].Values.size(), 27u);
     EXPECT_EQ(rows[1].Values.size(), 23u);
-    const auto at = [&rows](std::size_t row, std::size_t pos) {
-        return ledger::ValueAt(rows.at(row), pos - 1);
-    };
-    namespace H = pr::Header;
+    const pr::HeaderRow h(rows[0]);
     // The number drawn from the protocols' counter.
-    EXPECT_EQ(at(0, H::ENDoc), "1");
-    EXPECT_EQ(at(0, H::CustId), "15");
-    EXPECT_EQ(at(0, H::PoluPass), "123");
-    EXPECT_EQ(at(0, H::Description), "Издаване на протокол - Предадено на склад");
-    EXPECT_EQ(at(0, H::Sum), "34");
-    EXPECT_EQ(at(0, H::SumDDS), "40.8");
-    EXPECT_EQ(at(0, H::Iban), "0");
-    EXPECT_EQ(at(1, pr::Goods::Kol1), "3");
-    EXPECT_EQ(at(1, pr::Goods::CenaSch), "6");
-    EXPECT_EQ(at(1, pr::Goods::Ordinal), "1");
-    EXPECT_EQ(at(1, pr::Goods::OtsSumPrc), "0");
-    EXPECT_EQ(at(3, pr::Text::Text), "Предадено на склад");
-    EXPECT_EQ(at(3, pr::Text::Ordinal), "3");
+    EXPECT_EQ(h.ENDoc(), "1");
+    EXPECT_EQ(h.CustId(), "15");
+    EXPECT_EQ(h.PoluPass(), "123");
+    EXPECT_EQ(h.Description(), "Издаване на протокол - Предадено на склад");
+    EXPECT_EQ(h.SumText(), "34");
+    EXPECT_EQ(h.SumDDSText(), "40.8");
+    EXPECT_EQ(h.Iban(), "0");
+    const pr::GoodsRow g(rows[1]);
+    EXPECT_EQ(g.Kol1Text(), "3");
+    EXPECT_EQ(g.CenaSchText(), "6");
+    EXPECT_EQ(g.Ordinal(), "1");
+    EXPECT_EQ(g.OtsSumPrcText(), "0");
+    const pr::TextRow t(rows[3]);
+    EXPECT_EQ(t.Text(), "Предадено на склад");
+    EXPECT_EQ(t.Ordinal(), "3");
     // No revenue, no VAT: the goods move to the customer's consignee analytic.
     EXPECT_EQ(Postings(9716), (std::vector<std::string>{"Dt 304/15-15/100 Kt 304/1/100 6.00 x3",
                                                         "Dt 304/15-15/200 Kt 304/1/200 2.00 x1"}));
@@ -240,7 +239,7 @@ TEST_P(ConsignmentProtocol, PlainProtocolSendsShorterRowsWithTheNumberAsItStands
     EXPECT_EQ(rows[1].TipRec, 97);
     EXPECT_EQ(rows[1].Values.size(), 19u);
     EXPECT_EQ(rows[3].TipRec, 24);
-    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::ENDoc - 1), "12/3");
+    EXPECT_EQ(pr::PlainHeaderRow(rows[0]).ENDoc(), "12/3");
     EXPECT_EQ(Postings(9711).front(), "Dt 304/15-15/100 Kt 304/1/100 6.00 x3");
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.S_ProtVal WHERE NProt = '12/3'").AsLargeInt(), 1);
     driver_.ProcessMessages();

@@ -25,7 +25,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TFmCust_Fakt.h"
 #include "sales/TradeHooks.h"
-#include "sales/posting/DirectionInvoiceRows.h"
+#include "sales/posting/DirectionInvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -237,10 +237,11 @@ TEST_P(DirectionInvoice, CashRowFollowsTheCurrentDirection) {
         EXPECT_EQ(rows.back().TipRec == dr::kCash, c.cash);
         EXPECT_EQ(rows.size(), c.cash ? 4u : 3u);
         if (c.cash) {
-            EXPECT_EQ(rows.back().Values.size(), dr::Cash::Size);
-            EXPECT_EQ(ledger::ValueAt(rows.back(), dr::Cash::CashSmetka - 1), c.cashAccount);
-            EXPECT_EQ(ledger::ValueAt(rows.back(), dr::Cash::Smetka - 1), "411");
-            EXPECT_EQ(ledger::ValueAt(rows.back(), dr::Cash::SumDDS - 1), "120");
+            const dr::CashRow cash(rows.back());
+            EXPECT_EQ(cash.Values().size(), dr::CashRow::kSize);
+            EXPECT_EQ(cash.CashSmetka(), c.cashAccount);
+            EXPECT_EQ(cash.Smetka(), "411");
+            EXPECT_EQ(cash.SumDDSText(), "120");
         }
         EXPECT_EQ(LastPostings(727), c.postings);
     }
@@ -269,28 +270,28 @@ TEST_P(DirectionInvoice, SaveSendsTheRowsAndReopensTheFeature) {
         EXPECT_FALSE(number.empty());
         const auto rows = LastStored(c.tag);
         ASSERT_EQ(rows.size(), 3u);
-        const auto at = [&rows](std::size_t row, std::size_t pos) {
-            return ledger::ValueAt(rows.at(row), pos - 1);
-        };
         EXPECT_EQ(rows[0].TipRec, dr::kHeader);
-        EXPECT_EQ(rows[0].Values.size(), dr::Header::Size);
-        EXPECT_EQ(at(0, dr::Header::ENDoc), number);
-        EXPECT_EQ(at(0, dr::Header::GSmetka), "411");
-        EXPECT_EQ(at(0, dr::Header::GAn2), number);
-        EXPECT_EQ(at(0, dr::Header::Sum), "100");
-        EXPECT_EQ(at(0, dr::Header::SumDDS), "120");
-        EXPECT_EQ(at(0, dr::Header::Description), "Продажба - Абонамент");
-        EXPECT_EQ(at(0, dr::Header::SvobText), "Свободен");
+        const dr::HeaderRow h(rows[0]);
+        EXPECT_EQ(h.Values().size(), dr::HeaderRow::kSize);
+        EXPECT_EQ(h.ENDoc(), number);
+        EXPECT_EQ(h.GSmetka(), "411");
+        EXPECT_EQ(h.GAn2(), number);
+        EXPECT_EQ(h.SumText(), "100");
+        EXPECT_EQ(h.SumDDSText(), "120");
+        EXPECT_EQ(h.Description(), "Продажба - Абонамент");
+        EXPECT_EQ(h.SvobText(), "Свободен");
         EXPECT_EQ(rows[1].TipRec, dr::kService);
-        EXPECT_EQ(rows[1].Values.size(), dr::Service::Size);
-        EXPECT_EQ(at(1, dr::Service::Suma), "100");
-        EXPECT_EQ(at(1, dr::Service::Ordinal), "1");
+        const dr::ServiceRow sv(rows[1]);
+        EXPECT_EQ(sv.Values().size(), dr::ServiceRow::kSize);
+        EXPECT_EQ(sv.SumaText(), "100");
+        EXPECT_EQ(sv.Ordinal(), "1");
         EXPECT_EQ(rows[2].TipRec, dr::kVatLedger);
-        EXPECT_EQ(rows[2].Values.size(), dr::VatLedger::Size);
-        EXPECT_EQ(at(2, dr::VatLedger::DDSRejim), "999");
-        EXPECT_EQ(at(2, dr::VatLedger::CustTownAddr), "София,ул. Шипка 5");
-        EXPECT_EQ(at(2, dr::VatLedger::VatAccount), "");
-        EXPECT_EQ(at(2, dr::VatLedger::Zero24), "0");
+        const dr::VatLedgerRow v(rows[2]);
+        EXPECT_EQ(v.Values().size(), dr::VatLedgerRow::kSize);
+        EXPECT_EQ(v.DDSRejim(), "999");
+        EXPECT_EQ(v.CustTownAddr(), "София,ул. Шипка 5");
+        EXPECT_EQ(v.VatAccount(), "");
+        EXPECT_EQ(v.Zero24(), "0");
         EXPECT_EQ(
             Count(std::string("SELECT count(*) FROM DBSys.") + c.reg + " WHERE NDoc = ?", {number}),
             1);
@@ -556,8 +557,8 @@ TEST(DirectionRecords, FreeTextAloneNamesTheDocument) {
     EXPECT_EQ(KindsAndSizes(*records),
               (std::vector<std::pair<int, std::size_t>>{{20, 39}, {24, 2}, {3, 24}}));
     records->First();
-    const auto header = core::Split(records->FieldByName("SUD").AsString(), '\n');
-    EXPECT_EQ(core::Trim(header.at(dr::Header::Description - 1)), "Продажба - Консултация");
+    const auto header = dr::HeaderRow::FromSud(20, 1, records->FieldByName("SUD").AsString());
+    EXPECT_EQ(header.Description(), "Продажба - Консултация");
 }
 
 // Protocol goods are written as goods rows of their own kind; a quantity that is no number

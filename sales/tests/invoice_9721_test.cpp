@@ -21,7 +21,8 @@
 #include "platform/ui/Form.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFmCust_FaktPlus.h"
-#include "sales/posting/Invoice9721Rows.h"
+#include "sales/posting/Invoice729And9721Posting.h"
+#include "sales/posting/Invoice9721RowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -290,21 +291,22 @@ TEST_P(Invoice9721, GoodsLineCarriesItsParameterAccountAndKeepsItsKind) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     const auto rows = Stored("0000000972");
     ASSERT_EQ(rows.size(), 3u);
-    auto at = [&rows](std::size_t r, std::size_t pos) { return ledger::ValueAt(rows[r], pos - 1); };
-    EXPECT_EQ(rows[0].Values.size(), nr::Header::Size);
-    EXPECT_EQ(at(0, nr::Header::Advance), "_");
-    EXPECT_EQ(at(0, nr::Header::IbanFormat), "0");
+    const nr::HeaderRow h(rows[0]);
+    EXPECT_EQ(h.Values().size(), nr::HeaderRow::kSize);
+    EXPECT_EQ(h.Advance(), "_");
+    EXPECT_EQ(h.IbanFormat(), "0");
     EXPECT_EQ(rows[1].TipRec, nr::kGoods);
-    EXPECT_EQ(rows[1].Values.size(), nr::Goods::Size);
-    EXPECT_EQ(at(1, nr::Goods::Smetka), "304"); // parameter 33
-    EXPECT_EQ(at(1, nr::Goods::CustId), "15");
-    EXPECT_EQ(at(1, nr::Goods::ENDoc), "0000000972");
-    EXPECT_EQ(at(1, nr::Goods::Zero15), "0");
-    EXPECT_EQ(at(1, nr::Goods::Zero16), "0");
-    EXPECT_EQ(at(1, nr::Goods::Smetka_Pr), "702");
-    EXPECT_EQ(at(1, nr::Goods::Kol1), "2");
-    EXPECT_EQ(at(1, nr::Goods::Ordinal), "1");
-    EXPECT_EQ(at(1, nr::Goods::Advance), "_");
+    const nr::GoodsRow g(rows[1]);
+    EXPECT_EQ(g.Values().size(), nr::GoodsRow::kSize);
+    EXPECT_EQ(g.Smetka(), "304"); // parameter 33
+    EXPECT_EQ(g.CustId(), "15");
+    EXPECT_EQ(g.ENDoc(), "0000000972");
+    EXPECT_EQ(g.Zero15(), "0");
+    EXPECT_EQ(g.Zero16(), "0");
+    EXPECT_EQ(g.Smetka_Pr(), "702");
+    EXPECT_EQ(g.Kol1Text(), "2");
+    EXPECT_EQ(g.Ordinal(), "1");
+    EXPECT_EQ(g.Advance(), "_");
     EXPECT_EQ(rows[2].TipRec, nr::kVatLedger);
     EXPECT_EQ(Postings("0000000972"),
               (std::vector<std::string>{"Dt 411 Kt 702/100 100.00", "Dt 411 Kt 4532 20.00"}));
@@ -326,8 +328,8 @@ TEST_P(Invoice9721, AdvanceInvoiceCreditsTheAdvanceAccount) {
     f->OkBtnClick();
     const auto rows = Stored("0000000973");
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(ledger::ValueAt(rows[0], nr::Header::Advance - 1), "412");
-    EXPECT_EQ(ledger::ValueAt(rows[1], nr::Goods::Advance - 1), "412");
+    EXPECT_EQ(nr::HeaderRow(rows[0]).Advance(), "412");
+    EXPECT_EQ(nr::GoodsRow(rows[1]).Advance(), "412");
     EXPECT_EQ(Postings("0000000973"), (std::vector<std::string>{
                                           "Dt 411 Kt 412/15/0000000973 100.00",
                                           "Dt 411 Kt 4532 20.00",

@@ -18,7 +18,7 @@
 #include "platform/ui/Form.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFmCust_FaktNew.h"
-#include "sales/posting/TypedTotalsRows.h"
+#include "sales/posting/TypedTotalsRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -365,25 +365,27 @@ TEST_P(TypedTotalsInvoice, SaveSendsTheRowsAndPostsTheVatToTheParameterAccount) 
     const auto rows = LastStored();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].TipRec, 20);
-    EXPECT_EQ(rows[0].Values.size(), tr::Header::Size);
-    auto at = [&rows](std::size_t r, std::size_t pos) { return ledger::ValueAt(rows[r], pos - 1); };
-    EXPECT_EQ(at(0, tr::Header::ENDoc), "0000000729");
-    EXPECT_EQ(at(0, tr::Header::GSmetka), "411");
-    EXPECT_EQ(at(0, tr::Header::Sum), "100");
-    EXPECT_EQ(at(0, tr::Header::DDS), "20");
-    EXPECT_EQ(at(0, tr::Header::SumDDS), "120");
-    EXPECT_EQ(at(0, tr::Header::Description), "Продажба - Монтаж");
-    EXPECT_EQ(at(0, tr::Header::ContractNom), "0");
+    const tr::HeaderRow h(rows[0]);
+    EXPECT_EQ(h.Values().size(), tr::HeaderRow::kSize);
+    EXPECT_EQ(h.ENDoc(), "0000000729");
+    EXPECT_EQ(h.GSmetka(), "411");
+    EXPECT_EQ(h.SumText(), "100");
+    EXPECT_EQ(h.DDSText(), "20");
+    EXPECT_EQ(h.SumDDSText(), "120");
+    EXPECT_EQ(h.Description(), "Продажба - Монтаж");
+    EXPECT_EQ(h.ContractNom(), "0");
     EXPECT_EQ(rows[1].TipRec, 23);
-    EXPECT_EQ(rows[1].Values.size(), tr::Service::Size);
-    EXPECT_EQ(at(1, tr::Service::Suma), "100");
-    EXPECT_EQ(at(1, tr::Service::Smetka), "703");
+    const tr::ServiceRow s(rows[1]);
+    EXPECT_EQ(s.Values().size(), tr::ServiceRow::kSize);
+    EXPECT_EQ(s.SumaText(), "100");
+    EXPECT_EQ(s.Smetka(), "703");
     EXPECT_EQ(rows[2].TipRec, 3);
-    EXPECT_EQ(rows[2].Values.size(), tr::VatLedger::Size);
-    EXPECT_EQ(at(2, tr::VatLedger::DDSRejim), "999");
-    EXPECT_EQ(at(2, tr::VatLedger::VAT), "20");
-    EXPECT_EQ(at(2, tr::VatLedger::VatAccount), "");
-    EXPECT_EQ(at(2, tr::VatLedger::CustTownAddr), "София,ул. Шипка 5");
+    const tr::VatLedgerRow v(rows[2]);
+    EXPECT_EQ(v.Values().size(), tr::VatLedgerRow::kSize);
+    EXPECT_EQ(v.DDSRejim(), "999");
+    EXPECT_EQ(v.VATText(), "20");
+    EXPECT_EQ(v.VatAccount(), "");
+    EXPECT_EQ(v.CustTownAddr(), "София,ул. Шипка 5");
     EXPECT_EQ(Credits(), (std::vector<std::string>{"703 100.00", "4532 20.00"}));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = '0000000729'").AsLargeInt(), 1);
     ui::App().ProcessMessages();

@@ -19,7 +19,8 @@
 #include "reports/trade/ConsignedGoodsInvoicing.h"
 #include "reports/trade/ConsignmentBalances.h"
 #include "sales/TFmProtokoliVal.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolPosting.h"
+#include "sales/posting/ProtocolRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -58,27 +59,15 @@ protected:
     // Protocol P7 to customer 15: 10 pieces of article 100 at 2.50 in currency 2, book value
     // 30.00, from warehouse 1, on 15.03.2012.
     void SaveProtocolP7() {
-        auto h = pr::MakeRow(pr::kProtocolNed, pr::kHeader);
-        h.Set(pr::Header::SchDate, "15.03.2012");
-        h.Set(pr::Header::ENDoc, "P7");
-        h.Set(pr::Header::DocDate, "15.03.2012");
-        h.Set(pr::Header::Valuta, "2");
-        h.Set(pr::Header::CustId, "15");
-        h.Set(pr::Header::Rate, "1.95583");
-        h.Set(pr::Header::Iban, "0");
-        auto g = pr::MakeRow(pr::kProtocolNed, pr::kGoods);
-        g.Set(pr::Goods::Skld, "1");
-        g.Set(pr::Goods::Mat_Usl, "100");
-        g.Set(pr::Goods::Kol1, "10");
-        g.Set(pr::Goods::EdCena, "2.5");
-        g.Set(pr::Goods::Suma, "25");
-        g.Set(pr::Goods::Smetka, "304");
-        g.Set(pr::Goods::An1, "1");
-        g.Set(pr::Goods::An2, "100");
-        g.Set(pr::Goods::CenaSch, "30");
+        pr::HeaderWriter h;
+        h.SetSchDate("15.03.2012").SetENDoc("P7").SetDocDate("15.03.2012").SetValuta("2");
+        h.SetCustId("15").SetRateText("1.95583").SetIban("0");
+        pr::GoodsWriter g;
+        g.SetSkld("1").SetMat_Usl("100").SetKol1Text("10").SetEdCenaText("2.5").SetSumaText("25");
+        g.SetSmetka("304").SetAn1("1").SetAn2("100").SetCenaSchText("30");
         std::int64_t sar1 = 0, sar2 = 0;
         ASSERT_TRUE(testkit::SaveThroughSobra(
-            Ws().Proxy(), pr::kProtocolNed,
+            Ws().Proxy(), sales::kProtocolNed,
             testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}), sar1,
             sar2));
     }

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/Session.h"
-#include "sales/posting/DirectionInvoiceRows.h"
+#include "sales/posting/DirectionInvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -20,15 +21,28 @@ namespace sales {
 namespace direction_invoice_posting_test {
 
 namespace dr = direction_invoice_rows;
-using invoice_rows::InvoiceRow;
 
+// The header (row 1), a goods row (2), a text row (3), the VAT-ledger row (4) and, when asked,
+// the cash row (5).
 struct Rows {
-    std::vector<std::pair<std::int64_t, InvoiceRow>> rows; // No, row
-    InvoiceRow& Add(int tipRec) {
-        rows.emplace_back(static_cast<std::int64_t>(rows.size() + 1), dr::MakeRow(tipRec));
-        return rows.back().second;
+    dr::HeaderWriter header;
+    dr::GoodsWriter goods;
+    dr::TextWriter text;
+    dr::VatLedgerWriter vat;
+    bool withCash = false;
+    dr::CashWriter cash;
+
+    std::vector<testkit::ScreenRow> Screen() const {
+        std::vector<testkit::ScreenRow> out;
+        for (const data::RowWriter* r : {static_cast<const data::RowWriter*>(&header),
+                                         static_cast<const data::RowWriter*>(&goods),
+                                         static_cast<const data::RowWriter*>(&text),
+                                         static_cast<const data::RowWriter*>(&vat)})
+            out.push_back({static_cast<std::int64_t>(out.size() + 1), r->TipRec(), r->Sud()});
+        if (withCash)
+            out.push_back({5, cash.TipRec(), cash.Sud()});
+        return out;
     }
-    InvoiceRow& At(std::int64_t no) { return rows.at(static_cast<std::size_t>(no - 1)).second; }
 };
 
 // One goods line of 2 pieces for 100 in the document's currency, VAT 20, book value 60, a text
@@ -36,61 +50,52 @@ struct Rows {
 Rows Fixture(const std::string& number, int goodsKind, const std::string& currency,
              const std::string& rate, bool cash) {
     Rows d;
-    auto& h = d.Add(dr::kHeader);
-    h.Set(dr::Header::SchDate, "15.03.2024");
-    h.Set(dr::Header::Sdel, "1");
-    h.Set(dr::Header::WidDoc, "1");
-    h.Set(dr::Header::ENDoc, number);
-    h.Set(dr::Header::DocDate, "14.03.2024");
-    h.Set(dr::Header::Valuta, currency);
-    h.Set(dr::Header::Rate, rate);
-    h.Set(dr::Header::GSmetka, "411");
-    h.Set(dr::Header::GAn1, "15");
-    h.Set(dr::Header::GVari, "20");
-    h.Set(dr::Header::CustId, "15");
-    h.Set(dr::Header::CustName, "Алфа ООД");
-    h.Set(dr::Header::Sum, "100");
-    h.Set(dr::Header::DDS, "20");
-    h.Set(dr::Header::SumDDS, "120");
-    h.Set(dr::Header::Description, "Продажба - Стока 100");
-    auto& g = d.Add(goodsKind);
-    g.Set(dr::Goods::Skld, "1");
-    g.Set(dr::Goods::Mat_Usl, "100");
-    g.Set(dr::Goods::Kol1, "2");
-    g.Set(dr::Goods::EdCena, "50");
-    g.Set(dr::Goods::Suma, "100");
-    g.Set(dr::Goods::DDS, "20");
-    g.Set(dr::Goods::Smetka, "304");
-    g.Set(dr::Goods::An1, "1");
-    g.Set(dr::Goods::An2, "100");
-    g.Set(dr::Goods::Smetka_Pr, "702");
-    g.Set(dr::Goods::An1_Pr, "1");
-    g.Set(dr::Goods::An2_Pr, "100");
-    g.Set(dr::Goods::CenaSch, "60");
-    g.Set(dr::Goods::Ordinal, "1");
-    g.Set(dr::Goods::Wath, "205");
-    auto& t = d.Add(dr::kText);
-    t.Set(dr::Text::Text, "Доставка до склада");
-    t.Set(dr::Text::Ordinal, "2");
-    auto& v = d.Add(dr::kVatLedger);
-    v.Set(dr::VatLedger::SchDate, "15.03.2024");
-    v.Set(dr::VatLedger::DDSRejim, "999");
-    v.Set(dr::VatLedger::ENDoc, number);
-    v.Set(dr::VatLedger::Base, "100");
-    v.Set(dr::VatLedger::VAT, "20");
-    v.Set(dr::VatLedger::Total, "120");
-    for (std::size_t i = dr::VatLedger::Zero19; i <= dr::VatLedger::Zero24; ++i)
-        v.Set(i, "0");
-    if (cash) {
-        auto& c = d.Add(dr::kCash);
-        c.Set(dr::Cash::CashSmetka, "501");
-        c.Set(dr::Cash::Zero7, "0");
-        c.Set(dr::Cash::Smetka, "411");
-        c.Set(dr::Cash::An1, "15");
-        c.Set(dr::Cash::Zero14, "0");
-        c.Set(dr::Cash::SumDDS, "120");
-    }
+    auto& h = d.header;
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc(number);
+    h.SetDocDate("14.03.2024").SetValuta(currency).SetRateText(rate);
+    h.SetGSmetka("411").SetGAn1("15").SetGVari("20").SetCustId("15").SetCustName("Алфа ООД");
+    h.SetSumText("100").SetDDSText("20").SetSumDDSText("120");
+    h.SetDescription("Продажба - Стока 100");
+    d.goods = dr::GoodsWriter(goodsKind);
+    auto& g = d.goods;
+    g.SetSkld("1").SetMat_Usl("100").SetKol1Text("2").SetEdCenaText("50").SetSumaText("100");
+    g.SetDDSText("20").SetSmetka("304").SetAn1("1").SetAn2("100").SetSmetka_Pr("702");
+    g.SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("60").SetOrdinal("1").SetWath("205");
+    d.text.SetText("Доставка до склада").SetOrdinal("2");
+    auto& v = d.vat;
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetENDoc(number);
+    v.SetBaseText("100").SetVATText("20").SetTotalText("120");
+    v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
+    d.withCash = cash;
+    d.cash.SetCashSmetka("501").SetZero7("0").SetSmetka("411").SetAn1("15").SetZero14("0");
+    d.cash.SetSumDDSText("120");
     return d;
+}
+
+// A goods row as the window wrote it before the views (the stored form) reads back by name, and
+// the writer writes it again byte for byte.
+TEST(DirectionInvoiceRows, AStoredGoodsRowReadsBackByName) {
+    const char* stored =
+        "1@@100@@@@@@@@2@@@@50@@100@@20@@304@@1@@100@@@@@@@@@@702@@1@@100@@@@@@@@@@"
+        "60@@1@@205";
+    const auto g = dr::GoodsRow::FromSud(dr::kGoodsFromProtocol, 2, stored);
+    EXPECT_EQ(g.Values().size(), dr::GoodsRow::kSize);
+    EXPECT_EQ(g.Skld(), "1");
+    EXPECT_EQ(g.Mat_Usl(), "100");
+    EXPECT_EQ(g.Kol1(), 2);
+    EXPECT_EQ(g.Kol2(), 0);
+    EXPECT_EQ(g.EdCena(), 50);
+    EXPECT_EQ(g.Suma(), 100);
+    EXPECT_EQ(g.DDS(), 20);
+    EXPECT_EQ(g.SmetkaPath().An, (std::array<std::string, 5>{"1", "100", "", "", ""}));
+    EXPECT_EQ(g.Smetka_Pr(), "702");
+    EXPECT_EQ(g.An2_Pr(), "100");
+    EXPECT_EQ(g.CenaSch(), 60);
+    EXPECT_EQ(g.Ordinal(), "1");
+    EXPECT_EQ(g.Wath(), "205");
+    std::string sent = stored;
+    data::ReplaceAtAtWithCRLF(sent);
+    EXPECT_EQ(Fixture("1", dr::kGoodsFromProtocol, "BGN", "1", false).goods.Sud(), sent + "\r\n");
 }
 
 class DirectionInvoicePosting : public testkit::BothModes {
@@ -103,8 +108,8 @@ protected:
 
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,
-                                         sar2, why);
+        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.Screen()),
+                                         sar1, sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
@@ -195,13 +200,13 @@ TEST_P(DirectionInvoicePosting, RefusalsStoreNothingAndSayWhy) {
     } cases[] = {
         {"no VAT account in the firm", 727, [](Rows&) {}, "DELETE FROM DBSys.ParamAcc WHERE No = 1",
          "Липсва сметка на ред 4"},
-        {"totals that do not match the lines", 9712,
-         [](Rows& d) { d.At(1).Set(dr::Header::Sum, "90"); }, "",
+        {"totals that do not match the lines", 9712, [](Rows& d) { d.header.SetSumText("90"); }, "",
          "Сумата на документа не съответства на редовете"},
-        {"cash amount that is no number", 727,
-         [](Rows& d) { d.At(5).Set(dr::Cash::SumDDS, "1..2"); }, "",
+        {"cash amount that is no number", 727, [](Rows& d) { d.cash.SetSumDDSText("1..2"); }, "",
          "Невалидно число \"1..2\" на ред 5"},
-        {"proforma without a number", 728, [](Rows& d) { d.At(1).Set(dr::Header::ENDoc, ""); }, "",
+        {"proforma rate that is no number", 728, [](Rows& d) { d.header.SetRateText("2..5"); }, "",
+         "Невалидно число \"2..5\" на ред 1, вид 20, стойност Rate"},
+        {"proforma without a number", 728, [](Rows& d) { d.header.SetENDoc(""); }, "",
          "Липсва номер на документа на ред 1"},
     };
     const auto before = Stored();

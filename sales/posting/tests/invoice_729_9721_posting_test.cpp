@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/Session.h"
-#include "sales/posting/Invoice9721Rows.h"
-#include "sales/posting/TypedTotalsRows.h"
+#include "sales/posting/Invoice729And9721Posting.h"
+#include "sales/posting/Invoice9721RowViews.h"
+#include "sales/posting/TypedTotalsRowViews.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -21,48 +23,32 @@ namespace invoice_729_9721_posting_test {
 
 namespace tr = typed_totals_rows;
 namespace nr = invoice_9721_rows;
-using invoice_rows::InvoiceRow;
 
 constexpr const char* kNumber = "0000000301";
 
 struct Rows {
-    std::vector<std::pair<std::int64_t, InvoiceRow>> rows;
-    InvoiceRow& Add(InvoiceRow row) {
-        rows.emplace_back(static_cast<std::int64_t>(rows.size() + 1), std::move(row));
-        return rows.back().second;
+    std::vector<testkit::ScreenRow> rows;
+    void Add(const data::RowWriter& row) {
+        rows.push_back({static_cast<std::int64_t>(rows.size() + 1), row.TipRec(), row.Sud()});
     }
 };
 
-// Header values shared by both layouts (the positions agree up to 38).
-void SetHeader(InvoiceRow& h, const std::string& sum, const std::string& dds,
+// Header values shared by both layouts.
+template <class Header>
+void SetHeader(Header& h, const std::string& sum, const std::string& dds,
                const std::string& sumDds) {
-    h.Set(tr::Header::SchDate, "15.03.2024");
-    h.Set(tr::Header::Sdel, "1");
-    h.Set(tr::Header::WidDoc, "1");
-    h.Set(tr::Header::ENDoc, kNumber);
-    h.Set(tr::Header::DocDate, "14.03.2024");
-    h.Set(tr::Header::Valuta, "BGN");
-    h.Set(tr::Header::Rate, "1");
-    h.Set(tr::Header::GSmetka, "411");
-    h.Set(tr::Header::GAn1, "15");
-    h.Set(tr::Header::CustId, "15");
-    h.Set(tr::Header::CustName, "Алфа ООД");
-    h.Set(tr::Header::Sum, sum);
-    h.Set(tr::Header::DDS, dds);
-    h.Set(tr::Header::SumDDS, sumDds);
-    h.Set(tr::Header::Description, "Продажба - Болт");
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc(kNumber);
+    h.SetDocDate("14.03.2024").SetValuta("BGN").SetRateText("1").SetGSmetka("411").SetGAn1("15");
+    h.SetCustId("15").SetCustName("Алфа ООД");
+    h.SetSumText(sum).SetDDSText(dds).SetSumDDSText(sumDds).SetDescription("Продажба - Болт");
 }
 
-InvoiceRow VatRow(InvoiceRow v, const std::string& base, const std::string& vat,
-                  const std::string& total) {
-    v.Set(tr::VatLedger::SchDate, "15.03.2024");
-    v.Set(tr::VatLedger::DDSRejim, "999");
-    v.Set(tr::VatLedger::ENDoc, kNumber);
-    v.Set(tr::VatLedger::Base, base);
-    v.Set(tr::VatLedger::VAT, vat);
-    v.Set(tr::VatLedger::Total, total);
-    for (std::size_t i = tr::VatLedger::Zero19; i <= tr::VatLedger::Zero24; ++i)
-        v.Set(i, "0");
+template <class VatLedger>
+VatLedger VatRow(const std::string& base, const std::string& vat, const std::string& total) {
+    VatLedger v;
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetENDoc(kNumber);
+    v.SetBaseText(base).SetVATText(vat).SetTotalText(total);
+    v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
     return v;
 }
 
@@ -70,70 +56,78 @@ InvoiceRow VatRow(InvoiceRow v, const std::string& base, const std::string& vat,
 // service of 0, the typed totals and the VAT row without an account.
 Rows TypedFixture(const std::string& typedSum) {
     Rows d;
-    auto& h = d.Add(tr::MakeRow(tr::kHeader));
+    tr::HeaderWriter h;
     SetHeader(h, typedSum, "20", "120");
-    h.Set(tr::Header::ContractNom, "0");
-    auto& g = d.Add(tr::MakeRow(tr::kGoods));
-    g.Set(tr::Goods::Skld, "1");
-    g.Set(tr::Goods::Mat_Usl, "100");
-    g.Set(tr::Goods::Kol1, "2");
-    g.Set(tr::Goods::Suma, "100");
-    g.Set(tr::Goods::DDS, "20");
-    g.Set(tr::Goods::Smetka, "304");
-    g.Set(tr::Goods::An1, "1");
-    g.Set(tr::Goods::An2, "100");
-    g.Set(tr::Goods::Smetka_Pr, "702");
-    g.Set(tr::Goods::An1_Pr, "1");
-    g.Set(tr::Goods::An2_Pr, "100");
-    g.Set(tr::Goods::CenaSch, "60");
-    d.Add(tr::MakeRow(tr::kText)).Set(tr::Text::Text, "Доставка");
-    d.Add(VatRow(tr::MakeRow(tr::kVatLedger), typedSum, "20", "120"));
+    h.SetContractNom("0");
+    d.Add(h);
+    tr::GoodsWriter g;
+    g.SetSkld("1").SetMat_Usl("100").SetKol1Text("2").SetSumaText("100").SetDDSText("20");
+    g.SetSmetka("304").SetAn1("1").SetAn2("100").SetSmetka_Pr("702").SetAn1_Pr("1");
+    g.SetAn2_Pr("100").SetCenaSchText("60");
+    d.Add(g);
+    d.Add(tr::TextWriter().SetText("Доставка"));
+    d.Add(VatRow<tr::VatLedgerWriter>(typedSum, "20", "120"));
     return d;
 }
 
 // 9721: one goods line of 100.00 at 20 % with the parameter account 304 of its kind, the sales
 // path 702/1/100 and the advance marker.
+nr::GoodsWriter Goods9721(const std::string& advance) {
+    nr::GoodsWriter g;
+    g.SetMat_Usl("100").SetKol1Text("2").SetSumaText("100").SetDDSText("20").SetSmetka("304");
+    g.SetCustId("15").SetENDoc(kNumber).SetZero15("0").SetZero16("0");
+    g.SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100");
+    g.SetCenaSchText("60"); // carries no posting whatever it says
+    g.SetOrdinal("1").SetAdvance(advance);
+    return g;
+}
+
 Rows Fixture9721(const std::string& advance) {
     Rows d;
-    auto& h = d.Add(nr::MakeRow(nr::kHeader));
+    nr::HeaderWriter h;
     SetHeader(h, "100", "20", "120");
-    h.Set(nr::Header::IbanFormat, "0");
-    h.Set(nr::Header::Advance, advance);
-    auto& g = d.Add(nr::MakeRow(nr::kGoods));
-    g.Set(nr::Goods::Mat_Usl, "100");
-    g.Set(nr::Goods::Kol1, "2");
-    g.Set(nr::Goods::Suma, "100");
-    g.Set(nr::Goods::DDS, "20");
-    g.Set(nr::Goods::Smetka, "304");
-    g.Set(nr::Goods::CustId, "15");
-    g.Set(nr::Goods::ENDoc, kNumber);
-    g.Set(nr::Goods::Zero15, "0");
-    g.Set(nr::Goods::Zero16, "0");
-    g.Set(nr::Goods::Smetka_Pr, "702");
-    g.Set(nr::Goods::An1_Pr, "1");
-    g.Set(nr::Goods::An2_Pr, "100");
-    g.Set(nr::Goods::CenaSch, "60"); // carries no posting whatever it says
-    g.Set(nr::Goods::Ordinal, "1");
-    g.Set(nr::Goods::Advance, advance);
-    d.Add(VatRow(nr::MakeRow(nr::kVatLedger), "100", "20", "120"));
+    h.SetIbanFormat("0").SetAdvance(advance);
+    d.Add(h);
+    d.Add(Goods9721(advance));
+    d.Add(VatRow<nr::VatLedgerWriter>("100", "20", "120"));
     return d;
 }
 
-TEST(Invoice729And9721Rows, LayoutSizes) {
+TEST(Invoice729And9721Rows, KindsOfEachLayout) {
     const struct {
         int TipRec;
-        std::size_t Typed, Plus;
-    } cases[] = {{20, 40, 40}, {22, 25, 27}, {25, 25, 0}, {23, 15, 16},
-                 {24, 1, 2},   {3, 24, 24},  {29, 0, 0},  {27, 0, 0}};
+        bool Typed, Plus;
+    } cases[] = {{20, true, true}, {22, true, true}, {25, true, false},  {23, true, true},
+                 {24, true, true}, {3, true, true},  {29, false, false}, {27, false, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(tr::LayoutSize(c.TipRec), c.Typed) << c.TipRec;
-        EXPECT_EQ(nr::LayoutSize(c.TipRec), c.Plus) << c.TipRec;
+        EXPECT_EQ(tr::IsKnownKind(c.TipRec), c.Typed) << c.TipRec;
+        EXPECT_EQ(nr::IsKnownKind(c.TipRec), c.Plus) << c.TipRec;
     }
-    // A stored 9721 goods row reads back with its 27 values.
-    Rows d = Fixture9721("412");
-    const InvoiceRow& g = d.rows[1].second;
-    EXPECT_EQ(g.Count(), 27u);
-    EXPECT_EQ(g.Sud().substr(0, 5), "\r\n100");
+}
+
+// A 9721 goods row as the window wrote it before the views (the stored form) reads back by
+// name, and the writer writes it again byte for byte.
+TEST(Invoice729And9721Rows, AStoredGoodsRowReadsBackByName) {
+    const char* stored = "@@100@@@@@@@@2@@@@@@100@@20@@304@@15@@0000000301@@@@0@@0@@@@702@@1@@"
+                         "100@@@@@@@@@@60@@1@@412";
+    const auto g = nr::GoodsRow::FromSud(22, 2, stored);
+    EXPECT_EQ(g.Values().size(), 27u);
+    EXPECT_EQ(g.Mat_Usl(), "100");
+    EXPECT_EQ(g.Kol1(), 2);
+    EXPECT_EQ(g.Suma(), 100);
+    EXPECT_EQ(g.DDS(), 20);
+    EXPECT_EQ(g.Smetka(), "304");
+    EXPECT_EQ(g.CustId(), "15");
+    EXPECT_EQ(g.ENDoc(), kNumber);
+    EXPECT_EQ(g.Zero15(), "0");
+    EXPECT_EQ(g.Smetka_PrPath().Sm, "702");
+    EXPECT_EQ(g.An2_Pr(), "100");
+    EXPECT_EQ(g.CenaSch(), 60);
+    EXPECT_EQ(g.Ordinal(), "1");
+    EXPECT_EQ(g.Advance(), "412");
+    std::string sent = stored;
+    data::ReplaceAtAtWithCRLF(sent);
+    EXPECT_EQ(Goods9721("412").Sud(), sent + "\r\n");
 }
 
 TEST(Invoice729And9721Rows, LineKindsOfTheWindow) {
@@ -204,7 +198,10 @@ TEST_P(Invoice729And9721Posting, RefusalsStoreNothing) {
     // A cash row: neither invoice has one.
     for (const int ned : {729, 9721}) {
         Rows d = ned == 729 ? TypedFixture("100") : Fixture9721("_");
-        d.Add(InvoiceRow(29, 15));
+        std::string cash; // a cash row's 15 empty values
+        for (int i = 0; i < 15; ++i)
+            cash += "\r\n";
+        d.rows.push_back({static_cast<std::int64_t>(d.rows.size() + 1), 29, cash});
         why.clear();
         EXPECT_FALSE(Save(ned, d, sar1, &why)) << ned;
         EXPECT_NE(why.find("Непознат вид ред 29"), std::string::npos) << why;

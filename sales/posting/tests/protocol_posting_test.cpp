@@ -12,7 +12,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/ProtocolPosting.h"
-#include "sales/posting/ProtocolRows.h"
+#include "sales/posting/ProtocolRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -21,16 +21,35 @@ namespace sales {
 namespace protocol_posting_test {
 
 namespace pr = protocol_rows;
-using invoice_rows::InvoiceRow;
 
+// The header (row 1), a goods row (2) and a text row (3), then any other rows; the plain
+// protocol's header and goods rows keep their first values only.
 struct Rows {
-    int ned = pr::kProtocolNed;
-    std::vector<std::pair<std::int64_t, InvoiceRow>> rows; // No, row
-    InvoiceRow& Add(int tipRec) {
-        rows.emplace_back(static_cast<std::int64_t>(rows.size() + 1), pr::MakeRow(ned, tipRec));
-        return rows.back().second;
+    int ned = kProtocolNed;
+    bool withHeader = true;
+    pr::HeaderWriter header;
+    pr::GoodsWriter goods;
+    pr::TextWriter text;
+    std::vector<testkit::ScreenRow> more;
+
+    std::vector<testkit::ScreenRow> Screen() const {
+        const bool plain = ned == kPlainProtocolNed;
+        std::vector<testkit::ScreenRow> out;
+        const auto add = [&out](std::int64_t no, const data::RowWriter& r) {
+            out.push_back({no, r.TipRec(), r.Sud()});
+        };
+        if (withHeader && plain)
+            add(1, pr::PlainHeaderWriter(header));
+        else if (withHeader)
+            add(1, header);
+        if (plain)
+            add(2, pr::PlainGoodsWriter(goods));
+        else
+            add(2, goods);
+        add(3, text);
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
     }
-    InvoiceRow& At(std::int64_t no) { return rows.at(static_cast<std::size_t>(no - 1)).second; }
 };
 
 // Customer 15: 3 pieces of article 100 from warehouse 1, sold at 10.00 a piece, book value
@@ -38,47 +57,25 @@ struct Rows {
 Rows Fixture(int ned, const std::string& number) {
     Rows d;
     d.ned = ned;
-    auto& h = d.Add(pr::kHeader);
-    h.Set(pr::Header::SchDate, "15.03.2024");
-    h.Set(pr::Header::ENDoc, number);
-    h.Set(pr::Header::DocDate, "14.03.2024");
-    h.Set(pr::Header::DueDate, "21.03.2024");
-    h.Set(pr::Header::Valuta, "BGN");
-    h.Set(pr::Header::Description, "Издаване на протокол - Стока 100");
-    h.Set(pr::Header::CustId, "15");
-    h.Set(pr::Header::CustName, "Алфа ООД");
-    h.Set(pr::Header::Sum, "30");
-    h.Set(pr::Header::DDS, "6");
-    h.Set(pr::Header::SumDDS, "36");
-    h.Set(pr::Header::Rate, "1");
-    if (ned == pr::kProtocolNed)
-        h.Set(pr::Header::Iban, "0");
+    d.header.SetSchDate("15.03.2024").SetENDoc(number).SetDocDate("14.03.2024");
+    d.header.SetDueDate("21.03.2024").SetValuta("BGN");
+    d.header.SetDescription("Издаване на протокол - Стока 100");
+    d.header.SetCustId("15").SetCustName("Алфа ООД");
+    d.header.SetSumText("30").SetDDSText("6").SetSumDDSText("36").SetRateText("1").SetIban("0");
 
-    auto& g = d.Add(pr::kGoods);
-    g.Set(pr::Goods::Skld, "1");
-    g.Set(pr::Goods::Mat_Usl, "100");
-    g.Set(pr::Goods::Kol1, "3");
-    g.Set(pr::Goods::EdCena, "10");
-    g.Set(pr::Goods::Suma, "30");
-    g.Set(pr::Goods::DDS, "6");
-    g.Set(pr::Goods::Smetka, "304");
-    g.Set(pr::Goods::An1, "1");
-    g.Set(pr::Goods::An2, "100");
-    g.Set(pr::Goods::CenaSch, "6");
-    g.Set(pr::Goods::Wath, "205");
-    g.Set(pr::Goods::Ordinal, "1");
+    d.goods.SetSkld("1").SetMat_Usl("100").SetKol1Text("3").SetEdCenaText("10");
+    d.goods.SetSumaText("30").SetDDSText("6").SetSmetka("304").SetAn1("1").SetAn2("100");
+    d.goods.SetCenaSchText("6").SetWath("205").SetOrdinal("1");
 
-    auto& t = d.Add(pr::kText);
-    t.Set(pr::Text::Text, "По Заявка №:41 От 10.03.2024");
-    t.Set(pr::Text::Ordinal, "2");
+    d.text.SetText("По Заявка №:41 От 10.03.2024").SetOrdinal("2");
     return d;
 }
 
 class ProtocolPosting : public testkit::BothModes {
 protected:
     bool Save(const Rows& d, std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), d.ned, testkit::DocumentStream(d.rows), sar1,
-                                         sar2, why);
+        return testkit::SaveThroughSobra(Ws().Proxy(), d.ned, testkit::DocumentStream(d.Screen()),
+                                         sar1, sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
@@ -105,7 +102,7 @@ protected:
 
 TEST_P(ProtocolPosting, GoodsGoToTheConsigneeAtBookValueAndTheNumberIsKept) {
     std::int64_t sar1 = 0, sar2 = 0;
-    ASSERT_TRUE(Save(Fixture(pr::kProtocolNed, "12"), sar1, sar2));
+    ASSERT_TRUE(Save(Fixture(kProtocolNed, "12"), sar1, sar2));
     // No revenue, no VAT: one posting between the stock and the consignee analytic, held under
     // the protocol, its currency and the unit price.
     EXPECT_EQ(Postings(sar1),
@@ -132,7 +129,7 @@ TEST_P(ProtocolPosting, GoodsGoToTheConsigneeAtBookValueAndTheNumberIsKept) {
     // The plain protocol shares the register: its number 12 is taken.
     std::int64_t again1 = 0, again2 = 0;
     std::string why;
-    EXPECT_FALSE(Save(Fixture(pr::kPlainProtocolNed, "12"), again1, again2, &why));
+    EXPECT_FALSE(Save(Fixture(kPlainProtocolNed, "12"), again1, again2, &why));
     EXPECT_EQ(why, "Съществуващ номер протокол!");
 
     // The reversal takes the postings off; the register row stays, its number used.
@@ -145,13 +142,9 @@ TEST_P(ProtocolPosting, GoodsGoToTheConsigneeAtBookValueAndTheNumberIsKept) {
 
 // The consigned path keeps the price as the row gives it, next to the protocol and currency.
 TEST_P(ProtocolPosting, ConsignedPathNamesProtocolCurrencyAndPrice) {
-    auto d = Fixture(pr::kProtocolNed, "P7");
-    d.At(1).Set(pr::Header::Valuta, "2");
-    auto& g = d.At(2);
-    g.Set(pr::Goods::Kol1, "10");
-    g.Set(pr::Goods::EdCena, "2.5");
-    g.Set(pr::Goods::Suma, "25");
-    g.Set(pr::Goods::CenaSch, "30");
+    auto d = Fixture(kProtocolNed, "P7");
+    d.header.SetValuta("2");
+    d.goods.SetKol1Text("10").SetEdCenaText("2.5").SetSumaText("25").SetCenaSchText("30");
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(d, sar1, sar2));
     EXPECT_EQ(Postings(sar1),
@@ -161,8 +154,9 @@ TEST_P(ProtocolPosting, ConsignedPathNamesProtocolCurrencyAndPrice) {
 TEST_P(ProtocolPosting, PlainProtocolPostsItsShorterGoodsRows) {
     Server().FirmExec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, "
                       "971, 9723, 100, '1')");
-    auto d = Fixture(pr::kPlainProtocolNed, "12/3");
-    ASSERT_EQ(d.At(2).Count(), 19u);
+    auto d = Fixture(kPlainProtocolNed, "12/3");
+    ASSERT_EQ(d.Screen().at(1).Sud, pr::PlainGoodsWriter(d.goods).Sud());
+    ASSERT_EQ(pr::PlainGoodsRow::kSize, 19u);
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(d, sar1, sar2));
     // A customer number longer than the setting's length is its own consignee analytic.
@@ -172,17 +166,11 @@ TEST_P(ProtocolPosting, PlainProtocolPostsItsShorterGoodsRows) {
 }
 
 TEST_P(ProtocolPosting, LinesFromAProtocolMoveBetweenTheirTwoPaths) {
-    auto d = Fixture(pr::kProtocolNed, "13");
-    auto& f = d.Add(pr::kFromProtocol);
-    namespace fp = pr::FromProtocol;
-    f.Set(fp::Kol1, "2");
-    f.Set(fp::CenaSch, "4.006");
-    f.Set(fp::Smetka, "304");
-    f.Set(fp::An1, "15-15");
-    f.Set(fp::An2, "100");
-    f.Set(fp::Smetka_Pr, "304");
-    f.Set(fp::An1_Pr, "1");
-    f.Set(fp::An2_Pr, "100");
+    auto d = Fixture(kProtocolNed, "13");
+    pr::FromProtocolWriter f;
+    f.SetKol1Text("2").SetCenaSchText("4.006").SetSmetka("304").SetAn1("15-15").SetAn2("100");
+    f.SetSmetka_Pr("304").SetAn1_Pr("1").SetAn2_Pr("100");
+    d.more.push_back({4, f.TipRec(), f.Sud()});
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(d, sar1, sar2));
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
@@ -198,27 +186,35 @@ TEST_P(ProtocolPosting, RefusalsStoreNothingAndSayWhy) {
         std::function<void(Rows&)> change;
         std::string why;
     } cases[] = {
-        {"no customer", 9716, [](Rows& d) { d.At(1).Set(pr::Header::CustId, " "); },
+        {"no customer", 9716, [](Rows& d) { d.header.SetCustId(" "); },
          "Липсва код на клиента на ред 1"},
-        {"no number", 9716, [](Rows& d) { d.At(1).Set(pr::Header::ENDoc, ""); },
+        {"no number", 9716, [](Rows& d) { d.header.SetENDoc(""); },
          "Липсва номер на документа на ред 1"},
-        {"stock account not in the chart", 9716,
-         [](Rows& d) { d.At(2).Set(pr::Goods::Smetka, "3999"); },
+        {"stock account not in the chart", 9716, [](Rows& d) { d.goods.SetSmetka("3999"); },
          "Несъществуваща сметка 3999 на ред 2"},
-        {"goods without an account", 9711, [](Rows& d) { d.At(2).Set(pr::Goods::Smetka, ""); },
+        {"goods without an account", 9711, [](Rows& d) { d.goods.SetSmetka(""); },
          "Липсва сметка на ред 2"},
-        {"book value that is no number", 9716,
-         [](Rows& d) { d.At(2).Set(pr::Goods::CenaSch, "6..0"); },
-         "Невалидно число \"6..0\" на ред 2"},
-        {"quantity that did not read", 9716,
-         [](Rows& d) { d.At(2).Set(pr::Goods::Kol1, "999999999"); },
-         "Невалидно число \"999999999\" на ред 2"},
+        {"book value that is no number", 9716, [](Rows& d) { d.goods.SetCenaSchText("6..0"); },
+         "Невалидно число \"6..0\" на ред 2, вид 97, стойност CenaSch"},
+        {"quantity that did not read", 9716, [](Rows& d) { d.goods.SetKol1Text("999999999"); },
+         "Невалидно число \"999999999\" на ред 2, вид 97, стойност Kol1"},
+        {"rate that is no number", 9711, [](Rows& d) { d.header.SetRateText("1,9,5"); },
+         "Невалидно число \"1,9,5\" на ред 1, вид 96, стойност Rate"},
         {"a protocol line on the plain protocol", 9711,
-         [](Rows& d) { d.rows.emplace_back(4, InvoiceRow(pr::kFromProtocol, 30)); },
+         [](Rows& d) {
+             const pr::FromProtocolWriter f;
+             d.more.push_back({4, f.TipRec(), f.Sud()});
+         },
          "Недопустим тип запис 51 при обработка на екранен документ 9711!"},
-        {"an invoice goods row", 9716, [](Rows& d) { d.rows.emplace_back(4, InvoiceRow(22)); },
+        {"an invoice goods row", 9716,
+         [](Rows& d) {
+             std::string sud; // the 62 empty values of the invoice's goods row
+             for (int i = 0; i < 62; ++i)
+                 sud += "\r\n";
+             d.more.push_back({4, 22, sud});
+         },
          "Недопустим тип запис 22 при обработка на екранен документ 9716!"},
-        {"no header", 9716, [](Rows& d) { d.rows.erase(d.rows.begin()); },
+        {"no header", 9716, [](Rows& d) { d.withHeader = false; },
          "Липсва заглавната част на документа"},
     };
     const auto before = Stored();

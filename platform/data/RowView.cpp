@@ -1,0 +1,105 @@
+// Reading and writing the values of screen-document rows for the generated row views.
+#include "platform/data/RowView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Amount.h"
+#include "platform/core/DotFormat.h"
+
+namespace data {
+
+std::vector<std::string> SudValues(std::string_view sud) {
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    while (start < sud.size()) {
+        std::size_t end = start;
+        while (end < sud.size() && sud[end] != '\r' && sud[end] != '\n' &&
+               sud.compare(end, 2, "@@") != 0)
+            ++end;
+        values.emplace_back(sud.substr(start, end - start));
+        if (end == sud.size())
+            break;
+        if (sud[end] == '@') {
+            start = end + 2;
+            if (start == sud.size())
+                values.emplace_back();
+            continue;
+        }
+        start = end + (sud.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return values;
+}
+
+const std::string& RowView::At(std::size_t pos) const {
+    static const std::string empty;
+    return pos >= 1 && pos <= values_.size() ? values_[pos - 1] : empty;
+}
+
+double RowView::NumberAt(std::size_t pos, const char* name) const {
+    const std::string& text = At(pos);
+    const double v = core::ParseAmount(text);
+    if (v == core::kNotANumber || !std::isfinite(v))
+        throw RowValueError("Невалидно число \"" + text + "\" на ред " + std::to_string(rowNo_) +
+                            ", вид " + std::to_string(tipRec_) + ", стойност " + name);
+    return v;
+}
+
+bool RowView::FlagAt(std::size_t pos) const {
+    return At(pos) == "1";
+}
+
+RowAccount RowView::AccountAt(std::size_t pos) const {
+    RowAccount a;
+    a.Sm = At(pos);
+    for (std::size_t i = 0; i < a.An.size(); ++i)
+        a.An[i] = At(pos + 1 + i);
+    return a;
+}
+
+std::vector<std::string> RowView::After(std::size_t fixed) const {
+    if (values_.size() <= fixed)
+        return {};
+    return {values_.begin() + static_cast<std::ptrdiff_t>(fixed), values_.end()};
+}
+
+RowWriter::RowWriter(const RowView& row, std::size_t size)
+    : tipRec_(row.TipRec()), values_(row.Values()) {
+    if (values_.size() < size)
+        values_.resize(size);
+}
+
+RowWriter::RowWriter(const RowWriter& longer, std::size_t size, std::int64_t tipRec)
+    : tipRec_(tipRec),
+      values_(longer.values_.begin(), longer.values_.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                   size, longer.values_.size()))) {
+    values_.resize(size);
+}
+
+std::string RowWriter::Sud() const {
+    std::string out;
+    for (const auto& v : values_) {
+        out += v;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void RowWriter::SetNumberAt(std::size_t pos, double value) {
+    SetAt(pos, core::DotFloatToStr(value));
+}
+
+void RowWriter::SetAccountAt(std::size_t pos, const RowAccount& account) {
+    SetAt(pos, account.Sm);
+    for (std::size_t i = 0; i < account.An.size(); ++i)
+        SetAt(pos + 1 + i, account.An[i]);
+}
+
+void RowWriter::Append(std::size_t fixed, std::size_t most, std::string value) {
+    if (values_.size() >= fixed + most)
+        throw RowValueError("Ред вид " + std::to_string(tipRec_) + ": повече от " +
+                            std::to_string(most) + " допълнителни стойности");
+    values_.push_back(std::move(value));
+}
+
+} // namespace data

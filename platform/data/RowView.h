@@ -1,0 +1,89 @@
+// What the generated views of screen-document rows stand on: a row's values read by 1-based
+// position with their conversions (numbers, flags, account paths), a row's values written the
+// same way, and the refusal of a value that does not convert. The views are generated from the
+// row schemas (`*.rows`) of the subsystems by `scripts/generate_rows.py`.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Error.h"
+
+namespace data {
+
+// A value of a row that does not convert; the message names the row, its kind and the value.
+class RowValueError : public core::Error {
+public:
+    using core::Error::Error;
+};
+
+// An account with its five analytic levels, as a row holds them at six positions.
+struct RowAccount {
+    std::string Sm;
+    std::array<std::string, 5> An;
+};
+
+// The values of a stored or sent SUD text: "@@" or line breaks (CR LF, LF or CR) between them,
+// a final line break starting no further value. An empty text has no values.
+std::vector<std::string> SudValues(std::string_view sud);
+
+// A row read by position; reads past the last value give "".
+class RowView {
+public:
+    std::int64_t TipRec() const { return tipRec_; }
+    std::int64_t RowNo() const { return rowNo_; }
+    const std::vector<std::string>& Values() const { return values_; }
+
+protected:
+    RowView(std::int64_t tipRec, std::int64_t rowNo, std::vector<std::string> values)
+        : tipRec_(tipRec), rowNo_(rowNo), values_(std::move(values)) {}
+
+    const std::string& At(std::size_t pos) const;
+    // The number at pos as ParseAmount reads it ("" is 0); RowValueError when it is none.
+    double NumberAt(std::size_t pos, const char* name) const;
+    // "1" is true, anything else false.
+    bool FlagAt(std::size_t pos) const;
+    // The account at pos and the five levels after it, as they stand.
+    RowAccount AccountAt(std::size_t pos) const;
+    // The values after the first `fixed`.
+    std::vector<std::string> After(std::size_t fixed) const;
+
+private:
+    std::int64_t tipRec_;
+    std::int64_t rowNo_;
+    std::vector<std::string> values_;
+};
+
+// A row written by position: `size` empty values to start with, then a value list (VAT groups)
+// after them where the kind has one.
+class RowWriter {
+public:
+    std::int64_t TipRec() const { return tipRec_; }
+    const std::vector<std::string>& Values() const { return values_; }
+    // Every value followed by CR LF, so that an empty last value is kept.
+    std::string Sud() const;
+
+protected:
+    RowWriter(std::int64_t tipRec, std::size_t size) : tipRec_(tipRec), values_(size) {}
+    // The values of a row read before, at least `size` of them.
+    RowWriter(const RowView& row, std::size_t size);
+    // The first `size` values of another row, as a row of kind tipRec.
+    RowWriter(const RowWriter& longer, std::size_t size, std::int64_t tipRec);
+
+    void SetAt(std::size_t pos, std::string value) { values_[pos - 1] = std::move(value); }
+    // The plain float-to-text of stored rows (core::DotFloatToStr).
+    void SetNumberAt(std::size_t pos, double value);
+    void SetFlagAt(std::size_t pos, bool value) { SetAt(pos, value ? "1" : "0"); }
+    void SetAccountAt(std::size_t pos, const RowAccount& account);
+    // A value after the fixed ones; RowValueError past `most` of them.
+    void Append(std::size_t fixed, std::size_t most, std::string value);
+
+private:
+    std::int64_t tipRec_;
+    std::vector<std::string> values_;
+};
+
+} // namespace data

@@ -1,0 +1,76 @@
+// The generated row views on a sample schema: values by name, the stored forms they read, the
+// texts they write, and the refusal of a number that does not read.
+#include <gtest/gtest.h>
+
+#include "platform/data/tests/ViewSampleRowViews.h"
+
+namespace data {
+namespace row_view_test {
+
+using view_sample::LineRow;
+using view_sample::LineWriter;
+using view_sample::ShortRow;
+
+TEST(RowView, WritesEveryTypeAtItsPosition) {
+    LineWriter w(8);
+    w.SetName("Болт").SetQty(2.5).SetDone(true).SetWhen("15.03.2019");
+    w.SetSmetkaPath({"304", {"1", "2", "", "", ""}}).SetAn5("9");
+    w.AddExtra("a").AddExtra("b");
+    EXPECT_EQ(w.TipRec(), 8);
+    EXPECT_EQ(w.Sud(),
+              "Болт\r\n2.5\r\n1\r\n304\r\n1\r\n2\r\n\r\n\r\n9\r\n15.03.2019\r\na\r\nb\r\n");
+    EXPECT_THROW(w.AddExtra("c"), RowValueError);
+    EXPECT_EQ(LineWriter().SetDone(false).Values()[2], "0");
+    EXPECT_THROW(LineWriter(9), std::logic_error);
+    EXPECT_EQ(ShortRow::kSize, 3u);
+    const view_sample::ShortWriter shorter(w);
+    EXPECT_EQ(shorter.TipRec(), 9);
+    EXPECT_EQ(shorter.Sud(), "Болт\r\n2.5\r\n1\r\n");
+    EXPECT_TRUE(LineRow::IsKind(7));
+    EXPECT_FALSE(LineRow::IsKind(9));
+}
+
+TEST(RowView, ReadsTheStoredAndTheSentForms) {
+    for (const char* sud :
+         {"Болт@@1 234,5@@1@@304@@1@@@@@@@@@@15.03.2019@@x@@",
+          "Болт\r\n1 234,5\r\n1\r\n304\r\n1\r\n\r\n\r\n\r\n\r\n15.03.2019\r\nx\r\n\r\n"}) {
+        SCOPED_TRACE(sud);
+        const auto r = LineRow::FromSud(7, 4, sud);
+        EXPECT_EQ(r.Name(), "Болт");
+        EXPECT_DOUBLE_EQ(r.Qty(), 1234.5);
+        EXPECT_EQ(r.QtyText(), "1 234,5");
+        EXPECT_TRUE(r.Done());
+        EXPECT_EQ(r.SmetkaPath().Sm, "304");
+        EXPECT_EQ(r.An1(), "1");
+        EXPECT_EQ(r.When(), "15.03.2019");
+        EXPECT_EQ(r.Extras(), (std::vector<std::string>{"x", ""}));
+    }
+    // A row read is changed by name, its values after the fixed ones kept.
+    LineWriter changed(LineRow::FromSud(7, 4, "Болт@@1@@0@@304@@@@@@@@@@@@@@x"));
+    changed.SetQty(3);
+    EXPECT_EQ(changed.TipRec(), 7);
+    EXPECT_EQ(changed.Values(),
+              (std::vector<std::string>{"Болт", "3", "0", "304", "", "", "", "", "", "", "x"}));
+    // A short row reads its missing values as empty: an empty number is 0, a flag false.
+    const LineRow r(7, 1, {"a"});
+    EXPECT_EQ(r.Qty(), 0);
+    EXPECT_FALSE(r.Done());
+    EXPECT_EQ(r.When(), "");
+    EXPECT_TRUE(r.Extras().empty());
+}
+
+TEST(RowView, RefusesANumberThatDoesNotReadNamingKindRowAndValue) {
+    for (const char* text : {"1..2", "-", "12,5,0", "999999999"}) {
+        const LineRow r(8, 3, {"a", text});
+        try {
+            (void)r.Qty();
+            ADD_FAILURE() << text;
+        } catch (const RowValueError& e) {
+            EXPECT_EQ(e.Message(), std::string("Невалидно число \"") + text +
+                                       "\" на ред 3, вид 8, стойност Qty");
+        }
+    }
+}
+
+} // namespace row_view_test
+} // namespace data
