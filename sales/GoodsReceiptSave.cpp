@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
@@ -21,7 +22,7 @@
 #include "sales/InvoiceCounters.h"
 #include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TfmStok_BILLA.h"
-#include "sales/posting/SecondInvoiceRows.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace sales {
 
@@ -30,7 +31,6 @@ namespace goods_receipt_save {
 namespace {
 
 namespace sr = second_invoice_rows;
-using Row = invoice_rows::InvoiceRow;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kCounter = "BILLA_STOK";
@@ -46,10 +46,9 @@ std::string LineText(data::DataSet& lines, const char* name) {
     return f == nullptr || f->IsNull() ? std::string() : f->AsString();
 }
 
-Row TextRow(data::DataSet& lines, int ordinal) {
-    Row r = sr::MakeRow(sr::kReceiptText);
-    r.Set(sr::Text::Text, LineText(lines, "Text"));
-    r.Set(sr::Text::Ordinal, std::to_string(ordinal));
+sr::ReceiptTextWriter TextRow(data::DataSet& lines, int ordinal) {
+    sr::ReceiptTextWriter r;
+    r.SetText(LineText(lines, "Text")).SetOrdinal(std::to_string(ordinal));
     return r;
 }
 
@@ -59,42 +58,28 @@ bool DateEmpty(const ui::MaskEdit& e) {
 }
 
 // The header's first 40 values as the window holds them; the description is the builder's.
-Row HeaderOf(const TfmStok_BILLA& f, const common::ClientSession& s) {
-    namespace H = sr::Header;
-    Row h = sr::MakeRow(sr::kReceiptHeader);
-    const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
-    text(H::SchDate, f.SchDate);
-    text(H::Sdel, f.Sdel);
-    text(H::WidDoc, f.WidDoc);
-    text(H::ENDoc, f.ENDoc);
-    h.Set(H::DocDate, DateEmpty(f.MaskEditd) ? std::string() : f.MaskEditd.Text());
-    text(H::NachPl, f.NachPl);
-    text(H::Valuta, f.edValuta);
+sr::ReceiptHeaderWriter HeaderOf(const TfmStok_BILLA& f, const common::ClientSession& s) {
+    sr::ReceiptHeaderWriter h;
+    h.SetSchDate(f.SchDate.Text()).SetSdel(f.Sdel.Text()).SetWidDoc(f.WidDoc.Text());
+    h.SetENDoc(f.ENDoc.Text());
+    h.SetDocDate(DateEmpty(f.MaskEditd) ? std::string() : f.MaskEditd.Text());
+    h.SetNachPl(f.NachPl.Text()).SetValuta(f.edValuta.Text());
     const double rate = core::ParseAmount(core::Trim(f.LVal.Text()));
-    h.Set(H::Rate, core::DotFloatToStr(rate == core::kNotANumber ? 0 : rate));
-    text(H::PriceKind, f.edprice);
-    const std::string* posting[] = {&f.GSmetka, &f.GAn1, &f.GAn2, &f.GAn3,
-                                    &f.GAn4,    &f.GAn5, &f.GVari};
-    for (std::size_t i = 0; i < std::size(posting); ++i)
-        h.Set(H::GSmetka + i, *posting[i]);
-    const ui::Edit* customer[] = {&f.edID,   &f.edNm,   &f.edCity,   &f.edAddr,
-                                  &f.edPhon, &f.edBank, &f.edBankS,  &f.edMOL,
-                                  &f.edpolu, &f.edDanN, &f.edBULStat};
-    for (std::size_t i = 0; i < std::size(customer); ++i)
-        text(H::CustId + i, *customer[i]);
-    h.Set(H::DostBank, f.Dost_bank);
-    h.Set(H::DostBankAccount, f.Dost_bankA);
-    h.Set(H::DostMol, f.Dost_Mol);
-    h.Set(H::Sum, core::DotFloatToStr(f.Sum.ToDouble()));
-    h.Set(H::DDS, core::DotFloatToStr(f.DDS.ToDouble()));
-    h.Set(H::SumDDS, core::DotFloatToStr(f.SumDDS.ToDouble()));
-    h.Set(H::DueDate, DateEmpty(f.SrokPL) ? std::string() : f.SrokPL.Text());
-    text(H::PoluAddr, f.edpoluAddr);
-    text(H::PoluPass, f.edpoluPass);
-    text(H::PoluEGN, f.edPoluEGN);
+    h.SetRate(rate == core::kNotANumber ? 0 : rate);
+    h.SetPriceKind(f.edprice.Text());
+    h.SetGSmetkaPath({f.GSmetka, {f.GAn1, f.GAn2, f.GAn3, f.GAn4, f.GAn5}}).SetGVari(f.GVari);
+    h.SetCustId(f.edID.Text()).SetCustName(f.edNm.Text()).SetCustCity(f.edCity.Text());
+    h.SetCustAddr(f.edAddr.Text()).SetCustPhone(f.edPhon.Text()).SetCustBank(f.edBank.Text());
+    h.SetCustBankAccount(f.edBankS.Text()).SetCustMol(f.edMOL.Text());
+    h.SetCustReceiver(f.edpolu.Text()).SetCustVatNo(f.edDanN.Text());
+    h.SetCustBulstat(f.edBULStat.Text());
+    h.SetDostBank(f.Dost_bank).SetDostBankAccount(f.Dost_bankA).SetDostMol(f.Dost_Mol);
+    h.SetSum(f.Sum.ToDouble()).SetDDS(f.DDS.ToDouble()).SetSumDDS(f.SumDDS.ToDouble());
+    h.SetDueDate(DateEmpty(f.SrokPL) ? std::string() : f.SrokPL.Text());
+    h.SetPoluAddr(f.edpoluAddr.Text()).SetPoluPass(f.edpoluPass.Text());
+    h.SetPoluEGN(f.edPoluEGN.Text());
     const std::string contract = core::Trim(s.CurrentContract);
-    h.Set(H::ContractNom, contract.empty() ? "0" : contract);
-    h.Set(H::Unit, s.CurrentUnit);
+    h.SetContractNom(contract.empty() ? "0" : contract).SetUnit(s.CurrentUnit);
     return h;
 }
 
@@ -158,20 +143,20 @@ private:
 } // namespace
 } // namespace goods_receipt_save
 
-InvoiceRecordResult BuildGoodsReceiptRecords(const invoice_rows::InvoiceRow& header,
+InvoiceRecordResult BuildGoodsReceiptRecords(const second_invoice_rows::ReceiptHeaderWriter& header,
                                              data::DataSet& lines, data::DataSet& records) {
     namespace rs = goods_receipt_save;
     namespace sr = second_invoice_rows;
     InvoiceRecordResult result;
     try {
-        invoice_rows::InvoiceRow h = header;
-        std::vector<invoice_rows::InvoiceRow> rows;
+        second_invoice_rows::ReceiptHeaderWriter h = header;
+        std::vector<data::RowWriter> rows;
         int ordinal = 0;
         lines.First();
         while (!lines.Eof()) {
             ++ordinal;
             if (ordinal == 1)
-                h.Set(sr::Header::Description, "Продажба - " + rs::LineText(lines, "Text"));
+                h.SetDescription("Продажба - " + rs::LineText(lines, "Text"));
             const int sign = lines.FieldByName("Sign").AsInteger();
             if (sign == sr::kGoodsBilla)
                 rows.push_back(SecondInvoiceGoodsRow(sr::kReceiptGoods, lines, ordinal));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sales/InvoiceRecordSet.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace data {
 class DataSet;
@@ -19,7 +19,7 @@ class TfmStok_BILLA;
 // first line) and one row per line in their order: goods of sign 49 (33 values) and free text
 // (2 values). A line of another sign, or a line value that is not a number, refuses the build
 // with its message; nothing is appended after it.
-InvoiceRecordResult BuildGoodsReceiptRecords(const invoice_rows::InvoiceRow& header,
+InvoiceRecordResult BuildGoodsReceiptRecords(const second_invoice_rows::ReceiptHeaderWriter& header,
                                              data::DataSet& lines, data::DataSet& records);
 
 // A new number of the receipt: the counter's next number while the register of the receipts

@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/RowView.h"
 
 namespace sales {
 
@@ -363,6 +364,18 @@ void AppendDocumentRow(data::DataSet& records, int& no, const invoice_rows::Invo
     records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
                           data::Value(static_cast<std::int64_t>(row.TipRec())),
                           data::Value(row.Sud())});
+    ++no;
+}
+
+void AppendDocumentRow(data::DataSet& records, int& no, const data::RowWriter& row) {
+    records.AppendRecord({data::Value(static_cast<std::int64_t>(no)), data::Value(row.TipRec()),
+                          data::Value(row.Sud())});
+    ++no;
+}
+
+void AppendEmptyDocumentRow(data::DataSet& records, int& no, std::int64_t tipRec) {
+    records.AppendRecord(
+        {data::Value(static_cast<std::int64_t>(no)), data::Value(tipRec), data::Value("")});
     ++no;
 }
 

@@ -14,6 +14,7 @@
 namespace data {
 class DataSet;
 class Field;
+class RowWriter;
 } // namespace data
 
 namespace sales {
@@ -72,6 +73,10 @@ InvoiceRecordResult BuildInvoiceRecords(const InvoiceRecordInput& in, data::Data
 
 // Appends the row as record No = no, then counts no up.
 void AppendDocumentRow(data::DataSet& records, int& no, const invoice_rows::InvoiceRow& row);
+// The same for a row written through a generated view.
+void AppendDocumentRow(data::DataSet& records, int& no, const data::RowWriter& row);
+// A row of a kind without values: it keeps its place and posts nothing.
+void AppendEmptyDocumentRow(data::DataSet& records, int& no, std::int64_t tipRec);
 
 // The number a line field holds: 0 when empty; nothing when it does not read as a number or
 // holds the unreadable mark 999999999.

@@ -19,7 +19,6 @@ namespace second_invoice_record_set {
 namespace {
 
 namespace sr = second_invoice_rows;
-using Row = invoice_rows::InvoiceRow;
 
 bool TextTrue(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
@@ -51,8 +50,6 @@ public:
             throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
         return *v;
     }
-    // The same in the general format.
-    std::string Number(const char* name) const { return core::DotFloatToStr(Value(name)); }
     bool Has(const char* name) const { return ds_.FindField(name) != nullptr; }
     int Ordinal() const { return ordinal_; }
 
@@ -61,86 +58,76 @@ private:
     int ordinal_;
 };
 
-constexpr const char* kAccounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
-                                     "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
-                                     "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
+data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
+    data::RowAccount a{l.Text(account), {}};
+    for (std::size_t i = 0; i < 5; ++i)
+        a.An[i] = l.Text(levels[i]);
+    return a;
+}
 
-// Values 1-5 and 9-25, the same in the goods and excise rows.
-void FillGoodsCommon(Row& r, const Line& l) {
-    namespace G = sr::Goods;
-    r.Set(G::Skld, l.Text("Skld"));
-    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(G::NoPart, l.Text("NoPart"));
-    r.Set(G::Mrka1, l.Text("mrka1"));
-    r.Set(G::Mrka2, l.Text("mrka2"));
-    r.Set(G::Kol2, l.Number("Kol2"));
-    r.Set(G::Suma, l.Number("Suma"));
-    r.Set(G::DDS, l.Number("DDS"));
-    for (std::size_t i = 0; i < std::size(kAccounts); ++i)
-        r.Set(G::Smetka + i, l.Text(kAccounts[i]));
-    r.Set(G::CenaSch, l.Text("CenaSch"));
-    r.Set(G::Ordinal, std::to_string(l.Ordinal()));
+constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
+constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
+
+// Values 1-5 and 7, 9-26, the same in the goods and excise rows.
+template <class Writer> void FillGoodsCommon(Writer& r, const Line& l) {
+    r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
+    r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol2(l.Value("Kol2")).SetSuma(l.Value("Suma")).SetDDS(l.Value("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetCenaSchText(l.Text("CenaSch")).SetOrdinal(std::to_string(l.Ordinal()));
 }
 
 // The price of the first unit: its own field where the lines carry one, otherwise the value
 // over the first-unit quantity.
-std::string FirstUnitPrice(const Line& l) {
+double FirstUnitPrice(const Line& l) {
     if (l.Has("FirstEdCena"))
-        return l.Number("FirstEdCena");
+        return l.Value("FirstEdCena");
     const double qty = l.Value("FirstKol");
-    return qty != 0 ? core::DotFloatToStr(l.Value("Suma") / qty) : l.Number("EdCena");
+    return qty != 0 ? l.Value("Suma") / qty : l.Value("EdCena");
 }
 
-Row GoodsRow(int sign, const Line& l) {
-    namespace G = sr::Goods;
-    Row r = sr::MakeRow(sign);
+// The goods values 1-31 (GoodsWriter or BillaGoodsWriter).
+template <class Writer> Writer FillGoods(Writer r, const Line& l) {
     FillGoodsCommon(r, l);
     const bool second = TextTrue(l.Text("SecMqrkaFlag"));
-    r.Set(G::FirstKol, second ? l.Number("FirstKol") : l.Number("Kol1"));
-    r.Set(G::FirstEdCena, second ? FirstUnitPrice(l) : l.Number("EdCena"));
-    r.Set(G::SecMqrkaFlag, second ? "1" : "0");
-    r.Set(G::Kol1, l.Number("Kol1"));
-    r.Set(G::EdCena, l.Number("EdCena"));
-    r.Set(G::Plus, "+");
-    r.Set(G::Koef, l.Text("Koef"));
-    if (r.Count() >= G::BillaSize) {
-        r.Set(G::PE_DE, l.Number("PE_DE"));
-        r.Set(G::DE, l.Number("DE"));
-    }
+    r.SetFirstKol(second ? l.Value("FirstKol") : l.Value("Kol1"));
+    r.SetFirstEdCena(second ? FirstUnitPrice(l) : l.Value("EdCena"));
+    r.SetSecMqrkaFlag(second);
+    r.SetKol1(l.Value("Kol1")).SetEdCena(l.Value("EdCena"));
+    r.SetPlus("+").SetKoefText(l.Text("Koef"));
     return r;
 }
 
-Row ExciseRow(const Line& l, const SecondInvoiceRecordInput& in) {
-    namespace E = sr::Excise;
-    static_assert(E::Kol1 == sr::Goods::FirstKol && E::EdCena == sr::Goods::FirstEdCena &&
-                  E::Ordinal == sr::Goods::Ordinal);
-    Row r = sr::MakeRow(sr::kExcise);
+sr::GoodsWriter GoodsRow(int sign, const Line& l) {
+    return FillGoods(sr::GoodsWriter(sign), l);
+}
+
+sr::BillaGoodsWriter BillaGoodsRow(int sign, const Line& l) {
+    auto r = FillGoods(sr::BillaGoodsWriter(sign), l);
+    r.SetPE_DE(l.Value("PE_DE")).SetDE(l.Value("DE"));
+    return r;
+}
+
+sr::ExciseWriter ExciseRow(const Line& l, const SecondInvoiceRecordInput& in) {
+    sr::ExciseWriter r;
     FillGoodsCommon(r, l);
-    r.Set(E::Kol1, l.Number("Kol1"));
-    r.Set(E::EdCena, l.Number("EdCena"));
+    r.SetKol1(l.Value("Kol1")).SetEdCena(l.Value("EdCena"));
     if (in.ExcisePath) {
-        const AccountParts path = in.ExcisePath(l.Text("Mat_Usl"));
-        for (std::size_t i = 0; i < path.size(); ++i)
-            r.Set(E::AkcizSmetka + i, path[i]);
+        const AccountParts p = in.ExcisePath(l.Text("Mat_Usl"));
+        r.SetAkcizSmetkaPath({p[0], {p[1], p[2], p[3], p[4], p[5]}});
     }
-    r.Set(E::Akciz, l.Number("Akciz"));
+    r.SetAkciz(l.Value("Akciz"));
     return r;
 }
 
-Row ServiceRow(const Line& l) {
-    namespace S = sr::Service;
-    Row r = sr::MakeRow(sr::kService);
-    r.Set(S::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(S::Mrka1, l.Text("mrka1"));
-    r.Set(S::Mrka2, l.Text("mrka2"));
-    r.Set(S::Kol1, l.Number("Kol1"));
-    r.Set(S::Kol2, l.Number("Kol2"));
-    r.Set(S::EdCena, l.Number("EdCena"));
-    r.Set(S::Suma, l.Number("Suma"));
-    r.Set(S::DDS, l.Number("DDS"));
-    for (std::size_t i = 0; i < 7; ++i)
-        r.Set(S::Smetka + i, l.Text(kAccounts[i]));
-    r.Set(S::Ordinal, std::to_string(l.Ordinal()));
+sr::ServiceWriter ServiceRow(const Line& l) {
+    sr::ServiceWriter r;
+    r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1(l.Value("Kol1")).SetKol2(l.Value("Kol2")).SetEdCena(l.Value("EdCena"));
+    r.SetSuma(l.Value("Suma")).SetDDS(l.Value("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetOrdinal(std::to_string(l.Ordinal()));
     return r;
 }
 
@@ -151,20 +138,16 @@ bool OnOrAfter2014(const std::string& dateText) {
 
 InvoiceRecordResult Build(const SecondInvoiceRecordInput& in, data::DataSet& lines,
                           data::DataSet& records) {
-    namespace H = sr::Header;
-    namespace V = sr::VatLedger;
     InvoiceRecordResult result;
     try {
-        if (in.Header.TipRec() != sr::kHeader || in.Header.Count() != H::Size)
+        if (in.Header.TipRec() != sr::kHeader || in.Header.Values().size() != sr::HeaderRow::kSize)
             throw std::invalid_argument("header row of another layout");
-        Row header = in.Header;
-        header.Set(H::Sum, core::DotFloatToStr(in.Sum.ToDouble()));
-        header.Set(H::DDS, core::DotFloatToStr(in.DDS.ToDouble()));
-        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS.ToDouble()));
+        sr::HeaderWriter header = in.Header;
+        header.SetSum(in.Sum.ToDouble()).SetDDS(in.DDS.ToDouble()).SetSumDDS(in.SumDDS.ToDouble());
         lines.First();
-        header.Set(H::Description,
-                   "Продажба - " + (lines.Eof() ? std::string() : Line(lines, 1).Text("Text")));
-        header.Set(H::SumAkciz, core::DotFloatToStr(in.SumAkciz));
+        header.SetDescription("Продажба - " +
+                              (lines.Eof() ? std::string() : Line(lines, 1).Text("Text")));
+        header.SetSumAkciz(in.SumAkciz);
         int no = 1;
         AppendDocumentRow(records, no, header);
 
@@ -176,72 +159,60 @@ InvoiceRecordResult Build(const SecondInvoiceRecordInput& in, data::DataSet& lin
             case sr::kGoods:
             case sr::kGoodsFromProtocol:
             case sr::kGoodsOther:
-            case sr::kGoodsBilla:
             case sr::kGoodsMarked:
                 AppendDocumentRow(records, no, GoodsRow(sign, line));
+                break;
+            case sr::kGoodsBilla:
+                AppendDocumentRow(records, no, BillaGoodsRow(sign, line));
                 break;
             case sr::kService:
                 AppendDocumentRow(records, no, ServiceRow(line));
                 break;
-            case sr::kText: {
-                Row r = sr::MakeRow(sr::kText);
-                r.Set(sr::Text::Text, line.Text("Text"));
-                r.Set(sr::Text::Ordinal, std::to_string(line.Ordinal()));
-                r.Set(sr::Text::Akciz, line.Text("Akciz"));
+            case sr::kText:
                 lastTextAkciz = line.Text("Akciz");
-                AppendDocumentRow(records, no, r);
+                AppendDocumentRow(records, no,
+                                  sr::TextWriter()
+                                      .SetText(line.Text("Text"))
+                                      .SetOrdinal(std::to_string(line.Ordinal()))
+                                      .SetAkcizText(lastTextAkciz));
                 break;
-            }
             case sr::kExcise:
                 AppendDocumentRow(records, no, ExciseRow(line, in));
                 break;
             default:
                 // A kind without a layout keeps its place and posts nothing.
-                AppendDocumentRow(records, no, Row(sign, 0));
+                AppendEmptyDocumentRow(records, no, sign);
                 break;
             }
         }
 
+        // The header as written: its values read back by name.
+        const sr::HeaderRow h(sr::kHeader, 1, header.Values());
         const double base = in.Sum.ToDouble() + (in.DocType == 787 ? in.SumAkciz : 0.0);
-        Row vat = sr::MakeRow(sr::kVatLedger);
-        vat.Set(V::SchDate, header.Get(H::SchDate));
-        vat.Set(V::DDSRejim, OnOrAfter2014(header.Get(H::SchDate)) ? "1" : "999");
-        vat.Set(V::NameDDS, in.NameDDS);
-        vat.Set(V::WidDoc, header.Get(H::WidDoc));
-        vat.Set(V::ENDoc, header.Get(H::ENDoc));
-        vat.Set(V::DocDate, header.Get(H::DocDate));
-        vat.Set(V::Period, in.Period);
-        vat.Set(V::One, "1");
-        vat.Set(V::Sdel, header.Get(H::Sdel));
-        vat.Set(V::CustId, header.Get(H::CustId));
-        vat.Set(V::CustName, header.Get(H::CustName));
-        vat.Set(V::CustTownAddr, header.Get(H::CustCity) + "," + header.Get(H::CustAddr));
-        vat.Set(V::CustVatNo, header.Get(H::CustVatNo));
-        vat.Set(V::Base, core::DotFloatToStr(base));
-        vat.Set(V::VAT, header.Get(H::DDS));
-        vat.Set(V::Total, header.Get(H::SumDDS));
-        vat.Set(V::VatAccount, in.VatAccount);
-        vat.Set(V::SumAkciz, core::DotFloatToStr(in.SumAkciz));
-        for (std::size_t pos = V::Zero19; pos <= V::Zero24; ++pos)
-            vat.Set(pos, "0");
-        vat.Set(V::TextAkciz, lastTextAkciz);
-        vat.Set(V::Branch, in.Branch);
-        for (std::size_t pos = V::Zero27; pos <= V::Zero31; ++pos)
-            vat.Set(pos, "0");
-        vat.Set(V::VatGroup, "0#" + vat.Get(V::Base) + "#" + vat.Get(V::VAT));
+        const std::string baseText = core::DotFloatToStr(base);
+        sr::VatLedgerWriter vat;
+        vat.SetSchDate(h.SchDate()).SetDDSRejim(OnOrAfter2014(h.SchDate()) ? "1" : "999");
+        vat.SetNameDDS(in.NameDDS).SetWidDoc(h.WidDoc()).SetENDoc(h.ENDoc());
+        vat.SetDocDate(h.DocDate()).SetPeriod(in.Period).SetOne("1").SetSdel(h.Sdel());
+        vat.SetCustId(h.CustId()).SetCustName(h.CustName());
+        vat.SetCustTownAddr(h.CustCity() + "," + h.CustAddr()).SetCustVatNo(h.CustVatNo());
+        vat.SetBaseText(baseText).SetVATText(h.DDSText()).SetTotalText(h.SumDDSText());
+        vat.SetVatAccount(in.VatAccount).SetSumAkciz(in.SumAkciz);
+        vat.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24(
+            "0");
+        vat.SetTextAkciz(lastTextAkciz).SetBranch(in.Branch);
+        vat.SetZero27("0").SetZero28("0").SetZero29("0").SetZero30("0").SetZero31("0");
+        vat.SetVatGroup("0#" + baseText + "#" + h.DDSText());
         AppendDocumentRow(records, no, vat);
 
         if (in.Cash) {
-            namespace C = sr::Cash;
-            Row c = sr::MakeRow(sr::kCash);
-            for (std::size_t i = 0; i < 6; ++i) {
-                c.Set(C::CashSmetka + i, in.CashPath[i]);
-                c.Set(C::Smetka + i, in.SalePath[i]);
-            }
-            c.Set(C::Zero7, "0");
-            c.Set(C::Zero14, "0");
-            c.Set(C::SumDDS, header.Get(H::SumDDS));
-            AppendDocumentRow(records, no, c);
+            const auto& c = in.CashPath;
+            const auto& p = in.SalePath;
+            sr::CashWriter cash;
+            cash.SetCashSmetkaPath({c[0], {c[1], c[2], c[3], c[4], c[5]}});
+            cash.SetSmetkaPath({p[0], {p[1], p[2], p[3], p[4], p[5]}});
+            cash.SetZero7("0").SetZero14("0").SetSumDDSText(h.SumDDSText());
+            AppendDocumentRow(records, no, cash);
         }
         result.Ok = true;
     } catch (const LineRefused& e) {
@@ -259,9 +230,10 @@ InvoiceRecordResult BuildSecondInvoiceRecords(const SecondInvoiceRecordInput& in
     return second_invoice_record_set::Build(in, lines, records);
 }
 
-invoice_rows::InvoiceRow SecondInvoiceGoodsRow(int kind, data::DataSet& lines, int ordinal) {
+second_invoice_rows::BillaGoodsWriter SecondInvoiceGoodsRow(int kind, data::DataSet& lines,
+                                                            int ordinal) {
     namespace rs = second_invoice_record_set;
-    return rs::GoodsRow(kind, rs::Line(lines, ordinal));
+    return rs::BillaGoodsRow(kind, rs::Line(lines, ordinal));
 }
 
 std::function<AccountParts(const std::string& article)>

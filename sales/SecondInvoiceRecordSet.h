@@ -8,7 +8,7 @@
 
 #include "platform/core/Currency.h"
 #include "sales/InvoiceRecordSet.h"
-#include "sales/posting/SecondInvoiceRows.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace data {
 class DataSet;
@@ -19,7 +19,7 @@ namespace sales {
 struct SecondInvoiceRecordInput {
     // The header row as the window filled it; the builder writes the totals (31-33), the
     // description (35) and the excise total (41).
-    invoice_rows::InvoiceRow Header = second_invoice_rows::MakeRow(second_invoice_rows::kHeader);
+    second_invoice_rows::HeaderWriter Header;
     core::Currency Sum, DDS, SumDDS;
     double SumAkciz = 0;
     // The window's Tag: 787 adds the excise to the VAT-ledger row's tax base.
@@ -48,9 +48,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The goods row of the current line in the layout of `kind` (22, 49 or the goods receipt's
+// The retail chain's goods row of the current line as row `kind` (49 or the goods receipt's
 // 303949), numbered `ordinal`; a value that is no number throws LineValueRefused.
-invoice_rows::InvoiceRow SecondInvoiceGoodsRow(int kind, data::DataSet& lines, int ordinal);
+second_invoice_rows::BillaGoodsWriter SecondInvoiceGoodsRow(int kind, data::DataSet& lines,
+                                                            int ordinal);
 
 // The excise posting path of an article: the posting context set to the account with the
 // article as level 1, then rewritten by the scheme; the context is left as it was.

@@ -164,40 +164,26 @@ private:
             f_.AddEkotaxa(*lines_);
     }
 
-    invoice_rows::InvoiceRow Header() const {
-        namespace H = sr::Header;
-        invoice_rows::InvoiceRow h = sr::MakeRow(sr::kHeader);
-        const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
-        text(H::SchDate, f_.SchDate);
-        text(H::Sdel, f_.Sdel);
-        text(H::WidDoc, f_.WidDoc);
-        text(H::ENDoc, f_.ENDoc);
-        text(H::DocDate, f_.MaskEditd);
-        text(H::NachPl, f_.NachPl);
-        text(H::Valuta, f_.edValuta);
-        h.Set(H::Rate, core::FloatToStr(core::ParseAmount(common::TrimmedText(f_.LVal)),
-                                        core::DotFormatSettings()));
-        text(H::PriceKind, f_.edprice);
-        const std::string* sale[] = {&f_.GSmetka, &f_.GAn1, &f_.GAn2, &f_.GAn3,
-                                     &f_.GAn4,    &f_.GAn5, &f_.GVari};
-        for (std::size_t i = 0; i < std::size(sale); ++i)
-            h.Set(H::GSmetka + i, *sale[i]);
-        const ui::Edit* customer[] = {&f_.edID,   &f_.edNm,   &f_.edCity,   &f_.edAddr,
-                                      &f_.edPhon, &f_.edBank, &f_.edBankS,  &f_.edMOL,
-                                      &f_.edpolu, &f_.edDanN, &f_.edBULStat};
-        for (std::size_t i = 0; i < std::size(customer); ++i)
-            text(H::CustId + i, *customer[i]);
-        h.Set(H::DostBank, f_.Dost_bank);
-        h.Set(H::DostBankAccount, f_.Dost_bankA);
-        h.Set(H::DostMol, f_.Dost_Mol);
-        text(H::DueDate, f_.SrokPL);
-        text(H::PoluAddr, f_.edpoluAddr);
-        text(H::PoluPass, f_.edpoluPass);
-        text(H::PoluEGN, f_.edPoluEGN);
-        h.Set(H::ContractNom,
-              core::Trim(s_.CurrentContract).empty() ? "0" : core::Trim(s_.CurrentContract));
-        h.Set(H::Unit, s_.CurrentUnit);
-        h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
+    sr::HeaderWriter Header() const {
+        sr::HeaderWriter h;
+        h.SetSchDate(f_.SchDate.Text()).SetSdel(f_.Sdel.Text()).SetWidDoc(f_.WidDoc.Text());
+        h.SetENDoc(f_.ENDoc.Text()).SetDocDate(f_.MaskEditd.Text()).SetNachPl(f_.NachPl.Text());
+        h.SetValuta(f_.edValuta.Text());
+        h.SetRate(core::ParseAmount(common::TrimmedText(f_.LVal)));
+        h.SetPriceKind(f_.edprice.Text());
+        h.SetGSmetkaPath({f_.GSmetka, {f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5}});
+        h.SetGVari(f_.GVari);
+        h.SetCustId(f_.edID.Text()).SetCustName(f_.edNm.Text()).SetCustCity(f_.edCity.Text());
+        h.SetCustAddr(f_.edAddr.Text()).SetCustPhone(f_.edPhon.Text());
+        h.SetCustBank(f_.edBank.Text()).SetCustBankAccount(f_.edBankS.Text());
+        h.SetCustMol(f_.edMOL.Text()).SetCustReceiver(f_.edpolu.Text());
+        h.SetCustVatNo(f_.edDanN.Text()).SetCustBulstat(f_.edBULStat.Text());
+        h.SetDostBank(f_.Dost_bank).SetDostBankAccount(f_.Dost_bankA).SetDostMol(f_.Dost_Mol);
+        h.SetDueDate(f_.SrokPL.Text()).SetPoluAddr(f_.edpoluAddr.Text());
+        h.SetPoluPass(f_.edpoluPass.Text()).SetPoluEGN(f_.edPoluEGN.Text());
+        h.SetContractNom(core::Trim(s_.CurrentContract).empty() ? "0"
+                                                                : core::Trim(s_.CurrentContract));
+        h.SetUnit(s_.CurrentUnit).SetSetting815(s_.Nastr_4_802_880_815 ? "1" : "0");
         return h;
     }
 

@@ -12,8 +12,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoicePosting.h"
-#include "sales/posting/InvoiceRows.h"
-#include "sales/posting/SecondInvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace sales {
 
@@ -22,32 +22,11 @@ namespace {
 namespace sr = second_invoice_rows;
 namespace ir = invoice_rows;
 
-// The sales invoice's builder reads these rows at its own layouts' positions: they must agree.
-static_assert(sr::Header::ENDoc == ir::Header::ENDoc && sr::Header::Valuta == ir::Header::Valuta &&
-              sr::Header::Rate == ir::Header::Rate && sr::Header::GSmetka == ir::Header::GSmetka &&
-              sr::Header::CustId == ir::Header::CustId && sr::Header::Sum == ir::Header::Sum &&
-              sr::Header::DDS == ir::Header::DDS && sr::Header::SumDDS == ir::Header::SumDDS &&
-              sr::Header::DueDate == ir::Header::DueDate &&
-              sr::Header::Description == ir::Header::Description &&
-              sr::Header::SumAkciz == ir::Header::SumAkciz);
-static_assert(sr::Goods::FirstKol == ir::Goods::Kol1 && sr::Goods::Suma == ir::Goods::Suma &&
-              sr::Goods::Smetka == ir::Goods::Smetka &&
-              sr::Goods::Smetka_Pr == ir::Goods::Smetka_Pr &&
-              sr::Goods::CenaSch == ir::Goods::CenaSch);
-static_assert(sr::Excise::AkcizSmetka == ir::FixedScheme::SchemeSmetka &&
-              sr::Excise::Akciz == ir::FixedScheme::Akciz);
-static_assert(sr::Service::Suma == ir::Service::Suma && sr::Service::Smetka == ir::Service::Smetka);
-static_assert(sr::VatLedger::VAT == ir::VatLedger::VAT &&
-              sr::VatLedger::VatAccount == ir::VatLedger::VatAccount);
-static_assert(sr::Cash::CashSmetka == ir::Cash::CashSmetka &&
-              sr::Cash::Smetka == ir::Cash::Smetka && sr::Cash::SumDDS == ir::Cash::Amount);
+// The sales invoice's builder reads this family's rows as its own kinds.
 static_assert(sr::kExcise == ir::kFixedScheme && sr::kGoodsBilla == ir::kGoodsExcise);
+
 using ledger::DocumentError;
 using ledger::DocumentRow;
-
-const std::string& Value(const DocumentRow& row, std::size_t pos) {
-    return ledger::ValueAt(row, pos - 1);
-}
 
 std::string OnRow(const DocumentRow& row) {
     return " на ред " + std::to_string(row.No);
@@ -111,32 +90,31 @@ std::optional<ledger::DocumentType> SecondInvoiceDocumentType(int ned) {
 }
 
 ledger::BuiltDocument BuildGoodsReceipt(data::Session&, const std::vector<DocumentRow>& rows) {
-    const DocumentRow& header = ReceiptHeaderOf(rows);
+    const sr::ReceiptHeaderRow header(ReceiptHeaderOf(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(Value(header, sr::Header::SchDate));
+    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
     if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, sr::Header::SchDate) +
-                            "\"");
-    head.DataDoc = ledger::ParseDocumentDate(Value(header, sr::Header::DocDate));
-    head.NDoc = core::Trim(Value(header, sr::Header::ENDoc));
+        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
+    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
+    head.NDoc = core::Trim(header.ENDoc());
     if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа" + OnRow(header));
-    head.KWidDoc = core::TryStrToInt(core::Trim(Value(header, sr::Header::WidDoc))).value_or(0);
-    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, sr::Header::Valuta))).value_or(0);
+        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.RowNo()));
+    head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
+    head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     return doc;
 }
 
 void StoreGoodsReceipt(data::Session& db, const std::vector<DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    const DocumentRow& header = ReceiptHeaderOf(rows);
+    const sr::ReceiptHeaderRow header(ReceiptHeaderOf(rows));
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.F_stokBilla WHERE NDoc = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществува документ с номер " + built.Head.NDoc);
     d.Execute("INSERT INTO DBSys.F_stokBilla (NDoc, Godina, Mesec, Sar1, Sar2, NCust) VALUES (?, "
               "?, ?, ?, ?, ?)",
               {built.Head.NDoc, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2,
-               core::Trim(Value(header, sr::Header::CustId))});
+               core::Trim(header.CustId())});
 }
 
 void RegisterSecondInvoiceDocumentTypes() {

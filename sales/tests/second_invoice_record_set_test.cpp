@@ -56,8 +56,7 @@ void Text(data::DataSet& t, const std::string& text, const std::string& akciz) {
 
 SecondInvoiceRecordInput Input(const std::string& schDate) {
     SecondInvoiceRecordInput in;
-    in.Header.Set(sr::Header::SchDate, schDate);
-    in.Header.Set(sr::Header::ENDoc, "201");
+    in.Header.SetSchDate(schDate).SetENDoc("201");
     in.Sum = core::Currency::FromDouble(100);
     in.DDS = core::Currency::FromDouble(20);
     in.SumDDS = core::Currency::FromDouble(120);
@@ -82,10 +81,6 @@ Built Build(const SecondInvoiceRecordInput& in, data::DataSet& lines) {
     return b;
 }
 
-std::string At(const ledger::DocumentRow& r, std::size_t pos) {
-    return ledger::ValueAt(r, pos - 1);
-}
-
 TEST(SecondInvoiceRecordSet, GoodsRowsOfTheSecondUnitAndTheChain) {
     auto lines = NewLines();
     // 2 boxes of 12: 24 items at 5.00.
@@ -103,25 +98,24 @@ TEST(SecondInvoiceRecordSet, GoodsRowsOfTheSecondUnitAndTheChain) {
     const Built b = Build(Input("15.03.2024"), *lines);
     ASSERT_TRUE(b.Result.Ok);
     ASSERT_EQ(b.Rows.size(), 4u);
-    namespace G = sr::Goods;
-    const auto& first = b.Rows[1];
-    EXPECT_EQ(first.Values.size(), G::Size);
-    EXPECT_EQ(At(first, G::FirstKol), "2");
-    EXPECT_EQ(At(first, G::FirstEdCena), "60");
-    EXPECT_EQ(At(first, G::SecMqrkaFlag), "1");
-    EXPECT_EQ(At(first, G::Kol1), "24");
-    EXPECT_EQ(At(first, G::EdCena), "5");
-    EXPECT_EQ(At(first, G::Plus), "+");
-    EXPECT_EQ(At(first, G::Koef), "12");
-    const auto& chain = b.Rows[2];
-    EXPECT_EQ(chain.TipRec, sr::kGoodsBilla);
-    EXPECT_EQ(chain.Values.size(), G::BillaSize);
-    EXPECT_EQ(At(chain, G::FirstKol), "24");
-    EXPECT_EQ(At(chain, G::SecMqrkaFlag), "0");
-    EXPECT_EQ(At(chain, G::Ordinal), "2");
-    EXPECT_EQ(At(chain, G::PE_DE), "12");
-    EXPECT_EQ(At(chain, G::DE), "2");
-    EXPECT_EQ(At(b.Rows[0], sr::Header::Description), "Продажба - Стока 100");
+    const sr::GoodsRow first(b.Rows[1]);
+    EXPECT_EQ(first.Values().size(), sr::GoodsRow::kSize);
+    EXPECT_EQ(first.FirstKolText(), "2");
+    EXPECT_EQ(first.FirstEdCenaText(), "60");
+    EXPECT_EQ(first.SecMqrkaFlagText(), "1");
+    EXPECT_EQ(first.Kol1Text(), "24");
+    EXPECT_EQ(first.EdCenaText(), "5");
+    EXPECT_EQ(first.Plus(), "+");
+    EXPECT_EQ(first.KoefText(), "12");
+    const sr::BillaGoodsRow chain(b.Rows[2]);
+    EXPECT_EQ(chain.TipRec(), sr::kGoodsBilla);
+    EXPECT_EQ(chain.Values().size(), sr::BillaGoodsRow::kSize);
+    EXPECT_EQ(chain.FirstKolText(), "24");
+    EXPECT_EQ(chain.SecMqrkaFlagText(), "0");
+    EXPECT_EQ(chain.Ordinal(), "2");
+    EXPECT_EQ(chain.PE_DEText(), "12");
+    EXPECT_EQ(chain.DEText(), "2");
+    EXPECT_EQ(sr::HeaderRow(b.Rows[0]).Description(), "Продажба - Стока 100");
 }
 
 TEST(SecondInvoiceRecordSet, VatRegimeByTheAccountingDate) {
@@ -135,7 +129,7 @@ TEST(SecondInvoiceRecordSet, VatRegimeByTheAccountingDate) {
         const Built b = Build(Input(c.date), *lines);
         ASSERT_TRUE(b.Result.Ok);
         EXPECT_EQ(b.Rows.back().TipRec, sr::kVatLedger);
-        EXPECT_EQ(At(b.Rows.back(), sr::VatLedger::DDSRejim), c.regime) << c.date;
+        EXPECT_EQ(sr::VatLedgerRow(b.Rows.back()).DDSRejim(), c.regime) << c.date;
     }
 }
 
@@ -151,8 +145,8 @@ TEST(SecondInvoiceRecordSet, FreeTextLinesOnly) {
     for (const auto& r : b.Rows)
         kinds.push_back(r.TipRec);
     EXPECT_EQ(kinds, (std::vector<std::int64_t>{20, 24, 24, 3}));
-    EXPECT_EQ(At(b.Rows[2], sr::Text::Ordinal), "2");
-    EXPECT_EQ(At(b.Rows[3], sr::VatLedger::TextAkciz), "2.5");
+    EXPECT_EQ(sr::TextRow(b.Rows[2]).Ordinal(), "2");
+    EXPECT_EQ(sr::VatLedgerRow(b.Rows[3]).TextAkciz(), "2.5");
 }
 
 TEST(SecondInvoiceRecordSet, ExciseRowsOnTheExciseInvoice) {
@@ -170,19 +164,21 @@ TEST(SecondInvoiceRecordSet, ExciseRowsOnTheExciseInvoice) {
     const Built b = Build(in, *lines);
     ASSERT_TRUE(b.Result.Ok);
     ASSERT_EQ(b.Rows.size(), 3u);
-    namespace E = sr::Excise;
-    EXPECT_EQ(b.Rows[1].Values.size(), E::Size);
-    EXPECT_EQ(At(b.Rows[1], E::Kol1), "2");
-    EXPECT_EQ(At(b.Rows[1], E::AkcizSmetka), "4539");
-    EXPECT_EQ(At(b.Rows[1], E::AkcizAn1), "100");
-    EXPECT_EQ(At(b.Rows[1], E::Akciz), "12.5");
-    EXPECT_EQ(At(b.Rows[0], sr::Header::Sum), "100");
-    EXPECT_EQ(At(b.Rows[0], sr::Header::SumAkciz), "12.5");
-    EXPECT_EQ(At(b.Rows[2], sr::VatLedger::Base), "112.5");
-    EXPECT_EQ(At(b.Rows[2], sr::VatLedger::VatGroup), "0#112.5#20");
+    const sr::ExciseRow excise(b.Rows[1]);
+    EXPECT_EQ(excise.Values().size(), sr::ExciseRow::kSize);
+    EXPECT_EQ(excise.Kol1Text(), "2");
+    EXPECT_EQ(excise.AkcizSmetka(), "4539");
+    EXPECT_EQ(excise.AkcizAn1(), "100");
+    EXPECT_EQ(excise.AkcizText(), "12.5");
+    const sr::HeaderRow header(b.Rows[0]);
+    EXPECT_EQ(header.SumText(), "100");
+    EXPECT_EQ(header.SumAkcizText(), "12.5");
+    const sr::VatLedgerRow vat(b.Rows[2]);
+    EXPECT_EQ(vat.BaseText(), "112.5");
+    EXPECT_EQ(vat.VatGroup(), "0#112.5#20");
     // The same lines on another type: the excise stays out of the tax base.
     in.DocType = 788;
-    EXPECT_EQ(At(Build(in, *lines).Rows[2], sr::VatLedger::Base), "100");
+    EXPECT_EQ(sr::VatLedgerRow(Build(in, *lines).Rows[2]).BaseText(), "100");
 }
 
 TEST(SecondInvoiceRecordSet, ALineValueThatIsNoNumberNamesTheLine) {

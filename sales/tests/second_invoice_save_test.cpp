@@ -19,7 +19,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/SecondInvoiceSave.h"
 #include "sales/TFAFakt.h"
-#include "sales/posting/SecondInvoiceRows.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -202,12 +202,14 @@ protected:
             out.push_back(r.TipRec);
         return out;
     }
-    static std::string At(const std::vector<ledger::DocumentRow>& rows, int tipRec,
-                          std::size_t pos) {
+    // The first row of the kind, read through its view.
+    template <class View>
+    static View RowOf(const std::vector<ledger::DocumentRow>& rows, int tipRec) {
         for (const auto& r : rows)
             if (r.TipRec == tipRec)
-                return ledger::ValueAt(r, pos - 1);
-        return "?";
+                return View(r);
+        ADD_FAILURE() << "no row " << tipRec;
+        return View(tipRec, 0, {});
     }
     // The postings of the document of the type stored last: "Dt path Kt path amount".
     std::vector<std::string> Postings(int ned) {
@@ -233,30 +235,29 @@ TEST_P(SecondInvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     const auto rows = LastStored();
     ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 23, 24, 3}));
-    EXPECT_EQ(rows[0].Values.size(), sr::Header::Size);
-    namespace H = sr::Header;
-    namespace V = sr::VatLedger;
+    EXPECT_EQ(rows[0].Values.size(), sr::HeaderRow::kSize);
     // The number from the invoices' counter, and the sale's path carries it.
-    EXPECT_EQ(At(rows, 20, H::ENDoc), "201");
+    const auto h = RowOf<sr::HeaderRow>(rows, 20);
+    const auto vat = RowOf<sr::VatLedgerRow>(rows, 3);
+    EXPECT_EQ(h.ENDoc(), "201");
     EXPECT_EQ(f->ENDoc.Text(), "201");
-    EXPECT_EQ(At(rows, 20, H::GSmetka) + "/" + At(rows, 20, H::GAn1) + "/" + At(rows, 20, H::GAn2),
-              "411/15/201");
-    EXPECT_EQ(At(rows, 20, H::DostBank), "Банка ДСК");
-    EXPECT_EQ(At(rows, 20, H::Sum), "30");
-    EXPECT_EQ(At(rows, 20, H::SumDDS), "36");
-    EXPECT_EQ(At(rows, 20, H::Description), "Продажба - Абонамент");
-    EXPECT_EQ(At(rows, 20, H::ContractNom), "0");
-    EXPECT_EQ(At(rows, 20, H::SumAkciz), "0");
-    EXPECT_EQ(At(rows, 23, sr::Service::Suma), "30");
-    EXPECT_EQ(At(rows, 23, sr::Service::Ordinal), "1");
-    EXPECT_EQ(At(rows, 24, sr::Text::Ordinal), "2");
-    EXPECT_EQ(rows[3].Values.size(), V::Size);
-    EXPECT_EQ(At(rows, 3, V::DDSRejim), "1");
-    EXPECT_EQ(At(rows, 3, V::Period), "3");
-    EXPECT_EQ(At(rows, 3, V::CustTownAddr), "София,ул. Шипка 5");
-    EXPECT_EQ(At(rows, 3, V::Base), "30");
-    EXPECT_EQ(At(rows, 3, V::VatAccount), "4532");
-    EXPECT_EQ(At(rows, 3, V::VatGroup), "0#30#6");
+    EXPECT_EQ(h.GSmetka() + "/" + h.GAn1() + "/" + h.GAn2(), "411/15/201");
+    EXPECT_EQ(h.DostBank(), "Банка ДСК");
+    EXPECT_EQ(h.SumText(), "30");
+    EXPECT_EQ(h.SumDDSText(), "36");
+    EXPECT_EQ(h.Description(), "Продажба - Абонамент");
+    EXPECT_EQ(h.ContractNom(), "0");
+    EXPECT_EQ(h.SumAkcizText(), "0");
+    EXPECT_EQ(RowOf<sr::ServiceRow>(rows, 23).SumaText(), "30");
+    EXPECT_EQ(RowOf<sr::ServiceRow>(rows, 23).Ordinal(), "1");
+    EXPECT_EQ(RowOf<sr::TextRow>(rows, 24).Ordinal(), "2");
+    EXPECT_EQ(rows[3].Values.size(), sr::VatLedgerRow::kSize);
+    EXPECT_EQ(vat.DDSRejim(), "1");
+    EXPECT_EQ(vat.Period(), "3");
+    EXPECT_EQ(vat.CustTownAddr(), "София,ул. Шипка 5");
+    EXPECT_EQ(vat.BaseText(), "30");
+    EXPECT_EQ(vat.VatAccount(), "4532");
+    EXPECT_EQ(vat.VatGroup(), "0#30#6");
     EXPECT_EQ(Postings(788), (std::vector<std::string>{"Dt 411/15/201 Kt 703/8 30.00",
                                                        "Dt 411/15/201 Kt 4532 6.00"}));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = '201'").AsLargeInt(), 1);
@@ -278,14 +279,17 @@ TEST_P(SecondInvoiceSave, TheExciseInvoiceTaxesAndPostsTheExcise) {
     ASSERT_TRUE(SaveSecondInvoice(*f));
     const auto rows = LastStored(787);
     ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 59, 3}));
-    EXPECT_EQ(At(rows, 20, sr::Header::Sum), "100");
-    EXPECT_EQ(At(rows, 20, sr::Header::SumAkciz), "12.5");
-    EXPECT_EQ(At(rows, 59, sr::Excise::AkcizSmetka), "4539");
-    EXPECT_EQ(At(rows, 59, sr::Excise::AkcizAn1), "100");
-    EXPECT_EQ(At(rows, 59, sr::Excise::Akciz), "12.5");
-    EXPECT_EQ(At(rows, 3, sr::VatLedger::Base), "112.5");
-    EXPECT_EQ(At(rows, 3, sr::VatLedger::SumAkciz), "12.5");
-    EXPECT_TRUE(At(rows, 3, sr::VatLedger::VatGroup).starts_with("0#112.5#"));
+    const auto h = RowOf<sr::HeaderRow>(rows, 20);
+    const auto excise = RowOf<sr::ExciseRow>(rows, 59);
+    const auto vat = RowOf<sr::VatLedgerRow>(rows, 3);
+    EXPECT_EQ(h.SumText(), "100");
+    EXPECT_EQ(h.SumAkcizText(), "12.5");
+    EXPECT_EQ(excise.AkcizSmetka(), "4539");
+    EXPECT_EQ(excise.AkcizAn1(), "100");
+    EXPECT_EQ(excise.AkcizText(), "12.5");
+    EXPECT_EQ(vat.BaseText(), "112.5");
+    EXPECT_EQ(vat.SumAkcizText(), "12.5");
+    EXPECT_TRUE(vat.VatGroup().starts_with("0#112.5#"));
     EXPECT_EQ(Postings(787), (std::vector<std::string>{
                                  "Dt 411/15/201 Kt 702/1/100 100.00",
                                  "Dt 702/1/100 Kt 304/1/100 60.00",
@@ -310,9 +314,9 @@ TEST_P(SecondInvoiceSave, TheVatAccountTakesTheUnitAndBranch) {
         auto f = Ready();
         AfterSave();
         ASSERT_TRUE(SaveSecondInvoice(*f));
-        EXPECT_EQ(At(LastStored(), 3, sr::VatLedger::VatAccount), c.account);
-        EXPECT_EQ(At(LastStored(), 3, sr::VatLedger::Branch), "2");
-        EXPECT_EQ(At(LastStored(), 20, sr::Header::Unit), "05");
+        EXPECT_EQ(RowOf<sr::VatLedgerRow>(LastStored(), 3).VatAccount(), c.account);
+        EXPECT_EQ(RowOf<sr::VatLedgerRow>(LastStored(), 3).Branch(), "2");
+        EXPECT_EQ(RowOf<sr::HeaderRow>(LastStored(), 20).Unit(), "05");
     }
 }
 
@@ -380,12 +384,11 @@ TEST_P(SecondInvoiceSave, TheCashRowOnlyForACashDirection) {
     ASSERT_TRUE(SaveSecondInvoice(*f));
     auto rows = LastStored();
     ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 23, 24, 3, 29}));
-    EXPECT_EQ(rows.back().Values.size(), sr::Cash::Size);
-    EXPECT_EQ(At(rows, 29, sr::Cash::CashSmetka), "501");
-    EXPECT_EQ(At(rows, 29, sr::Cash::Smetka) + "/" + At(rows, 29, sr::Cash::An1) + "/" +
-                  At(rows, 29, sr::Cash::An2),
-              "411/15/201");
-    EXPECT_EQ(At(rows, 29, sr::Cash::SumDDS), "36");
+    EXPECT_EQ(rows.back().Values.size(), sr::CashRow::kSize);
+    const auto cash = RowOf<sr::CashRow>(rows, 29);
+    EXPECT_EQ(cash.CashSmetka(), "501");
+    EXPECT_EQ(cash.Smetka() + "/" + cash.An1() + "/" + cash.An2(), "411/15/201");
+    EXPECT_EQ(cash.SumDDSText(), "36");
     EXPECT_EQ(Postings(788).back(), "Dt 501 Kt 411/15/201 36.00");
 
     // The cash direction, then one without a cash variant: no cash row, no cash posting.
@@ -415,8 +418,8 @@ TEST_P(SecondInvoiceSave, TheEcoTaxLineGoesIntoTheRowsOnly) {
     ASSERT_TRUE(SaveSecondInvoice(*f));
     const auto rows = LastStored();
     EXPECT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 23, 24, 24, 3}));
-    EXPECT_EQ(ledger::ValueAt(rows[4], sr::Text::Text - 1), "Дължима екотакса по фактурата 1");
-    EXPECT_EQ(At(rows, 3, sr::VatLedger::TextAkciz), "1");
+    EXPECT_EQ(sr::TextRow(rows[4]).Text(), "Дължима екотакса по фактурата 1");
+    EXPECT_EQ(RowOf<sr::VatLedgerRow>(rows, 3).TextAkciz(), "1");
     EXPECT_EQ(f->LineCount(), 3);
 }
 
@@ -431,10 +434,10 @@ TEST_P(SecondInvoiceSave, TheOverrideRowStatesTheTotals) {
     AfterSave();
     ASSERT_TRUE(SaveSecondInvoice(*f));
     const auto rows = LastStored();
-    EXPECT_EQ(At(rows, 20, sr::Header::Sum), "31");
-    EXPECT_EQ(At(rows, 20, sr::Header::SumDDS), "37.2");
-    EXPECT_EQ(At(rows, 23, sr::Service::Suma), "31");
-    EXPECT_EQ(At(rows, 3, sr::VatLedger::VatGroup), "0#31#6.2");
+    EXPECT_EQ(RowOf<sr::HeaderRow>(rows, 20).SumText(), "31");
+    EXPECT_EQ(RowOf<sr::HeaderRow>(rows, 20).SumDDSText(), "37.2");
+    EXPECT_EQ(RowOf<sr::ServiceRow>(rows, 23).SumaText(), "31");
+    EXPECT_EQ(RowOf<sr::VatLedgerRow>(rows, 3).VatGroup(), "0#31#6.2");
     f->TempCDS->First();
     EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 30);
 }

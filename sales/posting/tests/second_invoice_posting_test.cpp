@@ -6,11 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/SecondInvoiceRows.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -18,119 +19,106 @@ namespace sales {
 namespace second_invoice_posting_test {
 
 namespace sr = second_invoice_rows;
-using invoice_rows::InvoiceRow;
 
 constexpr const char* kNumber = "0000000201";
 
+// The rows of a document in their order, numbered from 1.
 struct Rows {
-    std::vector<std::pair<std::int64_t, InvoiceRow>> rows; // No, row
-    InvoiceRow& Add(int tipRec) {
-        rows.emplace_back(static_cast<std::int64_t>(rows.size() + 1), sr::MakeRow(tipRec));
-        return rows.back().second;
+    using Row = std::variant<sr::HeaderWriter, sr::ReceiptHeaderWriter, sr::GoodsWriter,
+                             sr::BillaGoodsWriter, sr::ExciseWriter, sr::TextWriter,
+                             sr::ReceiptTextWriter, sr::VatLedgerWriter, sr::CashWriter>;
+    std::vector<Row> rows;
+    template <class Writer> Writer& Add(Writer row = Writer()) {
+        rows.emplace_back(std::move(row));
+        return std::get<Writer>(rows.back());
     }
-    InvoiceRow& At(std::int64_t no) { return rows.at(static_cast<std::size_t>(no - 1)).second; }
+    template <class Writer> Writer& At(std::size_t no) { return std::get<Writer>(rows.at(no - 1)); }
+    std::vector<testkit::ScreenRow> Screen() const {
+        std::vector<testkit::ScreenRow> out;
+        for (const auto& r : rows)
+            std::visit(
+                [&out](const data::RowWriter& w) {
+                    out.push_back({static_cast<std::int64_t>(out.size() + 1), w.TipRec(), w.Sud()});
+                },
+                r);
+        return out;
+    }
 };
 
-void SetHeader(InvoiceRow& h, const std::string& currency, const std::string& rate) {
-    h.Set(sr::Header::SchDate, "15.03.2024");
-    h.Set(sr::Header::Sdel, "1");
-    h.Set(sr::Header::WidDoc, "1");
-    h.Set(sr::Header::ENDoc, kNumber);
-    h.Set(sr::Header::DocDate, "14.03.2024");
-    h.Set(sr::Header::Valuta, currency);
-    h.Set(sr::Header::Rate, rate);
-    h.Set(sr::Header::GSmetka, "411");
-    h.Set(sr::Header::GAn1, "15");
-    h.Set(sr::Header::CustId, "15");
-    h.Set(sr::Header::CustName, "Алфа ООД");
-    h.Set(sr::Header::Description, "Продажба - Стока 100");
+template <class Header>
+void SetHeader(Header& h, const std::string& currency, const std::string& rate) {
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc(kNumber);
+    h.SetDocDate("14.03.2024").SetValuta(currency).SetRateText(rate);
+    h.SetGSmetka("411").SetGAn1("15").SetCustId("15").SetCustName("Алфа ООД");
+    h.SetDescription("Продажба - Стока 100");
 }
 
 // Goods values shared by the goods and excise rows: article 100 from 304/1/100, sold to
-// 702/1/100, book value 60.00.
-void SetGoods(InvoiceRow& g, const std::string& qty, const std::string& suma) {
-    g.Set(sr::Goods::Skld, "1");
-    g.Set(sr::Goods::Mat_Usl, "100");
-    g.Set(sr::Goods::FirstKol, qty);
-    g.Set(sr::Goods::Suma, suma);
-    g.Set(sr::Goods::Smetka, "304");
-    g.Set(sr::Goods::An1, "1");
-    g.Set(sr::Goods::An2, "100");
-    g.Set(sr::Goods::Smetka_Pr, "702");
-    g.Set(sr::Goods::An1_Pr, "1");
-    g.Set(sr::Goods::An2_Pr, "100");
-    g.Set(sr::Goods::CenaSch, "60");
-    g.Set(sr::Goods::Ordinal, "1");
+// 702/1/100, book value 60.00; the quantity is the caller's.
+template <class Goods> void SetGoods(Goods& g, const std::string& suma) {
+    g.SetSkld("1").SetMat_Usl("100").SetSumaText(suma);
+    g.SetSmetka("304").SetAn1("1").SetAn2("100");
+    g.SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100");
+    g.SetCenaSchText("60").SetOrdinal("1");
 }
 
 void AddVat(Rows& d, const std::string& base, const std::string& vat, const std::string& total) {
-    auto& v = d.Add(sr::kVatLedger);
-    v.Set(sr::VatLedger::SchDate, "15.03.2024");
-    v.Set(sr::VatLedger::ENDoc, kNumber);
-    v.Set(sr::VatLedger::Base, base);
-    v.Set(sr::VatLedger::VAT, vat);
-    v.Set(sr::VatLedger::Total, total);
-    v.Set(sr::VatLedger::VatAccount, "4532");
-    v.Set(sr::VatLedger::VatGroup, "0#" + base + "#" + vat);
+    auto& v = d.Add<sr::VatLedgerWriter>();
+    v.SetSchDate("15.03.2024").SetENDoc(kNumber);
+    v.SetBaseText(base).SetVATText(vat).SetTotalText(total);
+    v.SetVatAccount("4532").SetVatGroup("0#" + base + "#" + vat);
 }
 
 // The excise invoice: one excise-goods line of 2 pieces for 100.00 with excise 12.50 on the
 // excise path 4539/100; VAT 20 % of 112.50.
 Rows ExciseFixture() {
     Rows d;
-    auto& h = d.Add(sr::kHeader);
+    auto& h = d.Add<sr::HeaderWriter>();
     SetHeader(h, "BGN", "1");
-    h.Set(sr::Header::Sum, "100");
-    h.Set(sr::Header::DDS, "22.5");
-    h.Set(sr::Header::SumDDS, "135");
-    h.Set(sr::Header::SumAkciz, "12.5");
-    auto& g = d.Add(sr::kExcise);
-    SetGoods(g, "2", "100");
-    g.Set(sr::Excise::AkcizSmetka, "4539");
-    g.Set(sr::Excise::AkcizAn1, "100");
-    g.Set(sr::Excise::Akciz, "12.5");
+    h.SetSumText("100").SetDDSText("22.5").SetSumDDSText("135").SetSumAkcizText("12.5");
+    auto& g = d.Add<sr::ExciseWriter>();
+    SetGoods(g, "100");
+    g.SetKol1Text("2").SetAkcizSmetka("4539").SetAkcizAn1("100").SetAkcizText("12.5");
     AddVat(d, "112.5", "22.5", "135");
     return d;
+}
+
+// The goods line of GoodsFixture: 2 pieces in the first unit, 20 in the second.
+template <class Goods> void AddGoods(Rows& d, Goods g) {
+    SetGoods(g, "100");
+    g.SetFirstKolText("2").SetSecMqrkaFlagText("1").SetKol1Text("20");
+    d.Add(std::move(g));
 }
 
 // A goods line of the given kind: 2 pieces in the first unit (20 in the second) for 100 in the
 // document's currency, VAT 20, a text line, the VAT row and the cash row of the total.
 Rows GoodsFixture(int goodsKind, const std::string& currency, const std::string& rate) {
     Rows d;
-    auto& h = d.Add(sr::kHeader);
+    auto& h = d.Add<sr::HeaderWriter>();
     SetHeader(h, currency, rate);
-    h.Set(sr::Header::Sum, "100");
-    h.Set(sr::Header::DDS, "20");
-    h.Set(sr::Header::SumDDS, "120");
-    auto& g = d.Add(goodsKind);
-    SetGoods(g, "2", "100");
-    g.Set(sr::Goods::SecMqrkaFlag, "1");
-    g.Set(sr::Goods::Kol1, "20");
-    d.Add(sr::kText).Set(sr::Text::Text, "Доставка до склада");
+    h.SetSumText("100").SetDDSText("20").SetSumDDSText("120");
+    if (sr::BillaGoodsRow::IsKind(goodsKind))
+        AddGoods(d, sr::BillaGoodsWriter(goodsKind));
+    else
+        AddGoods(d, sr::GoodsWriter(goodsKind));
+    d.Add<sr::TextWriter>().SetText("Доставка до склада");
     AddVat(d, "100", "20", "120");
-    auto& c = d.Add(sr::kCash);
-    c.Set(sr::Cash::CashSmetka, "501");
-    c.Set(sr::Cash::Zero7, "0");
-    c.Set(sr::Cash::Smetka, "411");
-    c.Set(sr::Cash::An1, "15");
-    c.Set(sr::Cash::Zero14, "0");
-    c.Set(sr::Cash::SumDDS, "120");
+    auto& c = d.Add<sr::CashWriter>();
+    c.SetCashSmetka("501").SetZero7("0").SetSmetka("411").SetAn1("15").SetZero14("0");
+    c.SetSumDDSText("120");
     return d;
 }
 
 // The goods receipt: one goods line (in consumer and dispatch units) and one text line.
 Rows ReceiptFixture(const std::string& number) {
     Rows d;
-    auto& h = d.Add(sr::kReceiptHeader);
+    auto& h = d.Add<sr::ReceiptHeaderWriter>();
     SetHeader(h, "", "");
-    h.Set(sr::Header::ENDoc, number);
-    auto& g = d.Add(sr::kReceiptGoods);
-    SetGoods(g, "24", "48");
-    g.Set(sr::Goods::PE_DE, "12");
-    g.Set(sr::Goods::DE, "2");
-    auto& t = d.Add(sr::kReceiptText);
-    t.Set(sr::Text::Text, "Палет 1");
-    t.Set(sr::Text::Ordinal, "2");
+    h.SetENDoc(number);
+    auto& g = d.Add(sr::BillaGoodsWriter(sr::kReceiptGoods));
+    SetGoods(g, "48");
+    g.SetFirstKolText("24").SetPE_DEText("12").SetDEText("2");
+    d.Add<sr::ReceiptTextWriter>().SetText("Палет 1").SetOrdinal("2");
     return d;
 }
 
@@ -144,8 +132,8 @@ protected:
 
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::string* why = nullptr) {
         std::int64_t sar2 = 0;
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,
-                                         sar2, why);
+        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.Screen()),
+                                         sar1, sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
@@ -192,7 +180,7 @@ TEST_P(SecondInvoicePosting, EachTypeOnTheSameRulesInForeignCurrency) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.ned) + "/" + std::to_string(c.goodsKind));
         auto d = GoodsFixture(c.goodsKind, "EUR", "2");
-        d.At(1).Set(sr::Header::ENDoc, c.number);
+        d.At<sr::HeaderWriter>(1).SetENDoc(c.number);
         std::int64_t sar1 = 0;
         ASSERT_TRUE(Save(c.ned, d, sar1));
         EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
@@ -219,21 +207,21 @@ TEST_P(SecondInvoicePosting, RefusalsStoreNothingAndSayWhy) {
         std::string why;
     } cases[] = {
         {"excise left out of the header", 787, ExciseFixture,
-         [](Rows& d) { d.At(1).Set(sr::Header::SumAkciz, "0"); },
+         [](Rows& d) { d.At<sr::HeaderWriter>(1).SetSumAkcizText("0"); },
          "Сумата на документа не съответства на редовете"},
         {"excise without its account", 787, ExciseFixture,
-         [](Rows& d) { d.At(2).Set(sr::Excise::AkcizSmetka, ""); }, "Липсва сметка на ред 2"},
+         [](Rows& d) { d.At<sr::ExciseWriter>(2).SetAkcizSmetka(""); }, "Липсва сметка на ред 2"},
         {"excise account not in the chart", 787, ExciseFixture,
-         [](Rows& d) { d.At(2).Set(sr::Excise::AkcizSmetka, "4599"); },
+         [](Rows& d) { d.At<sr::ExciseWriter>(2).SetAkcizSmetka("4599"); },
          "Несъществуваща сметка 4599 на ред 2"},
         {"excise that is no number", 787, ExciseFixture,
-         [](Rows& d) { d.At(2).Set(sr::Excise::Akciz, "12,5,0"); },
+         [](Rows& d) { d.At<sr::ExciseWriter>(2).SetAkcizText("12,5,0"); },
          "Невалидно число \"12,5,0\" на ред 2"},
         {"cash amount that is no number", 788, [] { return GoodsFixture(22, "BGN", "1"); },
-         [](Rows& d) { d.At(5).Set(sr::Cash::SumDDS, "1..2"); },
+         [](Rows& d) { d.At<sr::CashWriter>(5).SetSumDDSText("1..2"); },
          "Невалидно число \"1..2\" на ред 5"},
         {"cash without its account", 799, [] { return GoodsFixture(49, "BGN", "1"); },
-         [](Rows& d) { d.At(5).Set(sr::Cash::CashSmetka, ""); }, "Липсва сметка на ред 5"},
+         [](Rows& d) { d.At<sr::CashWriter>(5).SetCashSmetka(""); }, "Липсва сметка на ред 5"},
         {"receipt without a number", 3039, [] { return ReceiptFixture(""); }, [](Rows&) {},
          "Липсва номер на документа на ред 1"},
         {"receipt with a VAT row", 3039, [] { return ReceiptFixture("7"); },
