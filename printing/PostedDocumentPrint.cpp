@@ -162,7 +162,11 @@ std::optional<double> AmountLines::Read(const ValueList& values, std::size_t lin
                                         const std::string& mask) {
     if (!values.Has(line))
         return std::nullopt;
-    const std::string& text = values.Line(line);
+    return ReadText(values.Line(line), row, mask);
+}
+
+std::optional<double> AmountLines::ReadText(const std::string& text, std::int64_t row,
+                                            const std::string& mask) {
     const std::string trimmed = core::Trim(text);
     const double x = core::ParseAmountDef(trimmed, std::numeric_limits<double>::quiet_NaN());
     const bool digits = trimmed.find_first_of("0123456789") != std::string::npos;
@@ -179,6 +183,18 @@ std::optional<double> AmountLines::Read(const ValueList& values, std::size_t lin
 double AmountLines::ReadOr0(const ValueList& values, std::size_t line, std::int64_t row,
                             const std::string& mask) {
     return Read(values, line, row, mask).value_or(0.0);
+}
+
+std::optional<double> AmountLines::Read(const data::RowView& row, data::RowField field,
+                                        const std::string& mask) {
+    if (!row.Has(field))
+        return std::nullopt;
+    return ReadText(row.Text(field), row.RowNo(), mask);
+}
+
+double AmountLines::ReadOr0(const data::RowView& row, data::RowField field,
+                            const std::string& mask) {
+    return Read(row, field, mask).value_or(0.0);
 }
 
 bool AmountLines::WarnOnce() {

@@ -12,6 +12,7 @@
 
 #include "common/ServerAccess.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/RowView.h"
 
 namespace data {
 class DataSet;
@@ -59,6 +60,13 @@ public:
     const std::string& Line(std::size_t line) const;
     // The line, or def when the row has no such line.
     std::string LineOr(std::size_t line, const std::string& def = {}) const;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // The row as a generated row view (`sales::invoice_rows::GoodsRow`) of the given kind and
+    // place; the view reads the same lines by name.
+    template <class View>
+    View As(std::int64_t kind, std::int64_t row) const {
+        return View(kind, row, lines_);
+    }
 
 private:
     std::vector<std::string> lines_;
@@ -110,11 +118,18 @@ public:
     // The number, 0 when it is not one.
     double ReadOr0(const ValueList& values, std::size_t line, std::int64_t row,
                    const std::string& mask = {});
+    // The same for a value of a row view, the row named by the view's place.
+    std::optional<double> Read(const data::RowView& row, data::RowField field,
+                               const std::string& mask = {});
+    double ReadOr0(const data::RowView& row, data::RowField field, const std::string& mask = {});
     bool Faulty() const { return bad_ > 0; }
     // The one warning, when a line was not a number; true when shown.
     bool WarnOnce();
 
 private:
+    std::optional<double> ReadText(const std::string& text, std::int64_t row,
+                                   const std::string& mask);
+
     std::string document_;
     int bad_ = 0;
     std::int64_t firstRow_ = 0;

@@ -17,7 +17,8 @@ import re
 import sys
 
 TYPES = ("text", "number", "date", "flag", "account")
-RESERVED = {"TipRec", "RowNo", "Values", "Sud", "At", "After", "IsKind", "FromSud"}
+RESERVED = {"TipRec", "RowNo", "Values", "Sud", "At", "After", "IsKind", "FromSud", "Has", "Text",
+            "Field"}
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 KIND = re.compile(r"^[0-9]+(:[A-Za-z_][A-Za-z0-9_]*)?$")
 
@@ -201,7 +202,13 @@ def header(namespace, kinds, constants, source):
                     out.append("    const std::string& %s() const { return At(%d); }" % (a, pos + i))
         if k.more:
             out.append("    std::vector<std::string> %s() const { return After(kSize); }" % k.more[0])
-        out += ["};", ""]
+        out += ["", "    // Each value's position and name, for reads that treat a missing value apart.",
+                "    struct Field {"]
+        for pos, name, typ, levels in k.values:
+            names = [name] + levels if typ == "account" else [name]
+            for i, a in enumerate(names):
+                out.append('        static constexpr data::RowField %s{%d, "%s"};' % (a, pos + i, a))
+        out += ["    };", "};", ""]
         first = k.numbers[0]
         out += [
             "class %sWriter : public data::RowWriter {" % k.name,

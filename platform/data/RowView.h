@@ -30,12 +30,23 @@ struct RowAccount {
 // a final line break starting no further value. An empty text has no values.
 std::vector<std::string> SudValues(std::string_view sud);
 
+// A value of a row kind: its 1-based position and its name, as the generated views name them
+// (`GoodsRow::Field::Kol1`).
+struct RowField {
+    std::size_t Pos;
+    const char* Name;
+};
+
 // A row read by position; reads past the last value give "".
 class RowView {
 public:
     std::int64_t TipRec() const { return tipRec_; }
     std::int64_t RowNo() const { return rowNo_; }
     const std::vector<std::string>& Values() const { return values_; }
+    // The row holds the value (a short row lacks its last ones).
+    bool Has(RowField field) const { return field.Pos >= 1 && field.Pos <= values_.size(); }
+    // The value as stored; "" when the row lacks it.
+    const std::string& Text(RowField field) const { return At(field.Pos); }
 
 protected:
     RowView(std::int64_t tipRec, std::int64_t rowNo, std::vector<std::string> values)
