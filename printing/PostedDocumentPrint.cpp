@@ -187,9 +187,9 @@ double AmountLines::ReadOr0(const ValueList& values, std::size_t line, std::int6
 
 std::optional<double> AmountLines::Read(const data::RowView& row, data::RowField field,
                                         const std::string& mask) {
-    if (!row.Has(field))
+    if (!row.HasValue(field))
         return std::nullopt;
-    return ReadText(row.Text(field), row.RowNo(), mask);
+    return ReadText(row.ValueText(field), row.RowNo(), mask);
 }
 
 double AmountLines::ReadOr0(const data::RowView& row, data::RowField field,

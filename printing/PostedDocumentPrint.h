@@ -63,8 +63,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     // The row as a generated row view (`sales::invoice_rows::GoodsRow`) of the given kind and
     // place; the view reads the same lines by name.
-    template <class View>
-    View As(std::int64_t kind, std::int64_t row) const {
+    template <class View> View As(std::int64_t kind, std::int64_t row) const {
         return View(kind, row, lines_);
     }
 

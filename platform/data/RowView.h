@@ -44,9 +44,9 @@ public:
     std::int64_t RowNo() const { return rowNo_; }
     const std::vector<std::string>& Values() const { return values_; }
     // The row holds the value (a short row lacks its last ones).
-    bool Has(RowField field) const { return field.Pos >= 1 && field.Pos <= values_.size(); }
+    bool HasValue(RowField field) const { return field.Pos >= 1 && field.Pos <= values_.size(); }
     // The value as stored; "" when the row lacks it.
-    const std::string& Text(RowField field) const { return At(field.Pos); }
+    const std::string& ValueText(RowField field) const { return At(field.Pos); }
 
 protected:
     RowView(std::int64_t tipRec, std::int64_t rowNo, std::vector<std::string> values)
