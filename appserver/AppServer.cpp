@@ -226,7 +226,7 @@ AppServer::AppServer(ServerOptions options)
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
-    printing::RegisterSalesPrintOperations(*methods_);
+    printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();

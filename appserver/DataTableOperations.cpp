@@ -100,10 +100,11 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
         if (IsPrintHistoryTable(t))
             return PostPrintHistory(*db, t, ctx.UserId, idx, FieldNames, FieldValues, AppendFL,
                                     VDlm);
-        // The order data of a chain: its value only, in an existing row.
-        const bool chainValue = !AppendFL && !idx.empty() && core::SameText(FieldNames, "Zip") &&
-                                MayEditChainOrderData(*db, WriterOf(ctx, firm), t);
-        if (!chainValue)
+        // One column of an existing row, under a column-edit right of the table's owner.
+        const bool columnEdit =
+            !AppendFL && !idx.empty() && !FieldNames.empty() &&
+            MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t, FieldNames);
+        if (!columnEdit)
             CheckWrite(ctx, firm, *db, t);
         return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm);
     } catch (const std::exception& e) {
@@ -134,7 +135,7 @@ bool KartFetch(const server::CallContext& ctx, server::FirmSession& firm, const 
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
-        if (!MayEditChainOrderData(*db, WriterOf(ctx, firm), t))
+        if (!MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t))
             CheckWrite(ctx, firm, *db, t);
         ResStream = FetchKeyedRows(*db, t);
         ResSize = static_cast<std::int64_t>(ResStream.size());
@@ -198,7 +199,7 @@ bool GetTableOverDSP(const server::CallContext& ctx, server::FirmSession& firm,
     try {
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
-        if (!MayEditChainOrderData(*db, WriterOf(ctx, firm), t))
+        if (!MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t))
             CheckWrite(ctx, firm, *db, t);
         auto& p = Providers();
         std::lock_guard<std::mutex> lock(p.m);

@@ -98,25 +98,16 @@ void CheckMayRead(const catalogs::CardTable& t) {
         throw core::Error("Таблицата " + t.Name + " не се предава");
 }
 
-bool MayEditChainOrderData(data::Session& db, const Writer& who, const catalogs::CardTable& t) {
-    static constexpr const char* kTables[] = {"tbMetro",    "tbBilla", "TbAvanti",
-                                              "TbKarfur",   "TbCBA",   "TbPlus",
-                                              "TbMerkator", "TbDAR",   "TbKaufland"};
-    // The sales documents whose prints ask for the order data, and the chain invoice reprints.
-    static constexpr int kRights[][3] = {{1, 703, 789}, {1, 703, 799}, {1, 703, 610}, {1, 703, 788},
-                                         {1, 703, 787}, {3, 313, 795}, {3, 313, 796}};
-    if (who.UserId <= 0 || !core::SameText(t.Schema, "DBKart"))
+bool MayEditColumn(data::Session& db, const server::TableWriteRights& rights, const Writer& who,
+                   const catalogs::CardTable& t, const std::string& column) {
+    if (who.UserId <= 0)
         return false;
-    bool chain = false;
-    for (const char* name : kTables)
-        chain = chain || core::SameText(t.Name, name);
-    if (!chain)
-        return false;
-    if (who.IsAdmin)
-        return true;
-    for (const auto& r : kRights)
-        if (HasRight(db, who.UserId, r[0], r[1], r[2]))
+    for (const auto& r : rights.ColumnEditsOf(t.Schema, t.Name)) {
+        if (!column.empty() && !core::SameText(r.Column, column))
+            continue;
+        if (who.IsAdmin || HasRight(db, who.UserId, r.L1, r.L2, r.L3))
             return true;
+    }
     return false;
 }
 

@@ -29,9 +29,11 @@ bool HasRight(data::Session& db, int userId, int l1, int l2, int l3);
 // hashes never.
 void CheckMayWrite(data::Session& db, const server::TableWriteRights& rights, const Writer& who,
                    const catalogs::CardTable& t);
-// Whether the writer may read a retail chain's order-data table of DBKart and change the value
-// (Zip) of its rows: the administrator, or a user with a right to the prints that ask for it.
-bool MayEditChainOrderData(data::Session& db, const Writer& who, const catalogs::CardTable& t);
+// Whether the writer may read the table and change a column of its rows under a column-edit
+// right its owner registered (column empty: any such column): the administrator, or a holder
+// of one of the rights.
+bool MayEditColumn(data::Session& db, const server::TableWriteRights& rights, const Writer& who,
+                   const catalogs::CardTable& t, const std::string& column = {});
 // Throws core::Error for the tables whose rows never leave the server (users and passwords).
 void CheckMayRead(const catalogs::CardTable& t);
 

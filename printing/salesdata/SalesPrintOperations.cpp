@@ -11,6 +11,7 @@
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace printing {
 
@@ -159,11 +160,20 @@ bool print_Fakt_Metro(const server::CallContext& ctx, server::FirmSession& firm,
 
 } // namespace
 
-void RegisterSalesPrintOperations(server::TServerMethods1Registry& registry) {
+void RegisterSalesPrintOperations(server::TServerMethods1Registry& registry,
+                                  server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Print_OtsFakt>(&Print_OtsFakt);
     registry.Register<op::Print_Iskane_Prodajba>(&Print_Iskane_Prodajba);
     registry.Register<op::print_Fakt_Metro>(&print_Fakt_Metro);
+
+    // The sales documents whose prints ask for the order data, and the chain invoice reprints.
+    static constexpr int kRights[][3] = {{1, 703, 789}, {1, 703, 799}, {1, 703, 610}, {1, 703, 788},
+                                         {1, 703, 787}, {3, 313, 795}, {3, 313, 796}};
+    for (const char* table : {"tbMetro", "tbBilla", "TbAvanti", "TbKarfur", "TbCBA", "TbPlus",
+                              "TbMerkator", "TbDAR", "TbKaufland"})
+        for (const auto& r : kRights)
+            writes.AllowColumnEdits({{"DBKart", table, "Zip", r[0], r[1], r[2]}});
 }
 
 } // namespace printing

@@ -9,6 +9,19 @@ void TableWriteRights::Allow(std::initializer_list<TableWriteRight> rights) {
     rights_.insert(rights_.end(), rights.begin(), rights.end());
 }
 
+void TableWriteRights::AllowColumnEdits(std::initializer_list<ColumnEditRight> rights) {
+    columnEdits_.insert(columnEdits_.end(), rights.begin(), rights.end());
+}
+
+std::vector<ColumnEditRight> TableWriteRights::ColumnEditsOf(std::string_view schema,
+                                                             std::string_view table) const {
+    std::vector<ColumnEditRight> out;
+    for (const auto& r : columnEdits_)
+        if (core::SameText(r.Schema, schema) && core::SameText(r.Table, table))
+            out.push_back(r);
+    return out;
+}
+
 std::vector<TableWriteRight> TableWriteRights::Of(std::string_view schema,
                                                   std::string_view table) const {
     std::vector<TableWriteRight> out;
