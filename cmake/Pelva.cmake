@@ -163,13 +163,18 @@ function(_pelva_test_pch TARGET)
   endif()
 endfunction()
 
-# pelva_migrations(TARGET ALIAS DIR [SUFFIX S])
+# pelva_migrations(TARGET ALIAS DIR [SUFFIX S] [OWNER O])
 # Embeds DIR's "0001_name.sql" files into TARGET as migrations of the alias ALIAS, owned by
-# TARGET; they register themselves at start-up (data::RegisteredMigrations). With SUFFIX the
-# files are a template shared by twin aliases: every "@SUFFIX@" in them becomes S. A static library
-# makes every executable that links it keep the embedded object.
+# TARGET (or by O: the name a firm's store has recorded them under, kept when tables move to
+# another library); they register themselves at start-up (data::RegisteredMigrations). With
+# SUFFIX the files are a template shared by twin aliases: every "@SUFFIX@" in them becomes S. A
+# static library makes every executable that links it keep the embedded object.
 function(pelva_migrations TARGET ALIAS DIR)
-  cmake_parse_arguments(ARG "" "SUFFIX" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUFFIX;OWNER" "" ${ARGN})
+  set(_owner ${TARGET})
+  if(DEFINED ARG_OWNER)
+    set(_owner ${ARG_OWNER})
+  endif()
   set(_suffix)
   if(DEFINED ARG_SUFFIX)
     if(NOT ARG_SUFFIX MATCHES "^[A-Za-z0-9_]+$")
@@ -180,15 +185,15 @@ function(pelva_migrations TARGET ALIAS DIR)
   get_filename_component(_dir ${DIR} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB _sql CONFIGURE_DEPENDS ${_dir}/*.sql)
   get_filename_component(_folder ${_dir} NAME)
-  string(MAKE_C_IDENTIFIER "pelva_migrations_${TARGET}_${ALIAS}_${_folder}" _symbol)
+  string(MAKE_C_IDENTIFIER "pelva_migrations_${_owner}_${ALIAS}_${_folder}" _symbol)
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${_symbol}.cpp)
   add_custom_command(OUTPUT ${_out}
-    COMMAND ${CMAKE_COMMAND} -DPELVA_EMBED_OWNER=${TARGET} -DPELVA_EMBED_ALIAS=${ALIAS}
+    COMMAND ${CMAKE_COMMAND} -DPELVA_EMBED_OWNER=${_owner} -DPELVA_EMBED_ALIAS=${ALIAS}
             -DPELVA_EMBED_DIR=${_dir} -DPELVA_EMBED_OUT=${_out} -DPELVA_EMBED_SYMBOL=${_symbol}
             ${_suffix}
             -P ${PELVA_CMAKE_FILE}
     DEPENDS ${_sql} ${PELVA_CMAKE_FILE}
-    COMMENT "Embedding migrations of ${TARGET} for ${ALIAS}"
+    COMMENT "Embedding migrations of ${_owner} for ${ALIAS}"
     VERBATIM)
   target_sources(${TARGET} PRIVATE ${_out})
   get_target_property(_type ${TARGET} TYPE)
