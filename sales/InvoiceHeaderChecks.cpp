@@ -136,10 +136,10 @@ bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindNa
 
 bool TakeDirection(documents::TFmCust_M& f, ui::Edit& direction, ui::Label& directionName,
                    const CheckReply& reply) {
+    direction_parts::Direction d;
     const std::string code = CodeOrNoName(direction, directionName);
     if (code.empty())
         return false;
-    direction_parts::Direction d;
     if (!direction_parts::ReadDirection(code, d))
         return Refuse(reply, "Липсва ", direction, directionName, direction);
     directionName.SetCaption(d.Name);
