@@ -70,20 +70,6 @@ std::string Part(const std::string& joined, std::size_t i) {
     return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// Marks an exit handler as running for its lifetime; Again() when it already ran.
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Reentry() { flag_ = again_; }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
-
 bool TextAsBool(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
     return t == "TRUE" || t == "1" || t == "T";
@@ -424,6 +410,19 @@ void TFmCust_M::ShowMessage788(const std::string& S) {
         Warn(S);
 }
 
+void TFmCust_M::ReportOrCollect(const std::string& S) {
+    if (!SilentMode) {
+        Warn(S);
+        return;
+    }
+    if (SLErr.IndexOf(S) >= 0)
+        return;
+    int at = 0;
+    while (at < SLErr.Count() && SLErr[at] < S)
+        ++at;
+    SLErr.Insert(at, S);
+}
+
 std::string TFmCust_M::CurrencyMask() const {
     std::string mask;
     common::AmountMaskForCurrency(core::Trim(edValuta.Text()), mask);
@@ -454,7 +453,7 @@ void TFmCust_M::ClearCustomerFields(const std::vector<ui::Edit*>& fields) {
 }
 
 void TFmCust_M::edIDExit(ui::Component* Sender) {
-    const Reentry running(inCustomerExit_);
+    const HandlerGuard running(inCustomerExit_);
     if (running.Again())
         return;
     const std::string number = core::Trim(edID.Text());
@@ -590,7 +589,7 @@ void TFmCust_M::SchDateKeyPress(ui::Component& Sender, char32_t& key) {
 }
 
 void TFmCust_M::MaskEditdExit() {
-    const Reentry running(inDateExit_);
+    const HandlerGuard running(inDateExit_);
     if (running.Again())
         return;
     if (DateEmpty(MaskEditd))

@@ -167,6 +167,8 @@ public:
     bool SilentMode = false;
     bool BranchHelp = false;
     std::string GSmetka, GAn1, GAn2, GAn3, GAn4, GAn5, GVari;
+    // The cash side of a cash-paid sale: its account and levels, and the scheme chosen.
+    std::string GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501, GVari_501;
     std::string Dost_bank, Dost_bankA, Dost_Mol;
     std::string SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost, IntrRegion, IntrTrans, IntrNacTr;
 
@@ -185,8 +187,25 @@ public:
         bool old_;
     };
 
+    // Marks a handler as running for its lifetime; Again() when it already runs (a focus move
+    // of its own fires the same exit again).
+    class HandlerGuard {
+    public:
+        explicit HandlerGuard(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
+        ~HandlerGuard() { flag_ = again_; }
+        HandlerGuard(const HandlerGuard&) = delete;
+        HandlerGuard& operator=(const HandlerGuard&) = delete;
+        bool Again() const { return again_; }
+
+    private:
+        bool& flag_;
+        bool again_;
+    };
+
     // Methods the document windows call.
     void ShowMessage788(const std::string& S);
+    // A check message: shown, or collected sorted and once each in silent mode.
+    void ReportOrCollect(const std::string& S);
     // The first customer field the entry-order check finds empty, in its order (code, name,
     // town, address, the VAT number when asked, BULSTAT, MOL, receiver, receiver's ID card),
     // with its message; Plain for the fields whose message is a plain message box. Null when

@@ -61,7 +61,7 @@ bool KindFitsDeal(const std::string& deal, const std::string& kind) {
         0);
 }
 
-void ResolveDirectionPosting(documents::TFmCust_M& f) {
+void ResolveDirectionPosting(documents::TFmCust_M& f, bool askFlag, bool keepFixedLevels) {
     auto& p = common::CurrentPostingContext();
     p.Acc = f.GSmetka;
     p.An1 = common::TrimmedText(f.edID);
@@ -69,9 +69,14 @@ void ResolveDirectionPosting(documents::TFmCust_M& f) {
     p.An3 = common::TrimmedText(f.edValuta);
     p.An4.clear();
     p.An5.clear();
+    if (keepFixedLevels && f.GVari.starts_with("FIX_")) {
+        p.An3 = f.GAn3;
+        p.An4 = f.GAn4;
+        p.An5 = f.GAn5;
+    }
     std::string res;
     if (f.GVari.empty())
-        common::AskPostingMethod(false, res);
+        common::AskPostingMethod(askFlag, res);
     else
         common::ResolvePostingScheme(f.GVari, res);
     f.GSmetka = p.Acc;

@@ -31,8 +31,10 @@ bool DocumentKindName(const std::string& kind, std::string& name);
 bool KindFitsDeal(const std::string& deal, const std::string& kind);
 
 // The posting registers set to the form's GSmetka with the client, the number and the currency
-// as levels 1 to 3, the variant resolved (asked when empty), and GSmetka..GAn5 taken back.
-void ResolveDirectionPosting(documents::TFmCust_M& f);
+// as levels 1 to 3, the variant resolved (asked when empty, askFlag handed to the question), and
+// GSmetka..GAn5 taken back. keepFixedLevels: a "FIX_" variant keeps the form's levels 3 to 5.
+void ResolveDirectionPosting(documents::TFmCust_M& f, bool askFlag = false,
+                             bool keepFixedLevels = false);
 
 // The i-th of the #0-separated values of a lookup.
 std::string Token(const std::string& joined, std::size_t i);

@@ -51,20 +51,25 @@ DirectionPostingPath ResolveDirectionPosting(const std::string& account, const s
     ReadLevels(p, out.An);
     if (!out.Cash)
         return out;
-    std::string cash = "501";
+    out.CashSmetka = "501";
     if (out.Vari501 == kCashParam)
-        documents::GetParamAccountLocal(kCashParamAccount, cash);
-    p.Acc = cash;
+        documents::GetParamAccountLocal(kCashParamAccount, out.CashSmetka);
+    AskAccountLevels(out.CashSmetka, out.CashAn, false);
+    return out;
+}
+
+void AskAccountLevels(std::string& account, std::array<std::string, 5>& levels, bool askFlag) {
+    auto& p = common::CurrentPostingContext();
+    p.Acc = account;
     p.An1.clear();
     p.An2.clear();
     p.An3.clear();
     p.An4.clear();
     p.An5.clear();
     std::string asked;
-    common::AskPostingMethod(false, asked);
-    out.CashSmetka = p.Acc;
-    ReadLevels(p, out.CashAn);
-    return out;
+    common::AskPostingMethod(askFlag, asked);
+    account = p.Acc;
+    ReadLevels(p, levels);
 }
 
 } // namespace sales

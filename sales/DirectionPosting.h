@@ -23,6 +23,10 @@ struct DirectionPostingPath {
 // A cash scheme of a direction.
 bool IsDirectionCashScheme(const std::string& scheme);
 
+// The levels asked for an account through the session's posting context, the account as the
+// asking left it in account; askFlag is handed to the posting method's question.
+void AskAccountLevels(std::string& account, std::array<std::string, 5>& levels, bool askFlag);
+
 // Resolves the posting of the direction (account, scheme) through the session's posting context:
 // level 1 the customer, 2 the number, 3 the currency. A cash scheme is posted by scheme "20"
 // and adds the cash side, whose levels are asked; an empty scheme asks the method. Only the

@@ -40,19 +40,6 @@ bool TextAsBool(const std::string& s) {
     return t == "TRUE" || t == "1" || t == "T";
 }
 
-// Sets a flag for its lifetime and puts back the earlier value.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = old_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
 // Runs a dependent handler whose errors do not stop the customer's loading.
 template <typename F> void IgnoringErrors(F&& f) {
     try {
@@ -261,7 +248,7 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     ctx.Require();
     if (ctx.InCustomerExit)
         return;
-    const FlagScope running(ctx.InCustomerExit);
+    const documents::TFmCust_M::HandlerGuard running(ctx.InCustomerExit);
     f.StopFL = false;
     if (ctx.OtsPoKlient->Checked()) {
         ctx.OtsPoKlient->SetChecked(false);

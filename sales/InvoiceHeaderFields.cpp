@@ -140,20 +140,6 @@ void CheckDebt(documents::TFmCust_M& f, InvoiceFieldContext& ctx, const std::str
     }
 }
 
-// Sets a flag for its lifetime; Again() when it was set already.
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Reentry() { flag_ = again_; }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
-
 } // namespace
 
 bool VatRegimeApplies(double date) {
@@ -230,7 +216,7 @@ void InvoiceSchDateExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
 }
 
 void InvoiceMaskEditdExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
-    const Reentry running(ctx.InDateExit);
+    const documents::TFmCust_M::HandlerGuard running(ctx.InDateExit);
     if (running.Again() || DateEmpty(f.MaskEditd))
         return;
     const auto fail = [&f] {

@@ -18,6 +18,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/ProtocolRowViews.h"
 
@@ -28,29 +30,8 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 
-bool EmptyDate(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
-}
-
-// Set for the lifetime of a handler that moves the focus, whose move fires it again.
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Reentry() { flag_ = again_; }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
-
 } // namespace
 } // namespace protocol_window
-
-using protocol_window::EmptyDate;
 
 std::string ProtocolNumberRefusal(const std::string& number) {
     if (number.find_first_of("-*,./") == std::string::npos)
@@ -103,7 +84,7 @@ void ProtocolWindow::FormCreate() {
 }
 
 core::DateTime ProtocolWindow::AccountingDate() const {
-    if (!EmptyDate(SchDate))
+    if (!BlankDate(SchDate))
         if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
@@ -131,8 +112,8 @@ void ProtocolWindow::GlobalEnter(ui::Component* Sender) {
         ui::Control& Field;
         const char* Text;
     } header[] = {{109, common::TrimmedText(Sdel).empty(), Sdel, "Липсва вид сделка!"},
-                  {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-                  {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
+                  {112, BlankDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+                  {113, BlankDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
                   {114, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
                   {115, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"}};
     for (const auto& h : header)
@@ -145,7 +126,7 @@ void ProtocolWindow::GlobalEnter(ui::Component* Sender) {
 // ---- Header fields -------------------------------------------------------------------------
 
 void ProtocolWindow::ENDocExit() {
-    const protocol_window::Reentry running(inNumberExit_);
+    const HandlerGuard running(inNumberExit_);
     if (running.Again())
         return;
     const std::string number = common::TrimmedText(ENDoc);
@@ -176,7 +157,7 @@ void ProtocolWindow::ENDocExit() {
 }
 
 void ProtocolWindow::SchDateExit() {
-    if (EmptyDate(SchDate))
+    if (BlankDate(SchDate))
         return;
     int period = 0;
     if (!common::CheckAccountingPeriod(common::TrimmedText(SchDate), period, false)) {
@@ -188,7 +169,7 @@ void ProtocolWindow::SchDateExit() {
 }
 
 void ProtocolWindow::MaskEditdExit() {
-    if (EmptyDate(MaskEditd))
+    if (BlankDate(MaskEditd))
         return;
     const std::string text = common::TrimmedText(MaskEditd);
     const auto doc = core::TryStrToDate(text);
@@ -199,7 +180,7 @@ void ProtocolWindow::MaskEditdExit() {
         return;
     }
     const auto sch =
-        EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
+        BlankDate(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
     if (sch && doc->value > sch->value) {
         ShowMessage788("Некоректна дата на документа (по-голяма от счетоводната)!");
         MaskEditd.Clear();
@@ -289,7 +270,7 @@ void ProtocolWindow::Button1Click() {
 }
 
 void ProtocolWindow::btnStornoClick() {
-    documents::StornoDocument(docType_, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(docType_);
 }
 
 } // namespace sales

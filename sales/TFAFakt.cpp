@@ -34,7 +34,10 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceDirection.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceWindowCommands.h"
 
 namespace sales {
 
@@ -58,32 +61,13 @@ bool Confirmed(const std::string& question) {
                                  {ui::mbYes, ui::mbNo}) == ui::mrYes;
 }
 
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Reentry() { flag_ = again_; }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
-
 } // namespace
 
 TFAFakt::TFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "FAFakt") {
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
-    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
-    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    BindKindAndDirection(*this);
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     PoProformaBtn.OnClick = [this](ui::Component&) { PoProformaBtnClick(); };
@@ -98,18 +82,9 @@ TFAFakt::~TFAFakt() = default;
 
 void TFAFakt::BuildControls() {
     SetBounds(3, 10, 790, 620);
-    WidDocCap.SetCaption("Вид документ");
-    WidDocCap.SetBounds(500, 118, 110, 16);
-    WidDoc.SetBounds(500, 134, 40, 22);
-    VidDL.SetBounds(544, 138, 200, 16);
-    NaprCap.SetCaption("Счетоводно направление");
-    NaprCap.SetBounds(490, 160, 160, 16);
-    Napr.SetBounds(490, 176, 60, 22);
-    NaprL.SetBounds(554, 180, 200, 16);
+    LayOutKindAndDirection(WidDocCap, WidDoc, VidDL, NaprCap, Napr, NaprL);
     DogovorSB.SetBounds(500, 210, 110, 25);
     NDogovor.SetBounds(616, 214, 80, 16);
-    for (ui::Edit* e : {&WidDoc, &Napr})
-        e->SetMaxLength(20);
     zaDost.SetCaption("За доставчика");
     zaDost.SetBounds(4, 540, 120, 27);
     PoProformaBtn.SetCaption("По проформа №:");
@@ -126,31 +101,10 @@ void TFAFakt::BuildControls() {
     Timer1.SetInterval(90);
 
     const std::pair<ui::Control*, int> tags[] = {
-        {&edID, 101},    {&edNm, 102},     {&edCity, 103},  {&edAddr, 104}, {&edDanN, 105},
-        {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108},  {&ENDoc, 109},  {&MaskEditd, 110},
-        {&SrokPL, 112},  {&edValuta, 113}, {&edprice, 114}, {&NachPl, 115}, {&Napr, 116},
-        {&btnnew, 117},  {&EdBtn, 117},    {&delBtn, 117}};
+        {&edID, 101}, {&edNm, 102}, {&edCity, 103}, {&edAddr, 104}, {&edDanN, 105}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
-    int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &edprice,
-             &NachPl, &Napr, &btnnew, &EdBtn, &delBtn})
-        c->SetTabOrder(order++);
-}
-
-void TFAFakt::ReportOrCollect(const std::string& S) {
-    if (!SilentMode) {
-        ui::ShowMessageDialog(S, ui::mtWarning, kCaption, {ui::mbOK});
-        return;
-    }
-    // Collected once each, in order.
-    if (SLErr.IndexOf(S) >= 0)
-        return;
-    int at = 0;
-    while (at < SLErr.Count() && SLErr[at] < S)
-        ++at;
-    SLErr.Insert(at, S);
+    SetHeaderEntryOrder(*this, WidDoc, Napr);
 }
 
 // ---- Creation and life ---------------------------------------------------------------------
@@ -185,18 +139,11 @@ void TFAFakt::FormClose(ui::CloseAction& action) {
 
 void TFAFakt::Timer1Timer() {
     Timer1.SetInterval(90);
-    topLeft_ -= 1;
-    if (topLeft_ <= -TopLabel.Width())
-        topLeft_ = 125;
-    TopLabel.SetLeft(topLeft_);
+    ScrollTitle(TopLabel, topLeft_);
     if (!common::CurrentSession().CustomerDisplayFlag || !common::TrimmedText(Edit3).empty() ||
         LoopString.empty())
         return;
-    // One character (a UTF-8 sequence) moves to the end.
-    std::size_t n = 1;
-    while (n < LoopString.size() && (static_cast<unsigned char>(LoopString[n]) & 0xC0) == 0x80)
-        ++n;
-    LoopString = LoopString.substr(n) + LoopString.substr(0, n);
+    RotateRunningText(LoopString);
     documents::CustomerDisplayText(false, LoopString);
 }
 
@@ -227,25 +174,9 @@ void TFAFakt::globalenter(ui::Component* Sender) {
         stop(*missing.Field, missing.Text, !missing.Plain);
         return;
     }
-    const struct {
-        int From;
-        bool Missing;
-        ui::Control& Field;
-        const char* Text;
-    } header[] = {
-        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {108, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
-        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
-        {116, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-        {117, common::TrimmedText(Napr).empty(), Napr, "Не е зададено счетоводно направление!"}};
-    for (const auto& h : header)
-        if (T >= h.From && h.Missing) {
-            stop(h.Field, h.Text, true);
-            return;
-        }
+    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = EmptyDate});
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
+        stop(*step->Field, step->Text, true);
 }
 
 // ---- Header fields -------------------------------------------------------------------------
@@ -288,32 +219,21 @@ void TFAFakt::MaskEditdExit() {
 }
 
 void TFAFakt::ENDocExit() {
-    const Reentry running(inNumberExit_);
-    if (running.Again())
+    const HandlerGuard running(inNumberExit_);
+    if (running.Again() || common::TrimmedText(ENDoc).empty())
         return;
-    const std::string number = common::TrimmedText(ENDoc);
-    if (number.empty())
-        return;
-    bool taken = false;
-    try {
-        taken = common::DocNumberExists("F_Prod", number);
-    } catch (const std::exception& e) {
-        // An unanswered check does not pass the number.
-        ReportOrCollect(e.what());
-        ENDoc.SetFocus();
-        return;
-    }
-    if (taken) {
-        ReportOrCollect("Съществуващ номер фактура за продажба!");
-        ENDoc.Clear();
-        ENDoc.SetFocus();
-    }
+    NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер фактура за продажба!", Reply(), true);
+}
+
+CheckReply TFAFakt::Reply() {
+    return {[this](const std::string& text) { ReportOrCollect(text); },
+            [](ui::Control& c) { c.SetFocus(); }};
 }
 
 // ---- Document kind -------------------------------------------------------------------------
 
 void TFAFakt::WidDocExit() {
-    const Reentry running(inKindExit_);
+    const HandlerGuard running(inKindExit_);
     if (running.Again())
         return;
     const std::string kind = common::TrimmedText(WidDoc);
@@ -322,23 +242,15 @@ void TFAFakt::WidDocExit() {
         return;
     }
     std::string name;
-    if (!core::IsValidInteger(kind) ||
-        !common::KartNoToName("FBDATA", "MD", "MD" + Suffix(), kind, name, true)) {
+    if (!direction_parts::DocumentKindName(kind, name)) {
         ReportOrCollect("Не е намерен въведения вид документ!");
         VidDL.SetCaption("");
         WidDoc.Clear();
         WidDoc.SetFocus();
         return;
     }
-    const std::string deal = common::TrimmedText(Sdel);
     const int k = core::StrToInt(kind);
-    std::string res;
-    const bool fits =
-        core::IsValidInteger(deal) &&
-        common::KartArrayNoToName(
-            "FBDATA", "Sdelki_fakt", "DDS",
-            {common::KeyValue::Int(core::StrToInt(deal)), common::KeyValue::Int(k)}, res, 0);
-    if (!fits) {
+    if (!direction_parts::KindFitsDeal(common::TrimmedText(Sdel), kind)) {
         ReportOrCollect("Избрания вид документ е несъвместим с вида сделка!");
         VidDL.SetCaption("");
         WidDoc.Clear();
@@ -359,26 +271,7 @@ void TFAFakt::WidDocExit() {
 }
 
 void TFAFakt::WidDocDblClick() {
-    const std::string deal = common::TrimmedText(Sdel);
-    if (deal.empty()) {
-        ReportOrCollect("Не е избран вид сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Sdel.SetFocus();
-        return;
-    }
-    if (!core::IsValidInteger(deal))
-        return;
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "Sdelki_Fakt",
-                         "VidDoc", "D1.Sdelki=" + deal, 4, 801, 810,
-                         "810. Видове първични документи", "", 320, res);
-    if (res.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    WidDoc.SetText(res);
-    WidDocExit();
+    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
 }
 
 void TFAFakt::WidDocKeyUp(int& key) {
@@ -391,7 +284,7 @@ void TFAFakt::WidDocKeyUp(int& key) {
 // ---- Direction and posting -----------------------------------------------------------------
 
 void TFAFakt::NaprExit() {
-    const Reentry running(inDirectionExit_);
+    const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
     const std::string code = common::TrimmedText(Napr);
@@ -417,54 +310,7 @@ void TFAFakt::NaprExit() {
 }
 
 void TFAFakt::ResolveSalesPosting() {
-    auto& p = common::CurrentPostingContext();
-    p.Acc = GSmetka;
-    p.An1 = common::TrimmedText(edID);
-    p.An2 = common::TrimmedText(ENDoc);
-    p.An3 = common::TrimmedText(edValuta);
-    p.An4.clear();
-    p.An5.clear();
-    // The cash side follows the direction chosen now: a direction without a cash variant
-    // drops the one an earlier choice set up.
-    fl501 = GVari == "20501" || GVari == "205019";
-    if (fl501) {
-        GVari_501 = GVari;
-        GVari = "20";
-    } else {
-        GVari_501.clear();
-        for (std::string* s : {&GSmetka_501, &GAn1_501, &GAn2_501, &GAn3_501, &GAn4_501, &GAn5_501})
-            s->clear();
-    }
-    std::string res;
-    if (GVari.empty())
-        common::AskPostingMethod(false, res);
-    else
-        common::ResolvePostingScheme(GVari, res);
-    GSmetka = p.Acc;
-    GAn1 = p.An1;
-    GAn2 = p.An2;
-    GAn3 = p.An3;
-    GAn4 = p.An4;
-    GAn5 = p.An5;
-    if (!fl501)
-        return;
-    std::string account = "501";
-    if (GVari_501 != "20501")
-        documents::GetParamAccountLocal(50, account);
-    p.Acc = account;
-    p.An1.clear();
-    p.An2.clear();
-    p.An3.clear();
-    p.An4.clear();
-    p.An5.clear();
-    std::string asked;
-    common::AskPostingMethod(false, asked);
-    GSmetka_501 = p.Acc;
-    GAn1_501 = p.An1;
-    GAn2_501 = p.An2;
-    GAn3_501 = p.An3;
-    GAn4_501 = p.An4;
-    GAn5_501 = p.An5;
+    TakeDirectionPosting(*this, GSmetka, GVari);
 }
 
 void TFAFakt::NaprDblClick() {
@@ -702,28 +548,15 @@ void TFAFakt::Button1Click() {
 // ---- Commands ------------------------------------------------------------------------------
 
 void TFAFakt::btnStornoClick() {
-    documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(kDocType);
 }
 
 void TFAFakt::IzvlBitBtnClick() {
-    if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(kDocType, 0, 0, "", "", "");
-    else
-        documents::ShowExtractDocument(kDocType, 0, 0, "", "", "");
+    ExtractDocumentOfType(kDocType);
 }
 
 void RegisterSecondInvoiceWindow() {
-    features::RegisterFeatureForm("TFAFakt",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      TFAFakt* f = nullptr;
-                                      if (owner != nullptr) {
-                                          f = &ui::CreateForm<TFAFakt>(*owner);
-                                          f->SetFormStyle(ui::FormStyle::MDIChild);
-                                      } else {
-                                          f = ui::MakeForm<TFAFakt>().release();
-                                      }
-                                      return *f;
-                                  });
+    RegisterWindowForm<TFAFakt>("TFAFakt");
 }
 
 } // namespace sales

@@ -8,6 +8,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceHeaderChecks.h"
 
 namespace sales {
 
@@ -32,9 +33,6 @@ public:
     ui::Label LPoProfN{this, "LPoProfN"};
     ui::Button IzvlBitBtn{this, "IzvlBitBtn"};
 
-    // The cash side of a cash-paid sale: the variant chosen, its account and levels.
-    std::string GVari_501;
-    std::string GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501;
     bool Prot_Fl = false;
     bool ZapisPressed = false;
 
@@ -62,8 +60,6 @@ public:
     virtual void OkBtnClick();
     virtual void PoProformaBtnClick();
 
-    // A check message: shown, or collected sorted and once each in silent mode.
-    void ReportOrCollect(const std::string& S);
     // The posting of the sale for the current direction, and its cash side for a cash variant.
     void ResolveSalesPosting();
 
@@ -74,6 +70,8 @@ private:
     void BuildControls();
     void AddGoodsLines(int kind, bool protocol);
     void CorrectLine();
+    // Refusals reported or collected, the focus moved plainly.
+    CheckReply Reply();
     core::DateTime AccountingDate() const;
     std::string ConsigneeAnalytic() const;
     int topLeft_ = 125;

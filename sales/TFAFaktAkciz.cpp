@@ -18,6 +18,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/SecondInvoiceLineDialogs.h"
 
 namespace sales {
@@ -185,14 +186,7 @@ void TFAFaktAkciz::IzvlBitBtnClick() {
 }
 
 void RegisterExciseInvoiceWindow() {
-    features::RegisterFeatureForm("TFAFaktAkciz",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<TFAFaktAkciz>().release();
-                                      auto& f = ui::CreateForm<TFAFaktAkciz>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
+    RegisterWindowForm<TFAFaktAkciz>("TFAFaktAkciz");
 }
 
 } // namespace sales

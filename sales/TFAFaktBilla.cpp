@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/SecondInvoiceLineDialogs.h"
 
 namespace sales {
@@ -179,14 +180,7 @@ void TFAFaktBilla::IzvlBitBtnClick() {
 }
 
 void RegisterBillaInvoiceWindow() {
-    features::RegisterFeatureForm("TFAFaktBilla",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<TFAFaktBilla>().release();
-                                      auto& f = ui::CreateForm<TFAFaktBilla>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
+    RegisterWindowForm<TFAFaktBilla>("TFAFaktBilla");
 }
 
 } // namespace sales

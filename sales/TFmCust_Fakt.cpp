@@ -40,11 +40,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/DirectionInvoiceParts.h"
 #include "sales/DirectionPosting.h"
 #include "sales/DirectionRecordSet.h"
 #include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceDirection.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/TradeHooks.h"
 
 namespace sales {
@@ -63,11 +66,6 @@ std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
 }
 
-bool EmptyDate(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
-}
-
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
@@ -76,19 +74,6 @@ core::Currency Stated(const ui::Memo& memo) {
     const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
     return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
 }
-
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Reentry() { flag_ = again_; }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
 
 } // namespace
 } // namespace direction_invoice_window
@@ -99,13 +84,7 @@ TFmCust_Fakt::TFmCust_Fakt(ui::Component* owner) : documents::TFmCust_M(owner, "
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
-    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    BindKindAndDirection(*this);
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -120,16 +99,7 @@ TFmCust_Fakt::~TFmCust_Fakt() = default;
 
 void TFmCust_Fakt::BuildControls() {
     SetBounds(3, 10, 790, 620);
-    WidDocCap.SetCaption("Вид документ");
-    WidDocCap.SetBounds(500, 118, 110, 16);
-    WidDoc.SetBounds(500, 134, 40, 22);
-    VidDL.SetBounds(544, 138, 200, 16);
-    NaprCap.SetCaption("Счетоводно направление");
-    NaprCap.SetBounds(490, 160, 160, 16);
-    Napr.SetBounds(490, 176, 60, 22);
-    NaprL.SetBounds(554, 180, 200, 16);
-    for (ui::Edit* e : {&WidDoc, &Napr})
-        e->SetMaxLength(20);
+    LayOutKindAndDirection(WidDocCap, WidDoc, VidDL, NaprCap, Napr, NaprL);
     BitBtn1.SetCaption("Извличане");
     BitBtn1.SetBounds(4, 540, 100, 27);
     BtnFreeTxt.SetCaption("Своб. текст");
@@ -139,18 +109,7 @@ void TFmCust_Fakt::BuildControls() {
     SpeedButton3.SetCaption("За доставчика");
     SpeedButton3.SetBounds(2, 1, 110, 22);
     TopLabel.SetBounds(125, 4, 400, 16);
-
-    const std::pair<ui::Control*, int> tags[] = {
-        {&SchDate, 106}, {&Sdel, 107},     {&WidDoc, 108},  {&ENDoc, 109},  {&MaskEditd, 110},
-        {&SrokPL, 112},  {&edValuta, 113}, {&edprice, 114}, {&NachPl, 115}, {&Napr, 116},
-        {&btnnew, 117},  {&EdBtn, 117},    {&delBtn, 117}};
-    for (const auto& [c, tag] : tags)
-        c->SetTag(tag);
-    int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &edprice,
-             &NachPl, &Napr, &btnnew, &EdBtn, &delBtn})
-        c->SetTabOrder(order++);
+    SetHeaderEntryOrder(*this, WidDoc, Napr);
 }
 
 // ---- Creation and life ---------------------------------------------------------------------
@@ -187,10 +146,7 @@ void TFmCust_Fakt::FormClose(ui::CloseAction& action) {
 
 void TFmCust_Fakt::Timer1Timer() {
     Timer1.SetInterval(90);
-    if (topLeft_ <= -TopLabel.Width())
-        topLeft_ = 125;
-    topLeft_ -= 1;
-    TopLabel.SetLeft(topLeft_);
+    ScrollTitle(TopLabel, topLeft_, true);
 }
 
 void TFmCust_Fakt::SpeedButton3Click() {
@@ -244,25 +200,11 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
         stop(*missing.Field, missing.Text, missing.Plain);
         return;
     }
-    const struct {
-        int From;
-        bool Missing;
-        ui::Control& Field;
-        const char* Text;
-    } header[] = {
-        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {108, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
-        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
-        {116, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-        {117, common::TrimmedText(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
-    for (const auto& h : header)
-        if (T >= h.From && h.Missing) {
-            stop(h.Field, h.Text, false);
-            return;
-        }
+    const auto steps = HeaderEntrySteps(
+        *this, WidDoc, Napr,
+        {.KindText = "Липсва вид документ!", .DirectionText = "Липсва  счетоводно направление!"});
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
+        stop(*step->Field, step->Text, false);
 }
 
 // ---- Header fields -------------------------------------------------------------------------
@@ -294,33 +236,19 @@ void TFmCust_Fakt::edIDExit(ui::Component* Sender) {
 }
 
 void TFmCust_Fakt::ENDocExit() {
-    const Reentry running(inNumberExit_);
-    if (running.Again())
+    const HandlerGuard running(inNumberExit_);
+    if (running.Again() || common::TrimmedText(ENDoc).empty())
         return;
-    const std::string number = common::TrimmedText(ENDoc);
-    if (number.empty())
-        return;
-    bool taken = false;
-    try {
-        taken = common::DocNumberExists(NumberTable(), number);
-    } catch (const std::exception& e) {
-        // An unanswered check does not pass the number.
-        Box(e.what());
-        ENDoc.SetFocus();
-        return;
-    }
-    if (!taken)
-        return;
-    Box(Tag() == kProforma ? "Съществуващ номер проформа-фактура!"
-                           : "Съществуващ номер фактура за продажба!");
-    ENDoc.Clear();
-    ENDoc.SetFocus();
+    NumberIsFree(ENDoc, NumberTable(),
+                 Tag() == kProforma ? "Съществуващ номер проформа-фактура!"
+                                    : "Съществуващ номер фактура за продажба!",
+                 {Box, [](ui::Control& c) { c.SetFocus(); }}, true);
 }
 
 // ---- Document kind -------------------------------------------------------------------------
 
 void TFmCust_Fakt::WidDocExit() {
-    const Reentry running(inKindExit_);
+    const HandlerGuard running(inKindExit_);
     if (running.Again())
         return;
     const std::string kind = common::TrimmedText(WidDoc);
@@ -329,22 +257,14 @@ void TFmCust_Fakt::WidDocExit() {
         return;
     }
     std::string name;
-    if (!core::IsValidInteger(kind) ||
-        !common::KartNoToName("FBDATA", "MD", "MD" + Suffix(), kind, name, true)) {
+    if (!direction_parts::DocumentKindName(kind, name)) {
         ui::ShowPlainMessage("Липсва ");
         VidDL.SetCaption("");
         WidDoc.Clear();
         WidDoc.SetFocus();
         return;
     }
-    const std::string deal = common::TrimmedText(Sdel);
-    std::string res;
-    const bool fits = core::IsValidInteger(deal) &&
-                      common::KartArrayNoToName("FBDATA", "Sdelki_fakt", "DDS",
-                                                {common::KeyValue::Int(core::StrToInt(deal)),
-                                                 common::KeyValue::Int(core::StrToInt(kind))},
-                                                res, 0);
-    if (!fits) {
+    if (!direction_parts::KindFitsDeal(common::TrimmedText(Sdel), kind)) {
         Box("Избрания вид документ е несъвместим с вида сделка!");
         WidDoc.Clear();
         VidDL.SetCaption("");
@@ -385,7 +305,7 @@ void TFmCust_Fakt::WidDocKeyUp(int& key) {
 // ---- Direction and posting -----------------------------------------------------------------
 
 void TFmCust_Fakt::NaprExit() {
-    const Reentry running(inDirectionExit_);
+    const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
     const std::string code = common::TrimmedText(Napr);
@@ -412,25 +332,7 @@ void TFmCust_Fakt::NaprExit() {
 }
 
 void TFmCust_Fakt::PreparePosting() {
-    const DirectionPostingPath p =
-        ResolveDirectionPosting(naprSmetka_, naprVari_, common::TrimmedText(edID),
-                                common::TrimmedText(ENDoc), common::TrimmedText(edValuta));
-    GSmetka = p.Smetka;
-    GAn1 = p.An[0];
-    GAn2 = p.An[1];
-    GAn3 = p.An[2];
-    GAn4 = p.An[3];
-    GAn5 = p.An[4];
-    GVari = p.Vari;
-    // The cash side belongs to the direction chosen now.
-    fl501 = p.Cash;
-    GVari_501 = p.Vari501;
-    GSmetka_501 = p.CashSmetka;
-    GAn1_501 = p.CashAn[0];
-    GAn2_501 = p.CashAn[1];
-    GAn3_501 = p.CashAn[2];
-    GAn4_501 = p.CashAn[3];
-    GAn5_501 = p.CashAn[4];
+    TakeDirectionPosting(*this, naprSmetka_, naprVari_);
 }
 
 void TFmCust_Fakt::NaprDblClick() {
@@ -459,7 +361,7 @@ void TFmCust_Fakt::NaprKeyUp(int& key) {
 // ---- Lines ---------------------------------------------------------------------------------
 
 core::DateTime TFmCust_Fakt::AccountingDate() const {
-    if (!EmptyDate(SchDate))
+    if (!BlankDate(SchDate))
         if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
@@ -512,7 +414,7 @@ void TFmCust_Fakt::AddProtocolLines() {
         const auto& choose = common::RequireHook(GetTradeHooks().ChooseConsignedGoodsForInvoice,
                                                  "ChooseConsignedGoodsForInvoice");
         std::optional<core::DateTime> docDate;
-        if (!EmptyDate(MaskEditd))
+        if (!BlankDate(MaskEditd))
             docDate = core::TryStrToDate(common::TrimmedText(MaskEditd));
         if (choose(Tag(), common::TrimmedText(edNm), *TempCDS, true, Fl_DDS,
                    docDate.value_or(date)))
@@ -768,28 +670,15 @@ bool TFmCust_Fakt::Save() {
 // ---- Commands ------------------------------------------------------------------------------
 
 void TFmCust_Fakt::btnStornoClick() {
-    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(Tag());
 }
 
 void TFmCust_Fakt::BitBtn1Click() {
-    if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(Tag(), 0, 0, "", "", "");
-    else
-        documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
+    ExtractDocumentOfType(Tag());
 }
 
 void RegisterDirectionInvoiceWindow() {
-    features::RegisterFeatureForm("TFmCust_Fakt",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      TFmCust_Fakt* f = nullptr;
-                                      if (owner != nullptr) {
-                                          f = &ui::CreateForm<TFmCust_Fakt>(*owner);
-                                          f->SetFormStyle(ui::FormStyle::MDIChild);
-                                      } else {
-                                          f = ui::MakeForm<TFmCust_Fakt>().release();
-                                      }
-                                      return *f;
-                                  });
+    RegisterWindowForm<TFmCust_Fakt>("TFmCust_Fakt");
 }
 
 } // namespace sales

@@ -30,8 +30,6 @@ public:
     ui::Button BitBtn1{this, "BitBtn1"};
     ui::Timer Timer1{this, "Timer1"};
 
-    // The cash side of a cash direction: account and levels, and the scheme the direction gave.
-    std::string GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501, GVari_501;
     // The screen-document number as text ("727" or "728") and the free text of the document.
     std::string num;
     std::string SvobText;

@@ -37,6 +37,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCounters.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/posting/TypedTotalsRowViews.h"
 
 namespace sales {
@@ -53,13 +55,12 @@ constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 703;
 constexpr int kFeature = 729;
 
+const HeaderEntryRules kEntryRules{.DealText = "Липсва вид сделка!",
+                                   .KindText = "Липсва вид документ!",
+                                   .DirectionText = "Липсва  счетоводно направление!"};
+
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-bool EmptyDate(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
 }
 
 // A typed total; false for a text that is no number ("12x" is none, though the tolerant
@@ -112,16 +113,7 @@ TFmCust_FaktNew::~TFmCust_FaktNew() = default;
 
 void TFmCust_FaktNew::BuildControls() {
     SetBounds(1, 1, 790, 640);
-    WidDocCap.SetCaption("Вид документ");
-    WidDocCap.SetBounds(500, 118, 110, 16);
-    WidDoc.SetBounds(500, 134, 40, 22);
-    VidDL.SetBounds(544, 138, 200, 16);
-    NaprCap.SetCaption("Счетоводно направление");
-    NaprCap.SetBounds(490, 160, 160, 16);
-    Napr.SetBounds(490, 176, 60, 22);
-    NaprL.SetBounds(554, 180, 200, 16);
-    for (ui::Edit* e : {&WidDoc, &Napr})
-        e->SetMaxLength(20);
+    LayOutKindAndDirection(WidDocCap, WidDoc, VidDL, NaprCap, Napr, NaprL);
     const struct {
         ui::Label& Cap;
         ui::Memo& Memo;
@@ -172,8 +164,13 @@ void TFmCust_FaktNew::Move(ui::Control& c) {
     moving_ = was;
 }
 
+CheckReply TFmCust_FaktNew::Reply() {
+    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
+            [this](ui::Control& c) { Move(c); }};
+}
+
 core::DateTime TFmCust_FaktNew::AccountingDate() const {
-    if (!EmptyDate(SchDate))
+    if (!BlankDate(SchDate))
         if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
@@ -213,10 +210,7 @@ void TFmCust_FaktNew::FormClose(ui::CloseAction& action) {
 
 void TFmCust_FaktNew::Timer1Timer() {
     Timer1.SetInterval(90);
-    topLeft_ -= 1;
-    if (topLeft_ <= -TopLabel.Width())
-        topLeft_ = 125;
-    TopLabel.SetLeft(topLeft_);
+    ScrollTitle(TopLabel, topLeft_);
 }
 
 void TFmCust_FaktNew::SpeedButton3Click() {
@@ -242,28 +236,14 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
         stop(*missing.Field, missing.Text);
         return;
     }
-    const struct {
-        int From;
-        bool Missing;
-        ui::Control& Field;
-        const char* Text;
-    } header[] = {
-        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {108, common::TrimmedText(Sdel).empty(), Sdel, "Липсва вид сделка!"},
-        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
-        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
-        {116, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-        {117, common::TrimmedText(Napr).empty(), Napr, "Липсва  счетоводно направление!"},
-        {118, common::TrimmedText(Memo1).empty(), Memo1, "Липсва обща стойност на сделката!"},
-        {119, common::TrimmedText(Memo2).empty(), Memo2, "Липсва общо ДДС!"},
-        {120, common::TrimmedText(Memo3).empty(), Memo3, "Липсва обща стойност с ДДС!"}};
-    for (const auto& h : header)
-        if (T >= h.From && h.Missing) {
-            stop(h.Field, h.Text);
-            return;
-        }
+    auto steps = HeaderEntrySteps(*this, WidDoc, Napr, kEntryRules);
+    steps.push_back(
+        {118, common::TrimmedText(Memo1).empty(), &Memo1, "Липсва обща стойност на сделката!"});
+    steps.push_back({119, common::TrimmedText(Memo2).empty(), &Memo2, "Липсва общо ДДС!"});
+    steps.push_back(
+        {120, common::TrimmedText(Memo3).empty(), &Memo3, "Липсва обща стойност с ДДС!"});
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
+        stop(*step->Field, step->Text);
 }
 
 // ---- Header fields -------------------------------------------------------------------------
@@ -283,71 +263,24 @@ void TFmCust_FaktNew::SdelExit() {
 }
 
 void TFmCust_FaktNew::ENDocExit() {
-    const std::string number = common::TrimmedText(ENDoc);
-    if (number.empty()) {
+    if (common::TrimmedText(ENDoc).empty()) {
         Box("Трябва да въведете номер фактура за продажба!");
         Move(ENDoc);
         return;
     }
-    bool taken = false;
-    try {
-        taken = common::DocNumberExists("F_Prod", number);
-    } catch (const std::exception& e) {
-        // An unanswered check does not pass the number.
-        Box(e.what());
-        Move(ENDoc);
-        return;
-    }
-    if (taken) {
-        Box("Съществуващ номер Фактура за продажба!");
-        Move(ENDoc);
-    }
+    NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер Фактура за продажба!",
+                 {Box, [this](ui::Control& c) { Move(c); }}, false);
 }
 
 void TFmCust_FaktNew::WidDocExit() {
-    const std::string kind = common::TrimmedText(WidDoc);
-    if (kind.empty()) {
-        VidDL.SetCaption("");
+    if (!TakeDocumentKind(*this, WidDoc, VidDL, Reply()))
         return;
-    }
-    auto refuse = [this](const std::string& text) {
-        ui::ShowPlainMessage(text);
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Move(WidDoc);
-    };
-    std::string name;
-    if (!dp::DocumentKindName(kind, name))
-        return refuse("Липсва ");
-    if (!dp::KindFitsDeal(common::TrimmedText(Sdel), kind))
-        return refuse("Избрания вид документ е несъвместим с вида сделка!");
-    VidDL.SetCaption(name);
     if (Visible())
         Move(ENDoc);
 }
 
 void TFmCust_FaktNew::WidDocDblClick() {
-    const std::string deal = common::TrimmedText(Sdel);
-    if (deal.empty()) {
-        ui::ShowPlainMessage("Не е избран вид сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Move(Sdel);
-        return;
-    }
-    if (!core::IsValidInteger(deal))
-        return;
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id",
-                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
-                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
-                         320, res);
-    if (res.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    WidDoc.SetText(res);
-    WidDocExit();
+    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktNew::WidDocKeyUp(int& key) {
@@ -356,22 +289,8 @@ void TFmCust_FaktNew::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktNew::NaprExit() {
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    if (!TakeDirection(*this, Napr, NaprL, Reply()))
         return;
-    }
-    dp::Direction d;
-    if (!dp::ReadDirection(code, d)) {
-        ui::ShowPlainMessage("Липсва ");
-        Napr.Clear();
-        NaprL.SetCaption("");
-        Move(Napr);
-        return;
-    }
-    NaprL.SetCaption(d.Name);
-    GSmetka = d.Account;
-    GVari = d.Variant;
     dp::ResolveDirectionPosting(*this);
     if (Visible())
         Move(Memo1);
@@ -715,28 +634,15 @@ void TFmCust_FaktNew::OkBtnClick() {
 }
 
 void TFmCust_FaktNew::btnStornoClick() {
-    documents::StornoDocument(kScreenDocument, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(kScreenDocument);
 }
 
 void TFmCust_FaktNew::IzvlBitBtnClick() {
-    if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(kScreenDocument, 0, 0, "", "", "");
-    else
-        documents::ShowExtractDocument(kScreenDocument, 0, 0, "", "", "");
+    ExtractDocumentOfType(kScreenDocument);
 }
 
 void RegisterTypedTotalsInvoiceWindow() {
-    features::RegisterFeatureForm("TFmCust_FaktNew",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      TFmCust_FaktNew* f = nullptr;
-                                      if (owner != nullptr) {
-                                          f = &ui::CreateForm<TFmCust_FaktNew>(*owner);
-                                          f->SetFormStyle(ui::FormStyle::MDIChild);
-                                      } else {
-                                          f = ui::MakeForm<TFmCust_FaktNew>().release();
-                                      }
-                                      return *f;
-                                  });
+    RegisterWindowForm<TFmCust_FaktNew>("TFmCust_FaktNew");
 }
 
 } // namespace sales

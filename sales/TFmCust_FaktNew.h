@@ -8,6 +8,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceHeaderChecks.h"
 
 namespace sales {
 
@@ -67,6 +68,8 @@ private:
     void DrawNumber();
     // Focuses c without running the exits and entry checks of this window on the way.
     void Move(ui::Control& c);
+    // Refusals as plain messages, the focus moved without the exits on the way.
+    CheckReply Reply();
     core::DateTime AccountingDate() const;
     std::string TotalsMask() const;
     bool moving_ = false;

@@ -36,6 +36,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCounters.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/Invoice9721RowViews.h"
 
@@ -51,11 +53,6 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 972;
 constexpr int kFeature = 9721;
-
-bool EmptyDate(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
-}
 
 // A total typed in the override row; 0 when empty or not a number.
 core::Currency Stated(const ui::Memo& memo) {
@@ -104,16 +101,7 @@ TFmCust_FaktPlus::~TFmCust_FaktPlus() = default;
 
 void TFmCust_FaktPlus::BuildControls() {
     SetBounds(3, 10, 790, 640);
-    WidDocCap.SetCaption("Вид документ");
-    WidDocCap.SetBounds(500, 118, 110, 16);
-    WidDoc.SetBounds(500, 134, 40, 22);
-    VidDL.SetBounds(544, 138, 200, 16);
-    NaprCap.SetCaption("Счетоводно направление");
-    NaprCap.SetBounds(490, 160, 160, 16);
-    Napr.SetBounds(490, 176, 60, 22);
-    NaprL.SetBounds(554, 180, 200, 16);
-    for (ui::Edit* e : {&WidDoc, &Napr})
-        e->SetMaxLength(20);
+    LayOutKindAndDirection(WidDocCap, WidDoc, VidDL, NaprCap, Napr, NaprL);
     AvansCh.SetCaption("Авансова фактура");
     AvansCh.SetBounds(500, 210, 160, 20);
     AvansCh.SetVisible(false);
@@ -149,8 +137,13 @@ void TFmCust_FaktPlus::Move(ui::Control& c) {
     moving_ = was;
 }
 
+CheckReply TFmCust_FaktPlus::Reply() {
+    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
+            [this](ui::Control& c) { Move(c); }};
+}
+
 core::DateTime TFmCust_FaktPlus::AccountingDate() const {
-    if (!EmptyDate(SchDate))
+    if (!BlankDate(SchDate))
         if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
             return *d;
     return core::Date();
@@ -205,10 +198,7 @@ void TFmCust_FaktPlus::SaveLastChoices() {
 
 void TFmCust_FaktPlus::Timer1Timer() {
     Timer1.SetInterval(90);
-    topLeft_ -= 1;
-    if (topLeft_ <= -TopLabel.Width())
-        topLeft_ = 125;
-    TopLabel.SetLeft(topLeft_);
+    ScrollTitle(TopLabel, topLeft_);
 }
 
 void TFmCust_FaktPlus::SpeedButton3Click() {
@@ -234,25 +224,15 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
         stop(*missing.Field, missing.Text);
         return;
     }
-    const struct {
-        int From;
-        bool Missing;
-        ui::Control& Field;
-        const char* Text;
-    } header[] = {
-        {107, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {108, common::TrimmedText(Sdel).empty(), Sdel, "Липсва вид сделка!"},
-        {109, common::TrimmedText(WidDoc).empty(), WidDoc, "Липсва вид документ!"},
-        {112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {113, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-        {114, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
-        {114, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-        {116, common::TrimmedText(Napr).empty(), Napr, "Липсва  счетоводно направление!"}};
-    for (const auto& h : header)
-        if (T >= h.From && h.Missing) {
-            stop(h.Field, h.Text);
-            return;
-        }
+    // The payment way is checked with the currency, the direction from the line buttons on.
+    const HeaderEntryRules rules{.DealText = "Липсва вид сделка!",
+                                 .KindText = "Липсва вид документ!",
+                                 .DirectionText = "Липсва  счетоводно направление!",
+                                 .PaymentFrom = 114,
+                                 .DirectionFrom = 116};
+    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, rules);
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
+        stop(*step->Field, step->Text);
 }
 
 // ---- Header fields -------------------------------------------------------------------------
@@ -272,68 +252,22 @@ void TFmCust_FaktPlus::SdelExit() {
 }
 
 void TFmCust_FaktPlus::ENDocExit() {
-    const std::string number = common::TrimmedText(ENDoc);
-    if (number.empty())
+    if (common::TrimmedText(ENDoc).empty())
         return;
-    bool taken = false;
-    try {
-        taken = common::DocNumberExists("F_Prod", number);
-    } catch (const std::exception& e) {
-        // An unanswered check does not pass the number.
-        ui::ShowMessageDialog(e.what(), ui::mtWarning, kCaption, {ui::mbOK});
-        Move(ENDoc);
-        return;
-    }
-    if (taken) {
-        ui::ShowMessageDialog("Съществуващ номер Фактура за продажба!", ui::mtWarning, kCaption,
-                              {ui::mbOK});
-        ENDoc.Clear();
-        Move(ENDoc);
-    }
+    NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер Фактура за продажба!",
+                 {[](const std::string& text) {
+                      ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+                  },
+                  [this](ui::Control& c) { Move(c); }},
+                 true);
 }
 
 void TFmCust_FaktPlus::WidDocExit() {
-    const std::string kind = common::TrimmedText(WidDoc);
-    if (kind.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    auto refuse = [this](const std::string& text) {
-        ui::ShowPlainMessage(text);
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Move(WidDoc);
-    };
-    std::string name;
-    if (!dp::DocumentKindName(kind, name))
-        return refuse("Липсва ");
-    if (!dp::KindFitsDeal(common::TrimmedText(Sdel), kind))
-        return refuse("Избрания вид документ е несъвместим с вида сделка!");
-    VidDL.SetCaption(name);
+    TakeDocumentKind(*this, WidDoc, VidDL, Reply());
 }
 
 void TFmCust_FaktPlus::WidDocDblClick() {
-    const std::string deal = common::TrimmedText(Sdel);
-    if (deal.empty()) {
-        ui::ShowPlainMessage("Не е избран вид сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Move(Sdel);
-        return;
-    }
-    if (!core::IsValidInteger(deal))
-        return;
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id",
-                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
-                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
-                         320, res);
-    if (res.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    WidDoc.SetText(res);
-    WidDocExit();
+    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
@@ -342,23 +276,8 @@ void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktPlus::NaprExit() {
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
-        return;
-    }
-    dp::Direction d;
-    if (!dp::ReadDirection(code, d)) {
-        ui::ShowPlainMessage("Липсва ");
-        Napr.Clear();
-        NaprL.SetCaption("");
-        Move(Napr);
-        return;
-    }
-    NaprL.SetCaption(d.Name);
-    GSmetka = d.Account;
-    GVari = d.Variant;
-    PreparePosting();
+    if (TakeDirection(*this, Napr, NaprL, Reply()))
+        PreparePosting();
 }
 
 void TFmCust_FaktPlus::PreparePosting() {
@@ -641,21 +560,11 @@ void TFmCust_FaktPlus::OkBtnClick() {
 }
 
 void TFmCust_FaktPlus::btnStornoClick() {
-    documents::StornoDocument(kFeature, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(kFeature);
 }
 
 void RegisterInvoice9721Window() {
-    features::RegisterFeatureForm("TFmCust_FaktPlus",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      TFmCust_FaktPlus* f = nullptr;
-                                      if (owner != nullptr) {
-                                          f = &ui::CreateForm<TFmCust_FaktPlus>(*owner);
-                                          f->SetFormStyle(ui::FormStyle::MDIChild);
-                                      } else {
-                                          f = ui::MakeForm<TFmCust_FaktPlus>().release();
-                                      }
-                                      return *f;
-                                  });
+    RegisterWindowForm<TFmCust_FaktPlus>("TFmCust_FaktPlus");
 }
 
 } // namespace sales

@@ -9,6 +9,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceHeaderChecks.h"
 
 namespace sales {
 
@@ -67,6 +68,8 @@ private:
     void BuildControls();
     void AddGoodsLines(int kind);
     void Move(ui::Control& c);
+    // Refusals as plain messages, the focus moved without the exits on the way.
+    CheckReply Reply();
     core::DateTime AccountingDate() const;
     bool moving_ = false;
     int topLeft_ = 125;

@@ -31,9 +31,12 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
+#include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCustomer.h"
 #include "sales/InvoiceDirection.h"
+#include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceHeaderFields.h"
+#include "sales/InvoiceWindowCommands.h"
 
 namespace sales {
 
@@ -95,21 +98,6 @@ bool IsNoteKind(int kind) {
     return kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 12 || kind == 13;
 }
 
-// Marks an exit handler as running for its lifetime; Again() when it already runs (its own
-// focus move fires the same exit again).
-class Reentry {
-public:
-    explicit Reentry(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~Reentry() { flag_ = again_; }
-    Reentry(const Reentry&) = delete;
-    Reentry& operator=(const Reentry&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
-
 // Raises the program-wide consignment flag for its lifetime.
 class ConsiEntry {
 public:
@@ -135,14 +123,8 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     BindSourceHandlers();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     zaDost.OnClick = [this](ui::Component&) { zaDostClick(); };
-    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
+    BindKindAndDirection(*this);
     DataDanS.OnExit = [this](ui::Component&) { SrokPLExit(); };
-    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr, &delBtn})
         c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
@@ -289,19 +271,6 @@ void TNewOtsFAFakt::BuildInvoiceControls() {
         c->SetTag(tag);
 }
 
-void TNewOtsFAFakt::ShowMessage789(const std::string& S) {
-    if (SilentMode) {
-        // The error list is kept sorted without repeats.
-        if (SLErr.IndexOf(S) >= 0)
-            return;
-        int at = 0;
-        while (at < SLErr.Count() && SLErr[at] < S)
-            ++at;
-        SLErr.Insert(at, S);
-    } else
-        Box(S);
-}
-
 bool TNewOtsFAFakt::CustomerDisplayOn() const {
     return common::CurrentSession().CustomerDisplayFlag;
 }
@@ -356,10 +325,7 @@ void TNewOtsFAFakt::FormClose(ui::CloseAction& action) {
 void TNewOtsFAFakt::Timer1Timer() {
     Timer1.SetInterval(90);
     if (!CustomerDisplayOn()) {
-        topLeft_ -= 1;
-        if (topLeft_ <= -TopLabel.Width())
-            topLeft_ = 125;
-        TopLabel.SetLeft(topLeft_);
+        ScrollTitle(TopLabel, topLeft_);
         return;
     }
     const core::DateTime now = core::Now();
@@ -379,11 +345,7 @@ void TNewOtsFAFakt::Timer1Timer() {
         }
     }
     if (common::ReadBoolSetting(1, 703, 800, 28) && !LoopString.empty()) {
-        // The running text moves one character (a UTF-8 sequence) to the end.
-        std::size_t n = 1;
-        while (n < LoopString.size() && (static_cast<unsigned char>(LoopString[n]) & 0xC0) == 0x80)
-            ++n;
-        LoopString = LoopString.substr(n) + LoopString.substr(0, n);
+        RotateRunningText(LoopString);
         documents::CustomerDisplayText(false, LoopString);
     } else {
         Timer1.SetEnabled(false);
@@ -413,7 +375,7 @@ double TNewOtsFAFakt::LineTotalWithVat() const {
 }
 
 void TNewOtsFAFakt::WidDocExit() {
-    const Reentry running(inKindExit_);
+    const HandlerGuard running(inKindExit_);
     if (running.Again())
         return;
     const std::string kind = common::TrimmedText(WidDoc);
@@ -425,8 +387,7 @@ void TNewOtsFAFakt::WidDocExit() {
         return;
     }
     std::string name;
-    if (!core::IsValidInteger(kind) ||
-        !common::KartNoToName("FBDATA", "MD", "MD" + Suffix(), kind, name, true)) {
+    if (!direction_parts::DocumentKindName(kind, name)) {
         ShowMessage789("Не е намерен въведения вид документ!");
         VidDL.SetCaption("");
         WidDoc.Clear();
@@ -435,12 +396,7 @@ void TNewOtsFAFakt::WidDocExit() {
     }
     const int k = core::StrToInt(kind);
     const std::string deal = common::TrimmedText(Sdel);
-    std::string res;
-    bool fits =
-        core::IsValidInteger(deal) &&
-        common::KartArrayNoToName(
-            "FBDATA", "Sdelki_fakt", "DDS",
-            {common::KeyValue::Int(core::StrToInt(deal)), common::KeyValue::Int(k)}, res, 0);
+    bool fits = direction_parts::KindFitsDeal(deal, kind);
     if (fits && DDSRejimEd.Visible() && common::TrimmedText(DDSRejimEd) == "2" && k <= 10)
         fits = false;
     if (!fits) {
@@ -517,7 +473,7 @@ void TNewOtsFAFakt::WidDocKeyUp(int& key) {
 }
 
 void TNewOtsFAFakt::SdelExit() {
-    const Reentry running(inDealExit_);
+    const HandlerGuard running(inDealExit_);
     if (running.Again())
         return;
     const std::string deal = common::TrimmedText(Sdel);
@@ -616,7 +572,7 @@ bool TNewOtsFAFakt::ManualNumberAllowed() const {
 }
 
 void TNewOtsFAFakt::ENDocExit() {
-    const Reentry running(inNumberExit_);
+    const HandlerGuard running(inNumberExit_);
     if (running.Again())
         return;
     if (ColPn.Visible() && !Cnt1.Checked() && !Cnt2.Checked()) {
@@ -636,20 +592,11 @@ void TNewOtsFAFakt::ENDocExit() {
             ENDoc.Clear();
             return;
         }
-        bool taken = false;
-        try {
-            taken = common::DocNumberExists("F_Prod", number);
-        } catch (const std::exception& e) {
-            // An unanswered check does not pass the number.
-            ShowMessage789(e.what());
-            ENDoc.SetFocus();
+        if (!NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер фактура за продажба!",
+                          {[this](const std::string& text) { ShowMessage789(text); },
+                           [](ui::Control& c) { c.SetFocus(); }},
+                          false))
             return;
-        }
-        if (taken) {
-            ShowMessage789("Съществуващ номер фактура за продажба!");
-            ENDoc.SetFocus();
-            return;
-        }
     }
     if (!common::TrimmedText(Napr).empty())
         NaprExit(false);
@@ -658,7 +605,7 @@ void TNewOtsFAFakt::ENDocExit() {
 // ---- Direction and posting scheme ---------------------------------------------------------
 
 void TNewOtsFAFakt::NaprExit(bool moveToLines) {
-    const Reentry running(inDirectionExit_);
+    const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
     fl501 = false;
@@ -687,61 +634,7 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
 }
 
 void TNewOtsFAFakt::ResolveScheme() {
-    auto& p = common::CurrentPostingContext();
-    p.Acc = GSmetka;
-    p.An1 = common::TrimmedText(edID);
-    p.An2 = common::TrimmedText(ENDoc);
-    p.An3 = common::TrimmedText(edValuta);
-    p.An4.clear();
-    p.An5.clear();
-    if (GVari.starts_with("FIX_")) {
-        p.An3 = GAn3;
-        p.An4 = GAn4;
-        p.An5 = GAn5;
-    }
-    const std::string S = GVari;
-    if (IsCashScheme(S) && !fl501) {
-        GVari = CashSaleScheme(S);
-        fl501 = true;
-        GVari_501 = S;
-    }
-    std::string res;
-    if (!GVari.empty())
-        common::ResolvePostingScheme(GVari, res);
-    else
-        common::AskPostingMethod(true, res);
-    GSmetka = p.Acc;
-    GAn1 = p.An1;
-    GAn2 = p.An2;
-    GAn3 = p.An3;
-    GAn4 = p.An4;
-    GAn5 = p.An5;
-    if (!fl501)
-        return;
-    const auto& s = common::CurrentSession();
-    const CashSide cash =
-        CashSideOf(GVari_501, common::GetNastr(1, 707, 7073, 0), std::to_string(s.CurrentUserNo),
-                   std::to_string(s.CurrentBranch));
-    GSmetka_501 = cash.Account;
-    std::string* levels[] = {&GAn1_501, &GAn2_501, &GAn3_501, &GAn4_501, &GAn5_501};
-    for (std::size_t i = 0; i < 5; ++i)
-        *levels[i] = cash.Levels[i];
-    if (!cash.Ask)
-        return;
-    p.Acc = cash.Account;
-    p.An1.clear();
-    p.An2.clear();
-    p.An3.clear();
-    p.An4.clear();
-    p.An5.clear();
-    std::string asked;
-    common::AskPostingMethod(true, asked);
-    GSmetka_501 = p.Acc;
-    GAn1_501 = p.An1;
-    GAn2_501 = p.An2;
-    GAn3_501 = p.An3;
-    GAn4_501 = p.An4;
-    GAn5_501 = p.An5;
+    ResolveSalePosting(*this, IsCashScheme, true);
 }
 
 bool TNewOtsFAFakt::ResolveAgainAtSave() {
@@ -793,28 +686,10 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
         stop(*missing.Field, missing.Text, !missing.Plain);
         return;
     }
-    const struct {
-        bool Applies;
-        bool Missing;
-        ui::Control& Field;
-        const char* Text;
-    } header[] = {
-        {S > 106, EmptyDate(SchDate), SchDate, "Липсва счетоводна дата!"},
-        {S > 107, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
-        {S > 108, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
-        {S >= 112, EmptyDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {S > 112, EmptyDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
-        {S > 113, common::TrimmedText(edValuta).empty(), edValuta, "Липсва вид валута!"},
-        {S > 113 && ForcePriceLst, common::TrimmedText(edprice).empty(), edprice,
-         "Не е  посочена ценова листа!"},
-        {S > 115, common::TrimmedText(NachPl).empty(), NachPl, "Липсва начин на плащане!"},
-        {S > 116, common::TrimmedText(Napr).empty(), Napr,
-         "Не е зададено счетоводно направление!"}};
-    for (const auto& h : header)
-        if (h.Applies && h.Missing) {
-            stop(h.Field, h.Text, true);
-            return;
-        }
+    const auto steps = HeaderEntrySteps(
+        *this, WidDoc, Napr, {.Blank = EmptyDate, .PriceList = ForcePriceLst ? &edprice : nullptr});
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(S, steps))
+        stop(*step->Field, step->Text, true);
 }
 
 void TNewOtsFAFakt::SchDateEnter() {
@@ -1172,23 +1047,13 @@ void TNewOtsFAFakt::EdBtnClick() {
 }
 
 void TNewOtsFAFakt::btnStornoClick() {
-    documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(kDocType);
 }
 
 // ---- Registration --------------------------------------------------------------------------
 
 void RegisterInvoiceWindow() {
-    features::RegisterFeatureForm("TNewOtsFAFakt",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      TNewOtsFAFakt* f = nullptr;
-                                      if (owner != nullptr) {
-                                          f = &ui::CreateForm<TNewOtsFAFakt>(*owner);
-                                          f->SetFormStyle(ui::FormStyle::MDIChild);
-                                      } else {
-                                          f = ui::MakeForm<TNewOtsFAFakt>().release();
-                                      }
-                                      return *f;
-                                  });
+    RegisterWindowForm<TNewOtsFAFakt>("TNewOtsFAFakt");
 }
 
 } // namespace sales

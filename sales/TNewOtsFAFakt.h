@@ -99,14 +99,11 @@ public:
     std::string Num_ProtEuro;
     bool AvansUser = false;
     bool ExpiredFaktFL = false;
-    // The scheme as the direction gave it and the cash side of a cash-paid invoice.
-    std::string GVari_501;
-    std::string GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501;
     bool SoundAlarm = false;
     std::string SoundAlarmTime;
 
     // Form messages: the program's message box, or the error list in silent mode.
-    void ShowMessage789(const std::string& S);
+    void ShowMessage789(const std::string& S) { ReportOrCollect(S); }
 
     void FormCreate() override;
     void FormShow() override;

@@ -30,28 +30,14 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceDirection.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TNUM_Frm.h"
 
 namespace sales {
 
 namespace {
-
-constexpr const char* kProformaCaption = "PELVA '98";
-
-// Guards a handler against running again while it runs (moving the focus fires exits).
-class HandlerGuard {
-public:
-    explicit HandlerGuard(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~HandlerGuard() { flag_ = again_; }
-    HandlerGuard(const HandlerGuard&) = delete;
-    HandlerGuard& operator=(const HandlerGuard&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
 
 std::string LangSuffix() {
     return common::CurrentSession().LanguageSuffix;
@@ -68,14 +54,9 @@ std::string FieldOf(const std::string& joined, std::size_t i) {
     return i < parts.size() ? parts[i] : std::string();
 }
 
-bool DateBlank(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
-}
-
 // The date of a filled date field; nothing when it is blank or not a date.
 std::optional<core::DateTime> DateIn(const ui::MaskEdit& e) {
-    if (DateBlank(e))
+    if (BlankDate(e))
         return std::nullopt;
     return core::TryStrToDate(core::Trim(e.Text()));
 }
@@ -308,20 +289,6 @@ void TProforma::Focus(ui::Control& c) {
         c.SetFocus();
 }
 
-void TProforma::ReportOrCollect(const std::string& text) {
-    if (!SilentMode) {
-        ui::ShowMessageDialog(text, ui::mtWarning, kProformaCaption, {ui::mbOK});
-        return;
-    }
-    // The list stays sorted and without repeats.
-    if (SLErr.IndexOf(text) >= 0)
-        return;
-    int at = 0;
-    while (at < SLErr.Count() && SLErr[at] < text)
-        ++at;
-    SLErr.Insert(at, text);
-}
-
 int TProforma::CheckHeaderCodes() {
     return CheckSalesHeaderCodes(*this, WidDoc.Text());
 }
@@ -462,7 +429,7 @@ void TProforma::EnterDefaults() {
 void TProforma::EnterTaxEventBlock() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&DanL, &DanSD, &DataDanS})
         c->SetVisible(true);
-    if (DateBlank(DataDanS) &&
+    if (BlankDate(DataDanS) &&
         (common::ReadBoolSetting(1, 703, 789, 3026) || !common::ReadBoolSetting(1, 703, 789, 4036)))
         DataDanS.SetText(SchDate.Text());
     Sdel.SetVisible(false);
@@ -537,13 +504,13 @@ void TProforma::globalenter(ui::Component* Sender) {
         ui::Control& Field;
         const char* Text;
     } header[] = {
-        {T > 106, DateBlank(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {T > 106, BlankDate(SchDate), SchDate, "Липсва счетоводна дата!"},
         {T > 107, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
         {T > 108, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
-        {T > 110, DateBlank(MaskEditd), MaskEditd, "Липсва дата на документа!"},
-        {T >= 112, DateBlank(SrokPL), SrokPL, "Липсва срок за плащане!"},
+        {T > 110, BlankDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
+        {T >= 112, BlankDate(SrokPL), SrokPL, "Липсва срок за плащане!"},
         // The tax-event date is asked only while its block is shown.
-        {T > 112 && DataDanS.Visible(), DateBlank(DataDanS), DataDanS, "Не сте попълнили полето"},
+        {T > 112 && DataDanS.Visible(), BlankDate(DataDanS), DataDanS, "Не сте попълнили полето"},
     };
     for (const auto& h : header)
         if (h.Applies && h.Missing) {
@@ -736,55 +703,7 @@ void TProforma::NaprExit(bool moveOn) {
 }
 
 void TProforma::ResolveSalesPosting() {
-    auto& p = common::CurrentPostingContext();
-    p.Acc = GSmetka;
-    p.An1 = common::TrimmedText(edID);
-    p.An2 = common::TrimmedText(ENDoc);
-    p.An3 = common::TrimmedText(edValuta);
-    p.An4.clear();
-    p.An5.clear();
-    if (!fl501 && IsProformaCashScheme(GVari)) {
-        GVari_501 = GVari;
-        fl501 = true;
-        GVari = CashSaleScheme(GVari_501);
-    }
-    std::string res;
-    if (GVari.empty())
-        common::AskPostingMethod(true, res);
-    else
-        common::ResolvePostingScheme(GVari, res);
-    GSmetka = p.Acc;
-    GAn1 = p.An1;
-    GAn2 = p.An2;
-    GAn3 = p.An3;
-    GAn4 = p.An4;
-    GAn5 = p.An5;
-    if (!fl501)
-        return;
-    const auto& s = common::CurrentSession();
-    const CashSide cash =
-        CashSideOf(GVari_501, common::GetNastr(1, 707, 7073, 0), std::to_string(s.CurrentUserNo),
-                   std::to_string(s.CurrentBranch));
-    GSmetka_501 = cash.Account;
-    std::string* levels[] = {&GAn1_501, &GAn2_501, &GAn3_501, &GAn4_501, &GAn5_501};
-    for (std::size_t i = 0; i < cash.Levels.size(); ++i)
-        *levels[i] = cash.Levels[i];
-    if (!cash.Ask)
-        return;
-    p.Acc = cash.Account;
-    p.An1.clear();
-    p.An2.clear();
-    p.An3.clear();
-    p.An4.clear();
-    p.An5.clear();
-    std::string asked;
-    common::AskPostingMethod(true, asked);
-    GSmetka_501 = p.Acc;
-    GAn1_501 = p.An1;
-    GAn2_501 = p.An2;
-    GAn3_501 = p.An3;
-    GAn4_501 = p.An4;
-    GAn5_501 = p.An5;
+    ResolveSalePosting(*this, IsProformaCashScheme, false);
 }
 
 void TProforma::NaprDblClick() {
@@ -814,7 +733,7 @@ void TProforma::MaskEditdExit() {
     const HandlerGuard running(inDocDateExit_);
     if (running.Again())
         return;
-    if (DateBlank(MaskEditd))
+    if (BlankDate(MaskEditd))
         return;
     const std::string text = common::TrimmedText(MaskEditd);
     if (common::CheckValueType(text, 'D', false)) {
@@ -839,9 +758,9 @@ void TProforma::SrokPLExit() {
     const HandlerGuard running(inDueExit_);
     if (running.Again())
         return;
-    if (SilentMode && DateBlank(SrokPL))
+    if (SilentMode && BlankDate(SrokPL))
         return;
-    if (DateBlank(SrokPL) || common::CheckValueType(common::TrimmedText(SrokPL), 'D', false)) {
+    if (BlankDate(SrokPL) || common::CheckValueType(common::TrimmedText(SrokPL), 'D', false)) {
         ReportOrCollect("Некоректно въведена дата");
         SrokPL.Clear();
         Focus(SrokPL);

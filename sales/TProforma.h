@@ -110,7 +110,6 @@ public:
     // State of the document.
     bool Prot_Fl = false;
     int BtnTAG = 0;
-    std::string GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501, GVari_501;
     bool ZapisPressed = false;
     bool Zaiavka = false;
     bool intrastatfl = false;
@@ -157,8 +156,6 @@ public:
     // "Запис": the save of the document.
     virtual void OkBtnClick();
 
-    // Field messages: collected in SLErr in silent mode, else the program's message box.
-    void ReportOrCollect(const std::string& text);
     // The header codes against their catalogues: 1 and the messages shown when any is wrong.
     int CheckHeaderCodes();
     // The direction's account and scheme into the posting account of the document, with the

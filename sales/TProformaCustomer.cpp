@@ -25,6 +25,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceCustomer.h"
+#include "sales/InvoiceHeaderChecks.h"
 #include "sales/ProformaRules.h"
 #include "sales/TProforma.h"
 
@@ -38,25 +39,6 @@ bool PfTrueText(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
     return t == "TRUE" || t == "1" || t == "T";
 }
-
-bool PfDateBlank(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ";
-}
-
-// Sets a flag for its lifetime; Again() when it was set already.
-class PfRunning {
-public:
-    explicit PfRunning(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-    ~PfRunning() { flag_ = again_; }
-    PfRunning(const PfRunning&) = delete;
-    PfRunning& operator=(const PfRunning&) = delete;
-    bool Again() const { return again_; }
-
-private:
-    bool& flag_;
-    bool again_;
-};
 
 // The text of a card field; "" for a missing field or a null.
 std::string PfCardText(data::MemTable& card, const std::string& field) {
@@ -92,7 +74,7 @@ bool PfCountryRow(const std::string& code, std::string& name, bool& euro) {
 } // namespace
 
 void TProforma::edIDExit(ui::Component*) {
-    const PfRunning running(inProformaCustomerExit_);
+    const HandlerGuard running(inProformaCustomerExit_);
     if (running.Again())
         return;
     StopFL = false;
@@ -220,7 +202,7 @@ void TProforma::edIDExit(ui::Component*) {
             return;
     }
     SDMiasto.SetText(place);
-    if (!PfDateBlank(MaskEditd)) {
+    if (!BlankDate(MaskEditd)) {
         MaskEditdExit();
         if (StopFL)
             return;
@@ -365,8 +347,8 @@ void TProforma::edPoluEGNExit() {
 }
 
 void TProforma::SchDateExit() {
-    const PfRunning running(inAccountingDateExit_);
-    if (running.Again() || StopFL || PfDateBlank(SchDate) || SilentMode)
+    const HandlerGuard running(inAccountingDateExit_);
+    if (running.Again() || StopFL || BlankDate(SchDate) || SilentMode)
         return;
     const std::string dateText = core::Trim(SchDate.Text());
     int period = 0;
@@ -385,10 +367,9 @@ void TProforma::SchDateExit() {
         DanSD.Show();
         DataDanS.Show();
         const bool taxDateFollows = common::ReadBoolSetting(1, 703, 789, 3026);
-        if (PfDateBlank(DataDanS) &&
-            (taxDateFollows || !common::ReadBoolSetting(1, 703, 789, 4036)))
+        if (BlankDate(DataDanS) && (taxDateFollows || !common::ReadBoolSetting(1, 703, 789, 4036)))
             DataDanS.SetText(dateText);
-        if (PfDateBlank(MaskEditd) || taxDateFollows) {
+        if (BlankDate(MaskEditd) || taxDateFollows) {
             MaskEditd.SetText(dateText);
             MaskEditdExit();
         }

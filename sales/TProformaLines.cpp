@@ -35,6 +35,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/ProformaHooks.h"
 #include "sales/ProformaRules.h"
 #include "sales/TProforma.h"
@@ -361,7 +362,7 @@ void TProforma::Button1Click() {
 // ---- Other buttons -----------------------------------------------------------------------
 
 void TProforma::btnStornoClick() {
-    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(Tag());
 }
 
 void TProforma::IzvlBitBtnClick() {

@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/SecondInvoiceLineDialogs.h"
 
 namespace sales {
@@ -141,14 +142,7 @@ void TfmStok_BILLA::btnStornoClick() {
 }
 
 void RegisterGoodsReceiptWindow() {
-    features::RegisterFeatureForm("TfmStok_BILLA",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<TfmStok_BILLA>().release();
-                                      auto& f = ui::CreateForm<TfmStok_BILLA>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
+    RegisterWindowForm<TfmStok_BILLA>("TfmStok_BILLA");
 }
 
 } // namespace sales

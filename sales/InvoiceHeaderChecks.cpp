@@ -1,0 +1,171 @@
+// The header of the sales invoice windows: kind, direction, entry order and number.
+#include "sales/InvoiceHeaderChecks.h"
+
+#include <exception>
+#include <initializer_list>
+#include <utility>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/EditHelpers.h"
+#include "common/HelpList.h"
+#include "documents/TFmCust_M.h"
+#include "platform/core/Text.h"
+#include "sales/DirectionInvoiceParts.h"
+
+namespace sales {
+
+namespace {
+
+// Says the refusal, empties the field and its name, and moves the focus to focus.
+bool Refuse(const CheckReply& reply, const std::string& text, ui::Edit& field, ui::Label& name,
+            ui::Control& focus) {
+    reply.Say(text);
+    field.Clear();
+    name.SetCaption("");
+    reply.Focus(focus);
+    return false;
+}
+
+// The code typed; an empty field's name is cleared.
+std::string CodeOrNoName(const ui::Edit& field, ui::Label& name) {
+    std::string code = common::TrimmedText(field);
+    if (code.empty())
+        name.SetCaption("");
+    return code;
+}
+
+} // namespace
+
+bool BlankDate(const ui::MaskEdit& e) {
+    const std::string t = core::Trim(e.Text());
+    return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
+}
+
+void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
+                            ui::Label& directionCap, ui::Edit& direction,
+                            ui::Label& directionName) {
+    kindCap.SetCaption("Вид документ");
+    kindCap.SetBounds(500, 118, 110, 16);
+    kind.SetBounds(500, 134, 40, 22);
+    kindName.SetBounds(544, 138, 200, 16);
+    directionCap.SetCaption("Счетоводно направление");
+    directionCap.SetBounds(490, 160, 160, 16);
+    direction.SetBounds(490, 176, 60, 22);
+    directionName.SetBounds(554, 180, 200, 16);
+    for (ui::Edit* e : {&kind, &direction})
+        e->SetMaxLength(20);
+}
+
+void SetHeaderEntryOrder(documents::TFmCust_M& f, ui::Edit& kind, ui::Edit& direction) {
+    const std::pair<ui::Control*, int> tags[] = {
+        {&f.SchDate, 106},   {&f.Sdel, 107},    {&kind, 108},       {&f.ENDoc, 109},
+        {&f.MaskEditd, 110}, {&f.SrokPL, 112},  {&f.edValuta, 113}, {&f.edprice, 114},
+        {&f.NachPl, 115},    {&direction, 116}, {&f.btnnew, 117},   {&f.EdBtn, 117},
+        {&f.delBtn, 117}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+    int order = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &f.SchDate, &f.Sdel, &kind, &f.ENDoc, &f.MaskEditd, &f.SrokPL, &f.edValuta, &f.LVal,
+             &f.edprice, &f.NachPl, &direction, &f.btnnew, &f.EdBtn, &f.delBtn})
+        c->SetTabOrder(order++);
+}
+
+std::vector<HeaderEntryStep> HeaderEntrySteps(documents::TFmCust_M& f, ui::Edit& kind,
+                                              ui::Edit& direction, const HeaderEntryRules& rules) {
+    auto empty = [](const ui::Control& c) { return common::TrimmedText(c).empty(); };
+    std::vector<HeaderEntryStep> steps = {
+        {107, rules.Blank(f.SchDate), &f.SchDate, "Липсва счетоводна дата!"},
+        {108, empty(f.Sdel), &f.Sdel, rules.DealText},
+        {109, empty(kind), &kind, rules.KindText},
+        {112, rules.Blank(f.MaskEditd), &f.MaskEditd, "Липсва дата на документа!"},
+        {113, rules.Blank(f.SrokPL), &f.SrokPL, "Липсва срок за плащане!"},
+        {114, empty(f.edValuta), &f.edValuta, "Липсва вид валута!"}};
+    if (rules.PriceList != nullptr)
+        steps.push_back(
+            {114, empty(*rules.PriceList), rules.PriceList, "Не е  посочена ценова листа!"});
+    steps.push_back({rules.PaymentFrom, empty(f.NachPl), &f.NachPl, "Липсва начин на плащане!"});
+    steps.push_back({rules.DirectionFrom, empty(direction), &direction, rules.DirectionText});
+    return steps;
+}
+
+const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderEntryStep>& steps) {
+    for (const auto& s : steps)
+        if (tag >= s.From && s.Missing)
+            return &s;
+    return nullptr;
+}
+
+void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                            const CheckReply& reply, const std::function<void()>& kindExit) {
+    const std::string deal = common::TrimmedText(f.Sdel);
+    if (deal.empty()) {
+        Refuse(reply, "Не е избран вид сделка!", kind, kindName, f.Sdel);
+        return;
+    }
+    if (!core::IsValidInteger(deal))
+        return;
+    std::string res;
+    common::ShowHelpList(kind.Text(), "FBDATA", "MD", "MD_id",
+                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
+                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
+                         320, res);
+    if (res.empty()) {
+        kindName.SetCaption("");
+        return;
+    }
+    kind.SetText(res);
+    kindExit();
+}
+
+bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                      const CheckReply& reply) {
+    const std::string code = CodeOrNoName(kind, kindName);
+    if (code.empty())
+        return false;
+    std::string name;
+    if (!direction_parts::DocumentKindName(code, name))
+        return Refuse(reply, "Липсва ", kind, kindName, kind);
+    if (!direction_parts::KindFitsDeal(common::TrimmedText(f.Sdel), code))
+        return Refuse(reply, "Избрания вид документ е несъвместим с вида сделка!", kind, kindName,
+                      kind);
+    kindName.SetCaption(name);
+    return true;
+}
+
+bool TakeDirection(documents::TFmCust_M& f, ui::Edit& direction, ui::Label& directionName,
+                   const CheckReply& reply) {
+    direction_parts::Direction d;
+    const std::string code = CodeOrNoName(direction, directionName);
+    if (code.empty())
+        return false;
+    if (!direction_parts::ReadDirection(code, d))
+        return Refuse(reply, "Липсва ", direction, directionName, direction);
+    directionName.SetCaption(d.Name);
+    f.GSmetka = d.Account;
+    f.GVari = d.Variant;
+    return true;
+}
+
+bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,
+                  const CheckReply& reply, bool clearTaken) {
+    bool taken = false;
+    try {
+        taken = common::DocNumberExists(table, common::TrimmedText(number));
+    } catch (const std::exception& e) {
+        // An unanswered check does not pass the number.
+        reply.Say(e.what());
+        reply.Focus(number);
+        return false;
+    }
+    if (!taken)
+        return true;
+    reply.Say(takenText);
+    if (clearTaken)
+        number.Clear();
+    reply.Focus(number);
+    return false;
+}
+
+} // namespace sales

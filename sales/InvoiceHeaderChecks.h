@@ -1,0 +1,89 @@
+// The header of the sales invoice windows: the document kind and the accounting direction with
+// their captions, the tags and tab order of the entry-order check and the fields it walks, the
+// document kinds of the deal type, the direction's account and scheme, and the check that the
+// typed number is free.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+
+namespace documents {
+class TFmCust_M;
+}
+
+namespace sales {
+
+// A blank date field: empty, or the mask with no digit typed.
+bool BlankDate(const ui::MaskEdit& e);
+
+// How a window says a refusal and moves the focus back.
+struct CheckReply {
+    std::function<void(const std::string&)> Say;
+    std::function<void(ui::Control&)> Focus;
+};
+
+// The captions, places and lengths of the document kind (WidDoc) and the direction (Napr).
+void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
+                            ui::Label& directionCap, ui::Edit& direction, ui::Label& directionName);
+
+// Binds the exit, double click and F10 of the document kind and the direction, and the exit of
+// the number, to the window's handlers of those names.
+template <class Window> void BindKindAndDirection(Window& w) {
+    w.WidDoc.OnExit = [&w](ui::Component&) { w.WidDocExit(); };
+    w.WidDoc.OnDblClick = [&w](ui::Component&) { w.WidDocDblClick(); };
+    w.WidDoc.OnKeyUp = [&w](ui::Component&, int& key, ui::ShiftState) { w.WidDocKeyUp(key); };
+    w.Napr.OnExit = [&w](ui::Component&) { w.NaprExit(); };
+    w.Napr.OnDblClick = [&w](ui::Component&) { w.NaprDblClick(); };
+    w.Napr.OnKeyUp = [&w](ui::Component&, int& key, ui::ShiftState) { w.NaprKeyUp(key); };
+    w.ENDoc.OnExit = [&w](ui::Component&) { w.ENDocExit(); };
+}
+
+// The tags of the entry-order check and the tab order of the header, from the accounting date to
+// the line buttons.
+void SetHeaderEntryOrder(documents::TFmCust_M& f, ui::Edit& kind, ui::Edit& direction);
+
+// The header fields the entry-order check walks, each filled from the tag From on.
+struct HeaderEntryRules {
+    const char* DealText = "Не е избран вид сделка!";
+    const char* KindText = "Не е избран вид документ!";
+    const char* DirectionText = "Не е зададено счетоводно направление!";
+    int PaymentFrom = 116;
+    int DirectionFrom = 117;
+    bool (*Blank)(const ui::MaskEdit&) = BlankDate;
+    // A price list the window requires, checked with the currency's tag.
+    ui::Edit* PriceList = nullptr;
+};
+struct HeaderEntryStep {
+    int From;
+    bool Missing;
+    ui::Control* Field;
+    const char* Text;
+};
+std::vector<HeaderEntryStep> HeaderEntrySteps(documents::TFmCust_M& f, ui::Edit& kind,
+                                              ui::Edit& direction, const HeaderEntryRules& rules);
+// The first step the control with the tag has to have filled and is empty; null when none.
+const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderEntryStep>& steps);
+
+// The pick list of the document kinds of the deal type (F10 and double click on WidDoc); without
+// a deal type it is refused and the focus goes to it. kindExit: the field's exit for a choice.
+void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                            const CheckReply& reply, const std::function<void()>& kindExit);
+
+// The document kind typed, checked against its catalogue and the deal type, its name shown;
+// false when the field is empty or the kind is refused (the field emptied and refocused).
+bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                      const CheckReply& reply);
+
+// The direction typed, its name shown and its account and scheme in GSmetka and GVari; false
+// when the field is empty or there is no such direction (the field emptied and refocused).
+bool TakeDirection(documents::TFmCust_M& f, ui::Edit& direction, ui::Label& directionName,
+                   const CheckReply& reply);
+
+// Whether the number typed is free in the number table: a taken number (emptied with
+// clearTaken) or a check that got no answer is said and refocused.
+bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,
+                  const CheckReply& reply, bool clearTaken);
+
+} // namespace sales

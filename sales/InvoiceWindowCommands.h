@@ -1,0 +1,54 @@
+// What the sales invoice windows do alike beside their header checks: the reversal and the
+// extraction of their document type, the firm's name running in the title band, the running text
+// of the customer display, the posting of a sale with the cash side of a cash scheme, and the
+// registration of a window as the target of its feature-table row.
+#pragma once
+#include <string>
+
+#include "features/FeatureRegistry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace documents {
+class TFmCust_M;
+}
+
+namespace sales {
+
+// "Сторно" and "Извличане" of a document type.
+void ReverseDocumentOfType(int type);
+void ExtractDocumentOfType(int type);
+
+// One step of the firm's name running left in the title band; it starts again at 125 once it
+// has run out. wrapFirst: the start is checked before the step rather than after it.
+void ScrollTitle(ui::Label& title, int& left, bool wrapFirst = false);
+
+// The customer display's running text: its first character (a UTF-8 sequence) moves to the end.
+void RotateRunningText(std::string& text);
+
+// The posting registers set to the form's GSmetka with the client, the number and the currency as
+// levels, the scheme resolved (asked when empty) and GSmetka..GAn5 taken back; a cash scheme
+// (isCashScheme) is posted by its sale scheme and its cash side goes to GSmetka_501..GAn5_501.
+// keepFixedLevels: a "FIX_" scheme keeps the form's levels 3 to 5.
+void ResolveSalePosting(documents::TFmCust_M& f, bool (*isCashScheme)(const std::string&),
+                        bool keepFixedLevels);
+
+// The posting of the direction (account, scheme) with its cash side, as the direction invoices
+// post it (DirectionPosting.h), into the form's GSmetka..GVari, fl501 and GSmetka_501..GAn5_501.
+void TakeDirectionPosting(documents::TFmCust_M& f, const std::string& account,
+                          const std::string& scheme);
+
+// Registers Window as the target of its feature-table row: an MDI child of the owner, or a free
+// form without one.
+template <class Window> void RegisterWindowForm(const char* name) {
+    features::RegisterFeatureForm(name,
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<Window>().release();
+                                      Window& f = ui::CreateForm<Window>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
+}
+
+} // namespace sales
