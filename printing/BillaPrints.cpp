@@ -1,4 +1,5 @@
-// The Billa invoice and goods-receipt prints.
+// The Billa invoice and goods-receipt prints, their posted rows read through the views of the
+// second sales invoice, whose form the chain's invoice and receipt are built on.
 #include "printing/BillaPrints.h"
 
 #include <cmath>
@@ -25,10 +26,13 @@
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/RetailChainLayouts.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace printing {
 
 namespace billa_prints {
+
+namespace second_invoice_rows = sales::second_invoice_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kTextRowId = "99999999";
@@ -144,8 +148,9 @@ public:
 
     // The conversion shared by both prints; the receipt also writes SKod and Proizhod. Returns
     // the dispatch quantity and fills mat.
-    double Convert(const ValueList& v, std::int64_t place, bool receipt, Material& mat) {
-        const std::string code = v.LineOr(1);
+    double Convert(const second_invoice_rows::GoodsRow& g, bool receipt, Material& mat) {
+        using G = second_invoice_rows::GoodsRow;
+        const std::string& code = g.Mat_Usl();
         const std::string unitKey = stekMr_ ? common::StripAfterLastDot(code) : code;
         const char* unitField = stekMr_ ? "StekMr" : "Plus2";
         const std::string ext = Extended(unitKey, receipt ? "E1,E2,Cntr" : "E1");
@@ -164,28 +169,30 @@ public:
         mat.FixedExpiry = NulPart(m, 4);
         mat.ChainUnit = unitKey == code ? NulPart(m, 5) : CatalogueName("MAT", unitField, unitKey);
         SetText(rows_, "text", mat.Name);
-        const double qty = amounts_.ReadOr0(v, 5, place);
-        const double price = amounts_.ReadOr0(v, 7, place);
+        const double qty = amounts_.ReadOr0(g, G::Field::FirstKol);
+        const double price = amounts_.ReadOr0(g, G::Field::FirstEdCena);
         double chainQty = 0, chainPrice = 0;
-        ChainUnitFactor(v.LineOr(3), mat.ChainUnit, qty, price, chainQty, chainPrice);
+        ChainUnitFactor(g.Mrka1(), mat.ChainUnit, qty, price, chainQty, chainPrice);
         SetText(rows_, "PE_DE", Format(quantity_, chainQty == 0 ? 0.0 : qty / chainQty));
         SetText(rows_, "DE", Format(quantity_, chainQty));
         SetText(rows_, "PE", Format(quantity_, qty));
         SetText(rows_, "EdCena", Format(receipt ? amount_ : price_, price));
-        SetText(rows_, "Suma", Format(amount_, amounts_.ReadOr0(v, 8, place)));
-        SetText(rows_, "Mrka", UnitName(v.LineOr(3)));
+        SetText(rows_, "Suma", Format(amount_, amounts_.ReadOr0(g, G::Field::Suma)));
+        SetText(rows_, "Mrka", UnitName(g.Mrka1()));
         return chainQty;
     }
 
     // The values of a row of kind 49 that carries its own consumer and dispatch quantities.
-    double CarriedQuantities(const ValueList& v, std::int64_t place, bool receipt) {
-        SetText(rows_, "Mrka", UnitName(v.LineOr(3)));
-        const double de = amounts_.ReadOr0(v, 32, place);
-        SetText(rows_, "PE_DE", Format(quantity_, amounts_.ReadOr0(v, 31, place)));
+    double CarriedQuantities(const second_invoice_rows::BillaGoodsRow& g, bool receipt) {
+        using G = second_invoice_rows::BillaGoodsRow;
+        SetText(rows_, "Mrka", UnitName(g.Mrka1()));
+        const double de = amounts_.ReadOr0(g, G::Field::DE);
+        SetText(rows_, "PE_DE", Format(quantity_, amounts_.ReadOr0(g, G::Field::PE_DE)));
         SetText(rows_, "DE", Format(quantity_, de));
-        SetText(rows_, "PE", Format(quantity_, amounts_.ReadOr0(v, 5, place)));
-        SetText(rows_, "EdCena", Format(receipt ? amount_ : price_, amounts_.ReadOr0(v, 7, place)));
-        SetText(rows_, "Suma", Format(amount_, amounts_.ReadOr0(v, 8, place)));
+        SetText(rows_, "PE", Format(quantity_, amounts_.ReadOr0(g, G::Field::FirstKol)));
+        SetText(rows_, "EdCena",
+                Format(receipt ? amount_ : price_, amounts_.ReadOr0(g, G::Field::FirstEdCena)));
+        SetText(rows_, "Suma", Format(amount_, amounts_.ReadOr0(g, G::Field::Suma)));
         return de;
     }
 
@@ -193,8 +200,9 @@ public:
         return CatalogueName("Mrka", "textS_text", core::Trim(unit));
     }
 
-    static void Number(data::DataSet& rows, const ValueList& v, std::size_t line, int add) {
-        const auto n = core::TryStrToInt(core::Trim(v.LineOr(line)));
+    // The row's own number (0 when it has none) plus add.
+    static void Number(data::DataSet& rows, const std::string& ordinal, int add) {
+        const auto n = core::TryStrToInt(core::Trim(ordinal));
         if (data::Field* f = rows.FindField("Nomer"))
             f->SetValue(static_cast<std::int64_t>(n.value_or(0)) + add);
     }
@@ -227,49 +235,50 @@ std::unique_ptr<data::MemTable> FetchRecords(std::int64_t sar1, std::int64_t sar
     return records;
 }
 
-void InvoiceHead(TFmPrnFaktBilla& l, const ValueList& v, bool original, std::int64_t sar1,
-                 std::int64_t sar2, core::DateTime docDate, const RowWriter& w) {
+void InvoiceHead(TFmPrnFaktBilla& l, const second_invoice_rows::HeaderRow& h, bool original,
+                 std::int64_t sar1, std::int64_t sar2, core::DateTime docDate, const RowWriter& w) {
     const common::ClientSession& s = common::CurrentSession();
-    const bool y2007 = After2006(v.LineOr(0), docDate);
+    const bool y2007 = After2006(h.SchDate(), docDate);
     const auto vat = [&](report::QRLabel& label, const std::string& number) {
         label.SetCaption((y2007 ? std::string("ДДС(VAT)№ ") : label.Caption()) + number);
     };
     const auto append = [](report::QRLabel& label, const std::string& value) {
         label.SetCaption(label.Caption() + value);
     };
-    l.BillaName.SetCaption(v.LineOr(17));
-    l.BillaAddr.SetCaption(v.LineOr(19));
-    l.BillaGrad.SetCaption(v.LineOr(18));
-    l.BillaTel.SetCaption("тел.:" + v.LineOr(20));
-    vat(l.BillaDanN, v.LineOr(25));
-    append(l.BillaBulstat, v.LineOr(26));
-    append(l.BillaMOL, v.LineOr(23));
-    append(l.BillaFilNoL, v.LineOr(35));
-    append(l.BillaFilUlNoL, v.LineOr(36));
-    append(l.BillaFilPKNo, v.LineOr(37));
-    append(l.QRLabel13, v.LineOr(20));
+    l.BillaName.SetCaption(h.CustName());
+    l.BillaAddr.SetCaption(h.CustAddr());
+    l.BillaGrad.SetCaption(h.CustCity());
+    l.BillaTel.SetCaption("тел.:" + h.CustPhone());
+    vat(l.BillaDanN, h.CustVatNo());
+    append(l.BillaBulstat, h.CustBulstat());
+    append(l.BillaMOL, h.CustMol());
+    // The receiver's values carry the chain's branch: number, street, postal code.
+    append(l.BillaFilNoL, h.PoluAddr());
+    append(l.BillaFilUlNoL, h.PoluPass());
+    append(l.BillaFilPKNo, h.PoluEGN());
+    append(l.QRLabel13, h.CustPhone());
     l.DostName.SetCaption(s.FirmText("f_text"));
     l.DostAddr.SetCaption(s.FirmText("faddr_text"));
     l.DostGrad.SetCaption(s.FirmText("city"));
     l.DostTel.SetCaption(s.FirmText("f_tel"));
     vat(l.DostDanN, s.FirmText("f_dn"));
     append(l.DostBulstat, s.FirmText("f_bulstat"));
-    append(l.DostMOL, v.LineOr(29));
-    l.NachPl.SetCaption(CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
-    const std::string kind = CatalogueName("MD", "MD" + s.LanguageSuffix, v.LineOr(2));
+    append(l.DostMOL, h.DostMol());
+    l.NachPl.SetCaption(CatalogueName("NachPl", "Text" + s.LanguageSuffix, h.NachPl()));
+    const std::string kind = CatalogueName("MD", "MD" + s.LanguageSuffix, h.WidDoc());
     l.WidDocL.SetCaption(y2007 && kind.find("фактура") != std::string::npos
                              ? std::string("Ф А К Т У Р А")
                              : core::UpperCase(kind));
-    l.NDoc.SetCaption("Номер: " + Pad10(v.LineOr(3)));
-    l.Data.SetCaption("Дата: " + v.LineOr(4));
-    l.SrokPl.SetCaption(v.LineOr(33));
-    const double total = core::ParseAmountDef(core::Trim(v.LineOr(32)), 0);
-    const auto amount = [&](std::size_t line) {
-        return Format(w.AmountMask(), core::ParseAmountDef(core::Trim(v.LineOr(line)), 0));
+    l.NDoc.SetCaption("Номер: " + Pad10(h.ENDoc()));
+    l.Data.SetCaption("Дата: " + h.DocDate());
+    l.SrokPl.SetCaption(h.DueDate());
+    const double total = core::ParseAmountDef(core::Trim(h.SumDDSText()), 0);
+    const auto amount = [&](const std::string& text) {
+        return Format(w.AmountMask(), core::ParseAmountDef(core::Trim(text), 0));
     };
-    l.Neto.SetCaption(amount(30));
-    l.DDS.SetCaption(amount(31));
-    l.Obshto.SetCaption(amount(32));
+    l.Neto.SetCaption(amount(h.SumText()));
+    l.DDS.SetCaption(amount(h.DDSText()));
+    l.Obshto.SetCaption(amount(h.SumDDSText()));
     l.Slovom.SetCaption("Стойност на фактурата словом: " + Words(total));
     l.creator.SetCaption(UserName());
     const std::string row2 = OrderRow("2");
@@ -283,43 +292,44 @@ void InvoiceHead(TFmPrnFaktBilla& l, const ValueList& v, bool original, std::int
     append(l.BillaNL, OrderRow("6"));
     l.Info.SetCaption(original ? "ОРИГИНАЛ" : "КОПИЕ");
     l.ArhN.SetCaption(std::to_string(sar1) + "-" + std::to_string(sar2));
-    append(l.BankaL, v.LineOr(27));
-    if (v.Count() > 41 && v.Line(41) == "1")
-        l.BKodSmetkaL.SetCaption("BIC / IBAN : " + v.LineOr(28));
+    append(l.BankaL, h.DostBank());
+    // Setting 815: the bank accounts were kept as IBAN when the invoice was saved.
+    if (h.Setting815() == "1")
+        l.BKodSmetkaL.SetCaption("BIC / IBAN : " + h.DostBankAccount());
     else
-        append(l.BKodSmetkaL, v.LineOr(28));
+        append(l.BKodSmetkaL, h.DostBankAccount());
 }
 
-void ReceiptHead(TFmPrnSRBilla& l, const ValueList& v, int ned, std::int64_t sar1,
-                 std::int64_t sar2) {
+void ReceiptHead(TFmPrnSRBilla& l, const second_invoice_rows::ReceiptHeaderRow& h, int ned,
+                 std::int64_t sar1, std::int64_t sar2) {
     const common::ClientSession& s = common::CurrentSession();
     const auto append = [](report::QRLabel& label, const std::string& value) {
         label.SetCaption(label.Caption() + value);
     };
-    if (Flag(1, 703, 789, 4054) && core::Trim(v.LineOr(16)) == kBillaIdentity) {
+    if (Flag(1, 703, 789, 4054) && core::Trim(h.CustId()) == kBillaIdentity) {
         l.BillaName.SetCaption("БИЛЛА БЪЛГАРИЯ ЕООД");
         l.BillaAddr.SetCaption("УЛ.\"СОФИЙСКИ ГЕРОЙ\" №4");
         l.BillaGrad.SetCaption("гр.София");
-        l.DostName.SetCaption(v.LineOr(17));
-        l.DostAddr.SetCaption(v.LineOr(19));
-        l.DostGrad.SetCaption(v.LineOr(18));
+        l.DostName.SetCaption(h.CustName());
+        l.DostAddr.SetCaption(h.CustAddr());
+        l.DostGrad.SetCaption(h.CustCity());
         l.DostTel.SetCaption("тел.:");
     } else {
-        l.BillaName.SetCaption(v.LineOr(17));
-        l.BillaAddr.SetCaption(v.LineOr(19));
-        l.BillaGrad.SetCaption(v.LineOr(18));
+        l.BillaName.SetCaption(h.CustName());
+        l.BillaAddr.SetCaption(h.CustAddr());
+        l.BillaGrad.SetCaption(h.CustCity());
         l.DostName.SetCaption(s.FirmText("f_text"));
         l.DostAddr.SetCaption(s.FirmText("faddr_text"));
         l.DostGrad.SetCaption(s.FirmText("city"));
         l.DostTel.SetCaption("тел.:" + s.FirmText("f_tel"));
     }
-    l.BillaTel.SetCaption("тел.:" + v.LineOr(20));
-    append(l.FilialNom, v.LineOr(35));
-    append(l.FilialAdres, v.LineOr(36));
-    append(l.FilialPK, v.LineOr(37));
+    l.BillaTel.SetCaption("тел.:" + h.CustPhone());
+    append(l.FilialNom, h.PoluAddr());
+    append(l.FilialAdres, h.PoluPass());
+    append(l.FilialPK, h.PoluEGN());
     const bool own = ned == 3039;
-    l.NDoc.SetCaption("Номер: " + Pad10(own ? v.LineOr(3) : OrderRow("1")));
-    l.Data.SetCaption("Дата: " + (own ? v.LineOr(0) : OrderRow("2")));
+    l.NDoc.SetCaption("Номер: " + Pad10(own ? h.ENDoc() : OrderRow("1")));
+    l.Data.SetCaption("Дата: " + (own ? h.SchDate() : OrderRow("2")));
     append(l.PorachkaL, OrderRow("3") + "/" + OrderRow("4"));
     append(l.DataL, OrderRow("5"));
     append(l.BillaNL, OrderRow("6"));
@@ -404,45 +414,57 @@ void PrintBillaSalesInvoice(std::int64_t Sar1, std::int64_t Sar2, bool Original,
         WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
             switch (kind) {
             case 20:
-                InvoiceHead(*l, v, Original, Sar1, Sar2, DocDate, w);
+                InvoiceHead(*l, v.As<second_invoice_rows::HeaderRow>(kind, place), Original, Sar1,
+                            Sar2, DocDate, w);
                 break;
             case 22: {
+                const auto g = v.As<second_invoice_rows::GoodsRow>(kind, place);
                 rows.Append();
-                RowWriter::Number(rows, v, 25, 0);
-                SetText(rows, "ID", common::StripAfterLastDot(v.LineOr(1)));
+                RowWriter::Number(rows, g.Ordinal(), 0);
+                SetText(rows, "ID", common::StripAfterLastDot(g.Mat_Usl()));
                 RowWriter::Material mat;
-                w.Convert(v, place, false, mat);
+                w.Convert(g, false, mat);
                 rows.Post();
                 break;
             }
-            case 23:
+            case 23: {
+                using U = second_invoice_rows::ServiceRow;
+                const auto u = v.As<U>(kind, place);
                 rows.Append();
-                RowWriter::Number(rows, v, 15, 0);
-                SetText(rows, "ID", v.LineOr(0));
-                SetText(rows, "text", CatalogueName("Usl", "text_text", v.LineOr(0)));
-                SetText(rows, "Mrka", RowWriter::UnitName(v.LineOr(1)));
-                SetText(rows, "PE", Format(w.QuantityMask(), w.Amounts().ReadOr0(v, 3, place)));
-                SetText(rows, "EdCena", Format(w.AmountMask(), w.Amounts().ReadOr0(v, 5, place)));
-                SetText(rows, "Suma", Format(w.AmountMask(), w.Amounts().ReadOr0(v, 6, place)));
+                RowWriter::Number(rows, u.Ordinal(), 0);
+                SetText(rows, "ID", u.Mat_Usl());
+                SetText(rows, "text", CatalogueName("Usl", "text_text", u.Mat_Usl()));
+                SetText(rows, "Mrka", RowWriter::UnitName(u.Mrka1()));
+                SetText(rows, "PE",
+                        Format(w.QuantityMask(), w.Amounts().ReadOr0(u, U::Field::Kol1)));
+                SetText(rows, "EdCena",
+                        Format(w.AmountMask(), w.Amounts().ReadOr0(u, U::Field::EdCena)));
+                SetText(rows, "Suma",
+                        Format(w.AmountMask(), w.Amounts().ReadOr0(u, U::Field::Suma)));
                 rows.Post();
                 break;
-            case 24:
+            }
+            case 24: {
+                const auto t = v.As<second_invoice_rows::TextRow>(kind, place);
                 rows.Append();
-                RowWriter::Number(rows, v, 1, 0);
+                RowWriter::Number(rows, t.Ordinal(), 0);
                 SetText(rows, "ID", "");
                 SetText(rows, "Billa_id", kTextRowId);
-                SetText(rows, "text", v.LineOr(0));
+                SetText(rows, "text", t.Text());
                 rows.Post();
                 break;
-            case 49:
+            }
+            case 49: {
+                const auto g = v.As<second_invoice_rows::BillaGoodsRow>(kind, place);
                 rows.Append();
-                RowWriter::Number(rows, v, 25, 0);
-                SetText(rows, "Billa_id", NulPart(Extended(v.LineOr(1), "E1"), 0));
-                SetText(rows, "text", CatalogueName("MAT", "text_text", v.LineOr(1)));
-                SetText(rows, "ID", v.LineOr(1));
-                w.CarriedQuantities(v, place, false);
+                RowWriter::Number(rows, g.Ordinal(), 0);
+                SetText(rows, "Billa_id", NulPart(Extended(g.Mat_Usl(), "E1"), 0));
+                SetText(rows, "text", CatalogueName("MAT", "text_text", g.Mat_Usl()));
+                SetText(rows, "ID", g.Mat_Usl());
+                w.CarriedQuantities(g, false);
                 rows.Post();
                 break;
+            }
             default:
                 break;
             }
@@ -484,19 +506,22 @@ void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool /*Unused*
     WalkDocumentRows(*Records, [&](int kind, const ValueList& v, std::int64_t place) {
         switch (kind) {
         case 20:
-        case 303920:
-            produced = v.LineOr(4);
-            ReceiptHead(*l, v, Ned, Sar1, Sar2);
+        case 303920: {
+            const auto h = v.As<second_invoice_rows::ReceiptHeaderRow>(kind, place);
+            produced = h.DocDate();
+            ReceiptHead(*l, h, Ned, Sar1, Sar2);
             break;
+        }
         case 22: {
+            const auto g = v.As<second_invoice_rows::GoodsRow>(kind, place);
             rows.Append();
-            RowWriter::Number(rows, v, 25, 10000);
-            const std::string code = v.LineOr(1);
+            RowWriter::Number(rows, g.Ordinal(), 10000);
+            const std::string& code = g.Mat_Usl();
             SetText(rows, "ID", common::StripAfterLastDot(code));
             const std::string batch = common::TextAfterLastSeparator(code, ".");
-            SetText(rows, "Partida", batch.empty() ? v.LineOr(2) : batch);
+            SetText(rows, "Partida", batch.empty() ? g.NoPart() : batch);
             RowWriter::Material mat;
-            dispatch += w.Convert(v, place, true, mat);
+            dispatch += w.Convert(g, true, mat);
             const double kindNo = core::ParseAmountDef(core::Trim(mat.ExpiryKind), 0);
             SetText(rows, "Godnost",
                     BillaExpiry(static_cast<int>(std::trunc(kindNo)), mat.Batch, produced,
@@ -506,15 +531,16 @@ void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool /*Unused*
         }
         case 49:
         case 303949: {
+            const auto g = v.As<second_invoice_rows::BillaGoodsRow>(kind, place);
             rows.Append();
-            RowWriter::Number(rows, v, 25, 0);
-            const std::string ext = Extended(v.LineOr(1), "E1,E2");
+            RowWriter::Number(rows, g.Ordinal(), 0);
+            const std::string ext = Extended(g.Mat_Usl(), "E1,E2");
             SetText(rows, "Billa_id", NulPart(ext, 0));
             SetText(rows, "SKod", NulPart(ext, 1));
-            SetText(rows, "text", CatalogueName("MAT", "text_text", v.LineOr(1)));
-            SetText(rows, "ID", v.LineOr(1));
-            SetText(rows, "Partida", v.LineOr(2));
-            dispatch += w.CarriedQuantities(v, place, true);
+            SetText(rows, "text", CatalogueName("MAT", "text_text", g.Mat_Usl()));
+            SetText(rows, "ID", g.Mat_Usl());
+            SetText(rows, "Partida", g.NoPart());
+            dispatch += w.CarriedQuantities(g, true);
             rows.Post();
             break;
         }

@@ -1,4 +1,6 @@
-// The invoice prints from posted rows.
+// The invoice prints from posted rows. The invoice types share the places of their rows' values;
+// the rows are read through the sales invoice's views, and a value one type keeps apart through
+// that type's view.
 #include "printing/InvoiceFromPostedRows.h"
 
 #include <cstdio>
@@ -29,10 +31,19 @@
 #include "printing/PageCountInvoices.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/SalesDocumentPrint.h"
+#include "sales/posting/DirectionInvoiceRowViews.h"
+#include "sales/posting/Invoice9721RowViews.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace printing {
 
 namespace {
+
+namespace direction_invoice_rows = sales::direction_invoice_rows;
+namespace invoice_9721_rows = sales::invoice_9721_rows;
+namespace invoice_rows = sales::invoice_rows;
+namespace second_invoice_rows = sales::second_invoice_rows;
 
 enum class Variant { Sales, Local, Proforma };
 
@@ -134,33 +145,33 @@ public:
         switch (kind) {
         case 20:
         case 97210:
-            Head(v, place);
+            Head(v, kind, place);
             break;
         case 59:
             if (variant_ == Variant::Sales)
-                Goods(v, place, true);
+                Goods(v, kind, place, true);
             break;
         case 22:
         case 25:
         case 97211:
         case 97215:
         case 97217:
-            Goods(v, place, false);
+            Goods(v, kind, place, false);
             break;
         case 27:
-            FixedAsset(v, place);
+            FixedAsset(v.As<direction_invoice_rows::GoodsRow>(kind, place));
             break;
         case 23:
         case 97213:
-            Service(v, place);
+            Service(v.As<invoice_rows::ServiceRow>(kind, place));
             break;
         case 24:
         case 97212:
-            Text(v);
+            Text(v.As<invoice_rows::TextRow>(kind, place));
             break;
         case 3:
             if (variant_ == Variant::Sales)
-                Totals(v, place);
+                Totals(v.As<invoice_rows::VatLedgerRow>(kind, place));
             break;
         default:
             break; // not an invoice row
@@ -170,7 +181,10 @@ public:
     const HeadValues& Values() const { return h_; }
 
 private:
-    void Head(const ValueList& v, std::int64_t place) {
+    using Header = invoice_rows::HeaderRow;
+
+    void Head(const ValueList& v, int kind, std::int64_t place) {
+        const auto r = v.As<Header>(kind, place);
         if (head_.IsEmpty())
             head_.Append();
         else {
@@ -178,113 +192,126 @@ private:
             head_.Edit();
         }
         const common::ClientSession& s = common::CurrentSession();
-        SetFieldText(head_, "Nm1", v.LineOr(17));
-        SetFieldText(head_, "Addr1", v.LineOr(18) + ", " + v.LineOr(19));
-        SetFieldText(head_, "DanN1", v.LineOr(25));
-        SetFieldText(head_, "BankCode1", v.LineOr(22));
-        SetFieldText(head_, "Bank1", v.LineOr(21));
-        SetFieldText(head_, "BULSTAT1", v.LineOr(26));
-        SetFieldText(head_, "MOL1", v.LineOr(23));
+        SetFieldText(head_, "Nm1", r.CustName());
+        SetFieldText(head_, "Addr1", r.CustCity() + ", " + r.CustAddr());
+        SetFieldText(head_, "DanN1", r.CustVatNo());
+        SetFieldText(head_, "BankCode1", r.CustBankCode());
+        SetFieldText(head_, "Bank1", r.CustBank());
+        SetFieldText(head_, "BULSTAT1", r.CustBulstat());
+        SetFieldText(head_, "MOL1", r.CustMol());
         SetFieldText(head_, "Nm2", s.FirmText("f_text"));
         SetFieldText(head_, "DanN2", s.FirmText("f_dn"));
         SetFieldText(head_, "BULSTAT2", s.FirmText("f_bulstat"));
         const std::string address = s.FirmText("faddr_text");
         const std::string city = variant_ == Variant::Sales ? s.FirmText("city") : std::string();
         SetFieldText(head_, "Addr2", city.empty() ? address : city + ", " + address);
-        SetFieldText(head_, "BankCode2", v.LineOr(28));
-        SetFieldText(head_, "Bank2", v.LineOr(27));
-        SetFieldText(head_, "MOL2", v.LineOr(29));
+        SetFieldText(head_, "BankCode2", r.DostBankAccount());
+        SetFieldText(head_, "Bank2", r.DostBank());
+        SetFieldText(head_, "MOL2", r.DostMol());
         SetFieldText(head_, "NachPl",
-                     CatalogueName("NachPl", "Text" + s.LanguageSuffix, v.LineOr(5)));
-        SetFieldText(head_, "WidDocK", v.LineOr(2));
+                     CatalogueName("NachPl", "Text" + s.LanguageSuffix, r.NachPl()));
+        SetFieldText(head_, "WidDocK", r.WidDoc());
         SetFieldText(
             head_, "WidDoc",
             variant_ == Variant::Proforma
                 ? std::string("ПРОФОРМА-ФАКТУРА")
-                : core::UpperCase(CatalogueName("MD", "MD" + s.LanguageSuffix, v.LineOr(2))));
+                : core::UpperCase(CatalogueName("MD", "MD" + s.LanguageSuffix, r.WidDoc())));
         std::string number;
-        common::PadStr(v.LineOr(3), "0", 10, true, number);
+        common::PadStr(r.ENDoc(), "0", 10, true, number);
         SetFieldText(head_, "NoDoc", number);
-        SetFieldText(head_, "DateDoc", v.LineOr(4));
-        SetFieldText(head_, "SrokPl", v.LineOr(33));
-        SetFieldText(head_, "Poluchil", v.LineOr(24));
-        SetFieldText(head_, "PoluchilAddr", v.LineOr(35));
-        SetFieldText(head_, "PoluchilPass", v.LineOr(36));
-        SetFieldText(head_, "PoluchilEGN", v.LineOr(37));
-        SetFieldNumber(head_, "Suma", amounts_.Read(v, 30, place, amount_));
-        SetFieldNumber(head_, "DDS", amounts_.Read(v, 31, place, amount_));
-        const auto total = amounts_.Read(v, 32, place, amount_);
+        SetFieldText(head_, "DateDoc", r.DocDate());
+        SetFieldText(head_, "SrokPl", r.DueDate());
+        SetFieldText(head_, "Poluchil", r.CustReceiver());
+        SetFieldText(head_, "PoluchilAddr", r.PoluAddr());
+        SetFieldText(head_, "PoluchilPass", r.PoluPass());
+        SetFieldText(head_, "PoluchilEGN", r.PoluEGN());
+        SetFieldNumber(head_, "Suma", amounts_.Read(r, Header::Field::Sum, amount_));
+        SetFieldNumber(head_, "DDS", amounts_.Read(r, Header::Field::DDS, amount_));
+        const auto total = amounts_.Read(r, Header::Field::SumDDS, amount_);
         SetFieldNumber(head_, "All", total);
-        h_.Currency = v.LineOr(6);
+        h_.Currency = r.Valuta();
         h_.Total = total.value_or(0);
         SetFieldText(head_, "Slovom", "С думи ВСИЧКО: " + Words(h_.Total, h_.Currency));
         SetFieldText(head_, "Creator",
                      variant_ == Variant::Sales
                          ? s.CurrentUserName
                          : CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
-        SetFieldText(head_, "NoDocK", v.LineOr(3));
-        SetFieldText(head_, "NoCustK", v.LineOr(16));
-        const char* an[] = {"sm", "An1", "An2", "An3", "An4", "An5"};
-        for (std::size_t i = 0; i < 6; ++i)
-            SetFieldText(head_, an[i], v.LineOr(9 + i));
+        SetFieldText(head_, "NoDocK", r.ENDoc());
+        SetFieldText(head_, "NoCustK", r.CustId());
+        SetFieldText(head_, "sm", r.GSmetka());
+        SetFieldText(head_, "An1", r.GAn1());
+        SetFieldText(head_, "An2", r.GAn2());
+        SetFieldText(head_, "An3", r.GAn3());
+        SetFieldText(head_, "An4", r.GAn4());
+        SetFieldText(head_, "An5", r.GAn5());
         SetFieldText(head_, "Info",
                      variant_ == Variant::Proforma ? std::string()
                                                    : (original_ ? "ОРИГИНАЛ" : "КОПИЕ"));
         SetFieldText(head_, "ARH", std::to_string(sar1_) + "-" + std::to_string(sar2_));
         head_.Post();
 
-        h_.Client = v.LineOr(17);
-        h_.Number = v.LineOr(3);
-        h_.Rate = amounts_.ReadOr0(v, 7, place);
-        h_.Cash = v.LineOr(5) == "1";
+        h_.Client = r.CustName();
+        h_.Number = r.ENDoc();
+        h_.Rate = amounts_.ReadOr0(r, Header::Field::Rate);
+        h_.Cash = r.NachPl() == "1";
+        // The IBAN flag and the proforma's text stand where each type keeps them; the local
+        // variant reads the flag at the place of 9721's.
+        const auto ibanFormat = v.As<invoice_9721_rows::HeaderRow>(kind, place).IbanFormat();
         switch (variant_) {
         case Variant::Sales:
-            h_.Iban = (ned_ == 9721 && v.Count() > 38 && v.Line(38) == "1") ||
-                      (ned_ == 788 && v.Count() > 41 && v.Line(41) == "1");
+            h_.Iban = (ned_ == 9721 && ibanFormat == "1") ||
+                      (ned_ == 788 &&
+                       v.As<second_invoice_rows::HeaderRow>(kind, place).Setting815() == "1");
             if (ned_ != 9721)
-                h_.Contract = v.LineOr(38);
+                h_.Contract = r.ContractNom();
             break;
         case Variant::Local:
-            h_.Iban = v.LineOr(38) == "1";
+            h_.Iban = ibanFormat == "1";
             break;
         case Variant::Proforma:
-            h_.SvText = v.LineOr(38);
+            h_.SvText = v.As<direction_invoice_rows::HeaderRow>(kind, place).SvobText();
             break;
         }
     }
 
-    void Number(const ValueList& v, std::size_t line) {
+    // The row's own number when it has one, else the counter.
+    void Number(const data::RowView& r, data::RowField ordinal) {
         int no = counter_;
-        if (v.Count() > line)
-            no = core::TryStrToInt(core::Trim(v.Line(line))).value_or(counter_);
+        if (r.HasValue(ordinal))
+            no = core::TryStrToInt(core::Trim(r.ValueText(ordinal))).value_or(counter_);
         rows_.FieldByName("No").SetValue(no);
         ++counter_;
     }
 
-    void Amounts(const ValueList& v, std::int64_t place, std::size_t kol, std::size_t price,
-                 std::size_t suma, std::size_t dds) {
-        SetFieldNumber(rows_, "Kol", amounts_.Read(v, kol, place, quantity_));
-        SetFieldNumber(rows_, "EdCena", amounts_.Read(v, price, place, price_));
-        const auto s = amounts_.Read(v, suma, place, amount_);
-        const auto d = amounts_.Read(v, dds, place, amount_);
+    void Amounts(const data::RowView& r, data::RowField kol, data::RowField price,
+                 data::RowField suma, data::RowField dds) {
+        SetFieldNumber(rows_, "Kol", amounts_.Read(r, kol, quantity_));
+        SetFieldNumber(rows_, "EdCena", amounts_.Read(r, price, price_));
+        const auto s = amounts_.Read(r, suma, amount_);
+        const auto d = amounts_.Read(r, dds, amount_);
         SetFieldNumber(rows_, "Suma", s);
         SetFieldNumber(rows_, "DDS", d);
         SetFieldNumber(rows_, "ObSum", Sum(s, d, amount_));
     }
 
-    void Goods(const ValueList& v, std::int64_t place, bool excise) {
-        const bool second = variant_ == Variant::Sales && v.Count() > 26 && v.Line(26) == "1";
+    void Goods(const ValueList& v, int kind, std::int64_t place, bool excise) {
+        using G = invoice_rows::GoodsRow;
+        const auto g = v.As<G>(kind, place);
+        const bool second = variant_ == Variant::Sales && g.SecMqrkaFlag();
         rows_.Append();
-        Number(v, 25);
-        SetFieldText(rows_, "Id", v.LineOr(1));
-        std::string name = CatalogueName("MAT", "text_text", v.LineOr(1));
+        Number(g, G::Field::Ordinal);
+        SetFieldText(rows_, "Id", g.Mat_Usl());
+        std::string name = CatalogueName("MAT", "text_text", g.Mat_Usl());
         if (codeBeforeName_)
-            name = v.LineOr(0) + " - " + name;
+            name = g.Skld() + " - " + name;
         SetFieldText(rows_, "Text", name);
-        SetFieldText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", v.LineOr(second ? 4 : 3)));
-        Amounts(v, place, second ? 27 : 5, second ? 28 : 7, 8, 9);
+        SetFieldText(rows_, "Mrka",
+                     CatalogueName("Mrka", "textS_text", second ? g.Mrka2() : g.Mrka1()));
+        Amounts(g, second ? G::Field::Kol2Again : G::Field::Kol1,
+                second ? G::Field::EdCenaAgain : G::Field::EdCena, G::Field::Suma, G::Field::DDS);
         if (excise) {
-            const auto akciz = amounts_.Read(v, 32, place, amount_);
+            using E = second_invoice_rows::ExciseRow;
+            const auto akciz = amounts_.Read(v.As<E>(kind, place), E::Field::Akciz, amount_);
             SetFieldNumber(rows_, "Akciz", akciz);
             data::Field& obSum = rows_.FieldByName("ObSum");
             SetFieldNumber(
@@ -295,42 +322,45 @@ private:
         rows_.Post();
     }
 
-    void FixedAsset(const ValueList& v, std::int64_t place) {
+    void FixedAsset(const direction_invoice_rows::GoodsRow& g) {
+        using G = direction_invoice_rows::GoodsRow;
         rows_.Append();
-        Number(v, 25);
-        SetFieldText(rows_, "Id", v.LineOr(1));
-        SetFieldText(rows_, "Text", CatalogueName("DA_Main", "Ime", v.LineOr(1)));
-        SetFieldText(rows_, "Mrka", v.LineOr(3));
-        Amounts(v, place, 5, 7, 8, 9);
+        Number(g, G::Field::Ordinal);
+        SetFieldText(rows_, "Id", g.Mat_Usl());
+        SetFieldText(rows_, "Text", CatalogueName("DA_Main", "Ime", g.Mat_Usl()));
+        SetFieldText(rows_, "Mrka", g.Mrka1());
+        Amounts(g, G::Field::Kol1, G::Field::EdCena, G::Field::Suma, G::Field::DDS);
         rows_.Post();
     }
 
-    void Service(const ValueList& v, std::int64_t place) {
+    void Service(const invoice_rows::ServiceRow& u) {
+        using U = invoice_rows::ServiceRow;
         rows_.Append();
-        Number(v, 15);
-        SetFieldText(rows_, "Id", v.LineOr(0));
-        SetFieldText(rows_, "Text", CatalogueName("Usl", "text_text", v.LineOr(0)));
-        SetFieldText(rows_, "Mrka", v.LineOr(1));
-        Amounts(v, place, 3, 5, 6, 7);
+        Number(u, U::Field::Ordinal);
+        SetFieldText(rows_, "Id", u.Mat_Usl());
+        SetFieldText(rows_, "Text", CatalogueName("Usl", "text_text", u.Mat_Usl()));
+        SetFieldText(rows_, "Mrka", u.Mrka1());
+        Amounts(u, U::Field::Kol1, U::Field::EdCena, U::Field::Suma, U::Field::DDS);
         rows_.Post();
     }
 
-    void Text(const ValueList& v) {
+    void Text(const invoice_rows::TextRow& t) {
         rows_.Append();
-        Number(v, 1);
+        Number(t, invoice_rows::TextRow::Field::Ordinal);
         SetFieldText(rows_, "Id", "");
-        SetFieldText(rows_, "Text", v.LineOr(0));
+        SetFieldText(rows_, "Text", t.Text());
         rows_.Post();
     }
 
-    void Totals(const ValueList& v, std::int64_t place) {
+    void Totals(const invoice_rows::VatLedgerRow& t) {
+        using T = invoice_rows::VatLedgerRow;
         if (head_.IsEmpty())
             return;
         head_.First();
         head_.Edit();
-        const double all = amounts_.ReadOr0(v, 15, place, amount_);
+        const double all = amounts_.ReadOr0(t, T::Field::Total, amount_);
         SetFieldNumber(head_, "All", all);
-        SetFieldNumber(head_, "Akciz", amounts_.Read(v, 17, place, amount_));
+        SetFieldNumber(head_, "Akciz", amounts_.Read(t, T::Field::SumAkciz, amount_));
         SetFieldText(head_, "Slovom", "С думи ВСИЧКО: " + Words(all, h_.Currency));
         head_.Post();
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,10 +36,13 @@
 #include "printing/PostedDocumentPrint.h"
 #include "printing/RetailChainLayouts.h"
 #include "printing/SingleRowInvoices.h"
+#include "sales/posting/ProtocolRowViews.h"
 
 namespace printing {
 
 namespace {
+
+namespace protocol_rows = sales::protocol_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNoData = "Няма  данни";
@@ -145,39 +149,44 @@ struct HeadValues {
     std::optional<double> Rate, Total;
 };
 
-HeadValues FillProtocolHead(data::DataSet& h, const ValueList& row, bool values,
+// The head of either protocol: the header of 9716 or the plainer one of 9711.
+template <class Head>
+HeadValues FillProtocolHead(data::DataSet& h, const Head& row, bool values,
                             const std::string& widDoc, std::int64_t sar1, std::int64_t sar2,
-                            AmountLines& numbers, std::int64_t rowNo) {
+                            AmountLines& numbers) {
+    using F = typename Head::Field;
     HeadValues v;
     h.Append();
-    SetText(h, "Nm1", row.LineOr(8));
-    SetText(h, "Addr1", row.LineOr(9) + ", " + row.LineOr(10));
-    SetText(h, "DanN1", row.LineOr(15));
-    SetText(h, "BankCode1", row.LineOr(13));
-    SetText(h, "Bank1", row.LineOr(12));
-    SetText(h, "BULSTAT1", row.LineOr(16));
-    SetText(h, "MOL1", row.LineOr(14));
+    SetText(h, "Nm1", row.CustName());
+    SetText(h, "Addr1", row.CustCity() + ", " + row.CustAddr());
+    SetText(h, "DanN1", row.CustVatNo());
+    SetText(h, "BankCode1", row.CustBankAccount());
+    SetText(h, "Bank1", row.CustBank());
+    SetText(h, "BULSTAT1", row.CustBulstat());
+    SetText(h, "MOL1", row.CustMol());
     SetText(h, "WidDoc", widDoc.empty() ? "ПРОТОКОЛ ЗА КОНСИГНАЦИЯ" : widDoc);
-    SetText(h, "NoDoc", PadNumber(row.LineOr(1)));
-    SetText(h, "DateDoc", row.LineOr(2));
-    SetText(h, "Poluchil", row.LineOr(17));
-    v.Currency = core::Trim(row.LineOr(4));
-    v.Rate = numbers.Read(row, 25, rowNo);
-    v.Total = numbers.Read(row, 23, rowNo);
+    SetText(h, "NoDoc", PadNumber(row.ENDoc()));
+    SetText(h, "DateDoc", row.DocDate());
+    SetText(h, "Poluchil", row.Polu());
+    v.Currency = core::Trim(row.Valuta());
+    v.Rate = numbers.Read(row, F::Rate);
+    v.Total = numbers.Read(row, F::SumDDS);
     if (values) {
-        SetMasked(h, "Suma", numbers.Read(row, 21, rowNo), AmountMask());
-        SetMasked(h, "DDS", numbers.Read(row, 22, rowNo), AmountMask());
+        SetMasked(h, "Suma", numbers.Read(row, F::Sum), AmountMask());
+        SetMasked(h, "DDS", numbers.Read(row, F::DDS), AmountMask());
         SetMasked(h, "All", v.Total, AmountMask());
         SetText(h, "Slovom", v.Total ? Words(*v.Total, v.Currency) : std::string());
     }
     SetText(h, "Creator", UserName());
-    SetText(h, "SrokPl", row.LineOr(3));
-    SetText(h, "PoluchilAddr", row.LineOr(17));
-    SetText(h, "PoluchilPass", row.LineOr(18));
-    SetText(h, "PoluchilEGN", row.LineOr(19));
+    SetText(h, "SrokPl", row.DueDate());
+    // The recipient's address, pass and personal number print one value early: the recipient,
+    // the address and the pass.
+    SetText(h, "PoluchilAddr", row.Polu());
+    SetText(h, "PoluchilPass", row.PoluAddr());
+    SetText(h, "PoluchilEGN", row.PoluPass());
     SetText(h, "NachPl",
             Catalogue("FBDATA", "NachPl",
-                      ("Text" + common::CurrentSession().LanguageSuffix).c_str(), row.LineOr(24)));
+                      ("Text" + common::CurrentSession().LanguageSuffix).c_str(), row.NachPl()));
     FirmParty(h, "2");
     SetText(h, "ARH", Arh(sar1, sar2));
     h.Post();
@@ -185,80 +194,77 @@ HeadValues FillProtocolHead(data::DataSet& h, const ValueList& row, bool values,
 }
 
 // A text row (kind 24): the text and its number.
-void TextRow(data::DataSet& r, const ValueList& row, int& counter) {
+void TextRow(data::DataSet& r, const protocol_rows::TextRow& row, int& counter) {
     ++counter;
     r.Append();
     SetText(r, "Id", "");
-    SetText(r, "Text", row.LineOr(0));
+    SetText(r, "Text", row.Text());
     if (data::Field* f = r.FindField("RowType"))
         f->SetValue(data::Value(24));
     const std::optional<double> no =
-        row.Count() > 1 ? std::optional<double>(core::ParseAmountDef(row.LineOr(1), counter))
-                        : std::nullopt;
+        row.HasValue(protocol_rows::TextRow::Field::Ordinal)
+            ? std::optional<double>(core::ParseAmountDef(row.Ordinal(), counter))
+            : std::nullopt;
     if (data::Field* f = r.FindField("No"))
         f->SetValue(data::Value(static_cast<int>(no ? *no : counter)));
     r.Post();
 }
 
-// The discount of a goods row: below group 1 the line itself; a group whose Kod is 1 none.
-std::optional<double> RowDiscount(const ValueList& row, std::size_t groupLine,
-                                  std::size_t discountLine, AmountLines& numbers,
-                                  std::int64_t rowNo) {
-    const double group = core::ParseAmountDef(core::Trim(row.LineOr(groupLine)), 0);
+// The discount of a goods row: below group 1 the row's own; a group whose Kod is 1 none.
+template <class Goods> std::optional<double> RowDiscount(const Goods& row, AmountLines& numbers) {
+    const double group = core::ParseAmountDef(core::Trim(row.OtsGrp()), 0);
     if (group >= 1) {
         const std::string kod = Catalogue("DBKart", "GrpOtstupki", "Kod",
                                           std::to_string(static_cast<long long>(group)));
         if (core::Trim(kod) == "1")
             return std::nullopt;
     }
-    return numbers.Read(row, discountLine, rowNo);
+    return numbers.Read(row, Goods::Field::OtsSumPrc);
 }
 
-// A goods row of the consignment protocol (kinds 97 and 51).
-void ConsignmentGoodsRow(data::DataSet& r, const ValueList& row, bool secondFormat, bool values,
-                         int& counter, AmountLines& numbers, std::int64_t rowNo) {
+// A goods row of the consignment protocol: a goods row (kind 97) or one taken from a
+// consignment protocol (kind 51), whose coefficient prints with and without values.
+template <class Goods>
+void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& counter,
+                         AmountLines& numbers) {
+    using F = typename Goods::Field;
+    constexpr bool fromProtocol = std::is_same_v<Goods, protocol_rows::FromProtocolRow>;
     ++counter;
-    const std::size_t noLine = secondFormat ? 23 : 18;
-    const std::size_t groupLine = secondFormat ? 25 : 20;
-    const std::size_t discLine = secondFormat ? 26 : 21;
-    const std::size_t valueLine = secondFormat ? 27 : 22;
-    const std::size_t koefLine = secondFormat ? 24 : 19;
     r.Append();
     int no = counter;
-    if (row.Count() > noLine)
-        no = static_cast<int>(core::ParseAmountDef(core::Trim(row.LineOr(noLine)), counter));
+    if (row.HasValue(F::Ordinal))
+        no = static_cast<int>(core::ParseAmountDef(core::Trim(row.Ordinal()), counter));
     if (data::Field* f = r.FindField("No"))
         f->SetValue(data::Value(no));
     if (data::Field* f = r.FindField("RowType"))
         f->SetValue(data::Value(22));
-    const std::string id = core::Trim(row.LineOr(1));
+    const std::string id = core::Trim(row.Mat_Usl());
     SetText(r, "Id", id);
     SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
-    SetText(r, "Mrka1", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(3)));
-    SetText(r, "Mrka2", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(4)));
+    SetText(r, "Mrka1", Catalogue("FBDATA", "Mrka", "textS_text", row.Mrka1()));
+    SetText(r, "Mrka2", Catalogue("FBDATA", "Mrka", "textS_text", row.Mrka2()));
     SetRaw(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
     const std::string skod = Catalogue("FBDATA", "ExtendMat", "E2", id);
     if (!core::Trim(skod).empty())
         SetText(r, "SKod", skod);
-    const auto kol1 = numbers.Read(row, 5, rowNo);
+    const auto kol1 = numbers.Read(row, F::Kol1);
     SetMasked(r, "Kol1", kol1, QuantityMask());
-    SetMasked(r, "Kol2", numbers.Read(row, 6, rowNo), QuantityMask());
-    if (secondFormat || values)
-        SetMasked(r, "Koef", numbers.Read(row, koefLine, rowNo), AmountMask());
+    SetMasked(r, "Kol2", numbers.Read(row, F::Kol2), QuantityMask());
+    if (fromProtocol || values)
+        SetMasked(r, "Koef", numbers.Read(row, F::Koef), AmountMask());
     if (values) {
-        const auto price = numbers.Read(row, 7, rowNo);
+        const auto price = numbers.Read(row, F::EdCena);
         SetMasked(r, "EdCena", price, PriceMask());
         SetRaw(r, "Suma", kol1 && price ? std::optional<double>(*kol1 * *price) : std::nullopt);
-        const auto base = numbers.Read(row, 8, rowNo);
-        const auto dds = numbers.Read(row, 9, rowNo);
+        const auto base = numbers.Read(row, F::Suma);
+        const auto dds = numbers.Read(row, F::DDS);
         SetRaw(r, "SumBezDDS", base);
         SetRaw(r, "DanOsnova", base);
         SetMasked(r, "DDSSum", dds, AmountMask());
         SetMasked(r, "ObSum", base && dds ? std::optional<double>(*base + *dds) : std::nullopt,
                   AmountMask());
-        SetMasked(r, "OtsPrcSum", RowDiscount(row, groupLine, discLine, numbers, rowNo),
-                  AmountMask());
-        SetMasked(r, "OtsStoinost", numbers.Read(row, valueLine, rowNo), AmountMask());
+        SetMasked(r, "OtsPrcSum", RowDiscount(row, numbers), AmountMask());
+        SetMasked(r, "OtsStoinost", numbers.Read(row, F::OtsStoinost), AmountMask());
     }
     r.Post();
 }
@@ -409,15 +415,19 @@ bool PrintConsignmentProtocol(std::int64_t Sar1, std::int64_t Sar2, core::DateTi
         WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
             switch (kind) {
             case 96:
-                hv = FillProtocolHead(*head, row, values, FirmSettingText(1, 971, 9716, 1), Sar1,
-                                      Sar2, numbers, rowNo);
+                hv = FillProtocolHead(*head, row.As<protocol_rows::HeaderRow>(kind, rowNo), values,
+                                      FirmSettingText(1, 971, 9716, 1), Sar1, Sar2, numbers);
                 break;
             case 97:
+                ConsignmentGoodsRow(*lines, row.As<protocol_rows::GoodsRow>(kind, rowNo), values,
+                                    counter, numbers);
+                break;
             case 51:
-                ConsignmentGoodsRow(*lines, row, kind == 51, values, counter, numbers, rowNo);
+                ConsignmentGoodsRow(*lines, row.As<protocol_rows::FromProtocolRow>(kind, rowNo),
+                                    values, counter, numbers);
                 break;
             case 24:
-                TextRow(*lines, row, counter);
+                TextRow(*lines, row.As<protocol_rows::TextRow>(kind, rowNo), counter);
                 break;
             default:
                 break;
@@ -459,28 +469,31 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
     WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
         switch (kind) {
         case 96:
-            hv = FillProtocolHead(*head, row, true, widDoc, Sar1, Sar2, numbers, rowNo);
+            hv = FillProtocolHead(*head, row.As<protocol_rows::PlainHeaderRow>(kind, rowNo), true,
+                                  widDoc, Sar1, Sar2, numbers);
             break;
         case 97: {
+            using G = protocol_rows::PlainGoodsRow;
+            const auto g = row.As<G>(kind, rowNo);
             ++counter;
             lines->Append();
             int no = counter;
-            if (row.Count() > 18)
-                no = static_cast<int>(core::ParseAmountDef(core::Trim(row.LineOr(18)), counter));
+            if (g.HasValue(G::Field::Ordinal))
+                no = static_cast<int>(core::ParseAmountDef(core::Trim(g.Ordinal()), counter));
             SetRaw(*lines, "No", no);
-            const std::string id = core::Trim(row.LineOr(1));
+            const std::string id = core::Trim(g.Mat_Usl());
             SetText(*lines, "Id", id);
             SetText(*lines, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
-            SetText(*lines, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(3)));
-            SetMasked(*lines, "Kol", numbers.Read(row, 5, rowNo), QuantityMask());
-            SetMasked(*lines, "EdCena", numbers.Read(row, 7, rowNo), PriceMask());
-            SetMasked(*lines, "Suma", numbers.Read(row, 8, rowNo), AmountMask());
+            SetText(*lines, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", g.Mrka1()));
+            SetMasked(*lines, "Kol", numbers.Read(g, G::Field::Kol1), QuantityMask());
+            SetMasked(*lines, "EdCena", numbers.Read(g, G::Field::EdCena), PriceMask());
+            SetMasked(*lines, "Suma", numbers.Read(g, G::Field::Suma), AmountMask());
             lines->Post();
             break;
         }
         case 24:
         case 97212:
-            TextRow(*lines, row, counter);
+            TextRow(*lines, row.As<protocol_rows::TextRow>(kind, rowNo), counter);
             break;
         default:
             break;

@@ -237,6 +237,30 @@ TEST_P(InvoiceFromPostedRows, IbanFlagAndContractText) {
     EXPECT_TRUE(Has(Page(), "BIC/IBAN разпл.сметка"));
 }
 
+TEST_P(InvoiceFromPostedRows, HeadFieldsPrintFromTheirValues) {
+    StoredDocument d = Doc(788, 33);
+    const std::vector<std::pair<int, std::string>> parties = {
+        {16, "K-16"}, {21, "B-21"},  {22, "BC-22"}, {23, "M-23"},  {24, "P-24"},
+        {25, "D-25"}, {26, "BS-26"}, {27, "B-27"},  {28, "BC-28"}, {29, "M-29"},
+        {33, "S-33"}, {35, "PA-35"}, {36, "PP-36"}, {37, "PE-37"}};
+    d.Rows = {{20, Head(788, "15.12.2026", "2", parties)}, {24, "ред"}};
+    StoreDocument(Server(), d);
+    ASSERT_TRUE(Print(d));
+    ASSERT_TRUE(preview_);
+    const std::pair<const char*, std::string> fields[] = {
+        {"Nm1", "Клиент ООД"},     {"Addr1", "София, ул. Роза 1"},
+        {"Bank1", "B-21"},         {"BankCode1", "BC-22"},
+        {"MOL1", "M-23"},          {"Poluchil", "P-24"},
+        {"DanN1", "D-25"},         {"BULSTAT1", "BS-26"},
+        {"Bank2", "B-27"},         {"BankCode2", "BC-28"},
+        {"MOL2", "M-29"},          {"SrokPl", "S-33"},
+        {"PoluchilAddr", "PA-35"}, {"PoluchilPass", "PP-36"},
+        {"PoluchilEGN", "PE-37"},  {"NoDoc", "0000000042"},
+        {"DateDoc", "15.12.2026"}};
+    for (const auto& [name, text] : fields)
+        EXPECT_EQ(Texts(*preview_, 0, name), std::vector<std::string>{text}) << name;
+}
+
 TEST_P(InvoiceFromPostedRows, IssueRequestHookSaysWhenItIsMissing) {
     common::SetNastr(4, 802, 880, 788, "1");
     StoredDocument d = Doc(788, 32);
