@@ -14,10 +14,13 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/TfmSravnVedom.h"
+#include "warehouse/posting/InventoryRowViews.h"
 
 namespace printing {
 
 namespace {
+
+namespace inventory_rows = warehouse::inventory_rows;
 
 constexpr int kInventoryNed = 313;
 constexpr const char* kEmptySheet = "Няма  данни за справката!";
@@ -65,36 +68,37 @@ std::string SubgroupName(const std::string& key) {
 }
 
 // Appends the row of one inventory row.
-void AppendSheetRow(data::MemTable& t, const ValueList& row, std::int64_t rowNo,
-                    AmountLines& numbers) {
+void AppendSheetRow(data::MemTable& t, const inventory_rows::LineRow& row, AmountLines& numbers) {
+    using F = inventory_rows::LineRow::Field;
     t.Append();
-    t.FieldByName("NoMat").SetAsString(row.LineOr(0));
-    t.FieldByName("NameMat").SetAsString(row.LineOr(1));
-    t.FieldByName("Mesure").SetAsString(row.LineOr(2));
-    SetSheetNumber(t, "Amount", numbers.Read(row, 4, rowNo));
-    SetSheetNumber(t, "Price", numbers.Read(row, 3, rowNo));
-    SetSheetNumber(t, "Value", numbers.Read(row, 17, rowNo));
-    SetSheetNumber(t, "Price2", row.Has(18) ? numbers.Read(row, 18, rowNo) : 0.0);
+    t.FieldByName("NoMat").SetAsString(row.MatNo());
+    t.FieldByName("NameMat").SetAsString(row.MatDesc());
+    t.FieldByName("Mesure").SetAsString(row.Mesure());
+    SetSheetNumber(t, "Amount", numbers.Read(row, F::Amount));
+    SetSheetNumber(t, "Price", numbers.Read(row, F::Price));
+    SetSheetNumber(t, "Value", numbers.Read(row, F::Stoinost));
+    SetSheetNumber(t, "Price2", row.HasValue(F::Price2) ? numbers.Read(row, F::Price2) : 0.0);
 }
 
 // Adds the inventory row into the row of its key, appended when the key is new.
-void MergeSheetRow(data::MemTable& t, const ValueList& row, std::int64_t rowNo,
-                   AmountLines& numbers, bool byGroup) {
+void MergeSheetRow(data::MemTable& t, const inventory_rows::LineRow& row, AmountLines& numbers,
+                   bool byGroup) {
+    using F = inventory_rows::LineRow::Field;
     const std::string key =
-        byGroup ? SubgroupKey(row.LineOr(0)) : common::StripAfterLastDot(core::Trim(row.LineOr(0)));
+        byGroup ? SubgroupKey(row.MatNo()) : common::StripAfterLastDot(core::Trim(row.MatNo()));
     if (t.FindKey({data::Value(key)})) {
         t.Edit();
     } else {
         t.Append();
         t.FieldByName("NoMat").SetAsString(key);
-        t.FieldByName("NameMat").SetAsString(byGroup ? SubgroupName(key) : row.LineOr(1));
-        t.FieldByName("Mesure").SetAsString(row.LineOr(2));
+        t.FieldByName("NameMat").SetAsString(byGroup ? SubgroupName(key) : row.MatDesc());
+        t.FieldByName("Mesure").SetAsString(row.Mesure());
     }
-    AddToSheet(t, "Amount", numbers.ReadOr0(row, 4, rowNo));
-    AddToSheet(t, "Price", numbers.ReadOr0(row, 3, rowNo));
-    AddToSheet(t, "Value", numbers.ReadOr0(row, 17, rowNo));
+    AddToSheet(t, "Amount", numbers.ReadOr0(row, F::Amount));
+    AddToSheet(t, "Price", numbers.ReadOr0(row, F::Price));
+    AddToSheet(t, "Value", numbers.ReadOr0(row, F::Stoinost));
     // A row without a booked value adds none: the values of the others stay.
-    AddToSheet(t, "Price2", numbers.ReadOr0(row, 18, rowNo));
+    AddToSheet(t, "Price2", numbers.ReadOr0(row, F::Price2));
 }
 
 } // namespace
@@ -119,23 +123,26 @@ void PrintInventoryComparisonSheet(int Godina, int Mesec, std::int32_t Sar1, std
 
     SheetHead head;
     AmountLines numbers("Сравнителна ведомост " + ArchiveLabel(Sar1, Sar2));
-    WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
-        if (kind == 3131) {
-            head.Number = row.LineOr(1);
-            head.Date = row.LineOr(2);
-            head.Skl = row.LineOr(3);
-            head.SklName = row.LineOr(4);
+    WalkDocumentRows(*records, [&](int kind, const ValueList& values, std::int64_t rowNo) {
+        if (kind == inventory_rows::kHeader) {
+            const auto h = values.As<inventory_rows::HeaderRow>(kind, rowNo);
+            head.Number = h.NomDoc();
+            head.Date = h.DataDoc();
+            head.Skl = h.Skl();
+            head.SklName = h.SklName();
             head.Mol = CatalogueName("Skld", "MOL", core::Trim(head.Skl));
             return;
         }
-        if (kind != 3132)
+        if (kind != inventory_rows::kLine)
             return;
+        const auto row = values.As<inventory_rows::LineRow>(kind, rowNo);
         if (merged)
-            MergeSheetRow(t, row, rowNo, numbers, byGroup);
+            MergeSheetRow(t, row, numbers, byGroup);
         else
-            AppendSheetRow(t, row, rowNo, numbers);
+            AppendSheetRow(t, row, numbers);
         data::Field& flag = t.FieldByName("Res1");
-        if (row.Has(36) && BoolText(row.Line(36)))
+        // The sheet takes IntrSndCntr for its flag.
+        if (BoolText(row.IntrSndCntr()))
             flag.SetAsString("True");
         // A flagged row keeps its booked value at 0 whatever is merged into it.
         if (flag.AsString() == "True")

@@ -25,16 +25,19 @@
 #include "printing/TPrnSabreluLabel_Frm.h"
 #include "printing/WarehouseLayouts.h"
 #include "server/TServerMethods1Client.h"
+#include "warehouse/posting/IssueRequestRowViews.h"
 
 namespace printing {
+
+namespace issue_rows = warehouse::issue_rows;
 
 // Named: the library is built in unity batches.
 namespace issue_prints {
 
 constexpr const char* kCaption = "PELVA '98";
 
-std::string Joined(const ValueList& v, std::size_t a, std::size_t b) {
-    return v.LineOr(a) + " - " + v.LineOr(b);
+std::string Joined(const std::string& code, const std::string& name) {
+    return code + " - " + name;
 }
 
 void SetText(data::DataSet& t, const char* field, const std::string& value) {
@@ -217,7 +220,7 @@ void FillIssueRequest(TFormPrintIskane& form, data::DataSet& ed, const PostedDoc
     data::Field& sar2 = ed.FieldByName("SAR2");
     data::Field& kind = ed.FieldByName("BelR");
     data::Field& sud = ed.FieldByName("SUD");
-    std::vector<std::string> kept(10);
+    std::string warehouse; // of the head, for the rows after it
     std::int64_t place = 0;
     for (ed.First(); !ed.Eof(); ed.Next()) {
         if (godina.AsLargeInt() != key.Godina || mesec.AsLargeInt() != key.Mesec ||
@@ -228,48 +231,52 @@ void FillIssueRequest(TFormPrintIskane& form, data::DataSet& ed, const PostedDoc
         const ValueList v(sud.IsNull() ? std::string() : sud.AsString());
         if (v.Empty())
             continue;
-        switch (kind.AsLargeInt()) {
-        case 3021: {
+        const std::int64_t rowKind = kind.AsLargeInt();
+        switch (rowKind) {
+        case issue_rows::kHeader: {
+            const auto r = v.As<issue_rows::HeaderRow>(rowKind, place);
             data::MemTable& h = form.HeadCDS;
             h.Append();
-            issue_prints::SetText(h, "NomDoc", v.LineOr(1));
-            issue_prints::SetText(h, "Date", v.LineOr(2));
-            issue_prints::SetText(h, "PrNoSkl", v.LineOr(3));
-            issue_prints::SetText(h, "Firma", issue_prints::Joined(v, 7, 8));
-            issue_prints::SetText(h, "PolMol", issue_prints::Joined(v, 9, 10));
-            issue_prints::SetText(h, "PrMol", issue_prints::Joined(v, 5, 6));
+            issue_prints::SetText(h, "NomDoc", r.NomDoc());
+            issue_prints::SetText(h, "Date", r.DataDoc());
+            issue_prints::SetText(h, "PrNoSkl", r.Skl());
+            issue_prints::SetText(h, "Firma", issue_prints::Joined(r.ZvenoPol(), r.ZvenoPolName()));
+            issue_prints::SetText(h, "PolMol", issue_prints::Joined(r.PolMol(), r.PolMolName()));
+            issue_prints::SetText(h, "PrMol", issue_prints::Joined(r.PrMol(), r.PrMolName()));
             h.Post();
             form.QRLabel2.SetCaption("За звено:");
             form.QRLabel2.SetEnabled(true);
             form.SkladPredCap.SetCaption("От склад:");
             form.SkladPredCap.SetEnabled(true);
             form.SkladPred.SetEnabled(true);
-            form.SkladPred.SetCaption(issue_prints::Joined(v, 3, 4));
-            for (std::size_t i : {0, 1, 3, 4, 5, 6, 7, 9})
-                kept[i] = v.LineOr(i);
+            form.SkladPred.SetCaption(issue_prints::Joined(r.Skl(), r.SklName()));
+            warehouse = r.Skl();
             break;
         }
-        case 3022: {
+        case issue_rows::kLine: {
+            using F = issue_rows::LineRow::Field;
+            const auto r = v.As<issue_rows::LineRow>(rowKind, place);
             data::MemTable& b = form.BodyCDS;
             b.Append();
-            issue_prints::SetText(b, "PrNoSkl", kept[3]);
+            issue_prints::SetText(b, "PrNoSkl", warehouse);
             b.FieldByName("SarN").SetValue(place);
-            issue_prints::SetText(b, "NoMat", v.LineOr(0));
-            issue_prints::SetText(b, "NameMat", v.LineOr(1));
-            issue_prints::SetText(b, "Mesure", v.LineOr(2));
-            const std::pair<const char*, std::size_t> figures[] = {
-                {"Amount", 4}, {"Price", 3}, {"Value", 5}};
-            for (const auto& [field, line] : figures)
-                if (const auto x = amounts.Read(v, line, place))
+            issue_prints::SetText(b, "NoMat", r.MatNo());
+            issue_prints::SetText(b, "NameMat", r.MatDesc());
+            issue_prints::SetText(b, "Mesure", r.Mesure());
+            const std::pair<const char*, data::RowField> figures[] = {
+                {"Amount", F::Amount}, {"Price", F::Price}, {"Value", F::Stoinost}};
+            for (const auto& [field, value] : figures)
+                if (const auto x = amounts.Read(r, value))
                     b.FieldByName(field).SetValue(*x);
             b.Post();
             break;
         }
-        case 3023:
+        case issue_rows::kText:
             form.BodyCDS.Append();
-            issue_prints::SetText(form.BodyCDS, "PrNoSkl", kept[3]);
+            issue_prints::SetText(form.BodyCDS, "PrNoSkl", warehouse);
             form.BodyCDS.FieldByName("SarN").SetValue(place);
-            issue_prints::SetText(form.BodyCDS, "NameMat", v.LineOr(0));
+            issue_prints::SetText(form.BodyCDS, "NameMat",
+                                  v.As<issue_rows::TextRow>(rowKind, place).MatDesc());
             form.BodyCDS.Post();
             break;
         default:

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProductionLayouts.h"
 #include "printing/WarehouseLayouts.h"
+#include "production/posting/ProductionPapersRowViews.h"
+#include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/TFormSprCr.h"
@@ -35,6 +38,9 @@
 namespace printing {
 
 namespace {
+
+namespace invoice_rows = purchases::invoice_rows;
+namespace paper_rows = production::paper_rows;
 
 constexpr const char* kPaperNoDocument = "Не съществува документ, извикан за отпечатване.";
 
@@ -107,70 +113,33 @@ void PrintZgp(int y, int m, int ned, std::int32_t s1, std::int32_t s2, ZgpPrint 
     AmountLines numbers("Документ " + ArchiveLabel(s1, s2));
     ZgpHead head;
     const bool own = what == ZgpPrint::FinishedGoods || what == ZgpPrint::WarehouseRequest;
-    const int headKind = what == ZgpPrint::FinishedGoods      ? 3811
-                         : what == ZgpPrint::WarehouseRequest ? 3911
-                                                              : 3621;
-    const int rowKind = what == ZgpPrint::FinishedGoods      ? 3812
-                        : what == ZgpPrint::WarehouseRequest ? 3912
-                        : what == ZgpPrint::MaterialRequest  ? 3623
-                                                             : 3622;
+    const int headKind = what == ZgpPrint::FinishedGoods      ? paper_rows::kFinishedGoodsHeader
+                         : what == ZgpPrint::WarehouseRequest ? paper_rows::kRequestHeader
+                                                              : paper_rows::kMaterialRequestHeader;
+    const int rowKind = what == ZgpPrint::FinishedGoods      ? paper_rows::kFinishedGoodsLine
+                        : what == ZgpPrint::WarehouseRequest ? paper_rows::kRequestLine
+                        : what == ZgpPrint::MaterialRequest  ? paper_rows::kIssuedMaterial
+                                                             : paper_rows::kProducedItem;
     int rowNo = 0;
     bool stopped = false;
-    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t place) {
-        if (stopped)
-            return;
-        if (kind == headKind) {
-            if (own) {
-                head.NDoc = v.LineOr(1);
-                head.Date = v.LineOr(2);
-                head.Predal = cards.Name("MOL", v.LineOr(4));
-                head.Zveno =
-                    cards.Name(what == ZgpPrint::FinishedGoods ? "Zvena" : "Skld", v.LineOr(3));
-                head.Sklad = cards.Name("Skld", v.LineOr(5));
-                head.Poluchil = cards.Name("MOL", v.LineOr(6));
-                return;
-            }
-            const bool request = what == ZgpPrint::MaterialRequest;
-            head.NDoc = v.LineOr(1);
-            head.Date = v.LineOr(0);
-            head.Predal = cards.Name("MOL", v.LineOr(request ? 3 : 5));
-            head.Zveno = cards.Name("Skld", v.LineOr(request ? 2 : 4));
-            head.Sklad = cards.Name("Skld", v.LineOr(request ? 4 : 6));
-            head.Poluchil = cards.Name("MOL", v.LineOr(request ? 5 : 7));
-            head.ProductFlag = core::TryStrToInt(core::Trim(v.LineOr(8)));
-            return;
-        }
-        if (kind != rowKind)
-            return;
-        if (own) {
-            zgp.Append();
-            const std::optional<double> no = numbers.Read(v, 0, place);
-            if (no)
-                zgp.FieldByName("NoRed").SetAsInteger(static_cast<int>(std::lround(*no)));
-            PutText(zgp, "MatID", v.LineOr(1));
-            PutText(zgp, "MatName", v.LineOr(2));
-            PutText(zgp, "Mqrka", v.LineOr(4));
-            PutNumber(zgp, "Kol", numbers.Read(v, 6, place));
-            PutNumber(zgp, "Stojn", numbers.Read(v, 7, place));
-            PutNumber(zgp, "Cena", numbers.Read(v, 5, place));
-            zgp.Post();
-            return;
-        }
-        const bool request = what == ZgpPrint::MaterialRequest;
-        const std::string code = v.LineOr(request ? 11 : 1);
+    // A material issued or an item produced, numbered from 1; a material issued only when its
+    // account is the material's issue account.
+    const auto addItem = [&](const auto& r) {
+        using Row = std::decay_t<decltype(r)>;
+        const std::string& code = r.MatID();
         const PaperCards::Material mat = cards.Mat(code);
-        if (request) {
+        if constexpr (std::is_same_v<Row, paper_rows::IssuedMaterialRow>) {
             if (mat.Account.empty()) {
                 ui::ShowPlainMessage(
                     "ВНИМАНИЕ - грешите: Не е посочена сметка за изписване на материала!");
                 stopped = true;
                 return;
             }
-            if (core::Trim(v.LineOr(9)) != mat.Account)
+            if (core::Trim(r.Smetka()) != mat.Account)
                 return;
         }
-        const std::optional<double> kol = numbers.Read(v, request ? 15 : 5, place);
-        const std::optional<double> stojn = numbers.Read(v, request ? 16 : 7, place);
+        const std::optional<double> kol = numbers.Read(r, Row::Field::Kol);
+        const std::optional<double> stojn = numbers.Read(r, Row::Field::Stojn);
         zgp.Append();
         zgp.FieldByName("NoRed").SetAsInteger(++rowNo);
         PutText(zgp, "MatID", code);
@@ -183,6 +152,57 @@ void PrintZgp(int y, int m, int ned, std::int32_t s1, std::int32_t s2, ZgpPrint 
                   kol && stojn ? std::optional<double>(*kol == 0 ? 0.0 : *stojn / *kol)
                                : std::nullopt);
         zgp.Post();
+    };
+    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t place) {
+        if (stopped)
+            return;
+        if (kind == headKind) {
+            if (own) {
+                const auto h = v.As<paper_rows::HeaderRow>(kind, place);
+                head.NDoc = h.NDoc();
+                head.Date = h.Data();
+                head.Predal = cards.Name("MOL", h.PredalMol());
+                head.Zveno =
+                    cards.Name(what == ZgpPrint::FinishedGoods ? "Zvena" : "Skld", h.PredalZveno());
+                head.Sklad = cards.Name("Skld", h.Skl());
+                head.Poluchil = cards.Name("MOL", h.PoluchilMol());
+                return;
+            }
+            // The request is handed from the materials' warehouse to production, the items
+            // produced from production to the finished goods' warehouse.
+            const bool request = what == ZgpPrint::MaterialRequest;
+            const auto h = v.As<paper_rows::MaterialRequestHeaderRow>(kind, place);
+            head.NDoc = h.NDoc();
+            head.Date = h.Data();
+            head.Predal = cards.Name("MOL", request ? h.MatSklMol() : h.ProdSklMol());
+            head.Zveno = cards.Name("Skld", request ? h.MatSkl() : h.ProdSkl());
+            head.Sklad = cards.Name("Skld", request ? h.ProdSkl() : h.GotSkl());
+            head.Poluchil = cards.Name("MOL", request ? h.ProdSklMol() : h.GotSklMol());
+            head.ProductFlag = core::TryStrToInt(core::Trim(h.IsProduct()));
+            return;
+        }
+        if (kind != rowKind)
+            return;
+        if (own) {
+            using F = paper_rows::LineRow::Field;
+            const auto r = v.As<paper_rows::LineRow>(kind, place);
+            zgp.Append();
+            const std::optional<double> no = numbers.Read(r, F::NoRed);
+            if (no)
+                zgp.FieldByName("NoRed").SetAsInteger(static_cast<int>(std::lround(*no)));
+            PutText(zgp, "MatID", r.MatID());
+            PutText(zgp, "MatName", r.MatName());
+            PutText(zgp, "Mqrka", r.Mqrka());
+            PutNumber(zgp, "Kol", numbers.Read(r, F::Kol));
+            PutNumber(zgp, "Stojn", numbers.Read(r, F::Stojn));
+            PutNumber(zgp, "Cena", numbers.Read(r, F::Cena));
+            zgp.Post();
+            return;
+        }
+        if (what == ZgpPrint::MaterialRequest)
+            addItem(v.As<paper_rows::IssuedMaterialRow>(kind, place));
+        else
+            addItem(v.As<paper_rows::ProducedItemRow>(kind, place));
     });
     if (stopped)
         return;
@@ -248,10 +268,17 @@ bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& data
         return false;
     }
     std::vector<std::string> warehouses;
-    WalkDocumentRows(*rows, [&](int kind, const ValueList& v, std::int64_t) {
-        if (kind != 11 && kind != 25 && kind != 97151)
+    WalkDocumentRows(*rows, [&](int kind, const ValueList& v, std::int64_t place) {
+        std::string w;
+        if (kind == invoice_rows::kGoods)
+            w = v.As<invoice_rows::GoodsRow>(kind, place).Skld();
+        else if (kind == invoice_rows::kConsignment)
+            w = v.As<invoice_rows::ConsignmentRow>(kind, place).Skld();
+        else if (kind == invoice_rows::kFromProtocol)
+            w = v.As<invoice_rows::FromProtocolRow>(kind, place).Skld();
+        else
             return;
-        const std::string w = core::Trim(v.LineOr(kind == 97151 ? 0 : 1));
+        w = core::Trim(w);
         if (std::find(warehouses.begin(), warehouses.end(), w) == warehouses.end())
             warehouses.push_back(w);
     });
@@ -304,17 +331,18 @@ bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& data
         };
         WalkDocumentRows(*rows, [&](int kind, const ValueList& v, std::int64_t place) {
             switch (kind) {
-            case 10: {
-                currency = v.LineOr(3);
-                rate = numbers.Read(v, 4, place).value_or(1.0);
+            case invoice_rows::kHeader: {
+                const auto g = v.As<invoice_rows::HeaderRow>(kind, place);
+                currency = g.Valuta();
+                rate = numbers.Read(g, invoice_rows::HeaderRow::Field::Rate).value_or(1.0);
                 h.Append();
-                PutText(h, "Data", HeadDateText(v.LineOr(0)));
+                PutText(h, "Data", HeadDateText(g.SchDate()));
                 PutText(h, "NDoc", "wait");
-                PutText(h, "NFakt", v.LineOr(1) + "/" + v.LineOr(2));
-                PutText(h, "NDost", v.LineOr(7));
-                PutText(h, "DostName", v.LineOr(8));
-                PutText(h, "DostAddres", v.LineOr(10));
-                PutText(h, "DostMOL", v.LineOr(14));
+                PutText(h, "NFakt", g.NDoc() + "/" + g.DocDate());
+                PutText(h, "NDost", g.NDost());
+                PutText(h, "DostName", g.DostName());
+                PutText(h, "DostAddres", g.DostAddr());
+                PutText(h, "DostMOL", g.DostMol());
                 PutText(h, "NoSkl", warehouse);
                 const std::string& card = cards.Get("Skld", "Text_text,MOL", warehouse);
                 PutText(h, "SklName", NulPart(card, 0));
@@ -322,35 +350,41 @@ bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& data
                 h.Post();
                 break;
             }
-            case 11: {
-                if (core::Trim(v.LineOr(1)) != warehouse)
+            case invoice_rows::kGoods: {
+                using F = invoice_rows::GoodsRow::Field;
+                const auto g = v.As<invoice_rows::GoodsRow>(kind, place);
+                if (core::Trim(g.Skld()) != warehouse)
                     break;
-                const auto q = numbers.Read(v, 6, place);
-                const auto value = local(numbers.Read(v, 18, place));
-                addRow(v.LineOr(2), q, value, unitPrice(q, value));
-                docNo = v.LineOr(19);
+                const auto q = numbers.Read(g, F::Kol1);
+                const auto value = local(numbers.Read(g, F::CenaSch));
+                addRow(g.Mat_Usl(), q, value, unitPrice(q, value));
+                docNo = g.SklRazp();
                 break;
             }
-            case 97151: {
-                if (core::Trim(v.LineOr(0)) != warehouse)
+            case invoice_rows::kFromProtocol: {
+                using F = invoice_rows::FromProtocolRow::Field;
+                const auto g = v.As<invoice_rows::FromProtocolRow>(kind, place);
+                if (core::Trim(g.Skld()) != warehouse)
                     break;
-                const auto q = numbers.Read(v, 5, place);
-                const auto value = local(numbers.Read(v, 8, place));
-                addRow(v.LineOr(1), q, value, unitPrice(q, value));
-                if (v.Count() > 22)
-                    docNo = v.Line(22);
+                const auto q = numbers.Read(g, F::Kol1);
+                const auto value = local(numbers.Read(g, F::Suma));
+                addRow(g.Mat_Usl(), q, value, unitPrice(q, value));
+                if (g.HasValue(F::SklRazp))
+                    docNo = g.SklRazp();
                 if (!core::Trim(kind97151).empty()) {
                     layout->SRKindL.SetCaption(kind97151);
                     kindCaption = true;
                 }
                 break;
             }
-            case 25: {
-                if (core::Trim(v.LineOr(1)) != warehouse)
+            case invoice_rows::kConsignment: {
+                using F = invoice_rows::ConsignmentRow::Field;
+                const auto g = v.As<invoice_rows::ConsignmentRow>(kind, place);
+                if (core::Trim(g.Skld()) != warehouse)
                     break;
-                addRow(v.LineOr(2), numbers.Read(v, 6, place), local(numbers.Read(v, 10, place)),
-                       numbers.Read(v, 8, place));
-                docNo = v.LineOr(29);
+                addRow(g.Mat_Usl(), numbers.Read(g, F::Kol1), local(numbers.Read(g, F::Suma)),
+                       numbers.Read(g, F::EdCena));
+                docNo = g.SklRazp();
                 break;
             }
             default:
@@ -555,13 +589,9 @@ std::optional<RecipeText> ReadRecipe(const documents::PostedDocument& doc) {
     records->First();
     if (records->Eof())
         return std::nullopt;
-    std::string sud = records->FieldByName("SUD").AsString();
-    data::ReplaceAtAtWithCRLF(sud);
-    const std::vector<std::string> lines = core::SplitLines(sud);
-    const auto line = [&lines](std::size_t i) {
-        return i < lines.size() ? lines[i] : std::string();
-    };
-    return RecipeText{line(0), line(2)};
+    const auto h = ValueList(records->FieldByName("SUD").AsString())
+                       .As<paper_rows::RecipeHeaderRow>(paper_rows::kRecipeHeader, 1);
+    return RecipeText{h.IzdelieID(), h.RecNom()};
 }
 
 void InstallProductionAndPurchasePrints() {

@@ -16,11 +16,16 @@
 #include "printing/LayoutBuild.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/SalesDocumentPrint.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "reporting/TPreviewFR_form.h"
+#include "warehouse/posting/TransferRowViews.h"
 
 namespace printing {
 
 namespace {
+
+namespace purchase_protocol_rows = purchases::protocol_rows;
+namespace transfer_rows = warehouse::transfer_rows;
 
 constexpr const char* kWeighbridgeTitle = "Кантарна бележка";
 constexpr const char* kPackagingTitle = "Амбалажен лист";
@@ -67,10 +72,6 @@ void PutNumber(data::DataSet& ds, const char* field, std::optional<double> value
         f.Clear();
 }
 
-std::string TrimmedLine(const ValueList& row, std::size_t line) {
-    return core::Trim(row.LineOr(line));
-}
-
 std::string OperatorName() {
     const common::ClientSession& s = common::CurrentSession();
     return NulPart(
@@ -97,71 +98,82 @@ void FillWeighbridgeNote(data::DataSet& records, data::MemTable& head, data::Mem
     const std::string operatorName = OperatorName();
     WalkDocumentRows(records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
         switch (kind) {
-        case 3011:
+        case transfer_rows::kHeader: {
+            const auto h = row.As<transfer_rows::HeaderRow>(kind, rowNo);
             head.Append();
-            PutText(head, "Data", row.LineOr(0));
-            PutText(head, "NDoc", row.LineOr(1));
-            PutText(head, "NDost", row.LineOr(5));
-            PutText(head, "DostName", row.LineOr(6));
-            PutText(head, "MPS", row.LineOr(11));
+            PutText(head, "Data", h.DataSch());
+            PutText(head, "NDoc", h.NomDoc());
+            PutText(head, "NDost", h.ToSKL());
+            PutText(head, "DostName", h.ToSKLName());
+            PutText(head, "MPS", h.Prevoz());
             PutText(head, "Operator", operatorName);
-            PutText(head, "Laborant", row.LineOr(8));
+            PutText(head, "Laborant", h.FromSKLMOLName());
             PutText(head, "Remarke", "");
-            PutText(head, "Driver", CatalogueName("SKLD", "MOL", TrimmedLine(row, 11)));
-            PutText(head, "Napravlenie", row.LineOr(6));
+            PutText(head, "Driver", CatalogueName("SKLD", "MOL", core::Trim(h.Prevoz())));
+            PutText(head, "Napravlenie", h.ToSKLName());
             head.Post();
             break;
-        case 3014:
+        }
+        case transfer_rows::kLine: {
+            using F = transfer_rows::LineRow::Field;
+            const auto g = row.As<transfer_rows::LineRow>(kind, rowNo);
             rows.Append();
-            PutText(rows, "MatID", row.LineOr(0));
-            PutText(rows, "MatName", row.LineOr(1));
-            PutNumber(rows, "KolFull", numbers.Read(row, 29, rowNo));
-            PutNumber(rows, "KolEmpty", numbers.Read(row, 28, rowNo));
-            PutNumber(rows, "KolBruto", numbers.Read(row, 4, rowNo));
+            PutText(rows, "MatID", g.MatNo());
+            PutText(rows, "MatName", g.MatDesc());
+            PutNumber(rows, "KolFull", numbers.Read(g, F::QFull));
+            PutNumber(rows, "KolEmpty", numbers.Read(g, F::QEmpty));
+            PutNumber(rows, "KolBruto", numbers.Read(g, F::Amount));
             PutText(rows, "OtbivPrc", "0");
             PutNumber(rows, "OtbivKol", 0.0);
-            PutText(rows, "TimeStart", WeighingTime(row.LineOr(30)));
-            PutText(rows, "TimeFinish", WeighingTime(row.LineOr(31)));
+            PutText(rows, "TimeStart", WeighingTime(g.StartTime()));
+            PutText(rows, "TimeFinish", WeighingTime(g.EndTime()));
             rows.Post();
             break;
-        case 97131:
+        }
+        case purchase_protocol_rows::kHeader: {
+            const auto h = row.As<purchase_protocol_rows::HeaderRow>(kind, rowNo);
             head.Append();
-            PutText(head, "Data", row.LineOr(3));
-            PutText(head, "NDoc", row.LineOr(2));
-            PutText(head, "NDost", row.LineOr(8));
-            PutText(head, "DostName", row.LineOr(9));
-            PutText(head, "MPS", row.LineOr(28));
+            PutText(head, "Data", h.DocDate());
+            PutText(head, "NDoc", h.ENDoc());
+            PutText(head, "NDost", h.NDost());
+            PutText(head, "DostName", h.DostName());
+            PutText(head, "MPS", h.BSkl());
             PutText(head, "Operator", operatorName);
-            PutText(head, "Laborant", row.LineOr(33));
-            PutText(head, "Remarke", row.LineOr(34));
-            PutText(head, "Driver", row.LineOr(35));
-            if (row.Count() > 36 && !TrimmedLine(row, 36).empty()) {
-                PutText(head, "BranchID", row.Line(36));
-                PutText(head, "BranchName", BranchName(TrimmedLine(row, 8), TrimmedLine(row, 36)));
+            PutText(head, "Laborant", h.LaborantName());
+            PutText(head, "Remarke", h.Remarke());
+            PutText(head, "Driver", h.DriverName());
+            if (!core::Trim(h.BranchID()).empty()) {
+                PutText(head, "BranchID", h.BranchID());
+                PutText(head, "BranchName",
+                        BranchName(core::Trim(h.NDost()), core::Trim(h.BranchID())));
             }
             head.Post();
             break;
-        case 97132: {
+        }
+        case purchase_protocol_rows::kReceived: {
+            using F = purchase_protocol_rows::GoodsRow::Field;
+            const auto g = row.As<purchase_protocol_rows::GoodsRow>(kind, rowNo);
             // The direction is the warehouse of the head's first row (head row current).
             if (!head.IsEmpty() && head.FieldByName("Napravlenie").AsString().empty()) {
                 head.Edit();
                 PutText(head, "Napravlenie",
-                        CatalogueName("SKLD", "Text_Text", TrimmedLine(row, 0)));
+                        CatalogueName("SKLD", "Text_Text", core::Trim(g.Skld())));
                 head.Post();
             }
-            const std::optional<double> full = numbers.Read(row, 43, rowNo);
-            const std::optional<double> empty = numbers.Read(row, 44, rowNo);
+            // A weighed row keeps its full and empty weights in FirstKol and FirstEdCena.
+            const std::optional<double> full = numbers.Read(g, F::FirstKol);
+            const std::optional<double> empty = numbers.Read(g, F::FirstEdCena);
             rows.Append();
-            PutText(rows, "MatID", row.LineOr(1));
-            PutText(rows, "MatName", CatalogueName("Mat", "text_text", TrimmedLine(row, 1)));
+            PutText(rows, "MatID", g.Mat_Usl());
+            PutText(rows, "MatName", CatalogueName("Mat", "text_text", core::Trim(g.Mat_Usl())));
             PutNumber(rows, "KolFull", full);
             PutNumber(rows, "KolEmpty", empty);
             PutNumber(rows, "KolBruto",
                       full && empty ? std::optional<double>(*full - *empty) : std::nullopt);
-            PutText(rows, "OtbivPrc", row.LineOr(40));
-            PutNumber(rows, "OtbivKol", numbers.Read(row, 41, rowNo));
-            PutText(rows, "TimeStart", WeighingTime(row.LineOr(45)));
-            PutText(rows, "TimeFinish", WeighingTime(row.LineOr(46)));
+            PutText(rows, "OtbivPrc", g.DE());
+            PutNumber(rows, "OtbivKol", numbers.Read(g, F::PE_DE));
+            PutText(rows, "TimeStart", WeighingTime(g.CKLSM()));
+            PutText(rows, "TimeFinish", WeighingTime(g.MSSM()));
             rows.Post();
             break;
         }

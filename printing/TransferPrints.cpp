@@ -23,10 +23,13 @@
 #include "printing/TemplatePrints.h"
 #include "printing/TransferLayouts.h"
 #include "printing/WarehouseLayouts.h"
+#include "warehouse/posting/TransferRowViews.h"
 
 namespace printing {
 
 namespace {
+
+namespace transfer_rows = warehouse::transfer_rows;
 
 TransferPrintHooks& TransferHooks() {
     static TransferPrintHooks hooks;
@@ -76,6 +79,40 @@ struct TransferValues {
     double Total = 0;
 };
 
+// Where a material row keeps the values the print reads.
+struct MaterialPlaces {
+    data::RowField MatNo, MatDesc, Mesure, Price, Amount, Value, IsPrice2, Price2;
+    std::optional<data::RowField> QEmpty, QFull;
+};
+constexpr MaterialPlaces kLinePlaces{
+    transfer_rows::LineRow::Field::MatNo,    transfer_rows::LineRow::Field::MatDesc,
+    transfer_rows::LineRow::Field::Mesure,   transfer_rows::LineRow::Field::Price,
+    transfer_rows::LineRow::Field::Amount,   transfer_rows::LineRow::Field::Stoinost,
+    transfer_rows::LineRow::Field::IsPrice2, transfer_rows::LineRow::Field::Price2,
+    transfer_rows::LineRow::Field::QEmpty,   transfer_rows::LineRow::Field::QFull};
+constexpr MaterialPlaces kLowValuePlaces{transfer_rows::LowValueLineRow::Field::MatNo,
+                                         transfer_rows::LowValueLineRow::Field::MatDesc,
+                                         transfer_rows::LowValueLineRow::Field::Mesure,
+                                         transfer_rows::LowValueLineRow::Field::Price,
+                                         transfer_rows::LowValueLineRow::Field::Amount,
+                                         transfer_rows::LowValueLineRow::Field::Stoinost,
+                                         transfer_rows::LowValueLineRow::Field::IsPrice2,
+                                         transfer_rows::LowValueLineRow::Field::Price2,
+                                         std::nullopt,
+                                         std::nullopt};
+// A branch line has no second price: its receiving levels 1 and 3 stand where the other lines
+// keep the flag and the price, and are read there as such.
+constexpr MaterialPlaces kBranchLinePlaces{transfer_rows::BranchLineRow::Field::MatNo,
+                                           transfer_rows::BranchLineRow::Field::MatDesc,
+                                           transfer_rows::BranchLineRow::Field::Mesure,
+                                           transfer_rows::BranchLineRow::Field::Price,
+                                           transfer_rows::BranchLineRow::Field::Amount,
+                                           transfer_rows::BranchLineRow::Field::Stoinost,
+                                           transfer_rows::BranchLineRow::Field::ToAN1,
+                                           transfer_rows::BranchLineRow::Field::ToAN3,
+                                           std::nullopt,
+                                           std::nullopt};
+
 class TransferWriter {
 public:
     TransferWriter(TFormPrintPrem& layout, bool secondMeasure, AmountLines& amounts)
@@ -83,19 +120,25 @@ public:
 
     void Row(int kind, const ValueList& v, std::int64_t place) {
         switch (kind) {
-        case 3011:
-        case 3051:
-            Head(kind == 3051, v);
+        case transfer_rows::kHeader:
+            Head(v.As<transfer_rows::HeaderRow>(kind, place));
             break;
-        case 3012:
-        case 3014:
-        case 3015:
-        case 3052:
-            Material(v, place);
+        case transfer_rows::kBranchHeader:
+            BranchHead(v.As<transfer_rows::BranchHeaderRow>(kind, place));
             break;
-        case 3013:
+        case transfer_rows::kRedLine:
+        case transfer_rows::kLine:
+            Material(v.As<transfer_rows::LineRow>(kind, place), kLinePlaces);
+            break;
+        case transfer_rows::kLowValueLine:
+            Material(v.As<transfer_rows::LowValueLineRow>(kind, place), kLowValuePlaces);
+            break;
+        case transfer_rows::kBranchLine:
+            Material(v.As<transfer_rows::BranchLineRow>(kind, place), kBranchLinePlaces);
+            break;
+        case transfer_rows::kText:
             r_.Append();
-            TrText(r_, "NameMat", v.LineOr(0));
+            TrText(r_, "NameMat", v.As<transfer_rows::TextRow>(kind, place).MatDesc());
             r_.Post();
             break;
         default:
@@ -105,49 +148,58 @@ public:
     const TransferValues& Values() const { return values_; }
 
 private:
-    void Head(bool branch, const ValueList& v) {
+    void Head(const transfer_rows::HeaderRow& h) {
         h_.Append();
-        TrDate(h_, "date", v.LineOr(2));
-        values_.Number = v.LineOr(1);
+        TrDate(h_, "date", h.DataDoc());
+        values_.Number = h.NomDoc();
         TrText(h_, "NomDoc", values_.Number);
-        TrText(h_, "PrNoSkl", v.LineOr(3));
-        TrText(h_, "PrMol", v.LineOr(8));
-        TrText(h_, "PolNoZve", v.LineOr(5));
-        TrText(h_, "PolMol", v.LineOr(10));
-        if (branch) {
-            TrText(h_, "PrNameSkl", v.LineOr(4) + " Клон " + v.LineOr(11));
-            TrText(h_, "PolNameZve", v.LineOr(6) + " Клон " + v.LineOr(13));
-        } else {
-            TrText(h_, "PrNameSkl", v.LineOr(4));
-            TrText(h_, "PolNameZve", v.LineOr(6));
-            if (v.Count() > 21)
-                TrText(h_, "PoZaiavka", v.Line(21));
-        }
+        TrText(h_, "PrNoSkl", h.FromSKL());
+        TrText(h_, "PrMol", h.FromSKLMOLName());
+        TrText(h_, "PolNoZve", h.ToSKL());
+        TrText(h_, "PolMol", h.ToSKLMOLName());
+        TrText(h_, "PrNameSkl", h.FromSKLName());
+        TrText(h_, "PolNameZve", h.ToSKLName());
+        if (h.HasValue(transfer_rows::HeaderRow::Field::PoZaiavki))
+            TrText(h_, "PoZaiavka", h.PoZaiavki());
         h_.Post();
-        if (!branch)
-            values_.Transport = v.LineOr(12);
+        values_.Transport = h.PrevozName();
     }
 
-    void Material(const ValueList& v, std::int64_t place) {
-        // The second price replaces the row's price when its flag (line 13) is "1".
-        const bool override = v.Has(13) && v.Has(15) && core::Trim(v.Line(13)) == "1";
-        const double overridePrice = override ? amounts_.ReadOr0(v, 15, place) : 0;
-        const std::string code = v.LineOr(0);
+    void BranchHead(const transfer_rows::BranchHeaderRow& h) {
+        h_.Append();
+        TrDate(h_, "date", h.DataDoc());
+        values_.Number = h.NomDoc();
+        TrText(h_, "NomDoc", values_.Number);
+        TrText(h_, "PrNoSkl", h.FromSKL());
+        TrText(h_, "PrMol", h.FromSKLMOLName());
+        TrText(h_, "PolNoZve", h.ToSKL());
+        TrText(h_, "PolMol", h.ToSKLMOLName());
+        TrText(h_, "PrNameSkl", h.FromSKLName() + " Клон " + h.FromKlon());
+        TrText(h_, "PolNameZve", h.ToSKLName() + " Клон " + h.ToKlon());
+        h_.Post();
+    }
+
+    void Material(const data::RowView& g, const MaterialPlaces& at) {
+        // The second price replaces the row's price when its flag is "1".
+        const bool override = g.HasValue(at.IsPrice2) && g.HasValue(at.Price2) &&
+                              core::Trim(g.ValueText(at.IsPrice2)) == "1";
+        const double overridePrice = override ? amounts_.ReadOr0(g, at.Price2) : 0;
+        const std::string& code = g.ValueText(at.MatNo);
         const std::string mat = CatalogueName("Mat", "Text_Text,Koef,SecondMr", code);
         const bool known = !mat.empty();
         r_.Append();
         TrText(r_, "NoMat", code);
-        TrText(r_, "NameMat", known ? NulPart(mat, 0) : v.LineOr(1));
-        const std::optional<double> amount = amounts_.Read(v, 4, place);
+        TrText(r_, "NameMat", known ? NulPart(mat, 0) : g.ValueText(at.MatDesc));
+        const std::optional<double> amount = amounts_.Read(g, at.Amount);
         TrNumber(r_, "Amount", amount);
-        TrText(r_, "Mesure", v.LineOr(2));
+        TrText(r_, "Mesure", g.ValueText(at.Mesure));
         std::optional<double> value;
         if (override) {
             TrNumber(r_, "Price", overridePrice);
             value = amount.value_or(0) * overridePrice;
         } else {
-            TrNumber(r_, "Price", amounts_.Read(v, 3, place));
-            value = amounts_.Read(v, 5, place);
+            TrNumber(r_, "Price", amounts_.Read(g, at.Price));
+            value = amounts_.Read(g, at.Value);
         }
         TrNumber(r_, "Value", value);
         values_.Total += value.value_or(0);
@@ -162,9 +214,9 @@ private:
                     TrText(r_, "Res1", measure);
             }
         }
-        if (v.Count() > 29) {
-            TrNumber(r_, "QEmpty", amounts_.Read(v, 28, place));
-            TrNumber(r_, "QFull", amounts_.Read(v, 29, place));
+        if (at.QFull && g.HasValue(*at.QFull)) {
+            TrNumber(r_, "QEmpty", amounts_.Read(g, *at.QEmpty));
+            TrNumber(r_, "QFull", amounts_.Read(g, *at.QFull));
         }
         r_.Post();
     }
@@ -319,20 +371,21 @@ void PrintCodeToCodeTransfer(int Godina, int Mesec, std::int32_t Sar1, std::int3
     data::MemTable& r = layout->PrnCDS;
     AmountLines amounts("Протокол " + ArchiveLabel(Sar1, Sar2));
     std::string number, date;
-    WalkDocumentRows(*records, [&](int, const ValueList& v, std::int64_t place) {
+    WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
+        const auto c = v.As<transfer_rows::CodeToCodeRow>(kind, place);
         r.Append();
-        TrText(r, "OtSklad", v.LineOr(3));
-        TrText(r, "OtKod", v.LineOr(5));
-        TrText(r, "OtName", v.LineOr(6));
-        TrText(r, "KumSklad", v.LineOr(26));
-        TrText(r, "KumKod", v.LineOr(7));
-        TrText(r, "KumName", v.LineOr(8));
-        TrNumber(r, "OtKol", amounts.Read(v, 9, place));
-        TrNumber(r, "KumKol", amounts.Read(v, 25, place));
-        TrNumber(r, "Suma", amounts.Read(v, 10, place));
+        TrText(r, "OtSklad", c.OtSklad());
+        TrText(r, "OtKod", c.OtMat());
+        TrText(r, "OtName", c.OtMatName());
+        TrText(r, "KumSklad", c.KumSklad());
+        TrText(r, "KumKod", c.KumMat());
+        TrText(r, "KumName", c.KumMatName());
+        TrNumber(r, "OtKol", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::OtKol));
+        TrNumber(r, "KumKol", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::KumKol));
+        TrNumber(r, "Suma", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::Suma));
         r.Post();
-        number = v.LineOr(1);
-        date = v.LineOr(0);
+        number = c.NumDoc();
+        date = c.DataSch();
     });
     records.reset();
     amounts.WarnOnce();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,10 +21,17 @@
 #include "printing/PostedDocumentRouter.h"
 #include "printing/TemplatePrints.h"
 #include "printing/WarehouseLayouts.h"
+#include "purchases/posting/ConsignmentDeliveryRowViews.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
+#include "warehouse/posting/WarehouseReceiptRowViews.h"
 
 namespace printing {
 
 namespace {
+
+namespace consignment_rows = purchases::consignment_rows;
+namespace purchase_protocol_rows = purchases::protocol_rows;
+namespace receipt_rows = warehouse::receipt_rows;
 
 constexpr const char* kTitle = "Складова разписка";
 constexpr const char* kLowValueAssets = "за приемане на ММП";
@@ -116,10 +124,6 @@ private:
     int nomer_ = 0;
 };
 
-std::string Key(const ValueList& row, std::size_t line) {
-    return core::Trim(row.LineOr(line));
-}
-
 // The archive, firm and number labels; the detail band off over no rows.
 void FillLabels(TSklRazRUF& layout, std::int64_t sar1, std::int64_t sar2) {
     const common::ClientSession& s = common::CurrentSession();
@@ -130,13 +134,13 @@ void FillLabels(TSklRazRUF& layout, std::int64_t sar1, std::int64_t sar2) {
     layout.SRCDS.First();
 }
 
-// The warehouses of the rows of kind `kind` (line 0) in the order of their first row.
-std::vector<std::string> Warehouses(data::DataSet& records, int kind) {
+// The warehouses of the goods rows of kind `kind` in the order of their first row.
+template <class Goods> std::vector<std::string> Warehouses(data::DataSet& records, int kind) {
     std::vector<std::string> codes;
-    WalkDocumentRows(records, [&](int k, const ValueList& row, std::int64_t) {
+    WalkDocumentRows(records, [&](int k, const ValueList& row, std::int64_t rowNo) {
         if (k != kind)
             return;
-        const std::string code = Key(row, 0);
+        const std::string code = core::Trim(row.As<Goods>(k, rowNo).Skld());
         for (const std::string& c : codes)
             if (c == code)
                 return;
@@ -145,54 +149,55 @@ std::vector<std::string> Warehouses(data::DataSet& records, int kind) {
     return codes;
 }
 
-// What the purchase and consignment receipts share: kinds and what differs between them.
-struct PerWarehouseKinds {
-    int Head, Material;
-    const char* MeasureField;
-    bool Purchase; // vehicle text and deducted quantity
-};
-
-// Walks the document for the receipt of warehouse `skl`; returns the vehicle text.
-std::string FillWarehouseReceipt(data::DataSet& records, TSklRazRUF& layout,
-                                 const PerWarehouseKinds& kinds, const std::string& skl,
+// Walks the document (a purchase protocol or a consignment delivery: heads of kind headKind,
+// goods of kind goodsKind) for the receipt of warehouse `skl`; returns the vehicle text. A
+// purchase's goods row that was weighed counts its quantity less the deducted one.
+template <class Head, class Goods>
+std::string FillWarehouseReceipt(data::DataSet& records, TSklRazRUF& layout, int headKind,
+                                 int goodsKind, const char* measureField, const std::string& skl,
                                  AmountLines& numbers) {
+    constexpr bool purchase = std::is_same_v<Goods, purchase_protocol_rows::GoodsRow>;
     data::MemTable& head = layout.SROCDS;
     ReceiptRows rows(layout.SRCDS);
     std::optional<double> rate = 1.0; // until a head row gives the rate factor
     std::string vehicle;
     WalkDocumentRows(records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
-        if (kind == kinds.Head) {
-            rate = numbers.Read(row, 7, rowNo);
+        if (kind == headKind) {
+            const auto h = row.As<Head>(kind, rowNo);
+            rate = numbers.Read(h, Head::Field::Rate);
             head.Append();
-            SetDate(head, "data", row.LineOr(3));
-            SetFieldText(head, "NDoc", row.LineOr(2));
-            SetFieldText(head, "DostName", row.LineOr(9));
+            SetDate(head, "data", h.DocDate());
+            SetFieldText(head, "NDoc", h.ENDoc());
+            SetFieldText(head, "DostName", h.DostName());
             head.Post();
-            if (kinds.Purchase && row.Count() > 28)
-                vehicle = row.Line(28);
+            if constexpr (purchase)
+                if (h.HasValue(Head::Field::BSkl))
+                    vehicle = h.BSkl();
             return;
         }
-        if (kind != kinds.Material || Key(row, 0) != skl)
+        if (kind != goodsKind)
+            return;
+        const auto g = row.As<Goods>(kind, rowNo);
+        if (core::Trim(g.Skld()) != skl)
             return;
         if (head.IsEmpty())
             head.Append();
         else
             head.Edit();
-        SetFieldText(head, "NoSkl", row.LineOr(0));
-        SetFieldText(head, "SklName",
-                     row.LineOr(0) + "-" + CatalogueName("Skld", "text_text", skl));
+        SetFieldText(head, "NoSkl", g.Skld());
+        SetFieldText(head, "SklName", g.Skld() + "-" + CatalogueName("Skld", "text_text", skl));
         SetFieldText(head, "SklMol", CatalogueName("Skld", "MOL", skl));
         head.Post();
-        std::optional<double> amount = numbers.Read(row, 5, rowNo);
-        // A weighed purchase row carries the deducted quantity in line 41.
-        if (kinds.Purchase && amount && row.Count() >= 40 && BoolText(row.Line(39)))
-            *amount -= numbers.ReadOr0(row, 41, rowNo);
-        const std::optional<double> line8 = numbers.Read(row, 8, rowNo);
+        std::optional<double> amount = numbers.Read(g, Goods::Field::Kol1);
+        if constexpr (purchase)
+            if (amount && BoolText(g.ConsiFl()))
+                *amount -= numbers.ReadOr0(g, Goods::Field::PE_DE);
+        const std::optional<double> suma = numbers.Read(g, Goods::Field::Suma);
         const std::optional<double> value =
-            line8 && rate ? std::optional<double>(*line8 * *rate) : std::nullopt;
-        const std::string code = row.LineOr(1);
+            suma && rate ? std::optional<double>(*suma * *rate) : std::nullopt;
+        const std::string& code = g.Mat_Usl();
         rows.Material(code, CatalogueName("Mat", "text_text", core::Trim(code)),
-                      CatalogueName("Mrka", kinds.MeasureField, Key(row, 3)), amount, value);
+                      CatalogueName("Mrka", measureField, core::Trim(g.Mrka1())), amount, value);
     });
     return vehicle;
 }
@@ -214,39 +219,47 @@ void PrintWarehouseReceipt(int Godina, int Mesec, std::int32_t Sar1, std::int32_
     std::string transport;
     WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
         switch (kind) {
-        case 3031: {
+        case receipt_rows::kHeader: {
+            const auto h = row.As<receipt_rows::HeaderRow>(kind, rowNo);
             head.Append();
-            SetDate(head, "data", row.LineOr(1));
-            SetFieldText(head, "NDoc", row.LineOr(2));
-            SetFieldText(head, "DostName", row.LineOr(6));
-            SetFieldText(head, "NoSkl", row.LineOr(7));
-            SetFieldText(head, "SklName", row.LineOr(8));
-            SetFieldText(head, "SklMol", row.LineOr(10));
-            if (row.Count() > 13 && BoolText(row.Line(13))) {
-                const std::string person = CatalogueName("Mol", "Text_Text", Key(row, 14));
+            SetDate(head, "data", h.DataDoc());
+            SetFieldText(head, "NDoc", h.NumDoc());
+            SetFieldText(head, "DostName", h.DostName());
+            SetFieldText(head, "NoSkl", h.Skl());
+            SetFieldText(head, "SklName", h.SklName());
+            SetFieldText(head, "SklMol", h.MolName());
+            if (BoolText(h.MMP())) {
+                const std::string person =
+                    CatalogueName("Mol", "Text_Text", core::Trim(h.MMPMol()));
                 SetFieldText(head, "SklMol", person);
                 SetFieldText(head, "SklName", person);
                 lowValueAssets = true;
             }
             head.Post();
-            transport = row.LineOr(12);
+            transport = h.PrevozName();
             break;
         }
-        case 3032:
-            rows.Material(row.LineOr(0), row.LineOr(1), row.LineOr(2), numbers.Read(row, 4, rowNo),
-                          numbers.Read(row, 5, rowNo));
+        case receipt_rows::kLine: {
+            using F = receipt_rows::LineRow::Field;
+            const auto g = row.As<receipt_rows::LineRow>(kind, rowNo);
+            rows.Material(g.MatNo(), g.MatDesc(), g.Mesure(), numbers.Read(g, F::Amount),
+                          numbers.Read(g, F::Stoinost));
             break;
-        case 3033:
-            rows.Text(row.LineOr(0));
+        }
+        case receipt_rows::kText:
+            rows.Text(row.As<receipt_rows::TextRow>(kind, rowNo).MatDesc());
             break;
-        case 3035: {
-            const std::string code = Key(row, 2);
+        case receipt_rows::kLowValueOffBalance: {
+            using F = receipt_rows::LowValueOffBalanceRow::Field;
+            // The material is the posting's second level.
+            const auto g = row.As<receipt_rows::LowValueOffBalanceRow>(kind, rowNo);
+            const std::string code = core::Trim(g.MMPAn2());
             const std::string firstMeasure = CatalogueName("Mat", "FirstMr", code);
-            rows.Material(row.LineOr(2), CatalogueName("Mat", "Text_Text", code),
+            rows.Material(g.MMPAn2(), CatalogueName("Mat", "Text_Text", code),
                           core::Trim(firstMeasure).empty()
                               ? std::string()
                               : CatalogueName("Mrka", "TextS_Text", core::Trim(firstMeasure)),
-                          numbers.Read(row, 7, rowNo), numbers.Read(row, 8, rowNo));
+                          numbers.Read(g, F::Amount), numbers.Read(g, F::Stoinost));
             break;
         }
         default:
@@ -272,9 +285,9 @@ void PrintPurchaseWarehouseReceipt(std::int32_t Sar1, std::int32_t Sar2, core::D
         return;
     }
     auto layout = ui::MakeForm<TSklRazRUF>();
-    const std::vector<std::string> warehouses = Warehouses(*records, 97132);
+    const std::vector<std::string> warehouses =
+        Warehouses<purchase_protocol_rows::GoodsRow>(*records, purchase_protocol_rows::kReceived);
     AmountLines numbers(std::string(kTitle) + " " + ArchiveLabel(Sar1, Sar2));
-    const PerWarehouseKinds kinds{97131, 97132, "texts_text", true};
     const bool pricesHidden = Flag(1, 703, 789, 3009);
     const std::string kindText = FirmSettingText(1, 973, 9713, 57);
     bool first = true;
@@ -286,7 +299,10 @@ void PrintPurchaseWarehouseReceipt(std::int32_t Sar1, std::int32_t Sar2, core::D
             layout->SROCDS.EmptyTable();
             layout->SRCDS.EmptyTable();
         }
-        const std::string vehicle = FillWarehouseReceipt(*records, *layout, kinds, skl, numbers);
+        const std::string vehicle = FillWarehouseReceipt<purchase_protocol_rows::HeaderRow,
+                                                         purchase_protocol_rows::GoodsRow>(
+            *records, *layout, purchase_protocol_rows::kHeader, purchase_protocol_rows::kReceived,
+            "texts_text", skl, numbers);
         numbers.WarnOnce();
         std::string mps = vehicle;
         if (!core::Trim(vehicle).empty()) {
@@ -315,13 +331,15 @@ void PrintConsignmentReceipt(int Godina, int Mesec, std::int64_t Sar1, std::int6
         ShowMissingDocument(MissingMessage::Plain);
         return;
     }
-    const std::vector<std::string> warehouses = Warehouses(*records, 9751);
+    const std::vector<std::string> warehouses =
+        Warehouses<consignment_rows::GoodsRow>(*records, consignment_rows::kGoods);
     AmountLines numbers(std::string(kTitle) + " " + ArchiveLabel(Sar1, Sar2));
-    const PerWarehouseKinds kinds{9750, 9751, "text_text", false};
     for (const std::string& skl : warehouses) {
         auto layout = ui::MakeForm<TSklRazRUF>();
         MakeReceiptTables(*layout, "BorrowError");
-        FillWarehouseReceipt(*records, *layout, kinds, skl, numbers);
+        FillWarehouseReceipt<consignment_rows::HeaderRow, consignment_rows::GoodsRow>(
+            *records, *layout, consignment_rows::kHeader, consignment_rows::kGoods, "text_text",
+            skl, numbers);
         numbers.WarnOnce();
         layout->SumAmount.SetMask(SessionMask(MaskKind::Quantity));
         FillLabels(*layout, Sar1, Sar2);
