@@ -37,12 +37,14 @@
 #include "printing/RetailChainLayouts.h"
 #include "printing/SingleRowInvoices.h"
 #include "sales/posting/ProtocolRowViews.h"
+#include "warehouse/posting/ReturnedGoodsRowViews.h"
 
 namespace printing {
 
 namespace {
 
 namespace protocol_rows = sales::protocol_rows;
+namespace returned_goods_rows = warehouse::returned_goods_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNoData = "Няма  данни";
@@ -560,41 +562,45 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
     int counter = 0;
     WalkDocumentRows(*records, [&](int kind, const ValueList& row, std::int64_t rowNo) {
         if (kind == headKind) {
+            const auto hr = row.As<returned_goods_rows::HeaderRow>(kind, rowNo);
             h.Append();
             SetText(h, "WidDoc", "ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ");
-            SetText(h, "NoDoc", PadNumber(row.LineOr(1)));
-            SetText(h, "DateDoc", row.LineOr(2));
-            const std::string skld = core::Trim(row.LineOr(3));
+            SetText(h, "NoDoc", PadNumber(hr.NProt()));
+            SetText(h, "DateDoc", hr.DocDate());
+            const std::string skld = core::Trim(hr.Skld());
             const std::string mol = Catalogue("FBDATA", "Skld", "MOL", skld);
             if (NED == 9719 && Catalogue("FBDATA", "Skld", "Id", skld).empty())
                 Say("Липсва склад N " + skld + " в картотеката");
             SetText(h, "Poluchil", mol);
             SetText(h, "Creator", UserName());
             SetText(h, "SrokPl", "");
-            SetText(h, "Nm2", row.LineOr(5));
-            SetText(h, "Addr2", row.LineOr(6) + ", " + row.LineOr(7));
-            SetText(h, "DanN2", row.LineOr(12));
-            SetText(h, "BankCode2", row.LineOr(10));
-            SetText(h, "Bank2", row.LineOr(9));
-            SetText(h, "BULSTAT2", row.LineOr(13));
-            SetText(h, "MOL2", row.LineOr(11));
+            SetText(h, "Nm2", hr.CustName());
+            SetText(h, "Addr2", hr.CustCity() + ", " + hr.CustAddr());
+            SetText(h, "DanN2", hr.CustVatNo());
+            SetText(h, "BankCode2", hr.CustBankAccount());
+            SetText(h, "Bank2", hr.CustBank());
+            SetText(h, "BULSTAT2", hr.CustBulstat());
+            SetText(h, "MOL2", hr.CustMol());
             FirmParty(h, "1");
             SetText(h, "ARH", Arh(Sar1, Sar2));
             h.Post();
         } else if (kind == rowKind1 || kind == rowKind2) {
+            using L = returned_goods_rows::LineRow;
+            const auto line = row.As<L>(kind, rowNo);
             r.Append();
             SetRaw(r, "No", ++counter);
-            SetText(r, "Protocol", row.LineOr(21));
-            const std::string id = core::Trim(row.LineOr(0));
+            SetText(r, "Protocol", line.Protocol());
+            const std::string id = core::Trim(line.Mat_Usl());
             SetText(r, "Id", id);
             SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
-            SetText(r, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", row.LineOr(1)));
-            SetMasked(r, "Kol", numbers.Read(row, 3, rowNo), QuantityMask());
-            SetMasked(r, "EdCena", numbers.Read(row, 12, rowNo), PriceMask());
-            const auto sum = numbers.Read(row, 6, rowNo);
+            SetText(r, "Mrka", Catalogue("FBDATA", "Mrka", "textS_text", line.Mrka1()));
+            SetMasked(r, "Kol", numbers.Read(line, L::Field::Kol1), QuantityMask());
+            // The consigned goods' price and currency stand at the account's levels 5 and 4.
+            SetMasked(r, "EdCena", numbers.Read(line, L::Field::An5), PriceMask());
+            const auto sum = numbers.Read(line, L::Field::Suma);
             SetMasked(r, "Suma", sum, AmountMask());
-            if (row.Has(11))
-                currency = core::Trim(row.LineOr(11));
+            if (line.HasValue(L::Field::An4))
+                currency = core::Trim(line.An4());
             total += sum.value_or(0);
             r.Post();
         }

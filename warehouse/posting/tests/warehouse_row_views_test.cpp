@@ -4,6 +4,7 @@
 
 #include "warehouse/posting/InventoryRowViews.h"
 #include "warehouse/posting/IssueRequestRowViews.h"
+#include "warehouse/posting/ReturnedGoodsRowViews.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseReceiptRowViews.h"
 
@@ -159,6 +160,39 @@ TEST(WarehouseRowViews, AStoredInventoryReadsBackByName) {
                                           "100@@@@@@@@1@@100@@@@@@@@3");
     EXPECT_FALSE(cut.HasValue(ir::LineRow::Field::Price2));
     EXPECT_EQ(cut.Price2Text(), "");
+}
+
+// The two protocols of returned goods share their head's first values; the consignment one keeps
+// its currency where the other starts its totals.
+TEST(WarehouseRowViews, AStoredProtocolOfReturnedGoodsReadsBackByName) {
+    namespace rg = returned_goods_rows;
+    const std::string party = "@@К1@@Клиент ООД@@София@@ул. Роза 5@@02@@Банка@@BG11@@Иван@@"
+                              "BG121@@121@@Връщане на стока дадена на консигнация";
+    const auto own = rg::ReturnHeadRow::FromSud(
+        rg::kReturnHeader, 1, "01.03.2024@@8@@02.03.2024@@5" + party + "@@100@@20@@120");
+    EXPECT_EQ(own.NProt(), "8");
+    EXPECT_EQ(own.Skld(), "5");
+    EXPECT_EQ(own.CustBankAccount(), "BG11");
+    EXPECT_EQ(own.SumDDS(), 120);
+    const auto consigned = rg::ConsignmentReturnHeadRow::FromSud(rg::kConsignmentReturnHeader, 1,
+                                                                 "01.03.2024@@9@@02.03.2024@@К1" +
+                                                                     party + "@@978@@100@@20@@120");
+    EXPECT_EQ(consigned.CustBulstat(), "121");
+    EXPECT_EQ(consigned.Valuta(), "978");
+    EXPECT_EQ(consigned.SumDDS(), 120);
+
+    const auto line = rg::LineWithAnalyticsRow::FromSud(
+        rg::kLineByConsignmentProtocol, 2,
+        "M1@@БР@@БР@@2@@2@@50@@100@@304@@1@@M1@@П5@@EUR@@25.5@@702@@@@@@@@@@@@48@@К1@@П5@@d1@@@@"
+        "@@@@d5");
+    EXPECT_EQ(line.Kol1(), 2);
+    EXPECT_EQ(line.Suma(), 100);
+    EXPECT_EQ(line.An4(), "EUR");
+    EXPECT_EQ(line.An5(), "25.5");
+    EXPECT_EQ(line.Smetka_Pr(), "702");
+    EXPECT_EQ(line.Protocol(), "П5");
+    EXPECT_EQ(line.D5(), "d5");
+    EXPECT_TRUE(rg::LineRow::IsKind(rg::kConsignmentLine));
 }
 
 } // namespace warehouse_row_views_test
