@@ -30,7 +30,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 
 namespace sales {
 
@@ -95,11 +95,6 @@ std::vector<std::string> RowValues(const std::string& stored) {
     }
     out.push_back(value);
     return out;
-}
-
-const std::string& At0(const std::vector<std::string>& v, std::size_t k) {
-    static const std::string none;
-    return k < v.size() ? v[k] : none;
 }
 
 std::string CatalogName(const char* table, const std::string& code) {
@@ -172,12 +167,13 @@ double MergeReferenceRow(documents::TFmCust_M& f, int tipRec, const std::string&
 
 void MergeGoods(documents::TFmCust_M& f, const std::vector<std::string>& v,
                 const std::string& sud) {
-    const std::string article = core::Trim(At0(v, 1));
-    const double qty = Number(At0(v, 5));
-    const double price = Number(At0(v, 7));
-    const double suma = Number(At0(v, 8));
-    const std::string account = core::Trim(At0(v, 10));
-    const double book = Number(At0(v, 24));
+    const ir::GoodsRow g(ir::kGoods, 0, v);
+    const std::string article = core::Trim(g.Mat_Usl());
+    const double qty = Number(g.Kol1Text());
+    const double price = Number(g.EdCenaText());
+    const double suma = Number(g.SumaText());
+    const std::string account = core::Trim(g.Smetka());
+    const double book = Number(g.CenaSchText());
     const double rest = MergeReferenceRow(f, ir::kGoods, article, qty, price, sud);
     if (rest <= 0)
         return;
@@ -212,11 +208,12 @@ void MergeGoods(documents::TFmCust_M& f, const std::vector<std::string>& v,
 
 void MergeService(documents::TFmCust_M& f, const std::vector<std::string>& v,
                   const std::string& sud) {
-    const std::string code = core::Trim(At0(v, 0));
-    const double qty = Number(At0(v, 3));
-    const double price = Number(At0(v, 5));
-    const double suma = Number(At0(v, 6));
-    const std::string account = core::Trim(At0(v, 8));
+    const ir::ServiceRow s(ir::kService, 0, v);
+    const std::string code = core::Trim(s.Mat_Usl());
+    const double qty = Number(s.Kol1Text());
+    const double price = Number(s.EdCenaText());
+    const double suma = Number(s.SumaText());
+    const std::string account = core::Trim(s.Smetka());
     const double rest = MergeReferenceRow(f, ir::kService, code, qty, price, sud);
     if (rest <= 0)
         return;
@@ -291,15 +288,15 @@ std::unique_ptr<data::MemTable> InvoicesWithItem(const std::string& customer,
         const std::string nDoc = rows->FieldByName("NDoc").AsString();
         if (seen.count(nDoc))
             continue;
-        const auto v = RowValues(rows->FieldByName("SUD").AsString());
-        if (core::Trim(At0(v, 1)) != item)
+        const ir::GoodsRow g(ir::kGoods, 0, RowValues(rows->FieldByName("SUD").AsString()));
+        if (core::Trim(g.Mat_Usl()) != item)
             continue;
         seen.insert(nDoc);
         list->Append();
         list->FieldByName("nDoc").SetAsString(nDoc);
         list->FieldByName("NCust").SetAsString(customer);
         list->FieldByName("OtData").SetAsString(DottedDate(rows->FieldByName("OtData").AsString()));
-        list->FieldByName("Ext").SetAsString(At0(v, 5));
+        list->FieldByName("Ext").SetAsString(g.Kol1Text());
         list->FieldByName("Sar1").SetAsString(rows->FieldByName("Sar1").AsString());
         list->FieldByName("Sar2").SetAsString(rows->FieldByName("Sar2").AsString());
         list->FieldByName("Godina").SetAsString(rows->FieldByName("Godina").AsString());

@@ -33,7 +33,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
 #include "sales/TradeHooks.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace sales {
 
@@ -110,12 +110,6 @@ std::vector<std::string> RowValues(const std::string& stored) {
     return out;
 }
 
-// Value n (1-based), "" past the last.
-const std::string& At(const std::vector<std::string>& v, std::size_t n) {
-    static const std::string none;
-    return n >= 1 && n <= v.size() ? v[n - 1] : none;
-}
-
 void SetText(data::DataSet& ds, const char* field, const std::string& value) {
     if (data::Field* f = ds.FindField(field))
         f->SetAsString(value);
@@ -173,25 +167,25 @@ void FillHeader(TNewOtsFAFakt& f, const std::vector<std::string>& h, const std::
         d->Clear();
     f.SchDate.SetText(date);
     f.MaskEditd.SetText(date);
-    f.edNm.SetText(At(h, pr::Header::CustName));
-    f.edCity.SetText(At(h, pr::Header::CustCity));
-    f.edAddr.SetText(At(h, pr::Header::CustAddr));
-    f.edPhon.SetText(At(h, pr::Header::CustPhone));
-    f.edMOL.SetText(At(h, pr::Header::CustMol));
-    f.edpolu.SetText(At(h, pr::Header::CustReceiver));
-    f.edDanN.SetText(At(h, pr::Header::CustVatNo));
-    f.edBULStat.SetText(At(h, pr::Header::CustBulstat));
-    f.edID.SetText(At(h, pr::Header::CustId));
+    const pr::HeaderRow hv(pr::kHeader, 1, h);
+    f.edNm.SetText(hv.CustName());
+    f.edCity.SetText(hv.CustCity());
+    f.edAddr.SetText(hv.CustAddr());
+    f.edPhon.SetText(hv.CustPhone());
+    f.edMOL.SetText(hv.CustMol());
+    f.edpolu.SetText(hv.CustReceiver());
+    f.edDanN.SetText(hv.CustVatNo());
+    f.edBULStat.SetText(hv.CustBulstat());
+    f.edID.SetText(hv.CustId());
     f.edIDExit(&f.edID);
     f.SchDateExit();
     f.MaskEditdExit();
-    const std::pair<ui::Edit*, std::size_t> fields[] = {{&f.Sdel, pr::Header::Sdel},
-                                                        {&f.WidDoc, pr::Header::WidDoc},
-                                                        {&f.NachPl, pr::Header::NachPl}};
-    for (const auto& [edit, pos] : fields) {
-        if (core::Trim(At(h, pos)).empty())
+    const std::pair<ui::Edit*, const std::string&> fields[] = {
+        {&f.Sdel, hv.Sdel()}, {&f.WidDoc, hv.WidDoc()}, {&f.NachPl, hv.NachPl()}};
+    for (const auto& [edit, value] : fields) {
+        if (core::Trim(value).empty())
             continue;
-        edit->SetText(At(h, pos));
+        edit->SetText(value);
         if (edit == &f.Sdel)
             f.SdelExit();
         else if (edit == &f.WidDoc)
@@ -199,13 +193,13 @@ void FillHeader(TNewOtsFAFakt& f, const std::vector<std::string>& h, const std::
         else
             f.NachPlExit();
     }
-    if (f.edValuta.Enabled() && !core::Trim(At(h, pr::Header::Valuta)).empty()) {
-        f.edValuta.SetText(At(h, pr::Header::Valuta));
-        f.LVal.SetText(At(h, pr::Header::Rate));
+    if (f.edValuta.Enabled() && !core::Trim(hv.Valuta()).empty()) {
+        f.edValuta.SetText(hv.Valuta());
+        f.LVal.SetText(hv.RateText());
         f.edValutaExit();
     }
-    if (!core::Trim(At(h, pr::Header::PriceList)).empty()) {
-        f.edprice.SetText(At(h, pr::Header::PriceList));
+    if (!core::Trim(hv.PriceList()).empty()) {
+        f.edprice.SetText(hv.PriceList());
         f.edpriceExit();
     }
     f.ENDoc.Clear();
@@ -228,74 +222,84 @@ bool AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>
     lines.Append();
     lines.FieldByName("Sign").SetAsInteger(tipRec);
     if (tipRec == pr::kText) {
-        SetText(lines, "Text", At(v, pr::Text::Text));
+        SetText(lines, "Text", pr::TextRow(tipRec, 0, v).Text());
         SetInteger(lines, "Wath", "400");
     } else if (tipRec == pr::kService) {
-        namespace s = pr::Service;
-        SetText(lines, "Mat_Usl", At(v, s::Mat_Usl));
-        SetText(lines, "Text", ArticleName("Usl", At(v, s::Mat_Usl)));
-        SetText(lines, "mrka1", At(v, s::Mrka1));
-        SetText(lines, "mrka2", At(v, s::Mrka2));
-        SetNumber(lines, "Kol1", At(v, s::Kol1));
-        SetNumber(lines, "Kol2", At(v, s::Kol2));
-        SetNumber(lines, "EdCena", At(v, s::EdCena));
-        SetNumber(lines, "Suma", At(v, s::Suma));
-        SetNumber(lines, "DDS", At(v, s::DDS));
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, s::Suma)) + Number(At(v, s::DDS)));
+        const pr::ServiceRow s(tipRec, 0, v);
+        SetText(lines, "Mat_Usl", s.Mat_Usl());
+        SetText(lines, "Text", ArticleName("Usl", s.Mat_Usl()));
+        SetText(lines, "mrka1", s.Mrka1());
+        SetText(lines, "mrka2", s.Mrka2());
+        SetNumber(lines, "Kol1", s.Kol1Text());
+        SetNumber(lines, "Kol2", s.Kol2Text());
+        SetNumber(lines, "EdCena", s.EdCenaText());
+        SetNumber(lines, "Suma", s.SumaText());
+        SetNumber(lines, "DDS", s.DDSText());
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(s.SumaText()) + Number(s.DDSText()));
+        const std::string* accounts[] = {&s.Smetka(), &s.An1(), &s.An2(),    &s.An3(),
+                                         &s.An4(),    &s.An5(), &s.MSmetka()};
         for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, kAccounts[i], At(v, s::Smetka + i));
-        SetText(lines, "RS", At(v, s::RS));
-        SetNumber(lines, "DanOsnova", At(v, s::DanOsnova));
-        SetNumber(lines, "DDSPrc", At(v, s::DDSPrc));
-        SetText(lines, "DDSOsnovanie", At(v, s::DDSOsnovanie));
-        SetText(lines, "DDSFull", At(v, s::DDSFull));
+            SetText(lines, kAccounts[i], *accounts[i]);
+        SetText(lines, "RS", s.RS());
+        SetNumber(lines, "DanOsnova", s.DanOsnovaText());
+        SetNumber(lines, "DDSPrc", s.DDSPrc());
+        SetText(lines, "DDSOsnovanie", s.DDSOsnovanie());
+        SetText(lines, "DDSFull", s.DDSFull());
         SetInteger(lines, "Wath", "300");
     } else {
-        namespace g = pr::Goods;
-        const char* head[] = {"Skld", "Mat_Usl", "NoPart", "mrka1", "mrka2"};
-        for (std::size_t i = 0; i < 5; ++i)
-            SetText(lines, head[i], At(v, g::Skld + i));
-        SetNumber(lines, "Kol1", At(v, g::Kol1));
-        SetNumber(lines, "Kol2", At(v, g::Kol2));
-        SetNumber(lines, "EdCena", At(v, g::EdCena));
-        SetNumber(lines, "Suma", At(v, g::Suma));
-        SetNumber(lines, "DDS", At(v, g::DDS));
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, g::Suma)) + Number(At(v, g::DDS)));
+        const pr::GoodsRow g(tipRec, 0, v);
+        const std::pair<const char*, const std::string&> head[] = {{"Skld", g.Skld()},
+                                                                   {"Mat_Usl", g.Mat_Usl()},
+                                                                   {"NoPart", g.NoPart()},
+                                                                   {"mrka1", g.Mrka1()},
+                                                                   {"mrka2", g.Mrka2()}};
+        for (const auto& [field, value] : head)
+            SetText(lines, field, value);
+        SetNumber(lines, "Kol1", g.Kol1Text());
+        SetNumber(lines, "Kol2", g.Kol2Text());
+        SetNumber(lines, "EdCena", g.EdCenaText());
+        SetNumber(lines, "Suma", g.SumaText());
+        SetNumber(lines, "DDS", g.DDSText());
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(g.SumaText()) + Number(g.DDSText()));
+        const std::string* accounts[] = {&g.Smetka(), &g.An1(), &g.An2(),    &g.An3(),
+                                         &g.An4(),    &g.An5(), &g.MSmetka()};
         for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, kAccounts[i], At(v, g::Smetka + i));
+            SetText(lines, kAccounts[i], *accounts[i]);
+        const std::string* sales[] = {&g.Smetka_Pr(), &g.An1_Pr(), &g.An2_Pr(),    &g.An3_Pr(),
+                                      &g.An4_Pr(),    &g.An5_Pr(), &g.MSmetka_Pr()};
         for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, kSalesAccounts[i], At(v, g::Smetka_Pr + i));
-        SetNumber(lines, "CenaSch", At(v, g::CenaSch));
+            SetText(lines, kSalesAccounts[i], *sales[i]);
+        SetNumber(lines, "CenaSch", g.CenaSchText());
         if (tipRec == pr::kConsignment) {
             SetInteger(lines, "Wath", "0");
         } else {
-            SetText(lines, "SecMqrkaFlag", At(v, g::SecMqrkaFlag) == "1" ? "True" : "False");
-            SetNumber(lines, "Koef", At(v, g::Koef));
+            SetText(lines, "SecMqrkaFlag", g.SecMqrkaFlagText() == "1" ? "True" : "False");
+            SetNumber(lines, "Koef", g.KoefText());
             if (tipRec == pr::kGoodsExcise) {
-                SetNumber(lines, "PE_DE", At(v, g::PE_DE));
-                SetNumber(lines, "DE", At(v, g::DE));
+                SetNumber(lines, "PE_DE", g.PE_DEText());
+                SetNumber(lines, "DE", g.DEText());
             }
-            SetText(lines, "OtsGrp", At(v, g::OtsGrp));
-            SetText(lines, "OtsSumPrc", At(v, g::OtsSumPrc));
-            SetNumber(lines, "OtsStoinost", At(v, g::OtsStoinost));
-            discount = Number(At(v, g::OtsStoinost)) != 0 || Number(At(v, g::OtsSumPrc)) != 0 ||
-                       Number(At(v, g::OtsGrp)) != 0;
-            SetText(lines, "ConsiFL", At(v, g::ConsiFL));
-            SetText(lines, "D5", At(v, g::D5));
-            SetInteger(lines, "Wath", At(v, g::Wath));
-            SetText(lines, "NZ", At(v, g::NZ));
-            SetInteger(lines, "ZGod", At(v, g::ZGod));
-            SetInteger(lines, "ZMes", At(v, g::ZMes));
-            SetText(lines, "IntraReg", At(v, g::IntraReg));
-            SetText(lines, "IntraStatPrc", At(v, g::IntraStatPrc));
-            SetNumber(lines, "IntraStojn", At(v, g::IntraStojn));
-            SetText(lines, "IntraCode", At(v, g::IntraCode) == "0" ? "" : At(v, g::IntraCode));
-            SetNumber(lines, "DanOsnova", At(v, g::DanOsnova));
-            SetNumber(lines, "DDSPrc", At(v, g::DDSPrc));
-            SetText(lines, "DDSOsnovanie", At(v, g::DDSOsnovanie));
-            SetText(lines, "DDSFull", At(v, g::DDSFull));
-            SetText(lines, "D3", At(v, g::D3));
-            SetText(lines, "D4", At(v, g::D4));
+            SetText(lines, "OtsGrp", g.OtsGrp());
+            SetText(lines, "OtsSumPrc", g.OtsSumPrcText());
+            SetNumber(lines, "OtsStoinost", g.OtsStoinostText());
+            discount = Number(g.OtsStoinostText()) != 0 || Number(g.OtsSumPrcText()) != 0 ||
+                       Number(g.OtsGrp()) != 0;
+            SetText(lines, "ConsiFL", g.ConsiFL());
+            SetText(lines, "D5", g.D5());
+            SetInteger(lines, "Wath", g.Wath());
+            SetText(lines, "NZ", g.NZ());
+            SetInteger(lines, "ZGod", g.ZGod());
+            SetInteger(lines, "ZMes", g.ZMes());
+            SetText(lines, "IntraReg", g.IntraReg());
+            SetText(lines, "IntraStatPrc", g.IntraStatPrc());
+            SetNumber(lines, "IntraStojn", g.IntraStojn());
+            SetText(lines, "IntraCode", g.IntraCode() == "0" ? "" : g.IntraCode());
+            SetNumber(lines, "DanOsnova", g.DanOsnovaText());
+            SetNumber(lines, "DDSPrc", g.DDSPrc());
+            SetText(lines, "DDSOsnovanie", g.DDSOsnovanie());
+            SetText(lines, "DDSFull", g.DDSFull());
+            SetText(lines, "D3", g.D3());
+            SetText(lines, "D4", g.D4());
             if (order) {
                 // The server counts what the invoice delivers against the order's line.
                 SetText(lines, "NZ", order->Number);
@@ -304,7 +308,7 @@ bool AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>
                 SetText(lines, "Prof", "1");
             }
         }
-        SetText(lines, "Text", ArticleName("Mat", At(v, g::Mat_Usl)));
+        SetText(lines, "Text", ArticleName("Mat", g.Mat_Usl()));
     }
     lines.Post();
     return discount;
@@ -336,14 +340,14 @@ void PullInto(TNewOtsFAFakt& f, const std::string& number, data::DataSet& lines,
     for (const auto& [tipRec, values] : rows)
         if (tipRec == pr::kHeader) {
             FillHeader(f, values, dateText);
-            currency = core::Trim(At(values, pr::Header::Valuta));
+            currency = core::Trim(pr::HeaderRow(pr::kHeader, 1, values).Valuta());
             break;
         }
     std::optional<OrderMark> mark;
     if (order)
         mark = OrderMark{core::Trim(number), src.Year, src.Month};
     for (const auto& [tipRec, values] : rows)
-        if (pr::IsGoodsKind(tipRec) || tipRec == pr::kService || tipRec == pr::kText ||
+        if (pr::GoodsRow::IsKind(tipRec) || tipRec == pr::kService || tipRec == pr::kText ||
             tipRec == pr::kConsignment)
             if (AppendLine(lines, tipRec, values, mark))
                 f.DiscountFlg = true;

@@ -62,143 +62,104 @@ private:
     int ordinal_;
 };
 
-// Values 1-25 of the goods, consignment and fixed-scheme rows.
-void FillGoodsStart(rows::InvoiceRow& r, const Line& l) {
-    namespace G = rows::Goods;
-    r.Set(G::Skld, l.Text("Skld"));
-    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(G::NoPart, l.Text("NoPart"));
-    r.Set(G::Mrka1, l.Text("mrka1"));
-    r.Set(G::Mrka2, l.Text("mrka2"));
-    r.Set(G::Kol1, l.NumberText("Kol1"));
-    r.Set(G::Kol2, l.NumberText("Kol2"));
-    r.Set(G::EdCena, l.NumberText("EdCena"));
-    r.Set(G::Suma, l.NumberText("Suma"));
-    r.Set(G::DDS, l.NumberText("DDS"));
-    const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
-                              "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
-                              "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
-    for (std::size_t i = 0; i < std::size(accounts); ++i)
-        r.Set(G::Smetka + i, l.Text(accounts[i]));
-    r.Set(G::CenaSch, l.Text("CenaSch"));
-    r.Set(G::Ordinal, std::to_string(l.Ordinal()));
+data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
+    data::RowAccount a{l.Text(account), {}};
+    for (std::size_t i = 0; i < 5; ++i)
+        a.An[i] = l.Text(levels[i]);
+    return a;
 }
 
-rows::InvoiceRow GoodsRow(int sign, const Line& l, const InvoiceRecordInput& in) {
-    namespace G = rows::Goods;
-    rows::InvoiceRow r(sign);
+constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
+constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
+
+// Values 1-26 of the goods, consignment and fixed-scheme rows.
+template <class Writer> void FillGoodsStart(Writer& r, const Line& l) {
+    r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
+    r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1(l.Number("Kol1")).SetKol2(l.Number("Kol2")).SetEdCena(l.Number("EdCena"));
+    r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetCenaSchText(l.Text("CenaSch")).SetOrdinal(std::to_string(l.Ordinal()));
+}
+
+// Values 27-31, the same in the goods and consignment rows.
+template <class Writer> void FillGoodsMiddle(Writer& r, const Line& l) {
+    r.SetSecMqrkaFlag(TextTrue(l.Text("SecMqrkaFlag")));
+    r.SetKol2Again(l.Number("Kol2")).SetEdCenaAgain(l.Number("EdCena"));
+    r.SetPlus("+").SetKoefText(l.Text("Koef"));
+}
+
+rows::GoodsWriter GoodsRow(int sign, const Line& l, const InvoiceRecordInput& in) {
+    rows::GoodsWriter r(sign);
     FillGoodsStart(r, l);
-    r.Set(G::SecMqrkaFlag, TextTrue(l.Text("SecMqrkaFlag")) ? "1" : "0");
-    r.Set(G::Kol2Again, l.NumberText("Kol2"));
-    r.Set(G::EdCenaAgain, l.NumberText("EdCena"));
-    r.Set(G::Plus, "+");
-    r.Set(G::Koef, l.Text("Koef"));
+    FillGoodsMiddle(r, l);
     const bool chain = sign == rows::kGoodsExcise;
-    r.Set(G::PE_DE, chain ? l.NumberText("PE_DE") : "0");
-    r.Set(G::DE, chain ? l.NumberText("DE") : "0");
-    r.Set(G::OtsGrp, in.DiscountFlg ? l.Text("OtsGrp") : "0");
-    r.Set(G::OtsSumPrc, in.DiscountFlg ? l.Text("OtsSumPrc") : "0");
-    r.Set(G::OtsStoinost, in.DiscountFlg ? l.Text("OtsStoinost") : "0");
-    r.Set(G::ConsiFL, l.Text("ConsiFL"));
-    r.Set(G::Setting880, in.Setting880);
-    r.Set(G::DocOts, core::DotFloatToStr(in.DocOts));
-    const std::pair<std::size_t, const char*> plain[] = {{G::Prof, "Prof"},
-                                                         {G::NZ, "NZ"},
-                                                         {G::ZGod, "ZGod"},
-                                                         {G::ZMes, "ZMes"},
-                                                         {G::IntraReg, "IntraReg"},
-                                                         {G::IntraStatPrc, "IntraStatPrc"},
-                                                         {G::IntraStojn, "IntraStojn"},
-                                                         {G::DanOsnova, "DanOsnova"},
-                                                         {G::DDSPrc, "DDSPrc"},
-                                                         {G::DDSOsnovanie, "DDSOsnovanie"},
-                                                         {G::DDSFull, "DDSFull"},
-                                                         {G::ZSkl, "ZSkl"},
-                                                         {G::ZCust, "ZCust"},
-                                                         {G::D3, "D3"},
-                                                         {G::D4, "D4"},
-                                                         {G::D5, "D5"},
-                                                         {G::Teglo, "Teglo"},
-                                                         {G::Brutto, "Brutto"},
-                                                         {G::Paleti, "Paleti"}};
-    for (const auto& [pos, name] : plain)
-        r.Set(pos, l.Text(name));
+    r.SetPE_DEText(chain ? l.NumberText("PE_DE") : "0");
+    r.SetDEText(chain ? l.NumberText("DE") : "0");
+    r.SetOtsGrp(in.DiscountFlg ? l.Text("OtsGrp") : "0");
+    r.SetOtsSumPrcText(in.DiscountFlg ? l.Text("OtsSumPrc") : "0");
+    r.SetOtsStoinostText(in.DiscountFlg ? l.Text("OtsStoinost") : "0");
+    r.SetConsiFL(l.Text("ConsiFL")).SetSetting880(in.Setting880).SetDocOts(in.DocOts);
+    r.SetProf(l.Text("Prof")).SetNZ(l.Text("NZ")).SetZGod(l.Text("ZGod")).SetZMes(l.Text("ZMes"));
+    r.SetIntraReg(l.Text("IntraReg")).SetIntraStatPrc(l.Text("IntraStatPrc"));
+    r.SetIntraStojn(l.Text("IntraStojn"));
     const std::string code = core::Trim(l.Text("IntraCode"));
-    r.Set(G::IntraCode, code.empty() ? "0" : l.Text("IntraCode"));
-    r.Set(G::D1, in.VuskelFlag ? l.Text("D1") : "");
-    r.Set(G::D2, in.VuskelFlag ? l.Text("D2") : "");
+    r.SetIntraCode(code.empty() ? "0" : l.Text("IntraCode"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
+    r.SetZSkl(l.Text("ZSkl")).SetZCust(l.Text("ZCust"));
+    r.SetD3(l.Text("D3")).SetD4(l.Text("D4")).SetD5(l.Text("D5"));
+    r.SetD1(in.VuskelFlag ? l.Text("D1") : "").SetD2(in.VuskelFlag ? l.Text("D2") : "");
+    r.SetTegloText(l.Text("Teglo")).SetBruttoText(l.Text("Brutto"));
+    r.SetPaletiText(l.Text("Paleti"));
     return r;
 }
 
-rows::InvoiceRow ServiceRow(const Line& l, const InvoiceRecordInput& in) {
-    namespace S = rows::Service;
-    rows::InvoiceRow r(rows::kService);
-    r.Set(S::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(S::Mrka1, l.Text("mrka1"));
-    r.Set(S::Mrka2, l.Text("mrka2"));
-    r.Set(S::Kol1, l.NumberText("Kol1"));
-    r.Set(S::Kol2, l.NumberText("Kol2"));
-    r.Set(S::EdCena, l.NumberText("EdCena"));
-    r.Set(S::Suma, l.NumberText("Suma"));
-    r.Set(S::DDS, l.NumberText("DDS"));
+rows::ServiceWriter ServiceRow(const Line& l, const InvoiceRecordInput& in,
+                               const std::string& custId) {
+    rows::ServiceWriter r;
+    r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1(l.Number("Kol1")).SetKol2(l.Number("Kol2")).SetEdCena(l.Number("EdCena"));
+    r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
     const std::string prefix = in.OffBalance ? "9" : "";
-    r.Set(S::Smetka, prefix + l.Text("Smetka"));
-    const char* levels[] = {"An1", "An2", "An3", "An4", "An5"};
-    for (std::size_t i = 0; i < 5; ++i)
-        r.Set(S::An1 + i, l.Text(levels[i]));
+    data::RowAccount account = PathOf(l, "Smetka", kLevels);
+    account.Sm = prefix + account.Sm;
+    r.SetSmetkaPath(account);
     const std::string msmetka = l.Text("MSmetka");
-    r.Set(S::MSmetka, msmetka.empty() ? msmetka : prefix + msmetka);
-    r.Set(S::Ordinal, std::to_string(l.Ordinal()));
-    r.Set(S::IsService, "True");
-    r.Set(S::RS, l.Text("RS"));
-    r.Set(S::CustId, in.Header.Get(rows::Header::CustId));
-    r.Set(S::DanOsnova, l.Text("DanOsnova"));
-    r.Set(S::DDSPrc, l.Text("DDSPrc"));
-    r.Set(S::DDSOsnovanie, l.Text("DDSOsnovanie"));
-    r.Set(S::DDSFull, l.Text("DDSFull"));
-    r.Set(S::NoPart, l.Text("NoPart"));
-    r.Set(S::OtsSumPrc, l.Text("OtsSumPrc"));
-    r.Set(S::OtsStoinost, l.Text("OtsStoinost"));
+    r.SetMSmetka(msmetka.empty() ? msmetka : prefix + msmetka);
+    r.SetOrdinal(std::to_string(l.Ordinal())).SetIsService("True").SetRS(l.Text("RS"));
+    r.SetCustId(custId);
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
+    r.SetNoPart(l.Text("NoPart")).SetOtsSumPrcText(l.Text("OtsSumPrc"));
+    r.SetOtsStoinostText(l.Text("OtsStoinost"));
     return r;
 }
 
-rows::InvoiceRow ConsignmentRow(const Line& l, const InvoiceRecordInput& in) {
-    namespace C = rows::Consignment;
-    rows::InvoiceRow r(rows::kConsignment);
+rows::ConsignmentWriter ConsignmentRow(const Line& l, const InvoiceRecordInput& in) {
+    rows::ConsignmentWriter r;
     FillGoodsStart(r, l);
-    r.Set(C::SecMqrkaFlag, TextTrue(l.Text("SecMqrkaFlag")) ? "1" : "0");
-    r.Set(C::Kol2Again, l.NumberText("Kol2"));
-    r.Set(C::EdCenaAgain, l.NumberText("EdCena"));
-    r.Set(C::Plus, "+");
-    r.Set(C::Koef, l.Text("Koef"));
-    r.Set(C::CStSm, l.Text("CStSm"));
-    r.Set(C::CKlSm, l.Text("CKlSm"));
-    const char* d[] = {"D1", "D2", "D3", "D4", "D5"};
-    for (std::size_t i = 0; i < 5; ++i)
-        r.Set(C::Cd1 + i, l.Text(d[i]));
-    r.Set(C::MSSm, l.Text("MSSm"));
-    r.Set(C::Branch, in.ConsignmentBranch);
-    r.Set(C::ConsiVid, l.Text("ConsiVid"));
-    r.Set(C::OtDost, l.Text("OtDost"));
-    r.Set(C::Protocol, l.Text("Protocol"));
-    r.Set(C::DanOsnova, l.Text("DanOsnova"));
-    r.Set(C::DDSPrc, l.Text("DDSPrc"));
-    r.Set(C::DDSOsnovanie, l.Text("DDSOsnovanie"));
-    r.Set(C::DDSFull, l.Text("DDSFull"));
-    r.Set(C::Wath, l.Text("Wath"));
+    FillGoodsMiddle(r, l);
+    r.SetCStSm(l.Text("CStSm"));
+    r.SetCKlSmPath(
+        {l.Text("CKlSm"), {l.Text("D1"), l.Text("D2"), l.Text("D3"), l.Text("D4"), l.Text("D5")}});
+    r.SetMSSm(l.Text("MSSm")).SetBranch(in.ConsignmentBranch).SetConsiVid(l.Text("ConsiVid"));
+    r.SetOtDost(l.Text("OtDost")).SetProtocol(l.Text("Protocol"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
+    r.SetWath(l.Text("Wath"));
     return r;
 }
 
-rows::InvoiceRow FixedSchemeRow(const Line& l, const InvoiceRecordInput& in) {
-    namespace F = rows::FixedScheme;
-    rows::InvoiceRow r(rows::kFixedScheme);
+rows::FixedSchemeWriter FixedSchemeRow(const Line& l, const InvoiceRecordInput& in) {
+    rows::FixedSchemeWriter r;
     FillGoodsStart(r, l);
     if (!in.FixedSchemePath)
         throw std::logic_error("no posting scheme for the fixed-scheme rows");
-    const AccountParts path = in.FixedSchemePath(l.Text("Mat_Usl"));
-    for (std::size_t i = 0; i < path.size(); ++i)
-        r.Set(F::SchemeSmetka + i, path[i]);
-    r.Set(F::Akciz, l.NumberText("Akciz"));
+    const AccountParts p = in.FixedSchemePath(l.Text("Mat_Usl"));
+    r.SetSchemeSmetkaPath({p[0], {p[1], p[2], p[3], p[4], p[5]}});
+    r.SetAkciz(l.Number("Akciz"));
     return r;
 }
 
@@ -218,54 +179,53 @@ std::string AmountText(const std::string& mask, double v) {
 
 InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
                           data::DataSet& records) {
-    namespace H = rows::Header;
-    namespace V = rows::VatLedger;
     InvoiceRecordResult result;
     try {
-        rows::InvoiceRow header = in.Header;
-        header.Set(H::Sum, core::DotFloatToStr(in.Sum));
-        header.Set(H::DDS, core::DotFloatToStr(in.DDS));
-        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS));
-        header.Set(H::RoundingDiff, core::DotFloatToStr((in.Sum + in.DDS - in.SumDDS).ToDouble()));
+        rows::HeaderWriter header = in.Header;
+        header.SetSumText(core::DotFloatToStr(in.Sum)).SetDDSText(core::DotFloatToStr(in.DDS));
+        header.SetSumDDSText(core::DotFloatToStr(in.SumDDS));
+        header.SetRoundingDiff((in.Sum + in.DDS - in.SumDDS).ToDouble());
         int no = 1;
         AppendDocumentRow(records, no, header);
+        // The header as written: its values read back by name.
+        const rows::HeaderRow h(rows::kHeader, 1, header.Values());
 
         std::string nameDDS = in.NameDDS;
         std::string lastTextAkciz;
         std::vector<VatGroup> groups;
-        const std::string kind = core::Trim(header.Get(H::WidDoc));
+        const std::string kind = core::Trim(h.WidDoc());
         for (lines.First(); !lines.Eof(); lines.Next()) {
             const Line line(lines, no - 1);
             const int sign = lines.FieldByName("Sign").AsInteger();
-            std::optional<rows::InvoiceRow> row;
+            std::string sud; // a kind without a layout has no values
             switch (sign) {
             case rows::kGoods:
             case rows::kGoodsFromProtocol:
             case rows::kGoodsOther:
             case rows::kGoodsExcise:
-                row = GoodsRow(sign, line, in);
+                sud = GoodsRow(sign, line, in).Sud();
                 break;
             case rows::kService:
-                row = ServiceRow(line, in);
+                sud = ServiceRow(line, in, h.CustId()).Sud();
                 break;
             case rows::kText:
-                row.emplace(rows::kText);
-                row->Set(rows::Text::Text, line.Text("Text"));
-                row->Set(rows::Text::Ordinal, std::to_string(line.Ordinal()));
-                row->Set(rows::Text::Akciz, line.Text("Akciz"));
-                row->Set(rows::Text::D3, line.Text("D3"));
+                sud = rows::TextWriter()
+                          .SetText(line.Text("Text"))
+                          .SetOrdinal(std::to_string(line.Ordinal()))
+                          .SetAkcizText(line.Text("Akciz"))
+                          .SetD3(line.Text("D3"))
+                          .Sud();
                 if (no == 2)
                     nameDDS = line.Text("Text");
                 lastTextAkciz = line.Text("Akciz");
                 break;
             case rows::kConsignment:
-                row = ConsignmentRow(line, in);
+                sud = ConsignmentRow(line, in).Sud();
                 break;
             case rows::kFixedScheme:
-                row = FixedSchemeRow(line, in);
+                sud = FixedSchemeRow(line, in).Sud();
                 break;
             default:
-                row.emplace(sign); // no values
                 break;
             }
             if (sign == rows::kGoods) {
@@ -275,7 +235,9 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
                     !in.AllowZeroBookValue)
                     throw LineRefused("Грешка! Отчетната стойност е <=0!");
             }
-            AppendDocumentRow(records, no, *row);
+            records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
+                                  data::Value(static_cast<std::int64_t>(sign)), data::Value(sud)});
+            ++no;
             const std::string id = line.Text("DDSOsnovanie");
             VatGroup* group = nullptr;
             for (VatGroup& g : groups)
@@ -288,65 +250,49 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
         }
 
         if (in.NextWarrantyNumber) {
-            namespace W = rows::Warranty;
-            rows::InvoiceRow w(rows::kWarranty);
-            w.Set(W::DocType, std::to_string(in.DocType));
-            w.Set(W::CardNumber, std::to_string(in.NextWarrantyNumber()));
-            w.Set(W::DocDate, header.Get(H::DocDate));
-            w.Set(W::CustId, header.Get(H::CustId));
-            w.Set(W::InvoiceNumber, header.Get(H::ENDoc));
+            rows::WarrantyWriter w;
+            w.SetDocType(std::to_string(in.DocType));
+            w.SetCardNumber(std::to_string(in.NextWarrantyNumber()));
+            w.SetDocDate(h.DocDate()).SetCustId(h.CustId()).SetInvoiceNumber(h.ENDoc());
             AppendDocumentRow(records, no, w);
         }
 
-        rows::InvoiceRow vat(rows::kVatLedger);
-        vat.Set(V::SchDate, header.Get(H::SchDate));
-        vat.Set(V::DDSRejim, OnOrAfter2014(header.Get(H::SchDate)) ? header.Get(H::DDSRejim)
-                                                                   : std::string("999"));
-        vat.Set(V::NameDDS, nameDDS);
-        vat.Set(V::WidDoc, header.Get(H::WidDoc));
-        vat.Set(V::ENDoc, header.Get(H::ENDoc));
-        vat.Set(V::DocDate, header.Get(H::DocDate));
-        vat.Set(V::Period, in.Period);
-        vat.Set(V::One, "1");
-        vat.Set(V::Sdel, header.Get(H::Sdel));
-        vat.Set(V::CustId, header.Get(H::CustId));
-        vat.Set(V::CustName, header.Get(H::CustName));
-        vat.Set(V::CustTownAddr, header.Get(H::CustCity) + "," + header.Get(H::CustAddr));
-        vat.Set(V::CustVatNo, header.Get(H::CustVatNo));
-        vat.Set(V::Base, in.NoAutoSum ? in.StatedBase : core::DotFloatToStr(in.Sum));
-        vat.Set(V::VAT, in.NoAutoSum ? in.StatedVat : core::DotFloatToStr(in.DDS));
-        vat.Set(V::Total, in.NoAutoSum ? in.StatedTotal : core::DotFloatToStr(in.SumDDS));
-        vat.Set(V::VatAccount, in.VatAccount);
-        vat.Set(V::SumAkciz, header.Get(H::SumAkciz));
-        for (std::size_t pos : {V::Zero19, V::Zero20, V::Zero21, V::Zero22, V::Zero23, V::Zero24,
-                                V::Zero28, V::Zero29, V::Zero30, V::SecondVatAccount})
-            vat.Set(pos, "0");
-        vat.Set(V::TextAkciz, lastTextAkciz);
-        vat.Set(V::Branch, in.Branch);
-        vat.Set(V::Counter, header.Get(H::Counter));
+        rows::VatLedgerWriter vat;
+        vat.SetSchDate(h.SchDate());
+        vat.SetDDSRejim(OnOrAfter2014(h.SchDate()) ? h.DDSRejim() : std::string("999"));
+        vat.SetNameDDS(nameDDS).SetWidDoc(h.WidDoc()).SetENDoc(h.ENDoc()).SetDocDate(h.DocDate());
+        vat.SetPeriod(in.Period).SetOne("1").SetSdel(h.Sdel()).SetCustId(h.CustId());
+        vat.SetCustName(h.CustName()).SetCustTownAddr(h.CustCity() + "," + h.CustAddr());
+        vat.SetCustVatNo(h.CustVatNo());
+        vat.SetBaseText(in.NoAutoSum ? in.StatedBase : core::DotFloatToStr(in.Sum));
+        vat.SetVATText(in.NoAutoSum ? in.StatedVat : core::DotFloatToStr(in.DDS));
+        vat.SetTotalText(in.NoAutoSum ? in.StatedTotal : core::DotFloatToStr(in.SumDDS));
+        vat.SetVatAccount(in.VatAccount).SetSumAkcizText(h.SumAkcizText());
+        vat.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0");
+        vat.SetZero24("0").SetZero28("0").SetZero29("0").SetZero30("0").SetSecondVatAccount("0");
+        vat.SetTextAkciz(lastTextAkciz).SetBranch(in.Branch).SetCounter(h.Counter());
         for (const VatGroup& g : groups)
             if (g.Id == "4")
-                vat.Set(V::SecondVatAccount, in.SecondVatAccount);
+                vat.SetSecondVatAccount(in.SecondVatAccount);
         if (!in.MarjFL)
             for (const VatGroup& g : groups)
-                vat.AppendVatGroup(g.Id + "#" + core::DotFloatToStr(g.Base) + "#" +
-                                   core::DotFloatToStr(g.Vat));
+                vat.AddVatGroup(g.Id + "#" + core::DotFloatToStr(g.Base) + "#" +
+                                core::DotFloatToStr(g.Vat));
         AppendDocumentRow(records, no, vat);
 
         if (in.Cash) {
-            namespace C = rows::Cash;
-            rows::InvoiceRow c(rows::kCash);
-            for (std::size_t i = 0; i < 6; ++i) {
-                c.Set(C::CashSmetka + i, in.CashPath[i]);
-                c.Set(C::Smetka + i, in.SalePath[i]);
-            }
-            c.Set(C::Zero7, "0");
+            const AccountParts& cp = in.CashPath;
+            const AccountParts& sp = in.SalePath;
+            rows::CashWriter c;
+            c.SetCashSmetkaPath({cp[0], {cp[1], cp[2], cp[3], cp[4], cp[5]}});
+            c.SetSmetkaPath({sp[0], {sp[1], sp[2], sp[3], sp[4], sp[5]}});
+            c.SetZero7("0");
             const double total = in.SumDDS.ToDouble();
             // Amounts as numbers rounded to the amount decimals: the server reads them.
-            c.Set(C::CurrencyAmount, in.ForeignCurrency ? AmountText(in.AmountMask, total) : "0");
-            c.Set(C::Amount, in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total)
-                                                : core::DotFloatToStr(total));
-            c.Set(C::Description, "кл.№" + header.Get(H::CustId) + " " + header.Get(H::CustName));
+            c.SetCurrencyAmountText(in.ForeignCurrency ? AmountText(in.AmountMask, total) : "0");
+            c.SetAmountText(in.ForeignCurrency ? AmountText(in.AmountMask, in.Rate * total)
+                                               : core::DotFloatToStr(total));
+            c.SetDescription("кл.№" + h.CustId() + " " + h.CustName());
             AppendDocumentRow(records, no, c);
         }
         result.Ok = true;
@@ -359,13 +305,6 @@ InvoiceRecordResult Build(const InvoiceRecordInput& in, data::DataSet& lines,
 
 } // namespace
 } // namespace invoice_record_set
-
-void AppendDocumentRow(data::DataSet& records, int& no, const invoice_rows::InvoiceRow& row) {
-    records.AppendRecord({data::Value(static_cast<std::int64_t>(no)),
-                          data::Value(static_cast<std::int64_t>(row.TipRec())),
-                          data::Value(row.Sud())});
-    ++no;
-}
 
 void AppendDocumentRow(data::DataSet& records, int& no, const data::RowWriter& row) {
     records.AppendRecord({data::Value(static_cast<std::int64_t>(no)), data::Value(row.TipRec()),

@@ -9,12 +9,11 @@
 #include <string>
 
 #include "platform/core/Currency.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 
 namespace data {
 class DataSet;
 class Field;
-class RowWriter;
 } // namespace data
 
 namespace sales {
@@ -24,8 +23,9 @@ using AccountParts = std::array<std::string, 6>;
 
 // What the rows take besides the lines.
 struct InvoiceRecordInput {
-    // The header row as the window filled it; the builder writes its totals (31-33, 48).
-    invoice_rows::InvoiceRow Header{invoice_rows::kHeader};
+    // The header row as the window filled it; the builder writes its totals and rounding
+    // difference.
+    invoice_rows::HeaderWriter Header;
     core::Currency Sum, DDS, SumDDS;
     int DocType = 789;
     // The VAT-ledger text before the lines (a first text line replaces it).
@@ -72,8 +72,6 @@ InvoiceRecordResult BuildInvoiceRecords(const InvoiceRecordInput& in, data::Data
                                         data::DataSet& records);
 
 // Appends the row as record No = no, then counts no up.
-void AppendDocumentRow(data::DataSet& records, int& no, const invoice_rows::InvoiceRow& row);
-// The same for a row written through a generated view.
 void AppendDocumentRow(data::DataSet& records, int& no, const data::RowWriter& row);
 // A row of a kind without values: it keeps its place and posts nothing.
 void AppendEmptyDocumentRow(data::DataSet& records, int& no, std::int64_t tipRec);

@@ -291,94 +291,68 @@ private:
 
     bool OffBalance() const { return f_.ConvertRuvix.Visible() && f_.ConvertRuvix.Checked(); }
 
-    rows::InvoiceRow Header() const {
-        namespace H = rows::Header;
-        rows::InvoiceRow h(rows::kHeader);
-        const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
-        text(H::SchDate, f_.SchDate);
-        text(H::Sdel, f_.Sdel);
-        text(H::WidDoc, f_.WidDoc);
-        text(H::ENDoc, f_.ENDoc);
-        text(H::DocDate, f_.MaskEditd);
-        text(H::NachPl, f_.NachPl);
-        text(H::Valuta, f_.edValuta);
-        h.Set(H::Rate, core::DotFloatToStr(core::ParseAmount(common::TrimmedText(f_.LVal))));
-        text(H::PriceList, f_.edprice);
-        h.Set(H::GSmetka, (OffBalance() ? "9" : "") + f_.GSmetka);
-        const std::string* levels[] = {&f_.GAn1, &f_.GAn2, &f_.GAn3, &f_.GAn4, &f_.GAn5};
-        for (std::size_t i = 0; i < 5; ++i)
-            h.Set(H::GAn1 + i, *levels[i]);
-        h.Set(H::GVari, f_.GVari);
-        const ui::Edit* customer[] = {&f_.edID,   &f_.edNm,   &f_.edCity,   &f_.edAddr,
-                                      &f_.edPhon, &f_.edBank, &f_.edBankS,  &f_.edMOL,
-                                      &f_.edpolu, &f_.edDanN, &f_.edBULStat};
-        for (std::size_t i = 0; i < std::size(customer); ++i)
-            text(H::CustId + i, *customer[i]);
-        h.Set(H::DostBank, f_.Dost_bank);
-        h.Set(H::DostBankAccount, f_.Dost_bankA);
-        h.Set(H::DostMol, f_.Dost_Mol);
-        text(H::DueDate, f_.SrokPL);
-        h.Set(H::Description, "Продажба - " + firstLineText_);
-        text(H::PoluAddr, f_.edpoluAddr);
-        text(H::PoluPass, f_.edpoluPass);
-        text(H::PoluEGN, f_.edPoluEGN);
-        h.Set(H::ContractNom, f_.ContractNom);
-        h.Set(H::Unit, s_.CurrentUnit);
-        h.Set(H::SumAkciz, core::DotFloatToStr(f_.SumAkciz));
-        h.Set(H::ClientDiscount, f_.DiscountFlg && f_.Discount < 0 && !f_.KlOts.Text().empty()
-                                     ? f_.KlOts.Text()
-                                     : "0");
-        h.Set(H::DocDiscount,
-              f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount) : "0");
+    rows::HeaderWriter Header() const {
+        rows::HeaderWriter h;
+        h.SetSchDate(f_.SchDate.Text()).SetSdel(f_.Sdel.Text()).SetWidDoc(f_.WidDoc.Text());
+        h.SetENDoc(f_.ENDoc.Text()).SetDocDate(f_.MaskEditd.Text()).SetNachPl(f_.NachPl.Text());
+        h.SetValuta(f_.edValuta.Text());
+        h.SetRate(core::ParseAmount(common::TrimmedText(f_.LVal)));
+        h.SetPriceList(f_.edprice.Text());
+        h.SetGSmetkaPath({(OffBalance() ? "9" : "") + f_.GSmetka,
+                          {f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5}});
+        h.SetGVari(f_.GVari);
+        h.SetCustId(f_.edID.Text()).SetCustName(f_.edNm.Text()).SetCustCity(f_.edCity.Text());
+        h.SetCustAddr(f_.edAddr.Text()).SetCustPhone(f_.edPhon.Text());
+        h.SetCustBank(f_.edBank.Text()).SetCustBankCode(f_.edBankS.Text());
+        h.SetCustMol(f_.edMOL.Text()).SetCustReceiver(f_.edpolu.Text());
+        h.SetCustVatNo(f_.edDanN.Text()).SetCustBulstat(f_.edBULStat.Text());
+        h.SetDostBank(f_.Dost_bank).SetDostBankAccount(f_.Dost_bankA).SetDostMol(f_.Dost_Mol);
+        h.SetDueDate(f_.SrokPL.Text());
+        h.SetDescription("Продажба - " + firstLineText_);
+        h.SetPoluAddr(f_.edpoluAddr.Text()).SetPoluPass(f_.edpoluPass.Text());
+        h.SetPoluEGN(f_.edPoluEGN.Text());
+        h.SetContractNom(f_.ContractNom).SetUnit(s_.CurrentUnit);
+        h.SetSumAkciz(f_.SumAkciz);
+        h.SetClientDiscountText(
+            f_.DiscountFlg && f_.Discount < 0 && !f_.KlOts.Text().empty() ? f_.KlOts.Text() : "0");
+        h.SetDocDiscountText(f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount)
+                                                               : "0");
         if (f_.Zaiavka) {
-            h.Set(H::SourceKind, "1");
-            h.Set(H::SourceNumber, f_.POr);
+            h.SetSourceKind("1").SetSourceNumber(f_.POr);
         } else if (f_.TG == 444 || f_.TG == 555) {
-            h.Set(H::SourceKind, std::to_string(f_.TG));
-            h.Set(H::SourceNumber, f_.LPoProfN.Caption());
+            h.SetSourceKind(std::to_string(f_.TG)).SetSourceNumber(f_.LPoProfN.Caption());
         } else {
-            h.Set(H::SourceKind, "0");
-            h.Set(H::SourceNumber, "0");
+            h.SetSourceKind("0").SetSourceNumber("0");
         }
-        text(H::TaxEventDate, f_.DataDanS);
-        h.Set(H::SrNm, f_.SrNm);
-        text(H::DealPlace, f_.SDMiasto);
-        h.Set(H::DDSBank, f_.DDSBank);
-        h.Set(H::DDSSM, f_.DDSSM);
-        h.Set(H::Counter, std::to_string(Counter()));
+        h.SetTaxEventDate(f_.DataDanS.Text()).SetSrNm(f_.SrNm);
+        h.SetDealPlace(f_.SDMiasto.Text()).SetDDSBank(f_.DDSBank).SetDDSSM(f_.DDSSM);
+        h.SetCounter(std::to_string(Counter()));
         const bool note = f_.KreditnoIzv || f_.DebitnoIzv;
-        h.Set(H::RefInvoice, note ? f_.PoFakt.Text() : "#");
-        h.Set(H::RefDate, note ? f_.KRIzvData : "#");
-        h.Set(H::RefSar1, note ? f_.KrIzv_Sar1 : "#");
-        h.Set(H::RefSar2, note ? f_.KrIzv_Sar2 : "#");
-        h.Set(H::CustDebt, core::DotFloatToStr(f_.CustZadulj.ToDouble()));
-        h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
-        h.Set(H::NoAutoSum, f_.NoAutoSum.Checked() ? "1" : "0");
+        h.SetRefInvoice(note ? f_.PoFakt.Text() : "#").SetRefDate(note ? f_.KRIzvData : "#");
+        h.SetRefSar1(note ? f_.KrIzv_Sar1 : "#").SetRefSar2(note ? f_.KrIzv_Sar2 : "#");
+        h.SetCustDebt(core::DotFloatToStr(f_.CustZadulj.ToDouble()));
+        h.SetSetting815(s_.Nastr_4_802_880_815 ? "1" : "0");
+        h.SetNoAutoSum(f_.NoAutoSum.Checked() ? "1" : "0");
         const std::string base = f_.DanOsnova.Text();
-        h.Set(H::StatedBase, base.empty() ? "0" : base);
-        h.Set(H::PodID, f_.PodID);
-        const std::string* intra[] = {&f_.SndCountry,  &f_.IntrSdelka, &f_.IntrStatPrc,
-                                      &f_.IntrUslDost, &f_.IntrRegion, &f_.IntrTrans,
-                                      &f_.IntrNacTr};
-        for (std::size_t i = 0; i < std::size(intra); ++i)
-            h.Set(H::SndCountry + i, *intra[i]);
-        h.Set(H::ProtEuroNumber, f_.Num_ProtEuro);
-        h.Set(H::FiscalFakt, std::to_string(f_.FiscalFakt));
-        text(H::Dealer, f_.EdDiler);
-        text(H::Truck, f_.EdTruck);
-        h.Set(H::GrossWeight, core::DotFloatToStr(f_.KolBrutto));
-        h.Set(H::Pallets, f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
-        h.Set(H::MarjFL, f_.MarjFL ? "True" : "False");
-        text(H::DDSRejim, f_.DDSRejimEd);
+        h.SetStatedBase(base.empty() ? "0" : base);
+        h.SetPodID(f_.PodID);
+        h.SetSndCountry(f_.SndCountry).SetIntrSdelka(f_.IntrSdelka).SetIntrStatPrc(f_.IntrStatPrc);
+        h.SetIntrUslDost(f_.IntrUslDost).SetIntrRegion(f_.IntrRegion).SetIntrTrans(f_.IntrTrans);
+        h.SetIntrNacTr(f_.IntrNacTr);
+        h.SetProtEuroNumber(f_.Num_ProtEuro).SetFiscalFakt(std::to_string(f_.FiscalFakt));
+        h.SetDealer(f_.EdDiler.Text()).SetTruck(f_.EdTruck.Text());
+        h.SetGrossWeight(f_.KolBrutto);
+        h.SetPalletsText(f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
+        h.SetMarjFL(f_.MarjFL ? "True" : "False").SetDDSRejim(f_.DDSRejimEd.Text());
         if (common::ReadBoolSetting(1, 703, 615, 100) && f_.PacksList.Count() > 0) {
             std::string joined;
             for (const std::string& n : f_.PacksList.Strings())
                 joined += (joined.empty() ? "" : ";") + n;
-            h.Set(H::PackLists, joined);
+            h.SetPackLists(joined);
         }
-        h.Set(H::NetWeight, core::DotFloatToStr(f_.KolNetto));
-        h.Set(H::Factoring, f_.FaktoringFL ? "True" : "False");
-        h.Set(H::VuskelFlag, f_.VuskelFlag ? "True" : "False");
+        h.SetNetWeight(f_.KolNetto);
+        h.SetFactoring(f_.FaktoringFL ? "True" : "False");
+        h.SetVuskelFlag(f_.VuskelFlag ? "True" : "False");
         return h;
     }
 

@@ -15,14 +15,15 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "sales/TProforma.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace sales {
+
+namespace prows = proforma_rows;
 
 // File-local helpers, named apart from the other sources of the unity batch.
 namespace proforma_extraction {
 namespace {
-
-namespace prows = proforma_rows;
 
 double Number(const std::string& text) {
     const double v = core::ParseAmountDef(core::Trim(text), 0);
@@ -36,15 +37,15 @@ bool Flag(const std::string& text) {
 
 // The line fields that take a row value as text or as a number.
 struct FieldAt {
-    std::size_t Pos;
+    data::RowField Value;
     const char* Field;
 };
 
-void Put(data::DataSet& lines, const prows::ProformaRow& r, const FieldAt& f, bool number) {
+void Put(data::DataSet& lines, const data::RowView& r, const FieldAt& f, bool number) {
     data::Field* field = lines.FindField(f.Field);
     if (field == nullptr)
         return;
-    const std::string& v = r.Get(f.Pos);
+    const std::string& v = r.ValueText(f.Value);
     if (number || data::IsNumericFieldType(field->DataType()))
         field->SetAsFloat(Number(v));
     else
@@ -52,8 +53,8 @@ void Put(data::DataSet& lines, const prows::ProformaRow& r, const FieldAt& f, bo
 }
 
 // Values 1-25 of the goods, consignment and excise rows.
-void PutGoodsStart(data::DataSet& lines, const prows::ProformaRow& r) {
-    namespace G = prows::Goods;
+void PutGoodsStart(data::DataSet& lines, const prows::GoodsRow& r) {
+    using G = prows::GoodsRow::Field;
     const FieldAt texts[] = {{G::Skld, "Skld"},
                              {G::Mat_Usl, "Mat_Usl"},
                              {G::NoPart, "NoPart"},
@@ -79,13 +80,13 @@ void PutGoodsStart(data::DataSet& lines, const prows::ProformaRow& r) {
                                {G::Suma, "Suma"}, {G::DDS, "DDS"},   {G::CenaSch, "CenaSch"}};
     for (const auto& f : numbers)
         Put(lines, r, f, true);
-    lines.FieldByName("SumaDDS").SetAsFloat(Number(r.Get(G::Suma)) + Number(r.Get(G::DDS)));
+    lines.FieldByName("SumaDDS").SetAsFloat(Number(r.SumaText()) + Number(r.DDSText()));
 }
 
-void PutGoods(data::DataSet& lines, const prows::ProformaRow& r) {
-    namespace G = prows::Goods;
+void PutGoods(data::DataSet& lines, const prows::GoodsRow& r) {
+    using G = prows::GoodsRow::Field;
     PutGoodsStart(lines, r);
-    lines.FieldByName("SecMqrkaFlag").SetAsString(Flag(r.Get(G::SecMqrkaFlag)) ? "True" : "");
+    lines.FieldByName("SecMqrkaFlag").SetAsString(Flag(r.SecMqrkaFlagText()) ? "True" : "");
     const FieldAt texts[] = {{G::Koef, "Koef"},
                              {G::OtsGrp, "OtsGrp"},
                              {G::OtsSumPrc, "OtsSumPrc"},
@@ -114,8 +115,8 @@ void PutGoods(data::DataSet& lines, const prows::ProformaRow& r) {
     }
 }
 
-void PutService(data::DataSet& lines, const prows::ProformaRow& r) {
-    namespace S = prows::Service;
+void PutService(data::DataSet& lines, const prows::ServiceRow& r) {
+    using S = prows::ServiceRow::Field;
     const FieldAt texts[] = {{S::Mat_Usl, "Mat_Usl"}, {S::Mrka1, "mrka1"},
                              {S::Mrka2, "mrka2"},     {S::Smetka, "Smetka"},
                              {S::An1, "An1"},         {S::An2, "An2"},
@@ -133,14 +134,14 @@ void PutService(data::DataSet& lines, const prows::ProformaRow& r) {
                                {S::DDS, "DDS"}};
     for (const auto& f : numbers)
         Put(lines, r, f, true);
-    lines.FieldByName("SumaDDS").SetAsFloat(Number(r.Get(S::Suma)) + Number(r.Get(S::DDS)));
+    lines.FieldByName("SumaDDS").SetAsFloat(Number(r.SumaText()) + Number(r.DDSText()));
     lines.FieldByName("Wath").SetAsInteger(300);
 }
 
-void PutConsignment(data::DataSet& lines, const prows::ProformaRow& r) {
-    namespace C = prows::Consignment;
-    PutGoodsStart(lines, r);
-    lines.FieldByName("SecMqrkaFlag").SetAsString(Flag(r.Get(C::SecMqrkaFlag)) ? "True" : "");
+void PutConsignment(data::DataSet& lines, const prows::ConsignmentRow& r) {
+    using C = prows::ConsignmentRow::Field;
+    PutGoodsStart(lines, prows::GoodsRow(r.TipRec(), r.RowNo(), r.Values()));
+    lines.FieldByName("SecMqrkaFlag").SetAsString(Flag(r.SecMqrkaFlagText()) ? "True" : "");
     const FieldAt texts[] = {{C::Koef, "Koef"},     {C::CStSm, "CStSm"},
                              {C::CKlSm, "CKlSm"},   {C::Cd1, "D1"},
                              {C::Cd2, "D2"},        {C::Cd3, "D3"},
@@ -151,32 +152,32 @@ void PutConsignment(data::DataSet& lines, const prows::ProformaRow& r) {
         Put(lines, r, f, false);
 }
 
-void PutLine(data::DataSet& lines, const prows::ProformaRow& r) {
+void PutLine(data::DataSet& lines, const ledger::DocumentRow& r) {
     lines.Append();
-    lines.FieldByName("Sign").SetAsInteger(r.TipRec());
-    if (prows::IsGoodsKind(r.TipRec())) {
-        PutGoods(lines, r);
-    } else if (r.TipRec() == prows::kService) {
-        PutService(lines, r);
-    } else if (r.TipRec() == prows::kText) {
-        lines.FieldByName("Text").SetAsString(r.Get(prows::Text::Text));
+    lines.FieldByName("Sign").SetAsInteger(r.TipRec);
+    if (prows::GoodsRow::IsKind(r.TipRec)) {
+        PutGoods(lines, prows::GoodsRow(r));
+    } else if (r.TipRec == prows::kService) {
+        PutService(lines, prows::ServiceRow(r));
+    } else if (r.TipRec == prows::kText) {
+        lines.FieldByName("Text").SetAsString(prows::TextRow(r).Text());
         lines.FieldByName("Wath").SetAsInteger(400);
-    } else if (r.TipRec() == prows::kConsignment) {
-        PutConsignment(lines, r);
-    } else if (r.TipRec() == prows::kExcise) {
-        PutGoodsStart(lines, r);
-        Put(lines, r, {prows::Excise::Akciz, "Akciz"}, true);
+    } else if (r.TipRec == prows::kConsignment) {
+        PutConsignment(lines, prows::ConsignmentRow(r));
+    } else if (r.TipRec == prows::kExcise) {
+        PutGoodsStart(lines, prows::GoodsRow(r));
+        Put(lines, prows::ExciseRow(r), {prows::ExciseRow::Field::Akciz, "Akciz"}, true);
     }
     lines.Post();
 }
 
-bool IsLine(int tipRec) {
+bool IsLine(std::int64_t tipRec) {
     return tipRec != prows::kHeader && tipRec != prows::kClosing && tipRec != prows::kCash;
 }
 
-void FillHeader(TProforma& f, const prows::ProformaRow& h) {
-    namespace H = prows::Header;
-    const std::pair<ui::Edit*, std::size_t> edits[] = {
+void FillHeader(TProforma& f, const prows::HeaderRow& h) {
+    using H = prows::HeaderRow::Field;
+    const std::pair<ui::Edit*, data::RowField> edits[] = {
         {&f.SchDate, H::SchDate},     {&f.Sdel, H::Sdel},           {&f.WidDoc, H::WidDoc},
         {&f.ENDoc, H::ENDoc},         {&f.MaskEditd, H::DocDate},   {&f.NachPl, H::NachPl},
         {&f.edValuta, H::Valuta},     {&f.LVal, H::Rate},           {&f.edprice, H::PriceList},
@@ -185,49 +186,72 @@ void FillHeader(TProforma& f, const prows::ProformaRow& h) {
         {&f.edpolu, H::CustReceiver}, {&f.edDanN, H::CustVatNo},    {&f.edBULStat, H::CustBulstat},
         {&f.SrokPL, H::DueDate},      {&f.edpoluAddr, H::PoluAddr}, {&f.edpoluPass, H::PoluPass},
         {&f.edPoluEGN, H::PoluEGN},   {&f.SDMiasto, H::DealPlace},  {&f.DataDanS, H::SecondDate}};
-    for (const auto& [edit, pos] : edits)
-        edit->SetText(h.Get(pos));
-    f.GSmetka = h.Get(H::GSmetka);
-    std::string* levels[] = {&f.GAn1, &f.GAn2, &f.GAn3, &f.GAn4, &f.GAn5};
-    for (std::size_t i = 0; i < 5; ++i)
-        *levels[i] = h.Get(H::GAn1 + i);
-    f.GVari = h.Get(H::GVari);
-    f.Dost_bank = h.Get(H::DostBank);
-    f.Dost_bankA = h.Get(H::DostBankAccount);
-    f.Dost_Mol = h.Get(H::DostMol);
-    f.Sum = core::Currency::FromDouble(Number(h.Get(H::Sum)));
-    f.DDS = core::Currency::FromDouble(Number(h.Get(H::DDS)));
-    f.SumDDS = core::Currency::FromDouble(Number(h.Get(H::SumDDS)));
-    const std::string contract = h.Get(H::ContractNom);
+    for (const auto& [edit, value] : edits)
+        edit->SetText(h.ValueText(value));
+    f.GSmetka = h.GSmetka();
+    f.GAn1 = h.GAn1();
+    f.GAn2 = h.GAn2();
+    f.GAn3 = h.GAn3();
+    f.GAn4 = h.GAn4();
+    f.GAn5 = h.GAn5();
+    f.GVari = h.GVari();
+    f.Dost_bank = h.DostBank();
+    f.Dost_bankA = h.DostBankAccount();
+    f.Dost_Mol = h.DostMol();
+    f.Sum = core::Currency::FromDouble(Number(h.SumText()));
+    f.DDS = core::Currency::FromDouble(Number(h.DDSText()));
+    f.SumDDS = core::Currency::FromDouble(Number(h.SumDDSText()));
+    const std::string contract = h.ContractNom();
     f.ContractNom = contract == "0" ? std::string() : contract;
-    f.SumAkciz = Number(h.Get(H::SumAkciz));
-    const double client = Number(h.Get(H::ClientDiscount));
-    const double document = Number(h.Get(H::DocDiscount));
+    f.SumAkciz = Number(h.SumAkcizText());
+    const double client = Number(h.ClientDiscountText());
+    const double document = Number(h.DocDiscountText());
     f.DiscountFlg = client != 0 || document != 0;
     f.Discount = client != 0 ? -client : document;
     if (f.CustOrder.Visible()) {
-        f.CustOrder.SetText(h.Get(H::OrderNumber));
-        f.CustODate.SetText(h.Get(H::OrderDate));
+        f.CustOrder.SetText(h.OrderNumber());
+        f.CustODate.SetText(h.OrderDate());
     } else {
-        f.Zaiavka = Flag(h.Get(H::OrderShown));
-        f.POr = h.Get(H::OrderNumber);
-        f.PorData = h.Get(H::OrderDate);
-        f.SrNm = h.Get(H::SrNm);
+        f.Zaiavka = Flag(h.OrderShown());
+        f.POr = h.OrderNumber();
+        f.PorData = h.OrderDate();
+        f.SrNm = h.SrNm();
     }
-    f.DDSBank = h.Get(H::DDSBank);
-    f.DDSSM = h.Get(H::DDSSM);
-    f.SumNotUsedZaiavki = Number(h.Get(H::OpenOrders));
-    f.NoAutoSum.SetChecked(Flag(h.Get(H::NoAutoSum)));
-    const std::string base = h.Get(H::StatedBase);
+    f.DDSBank = h.DDSBank();
+    f.DDSSM = h.DDSSM();
+    f.SumNotUsedZaiavki = Number(h.OpenOrders());
+    f.NoAutoSum.SetChecked(Flag(h.NoAutoSum()));
+    const std::string base = h.StatedBase();
     f.DanOsnova.SetText(base == "0" ? std::string() : base);
-    f.PodID = h.Get(H::PodID);
-    f.IntrUslDost = h.Get(H::IntrUslDost);
+    f.PodID = h.PodID();
+    f.IntrUslDost = h.IntrUslDost();
     if (f.DeliveryConditions.Visible())
         f.DeliveryConditions.SetText(f.IntrUslDost);
-    f.FiscalFakt = core::TryStrToInt(core::Trim(h.Get(H::FiscalFakt))).value_or(0);
-    f.KolBrutto = Number(h.Get(H::GrossWeight));
-    f.BrPaleti = core::TryStrToInt(core::Trim(h.Get(H::Pallets))).value_or(0);
-    f.KolNetto = Number(h.Get(H::NetWeight));
+    f.FiscalFakt = core::TryStrToInt(core::Trim(h.FiscalFakt())).value_or(0);
+    f.KolBrutto = Number(h.GrossWeightText());
+    f.BrPaleti = core::TryStrToInt(core::Trim(h.PalletsText())).value_or(0);
+    f.KolNetto = Number(h.NetWeightText());
+}
+
+// The number of values a row kind has; kinds without a layout have none.
+std::size_t KindSize(std::int64_t tipRec) {
+    if (prows::HeaderRow::IsKind(tipRec))
+        return prows::HeaderRow::kSize;
+    if (prows::GoodsRow::IsKind(tipRec))
+        return prows::GoodsRow::kSize;
+    if (prows::ServiceRow::IsKind(tipRec))
+        return prows::ServiceRow::kSize;
+    if (prows::TextRow::IsKind(tipRec))
+        return prows::TextRow::kSize;
+    if (prows::ConsignmentRow::IsKind(tipRec))
+        return prows::ConsignmentRow::kSize;
+    if (prows::ExciseRow::IsKind(tipRec))
+        return prows::ExciseRow::kSize;
+    if (prows::ClosingRow::IsKind(tipRec))
+        return prows::ClosingRow::kSize;
+    if (prows::CashRow::IsKind(tipRec))
+        return prows::CashRow::kSize;
+    return 0;
 }
 
 bool LoadProforma(int kind, const documents::ExtractedDocument& doc) {
@@ -252,35 +276,45 @@ bool LoadProforma(int kind, const documents::ExtractedDocument& doc) {
 } // namespace
 } // namespace proforma_extraction
 
-std::vector<proforma_rows::ProformaRow> ReadProformaRows(data::DataSet& records) {
-    std::vector<proforma_rows::ProformaRow> out;
+std::vector<ledger::DocumentRow> ReadProformaRows(data::DataSet& records) {
+    std::vector<ledger::DocumentRow> out;
     for (records.First(); !records.Eof(); records.Next()) {
-        const int tipRec = records.FieldByName("TipRec").AsInteger();
-        out.push_back(proforma_rows::ProformaRow::FromValues(
-            tipRec, ledger::SplitStoredValues(records.FieldByName("SUD").AsString())));
+        ledger::DocumentRow row;
+        row.No = static_cast<std::int64_t>(out.size() + 1);
+        row.TipRec = records.FieldByName("TipRec").AsInteger();
+        row.Values = ledger::SplitStoredValues(records.FieldByName("SUD").AsString());
+        // The stored form keeps no empty values at the end: a row without a layout reads back
+        // as one empty value.
+        const std::size_t size = proforma_extraction::KindSize(row.TipRec);
+        while (!row.Values.empty() && row.Values.size() > size && row.Values.back().empty())
+            row.Values.pop_back();
+        if (row.Values.size() > size)
+            throw std::invalid_argument("row " + std::to_string(row.TipRec) + ": " +
+                                        std::to_string(row.Values.size()) + " values, " +
+                                        std::to_string(size) + " expected");
+        out.push_back(std::move(row));
     }
     return out;
 }
 
-void FillProformaFromRows(TProforma& form, const std::vector<proforma_rows::ProformaRow>& rows) {
+void FillProformaFromRows(TProforma& form, const std::vector<ledger::DocumentRow>& rows) {
     using namespace proforma_extraction;
     for (const auto& r : rows)
-        if (r.TipRec() == proforma_rows::kHeader)
-            FillHeader(form, r);
+        if (r.TipRec == prows::kHeader)
+            FillHeader(form, prows::HeaderRow(r));
     auto& lines = *form.TempCDS;
     for (const auto& r : rows) {
-        if (!IsLine(r.TipRec()))
+        if (!IsLine(r.TipRec))
             continue;
         PutLine(lines, r);
-        if (!proforma_rows::IsGoodsKind(r.TipRec()) && r.TipRec() != proforma_rows::kExcise &&
-            r.TipRec() != proforma_rows::kConsignment)
+        if (!prows::GoodsRow::IsKind(r.TipRec) && r.TipRec != prows::kExcise &&
+            r.TipRec != prows::kConsignment)
             continue;
         // The goods rows do not carry the line's text: the article's name.
         std::string name;
         try {
             if (common::KartNoToName("DBKart", "Mat", "Text_Text",
-                                     core::Trim(r.Get(proforma_rows::Goods::Mat_Usl)), name,
-                                     true)) {
+                                     core::Trim(prows::GoodsRow(r).Mat_Usl()), name, true)) {
                 lines.Edit();
                 lines.FieldByName("Text").SetAsString(name);
                 lines.Post();

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "sales/posting/ProformaRows.h"
+#include "ledger/DocumentRows.h"
 
 namespace data {
 class DataSet;
@@ -16,11 +16,11 @@ class TProforma;
 
 // The rows of a stored record set (No, TipRec, SUD in the stored "@@" form or one value a line),
 // in its order. Throws std::invalid_argument for a row with more values than its kind has.
-std::vector<proforma_rows::ProformaRow> ReadProformaRows(data::DataSet& records);
+std::vector<ledger::DocumentRow> ReadProformaRows(data::DataSet& records);
 
 // Fills the window's header and lines from the rows (the closing and cash rows are made again
 // at saving); the lines are appended to the window's line dataset.
-void FillProformaFromRows(TProforma& form, const std::vector<proforma_rows::ProformaRow>& rows);
+void FillProformaFromRows(TProforma& form, const std::vector<ledger::DocumentRow>& rows);
 
 // The extraction loaders of the six kinds; each needs the kind's right.
 void RegisterProformaExtraction();

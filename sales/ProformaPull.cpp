@@ -31,7 +31,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/TProforma.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace sales {
 
@@ -40,16 +40,11 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kReconfirm = "Препотвърдете документа поради открити грешки!";
 
-namespace header = proforma_rows::Header;
-namespace goods = proforma_rows::Goods;
-namespace service = proforma_rows::Service;
+namespace prows = proforma_rows;
 
-constexpr int kHeaderRow = proforma_rows::kHeader, kServiceRow = proforma_rows::kService,
-              kTextRow = proforma_rows::kText, kConsignmentRow = proforma_rows::kConsignment,
-              kExciseRow = proforma_rows::kExcise;
-
-bool IsGoodsRow(int tipRec) {
-    return proforma_rows::IsGoodsKind(tipRec);
+// The header of a source's stored values.
+prows::HeaderRow HeaderOf(const std::vector<std::string>& values) {
+    return prows::HeaderRow(prows::kHeader, 1, values);
 }
 
 // The values of a stored row (CR LF or "@@" between them).
@@ -70,12 +65,6 @@ std::vector<std::string> RowValues(const std::string& stored) {
     }
     out.push_back(value);
     return out;
-}
-
-// Value n (1-based), "" past the last.
-const std::string& At(const std::vector<std::string>& v, std::size_t n) {
-    static const std::string none;
-    return n >= 1 && n <= v.size() ? v[n - 1] : none;
 }
 
 double Number(const std::string& text) {
@@ -354,37 +343,38 @@ void FillHeader(documents::TFmCust_M& f, ui::Edit& kind, const std::function<voi
         d->Clear();
     f.SchDate.SetText(date);
     f.MaskEditd.SetText(date);
-    f.edNm.SetText(At(h, header::CustName));
-    f.edCity.SetText(At(h, header::CustCity));
-    f.edAddr.SetText(At(h, header::CustAddr));
-    f.edPhon.SetText(At(h, header::CustPhone));
-    f.edMOL.SetText(At(h, header::CustMol));
-    f.edpolu.SetText(At(h, header::CustReceiver));
-    f.edDanN.SetText(At(h, header::CustVatNo));
-    f.edBULStat.SetText(At(h, header::CustBulstat));
-    f.edID.SetText(At(h, header::CustId));
+    const prows::HeaderRow hv = HeaderOf(h);
+    f.edNm.SetText(hv.CustName());
+    f.edCity.SetText(hv.CustCity());
+    f.edAddr.SetText(hv.CustAddr());
+    f.edPhon.SetText(hv.CustPhone());
+    f.edMOL.SetText(hv.CustMol());
+    f.edpolu.SetText(hv.CustReceiver());
+    f.edDanN.SetText(hv.CustVatNo());
+    f.edBULStat.SetText(hv.CustBulstat());
+    f.edID.SetText(hv.CustId());
     f.edIDExit(&f.edID);
     f.SchDateExit();
     f.MaskEditdExit();
-    if (!core::Trim(At(h, header::Sdel)).empty()) {
-        f.Sdel.SetText(At(h, header::Sdel));
+    if (!core::Trim(hv.Sdel()).empty()) {
+        f.Sdel.SetText(hv.Sdel());
         f.SdelExit();
     }
-    if (!core::Trim(At(h, header::WidDoc)).empty()) {
-        kind.SetText(At(h, header::WidDoc));
+    if (!core::Trim(hv.WidDoc()).empty()) {
+        kind.SetText(hv.WidDoc());
         kindExit();
     }
-    if (!core::Trim(At(h, header::NachPl)).empty()) {
-        f.NachPl.SetText(At(h, header::NachPl));
+    if (!core::Trim(hv.NachPl()).empty()) {
+        f.NachPl.SetText(hv.NachPl());
         f.NachPlExit();
     }
-    if (f.edValuta.Enabled() && !core::Trim(At(h, header::Valuta)).empty()) {
-        f.edValuta.SetText(At(h, header::Valuta));
-        f.LVal.SetText(At(h, header::Rate));
+    if (f.edValuta.Enabled() && !core::Trim(hv.Valuta()).empty()) {
+        f.edValuta.SetText(hv.Valuta());
+        f.LVal.SetText(hv.RateText());
         f.edValutaExit();
     }
-    if (!core::Trim(At(h, header::PriceList)).empty()) {
-        f.edprice.SetText(At(h, header::PriceList));
+    if (!core::Trim(hv.PriceList()).empty()) {
+        f.edprice.SetText(hv.PriceList());
         f.edpriceExit();
     }
 }
@@ -393,78 +383,87 @@ void FillHeader(documents::TFmCust_M& f, ui::Edit& kind, const std::function<voi
 void AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>& v) {
     lines.Append();
     lines.FieldByName("Sign").SetAsInteger(tipRec);
-    if (tipRec == kTextRow) {
-        SetText(lines, "Text", At(v, 1));
+    if (tipRec == prows::kText) {
+        SetText(lines, "Text", prows::TextRow(tipRec, 0, v).Text());
         SetInteger(lines, "Wath", "400");
-    } else if (tipRec == kServiceRow) {
-        using namespace service;
-        SetText(lines, "Mat_Usl", At(v, Mat_Usl));
-        SetText(lines, "Text", At(v, Mat_Usl));
-        SetText(lines, "mrka1", At(v, Mrka1));
-        SetText(lines, "mrka2", At(v, Mrka2));
-        SetNumber(lines, "Kol1", At(v, Kol1));
-        SetNumber(lines, "Kol2", At(v, Kol2));
-        SetNumber(lines, "EdCena", At(v, EdCena));
-        SetNumber(lines, "Suma", At(v, Suma));
-        SetNumber(lines, "DDS", At(v, DDS));
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, Suma)) + Number(At(v, DDS)));
-        const char* acc[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-        for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, acc[i], At(v, Smetka + i));
-        SetText(lines, "RS", At(v, RS));
-        SetNumber(lines, "DanOsnova", At(v, DanOsnova));
-        SetNumber(lines, "DDSPrc", At(v, DDSPrc));
-        SetText(lines, "DDSOsnovanie", At(v, DDSOsnovanie));
-        SetText(lines, "DDSFull", At(v, DDSFull));
+    } else if (tipRec == prows::kService) {
+        const prows::ServiceRow s(tipRec, 0, v);
+        SetText(lines, "Mat_Usl", s.Mat_Usl());
+        SetText(lines, "Text", s.Mat_Usl());
+        SetText(lines, "mrka1", s.Mrka1());
+        SetText(lines, "mrka2", s.Mrka2());
+        SetNumber(lines, "Kol1", s.Kol1Text());
+        SetNumber(lines, "Kol2", s.Kol2Text());
+        SetNumber(lines, "EdCena", s.EdCenaText());
+        SetNumber(lines, "Suma", s.SumaText());
+        SetNumber(lines, "DDS", s.DDSText());
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(s.SumaText()) + Number(s.DDSText()));
+        const std::pair<const char*, const std::string&> acc[] = {
+            {"Smetka", s.Smetka()}, {"An1", s.An1()}, {"An2", s.An2()},        {"An3", s.An3()},
+            {"An4", s.An4()},       {"An5", s.An5()}, {"MSmetka", s.MSmetka()}};
+        for (const auto& [field, value] : acc)
+            SetText(lines, field, value);
+        SetText(lines, "RS", s.RS());
+        SetNumber(lines, "DanOsnova", s.DanOsnovaText());
+        SetNumber(lines, "DDSPrc", s.DDSPrc());
+        SetText(lines, "DDSOsnovanie", s.DDSOsnovanie());
+        SetText(lines, "DDSFull", s.DDSFull());
     } else {
-        using namespace goods;
-        const char* head[] = {"Skld", "Mat_Usl", "NoPart", "mrka1", "mrka2"};
-        for (std::size_t i = 0; i < 5; ++i)
-            SetText(lines, head[i], At(v, Skld + i));
-        SetNumber(lines, "Kol1", At(v, Kol1));
-        SetNumber(lines, "Kol2", At(v, Kol2));
-        SetNumber(lines, "EdCena", At(v, EdCena));
-        SetNumber(lines, "Suma", At(v, Suma));
-        SetNumber(lines, "DDS", At(v, DDS));
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, Suma)) + Number(At(v, DDS)));
-        const char* acc[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-        for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, acc[i], At(v, Smetka + i));
-        const char* accPr[] = {"Smetka_Pr", "An1_Pr", "An2_Pr",    "An3_Pr",
-                               "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
-        for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, accPr[i], At(v, Smetka_Pr + i));
-        SetNumber(lines, "CenaSch", At(v, CenaSch));
-        if (tipRec == kExciseRow || tipRec == kConsignmentRow) {
+        const prows::GoodsRow g(tipRec, 0, v);
+        const std::pair<const char*, const std::string&> head[] = {{"Skld", g.Skld()},
+                                                                   {"Mat_Usl", g.Mat_Usl()},
+                                                                   {"NoPart", g.NoPart()},
+                                                                   {"mrka1", g.Mrka1()},
+                                                                   {"mrka2", g.Mrka2()}};
+        for (const auto& [field, value] : head)
+            SetText(lines, field, value);
+        SetNumber(lines, "Kol1", g.Kol1Text());
+        SetNumber(lines, "Kol2", g.Kol2Text());
+        SetNumber(lines, "EdCena", g.EdCenaText());
+        SetNumber(lines, "Suma", g.SumaText());
+        SetNumber(lines, "DDS", g.DDSText());
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(g.SumaText()) + Number(g.DDSText()));
+        const std::pair<const char*, const std::string&> acc[] = {
+            {"Smetka", g.Smetka()},   {"An1", g.An1()},
+            {"An2", g.An2()},         {"An3", g.An3()},
+            {"An4", g.An4()},         {"An5", g.An5()},
+            {"MSmetka", g.MSmetka()}, {"Smetka_Pr", g.Smetka_Pr()},
+            {"An1_Pr", g.An1_Pr()},   {"An2_Pr", g.An2_Pr()},
+            {"An3_Pr", g.An3_Pr()},   {"An4_Pr", g.An4_Pr()},
+            {"An5_Pr", g.An5_Pr()},   {"MSmetka_Pr", g.MSmetka_Pr()}};
+        for (const auto& [field, value] : acc)
+            SetText(lines, field, value);
+        SetNumber(lines, "CenaSch", g.CenaSchText());
+        if (tipRec == prows::kExcise || tipRec == prows::kConsignment) {
             SetInteger(lines, "Wath", "0");
         } else {
-            SetText(lines, "SecMqrkaFlag", At(v, SecMqrkaFlag) == "1" ? "True" : "False");
-            SetNumber(lines, "Koef", At(v, Koef));
-            if (tipRec == 49) {
-                SetNumber(lines, "PE_DE", At(v, PE_DE));
-                SetNumber(lines, "DE", At(v, DE));
+            SetText(lines, "SecMqrkaFlag", g.SecMqrkaFlagText() == "1" ? "True" : "False");
+            SetNumber(lines, "Koef", g.KoefText());
+            if (tipRec == prows::kGoodsExcise) {
+                SetNumber(lines, "PE_DE", g.PE_DEText());
+                SetNumber(lines, "DE", g.DEText());
             }
-            SetText(lines, "OtsGrp", At(v, OtsGrp));
-            SetText(lines, "OtsSumPrc", At(v, OtsSumPrc));
-            SetNumber(lines, "OtsStoinost", At(v, OtsStoinost));
-            SetText(lines, "ConsiFL", At(v, ConsiFL));
-            SetText(lines, "D5", At(v, D5));
-            SetInteger(lines, "Wath", At(v, Wath));
-            SetText(lines, "NZ", At(v, NZ));
-            SetInteger(lines, "ZGod", At(v, ZGod));
-            SetInteger(lines, "ZMes", At(v, ZMes));
-            SetText(lines, "IntraReg", At(v, IntraReg));
-            SetText(lines, "IntraStatPrc", At(v, IntraStatPrc));
-            SetNumber(lines, "IntraStojn", At(v, IntraStojn));
-            SetText(lines, "IntraCode", At(v, IntraCode) == "0" ? "" : At(v, IntraCode));
-            SetNumber(lines, "DanOsnova", At(v, DanOsnova));
-            SetNumber(lines, "DDSPrc", At(v, DDSPrc));
-            SetText(lines, "DDSOsnovanie", At(v, DDSOsnovanie));
-            SetText(lines, "DDSFull", At(v, DDSFull));
-            SetText(lines, "D3", At(v, D3));
-            SetText(lines, "D4", At(v, D4));
+            SetText(lines, "OtsGrp", g.OtsGrp());
+            SetText(lines, "OtsSumPrc", g.OtsSumPrcText());
+            SetNumber(lines, "OtsStoinost", g.OtsStoinostText());
+            SetText(lines, "ConsiFL", g.ConsiFL());
+            SetText(lines, "D5", g.D5());
+            SetInteger(lines, "Wath", g.Wath());
+            SetText(lines, "NZ", g.NZ());
+            SetInteger(lines, "ZGod", g.ZGod());
+            SetInteger(lines, "ZMes", g.ZMes());
+            SetText(lines, "IntraReg", g.IntraReg());
+            SetText(lines, "IntraStatPrc", g.IntraStatPrc());
+            SetNumber(lines, "IntraStojn", g.IntraStojn());
+            SetText(lines, "IntraCode", g.IntraCode() == "0" ? "" : g.IntraCode());
+            SetNumber(lines, "DanOsnova", g.DanOsnovaText());
+            SetNumber(lines, "DDSPrc", g.DDSPrc());
+            SetText(lines, "DDSOsnovanie", g.DDSOsnovanie());
+            SetText(lines, "DDSFull", g.DDSFull());
+            SetText(lines, "D3", g.D3());
+            SetText(lines, "D4", g.D4());
         }
-        const std::string code = At(v, Mat_Usl);
+        const std::string code = g.Mat_Usl();
         SetText(lines, "Text", ReadArticle(code).Name);
     }
     lines.Post();
@@ -533,7 +532,7 @@ void PullProformaSourceLines(documents::TFmCust_M& form, const std::string& numb
     if (const auto* h = SourceHeader(rows)) {
         FillHeader(
             *f, f->WidDoc, [f] { f->WidDocExit(); }, *h, DottedDate(dateText));
-        currency = At(*h, header::Valuta);
+        currency = HeaderOf(*h).Valuta();
     }
     AppendSourceLines(lines, rows);
 }
@@ -566,7 +565,7 @@ bool ReadSourceRows(const std::string& registerName, const std::string& number, 
 
 const std::vector<std::string>* SourceHeader(const SourceRows& rows) {
     for (const auto& [tipRec, values] : rows)
-        if (tipRec == kHeaderRow)
+        if (tipRec == prows::kHeader)
             return &values;
     return nullptr;
 }
@@ -578,13 +577,13 @@ void FillSourceHeader(documents::TFmCust_M& form, ui::Edit& kind,
 }
 
 std::string SourceCurrency(const std::vector<std::string>& values) {
-    return At(values, header::Valuta);
+    return HeaderOf(values).Valuta();
 }
 
 void AppendSourceLines(data::DataSet& lines, const SourceRows& rows) {
     for (const auto& [tipRec, values] : rows)
-        if (IsGoodsRow(tipRec) || tipRec == kServiceRow || tipRec == kTextRow ||
-            tipRec == kConsignmentRow || tipRec == kExciseRow)
+        if (prows::GoodsRow::IsKind(tipRec) || tipRec == prows::kService ||
+            tipRec == prows::kText || tipRec == prows::kConsignment || tipRec == prows::kExcise)
             AppendLine(lines, tipRec, values);
 }
 
@@ -678,7 +677,7 @@ void TProforma::PoProformaBtnClick(ui::Component& Sender) {
 
     if (LineCount() > 0) {
         TempCDS->Append();
-        TempCDS->FieldByName("Sign").SetAsInteger(kTextRow);
+        TempCDS->FieldByName("Sign").SetAsInteger(prows::kText);
         TempCDS->FieldByName("Wath").SetAsInteger(400);
         TempCDS->FieldByName("Text").SetAsString(
             ProformaReferenceText(kind, BtnTAG, number, ppcNom));

@@ -64,186 +64,147 @@ private:
     int ordinal_;
 };
 
+data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
+    data::RowAccount a{l.Text(account), {}};
+    for (std::size_t i = 0; i < 5; ++i)
+        a.An[i] = l.Text(levels[i]);
+    return a;
+}
+
+constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
+constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
+
+// The row's values joined with CR LF, no break after the last: the form these rows are sent in.
+std::string SentSud(const data::RowWriter& r) {
+    std::string out;
+    for (std::size_t i = 0; i < r.Values().size(); ++i) {
+        if (i > 0)
+            out += "\r\n";
+        out += r.Values()[i];
+    }
+    return out;
+}
+
 // Values 1-25 of the goods, consignment and excise rows.
-void FillGoodsStart(prows::ProformaRow& r, const Line& l) {
-    namespace G = prows::Goods;
-    r.Set(G::Skld, l.Text("Skld"));
-    r.Set(G::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(G::NoPart, l.Text("NoPart"));
-    r.Set(G::Mrka1, l.Text("mrka1"));
-    r.Set(G::Mrka2, l.Text("mrka2"));
-    r.Set(G::Kol1, l.Number("Kol1"));
-    r.Set(G::Kol2, l.Number("Kol2"));
-    r.Set(G::EdCena, l.Number("EdCena"));
-    r.Set(G::Suma, l.Number("Suma"));
-    r.Set(G::DDS, l.Number("DDS"));
-    const char* accounts[] = {"Smetka", "An1",     "An2",       "An3",       "An4",
-                              "An5",    "MSmetka", "Smetka_Pr", "An1_Pr",    "An2_Pr",
-                              "An3_Pr", "An4_Pr",  "An5_Pr",    "MSmetka_Pr"};
-    for (std::size_t i = 0; i < std::size(accounts); ++i)
-        r.Set(G::Smetka + i, l.Text(accounts[i]));
-    r.Set(G::CenaSch, l.Text("CenaSch"));
+template <class Writer> void FillGoodsStart(Writer& r, const Line& l) {
+    r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
+    r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
+    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
+    r.SetDDSText(l.Number("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetCenaSchText(l.Text("CenaSch"));
 }
 
 // Values 26-31, the same in the goods and consignment rows.
-void FillGoodsMiddle(prows::ProformaRow& r, const Line& l) {
-    namespace G = prows::Goods;
-    r.Set(G::Ordinal, std::to_string(l.Ordinal()));
-    r.Set(G::SecMqrkaFlag, TextTrue(l.Text("SecMqrkaFlag")) ? "1" : "0");
-    r.Set(G::Kol2Again, l.Number("Kol2"));
-    r.Set(G::EdCenaAgain, l.Number("EdCena"));
-    r.Set(G::Plus, "+");
-    r.Set(G::Koef, l.Text("Koef"));
+template <class Writer> void FillGoodsMiddle(Writer& r, const Line& l) {
+    r.SetOrdinal(std::to_string(l.Ordinal()));
+    r.SetSecMqrkaFlag(TextTrue(l.Text("SecMqrkaFlag")));
+    r.SetKol2AgainText(l.Number("Kol2")).SetEdCenaAgainText(l.Number("EdCena"));
+    r.SetPlus("+").SetKoefText(l.Text("Koef"));
 }
 
-prows::ProformaRow GoodsRow(int sign, const Line& l, const ProformaRecordInput& in) {
-    namespace G = prows::Goods;
-    prows::ProformaRow r(sign);
+prows::GoodsWriter GoodsRow(int sign, const Line& l, const ProformaRecordInput& in) {
+    prows::GoodsWriter r(sign);
     FillGoodsStart(r, l);
     FillGoodsMiddle(r, l);
     const bool chain = sign == prows::kGoodsExcise;
-    r.Set(G::PE_DE, chain ? l.Number("PE_DE") : "0");
-    r.Set(G::DE, chain ? l.Number("DE") : "0");
-    r.Set(G::OtsGrp, in.DiscountFlg ? l.Text("OtsGrp") : "0");
-    r.Set(G::OtsSumPrc, in.DiscountFlg ? l.Text("OtsSumPrc") : "0");
-    r.Set(G::OtsStoinost, in.DiscountFlg ? l.Text("OtsStoinost") : "0");
-    r.Set(G::ConsiFL, l.Text("ConsiFL"));
-    r.Set(G::Setting880, in.Setting880);
-    r.Set(G::DocOts, core::DotFloatToStr(in.DocOts));
-    r.Set(G::D5, in.Kind == 610 || in.Kind == 628 ? l.Text("D5") : "");
-    r.Set(G::Wath, l.Text("Wath"));
-    const std::pair<std::size_t, const char*> plain[] = {{G::NZ, "NZ"},
-                                                         {G::ZGod, "ZGod"},
-                                                         {G::ZMes, "ZMes"},
-                                                         {G::IntraReg, "IntraReg"},
-                                                         {G::IntraStatPrc, "IntraStatPrc"},
-                                                         {G::IntraStojn, "IntraStojn"},
-                                                         {G::DanOsnova, "DanOsnova"},
-                                                         {G::DDSPrc, "DDSPrc"},
-                                                         {G::DDSOsnovanie, "DDSOsnovanie"},
-                                                         {G::DDSFull, "DDSFull"},
-                                                         {G::D3, "D3"},
-                                                         {G::D4, "D4"},
-                                                         {G::ConsiFLAgain, "ConsiFL"}};
-    for (const auto& [pos, name] : plain)
-        r.Set(pos, l.Text(name));
-    r.Set(G::IntraCode, core::Trim(l.Text("IntraCode")).empty() ? "0" : l.Text("IntraCode"));
+    r.SetPE_DEText(chain ? l.Number("PE_DE") : "0");
+    r.SetDEText(chain ? l.Number("DE") : "0");
+    r.SetOtsGrp(in.DiscountFlg ? l.Text("OtsGrp") : "0");
+    r.SetOtsSumPrcText(in.DiscountFlg ? l.Text("OtsSumPrc") : "0");
+    r.SetOtsStoinostText(in.DiscountFlg ? l.Text("OtsStoinost") : "0");
+    r.SetConsiFL(l.Text("ConsiFL")).SetSetting880(in.Setting880).SetDocOts(in.DocOts);
+    r.SetD5(in.Kind == 610 || in.Kind == 628 ? l.Text("D5") : "");
+    r.SetWath(l.Text("Wath"));
+    r.SetNZ(l.Text("NZ")).SetZGod(l.Text("ZGod")).SetZMes(l.Text("ZMes"));
+    r.SetIntraReg(l.Text("IntraReg")).SetIntraStatPrc(l.Text("IntraStatPrc"));
+    r.SetIntraStojn(l.Text("IntraStojn"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
+    r.SetD3(l.Text("D3")).SetD4(l.Text("D4")).SetConsiFLAgain(l.Text("ConsiFL"));
+    r.SetIntraCode(core::Trim(l.Text("IntraCode")).empty() ? "0" : l.Text("IntraCode"));
     return r;
 }
 
-prows::ProformaRow ServiceRow(const Line& l, const ProformaRecordInput& in) {
-    namespace S = prows::Service;
-    prows::ProformaRow r(prows::kService);
-    r.Set(S::Mat_Usl, l.Text("Mat_Usl"));
-    r.Set(S::Mrka1, l.Text("mrka1"));
-    r.Set(S::Mrka2, l.Text("mrka2"));
-    r.Set(S::Kol1, l.Number("Kol1"));
-    r.Set(S::Kol2, l.Number("Kol2"));
-    r.Set(S::EdCena, l.Number("EdCena"));
-    r.Set(S::Suma, l.Number("Suma"));
-    r.Set(S::DDS, l.Number("DDS"));
-    const char* accounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-    for (std::size_t i = 0; i < std::size(accounts); ++i)
-        r.Set(S::Smetka + i, l.Text(accounts[i]));
-    r.Set(S::Ordinal, std::to_string(l.Ordinal()));
-    r.Set(S::IsService, "True");
-    r.Set(S::RS, l.Text("RS"));
-    r.Set(S::CustId, in.Header.Get(prows::Header::CustId));
-    r.Set(S::DanOsnova, l.Text("DanOsnova"));
-    r.Set(S::DDSPrc, l.Text("DDSPrc"));
-    r.Set(S::DDSOsnovanie, l.Text("DDSOsnovanie"));
-    r.Set(S::DDSFull, l.Text("DDSFull"));
+prows::ServiceWriter ServiceRow(const Line& l, const std::string& custId) {
+    prows::ServiceWriter r;
+    r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
+    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
+    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
+    r.SetDDSText(l.Number("DDS"));
+    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetOrdinal(std::to_string(l.Ordinal())).SetIsService("True").SetRS(l.Text("RS"));
+    r.SetCustId(custId);
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
     return r;
 }
 
-prows::ProformaRow ConsignmentRow(const Line& l, const ProformaRecordInput& in) {
-    namespace C = prows::Consignment;
-    prows::ProformaRow r(prows::kConsignment);
+prows::ConsignmentWriter ConsignmentRow(const Line& l, const ProformaRecordInput& in) {
+    prows::ConsignmentWriter r;
     FillGoodsStart(r, l);
     FillGoodsMiddle(r, l);
-    r.Set(C::CStSm, l.Text("CStSm"));
-    r.Set(C::CKlSm, l.Text("CKlSm"));
-    const char* codes[] = {"D1", "D2", "D3", "D4", "D5"};
-    for (std::size_t i = 0; i < std::size(codes); ++i)
-        r.Set(C::Cd1 + i, l.Text(codes[i]));
-    r.Set(C::MSSm, l.Text("MSSm"));
-    r.Set(C::Branch, in.ConsignmentBranch);
-    r.Set(C::ConsiVid, l.Text("ConsiVid"));
-    r.Set(C::OtDost, l.Text("OtDost"));
-    r.Set(C::Protocol, l.Text("Protocol"));
+    r.SetCStSm(l.Text("CStSm"));
+    r.SetCKlSmPath(
+        {l.Text("CKlSm"), {l.Text("D1"), l.Text("D2"), l.Text("D3"), l.Text("D4"), l.Text("D5")}});
+    r.SetMSSm(l.Text("MSSm")).SetBranch(in.ConsignmentBranch).SetConsiVid(l.Text("ConsiVid"));
+    r.SetOtDost(l.Text("OtDost")).SetProtocol(l.Text("Protocol"));
     return r;
 }
 
 // The excise scheme's account for these kinds is not set, so its path is the article alone.
-prows::ProformaRow ExciseRow(const Line& l) {
-    namespace E = prows::Excise;
-    prows::ProformaRow r(prows::kExcise);
+prows::ExciseWriter ExciseRow(const Line& l) {
+    prows::ExciseWriter r;
     FillGoodsStart(r, l);
-    r.Set(E::Ordinal, std::to_string(l.Ordinal()));
-    r.Set(E::SchemeAn1, l.Text("Mat_Usl"));
-    r.Set(E::Akciz, l.Number("Akciz"));
+    r.SetOrdinal(std::to_string(l.Ordinal()));
+    r.SetSchemeAn1(l.Text("Mat_Usl"));
+    r.SetAkcizText(l.Number("Akciz"));
     return r;
 }
 
-prows::ProformaRow LineRow(int sign, const Line& l, const ProformaRecordInput& in) {
-    if (prows::IsGoodsKind(sign))
-        return GoodsRow(sign, l, in);
+// The line's row as sent; any other kind: its row with no values.
+std::string LineSud(int sign, const Line& l, const ProformaRecordInput& in,
+                    const std::string& custId) {
+    if (prows::GoodsRow::IsKind(sign))
+        return SentSud(GoodsRow(sign, l, in));
     switch (sign) {
     case prows::kService:
-        return ServiceRow(l, in);
-    case prows::kText: {
-        prows::ProformaRow r(prows::kText);
-        r.Set(prows::Text::Text, l.Text("Text"));
-        r.Set(prows::Text::Ordinal, std::to_string(l.Ordinal()));
-        return r;
-    }
+        return SentSud(ServiceRow(l, custId));
+    case prows::kText:
+        return SentSud(
+            prows::TextWriter().SetText(l.Text("Text")).SetOrdinal(std::to_string(l.Ordinal())));
     case prows::kConsignment:
-        return ConsignmentRow(l, in);
+        return SentSud(ConsignmentRow(l, in));
     case prows::kExcise:
-        return ExciseRow(l);
+        return SentSud(ExciseRow(l));
     default:
-        return prows::ProformaRow(sign); // any other kind: its row with no values
+        return {};
     }
 }
 
-prows::ProformaRow ClosingRow(const prows::ProformaRow& h, const ProformaRecordInput& in,
-                              const std::string& lastText) {
-    namespace C = prows::Closing;
-    namespace H = prows::Header;
-    prows::ProformaRow r(prows::kClosing);
-    r.Set(C::SchDate, h.Get(H::SchDate));
-    r.Set(C::Code999, "999");
-    r.Set(C::Description, "Продажба - " + lastText);
-    r.Set(C::WidDoc, h.Get(H::WidDoc));
-    r.Set(C::ENDoc, h.Get(H::ENDoc));
-    r.Set(C::DocDate, h.Get(H::DocDate));
-    r.Set(C::Period, in.Period);
-    r.Set(C::One, "1");
-    r.Set(C::Sdel, h.Get(H::Sdel));
-    r.Set(C::CustId, h.Get(H::CustId));
-    r.Set(C::CustName, h.Get(H::CustName));
-    r.Set(C::CustTownAddr, h.Get(H::CustCity) + "," + h.Get(H::CustAddr));
-    r.Set(C::CustVatNo, h.Get(H::CustVatNo));
-    r.Set(C::Base, core::DotFloatToStr(in.Sum));
-    r.Set(C::VAT, core::DotFloatToStr(in.DDS));
-    r.Set(C::Total, core::DotFloatToStr(in.SumDDS));
-    r.Set(C::AccountPath, in.AccountPath);
-    r.Set(C::SumAkciz, h.Get(H::SumAkciz));
-    for (std::size_t i = C::Zero19; i <= C::Zero24; ++i)
-        r.Set(i, "0");
+prows::ClosingWriter ClosingRow(const prows::HeaderRow& h, const ProformaRecordInput& in,
+                                const std::string& lastText) {
+    prows::ClosingWriter r;
+    r.SetSchDate(h.SchDate()).SetCode999("999").SetDescription("Продажба - " + lastText);
+    r.SetWidDoc(h.WidDoc()).SetENDoc(h.ENDoc()).SetDocDate(h.DocDate()).SetPeriod(in.Period);
+    r.SetOne("1").SetSdel(h.Sdel()).SetCustId(h.CustId()).SetCustName(h.CustName());
+    r.SetCustTownAddr(h.CustCity() + "," + h.CustAddr()).SetCustVatNo(h.CustVatNo());
+    r.SetBaseText(core::DotFloatToStr(in.Sum)).SetVATText(core::DotFloatToStr(in.DDS));
+    r.SetTotalText(core::DotFloatToStr(in.SumDDS));
+    r.SetAccountPath(in.AccountPath).SetSumAkcizText(h.SumAkcizText());
+    r.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
     return r;
 }
 
-prows::ProformaRow CashRow(const ProformaRecordInput& in) {
-    namespace C = prows::Cash;
-    prows::ProformaRow r(prows::kCash);
-    for (std::size_t i = 0; i < 6; ++i) {
-        r.Set(C::CashSmetka + i, in.CashPath[i]);
-        r.Set(C::Smetka + i, in.SalePath[i]);
-    }
-    r.Set(C::Zero7, "0");
-    r.Set(C::Zero14, "0");
-    r.Set(C::Amount, core::DotFloatToStr(in.SumDDS));
+prows::CashWriter CashRow(const ProformaRecordInput& in) {
+    const auto& cp = in.CashPath;
+    const auto& sp = in.SalePath;
+    prows::CashWriter r;
+    r.SetCashSmetkaPath({cp[0], {cp[1], cp[2], cp[3], cp[4], cp[5]}});
+    r.SetSmetkaPath({sp[0], {sp[1], sp[2], sp[3], sp[4], sp[5]}});
+    r.SetZero7("0").SetZero14("0").SetAmountText(core::DotFloatToStr(in.SumDDS));
     return r;
 }
 
@@ -253,36 +214,36 @@ prows::ProformaRow CashRow(const ProformaRecordInput& in) {
 ProformaRecordResult BuildProformaRecords(const ProformaRecordInput& in, data::DataSet& lines,
                                           data::DataSet& records) {
     using namespace proforma_record_set;
-    namespace H = prows::Header;
     ProformaRecordResult result;
     try {
-        prows::ProformaRow header = in.Header;
-        header.Set(H::Sum, core::DotFloatToStr(in.Sum));
-        header.Set(H::DDS, core::DotFloatToStr(in.DDS));
-        header.Set(H::SumDDS, core::DotFloatToStr(in.SumDDS));
-        header.Set(H::RoundingDiff, core::DotFloatToStr(in.Sum + in.DDS - in.SumDDS));
+        prows::HeaderWriter header = in.Header;
+        header.SetSumText(core::DotFloatToStr(in.Sum)).SetDDSText(core::DotFloatToStr(in.DDS));
+        header.SetSumDDSText(core::DotFloatToStr(in.SumDDS));
+        header.SetRoundingDiffText(core::DotFloatToStr(in.Sum + in.DDS - in.SumDDS));
         std::string firstText, lastText;
         lines.First();
         if (!lines.Eof())
             firstText = Line(lines, 1).Text("Text");
-        header.Set(H::FirstLineText, firstText);
+        header.SetFirstLineText(firstText);
+        // The header as written: its values read back by name.
+        const prows::HeaderRow h(prows::kHeader, 1, header.Values());
 
         std::int64_t no = 1;
-        std::vector<prows::ProformaRow> body;
+        std::vector<std::pair<std::int64_t, std::string>> body; // kind, SUD
         for (lines.First(); !lines.Eof(); lines.Next()) {
             const Line l(lines, static_cast<int>(no + body.size()));
             const int sign = lines.FieldByName("Sign").AsInteger();
-            body.push_back(LineRow(sign, l, in));
+            body.emplace_back(sign, LineSud(sign, l, in, h.CustId()));
             lastText = l.Text("Text");
         }
-        records.AppendRecord({no, header.TipRec(), header.Sud()});
-        for (const auto& r : body)
-            records.AppendRecord({++no, r.TipRec(), r.Sud()});
-        const auto closing = ClosingRow(header, in, lastText);
-        records.AppendRecord({++no, closing.TipRec(), closing.Sud()});
+        records.AppendRecord({no, header.TipRec(), SentSud(header)});
+        for (const auto& [kind, sud] : body)
+            records.AppendRecord({++no, kind, sud});
+        const auto closing = ClosingRow(h, in, lastText);
+        records.AppendRecord({++no, closing.TipRec(), SentSud(closing)});
         if (in.Cash && in.Kind != 610 && in.Kind != 628) {
             const auto cash = CashRow(in);
-            records.AppendRecord({++no, cash.TipRec(), cash.Sud()});
+            records.AppendRecord({++no, cash.TipRec(), SentSud(cash)});
         }
         result.Ok = true;
     } catch (const LineRefused& e) {

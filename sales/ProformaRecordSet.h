@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Currency.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace data {
 class DataSet;
@@ -15,9 +15,9 @@ namespace sales {
 
 // What the rows take besides the lines.
 struct ProformaRecordInput {
-    // The header row as the window filled it; the builder writes its totals (31-33, 48) and the
-    // first line's text (35).
-    proforma_rows::ProformaRow Header{proforma_rows::kHeader};
+    // The header row as the window filled it; the builder writes its totals, rounding difference
+    // and the first line's text.
+    proforma_rows::HeaderWriter Header;
     core::Currency Sum, DDS, SumDDS;
     int Kind = 628;
     std::string Period;

@@ -207,79 +207,53 @@ private:
         }
     }
 
-    prows::ProformaRow Header() const {
-        namespace H = prows::Header;
-        prows::ProformaRow h(prows::kHeader);
-        const auto text = [&h](std::size_t pos, const ui::Control& c) { h.Set(pos, c.Text()); };
-        text(H::SchDate, f_.SchDate);
-        text(H::Sdel, f_.Sdel);
-        text(H::WidDoc, f_.WidDoc);
-        text(H::ENDoc, f_.ENDoc);
-        text(H::DocDate, f_.MaskEditd);
-        text(H::NachPl, f_.NachPl);
-        text(H::Valuta, f_.edValuta);
-        h.Set(H::Rate, core::DotFloatToStr(core::ParseAmount(common::TrimmedText(f_.LVal))));
-        text(H::PriceList, f_.edprice);
-        h.Set(H::GSmetka, f_.GSmetka);
-        const std::string* levels[] = {&f_.GAn1, &f_.GAn2, &f_.GAn3, &f_.GAn4, &f_.GAn5};
-        for (std::size_t i = 0; i < 5; ++i)
-            h.Set(H::GAn1 + i, *levels[i]);
-        h.Set(H::GVari, f_.GVari);
-        const ui::Edit* customer[] = {&f_.edID, &f_.edNm, &f_.edCity, &f_.edAddr, &f_.edPhon};
-        for (std::size_t i = 0; i < std::size(customer); ++i)
-            text(H::CustId + i, *customer[i]);
-        text(H::CustMol, f_.edMOL);
-        text(H::CustReceiver, f_.edpolu);
-        text(H::CustVatNo, f_.edDanN);
-        text(H::CustBulstat, f_.edBULStat);
-        h.Set(H::DostBank, f_.Dost_bank);
-        h.Set(H::DostBankAccount, f_.Dost_bankA);
-        h.Set(H::DostMol, f_.Dost_Mol);
-        text(H::DueDate, f_.SrokPL);
-        text(H::PoluAddr, f_.edpoluAddr);
-        text(H::PoluPass, f_.edpoluPass);
-        text(H::PoluEGN, f_.edPoluEGN);
+    prows::HeaderWriter Header() const {
+        prows::HeaderWriter h;
+        h.SetSchDate(f_.SchDate.Text()).SetSdel(f_.Sdel.Text()).SetWidDoc(f_.WidDoc.Text());
+        h.SetENDoc(f_.ENDoc.Text()).SetDocDate(f_.MaskEditd.Text()).SetNachPl(f_.NachPl.Text());
+        h.SetValuta(f_.edValuta.Text());
+        h.SetRate(core::ParseAmount(common::TrimmedText(f_.LVal)));
+        h.SetPriceList(f_.edprice.Text());
+        h.SetGSmetkaPath({f_.GSmetka, {f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5}});
+        h.SetGVari(f_.GVari);
+        h.SetCustId(f_.edID.Text()).SetCustName(f_.edNm.Text()).SetCustCity(f_.edCity.Text());
+        h.SetCustAddr(f_.edAddr.Text()).SetCustPhone(f_.edPhon.Text());
+        h.SetCustMol(f_.edMOL.Text()).SetCustReceiver(f_.edpolu.Text());
+        h.SetCustVatNo(f_.edDanN.Text()).SetCustBulstat(f_.edBULStat.Text());
+        h.SetDostBank(f_.Dost_bank).SetDostBankAccount(f_.Dost_bankA).SetDostMol(f_.Dost_Mol);
+        h.SetDueDate(f_.SrokPL.Text());
+        h.SetPoluAddr(f_.edpoluAddr.Text()).SetPoluPass(f_.edpoluPass.Text());
+        h.SetPoluEGN(f_.edPoluEGN.Text());
         if (f_.edPoluEGN.Tag() == 1000 || !f_.ContractNom.empty())
-            h.Set(H::ContractNom, f_.ContractNom);
+            h.SetContractNom(f_.ContractNom);
         else
-            h.Set(H::ContractNom,
-                  core::Trim(s_.CurrentContract).empty() ? "0" : s_.CurrentContract);
-        h.Set(H::Unit, s_.CurrentUnit);
-        h.Set(H::SumAkciz, core::DotFloatToStr(f_.SumAkciz));
-        h.Set(H::ClientDiscount,
-              f_.DiscountFlg && f_.Discount < 0 ? core::DotFloatToStr(-f_.Discount) : "0");
-        h.Set(H::DocDiscount,
-              f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount) : "0");
+            h.SetContractNom(core::Trim(s_.CurrentContract).empty() ? "0" : s_.CurrentContract);
+        h.SetUnit(s_.CurrentUnit);
+        h.SetSumAkciz(f_.SumAkciz);
+        h.SetClientDiscountText(
+            f_.DiscountFlg && f_.Discount < 0 ? core::DotFloatToStr(-f_.Discount) : "0");
+        h.SetDocDiscountText(f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount)
+                                                               : "0");
         if (f_.CustOrder.Visible()) {
-            h.Set(H::OrderShown, "1");
-            text(H::OrderNumber, f_.CustOrder);
-            text(H::OrderDate, f_.CustODate);
-            h.Set(H::SrNm, "");
+            h.SetOrderShown("1").SetOrderNumber(f_.CustOrder.Text());
+            h.SetOrderDate(f_.CustODate.Text()).SetSrNm("");
         } else {
-            h.Set(H::OrderShown, f_.Zaiavka ? "1" : "0");
-            h.Set(H::OrderNumber, f_.POr);
-            h.Set(H::OrderDate, f_.PorData);
-            h.Set(H::SrNm, f_.SrNm);
+            h.SetOrderShown(f_.Zaiavka ? "1" : "0").SetOrderNumber(f_.POr);
+            h.SetOrderDate(f_.PorData).SetSrNm(f_.SrNm);
         }
-        text(H::DealPlace, f_.SDMiasto);
-        h.Set(H::DDSBank, f_.DDSBank);
-        h.Set(H::DDSSM, f_.DDSSM);
-        h.Set(H::Zero52, "0");
-        for (std::size_t i = H::Hash53; i <= H::Hash56; ++i)
-            h.Set(i, "#");
-        h.Set(H::OpenOrders, core::DotFloatToStr(f_.SumNotUsedZaiavki));
-        h.Set(H::Setting815, s_.Nastr_4_802_880_815 ? "1" : "0");
-        h.Set(H::NoAutoSum, f_.NoAutoSum.Checked() ? "1" : "0");
+        h.SetDealPlace(f_.SDMiasto.Text()).SetDDSBank(f_.DDSBank).SetDDSSM(f_.DDSSM);
+        h.SetZero52("0").SetHash53("#").SetHash54("#").SetHash55("#").SetHash56("#");
+        h.SetOpenOrders(core::DotFloatToStr(f_.SumNotUsedZaiavki));
+        h.SetSetting815(s_.Nastr_4_802_880_815 ? "1" : "0");
+        h.SetNoAutoSum(f_.NoAutoSum.Checked() ? "1" : "0");
         const std::string base = f_.DanOsnova.Text();
-        h.Set(H::StatedBase, base.empty() ? "0" : base);
-        h.Set(H::PodID, f_.PodID);
-        h.Set(H::IntrUslDost, f_.IntrUslDost);
-        h.Set(H::FiscalFakt, std::to_string(f_.FiscalFakt));
-        h.Set(H::GrossWeight, core::DotFloatToStr(f_.KolBrutto));
-        h.Set(H::Pallets, f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
-        text(H::SecondDate, f_.DataDanS);
-        h.Set(H::Zero77, "0");
-        h.Set(H::NetWeight, core::DotFloatToStr(f_.KolNetto));
+        h.SetStatedBase(base.empty() ? "0" : base);
+        h.SetPodID(f_.PodID).SetIntrUslDost(f_.IntrUslDost);
+        h.SetFiscalFakt(std::to_string(f_.FiscalFakt));
+        h.SetGrossWeight(f_.KolBrutto);
+        h.SetPalletsText(f_.BrPaleti < 1 ? std::string() : std::to_string(f_.BrPaleti));
+        h.SetSecondDate(f_.DataDanS.Text()).SetZero77("0");
+        h.SetNetWeight(f_.KolNetto);
         return h;
     }
 

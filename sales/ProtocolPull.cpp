@@ -27,7 +27,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/TOtsProt.h"
 #include "sales/TradeHooks.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/ProtocolRowViews.h"
 
@@ -36,9 +36,12 @@ namespace sales {
 namespace protocol_pull {
 namespace {
 
-namespace header = proforma_rows::Header;
-namespace goods = proforma_rows::Goods;
-namespace service = proforma_rows::Service;
+namespace prows = proforma_rows;
+
+// The header of a source's stored values.
+prows::HeaderRow HeaderOf(const std::vector<std::string>& values) {
+    return prows::HeaderRow(prows::kHeader, 1, values);
+}
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr int kOrderKind = 444;
@@ -79,11 +82,6 @@ std::vector<std::string> RowValues(const std::string& stored) {
     return out;
 }
 
-const std::string& At(const std::vector<std::string>& v, std::size_t n) {
-    static const std::string none;
-    return n >= 1 && n <= v.size() ? v[n - 1] : none;
-}
-
 void SetText(data::DataSet& ds, const char* field, const std::string& value) {
     if (data::Field* f = ds.FindField(field))
         f->SetAsString(value);
@@ -118,27 +116,28 @@ void FillHeader(TOtsProt& f, const std::vector<std::string>& h, const std::strin
         e->Clear();
     for (ui::MaskEdit* d : {&f.SchDate, &f.MaskEditd, &f.SrokPL})
         d->Clear();
-    f.edID.SetText(At(h, header::CustId));
+    const prows::HeaderRow hv = HeaderOf(h);
+    f.edID.SetText(hv.CustId());
     f.edIDExit(&f.edID);
     f.SchDate.SetText(date);
     f.SchDateExit();
     f.MaskEditd.SetText(date);
     f.MaskEditdExit();
-    if (!core::Trim(At(h, header::Sdel)).empty()) {
-        f.Sdel.SetText(At(h, header::Sdel));
+    if (!core::Trim(hv.Sdel()).empty()) {
+        f.Sdel.SetText(hv.Sdel());
         f.SdelExit();
     }
-    if (!core::Trim(At(h, header::NachPl)).empty()) {
-        f.NachPl.SetText(At(h, header::NachPl));
+    if (!core::Trim(hv.NachPl()).empty()) {
+        f.NachPl.SetText(hv.NachPl());
         f.NachPlExit();
     }
-    if (f.edValuta.Enabled() && !core::Trim(At(h, header::Valuta)).empty()) {
-        f.edValuta.SetText(At(h, header::Valuta));
-        f.LVal.SetText(At(h, header::Rate));
+    if (f.edValuta.Enabled() && !core::Trim(hv.Valuta()).empty()) {
+        f.edValuta.SetText(hv.Valuta());
+        f.LVal.SetText(hv.RateText());
         f.edValutaExit();
     }
-    if (!core::Trim(At(h, header::PriceList)).empty()) {
-        f.edprice.SetText(At(h, header::PriceList));
+    if (!core::Trim(hv.PriceList()).empty()) {
+        f.edprice.SetText(hv.PriceList());
         f.edpriceExit();
     }
     f.ENDoc.Clear();
@@ -149,48 +148,56 @@ bool AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>
     bool discount = false;
     lines.Append();
     lines.FieldByName("Sign").SetAsInteger(tipRec);
-    if (tipRec == proforma_rows::kText) {
-        SetText(lines, "Text", At(v, proforma_rows::Text::Text));
+    if (tipRec == prows::kText) {
+        SetText(lines, "Text", prows::TextRow(tipRec, 0, v).Text());
         lines.FieldByName("Wath").SetAsInteger(400);
-    } else if (tipRec == proforma_rows::kService) {
-        using namespace service;
-        SetText(lines, "Mat_Usl", At(v, Mat_Usl));
-        SetText(lines, "Text", At(v, Mat_Usl));
-        SetText(lines, "mrka1", At(v, Mrka1));
-        SetText(lines, "mrka2", At(v, Mrka2));
-        SetNumber(lines, "Kol1", At(v, Kol1));
-        SetNumber(lines, "Kol2", At(v, Kol2));
-        SetNumber(lines, "EdCena", At(v, EdCena));
-        SetNumber(lines, "Suma", At(v, Suma));
-        SetNumber(lines, "DDS", At(v, DDS));
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, Suma)) + Number(At(v, DDS)));
-        const char* acc[] = {"Smetka", "An1", "An2", "An3", "An4", "An5"};
-        for (std::size_t i = 0; i < 6; ++i)
-            SetText(lines, acc[i], At(v, Smetka + i));
+    } else if (tipRec == prows::kService) {
+        const prows::ServiceRow s(tipRec, 0, v);
+        SetText(lines, "Mat_Usl", s.Mat_Usl());
+        SetText(lines, "Text", s.Mat_Usl());
+        SetText(lines, "mrka1", s.Mrka1());
+        SetText(lines, "mrka2", s.Mrka2());
+        SetNumber(lines, "Kol1", s.Kol1Text());
+        SetNumber(lines, "Kol2", s.Kol2Text());
+        SetNumber(lines, "EdCena", s.EdCenaText());
+        SetNumber(lines, "Suma", s.SumaText());
+        SetNumber(lines, "DDS", s.DDSText());
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(s.SumaText()) + Number(s.DDSText()));
+        const std::pair<const char*, const std::string&> acc[] = {
+            {"Smetka", s.Smetka()}, {"An1", s.An1()}, {"An2", s.An2()},
+            {"An3", s.An3()},       {"An4", s.An4()}, {"An5", s.An5()}};
+        for (const auto& [field, value] : acc)
+            SetText(lines, field, value);
         lines.FieldByName("Wath").SetAsInteger(300);
     } else {
-        using namespace goods;
-        const char* head[] = {"Skld", "Mat_Usl", "NoPart", "mrka1", "mrka2"};
-        for (std::size_t i = 0; i < 5; ++i)
-            SetText(lines, head[i], At(v, Skld + i));
-        SetNumber(lines, "Kol1", At(v, Kol1));
-        SetNumber(lines, "Kol2", At(v, Kol2));
-        SetNumber(lines, "EdCena", At(v, EdCena));
-        SetNumber(lines, "Suma", At(v, Suma));
-        SetNumber(lines, "DDS", At(v, DDS));
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(At(v, Suma)) + Number(At(v, DDS)));
-        const char* acc[] = {"Smetka", "An1", "An2", "An3", "An4", "An5"};
-        for (std::size_t i = 0; i < 6; ++i)
-            SetText(lines, acc[i], At(v, Smetka + i));
-        SetNumber(lines, "CenaSch", At(v, CenaSch));
-        SetNumber(lines, "Koef", At(v, Koef));
-        SetText(lines, "OtsGrp", At(v, OtsGrp));
-        SetText(lines, "OtsSumPrc", At(v, OtsSumPrc));
-        SetNumber(lines, "OtsStoinost", At(v, OtsStoinost));
-        discount = Number(At(v, OtsStoinost)) != 0 || Number(At(v, OtsSumPrc)) != 0;
-        const auto wath = core::TryStrToInt(core::Trim(At(v, Wath)));
+        const prows::GoodsRow g(tipRec, 0, v);
+        const std::pair<const char*, const std::string&> head[] = {{"Skld", g.Skld()},
+                                                                   {"Mat_Usl", g.Mat_Usl()},
+                                                                   {"NoPart", g.NoPart()},
+                                                                   {"mrka1", g.Mrka1()},
+                                                                   {"mrka2", g.Mrka2()}};
+        for (const auto& [field, value] : head)
+            SetText(lines, field, value);
+        SetNumber(lines, "Kol1", g.Kol1Text());
+        SetNumber(lines, "Kol2", g.Kol2Text());
+        SetNumber(lines, "EdCena", g.EdCenaText());
+        SetNumber(lines, "Suma", g.SumaText());
+        SetNumber(lines, "DDS", g.DDSText());
+        lines.FieldByName("SumaDDS").SetAsFloat(Number(g.SumaText()) + Number(g.DDSText()));
+        const std::pair<const char*, const std::string&> acc[] = {
+            {"Smetka", g.Smetka()}, {"An1", g.An1()}, {"An2", g.An2()},
+            {"An3", g.An3()},       {"An4", g.An4()}, {"An5", g.An5()}};
+        for (const auto& [field, value] : acc)
+            SetText(lines, field, value);
+        SetNumber(lines, "CenaSch", g.CenaSchText());
+        SetNumber(lines, "Koef", g.KoefText());
+        SetText(lines, "OtsGrp", g.OtsGrp());
+        SetText(lines, "OtsSumPrc", g.OtsSumPrcText());
+        SetNumber(lines, "OtsStoinost", g.OtsStoinostText());
+        discount = Number(g.OtsStoinostText()) != 0 || Number(g.OtsSumPrcText()) != 0;
+        const auto wath = core::TryStrToInt(core::Trim(g.Wath()));
         lines.FieldByName("Wath").SetAsInteger(wath.value_or(205));
-        SetText(lines, "Text", ArticleName(At(v, Mat_Usl)));
+        SetText(lines, "Text", ArticleName(g.Mat_Usl()));
     }
     lines.Post();
     return discount;
@@ -351,11 +358,11 @@ void PullProtocolSourceLines(documents::TFmCust_M& form, const std::string& numb
     for (const auto& [tipRec, values] : rows)
         if (tipRec == proforma_rows::kHeader) {
             pp::FillHeader(*f, values, dateText);
-            currency = pp::At(values, pp::header::Valuta);
+            currency = pp::HeaderOf(values).Valuta();
             break;
         }
     for (const auto& [tipRec, values] : rows) {
-        const bool goods = proforma_rows::IsGoodsKind(tipRec);
+        const bool goods = proforma_rows::GoodsRow::IsKind(tipRec);
         if ((goods || tipRec == proforma_rows::kService || tipRec == proforma_rows::kText) &&
             pp::AppendLine(lines, tipRec, values))
             f->DiscountFlg = true;

@@ -20,8 +20,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "sales/posting/InvoiceRows.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace printing {
 
@@ -99,11 +99,6 @@ bool IsServiceKind(std::int64_t k) {
 }
 bool IsTextKind(std::int64_t k) {
     return k == 24 || k == 97212;
-}
-
-// Value at a 1-based position; "" past the row's end.
-const std::string& At(const ledger::DocumentRow& r, std::size_t pos) {
-    return ledger::ValueAt(r, pos - 1);
 }
 
 double Rounded(double v, int decimals) {
@@ -278,7 +273,7 @@ public:
         MakeHead(head);
         for (const auto& r : rows)
             if (IsGoodsKind(r.TipRec) && predalSt_.empty())
-                predalSt_ = core::Trim(At(r, ir::Goods::Skld));
+                predalSt_ = core::Trim(ir::GoodsRow(r).Skld());
         Header(hr, header);
         HeadRow(hr, head);
         int counter = 0;
@@ -318,54 +313,54 @@ private:
 
     void Header(const ledger::DocumentRow& h, SalesPrintHeader& out) {
         const bool inv = family_ == Family::Invoice;
-        const std::string custId = core::Trim(At(h, ir::Header::CustId));
+        const ir::HeaderRow v(h);
+        const std::string custId = core::Trim(v.CustId());
         out.NoEkrD = doc_.Ned;
         out.UsrNom = std::to_string(doc_.Spot);
         out.SendMailAddres = core::Trim(Customer("EMail", custId));
-        const auto docDate = ledger::ParseDocumentDate(At(h, ir::Header::DocDate));
+        const auto docDate = ledger::ParseDocumentDate(v.DocDate());
         const auto subjectDate = docDate ? docDate : doc_.DataSch;
         if (IsInvoice(doc_.Ned) && subjectDate) {
             const core::DateParts p = core::DecodeDate(*subjectDate);
             out.SendMailSubject =
                 (p.month < 10 ? "0" : "") + std::to_string(p.month) + "." + std::to_string(p.year);
         }
-        const auto sch = ledger::ParseDocumentDate(At(h, ir::Header::SchDate));
+        const auto sch = ledger::ParseDocumentDate(v.SchDate());
         out.SData = sch ? ledger::FormatDocumentDate(*sch)
                         : (doc_.DataSch ? ledger::FormatDocumentDate(*doc_.DataSch) : "");
-        out.PfVidVal = core::Trim(At(h, ir::Header::Valuta));
-        out.DocCounter = inv ? core::Trim(At(h, ir::Header::Counter)) : "";
-        out.PoFakt = inv ? core::Trim(At(h, ir::Header::RefInvoice)) : "";
-        out.FData = inv ? core::Trim(At(h, ir::Header::RefDate)) : "";
-        out.OLDZDL = inv ? core::Trim(At(h, ir::Header::CustDebt)) : "";
+        out.PfVidVal = core::Trim(v.Valuta());
+        out.DocCounter = inv ? core::Trim(v.Counter()) : "";
+        out.PoFakt = inv ? core::Trim(v.RefInvoice()) : "";
+        out.FData = inv ? core::Trim(v.RefDate()) : "";
+        out.OLDZDL = inv ? core::Trim(v.CustDebt()) : "";
         out.CustCountry = core::Trim(Customer("Strana", custId));
         std::string joined;
         for (std::size_t i = 0; i < h.Values.size(); ++i)
             joined += (i ? "@@" : "") + h.Values[i];
         out.HoldHeadSt = joined;
-        out.DDSRejim = inv ? core::Trim(At(h, ir::Header::DDSRejim)) : "";
+        out.DDSRejim = inv ? core::Trim(v.DDSRejim()) : "";
         if (out.DDSRejim.empty())
             out.DDSRejim = core::Trim(look_.Text(
                 "DBKart", "MD", "SELECT DDSRejim FROM DBKart.MD WHERE MD_id = CAST(? AS INTEGER)",
-                At(h, ir::Header::WidDoc)));
+                v.WidDoc()));
         out.PredalSt = predalSt_;
         const std::string invoiceFl = core::Trim(Customer("InvoiceFl", custId));
         out.CustInvoiceFL = invoiceFl == "1" || core::SameText(invoiceFl, "true");
-        out.VKurs = core::ParseAmountDef(core::Trim(At(h, ir::Header::Rate)), 0);
-        out.ObSum1 = core::Currency::FromDouble(
-            Amount(At(h, ir::Header::SumDDS), std::min(masks_.amount, 4)));
-        out.VBroi = core::TryStrToInt(core::Trim(At(h, ir::Header::NachPl))).value_or(0);
+        out.VKurs = core::ParseAmountDef(core::Trim(v.RateText()), 0);
+        out.ObSum1 = core::Currency::FromDouble(Amount(v.SumDDSText(), std::min(masks_.amount, 4)));
+        out.VBroi = core::TryStrToInt(core::Trim(v.NachPl())).value_or(0);
         header_ = out;
     }
 
     void HeadRow(const ledger::DocumentRow& h, data::MemTable& t) {
-        namespace H = ir::Header;
+        const ir::HeaderRow v(h);
         const bool inv = family_ == Family::Invoice;
         const bool prof = family_ == Family::Proforma;
-        const std::string custId = core::Trim(At(h, H::CustId));
+        const std::string custId = core::Trim(v.CustId());
         auto set = [&t](const char* f, const std::string& v) { t.FieldByName(f).SetValue(v); };
         auto num = [&t](const char* f, double v) { t.FieldByName(f).SetValue(v); };
         t.Append();
-        const std::string kind = core::Trim(At(h, H::WidDoc));
+        const std::string kind = core::Trim(v.WidDoc());
         std::string title;
         if (doc_.Ned == 628 || doc_.Ned == 728)
             title = "ПРОФОРМА-ФАКТУРА";
@@ -381,22 +376,22 @@ private:
                                       kind));
         set("WidDoc", title);
         set("WidDocK", kind);
-        const std::string number = core::Trim(At(h, H::ENDoc));
+        const std::string number = core::Trim(v.ENDoc());
         set("NoDoc", PadNumber(number));
         set("NoDocK", number);
-        set("DateDoc", core::Trim(At(h, H::DocDate)));
-        std::string dost = inv ? core::Trim(At(h, H::TaxEventDate)) : "";
-        set("DataDost", dost.empty() ? core::Trim(At(h, H::DocDate)) : dost);
+        set("DateDoc", core::Trim(v.DocDate()));
+        std::string dost = inv ? core::Trim(v.TaxEventDate()) : "";
+        set("DataDost", dost.empty() ? core::Trim(v.DocDate()) : dost);
         set("ARH", std::to_string(doc_.Arh.Sar1) + "-" + std::to_string(doc_.Arh.Sar2));
         if (!prof)
             set("Info", request_.PrnType == 0 ? "КОПИЕ" : request_.PrnType <= 2 ? "ОРИГИНАЛ" : "");
-        set("Nm1", At(h, H::CustName));
-        set("Addr1", Joined(At(h, H::CustCity), At(h, H::CustAddr)));
-        set("DanN1", At(h, H::CustVatNo));
-        set("Bulstat1", At(h, H::CustBulstat));
-        set("MOL1", At(h, H::CustMol));
-        set("Bank1", At(h, H::CustBank));
-        set("BankCode1", At(h, H::CustBankCode));
+        set("Nm1", v.CustName());
+        set("Addr1", Joined(v.CustCity(), v.CustAddr()));
+        set("DanN1", v.CustVatNo());
+        set("Bulstat1", v.CustBulstat());
+        set("MOL1", v.CustMol());
+        set("Bank1", v.CustBank());
+        set("BankCode1", v.CustBankCode());
         const bool gb = english_;
         set("Nm2", look_.Firm(gb && !look_.Firm("F_textGB").empty() ? "F_textGB" : "F_Text"));
         set("Addr2", Joined(look_.Firm("City"),
@@ -404,48 +399,47 @@ private:
                                                                                  : "FAddr_text")));
         set("DanN2", look_.Firm("F_DN"));
         set("Bulstat2", look_.Firm("F_BULSTAT"));
-        set("MOL2", At(h, H::DostMol));
-        set("Bank2", At(h, H::DostBank));
-        set("BankCode2", At(h, H::DostBankAccount));
+        set("MOL2", v.DostMol());
+        set("Bank2", v.DostBank());
+        set("BankCode2", v.DostBankAccount());
         const std::string country = header_.CustCountry;
         const std::string countryName =
             look_.Named("Strana", "Text_Text", "Text_TextGB", country, english_);
         set("CuCountry", countryName.empty() ? country : countryName);
-        set("Tel1", At(h, H::CustPhone));
+        set("Tel1", v.CustPhone());
         if (inv || prof) {
-            set("DDSBank", At(h, H::DDSBank));
-            set("DDSSM", At(h, H::DDSSM));
-            set("MiastoSd", At(h, H::DealPlace));
-            set("SrNum", At(h, H::SrNm));
-            set("PONo", At(h, inv ? H::SourceNumber : pr::Header::OrderNumber));
-            num("BrPaleti", core::ParseAmountDef(core::Trim(At(h, H::Pallets)), 0));
-            num("KolBrutto", core::ParseAmountDef(core::Trim(At(h, H::GrossWeight)), 0));
-            num("KolNetto", core::ParseAmountDef(core::Trim(At(h, H::NetWeight)), 0));
-            num("OtsPrc", core::ParseAmountDef(core::Trim(At(h, H::ClientDiscount)), 0));
+            set("DDSBank", v.DDSBank());
+            set("DDSSM", v.DDSSM());
+            set("MiastoSd", v.DealPlace());
+            set("SrNum", v.SrNm());
+            set("PONo", inv ? v.SourceNumber() : pr::HeaderRow(h).OrderNumber());
+            num("BrPaleti", core::ParseAmountDef(core::Trim(v.PalletsText()), 0));
+            num("KolBrutto", core::ParseAmountDef(core::Trim(v.GrossWeightText()), 0));
+            num("KolNetto", core::ParseAmountDef(core::Trim(v.NetWeightText()), 0));
+            num("OtsPrc", core::ParseAmountDef(core::Trim(v.ClientDiscountText()), 0));
         }
         if (inv)
-            set("Transport", At(h, H::Truck));
+            set("Transport", v.Truck());
         set("NoCustK", custId);
-        set("Poluchil", At(h, H::CustReceiver));
-        set("PoluchilAddr", At(h, H::PoluAddr));
-        set("PoluchilPass", At(h, H::PoluPass));
-        set("PoluchilEGN", At(h, H::PoluEGN));
+        set("Poluchil", v.CustReceiver());
+        set("PoluchilAddr", v.PoluAddr());
+        set("PoluchilPass", v.PoluPass());
+        set("PoluchilEGN", v.PoluEGN());
         set("Creator", look_.Text("DBPelva", "SPOTR",
                                   "SELECT SPOTRNm_Text FROM DBPelva.SPOTR WHERE SPOTR_Id = "
                                   "CAST(? AS INTEGER)",
                                   std::to_string(doc_.Spot)));
         set("Predal",
             look_.Text("DBKart", "Skld", "SELECT MOL FROM DBKart.Skld WHERE Id = ?", predalSt_));
-        set("NachPl",
-            look_.Named("NachPl", "Text_Text", "Text_TextGB", At(h, H::NachPl), english_));
-        set("SrokPl", At(h, H::DueDate));
+        set("NachPl", look_.Named("NachPl", "Text_Text", "Text_TextGB", v.NachPl(), english_));
+        set("SrokPl", v.DueDate());
         set("VetNom", look_.Firm("VetNom"));
-        set("An2", At(h, H::GAn2));
-        num("Suma", Amount(At(h, H::Sum), masks_.amount));
-        num("DDS", Amount(At(h, H::DDS), masks_.amount));
-        num("All", Amount(At(h, H::SumDDS), masks_.amount));
+        set("An2", v.GAn2());
+        num("Suma", Amount(v.SumText(), masks_.amount));
+        num("DDS", Amount(v.DDSText(), masks_.amount));
+        num("All", Amount(v.SumDDSText(), masks_.amount));
         if (family_ != Family::Plain)
-            num("Akciz", Amount(At(h, H::SumAkciz), masks_.amount));
+            num("Akciz", Amount(v.SumAkcizText(), masks_.amount));
         t.Post();
     }
 
@@ -457,81 +451,83 @@ private:
     }
 
     Line Goods(const ledger::DocumentRow& r) {
-        namespace G = ir::Goods;
+        const ir::GoodsRow g(r);
         Line l;
-        l.id = core::Trim(At(r, G::Mat_Usl));
+        l.id = core::Trim(g.Mat_Usl());
         l.text = look_.Named("Mat", "Text_Text", "Text_EngText", l.id, english_);
         l.dostKod = look_.Text("DBKart", "Mat", "SELECT AltNum FROM DBKart.Mat WHERE Id = ?", l.id);
         l.sKod =
             look_.Text("DBKart", "Mat", "SELECT KodMItnica FROM DBKart.Mat WHERE Id = ?", l.id);
-        l.partida = core::Trim(At(r, G::NoPart));
-        l.mrka1 = Unit(At(r, G::Mrka1));
-        l.mrka2 = Unit(At(r, G::Mrka2));
-        l.kol1 = Amount(At(r, G::Kol1), masks_.quantity);
-        l.kol2 = Amount(At(r, G::Kol2), masks_.quantity);
-        l.edCena = Amount(At(r, G::EdCena), masks_.price);
-        l.suma = Amount(At(r, G::Suma), masks_.amount);
-        l.dds = Amount(At(r, G::DDS), masks_.amount);
-        l.no = core::TryStrToInt(core::Trim(At(r, G::Ordinal))).value_or(0);
+        l.partida = core::Trim(g.NoPart());
+        l.mrka1 = Unit(g.Mrka1());
+        l.mrka2 = Unit(g.Mrka2());
+        l.kol1 = Amount(g.Kol1Text(), masks_.quantity);
+        l.kol2 = Amount(g.Kol2Text(), masks_.quantity);
+        l.edCena = Amount(g.EdCenaText(), masks_.price);
+        l.suma = Amount(g.SumaText(), masks_.amount);
+        l.dds = Amount(g.DDSText(), masks_.amount);
+        l.no = core::TryStrToInt(core::Trim(g.Ordinal())).value_or(0);
         l.kol = l.kol1;
         l.mrka = l.mrka1;
-        const bool second = family_ != Family::Plain && r.Values.size() > 26 &&
-                            core::Trim(At(r, G::SecMqrkaFlag)) == "1";
+        const bool second = family_ != Family::Plain &&
+                            g.HasValue(ir::GoodsRow::Field::SecMqrkaFlag) &&
+                            core::Trim(g.SecMqrkaFlagText()) == "1";
         if (second) {
-            l.kol = Amount(At(r, G::Kol2Again), masks_.quantity);
-            l.edCena = Amount(At(r, G::EdCenaAgain), masks_.price);
+            l.kol = Amount(g.Kol2AgainText(), masks_.quantity);
+            l.edCena = Amount(g.EdCenaAgainText(), masks_.price);
             l.mrka = l.mrka2;
         }
         if (family_ != Family::Plain)
-            l.koef = core::ParseAmountDef(core::Trim(At(r, G::Koef)), 0);
+            l.koef = core::ParseAmountDef(core::Trim(g.KoefText()), 0);
         if (Rich()) {
-            l.otsGrp = core::Trim(At(r, G::OtsGrp));
-            l.otsPrc = core::ParseAmountDef(core::Trim(At(r, G::OtsSumPrc)), 0);
-            l.ots = Amount(At(r, G::OtsStoinost), masks_.amount);
-            l.zNum = core::Trim(At(r, G::NZ));
-            l.danOsnova = Amount(At(r, G::DanOsnova), masks_.amount);
-            l.ddsPrc = core::ParseAmountDef(core::Trim(At(r, G::DDSPrc)), 0);
+            l.otsGrp = core::Trim(g.OtsGrp());
+            l.otsPrc = core::ParseAmountDef(core::Trim(g.OtsSumPrcText()), 0);
+            l.ots = Amount(g.OtsStoinostText(), masks_.amount);
+            l.zNum = core::Trim(g.NZ());
+            l.danOsnova = Amount(g.DanOsnovaText(), masks_.amount);
+            l.ddsPrc = core::ParseAmountDef(core::Trim(g.DDSPrc()), 0);
         }
         if (r.TipRec == ir::kFixedScheme && family_ != Family::Plain)
-            l.akciz = Amount(At(r, ir::FixedScheme::Akciz), masks_.amount);
+            l.akciz = Amount(ir::FixedSchemeRow(r).AkcizText(), masks_.amount);
         Complete(l);
         return l;
     }
 
     Line Service(const ledger::DocumentRow& r) {
-        namespace S = ir::Service;
+        const ir::ServiceRow v(r);
         Line l;
-        l.id = core::Trim(At(r, S::Mat_Usl));
+        l.id = core::Trim(v.Mat_Usl());
         l.text = look_.Named("Usl", "Text_Text", "Text_TextGB", l.id, english_);
-        l.mrka1 = Unit(At(r, S::Mrka1));
-        l.mrka2 = Unit(At(r, S::Mrka2));
+        l.mrka1 = Unit(v.Mrka1());
+        l.mrka2 = Unit(v.Mrka2());
         l.mrka = l.mrka1;
-        l.kol1 = Amount(At(r, S::Kol1), masks_.quantity);
-        l.kol2 = Amount(At(r, S::Kol2), masks_.quantity);
+        l.kol1 = Amount(v.Kol1Text(), masks_.quantity);
+        l.kol2 = Amount(v.Kol2Text(), masks_.quantity);
         l.kol = l.kol1;
-        l.edCena = Amount(At(r, S::EdCena), masks_.price);
-        l.suma = Amount(At(r, S::Suma), masks_.amount);
-        l.dds = Amount(At(r, S::DDS), masks_.amount);
-        l.no = core::TryStrToInt(core::Trim(At(r, S::Ordinal))).value_or(0);
+        l.edCena = Amount(v.EdCenaText(), masks_.price);
+        l.suma = Amount(v.SumaText(), masks_.amount);
+        l.dds = Amount(v.DDSText(), masks_.amount);
+        l.no = core::TryStrToInt(core::Trim(v.Ordinal())).value_or(0);
         if (Rich()) {
-            l.danOsnova = Amount(At(r, S::DanOsnova), masks_.amount);
-            l.ddsPrc = core::ParseAmountDef(core::Trim(At(r, S::DDSPrc)), 0);
+            l.danOsnova = Amount(v.DanOsnovaText(), masks_.amount);
+            l.ddsPrc = core::ParseAmountDef(core::Trim(v.DDSPrc()), 0);
         }
         if (family_ == Family::Invoice) {
-            l.partida = core::Trim(At(r, S::NoPart));
-            l.otsPrc = core::ParseAmountDef(core::Trim(At(r, S::OtsSumPrc)), 0);
-            l.ots = Amount(At(r, S::OtsStoinost), masks_.amount);
+            l.partida = core::Trim(v.NoPart());
+            l.otsPrc = core::ParseAmountDef(core::Trim(v.OtsSumPrcText()), 0);
+            l.ots = Amount(v.OtsStoinostText(), masks_.amount);
         }
         Complete(l);
         return l;
     }
 
     Line TextLine(const ledger::DocumentRow& r) {
+        const ir::TextRow v(r);
         Line l;
-        l.text = At(r, ir::Text::Text);
-        l.no = core::TryStrToInt(core::Trim(At(r, ir::Text::Ordinal))).value_or(0);
+        l.text = v.Text();
+        l.no = core::TryStrToInt(core::Trim(v.Ordinal())).value_or(0);
         if (family_ == Family::Invoice || family_ == Family::SecondInvoice)
-            l.akciz = Amount(At(r, ir::Text::Akciz), masks_.amount);
+            l.akciz = Amount(v.AkcizText(), masks_.amount);
         return l;
     }
 
@@ -634,19 +630,19 @@ void MakeIssueRows(data::MemTable& r) {
 }
 
 IssueHead IssueHeadOf(int ned, const ledger::DocumentRow& h) {
-    namespace H = ir::Header;
+    const ir::HeaderRow v(h);
     IssueHead out;
     // The order number and the deal place stand only in the sales invoice's longer head.
     if (ned == 789) {
-        out.order = core::Trim(At(h, H::SourceNumber));
-        out.place = core::Trim(At(h, H::DealPlace));
+        out.order = core::Trim(v.SourceNumber());
+        out.place = core::Trim(v.DealPlace());
     }
-    out.number = core::Trim(At(h, H::ENDoc));
-    out.date = core::Trim(At(h, H::DocDate));
-    out.custName = core::Trim(At(h, H::CustName));
-    out.custMol = core::Trim(At(h, H::CustMol));
-    out.receiver = core::Trim(At(h, H::CustReceiver));
-    const std::string custId = core::Trim(At(h, H::CustId));
+    out.number = core::Trim(v.ENDoc());
+    out.date = core::Trim(v.DocDate());
+    out.custName = core::Trim(v.CustName());
+    out.custMol = core::Trim(v.CustMol());
+    out.receiver = core::Trim(v.CustReceiver());
+    const std::string custId = core::Trim(v.CustId());
     out.firma = custId.empty() || out.custName.empty() ? custId + out.custName
                                                        : custId + " - " + out.custName;
     return out;
@@ -656,7 +652,6 @@ void BuildIssueRequest(data::Session& db, int ned, const std::vector<ledger::Doc
                        data::MemTable& head, data::MemTable& out) {
     // Goods lines share the 789 positions of warehouse, article, unit, quantity, price and value
     // in all three types.
-    namespace G = ir::Goods;
     Lookups look(db);
     Masks masks;
     masks.amount = look.Decimals(1, 2);
@@ -676,11 +671,12 @@ void BuildIssueRequest(data::Session& db, int ned, const std::vector<ledger::Doc
     for (const auto& r : rows) {
         if (!IsGoodsKind(r.TipRec))
             continue;
-        const std::string skl = core::Trim(At(r, G::Skld));
+        const ir::GoodsRow g(r);
+        const std::string skl = core::Trim(g.Skld());
         if (std::find(warehouses.begin(), warehouses.end(), skl) == warehouses.end())
             warehouses.push_back(skl);
-        const std::string mat = core::Trim(At(r, G::Mat_Usl));
-        const std::string unit = core::Trim(At(r, G::Mrka1));
+        const std::string mat = core::Trim(g.Mat_Usl());
+        const std::string unit = core::Trim(g.Mrka1());
         const std::string unitName =
             look.Text("DBKart", "Mrka", "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", unit);
         out.Append();
@@ -690,9 +686,9 @@ void BuildIssueRequest(data::Session& db, int ned, const std::vector<ledger::Doc
         out.FieldByName("NameMat").SetValue(
             look.Text("DBKart", "Mat", "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", mat));
         out.FieldByName("Mesure").SetValue(core::Trim(unitName).empty() ? unit : unitName);
-        out.FieldByName("Amount").SetValue(Amount(At(r, G::Kol1), masks.quantity));
-        out.FieldByName("Price").SetValue(Amount(At(r, G::EdCena), masks.price));
-        out.FieldByName("Value").SetValue(Amount(At(r, G::Suma), masks.amount));
+        out.FieldByName("Amount").SetValue(Amount(g.Kol1Text(), masks.quantity));
+        out.FieldByName("Price").SetValue(Amount(g.EdCenaText(), masks.price));
+        out.FieldByName("Value").SetValue(Amount(g.SumaText(), masks.amount));
         for (const char* f : {"Res1", "Res2", "Res3", "Res4", "Res5"})
             out.FieldByName(f).SetValue(std::string());
         out.Post();

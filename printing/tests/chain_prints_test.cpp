@@ -28,7 +28,7 @@
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TFmPrnForMetroFk.h"
 #include "printing/tests/PostedDocumentFixture.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
@@ -254,32 +254,32 @@ protected:
         d.Ned = 789;
         d.Sar1 = 501;
         d.Sar2 = 502;
-        ir::InvoiceRow h(ir::kHeader);
-        h.Set(ir::Header::WidDoc, "1");
-        h.Set(ir::Header::ENDoc, "123");
-        h.Set(ir::Header::DocDate, "15.12.2026");
-        h.Set(ir::Header::TaxEventDate, "14.12.2026");
-        h.Set(ir::Header::CustId, "15");
-        h.Set(ir::Header::CustName, "Метро Кеш енд Кери");
-        h.Set(ir::Header::CustVatNo, "BG121644736");
-        h.Set(ir::Header::CustBulstat, "121644736");
-        h.Set(ir::Header::CustMol, "Управител");
-        h.Set(ir::Header::Sum, "20");
-        h.Set(ir::Header::DDS, "4");
-        h.Set(ir::Header::SumDDS, "24");
+        ir::HeaderWriter h;
+        h.SetWidDoc("1");
+        h.SetENDoc("123");
+        h.SetDocDate("15.12.2026");
+        h.SetTaxEventDate("14.12.2026");
+        h.SetCustId("15");
+        h.SetCustName("Метро Кеш енд Кери");
+        h.SetCustVatNo("BG121644736");
+        h.SetCustBulstat("121644736");
+        h.SetCustMol("Управител");
+        h.SetSumText("20");
+        h.SetDDSText("4");
+        h.SetSumDDSText("24");
         d.Rows.push_back({ir::kHeader, h.Sud()});
-        ir::InvoiceRow g(ir::kGoods);
-        g.Set(ir::Goods::Mat_Usl, "100");
-        g.Set(ir::Goods::Mrka1, "1");
-        g.Set(ir::Goods::Kol1, "10");
-        g.Set(ir::Goods::EdCena, "2");
-        g.Set(ir::Goods::Suma, "20");
-        g.Set(ir::Goods::DDS, "4");
-        g.Set(ir::Goods::Ordinal, "1");
+        ir::GoodsWriter g;
+        g.SetMat_Usl("100");
+        g.SetMrka1("1");
+        g.SetKol1Text("10");
+        g.SetEdCenaText("2");
+        g.SetSumaText("20");
+        g.SetDDSText("4");
+        g.SetOrdinal("1");
         d.Rows.push_back({ir::kGoods, g.Sud()});
-        ir::InvoiceRow t(ir::kText);
-        t.Set(ir::Text::Text, "Доставка до склада");
-        t.Set(ir::Text::Ordinal, "2");
+        ir::TextWriter t;
+        t.SetText("Доставка до склада");
+        t.SetOrdinal("2");
         d.Rows.push_back({ir::kText, t.Sud()});
         postedtest::StoreDocument(Server(), d);
     }

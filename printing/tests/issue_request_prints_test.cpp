@@ -24,7 +24,7 @@
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 
 namespace printing {
 namespace issue_request_prints_test {
@@ -179,13 +179,13 @@ protected:
     void StoreSale(std::int64_t sar1, const std::string& order, int ned = 789) {
         namespace ir = sales::invoice_rows;
         std::vector<std::string> h(50);
-        h[ir::Header::ENDoc - 1] = "101";
-        h[ir::Header::DocDate - 1] = "14.03.2024";
-        h[ir::Header::CustId - 1] = "15";
-        h[ir::Header::CustName - 1] = "Алфа ООД";
-        h[ir::Header::CustMol - 1] = "Иван Алфов";
-        h[ir::Header::SourceNumber - 1] = order;
-        h[ir::Header::DealPlace - 1] = "Варна, пристанище";
+        h[ir::HeaderRow::Field::ENDoc.Pos - 1] = "101";
+        h[ir::HeaderRow::Field::DocDate.Pos - 1] = "14.03.2024";
+        h[ir::HeaderRow::Field::CustId.Pos - 1] = "15";
+        h[ir::HeaderRow::Field::CustName.Pos - 1] = "Алфа ООД";
+        h[ir::HeaderRow::Field::CustMol.Pos - 1] = "Иван Алфов";
+        h[ir::HeaderRow::Field::SourceNumber.Pos - 1] = order;
+        h[ir::HeaderRow::Field::DealPlace.Pos - 1] = "Варна, пристанище";
         if (ned != 789)
             h.resize(40);
         auto join = [](const std::vector<std::string>& v) {
@@ -197,12 +197,12 @@ protected:
         auto goods = [&](const char* skl, const char* mat, const char* kol, const char* price,
                          const char* sum) {
             std::vector<std::string> g(31);
-            g[ir::Goods::Skld - 1] = skl;
-            g[ir::Goods::Mat_Usl - 1] = mat;
-            g[ir::Goods::Mrka1 - 1] = "1";
-            g[ir::Goods::Kol1 - 1] = kol;
-            g[ir::Goods::EdCena - 1] = price;
-            g[ir::Goods::Suma - 1] = sum;
+            g[ir::GoodsRow::Field::Skld.Pos - 1] = skl;
+            g[ir::GoodsRow::Field::Mat_Usl.Pos - 1] = mat;
+            g[ir::GoodsRow::Field::Mrka1.Pos - 1] = "1";
+            g[ir::GoodsRow::Field::Kol1.Pos - 1] = kol;
+            g[ir::GoodsRow::Field::EdCena.Pos - 1] = price;
+            g[ir::GoodsRow::Field::Suma.Pos - 1] = sum;
             return join(g);
         };
         StoredDocument d;

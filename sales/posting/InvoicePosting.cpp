@@ -17,7 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 
 namespace sales {
 
@@ -35,35 +35,33 @@ constexpr std::int64_t kMarkedGoods = 70621;
 // The largest difference between the customer's debit and the header's totals.
 constexpr double kSumTolerance = 0.01;
 
-const std::string& Value(const DocumentRow& row, std::size_t pos) {
-    return ledger::ValueAt(row, pos - 1);
-}
-
 std::string OnRow(const DocumentRow& row) {
     return " на ред " + std::to_string(row.No);
 }
 
-double Number(const DocumentRow& row, std::size_t pos) {
-    const std::string& text = Value(row, pos);
+// The number of a value; one that does not read refuses the document naming the row.
+double Number(const data::RowView& row, data::RowField field) {
+    const std::string& text = row.ValueText(field);
     const double v = core::ParseAmount(text);
     if (v == core::kNotANumber || !std::isfinite(v))
-        throw DocumentError("Невалидно число \"" + text + "\"" + OnRow(row));
+        throw DocumentError("Невалидно число \"" + text + "\" на ред " +
+                            std::to_string(row.RowNo()));
     return v;
 }
 
-// The account at pos and the five analytic codes after it.
-AccountPath PathAt(const DocumentRow& row, std::size_t pos) {
+// The account path with its levels trimmed.
+AccountPath Trimmed(const data::RowAccount& a) {
     AccountPath p;
-    p.Sm = core::Trim(Value(row, pos));
+    p.Sm = core::Trim(a.Sm);
     for (std::size_t i = 0; i < p.An.size(); ++i)
-        p.An[i] = core::Trim(Value(row, pos + 1 + i));
+        p.An[i] = core::Trim(a.An[i]);
     return p;
 }
 
 // An account path written as one text: "4532" or "4532/1/2".
-AccountPath PathText(const DocumentRow& row, std::size_t pos) {
+AccountPath PathText(const std::string& text) {
     AccountPath p;
-    const auto parts = core::Split(core::Trim(Value(row, pos)), '/');
+    const auto parts = core::Split(core::Trim(text), '/');
     if (!parts.empty())
         p.Sm = core::Trim(parts[0]);
     for (std::size_t i = 1; i < parts.size() && i <= p.An.size(); ++i)
@@ -84,15 +82,15 @@ class Builder {
 public:
     Builder(data::Session& db, const DocumentRow& header)
         : db_(db), header_(header), amountDecimals_(ledger::ReadDecimals(db).Amount) {
-        customer_ = PathAt(header, ir::Header::GSmetka);
-        const std::string currency = core::Trim(Value(header, ir::Header::Valuta));
+        const ir::HeaderRow h(header);
+        customer_ = Trimmed(h.GSmetkaPath());
+        const std::string currency = core::Trim(h.Valuta());
         if (!currency.empty() && currency != BaseCurrency(db)) {
-            rate_ = Number(header, ir::Header::Rate);
+            rate_ = Number(h, ir::HeaderRow::Field::Rate);
             if (rate_ <= 0)
-                throw DocumentError("Невалидно число \"" + Value(header, ir::Header::Rate) + "\"" +
-                                    OnRow(header));
+                throw DocumentError("Невалидно число \"" + h.RateText() + "\"" + OnRow(header));
         }
-        text_ = core::Trim(Value(header, ir::Header::Description));
+        text_ = core::Trim(h.Description());
     }
 
     double Rate() const { return rate_; }
@@ -149,17 +147,15 @@ private:
     std::set<std::string> known_;
 };
 
-void PostGoods(Builder& b, const DocumentRow& row) {
-    namespace g = ir::Goods;
-    const AccountPath sales = PathAt(row, g::Smetka_Pr);
-    b.ToCustomer(row, Number(row, g::Suma), sales);
+// The goods values 1-25 are the same in every goods kind's row.
+template <class View> void PostGoods(Builder& b, const DocumentRow& row, const View& g) {
+    using F = typename View::Field;
+    const AccountPath sales = Trimmed(g.Smetka_PrPath());
+    b.ToCustomer(row, Number(g, F::Suma), sales);
     // The book value is the stock's, kept in the firm's currency whatever the invoice's.
-    const double book = Number(row, g::CenaSch);
+    const double book = Number(g, F::CenaSch);
     if (book != 0)
-        b.Between(row, sales, PathAt(row, g::Smetka), book, Number(row, g::Kol1));
-    if (row.TipRec == ir::kFixedScheme)
-        b.ToCustomer(row, Number(row, ir::FixedScheme::Akciz),
-                     PathAt(row, ir::FixedScheme::SchemeSmetka));
+        b.Between(row, sales, Trimmed(g.SmetkaPath()), book, Number(g, F::Kol1));
 }
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
@@ -201,16 +197,16 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
     const DocumentRow& header = HeaderOf(rows);
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(Value(header, ir::Header::SchDate));
+    const ir::HeaderRow h(header);
+    head.DataSch = ledger::ParseDocumentDate(h.SchDate());
     if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, ir::Header::SchDate) +
-                            "\"");
-    head.DataDoc = ledger::ParseDocumentDate(Value(header, ir::Header::DocDate));
-    head.NDoc = core::Trim(Value(header, ir::Header::ENDoc));
+        throw DocumentError("Невалидна счетоводна дата \"" + h.SchDate() + "\"");
+    head.DataDoc = ledger::ParseDocumentDate(h.DocDate());
+    head.NDoc = core::Trim(h.ENDoc());
     if (head.NDoc.empty())
         throw DocumentError("Липсва номер на документа" + OnRow(header));
-    head.KWidDoc = core::TryStrToInt(core::Trim(Value(header, ir::Header::WidDoc))).value_or(0);
-    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, ir::Header::Valuta))).value_or(0);
+    head.KWidDoc = core::TryStrToInt(core::Trim(h.WidDoc())).value_or(0);
+    head.KVidVal = core::TryStrToInt(core::Trim(h.Valuta())).value_or(0);
 
     Builder b(db, header);
     head.VKurs = b.Rate();
@@ -220,33 +216,48 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
         case ir::kGoodsFromProtocol:
         case ir::kGoodsOther:
         case ir::kGoodsExcise:
-        case ir::kConsignment:
-        case ir::kFixedScheme:
-            PostGoods(b, row);
+            PostGoods(b, row, ir::GoodsRow(row));
             break;
+        case ir::kConsignment:
+            PostGoods(b, row, ir::ConsignmentRow(row));
+            break;
+        case ir::kFixedScheme: {
+            const ir::FixedSchemeRow f(row);
+            PostGoods(b, row, f);
+            b.ToCustomer(row, Number(f, ir::FixedSchemeRow::Field::Akciz),
+                         Trimmed(f.SchemeSmetkaPath()));
+            break;
+        }
         case kMarkedGoods:
             if (rules.markedGoods)
-                PostGoods(b, row);
+                PostGoods(b, row, ir::GoodsRow(row));
             break;
-        case ir::kService:
-            b.ToCustomer(row, Number(row, ir::Service::Suma), PathAt(row, ir::Service::Smetka));
+        case ir::kService: {
+            const ir::ServiceRow v(row);
+            b.ToCustomer(row, Number(v, ir::ServiceRow::Field::Suma), Trimmed(v.SmetkaPath()));
             break;
-        case ir::kVatLedger:
-            b.ToCustomer(row, Number(row, ir::VatLedger::VAT),
-                         PathText(row, ir::VatLedger::VatAccount));
+        }
+        case ir::kVatLedger: {
+            const ir::VatLedgerRow v(row);
+            b.ToCustomer(row, Number(v, ir::VatLedgerRow::Field::VAT), PathText(v.VatAccount()));
             break;
-        case ir::kCash:
-            b.Between(
-                row, PathAt(row, ir::Cash::CashSmetka), PathAt(row, ir::Cash::Smetka),
-                Number(row, ir::Cash::Amount) * (rules.cashInDocumentCurrency ? b.Rate() : 1.0), 0);
+        }
+        case ir::kCash: {
+            const ir::CashRow c(row);
+            b.Between(row, Trimmed(c.CashSmetkaPath()), Trimmed(c.SmetkaPath()),
+                      Number(c, ir::CashRow::Field::Amount) *
+                          (rules.cashInDocumentCurrency ? b.Rate() : 1.0),
+                      0);
             break;
+        }
         default:
             break; // the header, text and warranty rows and any other kind post nothing
         }
     }
-    double totals = Number(header, ir::Header::Sum) + Number(header, ir::Header::DDS);
+    using HF = ir::HeaderRow::Field;
+    double totals = Number(h, HF::Sum) + Number(h, HF::DDS);
     if (rules.exciseInTotal)
-        totals += Number(header, ir::Header::SumAkciz);
+        totals += Number(h, HF::SumAkciz);
     if (std::fabs(b.CustomerDebit() - totals) > kSumTolerance + 1e-9)
         throw DocumentError("Сумата на документа не съответства на редовете");
     doc.Postings = std::move(b.Postings());
@@ -255,19 +266,19 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
 
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    const DocumentRow& header = HeaderOf(rows);
+    const ir::HeaderRow h(HeaderOf(rows));
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществуващ номер фактура за продажба!");
     const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
     const double total =
-        core::Currency::FromDouble(Number(header, ir::Header::SumDDS)).Round(2).ToDouble();
-    const auto due = ledger::ParseDocumentDate(core::Trim(Value(header, ir::Header::DueDate)));
+        core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::SumDDS)).Round(2).ToDouble();
+    const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
     d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
               "ObSuma, SrokPL, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {built.Head.NDoc, core::Trim(Value(header, ir::Header::CustId)), built.Head.KWidDoc,
-               stored.Godina, stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2,
-               total, due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
+              {built.Head.NDoc, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina,
+               stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
+               due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
 }
 
 } // namespace sales

@@ -16,7 +16,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoicePosting.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 
 namespace sales {
 
@@ -24,17 +24,9 @@ namespace {
 
 namespace ir = invoice_rows;
 
-bool IsGoods(std::int64_t tipRec) {
-    return tipRec == ir::kGoods || tipRec == ir::kGoodsFromProtocol || tipRec == ir::kGoodsOther ||
-           tipRec == ir::kGoodsExcise;
-}
-
-std::string Value(const ledger::DocumentRow& row, std::size_t pos) {
-    return core::Trim(ledger::ValueAt(row, pos - 1));
-}
-
-std::optional<double> Number(const ledger::DocumentRow& row, std::size_t pos) {
-    const std::string text = Value(row, pos);
+// A value as a number: 0 when empty, nothing when it does not read.
+std::optional<double> Number(const std::string& value) {
+    const std::string text = core::Trim(value);
     if (text.empty())
         return 0.0;
     const double v = core::ParseAmount(text);
@@ -106,18 +98,19 @@ void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentR
         return;
     auto& d = db.Db();
     for (const auto& row : rows) {
-        if (!IsGoods(row.TipRec))
+        if (!ir::GoodsRow::IsKind(row.TipRec))
             continue;
-        const std::string order = Value(row, ir::Goods::NZ);
-        const std::string article = Value(row, ir::Goods::Mat_Usl);
+        const ir::GoodsRow g(row);
+        const std::string order = core::Trim(g.NZ());
+        const std::string article = core::Trim(g.Mat_Usl());
         if (order.empty() || article.empty())
             continue;
-        const auto qty = Number(row, ir::Goods::Kol1);
-        const auto amount = Number(row, ir::Goods::Suma);
+        const auto qty = Number(g.Kol1Text());
+        const auto amount = Number(g.SumaText());
         if (!qty || !amount)
             continue;
-        const int year = core::TryStrToInt(Value(row, ir::Goods::ZGod)).value_or(0);
-        const int month = core::TryStrToInt(Value(row, ir::Goods::ZMes)).value_or(0);
+        const int year = core::TryStrToInt(core::Trim(g.ZGod())).value_or(0);
+        const int month = core::TryStrToInt(core::Trim(g.ZMes())).value_or(0);
         Deliver(d, order, year, month, article, sign * *qty, sign * *amount);
     }
 }

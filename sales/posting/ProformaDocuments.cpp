@@ -13,7 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace sales {
 
@@ -25,15 +25,13 @@ using ledger::DocumentRow;
 
 constexpr int kOrder = 610;
 
-const std::string& Value(const DocumentRow& row, std::size_t pos) {
-    return ledger::ValueAt(row, pos - 1);
-}
-
-double Number(const DocumentRow& row, std::size_t pos) {
-    const std::string& text = Value(row, pos);
+// The number of a value; one that does not read refuses the document naming the row.
+double Number(const data::RowView& row, data::RowField field) {
+    const std::string& text = row.ValueText(field);
     const double v = core::ParseAmount(text);
     if (v == core::kNotANumber || !std::isfinite(v))
-        throw DocumentError("Невалидно число \"" + text + "\" на ред " + std::to_string(row.No));
+        throw DocumentError("Невалидно число \"" + text + "\" на ред " +
+                            std::to_string(row.RowNo()));
     return v;
 }
 
@@ -64,15 +62,16 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
                       const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const char* table = ProformaRegisterOf(ned);
     const std::string q = "DBSys." + data::QuoteIdentifier(table);
-    const DocumentRow& h = HeaderOf(rows);
+    const pr::HeaderRow h(HeaderOf(rows));
+    using HF = pr::HeaderRow::Field;
     auto& d = db.Db();
     const std::string& nDoc = built.Head.NDoc;
     if (!d.QueryValue("SELECT 1 FROM " + q + " WHERE NDoc = ?", {nDoc}).IsNull())
         throw DocumentError("Съществуващ номер на документ " + nDoc + "!");
-    const std::string customer = core::Trim(Value(h, pr::Header::CustId));
-    const std::string currency = core::Trim(Value(h, pr::Header::Valuta));
-    const double total = Rounded(Number(h, pr::Header::SumDDS), 2);
-    const data::Value date = DateValue(Value(h, pr::Header::DocDate));
+    const std::string customer = core::Trim(h.CustId());
+    const std::string currency = core::Trim(h.Valuta());
+    const double total = Rounded(Number(h, HF::SumDDS), 2);
+    const data::Value date = DateValue(h.DocDate());
     d.Execute("INSERT INTO " + q +
                   " (NDoc, NCust, Godina, Mesec, Sar1, Sar2, Used, Suma, VidVal, Data) VALUES (?, "
                   "?, ?, ?, ?, ?, 0, ?, ?, ?)",
@@ -82,21 +81,19 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
         return;
     d.Execute("UPDATE " + q +
                   " SET ValKurs = ?, osnova = ?, dds = ?, PPC_Nom = ?, PPC_Date = ? WHERE NDoc = ?",
-              {built.Head.VKurs, Rounded(Number(h, pr::Header::Sum), 2),
-               Rounded(Number(h, pr::Header::DDS), 2),
-               core::Trim(Value(h, pr::Header::OrderNumber)),
-               DateValue(Value(h, pr::Header::OrderDate)), nDoc});
+              {built.Head.VKurs, Rounded(Number(h, HF::Sum), 2), Rounded(Number(h, HF::DDS), 2),
+               core::Trim(h.OrderNumber()), DateValue(h.OrderDate()), nDoc});
     auto line = d.Prepare("INSERT INTO DBSys.ZaiaveniKol (God, Mes, Cust, NDoc, Skl, Sm, St, ZKol, "
                           "ZSt, DKol, DSt, Perfo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?)");
     for (const auto& row : rows) {
-        if (!pr::IsGoodsKind(static_cast<int>(row.TipRec)))
+        if (!pr::GoodsRow::IsKind(row.TipRec))
             continue;
+        const pr::GoodsRow g(row);
+        using GF = pr::GoodsRow::Field;
         line.Reset();
-        line.Bind({stored.Godina, stored.Mesec, customer, nDoc,
-                   core::Trim(Value(row, pr::Goods::Skld)),
-                   core::Trim(Value(row, pr::Goods::Smetka)),
-                   core::Trim(Value(row, pr::Goods::Mat_Usl)), Number(row, pr::Goods::Kol1),
-                   Number(row, pr::Goods::Suma), core::Trim(Value(row, pr::Goods::D5))});
+        line.Bind({stored.Godina, stored.Mesec, customer, nDoc, core::Trim(g.Skld()),
+                   core::Trim(g.Smetka()), core::Trim(g.Mat_Usl()), Number(g, GF::Kol1),
+                   Number(g, GF::Suma), core::Trim(g.D5())});
         line.Run();
     }
 }
@@ -162,21 +159,20 @@ std::optional<ledger::DocumentType> ProformaDocumentType(int ned) {
 
 ledger::BuiltDocument BuildProformaDocument(data::Session&,
                                             const std::vector<ledger::DocumentRow>& rows) {
-    const DocumentRow& header = HeaderOf(rows);
+    const pr::HeaderRow header(HeaderOf(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(Value(header, pr::Header::SchDate));
+    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
     if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + Value(header, pr::Header::SchDate) +
-                            "\"");
-    head.DataDoc = ledger::ParseDocumentDate(Value(header, pr::Header::DocDate));
-    head.NDoc = core::Trim(Value(header, pr::Header::ENDoc));
+        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
+    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
+    head.NDoc = core::Trim(header.ENDoc());
     if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.No));
-    head.KWidDoc = core::TryStrToInt(core::Trim(Value(header, pr::Header::WidDoc))).value_or(0);
-    head.KVidVal = core::TryStrToInt(core::Trim(Value(header, pr::Header::Valuta))).value_or(0);
-    const std::string rate = core::Trim(Value(header, pr::Header::Rate));
-    head.VKurs = rate.empty() ? 0 : Number(header, pr::Header::Rate);
+        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.RowNo()));
+    head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
+    head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
+    const std::string rate = core::Trim(header.RateText());
+    head.VKurs = rate.empty() ? 0 : Number(header, pr::HeaderRow::Field::Rate);
     return doc;
 }
 

@@ -26,7 +26,7 @@
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TOtsProt.h"
 #include "sales/TradeHooks.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "sales/posting/ProtocolRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
@@ -520,28 +520,30 @@ protected:
         r.Ned = 610;
         r.User = 1;
         r.DataSch = core::EncodeDate(2019, 5, 20);
-        r.Rows.push_back({1, rows::kHeader,
-                          Values(rows::Header::Size, {{rows::Header::SchDate, "20.05.2019"},
-                                                      {rows::Header::Sdel, "1"},
-                                                      {rows::Header::WidDoc, "1"},
-                                                      {rows::Header::ENDoc, number},
-                                                      {rows::Header::NachPl, "2"},
-                                                      {rows::Header::Valuta, currency},
-                                                      {rows::Header::CustId, "15"},
-                                                      {rows::Header::Sum, "0"},
-                                                      {rows::Header::DDS, "0"},
-                                                      {rows::Header::SumDDS, "0"}})});
+        r.Rows.push_back(
+            {1, rows::kHeader,
+             Values(rows::HeaderRow::kSize, {{rows::HeaderRow::Field::SchDate.Pos, "20.05.2019"},
+                                             {rows::HeaderRow::Field::Sdel.Pos, "1"},
+                                             {rows::HeaderRow::Field::WidDoc.Pos, "1"},
+                                             {rows::HeaderRow::Field::ENDoc.Pos, number},
+                                             {rows::HeaderRow::Field::NachPl.Pos, "2"},
+                                             {rows::HeaderRow::Field::Valuta.Pos, currency},
+                                             {rows::HeaderRow::Field::CustId.Pos, "15"},
+                                             {rows::HeaderRow::Field::Sum.Pos, "0"},
+                                             {rows::HeaderRow::Field::DDS.Pos, "0"},
+                                             {rows::HeaderRow::Field::SumDDS.Pos, "0"}})});
         r.Rows.push_back({2, rows::kGoods,
-                          Values(rows::Goods::Size, {{rows::Goods::Skld, "1"},
-                                                     {rows::Goods::Mat_Usl, "100"},
-                                                     {rows::Goods::Kol1, core::FloatToStr(qty)},
-                                                     {rows::Goods::EdCena, "3"},
-                                                     {rows::Goods::Suma, core::FloatToStr(qty * 3)},
-                                                     {rows::Goods::DDS, "0"},
-                                                     {rows::Goods::Smetka, "304"},
-                                                     {rows::Goods::An1, "1"},
-                                                     {rows::Goods::An2, "100"},
-                                                     {rows::Goods::Wath, "205"}})});
+                          Values(rows::GoodsRow::kSize,
+                                 {{rows::GoodsRow::Field::Skld.Pos, "1"},
+                                  {rows::GoodsRow::Field::Mat_Usl.Pos, "100"},
+                                  {rows::GoodsRow::Field::Kol1.Pos, core::FloatToStr(qty)},
+                                  {rows::GoodsRow::Field::EdCena.Pos, "3"},
+                                  {rows::GoodsRow::Field::Suma.Pos, core::FloatToStr(qty * 3)},
+                                  {rows::GoodsRow::Field::DDS.Pos, "0"},
+                                  {rows::GoodsRow::Field::Smetka.Pos, "304"},
+                                  {rows::GoodsRow::Field::An1.Pos, "1"},
+                                  {rows::GoodsRow::Field::An2.Pos, "100"},
+                                  {rows::GoodsRow::Field::Wath.Pos, "205"}})});
         auto firm = Server().OpenFirm();
         ledger::DocumentStore(*firm).Save(r);
         Exec("UPDATE DBSys.F_Zaiavki SET Data = '" + date + "' WHERE NDoc = '" + number + "'");

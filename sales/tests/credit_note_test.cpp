@@ -23,7 +23,7 @@
 #include "sales/InvoiceSave.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -36,22 +36,21 @@ public:
     explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {}
 };
 
-// A row of the kind with every value of its layout, the given ones set.
-ledger::DocumentRow Row(std::int64_t no, int kind,
-                        std::initializer_list<std::pair<std::size_t, std::string>> set) {
-    ir::InvoiceRow r(kind);
-    for (const auto& [pos, value] : set)
-        r.Set(pos, value);
-    std::vector<std::string> values;
-    for (std::size_t i = 1; i <= r.Count(); ++i)
-        values.push_back(r.Get(i));
+// A row of the kind with `size` values, the given ones set.
+ledger::DocumentRow Row(std::int64_t no, int kind, std::size_t size,
+                        std::initializer_list<std::pair<data::RowField, std::string>> set) {
+    std::vector<std::string> values(size);
+    for (const auto& [field, value] : set)
+        values[field.Pos - 1] = value;
     return {no, kind, values};
 }
 
 ledger::DocumentRow Goods(std::int64_t no, int kind, const std::string& article, double qty,
                           double price) {
-    namespace g = ir::Goods;
-    return Row(no, kind,
+    using g = ir::GoodsRow::Field;
+    const std::size_t size =
+        kind == ir::kConsignment ? ir::ConsignmentRow::kSize : ir::GoodsRow::kSize;
+    return Row(no, kind, size,
                {{g::Skld, "1"},
                 {g::Mat_Usl, article},
                 {g::Kol1, core::FloatToStr(qty)},
@@ -115,14 +114,14 @@ protected:
     // Invoice 1500 of customer 15: article 100 at 5.00 twice (2 and 3), a service at 30.00,
     // rows of kinds 25, 27, 49 and 55 of article 200, and a warranty row.
     void StoreInvoice1500() {
-        namespace h = ir::Header;
+        using h = ir::HeaderRow::Field;
         ledger::SaveRequest r;
         r.Ned = 789;
         r.User = 1;
         r.DataSch = core::EncodeDate(2026, 3, 2);
         const double total = 10 + 15 + 30 + 4 * 7;
         const std::string sum = core::FloatToStr(total);
-        r.Rows = {Row(1, ir::kHeader,
+        r.Rows = {Row(1, ir::kHeader, ir::HeaderRow::kSize,
                       {{h::SchDate, "02.03.2026"},
                        {h::Sdel, "1"},
                        {h::WidDoc, "1"},
@@ -138,18 +137,19 @@ protected:
                        {h::SumDDS, sum}}),
                   Goods(2, ir::kGoods, "100", 2, 5),
                   Goods(3, ir::kGoods, "100", 3, 5),
-                  Row(4, ir::kService,
-                      {{ir::Service::Mat_Usl, "8"},
-                       {ir::Service::Kol1, "1"},
-                       {ir::Service::EdCena, "30"},
-                       {ir::Service::Suma, "30"},
-                       {ir::Service::DDS, "0"},
-                       {ir::Service::Smetka, "703"}}),
+                  Row(4, ir::kService, ir::ServiceRow::kSize,
+                      {{ir::ServiceRow::Field::Mat_Usl, "8"},
+                       {ir::ServiceRow::Field::Kol1, "1"},
+                       {ir::ServiceRow::Field::EdCena, "30"},
+                       {ir::ServiceRow::Field::Suma, "30"},
+                       {ir::ServiceRow::Field::DDS, "0"},
+                       {ir::ServiceRow::Field::Smetka, "703"}}),
                   Goods(5, ir::kGoodsFromProtocol, "200", 1, 7),
                   Goods(6, ir::kGoodsOther, "200", 1, 7),
                   Goods(7, ir::kGoodsExcise, "200", 1, 7),
                   Goods(8, ir::kConsignment, "200", 1, 7),
-                  Row(9, ir::kWarranty, {{ir::Warranty::CardNumber, "1"}})};
+                  Row(9, ir::kWarranty, ir::WarrantyRow::kSize,
+                      {{ir::WarrantyRow::Field::CardNumber, "1"}})};
         auto firm = Server().OpenFirm();
         ledger::DocumentStore(*firm).Save(r);
     }
@@ -269,10 +269,10 @@ TEST_P(CreditNote, TheReferenceInvoicesRowsAndTheStoredNote) {
                         "= (SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 789)")
             .AsString();
     const auto values = ledger::SplitStoredValues(header);
-    ASSERT_GE(values.size(), ir::Header::RefSar2);
-    EXPECT_EQ(values[ir::Header::RefInvoice - 1], "1500");
-    EXPECT_EQ(values[ir::Header::RefDate - 1], "02.03.2026");
-    EXPECT_EQ(values[ir::Header::RefSar1 - 1], f->KrIzv_Sar1);
+    ASSERT_GE(values.size(), ir::HeaderRow::Field::RefSar2.Pos);
+    EXPECT_EQ(values[ir::HeaderRow::Field::RefInvoice.Pos - 1], "1500");
+    EXPECT_EQ(values[ir::HeaderRow::Field::RefDate.Pos - 1], "02.03.2026");
+    EXPECT_EQ(values[ir::HeaderRow::Field::RefSar1.Pos - 1], f->KrIzv_Sar1);
 }
 
 // The roads that load nothing: a customer without invoices, an empty number, a number not in

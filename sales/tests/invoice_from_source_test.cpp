@@ -26,7 +26,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
 #include "sales/TradeHooks.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -157,37 +157,39 @@ protected:
             sum += amount;
             goods.push_back(
                 {no++, pr::kGoods,
-                 Values(pr::Goods::Size, {{pr::Goods::Skld, "1"},
-                                          {pr::Goods::Mat_Usl, l.Article},
-                                          {pr::Goods::Kol1, core::FloatToStr(l.Qty)},
-                                          {pr::Goods::EdCena, core::FloatToStr(l.Price)},
-                                          {pr::Goods::Suma, core::FloatToStr(amount)},
-                                          {pr::Goods::DDS, core::FloatToStr(amount * 0.2)},
-                                          {pr::Goods::Smetka, "304"},
-                                          {pr::Goods::An1, "1"},
-                                          {pr::Goods::An2, l.Article},
-                                          {pr::Goods::Smetka_Pr, "702"},
-                                          {pr::Goods::CenaSch, core::FloatToStr(l.Qty * 2)},
-                                          {pr::Goods::DanOsnova, core::FloatToStr(amount)},
-                                          {pr::Goods::DDSOsnovanie, "13"},
-                                          {pr::Goods::Wath, "210"}})});
+                 Values(pr::GoodsRow::kSize,
+                        {{pr::GoodsRow::Field::Skld.Pos, "1"},
+                         {pr::GoodsRow::Field::Mat_Usl.Pos, l.Article},
+                         {pr::GoodsRow::Field::Kol1.Pos, core::FloatToStr(l.Qty)},
+                         {pr::GoodsRow::Field::EdCena.Pos, core::FloatToStr(l.Price)},
+                         {pr::GoodsRow::Field::Suma.Pos, core::FloatToStr(amount)},
+                         {pr::GoodsRow::Field::DDS.Pos, core::FloatToStr(amount * 0.2)},
+                         {pr::GoodsRow::Field::Smetka.Pos, "304"},
+                         {pr::GoodsRow::Field::An1.Pos, "1"},
+                         {pr::GoodsRow::Field::An2.Pos, l.Article},
+                         {pr::GoodsRow::Field::Smetka_Pr.Pos, "702"},
+                         {pr::GoodsRow::Field::CenaSch.Pos, core::FloatToStr(l.Qty * 2)},
+                         {pr::GoodsRow::Field::DanOsnova.Pos, core::FloatToStr(amount)},
+                         {pr::GoodsRow::Field::DDSOsnovanie.Pos, "13"},
+                         {pr::GoodsRow::Field::Wath.Pos, "210"}})});
         }
         r.Rows.push_back(
             {1, pr::kHeader,
-             Values(pr::Header::Size, {{pr::Header::SchDate, "02.03.2026"},
-                                       {pr::Header::Sdel, "1"},
-                                       {pr::Header::WidDoc, "1"},
-                                       {pr::Header::ENDoc, number},
-                                       {pr::Header::DocDate, "02.03.2026"},
-                                       {pr::Header::NachPl, "2"},
-                                       {pr::Header::Valuta, currency},
-                                       {pr::Header::Rate, "1"},
-                                       {pr::Header::CustId, customer},
-                                       {pr::Header::CustName, "Алфа ООД"},
-                                       {pr::Header::CustCity, "София"},
-                                       {pr::Header::Sum, core::FloatToStr(sum)},
-                                       {pr::Header::DDS, core::FloatToStr(sum * 0.2)},
-                                       {pr::Header::SumDDS, core::FloatToStr(sum * 1.2)}})});
+             Values(pr::HeaderRow::kSize,
+                    {{pr::HeaderRow::Field::SchDate.Pos, "02.03.2026"},
+                     {pr::HeaderRow::Field::Sdel.Pos, "1"},
+                     {pr::HeaderRow::Field::WidDoc.Pos, "1"},
+                     {pr::HeaderRow::Field::ENDoc.Pos, number},
+                     {pr::HeaderRow::Field::DocDate.Pos, "02.03.2026"},
+                     {pr::HeaderRow::Field::NachPl.Pos, "2"},
+                     {pr::HeaderRow::Field::Valuta.Pos, currency},
+                     {pr::HeaderRow::Field::Rate.Pos, "1"},
+                     {pr::HeaderRow::Field::CustId.Pos, customer},
+                     {pr::HeaderRow::Field::CustName.Pos, "Алфа ООД"},
+                     {pr::HeaderRow::Field::CustCity.Pos, "София"},
+                     {pr::HeaderRow::Field::Sum.Pos, core::FloatToStr(sum)},
+                     {pr::HeaderRow::Field::DDS.Pos, core::FloatToStr(sum * 0.2)},
+                     {pr::HeaderRow::Field::SumDDS.Pos, core::FloatToStr(sum * 1.2)}})});
         for (auto& g : goods)
             r.Rows.push_back(std::move(g));
         auto firm = Server().OpenFirm();

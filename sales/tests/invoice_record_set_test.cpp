@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ledger/DocumentRows.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/RowView.h"
 #include "sales/InvoiceRecordSet.h"
 
 namespace sales {
@@ -82,17 +84,17 @@ protected:
     void SetUp() override {
         lines_ = NewLines();
         ASSERT_TRUE(data::CreateDocumentRecordSet(records_, stream_));
-        in_.Header.Set(ir::Header::SchDate, "05.03.2014");
-        in_.Header.Set(ir::Header::Sdel, "1");
-        in_.Header.Set(ir::Header::WidDoc, "1");
-        in_.Header.Set(ir::Header::ENDoc, "0000000777");
-        in_.Header.Set(ir::Header::DocDate, "05.03.2014");
-        in_.Header.Set(ir::Header::CustId, "15");
-        in_.Header.Set(ir::Header::CustName, "Алфа ООД");
-        in_.Header.Set(ir::Header::CustCity, "София");
-        in_.Header.Set(ir::Header::CustAddr, "ул. Шипка 5");
-        in_.Header.Set(ir::Header::Counter, "0");
-        in_.Header.Set(ir::Header::DDSRejim, "1");
+        in_.Header.SetSchDate("05.03.2014");
+        in_.Header.SetSdel("1");
+        in_.Header.SetWidDoc("1");
+        in_.Header.SetENDoc("0000000777");
+        in_.Header.SetDocDate("05.03.2014");
+        in_.Header.SetCustId("15");
+        in_.Header.SetCustName("Алфа ООД");
+        in_.Header.SetCustCity("София");
+        in_.Header.SetCustAddr("ул. Шипка 5");
+        in_.Header.SetCounter("0");
+        in_.Header.SetDDSRejim("1");
         in_.Sum = core::Currency::FromInt(130);
         in_.DDS = core::Currency::FromInt(26);
         in_.SumDDS = core::Currency::FromInt(156);
@@ -107,21 +109,18 @@ protected:
     }
     InvoiceRecordResult Build() { return BuildInvoiceRecords(in_, *lines_, *records_); }
     // The rows as built: kind and values.
-    std::vector<ir::InvoiceRow> Rows() {
-        std::vector<ir::InvoiceRow> out;
+    std::vector<ledger::DocumentRow> Rows() {
+        std::vector<ledger::DocumentRow> out;
         std::int64_t no = 1;
         for (records_->First(); !records_->Eof(); records_->Next()) {
-            EXPECT_EQ(records_->FieldByName("No").AsLargeInt(), no++);
-            out.push_back(ir::InvoiceRow::Parse(records_->FieldByName("TipRec").AsInteger(),
-                                                records_->FieldByName("SUD").AsString()));
+            EXPECT_EQ(records_->FieldByName("No").AsLargeInt(), no);
+            out.push_back({no++, records_->FieldByName("TipRec").AsInteger(),
+                           data::SudValues(records_->FieldByName("SUD").AsString())});
         }
         return out;
     }
-    std::vector<std::string> Groups(const ir::InvoiceRow& vat) {
-        std::vector<std::string> g;
-        for (std::size_t i = ir::VatLedger::Size + 1; i <= vat.Count(); ++i)
-            g.push_back(vat.Get(i));
-        return g;
+    std::vector<std::string> Groups(const ledger::DocumentRow& vat) {
+        return ir::VatLedgerRow(vat).VatGroups();
     }
 
     std::unique_ptr<data::MemTable> lines_, records_;
@@ -137,40 +136,40 @@ TEST_F(InvoiceRecordSet, TheFixtureInvoicesRows) {
     const int kinds[] = {20, 22, 23, 24, 3};
     const std::size_t counts[] = {81, 62, 26, 4, 31 + 2};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].TipRec(), kinds[i]);
-        EXPECT_EQ(rows[i].Count(), counts[i]) << kinds[i];
+        EXPECT_EQ(rows[i].TipRec, kinds[i]);
+        EXPECT_EQ(rows[i].Values.size(), counts[i]) << kinds[i];
     }
     const auto& h = rows[0];
-    EXPECT_EQ(h.Get(ir::Header::Sum), "130");
-    EXPECT_EQ(h.Get(ir::Header::DDS), "26");
-    EXPECT_EQ(h.Get(ir::Header::SumDDS), "156");
-    EXPECT_EQ(h.Get(ir::Header::RoundingDiff), "0");
+    EXPECT_EQ(ir::HeaderRow(h).SumText(), "130");
+    EXPECT_EQ(ir::HeaderRow(h).DDSText(), "26");
+    EXPECT_EQ(ir::HeaderRow(h).SumDDSText(), "156");
+    EXPECT_EQ(ir::HeaderRow(h).RoundingDiffText(), "0");
     const auto& g = rows[1];
-    EXPECT_EQ(g.Get(ir::Goods::Mat_Usl), "100");
-    EXPECT_EQ(g.Get(ir::Goods::Kol1), "2");
-    EXPECT_EQ(g.Get(ir::Goods::Kol2), "0"); // no second quantity is a zero, not a refusal
-    EXPECT_EQ(g.Get(ir::Goods::EdCena), "50");
-    EXPECT_EQ(g.Get(ir::Goods::Suma), "100");
-    EXPECT_EQ(g.Get(ir::Goods::Smetka_Pr), "702");
-    EXPECT_EQ(g.Get(ir::Goods::CenaSch), "30");
-    EXPECT_EQ(g.Get(ir::Goods::Ordinal), "1");
-    EXPECT_EQ(g.Get(ir::Goods::Plus), "+");
-    EXPECT_EQ(g.Get(ir::Goods::IntraCode), "0");
+    EXPECT_EQ(ir::GoodsRow(g).Mat_Usl(), "100");
+    EXPECT_EQ(ir::GoodsRow(g).Kol1Text(), "2");
+    EXPECT_EQ(ir::GoodsRow(g).Kol2Text(), "0"); // no second quantity is a zero, not a refusal
+    EXPECT_EQ(ir::GoodsRow(g).EdCenaText(), "50");
+    EXPECT_EQ(ir::GoodsRow(g).SumaText(), "100");
+    EXPECT_EQ(ir::GoodsRow(g).Smetka_Pr(), "702");
+    EXPECT_EQ(ir::GoodsRow(g).CenaSchText(), "30");
+    EXPECT_EQ(ir::GoodsRow(g).Ordinal(), "1");
+    EXPECT_EQ(ir::GoodsRow(g).Plus(), "+");
+    EXPECT_EQ(ir::GoodsRow(g).IntraCode(), "0");
     const auto& s = rows[2];
-    EXPECT_EQ(s.Get(ir::Service::Suma), "30");
-    EXPECT_EQ(s.Get(ir::Service::Smetka), "703");
-    EXPECT_EQ(s.Get(ir::Service::Ordinal), "2");
-    EXPECT_EQ(s.Get(ir::Service::CustId), "15");
-    EXPECT_EQ(rows[3].Get(ir::Text::Text), "Благодарим ви!");
-    EXPECT_EQ(rows[3].Get(ir::Text::Ordinal), "3");
+    EXPECT_EQ(ir::ServiceRow(s).SumaText(), "30");
+    EXPECT_EQ(ir::ServiceRow(s).Smetka(), "703");
+    EXPECT_EQ(ir::ServiceRow(s).Ordinal(), "2");
+    EXPECT_EQ(ir::ServiceRow(s).CustId(), "15");
+    EXPECT_EQ(ir::TextRow(rows[3]).Text(), "Благодарим ви!");
+    EXPECT_EQ(ir::TextRow(rows[3]).Ordinal(), "3");
     const auto& v = rows[4];
-    EXPECT_EQ(v.Get(ir::VatLedger::DDSRejim), "1");
-    EXPECT_EQ(v.Get(ir::VatLedger::CustTownAddr), "София,ул. Шипка 5");
-    EXPECT_EQ(v.Get(ir::VatLedger::Base), "130");
-    EXPECT_EQ(v.Get(ir::VatLedger::VAT), "26");
-    EXPECT_EQ(v.Get(ir::VatLedger::Total), "156");
-    EXPECT_EQ(v.Get(ir::VatLedger::VatAccount), "4532");
-    EXPECT_EQ(v.Get(ir::VatLedger::SecondVatAccount), "0");
+    EXPECT_EQ(ir::VatLedgerRow(v).DDSRejim(), "1");
+    EXPECT_EQ(ir::VatLedgerRow(v).CustTownAddr(), "София,ул. Шипка 5");
+    EXPECT_EQ(ir::VatLedgerRow(v).BaseText(), "130");
+    EXPECT_EQ(ir::VatLedgerRow(v).VATText(), "26");
+    EXPECT_EQ(ir::VatLedgerRow(v).TotalText(), "156");
+    EXPECT_EQ(ir::VatLedgerRow(v).VatAccount(), "4532");
+    EXPECT_EQ(ir::VatLedgerRow(v).SecondVatAccount(), "0");
     // The text line has no basis code: it forms the group with an empty code.
     EXPECT_EQ(Groups(v), (std::vector<std::string>{"13#130#26", "#0#0"}));
 }
@@ -185,12 +184,12 @@ TEST_F(InvoiceRecordSet, VatGroupsInTheOrderFirstMet) {
 
     // A margin-scheme invoice carries no groups; before 2014 the regime is "999".
     in_.MarjFL = true;
-    in_.Header.Set(ir::Header::SchDate, "31.12.2013");
+    in_.Header.SetSchDate("31.12.2013");
     records_->EmptyTable();
     ASSERT_TRUE(Build().Ok);
     const auto again = Rows();
-    EXPECT_EQ(again.back().Count(), ir::VatLedger::Size);
-    EXPECT_EQ(again.back().Get(ir::VatLedger::DDSRejim), "999");
+    EXPECT_EQ(again.back().Values.size(), ir::VatLedgerRow::kSize);
+    EXPECT_EQ(ir::VatLedgerRow(again.back()).DDSRejim(), "999");
 }
 
 TEST_F(InvoiceRecordSet, TheFirstTextLineNamesTheVatRowAndOtherKindsCarryNoValues) {
@@ -201,13 +200,13 @@ TEST_F(InvoiceRecordSet, TheFirstTextLineNamesTheVatRowAndOtherKindsCarryNoValue
     ASSERT_TRUE(Build().Ok);
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[2].TipRec(), 26);
-    EXPECT_EQ(rows[2].Count(), 0u);
+    EXPECT_EQ(rows[2].TipRec, 26);
+    EXPECT_EQ(rows[2].Values.size(), 0u);
     records_->First();
     records_->Next();
     records_->Next();
     EXPECT_EQ(records_->FieldByName("SUD").AsString(), "");
-    EXPECT_EQ(rows.back().Get(ir::VatLedger::NameDDS), "Ремонт по договор 12");
+    EXPECT_EQ(ir::VatLedgerRow(rows.back()).NameDDS(), "Ремонт по договор 12");
 }
 
 TEST_F(InvoiceRecordSet, LineChecksStopTheBuilding) {
@@ -244,7 +243,7 @@ TEST_F(InvoiceRecordSet, LineChecksStopTheBuilding) {
         records_->EmptyTable();
         AddLine(*lines_, {23, "U0", 1, 5, 5, 1, "13", "", 0});
         AddLine(*lines_, c.Line);
-        in_.Header.Set(ir::Header::WidDoc, c.Kind);
+        in_.Header.SetWidDoc(c.Kind);
         in_.AllowZeroBookValue = c.AllowZero;
         const auto r = Build();
         EXPECT_EQ(r.Ok, *c.Message == '\0');
@@ -277,20 +276,20 @@ TEST_F(InvoiceRecordSet, WarrantyAndCashRowsCloseTheDocument) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 5u);
     const auto& w = rows[2];
-    EXPECT_EQ(w.TipRec(), ir::kWarranty);
-    EXPECT_EQ(w.Get(ir::Warranty::DocType), "789");
-    EXPECT_EQ(w.Get(ir::Warranty::CardNumber), "41");
-    EXPECT_EQ(w.Get(ir::Warranty::InvoiceNumber), "0000000777");
+    EXPECT_EQ(w.TipRec, ir::kWarranty);
+    EXPECT_EQ(ir::WarrantyRow(w).DocType(), "789");
+    EXPECT_EQ(ir::WarrantyRow(w).CardNumber(), "41");
+    EXPECT_EQ(ir::WarrantyRow(w).InvoiceNumber(), "0000000777");
     // A group of basis "4" brings the second account.
-    EXPECT_EQ(rows[3].Get(ir::VatLedger::SecondVatAccount), "4539/*/*/*/*/*");
+    EXPECT_EQ(ir::VatLedgerRow(rows[3]).SecondVatAccount(), "4539/*/*/*/*/*");
     const auto& c = rows[4];
-    EXPECT_EQ(c.TipRec(), ir::kCash);
-    EXPECT_EQ(c.Get(ir::Cash::CashSmetka), "501");
-    EXPECT_EQ(c.Get(ir::Cash::Smetka), "411");
-    EXPECT_EQ(c.Get(ir::Cash::An3), "EUR");
-    EXPECT_EQ(c.Get(ir::Cash::CurrencyAmount), "1234.5");
-    EXPECT_EQ(c.Get(ir::Cash::Amount), "2414.47");
-    EXPECT_EQ(c.Get(ir::Cash::Description), "кл.№15 Алфа ООД");
+    EXPECT_EQ(c.TipRec, ir::kCash);
+    EXPECT_EQ(ir::CashRow(c).CashSmetka(), "501");
+    EXPECT_EQ(ir::CashRow(c).Smetka(), "411");
+    EXPECT_EQ(ir::CashRow(c).An3(), "EUR");
+    EXPECT_EQ(ir::CashRow(c).CurrencyAmountText(), "1234.5");
+    EXPECT_EQ(ir::CashRow(c).AmountText(), "2414.47");
+    EXPECT_EQ(ir::CashRow(c).Description(), "кл.№15 Алфа ООД");
 
     in_.ForeignCurrency = false;
     in_.NextWarrantyNumber = nullptr;
@@ -298,8 +297,8 @@ TEST_F(InvoiceRecordSet, WarrantyAndCashRowsCloseTheDocument) {
     ASSERT_TRUE(Build().Ok);
     const auto local = Rows();
     ASSERT_EQ(local.size(), 4u);
-    EXPECT_EQ(local[3].Get(ir::Cash::CurrencyAmount), "0");
-    EXPECT_EQ(local[3].Get(ir::Cash::Amount), "1234.5");
+    EXPECT_EQ(ir::CashRow(local[3]).CurrencyAmountText(), "0");
+    EXPECT_EQ(ir::CashRow(local[3]).AmountText(), "1234.5");
 }
 
 TEST(VatAccountPaths, TheSettingExtendsBothAccounts) {

@@ -21,7 +21,7 @@
 #include "sales/InvoiceSave.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
@@ -181,10 +181,11 @@ protected:
     std::vector<ledger::DocumentRow> LastStored() {
         return testkit::LastStoredRows(*Server().OpenFirm(), 789);
     }
-    static std::string HeaderValue(const std::vector<ledger::DocumentRow>& rows, std::size_t pos) {
+    static std::string HeaderValue(const std::vector<ledger::DocumentRow>& rows,
+                                   data::RowField value) {
         for (const auto& r : rows)
             if (r.TipRec == ir::kHeader)
-                return ledger::ValueAt(r, pos - 1);
+                return ir::HeaderRow(r).ValueText(value);
         return "?";
     }
 
@@ -205,57 +206,58 @@ TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
         EXPECT_EQ(rows[i].No, static_cast<std::int64_t>(i + 1));
         EXPECT_EQ(rows[i].TipRec, kinds[i]);
     }
-    EXPECT_EQ(rows[0].Values.size(), ir::Header::Size);
+    EXPECT_EQ(rows[0].Values.size(), ir::HeaderRow::kSize);
     // Every row is stored whole, empty values at its end included.
-    EXPECT_EQ(rows[1].Values.size(), ir::Service::Size);
-    EXPECT_EQ(rows[2].Values.size(), ir::Text::Size);
-    EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::Suma - 1), "30");
-    EXPECT_EQ(ledger::ValueAt(rows[2], ir::Text::Text - 1), "Благодарим ви!");
-    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::Size), "13#30#6");
-    const std::pair<std::size_t, const char*> header[] = {
-        {ir::Header::SchDate, "05.03.2026"},
-        {ir::Header::Sdel, "1"},
-        {ir::Header::WidDoc, "1"},
-        {ir::Header::DocDate, "05.03.2026"},
-        {ir::Header::NachPl, "2"},
-        {ir::Header::Valuta, "BGN"},
-        {ir::Header::Rate, "1"},
-        {ir::Header::GVari, "10U"},
-        {ir::Header::CustId, "15"},
-        {ir::Header::CustName, "Алфа ООД"},
-        {ir::Header::CustBulstat, "123456789"},
-        {ir::Header::Sum, "30"},
-        {ir::Header::DDS, "6"},
-        {ir::Header::Description, "Продажба - Абонамент"},
-        {ir::Header::ClientDiscount, "0"},
-        {ir::Header::SourceKind, "0"},
-        {ir::Header::TaxEventDate, "05.03.2026"},
-        {ir::Header::RoundingDiff, "0"},
-        {ir::Header::Counter, "0"},
-        {ir::Header::RefInvoice, "#"},
-        {ir::Header::RefSar2, "#"},
-        {ir::Header::NoAutoSum, "0"},
-        {ir::Header::StatedBase, "0"},
-        {ir::Header::FiscalFakt, "0"},
-        {ir::Header::MarjFL, "False"},
-        {ir::Header::DDSRejim, "1"},
-        {ir::Header::Factoring, "False"},
+    EXPECT_EQ(rows[1].Values.size(), ir::ServiceRow::kSize);
+    EXPECT_EQ(rows[2].Values.size(), ir::TextRow::kSize);
+    EXPECT_EQ(ir::ServiceRow(rows[1]).SumaText(), "30");
+    EXPECT_EQ(ir::TextRow(rows[2]).Text(), "Благодарим ви!");
+    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedgerRow::kSize), "13#30#6");
+    const std::pair<data::RowField, const char*> header[] = {
+        {ir::HeaderRow::Field::SchDate, "05.03.2026"},
+        {ir::HeaderRow::Field::Sdel, "1"},
+        {ir::HeaderRow::Field::WidDoc, "1"},
+        {ir::HeaderRow::Field::DocDate, "05.03.2026"},
+        {ir::HeaderRow::Field::NachPl, "2"},
+        {ir::HeaderRow::Field::Valuta, "BGN"},
+        {ir::HeaderRow::Field::Rate, "1"},
+        {ir::HeaderRow::Field::GVari, "10U"},
+        {ir::HeaderRow::Field::CustId, "15"},
+        {ir::HeaderRow::Field::CustName, "Алфа ООД"},
+        {ir::HeaderRow::Field::CustBulstat, "123456789"},
+        {ir::HeaderRow::Field::Sum, "30"},
+        {ir::HeaderRow::Field::DDS, "6"},
+        {ir::HeaderRow::Field::Description, "Продажба - Абонамент"},
+        {ir::HeaderRow::Field::ClientDiscount, "0"},
+        {ir::HeaderRow::Field::SourceKind, "0"},
+        {ir::HeaderRow::Field::TaxEventDate, "05.03.2026"},
+        {ir::HeaderRow::Field::RoundingDiff, "0"},
+        {ir::HeaderRow::Field::Counter, "0"},
+        {ir::HeaderRow::Field::RefInvoice, "#"},
+        {ir::HeaderRow::Field::RefSar2, "#"},
+        {ir::HeaderRow::Field::NoAutoSum, "0"},
+        {ir::HeaderRow::Field::StatedBase, "0"},
+        {ir::HeaderRow::Field::FiscalFakt, "0"},
+        {ir::HeaderRow::Field::MarjFL, "False"},
+        {ir::HeaderRow::Field::DDSRejim, "1"},
+        {ir::HeaderRow::Field::Factoring, "False"},
     };
-    for (const auto& [pos, value] : header)
-        EXPECT_EQ(HeaderValue(rows, pos), value) << pos;
-    EXPECT_EQ(HeaderValue(rows, ir::Header::DueDate), f->SrokPL.Text());
-    EXPECT_EQ(HeaderValue(rows, ir::Header::ENDoc), "1234");
-    EXPECT_EQ(HeaderValue(rows, ir::Header::GSmetka), "411");
-    EXPECT_EQ(HeaderValue(rows, ir::Header::GAn1), "15");
-    EXPECT_EQ(HeaderValue(rows, ir::Header::GAn2), "1234"); // resolved again with the number
-    EXPECT_EQ(HeaderValue(rows, ir::Header::SumDDS), "36");
-    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::VatAccount - 1), "4532");
+    for (const auto& [field, value] : header)
+        EXPECT_EQ(HeaderValue(rows, field), value) << field.Name;
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::DueDate), f->SrokPL.Text());
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::ENDoc), "1234");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GSmetka), "411");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GAn1), "15");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GAn2),
+              "1234"); // resolved again with the number
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::SumDDS), "36");
+    EXPECT_EQ(ir::VatLedgerRow(rows[3]).VatAccount(), "4532");
     EXPECT_FALSE(f->Visible());
     EXPECT_TRUE(f->ZapisPressed);
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 703, 789}}));
 
-    EXPECT_EQ(HeaderValue(rows, ir::Header::ProtEuroNumber), "");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::ProtEuroNumber), "");
 
     // In fiscal mode 2 the transfer feature opens instead. A tax event on another day than the
     // accounting date takes a protocol number.
@@ -266,8 +268,8 @@ TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
     EXPECT_TRUE(SaveInvoice(*g));
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened.back(), (std::vector<int>{1, 705, 301}));
-    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "1235");
-    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ProtEuroNumber), "1");
+    EXPECT_EQ(HeaderValue(LastStored(), ir::HeaderRow::Field::ENDoc), "1235");
+    EXPECT_EQ(HeaderValue(LastStored(), ir::HeaderRow::Field::ProtEuroNumber), "1");
 }
 
 // Every check before the rows leaves the form and its lines as they were (apart from the field
@@ -404,7 +406,7 @@ TEST_P(InvoiceSave, TheNumberFromTheCounter) {
     auto f = Ready();
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*f));
-    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "DEFGHI1234");
+    EXPECT_EQ(HeaderValue(LastStored(), ir::HeaderRow::Field::ENDoc), "DEFGHI1234");
 
     // A document date before the counter's last invoice: the message, no number, nothing sent.
     Setting(1, 703, 789, 3019, "");
@@ -425,7 +427,7 @@ TEST_P(InvoiceSave, TheNumberFromTheCounter) {
     h->ENDoc.SetText("1300");
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*h));
-    EXPECT_EQ(HeaderValue(LastStored(), ir::Header::ENDoc), "1300");
+    EXPECT_EQ(HeaderValue(LastStored(), ir::HeaderRow::Field::ENDoc), "1300");
     EXPECT_EQ(Value("SELECT REs1 FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1").AsString(),
               "1301");
 }
@@ -449,7 +451,7 @@ TEST_P(InvoiceSave, TwoWorkstationsSavingAtOnceGetConsecutiveNumbers) {
         auto f = Ready();
         AfterSave();
         EXPECT_TRUE(SaveInvoice(*f));
-        saved.push_back(HeaderValue(LastStored(), ir::Header::ENDoc));
+        saved.push_back(HeaderValue(LastStored(), ir::HeaderRow::Field::ENDoc));
     }
     t.join();
     std::set<std::int64_t> all(taken.begin(), taken.end());
@@ -531,7 +533,7 @@ TEST_P(InvoiceSave, ARefusedSaveKeepsTheLinesAndTheNextPressAsks) {
     int ecoTax = 0;
     for (const auto& r : LastStored())
         if (r.TipRec == ir::kText &&
-            ledger::ValueAt(r, ir::Text::Text - 1).starts_with("Дължима екотакса по фактурата "))
+            ir::TextRow(r).Text().starts_with("Дължима екотакса по фактурата "))
             ++ecoTax;
     EXPECT_EQ(ecoTax, 1);
     EXPECT_EQ(Value("SELECT ObSuma FROM DBSys.F_PROD").AsFloat(), 156.0);
@@ -548,13 +550,13 @@ TEST_P(InvoiceSave, TheOverrideRowStatesTheTotals) {
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*f));
     const auto rows = LastStored();
-    EXPECT_EQ(HeaderValue(rows, ir::Header::Sum), "31");
-    EXPECT_EQ(HeaderValue(rows, ir::Header::DDS), "6.5");
-    EXPECT_EQ(HeaderValue(rows, ir::Header::SumDDS), "37.5");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::Sum), "31");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::DDS), "6.5");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::SumDDS), "37.5");
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::Suma - 1), "31");
-    EXPECT_EQ(ledger::ValueAt(rows[1], ir::Service::DDS - 1), "6.5");
-    EXPECT_EQ(ledger::ValueAt(rows[3], ir::VatLedger::VAT - 1), "6.5");
+    EXPECT_EQ(ir::ServiceRow(rows[1]).SumaText(), "31");
+    EXPECT_EQ(ir::ServiceRow(rows[1]).DDSText(), "6.5");
+    EXPECT_EQ(ir::VatLedgerRow(rows[3]).VATText(), "6.5");
     f->TempCDS->First();
     EXPECT_EQ(f->TempCDS->FieldByName("Suma").AsFloat(), 30);
 }
@@ -574,15 +576,15 @@ TEST_P(InvoiceSave, TheSchemeDiscountsJoinTheRowsAtTheDocumentsRate) {
     AfterSave();
     EXPECT_TRUE(SaveInvoice(*f));
     const auto rows = LastStored();
-    EXPECT_EQ(HeaderValue(rows, ir::Header::Sum), "28");
-    EXPECT_EQ(HeaderValue(rows, ir::Header::SumDDS), "30.52");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::Sum), "28");
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::SumDDS), "30.52");
     ASSERT_EQ(rows.size(), 4u);
     const auto& d = rows[2];
     EXPECT_EQ(d.TipRec, ir::kService);
-    EXPECT_EQ(ledger::ValueAt(d, ir::Service::Mat_Usl - 1), "91");
-    EXPECT_EQ(ledger::ValueAt(d, ir::Service::Suma - 1), "-2");
-    EXPECT_EQ(ledger::ValueAt(d, ir::Service::DDS - 1), "-0.18");
-    EXPECT_EQ(ledger::ValueAt(d, ir::Service::Smetka - 1), "702");
+    EXPECT_EQ(ir::ServiceRow(d).Mat_Usl(), "91");
+    EXPECT_EQ(ir::ServiceRow(d).SumaText(), "-2");
+    EXPECT_EQ(ir::ServiceRow(d).DDSText(), "-0.18");
+    EXPECT_EQ(ir::ServiceRow(d).Smetka(), "702");
     EXPECT_EQ(f->LineCount(), 1);
 }
 

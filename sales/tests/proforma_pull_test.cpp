@@ -17,7 +17,7 @@
 #include "sales/ProformaPull.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TProforma.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -109,30 +109,32 @@ protected:
         r.Ned = ned;
         r.User = 1;
         r.DataSch = core::EncodeDate(2019, 5, 20);
-        r.Rows.push_back({1, rows::kHeader,
-                          Values(rows::Header::Size, {{rows::Header::SchDate, "20.05.2019"},
-                                                      {rows::Header::Sdel, "1"},
-                                                      {rows::Header::WidDoc, "1"},
-                                                      {rows::Header::ENDoc, number},
-                                                      {rows::Header::NachPl, "2"},
-                                                      {rows::Header::PriceList, "7"},
-                                                      {rows::Header::CustId, "0"},
-                                                      {rows::Header::CustName, "Алфа"},
-                                                      {rows::Header::CustCity, "София"}})});
+        r.Rows.push_back(
+            {1, rows::kHeader,
+             Values(rows::HeaderRow::kSize, {{rows::HeaderRow::Field::SchDate.Pos, "20.05.2019"},
+                                             {rows::HeaderRow::Field::Sdel.Pos, "1"},
+                                             {rows::HeaderRow::Field::WidDoc.Pos, "1"},
+                                             {rows::HeaderRow::Field::ENDoc.Pos, number},
+                                             {rows::HeaderRow::Field::NachPl.Pos, "2"},
+                                             {rows::HeaderRow::Field::PriceList.Pos, "7"},
+                                             {rows::HeaderRow::Field::CustId.Pos, "0"},
+                                             {rows::HeaderRow::Field::CustName.Pos, "Алфа"},
+                                             {rows::HeaderRow::Field::CustCity.Pos, "София"}})});
         const std::string amount = std::to_string(qty * 3);
-        r.Rows.push_back({2, rows::kGoods,
-                          Values(rows::Goods::Size, {{rows::Goods::Skld, "1"},
-                                                     {rows::Goods::Mat_Usl, "100"},
-                                                     {rows::Goods::Kol1, std::to_string(qty)},
-                                                     {rows::Goods::EdCena, "3"},
-                                                     {rows::Goods::Suma, amount},
-                                                     {rows::Goods::DDS, "0"},
-                                                     {rows::Goods::Smetka, "304"},
-                                                     {rows::Goods::An1, "1"},
-                                                     {rows::Goods::An2, "100"},
-                                                     {rows::Goods::OtsSumPrc, discountPrc},
-                                                     {rows::Goods::D5, "ключ"},
-                                                     {rows::Goods::Wath, "41"}})});
+        r.Rows.push_back(
+            {2, rows::kGoods,
+             Values(rows::GoodsRow::kSize, {{rows::GoodsRow::Field::Skld.Pos, "1"},
+                                            {rows::GoodsRow::Field::Mat_Usl.Pos, "100"},
+                                            {rows::GoodsRow::Field::Kol1.Pos, std::to_string(qty)},
+                                            {rows::GoodsRow::Field::EdCena.Pos, "3"},
+                                            {rows::GoodsRow::Field::Suma.Pos, amount},
+                                            {rows::GoodsRow::Field::DDS.Pos, "0"},
+                                            {rows::GoodsRow::Field::Smetka.Pos, "304"},
+                                            {rows::GoodsRow::Field::An1.Pos, "1"},
+                                            {rows::GoodsRow::Field::An2.Pos, "100"},
+                                            {rows::GoodsRow::Field::OtsSumPrc.Pos, discountPrc},
+                                            {rows::GoodsRow::Field::D5.Pos, "ключ"},
+                                            {rows::GoodsRow::Field::Wath.Pos, "41"}})});
         r.Rows.push_back({3, rows::kText, {"Доставка до склад", "2"}});
         auto firm = Server().OpenFirm();
         const auto arh = ledger::DocumentStore(*firm).Save(r);

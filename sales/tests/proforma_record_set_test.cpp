@@ -9,7 +9,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "sales/ProformaRecordSet.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 
 namespace sales {
 namespace proforma_record_set_test {
@@ -69,8 +69,8 @@ struct Built {
 Built Build(int kind, data::MemTable& lines) {
     ProformaRecordInput in;
     in.Kind = kind;
-    in.Header.Set(pr::Header::ENDoc, "5");
-    in.Header.Set(pr::Header::CustId, "15");
+    in.Header.SetENDoc("5");
+    in.Header.SetCustId("15");
     in.Sum = core::Currency::FromDouble(130);
     in.DDS = core::Currency::FromDouble(26);
     in.SumDDS = core::Currency::FromDouble(156.01);
@@ -121,11 +121,11 @@ TEST(ProformaRecordSet, OrderRowsHaveTheirLayoutsAndNoCashRow) {
     EXPECT_EQ(b.values[2][40 - 1], "K-2");
     EXPECT_EQ(b.values[3], (std::vector<std::string>{"Благодарим ви!", "3"}));
     // The header's totals, the rounding difference and the first line's text.
-    EXPECT_EQ(b.values[0][pr::Header::Sum - 1], "130");
-    EXPECT_EQ(b.values[0][pr::Header::SumDDS - 1], "156.01");
-    EXPECT_EQ(b.values[0][pr::Header::RoundingDiff - 1], "-0.01");
-    EXPECT_EQ(b.values[0][pr::Header::FirstLineText - 1], "Стока 100");
-    EXPECT_EQ(b.values[4][pr::Closing::Description - 1], "Продажба - Благодарим ви!");
+    EXPECT_EQ(b.values[0][pr::HeaderRow::Field::Sum.Pos - 1], "130");
+    EXPECT_EQ(b.values[0][pr::HeaderRow::Field::SumDDS.Pos - 1], "156.01");
+    EXPECT_EQ(b.values[0][pr::HeaderRow::Field::RoundingDiff.Pos - 1], "-0.01");
+    EXPECT_EQ(b.values[0][pr::HeaderRow::Field::FirstLineText.Pos - 1], "Стока 100");
+    EXPECT_EQ(b.values[4][pr::ClosingRow::Field::Description.Pos - 1], "Продажба - Благодарим ви!");
 }
 
 TEST(ProformaRecordSet, CashRowAndFreeCodeByKind) {
@@ -141,7 +141,7 @@ TEST(ProformaRecordSet, CashRowAndFreeCodeByKind) {
         Goods(*lines, "100", 2, 50, "K-1");
         const auto b = Build(c.kind, *lines);
         ASSERT_TRUE(b.ok);
-        EXPECT_EQ(b.values[1][pr::Goods::D5 - 1], c.d5);
+        EXPECT_EQ(b.values[1][pr::GoodsRow::Field::D5.Pos - 1], c.d5);
         EXPECT_EQ(b.kinds.back() == pr::kCash, c.cash);
         if (c.cash) {
             EXPECT_EQ(b.values.back(),
@@ -164,11 +164,11 @@ TEST(ProformaRecordSet, OtherLineKindsTakeTheirLayouts) {
     ASSERT_TRUE(b.ok);
     ASSERT_EQ(b.kinds, (std::vector<int>{20, 23, 55, 59, 66, 3}));
     EXPECT_EQ(b.values[1].size(), 23u);
-    EXPECT_EQ(b.values[1][pr::Service::CustId - 1], "15");
+    EXPECT_EQ(b.values[1][pr::ServiceRow::Field::CustId.Pos - 1], "15");
     EXPECT_EQ(b.values[2].size(), 48u);
-    EXPECT_EQ(b.values[2][pr::Consignment::Branch - 1], "NoKlon");
+    EXPECT_EQ(b.values[2][pr::ConsignmentRow::Field::Branch.Pos - 1], "NoKlon");
     EXPECT_EQ(b.values[3].size(), 33u);
-    EXPECT_EQ(b.values[3][pr::Excise::SchemeAn1 - 1], "300");
+    EXPECT_EQ(b.values[3][pr::ExciseRow::Field::SchemeAn1.Pos - 1], "300");
     EXPECT_TRUE(b.values[4].empty()); // a kind without a layout: an empty row
 }
 

@@ -18,7 +18,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TFManipProf.h"
 #include "sales/TProforma.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -145,11 +145,11 @@ TEST_P(ProformaRegister, DeleteAsksAndLeavesThePostedProforma) {
     r.Ned = kProformaDoc;
     r.User = 1;
     r.DataSch = core::EncodeDate(2019, 5, 20);
-    std::vector<std::string> header(proforma_rows::Header::Size);
-    header[proforma_rows::Header::SchDate - 1] = "20.05.2019";
-    header[proforma_rows::Header::DocDate - 1] = "20.05.2019";
-    header[proforma_rows::Header::ENDoc - 1] = "99";
-    header[proforma_rows::Header::CustId - 1] = "5";
+    std::vector<std::string> header(proforma_rows::HeaderRow::kSize);
+    header[proforma_rows::HeaderRow::Field::SchDate.Pos - 1] = "20.05.2019";
+    header[proforma_rows::HeaderRow::Field::DocDate.Pos - 1] = "20.05.2019";
+    header[proforma_rows::HeaderRow::Field::ENDoc.Pos - 1] = "99";
+    header[proforma_rows::HeaderRow::Field::CustId.Pos - 1] = "5";
     r.Rows.push_back({1, proforma_rows::kHeader, header});
     r.Rows.push_back({2, proforma_rows::kText, {"Текст", "1"}});
     ledger::DocumentStore(*Server().OpenFirm()).Save(r);

@@ -18,7 +18,7 @@
 #include "sales/ProformaSave.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TProforma.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -189,10 +189,10 @@ TEST_P(ProformaSave, AnOrderSendsItsRowsWithoutTheCashRow) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     const auto rows = LastStored(610);
     ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 22, 24, 3}));
-    const auto at = [&rows](std::size_t row, std::size_t pos) {
-        return ledger::ValueAt(rows.at(row), pos - 1);
+    const auto at = [&rows](std::size_t row, data::RowField value) {
+        return ledger::ValueAt(rows.at(row), value.Pos - 1);
     };
-    namespace H = pr::Header;
+    using H = pr::HeaderRow::Field;
     EXPECT_EQ(at(0, H::SchDate), "15.03.2012");
     EXPECT_EQ(at(0, H::ENDoc), "700");
     EXPECT_EQ(at(0, H::CustId), "15");
@@ -204,16 +204,16 @@ TEST_P(ProformaSave, AnOrderSendsItsRowsWithoutTheCashRow) {
     EXPECT_EQ(at(0, H::RoundingDiff), "0");
     EXPECT_EQ(at(0, H::Hash53), "#");
     EXPECT_EQ(at(0, H::NetWeight), "0");
-    EXPECT_EQ(at(1, pr::Goods::Kol1), "2");
-    EXPECT_EQ(at(1, pr::Goods::Ordinal), "1");
-    EXPECT_EQ(at(1, pr::Goods::D5), "K-1");
-    EXPECT_EQ(at(1, pr::Goods::Wath), "210");
-    EXPECT_EQ(at(2, pr::Goods::D5), "K-2");
-    EXPECT_EQ(at(3, pr::Text::Text), "Благодарим ви!");
-    EXPECT_EQ(at(3, pr::Text::Ordinal), "3");
-    EXPECT_EQ(at(4, pr::Closing::Description), "Продажба - Благодарим ви!");
-    EXPECT_EQ(at(4, pr::Closing::AccountPath), "4532");
-    EXPECT_EQ(at(4, pr::Closing::Total), "156");
+    EXPECT_EQ(at(1, pr::GoodsRow::Field::Kol1), "2");
+    EXPECT_EQ(at(1, pr::GoodsRow::Field::Ordinal), "1");
+    EXPECT_EQ(at(1, pr::GoodsRow::Field::D5), "K-1");
+    EXPECT_EQ(at(1, pr::GoodsRow::Field::Wath), "210");
+    EXPECT_EQ(at(2, pr::GoodsRow::Field::D5), "K-2");
+    EXPECT_EQ(at(3, pr::TextRow::Field::Text), "Благодарим ви!");
+    EXPECT_EQ(at(3, pr::TextRow::Field::Ordinal), "3");
+    EXPECT_EQ(at(4, pr::ClosingRow::Field::Description), "Продажба - Благодарим ви!");
+    EXPECT_EQ(at(4, pr::ClosingRow::Field::AccountPath), "4532");
+    EXPECT_EQ(at(4, pr::ClosingRow::Field::Total), "156");
     // The order is in its register, its goods lines in the order lines.
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '700'").AsLargeInt(), 1);
     EXPECT_EQ(Value("SELECT group_concat(Perfo, ',') FROM (SELECT Perfo FROM DBSys.ZaiaveniKol "
@@ -244,13 +244,13 @@ TEST_P(ProformaSave, CashRowAndFreeCodeByKind) {
         ASSERT_TRUE(SaveProforma(*f));
         const auto rows = LastStored(c.kind);
         ASSERT_GE(rows.size(), 5u);
-        EXPECT_EQ(ledger::ValueAt(rows[1], pr::Goods::D5 - 1), c.d5);
+        EXPECT_EQ(pr::GoodsRow(rows[1]).D5(), c.d5);
         EXPECT_EQ(rows.back().TipRec == pr::kCash, c.cashRow);
         if (c.cashRow) {
-            EXPECT_EQ(rows.back().Values.size(), pr::Cash::Size);
-            EXPECT_EQ(ledger::ValueAt(rows.back(), pr::Cash::CashSmetka - 1), "501");
-            EXPECT_EQ(ledger::ValueAt(rows.back(), pr::Cash::Smetka - 1), "411");
-            EXPECT_EQ(ledger::ValueAt(rows.back(), pr::Cash::Amount - 1), "156");
+            EXPECT_EQ(rows.back().Values.size(), pr::CashRow::kSize);
+            EXPECT_EQ(pr::CashRow(rows.back()).CashSmetka(), "501");
+            EXPECT_EQ(pr::CashRow(rows.back()).Smetka(), "411");
+            EXPECT_EQ(pr::CashRow(rows.back()).AmountText(), "156");
         }
         driver_.ProcessMessages();
         EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, c.group, c.kind}}));
@@ -269,7 +269,7 @@ TEST_P(ProformaSave, OrdersSpecialCounterStartsTheMonthFromItsBase) {
         auto f = Ready(kCustomerOrderDoc);
         AfterSave();
         ASSERT_TRUE(SaveProforma(*f));
-        EXPECT_EQ(ledger::ValueAt(LastStored(610).at(0), pr::Header::ENDoc - 1), c.number);
+        EXPECT_EQ(pr::HeaderRow(LastStored(610).at(0)).ENDoc(), c.number);
         EXPECT_EQ(Value("SELECT NUMFakt FROM DBSys.Num_Zaiavki").AsString(), c.number);
     }
     // Other kinds draw from their own counter as they stand.
@@ -277,7 +277,7 @@ TEST_P(ProformaSave, OrdersSpecialCounterStartsTheMonthFromItsBase) {
     auto f = Ready(kOfferDoc);
     AfterSave();
     ASSERT_TRUE(SaveProforma(*f));
-    EXPECT_EQ(ledger::ValueAt(LastStored(609).at(0), pr::Header::ENDoc - 1), "42");
+    EXPECT_EQ(pr::HeaderRow(LastStored(609).at(0)).ENDoc(), "42");
 }
 
 TEST(ProformaSaveCounter, RaisedOnlyBelowTheMonthsBase) {
@@ -299,7 +299,7 @@ TEST_P(ProformaSave, DrawnNumberPassesOverTheRegister) {
     auto f = Ready(kProformaDoc);
     AfterSave();
     ASSERT_TRUE(SaveProforma(*f));
-    EXPECT_EQ(ledger::ValueAt(LastStored(628).at(0), pr::Header::ENDoc - 1), "13");
+    EXPECT_EQ(pr::HeaderRow(LastStored(628).at(0)).ENDoc(), "13");
 }
 
 TEST_P(ProformaSave, ChecksKeepTheWindow) {
@@ -499,12 +499,12 @@ TEST_P(ProformaSave, StatedTotalsGoIntoTheRowsNotTheWindow) {
     ASSERT_TRUE(SaveProforma(*f));
     const auto rows = LastStored(628);
     ASSERT_EQ(Kinds(rows), (std::vector<std::int64_t>{20, 22, 22, 24, 3}));
-    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::Sum - 1), "130.05");
-    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::DDS - 1), "26.01");
-    EXPECT_EQ(ledger::ValueAt(rows[0], pr::Header::SumDDS - 1), "156.06");
-    EXPECT_EQ(ledger::ValueAt(rows[1], pr::Goods::Suma - 1), "100.05");
-    EXPECT_EQ(ledger::ValueAt(rows[2], pr::Goods::Suma - 1), "30");
-    EXPECT_EQ(ledger::ValueAt(rows[4], pr::Closing::Base - 1), "130.05");
+    EXPECT_EQ(pr::HeaderRow(rows[0]).SumText(), "130.05");
+    EXPECT_EQ(pr::HeaderRow(rows[0]).DDSText(), "26.01");
+    EXPECT_EQ(pr::HeaderRow(rows[0]).SumDDSText(), "156.06");
+    EXPECT_EQ(pr::GoodsRow(rows[1]).SumaText(), "100.05");
+    EXPECT_EQ(pr::GoodsRow(rows[2]).SumaText(), "30");
+    EXPECT_EQ(pr::ClosingRow(rows[4]).BaseText(), "130.05");
 }
 
 PELVA_BOTH_MODES(ProformaSave);

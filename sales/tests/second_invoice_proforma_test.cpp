@@ -22,7 +22,7 @@
 #include "sales/SecondInvoiceSave.h"
 #include "sales/TFAFakt.h"
 #include "sales/TProforma.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -145,31 +145,33 @@ protected:
         r.Ned = kProformaDoc;
         r.User = 1;
         r.DataSch = core::EncodeDate(2024, 3, 10);
-        r.Rows.push_back({1, pr::kHeader,
-                          Values(pr::Header::Size, {{pr::Header::SchDate, "10.03.2024"},
-                                                    {pr::Header::Sdel, deal},
-                                                    {pr::Header::WidDoc, "1"},
-                                                    {pr::Header::ENDoc, number},
-                                                    {pr::Header::NachPl, "2"},
-                                                    {pr::Header::Valuta, currency},
-                                                    {pr::Header::Rate, "1.95583"},
-                                                    {pr::Header::CustId, "15"},
-                                                    {pr::Header::CustName, "Алфа ООД"}})});
+        r.Rows.push_back(
+            {1, pr::kHeader,
+             Values(pr::HeaderRow::kSize, {{pr::HeaderRow::Field::SchDate.Pos, "10.03.2024"},
+                                           {pr::HeaderRow::Field::Sdel.Pos, deal},
+                                           {pr::HeaderRow::Field::WidDoc.Pos, "1"},
+                                           {pr::HeaderRow::Field::ENDoc.Pos, number},
+                                           {pr::HeaderRow::Field::NachPl.Pos, "2"},
+                                           {pr::HeaderRow::Field::Valuta.Pos, currency},
+                                           {pr::HeaderRow::Field::Rate.Pos, "1.95583"},
+                                           {pr::HeaderRow::Field::CustId.Pos, "15"},
+                                           {pr::HeaderRow::Field::CustName.Pos, "Алфа ООД"}})});
         std::int64_t no = 2;
         for (const Line& l : lines)
             r.Rows.push_back(
                 {no++, pr::kGoods,
-                 Values(pr::Goods::Size, {{pr::Goods::Skld, "1"},
-                                          {pr::Goods::Mat_Usl, l.Article},
-                                          {pr::Goods::Kol1, core::FloatToStr(l.Qty)},
-                                          {pr::Goods::EdCena, core::FloatToStr(l.Price)},
-                                          {pr::Goods::Suma, core::FloatToStr(l.Qty * l.Price)},
-                                          {pr::Goods::DDS, core::FloatToStr(l.Qty * l.Price * 0.2)},
-                                          {pr::Goods::Smetka, "304"},
-                                          {pr::Goods::An1, "1"},
-                                          {pr::Goods::An2, l.Article},
-                                          {pr::Goods::Smetka_Pr, "702"},
-                                          {pr::Goods::Wath, "210"}})});
+                 Values(pr::GoodsRow::kSize,
+                        {{pr::GoodsRow::Field::Skld.Pos, "1"},
+                         {pr::GoodsRow::Field::Mat_Usl.Pos, l.Article},
+                         {pr::GoodsRow::Field::Kol1.Pos, core::FloatToStr(l.Qty)},
+                         {pr::GoodsRow::Field::EdCena.Pos, core::FloatToStr(l.Price)},
+                         {pr::GoodsRow::Field::Suma.Pos, core::FloatToStr(l.Qty * l.Price)},
+                         {pr::GoodsRow::Field::DDS.Pos, core::FloatToStr(l.Qty * l.Price * 0.2)},
+                         {pr::GoodsRow::Field::Smetka.Pos, "304"},
+                         {pr::GoodsRow::Field::An1.Pos, "1"},
+                         {pr::GoodsRow::Field::An2.Pos, l.Article},
+                         {pr::GoodsRow::Field::Smetka_Pr.Pos, "702"},
+                         {pr::GoodsRow::Field::Wath.Pos, "210"}})});
         if (withText)
             r.Rows.push_back({no, pr::kText, {"Доставка до склад", "3"}});
         auto firm = Server().OpenFirm();

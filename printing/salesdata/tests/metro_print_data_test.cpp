@@ -9,7 +9,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 
@@ -38,44 +38,44 @@ protected:
         sar1 = 501;
         sar2 = 502;
         std::vector<std::pair<int, std::string>> rows;
-        ir::InvoiceRow h(ir::kHeader);
-        h.Set(ir::Header::SchDate, "15.12.2026");
-        h.Set(ir::Header::Sdel, "1");
-        h.Set(ir::Header::WidDoc, "1");
-        h.Set(ir::Header::ENDoc, "77");
-        h.Set(ir::Header::DocDate, "15.12.2026");
-        h.Set(ir::Header::TaxEventDate, "10.12.2026");
-        h.Set(ir::Header::NachPl, "1");
-        h.Set(ir::Header::GSmetka, "411");
-        h.Set(ir::Header::GAn1, "15");
-        h.Set(ir::Header::CustId, "15");
-        h.Set(ir::Header::CustName, "Метро");
-        h.Set(ir::Header::Sum, "27");
-        h.Set(ir::Header::DDS, "5.4");
-        h.Set(ir::Header::SumDDS, "32.4");
-        h.Set(ir::Header::RefInvoice, refInvoice);
-        h.Set(ir::Header::RefDate, "01.12.2026");
+        ir::HeaderWriter h;
+        h.SetSchDate("15.12.2026");
+        h.SetSdel("1");
+        h.SetWidDoc("1");
+        h.SetENDoc("77");
+        h.SetDocDate("15.12.2026");
+        h.SetTaxEventDate("10.12.2026");
+        h.SetNachPl("1");
+        h.SetGSmetka("411");
+        h.SetGAn1("15");
+        h.SetCustId("15");
+        h.SetCustName("Метро");
+        h.SetSumText("27");
+        h.SetDDSText("5.4");
+        h.SetSumDDSText("32.4");
+        h.SetRefInvoice(refInvoice);
+        h.SetRefDate("01.12.2026");
         rows.emplace_back(ir::kHeader, h.Sud());
         const char* ids[] = {"100", "101", "102"};
         for (int i = 0; i < 3; ++i) {
-            ir::InvoiceRow g(ir::kGoods);
-            g.Set(ir::Goods::Skld, "1");
-            g.Set(ir::Goods::Mat_Usl, ids[i]);
-            g.Set(ir::Goods::Mrka1, "1");
-            g.Set(ir::Goods::Kol1, "10");
-            g.Set(ir::Goods::EdCena, "0.9");
-            g.Set(ir::Goods::Suma, "9");
-            g.Set(ir::Goods::DDS, "1.8");
-            g.Set(ir::Goods::Smetka, "304");
-            g.Set(ir::Goods::An1, "1");
-            g.Set(ir::Goods::An2, ids[i]);
-            g.Set(ir::Goods::Smetka_Pr, "702");
-            g.Set(ir::Goods::Ordinal, std::to_string(i + 1));
+            ir::GoodsWriter g;
+            g.SetSkld("1");
+            g.SetMat_Usl(ids[i]);
+            g.SetMrka1("1");
+            g.SetKol1Text("10");
+            g.SetEdCenaText("0.9");
+            g.SetSumaText("9");
+            g.SetDDSText("1.8");
+            g.SetSmetka("304");
+            g.SetAn1("1");
+            g.SetAn2(ids[i]);
+            g.SetSmetka_Pr("702");
+            g.SetOrdinal(std::to_string(i + 1));
             rows.emplace_back(ir::kGoods, g.Sud());
         }
-        ir::InvoiceRow t(ir::kText);
-        t.Set(ir::Text::Text, "Текст");
-        t.Set(ir::Text::Ordinal, "4");
+        ir::TextWriter t;
+        t.SetText("Текст");
+        t.SetOrdinal("4");
         rows.emplace_back(ir::kText, t.Sud());
         auto firm = Server().OpenFirm();
         firm->Db().Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, "

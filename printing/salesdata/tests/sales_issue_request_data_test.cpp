@@ -15,7 +15,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "printing/salesdata/SalesPrintData.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
@@ -82,24 +82,24 @@ protected:
         return d;
     }
 
-    static ir::InvoiceRow GoodsLine(const std::string& skl, const std::string& mat,
-                                    const std::string& kol, const std::string& price,
-                                    const std::string& sum, const std::string& dds) {
-        ir::InvoiceRow g(ir::kGoods);
-        g.Set(ir::Goods::Skld, skl);
-        g.Set(ir::Goods::Mat_Usl, mat);
-        g.Set(ir::Goods::Mrka1, "1");
-        g.Set(ir::Goods::Kol1, kol);
-        g.Set(ir::Goods::EdCena, price);
-        g.Set(ir::Goods::Suma, sum);
-        g.Set(ir::Goods::DDS, dds);
-        g.Set(ir::Goods::Smetka, "304");
-        g.Set(ir::Goods::An1, skl);
-        g.Set(ir::Goods::An2, mat);
-        g.Set(ir::Goods::Smetka_Pr, "702");
-        g.Set(ir::Goods::An1_Pr, skl);
-        g.Set(ir::Goods::An2_Pr, mat);
-        g.Set(ir::Goods::CenaSch, "5");
+    static ir::GoodsWriter GoodsLine(const std::string& skl, const std::string& mat,
+                                     const std::string& kol, const std::string& price,
+                                     const std::string& sum, const std::string& dds) {
+        ir::GoodsWriter g;
+        g.SetSkld(skl);
+        g.SetMat_Usl(mat);
+        g.SetMrka1("1");
+        g.SetKol1Text(kol);
+        g.SetEdCenaText(price);
+        g.SetSumaText(sum);
+        g.SetDDSText(dds);
+        g.SetSmetka("304");
+        g.SetAn1(skl);
+        g.SetAn2(mat);
+        g.SetSmetka_Pr("702");
+        g.SetAn1_Pr(skl);
+        g.SetAn2_Pr(mat);
+        g.SetCenaSchText("5");
         return g;
     }
 
@@ -108,45 +108,45 @@ protected:
     // "PO-77", loaded in "Варна, пристанище".
     bool SaveTwoWarehouseSale(std::int64_t& sar1, std::int64_t& sar2) {
         std::vector<testkit::ScreenRow> rows;
-        auto add = [&](const ir::InvoiceRow& row) {
+        auto add = [&](const data::RowWriter& row) {
             rows.push_back({static_cast<std::int64_t>(rows.size() + 1), row.TipRec(), row.Sud()});
         };
-        ir::InvoiceRow h(ir::kHeader);
-        h.Set(ir::Header::SchDate, "15.03.2024");
-        h.Set(ir::Header::Sdel, "1");
-        h.Set(ir::Header::WidDoc, "1");
-        h.Set(ir::Header::ENDoc, "101");
-        h.Set(ir::Header::DocDate, "14.03.2024");
-        h.Set(ir::Header::NachPl, "1");
-        h.Set(ir::Header::Valuta, "BGN");
-        h.Set(ir::Header::Rate, "1");
-        h.Set(ir::Header::GSmetka, "411");
-        h.Set(ir::Header::GAn1, "15");
-        h.Set(ir::Header::CustId, "15");
-        h.Set(ir::Header::CustName, "Алфа ООД");
-        h.Set(ir::Header::CustMol, "Иван Алфов");
-        h.Set(ir::Header::CustReceiver, "Мария Получова");
-        h.Set(ir::Header::Sum, "160");
-        h.Set(ir::Header::DDS, "32");
-        h.Set(ir::Header::SumDDS, "192");
-        h.Set(ir::Header::SourceNumber, "PO-77");
-        h.Set(ir::Header::DealPlace, "Варна, пристанище");
-        h.Set(ir::Header::VuskelFlag, "0");
+        ir::HeaderWriter h;
+        h.SetSchDate("15.03.2024");
+        h.SetSdel("1");
+        h.SetWidDoc("1");
+        h.SetENDoc("101");
+        h.SetDocDate("14.03.2024");
+        h.SetNachPl("1");
+        h.SetValuta("BGN");
+        h.SetRateText("1");
+        h.SetGSmetka("411");
+        h.SetGAn1("15");
+        h.SetCustId("15");
+        h.SetCustName("Алфа ООД");
+        h.SetCustMol("Иван Алфов");
+        h.SetCustReceiver("Мария Получова");
+        h.SetSumText("160");
+        h.SetDDSText("32");
+        h.SetSumDDSText("192");
+        h.SetSourceNumber("PO-77");
+        h.SetDealPlace("Варна, пристанище");
+        h.SetVuskelFlag("0");
         add(h);
         add(GoodsLine("1", "100", "10", "12", "120", "24"));
-        ir::InvoiceRow t(ir::kText);
-        t.Set(ir::Text::Text, "Доставка до склада");
+        ir::TextWriter t;
+        t.SetText("Доставка до склада");
         add(t);
         add(GoodsLine("2", "101", "3", "10", "30", "6"));
         add(GoodsLine("1", "101", "1", "10", "10", "2"));
-        ir::InvoiceRow v(ir::kVatLedger);
-        v.Set(ir::VatLedger::SchDate, "15.03.2024");
-        v.Set(ir::VatLedger::ENDoc, "101");
-        v.Set(ir::VatLedger::Base, "160");
-        v.Set(ir::VatLedger::VAT, "32");
-        v.Set(ir::VatLedger::Total, "192");
-        v.Set(ir::VatLedger::VatAccount, "4532");
-        v.AppendVatGroup("5#160#32");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("15.03.2024");
+        v.SetENDoc("101");
+        v.SetBaseText("160");
+        v.SetVATText("32");
+        v.SetTotalText("192");
+        v.SetVatAccount("4532");
+        v.AddVatGroup("5#160#32");
         add(v);
         return testkit::SaveThroughSobra(Ws().Proxy(), 789, testkit::DocumentStream(rows), sar1,
                                          sar2);
@@ -208,28 +208,32 @@ TEST_P(SalesIssueRequestData, GoodsLinesOf788And729) {
     for (const auto& [ned, sar1, goodsSize] :
          {std::tuple<int, std::int64_t, std::size_t>{788, 80, 31}, {729, 82, 25}}) {
         SCOPED_TRACE(ned);
-        ir::InvoiceRow h(ir::kHeader, ned == 788 ? 42 : 40);
-        h.Set(ir::Header::ENDoc, "7");
-        h.Set(ir::Header::CustId, "15");
-        h.Set(ir::Header::CustName, "Алфа ООД");
+        // The shorter head of the family, with the values all sales heads share.
+        std::vector<std::string> h(ned == 788 ? 42 : 40);
+        h[ir::HeaderRow::Field::ENDoc.Pos - 1] = "7";
+        h[ir::HeaderRow::Field::CustId.Pos - 1] = "15";
+        h[ir::HeaderRow::Field::CustName.Pos - 1] = "Алфа ООД";
+        std::string head;
+        for (std::size_t i = 0; i < h.size(); ++i)
+            head += (i ? "@@" : "") + h[i];
         std::vector<std::string> g(goodsSize);
-        g[ir::Goods::Skld - 1] = "2";
-        g[ir::Goods::Mat_Usl - 1] = "100";
-        g[ir::Goods::Mrka1 - 1] = "1";
-        g[ir::Goods::Mrka2 - 1] = "2";
-        g[ir::Goods::Kol1 - 1] = "10";
-        g[ir::Goods::Kol2 - 1] = "2";
-        g[ir::Goods::EdCena - 1] = "12.5";
-        g[ir::Goods::Suma - 1] = "125";
+        g[ir::GoodsRow::Field::Skld.Pos - 1] = "2";
+        g[ir::GoodsRow::Field::Mat_Usl.Pos - 1] = "100";
+        g[ir::GoodsRow::Field::Mrka1.Pos - 1] = "1";
+        g[ir::GoodsRow::Field::Mrka2.Pos - 1] = "2";
+        g[ir::GoodsRow::Field::Kol1.Pos - 1] = "10";
+        g[ir::GoodsRow::Field::Kol2.Pos - 1] = "2";
+        g[ir::GoodsRow::Field::EdCena.Pos - 1] = "12.5";
+        g[ir::GoodsRow::Field::Suma.Pos - 1] = "125";
         if (ned == 788) {
-            g[ir::Goods::SecMqrkaFlag - 1] = "1";
-            g[ir::Goods::Kol2Again - 1] = "2";
-            g[ir::Goods::EdCenaAgain - 1] = "62.5";
+            g[ir::GoodsRow::Field::SecMqrkaFlag.Pos - 1] = "1";
+            g[ir::GoodsRow::Field::Kol2Again.Pos - 1] = "2";
+            g[ir::GoodsRow::Field::EdCenaAgain.Pos - 1] = "62.5";
         }
         std::string sud;
         for (std::size_t i = 0; i < g.size(); ++i)
             sud += (i ? "@@" : "") + g[i];
-        Seed(ned, sar1, {{ir::kHeader, h.Sud()}, {ir::kGoods, sud}});
+        Seed(ned, sar1, {{ir::kHeader, head}, {ir::kGoods, sud}});
         const IssueData d = Request(ned, sar1, 1);
         ASSERT_TRUE(d.Found);
         ASSERT_EQ(d.Head.size(), 1u);

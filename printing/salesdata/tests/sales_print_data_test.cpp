@@ -8,14 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "printing/salesdata/SalesPrintData.h"
-#include "sales/posting/InvoiceRows.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
@@ -126,102 +127,102 @@ protected:
     // The goods line comes from order `order` ("" for none).
     static Rows Invoice(const std::string& order = "77") {
         Rows d;
-        ir::InvoiceRow h(ir::kHeader);
-        h.Set(ir::Header::SchDate, "15.03.2024");
-        h.Set(ir::Header::Sdel, "1");
-        h.Set(ir::Header::WidDoc, "1");
-        h.Set(ir::Header::ENDoc, "101");
-        h.Set(ir::Header::DocDate, "14.03.2024");
-        h.Set(ir::Header::NachPl, "1");
-        h.Set(ir::Header::Valuta, "EUR");
-        h.Set(ir::Header::Rate, "1.95583");
-        h.Set(ir::Header::GSmetka, "411");
-        h.Set(ir::Header::GAn1, "15");
-        h.Set(ir::Header::GAn2, "101");
-        h.Set(ir::Header::CustId, "15");
-        h.Set(ir::Header::CustName, "Алфа ООД");
-        h.Set(ir::Header::CustCity, "Варна");
-        h.Set(ir::Header::CustAddr, "бул. Мира 3");
-        h.Set(ir::Header::CustPhone, "052 111");
-        h.Set(ir::Header::CustVatNo, "BG111");
-        h.Set(ir::Header::CustBulstat, "111");
-        h.Set(ir::Header::CustMol, "Иван Алфов");
-        h.Set(ir::Header::CustReceiver, "Мария");
-        h.Set(ir::Header::DostBank, "Банка ДСК");
-        h.Set(ir::Header::DostBankAccount, "BG80STSA");
-        h.Set(ir::Header::DostMol, "Пенка Пелвова");
-        h.Set(ir::Header::Sum, "150");
-        h.Set(ir::Header::DDS, "30");
-        h.Set(ir::Header::SumDDS, "180");
-        h.Set(ir::Header::DueDate, "21.03.2024");
-        h.Set(ir::Header::TaxEventDate, "13.03.2024");
-        h.Set(ir::Header::DealPlace, "Варна");
-        h.Set(ir::Header::Counter, "1");
-        h.Set(ir::Header::RefInvoice, "12");
-        h.Set(ir::Header::RefDate, "01.02.2024");
-        h.Set(ir::Header::CustDebt, "45.5");
-        h.Set(ir::Header::FiscalFakt, "2");
-        h.Set(ir::Header::DDSRejim, "2");
-        h.Set(ir::Header::VuskelFlag, "0");
+        ir::HeaderWriter h;
+        h.SetSchDate("15.03.2024");
+        h.SetSdel("1");
+        h.SetWidDoc("1");
+        h.SetENDoc("101");
+        h.SetDocDate("14.03.2024");
+        h.SetNachPl("1");
+        h.SetValuta("EUR");
+        h.SetRateText("1.95583");
+        h.SetGSmetka("411");
+        h.SetGAn1("15");
+        h.SetGAn2("101");
+        h.SetCustId("15");
+        h.SetCustName("Алфа ООД");
+        h.SetCustCity("Варна");
+        h.SetCustAddr("бул. Мира 3");
+        h.SetCustPhone("052 111");
+        h.SetCustVatNo("BG111");
+        h.SetCustBulstat("111");
+        h.SetCustMol("Иван Алфов");
+        h.SetCustReceiver("Мария");
+        h.SetDostBank("Банка ДСК");
+        h.SetDostBankAccount("BG80STSA");
+        h.SetDostMol("Пенка Пелвова");
+        h.SetSumText("150");
+        h.SetDDSText("30");
+        h.SetSumDDSText("180");
+        h.SetDueDate("21.03.2024");
+        h.SetTaxEventDate("13.03.2024");
+        h.SetDealPlace("Варна");
+        h.SetCounter("1");
+        h.SetRefInvoice("12");
+        h.SetRefDate("01.02.2024");
+        h.SetCustDebt("45.5");
+        h.SetFiscalFakt("2");
+        h.SetDDSRejim("2");
+        h.SetVuskelFlag("0");
         d.Add(ir::kHeader, h.Sud());
 
-        ir::InvoiceRow g(ir::kGoods);
-        g.Set(ir::Goods::Skld, "1");
-        g.Set(ir::Goods::Mat_Usl, "100");
-        g.Set(ir::Goods::NoPart, "P-5");
-        g.Set(ir::Goods::Mrka1, "1");
-        g.Set(ir::Goods::Mrka2, "2");
-        g.Set(ir::Goods::Kol1, "10");
-        g.Set(ir::Goods::Kol2, "2");
-        g.Set(ir::Goods::EdCena, "12");
-        g.Set(ir::Goods::Suma, "120");
-        g.Set(ir::Goods::DDS, "24");
-        g.Set(ir::Goods::Smetka, "304");
-        g.Set(ir::Goods::An1, "1");
-        g.Set(ir::Goods::An2, "100");
-        g.Set(ir::Goods::Smetka_Pr, "702");
-        g.Set(ir::Goods::An1_Pr, "1");
-        g.Set(ir::Goods::An2_Pr, "100");
-        g.Set(ir::Goods::CenaSch, "5");
-        g.Set(ir::Goods::Ordinal, "1");
-        g.Set(ir::Goods::SecMqrkaFlag, "1");
-        g.Set(ir::Goods::Kol2Again, "2");
-        g.Set(ir::Goods::EdCenaAgain, "60");
-        g.Set(ir::Goods::Koef, "5");
-        g.Set(ir::Goods::OtsGrp, "G1");
-        g.Set(ir::Goods::OtsSumPrc, "10");
-        g.Set(ir::Goods::OtsStoinost, "13.33");
-        g.Set(ir::Goods::NZ, order);
-        g.Set(ir::Goods::DanOsnova, "120");
-        g.Set(ir::Goods::DDSPrc, "20");
+        ir::GoodsWriter g;
+        g.SetSkld("1");
+        g.SetMat_Usl("100");
+        g.SetNoPart("P-5");
+        g.SetMrka1("1");
+        g.SetMrka2("2");
+        g.SetKol1Text("10");
+        g.SetKol2Text("2");
+        g.SetEdCenaText("12");
+        g.SetSumaText("120");
+        g.SetDDSText("24");
+        g.SetSmetka("304");
+        g.SetAn1("1");
+        g.SetAn2("100");
+        g.SetSmetka_Pr("702");
+        g.SetAn1_Pr("1");
+        g.SetAn2_Pr("100");
+        g.SetCenaSchText("5");
+        g.SetOrdinal("1");
+        g.SetSecMqrkaFlagText("1");
+        g.SetKol2AgainText("2");
+        g.SetEdCenaAgainText("60");
+        g.SetKoefText("5");
+        g.SetOtsGrp("G1");
+        g.SetOtsSumPrcText("10");
+        g.SetOtsStoinostText("13.33");
+        g.SetNZ(order);
+        g.SetDanOsnovaText("120");
+        g.SetDDSPrc("20");
         d.Add(ir::kGoods, g.Sud());
 
-        ir::InvoiceRow s(ir::kService);
-        s.Set(ir::Service::Mat_Usl, "200");
-        s.Set(ir::Service::Mrka1, "3");
-        s.Set(ir::Service::Kol1, "1.5");
-        s.Set(ir::Service::EdCena, "20");
-        s.Set(ir::Service::Suma, "30");
-        s.Set(ir::Service::DDS, "6");
-        s.Set(ir::Service::Smetka, "703");
-        s.Set(ir::Service::An1, "1");
-        s.Set(ir::Service::An2, "200");
-        s.Set(ir::Service::Ordinal, "2");
+        ir::ServiceWriter s;
+        s.SetMat_Usl("200");
+        s.SetMrka1("3");
+        s.SetKol1Text("1.5");
+        s.SetEdCenaText("20");
+        s.SetSumaText("30");
+        s.SetDDSText("6");
+        s.SetSmetka("703");
+        s.SetAn1("1");
+        s.SetAn2("200");
+        s.SetOrdinal("2");
         d.Add(ir::kService, s.Sud());
 
-        ir::InvoiceRow t(ir::kText);
-        t.Set(ir::Text::Text, "Доставка до склада");
-        t.Set(ir::Text::Ordinal, "3");
+        ir::TextWriter t;
+        t.SetText("Доставка до склада");
+        t.SetOrdinal("3");
         d.Add(ir::kText, t.Sud());
 
-        ir::InvoiceRow v(ir::kVatLedger);
-        v.Set(ir::VatLedger::SchDate, "15.03.2024");
-        v.Set(ir::VatLedger::ENDoc, "101");
-        v.Set(ir::VatLedger::Base, "150");
-        v.Set(ir::VatLedger::VAT, "30");
-        v.Set(ir::VatLedger::Total, "180");
-        v.Set(ir::VatLedger::VatAccount, "4532");
-        v.AppendVatGroup("5#150#30");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("15.03.2024");
+        v.SetENDoc("101");
+        v.SetBaseText("150");
+        v.SetVATText("30");
+        v.SetTotalText("180");
+        v.SetVatAccount("4532");
+        v.AddVatGroup("5#150#30");
         d.Add(ir::kVatLedger, v.Sud());
         return d;
     }
@@ -229,37 +230,37 @@ protected:
     // A customer order 610 of customer 15: one goods line of order 610-9 and a text line.
     static Rows Order() {
         Rows d;
-        pr::ProformaRow h(pr::kHeader);
-        h.Set(pr::Header::SchDate, "15.03.2024");
-        h.Set(pr::Header::WidDoc, "1");
-        h.Set(pr::Header::ENDoc, "9");
-        h.Set(pr::Header::DocDate, "14.03.2024");
-        h.Set(pr::Header::NachPl, "3");
-        h.Set(pr::Header::Valuta, "BGN");
-        h.Set(pr::Header::Rate, "1");
-        h.Set(pr::Header::CustId, "15");
-        h.Set(pr::Header::CustName, "Алфа ООД");
-        h.Set(pr::Header::Sum, "200");
-        h.Set(pr::Header::DDS, "40");
-        h.Set(pr::Header::SumDDS, "240");
-        h.Set(pr::Header::OrderShown, "1");
-        h.Set(pr::Header::OrderNumber, "PO-77");
-        h.Set(pr::Header::Hash53, "#");
+        pr::HeaderWriter h;
+        h.SetSchDate("15.03.2024");
+        h.SetWidDoc("1");
+        h.SetENDoc("9");
+        h.SetDocDate("14.03.2024");
+        h.SetNachPl("3");
+        h.SetValuta("BGN");
+        h.SetRateText("1");
+        h.SetCustId("15");
+        h.SetCustName("Алфа ООД");
+        h.SetSumText("200");
+        h.SetDDSText("40");
+        h.SetSumDDSText("240");
+        h.SetOrderShown("1");
+        h.SetOrderNumber("PO-77");
+        h.SetHash53("#");
         d.Add(pr::kHeader, h.Sud());
-        pr::ProformaRow g(pr::kGoods);
-        g.Set(pr::Goods::Skld, "1");
-        g.Set(pr::Goods::Mat_Usl, "100");
-        g.Set(pr::Goods::Mrka1, "1");
-        g.Set(pr::Goods::Kol1, "20");
-        g.Set(pr::Goods::EdCena, "10");
-        g.Set(pr::Goods::Suma, "200");
-        g.Set(pr::Goods::DDS, "40");
-        g.Set(pr::Goods::Smetka, "304");
-        g.Set(pr::Goods::NZ, "610-9");
-        g.Set(pr::Goods::OtsGrp, "G2");
+        pr::GoodsWriter g;
+        g.SetSkld("1");
+        g.SetMat_Usl("100");
+        g.SetMrka1("1");
+        g.SetKol1Text("20");
+        g.SetEdCenaText("10");
+        g.SetSumaText("200");
+        g.SetDDSText("40");
+        g.SetSmetka("304");
+        g.SetNZ("610-9");
+        g.SetOtsGrp("G2");
         d.Add(pr::kGoods, g.Sud());
-        pr::ProformaRow t(pr::kText);
-        t.Set(pr::Text::Text, "Срок 5 дни");
+        pr::TextWriter t;
+        t.SetText("Срок 5 дни");
         d.Add(pr::kText, t.Sud());
         return d;
     }
@@ -463,21 +464,22 @@ TEST_P(SalesPrintData, GoodsLinesOfEachFamily) {
     const Case cases[] = {{788, 80, "каш.", 2, 60}, {727, 82, "бр.", 10, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Ned);
-        ir::InvoiceRow h(ir::kHeader, 42);
-        h.Set(ir::Header::SchDate, "15.03.2024");
-        h.Set(ir::Header::ENDoc, "7");
-        h.Set(ir::Header::SumAkciz, "3");
+        // The shorter head of these families, with the values all sales heads share.
+        std::vector<std::string> h(42);
+        h[ir::HeaderRow::Field::SchDate.Pos - 1] = "15.03.2024";
+        h[ir::HeaderRow::Field::ENDoc.Pos - 1] = "7";
+        h[ir::HeaderRow::Field::SumAkciz.Pos - 1] = "3";
         std::vector<std::string> g(31);
-        g[ir::Goods::Mat_Usl - 1] = "100";
-        g[ir::Goods::Mrka1 - 1] = "1";
-        g[ir::Goods::Mrka2 - 1] = "2";
-        g[ir::Goods::Kol1 - 1] = "10";
-        g[ir::Goods::Kol2 - 1] = "2";
-        g[ir::Goods::EdCena - 1] = "12";
-        g[ir::Goods::Suma - 1] = "120";
-        g[ir::Goods::SecMqrkaFlag - 1] = "1";
-        g[ir::Goods::Kol2Again - 1] = "2";
-        g[ir::Goods::EdCenaAgain - 1] = "60";
+        g[ir::GoodsRow::Field::Mat_Usl.Pos - 1] = "100";
+        g[ir::GoodsRow::Field::Mrka1.Pos - 1] = "1";
+        g[ir::GoodsRow::Field::Mrka2.Pos - 1] = "2";
+        g[ir::GoodsRow::Field::Kol1.Pos - 1] = "10";
+        g[ir::GoodsRow::Field::Kol2.Pos - 1] = "2";
+        g[ir::GoodsRow::Field::EdCena.Pos - 1] = "12";
+        g[ir::GoodsRow::Field::Suma.Pos - 1] = "120";
+        g[ir::GoodsRow::Field::SecMqrkaFlag.Pos - 1] = "1";
+        g[ir::GoodsRow::Field::Kol2Again.Pos - 1] = "2";
+        g[ir::GoodsRow::Field::EdCenaAgain.Pos - 1] = "60";
         if (c.Ned == 727)
             g.resize(27);
         std::string sud;
@@ -488,7 +490,7 @@ TEST_P(SalesPrintData, GoodsLinesOfEachFamily) {
              std::to_string(c.Ned) + ", " + std::to_string(c.Sar1) + ", 1, '7', '2024-03-15')");
         auto db = Server().OpenFirm();
         for (const auto& [no, kind, text] :
-             {std::tuple<int, int, std::string>{1, 20, h.Sud()}, {2, 22, sud}})
+             {std::tuple<int, int, std::string>{1, 20, core::JoinLines(h)}, {2, 22, sud}})
             db->Db().Execute("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, "
                              "BelR, SUD) VALUES (2024, 3, ?, ?, 1, ?, ?, ?)",
                              {c.Ned, c.Sar1, no, kind, text});
@@ -512,9 +514,9 @@ TEST_P(SalesPrintData, GoodsLinesOfEachFamily) {
 TEST_P(SalesPrintData, DailyArrayBeforeArchive) {
     auto seed = [this](const char* array, const std::string& number) {
         const std::string a(array);
-        ir::InvoiceRow h(ir::kHeader);
-        h.Set(ir::Header::SchDate, "15.03.2024");
-        h.Set(ir::Header::ENDoc, number);
+        ir::HeaderWriter h;
+        h.SetSchDate("15.03.2024");
+        h.SetENDoc(number);
         Exec("INSERT INTO DbSys" + a + ".SYS_VD_" + a +
              " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES (2024, 3, 789, 900, 901, '" +
              number + "', '2024-03-15')");

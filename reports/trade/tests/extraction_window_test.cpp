@@ -16,7 +16,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
 
 namespace trade {
@@ -50,16 +50,16 @@ protected:
         Exec("DELETE FROM DBSys.SYS_VD; INSERT INTO DBSys.SYS_VD (ID, SAR1, SAR2, SAR3) VALUES "
              "(1, " +
              std::to_string(sar1Before) + ", " + std::to_string(sar2Before) + ", 0);");
-        std::vector<std::string> header(pr::Header::Size), goods(pr::Goods::Size);
-        header[pr::Header::SchDate - 1] = "15.03.2012";
-        header[pr::Header::ENDoc - 1] = "77";
-        header[pr::Header::CustId - 1] = "15";
-        header[pr::Header::CustName - 1] = "Алфа ООД";
-        goods[pr::Goods::Skld - 1] = "1";
-        goods[pr::Goods::Mat_Usl - 1] = "100";
-        goods[pr::Goods::Kol1 - 1] = "2";
-        goods[pr::Goods::EdCena - 1] = "50";
-        goods[pr::Goods::Suma - 1] = "100";
+        std::vector<std::string> header(pr::HeaderRow::kSize), goods(pr::GoodsRow::kSize);
+        header[pr::HeaderRow::Field::SchDate.Pos - 1] = "15.03.2012";
+        header[pr::HeaderRow::Field::ENDoc.Pos - 1] = "77";
+        header[pr::HeaderRow::Field::CustId.Pos - 1] = "15";
+        header[pr::HeaderRow::Field::CustName.Pos - 1] = "Алфа ООД";
+        goods[pr::GoodsRow::Field::Skld.Pos - 1] = "1";
+        goods[pr::GoodsRow::Field::Mat_Usl.Pos - 1] = "100";
+        goods[pr::GoodsRow::Field::Kol1.Pos - 1] = "2";
+        goods[pr::GoodsRow::Field::EdCena.Pos - 1] = "50";
+        goods[pr::GoodsRow::Field::Suma.Pos - 1] = "100";
         ledger::SaveRequest r;
         r.Ned = sales::kOfferDoc;
         r.User = 1;

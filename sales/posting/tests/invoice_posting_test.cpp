@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/RowView.h"
 #include "platform/data/Session.h"
-#include "sales/posting/InvoiceRows.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -18,92 +20,64 @@ namespace sales {
 namespace invoice_posting_test {
 
 namespace ir = invoice_rows;
-using ir::InvoiceRow;
 
 constexpr const char* kNumber = "0000000101";
 
 struct Rows {
-    std::vector<std::pair<std::int64_t, InvoiceRow>> rows; // No, row
-    InvoiceRow& Add(int tipRec) {
-        rows.emplace_back(static_cast<std::int64_t>(rows.size() + 1), InvoiceRow(tipRec));
-        return rows.back().second;
+    using Row = std::variant<ir::HeaderWriter, ir::GoodsWriter, ir::ServiceWriter, ir::TextWriter,
+                             ir::VatLedgerWriter, ir::CashWriter>;
+    std::vector<Row> rows;
+    template <class Writer> Writer& Add(Writer row = Writer()) {
+        rows.emplace_back(std::move(row));
+        return std::get<Writer>(rows.back());
     }
-    InvoiceRow& At(std::int64_t no) { return rows.at(static_cast<std::size_t>(no - 1)).second; }
+    template <class Writer> Writer& At(std::size_t no) { return std::get<Writer>(rows.at(no - 1)); }
+    std::vector<testkit::ScreenRow> Screen() const {
+        std::vector<testkit::ScreenRow> out;
+        for (const auto& r : rows)
+            std::visit(
+                [&out](const data::RowWriter& w) {
+                    out.push_back({static_cast<std::int64_t>(out.size() + 1), w.TipRec(), w.Sud()});
+                },
+                r);
+        return out;
+    }
 };
 
 // Customer 15, deal 1, kind 1: goods 2 x 50.00 of article 100 (book value 30.00), a service of
 // 30.00, both at 20 %, a text line, the VAT row; with cash, the cash row as well.
 Rows Fixture(const std::string& currency, const std::string& rate, bool cash) {
     Rows d;
-    auto& h = d.Add(ir::kHeader);
-    h.Set(ir::Header::SchDate, "15.03.2024");
-    h.Set(ir::Header::Sdel, "1");
-    h.Set(ir::Header::WidDoc, "1");
-    h.Set(ir::Header::ENDoc, kNumber);
-    h.Set(ir::Header::DocDate, "14.03.2024");
-    h.Set(ir::Header::Valuta, currency);
-    h.Set(ir::Header::Rate, rate);
-    h.Set(ir::Header::GSmetka, "411");
-    h.Set(ir::Header::GAn1, "15");
-    h.Set(ir::Header::GAn2, kNumber);
-    h.Set(ir::Header::GAn3, currency);
-    h.Set(ir::Header::CustId, "15");
-    h.Set(ir::Header::CustName, "Алфа ООД");
-    h.Set(ir::Header::Sum, "130");
-    h.Set(ir::Header::DDS, "26");
-    h.Set(ir::Header::SumDDS, "156");
-    h.Set(ir::Header::Description, "Продажба - Стока 100");
+    auto& h = d.Add<ir::HeaderWriter>();
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc(kNumber);
+    h.SetDocDate("14.03.2024").SetValuta(currency).SetRateText(rate);
+    h.SetGSmetka("411").SetGAn1("15").SetGAn2(kNumber).SetGAn3(currency);
+    h.SetCustId("15").SetCustName("Алфа ООД");
+    h.SetSumText("130").SetDDSText("26").SetSumDDSText("156");
+    h.SetDescription("Продажба - Стока 100");
 
-    auto& g = d.Add(ir::kGoods);
-    g.Set(ir::Goods::Skld, "1");
-    g.Set(ir::Goods::Mat_Usl, "100");
-    g.Set(ir::Goods::Kol1, "2");
-    g.Set(ir::Goods::EdCena, "50");
-    g.Set(ir::Goods::Suma, "100");
-    g.Set(ir::Goods::DDS, "20");
-    g.Set(ir::Goods::Smetka, "304");
-    g.Set(ir::Goods::An1, "1");
-    g.Set(ir::Goods::An2, "100");
-    g.Set(ir::Goods::Smetka_Pr, "702");
-    g.Set(ir::Goods::An1_Pr, "1");
-    g.Set(ir::Goods::An2_Pr, "100");
-    g.Set(ir::Goods::CenaSch, "30");
-    g.Set(ir::Goods::Ordinal, "1");
-    g.Set(ir::Goods::DDSOsnovanie, "5");
+    auto& g = d.Add<ir::GoodsWriter>();
+    g.SetSkld("1").SetMat_Usl("100").SetKol1Text("2").SetEdCenaText("50").SetSumaText("100");
+    g.SetDDSText("20").SetSmetka("304").SetAn1("1").SetAn2("100");
+    g.SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100");
+    g.SetCenaSchText("30").SetOrdinal("1").SetDDSOsnovanie("5");
 
-    auto& s = d.Add(ir::kService);
-    s.Set(ir::Service::Mat_Usl, "200");
-    s.Set(ir::Service::Kol1, "1");
-    s.Set(ir::Service::EdCena, "30");
-    s.Set(ir::Service::Suma, "30");
-    s.Set(ir::Service::DDS, "6");
-    s.Set(ir::Service::Smetka, "703");
-    s.Set(ir::Service::An1, "1");
-    s.Set(ir::Service::An2, "200");
-    s.Set(ir::Service::Ordinal, "2");
+    auto& s = d.Add<ir::ServiceWriter>();
+    s.SetMat_Usl("200").SetKol1Text("1").SetEdCenaText("30").SetSumaText("30").SetDDSText("6");
+    s.SetSmetka("703").SetAn1("1").SetAn2("200").SetOrdinal("2");
 
-    d.Add(ir::kText).Set(ir::Text::Text, "Доставка до склада");
+    d.Add<ir::TextWriter>().SetText("Доставка до склада");
 
-    auto& v = d.Add(ir::kVatLedger);
-    v.Set(ir::VatLedger::SchDate, "15.03.2024");
-    v.Set(ir::VatLedger::ENDoc, kNumber);
-    v.Set(ir::VatLedger::Base, "130");
-    v.Set(ir::VatLedger::VAT, "26");
-    v.Set(ir::VatLedger::Total, "156");
-    v.Set(ir::VatLedger::VatAccount, "4532");
-    v.AppendVatGroup("5#130#26");
+    auto& v = d.Add<ir::VatLedgerWriter>();
+    v.SetSchDate("15.03.2024").SetENDoc(kNumber);
+    v.SetBaseText("130").SetVATText("26").SetTotalText("156").SetVatAccount("4532");
+    v.AddVatGroup("5#130#26");
 
     if (cash) {
-        auto& c = d.Add(ir::kCash);
-        c.Set(ir::Cash::CashSmetka, "501");
-        c.Set(ir::Cash::Zero7, "0");
-        c.Set(ir::Cash::Smetka, "411");
-        c.Set(ir::Cash::An1, "15");
-        c.Set(ir::Cash::An2, kNumber);
-        c.Set(ir::Cash::An3, currency);
-        c.Set(ir::Cash::CurrencyAmount, "0");
-        c.Set(ir::Cash::Amount, "156");
-        c.Set(ir::Cash::Description, "кл.№15 Алфа ООД");
+        auto& c = d.Add<ir::CashWriter>();
+        c.SetCashSmetka("501").SetZero7("0").SetSmetka("411").SetAn1("15").SetAn2(kNumber);
+        c.SetAn3(currency).SetCurrencyAmountText("0").SetAmountText("156");
+        c.SetDescription("кл.№15 Алфа ООД");
     }
     return d;
 }
@@ -118,8 +92,8 @@ protected:
 
     // Stored: its archive numbers; refused: the server's reason in `why`.
     bool Save(const Rows& d, std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), 789, testkit::DocumentStream(d.rows), sar1,
-                                         sar2, why);
+        return testkit::SaveThroughSobra(Ws().Proxy(), 789, testkit::DocumentStream(d.Screen()),
+                                         sar1, sar2, why);
     }
 
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
@@ -195,8 +169,8 @@ TEST_P(InvoicePosting, RegisterRowKeepsTheDueDate) {
                  {"0000000203", "31.02.2012", nullptr}};
     for (const auto& c : cases) {
         auto d = Fixture("BGN", "1", false);
-        d.At(1).Set(ir::Header::ENDoc, c.Number);
-        d.At(1).Set(ir::Header::DueDate, c.Due);
+        d.At<ir::HeaderWriter>(1).SetENDoc(c.Number);
+        d.At<ir::HeaderWriter>(1).SetDueDate(c.Due);
         std::int64_t sar1 = 0, sar2 = 0;
         ASSERT_TRUE(Save(d, sar1, sar2)) << c.Number;
         const auto v = Firm()->Db().QueryValue("SELECT SrokPL FROM DBSys.F_PROD WHERE NDoc = ?",
@@ -226,27 +200,32 @@ TEST_P(InvoicePosting, RefusalsStoreNothingAndSayWhy) {
         std::function<void(Rows&)> change;
         std::string why;
     } cases[] = {
-        {"service without an account", [](Rows& d) { d.At(3).Set(ir::Service::Smetka, ""); },
+        {"service without an account", [](Rows& d) { d.At<ir::ServiceWriter>(3).SetSmetka(""); },
          "Липсва сметка на ред 3"},
-        {"customer without an account", [](Rows& d) { d.At(1).Set(ir::Header::GSmetka, " "); },
+        {"customer without an account", [](Rows& d) { d.At<ir::HeaderWriter>(1).SetGSmetka(" "); },
          "Липсва сметка на ред 1"},
-        {"VAT row without an account", [](Rows& d) { d.At(5).Set(ir::VatLedger::VatAccount, ""); },
-         "Липсва сметка на ред 5"},
+        {"VAT row without an account",
+         [](Rows& d) { d.At<ir::VatLedgerWriter>(5).SetVatAccount(""); }, "Липсва сметка на ред 5"},
         {"sales account not in the chart",
-         [](Rows& d) { d.At(2).Set(ir::Goods::Smetka_Pr, "7999"); },
+         [](Rows& d) { d.At<ir::GoodsWriter>(2).SetSmetka_Pr("7999"); },
          "Несъществуваща сметка 7999 на ред 2"},
-        {"stock account not in the chart", [](Rows& d) { d.At(2).Set(ir::Goods::Smetka, "3999"); },
+        {"stock account not in the chart",
+         [](Rows& d) { d.At<ir::GoodsWriter>(2).SetSmetka("3999"); },
          "Несъществуваща сметка 3999 на ред 2"},
-        {"amount that is no number", [](Rows& d) { d.At(3).Set(ir::Service::Suma, "3..0"); },
+        {"amount that is no number",
+         [](Rows& d) { d.At<ir::ServiceWriter>(3).SetSumaText("3..0"); },
          "Невалидно число \"3..0\" на ред 3"},
-        {"quantity that did not read", [](Rows& d) { d.At(2).Set(ir::Goods::Kol1, "999999999"); },
+        {"quantity that did not read",
+         [](Rows& d) { d.At<ir::GoodsWriter>(2).SetKol1Text("999999999"); },
          "Невалидно число \"999999999\" на ред 2"},
-        {"header total that is no number", [](Rows& d) { d.At(1).Set(ir::Header::DDS, "-"); },
+        {"header total that is no number",
+         [](Rows& d) { d.At<ir::HeaderWriter>(1).SetDDSText("-"); },
          "Невалидно число \"-\" на ред 1"},
         {"header totals off by more than a cent",
-         [](Rows& d) { d.At(1).Set(ir::Header::Sum, "130.02"); },
+         [](Rows& d) { d.At<ir::HeaderWriter>(1).SetSumText("130.02"); },
          "Сумата на документа не съответства на редовете"},
-        {"a line missing from the totals", [](Rows& d) { d.At(3).Set(ir::Service::Suma, "0"); },
+        {"a line missing from the totals",
+         [](Rows& d) { d.At<ir::ServiceWriter>(3).SetSumaText("0"); },
          "Сумата на документа не съответства на редовете"},
     };
     const auto before = Stored();
@@ -263,8 +242,8 @@ TEST_P(InvoicePosting, RefusalsStoreNothingAndSayWhy) {
     }
     // A cent of rounding is let through; a zero amount posts nothing.
     auto d = Fixture("BGN", "1", false);
-    d.At(1).Set(ir::Header::Sum, "130.01");
-    d.At(2).Set(ir::Goods::CenaSch, "0");
+    d.At<ir::HeaderWriter>(1).SetSumText("130.01");
+    d.At<ir::GoodsWriter>(2).SetCenaSchText("0");
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(d, sar1, sar2));
     EXPECT_EQ(Postings(sar1).size(), 3u);
@@ -287,7 +266,7 @@ TEST_P(InvoicePosting, ForeignCurrencyAtTheHeadersRate) {
 
     // A foreign currency needs a rate.
     auto d = Fixture("EUR", "0", false);
-    d.At(1).Set(ir::Header::ENDoc, "0000000102");
+    d.At<ir::HeaderWriter>(1).SetENDoc("0000000102");
     std::string why;
     EXPECT_FALSE(Save(d, sar1, sar2, &why));
     EXPECT_EQ(why, "Невалидно число \"0\" на ред 1");

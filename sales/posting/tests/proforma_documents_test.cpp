@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/RowView.h"
 #include "platform/data/Session.h"
 #include "sales/posting/ProformaDocuments.h"
-#include "sales/posting/ProformaRows.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -19,26 +21,23 @@ namespace sales {
 namespace proforma_documents_test {
 
 namespace pr = proforma_rows;
-using pr::ProformaRow;
 
 struct Rows {
-    std::vector<ProformaRow> rows;
-    ProformaRow& Add(int tipRec) {
-        rows.emplace_back(tipRec);
-        return rows.back();
+    using Row = std::variant<pr::HeaderWriter, pr::GoodsWriter, pr::TextWriter, pr::ClosingWriter,
+                             pr::CashWriter>;
+    std::vector<Row> rows;
+    template <class Writer> Writer& Add(Writer row = Writer()) {
+        rows.emplace_back(std::move(row));
+        return std::get<Writer>(rows.back());
     }
+    template <class Writer> Writer& At(std::size_t no) { return std::get<Writer>(rows.at(no - 1)); }
 };
 
-ProformaRow& Goods(Rows& d, const std::string& article, const char* qty, const char* sum,
-                   const std::string& d5) {
-    auto& g = d.Add(pr::kGoods);
-    g.Set(pr::Goods::Skld, "1");
-    g.Set(pr::Goods::Mat_Usl, article);
-    g.Set(pr::Goods::Kol1, qty);
-    g.Set(pr::Goods::Suma, sum);
-    g.Set(pr::Goods::Smetka, "304");
-    g.Set(pr::Goods::D5, d5);
-    g.Set(pr::Goods::Wath, "210");
+pr::GoodsWriter& Goods(Rows& d, const std::string& article, const char* qty, const char* sum,
+                       const std::string& d5) {
+    auto& g = d.Add<pr::GoodsWriter>();
+    g.SetSkld("1").SetMat_Usl(article).SetKol1Text(qty).SetSumaText(sum).SetSmetka("304");
+    g.SetD5(d5).SetWath("210");
     return g;
 }
 
@@ -46,38 +45,28 @@ ProformaRow& Goods(Rows& d, const std::string& article, const char* qty, const c
 // and closing rows as the window sends them.
 Rows Fixture(const std::string& number) {
     Rows d;
-    auto& h = d.Add(pr::kHeader);
-    h.Set(pr::Header::SchDate, "15.03.2024");
-    h.Set(pr::Header::WidDoc, "1");
-    h.Set(pr::Header::ENDoc, number);
-    h.Set(pr::Header::DocDate, "14.03.2024");
-    h.Set(pr::Header::Valuta, "EUR");
-    h.Set(pr::Header::Rate, "1.95583");
-    h.Set(pr::Header::CustId, "15");
-    h.Set(pr::Header::Sum, "500");
-    h.Set(pr::Header::DDS, "100");
-    h.Set(pr::Header::SumDDS, "600");
-    h.Set(pr::Header::OrderShown, "1");
-    h.Set(pr::Header::OrderNumber, "PO-77");
-    h.Set(pr::Header::OrderDate, "10.03.2024");
+    auto& h = d.Add<pr::HeaderWriter>();
+    h.SetSchDate("15.03.2024").SetWidDoc("1").SetENDoc(number).SetDocDate("14.03.2024");
+    h.SetValuta("EUR").SetRateText("1.95583").SetCustId("15");
+    h.SetSumText("500").SetDDSText("100").SetSumDDSText("600");
+    h.SetOrderShown("1").SetOrderNumber("PO-77").SetOrderDate("10.03.2024");
     Goods(d, "100", "2", "200", "K-1");
     Goods(d, "200", "3", "300", "");
-    d.Add(pr::kText).Set(pr::Text::Text, "Доставка до склада");
-    auto& c = d.Add(pr::kClosing);
-    c.Set(pr::Closing::ENDoc, number);
-    auto& cash = d.Add(pr::kCash);
-    cash.Set(pr::Cash::CashSmetka, "501");
-    cash.Set(pr::Cash::Smetka, "411");
-    cash.Set(pr::Cash::Amount, "600");
+    d.Add<pr::TextWriter>().SetText("Доставка до склада");
+    d.Add<pr::ClosingWriter>().SetENDoc(number);
+    d.Add<pr::CashWriter>().SetCashSmetka("501").SetSmetka("411").SetAmountText("600");
     return d;
 }
 
 // The rows numbered from 1, as the window streams them.
 data::Bytes Stream(const Rows& d) {
     std::vector<testkit::ScreenRow> rows;
-    std::int64_t no = 0;
-    for (const auto& row : d.rows)
-        rows.push_back({++no, row.TipRec(), row.Sud()});
+    for (const auto& r : d.rows)
+        std::visit(
+            [&rows](const data::RowWriter& w) {
+                rows.push_back({static_cast<std::int64_t>(rows.size() + 1), w.TipRec(), w.Sud()});
+            },
+            r);
     return testkit::DocumentStream(rows);
 }
 
@@ -203,9 +192,10 @@ TEST_P(ProformaDocuments, RefusedDocumentsStoreNothing) {
         void (*change)(Rows&);
         const char* why;
     } cases[] = {
-        {"no number", [](Rows& d) { d.rows[0].Set(pr::Header::ENDoc, " "); },
+        {"no number", [](Rows& d) { d.At<pr::HeaderWriter>(1).SetENDoc(" "); },
          "Липсва номер на документа на ред 1"},
-        {"a quantity that is no number", [](Rows& d) { d.rows[1].Set(pr::Goods::Kol1, "2..0"); },
+        {"a quantity that is no number",
+         [](Rows& d) { d.At<pr::GoodsWriter>(2).SetKol1Text("2..0"); },
          "Невалидно число \"2..0\" на ред 2"},
         {"no header", [](Rows& d) { d.rows.erase(d.rows.begin()); },
          "Липсва заглавната част на документа"},
