@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "cash/CashOrderRowViews.h"
+#include "cash/CashPaymentOrderRowViews.h"
+#include "cash/CurrencyCashOrderRowViews.h"
 #include "ledger/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
@@ -13,7 +16,11 @@ namespace cash {
 
 namespace {
 
+namespace co = cash_order_rows;
+namespace cu = currency_order_rows;
+namespace po = payment_order_rows;
 using data::FieldType;
+using Values = std::vector<std::string>;
 
 void Strings(data::MemTable& t, std::initializer_list<const char*> names, int size = 100) {
     for (const char* n : names)
@@ -35,19 +42,15 @@ bool BelongsToOrder(data::DataSet& records, const OrderKey& key) {
            IntField(records, "SAR2") == key.Sar2;
 }
 
-// The walk over the order's records: kind and values of each.
+// The walk over the order's records: kind, place (from 1) and values of each.
 template <class F> void EachRecord(data::DataSet& records, const OrderKey& key, F&& f) {
     data::Field* sud = records.FindField("SUD");
     data::Field* kind = records.FindField("BelR");
     if (!sud || !kind)
         throw core::Error("Записите на документа нямат полета BelR и SUD");
+    std::int64_t place = 0;
     for (records.First(); !records.Eof() && BelongsToOrder(records, key); records.Next())
-        f(kind->AsLargeInt(), SudValues(sud->AsString()));
-}
-
-// Value n, "" past the last.
-std::string V(const std::vector<std::string>& v, std::size_t n) {
-    return n < v.size() ? v[n] : std::string();
+        f(kind->AsLargeInt(), ++place, SudValues(sud->AsString()));
 }
 
 void Set(data::MemTable& t, const char* field, const std::string& value) {
@@ -68,13 +71,39 @@ std::string Named(const std::function<std::string(const std::string&)>& f,
     return f && !core::Trim(code).empty() ? f(core::Trim(code)) : std::string();
 }
 
-// Person's code, name, address, identity card and personal number: values 3 to 7.
-void SetPerson(data::MemTable& t, const std::vector<std::string>& v) {
-    Set(t, "LCode", V(v, 3));
-    Set(t, "LName", V(v, 4));
-    Set(t, "LAddr", V(v, 5));
-    Set(t, "LPass", V(v, 6));
-    Set(t, "LEGN", V(v, 7));
+// Person's code, name, address, identity card and personal number, as every order's head has
+// them.
+template <class Head> void SetPerson(data::MemTable& t, const Head& h) {
+    Set(t, "LCode", h.NIzp());
+    Set(t, "LName", h.Izp());
+    Set(t, "LAddr", h.Addr());
+    Set(t, "LPass", h.Passp());
+    Set(t, "LEGN", h.EGN());
+}
+
+// The values that the heads of both leva orders hold at the same places.
+template <class Head>
+void SetLevaHead(data::MemTable& head, const Head& h, bool payment, const OrderTexts& texts,
+                 const OrderKey& key, FilledOrder& out) {
+    Set(head, payment ? "RKODate" : "PKODate", OrderDate(h.DateDoc()));
+    Set(head, "MOL", h.Kasier());
+    Set(head, "MOLtext", h.Kasier_Id());
+    SetPerson(head, h);
+    Set(head, "NDoc", "");
+    Set(head, "text", h.Text());
+    // The receipt order's amount is read as typed (a text that holds no number gives the
+    // not-a-number value); the payment order's counts as 0 then.
+    const double words = core::ParseAmount(h.SumaText());
+    const double amount = payment ? core::ParseAmountDef(h.SumaText(), 0) : words;
+    Set(head, payment ? "NmWidDoc" : "NWidDoc", h.Text());
+    Set(head, "Suma", Masked(texts, amount));
+    Set(head, "SumaText", Words(texts, words));
+    out.Plain = core::Trim(h.Num_Doc());
+    out.Number = OrderNumber(h.Num_Doc());
+    Set(head, "NumDoc", out.Number);
+    Set(head, "Arh", ArchiveText(key.Sar1, key.Sar2));
+    out.HasHead = true;
+    out.Total = amount;
 }
 
 } // namespace
@@ -183,45 +212,34 @@ FilledOrder FillLevaOrder(data::DataSet& records, const OrderKey& key, const Ord
     const std::int64_t headKind = key.Ned * 100LL + 1;
     const std::int64_t postingKind = key.Ned * 100LL + 11;
     FilledOrder out;
-    EachRecord(records, key, [&](std::int64_t kind, const std::vector<std::string>& v) {
+    EachRecord(records, key, [&](std::int64_t kind, std::int64_t place, Values v) {
         if (kind == headKind) {
             head.Append();
-            Set(head, payment ? "RKODate" : "PKODate", OrderDate(V(v, 2)));
-            Set(head, "MOL", V(v, 10));
-            Set(head, "MOLtext", V(v, 11));
-            SetPerson(head, v);
-            Set(head, "NDoc", "");
-            Set(head, "text", V(v, 8));
-            // The receipt order's amount is read as typed (a text that holds no number gives
-            // the not-a-number value); the payment order's counts as 0 then.
-            const double words = core::ParseAmount(V(v, 9));
-            const double amount = payment ? core::ParseAmountDef(V(v, 9), 0) : words;
             if (payment) {
+                const co::PaymentHeadRow h(kind, place, std::move(v));
+                SetLevaHead(head, h, true, texts, key, out);
                 Set(head, "NWidDoc", "");
-                Set(head, "NmWidDoc", V(v, 8));
-                Set(head, "PlnN", V(v, 13));
-                Set(head, "PlnDate", OrderDate(V(v, 14)));
-                Set(head, "PlnFrom", V(v, 15));
-                Set(head, "NaprL", v.size() > 16 ? V(v, 16) : std::string());
+                Set(head, "PlnN", h.PMNum());
+                Set(head, "PlnDate", OrderDate(h.PMDate()));
+                Set(head, "PlnFrom", h.PMOt());
+                Set(head, "NaprL", h.NaprL());
             } else {
-                Set(head, "NWidDoc", V(v, 8));
-                Set(head, "NaprL", v.size() > 13 ? V(v, 13) : std::string());
+                const co::ReceiptHeadRow h(kind, place, std::move(v));
+                SetLevaHead(head, h, false, texts, key, out);
+                Set(head, "NaprL", h.NaprL());
             }
-            Set(head, "Suma", Masked(texts, amount));
-            Set(head, "SumaText", Words(texts, words));
-            out.Plain = core::Trim(V(v, 1));
-            out.Number = OrderNumber(V(v, 1));
-            Set(head, "NumDoc", out.Number);
-            Set(head, "Arh", ArchiveText(key.Sar1, key.Sar2));
             head.Post();
-            out.HasHead = true;
-            out.Total = amount;
-        } else if (kind > key.Ned * 100LL + 9) {
+            return;
+        }
+        // The order's lines are the kinds above the head's ..09; one of them is also the posting
+        // line.
+        const co::LineRow line(kind, place, std::move(v));
+        if (kind > key.Ned * 100LL + 9) {
             rows.Append();
-            rows.FieldByName("Num").SetValue(
-                static_cast<std::int64_t>(core::TryStrToInt64(core::Trim(V(v, 0))).value_or(0)));
-            Set(rows, "text", V(v, 5));
-            SetNumber(rows, "Sum", core::ParseAmountDef(V(v, 1), 0));
+            rows.FieldByName("Num").SetValue(static_cast<std::int64_t>(
+                core::TryStrToInt64(core::Trim(line.Ordinal())).value_or(0)));
+            Set(rows, "text", line.Text());
+            SetNumber(rows, "Sum", core::ParseAmountDef(line.SumDtText(), 0));
             Set(rows, "Doc", "");
             rows.Post();
         }
@@ -229,16 +247,18 @@ FilledOrder FillLevaOrder(data::DataSet& records, const OrderKey& key, const Ord
             data::MemTable& p = *postings;
             p.Append();
             Set(p, "Text", "");
-            SetNumber(p, "DTSUM", core::ParseAmount(V(v, 1)));
-            SetNumber(p, "DTKol", core::ParseAmount(V(v, 2)));
-            SetNumber(p, "KTSUM", core::ParseAmount(V(v, 3)));
-            SetNumber(p, "KTKol", core::ParseAmount(V(v, 4)));
-            Set(p, "DTKSM", V(v, 11));
-            Set(p, "KTKSM", V(v, 17));
-            for (int i = 1; i <= 5; ++i) {
-                const std::string n = std::to_string(i);
-                p.FieldByName("DtAn" + n).SetValue(V(v, 11 + static_cast<std::size_t>(i)));
-                p.FieldByName("KtAn" + n).SetValue(V(v, 17 + static_cast<std::size_t>(i)));
+            SetNumber(p, "DTSUM", core::ParseAmount(line.SumDtText()));
+            SetNumber(p, "DTKol", core::ParseAmount(line.KolDtText()));
+            SetNumber(p, "KTSUM", core::ParseAmount(line.SumKtText()));
+            SetNumber(p, "KTKol", core::ParseAmount(line.KolKtText()));
+            const data::RowAccount dt = line.SmDtPath();
+            const data::RowAccount kt = line.SmKtPath();
+            Set(p, "DTKSM", dt.Sm);
+            Set(p, "KTKSM", kt.Sm);
+            for (std::size_t i = 0; i < 5; ++i) {
+                const std::string n = std::to_string(i + 1);
+                p.FieldByName("DtAn" + n).SetValue(dt.An[i]);
+                p.FieldByName("KtAn" + n).SetValue(kt.An[i]);
             }
             p.Post();
         }
@@ -251,91 +271,112 @@ FilledOrder FillCurrencyOrder(data::DataSet& records, const OrderKey& key, const
     const bool receipt = key.Ned == 7072;
     FilledOrder out;
     auto number = [](const std::string& text) { return core::ParseAmountDef(text, 0); };
-    EachRecord(records, key, [&](std::int64_t kind, const std::vector<std::string>& v) {
-        if (kind == key.Ned * 100LL + 1) {
-            head.Append();
-            Set(head, "PKODate", OrderDate(V(v, 2)));
-            SetPerson(head, v);
-            Set(head, "NDoc", V(v, 1));
-            const std::string amountText = V(v, receipt ? 11 : 9);
-            const double amount = core::ParseAmount(amountText);
-            if (amount == core::kNotANumber)
-                throw core::Error("Сумата на валутния касов ордер не е число: " + amountText);
-            if (receipt) {
-                Set(head, "MOL", V(v, 13));
-                Set(head, "MOLtext", V(v, 12));
-                Set(head, "NWidDoc", V(v, 8));
-                std::string kindName;
-                if (!core::Trim(V(v, 8)).empty())
-                    kindName = Named(texts.DocumentKindName, V(v, 8)) + " " +
-                               (core::Trim(V(v, 9)).empty() ? std::string() : " №" + V(v, 9));
-                Set(head, "NmWidDoc", kindName);
-                Set(head, "text", V(v, 10));
-            } else {
-                Set(head, "MOL", V(v, 10));
-                Set(head, "MOLtext", V(v, 11));
-                Set(head, "text", V(v, 8));
+    // The values both heads hold; the amount must be a number.
+    auto setHead = [&](const auto& h) {
+        head.Append();
+        Set(head, "PKODate", OrderDate(h.DateDoc()));
+        SetPerson(head, h);
+        Set(head, "NDoc", h.Num_Doc());
+        const std::string& amountText = h.SumaText();
+        const double amount = core::ParseAmount(amountText);
+        if (amount == core::kNotANumber)
+            throw core::Error("Сумата на валутния касов ордер не е число: " + amountText);
+        SetNumber(head, "Suma", amount);
+        Set(head, "SumaText", Words(texts, amount));
+        out.Plain = core::Trim(h.Num_Doc());
+        out.Number = OrderNumber(h.Num_Doc());
+        Set(head, "NumDoc", out.Number);
+        Set(head, "Arh", ArchiveText(key.Sar1, key.Sar2));
+        out.HasHead = true;
+        out.Total = amount;
+    };
+    // The values both kinds of row hold.
+    auto setLine = [&](const std::string& currency, const std::string& quantity,
+                       const std::string& rate, const std::string& sum) {
+        Set(rows, "WidVal", currency);
+        Set(rows, "ValName", Named(texts.CurrencyName, currency));
+        SetNumber(rows, "Kol", number(quantity));
+        SetNumber(rows, "Kurs", number(rate));
+        SetNumber(rows, "Sum", number(sum));
+    };
+    EachRecord(
+        records, key, [&](std::int64_t kind, std::int64_t place, std::vector<std::string> v) {
+            if (kind == key.Ned * 100LL + 1) {
+                if (receipt) {
+                    const cu::ReceiptHeadRow h(kind, place, std::move(v));
+                    setHead(h);
+                    Set(head, "MOL", h.Kasier_Id());
+                    Set(head, "MOLtext", h.Kasier());
+                    Set(head, "NWidDoc", h.VidDok());
+                    std::string kindName;
+                    if (!core::Trim(h.VidDok()).empty())
+                        kindName =
+                            Named(texts.DocumentKindName, h.VidDok()) + " " +
+                            (core::Trim(h.NomDok()).empty() ? std::string() : " №" + h.NomDok());
+                    Set(head, "NmWidDoc", kindName);
+                    Set(head, "text", h.Text());
+                } else {
+                    const cu::PaymentHeadRow h(kind, place, std::move(v));
+                    setHead(h);
+                    Set(head, "MOL", h.Kasier());
+                    Set(head, "MOLtext", h.Kasier_Id());
+                    Set(head, "text", h.Text());
+                }
+                head.Post();
+            } else if (kind == key.Ned * 100LL + 11) {
+                rows.Append();
+                if (receipt) {
+                    const cu::ReceiptLineRow r(kind, place, std::move(v));
+                    rows.FieldByName("RNum").SetValue(
+                        static_cast<std::int64_t>(number(r.Ordinal())));
+                    setLine(r.PLVal(), r.PLKolText(), r.ValKursText(), r.SumText());
+                    if (r.HasValue(cu::ReceiptLineRow::Field::Text))
+                        Set(rows, "Text", r.Text());
+                } else {
+                    const cu::PaymentLineRow r(kind, place, std::move(v));
+                    setLine(r.WidVal(), r.KolText(), r.KursText(), r.SumText());
+                }
+                rows.Post();
             }
-            SetNumber(head, "Suma", amount);
-            Set(head, "SumaText", Words(texts, amount));
-            out.Plain = core::Trim(V(v, 1));
-            out.Number = OrderNumber(V(v, 1));
-            Set(head, "NumDoc", out.Number);
-            Set(head, "Arh", ArchiveText(key.Sar1, key.Sar2));
-            head.Post();
-            out.HasHead = true;
-            out.Total = amount;
-        } else if (kind == key.Ned * 100LL + 11) {
-            rows.Append();
-            const std::string currency = V(v, receipt ? 23 : 19);
-            if (receipt)
-                rows.FieldByName("RNum").SetValue(static_cast<std::int64_t>(number(V(v, 16))));
-            Set(rows, "WidVal", currency);
-            Set(rows, "ValName", Named(texts.CurrencyName, currency));
-            SetNumber(rows, "Kol", number(V(v, 12)));
-            SetNumber(rows, "Kurs", number(V(v, 14)));
-            SetNumber(rows, "Sum", number(V(v, 15)));
-            if (receipt && v.size() > 22)
-                Set(rows, "Text", V(v, 22));
-            rows.Post();
-        }
-    });
+        });
     return out;
 }
 
 FilledOrder FillPaymentOrderTable(data::DataSet& records, const OrderKey& key,
                                   const OrderTexts& texts, data::MemTable& table) {
     FilledOrder out;
-    EachRecord(records, key, [&](std::int64_t kind, const std::vector<std::string>& v) {
-        if (kind != key.Ned * 10LL + 1)
-            return;
-        table.Append();
-        Set(table, "RKODate", OrderDate(V(v, 2)));
-        Set(table, "MOL", V(v, 13));
-        Set(table, "MOLtext", V(v, 12));
-        SetPerson(table, v);
-        Set(table, "NDoc", V(v, 9));
-        Set(table, "NWidDoc", V(v, 8));
-        Set(table, "NmWidDoc",
-            core::Trim(V(v, 9)).empty()
-                ? std::string()
-                : Named(texts.DocumentKindName, V(v, 8)) + "   №" + OrderNumber(V(v, 9)));
-        Set(table, "Text", V(v, 10));
-        const double amount = core::ParseAmountDef(V(v, 11), 0);
-        Set(table, "Suma", Masked(texts, amount));
-        Set(table, "SumaText", Words(texts, amount));
-        out.Plain = core::Trim(V(v, 1));
-        out.Number = OrderNumber(V(v, 1));
-        Set(table, "NumDoc", out.Number);
-        const bool related = !core::Trim(V(v, 20)).empty();
-        Set(table, "PlnN", related ? V(v, 21) : std::string());
-        Set(table, "Plndate", related ? OrderDate(V(v, 22)) : std::string());
-        Set(table, "PlnFrom", related ? V(v, 23) : std::string());
-        Set(table, "Arh", ArchiveText(key.Sar1, key.Sar2));
-        table.Post();
-        out.HasHead = true;
-        out.Total = amount;
-    });
+    EachRecord(
+        records, key, [&](std::int64_t kind, std::int64_t place, std::vector<std::string> v) {
+            if (kind != key.Ned * 10LL + 1)
+                return;
+            const po::HeadRow h(kind, place, std::move(v));
+            table.Append();
+            Set(table, "RKODate", OrderDate(h.DateDoc()));
+            Set(table, "MOL", h.Kasier_Id());
+            Set(table, "MOLtext", h.Kasier());
+            SetPerson(table, h);
+            Set(table, "NDoc", h.NomDok());
+            Set(table, "NWidDoc", h.VidDok());
+            Set(table, "NmWidDoc",
+                core::Trim(h.NomDok()).empty()
+                    ? std::string()
+                    : Named(texts.DocumentKindName, h.VidDok()) + "   №" + OrderNumber(h.NomDok()));
+            Set(table, "Text", h.Text());
+            const double amount = core::ParseAmountDef(h.SumaText(), 0);
+            Set(table, "Suma", Masked(texts, amount));
+            Set(table, "SumaText", Words(texts, amount));
+            out.Plain = core::Trim(h.Num_Doc());
+            out.Number = OrderNumber(h.Num_Doc());
+            Set(table, "NumDoc", out.Number);
+            const bool related = !core::Trim(h.Pln()).empty();
+            Set(table, "PlnN", related ? h.PlnN() : std::string());
+            Set(table, "Plndate", related ? OrderDate(h.PlnDate()) : std::string());
+            Set(table, "PlnFrom", related ? h.PlnFrom() : std::string());
+            Set(table, "Arh", ArchiveText(key.Sar1, key.Sar2));
+            table.Post();
+            out.HasHead = true;
+            out.Total = amount;
+        });
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The builder of the manual posting document 888.
 #include "ledger/ManualPosting.h"
 
+#include <array>
 #include <cmath>
 
 #include "ledger/DocumentDates.h"
@@ -14,24 +15,26 @@ namespace ledger {
 
 namespace {
 
-constexpr std::size_t kPostingValues = 17;
+namespace mp = manual_posting_rows;
 
 std::string RowText(const DocumentRow& row) {
     return "ред " + std::to_string(row.No);
 }
 
-double Number(const DocumentRow& row, std::size_t k) {
-    const double v = core::ParseAmount(ValueAt(row, k));
+double Number(const DocumentRow& row, const std::string& text) {
+    const double v = core::ParseAmount(text);
     if (v == core::kNotANumber)
-        throw DocumentError("Невалидно число \"" + ValueAt(row, k) + "\" на " + RowText(row));
+        throw DocumentError("Невалидно число \"" + text + "\" на " + RowText(row));
     return v;
 }
 
-AccountPath Side(data::Session& db, const DocumentRow& row, std::size_t first) {
+// One side of a posting line: the account and its five codes, trimmed.
+AccountPath Side(data::Session& db, const DocumentRow& row, const std::string& account,
+                 const std::array<std::string, 5>& codes) {
     AccountPath p;
-    p.Sm = core::Trim(ValueAt(row, first));
+    p.Sm = core::Trim(account);
     for (std::size_t i = 0; i < 5; ++i)
-        p.An[i] = core::Trim(ValueAt(row, first + 3 + i));
+        p.An[i] = core::Trim(codes[i]);
     if (p.Sm.empty())
         throw DocumentError("Липсва сметка на " + RowText(row));
     if (db.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {p.Sm}).IsNull())
@@ -61,28 +64,32 @@ BuiltDocument BuildManualPosting(data::Session& db, const std::vector<DocumentRo
             if (head)
                 throw DocumentError("Документът има две заглавни части");
             head = true;
-            doc.Head.DataSch = ParseDocumentDate(ValueAt(row, 0));
+            const mp::HeadRow h(row);
+            doc.Head.DataSch = ParseDocumentDate(h.DataSch());
             if (!doc.Head.DataSch)
-                throw DocumentError("Невалидна счетоводна дата \"" + ValueAt(row, 0) + "\"");
-            doc.Head.KStopOp = core::Trim(ValueAt(row, 1));
-            doc.Head.StopOp = ValueAt(row, 2);
-            doc.Head.KWidDoc = core::TryStrToInt(core::Trim(ValueAt(row, 3))).value_or(0);
-            doc.Head.NDoc = core::Trim(ValueAt(row, 4));
-            doc.Head.DataDoc = ParseDocumentDate(ValueAt(row, 5));
+                throw DocumentError("Невалидна счетоводна дата \"" + h.DataSch() + "\"");
+            doc.Head.KStopOp = core::Trim(h.KStopOp());
+            doc.Head.StopOp = h.StopOp();
+            doc.Head.KWidDoc = core::TryStrToInt(core::Trim(h.KWidDoc())).value_or(0);
+            doc.Head.NDoc = core::Trim(h.NDoc());
+            doc.Head.DataDoc = ParseDocumentDate(h.DataDoc());
             break;
         }
         case kManualPostingRow: {
-            if (row.Values.size() < kPostingValues)
+            const mp::PostingRow r(row);
+            if (r.Values().size() < mp::PostingRow::kSize)
                 throw DocumentError("Непълен ред на статия: " + RowText(row));
             PostingLine p;
             p.SarN = row.No;
-            p.Dt = Side(db, row, 0);
-            p.KolDt = Number(row, 1);
-            p.SumDt = Number(row, 2);
-            p.Kt = Side(db, row, 8);
-            p.KolKt = Number(row, 9);
-            p.SumKt = Number(row, 10);
-            p.Text = ValueAt(row, 16);
+            p.Dt =
+                Side(db, row, r.DtKSm(), {r.DtAN1(), r.DtAN2(), r.DtAN3(), r.DtAN4(), r.DtAN5()});
+            p.KolDt = Number(row, r.DtKolText());
+            p.SumDt = Number(row, r.DtSumText());
+            p.Kt =
+                Side(db, row, r.KtKSm(), {r.KtAN1(), r.KtAN2(), r.KtAN3(), r.KtAN4(), r.KtAN5()});
+            p.KolKt = Number(row, r.KtKolText());
+            p.SumKt = Number(row, r.KtSumText());
+            p.Text = r.Text();
             debit += p.SumDt;
             credit += p.SumKt;
             doc.Postings.push_back(std::move(p));

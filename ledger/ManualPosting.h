@@ -3,13 +3,14 @@
 // (debit account, quantity, amount, five codes; credit account, quantity, amount, five codes;
 // text), kind 3 the VAT ledger row, which makes no posting.
 #pragma once
+#include "ledger/ManualPostingRowViews.h"
 #include "ledger/PostingTypes.h"
 
 namespace ledger {
 
 inline constexpr int kManualPostingNed = 888;
-inline constexpr std::int64_t kManualHeadRow = 1;
-inline constexpr std::int64_t kManualPostingRow = 2;
+inline constexpr std::int64_t kManualHeadRow = manual_posting_rows::kHead;
+inline constexpr std::int64_t kManualPostingRow = manual_posting_rows::kPosting;
 inline constexpr std::int64_t kManualVatRow = 3;
 
 // Posting it needs the right of feature 1/805/888.

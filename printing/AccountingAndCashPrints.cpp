@@ -1,14 +1,18 @@
 // The memorial order, the advance reports and the cash slip from their posted rows.
 #include "printing/AccountingAndCashPrints.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cash/AdvanceReportRowViews.h"
+#include "cash/CashSlipRowViews.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentKinds.h"
+#include "ledger/ManualPostingRowViews.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -24,6 +28,10 @@
 namespace printing {
 
 namespace accounting_cash_prints {
+
+namespace mp = ledger::manual_posting_rows;
+namespace ar = cash::advance_report_rows;
+namespace cs = cash::cash_slip_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kMemorialTitle = "Счетоводна справка (Мемориален ордер)";
@@ -62,10 +70,10 @@ std::string DateText(const std::string& text) {
 }
 
 // The account followed by "/" and each of its analytic codes that is not empty.
-std::string AccountWithCodes(const ValueList& v, std::size_t account, std::size_t firstCode) {
-    std::string text = core::Trim(v.LineOr(account));
-    for (std::size_t i = firstCode; i < firstCode + 5; ++i) {
-        const std::string code = core::Trim(v.LineOr(i));
+std::string AccountWithCodes(const std::string& account, const std::array<std::string, 5>& codes) {
+    std::string text = core::Trim(account);
+    for (const std::string& c : codes) {
+        const std::string code = core::Trim(c);
         if (!code.empty())
             text += "/" + code;
     }
@@ -124,25 +132,32 @@ void PrintMemorialOrder(int Godina, int Mesec, std::int32_t Sar1, std::int32_t S
     data::MemTable& rows = layout->SRTb;
     AmountLines numbers("Мемориален ордер " + ArchiveLabel(Sar1, Sar2));
     WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
-        if (kind == 1) {
+        if (kind == mp::kHead) {
+            const auto h = v.As<mp::HeadRow>(kind, place);
             head.Append();
             if (data::Field* f = head.FindField("data")) {
-                if (const auto d = DateOf(v.LineOr(5)))
+                if (const auto d = DateOf(h.DataDoc()))
                     f->SetAsDateTime(*d);
                 else
                     f->Clear();
             }
-            SetFieldText(head, "NDoc", v.LineOr(4));
+            SetFieldText(head, "NDoc", h.NDoc());
             head.Post();
-        } else if (kind == 2) {
+        } else if (kind == mp::kPosting) {
+            using F = mp::PostingRow::Field;
+            const auto p = v.As<mp::PostingRow>(kind, place);
             rows.Append();
-            std::optional<double> amount = numbers.Read(v, 2, place);
+            std::optional<double> amount = numbers.Read(p, F::DtSum);
             if (amount && *amount == 0)
-                amount = numbers.Read(v, 10, place);
+                amount = numbers.Read(p, F::KtSum);
             SetFieldNumber(rows, "Suma", amount);
-            SetFieldText(rows, "Debit", AccountWithCodes(v, 0, 3));
-            SetFieldText(rows, "Kredit", AccountWithCodes(v, 8, 11));
-            SetFieldText(rows, "Osnovanie", v.LineOr(16));
+            SetFieldText(rows, "Debit",
+                         AccountWithCodes(p.DtKSm(),
+                                          {p.DtAN1(), p.DtAN2(), p.DtAN3(), p.DtAN4(), p.DtAN5()}));
+            SetFieldText(rows, "Kredit",
+                         AccountWithCodes(p.KtKSm(),
+                                          {p.KtAN1(), p.KtAN2(), p.KtAN3(), p.KtAN4(), p.KtAN5()}));
+            SetFieldText(rows, "Osnovanie", p.Text());
             rows.Post();
         }
     });
@@ -170,30 +185,32 @@ void PrintAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::int32_t S
     AdvanceHead h;
     int napravl = 0;
     WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
-        if (kind == 70791) {
-            h.Number = v.LineOr(1);
-            h.Date = DateText(v.LineOr(2));
-            h.Person = v.LineOr(3) + "-" + v.LineOr(4);
-            h.AdvanceNo = v.LineOr(8);
-            h.AdvanceDate = DateText(v.LineOr(9));
-            h.Advance = numbers.ReadOr0(v, 11, place);
-            h.Reported = numbers.ReadOr0(v, 10, place) + numbers.ReadOr0(v, 12, place);
-        } else if (kind == 70792) {
+        if (kind == ar::kHead) {
+            using F = ar::HeadRow::Field;
+            const auto r = v.As<ar::HeadRow>(kind, place);
+            h.Number = r.NumDoc();
+            h.Date = DateText(r.DateDoc());
+            h.Person = r.NIzp() + "-" + r.Izp();
+            h.AdvanceNo = r.AvansN();
+            h.AdvanceDate = DateText(r.AvansDate());
+            h.Advance = numbers.ReadOr0(r, F::SumAvans);
+            h.Reported = numbers.ReadOr0(r, F::Ostat) + numbers.ReadOr0(r, F::SumMoment);
+        } else if (kind == ar::kLine) {
+            const auto r = v.As<ar::LineRow>(kind, place);
             rows.Append();
             SetFieldText(rows, "Napravl", std::to_string(++napravl));
-            SetFieldText(rows, "Dop", v.LineOr(1));
-            const std::string client = core::Trim(v.LineOr(16));
+            SetFieldText(rows, "Dop", r.Dop());
+            const std::string client = core::Trim(r.Kontrag());
             if (!client.empty()) {
-                SetFieldText(rows, "Kontrag", v.LineOr(16));
+                SetFieldText(rows, "Kontrag", r.Kontrag());
                 const std::string name = CatalogueName("Klienty", "Text_Text", client);
                 if (!name.empty())
-                    SetFieldText(rows, "KontragName",
-                                 v.LineOr(1) + " №" + v.LineOr(17) + " от " + name);
+                    SetFieldText(rows, "KontragName", r.Dop() + " №" + r.NomDoc() + " от " + name);
             } else {
-                SetFieldText(rows, "KontragName", v.LineOr(1));
+                SetFieldText(rows, "KontragName", r.Dop());
             }
-            SetFieldText(rows, "NomDoc", v.LineOr(17));
-            SetFieldNumber(rows, "Stoin", numbers.Read(v, 2, place));
+            SetFieldText(rows, "NomDoc", r.NomDoc());
+            SetFieldNumber(rows, "Stoin", numbers.Read(r, ar::LineRow::Field::Stoin));
             rows.Post();
         }
     });
@@ -220,28 +237,32 @@ void PrintCurrencyAdvanceReport(int Godina, int Mesec, std::int32_t Sar1, std::i
     AdvanceHead h;
     int napravl = 0;
     WalkDocumentRows(*records, [&](int kind, const ValueList& v, std::int64_t place) {
-        if (kind == 70781) {
-            h.Number = v.LineOr(1);
-            h.Date = DateText(v.LineOr(2));
-            h.AdvanceDate = DateText(v.LineOr(12));
-            h.Person = v.LineOr(3) + "-" + v.LineOr(4);
-            h.AdvanceNo = v.LineOr(8);
-            h.Currency = v.LineOr(9);
-            h.Advance = numbers.ReadOr0(v, 11, place);
-            h.Reported = numbers.ReadOr0(v, 10, place) + numbers.ReadOr0(v, 13, place);
-        } else if (kind == 70782) {
+        if (kind == ar::kCurrencyHead) {
+            using F = ar::CurrencyHeadRow::Field;
+            const auto r = v.As<ar::CurrencyHeadRow>(kind, place);
+            h.Number = r.NumDoc();
+            h.Date = DateText(r.DateDoc());
+            h.AdvanceDate = DateText(r.AvansDate());
+            h.Person = r.NIzp() + "-" + r.Izp();
+            h.AdvanceNo = r.AvansN();
+            h.Currency = r.VidVal();
+            h.Advance = numbers.ReadOr0(r, F::KolAvans);
+            h.Reported = numbers.ReadOr0(r, F::Ostat) + numbers.ReadOr0(r, F::KolMoment);
+        } else if (kind == ar::kCurrencyLine) {
+            using F = ar::CurrencyLineRow::Field;
+            const auto r = v.As<ar::CurrencyLineRow>(kind, place);
             rows.Append();
             SetFieldText(rows, "Napravl", std::to_string(++napravl));
-            SetFieldText(rows, "VidDoc", v.LineOr(0));
-            SetFieldText(rows, "An5", CatalogueName("MD", "MD_Text", core::Trim(v.LineOr(0))));
-            SetFieldText(rows, "NomDoc", v.LineOr(1));
-            SetFieldText(rows, "DataDoc", v.LineOr(21));
-            SetFieldText(rows, "Dop", v.LineOr(2));
-            SetFieldText(rows, "VidValuta", v.LineOr(3) + " " + CurrencyName(v.LineOr(3)));
-            SetFieldNumber(rows, "KolValuta", numbers.Read(v, 4, place));
-            SetFieldNumber(rows, "KolRealValuta", numbers.Read(v, 6, place));
-            SetFieldNumber(rows, "Kurs", numbers.Read(v, 5, place));
-            SetFieldNumber(rows, "Stoin", numbers.Read(v, 7, place));
+            SetFieldText(rows, "VidDoc", r.VidDoc());
+            SetFieldText(rows, "An5", CatalogueName("MD", "MD_Text", core::Trim(r.VidDoc())));
+            SetFieldText(rows, "NomDoc", r.NomDoc());
+            SetFieldText(rows, "DataDoc", r.DataDoc());
+            SetFieldText(rows, "Dop", r.Dop());
+            SetFieldText(rows, "VidValuta", r.VidValuta() + " " + CurrencyName(r.VidValuta()));
+            SetFieldNumber(rows, "KolValuta", numbers.Read(r, F::KolValuta));
+            SetFieldNumber(rows, "KolRealValuta", numbers.Read(r, F::KolRealValuta));
+            SetFieldNumber(rows, "Kurs", numbers.Read(r, F::Kurs));
+            SetFieldNumber(rows, "Stoin", numbers.Read(r, F::Stoin));
             rows.Post();
         }
     });
@@ -268,18 +289,21 @@ void PrintCashReceiptSlip(int Godina, int Mesec, std::int32_t Sar1, std::int32_t
     std::string number, date;
     int no = 0;
     WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t place) {
-        if (kind == 20) {
-            number = v.LineOr(3);
-            date = v.LineOr(4);
-        } else if (kind == 22) {
+        if (kind == cs::kHead) {
+            const auto h = v.As<cs::HeadRow>(kind, place);
+            number = h.ENDoc();
+            date = h.DocDate();
+        } else if (kind == cs::kGoods) {
+            using F = cs::GoodsRow::Field;
+            const auto g = v.As<cs::GoodsRow>(kind, place);
             rows.Append();
             rows.FieldByName("No").SetAsInteger(++no);
-            SetFieldText(rows, "id", v.LineOr(1));
-            SetFieldText(rows, "Mrka1", v.LineOr(3));
-            SetFieldNumber(rows, "Kol1", numbers.Read(v, 5, place));
-            SetFieldNumber(rows, "EdCena", numbers.Read(v, 7, place));
-            const std::optional<double> sum = numbers.Read(v, 8, place);
-            const std::optional<double> vat = numbers.Read(v, 9, place);
+            SetFieldText(rows, "id", g.Mat_Usl());
+            SetFieldText(rows, "Mrka1", g.Mrka1());
+            SetFieldNumber(rows, "Kol1", numbers.Read(g, F::Kol1));
+            SetFieldNumber(rows, "EdCena", numbers.Read(g, F::EdCena));
+            const std::optional<double> sum = numbers.Read(g, F::Suma);
+            const std::optional<double> vat = numbers.Read(g, F::DDS);
             SetFieldNumber(rows, "Suma", sum);
             SetFieldNumber(rows, "SumbezDDS", sum);
             SetFieldNumber(rows, "DDSSum", vat);

@@ -28,10 +28,15 @@
 #include "printing/LayoutPatterns.h"
 #include "printing/PageCountInvoices.h"
 #include "printing/PostedDocumentPrint.h"
+#include "sales/posting/Invoice9721RowViews.h"
+#include "warehouse/posting/IssueByInvoiceRowViews.h"
 
 namespace printing {
 
 namespace handover_print {
+
+namespace ib = warehouse::issue_by_invoice_rows;
+namespace iv = sales::invoice_9721_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kWidDoc = "ПРОТОКОЛ ЗА ПРЕДАДЕНИ СТОКИ";
@@ -96,8 +101,7 @@ struct NotANumber {
     std::string What, Text;
 };
 
-double PlainNumber(const ValueList& row, std::size_t line, std::int64_t place, const char* what) {
-    const std::string text = row.LineOr(line);
+double PlainNumber(const std::string& text, std::int64_t place, const char* what) {
     const std::optional<double> x = core::TryStrToFloat(text);
     if (!x)
         throw NotANumber{place, what, text};
@@ -125,17 +129,17 @@ public:
           quantity_(SessionMask(MaskKind::Quantity)) {}
 
     void Row(int kind, const ValueList& v, std::int64_t place) {
-        if (kind == 97230)
-            Head(v);
-        else if (kind == 97231)
-            Goods(v, place);
+        if (kind == ib::kHead)
+            Head(v.As<ib::HeadRow>(kind, place));
+        else if (kind == ib::kLine)
+            Goods(v.As<ib::LineRow>(kind, place));
     }
 
     double Total() const { return total_; }
     const std::string& Currency() const { return currency_; }
 
 private:
-    void Head(const ValueList& v) {
+    void Head(const ib::HeadRow& h) {
         if (firm_.empty())
             firm_ = FirmTable();
         auto firm = [this](const char* name) {
@@ -145,9 +149,9 @@ private:
         head_.Append();
         SetFieldText(head_, "WidDoc", kWidDoc);
         std::string number;
-        common::PadStr(v.LineOr(1), "0", 10, true, number);
+        common::PadStr(h.ENDoc(), "0", 10, true, number);
         SetFieldText(head_, "NoDoc", number);
-        SetFieldText(head_, "DateDoc", v.LineOr(2));
+        SetFieldText(head_, "DateDoc", h.DocDate());
         SetFieldText(head_, "Nm2", firm("f_text"));
         SetFieldText(head_, "Addr2", firm("city") + ", " + firm("faddr_text"));
         SetFieldText(head_, "DanN2", firm("f_dn"));
@@ -159,17 +163,17 @@ private:
         head_.Post();
     }
 
-    void Goods(const ValueList& v, std::int64_t place) {
+    void Goods(const ib::LineRow& g) {
         if (!invoiceFound_)
-            ClientFromInvoice(v.LineOr(23));
-        const double q = PlainNumber(v, 4, place, "количеството");
-        const double value = PlainNumber(v, 6, place, "стойността");
+            ClientFromInvoice(g.An2_X());
+        const double q = PlainNumber(g.Kol1Text(), g.RowNo(), "количеството");
+        const double value = PlainNumber(g.SumaText(), g.RowNo(), "стойността");
         rows_.Append();
         rows_.FieldByName("No").SetAsInteger(++counter_);
-        const std::string id = v.LineOr(1);
+        const std::string& id = g.Mat_Usl();
         SetFieldText(rows_, "Id", id);
         SetFieldText(rows_, "Text", CatalogueName("MAT", "text_text", core::Trim(id)));
-        SetFieldText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", core::Trim(v.LineOr(3))));
+        SetFieldText(rows_, "Mrka", CatalogueName("Mrka", "textS_text", core::Trim(g.Mrka2())));
         SetFieldNumber(rows_, "Kol", common::RoundUpByMask(quantity_, q));
         SetFieldNumber(rows_, "EdCena", q == 0 ? 0.0 : common::RoundUpByMask(price_, value / q));
         SetFieldNumber(rows_, "Suma", common::RoundUpByMask(amount_, value));
@@ -189,35 +193,36 @@ private:
         DocumentWorkTable invoice;
         if (invoice.Fetch(*key, "") < 1)
             return;
-        WalkDocumentRows(invoice.Rows(), [this](int kind, const ValueList& h, std::int64_t) {
-            if (kind != 20)
+        WalkDocumentRows(invoice.Rows(), [this](int kind, const ValueList& v, std::int64_t place) {
+            if (kind != iv::kHeader)
                 return;
+            const auto h = v.As<iv::HeaderRow>(kind, place);
             const common::ClientSession& s = common::CurrentSession();
             EditFirst(head_);
-            SetFieldText(head_, "Nm1", h.LineOr(17));
-            SetFieldText(head_, "Addr1", h.LineOr(18) + ", " + h.LineOr(19));
-            SetFieldText(head_, "DanN1", h.LineOr(25));
-            SetFieldText(head_, "BankCode1", h.LineOr(22));
-            SetFieldText(head_, "Bank1", h.LineOr(21));
-            SetFieldText(head_, "BULSTAT1", h.LineOr(26));
-            SetFieldText(head_, "MOL1", h.LineOr(23));
-            SetFieldText(head_, "BankCode2", h.LineOr(28));
-            SetFieldText(head_, "Bank2", h.LineOr(27));
-            SetFieldText(head_, "MOL2", h.LineOr(29));
+            SetFieldText(head_, "Nm1", h.CustName());
+            SetFieldText(head_, "Addr1", h.CustCity() + ", " + h.CustAddr());
+            SetFieldText(head_, "DanN1", h.CustVatNo());
+            SetFieldText(head_, "BankCode1", h.CustBankCode());
+            SetFieldText(head_, "Bank1", h.CustBank());
+            SetFieldText(head_, "BULSTAT1", h.CustBulstat());
+            SetFieldText(head_, "MOL1", h.CustMol());
+            SetFieldText(head_, "BankCode2", h.DostBankAccount());
+            SetFieldText(head_, "Bank2", h.DostBank());
+            SetFieldText(head_, "MOL2", h.DostMol());
             SetFieldText(
                 head_, "NachPl",
-                CatalogueName("NachPl", "Text" + s.LanguageSuffix, core::Trim(h.LineOr(5))));
-            SetFieldText(head_, "WidDocK", h.LineOr(2));
-            SetFieldText(head_, "SrokPl", h.LineOr(33));
-            SetFieldText(head_, "Poluchil", h.LineOr(24));
-            SetFieldText(head_, "PoluchilAddr", h.LineOr(35));
-            SetFieldText(head_, "PoluchilPass", h.LineOr(36));
-            SetFieldText(head_, "PoluchilEGN", h.LineOr(37));
+                CatalogueName("NachPl", "Text" + s.LanguageSuffix, core::Trim(h.NachPl())));
+            SetFieldText(head_, "WidDocK", h.WidDoc());
+            SetFieldText(head_, "SrokPl", h.DueDate());
+            SetFieldText(head_, "Poluchil", h.CustReceiver());
+            SetFieldText(head_, "PoluchilAddr", h.PoluAddr());
+            SetFieldText(head_, "PoluchilPass", h.PoluPass());
+            SetFieldText(head_, "PoluchilEGN", h.PoluEGN());
             SetFieldText(head_, "Creator",
                          CatalogueName("SPOTR", "SPOtrNm_text", std::to_string(s.CurrentUserNo)));
             SetFieldText(head_, "Info", "");
             head_.Post();
-            currency_ = h.LineOr(6);
+            currency_ = h.Valuta();
         });
     }
 

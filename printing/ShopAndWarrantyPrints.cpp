@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "common/AmountInWords.h"
@@ -27,10 +28,17 @@
 #include "printing/ShopReportAndWarrantyLayouts.h"
 #include "printing/SingleRowInvoices.h"
 #include "printing/TMag_DostPrint.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/ProtocolRowViews.h"
+#include "shop/posting/ShopDeliveryRowViews.h"
+#include "shop/posting/ShopSalesReportRowViews.h"
 
 namespace printing {
 
 namespace shop_prints {
+
+namespace dr = shop::delivery_rows;
+namespace sr = shop::sales_report_rows;
 
 constexpr const char* kShopTitle = "Стоково-паричен отчет";
 constexpr const char* kCardTitle = "Гаранционна карта";
@@ -85,9 +93,9 @@ bool OpenWorkTable(data::Table& t, const std::string& table, const std::string& 
     }
 }
 
-// "a - b" of two lines.
-std::string Pair(const ValueList& v, std::size_t a, std::size_t b) {
-    return v.LineOr(a) + " - " + v.LineOr(b);
+// "a - b": a code and its name.
+std::string Pair(const std::string& a, const std::string& b) {
+    return a + " - " + b;
 }
 
 // An amount line bounded to what a document can hold: beyond it the line counts as no number.
@@ -113,20 +121,20 @@ void FillShopLabels(report::QRLabel& num, report::QRLabel& date, report::QRLabel
 // ---------------------------------------------------------------- 307
 
 // The cash invoice's head: the client from the report's head, the firm as supplier.
-void WriteInvoiceHead(data::Table& head, const ValueList& v, const std::string& number,
+void WriteInvoiceHead(data::Table& head, const sr::HeadRow& r, const std::string& number,
                       std::int32_t sar1, std::int32_t sar2) {
     const common::ClientSession& s = common::CurrentSession();
     head.Append();
-    SetFieldText(head, "Nm1", v.LineOr(19));
-    SetFieldText(head, "Bulstat1", v.LineOr(20));
-    SetFieldText(head, "DanN1", v.LineOr(21));
-    SetFieldText(head, "Addr1", v.LineOr(22));
-    SetFieldText(head, "Mol1", v.LineOr(23));
+    SetFieldText(head, "Nm1", r.CuName());
+    SetFieldText(head, "Bulstat1", r.Bulstat());
+    SetFieldText(head, "DanN1", r.DanNom());
+    SetFieldText(head, "Addr1", r.FAddr());
+    SetFieldText(head, "Mol1", r.FMol());
     SetFieldText(head, "Poluchil", "");
     SetFieldText(head, "WidDoc", "Ф А К Т У Р А");
     SetFieldText(head, "NoDoc", number);
     for (const char* f : {"DateDoc", "SrokPl", "DataDost"})
-        SetFieldText(head, f, v.LineOr(0));
+        SetFieldText(head, f, r.SchDate());
     SetFieldText(head, "Arh", std::to_string(sar1) + "-" + std::to_string(sar2));
     SetFieldText(head, "NachPl", "В брой");
     SetFieldText(head, "Nm2", s.FirmText("f_text"));
@@ -210,14 +218,15 @@ void PrintShopSalesInvoice(int Godina, int Mesec, std::int32_t Sar1, std::int32_
     bool headFailed = false;
     RowSums sums;
     WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
-        if (kind == 3071) {
-            h.Date = v.LineOr(0);
-            h.Number = v.LineOr(1);
-            h.Shop = Pair(v, 3, 4);
-            h.Person = Pair(v, 5, 6);
-            h.ReceivingPerson = v.LineOr(8);
-            total = Bounded(numbers.Read(v, 9, row));
-            invoice = v.Count() > 17 && BoolText(v.Line(17));
+        if (kind == sr::kHead) {
+            const auto r = v.As<sr::HeadRow>(kind, row);
+            h.Date = r.SchDate();
+            h.Number = r.NDoc();
+            h.Shop = Pair(r.Mag(), r.MagName());
+            h.Person = Pair(r.Mol(), r.MolName());
+            h.ReceivingPerson = r.MolPolName();
+            total = Bounded(numbers.Read(r, sr::HeadRow::Field::RealSum));
+            invoice = BoolText(r.PrnFakt());
             if (!invoice)
                 return;
             std::string padded;
@@ -228,14 +237,16 @@ void PrintShopSalesInvoice(int Godina, int Mesec, std::int32_t Sar1, std::int32_
                 return;
             }
             head.EmptyTable();
-            WriteInvoiceHead(head, v, padded, Sar1, Sar2);
+            WriteInvoiceHead(head, r, padded, Sar1, Sar2);
             return;
         }
-        if (kind != 3072)
+        if (kind != sr::kLine)
             return;
-        const std::optional<double> amount = Bounded(numbers.Read(v, 3, row));
-        const std::optional<double> value = Bounded(numbers.Read(v, 4, row));
-        const std::optional<double> dds = Bounded(numbers.Read(v, 6, row));
+        using F = sr::LineRow::Field;
+        const auto r = v.As<sr::LineRow>(kind, row);
+        const std::optional<double> amount = Bounded(numbers.Read(r, F::Amount));
+        const std::optional<double> value = Bounded(numbers.Read(r, F::Value2));
+        const std::optional<double> dds = Bounded(numbers.Read(r, F::DDS));
         std::optional<double> nadc, price;
         if (value && dds)
             nadc = common::RoundUpByMask(amountMask, *value - *dds);
@@ -243,10 +254,10 @@ void PrintShopSalesInvoice(int Godina, int Mesec, std::int32_t Sar1, std::int32_
             price = *amount == 0 ? 0.0 : common::RoundUpByMask(priceMask, *nadc / *amount);
         rows.Append();
         SetFieldText(rows, "Magazin", "1");
-        SetFieldText(rows, "NoMat", v.LineOr(0));
-        SetFieldText(rows, "Namemat", v.LineOr(1));
+        SetFieldText(rows, "NoMat", r.MatNo());
+        SetFieldText(rows, "Namemat", r.MatDesc());
         SetFieldNumber(rows, "Amount", amount);
-        SetFieldText(rows, "Mesure", v.LineOr(2));
+        SetFieldText(rows, "Mesure", r.Mesure());
         SetFieldNumber(rows, "Value", value);
         SetFieldNumber(rows, "DDS", dds);
         SetFieldNumber(rows, "NADC", nadc);
@@ -291,24 +302,27 @@ void PrintShopGoodsMoneyReport(int Godina, int Mesec, std::int32_t Sar1, std::in
     ShopHead h;
     std::optional<core::Currency> total = core::Currency();
     WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
-        if (kind == 3061) {
-            h.Date = v.LineOr(0);
-            h.Number = v.LineOr(1);
-            h.Shop = Pair(v, 5, 6);
-            h.Person = Pair(v, 11, 12);
-            h.ReceivingShop = Pair(v, 7, 8);
-            h.ReceivingPerson = Pair(v, 13, 14);
+        if (kind == dr::kHead) {
+            const auto r = v.As<dr::HeadRow>(kind, row);
+            h.Date = r.SchDate();
+            h.Number = r.NDoc();
+            h.Shop = Pair(r.Skld(), r.SkldName());
+            h.Person = Pair(r.Mol(), r.MolName());
+            h.ReceivingShop = Pair(r.MagSkld(), r.MagSkldName());
+            h.ReceivingPerson = Pair(r.MolPol(), r.MolPolName());
             return;
         }
-        if (kind != 3062)
+        if (kind != dr::kFromWarehouse)
             return;
+        using F = dr::LineRow::Field;
+        const auto r = v.As<dr::LineRow>(kind, row);
         // The value's three parts; a part the row lacks counts 0, one that is no number leaves
         // the value empty.
         std::optional<double> sum = 0.0;
-        for (std::size_t line : {17, 31, 24}) {
-            if (!v.Has(line))
+        for (const data::RowField field : {F::Sklad_st, F::DDS, F::Nadcenka}) {
+            if (!r.HasValue(field))
                 continue;
-            const std::optional<double> part = Bounded(numbers.Read(v, line, row));
+            const std::optional<double> part = Bounded(numbers.Read(r, field));
             sum = sum && part ? std::optional<double>(*sum + *part) : std::nullopt;
         }
         std::optional<double> value;
@@ -323,10 +337,10 @@ void PrintShopGoodsMoneyReport(int Godina, int Mesec, std::int32_t Sar1, std::in
             }
         }
         rows.Append();
-        SetFieldText(rows, "NoMat", v.LineOr(0));
-        SetFieldText(rows, "Namemat", v.LineOr(1));
-        SetFieldNumber(rows, "Amount", Bounded(numbers.Read(v, 9, row)));
-        SetFieldText(rows, "Mesure", v.LineOr(2));
+        SetFieldText(rows, "NoMat", r.MatNo());
+        SetFieldText(rows, "Namemat", r.MatDesc());
+        SetFieldNumber(rows, "Amount", Bounded(numbers.Read(r, F::Amount)));
+        SetFieldText(rows, "Mesure", r.Mesure());
         SetFieldNumber(rows, "Value", value);
         rows.Post();
     });
@@ -349,6 +363,9 @@ void PrintShopGoodsMoneyReport(int Godina, int Mesec, std::int32_t Sar1, std::in
 // ---------------------------------------------------------------- warranty card
 
 namespace shop_prints {
+
+namespace ir = sales::invoice_rows;
+namespace pr = sales::protocol_rows;
 
 // What the card's head shows.
 struct CardHead {
@@ -408,44 +425,21 @@ void PrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
     CardHead h;
     std::int64_t lines = 0;
     std::string tooMany;
-    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
-        if (!tooMany.empty())
-            return;
-        switch (kind) {
-        case 20:
-            h.Invoice = v.LineOr(3);
-            h.Client = v.LineOr(17);
-            h.Address = v.LineOr(18) + " " + v.LineOr(19);
-            return;
-        case 66:
-            h.Number = v.LineOr(1);
-            h.Date = CardDate(v.LineOr(2));
-            return;
-        case 96:
-            h.Invoice = v.LineOr(1);
-            h.Client = v.LineOr(8);
-            h.Address = v.LineOr(9) + " " + v.LineOr(10);
-            return;
-        case 22:
-        case 25:
-        case 27:
-        case 59:
-        case 97:
-            break;
-        default:
-            return;
-        }
-        const std::string code = v.LineOr(1);
+    // A goods row: its material's pieces on the card, one line each.
+    auto goods = [&](const auto& g) {
+        using F = typename std::decay_t<decltype(g)>::Field;
+        const std::string& code = g.Mat_Usl();
         const CardMaterials::Material& m = materials.Get(core::Trim(code));
         if (!m.OnCard)
             return;
-        const std::optional<double> quantity = numbers.Read(v, 5, row);
+        const std::optional<double> quantity = numbers.Read(g, F::Kol1);
         if (!quantity)
             return;
         if (!(*quantity <= static_cast<double>(kMaxCardLines - lines))) {
             tooMany = std::string(kCardTitle) + " " + ArchiveLabel(Sar1, Sar2) + ", ред " +
-                      std::to_string(row) + ": количеството " + v.LineOr(5) + " дава повече от " +
-                      std::to_string(kMaxCardLines) + " реда на картата. Картата не се отпечатва.";
+                      std::to_string(g.RowNo()) + ": количеството " + g.Kol1Text() +
+                      " дава повече от " + std::to_string(kMaxCardLines) +
+                      " реда на картата. Картата не се отпечатва.";
             return;
         }
         for (std::int64_t n = common::RoundUpToInt(*quantity); n > 0; --n) {
@@ -454,6 +448,45 @@ void PrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
             SetFieldText(card, "Id", code);
             SetFieldText(card, "Text", m.Name);
             card.Post();
+        }
+    };
+    WalkDocumentRows(stored.Rows(), [&](int kind, const ValueList& v, std::int64_t row) {
+        if (!tooMany.empty())
+            return;
+        switch (kind) {
+        case ir::kHeader: {
+            const auto r = v.As<ir::HeaderRow>(kind, row);
+            h.Invoice = r.ENDoc();
+            h.Client = r.CustName();
+            h.Address = r.CustCity() + " " + r.CustAddr();
+            return;
+        }
+        case ir::kWarranty: {
+            const auto r = v.As<ir::WarrantyRow>(kind, row);
+            h.Number = r.CardNumber();
+            h.Date = CardDate(r.DocDate());
+            return;
+        }
+        case pr::kHeader: {
+            const auto r = v.As<pr::HeaderRow>(kind, row);
+            h.Invoice = r.ENDoc();
+            h.Client = r.CustName();
+            h.Address = r.CustCity() + " " + r.CustAddr();
+            return;
+        }
+        case ir::kGoods:
+        case ir::kGoodsFromProtocol:
+        case ir::kGoodsOther:
+            goods(v.As<ir::GoodsRow>(kind, row));
+            return;
+        case ir::kFixedScheme:
+            goods(v.As<ir::FixedSchemeRow>(kind, row));
+            return;
+        case pr::kGoods:
+            goods(v.As<pr::GoodsRow>(kind, row));
+            return;
+        default:
+            return;
         }
     });
     card.Close();
