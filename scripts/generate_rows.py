@@ -17,7 +17,7 @@ import re
 import sys
 
 TYPES = ("text", "number", "date", "flag", "account")
-RESERVED = {"TipRec", "RowNo", "Values", "Sud", "At", "After", "IsKind", "FromSud", "HasValue", "ValueText",
+RESERVED = {"TipRec", "RowNo", "Values", "Sud", "At", "After", "IsKind", "FromSud", "HasValue", "ValueText", "NumberOf",
             "Field"}
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 KIND = re.compile(r"^[0-9]+(:[A-Za-z_][A-Za-z0-9_]*)?$")

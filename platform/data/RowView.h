@@ -47,6 +47,9 @@ public:
     bool HasValue(RowField field) const { return field.Pos >= 1 && field.Pos <= values_.size(); }
     // The value as stored; "" when the row lacks it.
     const std::string& ValueText(RowField field) const { return At(field.Pos); }
+    // The value as a number ("" is 0); RowValueError, naming the row, kind and value, when it is
+    // none.
+    double NumberOf(RowField field) const { return NumberAt(field.Pos, field.Name); }
 
 protected:
     RowView(std::int64_t tipRec, std::int64_t rowNo, std::vector<std::string> values)

@@ -39,14 +39,14 @@ std::string OnRow(const DocumentRow& row) {
     return " на ред " + std::to_string(row.No);
 }
 
-// The number of a value; one that does not read refuses the document naming the row.
+// The number of a value; one that does not read refuses the document naming the row, its kind
+// and the value.
 double Number(const data::RowView& row, data::RowField field) {
-    const std::string& text = row.ValueText(field);
-    const double v = core::ParseAmount(text);
-    if (v == core::kNotANumber || !std::isfinite(v))
-        throw DocumentError("Невалидно число \"" + text + "\" на ред " +
-                            std::to_string(row.RowNo()));
-    return v;
+    try {
+        return row.NumberOf(field);
+    } catch (const data::RowValueError& e) {
+        throw DocumentError(e.Message());
+    }
 }
 
 // The account path with its levels trimmed.

@@ -196,7 +196,7 @@ TEST_P(ProformaDocuments, RefusedDocumentsStoreNothing) {
          "Липсва номер на документа на ред 1"},
         {"a quantity that is no number",
          [](Rows& d) { d.At<pr::GoodsWriter>(2).SetKol1Text("2..0"); },
-         "Невалидно число \"2..0\" на ред 2"},
+         "Невалидно число \"2..0\" на ред 2, вид 22, стойност Kol1"},
         {"no header", [](Rows& d) { d.rows.erase(d.rows.begin()); },
          "Липсва заглавната част на документа"},
     };
