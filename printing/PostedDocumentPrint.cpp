@@ -29,7 +29,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutPatterns.h"
-#include "printing/structures/PrintStructures.h"
+#include "printing/posting/PrintStructures.h"
 
 namespace printing {
 

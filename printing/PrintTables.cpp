@@ -15,7 +15,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/Table.h"
 #include "platform/data/TableHelpers.h"
-#include "printing/structures/PrintStructures.h"
+#include "printing/posting/PrintStructures.h"
 
 namespace printing {
 

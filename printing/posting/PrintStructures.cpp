@@ -1,5 +1,5 @@
 // The names of the print structures.
-#include "printing/structures/PrintStructures.h"
+#include "printing/posting/PrintStructures.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"
-#include "reports/trade/operations/CustomerReceivable.h"
-#include "reports/trade/operations/TradeOperations.h"
+#include "reports/trade/posting/CustomerReceivable.h"
+#include "reports/trade/posting/TradeOperations.h"
 
 namespace trade {
 

@@ -1,7 +1,7 @@
 // The print data of a stored sales document: the head row and the lines read by the row layouts
 // of the document's family, with the names of articles, services, units and payment ways from
 // the catalogues, into the fields of the print tables.
-#include "printing/salesdata/SalesPrintData.h"
+#include "printing/posting/SalesPrintData.h"
 
 #include <algorithm>
 #include <cmath>

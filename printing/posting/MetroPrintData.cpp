@@ -1,6 +1,6 @@
 // The Metro invoice's head and body: the sales print data of the invoice, its order data and
 // the lines in the chain's units (Mrka_metro).
-#include "printing/salesdata/MetroPrintData.h"
+#include "printing/posting/MetroPrintData.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "printing/salesdata/SalesPrintData.h"
+#include "printing/posting/SalesPrintData.h"
 
 namespace printing {
 

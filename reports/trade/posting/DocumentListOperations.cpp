@@ -8,7 +8,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
-#include "reports/trade/operations/TradeOperations.h"
+#include "reports/trade/posting/TradeOperations.h"
 #include "server/api/FirmSession.h"
 
 namespace trade {

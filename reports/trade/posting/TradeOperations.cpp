@@ -1,5 +1,5 @@
 // The registration of the trade operations.
-#include "reports/trade/operations/TradeOperations.h"
+#include "reports/trade/posting/TradeOperations.h"
 
 namespace trade {
 

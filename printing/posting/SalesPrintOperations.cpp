@@ -1,13 +1,13 @@
 // Print_OtsFakt: the header values and the head and row streams of a stored sales document.
 // Print_Iskane_Prodajba: the head and row streams of the issue request of a stored sale.
 // print_Fakt_Metro: the head and body streams of the Metro print of a stored invoice.
-#include "printing/salesdata/SalesPrintOperations.h"
+#include "printing/posting/SalesPrintOperations.h"
 
 #include "ledger/DocumentDates.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
-#include "printing/salesdata/MetroPrintData.h"
-#include "printing/salesdata/SalesPrintData.h"
+#include "printing/posting/MetroPrintData.h"
+#include "printing/posting/SalesPrintData.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"

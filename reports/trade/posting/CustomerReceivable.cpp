@@ -1,5 +1,5 @@
 // A customer's receivable at a date and the overdue check of the customer's invoices.
-#include "reports/trade/operations/CustomerReceivable.h"
+#include "reports/trade/posting/CustomerReceivable.h"
 
 #include <cmath>
 #include <map>

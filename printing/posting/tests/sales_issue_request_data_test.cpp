@@ -14,7 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
-#include "printing/salesdata/SalesPrintData.h"
+#include "printing/posting/SalesPrintData.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
