@@ -434,6 +434,13 @@ bool TFmCust_M::DateEmpty(const ui::MaskEdit& edit) {
     return t.empty() || t == kEmptyDate || t == "  .  .    ";
 }
 
+bool TFmCust_M::TakeF10(int& key) {
+    if (key != ui::VK_F10)
+        return false;
+    key = 0;
+    return true;
+}
+
 bool TFmCust_M::DateOf(const ui::MaskEdit& edit, double& date) {
     if (DateEmpty(edit))
         return false;
@@ -509,8 +516,7 @@ void TFmCust_M::edIDDblClick() {
 }
 
 void TFmCust_M::edIDKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key)) {
         edIDDblClick();
         return;
     }
@@ -700,10 +706,8 @@ void TFmCust_M::SdelDblClick() {
 }
 
 void TFmCust_M::SdelKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         SdelDblClick();
-    }
 }
 
 void TFmCust_M::edValutaExit() {
@@ -741,10 +745,8 @@ void TFmCust_M::edValutaDblClick() {
 }
 
 void TFmCust_M::edValutaKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         edValutaDblClick();
-    }
 }
 
 void TFmCust_M::LValExit() {
@@ -789,9 +791,8 @@ void TFmCust_M::NachPlDblClick() {
 }
 
 void TFmCust_M::NachPlKeyUp(ui::Component& Sender, int& key) {
-    if (key != ui::VK_F10)
+    if (!TakeF10(key))
         return;
-    key = 0;
     if (auto* c = dynamic_cast<ui::Control*>(&Sender); c && c->OnDblClick)
         c->OnDblClick(*c);
 }
@@ -825,10 +826,8 @@ void TFmCust_M::edpriceDblClick() {
 }
 
 void TFmCust_M::edpriceKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         edpriceDblClick();
-    }
 }
 
 void TFmCust_M::ENDocKeyPress(char32_t& key) {

@@ -307,6 +307,8 @@ protected:
     // The date of a date edit; nothing when it is empty or not a date.
     static bool DateOf(const ui::MaskEdit& edit, double& date);
     static bool DateEmpty(const ui::MaskEdit& edit);
+    // F10 on a field opens its pick list: true for F10, the key then taken.
+    static bool TakeF10(int& key);
     // The eco-tax rate of an article (its kind in Mat, the rate in MEKOPAK).
     double EkotaxaRate(const std::string& article);
 
