@@ -5,6 +5,7 @@
 // window derives from it, replaces handlers by name and calls the base handler explicitly.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +217,10 @@ public:
         bool Plain = false;
     };
     MissingCustomerField FirstMissingCustomerField(bool withVatNumber);
+    // A pick list's choice goes into the field and through its exit; without one only the
+    // field's name is cleared, when given.
+    static void TakeChoice(const std::string& choice, ui::Edit& field, ui::Label* name,
+                           const std::function<void()>& exit);
     void ForProt(ui::Component* Sender = nullptr);
     virtual void btnnewClick();
     void CalcSum(bool YoskFl);

@@ -121,12 +121,7 @@ void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& 
                          "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
                          "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
                          320, res);
-    if (res.empty()) {
-        kindName.SetCaption("");
-        return;
-    }
-    kind.SetText(res);
-    kindExit();
+    documents::TFmCust_M::TakeChoice(res, kind, &kindName, kindExit);
 }
 
 bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,

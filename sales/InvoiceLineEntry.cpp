@@ -136,9 +136,9 @@ void AddServiceLines(documents::TFmCust_M& f, int sign, bool forCustomer) {
 
 void RunLineMenu(documents::TFmCust_M& f, const InvoiceLineKinds& k) {
     for (;;) {
-        const int kind = common::ChooseLineKind(k.Goods, k.Goods, k.Goods, k.Goods, k.ByProtocol,
-                                                true, true, "Продажба...", false,
-                                                k.ProtocolCaption, &f);
+        const int kind =
+            common::ChooseLineKind(k.Goods, k.Goods, k.Goods, k.Goods, k.ByProtocol, true, true,
+                                   "Продажба...", false, k.ProtocolCaption, &f);
         bool answered = true;
         switch (kind) {
         case common::lkMaterials:

@@ -446,12 +446,7 @@ void TNewOtsFAFakt::WidDocDblClick() {
     common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", filter, 0,
                          0, 0, "810. Видове първични документи",
                          "Шифър/Код#80@Наименование#320@Съкращение#80", 0, res);
-    if (res.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    WidDoc.SetText(res);
-    WidDocExit();
+    TakeChoice(res, WidDoc, &VidDL, [this] { WidDocExit(); });
 }
 
 void TNewOtsFAFakt::WidDocKeyUp(int& key) {

@@ -657,10 +657,7 @@ void TProforma::WidDocDblClick() {
     common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + LangSuffix(), "Sdelki_Fakt",
                          "VidDoc", "D1.Sdelki=" + std::to_string(core::StrToInt(deal)), 4, 801, 810,
                          "810. Видове първични документи", "", 0, res);
-    if (res.empty())
-        return;
-    WidDoc.SetText(res);
-    WidDocExit();
+    TakeChoice(res, WidDoc, nullptr, [this] { WidDocExit(); });
 }
 
 void TProforma::WidDocKeyUp(int& key) {
