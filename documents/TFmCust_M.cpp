@@ -434,6 +434,24 @@ bool TFmCust_M::DateEmpty(const ui::MaskEdit& edit) {
     return t.empty() || t == kEmptyDate || t == "  .  .    ";
 }
 
+void TFmCust_M::TakeChoice(const std::string& choice, ui::Edit& field, ui::Label* name,
+                           const std::function<void()>& exit) {
+    if (choice.empty()) {
+        if (name != nullptr)
+            name->SetCaption("");
+        return;
+    }
+    field.SetText(choice);
+    exit();
+}
+
+bool TFmCust_M::TakeF10(int& key) {
+    if (key != ui::VK_F10)
+        return false;
+    key = 0;
+    return true;
+}
+
 bool TFmCust_M::DateOf(const ui::MaskEdit& edit, double& date) {
     if (DateEmpty(edit))
         return false;
@@ -509,8 +527,7 @@ void TFmCust_M::edIDDblClick() {
 }
 
 void TFmCust_M::edIDKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key)) {
         edIDDblClick();
         return;
     }
@@ -691,19 +708,12 @@ void TFmCust_M::SdelDblClick() {
     std::string res;
     common::ShowHelpList(Sdel.Text(), "FBDATA", "DDS_SDELKA", "SDID", "SDELKA" + Suffix(), "", "",
                          "D.GRID=1", 4, 702, 874, "874. Сделки по ЗДДС", "", 0, res);
-    if (res.empty()) {
-        SdelL.SetCaption("");
-        return;
-    }
-    Sdel.SetText(res);
-    SdelExit();
+    TakeChoice(res, Sdel, &SdelL, [this] { SdelExit(); });
 }
 
 void TFmCust_M::SdelKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         SdelDblClick();
-    }
 }
 
 void TFmCust_M::edValutaExit() {
@@ -734,17 +744,12 @@ void TFmCust_M::edValutaDblClick() {
     common::ShowHelpList(edValuta.Text(), "FBDATA", "Wid_Valuta", "id",
                          "Text" + Suffix() + ",SText", "", "", "", 4, 702, 711, "711. Вид валута",
                          "Валута Код#60@Наименование#200@Съкращение#60", 0, res);
-    if (res.empty())
-        return;
-    edValuta.SetText(res);
-    edValutaExit();
+    TakeChoice(res, edValuta, nullptr, [this] { edValutaExit(); });
 }
 
 void TFmCust_M::edValutaKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         edValutaDblClick();
-    }
 }
 
 void TFmCust_M::LValExit() {
@@ -782,16 +787,12 @@ void TFmCust_M::NachPlDblClick() {
     common::ShowHelpList(NachPl.Text(), "FBDATA", "nachPl", "id", "Text" + Suffix(), "", "", "", 4,
                          702, 781, "781. Начин на плащане", "Означение#70@Наименование#500", 0,
                          res);
-    if (res.empty())
-        return;
-    NachPl.SetText(res);
-    NachPlExit();
+    TakeChoice(res, NachPl, nullptr, [this] { NachPlExit(); });
 }
 
 void TFmCust_M::NachPlKeyUp(ui::Component& Sender, int& key) {
-    if (key != ui::VK_F10)
+    if (!TakeF10(key))
         return;
-    key = 0;
     if (auto* c = dynamic_cast<ui::Control*>(&Sender); c && c->OnDblClick)
         c->OnDblClick(*c);
 }
@@ -818,17 +819,12 @@ void TFmCust_M::edpriceDblClick() {
     common::ShowHelpList(edprice.Text(), "FBDATA", "Prices", "id", "Text" + Suffix() + ",val", "",
                          "", "", 4, 702, 793, "793. Вид цена",
                          "Ц. Листа#80@Наименование#200@Валута#60", 0, res);
-    if (res.empty())
-        return;
-    edprice.SetText(res);
-    edpriceExit();
+    TakeChoice(res, edprice, nullptr, [this] { edpriceExit(); });
 }
 
 void TFmCust_M::edpriceKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         edpriceDblClick();
-    }
 }
 
 void TFmCust_M::ENDocKeyPress(char32_t& key) {

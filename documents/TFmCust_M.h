@@ -5,6 +5,7 @@
 // window derives from it, replaces handlers by name and calls the base handler explicitly.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +217,10 @@ public:
         bool Plain = false;
     };
     MissingCustomerField FirstMissingCustomerField(bool withVatNumber);
+    // A pick list's choice goes into the field and through its exit; without one only the
+    // field's name is cleared, when given.
+    static void TakeChoice(const std::string& choice, ui::Edit& field, ui::Label* name,
+                           const std::function<void()>& exit);
     void ForProt(ui::Component* Sender = nullptr);
     virtual void btnnewClick();
     void CalcSum(bool YoskFl);
@@ -307,6 +312,8 @@ protected:
     // The date of a date edit; nothing when it is empty or not a date.
     static bool DateOf(const ui::MaskEdit& edit, double& date);
     static bool DateEmpty(const ui::MaskEdit& edit);
+    // F10 on a field opens its pick list: true for F10, the key then taken.
+    static bool TakeF10(int& key);
     // The eco-tax rate of an article (its kind in Mat, the rate in MEKOPAK).
     double EkotaxaRate(const std::string& article);
 

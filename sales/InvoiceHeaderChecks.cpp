@@ -9,7 +9,10 @@
 #include "common/DocumentNumbers.h"
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
+#include "common/KartLookup.h"
 #include "documents/TFmCust_M.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "sales/DirectionInvoiceParts.h"
 
@@ -40,6 +43,13 @@ std::string CodeOrNoName(const ui::Edit& field, ui::Label& name) {
 bool BlankDate(const ui::MaskEdit& e) {
     const std::string t = core::Trim(e.Text());
     return t.empty() || t == "__.__.____" || t == "  .  .    " || t == ".  .";
+}
+
+core::DateTime DateOrToday(const ui::MaskEdit& e) {
+    if (!BlankDate(e))
+        if (auto d = core::TryStrToDate(core::Trim(e.Text())))
+            return *d;
+    return core::Date();
 }
 
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
@@ -111,12 +121,7 @@ void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& 
                          "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
                          "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
                          320, res);
-    if (res.empty()) {
-        kindName.SetCaption("");
-        return;
-    }
-    kind.SetText(res);
-    kindExit();
+    documents::TFmCust_M::TakeChoice(res, kind, &kindName, kindExit);
 }
 
 bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
@@ -146,6 +151,55 @@ bool TakeDirection(documents::TFmCust_M& f, ui::Edit& direction, ui::Label& dire
     f.GSmetka = d.Account;
     f.GVari = d.Variant;
     return true;
+}
+
+bool PickDirection(ui::Edit& direction, ui::Label& directionName, const DirectionList& list) {
+    std::string res;
+    common::ShowHelpList(direction.Text(), "FBDATA", "Napr_Prod", "id",
+                         "Text" + common::CurrentSession().LanguageSuffix, "", "", "", list.Group,
+                         list.Menu, list.Feature, list.Title, "Шифър/Код#80@Наименование#320",
+                         list.Width, res);
+    if (!res.empty() || list.NoChoiceEmpties)
+        direction.SetText(res);
+    if (!res.empty())
+        return true;
+    if (list.NoChoiceClearsName)
+        directionName.SetCaption("");
+    return false;
+}
+
+void LeaveChosenDirection(bool toLines, ui::Control& lines, const std::function<void()>& exit) {
+    if (toLines)
+        lines.SetFocus();
+    else
+        exit();
+}
+
+namespace {
+
+bool FlagText(const std::string& s) {
+    const std::string t = core::UpperCase(core::Trim(s));
+    return t == "TRUE" || t == "1" || t == "T";
+}
+
+} // namespace
+
+std::optional<SalesDirection> TakeSalesDirection(ui::Edit& direction, ui::Label& directionName,
+                                                 const CheckReply& reply) {
+    const std::string code = CodeOrNoName(direction, directionName);
+    if (code.empty())
+        return std::nullopt;
+    std::string row;
+    if (!common::KartArrayNoToName("FBDATA", "Napr_Prod",
+                                   "Smetka,Vari,MarjFl,Text" +
+                                       common::CurrentSession().LanguageSuffix,
+                                   {common::KeyValue::Unicode(code)}, row, 0)) {
+        Refuse(reply, "Не е намерено счетоводно направление!", direction, directionName, direction);
+        return std::nullopt;
+    }
+    const auto values = core::Split(row, '\0');
+    auto value = [&values](std::size_t i) { return i < values.size() ? values[i] : std::string(); };
+    return SalesDirection{value(0), value(1), value(3), FlagText(value(2))};
 }
 
 bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,

@@ -4,9 +4,11 @@
 // typed number is free.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 
 namespace documents {
@@ -17,6 +19,8 @@ namespace sales {
 
 // A blank date field: empty, or the mask with no digit typed.
 bool BlankDate(const ui::MaskEdit& e);
+// The date in a date field; today when it holds none.
+core::DateTime DateOrToday(const ui::MaskEdit& e);
 
 // How a window says a refusal and moves the focus back.
 struct CheckReply {
@@ -80,6 +84,32 @@ bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindNa
 // when the field is empty or there is no such direction (the field emptied and refocused).
 bool TakeDirection(documents::TFmCust_M& f, ui::Edit& direction, ui::Label& directionName,
                    const CheckReply& reply);
+
+// The sales directions' pick list (F10 and double click on Napr) at the window's place in the
+// menu, with its title and width. A choice goes into the field; without one the field is emptied
+// (NoChoiceEmpties) and its name cleared (NoChoiceClearsName).
+struct DirectionList {
+    int Group = 0, Menu = 0, Feature = 0;
+    const char* Title = "";
+    int Width = 0;
+    bool NoChoiceEmpties = false;
+    bool NoChoiceClearsName = true;
+};
+// True when a direction was chosen.
+bool PickDirection(ui::Edit& direction, ui::Label& directionName, const DirectionList& list);
+// After a chosen direction: the focus goes to the lines when toLines (leaving the direction runs
+// its exit), otherwise the exit runs now.
+void LeaveChosenDirection(bool toLines, ui::Control& lines, const std::function<void()>& exit);
+
+// A sales direction's catalogue row (Napr_Prod).
+struct SalesDirection {
+    std::string Account, Scheme, Name;
+    bool Margin = false;
+};
+// The direction typed, looked up as typed; an empty field clears its name, an unknown one is
+// refused (the field and its name emptied). Nothing in both cases.
+std::optional<SalesDirection> TakeSalesDirection(ui::Edit& direction, ui::Label& directionName,
+                                                 const CheckReply& reply);
 
 // Whether the number typed is free in the number table: a taken number (emptied with
 // clearTaken) or a check that got no answer is said and refocused.

@@ -38,17 +38,30 @@ void ResolveSalePosting(documents::TFmCust_M& f, bool (*isCashScheme)(const std:
 void TakeDirectionPosting(documents::TFmCust_M& f, const std::string& account,
                           const std::string& scheme);
 
-// Registers Window as the target of its feature-table row: an MDI child of the owner, or a free
-// form without one.
+// Window made an MDI child of the owner, or a free form without one.
+template <class Window, class... Args>
+ui::Form& OpenWindowForm(ui::Component* owner, Args... args) {
+    if (owner == nullptr)
+        return *ui::MakeForm<Window>(args...).release();
+    Window& f = ui::CreateForm<Window>(*owner, args...);
+    f.SetFormStyle(ui::FormStyle::MDIChild);
+    return f;
+}
+
+// Registers Window as the target of its feature-table row.
 template <class Window> void RegisterWindowForm(const char* name) {
     features::RegisterFeatureForm(name,
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<Window>().release();
-                                      Window& f = ui::CreateForm<Window>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
+                                      return OpenWindowForm<Window>(owner);
                                   });
+}
+
+// The same for a window made for the row's feature number.
+template <class Window> void RegisterWindowFormOfFeature(const char* name) {
+    features::RegisterFeatureForm(
+        name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            return OpenWindowForm<Window>(owner, call.Feature);
+        });
 }
 
 } // namespace sales

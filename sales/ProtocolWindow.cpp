@@ -19,6 +19,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/ProtocolRowViews.h"
@@ -84,10 +85,7 @@ void ProtocolWindow::FormCreate() {
 }
 
 core::DateTime ProtocolWindow::AccountingDate() const {
-    if (!BlankDate(SchDate))
-        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
-            return *d;
-    return core::Date();
+    return DateOrToday(SchDate);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -213,28 +211,13 @@ void ProtocolWindow::SdelExit() {
 
 void ProtocolWindow::AddGoodsLines(int kind) {
     std::string warehouse;
-    for (;;) {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Warehouse = warehouse;
-        r.Kind = kind;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = docType_;
-        r.Lines = TempCDS.get();
-        r.Sign = protocol_rows::kGoods;
-        r.Date = AccountingDate();
-        r.Owner = this;
-        const bool added = WithDiscounts() ? documents::CallEditInvoiceGoodsLine(r)
-                                           : documents::CallEditSalesGoodsLine(r);
-        if (!added)
-            return;
-        TempCDS->Last();
-        warehouse = TempCDS->FieldByName("Skld").AsString();
-    }
+    AddSalesGoodsLines(*this,
+                       {.Kind = kind,
+                        .DocType = docType_,
+                        .Sign = protocol_rows::kGoods,
+                        .Next = NextWarehouse::OfLastLine,
+                        .InvoiceDialog = WithDiscounts()},
+                       warehouse);
 }
 
 void ProtocolWindow::EdBtnClick() {
@@ -243,23 +226,7 @@ void ProtocolWindow::EdBtnClick() {
     const int wath = static_cast<int>(TempCDS->FieldByName("Wath").AsInteger());
     if (wath != 200 && wath != 205 && wath != 210)
         return;
-    documents::GoodsLineRequest r;
-    r.Mode = documents::GoodsLineMode::Sales;
-    r.PriceList = common::TrimmedText(edprice);
-    r.Currency = common::TrimmedText(edValuta);
-    r.Vat = Fl_DDS;
-    r.HideAveragePrice = HideSrednaCenaZaStoki;
-    r.Kind = wath;
-    r.Customer = common::TrimmedText(edID);
-    r.DocType = docType_;
-    r.Lines = TempCDS.get();
-    r.Sign = protocol_rows::kGoods;
-    r.Date = AccountingDate();
-    r.Append = false;
-    r.Owner = this;
-    const bool changed = WithDiscounts() ? documents::CallEditInvoiceGoodsLine(r)
-                                         : documents::CallEditSalesGoodsLine(r);
-    if (changed)
+    if (CorrectSalesGoodsLine(*this, wath, docType_, protocol_rows::kGoods, WithDiscounts()))
         CalcSum(false);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/TFAFakt.h"
 
 namespace sales::second_invoice_lines {
@@ -19,43 +21,22 @@ namespace sales::second_invoice_lines {
 namespace {
 
 documents::ServiceLineRequest ServiceRequest(TFAFakt& f, bool append) {
-    documents::ServiceLineRequest r;
-    r.Currency = common::TrimmedText(f.edValuta);
-    r.Vat = f.Fl_DDS;
-    r.Sign = 23;
-    r.Date = AccountingDate(f);
-    r.Lines = f.TempCDS.get();
+    documents::ServiceLineRequest r = ServiceLine(f, 23);
     r.Append = append;
-    r.Owner = &f;
     return r;
 }
 
 } // namespace
 
 core::DateTime AccountingDate(const TFAFakt& f) {
-    const std::string t = common::TrimmedText(f.SchDate);
-    if (!t.empty())
-        if (const auto d = core::TryStrToDate(t))
-            return *d;
-    return core::Date();
+    return DateOrToday(f.SchDate);
 }
 
 documents::GoodsLineRequest GoodsRequest(TFAFakt& f, int kind, int docType, int sign,
                                          bool priceFlag, bool append) {
-    documents::GoodsLineRequest r;
-    r.PriceList = common::TrimmedText(f.edprice);
-    r.Currency = common::TrimmedText(f.edValuta);
-    r.Vat = f.Fl_DDS;
-    r.HideAveragePrice = f.HideSrednaCenaZaStoki;
-    r.Kind = kind;
-    r.Customer = common::TrimmedText(f.edID);
-    r.DocType = docType;
-    r.Lines = f.TempCDS.get();
-    r.Sign = sign;
+    documents::GoodsLineRequest r = SalesGoodsLine(f, kind, docType, sign);
     r.PriceFlag = priceFlag;
-    r.Date = AccountingDate(f);
     r.Append = append;
-    r.Owner = &f;
     return r;
 }
 
@@ -79,14 +60,7 @@ bool EditServiceLine(TFAFakt& f) {
 }
 
 bool FixedAssetLine(TFAFakt& f, bool append) {
-    documents::FixedAssetLineRequest r;
-    r.Currency = common::TrimmedText(f.edValuta);
-    r.Vat = f.Fl_DDS;
-    r.Sign = 27;
-    r.Kind = 215;
-    r.DocType = TFAFakt::kDocType;
-    r.Lines = f.TempCDS.get();
-    r.Date = AccountingDate(f);
+    documents::FixedAssetLineRequest r = sales::FixedAssetLine(f, TFAFakt::kDocType);
     r.Append = append;
     return documents::EditFixedAssetLine(r);
 }

@@ -37,6 +37,7 @@
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 
 namespace sales {
@@ -49,11 +50,6 @@ constexpr int kProtocolLine = 25;
 
 std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
-}
-
-bool EmptyDate(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == "  .  .    ";
 }
 
 bool Confirmed(const std::string& question) {
@@ -174,7 +170,7 @@ void TFAFakt::globalenter(ui::Component* Sender) {
         stop(*missing.Field, missing.Text, !missing.Plain);
         return;
     }
-    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = EmptyDate});
+    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = DateEmpty});
     if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
         stop(*step->Field, step->Text, true);
 }
@@ -182,7 +178,7 @@ void TFAFakt::globalenter(ui::Component* Sender) {
 // ---- Header fields -------------------------------------------------------------------------
 
 void TFAFakt::SchDateExit() {
-    if (SilentMode || EmptyDate(SchDate))
+    if (SilentMode || DateEmpty(SchDate))
         return;
     int period = 0;
     if (!common::CheckAccountingPeriod(core::Trim(SchDate.Text()), period, false)) {
@@ -194,7 +190,7 @@ void TFAFakt::SchDateExit() {
 }
 
 void TFAFakt::MaskEditdExit() {
-    if (EmptyDate(MaskEditd))
+    if (DateEmpty(MaskEditd))
         return;
     const std::string text = core::Trim(MaskEditd.Text());
     const auto doc = core::TryStrToDate(text);
@@ -205,7 +201,7 @@ void TFAFakt::MaskEditdExit() {
         return;
     }
     const auto sch =
-        EmptyDate(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
+        DateEmpty(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
     if (sch && doc->value > sch->value) {
         ReportOrCollect("Некоректна дата на документа (по-голяма от счетоводната)!");
         MaskEditd.Clear();
@@ -275,10 +271,8 @@ void TFAFakt::WidDocDblClick() {
 }
 
 void TFAFakt::WidDocKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         WidDocDblClick();
-    }
 }
 
 // ---- Direction and posting -----------------------------------------------------------------
@@ -314,65 +308,37 @@ void TFAFakt::ResolveSalesPosting() {
 }
 
 void TFAFakt::NaprDblClick() {
-    std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "", 6,
-                         67, 671, "Направления продажби", "Шифър/Код#80@Наименование#320", 320,
-                         res);
-    if (res.empty()) {
-        NaprL.SetCaption("");
-        return;
-    }
-    Napr.SetText(res);
-    if (btnnew.Enabled() && Visible())
-        btnnew.SetFocus(); // leaving the direction runs its exit
-    else
-        NaprExit();
+    if (PickDirection(Napr, NaprL, {6, 67, 671, "Направления продажби", 320}))
+        LeaveChosenDirection(btnnew.Enabled() && Visible(), btnnew, [this] { NaprExit(); });
 }
 
 void TFAFakt::NaprKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         NaprDblClick();
-    }
 }
 
 // ---- Lines ---------------------------------------------------------------------------------
 
-core::DateTime TFAFakt::AccountingDate() const {
-    if (!EmptyDate(SchDate))
-        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
-            return *d;
-    return core::Date();
-}
-
-std::string TFAFakt::ConsigneeAnalytic() const {
-    const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(common::TrimmedText(edID),
-                                 length > 0 ? static_cast<int>(length) : 9);
-}
-
-void TFAFakt::AddGoodsLines(int kind, bool protocol) {
-    std::string warehouse = protocol ? ConsigneeAnalytic() : std::string();
-    for (;;) {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Warehouse = warehouse;
-        r.Kind = protocol ? 900 : kind;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.Date = AccountingDate();
-        r.Owner = this;
-        if (!documents::CallEditSalesGoodsLine(r))
-            return;
-        if (!protocol && LineCount() > 0)
-            warehouse = TempCDS->FieldByName("Skld").AsString();
-    }
+InvoiceLineKinds TFAFakt::LineKinds() {
+    InvoiceLineKinds k;
+    k.AddGoods = [this](int kind) {
+        std::string warehouse;
+        AddSalesGoodsLines(*this, {.Kind = kind, .DocType = kDocType}, warehouse);
+    };
+    k.CorrectGoods = [this](int kind) { return CorrectSalesGoodsLine(*this, kind, kDocType, 22); };
+    k.FixedAssetDocType = kDocType;
+    k.AddByProtocol = [this] {
+        if (core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
+            std::string consignee = ConsigneeAnalytic(*this);
+            AddSalesGoodsLines(
+                *this, {.Kind = 900, .DocType = kDocType, .Next = NextWarehouse::Same}, consignee);
+        } else {
+            while (documents::EditConsignmentProtocolLine(ConsigneeLine(*this, kDocType))) {
+            }
+        }
+    };
+    k.ConsignmentDocType = kDocType;
+    return k;
 }
 
 void TFAFakt::btnnewClick() {
@@ -380,151 +346,11 @@ void TFAFakt::btnnewClick() {
     if (!TempCDS)
         return;
     common::CurrentPostingContext().NewDocValue = common::TrimmedText(ENDoc);
-    for (;;) {
-        const int kind = common::ChooseLineKind(true, true, true, true, true, true, true,
-                                                "Продажба...", false, "", this);
-        switch (kind) {
-        case common::lkMaterials:
-        case common::lkGoods:
-        case common::lkProducts:
-            AddGoodsLines(kind, false);
-            break;
-        case common::lkFixedAssets: {
-            documents::FixedAssetLineRequest r;
-            r.Currency = common::TrimmedText(edValuta);
-            r.Vat = Fl_DDS;
-            r.Sign = 27;
-            r.Kind = 215;
-            r.DocType = kDocType;
-            r.Lines = TempCDS.get();
-            r.Date = AccountingDate();
-            documents::EditFixedAssetLine(r);
-            break;
-        }
-        case common::lkByProtocol: {
-            if (core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
-                AddGoodsLines(900, true);
-            } else {
-                documents::ConsignmentLineRequest r;
-                r.PriceList = common::TrimmedText(edprice);
-                r.Currency = common::TrimmedText(edValuta);
-                r.Vat = Fl_DDS;
-                r.Warehouse = ConsigneeAnalytic();
-                r.Kind = 900;
-                r.Customer = common::TrimmedText(edID);
-                r.DocType = kDocType;
-                r.Lines = TempCDS.get();
-                r.Sign = 22;
-                r.Date = AccountingDate();
-                while (documents::EditConsignmentProtocolLine(r)) {
-                }
-            }
-            return;
-        }
-        case common::lkServices:
-            for (;;) {
-                documents::ServiceLineRequest r;
-                r.Currency = common::TrimmedText(edValuta);
-                r.Vat = Fl_DDS;
-                r.Sign = 23;
-                r.Date = AccountingDate();
-                r.Lines = TempCDS.get();
-                r.Owner = this;
-                if (!documents::EditServiceLine(r))
-                    break;
-            }
-            break;
-        case common::lkFreeText:
-            documents::EditFreeTextLine(24, *TempCDS, true, AccountingDate(), this);
-            break;
-        case common::lkExit:
-            return;
-        default:
-            // A kind this menu does not offer ends the loop as "Изход" does.
-            return;
-        }
-    }
+    RunLineMenu(*this, LineKinds());
 }
 
 void TFAFakt::EdBtnClick() {
-    if (LineCount() == 0)
-        return;
-    CorrectLine();
-}
-
-void TFAFakt::CorrectLine() {
-    const int wath = TempCDS->FieldByName("Wath").AsInteger();
-    bool changed = false;
-    switch (wath) {
-    case 200:
-    case 205:
-    case 210: {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Kind = wath;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.Date = AccountingDate();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::CallEditSalesGoodsLine(r);
-        break;
-    }
-    case 215: {
-        documents::FixedAssetLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 27;
-        r.Kind = 215;
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Date = AccountingDate();
-        r.Append = false;
-        changed = documents::EditFixedAssetLine(r);
-        break;
-    }
-    case 300: {
-        documents::ServiceLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 23;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::EditServiceLine(r);
-        break;
-    }
-    case 400:
-        documents::EditFreeTextLine(24, *TempCDS, false, AccountingDate(), this);
-        return;
-    case 900: {
-        documents::ConsignmentLineRequest r;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Warehouse = ConsigneeAnalytic();
-        r.Kind = 900;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.Date = AccountingDate();
-        r.Append = false;
-        changed = documents::EditConsignmentProtocolLine(r);
-        break;
-    }
-    default:
-        return;
-    }
-    if (changed)
-        CalcSum(false);
+    CorrectCurrentLine(*this, LineKinds());
 }
 
 void TFAFakt::delBtnClick() {

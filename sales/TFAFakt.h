@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 
 namespace sales {
 
@@ -68,12 +69,9 @@ public:
 
 private:
     void BuildControls();
-    void AddGoodsLines(int kind, bool protocol);
-    void CorrectLine();
+    InvoiceLineKinds LineKinds();
     // Refusals reported or collected, the focus moved plainly.
     CheckReply Reply();
-    core::DateTime AccountingDate() const;
-    std::string ConsigneeAnalytic() const;
     int topLeft_ = 125;
     bool inKindExit_ = false, inDirectionExit_ = false, inNumberExit_ = false;
 };

@@ -47,6 +47,7 @@
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 #include "sales/TradeHooks.h"
 
@@ -296,10 +297,8 @@ void TFmCust_Fakt::WidDocDblClick() {
 }
 
 void TFmCust_Fakt::WidDocKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         WidDocDblClick();
-    }
 }
 
 // ---- Direction and posting -----------------------------------------------------------------
@@ -336,69 +335,26 @@ void TFmCust_Fakt::PreparePosting() {
 }
 
 void TFmCust_Fakt::NaprDblClick() {
-    std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "", 6,
-                         67, 673, "Направления на продажбите", "Шифър/Код#80@Наименование#320", 320,
-                         res);
-    Napr.SetText(res);
-    if (res.empty()) {
-        NaprL.SetCaption("");
-        return;
-    }
-    if (btnnew.Enabled() && Visible())
-        btnnew.SetFocus(); // leaving the direction runs its exit
-    else
-        NaprExit();
+    if (PickDirection(Napr, NaprL,
+                      {.Group = 6,
+                       .Menu = 67,
+                       .Feature = 673,
+                       .Title = "Направления на продажбите",
+                       .Width = 320,
+                       .NoChoiceEmpties = true}))
+        LeaveChosenDirection(btnnew.Enabled() && Visible(), btnnew, [this] { NaprExit(); });
 }
 
 void TFmCust_Fakt::NaprKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         NaprDblClick();
-    }
 }
 
 // ---- Lines ---------------------------------------------------------------------------------
 
-core::DateTime TFmCust_Fakt::AccountingDate() const {
-    if (!BlankDate(SchDate))
-        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
-            return *d;
-    return core::Date();
-}
-
-std::string TFmCust_Fakt::ConsigneeAnalytic() const {
-    const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(common::TrimmedText(edID),
-                                 length > 0 ? static_cast<int>(length) : 9);
-}
-
-void TFmCust_Fakt::AddGoodsLines(int kind, int sign, int docType, std::string& warehouse) {
-    for (;;) {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Warehouse = warehouse;
-        r.Kind = kind;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = docType;
-        r.Lines = TempCDS.get();
-        r.Sign = sign;
-        r.Date = AccountingDate();
-        r.Owner = this;
-        if (!documents::CallEditSalesGoodsLine(r))
-            return;
-        if (kind != 900 && LineCount() > 0)
-            warehouse = TempCDS->FieldByName("Skld").AsString();
-    }
-}
-
 void TFmCust_Fakt::AddProtocolLines() {
     try {
-        const core::DateTime date = AccountingDate();
+        const core::DateTime date = DateOrToday(SchDate);
         if (!Prot_Fl) {
             const auto& fill = common::RequireHook(GetTradeHooks().FillConsignedGoodsTable,
                                                    "FillConsignedGoodsTable");
@@ -424,142 +380,51 @@ void TFmCust_Fakt::AddProtocolLines() {
     }
 }
 
+InvoiceLineKinds TFmCust_Fakt::LineKinds(std::string& warehouse) {
+    const bool protocol = Tag() == kConsignedGoods;
+    InvoiceLineKinds k;
+    k.Goods = !protocol;
+    k.ByProtocol = protocol;
+    k.ProtocolCaption = "По протокол";
+    k.AddGoods = [this, &warehouse](int kind) {
+        AddSalesGoodsLines(*this, {.Kind = kind, .DocType = LineDocType()}, warehouse);
+    };
+    k.CorrectGoods = [this](int kind) {
+        return CorrectSalesGoodsLine(*this, kind, LineDocType(), 22);
+    };
+    k.FixedAssetDocType = LineDocType();
+    if (protocol)
+        k.AddByProtocol = [this] {
+            if (common::ReadBoolSetting(1, 971, 9711, 10)) {
+                std::string consignee = ConsigneeAnalytic(*this);
+                AddSalesGoodsLines(
+                    *this, {.Kind = 900, .DocType = 788, .Next = NextWarehouse::Same}, consignee);
+            } else {
+                AddProtocolLines();
+            }
+        };
+    k.ServicesForCustomer = true;
+    return k;
+}
+
 void TFmCust_Fakt::btnnewClick() {
     TFmCust_M::btnnewClick();
     if (!TempCDS)
         return;
     const int tag = Tag();
-    const bool protocol = tag == kConsignedGoods;
-    if (tag != kInvoice && tag != kProforma && !protocol) {
+    if (tag != kInvoice && tag != kProforma && tag != kConsignedGoods) {
         Box("Невалиден номер Екранен документ");
         return;
     }
+    // The warehouse of the last goods line stays the default for the whole menu.
     std::string warehouse;
-    for (;;) {
-        const int kind =
-            common::ChooseLineKind(!protocol, !protocol, !protocol, !protocol, protocol, true, true,
-                                   "Продажба...", false, "По протокол", this);
-        switch (kind) {
-        case common::lkMaterials:
-        case common::lkGoods:
-        case common::lkProducts:
-            if (protocol)
-                return;
-            AddGoodsLines(kind, 22, LineDocType(), warehouse);
-            break;
-        case common::lkFixedAssets: {
-            if (protocol)
-                return;
-            documents::FixedAssetLineRequest r;
-            r.Currency = common::TrimmedText(edValuta);
-            r.Vat = Fl_DDS;
-            r.Sign = 27;
-            r.Kind = 215;
-            r.DocType = LineDocType();
-            r.Lines = TempCDS.get();
-            r.Date = AccountingDate();
-            documents::EditFixedAssetLine(r);
-            break;
-        }
-        case common::lkByProtocol:
-            if (!protocol)
-                return;
-            if (common::ReadBoolSetting(1, 971, 9711, 10)) {
-                std::string consignee = ConsigneeAnalytic();
-                AddGoodsLines(900, 22, 788, consignee);
-            } else {
-                AddProtocolLines();
-            }
-            return;
-        case common::lkServices:
-            for (;;) {
-                documents::ServiceLineRequest r;
-                r.Currency = common::TrimmedText(edValuta);
-                r.Vat = Fl_DDS;
-                r.Sign = 23;
-                r.Date = AccountingDate();
-                r.Lines = TempCDS.get();
-                r.Customer = common::TrimmedText(edID);
-                r.PriceList = common::TrimmedText(edprice);
-                r.Owner = this;
-                if (!documents::EditServiceLine(r))
-                    break;
-            }
-            break;
-        case common::lkFreeText:
-            documents::EditFreeTextLine(24, *TempCDS, true, AccountingDate(), this);
-            break;
-        default:
-            // "Изход", or a kind this menu does not offer.
-            return;
-        }
-    }
+    RunLineMenu(*this, LineKinds(warehouse));
 }
 
 void TFmCust_Fakt::EdBtnClick() {
-    if (LineCount() == 0)
-        return;
-    CorrectLine();
-}
-
-void TFmCust_Fakt::CorrectLine() {
-    const int wath = TempCDS->FieldByName("Wath").AsInteger();
-    bool changed = false;
-    switch (wath) {
-    case 200:
-    case 205:
-    case 210: {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Kind = wath;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = LineDocType();
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.Date = AccountingDate();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::CallEditSalesGoodsLine(r);
-        break;
-    }
-    case 215: {
-        documents::FixedAssetLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 27;
-        r.Kind = 215;
-        r.DocType = LineDocType();
-        r.Lines = TempCDS.get();
-        r.Date = AccountingDate();
-        r.Append = false;
-        changed = documents::EditFixedAssetLine(r);
-        break;
-    }
-    case 300: {
-        documents::ServiceLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 23;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::EditServiceLine(r);
-        break;
-    }
-    case 400:
-        documents::EditFreeTextLine(24, *TempCDS, false, AccountingDate(), this);
-        return;
-    default:
-        // Lines of the protocol list (900 and the chooser's) are not corrected here.
-        return;
-    }
-    if (changed)
-        CalcSum(false);
+    // Lines of the protocol list (900 and the chooser's) are not corrected here.
+    std::string warehouse;
+    CorrectCurrentLine(*this, LineKinds(warehouse));
 }
 
 void TFmCust_Fakt::BtnFreeTxtClick() {
@@ -658,7 +523,7 @@ bool TFmCust_Fakt::Save() {
     const int type = Tag();
     if (!SendDocumentRecords(records, *stream, type, sar1, sar2))
         return false;
-    const core::DateTime date = AccountingDate();
+    const core::DateTime date = DateOrToday(SchDate);
     const int group = MenuGroup();
     Close();
     documents::AfterDocumentSaved(true, "", "", date, type, sar1, sar2, "");

@@ -9,6 +9,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceLineEntry.h"
 
 namespace sales {
 
@@ -70,12 +71,9 @@ public:
 
 private:
     void BuildControls();
-    void AddGoodsLines(int kind, int sign, int docType, std::string& warehouse);
+    InvoiceLineKinds LineKinds(std::string& warehouse);
     void AddProtocolLines();
-    void CorrectLine();
     bool Save();
-    core::DateTime AccountingDate() const;
-    std::string ConsigneeAnalytic() const;
     int LineDocType() const;
     // The direction's own account and scheme, as its catalogue row gave them.
     std::string naprCode_, naprSmetka_, naprVari_;

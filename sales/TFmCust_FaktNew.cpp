@@ -38,6 +38,7 @@
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 #include "sales/posting/TypedTotalsRowViews.h"
 
@@ -169,13 +170,6 @@ CheckReply TFmCust_FaktNew::Reply() {
             [this](ui::Control& c) { Move(c); }};
 }
 
-core::DateTime TFmCust_FaktNew::AccountingDate() const {
-    if (!BlankDate(SchDate))
-        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
-            return *d;
-    return core::Date();
-}
-
 std::string TFmCust_FaktNew::TotalsMask() const {
     const std::string& m = common::CurrentSession().AmountMask;
     return m.empty() ? "#,##0.00" : m;
@@ -297,23 +291,13 @@ void TFmCust_FaktNew::NaprExit() {
 }
 
 void TFmCust_FaktNew::NaprDblClick() {
-    std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id",
-                         "Text" + common::CurrentSession().LanguageSuffix, "", "", "", 6, 67, 673,
-                         "Направления на продажбите", "Шифър/Код#80@Наименование#320", 320, res);
-    if (res.empty()) {
-        NaprL.SetCaption("");
-        return;
-    }
-    Napr.SetText(res);
-    NaprExit();
+    if (PickDirection(Napr, NaprL, {6, 67, 673, "Направления на продажбите", 320}))
+        NaprExit();
 }
 
 void TFmCust_FaktNew::NaprKeyUp(int& key) {
-    if (key != ui::VK_F10)
-        return;
-    key = 0;
-    NaprDblClick();
+    if (TakeF10(key))
+        NaprDblClick();
 }
 
 // ---- Typed totals --------------------------------------------------------------------------
@@ -376,28 +360,21 @@ void TFmCust_FaktNew::Memo3Exit() {
 
 // ---- Lines ---------------------------------------------------------------------------------
 
-void TFmCust_FaktNew::AddGoodsLines(int kind) {
-    std::string warehouse;
-    for (;;) {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Warehouse = warehouse;
-        r.Kind = kind;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kFeature;
-        r.Lines = TempCDS.get();
-        r.Sign = tr::kGoods;
-        r.Date = AccountingDate();
-        r.Owner = this;
-        if (!documents::CallEditSalesGoodsLine(r))
-            return;
-        if (LineCount() > 0)
-            warehouse = TempCDS->FieldByName("Skld").AsString();
-    }
+InvoiceLineKinds TFmCust_FaktNew::LineKinds() {
+    InvoiceLineKinds k;
+    k.AddGoods = [this](int kind) {
+        std::string warehouse;
+        AddSalesGoodsLines(*this, {.Kind = kind, .DocType = kFeature, .Sign = tr::kGoods},
+                           warehouse);
+    };
+    k.CorrectGoods = [this](int kind) {
+        return CorrectSalesGoodsLine(*this, kind, kFeature, tr::kGoods);
+    };
+    k.ServiceSign = tr::kService;
+    k.TextSign = tr::kText;
+    // The protocol and any other code reopen the menu.
+    k.OtherKindCloses = false;
+    return k;
 }
 
 // An empty number is drawn from the sales invoices' counter; the direction's levels follow it.
@@ -422,41 +399,7 @@ void TFmCust_FaktNew::btnnewClick() {
     TFmCust_M::btnnewClick();
     if (!TempCDS)
         return;
-    for (bool more = true; more;) {
-        const int kind = common::ChooseLineKind(true, true, true, true, true, true, true,
-                                                "Продажба...", false, "", this);
-        switch (kind) {
-        case common::lkMaterials:
-        case common::lkGoods:
-        case common::lkProducts:
-            AddGoodsLines(kind);
-            break;
-        case common::lkFixedAssets:
-            ui::ShowPlainMessage("Разработва се!");
-            break;
-        case common::lkServices:
-            for (;;) {
-                documents::ServiceLineRequest r;
-                r.Currency = common::TrimmedText(edValuta);
-                r.Vat = Fl_DDS;
-                r.Sign = tr::kService;
-                r.Date = AccountingDate();
-                r.Lines = TempCDS.get();
-                r.Owner = this;
-                if (!documents::EditServiceLine(r))
-                    break;
-            }
-            break;
-        case common::lkFreeText:
-            documents::EditFreeTextLine(tr::kText, *TempCDS, true, AccountingDate(), this);
-            break;
-        case common::lkExit:
-            more = false;
-            break;
-        default:
-            break; // the protocol and any other code reopen the menu
-        }
-    }
+    RunLineMenu(*this, LineKinds());
     try {
         DrawNumber();
     } catch (const std::exception& e) {
@@ -465,54 +408,7 @@ void TFmCust_FaktNew::btnnewClick() {
 }
 
 void TFmCust_FaktNew::EdBtnClick() {
-    if (LineCount() == 0)
-        return;
-    const int wath = TempCDS->FieldByName("Wath").AsInteger();
-    bool changed = false;
-    switch (wath) {
-    case 200:
-    case 205:
-    case 210: {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Kind = wath;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kFeature;
-        r.Lines = TempCDS.get();
-        r.Sign = tr::kGoods;
-        r.Date = AccountingDate();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::CallEditSalesGoodsLine(r);
-        break;
-    }
-    case 215:
-        ui::ShowPlainMessage("Разработва се!");
-        return;
-    case 300: {
-        documents::ServiceLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = tr::kService;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::EditServiceLine(r);
-        break;
-    }
-    case 400:
-        documents::EditFreeTextLine(tr::kText, *TempCDS, false, AccountingDate(), this);
-        return;
-    default:
-        return;
-    }
-    if (changed)
-        CalcSum(false);
+    CorrectCurrentLine(*this, LineKinds());
 }
 
 // ---- Save ----------------------------------------------------------------------------------
@@ -607,7 +503,7 @@ void TFmCust_FaktNew::OkBtnClick() {
             ui::ShowPlainMessage(e.what());
             return;
         }
-        const core::DateTime date = AccountingDate();
+        const core::DateTime date = DateOrToday(SchDate);
         if (!common::CheckStockShortage(*records, "22,25", "10,11,12,13,14,15,5,999,24,1", kFeature,
                                         date)) {
             Box("Има недостиг на количество. Корегирайте някой от редовете.");

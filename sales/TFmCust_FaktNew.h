@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 
 namespace sales {
 
@@ -64,13 +65,12 @@ public:
 
 private:
     void BuildControls();
-    void AddGoodsLines(int kind);
+    InvoiceLineKinds LineKinds();
     void DrawNumber();
     // Focuses c without running the exits and entry checks of this window on the way.
     void Move(ui::Control& c);
     // Refusals as plain messages, the focus moved without the exits on the way.
     CheckReply Reply();
-    core::DateTime AccountingDate() const;
     std::string TotalsMask() const;
     bool moving_ = false;
     int topLeft_ = 125;

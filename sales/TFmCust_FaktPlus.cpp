@@ -37,6 +37,7 @@
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/Invoice9721RowViews.h"
@@ -140,13 +141,6 @@ void TFmCust_FaktPlus::Move(ui::Control& c) {
 CheckReply TFmCust_FaktPlus::Reply() {
     return {[](const std::string& text) { ui::ShowPlainMessage(text); },
             [this](ui::Control& c) { Move(c); }};
-}
-
-core::DateTime TFmCust_FaktPlus::AccountingDate() const {
-    if (!BlankDate(SchDate))
-        if (auto d = core::TryStrToDate(common::TrimmedText(SchDate)))
-            return *d;
-    return core::Date();
 }
 
 // ---- Creation and life ---------------------------------------------------------------------
@@ -285,16 +279,10 @@ void TFmCust_FaktPlus::PreparePosting() {
 }
 
 void TFmCust_FaktPlus::NaprDblClick() {
-    std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id",
-                         "Text" + common::CurrentSession().LanguageSuffix, "", "", "", 999, 999,
-                         999, "", "Шифър/Код#80@Наименование#320", 320, res);
-    Napr.SetText(res);
-    if (res.empty()) {
-        NaprL.SetCaption("");
-        return;
-    }
-    NaprExit();
+    if (PickDirection(
+            Napr, NaprL,
+            {.Group = 999, .Menu = 999, .Feature = 999, .Width = 320, .NoChoiceEmpties = true}))
+        NaprExit();
 }
 
 void TFmCust_FaktPlus::NaprKeyUp(int& key) {
@@ -304,111 +292,50 @@ void TFmCust_FaktPlus::NaprKeyUp(int& key) {
 
 // ---- Lines ---------------------------------------------------------------------------------
 
-void TFmCust_FaktPlus::AddGoodsLines(int kind) {
-    for (;;) {
-        documents::GoodsLine9721Request r;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Date = AccountingDate();
-        // The customer's own discount percent lowers the list price.
-        r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
-        r.Sign = nr::SignOfGoodsKind(kind);
-        r.Lines = TempCDS.get();
-        r.Customer = common::TrimmedText(edID);
-        r.Kind = kind;
-        if (!documents::EditGoodsLine9721(r))
-            return;
-    }
+documents::GoodsLine9721Request TFmCust_FaktPlus::GoodsLine(int kind) {
+    documents::GoodsLine9721Request r;
+    r.PriceList = common::TrimmedText(edprice);
+    r.Currency = common::TrimmedText(edValuta);
+    r.Vat = Fl_DDS;
+    r.Date = DateOrToday(SchDate);
+    // The customer's own discount percent lowers the list price.
+    r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
+    // The kind's own line kind: a corrected line keeps its kind and its account.
+    r.Sign = nr::SignOfGoodsKind(kind);
+    r.Lines = TempCDS.get();
+    r.Customer = common::TrimmedText(edID);
+    r.Kind = kind;
+    return r;
+}
+
+InvoiceLineKinds TFmCust_FaktPlus::LineKinds() {
+    InvoiceLineKinds k;
+    k.ByProtocol = false;
+    k.AddGoods = [this](int kind) {
+        while (documents::EditGoodsLine9721(GoodsLine(kind))) {
+        }
+    };
+    k.CorrectGoods = [this](int kind) {
+        documents::GoodsLine9721Request r = GoodsLine(kind);
+        r.Append = false;
+        return documents::EditGoodsLine9721(r);
+    };
+    k.ServiceSign = nr::kSignService;
+    k.TextSign = nr::kSignText;
+    // Any other code reopens the menu.
+    k.OtherKindCloses = false;
+    return k;
 }
 
 void TFmCust_FaktPlus::btnnewClick() {
     TFmCust_M::btnnewClick();
     if (!TempCDS)
         return;
-    for (;;) {
-        const int kind = common::ChooseLineKind(true, true, true, true, false, true, true,
-                                                "Продажба...", false, "", this);
-        switch (kind) {
-        case common::lkMaterials:
-        case common::lkGoods:
-        case common::lkProducts:
-            AddGoodsLines(kind);
-            break;
-        case common::lkFixedAssets:
-            ui::ShowPlainMessage("Разработва се!");
-            break;
-        case common::lkServices:
-            for (;;) {
-                documents::ServiceLineRequest r;
-                r.Currency = common::TrimmedText(edValuta);
-                r.Vat = Fl_DDS;
-                r.Sign = nr::kSignService;
-                r.Date = AccountingDate();
-                r.Lines = TempCDS.get();
-                r.Owner = this;
-                if (!documents::EditServiceLine(r))
-                    break;
-            }
-            break;
-        case common::lkFreeText:
-            documents::EditFreeTextLine(nr::kSignText, *TempCDS, true, AccountingDate(), this);
-            break;
-        case common::lkExit:
-            return;
-        default:
-            break; // any other code reopens the menu
-        }
-    }
+    RunLineMenu(*this, LineKinds());
 }
 
 void TFmCust_FaktPlus::EdBtnClick() {
-    if (LineCount() == 0)
-        return;
-    const int wath = TempCDS->FieldByName("Wath").AsInteger();
-    bool changed = false;
-    switch (wath) {
-    case 200:
-    case 205:
-    case 210: {
-        documents::GoodsLine9721Request r;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Date = AccountingDate();
-        r.PriceMode = DiscountFlg && Discount < 0 ? 1 : 0;
-        // The kind's own line kind: a corrected line keeps its kind and its account.
-        r.Sign = nr::SignOfGoodsKind(wath);
-        r.Lines = TempCDS.get();
-        r.Customer = common::TrimmedText(edID);
-        r.Kind = wath;
-        r.Append = false;
-        changed = documents::EditGoodsLine9721(r);
-        break;
-    }
-    case 215:
-        ui::ShowPlainMessage("Разработва се!");
-        return;
-    case 300: {
-        documents::ServiceLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = nr::kSignService;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
-        r.Append = false;
-        r.Owner = this;
-        changed = documents::EditServiceLine(r);
-        break;
-    }
-    case 400:
-        documents::EditFreeTextLine(nr::kSignText, *TempCDS, false, AccountingDate(), this);
-        return;
-    default:
-        return;
-    }
-    if (changed)
-        CalcSum(false);
+    CorrectCurrentLine(*this, LineKinds());
 }
 
 // ---- Save ----------------------------------------------------------------------------------
@@ -548,7 +475,7 @@ void TFmCust_FaktPlus::OkBtnClick() {
         s.Sar1 = sar1;
         s.Sar2 = sar2;
         const int feature = Tag();
-        const core::DateTime date = AccountingDate();
+        const core::DateTime date = DateOrToday(SchDate);
         Close();
         documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
         if (ui::Form* main = ui::App().MainForm())

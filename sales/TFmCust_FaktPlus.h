@@ -10,6 +10,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
+
+namespace documents {
+struct GoodsLine9721Request;
+}
 
 namespace sales {
 
@@ -66,11 +71,11 @@ protected:
 
 private:
     void BuildControls();
-    void AddGoodsLines(int kind);
+    documents::GoodsLine9721Request GoodsLine(int kind);
+    InvoiceLineKinds LineKinds();
     void Move(ui::Control& c);
     // Refusals as plain messages, the focus moved without the exits on the way.
     CheckReply Reply();
-    core::DateTime AccountingDate() const;
     bool moving_ = false;
     int topLeft_ = 125;
 };

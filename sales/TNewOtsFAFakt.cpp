@@ -36,6 +36,7 @@
 #include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceHeaderFields.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 
 namespace sales {
@@ -79,18 +80,6 @@ std::string QuotedLiteral(const std::string& value) {
 bool TextAsBool(const std::string& s) {
     const std::string t = core::UpperCase(core::Trim(s));
     return t == "TRUE" || t == "1" || t == "T";
-}
-
-bool EmptyDate(const ui::MaskEdit& e) {
-    const std::string t = core::Trim(e.Text());
-    return t.empty() || t == "__.__.____" || t == "  .  .    ";
-}
-
-core::DateTime DateOrToday(const ui::MaskEdit& e) {
-    if (!EmptyDate(e))
-        if (auto d = core::TryStrToDate(core::Trim(e.Text())))
-            return *d;
-    return core::Date();
 }
 
 // The note kinds: the number of the invoice referred to is asked.
@@ -335,7 +324,7 @@ void TNewOtsFAFakt::Timer1Timer() {
         ui::App().Beep();
         Timer1.SetInterval(2000);
     }
-    if (AutoUpdateDocDates && !EmptyDate(SchDate)) {
+    if (AutoUpdateDocDates && !DateEmpty(SchDate)) {
         const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
         if (sch && sch->value < core::Date().value) {
             const std::string today = core::FormatDateTime("dd.mm.yyyy", core::Date());
@@ -457,19 +446,12 @@ void TNewOtsFAFakt::WidDocDblClick() {
     common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", filter, 0,
                          0, 0, "810. Видове първични документи",
                          "Шифър/Код#80@Наименование#320@Съкращение#80", 0, res);
-    if (res.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    WidDoc.SetText(res);
-    WidDocExit();
+    TakeChoice(res, WidDoc, &VidDL, [this] { WidDocExit(); });
 }
 
 void TNewOtsFAFakt::WidDocKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         WidDocDblClick();
-    }
 }
 
 void TNewOtsFAFakt::SdelExit() {
@@ -510,7 +492,7 @@ void TNewOtsFAFakt::SdelExit() {
         return;
     }
     const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
-    if (!EmptyDate(SchDate) && sch && sch->value < core::EncodeDate(2007, 1, 1).value) {
+    if (!DateEmpty(SchDate) && sch && sch->value < core::EncodeDate(2007, 1, 1).value) {
         edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
         edValuta.SetEnabled(false);
         LVal.SetEnabled(false);
@@ -609,25 +591,16 @@ void TNewOtsFAFakt::NaprExit(bool moveToLines) {
     if (running.Again())
         return;
     fl501 = false;
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    const auto d = TakeSalesDirection(Napr, NaprL,
+                                      {[this](const std::string& text) { ShowMessage789(text); },
+                                       [](ui::Control& c) { c.SetFocus(); }});
+    if (!d)
         return;
-    }
-    std::string row;
-    if (!common::KartArrayNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,MarjFl,Text" + Suffix(),
-                                   {common::KeyValue::Unicode(code)}, row, 0)) {
-        ShowMessage789("Не е намерено счетоводно направление!");
-        Napr.Clear();
-        NaprL.SetCaption("");
-        Napr.SetFocus();
-        return;
-    }
     const auto& s = common::CurrentSession();
-    GSmetka = Part(row, 0);
-    GVari = ApplyWorkstationMarkers(Part(row, 1), s.FixedWarehouse, s.FixedMol);
-    MarjFL = TextAsBool(Part(row, 2));
-    NaprL.SetCaption(Part(row, 3));
+    GSmetka = d->Account;
+    GVari = ApplyWorkstationMarkers(d->Scheme, s.FixedWarehouse, s.FixedMol);
+    MarjFL = d->Margin;
+    NaprL.SetCaption(d->Name);
     ResolveScheme();
     if (moveToLines && btnnew.Enabled() && Visible())
         btnnew.SetFocus();
@@ -645,24 +618,14 @@ bool TNewOtsFAFakt::ResolveAgainAtSave() {
 }
 
 void TNewOtsFAFakt::NaprDblClick() {
-    std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + Suffix(), "", "", "", 0,
-                         0, 0, "Направления на продажбата", "Шифър/Код#80@Наименование#320", 0,
-                         res);
-    if (res.empty())
-        return;
-    Napr.SetText(res);
-    if (btnnew.Enabled())
-        btnnew.SetFocus(); // leaving the direction runs its exit
-    else
-        NaprExit();
+    if (PickDirection(Napr, NaprL,
+                      {.Title = "Направления на продажбата", .NoChoiceClearsName = false}))
+        LeaveChosenDirection(btnnew.Enabled(), btnnew, [this] { NaprExit(); });
 }
 
 void TNewOtsFAFakt::NaprKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         NaprDblClick();
-    }
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -687,7 +650,7 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
         return;
     }
     const auto steps = HeaderEntrySteps(
-        *this, WidDoc, Napr, {.Blank = EmptyDate, .PriceList = ForcePriceLst ? &edprice : nullptr});
+        *this, WidDoc, Napr, {.Blank = DateEmpty, .PriceList = ForcePriceLst ? &edprice : nullptr});
     if (const HeaderEntryStep* step = FirstMissingHeaderStep(S, steps))
         stop(*step->Field, step->Text, true);
 }
@@ -726,12 +689,6 @@ std::string TNewOtsFAFakt::DefaultVatColumn() const {
     return column;
 }
 
-std::string TNewOtsFAFakt::ConsigneeAnalytic() const {
-    const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(common::TrimmedText(edID),
-                                 length > 0 ? static_cast<int>(length) : 9);
-}
-
 void TNewOtsFAFakt::TakeLastLineDefaults() {
     if (!TempCDS || LineCount() == 0)
         return;
@@ -749,26 +706,20 @@ double RateOf(const ui::Edit& e) {
 
 } // namespace
 
+documents::GoodsLineRequest TNewOtsFAFakt::InvoiceGoodsLine(int kind) {
+    documents::GoodsLineRequest r = SalesGoodsLine(*this, kind, kDocType, 22);
+    r.Contract = ContractNom;
+    r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
+    return r;
+}
+
 void TNewOtsFAFakt::AddGoodsLines(int kind) {
     auto request = [this, kind] {
-        documents::GoodsLineRequest r;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Contract = ContractNom;
+        documents::GoodsLineRequest r = InvoiceGoodsLine(kind);
         r.Rate = RateOf(LVal);
         r.DefaultVatColumn = defVatColumn_;
         r.DefaultVatPercent = defVatPercent_;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = defWarehouse_;
-        r.Kind = kind;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = AccountingDate();
-        r.Owner = this;
         return r;
     };
     while (documents::CallEditInvoiceGoodsLine(request())) {
@@ -804,22 +755,12 @@ void TNewOtsFAFakt::SellWholeStock(int kind) {
             if (common::KartNoToName("FBDATA", "Mat", "PrDDS", mat, prc, true))
                 percent = core::ParseAmountDef(prc, percent);
         }
-        documents::GoodsLineRequest r;
+        documents::GoodsLineRequest r = InvoiceGoodsLine(kind);
         r.PriceList = SALLPrice;
-        r.Vat = Fl_DDS;
-        r.Contract = ContractNom;
+        r.Currency.clear();
         r.DefaultVatColumn = defVatColumn_;
         r.DefaultVatPercent = percent;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = SellAllSkl;
-        r.Kind = kind;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = AccountingDate();
-        r.Owner = this;
         r.ImportCode = mat;
         r.ImportQuantity = nal->FieldByName("Kol").AsFloat();
         r.Silent = true;
@@ -831,43 +772,22 @@ void TNewOtsFAFakt::SellWholeStock(int kind) {
 
 void TNewOtsFAFakt::AddConsignmentLines(int kind) {
     if (kind == 220 && core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
+        documents::GoodsLineRequest r = SalesGoodsLine(*this, 900, kDocType, 22);
+        r.HideAveragePrice = false; // the window's flag is not passed for goods by protocol
         r.Rate = RateOf(LVal);
-        r.Warehouse = ConsigneeAnalytic();
-        r.Kind = 900;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.Date = AccountingDate();
-        r.Owner = this;
+        r.Warehouse = ConsigneeAnalytic(*this);
         while (documents::CallEditSalesGoodsLine(r)) {
         }
         return;
     }
-    documents::ConsignmentLineRequest r;
-    r.PriceList = common::TrimmedText(edprice);
-    r.Currency = common::TrimmedText(edValuta);
-    r.Vat = Fl_DDS;
-    r.Date = AccountingDate();
-    r.Lines = TempCDS.get();
-    r.DocType = kDocType;
-    r.Customer = common::TrimmedText(edID);
     if (kind == 220) {
-        r.Kind = 900;
-        r.Sign = 22;
-        r.Warehouse = ConsigneeAnalytic();
+        const documents::ConsignmentLineRequest r = ConsigneeLine(*this, kDocType);
         while (documents::EditConsignmentProtocolLine(r)) {
         }
         return;
     }
     Prot_Fl = true;
-    r.Kind = 9751;
-    r.Sign = 55;
+    const documents::ConsignmentLineRequest r = ConsignmentLine(*this, kDocType, 9751, 55);
     for (;;) {
         const ConsiEntry raised;
         if (!documents::EditConsignmentProtocolLine(r))
@@ -877,17 +797,11 @@ void TNewOtsFAFakt::AddConsignmentLines(int kind) {
 
 void TNewOtsFAFakt::AddServiceLines(bool& endLoop) {
     for (;;) {
-        documents::ServiceLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 23;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
+        documents::ServiceLineRequest r = ServiceLine(*this, 23);
         r.PriceList = common::TrimmedText(edprice);
         r.Customer = common::TrimmedText(edID);
         r.DefaultVatColumn = defVatColumn_;
         r.Contract = ContractNom;
-        r.Owner = this;
         if (!documents::EditServiceLine(r))
             return;
         TakeLastLineDefaults();
@@ -920,14 +834,7 @@ void TNewOtsFAFakt::btnnewClick() {
             AddGoodsLines(kind);
             break;
         case common::lkFixedAssets: {
-            documents::FixedAssetLineRequest r;
-            r.Currency = common::TrimmedText(edValuta);
-            r.Vat = Fl_DDS;
-            r.Sign = 27;
-            r.Date = AccountingDate();
-            r.Lines = TempCDS.get();
-            r.DocType = kDocType;
-            r.Kind = 215;
+            documents::FixedAssetLineRequest r = FixedAssetLine(*this, kDocType);
             r.VatColumn = defVatColumn_;
             documents::EditFixedAssetLine(r);
             break;
@@ -971,53 +878,27 @@ void TNewOtsFAFakt::EdBtnClick() {
     case 200:
     case 205:
     case 210: {
-        documents::GoodsLineRequest r;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Contract = ContractNom;
+        documents::GoodsLineRequest r = InvoiceGoodsLine(wath);
         r.Rate = RateOf(LVal);
         r.DefaultVatColumn = DefaultVatColumn();
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Kind = wath;
-        r.Customer = common::TrimmedText(edID);
-        r.DocType = kDocType;
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = AccountingDate();
         r.Append = false;
-        r.Owner = this;
         if (!documents::CallEditInvoiceGoodsLine(r) && common::ReadBoolSetting(1, 703, 789, 612) &&
             LineCount() > 0)
             TempCDS->Delete();
         break;
     }
     case 215: {
-        documents::FixedAssetLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 27;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
-        r.DocType = 788;
-        r.Kind = 215;
+        documents::FixedAssetLineRequest r = FixedAssetLine(*this, 788);
         r.Append = false;
         documents::EditFixedAssetLine(r);
         break;
     }
     case 300: {
-        documents::ServiceLineRequest r;
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 23;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
+        documents::ServiceLineRequest r = ServiceLine(*this, 23);
         r.Append = false;
         r.PriceList = common::TrimmedText(edprice);
         r.Customer = common::TrimmedText(edID);
         r.Contract = ContractNom;
-        r.Owner = this;
         documents::EditServiceLine(r);
         break;
     }
@@ -1025,18 +906,8 @@ void TNewOtsFAFakt::EdBtnClick() {
         documents::EditFreeTextLine(24, *TempCDS, false, DocumentDate(), this);
         return;
     case 900: {
-        documents::ConsignmentLineRequest r;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Currency = common::TrimmedText(edValuta);
-        r.Vat = Fl_DDS;
-        r.Date = AccountingDate();
-        r.Lines = TempCDS.get();
-        r.DocType = kDocType;
-        r.Customer = common::TrimmedText(edID);
-        r.Kind = 900;
-        r.Sign = 22;
+        documents::ConsignmentLineRequest r = ConsigneeLine(*this, kDocType);
         r.Append = false;
-        r.Warehouse = ConsigneeAnalytic();
         documents::EditConsignmentProtocolLine(r);
         break;
     }

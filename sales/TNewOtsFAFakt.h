@@ -13,6 +13,10 @@
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceFieldContext.h"
 
+namespace documents {
+struct GoodsLineRequest;
+}
+
 namespace sales {
 
 class TNewOtsFAFakt : public documents::TFmCust_M {
@@ -236,13 +240,13 @@ private:
     void EnableDiscountGroups(bool on);
     // The special scheme's panel shows only while no other discount is chosen.
     void ApplyDiscountPanelRule(bool withNoYOSK);
+    documents::GoodsLineRequest InvoiceGoodsLine(int kind);
     void AddGoodsLines(int kind);
     void SellWholeStock(int kind);
     void AddConsignmentLines(int kind);
     void AddServiceLines(bool& endLoop);
     void TakeLastLineDefaults();
     std::string DefaultVatColumn() const;
-    std::string ConsigneeAnalytic() const;
     core::DateTime AccountingDate() const;
     core::DateTime DocumentDate() const;
     double LineTotalWithVat() const;

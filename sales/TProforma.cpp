@@ -657,17 +657,12 @@ void TProforma::WidDocDblClick() {
     common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + LangSuffix(), "Sdelki_Fakt",
                          "VidDoc", "D1.Sdelki=" + std::to_string(core::StrToInt(deal)), 4, 801, 810,
                          "810. Видове първични документи", "", 0, res);
-    if (res.empty())
-        return;
-    WidDoc.SetText(res);
-    WidDocExit();
+    TakeChoice(res, WidDoc, nullptr, [this] { WidDocExit(); });
 }
 
 void TProforma::WidDocKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         WidDocDblClick();
-    }
 }
 
 // ---- Direction and posting account ---------------------------------------------------------
@@ -677,22 +672,15 @@ void TProforma::NaprExit(bool moveOn) {
     if (running.Again())
         return;
     fl501 = false;
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    // A refused direction keeps the focus where it is.
+    const auto d = TakeSalesDirection(
+        Napr, NaprL,
+        {[this](const std::string& text) { ReportOrCollect(text); }, [](ui::Control&) {}});
+    if (!d)
         return;
-    }
-    std::string row;
-    if (!common::KartArrayNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + LangSuffix(),
-                                   {common::KeyValue::Unicode(code)}, row, 0)) {
-        ReportOrCollect("Не е намерено счетоводно направление!");
-        Napr.Clear();
-        NaprL.SetCaption("");
-        return;
-    }
-    NaprL.SetCaption(FieldOf(row, 2));
-    GSmetka = FieldOf(row, 0);
-    GVari = FieldOf(row, 1);
+    NaprL.SetCaption(d->Name);
+    GSmetka = d->Account;
+    GVari = d->Scheme;
     ResolveSalesPosting();
     if (!moveOn)
         return;
@@ -707,24 +695,14 @@ void TProforma::ResolveSalesPosting() {
 }
 
 void TProforma::NaprDblClick() {
-    std::string res;
-    common::ShowHelpList(Napr.Text(), "FBDATA", "Napr_Prod", "id", "Text" + LangSuffix(), "", "",
-                         "", 0, 0, 0, "Направления на продажбите", "Шифър/Код#80@Наименование#320",
-                         0, res);
-    if (res.empty())
-        return;
-    Napr.SetText(res);
-    if (!SilentMode && btnnew.CanFocus())
-        btnnew.SetFocus(); // leaving the direction runs its exit
-    else
-        NaprExit();
+    if (PickDirection(Napr, NaprL,
+                      {.Title = "Направления на продажбите", .NoChoiceClearsName = false}))
+        LeaveChosenDirection(!SilentMode && btnnew.CanFocus(), btnnew, [this] { NaprExit(); });
 }
 
 void TProforma::NaprKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
+    if (TakeF10(key))
         NaprDblClick();
-    }
 }
 
 // ---- Dates ---------------------------------------------------------------------------------
@@ -997,17 +975,7 @@ void TProforma::CustODateExit() {
 }
 
 void RegisterProformaWindow() {
-    features::RegisterFeatureForm(
-        "TProforma", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            TProforma* f = nullptr;
-            if (owner != nullptr) {
-                f = &ui::CreateForm<TProforma>(*owner, call.Feature);
-                f->SetFormStyle(ui::FormStyle::MDIChild);
-            } else {
-                f = ui::MakeForm<TProforma>(call.Feature).release();
-            }
-            return *f;
-        });
+    RegisterWindowFormOfFeature<TProforma>("TProforma");
 }
 
 } // namespace sales
