@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "sales/RecordSetLine.h"
 
 namespace sales {
 
@@ -19,41 +20,12 @@ namespace drows = direction_invoice_rows;
 namespace direction_record_set {
 namespace {
 
-class LineRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using LineRefused = LineValueRefused;
 
-// The values of the current line.
-class Line {
-public:
-    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
-
-    std::string Text(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr || f->IsNull())
-            return {};
-        if (data::IsNumericFieldType(f->DataType()))
-            return core::DotFloatToStr(f->AsFloat());
-        return f->AsString();
-    }
-    // The field as a number (0 when empty); a value that is no number refuses the line.
-    std::string Number(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        double v = 0;
-        if (f != nullptr && !f->IsNull())
-            v = data::IsNumericFieldType(f->DataType())
-                    ? f->AsFloat()
-                    : core::ParseAmount(core::Trim(f->AsString()));
-        if (v == core::kNotANumber || !std::isfinite(v))
-            throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return core::DotFloatToStr(v);
-    }
-    int Ordinal() const { return ordinal_; }
-
-private:
-    data::DataSet& ds_;
-    int ordinal_;
+// The line as this record set reads it.
+struct Line : RecordSetLine {
+    Line(data::DataSet& ds, int ordinal)
+        : RecordSetLine(ds, ordinal, MissingField::Empty, TextNumbers::Amount) {}
 };
 
 void Append(data::DataSet& records, int& no, std::int64_t tipRec, const std::string& sud) {
@@ -66,25 +38,16 @@ void Append(data::DataSet& records, int& no, const data::RowWriter& row) {
     Append(records, no, row.TipRec(), row.Sud());
 }
 
-data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
-    data::RowAccount a{l.Text(account), {}};
-    for (std::size_t i = 0; i < 5; ++i)
-        a.An[i] = l.Text(levels[i]);
-    return a;
-}
-
-constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
-constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
-
 drows::GoodsWriter GoodsRow(int sign, const Line& l) {
     drows::GoodsWriter r(sign);
     r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
     r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
-    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
-    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
-    r.SetDDSText(l.Number("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
-    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetKol1Text(l.NumberText("Kol1")).SetKol2Text(l.NumberText("Kol2"));
+    r.SetEdCenaText(l.NumberText("EdCena")).SetSumaText(l.NumberText("Suma"));
+    r.SetDDSText(l.NumberText("DDS"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(LineAccountPath(l, "Smetka_Pr", kLineLevelsPr))
+        .SetMSmetka_Pr(l.Text("MSmetka_Pr"));
     r.SetCenaSchText(l.Text("CenaSch")).SetOrdinal(std::to_string(l.Ordinal()));
     r.SetWath(l.Text("Wath"));
     return r;
@@ -93,10 +56,10 @@ drows::GoodsWriter GoodsRow(int sign, const Line& l) {
 drows::ServiceWriter ServiceRow(const Line& l) {
     drows::ServiceWriter r;
     r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
-    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
-    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
-    r.SetDDSText(l.Number("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetKol1Text(l.NumberText("Kol1")).SetKol2Text(l.NumberText("Kol2"));
+    r.SetEdCenaText(l.NumberText("EdCena")).SetSumaText(l.NumberText("Suma"));
+    r.SetDDSText(l.NumberText("DDS"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
     r.SetOrdinal(std::to_string(l.Ordinal()));
     return r;
 }

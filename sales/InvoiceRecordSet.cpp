@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/RowView.h"
+#include "sales/RecordSetLine.h"
 
 namespace sales {
 
@@ -22,55 +23,9 @@ namespace rows = invoice_rows;
 namespace invoice_record_set {
 namespace {
 
-bool TextTrue(const std::string& s) {
-    const std::string t = core::UpperCase(core::Trim(s));
-    return t == "TRUE" || t == "1" || t == "T";
-}
+using LineRefused = LineValueRefused;
 
-// A line check's refusal: its message is shown before the general one.
-class LineRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The values of the current line.
-class Line {
-public:
-    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
-
-    // The field's text: empty for no value, numbers in the general format.
-    std::string Text(const char* name) const {
-        const data::Field& f = ds_.FieldByName(name);
-        if (f.IsNull())
-            return {};
-        if (data::IsNumericFieldType(f.DataType()))
-            return core::DotFloatToStr(f.AsFloat());
-        return f.AsString();
-    }
-    // The field as a number; a value that is no number refuses the line.
-    double Number(const char* name) const {
-        const auto v = LineNumber(ds_.FieldByName(name));
-        if (!v)
-            throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return *v;
-    }
-    std::string NumberText(const char* name) const { return core::DotFloatToStr(Number(name)); }
-    int Ordinal() const { return ordinal_; }
-
-private:
-    data::DataSet& ds_;
-    int ordinal_;
-};
-
-data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
-    data::RowAccount a{l.Text(account), {}};
-    for (std::size_t i = 0; i < 5; ++i)
-        a.An[i] = l.Text(levels[i]);
-    return a;
-}
-
-constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
-constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
+using Line = RecordSetLine;
 
 // Values 1-26 of the goods, consignment and fixed-scheme rows.
 template <class Writer> void FillGoodsStart(Writer& r, const Line& l) {
@@ -78,14 +33,15 @@ template <class Writer> void FillGoodsStart(Writer& r, const Line& l) {
     r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
     r.SetKol1(l.Number("Kol1")).SetKol2(l.Number("Kol2")).SetEdCena(l.Number("EdCena"));
     r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
-    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(LineAccountPath(l, "Smetka_Pr", kLineLevelsPr))
+        .SetMSmetka_Pr(l.Text("MSmetka_Pr"));
     r.SetCenaSchText(l.Text("CenaSch")).SetOrdinal(std::to_string(l.Ordinal()));
 }
 
 // Values 27-31, the same in the goods and consignment rows.
 template <class Writer> void FillGoodsMiddle(Writer& r, const Line& l) {
-    r.SetSecMqrkaFlag(TextTrue(l.Text("SecMqrkaFlag")));
+    r.SetSecMqrkaFlag(LineFlagTrue(l.Text("SecMqrkaFlag")));
     r.SetKol2Again(l.Number("Kol2")).SetEdCenaAgain(l.Number("EdCena"));
     r.SetPlus("+").SetKoefText(l.Text("Koef"));
 }
@@ -123,7 +79,7 @@ rows::ServiceWriter ServiceRow(const Line& l, const InvoiceRecordInput& in,
     r.SetKol1(l.Number("Kol1")).SetKol2(l.Number("Kol2")).SetEdCena(l.Number("EdCena"));
     r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
     const std::string prefix = in.OffBalance ? "9" : "";
-    data::RowAccount account = PathOf(l, "Smetka", kLevels);
+    data::RowAccount account = LineAccountPath(l, "Smetka", kLineLevels);
     account.Sm = prefix + account.Sm;
     r.SetSmetkaPath(account);
     const std::string msmetka = l.Text("MSmetka");

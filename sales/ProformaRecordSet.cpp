@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "sales/RecordSetLine.h"
 
 namespace sales {
 
@@ -20,59 +21,13 @@ namespace prows = proforma_rows;
 namespace proforma_record_set {
 namespace {
 
-bool TextTrue(const std::string& s) {
-    const std::string t = core::UpperCase(core::Trim(s));
-    return t == "TRUE" || t == "1" || t == "T";
-}
+using LineRefused = LineValueRefused;
 
-class LineRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// The line as this record set reads it.
+struct Line : RecordSetLine {
+    Line(data::DataSet& ds, int ordinal)
+        : RecordSetLine(ds, ordinal, MissingField::Error, TextNumbers::Amount) {}
 };
-
-// The values of the current line.
-class Line {
-public:
-    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
-
-    // The field's text: empty for no value, numbers in the general format.
-    std::string Text(const char* name) const {
-        const data::Field& f = ds_.FieldByName(name);
-        if (f.IsNull())
-            return {};
-        if (data::IsNumericFieldType(f.DataType()))
-            return core::DotFloatToStr(f.AsFloat());
-        return f.AsString();
-    }
-    // The field as a number (0 when empty); a value that is no number refuses the line.
-    std::string Number(const char* name) const {
-        const data::Field& f = ds_.FieldByName(name);
-        double v = 0;
-        if (!f.IsNull()) {
-            v = data::IsNumericFieldType(f.DataType())
-                    ? f.AsFloat()
-                    : core::ParseAmount(core::Trim(f.AsString()));
-        }
-        if (v == core::kNotANumber || !std::isfinite(v))
-            throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return core::DotFloatToStr(v);
-    }
-    int Ordinal() const { return ordinal_; }
-
-private:
-    data::DataSet& ds_;
-    int ordinal_;
-};
-
-data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
-    data::RowAccount a{l.Text(account), {}};
-    for (std::size_t i = 0; i < 5; ++i)
-        a.An[i] = l.Text(levels[i]);
-    return a;
-}
-
-constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
-constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
 
 // The row's values joined with CR LF, no break after the last: the form these rows are sent in.
 std::string SentSud(const data::RowWriter& r) {
@@ -89,19 +44,20 @@ std::string SentSud(const data::RowWriter& r) {
 template <class Writer> void FillGoodsStart(Writer& r, const Line& l) {
     r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
     r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
-    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
-    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
-    r.SetDDSText(l.Number("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
-    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetKol1Text(l.NumberText("Kol1")).SetKol2Text(l.NumberText("Kol2"));
+    r.SetEdCenaText(l.NumberText("EdCena")).SetSumaText(l.NumberText("Suma"));
+    r.SetDDSText(l.NumberText("DDS"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(LineAccountPath(l, "Smetka_Pr", kLineLevelsPr))
+        .SetMSmetka_Pr(l.Text("MSmetka_Pr"));
     r.SetCenaSchText(l.Text("CenaSch"));
 }
 
 // Values 26-31, the same in the goods and consignment rows.
 template <class Writer> void FillGoodsMiddle(Writer& r, const Line& l) {
     r.SetOrdinal(std::to_string(l.Ordinal()));
-    r.SetSecMqrkaFlag(TextTrue(l.Text("SecMqrkaFlag")));
-    r.SetKol2AgainText(l.Number("Kol2")).SetEdCenaAgainText(l.Number("EdCena"));
+    r.SetSecMqrkaFlag(LineFlagTrue(l.Text("SecMqrkaFlag")));
+    r.SetKol2AgainText(l.NumberText("Kol2")).SetEdCenaAgainText(l.NumberText("EdCena"));
     r.SetPlus("+").SetKoefText(l.Text("Koef"));
 }
 
@@ -110,8 +66,8 @@ prows::GoodsWriter GoodsRow(int sign, const Line& l, const ProformaRecordInput& 
     FillGoodsStart(r, l);
     FillGoodsMiddle(r, l);
     const bool chain = sign == prows::kGoodsExcise;
-    r.SetPE_DEText(chain ? l.Number("PE_DE") : "0");
-    r.SetDEText(chain ? l.Number("DE") : "0");
+    r.SetPE_DEText(chain ? l.NumberText("PE_DE") : "0");
+    r.SetDEText(chain ? l.NumberText("DE") : "0");
     r.SetOtsGrp(in.DiscountFlg ? l.Text("OtsGrp") : "0");
     r.SetOtsSumPrcText(in.DiscountFlg ? l.Text("OtsSumPrc") : "0");
     r.SetOtsStoinostText(in.DiscountFlg ? l.Text("OtsStoinost") : "0");
@@ -131,10 +87,10 @@ prows::GoodsWriter GoodsRow(int sign, const Line& l, const ProformaRecordInput& 
 prows::ServiceWriter ServiceRow(const Line& l, const std::string& custId) {
     prows::ServiceWriter r;
     r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
-    r.SetKol1Text(l.Number("Kol1")).SetKol2Text(l.Number("Kol2"));
-    r.SetEdCenaText(l.Number("EdCena")).SetSumaText(l.Number("Suma"));
-    r.SetDDSText(l.Number("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetKol1Text(l.NumberText("Kol1")).SetKol2Text(l.NumberText("Kol2"));
+    r.SetEdCenaText(l.NumberText("EdCena")).SetSumaText(l.NumberText("Suma"));
+    r.SetDDSText(l.NumberText("DDS"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
     r.SetOrdinal(std::to_string(l.Ordinal())).SetIsService("True").SetRS(l.Text("RS"));
     r.SetCustId(custId);
     r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
@@ -160,7 +116,7 @@ prows::ExciseWriter ExciseRow(const Line& l) {
     FillGoodsStart(r, l);
     r.SetOrdinal(std::to_string(l.Ordinal()));
     r.SetSchemeAn1(l.Text("Mat_Usl"));
-    r.SetAkcizText(l.Number("Akciz"));
+    r.SetAkcizText(l.NumberText("Akciz"));
     return r;
 }
 

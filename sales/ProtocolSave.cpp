@@ -21,6 +21,7 @@
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceRecordSet.h"
 #include "sales/ProtocolWindow.h"
+#include "sales/RecordSetLine.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/ProtocolRowViews.h"
 
@@ -37,40 +38,12 @@ constexpr const char* kRegister = "S_ProtVal";
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 971;
 
-class LineRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using LineRefused = LineValueRefused;
 
-// The values of the current line.
-class Line {
-public:
-    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
-
-    // The field's text: empty for no value, numbers in the general format.
-    std::string Text(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr || f->IsNull())
-            return {};
-        if (data::IsNumericFieldType(f->DataType()))
-            return core::DotFloatToStr(f->AsFloat());
-        return f->AsString();
-    }
-    double Number(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr)
-            return 0;
-        const auto v = LineNumber(*f);
-        if (!v)
-            throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return *v;
-    }
-    std::string NumberText(const char* name) const { return core::DotFloatToStr(Number(name)); }
-    std::string Ordinal() const { return std::to_string(ordinal_); }
-
-private:
-    data::DataSet& ds_;
-    int ordinal_;
+// The line as this record set reads it.
+struct Line : RecordSetLine {
+    Line(data::DataSet& ds, int ordinal)
+        : RecordSetLine(ds, ordinal, MissingField::Empty, TextNumbers::Dot) {}
 };
 
 // Values 1-10, the same in the goods rows and the protocol rows.
@@ -81,21 +54,13 @@ template <class Writer> void FillStart(Writer& r, const Line& l) {
     r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
 }
 
-data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
-    data::RowAccount a{l.Text(account), {}};
-    for (std::size_t i = 0; i < 5; ++i)
-        a.An[i] = l.Text(levels[i]);
-    return a;
-}
-
-constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
-constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
-
 pr::GoodsWriter GoodsRow(const Line& l) {
     pr::GoodsWriter r;
     FillStart(r, l);
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels));
-    r.SetCenaSchText(l.Text("CenaSch")).SetWath(l.Text("Wath")).SetOrdinal(l.Ordinal());
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels));
+    r.SetCenaSchText(l.Text("CenaSch"))
+        .SetWath(l.Text("Wath"))
+        .SetOrdinal(std::to_string(l.Ordinal()));
     r.SetKoefText(l.Text("Koef")).SetOtsGrp(l.Text("OtsGrp"));
     r.SetOtsSumPrcText(l.Text("OtsSumPrc")).SetOtsStoinostText(l.Text("OtsStoinost"));
     return r;
@@ -109,9 +74,11 @@ pr::FromProtocolWriter FromProtocolRow(const ProtocolRecordInput& in, const Line
     std::string shown = core::FormatFloat(in.PriceMask, book, core::DotFormatSettings());
     shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
     r.SetCenaSch(core::ParseAmountDef(shown, book));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels));
-    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr));
-    r.SetOrdinal(l.Ordinal()).SetKoefText(l.Text("Koef")).SetOtsGrp(l.Text("OtsGrp"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels));
+    r.SetSmetka_PrPath(LineAccountPath(l, "Smetka_Pr", kLineLevelsPr));
+    r.SetOrdinal(std::to_string(l.Ordinal()))
+        .SetKoefText(l.Text("Koef"))
+        .SetOtsGrp(l.Text("OtsGrp"));
     r.SetOtsSumPrcText(l.Text("OtsSumPrc")).SetOtsStoinostText(l.Text("OtsStoinost"));
     r.SetProtocol(in.ProtocolNumber).SetCustId(in.CustomerId);
     return r;
@@ -153,7 +120,9 @@ ProtocolRecordResult BuildProtocolRecords(const ProtocolRecordInput& in, data::D
                 else
                     append(goods);
             } else if (sign == pr::kText) {
-                append(pr::TextWriter().SetText(l.Text("Text")).SetOrdinal(l.Ordinal()));
+                append(pr::TextWriter()
+                           .SetText(l.Text("Text"))
+                           .SetOrdinal(std::to_string(l.Ordinal())));
             } else {
                 append(ps::FromProtocolRow(in, l));
             }

@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "sales/RecordSetLine.h"
 
 namespace sales {
 
@@ -20,61 +21,22 @@ namespace {
 
 namespace sr = second_invoice_rows;
 
-bool TextTrue(const std::string& s) {
-    const std::string t = core::UpperCase(core::Trim(s));
-    return t == "TRUE" || t == "1" || t == "T";
-}
-
 using LineRefused = LineValueRefused;
 
-// The values of the current line; a field the dataset lacks reads as empty.
-class Line {
-public:
-    Line(data::DataSet& ds, int ordinal) : ds_(ds), ordinal_(ordinal) {}
-
-    std::string Text(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr || f->IsNull())
-            return {};
-        if (data::IsNumericFieldType(f->DataType()))
-            return core::DotFloatToStr(f->AsFloat());
-        return f->AsString();
-    }
-    // The field as a number; a value that is no number refuses the line.
-    double Value(const char* name) const {
-        const data::Field* f = ds_.FindField(name);
-        if (f == nullptr)
-            return 0;
-        const auto v = LineNumber(*f);
-        if (!v)
-            throw LineRefused("Невалиден тип на данните!\r\nРед " + std::to_string(ordinal_));
-        return *v;
-    }
-    bool Has(const char* name) const { return ds_.FindField(name) != nullptr; }
-    int Ordinal() const { return ordinal_; }
-
-private:
-    data::DataSet& ds_;
-    int ordinal_;
+// The line as this record set reads it.
+struct Line : RecordSetLine {
+    Line(data::DataSet& ds, int ordinal)
+        : RecordSetLine(ds, ordinal, MissingField::Empty, TextNumbers::Dot) {}
 };
-
-data::RowAccount PathOf(const Line& l, const char* account, const char* const (&levels)[5]) {
-    data::RowAccount a{l.Text(account), {}};
-    for (std::size_t i = 0; i < 5; ++i)
-        a.An[i] = l.Text(levels[i]);
-    return a;
-}
-
-constexpr const char* kLevels[5] = {"An1", "An2", "An3", "An4", "An5"};
-constexpr const char* kLevelsPr[5] = {"An1_Pr", "An2_Pr", "An3_Pr", "An4_Pr", "An5_Pr"};
 
 // Values 1-5 and 7, 9-26, the same in the goods and excise rows.
 template <class Writer> void FillGoodsCommon(Writer& r, const Line& l) {
     r.SetSkld(l.Text("Skld")).SetMat_Usl(l.Text("Mat_Usl")).SetNoPart(l.Text("NoPart"));
     r.SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
-    r.SetKol2(l.Value("Kol2")).SetSuma(l.Value("Suma")).SetDDS(l.Value("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
-    r.SetSmetka_PrPath(PathOf(l, "Smetka_Pr", kLevelsPr)).SetMSmetka_Pr(l.Text("MSmetka_Pr"));
+    r.SetKol2(l.Number("Kol2")).SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetSmetka_PrPath(LineAccountPath(l, "Smetka_Pr", kLineLevelsPr))
+        .SetMSmetka_Pr(l.Text("MSmetka_Pr"));
     r.SetCenaSchText(l.Text("CenaSch")).SetOrdinal(std::to_string(l.Ordinal()));
 }
 
@@ -82,19 +44,19 @@ template <class Writer> void FillGoodsCommon(Writer& r, const Line& l) {
 // over the first-unit quantity.
 double FirstUnitPrice(const Line& l) {
     if (l.Has("FirstEdCena"))
-        return l.Value("FirstEdCena");
-    const double qty = l.Value("FirstKol");
-    return qty != 0 ? l.Value("Suma") / qty : l.Value("EdCena");
+        return l.Number("FirstEdCena");
+    const double qty = l.Number("FirstKol");
+    return qty != 0 ? l.Number("Suma") / qty : l.Number("EdCena");
 }
 
 // The goods values 1-31 (GoodsWriter or BillaGoodsWriter).
 template <class Writer> Writer FillGoods(Writer r, const Line& l) {
     FillGoodsCommon(r, l);
-    const bool second = TextTrue(l.Text("SecMqrkaFlag"));
-    r.SetFirstKol(second ? l.Value("FirstKol") : l.Value("Kol1"));
-    r.SetFirstEdCena(second ? FirstUnitPrice(l) : l.Value("EdCena"));
+    const bool second = LineFlagTrue(l.Text("SecMqrkaFlag"));
+    r.SetFirstKol(second ? l.Number("FirstKol") : l.Number("Kol1"));
+    r.SetFirstEdCena(second ? FirstUnitPrice(l) : l.Number("EdCena"));
     r.SetSecMqrkaFlag(second);
-    r.SetKol1(l.Value("Kol1")).SetEdCena(l.Value("EdCena"));
+    r.SetKol1(l.Number("Kol1")).SetEdCena(l.Number("EdCena"));
     r.SetPlus("+").SetKoefText(l.Text("Koef"));
     return r;
 }
@@ -105,28 +67,28 @@ sr::GoodsWriter GoodsRow(int sign, const Line& l) {
 
 sr::BillaGoodsWriter BillaGoodsRow(int sign, const Line& l) {
     auto r = FillGoods(sr::BillaGoodsWriter(sign), l);
-    r.SetPE_DE(l.Value("PE_DE")).SetDE(l.Value("DE"));
+    r.SetPE_DE(l.Number("PE_DE")).SetDE(l.Number("DE"));
     return r;
 }
 
 sr::ExciseWriter ExciseRow(const Line& l, const SecondInvoiceRecordInput& in) {
     sr::ExciseWriter r;
     FillGoodsCommon(r, l);
-    r.SetKol1(l.Value("Kol1")).SetEdCena(l.Value("EdCena"));
+    r.SetKol1(l.Number("Kol1")).SetEdCena(l.Number("EdCena"));
     if (in.ExcisePath) {
         const AccountParts p = in.ExcisePath(l.Text("Mat_Usl"));
         r.SetAkcizSmetkaPath({p[0], {p[1], p[2], p[3], p[4], p[5]}});
     }
-    r.SetAkciz(l.Value("Akciz"));
+    r.SetAkciz(l.Number("Akciz"));
     return r;
 }
 
 sr::ServiceWriter ServiceRow(const Line& l) {
     sr::ServiceWriter r;
     r.SetMat_Usl(l.Text("Mat_Usl")).SetMrka1(l.Text("mrka1")).SetMrka2(l.Text("mrka2"));
-    r.SetKol1(l.Value("Kol1")).SetKol2(l.Value("Kol2")).SetEdCena(l.Value("EdCena"));
-    r.SetSuma(l.Value("Suma")).SetDDS(l.Value("DDS"));
-    r.SetSmetkaPath(PathOf(l, "Smetka", kLevels)).SetMSmetka(l.Text("MSmetka"));
+    r.SetKol1(l.Number("Kol1")).SetKol2(l.Number("Kol2")).SetEdCena(l.Number("EdCena"));
+    r.SetSuma(l.Number("Suma")).SetDDS(l.Number("DDS"));
+    r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
     r.SetOrdinal(std::to_string(l.Ordinal()));
     return r;
 }

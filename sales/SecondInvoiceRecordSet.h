@@ -8,6 +8,7 @@
 
 #include "platform/core/Currency.h"
 #include "sales/InvoiceRecordSet.h"
+#include "sales/RecordSetLine.h"
 #include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace data {
@@ -41,12 +42,6 @@ struct SecondInvoiceRecordInput {
 // any other error refuses it without one.
 InvoiceRecordResult BuildSecondInvoiceRecords(const SecondInvoiceRecordInput& in,
                                               data::DataSet& lines, data::DataSet& records);
-
-// A line value that does not read as a number; the text names the line.
-class LineValueRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The retail chain's goods row of the current line as row `kind` (49 or the goods receipt's
 // 303949), numbered `ordinal`; a value that is no number throws LineValueRefused.
