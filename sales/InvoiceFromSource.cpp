@@ -30,6 +30,8 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/NumberAsks.h"
+#include "sales/InvoiceSourceCommon.h"
+#include "sales/PulledLines.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
 #include "sales/TradeHooks.h"
@@ -45,18 +47,11 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kReconfirm = "Препотвърдете документа поради открити грешки!";
 
 namespace pr = proforma_rows;
+using source::FieldOf;
+using source::Number;
 
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-double Number(const std::string& text) {
-    return core::ParseAmountDef(core::Trim(text), 0);
-}
-
-std::string FieldOf(const std::string& joined, std::size_t i) {
-    const auto parts = core::Split(joined, '\0');
-    return i < parts.size() ? parts[i] : std::string();
 }
 
 std::string MaskOr(const std::string& mask, const char* fallback) {
@@ -88,48 +83,6 @@ std::optional<core::DateTime> DateOfText(const std::string& text) {
 
 std::string Dotted(core::DateTime d) {
     return core::FormatDateTime("dd.mm.yyyy", d);
-}
-
-// The values of a stored row (CR LF or "@@" between them).
-std::vector<std::string> RowValues(const std::string& stored) {
-    const std::string sud = core::StringReplace(stored, "@@", "\n");
-    std::vector<std::string> out;
-    std::string value;
-    for (std::size_t i = 0; i < sud.size(); ++i) {
-        const char c = sud[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(value);
-            value.clear();
-            if (c == '\r' && i + 1 < sud.size() && sud[i + 1] == '\n')
-                ++i;
-        } else {
-            value += c;
-        }
-    }
-    out.push_back(value);
-    return out;
-}
-
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-void SetNumber(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsFloat(Number(value));
-}
-void SetInteger(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsInteger(static_cast<std::int64_t>(Number(value)));
-}
-
-std::string ArticleName(const std::string& table, const std::string& code) {
-    std::string res;
-    if (core::Trim(code).empty() ||
-        !common::ServerSqlFields("SELECT Text_Text FROM DBKart." + table + " WHERE Id = :id",
-                                 {{"id", data::Value(code)}}, "Text_Text", res))
-        return "";
-    return FieldOf(res, 0);
 }
 
 // The source's register row.
@@ -205,115 +158,6 @@ void FillHeader(TNewOtsFAFakt& f, const std::vector<std::string>& h, const std::
     f.ENDoc.Clear();
 }
 
-const char* const kAccounts[] = {"Smetka", "An1", "An2", "An3", "An4", "An5", "MSmetka"};
-const char* const kSalesAccounts[] = {"Smetka_Pr", "An1_Pr", "An2_Pr",    "An3_Pr",
-                                      "An4_Pr",    "An5_Pr", "MSmetka_Pr"};
-
-// The order a line came from.
-struct OrderMark {
-    std::string Number;
-    int Year = 0, Month = 0;
-};
-
-// One stored line of the source appended to the invoice's lines; true when it has a discount.
-bool AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>& v,
-                const std::optional<OrderMark>& order) {
-    bool discount = false;
-    lines.Append();
-    lines.FieldByName("Sign").SetAsInteger(tipRec);
-    if (tipRec == pr::kText) {
-        SetText(lines, "Text", pr::TextRow(tipRec, 0, v).Text());
-        SetInteger(lines, "Wath", "400");
-    } else if (tipRec == pr::kService) {
-        const pr::ServiceRow s(tipRec, 0, v);
-        SetText(lines, "Mat_Usl", s.Mat_Usl());
-        SetText(lines, "Text", ArticleName("Usl", s.Mat_Usl()));
-        SetText(lines, "mrka1", s.Mrka1());
-        SetText(lines, "mrka2", s.Mrka2());
-        SetNumber(lines, "Kol1", s.Kol1Text());
-        SetNumber(lines, "Kol2", s.Kol2Text());
-        SetNumber(lines, "EdCena", s.EdCenaText());
-        SetNumber(lines, "Suma", s.SumaText());
-        SetNumber(lines, "DDS", s.DDSText());
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(s.SumaText()) + Number(s.DDSText()));
-        const std::string* accounts[] = {&s.Smetka(), &s.An1(), &s.An2(),    &s.An3(),
-                                         &s.An4(),    &s.An5(), &s.MSmetka()};
-        for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, kAccounts[i], *accounts[i]);
-        SetText(lines, "RS", s.RS());
-        SetNumber(lines, "DanOsnova", s.DanOsnovaText());
-        SetNumber(lines, "DDSPrc", s.DDSPrc());
-        SetText(lines, "DDSOsnovanie", s.DDSOsnovanie());
-        SetText(lines, "DDSFull", s.DDSFull());
-        SetInteger(lines, "Wath", "300");
-    } else {
-        const pr::GoodsRow g(tipRec, 0, v);
-        const std::pair<const char*, const std::string&> head[] = {{"Skld", g.Skld()},
-                                                                   {"Mat_Usl", g.Mat_Usl()},
-                                                                   {"NoPart", g.NoPart()},
-                                                                   {"mrka1", g.Mrka1()},
-                                                                   {"mrka2", g.Mrka2()}};
-        for (const auto& [field, value] : head)
-            SetText(lines, field, value);
-        SetNumber(lines, "Kol1", g.Kol1Text());
-        SetNumber(lines, "Kol2", g.Kol2Text());
-        SetNumber(lines, "EdCena", g.EdCenaText());
-        SetNumber(lines, "Suma", g.SumaText());
-        SetNumber(lines, "DDS", g.DDSText());
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(g.SumaText()) + Number(g.DDSText()));
-        const std::string* accounts[] = {&g.Smetka(), &g.An1(), &g.An2(),    &g.An3(),
-                                         &g.An4(),    &g.An5(), &g.MSmetka()};
-        for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, kAccounts[i], *accounts[i]);
-        const std::string* sales[] = {&g.Smetka_Pr(), &g.An1_Pr(), &g.An2_Pr(),    &g.An3_Pr(),
-                                      &g.An4_Pr(),    &g.An5_Pr(), &g.MSmetka_Pr()};
-        for (std::size_t i = 0; i < 7; ++i)
-            SetText(lines, kSalesAccounts[i], *sales[i]);
-        SetNumber(lines, "CenaSch", g.CenaSchText());
-        if (tipRec == pr::kConsignment) {
-            SetInteger(lines, "Wath", "0");
-        } else {
-            SetText(lines, "SecMqrkaFlag", g.SecMqrkaFlagText() == "1" ? "True" : "False");
-            SetNumber(lines, "Koef", g.KoefText());
-            if (tipRec == pr::kGoodsExcise) {
-                SetNumber(lines, "PE_DE", g.PE_DEText());
-                SetNumber(lines, "DE", g.DEText());
-            }
-            SetText(lines, "OtsGrp", g.OtsGrp());
-            SetText(lines, "OtsSumPrc", g.OtsSumPrcText());
-            SetNumber(lines, "OtsStoinost", g.OtsStoinostText());
-            discount = Number(g.OtsStoinostText()) != 0 || Number(g.OtsSumPrcText()) != 0 ||
-                       Number(g.OtsGrp()) != 0;
-            SetText(lines, "ConsiFL", g.ConsiFL());
-            SetText(lines, "D5", g.D5());
-            SetInteger(lines, "Wath", g.Wath());
-            SetText(lines, "NZ", g.NZ());
-            SetInteger(lines, "ZGod", g.ZGod());
-            SetInteger(lines, "ZMes", g.ZMes());
-            SetText(lines, "IntraReg", g.IntraReg());
-            SetText(lines, "IntraStatPrc", g.IntraStatPrc());
-            SetNumber(lines, "IntraStojn", g.IntraStojn());
-            SetText(lines, "IntraCode", g.IntraCode() == "0" ? "" : g.IntraCode());
-            SetNumber(lines, "DanOsnova", g.DanOsnovaText());
-            SetNumber(lines, "DDSPrc", g.DDSPrc());
-            SetText(lines, "DDSOsnovanie", g.DDSOsnovanie());
-            SetText(lines, "DDSFull", g.DDSFull());
-            SetText(lines, "D3", g.D3());
-            SetText(lines, "D4", g.D4());
-            if (order) {
-                // The server counts what the invoice delivers against the order's line.
-                SetText(lines, "NZ", order->Number);
-                lines.FieldByName("ZGod").SetAsInteger(order->Year);
-                lines.FieldByName("ZMes").SetAsInteger(order->Month);
-                SetText(lines, "Prof", "1");
-            }
-        }
-        SetText(lines, "Text", ArticleName("Mat", g.Mat_Usl()));
-    }
-    lines.Post();
-    return discount;
-}
-
 // The source's currency and its rows into the invoice.
 void PullInto(TNewOtsFAFakt& f, const std::string& number, data::DataSet& lines,
               const std::string& dateText, std::string& currency, int sourceKind) {
@@ -336,20 +180,22 @@ void PullInto(TNewOtsFAFakt& f, const std::string& number, data::DataSet& lines,
     std::vector<std::pair<int, std::vector<std::string>>> rows;
     for (records->First(); !records->Eof(); records->Next())
         rows.emplace_back(static_cast<int>(records->FieldByName("TipRec").AsLargeInt()),
-                          RowValues(records->FieldByName("SUD").AsString()));
+                          SourceRowValues(records->FieldByName("SUD").AsString()));
     for (const auto& [tipRec, values] : rows)
         if (tipRec == pr::kHeader) {
             FillHeader(f, values, dateText);
             currency = core::Trim(pr::HeaderRow(pr::kHeader, 1, values).Valuta());
             break;
         }
-    std::optional<OrderMark> mark;
+    PulledLineOptions options;
+    options.ServiceKind = true;
+    options.ServiceName = true;
     if (order)
-        mark = OrderMark{core::Trim(number), src.Year, src.Month};
+        options.Order = PulledOrder{core::Trim(number), src.Year, src.Month};
     for (const auto& [tipRec, values] : rows)
         if (pr::GoodsRow::IsKind(tipRec) || tipRec == pr::kService || tipRec == pr::kText ||
             tipRec == pr::kConsignment)
-            if (AppendLine(lines, tipRec, values, mark))
+            if (AppendPulledLine(lines, tipRec, values, options))
                 f.DiscountFlg = true;
 }
 

@@ -3,7 +3,6 @@
 #include "sales/InvoiceLineSources.h"
 
 #include <string>
-#include <vector>
 
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceSourceCommon.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "warehouse/posting/PackingListRowViews.h"
 
 namespace sales {
 
@@ -37,17 +37,18 @@ double VatBasisPercent(const std::string& code) {
     return core::ParseAmountDef(core::Trim(source::FieldOf(res, 0)), 0);
 }
 
-double PackedQuantity(const std::vector<std::string>& row) {
-    const double plain = source::Number(source::ValueAt(row, 2));
-    if (row.size() < 20)
+double PackedQuantity(const warehouse::packing_list_rows::ReelRow& row) {
+    using Field = warehouse::packing_list_rows::ReelRow::Field;
+    const double plain = source::Number(row.Kol1Text());
+    if (!row.HasValue(Field::Empty20))
         return plain;
     bool alternative = false;
     try {
-        alternative = common::SettingTextToBool(core::Trim(row[18]));
+        alternative = common::SettingTextToBool(core::Trim(row.WeightStatFL()));
     } catch (const std::exception&) {
         alternative = false;
     }
-    return alternative ? source::Number(row[17]) : plain;
+    return alternative ? source::Number(row.WeightKolText()) : plain;
 }
 
 int LineKindOfSetting(const std::string& value) {

@@ -4,7 +4,10 @@
 // (the invoice's VAT basis, the values of packed and transfer lines) is here too.
 #pragma once
 #include <string>
-#include <vector>
+
+namespace warehouse::packing_list_rows {
+class ReelRow;
+}
 
 namespace sales {
 
@@ -17,9 +20,9 @@ std::string InvoiceVatBasisCode(const std::string& start, const std::string& dea
 // The VAT percent of a basis code in DDSOsnovanie; 0 when the row is missing.
 double VatBasisPercent(const std::string& code);
 
-// The packed quantity of a packed-article row: value 2, or value 17 when the row has 20 or more
-// values and value 18 reads as true.
-double PackedQuantity(const std::vector<std::string>& row);
+// The packed quantity of a packed reel: its Kol1, or its WeightKol when the row holds all 20
+// values and WeightStatFL reads as true.
+double PackedQuantity(const warehouse::packing_list_rows::ReelRow& row);
 
 // The line kind of the per-user setting of the line-kind menu: a number as it stands, a button
 // name by its button (btnMat 200, btnStok 205, btnGP 210, btnDMA 215); 0 when unknown.

@@ -19,12 +19,16 @@
 #include "sales/InvoiceLineSources.h"
 #include "sales/InvoiceSourceCommon.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "sales/posting/ProformaRowViews.h"
+#include "warehouse/posting/PackingListRowViews.h"
 
 namespace sales {
 
 namespace packing_lists {
 
 using namespace source;
+namespace pl = warehouse::packing_list_rows;
+namespace orows = proforma_rows;
 
 constexpr const char* kAlreadyAdded =
     "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nПакетажният лист не вече е добавен във "
@@ -64,13 +68,13 @@ std::string UnitName(const std::string& unit) {
     return name;
 }
 
-// The order line of a row of kind 22, with its article's catalogue data.
-OrderLine ReadOrderLine(const std::vector<std::string>& v, const Order& order, double prcDDS) {
+// The order line of a goods row, with its article's catalogue data.
+OrderLine ReadOrderLine(const orows::GoodsRow& g, const Order& order, double prcDDS) {
     OrderLine l;
-    l.ID = core::Trim(ValueAt(v, 1));
-    l.Kol = Number(ValueAt(v, 5));
-    l.Price = Number(ValueAt(v, 7));
-    l.Type = static_cast<int>(Number(ValueAt(v, 40)));
+    l.ID = core::Trim(g.Mat_Usl());
+    l.Kol = Number(g.Kol1Text());
+    l.Price = Number(g.EdCenaText());
+    l.Type = static_cast<int>(Number(g.Wath()));
     const std::string s = AccountSuffix(l.Type);
     std::string mat;
     common::KartNoToName("FBDATA", "Mat",
@@ -86,9 +90,10 @@ OrderLine ReadOrderLine(const std::vector<std::string>& v, const Order& order, d
     l.Mr2Name = UnitName(l.Mr2);
     l.PrcDDS = prcDDS;
     l.PONum = order.PONum;
-    l.ZSkl = ValueAt(v, 0);
-    l.CustProductID = ValueAt(v, 2);
-    l.Perforation = ValueAt(v, 52);
+    l.ZSkl = g.Skld();
+    // The order keeps the customer's product code where a goods line keeps its batch.
+    l.CustProductID = g.NoPart();
+    l.Perforation = g.D3();
     return l;
 }
 
@@ -234,8 +239,8 @@ ListResult AddPackingList(TNewOtsFAFakt& f, const std::string& number, const std
     std::vector<OrderLine> buffer;
     std::string basis = "0";
     for (const auto& [kind, v] : rows) {
-        if (kind == 20) {
-            const std::string orderNo = core::Trim(ValueAt(v, 8));
+        if (kind == pl::kHeader) {
+            const std::string orderNo = core::Trim(pl::HeaderRow(kind, 0, v).ZNum());
             std::string z;
             if (orderNo.empty() ||
                 !common::KartNoToName(
@@ -275,32 +280,34 @@ ListResult AddPackingList(TNewOtsFAFakt& f, const std::string& number, const std
             const double prc = VatBasisPercent(basis);
             buffer.clear();
             for (const auto& [okind, ov] : orderRows) {
-                if (okind == 20) {
-                    f.edpolu.SetText(ValueAt(ov, 24));
-                    f.edpoluAddr.SetText(ValueAt(ov, 35));
-                    f.edpoluPass.SetText(ValueAt(ov, 36));
-                    f.edPoluEGN.SetText(ValueAt(ov, 37));
-                    if (ov.size() > 64 && !core::Trim(ov[64]).empty() &&
-                        core::Trim(f.IntrUslDost).empty())
-                        f.IntrUslDost = ov[64];
-                } else if (okind == 22) {
-                    buffer.push_back(ReadOrderLine(ov, order, prc));
+                if (okind == orows::kHeader) {
+                    const orows::HeaderRow h(okind, 0, ov);
+                    f.edpolu.SetText(h.CustReceiver());
+                    f.edpoluAddr.SetText(h.PoluAddr());
+                    f.edpoluPass.SetText(h.PoluPass());
+                    f.edPoluEGN.SetText(h.PoluEGN());
+                    if (!core::Trim(h.IntrUslDost()).empty() && core::Trim(f.IntrUslDost).empty())
+                        f.IntrUslDost = h.IntrUslDost();
+                } else if (okind == orows::kGoods) {
+                    buffer.push_back(ReadOrderLine(orows::GoodsRow(okind, 0, ov), order, prc));
                 }
             }
-        } else if (kind == 21) {
-            const double net = Number(ValueAt(v, 2)), gross = Number(ValueAt(v, 3));
+        } else if (kind == pl::kPallet) {
+            const pl::PalletRow p(kind, 0, v);
+            const double net = Number(p.NetoText()), gross = Number(p.BrutoText());
             f.KolBrutto += gross;
             f.KolNetto += net;
             f.BrPaleti += 1;
-            if (OrderLine* l = FindLine(buffer, common::StripAfterLastDot(ValueAt(v, 8)))) {
+            if (OrderLine* l = FindLine(buffer, common::StripAfterLastDot(p.MatId()))) {
                 l->KolNetto += net;
                 l->KolBrutto += gross;
                 l->BrPaleti += 1;
             }
-        } else if (kind == 30) {
-            if (OrderLine* l = FindLine(buffer, common::StripAfterLastDot(ValueAt(v, 1)))) {
-                l->PackSkl = ValueAt(v, 0);
-                l->PackKol += PackedQuantity(v);
+        } else if (kind == pl::kReel) {
+            const pl::ReelRow r(kind, 0, v);
+            if (OrderLine* l = FindLine(buffer, common::StripAfterLastDot(r.Mat_Usl()))) {
+                l->PackSkl = r.SkladGP();
+                l->PackKol += PackedQuantity(r);
             }
         }
     }

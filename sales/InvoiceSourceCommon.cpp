@@ -50,11 +50,6 @@ std::string FieldOf(const std::string& joined, std::size_t i) {
     return i < parts.size() ? parts[i] : std::string();
 }
 
-const std::string& ValueAt(const std::vector<std::string>& row, std::size_t i) {
-    static const std::string none;
-    return i < row.size() ? row[i] : none;
-}
-
 double Number(const std::string& text) {
     return core::ParseAmountDef(core::Trim(text), 0);
 }

@@ -26,8 +26,6 @@ inline constexpr const char* kCaption = "PELVA '98";
 
 // Field i of a lookup result whose fields are joined by #0.
 std::string FieldOf(const std::string& joined, std::size_t i);
-// Value i (from 0) of a row; "" past its end.
-const std::string& ValueAt(const std::vector<std::string>& row, std::size_t i);
 // A number of a text; 0 when it is none.
 double Number(const std::string& text);
 

@@ -3,6 +3,7 @@
 // VAT percent. An article missing from the catalogue is named and adds no line.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ClientSession.h"
@@ -16,20 +17,21 @@
 #include "sales/InvoiceLineSources.h"
 #include "sales/InvoiceSourceCommon.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "warehouse/posting/TransferRowViews.h"
 
 namespace sales {
 
 namespace transfers {
 
 using namespace source;
+namespace tr = warehouse::transfer_rows;
 
 constexpr int kTransferDoc = 301;
-constexpr int kTransferLine = 3014;
 
 // The line kind of a row: by its kind index, or the user's preset kind for older rows.
-int LineKindOf(const std::vector<std::string>& v) {
-    if (v.size() >= 27)
-        return 200 + 5 * static_cast<int>(Number(v[26]));
+int LineKindOf(const tr::LineRow& line) {
+    if (line.HasValue(tr::LineRow::Field::MatOrStok))
+        return 200 + 5 * static_cast<int>(Number(line.MatOrStok()));
     const int user = common::CurrentSession().CurrentUserNo;
     const int preset = LineKindOfSetting(common::GetNastr(1, 703, 789, 1000 + user));
     return preset > 0 ? preset : 200;
@@ -69,10 +71,11 @@ bool AddLinesFromTransfer(TNewOtsFAFakt& f) {
     }
     data::DataSet& lines = *f.TempCDS;
     for (const auto& [kind, v] : rows) {
-        if (kind != kTransferLine)
+        if (kind != tr::kLine)
             continue;
-        const std::string code = ValueAt(v, 0);
-        const int lineKind = LineKindOf(v);
+        const tr::LineRow line(kind, 0, v);
+        const std::string code = line.MatNo();
+        const int lineKind = LineKindOf(line);
         const std::string suffix = AccountSuffix(lineKind);
         std::string mat;
         if (!common::KartNoToName("FBDATA", "Mat", "PrDDS,Smetka" + suffix + "_pr",
@@ -81,24 +84,25 @@ bool AddLinesFromTransfer(TNewOtsFAFakt& f) {
             Warning("Липсва в картотеката!\r\n" + code);
             continue;
         }
-        const double qty = Number(ValueAt(v, 4));
+        const double qty = Number(line.AmountText());
         const double vat = Number(FieldOf(mat, 0));
-        const TransferAmounts a = TransferLineAmounts(Number(ValueAt(v, 15)), qty, vat);
+        const TransferAmounts a = TransferLineAmounts(Number(line.Price2Text()), qty, vat);
         lines.Append();
         lines.FieldByName("Sign").SetAsInteger(22);
         SetText(lines, "Skld", to);
         SetText(lines, "Mat_Usl", code);
-        SetText(lines, "Text", ValueAt(v, 1));
-        SetText(lines, "mrka1", ValueAt(v, 2));
+        SetText(lines, "Text", line.MatDesc());
+        SetText(lines, "mrka1", line.Mesure());
         lines.FieldByName("Kol1").SetAsFloat(qty);
-        SetFloat(lines, "CenaSch", Number(ValueAt(v, 5)));
-        SetFloat(lines, "FirstEdCenaIzp", Number(ValueAt(v, 3)));
+        SetFloat(lines, "CenaSch", Number(line.StoinostText()));
+        SetFloat(lines, "FirstEdCenaIzp", Number(line.PriceText()));
         SetInt(lines, "Wath", lineKind);
-        SetText(lines, "Smetka", ValueAt(v, 6));
+        SetText(lines, "Smetka", line.Smetka());
         SetText(lines, "An1", to);
-        const char* levels[] = {"An2", "An3", "An4", "An5"};
-        for (std::size_t i = 0; i < 4; ++i)
-            SetText(lines, levels[i], ValueAt(v, 8 + i));
+        const std::pair<const char*, const std::string&> levels[] = {
+            {"An2", line.AN2()}, {"An3", line.AN3()}, {"An4", line.AN4()}, {"An5", line.AN5()}};
+        for (const auto& [field, value] : levels)
+            SetText(lines, field, value);
         lines.FieldByName("Suma").SetAsFloat(a.Suma);
         SetFloat(lines, "DanOsnova", a.Suma);
         SetFloat(lines, "DDSPrc", vat);

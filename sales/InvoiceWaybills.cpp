@@ -13,6 +13,7 @@
 #include "common/ServerAccess.h"
 #include "common/SettingChecks.h"
 #include "common/Tokens.h"
+#include "custom/posting/WaybillRowViews.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -29,10 +30,9 @@ namespace sales {
 namespace waybills {
 
 using namespace source;
+namespace wb = custom::waybill_rows;
 
 constexpr int kWaybillDoc = 3064;
-constexpr int kWaybillHeader = 30641;
-constexpr int kWaybillItem = 30642;
 constexpr const char* kLoadError = "Възникна грешка при изтегляне на данните от TStream!";
 
 // A field of the first row; "" when the row or field is missing.
@@ -84,8 +84,8 @@ bool WaybillArchiveNumbers(const std::string& scanDoc, const std::string& scanDa
 }
 
 // The production record of an item line with its order line, article and unit.
-bool ReadProductionRecord(const std::vector<std::string>& v, std::unique_ptr<data::MemTable>& t) {
-    const std::string code = ValueAt(v, 0);
+bool ReadProductionRecord(const wb::ItemRow& item, std::unique_ptr<data::MemTable>& t) {
+    const std::string code = item.MatId();
     const std::string sql =
         "SELECT Pk.*, Zk.ZKol AS OrgZKol, Zk.ZSt AS OrgZSt, Mt.Text_Text AS MatName, "
         "Mt.FirstMr AS FirstMr, Mt.Smetka303_pr AS Smetka303_pr, Mr.TextS_Text AS Mr1Name, "
@@ -99,10 +99,10 @@ bool ReadProductionRecord(const std::vector<std::string>& v, std::unique_ptr<dat
     return common::ServerSqlTable(sql,
                                   {{"st", data::Value(common::StripAfterLastDot(code) + ".Z")},
                                    {"mat", data::Value(code)},
-                                   {"znum", data::Value(ValueAt(v, 3))},
-                                   {"cust", data::Value(ValueAt(v, 2))},
-                                   {"ndoc", data::Value(ValueAt(v, 4))},
-                                   {"rec", data::Value(ValueAt(v, 8))}},
+                                   {"znum", data::Value(item.ZNum())},
+                                   {"cust", data::Value(item.Cust())},
+                                   {"ndoc", data::Value(item.NDoc())},
+                                   {"rec", data::Value(item.RecId())}},
                                   1, t) &&
            t && !t->IsEmpty();
 }
@@ -164,12 +164,13 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
     double percent = 0;
     std::vector<std::string> orders;
     for (const auto& [kind, v] : rows) {
-        if (kind == kWaybillHeader) {
+        if (kind == wb::kHeader) {
             if (core::Trim(f.edID.Text()).empty()) {
-                f.edID.SetText(ValueAt(v, 2));
+                const wb::HeaderRow h(kind, 0, v);
+                f.edID.SetText(h.DeliveryCust());
                 f.edIDExit(&f.edID);
-                f.PodID = ValueAt(v, 4);
-                f.edpoluAddr.SetText(ValueAt(v, 5));
+                f.PodID = h.BranchID();
+                f.edpoluAddr.SetText(h.BranchName());
             }
             basis = InvoiceVatBasisCode("0", core::Trim(f.Sdel.Text()),
                                         common::IsFirmVatRegistered(), f.intrastatfl);
@@ -177,22 +178,26 @@ void AddLinesFromWaybill(TNewOtsFAFakt& f) {
             f.VuskelFlag = true;
             continue;
         }
-        if (kind != kWaybillItem || core::Trim(ValueAt(v, 9)) == "100")
+        if (kind != wb::kItem)
+            continue;
+        const wb::ItemRow item(kind, 0, v);
+        if (core::Trim(item.RowState()) == "100")
             continue;
         std::unique_ptr<data::MemTable> rec;
-        if (!ReadProductionRecord(v, rec)) {
+        if (!ReadProductionRecord(item, rec)) {
             Warning("Error Broken join");
             continue;
         }
         data::MemTable& r = *rec;
-        const std::string w = v.size() > 11 ? ValueAt(v, 11) : FieldText(r, "Skl");
+        const std::string w =
+            item.HasValue(wb::ItemRow::Field::Skl) ? item.Skl() : FieldText(r, "Skl");
         std::string a = FieldText(r, "SM");
         if (core::Trim(a).empty())
             a = "303";
-        const std::string path = a + "/" + w + "/" + ValueAt(v, 0);
+        const std::string path = a + "/" + w + "/" + item.MatId();
         double q = 0, value = 0, avg = 0;
         ledger::GetAccountQtyValuePrice(path, q, value, accDate, avg, false, false);
-        const double kol = Number(ValueAt(v, 7));
+        const double kol = Number(item.KolText());
         if (common::RoundUpByMask(qtyMask, kol) > common::RoundUpByMask(qtyMask, q)) {
             if (Confirm("Има недостиг на количество.\r\nЗа позиция:" + path + "\r\n" +
                         "Желаете ли да продължите без тази позиция?"))

@@ -30,6 +30,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceSourceCommon.h"
+#include "sales/PulledLines.h"
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRowViews.h"
 
@@ -41,39 +43,12 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kReconfirm = "Препотвърдете документа поради открити грешки!";
 
 namespace prows = proforma_rows;
+using source::FieldOf;
+using source::Number;
 
 // The header of a source's stored values.
 prows::HeaderRow HeaderOf(const std::vector<std::string>& values) {
     return prows::HeaderRow(prows::kHeader, 1, values);
-}
-
-// The values of a stored row (CR LF or "@@" between them).
-std::vector<std::string> RowValues(const std::string& stored) {
-    const std::string sud = core::StringReplace(stored, "@@", "\n");
-    std::vector<std::string> out;
-    std::string value;
-    for (std::size_t i = 0; i < sud.size(); ++i) {
-        const char c = sud[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(value);
-            value.clear();
-            if (c == '\r' && i + 1 < sud.size() && sud[i + 1] == '\n')
-                ++i;
-        } else {
-            value += c;
-        }
-    }
-    out.push_back(value);
-    return out;
-}
-
-double Number(const std::string& text) {
-    return core::ParseAmountDef(core::Trim(text), 0);
-}
-
-std::string FieldOf(const std::string& joined, std::size_t i) {
-    const auto parts = core::Split(joined, '\0');
-    return i < parts.size() ? parts[i] : std::string();
 }
 
 std::string MaskOr(const std::string& mask, const char* fallback) {
@@ -92,19 +67,6 @@ double InAmountMask(double x) {
 
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-void SetNumber(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsFloat(Number(value));
-}
-void SetInteger(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsInteger(static_cast<std::int64_t>(Number(value)));
 }
 
 // The article's row of Mat: its name and VAT rate.
@@ -379,96 +341,6 @@ void FillHeader(documents::TFmCust_M& f, ui::Edit& kind, const std::function<voi
     }
 }
 
-// One stored line row appended to the lines.
-void AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>& v) {
-    lines.Append();
-    lines.FieldByName("Sign").SetAsInteger(tipRec);
-    if (tipRec == prows::kText) {
-        SetText(lines, "Text", prows::TextRow(tipRec, 0, v).Text());
-        SetInteger(lines, "Wath", "400");
-    } else if (tipRec == prows::kService) {
-        const prows::ServiceRow s(tipRec, 0, v);
-        SetText(lines, "Mat_Usl", s.Mat_Usl());
-        SetText(lines, "Text", s.Mat_Usl());
-        SetText(lines, "mrka1", s.Mrka1());
-        SetText(lines, "mrka2", s.Mrka2());
-        SetNumber(lines, "Kol1", s.Kol1Text());
-        SetNumber(lines, "Kol2", s.Kol2Text());
-        SetNumber(lines, "EdCena", s.EdCenaText());
-        SetNumber(lines, "Suma", s.SumaText());
-        SetNumber(lines, "DDS", s.DDSText());
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(s.SumaText()) + Number(s.DDSText()));
-        const std::pair<const char*, const std::string&> acc[] = {
-            {"Smetka", s.Smetka()}, {"An1", s.An1()}, {"An2", s.An2()},        {"An3", s.An3()},
-            {"An4", s.An4()},       {"An5", s.An5()}, {"MSmetka", s.MSmetka()}};
-        for (const auto& [field, value] : acc)
-            SetText(lines, field, value);
-        SetText(lines, "RS", s.RS());
-        SetNumber(lines, "DanOsnova", s.DanOsnovaText());
-        SetNumber(lines, "DDSPrc", s.DDSPrc());
-        SetText(lines, "DDSOsnovanie", s.DDSOsnovanie());
-        SetText(lines, "DDSFull", s.DDSFull());
-    } else {
-        const prows::GoodsRow g(tipRec, 0, v);
-        const std::pair<const char*, const std::string&> head[] = {{"Skld", g.Skld()},
-                                                                   {"Mat_Usl", g.Mat_Usl()},
-                                                                   {"NoPart", g.NoPart()},
-                                                                   {"mrka1", g.Mrka1()},
-                                                                   {"mrka2", g.Mrka2()}};
-        for (const auto& [field, value] : head)
-            SetText(lines, field, value);
-        SetNumber(lines, "Kol1", g.Kol1Text());
-        SetNumber(lines, "Kol2", g.Kol2Text());
-        SetNumber(lines, "EdCena", g.EdCenaText());
-        SetNumber(lines, "Suma", g.SumaText());
-        SetNumber(lines, "DDS", g.DDSText());
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(g.SumaText()) + Number(g.DDSText()));
-        const std::pair<const char*, const std::string&> acc[] = {
-            {"Smetka", g.Smetka()},   {"An1", g.An1()},
-            {"An2", g.An2()},         {"An3", g.An3()},
-            {"An4", g.An4()},         {"An5", g.An5()},
-            {"MSmetka", g.MSmetka()}, {"Smetka_Pr", g.Smetka_Pr()},
-            {"An1_Pr", g.An1_Pr()},   {"An2_Pr", g.An2_Pr()},
-            {"An3_Pr", g.An3_Pr()},   {"An4_Pr", g.An4_Pr()},
-            {"An5_Pr", g.An5_Pr()},   {"MSmetka_Pr", g.MSmetka_Pr()}};
-        for (const auto& [field, value] : acc)
-            SetText(lines, field, value);
-        SetNumber(lines, "CenaSch", g.CenaSchText());
-        if (tipRec == prows::kExcise || tipRec == prows::kConsignment) {
-            SetInteger(lines, "Wath", "0");
-        } else {
-            SetText(lines, "SecMqrkaFlag", g.SecMqrkaFlagText() == "1" ? "True" : "False");
-            SetNumber(lines, "Koef", g.KoefText());
-            if (tipRec == prows::kGoodsExcise) {
-                SetNumber(lines, "PE_DE", g.PE_DEText());
-                SetNumber(lines, "DE", g.DEText());
-            }
-            SetText(lines, "OtsGrp", g.OtsGrp());
-            SetText(lines, "OtsSumPrc", g.OtsSumPrcText());
-            SetNumber(lines, "OtsStoinost", g.OtsStoinostText());
-            SetText(lines, "ConsiFL", g.ConsiFL());
-            SetText(lines, "D5", g.D5());
-            SetInteger(lines, "Wath", g.Wath());
-            SetText(lines, "NZ", g.NZ());
-            SetInteger(lines, "ZGod", g.ZGod());
-            SetInteger(lines, "ZMes", g.ZMes());
-            SetText(lines, "IntraReg", g.IntraReg());
-            SetText(lines, "IntraStatPrc", g.IntraStatPrc());
-            SetNumber(lines, "IntraStojn", g.IntraStojn());
-            SetText(lines, "IntraCode", g.IntraCode() == "0" ? "" : g.IntraCode());
-            SetNumber(lines, "DanOsnova", g.DanOsnovaText());
-            SetNumber(lines, "DDSPrc", g.DDSPrc());
-            SetText(lines, "DDSOsnovanie", g.DDSOsnovanie());
-            SetText(lines, "DDSFull", g.DDSFull());
-            SetText(lines, "D3", g.D3());
-            SetText(lines, "D4", g.D4());
-        }
-        const std::string code = g.Mat_Usl();
-        SetText(lines, "Text", ReadArticle(code).Name);
-    }
-    lines.Post();
-}
-
 } // namespace
 
 std::string ProformaSourceRegister(int kind, int tag) {
@@ -559,7 +431,7 @@ bool ReadSourceRows(const std::string& registerName, const std::string& number, 
         return false;
     for (records->First(); !records->Eof(); records->Next())
         rows.emplace_back(static_cast<int>(records->FieldByName("TipRec").AsLargeInt()),
-                          RowValues(records->FieldByName("SUD").AsString()));
+                          SourceRowValues(records->FieldByName("SUD").AsString()));
     return true;
 }
 
@@ -584,7 +456,7 @@ void AppendSourceLines(data::DataSet& lines, const SourceRows& rows) {
     for (const auto& [tipRec, values] : rows)
         if (prows::GoodsRow::IsKind(tipRec) || tipRec == prows::kService ||
             tipRec == prows::kText || tipRec == prows::kConsignment || tipRec == prows::kExcise)
-            AppendLine(lines, tipRec, values);
+            AppendPulledLine(lines, tipRec, values, {});
 }
 
 void RegisterProformaPulls() {

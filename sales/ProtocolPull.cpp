@@ -25,6 +25,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceSourceCommon.h"
+#include "sales/PulledLines.h"
 #include "sales/TOtsProt.h"
 #include "sales/TradeHooks.h"
 #include "sales/posting/ProformaRowViews.h"
@@ -37,6 +39,8 @@ namespace protocol_pull {
 namespace {
 
 namespace prows = proforma_rows;
+using source::FieldOf;
+using source::Number;
 
 // The header of a source's stored values.
 prows::HeaderRow HeaderOf(const std::vector<std::string>& values) {
@@ -49,54 +53,8 @@ constexpr int kOrderDoc = 610;
 // The most times the rate question is asked again before the pull gives up on the conversion.
 constexpr int kMaxRateQuestions = 100;
 
-std::string FieldOf(const std::string& joined, std::size_t i) {
-    const auto parts = core::Split(joined, '\0');
-    return i < parts.size() ? parts[i] : std::string();
-}
-
-double Number(const std::string& text) {
-    return core::ParseAmountDef(core::Trim(text), 0);
-}
-
 std::string MaskOr(const std::string& mask, const char* fallback) {
     return mask.empty() ? fallback : mask;
-}
-
-// The values of a stored row (CR LF or "@@" between them).
-std::vector<std::string> RowValues(const std::string& stored) {
-    const std::string sud = core::StringReplace(stored, "@@", "\n");
-    std::vector<std::string> out;
-    std::string value;
-    for (std::size_t i = 0; i < sud.size(); ++i) {
-        const char c = sud[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(value);
-            value.clear();
-            if (c == '\r' && i + 1 < sud.size() && sud[i + 1] == '\n')
-                ++i;
-        } else {
-            value += c;
-        }
-    }
-    out.push_back(value);
-    return out;
-}
-
-void SetText(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsString(value);
-}
-void SetNumber(data::DataSet& ds, const char* field, const std::string& value) {
-    if (data::Field* f = ds.FindField(field))
-        f->SetAsFloat(Number(value));
-}
-
-std::string ArticleName(const std::string& code) {
-    std::string res;
-    if (common::ServerSqlFields("SELECT Text_Text FROM DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(code)}}, "Text_Text", res))
-        return FieldOf(res, 0);
-    return {};
 }
 
 // "dd.MM.yyyy" of an ISO date; other texts as they are.
@@ -141,66 +99,6 @@ void FillHeader(TOtsProt& f, const std::vector<std::string>& h, const std::strin
         f.edpriceExit();
     }
     f.ENDoc.Clear();
-}
-
-// One stored order line appended with its sales-invoice kind; true when it carries a discount.
-bool AppendLine(data::DataSet& lines, int tipRec, const std::vector<std::string>& v) {
-    bool discount = false;
-    lines.Append();
-    lines.FieldByName("Sign").SetAsInteger(tipRec);
-    if (tipRec == prows::kText) {
-        SetText(lines, "Text", prows::TextRow(tipRec, 0, v).Text());
-        lines.FieldByName("Wath").SetAsInteger(400);
-    } else if (tipRec == prows::kService) {
-        const prows::ServiceRow s(tipRec, 0, v);
-        SetText(lines, "Mat_Usl", s.Mat_Usl());
-        SetText(lines, "Text", s.Mat_Usl());
-        SetText(lines, "mrka1", s.Mrka1());
-        SetText(lines, "mrka2", s.Mrka2());
-        SetNumber(lines, "Kol1", s.Kol1Text());
-        SetNumber(lines, "Kol2", s.Kol2Text());
-        SetNumber(lines, "EdCena", s.EdCenaText());
-        SetNumber(lines, "Suma", s.SumaText());
-        SetNumber(lines, "DDS", s.DDSText());
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(s.SumaText()) + Number(s.DDSText()));
-        const std::pair<const char*, const std::string&> acc[] = {
-            {"Smetka", s.Smetka()}, {"An1", s.An1()}, {"An2", s.An2()},
-            {"An3", s.An3()},       {"An4", s.An4()}, {"An5", s.An5()}};
-        for (const auto& [field, value] : acc)
-            SetText(lines, field, value);
-        lines.FieldByName("Wath").SetAsInteger(300);
-    } else {
-        const prows::GoodsRow g(tipRec, 0, v);
-        const std::pair<const char*, const std::string&> head[] = {{"Skld", g.Skld()},
-                                                                   {"Mat_Usl", g.Mat_Usl()},
-                                                                   {"NoPart", g.NoPart()},
-                                                                   {"mrka1", g.Mrka1()},
-                                                                   {"mrka2", g.Mrka2()}};
-        for (const auto& [field, value] : head)
-            SetText(lines, field, value);
-        SetNumber(lines, "Kol1", g.Kol1Text());
-        SetNumber(lines, "Kol2", g.Kol2Text());
-        SetNumber(lines, "EdCena", g.EdCenaText());
-        SetNumber(lines, "Suma", g.SumaText());
-        SetNumber(lines, "DDS", g.DDSText());
-        lines.FieldByName("SumaDDS").SetAsFloat(Number(g.SumaText()) + Number(g.DDSText()));
-        const std::pair<const char*, const std::string&> acc[] = {
-            {"Smetka", g.Smetka()}, {"An1", g.An1()}, {"An2", g.An2()},
-            {"An3", g.An3()},       {"An4", g.An4()}, {"An5", g.An5()}};
-        for (const auto& [field, value] : acc)
-            SetText(lines, field, value);
-        SetNumber(lines, "CenaSch", g.CenaSchText());
-        SetNumber(lines, "Koef", g.KoefText());
-        SetText(lines, "OtsGrp", g.OtsGrp());
-        SetText(lines, "OtsSumPrc", g.OtsSumPrcText());
-        SetNumber(lines, "OtsStoinost", g.OtsStoinostText());
-        discount = Number(g.OtsStoinostText()) != 0 || Number(g.OtsSumPrcText()) != 0;
-        const auto wath = core::TryStrToInt(core::Trim(g.Wath()));
-        lines.FieldByName("Wath").SetAsInteger(wath.value_or(205));
-        SetText(lines, "Text", ArticleName(g.Mat_Usl()));
-    }
-    lines.Post();
-    return discount;
 }
 
 std::string TwoDigits(int n) {
@@ -353,7 +251,7 @@ void PullProtocolSourceLines(documents::TFmCust_M& form, const std::string& numb
     std::vector<std::pair<int, std::vector<std::string>>> rows;
     for (records->First(); !records->Eof(); records->Next())
         rows.emplace_back(static_cast<int>(records->FieldByName("TipRec").AsLargeInt()),
-                          pp::RowValues(records->FieldByName("SUD").AsString()));
+                          SourceRowValues(records->FieldByName("SUD").AsString()));
     const documents::TFmCust_M::SilentScope silent(*f);
     for (const auto& [tipRec, values] : rows)
         if (tipRec == proforma_rows::kHeader) {
@@ -361,10 +259,14 @@ void PullProtocolSourceLines(documents::TFmCust_M& form, const std::string& numb
             currency = pp::HeaderOf(values).Valuta();
             break;
         }
+    // The protocol's lines keep to the stock account path and the discounts.
+    PulledLineOptions options;
+    options.Full = false;
+    options.ServiceKind = true;
     for (const auto& [tipRec, values] : rows) {
         const bool goods = proforma_rows::GoodsRow::IsKind(tipRec);
         if ((goods || tipRec == proforma_rows::kService || tipRec == proforma_rows::kText) &&
-            pp::AppendLine(lines, tipRec, values))
+            AppendPulledLine(lines, tipRec, values, options))
             f->DiscountFlg = true;
     }
 }

@@ -33,6 +33,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
 #include "testing/FirmModes.h"
+#include "warehouse/posting/PackingListRowViews.h"
 
 namespace sales {
 namespace invoice_line_sources_test {
@@ -87,7 +88,8 @@ TEST(InvoiceLineSourceRules, PackedQuantityByTheAlternativeFlag) {
             v[18] = c.Flag;
         if (c.Size > 17)
             v[17] = "6";
-        EXPECT_DOUBLE_EQ(PackedQuantity(v), c.Expected);
+        namespace pl = warehouse::packing_list_rows;
+        EXPECT_DOUBLE_EQ(PackedQuantity(pl::ReelRow(pl::kReel, 0, v)), c.Expected);
     }
 }
 
