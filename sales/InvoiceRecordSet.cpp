@@ -274,26 +274,6 @@ void AppendEmptyDocumentRow(data::DataSet& records, int& no, std::int64_t tipRec
     ++no;
 }
 
-std::optional<double> LineNumber(const data::Field& field) {
-    if (field.IsNull())
-        return 0.0;
-    double v = 0;
-    if (data::IsNumericFieldType(field.DataType())) {
-        v = field.AsFloat();
-    } else {
-        const std::string text = core::Trim(field.AsString());
-        if (text.empty())
-            return 0.0;
-        const auto parsed = core::TryStrToFloat(text, core::DotFormatSettings());
-        if (!parsed)
-            return std::nullopt;
-        v = *parsed;
-    }
-    if (!std::isfinite(v) || v == core::kNotANumber)
-        return std::nullopt;
-    return v;
-}
-
 VatAccountPaths MakeVatAccountPaths(const std::string& firstAccount, const AccountParts& second,
                                     const std::string& setting45, const std::string& branch,
                                     const std::string& unit, bool offBalance) {

@@ -76,10 +76,6 @@ void AppendDocumentRow(data::DataSet& records, int& no, const data::RowWriter& r
 // A row of a kind without values: it keeps its place and posts nothing.
 void AppendEmptyDocumentRow(data::DataSet& records, int& no, std::int64_t tipRec);
 
-// The number a line field holds: 0 when empty; nothing when it does not read as a number or
-// holds the unreadable mark 999999999.
-std::optional<double> LineNumber(const data::Field& field);
-
 // The two account paths of the VAT-ledger row: the first parameter account and the second one
 // ("0" when it has neither account nor levels), both extended by setting (1, 703, 788, 45)
 // (1: branch, 2: unit, 3: unit and branch); the first takes "9" before it when offBalance.

@@ -8,7 +8,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
-#include "sales/InvoiceRecordSet.h"
 
 namespace sales {
 
@@ -22,6 +21,26 @@ const data::Field* FieldOf(data::DataSet& ds, const char* name,
 }
 
 } // namespace
+
+std::optional<double> LineNumber(const data::Field& field) {
+    if (field.IsNull())
+        return 0.0;
+    double v = 0;
+    if (data::IsNumericFieldType(field.DataType())) {
+        v = field.AsFloat();
+    } else {
+        const std::string text = core::Trim(field.AsString());
+        if (text.empty())
+            return 0.0;
+        const auto parsed = core::TryStrToFloat(text, core::DotFormatSettings());
+        if (!parsed)
+            return std::nullopt;
+        v = *parsed;
+    }
+    if (!std::isfinite(v) || v == core::kNotANumber)
+        return std::nullopt;
+    return v;
+}
 
 std::string RecordSetLine::Text(const char* name) const {
     const data::Field* f = FieldOf(ds_, name, missing_);

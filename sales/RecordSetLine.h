@@ -2,6 +2,7 @@
 // screen-document rows: texts, numbers, flags and account paths by field name, a value that does
 // not read as a number refusing the line.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,9 +10,14 @@
 
 namespace data {
 class DataSet;
-}
+class Field;
+} // namespace data
 
 namespace sales {
+
+// The number a line field holds: 0 when empty; nothing when it does not read as a number or
+// holds the unreadable mark 999999999.
+std::optional<double> LineNumber(const data::Field& field);
 
 // A line value that does not read as a number; the text names the line.
 class LineValueRefused : public std::runtime_error {

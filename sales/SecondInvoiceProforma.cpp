@@ -25,6 +25,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceRecordSet.h"
 #include "sales/ProformaPull.h"
+#include "sales/RecordSetLine.h"
 #include "sales/TFAFakt.h"
 #include "sales/TFmMenuForFakt.h"
 
