@@ -21,13 +21,6 @@ std::string RowText(const DocumentRow& row) {
     return "ред " + std::to_string(row.No);
 }
 
-double Number(const DocumentRow& row, const std::string& text) {
-    const double v = core::ParseAmount(text);
-    if (v == core::kNotANumber)
-        throw DocumentError("Невалидно число \"" + text + "\" на " + RowText(row));
-    return v;
-}
-
 // One side of a posting line: the account and its five codes, trimmed.
 AccountPath Side(data::Session& db, const DocumentRow& row, const std::string& account,
                  const std::array<std::string, 5>& codes) {
@@ -79,16 +72,17 @@ BuiltDocument BuildManualPosting(data::Session& db, const std::vector<DocumentRo
             const mp::PostingRow r(row);
             if (r.Values().size() < mp::PostingRow::kSize)
                 throw DocumentError("Непълен ред на статия: " + RowText(row));
+            // A number that does not read refuses the document naming the row, kind and value.
             PostingLine p;
             p.SarN = row.No;
             p.Dt =
                 Side(db, row, r.DtKSm(), {r.DtAN1(), r.DtAN2(), r.DtAN3(), r.DtAN4(), r.DtAN5()});
-            p.KolDt = Number(row, r.DtKolText());
-            p.SumDt = Number(row, r.DtSumText());
+            p.KolDt = r.DtKol();
+            p.SumDt = r.DtSum();
             p.Kt =
                 Side(db, row, r.KtKSm(), {r.KtAN1(), r.KtAN2(), r.KtAN3(), r.KtAN4(), r.KtAN5()});
-            p.KolKt = Number(row, r.KtKolText());
-            p.SumKt = Number(row, r.KtSumText());
+            p.KolKt = r.KtKol();
+            p.SumKt = r.KtSum();
             p.Text = r.Text();
             debit += p.SumDt;
             credit += p.SumKt;

@@ -104,6 +104,17 @@ TEST_F(DocumentStoreTest, ArchiveNumbersGoPastThirtyTwoBits) {
     EXPECT_EQ(store.Find({arh.Sar1 & 0xffffffff, arh.Sar2}, 888, 0, 0), std::nullopt);
 }
 
+TEST_F(DocumentStoreTest, AnAmountThatIsNoNumberRefusesTheSaveNamingRowKindAndValue) {
+    ledger::DocumentStore store(*session_);
+    try {
+        store.Save(Request("02.01.2024", "1..2"));
+        FAIL() << "saved";
+    } catch (const ledger::DocumentError& e) {
+        EXPECT_EQ(e.Message(), "Невалидно число \"1..2\" на ред 2, вид 2, стойност DtSum");
+    }
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VR_D"), 0);
+}
+
 TEST_F(DocumentStoreTest, ReversalInALaterMonthNetsTheYear) {
     ledger::DocumentStore store(*session_);
     const auto arh = store.Save(Request("31.01.2024", "12.345"));
