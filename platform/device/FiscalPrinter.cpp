@@ -1,3 +1,4 @@
+// The workstation's current fiscal printer, set by the program once it knows the device.
 #include "platform/device/FiscalPrinter.h"
 
 #include <utility>
