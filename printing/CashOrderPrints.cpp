@@ -21,6 +21,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 #include "printing/CashLayouts.h"
+#include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
@@ -32,11 +33,6 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNoData = "Няма  данни";
-
-CashOrderPrintHooks& Hooks() {
-    static CashOrderPrintHooks hooks;
-    return hooks;
-}
 
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
@@ -134,14 +130,9 @@ void OfferFiscalReceipt(data::DataSet& rows, const std::string& number, double t
     if (ui::ShowMessageDialog("Отпечатване на касова бележка?", ui::mtConfirmation, kCaption,
                               {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
-    const auto& print = Hooks().PrintFiscalReceipt;
-    if (!print) {
-        Warn("Печатът на касова бележка не е наличен. Касовата бележка не е отпечатана.");
-        return;
-    }
     int result = 0;
     try {
-        result = print(&rows, "-1", number, total, 0, false, 0, "", 0, "", 0);
+        result = PrintFiscalReceipt(&rows, "-1", number, total, 0, false, 0, "", 0, "", 0);
     } catch (const std::exception& e) {
         Warn(std::string("Касовата бележка не е отпечатана: ") + e.what());
         return;
@@ -161,14 +152,6 @@ bool LoadInto(std::unique_ptr<data::Stream>& stream, std::int64_t size, std::int
 }
 
 } // namespace
-
-void SetCashOrderPrintHooks(CashOrderPrintHooks hooks) {
-    Hooks() = std::move(hooks);
-}
-
-const CashOrderPrintHooks& GetCashOrderPrintHooks() {
-    return Hooks();
-}
 
 void PrintCashReceiptOrder(int year, int month, std::int64_t sar1, std::int64_t sar2,
                            core::DateTime date) {
@@ -267,13 +250,9 @@ void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t 
     }
     // The composite print ends with this print.
     layout->CompositePrint = false;
-    if (Flag(1, 707, 7077, 15)) {
-        const auto& accounts = Hooks().PrintPurchasePaymentAccounts;
-        if (accounts)
-            accounts(sar1, sar2);
-        else
-            Warn("Печатът на покупно-изплащателни сметки не е наличен.");
-    }
+    // The purchase payment accounts of the paid documents are not built yet.
+    if (Flag(1, 707, 7077, 15))
+        Warn("Печатът на покупно-изплащателни сметки не е наличен.");
 }
 
 namespace {

@@ -3,33 +3,14 @@
 // 7075 on the one-row layout.
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "platform/core/DateTime.h"
 
 namespace data {
-class DataSet;
 class MemTable;
-} // namespace data
+}
 
 namespace printing {
-
-// What the cash-order prints call in other parts of the program; the program installs them.
-struct CashOrderPrintHooks {
-    // The fiscal receipt, with the arguments of PrintFiscalReceipt in order: rows, variant
-    // marker, document number, amount, mode, flag, document type, transfer suffix, head kind,
-    // head table, payment kind. 1 when the receipt was registered.
-    std::function<int(data::DataSet* rows, const std::string& variantMarker,
-                      const std::string& docNumber, double amount, int mode, bool flag, int docType,
-                      const std::string& transferSuffix, int headKind, const std::string& headTable,
-                      int paymentKind)>
-        PrintFiscalReceipt;
-    // The purchase payment accounts of the documents a cash payment order pays.
-    std::function<void(std::int64_t sar1, std::int64_t sar2)> PrintPurchasePaymentAccounts;
-};
-void SetCashOrderPrintHooks(CashOrderPrintHooks hooks);
-const CashOrderPrintHooks& GetCashOrderPrintHooks();
 
 // The cash receipt order 7073 and the cash payment order 7077 of the year and month, dated
 // date.

@@ -325,10 +325,4 @@ void PrintChainGoodsReceipt(const std::string& suffix, int prnKnd, const SalesPr
     form->PreviewDocument();
 }
 
-void InstallChainGoodsReceipt() {
-    SalesPrintHooks hooks = GetSalesPrintHooks();
-    hooks.ChainGoodsReceipt = PrintChainGoodsReceipt;
-    SetSalesPrintHooks(std::move(hooks));
-}
-
 } // namespace printing

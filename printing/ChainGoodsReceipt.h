@@ -27,7 +27,4 @@ void PrepareChainReceiptRows(TPrnSklKaufland_Frm& receipt, int prnKnd, int ned);
 // other text unchanged; nothing for a month form that is no date.
 std::optional<std::string> ChainShelfLife(const std::string& fixGodnost);
 
-// Puts PrintChainGoodsReceipt into the sales print hooks (the others kept).
-void InstallChainGoodsReceipt();
-
 } // namespace printing

@@ -24,7 +24,6 @@
 #include "printing/DeliveryAndExportNotes.h"
 #include "printing/LayoutBuild.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/SalesPrintPreparation.h"
 #include "reporting/ChoiceAsks.h"
 
 namespace printing {
@@ -723,13 +722,6 @@ void PrintOrderConfirmation(const std::string& suffix, const std::string& noCust
     }
     ShowExportTemplate(OrderConfirmTemplate(), {{"HeadTB", &head}, {"RPrn", &rows}},
                        OrderConfirmationVariables(h, noCustK, printType));
-}
-
-void InstallEnglishDocuments() {
-    SalesPrintHooks hooks = GetSalesPrintHooks();
-    hooks.EnglishInvoiceCheck = &EnglishInvoiceCheck;
-    hooks.OrderConfirmation = &PrintOrderConfirmation;
-    SetSalesPrintHooks(std::move(hooks));
 }
 
 } // namespace printing

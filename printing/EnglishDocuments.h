@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "printing/ExportTemplates.h"
-#include "printing/SalesDocumentPrint.h"
+#include "printing/SalesPrintCommon.h"
 
 namespace data {
 class DataSet;
@@ -60,8 +60,5 @@ TemplateVariables OrderConfirmationVariables(const SalesPrintHeader& h, const st
 // The order confirmation of an order 610 or 710 over the job's print tables.
 void PrintOrderConfirmation(const std::string& suffix, const std::string& noCustK,
                             const SalesPrintHeader& h);
-
-// Puts the English invoice check and the order confirmation into the sales print hooks.
-void InstallEnglishDocuments();
 
 } // namespace printing

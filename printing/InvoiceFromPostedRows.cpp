@@ -26,6 +26,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
+#include "printing/IssueRequestPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PageCountInvoices.h"
@@ -571,13 +572,8 @@ bool PrintSalesInvoiceFromEd(std::int64_t Sar1, std::int64_t Sar2, bool Original
     data::Field* nedField = records->FindField("NED");
     const int ned = nedField ? static_cast<int>(nedField->AsLargeInt()) : 0;
     PrintRows(Variant::Sales, ned, *records, Original, DocDate, Sar1, Sar2, Interactive);
-    if ((ned == 788 || ned == 729) && Flag(4, 802, 880, 788)) {
-        const auto& issue = GetSalesPrintHooks().PrintSalesIssueRequest;
-        if (issue)
-            issue(DocDate, ned, Sar1, Sar2);
-        else
-            ui::ShowPlainMessage("Не е налично: PrintSalesIssueRequest");
-    }
+    if ((ned == 788 || ned == 729) && Flag(4, 802, 880, 788))
+        PrintSalesIssueRequest(DocDate, ned, Sar1, Sar2);
     return true;
 }
 

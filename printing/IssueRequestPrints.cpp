@@ -21,7 +21,6 @@
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/SalesDocumentPrint.h"
 #include "printing/TPrnSabreluLabel_Frm.h"
 #include "printing/WarehouseLayouts.h"
 #include "server/TServerMethods1Client.h"
@@ -402,9 +401,6 @@ void InstallIssueRequestPrints() {
         {.Ned = 302, .Name = "искане за отпускане на материали", .Print = print});
     documents::RegisterDocumentKind(
         {.Ned = 3021, .Name = "протокол за предадени мостри", .Print = print});
-    SalesPrintHooks hooks = GetSalesPrintHooks();
-    hooks.PrintSalesIssueRequest = PrintSalesIssueRequest;
-    SetSalesPrintHooks(std::move(hooks));
 }
 
 } // namespace printing

@@ -39,8 +39,7 @@ void PrintIssueRequest(int Godina, int Mesec, int NED, std::int32_t Sar1, std::i
 // cannot be had.
 void PrintSalesIssueRequest(core::DateTime DocDate, int NED, std::int64_t Sar1, std::int64_t Sar2);
 
-// Registers the kinds of the issue requests (302, 3021) and puts the sale's issue request into
-// the sales print hooks.
+// Registers the kinds of the issue requests (302, 3021).
 void InstallIssueRequestPrints();
 
 } // namespace printing

@@ -2,15 +2,11 @@
 // targets.
 #include "printing/PrintingFeatures.h"
 
-#include <utility>
-
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/BillaPrints.h"
 #include "printing/CashOrderPrints.h"
-#include "printing/ChainGoodsReceipt.h"
-#include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/HandoverProtocolPrint.h"
@@ -26,7 +22,6 @@
 #include "printing/SalesDocumentPrint.h"
 #include "printing/ShopAndWarrantyPrints.h"
 #include "printing/TCashNull.h"
-#include "printing/TemplatePrints.h"
 #include "printing/TransferPrints.h"
 #include "printing/WarehouseReceiptPrints.h"
 
@@ -40,24 +35,18 @@ void RegisterPrintingFeatures() {
     using features::TextArg;
     InstallCashOrderPrints();
     InstallSalesDocumentPrint();
-    InstallEnglishDocuments();
     InstallInvoiceFromPostedRows();
     InstallProtocolPrints();
     InstallTransferPrints();
     InstallProductionAndPurchasePrints();
     InstallWarehouseReceiptPrints();
     InstallIssueRequestPrints();
-    InstallChainGoodsReceipt();
     InstallMetroInvoicePrint();
-    InstallTemplatePrints();
     InstallInventoryComparisonPrint();
     InstallAccountingAndCashPrints();
     InstallShopAndWarrantyPrints();
     InstallHandoverProtocolPrint();
     InstallBillaPrints();
-    CashOrderPrintHooks cashHooks = GetCashOrderPrintHooks();
-    cashHooks.PrintFiscalReceipt = PrintFiscalReceipt;
-    SetCashOrderPrintHooks(std::move(cashHooks));
     RegisterFeatureProcedure("ReprintSalesInvoiceByNumber", [](FeatureCall& call) {
         ReprintSalesInvoiceByNumber(TextArg(call, 0));
     });

@@ -22,12 +22,16 @@
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "printing/ChainGoodsReceipt.h"
+#include "printing/EnglishDocuments.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReceipt.h"
+#include "printing/IssueRequestPrints.h"
 #include "printing/LayoutBuild.h"
 #include "printing/PostedDocumentRouter.h"
 #include "printing/PrintTables.h"
 #include "printing/SalesPrintPreparation.h"
+#include "printing/TemplatePrints.h"
 #include "reporting/PrintHistory.h"
 #include "server/TServerMethods1Client.h"
 
@@ -39,23 +43,14 @@ void Say(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
-// Calls a print of another part of the program; one not installed says so by name.
-template <class F, class... A> void CallHook(const F& hook, const char* name, A&&... args) {
-    if (!hook) {
-        Say(std::string("Не е налично: ") + name);
-        return;
-    }
-    hook(std::forward<A>(args)...);
+// A follow-up print that is not built yet says so by name; the job goes on.
+void SayNotAvailable(const char* name) {
+    Say(std::string("Не е налично: ") + name);
 }
 
 bool FitsInt32(std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() &&
            v <= std::numeric_limits<std::int32_t>::max();
-}
-
-core::DateTime DateOr(const std::string& text, core::DateTime fallback) {
-    const auto d = core::TryStrToDate(core::Trim(text));
-    return d ? *d : fallback;
 }
 
 } // namespace
@@ -163,13 +158,11 @@ void SalesPrintJob::DotMatrixAndTextExport() {
     if (h_.NoEkrD != 789)
         return;
     if (Flag(1, 703, 789, 3053) && ui::AskYesNo("Отпечатване в/у матричен притер?") == ui::mrYes)
-        CallHook(GetSalesPrintHooks().PrintInvoiceDotMatrix, "PrintInvoiceDotMatrix",
-                 tables_->Suffix(), h_.PoFakt, h_.FData, std::string("LPT1"), creditRef_);
+        SayNotAvailable("PrintInvoiceDotMatrix");
     if (Flag(1, 703, 789, 4042) &&
         ui::ShowMessageDialog("Желаете ли експорт в текстов формат?", ui::mtConfirmation,
                               "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)
-        CallHook(GetSalesPrintHooks().ExportPrintedInvoiceToTextFile,
-                 "ExportPrintedInvoiceToTextFile", tables_->Suffix());
+        SayNotAvailable("ExportPrintedInvoiceToTextFile");
 }
 
 bool SalesPrintJob::Ask(const std::string& question) {
@@ -187,24 +180,17 @@ void SalesPrintJob::FollowUps() {
         restart = false;
         if ((ned == 789 || ned == 729) && Flag(4, 802, 880, 788)) {
             if (!Flag(4, 802, 880, 789) || Ask("Желаете ли отпечатване на 'Искане за разход'?"))
-                CallHook(GetSalesPrintHooks().PrintSalesIssueRequest, "PrintSalesIssueRequest",
-                         args_.DocDate, ned, args_.Arh1, args_.Arh2);
+                PrintSalesIssueRequest(args_.DocDate, ned, args_.Arh1, args_.Arh2);
         }
         if (((args_.PrnKnd >= 2 && args_.PrnKnd <= 10) ||
              (ned == 610 && Flag(1, 703, 789, 3029))) &&
             Ask("Желаете ли отпечатване на 'Складова разписка'?"))
-            CallHook(GetSalesPrintHooks().ChainGoodsReceipt, "ChainGoodsReceipt", tables_->Suffix(),
-                     args_.PrnKnd, h_);
+            PrintChainGoodsReceipt(tables_->Suffix(), args_.PrnKnd, h_);
         if (englishPending) {
             englishPending = false;
             englishRan_ = true;
             if (EnglishInvoiceWanted()) {
-                bool printed = false;
-                if (!GetSalesPrintHooks().EnglishInvoiceCheck)
-                    Say("Не е налично: EnglishInvoiceCheck");
-                else
-                    printed = GetSalesPrintHooks().EnglishInvoiceCheck(tables_->Suffix(), h_);
-                if (printed)
+                if (EnglishInvoiceCheck(tables_->Suffix(), h_))
                     return;
             }
             restart = true;
@@ -213,11 +199,9 @@ void SalesPrintJob::FollowUps() {
     }
     if (Flag(1, 703, 789, 4032) &&
         Ask("Желаете ли отпечатване на справка за просрочените фактури?"))
-        CallHook(GetSalesPrintHooks().BuildCustomerLatePaymentsReport,
-                 "BuildCustomerLatePaymentsReport", customer, DateOr(h_.SData, args_.DocDate), 1, 0,
-                 std::string("0.00"), 0, 1, 1);
+        SayNotAvailable("BuildCustomerLatePaymentsReport");
     if (Flag(1, 703, 789, 942) && Ask("Желаете ли отпечатване на 'Амбалажен лист'?"))
-        CallHook(GetSalesPrintHooks().PrintPackagingSheet, "PrintPackagingSheet", customer);
+        PrintPackagingSheet(customer);
 }
 
 bool SalesPrintJob::EnglishInvoiceWanted() const {
@@ -230,8 +214,7 @@ void SalesPrintJob::EnglishInvoice() {
         return;
     englishRan_ = true;
     if (EnglishInvoiceWanted())
-        CallHook(GetSalesPrintHooks().EnglishInvoiceCheck, "EnglishInvoiceCheck", tables_->Suffix(),
-                 h_);
+        EnglishInvoiceCheck(tables_->Suffix(), h_);
 }
 
 bool SalesPrintJob::Run() {

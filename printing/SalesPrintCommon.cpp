@@ -1,10 +1,9 @@
-// The layout choice, the readings of the header values, the amount in words of the head and the
-// installed print hooks of sales documents.
+// The layout choice, the readings of the header values and the amount in words of the head of
+// sales documents.
 #include "printing/SalesPrintCommon.h"
 
 #include <cstdio>
 #include <exception>
-#include <utility>
 
 #include "common/AmountInWords.h"
 #include "common/Tokens.h"
@@ -14,12 +13,6 @@
 #include "printing/LayoutBuild.h"
 
 namespace printing {
-
-namespace {
-
-SalesPrintHooks g_salesPrintHooks;
-
-} // namespace
 
 // The server sends the total without its words: they are written here, in the document's
 // currency.
@@ -130,14 +123,6 @@ std::string SafeBaseName(const std::string& name) {
         base.erase(at, 2);
     base = core::Trim(base);
     return base == "." ? std::string() : base;
-}
-
-void SetSalesPrintHooks(SalesPrintHooks hooks) {
-    g_salesPrintHooks = std::move(hooks);
-}
-
-const SalesPrintHooks& GetSalesPrintHooks() {
-    return g_salesPrintHooks;
 }
 
 } // namespace printing

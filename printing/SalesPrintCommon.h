@@ -1,14 +1,11 @@
 // What the print job of a sales document and its layouts share: the print data as the server
-// returns it, the layout the document's type and the settings choose, the small readings of the
-// header values, and the hooks to the prints of other parts of the program.
+// returns it, the layout the document's type and the settings choose and the small readings of
+// the header values.
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Currency.h"
-#include "platform/core/DateTime.h"
 
 namespace data {
 class MemTable;
@@ -66,35 +63,5 @@ std::string SafeBaseName(const std::string& name);
 // (the server sends the total without its words).
 void FillAmountInWords(data::MemTable& head, const std::string& currency,
                        const std::string& prefix = "СЛОВОМ: ");
-
-// What the print calls in other parts of the program; a print not installed says so by name and
-// the job goes on.
-struct SalesPrintHooks {
-    // The issue request of a sales document (archive numbers as 64-bit values).
-    std::function<void(core::DateTime date, int ned, std::int64_t arh1, std::int64_t arh2)>
-        PrintSalesIssueRequest;
-    // The packing sheet of the customer.
-    std::function<void(const std::string& customer)> PrintPackagingSheet;
-    // The English invoice check; true when the English invoice printed.
-    std::function<bool(const std::string& suffix, const SalesPrintHeader& h)> EnglishInvoiceCheck;
-    // The order confirmation of an order (610, 710) for the customer NoCustK.
-    std::function<void(const std::string& suffix, const std::string& noCustK,
-                       const SalesPrintHeader& h)>
-        OrderConfirmation;
-    // The goods receipt for a retail chain of the chain print kind.
-    std::function<void(const std::string& suffix, int prnKnd, const SalesPrintHeader& h)>
-        ChainGoodsReceipt;
-    // The overdue invoices of the customer up to the date.
-    std::function<void(const std::string& customer, core::DateTime upTo, int a, int b,
-                       const std::string& c, int d, int e, int f)>
-        BuildCustomerLatePaymentsReport;
-    // The invoice as text on the port.
-    std::function<void(const std::string& suffix, const std::string& poFakt,
-                       const std::string& fData, const std::string& port, bool creditReference)>
-        PrintInvoiceDotMatrix;
-    std::function<void(const std::string& suffix)> ExportPrintedInvoiceToTextFile;
-};
-void SetSalesPrintHooks(SalesPrintHooks hooks);
-const SalesPrintHooks& GetSalesPrintHooks();
 
 } // namespace printing

@@ -26,6 +26,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/EnglishDocuments.h"
 #include "printing/LayoutBuild.h"
 #include "printing/OrderLayouts.h"
 #include "printing/PageCountInvoices.h"
@@ -586,10 +587,7 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         layout.RPrn.Close();
         if ((ned == 610 || ned == 710) &&
             (Flag(1, 703, 789, 4037) || core::Trim(FirmSettingText(4, 702, 755, 99)) == "1")) {
-            if (const auto& confirm = GetSalesPrintHooks().OrderConfirmation)
-                confirm(tables_->Suffix(), noCustK, h_);
-            else
-                Say("Не е налично: OrderConfirmation");
+            PrintOrderConfirmation(tables_->Suffix(), noCustK, h_);
         }
         owned.reset();
         if (!(ned == 610 && Flag(1, 703, 789, 940)) || pass == 1)

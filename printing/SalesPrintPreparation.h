@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/DateTime.h"
 #include "printing/SalesPrintCommon.h"
 
 namespace report {

@@ -15,7 +15,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutBuild.h"
 #include "printing/PostedDocumentPrint.h"
-#include "printing/SalesDocumentPrint.h"
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "reporting/TPreviewFR_form.h"
 #include "warehouse/posting/TransferRowViews.h"
@@ -282,12 +281,6 @@ void PrintPackagingSheet(const std::string& code) {
     if (!w->Inicial(1, 703, 789, kPackagingTitle, "1", 3, 9, "0", "0"))
         return;
     ShowTemplatePreview(*w, false);
-}
-
-void InstallTemplatePrints() {
-    SalesPrintHooks hooks = GetSalesPrintHooks();
-    hooks.PrintPackagingSheet = [](const std::string& code) { PrintPackagingSheet(code); };
-    SetSalesPrintHooks(std::move(hooks));
 }
 
 } // namespace printing

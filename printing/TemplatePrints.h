@@ -32,8 +32,4 @@ void PrintPackagingSheet(const std::string& code);
 bool ReadPackagingSheet(const std::string& account, const std::string& code, int year,
                         std::unique_ptr<data::MemTable>& rows);
 
-// Puts the packaging sheet into the sales print hooks (the others kept); the weighbridge note is
-// printed by the kinds of the transfer and the purchase.
-void InstallTemplatePrints();
-
 } // namespace printing

@@ -14,6 +14,7 @@
 #include "platform/report/PreviewModel.h"
 #include "printing/CashLayouts.h"
 #include "printing/CashOrderPrints.h"
+#include "printing/FiscalPrinting.h"
 #include "printing/tests/LayoutFixture.h"
 
 namespace cash_orders_test {
@@ -69,7 +70,8 @@ protected:
         common::CurrentSession().CashPrinterOn = false;
     }
     void TearDown() override {
-        SetCashOrderPrintHooks({});
+        SetCashInvoiceReceiptPrinter(nullptr);
+        common::SetNastr(1, 703, 800, 24, "");
         LayoutTest::TearDown();
     }
 
@@ -227,26 +229,24 @@ TEST_P(CashOrders, OrdersThatAreNotStoredPrintNothing) {
 TEST_P(CashOrders, ReceiptOrderOffersTheFiscalReceiptWithItsTotal) {
     common::CurrentSession().CashPrinterOn = true;
     PostReceiptOrder();
+    // The receipt goes to the receipt printer, which records what it was given.
+    common::SetNastr(1, 703, 800, 24, "True");
     struct Call {
         std::string marker, number;
         double amount = 0;
-        int rows = 0;
     };
     std::vector<Call> calls;
     int result = 1;
-    CashOrderPrintHooks hooks;
-    hooks.PrintFiscalReceipt = [&](data::DataSet* rows, const std::string& marker,
-                                   const std::string& number, double amount, int mode, bool,
-                                   int docType, const std::string&, int headKind,
-                                   const std::string&, int paymentKind) {
+    SetCashInvoiceReceiptPrinter([&](const std::string& marker, const std::string& number, int mode,
+                                     double amount, bool, int docType, const std::string&,
+                                     int headKind, const std::string&, int paymentKind) {
         EXPECT_EQ(mode, 0);
         EXPECT_EQ(docType, 0);
         EXPECT_EQ(headKind, 0);
         EXPECT_EQ(paymentKind, 0);
-        calls.push_back({marker, number, amount, rows ? rows->RecordCount() : -1});
+        calls.push_back({marker, number, amount});
         return result;
-    };
-    SetCashOrderPrintHooks(hooks);
+    });
     driver_.OnModal("*", driver_.PressButton("Yes")); // "Отпечатване на КБ?"
     driver_.OnModal("*", driver_.PressButton("Yes")); // "Отпечатване на касова бележка?"
     PrintCashReceiptOrder(2024, 3, 10, 1, March15());
@@ -254,7 +254,6 @@ TEST_P(CashOrders, ReceiptOrderOffersTheFiscalReceiptWithItsTotal) {
     EXPECT_EQ(calls[0].marker, "-1");
     EXPECT_EQ(calls[0].number, "45");
     EXPECT_DOUBLE_EQ(calls[0].amount, 12.5);
-    EXPECT_EQ(calls[0].rows, 2);
     EXPECT_EQ(previews_, 1);
 
     // A receipt the device did not register is said so; the order still prints.
@@ -274,19 +273,16 @@ TEST_P(CashOrders, ReceiptOrderOffersTheFiscalReceiptWithItsTotal) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_P(CashOrders, PaymentOrderOffersThePurchaseAccountsBySetting) {
-    common::SetNastr(1, 707, 7077, 15, "True");
+TEST_P(CashOrders, PaymentOrderSaysThePurchaseAccountsAreNotAvailableBySetting) {
     PostPaymentOrder();
-    std::vector<std::pair<std::int64_t, std::int64_t>> asked;
-    CashOrderPrintHooks hooks;
-    hooks.PrintPurchasePaymentAccounts = [&](std::int64_t a, std::int64_t b) {
-        asked.emplace_back(a, b);
-    };
-    SetCashOrderPrintHooks(hooks);
     PrintCashPaymentOrder(2024, 3, 11, 1, March15());
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], std::make_pair(std::int64_t{11}, std::int64_t{1}));
-    EXPECT_EQ(previews_, 1);
+    EXPECT_TRUE(driver_.Messages().empty());
+    common::SetNastr(1, 707, 7077, 15, "True");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    PrintCashPaymentOrder(2024, 3, 11, 1, March15());
+    common::SetNastr(1, 707, 7077, 15, "");
+    EXPECT_EQ(driver_.LastMessage(), "Печатът на покупно-изплащателни сметки не е наличен.");
+    EXPECT_EQ(previews_, 2);
 }
 
 // Currency receipt head: 1 number, 2 date, 3..7 person, 8 kind, 9 document number, 10 reason,

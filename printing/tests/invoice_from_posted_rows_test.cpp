@@ -261,24 +261,21 @@ TEST_P(InvoiceFromPostedRows, HeadFieldsPrintFromTheirValues) {
         EXPECT_EQ(Texts(*preview_, 0, name), std::vector<std::string>{text}) << name;
 }
 
-TEST_P(InvoiceFromPostedRows, IssueRequestHookSaysWhenItIsMissing) {
-    common::SetNastr(4, 802, 880, 788, "1");
+TEST_P(InvoiceFromPostedRows, TheIssueRequestOfTheSaleFollowsTheInvoiceWithTheSetting) {
     StoredDocument d = Doc(788, 32);
-    d.Rows.push_back({24, "ред"});
+    for (const char* skl : {"1", "2"})
+        d.Rows.push_back({22, Values(29, {{0, skl}, {1, "M1"}, {3, "1"}, {5, "2"}, {7, "5"}})});
     StoreDocument(Server(), d);
-    SetSalesPrintHooks({});
-    ASSERT_TRUE(Print(d, false, false));
-    EXPECT_EQ(driver_.LastMessage(), "Не е налично: PrintSalesIssueRequest");
-    std::string call;
-    SalesPrintHooks hooks;
-    hooks.PrintSalesIssueRequest = [&](core::DateTime, int ned, std::int64_t a, std::int64_t b) {
-        call = std::to_string(ned) + " " + std::to_string(a) + "-" + std::to_string(b);
-    };
-    SetSalesPrintHooks(hooks);
-    ASSERT_TRUE(Print(d, false, false));
-    SetSalesPrintHooks({});
+    ASSERT_TRUE(Print(d));
+    EXPECT_EQ(previews_, 1);
+    common::SetNastr(4, 802, 880, 788, "1");
+    ASSERT_TRUE(Print(d));
     common::SetNastr(4, 802, 880, 788, "");
-    EXPECT_EQ(call, "788 3-32");
+    // The invoice, then one request per issuing warehouse.
+    EXPECT_EQ(previews_, 4);
+    EXPECT_TRUE(Has(Page(), "Болт")) << Page();
+    EXPECT_FALSE(Has(Page(), "ФАКТУРА")) << Page();
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
 }
 
 TEST_P(InvoiceFromPostedRows, LocalVariantsSayWhenTheDocumentIsMissing) {

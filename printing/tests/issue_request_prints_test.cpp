@@ -20,7 +20,6 @@
 #include "printing/IssueRequestPrints.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/PostedDocumentRouter.h"
-#include "printing/SalesDocumentPrint.h"
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
@@ -108,7 +107,6 @@ protected:
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
         common::CurrentSession().FirmData.erase("vetnom");
-        SetSalesPrintHooks({});
         kinds_.reset();
         LayoutTest::TearDown();
     }
@@ -219,7 +217,7 @@ protected:
         postedtest::StoreDocument(Server(), d);
     }
     void PrintSale(int ned, std::int64_t sar1) {
-        GetSalesPrintHooks().PrintSalesIssueRequest(core::EncodeDate(2024, 3, 14), ned, sar1, 1);
+        PrintSalesIssueRequest(core::EncodeDate(2024, 3, 14), ned, sar1, 1);
     }
 
     std::vector<std::shared_ptr<report::PreparedPages>> pages_;
@@ -435,8 +433,7 @@ TEST_P(IssueRequestPrints, SaleWithoutDataSaysNotFound) {
     EXPECT_TRUE(pages_.empty());
     EXPECT_EQ(driver_.LastMessage(), "NotFound");
     // Archive numbers beyond the server's 32 bits name no document.
-    GetSalesPrintHooks().PrintSalesIssueRequest(core::EncodeDate(2024, 3, 14), 789,
-                                                std::int64_t{1} << 40, 1);
+    PrintSalesIssueRequest(core::EncodeDate(2024, 3, 14), 789, std::int64_t{1} << 40, 1);
     EXPECT_TRUE(pages_.empty());
 }
 

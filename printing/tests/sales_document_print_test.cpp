@@ -18,9 +18,11 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Table.h"
 #include "platform/net/LocalServer.h"
-#include "printing/EnglishDocuments.h"
 #include "printing/SalesDocumentPrint.h"
 #include "printing/tests/LayoutFixture.h"
+#include "printing/tests/PostedDocumentFixture.h"
+#include "reporting/TPreviewFR_form.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/api/MemberHandler.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -95,6 +97,7 @@ protected:
         LayoutTest::SetUp();
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             shown_.push_back(PdfPages(*source.Prepared(), "preview" + std::to_string(++n_)));
+            jobHeads_.push_back(JobHeadTable());
             driver_.Clock().Advance(5000); // the preview stays open a while
         });
         namespace op = server::TServerMethods1Ops;
@@ -169,8 +172,10 @@ protected:
         h.FieldByName("Creator").SetValue(std::string("Мария Иванова"));
         h.Post();
         MakeRows(r, rows);
-        // The order layouts read the shortage, the packing list the linked number.
+        // The order layouts read the shortage, the packing list the linked number, the order
+        // confirmation the customer.
         auto head = WithField(h, "NoDocK", data::FieldType::String);
+        head = WithField(*head, "NoCustK", data::FieldType::String);
         head = WithField(*head, "SrNum", data::FieldType::String);
         head = WithField(*head, "OtsPrc", data::FieldType::Float);
         fx_.head = data::SaveDataSetToBytes(*head);
@@ -239,6 +244,21 @@ protected:
                 return true;
         return false;
     }
+    // The head table of the running print job in Temp; "" when there is none.
+    std::string JobHeadTable() {
+        data::Session& work = common::WorkSession();
+        const data::Value name = work.Db().QueryValue(
+            "SELECT name FROM " + work.SchemaName("Temp") +
+            ".sqlite_master WHERE type = 'table' AND name GLOB 'RPrintFakt_SID*'");
+        return name.IsNull() ? std::string() : name.AsString();
+    }
+    // A foreign customer whose English invoice prints on its article codes, unasked.
+    void EnglishCustomer() {
+        common::CurrentSession().Nastr_4_802_700_5 = "BGN";
+        fx_.h.PfVidVal = "EUR";
+        fx_.h.CustInvoiceFL = true;
+        fx_.h.CustCountry = "DE";
+    }
     int HistoryRows() {
         return static_cast<int>(Number("SELECT COUNT(*) FROM S_PRN_A WHERE Ned = 789"));
     }
@@ -246,6 +266,7 @@ protected:
     PrintFixture fx_;
     server::TServerMethods1Registry ops_;
     std::vector<std::vector<std::string>> shown_;
+    std::vector<std::string> jobHeads_; // the job's head table at each preview
     int n_ = 0;
     std::string bin_, work_, oldPath_;
     std::filesystem::path oldCwd_;
@@ -499,7 +520,7 @@ TEST_P(SalesDocumentPrint, BadInput) {
     common::SetNastr(1, 703, 789, 942, "");
 }
 
-TEST_P(SalesDocumentPrint, MissingFollowUpSaysItsNameAndTheJobGoesOn) {
+TEST_P(SalesDocumentPrint, AFollowUpNotBuiltSaysItsNameAndTheJobGoesOn) {
     common::SetNastr(1, 703, 789, 942, "1");
     common::SetNastr(1, 703, 789, 4032, "1");
     fx_.h.HoldHeadSt = "1@@2"; // shorter than the customer's item: no customer, no failure
@@ -508,10 +529,15 @@ TEST_P(SalesDocumentPrint, MissingFollowUpSaysItsNameAndTheJobGoesOn) {
     driver_.OnModal("*", driver_.PressButton("YesBtn"));
     driver_.OnModal("*", driver_.PressButton("OK"));
     ASSERT_TRUE(Print(0, 0));
-    EXPECT_TRUE(Said("BuildCustomerLatePaymentsReport"));
-    EXPECT_TRUE(Said("PrintPackagingSheet"));
     common::SetNastr(1, 703, 789, 942, "");
     common::SetNastr(1, 703, 789, 4032, "");
+    // The packaging sheet ran after the report that is not there, with its own message.
+    const std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 4u);
+    EXPECT_EQ(said[0], "Желаете ли отпечатване на справка за просрочените фактури?");
+    EXPECT_EQ(said[1], "Не е налично: BuildCustomerLatePaymentsReport");
+    EXPECT_EQ(said[2], "Желаете ли отпечатване на 'Амбалажен лист'?");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 TEST_P(SalesDocumentPrint, HeaderItem80AsksForWholeQuantities) {
@@ -528,24 +554,14 @@ TEST_P(SalesDocumentPrint, HeaderItem80AsksForWholeQuantities) {
 
 TEST_P(SalesDocumentPrint, TheJobsTablesGoWithIt) {
     common::SetNastr(1, 703, 789, 960, "1");
-    fx_.h.CustCountry = "DE";
-    std::string suffix;
-    bool during = false;
-    SalesPrintHooks hooks;
-    hooks.EnglishInvoiceCheck = [&](const std::string& s, const SalesPrintHeader&) {
-        suffix = s;
-        during = common::WorkSession().TableExists("Temp", "RPrintFakt" + s) &&
-                 common::WorkSession().TableExists("Temp", "RPrintFaktP" + s);
-        return false;
-    };
-    SetSalesPrintHooks(hooks);
+    EnglishCustomer();
     ASSERT_TRUE(Print(0, 0));
-    SetSalesPrintHooks({});
     common::SetNastr(1, 703, 789, 960, "");
-    ASSERT_FALSE(suffix.empty());
-    EXPECT_TRUE(during);
-    EXPECT_FALSE(common::WorkSession().TableExists("Temp", "RPrintFakt" + suffix));
-    EXPECT_FALSE(common::WorkSession().TableExists("Temp", "RPrintFaktP" + suffix));
+    ASSERT_EQ(shown_.size(), 2u); // the invoice, then the English invoice over the same tables
+    EXPECT_TRUE(Has(Shown(1), "INVOICE")) << Shown(1);
+    ASSERT_FALSE(jobHeads_[1].empty());
+    EXPECT_EQ(jobHeads_[1], jobHeads_[0]);
+    EXPECT_EQ(JobHeadTable(), "");
 }
 
 TEST_P(SalesDocumentPrint, OrderWithRouteCard) {
@@ -561,78 +577,84 @@ TEST_P(SalesDocumentPrint, OrderWithRouteCard) {
 
 TEST_P(SalesDocumentPrint, CopyPreviewLeavesTheOriginalMarkForTheFollowUps) {
     common::SetNastr(1, 703, 789, 960, "1");
-    fx_.h.CustCountry = "DE";
+    EnglishCustomer();
     std::string info;
-    int checks = 0;
-    SalesPrintHooks hooks;
-    hooks.EnglishInvoiceCheck = [&](const std::string& suffix, const SalesPrintHeader& h) {
-        ++checks;
-        EXPECT_EQ(h.CustCountry, "DE");
-        data::Table head(common::WorkSession(), "Temp", "RPrintFakt" + suffix);
+    report::SetPreviewWindowFactory([&](ui::Component&, report::PageSource& source) {
+        shown_.push_back(PdfPages(*source.Prepared(), "preview" + std::to_string(++n_)));
+        data::Table head(common::WorkSession(), "Temp", JobHeadTable());
         head.Open();
         info = head.FieldByName("Info").AsString();
-        return false;
-    };
-    SetSalesPrintHooks(hooks);
+        driver_.Clock().Advance(5000);
+    });
     ASSERT_TRUE(Print(2, 0));
-    SetSalesPrintHooks({});
     common::SetNastr(1, 703, 789, 960, "");
-    ASSERT_EQ(shown_.size(), 2u);
-    EXPECT_EQ(checks, 1);
+    ASSERT_EQ(shown_.size(), 3u); // original, copy, the English invoice
+    EXPECT_TRUE(Has(Shown(2), "INVOICE")) << Shown(2);
     EXPECT_EQ(info, "ОРИГИНАЛ");
 }
 
 TEST_P(SalesDocumentPrint, FollowUpsGetTheDocument) {
     common::SetNastr(4, 802, 880, 788, "1");  // the issue request without asking
     common::SetNastr(1, 703, 789, 3053, "1"); // the dot-matrix offer
-    fx_.h.PoFakt = "12";
-    fx_.h.HoldHeadSt = Items(20, {{16, "C100"}});
-    std::vector<std::string> calls;
-    SalesPrintHooks hooks;
-    hooks.PrintSalesIssueRequest = [&](core::DateTime d, int ned, std::int64_t a, std::int64_t b) {
-        calls.push_back("issue " + core::DateToStr(d) + " " + std::to_string(ned) + " " +
-                        std::to_string(a) + " " + std::to_string(b));
-    };
-    hooks.PrintInvoiceDotMatrix = [&](const std::string& suffix, const std::string& poFakt,
-                                      const std::string&, const std::string& port, bool credit) {
-        calls.push_back("matrix " + poFakt + " " + port + (credit ? " credit" : "") +
-                        (suffix.empty() ? " no suffix" : ""));
-    };
-    SetSalesPrintHooks(hooks);
+    // The sale the job prints, stored with its goods in warehouses 1 and 2.
+    namespace ir = sales::invoice_rows;
+    postedtest::StoredDocument sale;
+    sale.Godina = 2024;
+    sale.Mesec = 2;
+    sale.Ned = 789;
+    sale.Sar1 = 100;
+    sale.Sar2 = 5;
+    sale.DataSch = "2024-02-01";
+    sale.Rows = {{ir::kHeader, postedtest::Values(50, {})}};
+    for (const char* skl : {"1", "2"})
+        sale.Rows.push_back(
+            {ir::kGoods, postedtest::Values(31, {{ir::GoodsRow::Field::Skld.Pos - 1, skl},
+                                                 {ir::GoodsRow::Field::Mat_Usl.Pos - 1, "100"},
+                                                 {ir::GoodsRow::Field::Kol1.Pos - 1, "3"}})});
+    postedtest::StoreDocument(Server(), sale);
     driver_.OnModal("*", driver_.PressButton("YesBtn"));
+    driver_.OnModal("*", driver_.PressButton("OK"));
     ASSERT_TRUE(Print(0, 0));
-    SetSalesPrintHooks({});
     common::SetNastr(4, 802, 880, 788, "");
     common::SetNastr(1, 703, 789, 3053, "");
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"matrix 12 LPT1 credit", "issue 01.02.2024 789 100 5"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Отпечатване в/у матричен притер?",
+                                                    "Не е налично: PrintInvoiceDotMatrix"}));
+    // The invoice, then the issue request of this sale, one per warehouse.
+    ASSERT_EQ(shown_.size(), 3u);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_TRUE(Has(Shown(i), "за отпускане на материали")) << Shown(i);
+        EXPECT_TRUE(Has(Shown(i), "Арх. №: 100-5")) << Shown(i);
+    }
 }
 
 TEST_P(SalesDocumentPrint, TheChainReceiptIsOfferedForChainKindsAndOrdersWithTheSetting) {
     struct Case {
         int ned, prnKnd;
         const char* setting3029;
-        bool offered;
-    } cases[] = {{789, 0, "", false}, {789, 1, "", false}, {789, 0, "1", false},
-                 {789, 4, "", true},  {789, 10, "", true}, {789, 11, "", false},
-                 {610, 0, "", false}, {610, 1, "1", true}};
+        const char* chain; // the chain whose order data is asked; nullptr: not offered
+    } cases[] = {{789, 0, "", nullptr},    {789, 1, "", nullptr},    {789, 0, "1", nullptr},
+                 {789, 4, "", "Кауфланд"}, {789, 10, "", "TBDAR"},   {789, 11, "", nullptr},
+                 {610, 0, "", nullptr},    {610, 1, "1", "Кауфланд"}};
     for (const Case& c : cases) {
         common::SetNastr(1, 703, 789, 3029, c.setting3029);
         fx_.h.NoEkrD = c.ned;
-        std::vector<int> kinds;
-        SalesPrintHooks hooks;
-        hooks.ChainGoodsReceipt = [&](const std::string&, int kind, const SalesPrintHeader& h) {
-            EXPECT_EQ(h.NoEkrD, c.ned);
-            kinds.push_back(kind);
-        };
-        SetSalesPrintHooks(hooks);
-        if (c.offered)
+        std::string asked;
+        if (c.chain) {
             driver_.OnModal("*", driver_.PressButton("YesBtn"));
+            if (c.ned == 610) // the order picks its print kind first
+                driver_.OnModal("*", driver_.PressButton("OkBtn"));
+            driver_.OnModal("TFmPrnForMetroFk", [&](ui::Form& f) {
+                asked = f.Caption();
+                driver_.Click(*f.FindControl("ExitBtn"));
+            });
+        }
         // A question that is not answered here fails the print.
         ASSERT_TRUE(Print(0, 0, c.prnKnd)) << c.ned << " " << c.prnKnd;
-        SetSalesPrintHooks({});
-        EXPECT_EQ(kinds, c.offered ? std::vector<int>{c.prnKnd} : std::vector<int>{})
-            << c.ned << " " << c.prnKnd;
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << c.ned << " " << c.prnKnd;
+        if (c.chain)
+            EXPECT_TRUE(Has(asked, c.chain)) << asked;
+        else
+            EXPECT_EQ(asked, "");
     }
     common::SetNastr(1, 703, 789, 3029, "");
 }
@@ -765,15 +787,10 @@ TEST_P(SalesDocumentPrint, RequestForOfferShowsTheSupplierCodesWithoutPrices) {
 TEST_P(SalesDocumentPrint, ForeignCurrencyProformaEndsAfterItsEnglishInvoice) {
     common::SetNastr(1, 703, 789, 960, "1");
     common::SetNastr(1, 703, 789, 942, "1"); // the packing sheet would be offered after
-    common::CurrentSession().Nastr_4_802_700_5 = "BGN";
+    EnglishCustomer();
     fx_.h.NoEkrD = 628;
-    fx_.h.PfVidVal = "EUR";
-    fx_.h.CustInvoiceFL = true;
-    fx_.h.CustCountry = "DE";
-    InstallEnglishDocuments();
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
     ASSERT_TRUE(Print(0, 0));
-    SetSalesPrintHooks({});
     common::SetNastr(1, 703, 789, 960, "");
     common::SetNastr(1, 703, 789, 942, "");
     ASSERT_EQ(shown_.size(), 2u); // the proforma, then the English invoice
@@ -783,21 +800,20 @@ TEST_P(SalesDocumentPrint, ForeignCurrencyProformaEndsAfterItsEnglishInvoice) {
 
 TEST_P(SalesDocumentPrint, OrderConfirmationAfterTheOldLayoutWithTheSetting) {
     fx_.h.NoEkrD = 710;
-    std::vector<std::string> calls;
-    SalesPrintHooks hooks;
-    hooks.OrderConfirmation = [&](const std::string& suffix, const std::string& customer,
-                                  const SalesPrintHeader& h) {
-        calls.push_back(std::to_string(h.NoEkrD) + " [" + customer + "]" +
-                        (suffix.empty() ? " no suffix" : ""));
-    };
-    SetSalesPrintHooks(hooks);
-    ASSERT_TRUE(Print(0, 0));
-    EXPECT_TRUE(calls.empty());
+    ASSERT_TRUE(Print(0, 0)); // an unanswered window would fail the print
+    EXPECT_EQ(shown_.size(), 1u);
     common::SetNastr(1, 703, 789, 4037, "1");
+    bool confirmation = false;
+    driver_.OnModal("PreviewFR_form", [&](ui::Form& f) {
+        auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
+        confirmation = w.frxPreview1.Model().Pages() != nullptr;
+        driver_.Click(w.BitBtn1);
+    });
     ASSERT_TRUE(Print(0, 0));
     common::SetNastr(1, 703, 789, 4037, "");
-    SetSalesPrintHooks({});
-    EXPECT_EQ(calls, std::vector<std::string>{"710 []"});
+    EXPECT_EQ(shown_.size(), 2u);
+    EXPECT_TRUE(confirmation);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SalesDocumentPrint, ::testing::Values(::testkit::Mode::Local),

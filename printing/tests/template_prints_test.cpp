@@ -18,7 +18,6 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "printing/PostedDocumentRouter.h"
-#include "printing/SalesDocumentPrint.h"
 #include "printing/TemplatePrints.h"
 #include "printing/TransferPrints.h"
 #include "printing/tests/LayoutFixture.h"
@@ -95,8 +94,6 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         kinds_.emplace();
-        savedHooks_ = GetSalesPrintHooks();
-        InstallTemplatePrints();
         InstallTransferPrints(); // the transfer 301 prints on the note
         common::ClientSession& s = common::CurrentSession();
         s.FirmData["f_text"] = "Пелва Фирма АД";
@@ -115,7 +112,6 @@ protected:
         for (const auto& k : settings_)
             common::SetNastr(k[0], k[1], k[2], k[3], "");
         kinds_.reset();
-        SetSalesPrintHooks(savedHooks_);
         LayoutTest::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& v) {
@@ -217,7 +213,6 @@ protected:
 
 private:
     std::optional<documents::DocumentKindsSetAside> kinds_;
-    SalesPrintHooks savedHooks_;
 };
 
 TEST(WeighingTime, TheSecondBlankSeparatedPartCutToFiveCharacters) {
@@ -424,7 +419,7 @@ TEST_P(TemplatePrints, ThePackagingSheetOfTheSalesPrintShowsItsTemplate) {
     Opening("A", 2025, "P1", 10, 4);
     Journal("D", "P1", 3, 0, "2025-03-10", 1);
     ExpectPreview();
-    GetSalesPrintHooks().PrintPackagingSheet("K1");
+    PrintPackagingSheet("K1");
     if (!PreviewShown())
         return;
     const Shown& s = shown_[0];
