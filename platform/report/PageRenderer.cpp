@@ -278,7 +278,7 @@ void DrawPage(_cairo* cr, const PreparedPage& page) {
     g_object_unref(layout);
 }
 
-double MeasureTextHeight(const ui::Font& font, std::string_view text, double width) {
+TextExtent MeasureText(const ui::Font& font, std::string_view text, double width) {
     struct Measurer {
         PangoContext* ctx;
         PangoLayout* layout;
@@ -301,9 +301,14 @@ double MeasureTextHeight(const ui::Font& font, std::string_view text, double wid
     } else {
         pango_layout_set_width(m.layout, -1);
     }
-    int w = 0, h = 0;
-    pango_layout_get_size(m.layout, &w, &h);
-    return static_cast<double>(h) / PANGO_SCALE;
+    PangoRectangle logical;
+    pango_layout_get_extents(m.layout, nullptr, &logical);
+    return {static_cast<double>(logical.width) / PANGO_SCALE,
+            static_cast<double>(logical.height) / PANGO_SCALE};
+}
+
+double MeasureTextHeight(const ui::Font& font, std::string_view text, double width) {
+    return MeasureText(font, text, width).Height;
 }
 
 std::vector<std::uint8_t> RenderPagePng(const PreparedPage& page, double dpi) {

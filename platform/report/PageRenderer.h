@@ -18,6 +18,13 @@ void DrawPage(_cairo* cr, const PreparedPage& page);
 // Height in layout pixels of a text wrapped at the width (a width <= 0 does not wrap).
 double MeasureTextHeight(const ui::Font& font, std::string_view text, double width);
 
+// Width and height in layout pixels of a text wrapped at the width (a width <= 0 does not wrap).
+struct TextExtent {
+    double Width = 0;
+    double Height = 0;
+};
+TextExtent MeasureText(const ui::Font& font, std::string_view text, double width);
+
 // The page as a PNG file's bytes at the given dots per inch.
 std::vector<std::uint8_t> RenderPagePng(const PreparedPage& page, double dpi);
 // The part of that picture from pixel (x, y), at most width x height, cut to the page.

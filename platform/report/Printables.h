@@ -81,6 +81,10 @@ public:
     // A wrapped text taller than the component makes its band taller.
     bool AutoStretch() const { return autoStretch_; }
     void SetAutoStretch(bool v) { autoStretch_ = v; }
+    // A text that does not fit the component prints smaller, a point at a time down to this
+    // size, before it wraps or is cut; 0 keeps the font.
+    int ShrinkFloor() const { return shrinkFloor_; }
+    void SetShrinkFloor(int points) { shrinkFloor_ = points; }
     // Background colour; clDefault prints none, and neither does a transparent label.
     ui::Color GetColor() const { return color_; }
     void SetColor(ui::Color c) { color_ = c; }
@@ -100,6 +104,7 @@ private:
     bool autoSize_ = false;
     bool wordWrap_ = false;
     bool autoStretch_ = false;
+    int shrinkFloor_ = 0;
     ui::Color color_ = ui::clDefault;
     bool transparent_ = false;
     std::string mask_;

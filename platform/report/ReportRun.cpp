@@ -22,6 +22,19 @@ bool IsDateField(data::FieldType t) {
            t == data::FieldType::DateTime;
 }
 
+// Shrinks the text's font a point at a time, down to floor, until it fits its box: on one line
+// when it does not wrap, within the box's height when it does.
+void ShrinkToFit(PageItem& it, int floor) {
+    if (it.Text.empty() || it.Font.Size <= floor)
+        return;
+    for (int size = it.Font.Size; size >= floor; --size) {
+        it.Font.Size = size;
+        const TextExtent e = MeasureText(it.Font, it.Text, it.WordWrap ? it.Width : 0);
+        if (it.WordWrap ? e.Height <= it.Height + 1 : e.Width <= it.Width + 0.5)
+            return;
+    }
+}
+
 std::string PageOfPagesText(int page, int count) {
     return "Страница " + std::to_string(page) + " от " + std::to_string(count);
 }
@@ -412,6 +425,8 @@ private:
                     if (it.Text != before)
                         it.Number.reset();
                 }
+                if (l->ShrinkFloor() > 0)
+                    ShrinkToFit(it, l->ShrinkFloor());
                 if (l->WordWrap() && l->AutoStretch()) {
                     const double h = MeasureTextHeight(it.Font, it.Text, it.Width);
                     if (h > it.Height) {
@@ -454,6 +469,11 @@ private:
             }
             items.push_back(std::move(it));
         }
+        // Shapes that reach the band's bottom (row boxes, column lines) grow with it.
+        if (extra > 0)
+            for (PageItem& it : items)
+                if (it.Kind == ItemKind::Shape && it.Top + it.Height >= height - 0.5)
+                    it.Height += extra;
         height += extra;
         if (fillIndex != std::size_t(-1))
             items[fillIndex].Height = height;
