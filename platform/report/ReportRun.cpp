@@ -3,6 +3,7 @@
 // child bands, breaks pages, keeps running totals and collects the page items.
 #include "platform/report/ReportRun.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/core/Clock.h"
@@ -469,10 +470,10 @@ private:
             }
             items.push_back(std::move(it));
         }
-        // Shapes that reach the band's bottom (row boxes, column lines) grow with it.
+        // Shapes that end at the band's laid-out bottom (row boxes, column lines) grow with it.
         if (extra > 0)
             for (PageItem& it : items)
-                if (it.Kind == ItemKind::Shape && it.Top + it.Height >= height - 0.5)
+                if (it.Kind == ItemKind::Shape && std::abs(it.Top + it.Height - height) < 0.5)
                     it.Height += extra;
         height += extra;
         if (fillIndex != std::size_t(-1))

@@ -23,7 +23,8 @@ bool Blank(const std::string& s) {
 }
 
 bool Meet(const Extent& a, const Extent& b) {
-    return std::min(a.R, b.R) - std::max(a.L, b.L) > 1 && std::min(a.B, b.B) - std::max(a.T, b.T) > 1;
+    return std::min(a.R, b.R) - std::max(a.L, b.L) > 1 &&
+           std::min(a.B, b.B) - std::max(a.T, b.T) > 1;
 }
 
 } // namespace
@@ -39,8 +40,8 @@ std::vector<TextFault> FindTextFaults(const PreparedPage& page, int index) {
     for (const PageItem& it : page.Items) {
         if (it.Kind == ItemKind::Image || it.Kind == ItemKind::Barcode) {
             if (it.Kind == ItemKind::Barcode || it.Image)
-                placed.push_back({&it, {it.Left, it.Top, it.Left + it.Width, it.Top + it.Height},
-                                  false});
+                placed.push_back(
+                    {&it, {it.Left, it.Top, it.Left + it.Width, it.Top + it.Height}, false});
             continue;
         }
         if (it.Kind != ItemKind::Text || Blank(it.Text))
@@ -53,11 +54,13 @@ std::vector<TextFault> FindTextFaults(const PreparedPage& page, int index) {
             left = it.Left + (it.Width - e.Width) / 2;
         Extent x{left, it.Top, left + e.Width, it.Top + e.Height};
         if (it.Clip) {
-            const bool cut = e.Width > it.Width + kSlackX || e.Height > it.Height + kSlackY;
+            // A wrapped text keeps within the width (a trailing blank may hang past it).
+            const bool cut =
+                (!it.WordWrap && e.Width > it.Width + kSlackX) || e.Height > it.Height + kSlackY;
             if (cut)
                 faults.push_back({index, it.Name, it.Text, {}});
-            x = {std::max(x.L, it.Left), std::max(x.T, it.Top),
-                 std::min(x.R, it.Left + it.Width), std::min(x.B, it.Top + it.Height)};
+            x = {std::max(x.L, it.Left), std::max(x.T, it.Top), std::min(x.R, it.Left + it.Width),
+                 std::min(x.B, it.Top + it.Height)};
         }
         placed.push_back({&it, x, true});
     }
