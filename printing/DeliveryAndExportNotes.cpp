@@ -207,7 +207,7 @@ void TPrnSklKaufland_Frm::FormCreate() {
 
 void TPrnSklKaufland_Frm::RowHeight() {
     try {
-        Shape.SetHeight(RowRectHeight(NoteField(RPrn, "Text"), 27));
+        Shape.SetHeight(RowRectHeight(Mat, NoteField(RPrn, "Text")));
         Mat.SetHeight(Shape.Height() - 6);
         Row.SetHeight(Shape.Height());
     } catch (const std::exception&) {

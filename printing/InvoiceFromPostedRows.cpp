@@ -416,20 +416,11 @@ void SpacedInvoiceTitle(data::MemTable& head) {
 // The excise layout of documents dated after 31.12.2006.
 void Layout2007(TFmPrnFaktAkciz& l) {
     l.DanData.SetEnabled(true);
+    // The supplier's lines keep their places, under their new captions; the BIC/IBAN prints on
+    // its own line under its caption, as the bank account did.
     l.BSCap2.SetCaption("BIC/IBAN разпл.сметка");
-    l.BS2.SetLeft(500);
-    l.BS2.SetWidth(225);
     l.Ndr1.SetCaption("ДДС(VAT)№");
     l.Ndr2.SetCaption("ДДС(VAT)№");
-    l.Ndr2.SetTop(l.BSCap2.Top());
-    l.Dan2.SetTop(l.BSCap2.Top());
-    l.Ndr2.SetLeft(l.Ident2.Left() + 45);
-    l.Dan2.SetLeft(l.Bulstat2.Left());
-    l.BSCap2.SetTop(l.BCap2.Top());
-    l.BS2.SetTop(l.BCap2.Top());
-    // The VAT account line of the supplier's block takes the bank.
-    l.BCap2.SetTop(l.DDSSmCap.Top());
-    l.Bank2.SetTop(l.DDSSmCap.Top());
     l.DDSSmetkaL.SetEnabled(false);
     l.DDSSmCap.SetEnabled(false);
     l.DANLB.SetCaption("Данъчна основа");
@@ -458,17 +449,13 @@ void ShowLayout(Variant variant, int ned, core::DateTime date, const JobTables& 
                              std::to_string(common::CurrentSession().CurrentUserNo));
     }
     if (h.Iban) {
-        const int left = variant == Variant::Local ? 500 : 488;
-        const int width = variant == Variant::Local ? 236 : 225;
+        // Both accounts print on their own lines under their captions; the VAT account after
+        // its caption.
         l->CustIBAN.SetCaption("BIC/IBAN ");
-        l->CustIbanCap.SetLeft(120);
-        l->CustIbanCap.SetWidth(236);
         l->BCap.SetCaption("BIC/IBAN разпл.сметка");
-        l->BICIBANCAP.SetLeft(left);
-        l->BICIBANCAP.SetWidth(width);
         l->BDDSCap.SetCaption("BIC/IBAN ДДС сметка");
-        l->DDSSmetkaL.SetLeft(left);
-        l->DDSSmetkaL.SetWidth(width);
+        ValueAfterCaption(l->BDDSCap, l->DDSSmetkaL, l->DDSSmetkaL.Left() + l->DDSSmetkaL.Width(),
+                          2);
     }
     if (variant == Variant::Sales) {
         const std::string contract = core::Trim(h.Contract);

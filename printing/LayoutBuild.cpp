@@ -1,9 +1,71 @@
 // Settings as the layouts read them.
 #include "printing/LayoutBuild.h"
 
+#include <cmath>
+
 #include "common/Settings.h"
+#include "platform/report/PageRenderer.h"
 
 namespace printing {
+
+namespace {
+
+constexpr int kLineStep = 18;
+
+int TextWidth(const report::QRCustomLabel& l) {
+    return static_cast<int>(std::ceil(report::MeasureText(l.GetFont(), l.Caption(), 0).Width));
+}
+
+} // namespace
+
+void FitText(report::QRCustomLabel& l, int lines) {
+    l.SetShrinkFloor(kFitFloor);
+    l.SetWordWrap(true);
+    l.SetHeight(LinesHeight(lines));
+}
+
+void ShrinkTexts(report::QRBand& band) {
+    for (report::QRPrintable* p : band.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p); l && !l->WordWrap())
+            l->SetShrinkFloor(kFitFloor);
+}
+
+void ValueAfterCaption(report::QRCustomLabel& caption, report::QRCustomLabel& value, int right,
+                       int lines) {
+    const int w = TextWidth(caption) + 2;
+    caption.SetWidth(w);
+    value.SetTop(caption.Top());
+    value.SetLeft(caption.Left() + w + 4);
+    value.SetWidth(right - value.Left());
+    FitText(value, lines);
+}
+
+void ShiftBelow(report::QRBand& band, int from, int by) {
+    if (by == 0)
+        return;
+    for (report::QRPrintable* p : band.Printables())
+        if (p->Top() >= from)
+            p->SetTop(p->Top() + by);
+    band.SetHeight(band.Height() + by);
+}
+
+int PartyBlock(data::DataSet* ds, int x, int y, int width, int captionW,
+               const std::vector<PartyLine>& lines) {
+    for (const PartyLine& l : lines) {
+        Cap(l.Caption, l.Text, x, y, captionW);
+        const bool under = TextWidth(l.Caption) > captionW - 4;
+        if (under) {
+            l.Caption.SetWidth(width);
+            y += kLineStep;
+            Fld(l.Value, ds, l.Field, x, y, width);
+        } else {
+            Fld(l.Value, ds, l.Field, x + captionW, y, width - captionW);
+        }
+        FitText(l.Value, l.Lines);
+        y += BlockHeight({l.Lines});
+    }
+    return y;
+}
 
 void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<CaptionAt> captions,
               bool bold) {

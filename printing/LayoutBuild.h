@@ -2,6 +2,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/report/Printables.h"
 #include "platform/report/Report.h"
@@ -31,6 +32,51 @@ inline void Expr(report::QRExpr& e, std::string text, int x, int y, int w, int h
 inline void RightAligned(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
 }
+
+// The smallest size in points a value shrinks to before it wraps.
+constexpr int kFitFloor = 7;
+// Height of a text box of that many lines of the usual 9-point font.
+constexpr int LinesHeight(int lines) {
+    return 16 + 14 * (lines - 1);
+}
+
+// The text shrinks to kFitFloor when it does not fit, then wraps within `lines` lines.
+void FitText(report::QRCustomLabel& l, int lines = 1);
+
+// Every text of the band that does not wrap shrinks to kFitFloor when it does not fit.
+void ShrinkTexts(report::QRBand& band);
+
+// Puts the value on its caption's line from where the caption's text ends to `right`, fitted
+// within `lines` lines.
+void ValueAfterCaption(report::QRCustomLabel& caption, report::QRCustomLabel& value, int right,
+                       int lines = 1);
+
+// One line of a party's block (recipient, supplier): the caption, the value with its field, and
+// how many lines the value may take.
+struct PartyLine {
+    report::QRLabel& Caption;
+    report::QRDBText& Value;
+    const char* Field;
+    const char* Text;
+    int Lines = 1;
+};
+// Lays the lines out from (x, y) over width: captions in a column captionW wide, values beside
+// them, fitted; a caption wider than its column has its value on the line under it, across the
+// whole width. Returns the top of the line after the block.
+int PartyBlock(data::DataSet* ds, int x, int y, int width, int captionW,
+               const std::vector<PartyLine>& lines);
+
+// The height PartyBlock takes for lines of these line counts, each beside its caption.
+constexpr int BlockHeight(std::initializer_list<int> lines) {
+    int h = 0;
+    for (int n : lines)
+        h += 18 + 14 * (n - 1);
+    return h;
+}
+
+// Moves every component of the band whose top is at or below `from` down by `by`; the band
+// grows as much.
+void ShiftBelow(report::QRBand& band, int from, int by);
 
 // Fixed captions of a band, owned by the form: named after the band and their place on it.
 struct CaptionAt {

@@ -1,7 +1,9 @@
 // The shared parts of the document layouts.
 #include "printing/LayoutPatterns.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "common/AmountInWords.h"
@@ -13,6 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Table.h"
 #include "platform/report/LayoutSession.h"
+#include "platform/report/PageRenderer.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -170,9 +173,13 @@ void SetAmountInWords(report::QRCustomLabel& label, double total, bool prefix) {
     label.SetCaption((prefix ? "СЛОВОМ: " : "") + words);
 }
 
-int RowRectHeight(std::string_view text, int d) {
-    const int n = d > 0 ? core::Length(text) / d : 0;
-    return n > 0 ? 23 * (n + 1) : 23;
+int RowRectHeight(const report::QRCustomLabel& cell, std::string_view text) {
+    if (text.empty())
+        return 23;
+    const double line = report::MeasureText(cell.GetFont(), "Ay", 0).Height;
+    const double h = report::MeasureText(cell.GetFont(), text, cell.Width()).Height;
+    const int lines = line > 0 ? static_cast<int>(std::ceil(h / line - 0.01)) : 1;
+    return 23 * std::max(1, lines);
 }
 
 void AddRunStart(report::Report& rep, std::function<void(report::Report&)> f) {

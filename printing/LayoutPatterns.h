@@ -57,8 +57,8 @@ std::function<void()> FirmLogoAtRun(report::QRImage& image, const bool& keepOwn)
 // "СЛОВОМ: " (with prefix) and the words of the total in leva; empty for a zero total.
 void SetAmountInWords(report::QRCustomLabel& label, double total, bool prefix = true);
 
-// 23 for a text shorter than d characters, one line of 23 more for every further d.
-int RowRectHeight(std::string_view text, int d);
+// 23 for every line the text takes when it wraps at the cell's width in the cell's font.
+int RowRectHeight(const report::QRCustomLabel& cell, std::string_view text);
 
 // Starts the handlers of a run in order: each layout adds to the report's BeforePrint.
 void AddRunStart(report::Report& rep, std::function<void(report::Report&)> f);

@@ -193,7 +193,7 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
 
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         try {
-            Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+            Rect.SetHeight(RowRectHeight(Text, RowField(RPrn, "Text")));
             Text.SetHeight(Rect.Height() - 6);
             Row.SetHeight(Rect.Height());
         } catch (const std::exception&) {
@@ -390,7 +390,7 @@ void TSabreluZaiavka::RowBeforePrint() {
             Teglo.SetCaption(weight);
     }
     try {
-        Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+        Rect.SetHeight(RowRectHeight(Text, RowField(RPrn, "Text")));
         Text.SetHeight(Rect.Height() - 6);
         Row.SetHeight(Rect.Height());
     } catch (const std::exception&) {
@@ -543,7 +543,7 @@ TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
 
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         try {
-            Rect.SetHeight(RowRectHeight(RowField(RPrn, "Text"), 33));
+            Rect.SetHeight(RowRectHeight(Text, RowField(RPrn, "Text")));
             Text.SetHeight(Rect.Height() - 6);
             Row.SetHeight(Rect.Height());
         } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 // The multi-column invoice layouts.
 #include "printing/PageCountInvoices.h"
 
+#include <algorithm>
+
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
 #include "platform/report/LayoutSession.h"
@@ -42,47 +44,42 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     data::DataSet* h = &tbPrintF;
     data::DataSet* r = &tbSud;
 
-    QRBand1.SetHeight(180);
     Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
-    Fld(Nm1, h, "Nm1", 0, 22, kInvoiceHalf - 10, 18);
+    Fld(Nm1, h, "Nm1", 0, 22, kInvoiceHalf - 10, LinesHeight(2));
     Nm1.FontRef().Bold = true;
+    FitText(Nm1, 2);
     Cap(IzpCap, "ИЗПЪЛНИТЕЛ", kInvoiceHalf, 4, 200, 16, true);
-    Fld(Nm2, h, "Nm2", kInvoiceHalf, 22, kInvoiceHalf, 18);
+    Fld(Nm2, h, "Nm2", kInvoiceHalf, 22, kInvoiceHalf, LinesHeight(2));
     Nm2.FontRef().Bold = true;
+    FitText(Nm2, 2);
     QRLogo.SetBounds(kInvoiceWidth - 120, 4, 120, 40);
     QRLogo.SetStretch(true);
     QRLogo.SetKeepProportions(true);
     QRLogo.SetEnabled(false);
-    struct Line {
-        report::QRLabel& c1;
-        report::QRDBText& f1;
-        const char* n1;
-        report::QRLabel& c2;
-        report::QRDBText& f2;
-        const char* n2;
-        const char* caption;
-    } lines[] = {
-        {Addr1Cap, Addr1, "Addr1", Addr2Cap, Addr2, "Addr2", "Адрес"},
-        {DanN1Cap, DanN1, "DanN1", DanN2Cap, DanN2, "DanN2", "НДР"},
-        {Bul1Cap, BULSTAT1, "BULSTAT1", Bul2Cap, BULSTAT2, "BULSTAT2", "Идентификационен код"},
-        {BankCode1Cap, BankCode1, "BankCode1", BankCode2Cap, BankCode2, "BankCode2",
-         "Банков код / банкова сметка"},
-        {Bank1Cap, Bank1, "Bank1", Bank2Cap, Bank2, "Bank2", "Банка"},
-        {MOL1Cap, MOL1, "MOL1", MOL2Cap, MOL2, "MOL2", "Представл. от"},
-    };
-    int y = 46;
-    for (const Line& l : lines) {
-        // The longest caption, "Идентификационен код", needs the 165.
-        Cap(l.c1, l.caption, 0, y, 165);
-        Fld(l.f1, h, l.n1, 165, y, kInvoiceHalf - 175);
-        Cap(l.c2, l.caption, kInvoiceHalf, y, 165);
-        Fld(l.f2, h, l.n2, kInvoiceHalf + 165, y, kInvoiceHalf - 165);
-        y += 18;
-    }
-    Cap(ArhCap, "Арх. номер", 0, 150, 80);
-    Fld(ARH, h, "ARH", 80, 150, 150);
-    Cap(DDSSmCap, "ДДС сметка:", kInvoiceHalf, 150, 90);
-    Cap(DDSSmetkaL, "", kInvoiceHalf + 90, 150, kInvoiceHalf - 90);
+    constexpr int kCaptionW = 150;
+    const int y1 =
+        PartyBlock(h, 0, 58, kInvoiceHalf - 10, kCaptionW,
+                   {{Addr1Cap, Addr1, "Addr1", "Адрес", 3},
+                    {DanN1Cap, DanN1, "DanN1", "НДР"},
+                    {Bul1Cap, BULSTAT1, "BULSTAT1", "Идентификационен код"},
+                    {BankCode1Cap, BankCode1, "BankCode1", "Банков код / банкова сметка"},
+                    {Bank1Cap, Bank1, "Bank1", "Банка", 2},
+                    {MOL1Cap, MOL1, "MOL1", "Представл. от"}});
+    const int y2 =
+        PartyBlock(h, kInvoiceHalf, 58, kInvoiceHalf, kCaptionW,
+                   {{Addr2Cap, Addr2, "Addr2", "Адрес", 3},
+                    {DanN2Cap, DanN2, "DanN2", "НДР"},
+                    {Bul2Cap, BULSTAT2, "BULSTAT2", "Идентификационен код"},
+                    {BankCode2Cap, BankCode2, "BankCode2", "Банков код / банкова сметка"},
+                    {Bank2Cap, Bank2, "Bank2", "Банка", 2},
+                    {MOL2Cap, MOL2, "MOL2", "Представл. от"}});
+    const int y = std::max(y1, y2) + 4;
+    Cap(ArhCap, "Арх. номер", 0, y, 80);
+    Fld(ARH, h, "ARH", 80, y, 150);
+    Cap(DDSSmCap, "ДДС сметка:", kInvoiceHalf, y, 90);
+    Cap(DDSSmetkaL, "", kInvoiceHalf + 90, y, kInvoiceHalf - 90, LinesHeight(2));
+    FitText(DDSSmetkaL, 2);
+    QRBand1.SetHeight(y + LinesHeight(2) + 4);
 
     ChildBand1.SetHeight(46);
     Fld(WidDoc, h, "WidDoc", 0, 2, 280, 24);
@@ -111,14 +108,15 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     AllDoc.FontRef().Bold = true;
     MaskedNumber(DDSDoc, "#,##0.00");
     MaskedNumber(AllDoc, "#,##0.00");
-    Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
-    Fld(NachPl, h, "NachPl", 130, 4, 220);
-    Cap(PoluchilCap, "Получил:", 0, 22, 130);
-    Fld(Poluchil, h, "Poluchil", 130, 22, 220);
+    PartyBlock(h, 0, 4, kInvoiceHalf + 60, 130,
+               {{NachPlCap, NachPl, "NachPl", "Начин на плащане"},
+                {PoluchilCap, Poluchil, "Poluchil", "Получил:", 2}});
     Fld(Slovom, h, "Slovom", 0, 96, kInvoiceWidth);
     Cap(SastCap, "Съставил", 0, 118, 80);
     Fld(Creator, h, "Creator", 80, 118, 200);
     Cap(MiastoCap, "Място на сделката:", 0, 150, 130);
+    for (report::QRDBText* f : {&Slovom, &Creator})
+        FitText(*f);
     Cap(PelvaLogo, " Pelva v.98W ", 0, 208, 80);
     Cap(MakerL, "Изготвено с Pelva", 90, 208, 120);
     Cap(Tel, "", 220, 208, 400);
@@ -158,33 +156,40 @@ TFmPrnFakt::TFmPrnFakt(ui::Component* owner) : TInvoiceWithHead(owner, "FmPrnFak
         InvoiceHeading(*heads[i], captions[i], cols[i], cols[i + 1] - cols[i]);
     report::QRDBText* fields[] = {&No, &Id, &Text, &Mrka, &Kol, &EdCena, &Suma, &DDS, &ObSum};
     const char* names[] = {"No", "Id", "Text", "Mrka", "Kol", "EdCena", "Suma", "DDS", "ObSum"};
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         Fld(*fields[i], r, names[i], cols[i] + 2, 2, cols[i + 1] - cols[i] - 4);
+        fields[i]->SetShrinkFloor(kFitFloor);
+    }
+    for (report::QRDBText* f : {&Id, &Text}) {
+        f->SetWordWrap(true);
+        f->SetAutoStretch(true);
+    }
     for (report::QRDBText* f : {&Kol, &EdCena, &Suma, &DDS, &ObSum})
         MaskedNumber(*f, "#,##0.00");
 
     Fld(SumaDoc, h, "Suma", kInvoiceWidth - 110, 4, 110);
     MaskedNumber(SumaDoc, "#,##0.00");
-    Cap(AddrCap, "Адрес:", 0, 40, 130);
-    Fld(PoluchilAddr, h, "PoluchilAddr", 130, 40, 220);
-    Cap(EGNCap, "ЕГН:", 0, 58, 130);
-    Fld(PoluchilEGN, h, "PoluchilEGN", 130, 58, 220);
-    Cap(PassCap, "Лична карта:", 0, 76, 130);
-    Fld(PoluchilPass, h, "PoluchilPass", 130, 76, 220);
-    Cap(LevL, "Левова равностойност:", kInvoiceHalf, 118, 250);
+    // The receiver's address and papers follow the receiver; what is under them moves down.
+    const int dy = BlockHeight({2, 1, 1}) - (96 - 54);
+    ShiftBelow(QRBand2, 96, dy);
+    PartyBlock(h, 0, 54, kInvoiceHalf + 60, 130,
+               {{AddrCap, PoluchilAddr, "PoluchilAddr", "Адрес:", 2},
+                {EGNCap, PoluchilEGN, "PoluchilEGN", "ЕГН:"},
+                {PassCap, PoluchilPass, "PoluchilPass", "Лична карта:"}});
+    Cap(LevL, "Левова равностойност:", kInvoiceHalf, 118 + dy, 250);
     LevL.SetEnabled(false);
-    Cap(VKursL, "Валутен курс:", kInvoiceHalf, 134, 250);
+    Cap(VKursL, "Валутен курс:", kInvoiceHalf, 134 + dy, 250);
     VKursL.SetEnabled(false);
-    Cap(SrokCap, "Срок за плащане", 0, 134, 130);
-    Fld(SrokPl, h, "SrokPl", 130, 134, 200);
-    Cap(QRMiasto, "", 130, 150, 250);
-    Cap(PechatCap, "(печат)", kInvoiceHalf, 150, 100);
-    Cap(Podpis, "", kInvoiceHalf, 170, kInvoiceHalf);
-    Cap(PoluchenaCap, "Стоката (услугата) получена на:", 0, 170, 250);
-    Cap(RSvText, "", 0, 188, kInvoiceWidth);
+    Cap(SrokCap, "Срок за плащане", 0, 134 + dy, 130);
+    Fld(SrokPl, h, "SrokPl", 130, 134 + dy, 200);
+    Cap(QRMiasto, "", 130, 150 + dy, 250);
+    Cap(PechatCap, "(печат)", kInvoiceHalf, 150 + dy, 100);
+    Cap(Podpis, "", kInvoiceHalf, 170 + dy, kInvoiceHalf);
+    Cap(PoluchenaCap, "Стоката (услугата) получена на:", 0, 170 + dy, 250);
+    Cap(RSvText, "", 0, 188 + dy, kInvoiceWidth);
     RSvText.SetEnabled(false);
     PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(kInvoiceWidth - 130, 208, 130, 16);
+    PrintedAt.SetBounds(kInvoiceWidth - 130, 208 + dy, 130, 16);
 
     PageHeaderBand1.SetHeight(30);
     Fld(PhWidDoc, h, "WidDoc", 0, 4, 280);
@@ -246,7 +251,7 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
     data::DataSet* r = &tbSud;
     Expr(DataDostExpr, "'Дата на данъчното събитие: '+TbPrintF.DateDoc", 0, 28, 300);
     DataDostExpr.SetEnabled(false);
-    const int cols[] = {0, 25, 80, 260, 295, 350, 420, 490, 560, 640, kInvoiceWidth};
+    const int cols[] = {0, 25, 80, 250, 285, 350, 420, 490, 560, 640, kInvoiceWidth};
     report::QRLabel* heads[] = {&H1, &H2, &H3, &H4, &H5, &H6, &H7, &H8, &H9, &H10};
     const char* captions[] = {"№",
                               "Шифър",
@@ -274,6 +279,14 @@ TFmPrnFaktAkciz::TFmPrnFaktAkciz(ui::Component* owner)
     for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
              &Kol, &EdCena, &EdCenaObshto, &EdCenaAkciz, &ObshtaSuma, &Akciz})
         MaskedNumber(*l, "#,##0.00");
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &No, &Id, &Text, &Mrka, &Kol, &EdCena, &EdCenaObshto, &EdCenaAkciz, &ObshtaSuma,
+             &Akciz})
+        l->SetShrinkFloor(kFitFloor);
+    for (report::QRDBText* f : {&Id, &Text}) {
+        f->SetWordWrap(true);
+        f->SetAutoStretch(true);
+    }
 
     Expr(Stoinost, "Sum(TbSud.ObSum)-Sum(TbSud.DDS)", kInvoiceWidth - 110, 4, 110);
     MaskedNumber(Stoinost, "#,##0.00");

@@ -60,45 +60,38 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     const int half = width / 2;
 
     // Title: the recipient on the left, the supplier on the right.
-    QRBand1.SetHeight(190);
     Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
     Cap(IzpCap, "ИЗПЪЛНИТЕЛ", half, 4, 200, 16, true);
-    struct Line {
-        report::QRLabel& cap1;
-        report::QRDBText& f1;
-        const char* field1;
-        report::QRLabel* cap2;
-        report::QRDBText& f2;
-        const char* field2;
-        const char* caption;
-    };
-    Fld(Nm1, h, "Nm1", 0, 22, half - 10, 18);
+    Fld(Nm1, h, "Nm1", 0, 22, half - 10, LinesHeight(2));
     Nm1.FontRef().Bold = true;
-    Fld(Nm2, h, "Nm2", half, 22, half - 130, 18);
+    FitText(Nm1, 2);
+    Fld(Nm2, h, "Nm2", half, 22, half - 130, LinesHeight(2));
     Nm2.FontRef().Bold = true;
-    const Line lines[] = {
-        {Addr1Cap, Addr1, "Addr1", &Addr2Cap, Addr2, "Addr2", "Адрес"},
-        {DanN1Cap, DanN1, "DanN1", &DanN2Cap, DanN2, "DanN2", "ИН по ЗДДС"},
-        {Bul1Cap, BULSTAT1, "BULSTAT1", &Bul2Cap, BULSTAT2, "BULSTAT2", "Идентификационен код"},
-        {BankCode1Cap, BankCode1, "BankCode1", &BankCode2Cap, BankCode2, "BankCode2",
-         "Банков код / банкова сметка"},
-        {Bank1Cap, Bank1, "Bank1", &Bank2Cap, Bank2, "Bank2", "Банка"},
-        {MOL1Cap, MOL1, "MOL1", &MOL2Cap, MOL2, "MOL2", "Представл. от"},
-    };
-    int y = 44;
-    for (const Line& l : lines) {
-        // The longest caption, "Идентификационен код", needs the 165.
-        Cap(l.cap1, l.caption, 0, y, 165);
-        Fld(l.f1, h, l.field1, 165, y, half - 175);
-        Cap(*l.cap2, l.caption, half, y, 165);
-        Fld(l.f2, h, l.field2, half + 165, y, half - 165);
-        y += 18;
-    }
-    Cap(ArhCap, "Арх. номер", 0, y + 6, 90);
-    Fld(ARH, h, "ARH", 90, y + 6, 150);
-    Cap(PageCap, "Страница №", width - 110, y + 6, 80);
+    FitText(Nm2, 2);
+    constexpr int kCaptionW = 150;
+    const int y1 =
+        PartyBlock(h, 0, 58, half - 10, kCaptionW,
+                   {{Addr1Cap, Addr1, "Addr1", "Адрес", 3},
+                    {DanN1Cap, DanN1, "DanN1", "ИН по ЗДДС"},
+                    {Bul1Cap, BULSTAT1, "BULSTAT1", "Идентификационен код"},
+                    {BankCode1Cap, BankCode1, "BankCode1", "Банков код / банкова сметка"},
+                    {Bank1Cap, Bank1, "Bank1", "Банка", 2},
+                    {MOL1Cap, MOL1, "MOL1", "Представл. от"}});
+    const int y2 =
+        PartyBlock(h, half, 58, half, kCaptionW,
+                   {{Addr2Cap, Addr2, "Addr2", "Адрес", 3},
+                    {DanN2Cap, DanN2, "DanN2", "ИН по ЗДДС"},
+                    {Bul2Cap, BULSTAT2, "BULSTAT2", "Идентификационен код"},
+                    {BankCode2Cap, BankCode2, "BankCode2", "Банков код / банкова сметка"},
+                    {Bank2Cap, Bank2, "Bank2", "Банка", 2},
+                    {MOL2Cap, MOL2, "MOL2", "Представл. от"}});
+    const int y = std::max(y1, y2);
+    QRBand1.SetHeight(y + 26);
+    Cap(ArhCap, "Арх. номер", 0, y + 4, 90);
+    Fld(ARH, h, "ARH", 90, y + 4, 150);
+    Cap(PageCap, "Страница №", width - 110, y + 4, 80);
     PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(width - 30, y + 6, 30, 16);
+    PageNo.SetBounds(width - 30, y + 4, 30, 16);
     Logo.SetBounds(width - 120, 20, 120, 24);
     Logo.SetStretch(true);
     Logo.SetKeepProportions(true);
@@ -217,6 +210,10 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Fld(NachPl, h, "NachPl", 130, 4, 240);
     Cap(PolCap2, "Получил:", 0, 22, 130);
     Fld(Poluchil, h, "Poluchil", 130, 22, 240);
+    FitText(NachPl);
+    FitText(Poluchil, 2);
+    for (report::QRDBText* f : {&Slovom, &Creator, &MiastoSd, &SrokPl})
+        FitText(*f);
     Fld(Slovom, h, "Slovom", 0, 68, width, 16);
     Cap(SastCap, "Съставил:", 0, 90, 80);
     Fld(Creator, h, "Creator", 80, 90, 200);
@@ -264,6 +261,8 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     PCount.SetAlignment(ui::TextAlignment::Right);
 
     Row.BeforePrint = [this](report::QRBand&, bool& print) { RowBeforePrint(print); };
+    ShrinkTexts(Row);
+    ShrinkTexts(QRBand5);
 }
 
 void TSingleRowInvoice::OpenPrintTables(const std::string& headTable,
@@ -320,7 +319,7 @@ void TSingleRowInvoice::RowBeforePrint(bool& /*print*/) {
         Mat.SetWidth(obsum.Left() + obsum.Width() - Mat.Left());
     else
         Mat.SetWidth(OrgWidth);
-    Shape.SetHeight(RowRectHeight(FieldText(RPrn, "Text"), 27));
+    Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, "Text")));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
     const bool note = NoteBand.Enabled();
@@ -428,23 +427,31 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     RightAligned(DanStav);
     RightAligned(DDSSuma);
     QRNote.SetWidth(k2007Width - QRNote.Left() - 2);
+    ShrinkTexts(Row);
     Expr(SumDanOsn, "sum(rprn.danosnova)", x + 2, 2, 86);
     Expr(SumDDS, "sum(rprn.ddssum)", x + 142, 2, 94);
     for (report::QRExpr* e : {&sum, &SumOts, &SumSuma, &SumKol, &SumDanOsn, &SumDDS}) {
+        e->SetShrinkFloor(kFitFloor);
         e->SetResetAfterPrint(true);
         e->SetMask("#,##0.00");
         RightAligned(*e);
     }
-    QRBand1.SetHeight(200);
-    Cap(CountryCap, "Държава:", 0, 178, 70);
-    Fld(CuCountry, h, "CuCountry", 70, 178, 200);
-    Cap(Tel1Cap, "Телефон:", 280, 178, 70);
-    Fld(Tel1, h, "Tel1", 350, 178, 150);
+    const int yc = ARH.Top() + 20;
+    QRBand1.SetHeight(yc + 22);
+    Cap(CountryCap, "Държава:", 0, yc, 70);
+    Fld(CuCountry, h, "CuCountry", 70, yc, 200);
+    FitText(CuCountry);
+    Cap(Tel1Cap, "Телефон:", 280, yc, 70);
+    Fld(Tel1, h, "Tel1", 350, yc, 150);
     Expr(DataDostExpr, "'Дата на данъчното събитие: '+HeadTb.DataDost+' г.'", 600, 6, 300);
     Expr(PoluchilExpr, "HeadTb.Poluchil +'          Адрес: '+HeadTb.PoluchilAddr", 130, 22, 500);
+    FitText(PoluchilExpr, 2);
     Poluchil.SetEnabled(false);
-    Cap(PredalCap, "Предал :", 0, 40, 130);
-    Fld(Predal, h, "Predal", 130, 40, 240);
+    // The receiver with the address may take two lines; the deliverer comes under them.
+    ShiftBelow(QRBand2, 60, 20);
+    Cap(PredalCap, "Предал :", 0, 58, 130);
+    Fld(Predal, h, "Predal", 130, 58, 240);
+    FitText(Predal);
     // The summary's right column and the page texts move to the landscape width.
     for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
              &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
@@ -602,7 +609,7 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     Shape.SetHeight(23);
     if (!t) {
         const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
-        Shape.SetHeight(RowRectHeight(FieldText(RPrn, field), 27));
+        Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, field)));
     }
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
@@ -633,13 +640,19 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     HEAN.SetAlignment(ui::TextAlignment::Center);
     QRBand3.FrameRef().Right = true;
     Fld(EAN, &RPrn, "SKod", x + 2, 3, 146);
+    EAN.SetShrinkFloor(kFitFloor);
     QRNote.SetWidth(k2007Width - QRNote.Left() - 2);
-    Cap(BankCap, "Банка", 0, 170, 60);
-    Fld(BankName, h, "Bank2", 60, 170, 250);
-    Cap(BankDDS, "Банка ДДС", 320, 170, 80);
-    Fld(DDSName, h, "DDSBank", 400, 170, 200);
-    Cap(BDDSCap, "ДДС сметка", 610, 170, 150);
-    Fld(DDSIBAN, h, "DDSSM", 760, 170, 200);
+    const int yb = ARH.Top() + 20;
+    QRBand1.SetHeight(yb + LinesHeight(2) + 4);
+    Cap(BankCap, "Банка", 0, yb, 60);
+    Fld(BankName, h, "Bank2", 60, yb, 250, LinesHeight(2));
+    FitText(BankName, 2);
+    Cap(BankDDS, "Банка ДДС", 320, yb, 80);
+    Fld(DDSName, h, "DDSBank", 400, yb, 200, LinesHeight(2));
+    FitText(DDSName, 2);
+    Cap(BDDSCap, "ДДС сметка", 610, yb, 150);
+    Fld(DDSIBAN, h, "DDSSM", 760, yb, k2007Width - 760);
+    FitText(DDSIBAN);
     for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
              &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
         p->SetLeft(p->Left() + k2007Width - k2007Columns);
@@ -688,7 +701,7 @@ void TPrintOtsFaktSRow_BARCODE::PreparePreview() {
             p->SetEnabled(!IbanFl);
         if (IbanFl) {
             BDDSCap.SetCaption("BIC/IBAN ДДС сметка");
-            DDSIBAN.SetWidth(236);
+            ValueAfterCaption(BDDSCap, DDSIBAN, k2007Width);
         }
     } catch (const std::exception&) {
     }
@@ -699,7 +712,7 @@ void TPrintOtsFaktSRow_BARCODE::QRepPreview() {
 }
 
 void TPrintOtsFaktSRow_BARCODE::RowBeforePrint(bool& /*print*/) {
-    Shape.SetHeight(RowRectHeight(FieldText(RPrn, "Text"), 27));
+    Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, "Text")));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
 }

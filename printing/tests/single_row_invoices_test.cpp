@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/report/LayoutSession.h"
 #include "platform/report/Output.h"
+#include "platform/report/TextFit.h"
 #include "platform/ui/Application.h"
 #include "printing/SingleRowInvoices.h"
 #include "printing/tests/LayoutFixture.h"
@@ -105,17 +106,22 @@ TEST_P(SingleRow, WithoutPricesNoRowPrintsAPriceAndTheNameEndsAtTheUnit) {
         EXPECT_DOUBLE_EQ(m->Width, l->mrka.Left() - l->Mat.Left());
 }
 
-TEST_P(SingleRow, LongNamesGrowTheRowBoxByWholeLines) {
+TEST_P(SingleRow, LongNamesGrowTheRowBoxByTheLinesTheyWrapTo) {
+    // One, two and three lines at the name column's width; wide letters wrap sooner.
     struct Case {
-        int chars, height;
-    } cases[] = {{26, 23}, {27, 46}, {53, 46}, {54, 69}, {80, 69}};
+        std::string text;
+        int height;
+    } cases[] = {{"Артикул 1", 23},
+                 {"Профилна стоманена тръба с квадратно сечение", 46},
+                 {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", 46},
+                 {"Профилна стоманена тръба с квадратно сечение 40х40х2 мм, горещо "
+                  "поцинкована, 6 метра",
+                  69}};
     std::vector<PrintRow> rows;
     for (const Case& c : cases) {
         PrintRow r;
         r.No = static_cast<int>(rows.size()) + 1;
-        r.Text = std::string();
-        for (int i = 0; i < c.chars; ++i)
-            r.Text += "ж";
+        r.Text = c.text;
         rows.push_back(r);
     }
     const PrintJobTables& job = Job(rows);
@@ -125,7 +131,11 @@ TEST_P(SingleRow, LongNamesGrowTheRowBoxByWholeLines) {
     const auto shapes = preview_->FindItems(0, "Shape");
     ASSERT_EQ(shapes.size(), std::size(cases));
     for (std::size_t i = 0; i < shapes.size(); ++i)
-        EXPECT_EQ(shapes[i]->Height, cases[i].height) << cases[i].chars;
+        EXPECT_EQ(shapes[i]->Height, cases[i].height) << cases[i].text;
+    // Every name is whole in its box.
+    const auto faults = report::FindTextFaults(*preview_);
+    for (const report::TextFault& f : faults)
+        EXPECT_NE(f.Name, "Mat") << report::DescribeFaults(faults);
 }
 
 TEST_P(SingleRow, QuantitiesTakeTheSessionsDecimals) {
