@@ -46,10 +46,10 @@ template <class Define> void MakeTable(data::MemTable& t, Define define) {
 }
 
 void WhFooter(ui::Component& form, report::QRBand& band, report::QRLabel& product,
-              report::QRLabel& maker, int y) {
+              report::QRLabel& maker, int y, const char* printed = "Printed", int printedW = 50) {
     Cap(product, " Pelva v.98W ", kWhWidth - 90, y, 90);
     Cap(maker, "Изготвено с Pelva", kWhWidth - 260, y, 160);
-    Captions(form, band, {{"Printed", 0, y, 50}});
+    Captions(form, band, {{printed, 0, y, printedW}});
 }
 
 // The firm's name as the firm captions print it.
@@ -248,8 +248,9 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     data::DataSet* r = &MATTb;
 
     PHD.SetHeight(20);
-    Captions(*this, PHD, {{"Арх. №:", kWhWidth - 160, 2, 50}});
-    Cap(QRL_ARH, "", kWhWidth - 110, 2, 110);
+    // The archive number comes with its own "Арх.№".
+    Cap(QRL_ARH, "", kWhWidth - 200, 2, 200);
+    RightAligned(QRL_ARH);
 
     Title.SetHeight(190);
     Cap(QRLabel1, "СКЛАДОВА РАЗПИСКА", 260, 0, 200, 16, true);
@@ -285,7 +286,7 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
 
     // Column edges: NRed, NoMat, NameMat, Mesure, Amount, Price, Value.
     static constexpr int e[] = {0, 40, 120, 380, 440, 530, 620, kWhWidth};
-    Columns.SetHeight(20);
+    Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
              {{"№ на ред", e[0] + 1, 2, e[1] - e[0] - 2},
@@ -385,8 +386,9 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     data::DataSet* r = &SRCDS;
 
     PHD.SetHeight(20);
-    Captions(*this, PHD, {{"Арх. №:", kWhWidth - 160, 2, 50}});
-    Cap(ArhCap, "", kWhWidth - 110, 2, 110);
+    // The archive number comes with its own "Арх.№".
+    Cap(ArhCap, "", kWhWidth - 200, 2, 200);
+    RightAligned(ArhCap);
     Cap(ISOCap, "", 0, 2, 300);
     ISOCap.SetEnabled(false);
 
@@ -412,18 +414,24 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     Fld(NFakt, h, "NFakt", 170, 40, 200);
     Fld(NDoc, h, "NDoc", 400, 40, 130);
     Fld(Data, h, "Data", 580, 40, 120);
-    Fld(DostName, h, "DostName", 90, 60, 270);
-    Fld(DostAddres, h, "DostAddres", 90, 78, 270);
-    Cap(F_Text, "", 460, 60, 258);
-    Cap(F_Addr, "", 460, 78, 258);
-    Fld(PrNameSkl, h, "PrNameSkl", 130, 98, 230);
-    Fld(SklName, h, "SklName", 500, 98, 218);
+    Fld(PrNameSkl, h, "PrNameSkl", 130, 98, 230, LinesHeight(2));
+    Fld(SklName, h, "SklName", 500, 98, 218, LinesHeight(2));
     Cap(MPSCap, "", 170, 136, 190);
     Cap(Prevoz, "", 262, 172, 290);
+    // The parties' names and addresses take two lines each; the lines under them move down.
+    ShiftBelow(Title, 98, 30);
+    Fld(DostName, h, "DostName", 90, 60, 270);
+    Fld(DostAddres, h, "DostAddres", 90, 94, 270);
+    Cap(F_Text, "", 460, 60, 258);
+    Cap(F_Addr, "", 460, 94, 258);
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &DostName, &DostAddres, &F_Text, &F_Addr, &PrNameSkl, &SklName})
+        FitText(*l, 2);
+    ShrinkTexts(Title);
 
     // Column edges: Nred, NoMat, NameMat, Measure, Amount, Price, Value.
     static constexpr int e[] = {0, 40, 120, 380, 440, 530, 620, kWhWidth};
-    Columns.SetHeight(20);
+    Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
              {{"№ ред", e[0] + 1, 2, e[1] - e[0] - 2},
@@ -434,12 +442,24 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
               {"Цена", e[5] + 1, 2, e[6] - e[5] - 2},
               {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
              true);
+    // Each caption centred in its column, in two lines where one does not hold it.
+    for (report::QRPrintable* p : Columns.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p)) {
+            FitText(*l, 2);
+            l->SetAlignment(ui::TextAlignment::Center);
+        }
     Detail.SetHeight(18);
     Cap(Nred, "", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(NoMat, r, "NoMat", e[1] + 2, 2, e[2] - e[1] - 4);
     Fld(NameMat, r, "NameMat", e[2] + 2, 2, e[3] - e[2] - 4);
     Fld(Measure, r, "Measure", e[3] + 2, 2, e[4] - e[3] - 4);
     WhCodedFigures(AmountE, PriceE, ValueE, "SRCDS", e + 4);
+    // A long name wraps in its column and the row grows with it.
+    for (report::QRDBText* f : {&NoMat, &NameMat}) {
+        f->SetWordWrap(true);
+        f->SetAutoStretch(true);
+    }
+    ShrinkTexts(Detail);
 
     Summary.SetHeight(130);
     Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 80}}, true);
@@ -447,7 +467,9 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     Expr(SumSt, "SUM(SRCDS.Value)", e[6] + 2, 2, e[7] - e[6] - 4);
     RightAligned(SumAmount);
     RightAligned(SumSt);
-    WhFooter(*this, Summary, PelvaLogo, MakerL, 110);
+    WhFooter(*this, Summary, PelvaLogo, MakerL, 110, "Отпечатано на", 100);
+    Printed.SetData(report::SysDataKind::DateTime);
+    Printed.SetBounds(100, 110, 150, 16);
     Captions(*this, Summary, {{"СЛОВОМ:", 0, 22, 70}});
     Cap(SlovL, "", 70, 22, kWhWidth - 70);
     Captions(*this, Summary,
@@ -460,6 +482,9 @@ TSklRazRUF::TSklRazRUF(ui::Component* owner) : ui::Form(owner, "SklRazRUF") {
     Cap(FSchet_Text, "", 90, 64, 270);
     Fld(SklMOL, h, "SklMOL", 430, 44, 180);
     Fld(DostMOL, h, "DostMOL", 430, 64, 180);
+    FitText(SklMOL);
+    FitText(DostMOL);
+    FitText(FSchet_Text);
 
     AmountE.SetMask(SessionMask(MaskKind::Quantity));
     SumAmount.SetMask(SessionMask(MaskKind::Quantity));
@@ -513,8 +538,9 @@ TMOfm::TMOfm(ui::Component* owner) : ui::Form(owner, "MOfm") {
     data::DataSet* r = &SRTb;
 
     PHD.SetHeight(20);
-    Captions(*this, PHD, {{"Арх. №:", kWhWidth - 160, 2, 50}});
-    Cap(ArhCap, "", kWhWidth - 110, 2, 110);
+    // The archive number comes with its own "Арх.№".
+    Cap(ArhCap, "", kWhWidth - 200, 2, 200);
+    RightAligned(ArhCap);
     Cap(F_Text, "", 0, 2, 400);
     Title.SetHeight(70);
     Captions(*this, Title, {{"СЧЕТОВОДНА СПРАВКА", 250, 4, 220}}, true);

@@ -196,6 +196,7 @@ public:
     report::QRDBText DostMOL{this, "DostMOL", &Summary};
     report::QRDBText SklMOL{this, "SklMOL", &Summary};
     report::QRLabel MakerL{this, "MakerL", &Summary};
+    report::QRSysData Printed{this, "Printed", &Summary};
 
     void FormCreate();
 };
