@@ -38,6 +38,14 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {4, 802, 700, 5, "1"},      // base currency: the lev (Wid_Valuta 1)
         {1, 703, 787, 3, "0"},      // the excise invoice: excise per quantity
         {955, 55, 55, 55, "True"},  // the print history in the firm's table, where prints add it
+        {1, 703, 800, 36, "0"},     // the fiscal device's tax group А: 0 %
+        {1, 703, 800, 37, "20"},    // group Б: 20 %
+        {1, 703, 800, 39, "9"},     // group Г: 9 %
+        {1, 703, 800, 40, "А"},     // the group of a firm not registered for VAT
+        {1, 703, 800, 41, "0"},     // the device's payment types: cash
+        {1, 703, 800, 42, "1"},     // card
+        {1, 703, 800, 43, "2"},     // bank
+        {1, 703, 800, 44, "3"},     // other
     };
     return list;
 }

@@ -56,7 +56,8 @@ struct SettingDefault {
     const char* Nastr;
 };
 // The settings a new firm gets: the number precisions, VAT registration, the branch element,
-// the warehouse receipt after a purchase invoice, cash account 501 synthetic, base currency 1.
+// the warehouse receipt after a purchase invoice, cash account 501 synthetic, base currency 1,
+// the fiscal device's tax groups and payment types.
 const std::vector<SettingDefault>& DefaultSettings();
 
 } // namespace admin

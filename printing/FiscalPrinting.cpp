@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/FiscalDevice.h"
+#include "printing/FiscalEmergencyClose.h"
 
 namespace printing {
 
@@ -40,6 +42,8 @@ constexpr std::uintmax_t kMaxCommandFileSize = 4u << 20;
 constexpr int kResidentWaits = 20;
 constexpr int kResidentWaitMs = 500;
 constexpr std::uint32_t kStillActive = 259;
+// The rate of what carries none of its own: transfer rows and the summary sale.
+constexpr double kStandardVatRate = 20.0;
 
 CashInvoiceReceiptPrinter& ReceiptPrinter() {
     static CashInvoiceReceiptPrinter printer;
@@ -65,7 +69,11 @@ struct ReceiptStep {
     double price = 0;
     double quantity = 0;
     bool withQuantity = false;
-    double amount = 0; // Payment
+    std::optional<double> vatRate; // Sale: the row's VAT rate, none when the row has no rate
+    char taxCode = 0;              // Sale: the device's tax group, given before the receipt opens
+    double amount = 0;             // Payment
+    int paymentKind = 0;           // Payment: 0 cash, 1 card, 2 bank, 3 other
+    char payCode = 0;              // Payment: the device's payment type
 };
 
 std::string Prefix(char command) {
@@ -259,6 +267,7 @@ private:
     void Row(data::DataSet* r) {
         std::string name, quantityText;
         double price = 0, quantity = 0;
+        std::optional<double> vatRate = kStandardVatRate;
         const bool transfer = in_.docType == 301;
         if (transfer) {
             name = FieldText(r, "NameMat");
@@ -281,6 +290,9 @@ private:
                                      : core::ParseAmountDef(quantityText, 0);
             price = common::Round2(
                 common::IsZeroFloat(quantity) ? sum : sum / core::ParseAmount(quantityText));
+            vatRate.reset();
+            if (data::Field* rate = r->FindField("DDSPrc"); rate && !rate->IsNull())
+                vatRate = rate->AsFloat();
         } else {
             return;
         }
@@ -305,6 +317,7 @@ private:
             s.price = price;
             s.quantity = quantity;
             s.withQuantity = !transfer && !common::IsZeroFloat(quantity);
+            s.vatRate = vatRate;
         }
         steps_.push_back(std::move(s));
     }
@@ -360,6 +373,7 @@ private:
         s.kind = ReceiptStep::Kind::Sale;
         s.name = text;
         s.price = in_.amount;
+        s.vatRate = kStandardVatRate;
         s.line = Prefix('S') +
                  (mik ? common::ConvertToMikCodePage(text) : common::ToAnsiCodePage(text)) + ";" +
                  SaleAmount(in_.amount) + ";1.000;1;1;2;0;0;";
@@ -370,9 +384,11 @@ private:
         ReceiptStep s;
         s.kind = ReceiptStep::Kind::Payment;
         s.amount = in_.amount;
+        s.paymentKind = in_.paymentKind >= 10 ? in_.paymentKind - 10 : 0;
         s.line = Prefix('T');
         if (in_.paymentKind >= 10)
-            s.line += std::to_string(in_.paymentKind - 10) + ";" + SaleAmount(in_.amount) + ";;;;";
+            s.line += std::to_string(FiscalPaymentType(s.paymentKind)) + ";" +
+                      SaleAmount(in_.amount) + ";;;;";
         steps_.push_back(std::move(s));
     }
 
@@ -389,6 +405,58 @@ void ShowDeviceRefusal(const std::string& deviceText) {
                                             : deviceText);
 }
 
+const char* const kWhereToFinish =
+    "Бонът остава отворен на фискалното устройство. Приключете го от \"Състояние на фискалната "
+    "транзакция\" (функция 876).";
+
+// The device's refusal in words, with where the workstation keeps the operator's password.
+std::string RefusalText(const device::FiscalPrinter& dev) {
+    std::string text = dev.GetLastErrorMessage();
+    if (dev.LastFault() == device::FiscalFault::WrongPassword)
+        text += std::string(" (") + kOperatorPasswordValue + ")";
+    return text;
+}
+
+// After a refusal that may leave a paid receipt open: offers its emergency close here. True
+// when such a receipt was closed and recorded.
+bool OfferEmergencyClose(device::FiscalPrinter& dev, const std::string& refusal) {
+    device::FiscalReceiptStatus st;
+    const bool paidAndOpen = dev.CheckFiscalCloseStatus(true, st) && st.Open == 1 && st.Items > 0 &&
+                             st.Tender + 0.005 >= st.Amount;
+    if (!paidAndOpen) {
+        ShowDeviceRefusal(refusal);
+        return false;
+    }
+    const std::string question =
+        refusal + "\r\nКасовата бележка е платена, но е останала отворена на фискалното "
+                  "устройство.\r\nЖелаете ли аварийното ѝ затваряне сега?";
+    if (ui::ShowMessageDialog(question, ui::mtConfirmation, kReceiptCaption,
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes) {
+        ui::ShowMessageDialog(kWhereToFinish, ui::mtInformation, kReceiptCaption, {ui::mbOK});
+        return false;
+    }
+    if (EmergencyCloseFiscalReceipt(dev, st))
+        return true;
+    ShowError(RefusalText(dev) + "\r\n" + kWhereToFinish);
+    return false;
+}
+
+// Gives each sale its tax group and the payment its type from the firm's settings; throws
+// core::Error before anything reaches the device.
+void AssignDeviceCodes(std::vector<ReceiptStep>& steps) {
+    const FiscalTaxGroups groups = FiscalTaxGroups::Read();
+    const bool registered = common::CurrentSession().Nastr_4_802_700_3;
+    for (ReceiptStep& s : steps) {
+        if (s.kind == ReceiptStep::Kind::Sale) {
+            if (registered && !s.vatRate)
+                throw core::Error("Редът \"" + s.name + "\" няма ставка на ДДС");
+            s.taxCode = device::TaxGroupCode(groups.GroupOf(s.vatRate.value_or(0), registered));
+        } else if (s.kind == ReceiptStep::Kind::Payment) {
+            s.payCode = device::PaymentTypeCode(FiscalPaymentType(s.paymentKind));
+        }
+    }
+}
+
 bool SendStep(device::FiscalPrinter& dev, const ReceiptStep& s) {
     switch (s.kind) {
     case ReceiptStep::Kind::Text:
@@ -397,10 +465,10 @@ bool SendStep(device::FiscalPrinter& dev, const ReceiptStep& s) {
                 return false;
         return true;
     case ReceiptStep::Kind::Sale:
-        return s.withQuantity ? dev.SellQ(s.name, "", 'B', s.price, s.quantity, 0)
-                              : dev.Sell(s.name, "", 'B', s.price, 0);
+        return s.withQuantity ? dev.SellQ(s.name, "", s.taxCode, s.price, s.quantity, 0)
+                              : dev.Sell(s.name, "", s.taxCode, s.price, 0);
     case ReceiptStep::Kind::Payment:
-        return dev.Total("", "", 'P', s.amount);
+        return dev.Total("", "", s.payCode, s.amount);
     case ReceiptStep::Kind::ProgramOnly:
         return true;
     }
@@ -409,15 +477,26 @@ bool SendStep(device::FiscalPrinter& dev, const ReceiptStep& s) {
 
 int SendToDevice(device::FiscalPrinter& dev, const std::vector<ReceiptStep>& steps) {
     if (!dev.OpenFiscalCheck(1, FiscalOperatorPassword(), 1)) {
-        ShowDeviceRefusal(dev.GetLastErrorMessage());
-        return 0;
+        // A receipt left open before this one: once it is closed here, this one opens.
+        const bool leftOpen = dev.LastFault() == device::FiscalFault::ReceiptOpen;
+        const std::string refusal = RefusalText(dev);
+        if (!leftOpen) {
+            ShowDeviceRefusal(refusal);
+            return 0;
+        }
+        if (!OfferEmergencyClose(dev, refusal))
+            return 0;
+        if (!dev.OpenFiscalCheck(1, FiscalOperatorPassword(), 1)) {
+            ShowDeviceRefusal(RefusalText(dev));
+            return 0;
+        }
     }
     for (const ReceiptStep& s : steps) {
         if (SendStep(dev, s))
             continue;
         // The payment is the last step: a refusal always comes before the total, while the
         // receipt can still be cancelled.
-        const std::string refusal = dev.GetLastErrorMessage();
+        const std::string refusal = RefusalText(dev);
         std::string cancelText;
         if (!dev.CancelFiscalCheck())
             cancelText = dev.GetLastErrorMessage();
@@ -426,10 +505,8 @@ int SendToDevice(device::FiscalPrinter& dev, const std::vector<ReceiptStep>& ste
             ShowError("Касовата бележка не може да бъде анулирана: " + cancelText);
         return 0;
     }
-    if (!dev.CloseFiscalCheck()) {
-        ShowDeviceRefusal(dev.GetLastErrorMessage());
-        return 0;
-    }
+    if (!dev.CloseFiscalCheck())
+        return OfferEmergencyClose(dev, RefusalText(dev)) ? 1 : 0;
     return 1;
 }
 
@@ -448,7 +525,14 @@ int DeviceRoute(const ReceiptInput& in, int mode) {
         return ReportPrinter()(mode == 1 ? 0 : 4) ? 1 : 0;
     }
     const ReceiptSettings set = ReceiptSettings::Read();
-    return SendToDevice(*dev, ReceiptBuilder(in, set).Build());
+    std::vector<ReceiptStep> steps = ReceiptBuilder(in, set).Build();
+    try {
+        AssignDeviceCodes(steps);
+    } catch (const core::Error& e) {
+        ShowError(e.Message());
+        return 0;
+    }
+    return SendToDevice(*dev, steps);
 }
 
 // ---- Command-file route ---------------------------------------------------------------------

@@ -8,16 +8,13 @@
 #include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/ReportSteps.h"
-#include "documents/SaveDocumentViaServer.h"
-#include "ledger/FiscalReportLog.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
-#include "platform/core/Error.h"
 #include "platform/core/Format.h"
-#include "platform/data/DocumentRecordSet.h"
 #include "platform/device/FiscalPrinter.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/FiscalEmergencyClose.h"
 #include "printing/FiscalPrinting.h"
 
 namespace printing {
@@ -44,30 +41,6 @@ device::FiscalPrinter* ConnectedDevice() {
 // As "%f" formats: two decimals, "." and no grouping.
 std::string Fixed2(double v) {
     return core::FormatFloat("0.00", v, core::DotFormatSettings());
-}
-
-// Saves the log record of a printed report as document 876 of the session's user.
-bool RecordFiscalReport(int kind, const std::string& title, const std::string& first,
-                        const std::string& second) {
-    const std::string sud = core::FormatDateTime("dd.MM.yyyy", core::Now()) + "\r\n" +
-                            std::to_string(kind) + "\r\n" + title + "\r\n" + first + "\r\n" +
-                            second;
-    try {
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        if (!data::CreateDocumentRecordSet(records, stream))
-            throw core::Error("записът не може да се създаде");
-        records->AppendRecord({1, ledger::kFiscalReportRow, sud});
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        return documents::SaveDocumentViaServer(
-            *stream, common::CurrentSession().CurrentUserNo, ledger::kFiscalReportNed, size, sar1,
-            sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0, core::DateTime());
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog("Отчетът е отпечатан, но не е записан: " + std::string(e.what()),
-                              ui::mtError, kFiscalCaption, {ui::mbOK});
-        return false;
-    }
 }
 
 } // namespace
@@ -128,7 +101,7 @@ bool PrintFiscalReportOnDevice(int Kind) {
         first = core::FormatDateTime("dd.MM.yyyy", core::Date());
         second = first + "\r\n" + std::to_string(result.Closure);
     }
-    return RecordFiscalReport(Kind, title, first, second);
+    return RecordFiscalDeviceLog(Kind, title, first, second);
 }
 
 void ShowFiscalTransactionStatus() {
@@ -163,7 +136,7 @@ void ShowFiscalTransactionStatus() {
         msg + "\r\nЖелаете ли аварийно затваряне на отворения фискален бон?\r\n";
     if (ui::ShowMessageDialog(question, ui::mtConfirmation, kFiscalCaption,
                               {ui::mbYes, ui::mbNo}) == ui::mrYes) {
-        if (!d->CloseFiscalCheck())
+        if (!EmergencyCloseFiscalReceipt(*d, st))
             ShowFiscalPrinterError();
         return;
     }

@@ -22,8 +22,28 @@ struct DailyReportResult {
     double TaxA = 0.0, TaxB = 0.0, TaxC = 0.0, TaxD = 0.0;
 };
 
+// The device's tax groups А, Б, В, Г travel as 'A' to 'D'.
+inline constexpr int kTaxGroupCount = 4;
+char TaxGroupCode(int group);        // 0..3; throws core::Error outside
+std::string TaxGroupName(int group); // "А".."Г"
+// The group of a name "А".."Г" (either case); -1 for any other text.
+int TaxGroupOfName(const std::string& name);
+
+// The device's payment types 0..7 travel as P (cash), N, C, D, I, J, K, L.
+inline constexpr int kPaymentTypeCount = 8;
+char PaymentTypeCode(int type); // throws core::Error outside 0..7
+
+// The causes of a refusal that the workstation acts on.
+enum class FiscalFault {
+    None,
+    Other,
+    WrongPassword, // the operator's password does not open a receipt
+    PaperOut,
+    ReceiptOpen, // a fiscal receipt is already open
+};
+
 // A fiscal printer of the workstation. Every operation answers whether the device accepted it;
-// after a refusal GetLastErrorMessage() says why, in Bulgarian.
+// after a refusal GetLastErrorMessage() says why, in Bulgarian, and LastFault() names the cause.
 class FiscalPrinter {
 public:
     virtual ~FiscalPrinter() = default;
@@ -46,6 +66,9 @@ public:
                                           const std::string& ToDate) = 0;
     virtual bool CheckFiscalCloseStatus(bool AskForCurrentAmount, FiscalReceiptStatus& Status) = 0;
     virtual std::string GetLastErrorMessage() const = 0;
+    virtual FiscalFault LastFault() const {
+        return GetLastErrorMessage().empty() ? FiscalFault::None : FiscalFault::Other;
+    }
 };
 
 // The workstation's device, made at start-up when the settings ask for one; null otherwise.

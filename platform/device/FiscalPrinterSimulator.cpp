@@ -12,6 +12,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/core/DotFormat.h"
@@ -31,7 +32,10 @@ struct Injection {
     std::uint8_t Cmd;
     int Left;
     int Byte, Bit;
+    bool PaperStaysOut = false;
 };
+
+constexpr std::string_view kPaymentTypes = "PNCDIJKL";
 
 std::string Utf8(const std::string& raw) {
     try {
@@ -70,7 +74,10 @@ struct FiscalPrinterSimulator::State {
     std::vector<Injection> injections;
     std::vector<SimulatedFrame> frames;
     std::vector<SimulatedCommand> commands;
+    std::vector<SimulatedSale> sales;
+    std::vector<SimulatedPayment> payments;
     SimulatedReceipt receipt;
+    bool paperOut = false;
     int closures = 0;
     int fiscalReceipts = 0;
     int allReceipts = 0;
@@ -95,6 +102,8 @@ struct FiscalPrinterSimulator::State {
         StatusBytes s = kIdle;
         if (receipt.Open)
             s[2] |= 1u << bits::kFiscalOpen;
+        if (paperOut)
+            s[2] |= 1u << bits::kPaperEnd;
         return s;
     }
 
@@ -111,10 +120,15 @@ struct FiscalPrinterSimulator::State {
     std::pair<std::string, StatusBytes> Execute(std::uint8_t cmd, const std::string& data) {
         for (auto it = injections.begin(); it != injections.end(); ++it)
             if (it->Cmd == cmd && --it->Left == 0) {
+                paperOut = paperOut || it->PaperStaysOut;
                 const StatusBytes s = WithError(Status(), it->Byte, it->Bit);
                 injections.erase(it);
                 return {"", s};
             }
+        const bool statusOnly = cmd == static_cast<std::uint8_t>(Command::Status) ||
+                                cmd == static_cast<std::uint8_t>(Command::TransactionStatus);
+        if (paperOut && !statusOnly)
+            return {"", WithError(Status(), 2, bits::kPaperEnd)};
         const auto refuse = [this](int bit, int byte = 1) {
             return std::pair<std::string, StatusBytes>{"", WithError(Status(), byte, bit)};
         };
@@ -163,6 +177,8 @@ struct FiscalPrinterSimulator::State {
                 return syntax();
             ++receipt.Items;
             receipt.Amount += std::round(*price * qty * (1 + percent / 100) * 100) / 100;
+            const std::string groups[] = {"А", "Б", "В", "Г"};
+            sales.push_back({Utf8(data.substr(0, tab)), groups[tax - 'A'], *price, qty});
             return ok("P," + std::to_string(receipt.Items));
         }
         case Command::Total: {
@@ -172,6 +188,9 @@ struct FiscalPrinterSimulator::State {
             if (tab == std::string::npos)
                 return syntax();
             const std::string pay = data.substr(tab + 1);
+            const char type = pay.empty() ? 'P' : pay[0];
+            if (kPaymentTypes.find(type) == std::string_view::npos)
+                return syntax();
             double amount = receipt.Amount - receipt.Paid;
             if (pay.size() > 1) {
                 const auto a = Num(pay.substr(1));
@@ -180,6 +199,7 @@ struct FiscalPrinterSimulator::State {
                 amount = *a;
             }
             receipt.Paid += amount;
+            payments.push_back({type, amount});
             const double rest = receipt.Amount - receipt.Paid;
             return ok(rest > 0.005 ? "D" + Stotinki(rest) : "R" + Stotinki(-rest));
         }
@@ -359,6 +379,27 @@ std::vector<SimulatedFrame> FiscalPrinterSimulator::Frames() const {
     return state_->frames;
 }
 
+void FiscalPrinterSimulator::PaperOutAt(Command command, int nth) {
+    std::lock_guard<std::mutex> lock(state_->m);
+    state_->injections.push_back(
+        {static_cast<std::uint8_t>(command), nth, 2, bits::kPaperEnd, true});
+}
+
+void FiscalPrinterSimulator::SetPaperOut(bool out) {
+    std::lock_guard<std::mutex> lock(state_->m);
+    state_->paperOut = out;
+}
+
+std::vector<SimulatedSale> FiscalPrinterSimulator::Sales() const {
+    std::lock_guard<std::mutex> lock(state_->m);
+    return state_->sales;
+}
+
+std::vector<SimulatedPayment> FiscalPrinterSimulator::Payments() const {
+    std::lock_guard<std::mutex> lock(state_->m);
+    return state_->payments;
+}
+
 std::vector<SimulatedCommand> FiscalPrinterSimulator::Commands() const {
     std::lock_guard<std::mutex> lock(state_->m);
     return state_->commands;
@@ -383,6 +424,8 @@ void FiscalPrinterSimulator::ClearLog() {
     std::lock_guard<std::mutex> lock(state_->m);
     state_->frames.clear();
     state_->commands.clear();
+    state_->sales.clear();
+    state_->payments.clear();
 }
 
 } // namespace device

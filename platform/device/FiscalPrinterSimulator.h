@@ -1,6 +1,7 @@
 // A fiscal printer played on a pseudo-terminal: it answers the framed protocol like the device
-// (check sums, status bytes, the receipt's state, the closure counter), can be told to answer NAK,
-// SYN for a while, an error status or nothing, and records every frame and command it got.
+// (check sums, status bytes, the receipt's state, the closure counter, the operator's password,
+// the paper), can be told to answer NAK, SYN for a while, an error status or nothing, and records
+// every frame and command it got and every sale and payment it registered.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,20 @@ struct SimulatedCommand {
     std::uint8_t Seq = 0;
     std::uint8_t Cmd = 0;
     std::string Data; // in UTF-8
+};
+
+// A sale registered: its tax group as printed ("А".."Г").
+struct SimulatedSale {
+    std::string Name;
+    std::string Group;
+    double Price = 0;
+    double Quantity = 1;
+};
+
+// A payment registered: the payment type's code (P, N, C, D, I, J, K, L).
+struct SimulatedPayment {
+    char Type = 'P';
+    double Amount = 0;
 };
 
 struct SimulatedReceipt {
@@ -49,11 +64,17 @@ public:
     void FailCommand(fiscal::Command command, int byte, int bit, int nth = 1);
     // While on, frames are read and recorded but not answered.
     void SetSilent(bool silent);
+    // The paper runs out at the n-th next command with this code, which is refused; it stays
+    // out until SetPaperOut(false). While it is out only the status commands are carried out.
+    void PaperOutAt(fiscal::Command command, int nth = 1);
+    void SetPaperOut(bool out);
 
     std::vector<SimulatedFrame> Frames() const;
     // The commands carried out, each once (a frame sent again with the same sequence number is
     // answered again, not carried out again).
     std::vector<SimulatedCommand> Commands() const;
+    std::vector<SimulatedSale> Sales() const;
+    std::vector<SimulatedPayment> Payments() const;
     SimulatedReceipt Receipt() const;
     int Closures() const;
     int FiscalReceipts() const;

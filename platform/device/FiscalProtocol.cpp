@@ -35,7 +35,7 @@ constexpr BitText kBitTexts[] = {
     {0, bits::kCoverOpen, true, "Капакът на принтера е отворен"},
     {1, bits::kOverflow, true, "Препълване при изпълнение на командата"},
     {1, bits::kNotPermitted, true, "Командата не е позволена в текущия режим"},
-    {2, bits::kPaperEnd, true, "Свършила хартия"},
+    {2, bits::kPaperEnd, true, "Няма хартия"},
     {4, bits::kFmWriteError, true, "Грешка при запис във фискалната памет"},
     {4, bits::kFmFull, true, "Фискалната памет е пълна"},
     {5, bits::kFmReadOnly, true, "Фискалната памет е блокирана"},
@@ -186,6 +186,30 @@ std::string StatusErrorText(const StatusBytes& status) {
     if (text.empty() && Bit(status, 0, bits::kGeneralError))
         text = "Обща грешка на фискалното устройство";
     return text;
+}
+
+Refusal RefusalOf(Command command, const StatusBytes& reported) {
+    // The paper stops only what prints: a status read says it and is carried out.
+    StatusBytes status = reported;
+    if (command == Command::Status || command == Command::TransactionStatus)
+        status[2] &= static_cast<std::uint8_t>(~(1u << bits::kPaperEnd));
+    if (!StatusHasError(status))
+        return {};
+    if (Bit(status, 2, bits::kPaperEnd))
+        return {FiscalFault::PaperOut, StatusErrorText(status)};
+    const bool needsNoReceipt = command == Command::OpenFiscalReceipt ||
+                                command == Command::DailyReport ||
+                                command == Command::FiscalMemoryShortByDates;
+    if (Bit(status, 1, bits::kNotPermitted) && needsNoReceipt) {
+        if (FiscalReceiptOpen(status))
+            return {FiscalFault::ReceiptOpen, "Има отворен фискален бон"};
+        if (NonFiscalReceiptOpen(status))
+            return {FiscalFault::Other, "Има отворен нефискален бон"};
+        // Nothing else keeps a receipt from opening on an idle device.
+        if (command == Command::OpenFiscalReceipt)
+            return {FiscalFault::WrongPassword, "Грешна парола на оператора"};
+    }
+    return {FiscalFault::Other, StatusErrorText(status)};
 }
 
 bool FiscalReceiptOpen(const StatusBytes& status) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/FiscalPrinter.h"
+
 namespace device::fiscal {
 
 inline constexpr char kPreamble = 0x01;
@@ -77,6 +79,14 @@ ParseResult ParseAnswer(std::string& buffer, Frame& frame);
 // Status bits that stop a command, and the texts of the set ones ("" when none).
 bool StatusHasError(const StatusBytes& status);
 std::string StatusErrorText(const StatusBytes& status);
+// A refused command's cause and its text: the status bits read with what the command needed
+// (an opening refused with no receipt open is the operator's password).
+struct Refusal {
+    FiscalFault Fault = FiscalFault::None;
+    std::string Text;
+};
+Refusal RefusalOf(Command command, const StatusBytes& status);
+
 // Whether the status says a fiscal or a non-fiscal receipt is open.
 bool FiscalReceiptOpen(const StatusBytes& status);
 bool NonFiscalReceiptOpen(const StatusBytes& status);

@@ -96,8 +96,9 @@ SerialFiscalPrinter::SerialFiscalPrinter(const std::string& devicePath, int baud
     port_.Open(s);
 }
 
-bool SerialFiscalPrinter::Fail(const std::string& text) {
+bool SerialFiscalPrinter::Fail(const std::string& text, FiscalFault fault) {
     lastError_ = text;
+    fault_ = fault;
     return false;
 }
 
@@ -157,6 +158,7 @@ bool SerialFiscalPrinter::Exchange(std::uint8_t command, const std::string& fram
 
 bool SerialFiscalPrinter::Execute(Command command, const std::string& data, std::string& answer) {
     lastError_.clear();
+    fault_ = FiscalFault::None;
     answer.clear();
     std::string raw;
     try {
@@ -178,8 +180,8 @@ bool SerialFiscalPrinter::Execute(Command command, const std::string& data, std:
     } catch (const core::Error&) {
         answer = f.Data;
     }
-    if (StatusHasError(status_))
-        return Fail(StatusErrorText(status_));
+    if (const Refusal r = RefusalOf(command, status_); r.Fault != FiscalFault::None)
+        return Fail(r.Text, r.Fault);
     return true;
 }
 

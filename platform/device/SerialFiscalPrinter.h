@@ -39,6 +39,7 @@ public:
     bool PrintFiscMemByDatesShort(const std::string& FromDate, const std::string& ToDate) override;
     bool CheckFiscalCloseStatus(bool AskForCurrentAmount, FiscalReceiptStatus& Status) override;
     std::string GetLastErrorMessage() const override { return lastError_; }
+    FiscalFault LastFault() const override { return fault_; }
 
     // The status bytes alone (command 4Ah).
     bool ReadStatus(fiscal::StatusBytes& status);
@@ -48,7 +49,7 @@ public:
     const fiscal::StatusBytes& LastStatus() const { return status_; }
 
 private:
-    bool Fail(const std::string& text);
+    bool Fail(const std::string& text, FiscalFault fault = FiscalFault::Other);
     bool Exchange(std::uint8_t command, const std::string& frame, fiscal::Frame& answer);
 
     SerialPort port_;
@@ -56,6 +57,7 @@ private:
     std::uint8_t seq_ = fiscal::kLastSeq; // the first command gets 20h
     fiscal::StatusBytes status_{};
     std::string lastError_;
+    FiscalFault fault_ = FiscalFault::None;
 };
 
 // "1.3.2024" or "01.03.2024" as the protocol's "010324"; empty when it is no date.

@@ -558,14 +558,15 @@ protected:
         FiscalPrinting::SetUp();
         SetNastr(1, 703, 800, 35, "True");
         CurrentSession().Nastr_1_703_788_888 = true;
+        CurrentSession().Nastr_4_802_700_3 = true;
         auto d = std::make_unique<RecordingDevice>();
         dev_ = d.get();
         device::SetCurrentFiscalPrinter(std::move(d));
         WriteRegSetting(kOperatorPasswordValue, "4321");
     }
     std::unique_ptr<data::MemTable> TwoGoods() {
-        return Rows({"RowType", "id", "Kol1", "ObSum"},
-                    {{"22", "M2", "2", "3"}, {"22", "M1", "1", "3"}});
+        return Rows({"RowType", "id", "Kol1", "ObSum", "DDSPrc"},
+                    {{"22", "M2", "2", "3", "20"}, {"22", "M1", "1", "3", "20"}});
     }
     RecordingDevice* dev_ = nullptr;
 };
@@ -587,20 +588,21 @@ TEST_F(FiscalDevice, RefusalStopsAndCancels) {
                                   "SellQ Артикул-За||B|3|1|0", "Cancel"}));
     EXPECT_EQ(driver_.LastMessage(), "Грешка: няма хартия");
 
-    // A refused total cancels too; a refused close leaves the receipt to the status window.
+    // A refused total cancels too; a refused close asks the device whether a paid receipt was
+    // left open (this one says none) and shows the refusal.
     dev_->calls.clear();
     dev_->refuseOp = "Close";
     dev_->refuseAt = 1;
     EXPECT_EQ(Receipt(rows.get(), "", "1", 6, 788, 0, 0), 0);
-    EXPECT_EQ(dev_->calls.back(), "Close");
+    EXPECT_EQ(dev_->calls.back(), "Status");
     EXPECT_EQ(driver_.LastMessage(), "Грешка: няма хартия");
 }
 
 TEST_F(FiscalDevice, HeadsCashLinesAndSummarySaleAsTextsAndSales) {
     CurrentSession().CashPaidAmount = 10;
     SetNastr(1, 703, 789, 887, "True");
-    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "NM1"},
-                     {{"23", "U1", "0", "6", "Маса 4"}, {"22", "M2", "3", "3"}});
+    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "DDSPrc", "NM1"},
+                     {{"23", "U1", "0", "6", "20", "Маса 4"}, {"22", "M2", "3", "3", "20"}});
     EXPECT_EQ(Receipt(rows.get(), "", "1", 6, 788, 3, 0), 1);
     EXPECT_EQ(dev_->calls, (Lines{"Open 1 4321 1", "Text Оператор:Иван", "Text Маса 4",
                                   "Sell Превоз||B|6|0", "SellQ Брашно||B|1|3|0", "Text ",
@@ -615,8 +617,8 @@ TEST_F(FiscalDevice, HeadsCashLinesAndSummarySaleAsTextsAndSales) {
 
 TEST_F(FiscalDevice, OrderTailIsTextOnTheDevice) {
     CurrentSession().Nastr_4_802_700_3 = true;
-    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "NM1", "OldZadulj"},
-                     {{"23", "U1", "2", "9", "Маса 4", "1000"}});
+    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "DDSPrc", "NM1", "OldZadulj"},
+                     {{"23", "U1", "2", "9", "20", "Маса 4", "1000"}});
     EXPECT_EQ(Receipt(rows.get(), "", "8", 9, 610, 3, 0), 1);
     EXPECT_EQ(dev_->calls,
               (Lines{"Open 1 4321 1", "Text Оператор:Иван", "Text Маса 4",
@@ -665,6 +667,141 @@ TEST_F(FiscalDevice, ReceiptReachesTheSimulatedPrinter) {
     EXPECT_FALSE(sim.Receipt().Open);
     EXPECT_EQ(sim.Commands().back().Cmd, 0x3C);
     EXPECT_EQ(sim.FiscalReceipts(), 1);
+}
+
+// Each row's rate goes to its group and each payment kind to its type by the firm's settings, as
+// a new firm gets them or as changed; a firm not registered for VAT sells everything in its
+// group.
+TEST_F(FiscalDevice, RatesAndPaymentKindsTakeTheDevicesGroupsAndTypes) {
+    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "DDSPrc"}, {{"22", "M2", "1", "3", "20"},
+                                                                    {"22", "M2", "1", "3", "9"},
+                                                                    {"23", "U1", "1", "3", "0"},
+                                                                    {"23", "U1", "1", "3", "5"}});
+    const struct {
+        const char* groupB;  // 1/703/800/38
+        const char* cardPay; // 1/703/800/42
+        bool registered;
+        int payKind;
+        const char* taxes; // the groups of the four sales
+        char pay;
+    } cases[] = {
+        {"5", "1", true, 1, "BDAC", 'P'},  {"5", "1", true, 10, "BDAC", 'P'},
+        {"5", "1", true, 11, "BDAC", 'N'}, {"5", "1", true, 12, "BDAC", 'C'},
+        {"5", "1", true, 13, "BDAC", 'D'}, {"5,00 %", "7", true, 11, "BDAC", 'L'},
+        {"", "1", false, 11, "AAAA", 'N'},
+    };
+    for (const auto& c : cases) {
+        SetNastr(1, 703, 800, 38, c.groupB);
+        SetNastr(1, 703, 800, 42, c.cardPay);
+        CurrentSession().Nastr_4_802_700_3 = c.registered;
+        dev_->calls.clear();
+        EXPECT_EQ(Receipt(rows.get(), "", "1", 12, 788, 0, c.payKind), 1) << c.taxes;
+        std::string taxes;
+        for (const std::string& call : dev_->calls)
+            if (call.rfind("SellQ ", 0) == 0)
+                taxes += call.at(call.find("||") + 2);
+        EXPECT_EQ(taxes, c.taxes) << c.payKind;
+        EXPECT_EQ(dev_->calls.at(dev_->calls.size() - 2), std::string("Total ||") + c.pay + "|12")
+            << c.payKind;
+    }
+}
+
+// Nothing reaches the device when a row's rate, a group or a payment type has no setting that
+// says where it goes.
+TEST_F(FiscalDevice, ReceiptThatCannotBeMappedIsNotOpened) {
+    const struct {
+        const char* rate;
+        int setting;
+        const char* text;
+        int payKind;
+        const char* message;
+    } cases[] = {
+        {"5", 0, "", 10, "Няма данъчна група на фискалното устройство за ДДС 5%"},
+        {"20", 37, "", 10, "Няма данъчна група на фискалното устройство за ДДС 20%"},
+        {"7.5", 0, "", 10, "Няма данъчна група на фискалното устройство за ДДС 7.5%"},
+        {"20", 37, "двайсет", 10, "Невалидна ставка на ДДС в настройка 1/703/800/37: \"двайсет\""},
+        {"20", 43, "", 12,
+         "Няма вид плащане на фискалното устройство за плащане по банков път (настройка "
+         "1/703/800/43: \"\")"},
+        {"20", 41, "9", 1,
+         "Няма вид плащане на фискалното устройство за плащане в брой (настройка 1/703/800/41: "
+         "\"9\")"},
+        {"", 0, "", 10, "Редът \"Брашно\" няма ставка на ДДС"},
+    };
+    for (const auto& c : cases) {
+        SetNastr(1, 703, 800, 37, "20");
+        SetNastr(1, 703, 800, 41, "0");
+        SetNastr(1, 703, 800, 43, "2");
+        if (c.setting != 0)
+            SetNastr(1, 703, 800, c.setting, c.text);
+        // A row without a rate: its table has no DDSPrc.
+        auto rows = *c.rate == '\0'
+                        ? Rows({"RowType", "id", "Kol1", "ObSum"}, {{"22", "M2", "1", "3"}})
+                        : Rows({"RowType", "id", "Kol1", "ObSum", "DDSPrc"},
+                               {{"22", "M2", "1", "3", c.rate}}, {"DDSPrc"});
+        dev_->calls.clear();
+        ExpectError();
+        EXPECT_EQ(Receipt(rows.get(), "", "1", 3, 788, 0, c.payKind), 0) << c.message;
+        EXPECT_TRUE(dev_->calls.empty()) << c.message;
+        ASSERT_FALSE(driver_.Messages().empty());
+        EXPECT_NE(driver_.Messages().back().Text.find(c.message), std::string::npos)
+            << driver_.Messages().back().Text;
+    }
+}
+
+// The command file writes the payment type the settings give a payment kind.
+TEST_F(FiscalPrinting, CommandFileWritesThePaymentTypeOfTheKind) {
+    FakeProgram("exit 0");
+    SetNastr(1, 703, 800, 42, "4");
+    EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 11), 1);
+    EXPECT_EQ(FileLines(cmd_).back(), "T,1,______,_,__;4;12.00;;;;");
+    EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 13), 1);
+    EXPECT_EQ(FileLines(cmd_).back(), "T,1,______,_,__;3;12.00;;;;");
+
+    SetNastr(1, 703, 800, 42, "");
+    ExpectError();
+    EXPECT_EQ(Receipt(nullptr, "", "6", 12, 0, 0, 11), 0);
+    EXPECT_EQ(Shown("Касовата бележка не е отпечатана: Няма вид плащане на фискалното устройство "
+                    "за плащане с карта"),
+              1);
+}
+
+// The whole road: an invoice of a 20 %, a 9 % and a 0 % row paid by card registers its sales in
+// groups Б, Г and А and a card payment on the simulated printer.
+TEST_F(FiscalDevice, GroupsAndCardPaymentReachTheSimulatedPrinter) {
+    device::FiscalPrinterSimulator sim("4321");
+    device::SetCurrentFiscalPrinter(
+        std::make_unique<device::SerialFiscalPrinter>(sim.DevicePath(), 9600));
+    dev_ = nullptr;
+    auto rows = Rows({"RowType", "id", "Kol1", "ObSum", "DDSPrc"}, {{"22", "M2", "2", "12", "20"},
+                                                                    {"22", "M1", "1", "10.90", "9"},
+                                                                    {"23", "U1", "1", "5", "0"}});
+    EXPECT_EQ(Receipt(rows.get(), "", "7", 27.90, 788, 0, 11), 1);
+    const auto sales = sim.Sales();
+    ASSERT_EQ(sales.size(), 3u);
+    EXPECT_EQ(sales[0].Group, "Б");
+    EXPECT_EQ(sales[1].Group, "Г");
+    EXPECT_EQ(sales[2].Group, "А");
+    EXPECT_EQ(sales[2].Name, "Превоз");
+    const auto payments = sim.Payments();
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].Type, 'N');
+    EXPECT_DOUBLE_EQ(payments[0].Amount, 27.90);
+    EXPECT_EQ(sim.FiscalReceipts(), 1);
+    EXPECT_FALSE(sim.Receipt().Open);
+}
+
+TEST_F(FiscalDevice, WrongOperatorPasswordNamesItsSetting) {
+    device::FiscalPrinterSimulator sim("4321");
+    device::SetCurrentFiscalPrinter(
+        std::make_unique<device::SerialFiscalPrinter>(sim.DevicePath(), 9600));
+    dev_ = nullptr;
+    WriteRegSetting(kOperatorPasswordValue, "1111");
+    auto rows = TwoGoods();
+    EXPECT_EQ(Receipt(rows.get(), "", "1", 6, 788, 0, 0), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Грешна парола на оператора (CashPRN_Password)");
+    EXPECT_FALSE(sim.Receipt().Open);
+    EXPECT_TRUE(sim.Sales().empty());
 }
 
 TEST_F(FiscalDevice, NoDeviceConfigured) {

@@ -14,6 +14,7 @@
 #include "platform/device/FiscalPrinterSimulator.h"
 #include "platform/device/SerialFiscalPrinter.h"
 #include "printing/FiscalDevice.h"
+#include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
 #include "printing/TCashNull.h"
 #include "testing/FirmModes.h"
@@ -160,7 +161,7 @@ TEST_P(FiscalReports, RefusedReportShowsTheDevicesTextAndSavesNothing) {
     sim_->FailCommand(device::fiscal::Command::DailyReport, 2, device::fiscal::bits::kPaperEnd);
     RunCashNull(875, 1, "OK");
     ASSERT_FALSE(driver_.Messages().empty());
-    EXPECT_EQ(driver_.Messages().back().Text, "Свършила хартия");
+    EXPECT_EQ(driver_.Messages().back().Text, "Няма хартия");
     EXPECT_TRUE(driver_.Messages().back().Plain);
     EXPECT_TRUE(Logs().empty());
 }
@@ -237,6 +238,12 @@ TEST_P(FiscalStatus, OpenReceiptIsOfferedAnEmergencyClose) {
     EXPECT_NE(driver_.Messages()[1].Text.find("аварийно затваряне"), std::string::npos);
     EXPECT_FALSE(sim_->Receipt().Open);
     EXPECT_EQ(sim_->FiscalReceipts(), 1);
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("/876/Аварийно затваряне на фискален бон/05.06.2019/Продажби: 1, "
+                           "сума: 3.00, платено: 3.00"),
+              std::string::npos)
+        << logs[0];
 }
 
 TEST_P(FiscalStatus, RefusedEmergencyCloseShowsTheDevicesText) {
@@ -249,6 +256,7 @@ TEST_P(FiscalStatus, RefusedEmergencyCloseShowsTheDevicesText) {
     ASSERT_EQ(driver_.Messages().size(), 3u);
     EXPECT_EQ(driver_.Messages()[2].Text, "Командата не е позволена в текущия режим");
     EXPECT_TRUE(sim_->Receipt().Open);
+    EXPECT_TRUE(Logs().empty());
 }
 
 TEST_P(FiscalStatus, DecliningTheCloseSaysANewReceiptWaits) {
@@ -267,6 +275,83 @@ TEST_P(FiscalStatus, DecliningTheCloseSaysANewReceiptWaits) {
 
 INSTANTIATE_TEST_SUITE_P(, FiscalStatus, ::testing::Values(testkit::Mode::Local),
                          testkit::ParamName);
+
+// A receipt whose close the device refuses after the payment: the cashier is offered the
+// emergency close there and then.
+class FiscalReceiptLeftOpen : public FiscalReports {
+protected:
+    void SetUp() override {
+        FiscalReports::SetUp();
+        common::SetNastr(1, 703, 800, 35, "True");
+        Ws().Session().Nastr_1_703_788_888 = false;
+        Ws().Session().Nastr_4_802_700_3 = true;
+    }
+    // A cash order's receipt: one summary sale of the amount.
+    int Receipt(const std::string& number) {
+        return PrintFiscalReceipt(nullptr, "-1", number, 10, 0, false, 0, "", 0, "", 0);
+    }
+    // Answers the next message box: the paper is loaded first when asked.
+    void Answer(const char* button, bool loadPaper = false) {
+        driver_.OnModal("MessageForm", [this, button, loadPaper](ui::Form& f) {
+            if (loadPaper)
+                sim_->SetPaperOut(false);
+            driver_.PressButton(button)(f);
+        });
+    }
+};
+
+TEST_P(FiscalReceiptLeftOpen, PaperOutAtTheCloseThenYesClosesAndRecordsIt) {
+    sim_->PaperOutAt(device::fiscal::Command::CloseFiscalReceipt);
+    Answer("Yes", true);
+    EXPECT_EQ(Receipt("5"), 1);
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text.rfind("Няма хартия\r\nКасовата бележка е платена", 0), 0u)
+        << driver_.Messages()[0].Text;
+    EXPECT_FALSE(sim_->Receipt().Open);
+    EXPECT_EQ(sim_->FiscalReceipts(), 1);
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("/876/Аварийно затваряне на фискален бон/"), std::string::npos)
+        << logs[0];
+}
+
+// No leaves the paid receipt open and says where to finish it; the next receipt finds it open,
+// offers the close again, and once it is closed prints itself.
+TEST_P(FiscalReceiptLeftOpen, NoLeavesItAndTheNextReceiptOffersItAgain) {
+    sim_->PaperOutAt(device::fiscal::Command::CloseFiscalReceipt);
+    Answer("No");
+    Answer("OK");
+    EXPECT_EQ(Receipt("5"), 0);
+    ASSERT_EQ(driver_.Messages().size(), 2u);
+    EXPECT_NE(driver_.Messages()[1].Text.find("функция 876"), std::string::npos);
+    EXPECT_TRUE(sim_->Receipt().Open);
+    EXPECT_TRUE(Logs().empty());
+
+    sim_->SetPaperOut(false);
+    Answer("Yes");
+    EXPECT_EQ(Receipt("6"), 1);
+    ASSERT_EQ(driver_.Messages().size(), 3u);
+    EXPECT_EQ(driver_.Messages()[2].Text.rfind("Има отворен фискален бон\r\n", 0), 0u)
+        << driver_.Messages()[2].Text;
+    EXPECT_FALSE(sim_->Receipt().Open);
+    EXPECT_EQ(sim_->FiscalReceipts(), 2);
+    EXPECT_EQ(Logs().size(), 1u);
+}
+
+// Paper still out when Yes is pressed: the device's refusal and where to finish, nothing saved.
+TEST_P(FiscalReceiptLeftOpen, RefusedEmergencyCloseIsNotRecorded) {
+    sim_->PaperOutAt(device::fiscal::Command::CloseFiscalReceipt);
+    Answer("Yes");
+    Answer("OK");
+    EXPECT_EQ(Receipt("5"), 0);
+    ASSERT_EQ(driver_.Messages().size(), 2u);
+    EXPECT_EQ(driver_.Messages()[1].Text.rfind("Няма хартия\r\nБонът остава отворен", 0), 0u)
+        << driver_.Messages()[1].Text;
+    EXPECT_TRUE(sim_->Receipt().Open);
+    EXPECT_TRUE(Logs().empty());
+}
+
+PELVA_BOTH_MODES(FiscalReceiptLeftOpen);
 
 // The device's port, speed and password, and its start-up.
 TEST(FiscalDeviceSettings, PortTextsBecomeDevicePaths) {

@@ -1,5 +1,6 @@
-// Starts the simulated fiscal printer and prints its device path; every command it carries out
-// is printed as it comes. Ends on Ctrl+C.
+// Starts the simulated fiscal printer and prints its device path; every command it carries out,
+// and every sale with its tax group and every payment with its type, is printed as it comes.
+// Ends on Ctrl+C.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         std::printf("Настройка: CashPRN=True, CashPRN_COM=%s (Ctrl+C за край)\n",
                     sim.DevicePath().c_str());
         std::fflush(stdout);
-        std::size_t shown = 0;
+        std::size_t shown = 0, salesShown = 0, paymentsShown = 0;
         while (!gStop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const auto commands = sim.Commands();
@@ -39,6 +40,15 @@ int main(int argc, char** argv) {
                                         : std::string(1, c);
                 std::printf("%02Xh %s\n", commands[shown].Cmd, data.c_str());
             }
+            const auto sales = sim.Sales();
+            for (; salesShown < sales.size(); ++salesShown)
+                std::printf("    продажба в данъчна група %s: %.2f x %.3f\n",
+                            sales[salesShown].Group.c_str(), sales[salesShown].Price,
+                            sales[salesShown].Quantity);
+            const auto payments = sim.Payments();
+            for (; paymentsShown < payments.size(); ++paymentsShown)
+                std::printf("    плащане вид %c: %.2f\n", payments[paymentsShown].Type,
+                            payments[paymentsShown].Amount);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

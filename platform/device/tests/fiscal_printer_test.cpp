@@ -83,7 +83,7 @@ TEST(FiscalProtocol, StatusBitsBecomeBulgarianTexts) {
         {0, bits::kSyntaxError, true, "Синтактична грешка в командата"},
         {0, bits::kCoverOpen, true, "Капакът на принтера е отворен"},
         {1, bits::kNotPermitted, true, "Командата не е позволена в текущия режим"},
-        {2, bits::kPaperEnd, true, "Свършила хартия"},
+        {2, bits::kPaperEnd, true, "Няма хартия"},
         {4, bits::kFmFull, true, "Фискалната памет е пълна"},
         {0, bits::kGeneralError, true, "Обща грешка на фискалното устройство"},
         {2, bits::kNearPaperEnd, false, ""},
@@ -96,7 +96,73 @@ TEST(FiscalProtocol, StatusBitsBecomeBulgarianTexts) {
         EXPECT_EQ(StatusErrorText(s), c.text) << c.byte << "." << c.bit;
     }
     StatusBytes two = {0xA0, 0x82, 0x81, 0x80, 0x86, 0x9A};
-    EXPECT_EQ(StatusErrorText(two), "Командата не е позволена в текущия режим; Свършила хартия");
+    EXPECT_EQ(StatusErrorText(two), "Командата не е позволена в текущия режим; Няма хартия");
+}
+
+// What a refusal means depends on the command: an idle device that will not open a receipt was
+// given a wrong password; the paper outranks every other cause.
+TEST(FiscalProtocol, RefusalsNameTheirCause) {
+    constexpr std::uint8_t kNotPermittedByte = 0x82, kErrorByte = 0xA0;
+    struct Case {
+        Command command;
+        StatusBytes status;
+        FiscalFault fault;
+        const char* text;
+    } cases[] = {
+        {Command::OpenFiscalReceipt,
+         {kErrorByte, kNotPermittedByte, 0x80, 0x80, 0x86, 0x9A},
+         FiscalFault::WrongPassword,
+         "Грешна парола на оператора"},
+        {Command::OpenFiscalReceipt,
+         {kErrorByte, kNotPermittedByte, 0x88, 0x80, 0x86, 0x9A},
+         FiscalFault::ReceiptOpen,
+         "Има отворен фискален бон"},
+        {Command::DailyReport,
+         {kErrorByte, kNotPermittedByte, 0x88, 0x80, 0x86, 0x9A},
+         FiscalFault::ReceiptOpen,
+         "Има отворен фискален бон"},
+        {Command::OpenFiscalReceipt,
+         {kErrorByte, kNotPermittedByte, 0xA0, 0x80, 0x86, 0x9A},
+         FiscalFault::Other,
+         "Има отворен нефискален бон"},
+        {Command::CloseFiscalReceipt,
+         {kErrorByte, 0x80, 0x89, 0x80, 0x86, 0x9A},
+         FiscalFault::PaperOut,
+         "Няма хартия"},
+        {Command::CloseFiscalReceipt,
+         {kErrorByte, kNotPermittedByte, 0x88, 0x80, 0x86, 0x9A},
+         FiscalFault::Other,
+         "Командата не е позволена в текущия режим"},
+        {Command::Sale,
+         {0x80, 0x80, 0x8A, 0x80, 0x86, 0x9A},
+         FiscalFault::None,
+         ""}, // near paper end alone stops nothing
+        {Command::TransactionStatus,
+         {0x80, 0x80, 0x89, 0x80, 0x86, 0x9A},
+         FiscalFault::None,
+         ""}, // nor does paper end stop a status read
+    };
+    for (const Case& c : cases) {
+        const Refusal r = RefusalOf(c.command, c.status);
+        EXPECT_EQ(r.Fault, c.fault) << c.text;
+        EXPECT_EQ(r.Text, c.text);
+    }
+}
+
+TEST(FiscalProtocol, TaxGroupsAndPaymentTypesOnTheWire) {
+    EXPECT_EQ(TaxGroupCode(0), 'A');
+    EXPECT_EQ(TaxGroupCode(3), 'D');
+    EXPECT_THROW(TaxGroupCode(4), core::Error);
+    EXPECT_EQ(TaxGroupName(1), "Б");
+    EXPECT_EQ(TaxGroupOfName(" Г "), 3);
+    EXPECT_EQ(TaxGroupOfName("б"), 1);
+    EXPECT_EQ(TaxGroupOfName("B"), -1); // a Latin letter is not the Cyrillic group
+    EXPECT_EQ(TaxGroupOfName(""), -1);
+    EXPECT_EQ(PaymentTypeCode(0), 'P');
+    EXPECT_EQ(PaymentTypeCode(1), 'N');
+    EXPECT_EQ(PaymentTypeCode(7), 'L');
+    EXPECT_THROW(PaymentTypeCode(8), core::Error);
+    EXPECT_THROW(PaymentTypeCode(-1), core::Error);
 }
 
 TEST(FiscalProtocol, DatesOfTheMemoryReport) {
@@ -181,7 +247,7 @@ TEST_F(SimulatedPrinter, ErrorStatusIsReportedAndTheOpenReceiptCanBeCancelled) {
     ASSERT_TRUE(printer.OpenFiscalCheck(1, "0000", 1));
     ASSERT_TRUE(printer.SellQ("Стока 1", "", 'B', 1.5, 2, 0));
     EXPECT_FALSE(printer.SellQ("Стока 2", "", 'B', 3, 1, 0));
-    EXPECT_EQ(printer.GetLastErrorMessage(), "Свършила хартия");
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Няма хартия");
 
     FiscalReceiptStatus st;
     ASSERT_TRUE(printer.CheckFiscalCloseStatus(true, st));
@@ -199,13 +265,66 @@ TEST_F(SimulatedPrinter, ErrorStatusIsReportedAndTheOpenReceiptCanBeCancelled) {
 TEST_F(SimulatedPrinter, RefusalsOfTheDeviceAreNotSuccesses) {
     // A wrong password, closing without payment, a report while a receipt is open.
     EXPECT_FALSE(printer.OpenFiscalCheck(1, "1234", 1));
-    EXPECT_EQ(printer.GetLastErrorMessage(), "Командата не е позволена в текущия режим");
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Грешна парола на оператора");
+    EXPECT_EQ(printer.LastFault(), FiscalFault::WrongPassword);
     ASSERT_TRUE(printer.OpenFiscalCheck(1, "0000", 1));
+    EXPECT_EQ(printer.LastFault(), FiscalFault::None);
     ASSERT_TRUE(printer.Sell("Услуга", "", 'B', 10, 0));
     EXPECT_FALSE(printer.CloseFiscalCheck());
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Командата не е позволена в текущия режим");
     DailyReportResult r;
     EXPECT_FALSE(printer.DayliReportExp(0, r));
+    EXPECT_EQ(printer.LastFault(), FiscalFault::ReceiptOpen);
+    EXPECT_FALSE(printer.OpenFiscalCheck(1, "0000", 1));
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Има отворен фискален бон");
     EXPECT_EQ(sim.Closures(), 0);
+}
+
+// Each sale's group and each payment's type are what the device registered; a payment type the
+// device does not know is refused.
+TEST_F(SimulatedPrinter, SalesKeepTheirGroupsAndPaymentsTheirTypes) {
+    ASSERT_TRUE(printer.OpenFiscalCheck(1, "0000", 1));
+    ASSERT_TRUE(printer.SellQ("Хляб", "", 'D', 2, 3, 0));
+    ASSERT_TRUE(printer.Sell("Книга", "", 'A', 10, 0));
+    EXPECT_FALSE(printer.Total("", "", 'X', 16));
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Синтактична грешка в командата");
+    ASSERT_TRUE(printer.Total("", "", 'N', 16));
+    ASSERT_TRUE(printer.CloseFiscalCheck());
+    const auto sales = sim.Sales();
+    ASSERT_EQ(sales.size(), 2u);
+    EXPECT_EQ(sales[0].Name, "Хляб");
+    EXPECT_EQ(sales[0].Group, "Г");
+    EXPECT_DOUBLE_EQ(sales[0].Quantity, 3);
+    EXPECT_EQ(sales[1].Group, "А");
+    const auto payments = sim.Payments();
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].Type, 'N');
+    EXPECT_DOUBLE_EQ(payments[0].Amount, 16);
+}
+
+// Paper that runs out at the close leaves the paid receipt open; nothing but the status is
+// carried out until paper is loaded, then the close goes through.
+TEST_F(SimulatedPrinter, PaperOutAtTheCloseUntilLoaded) {
+    sim.PaperOutAt(Command::CloseFiscalReceipt);
+    ASSERT_TRUE(printer.OpenFiscalCheck(1, "0000", 1));
+    ASSERT_TRUE(printer.Sell("Услуга", "", 'B', 10, 0));
+    ASSERT_TRUE(printer.Total("", "", 'P', 10));
+    EXPECT_FALSE(printer.CloseFiscalCheck());
+    EXPECT_EQ(printer.GetLastErrorMessage(), "Няма хартия");
+    EXPECT_EQ(printer.LastFault(), FiscalFault::PaperOut);
+
+    FiscalReceiptStatus st;
+    ASSERT_TRUE(printer.CheckFiscalCloseStatus(true, st)) << printer.GetLastErrorMessage();
+    EXPECT_EQ(st.Open, 1);
+    EXPECT_DOUBLE_EQ(st.Tender, 10);
+    EXPECT_FALSE(printer.CloseFiscalCheck());
+    EXPECT_EQ(printer.LastFault(), FiscalFault::PaperOut);
+    EXPECT_TRUE(sim.Receipt().Open);
+
+    sim.SetPaperOut(false);
+    ASSERT_TRUE(printer.CloseFiscalCheck()) << printer.GetLastErrorMessage();
+    EXPECT_FALSE(sim.Receipt().Open);
+    EXPECT_EQ(sim.FiscalReceipts(), 1);
 }
 
 TEST_F(SimulatedPrinter, SilentDeviceIsReportedAfterBoundedRetries) {
