@@ -13,6 +13,7 @@
 #include "platform/report/PageRenderer.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
+#include "printing/VatSummaryRows.h"
 
 namespace printing {
 
@@ -61,7 +62,7 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
 
     // Title: the recipient on the left, the supplier on the right.
     QRBand1.SetHeight(190);
-    Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
+    Cap(PolHead, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
     Cap(IzpCap, "ИЗПЪЛНИТЕЛ", half, 4, 200, 16, true);
     struct Line {
         report::QRLabel& cap1;
@@ -215,7 +216,7 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     }
     Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
     Fld(NachPl, h, "NachPl", 130, 4, 240);
-    Cap(PolCap2, "Получил:", 0, 22, 130);
+    Cap(PolCap, "Получил:", 0, 22, 130);
     Fld(Poluchil, h, "Poluchil", 130, 22, 240);
     Fld(Slovom, h, "Slovom", 0, 68, width, 16);
     Cap(SastCap, "Съставил:", 0, 90, 80);
@@ -288,6 +289,10 @@ bool TSingleRowInvoice::PreviewDocument() {
 
 std::string TSingleRowInvoice::RowKind() {
     return FieldText(RPrn, "RowType");
+}
+
+std::string TSingleRowInvoice::RowText() {
+    return FieldText(RPrn, RPrn.FindField("text") ? "Text" : "NameMat");
 }
 
 bool TSingleRowInvoice::RowHasNote() {
@@ -493,8 +498,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
 
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
-        const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
-        if (FieldText(RPrn, field) == "_DDS_")
+        if (RowText() == kVatSummaryText)
             value = FieldText(RPrn, "Osnovanie");
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
@@ -513,6 +517,11 @@ void TPrintOtsFaktSRow_2007::FormCreate() {
 }
 
 void TPrintOtsFaktSRow_2007::PreparePreview() {
+    // The column totals count the document's lines, not the VAT summary rows under them.
+    const bool kinds = RPrn.FindField("RowType") != nullptr;
+    SumDanOsn.SetExpression(kinds ? "sum(IF(rprn.RowType = 24, 0, rprn.danosnova))"
+                                  : "sum(rprn.danosnova)");
+    SumDDS.SetExpression(kinds ? "sum(IF(rprn.RowType = 24, 0, rprn.ddssum))" : "sum(rprn.ddssum)");
     try {
         Mat.SetWidth(OrgWidth);
         if (Flag(1, 703, 789, 5554)) {
@@ -574,12 +583,16 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
         NoteBand.SetEnabled(RowHasNote());
         const std::string kind = RowKind();
         t = kind == "24";
+        // A VAT summary row: its legal basis across the columns, then tax base, rate and VAT.
+        const bool vat = t && RowText() == kVatSummaryText;
+        No.SetEnabled(!vat);
+        Id.SetEnabled(!vat);
         mrka.SetEnabled(!t);
         kol.SetEnabled(!t);
         SetPriceColumns(!t && !NoPrices);
         for (report::QRPrintable* p :
              std::initializer_list<report::QRPrintable*>{&DanOsn, &DanStav, &DDSSuma})
-            p->SetEnabled(!t && !NoPrices);
+            p->SetEnabled((!t || vat) && !NoPrices);
         if (kind == "23" && RPrn.FindField("Kol1") && RPrn.FieldByName("Kol1").AsFloat() == 0) {
             kol.SetEnabled(false);
             edcena.SetEnabled(false);
@@ -600,10 +613,8 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     else
         Mat.SetWidth(OrgWidth);
     Shape.SetHeight(23);
-    if (!t) {
-        const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
-        Shape.SetHeight(RowRectHeight(FieldText(RPrn, field), 27));
-    }
+    if (!t)
+        Shape.SetHeight(RowRectHeight(RowText(), 27));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
     for (int i = 0; i < 9; ++i) {
