@@ -44,7 +44,8 @@ void AddVatSummaryRows(data::Session& work, const std::string& rowsTable) {
             return;
         if (rows.FieldByName("RowType").AsInteger() == 24)
             continue;
-        const auto rate = static_cast<long long>(std::llround(rows.FieldByName("DDSPrc").AsFloat() * 100));
+        const auto rate =
+            static_cast<long long>(std::llround(rows.FieldByName("DDSPrc").AsFloat() * 100));
         const std::string basis = rate == 0 && withBasis ? core::Trim(Text(rows, "Osnovanie")) : "";
         VatTotals& t = groups[{rate, basis}];
         t.base += core::Currency::FromDouble(rows.FieldByName("DanOsnova").AsFloat());
