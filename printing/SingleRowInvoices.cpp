@@ -517,11 +517,14 @@ void TPrintOtsFaktSRow_2007::FormCreate() {
 }
 
 void TPrintOtsFaktSRow_2007::PreparePreview() {
-    // The column totals count the document's lines, not the VAT summary rows under them.
-    const bool kinds = RPrn.FindField("RowType") != nullptr;
-    SumDanOsn.SetExpression(kinds ? "sum(IF(rprn.RowType = 24, 0, rprn.danosnova))"
-                                  : "sum(rprn.danosnova)");
-    SumDDS.SetExpression(kinds ? "sum(IF(rprn.RowType = 24, 0, rprn.ddssum))" : "sum(rprn.ddssum)");
+    // The column totals count the document's lines, not the VAT summary rows under them (a
+    // print that set totals of its own keeps them).
+    if (RPrn.FindField("RowType")) {
+        if (SumDanOsn.ExpressionText() == "sum(rprn.danosnova)")
+            SumDanOsn.SetExpression("sum(IF(rprn.RowType = 24, 0, rprn.danosnova))");
+        if (SumDDS.ExpressionText() == "sum(rprn.ddssum)")
+            SumDDS.SetExpression("sum(IF(rprn.RowType = 24, 0, rprn.ddssum))");
+    }
     try {
         Mat.SetWidth(OrgWidth);
         if (Flag(1, 703, 789, 5554)) {
