@@ -221,6 +221,9 @@ private:
         common::PadStr(r.ENDoc(), "0", 10, true, number);
         SetFieldText(head_, "NoDoc", number);
         SetFieldText(head_, "DateDoc", r.DocDate());
+        const std::string taxEvent =
+            r.HasValue(Header::Field::TaxEventDate) ? core::Trim(r.TaxEventDate()) : std::string();
+        SetFieldText(head_, "DataDost", taxEvent.empty() ? r.DocDate() : taxEvent);
         SetFieldText(head_, "SrokPl", r.DueDate());
         SetFieldText(head_, "Poluchil", r.CustReceiver());
         SetFieldText(head_, "PoluchilAddr", r.PoluAddr());
@@ -441,6 +444,8 @@ void ShowLayout(Variant variant, int ned, core::DateTime date, const JobTables& 
     }
     auto l = ui::MakeForm<TFmPrnFakt>();
     l->OpenPrintTables(tables.Head(), tables.Rows());
+    if (variant != Variant::Proforma && date.value > core::EncodeDate(2006, 12, 31).value)
+        l->SetLayout2007();
     if (variant != Variant::Local)
         l->TelefonL.SetCaption(common::CurrentSession().FirmText("f_tel"));
     if (variant == Variant::Local && Flag(1, 703, 789, 3005)) {

@@ -44,7 +44,7 @@ TInvoiceWithHead::TInvoiceWithHead(ui::Component* owner, std::string name, std::
     data::DataSet* h = &tbPrintF;
     data::DataSet* r = &tbSud;
 
-    Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
+    Cap(PolHead, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
     Fld(Nm1, h, "Nm1", 0, 22, kInvoiceHalf - 10, LinesHeight(2));
     Nm1.FontRef().Bold = true;
     FitText(Nm1, 2);
@@ -146,6 +146,8 @@ TFmPrnFakt::TFmPrnFakt(ui::Component* owner) : TInvoiceWithHead(owner, "FmPrnFak
     data::DataSet* r = &tbSud;
     Cap(DogLabel, "", 0, 28, 300);
     Cap(PoProfN, "", 310, 28, 300);
+    DanData.SetBounds(0, 46, 400, 16);
+    DanData.SetEnabled(false);
 
     const int cols[] = {0, 25, 85, 305, 345, 410, 475, 550, 625, kInvoiceWidth};
     report::QRLabel* heads[] = {&H1, &H2, &H3, &H4, &H5, &H6, &H7, &H8, &H9};
@@ -235,6 +237,14 @@ void TFmPrnFakt::FormCreate() {
     QRMiasto.SetCaption(LocalText(1, 703, 788, 95));
     BROI_STR = 0;
     PRR = 0;
+}
+
+void TFmPrnFakt::SetLayout2007() {
+    DanN1Cap.SetCaption("ИН по ЗДДС");
+    DanN2Cap.SetCaption("ИН по ЗДДС");
+    DanData.SetExpression("'Дата на данъчното събитие: '+TbPrintF.DataDost");
+    DanData.SetEnabled(true);
+    ChildBand1.SetHeight(std::max(ChildBand1.Height(), DanData.Top() + DanData.Height() + 2));
 }
 
 std::string TFmPrnFakt::PageText() const {

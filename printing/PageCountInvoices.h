@@ -24,7 +24,7 @@ public:
     report::Report QuickRep1{this, "QuickRep1"};
 
     report::QRBand QRBand1{this, "QRBand1", &QuickRep1, report::BandType::Title};
-    report::QRLabel PolCap{this, "PolCap", &QRBand1};
+    report::QRLabel PolHead{this, "PolHead", &QRBand1};
     report::QRDBText Nm1{this, "Nm1", &QRBand1};
     report::QRLabel IzpCap{this, "IzpCap", &QRBand1};
     report::QRDBText Nm2{this, "Nm2", &QRBand1};
@@ -107,6 +107,8 @@ public:
 
     report::QRLabel DogLabel{this, "DogLabel", &ChildBand1};
     report::QRLabel PoProfN{this, "PoProfN", &ChildBand1};
+    // The tax-event date (head field DataDost), set and switched on by SetLayout2007.
+    report::QRExpr DanData{this, "DanData", &ChildBand1};
     report::QRLabel H1{this, "H1", &QRBand3};
     report::QRLabel H2{this, "H2", &QRBand3};
     report::QRLabel H3{this, "H3", &QRBand3};
@@ -161,6 +163,9 @@ public:
     report::QRLabel Podpis{this, "Podpis", &QRBand2};
 
     void FormCreate();
+    // Documents dated after 31.12.2006: the VAT numbers under "ИН по ЗДДС" and the tax-event
+    // date under the document line.
+    void SetLayout2007();
     int BroiStr() const { return BROI_STR; }
     int Prr() const { return PRR; }
 

@@ -32,6 +32,7 @@
 #include "printing/PrintTables.h"
 #include "printing/SalesPrintPreparation.h"
 #include "printing/TemplatePrints.h"
+#include "printing/VatSummaryRows.h"
 #include "reporting/PrintHistory.h"
 #include "server/TServerMethods1Client.h"
 
@@ -231,7 +232,11 @@ bool SalesPrintJob::Run() {
     FiscalReceipt();
     DotMatrixAndTextExport();
     ended_ = false;
-    switch (ChooseSalesLayout(h_, args_.PrnKnd)) {
+    const SalesLayout layout = ChooseSalesLayout(h_, args_.PrnKnd);
+    // Only the layouts of 2007 and 2014 print the VAT summary rows.
+    if (layout != SalesLayout::Row2007 && layout != SalesLayout::Row2014)
+        RemoveVatSummaryRows(tables_->Work(), tables_->RowsTable());
+    switch (layout) {
     case SalesLayout::Order:
         OrderLayouts();
         break;
@@ -244,7 +249,7 @@ bool SalesPrintJob::Run() {
     case SalesLayout::OtsFakt:
     case SalesLayout::OtsFaktLogo:
     case SalesLayout::Nusk:
-        CustomerInvoice(ChooseSalesLayout(h_, args_.PrnKnd));
+        CustomerInvoice(layout);
         break;
     case SalesLayout::SingleRow:
     case SalesLayout::SingleRowBar:

@@ -34,6 +34,7 @@
 #include "printing/RetailChainLayouts.h"
 #include "printing/RouteCard.h"
 #include "printing/SingleRowInvoices.h"
+#include "printing/VatSummaryRows.h"
 #include "reporting/ChoiceAsks.h"
 
 namespace printing {
@@ -627,6 +628,7 @@ void SalesPrintJob::Row2007(bool is2014) {
     CreditBand(rep);
     if (Flag(1, 703, 789, 3003) && ned != 615 && ned != 610 && ned != 628 && ned != 728)
         OldDebtLine(layout);
+    AddVatSummaryRows(tables_->Work(), tables_->RowsTable());
     layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
     if (core::SameText(core::Copy(core::Trim(HeadText(layout.HeadTb, "WidDoc")), 1, 7), "фактура"))
         EditHead(layout.HeadTb, "WidDoc", "Ф А К Т У Р А");
@@ -674,7 +676,7 @@ void SalesPrintJob::Row2007(bool is2014) {
     h_.FData = dateDoc;
     const bool same = core::Trim(h_.SData) == core::Trim(h_.FData);
     Enable(rep,
-           {"StUslCap", "StUslDataPol", "PolCap", "PolCap2", "Poluchil", "PoluchilExpr", "LKCap",
+           {"StUslCap", "StUslDataPol", "PolCap", "Poluchil", "PoluchilExpr", "LKCap",
             "LichnaKarta", "EgnCap", "EGN", "PolPodpis", "PredalCap", "PredalS", "Predal"},
            same);
     layout.Poluchil.SetEnabled(false); // the expression prints the recipient
@@ -725,6 +727,8 @@ void SalesPrintJob::Row2007(bool is2014) {
                                      choice))
             AcceptanceProtocol(choice);
     }
+    // The prints that follow have no place for the VAT summary.
+    RemoveVatSummaryRows(tables_->Work(), tables_->RowsTable());
     EnglishInvoice();
 }
 
@@ -762,12 +766,9 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
     NoPrintDate(rep);
     // The VAT summary lines go; the numbers are lifted out of the way, then renumbered.
     const std::string rows = tables_->RowsTable();
+    RemoveVatSummaryRows(tables_->Work(), rows);
     data::CheckIdentifier(rows);
     data::Database& db = common::WorkSession().Db();
-    db.Execute("DELETE FROM " + data::QuoteIdentifier(rows) + " WHERE " +
-                   data::QuoteIdentifier("RowType") + " = ? AND " + data::QuoteIdentifier("Text") +
-                   " = ?",
-               {data::Value(24), data::Value(std::string("_DDS_"))});
     db.Execute("UPDATE " + data::QuoteIdentifier(rows) + " SET " + data::QuoteIdentifier("No") +
                    " = " + data::QuoteIdentifier("No") + " + ?",
                {data::Value(9999999)});

@@ -13,6 +13,7 @@
 #include "platform/report/PageRenderer.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
+#include "printing/VatSummaryRows.h"
 
 namespace printing {
 
@@ -60,7 +61,7 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     const int half = width / 2;
 
     // Title: the recipient on the left, the supplier on the right.
-    Cap(PolCap, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
+    Cap(PolHead, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
     Cap(IzpCap, "ИЗПЪЛНИТЕЛ", half, 4, 200, 16, true);
     Fld(Nm1, h, "Nm1", 0, 22, half - 10, LinesHeight(2));
     Nm1.FontRef().Bold = true;
@@ -208,7 +209,7 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     }
     Cap(NachPlCap, "Начин на плащане", 0, 4, 130);
     Fld(NachPl, h, "NachPl", 130, 4, 240);
-    Cap(PolCap2, "Получил:", 0, 22, 130);
+    Cap(PolCap, "Получил:", 0, 22, 130);
     Fld(Poluchil, h, "Poluchil", 130, 22, 240);
     FitText(NachPl);
     FitText(Poluchil, 2);
@@ -287,6 +288,10 @@ bool TSingleRowInvoice::PreviewDocument() {
 
 std::string TSingleRowInvoice::RowKind() {
     return FieldText(RPrn, "RowType");
+}
+
+std::string TSingleRowInvoice::RowText() {
+    return FieldText(RPrn, RPrn.FindField("text") ? "Text" : "NameMat");
 }
 
 bool TSingleRowInvoice::RowHasNote() {
@@ -500,8 +505,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
 
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
-        const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
-        if (FieldText(RPrn, field) == "_DDS_")
+        if (RowText() == kVatSummaryText)
             value = FieldText(RPrn, "Osnovanie");
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
@@ -520,6 +524,14 @@ void TPrintOtsFaktSRow_2007::FormCreate() {
 }
 
 void TPrintOtsFaktSRow_2007::PreparePreview() {
+    // The column totals count the document's lines, not the VAT summary rows under them (a
+    // print that set totals of its own keeps them).
+    if (RPrn.FindField("RowType")) {
+        if (SumDanOsn.ExpressionText() == "sum(rprn.danosnova)")
+            SumDanOsn.SetExpression("sum(IF(rprn.RowType = 24, 0, rprn.danosnova))");
+        if (SumDDS.ExpressionText() == "sum(rprn.ddssum)")
+            SumDDS.SetExpression("sum(IF(rprn.RowType = 24, 0, rprn.ddssum))");
+    }
     try {
         Mat.SetWidth(OrgWidth);
         if (Flag(1, 703, 789, 5554)) {
@@ -581,12 +593,16 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
         NoteBand.SetEnabled(RowHasNote());
         const std::string kind = RowKind();
         t = kind == "24";
+        // A VAT summary row: its legal basis across the columns, then tax base, rate and VAT.
+        const bool vat = t && RowText() == kVatSummaryText;
+        No.SetEnabled(!vat);
+        Id.SetEnabled(!vat);
         mrka.SetEnabled(!t);
         kol.SetEnabled(!t);
         SetPriceColumns(!t && !NoPrices);
         for (report::QRPrintable* p :
              std::initializer_list<report::QRPrintable*>{&DanOsn, &DanStav, &DDSSuma})
-            p->SetEnabled(!t && !NoPrices);
+            p->SetEnabled((!t || vat) && !NoPrices);
         if (kind == "23" && RPrn.FindField("Kol1") && RPrn.FieldByName("Kol1").AsFloat() == 0) {
             kol.SetEnabled(false);
             edcena.SetEnabled(false);
@@ -607,10 +623,8 @@ void TPrintOtsFaktSRow_2007::RowBeforePrint(bool& /*print*/) {
     else
         Mat.SetWidth(OrgWidth);
     Shape.SetHeight(23);
-    if (!t) {
-        const char* field = RPrn.FindField("text") ? "Text" : "NameMat";
-        Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, field)));
-    }
+    if (!t)
+        Shape.SetHeight(RowRectHeight(Mat, RowText()));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
     for (int i = 0; i < 9; ++i) {

@@ -35,7 +35,7 @@ public:
     report::Report QRep{this, "QRep"};
 
     report::QRBand QRBand1{this, "QRBand1", &QRep, report::BandType::Title};
-    report::QRLabel PolCap{this, "PolCap", &QRBand1};
+    report::QRLabel PolHead{this, "PolHead", &QRBand1};
     report::QRDBText Nm1{this, "Nm1", &QRBand1};
     report::QRLabel Addr1Cap{this, "Addr1Cap", &QRBand1};
     report::QRDBText Addr1{this, "Addr1", &QRBand1};
@@ -130,7 +130,7 @@ public:
     report::QRDBText VS{this, "VS", &QRBand2};
     report::QRLabel NachPlCap{this, "NachPlCap", &QRBand2};
     report::QRDBText NachPl{this, "NachPl", &QRBand2};
-    report::QRLabel PolCap2{this, "PolCap2", &QRBand2};
+    report::QRLabel PolCap{this, "PolCap", &QRBand2};
     report::QRDBText Poluchil{this, "Poluchil", &QRBand2};
     report::QRDBText Slovom{this, "Slovom", &QRBand2};
     report::QRLabel SastCap{this, "SastCap", &QRBand2};
@@ -181,6 +181,8 @@ protected:
     bool RowHasNote();
     // The row's kind ("22", "23", "24"); "" when the rows have no RowType.
     std::string RowKind();
+    // The row's product text: Text, or NameMat where the rows carry the name there.
+    std::string RowText();
     void SetPriceColumns(bool on);
 
     std::string layoutClass_;

@@ -196,8 +196,8 @@ void MakeHead(data::MemTable& h) {
     h.CreateDataSet();
 }
 
-const char* const kRowText[] = {"Id",    "UID",     "ZNum",    "Text", "Mrka",  "Mrka1",
-                                "Mrka2", "Partida", "DostKod", "SKod", "OtsGrp"};
+const char* const kRowText[] = {"Id",    "UID",     "ZNum",    "Text", "Mrka",   "Mrka1",
+                                "Mrka2", "Partida", "DostKod", "SKod", "OtsGrp", "Osnovanie"};
 const char* const kRowNumber[] = {
     "Kol",         "Kol1",  "Kol2",      "Koef",   "EdCena", "Suma", "SumBezDDS", "OtsPrcSum",
     "OtsStoinost", "ObSum", "DanOsnova", "DDSPrc", "DDSSum", "DDS",  "Akciz",     "Razl"};
@@ -244,7 +244,7 @@ struct Line {
     int no = 0;
     std::int64_t rowType = 0;
     std::string id, uid /* the printed note: the stored lines keep none */, zNum, text, mrka, mrka1,
-        mrka2, partida, dostKod, sKod, otsGrp;
+        mrka2, partida, dostKod, sKod, otsGrp, osnovanie /* legal basis of a 0 % line */;
     double kol = 0, kol1 = 0, kol2 = 0, koef = 0, edCena = 0, suma = 0, otsPrc = 0, ots = 0,
            danOsnova = 0, ddsPrc = 0, dds = 0, akciz = 0;
 };
@@ -490,6 +490,8 @@ private:
         if (r.TipRec == ir::kFixedScheme && family_ != Family::Plain)
             l.akciz = Amount(ir::FixedSchemeRow(r).AkcizText(), masks_.amount);
         Complete(l);
+        if (Rich() && g.HasValue(ir::GoodsRow::Field::DDSOsnovanie))
+            l.osnovanie = LegalBasis(l, g.DDSOsnovanie());
         return l;
     }
 
@@ -518,6 +520,8 @@ private:
             l.ots = Amount(v.OtsStoinostText(), masks_.amount);
         }
         Complete(l);
+        if (Rich() && v.HasValue(ir::ServiceRow::Field::DDSOsnovanie))
+            l.osnovanie = LegalBasis(l, v.DDSOsnovanie());
         return l;
     }
 
@@ -529,6 +533,15 @@ private:
         if (family_ == Family::Invoice || family_ == Family::SecondInvoice)
             l.akciz = Amount(v.AkcizText(), masks_.amount);
         return l;
+    }
+
+    // The legal basis of a line at 0 %: the text of its VAT basis in the catalogue.
+    std::string LegalBasis(const Line& l, const std::string& basis) {
+        if (l.ddsPrc != 0)
+            return {};
+        return core::Trim(look_.Text("DBKart", "DDSOsnovanie",
+                                     "SELECT Osnowanie FROM DBKart.DDSOsnovanie WHERE Id = ?",
+                                     basis));
     }
 
     // The tax base and rate a row does not state, from its amounts.
@@ -557,6 +570,7 @@ private:
         set("DostKod", l.dostKod);
         set("SKod", l.sKod);
         set("OtsGrp", l.otsGrp);
+        set("Osnovanie", l.osnovanie);
         num("Kol", l.kol);
         num("Kol1", l.kol1);
         num("Kol2", l.kol2);

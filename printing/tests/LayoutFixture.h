@@ -31,6 +31,8 @@ struct PrintRow {
     std::string UID;
     double Kol2 = 1;
     std::string DostKod;
+    double DDSPrc = 20;
+    std::string Osnovanie; // the legal basis of a 0 % line
 };
 
 class LayoutTest : public testkit::FirmModes {
@@ -116,11 +118,12 @@ protected:
             r.FieldByName("OtsPrcSum").SetValue(p.OtsPrc);
             r.FieldByName("OtsStoinost").SetValue(p.Ots);
             r.FieldByName("SUMBezDDS").SetValue(p.SumBezDDS);
-            r.FieldByName("ObSum").SetValue(p.SumBezDDS * 1.2);
+            r.FieldByName("ObSum").SetValue(p.SumBezDDS * (1 + p.DDSPrc / 100));
             r.FieldByName("DanOsnova").SetValue(p.SumBezDDS);
-            r.FieldByName("DDSPrc").SetValue(20.0);
-            r.FieldByName("DDSSum").SetValue(p.SumBezDDS * 0.2);
-            r.FieldByName("DDS").SetValue(p.SumBezDDS * 0.2);
+            r.FieldByName("DDSPrc").SetValue(p.DDSPrc);
+            r.FieldByName("DDSSum").SetValue(p.SumBezDDS * p.DDSPrc / 100);
+            r.FieldByName("DDS").SetValue(p.SumBezDDS * p.DDSPrc / 100);
+            r.FieldByName("Osnovanie").SetValue(p.Osnovanie);
             r.FieldByName("Akciz").SetValue(0.0);
             r.FieldByName("ZNum").SetValue(std::string("1"));
             r.FieldByName("Kol2").SetValue(p.Kol2);

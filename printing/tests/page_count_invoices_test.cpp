@@ -61,6 +61,23 @@ TEST_P(PageCount, PagesPrintedFromThePreviewCountThemselves) {
     KeepPng(*preview_, "TFmPrnFakt");
 }
 
+// From 2007 on the VAT numbers stand under "ИН по ЗДДС" and the tax-event date prints; before,
+// the layout is as designed.
+TEST_P(PageCount, TheLayoutOf2007ShowsTheVatNumbersAndTheTaxEventDate) {
+    const PrintJobTables& job = Job(Goods(1));
+    for (bool from2007 : {false, true}) {
+        auto l = ui::MakeForm<TFmPrnFakt>();
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        if (from2007)
+            l->SetLayout2007();
+        ASSERT_TRUE(l->PreviewDocument());
+        const std::string text = PdfPages(*preview_, from2007 ? "fakt2007" : "fakt2006").at(0);
+        EXPECT_EQ(text.find("НДР") == std::string::npos, from2007) << text;
+        EXPECT_EQ(text.find("ИН по ЗДДС") != std::string::npos, from2007) << text;
+        EXPECT_EQ(text.find("Дата на данъчното събитие:") != std::string::npos, from2007) << text;
+    }
+}
+
 TEST_P(PageCount, OnePageOrADirectPrintShowsNoPageText) {
     {
         const PrintJobTables& job = Job(Goods(3));

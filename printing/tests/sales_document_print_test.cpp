@@ -481,6 +481,44 @@ TEST_P(SalesDocumentPrint, RecipientBlockOrAcceptanceProtocol) {
         EXPECT_TRUE(std::regex_search(protocol, std::regex(line))) << line << "\n" << protocol;
 }
 
+// An invoice at 20 % and 0 %: the 2007 layout prints one VAT summary row per rate, the 0 % one
+// with its lines' legal basis, and column totals of the lines alone; the receiver's caption goes
+// with a tax-event date of its own, the heading stays; the acceptance protocol has no summary.
+TEST_P(SalesDocumentPrint, VatSummaryRowsAndTheReceiverCaption) {
+    std::vector<PrintRow> rows = Goods(2);
+    rows[1].DDSPrc = 0;
+    rows[1].SumBezDDS = rows[1].Suma = 50;
+    rows[1].Osnovanie = "чл. 45 от ЗДДС";
+    SetRows(rows);
+    ASSERT_TRUE(Print(1, 0)); // same dates: the receiver's caption, no protocol
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_TRUE(Has(Shown(0), "Получил:")) << Shown(0);
+
+    SetRows(rows, "03.02.2024", "01.02.2024");
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        driver_.Select(*f.FindControlAs<ui::RadioGroup>("RedRG"), 0); // with prices
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    ASSERT_TRUE(Print(1, 0));
+    ASSERT_EQ(shown_.size(), 3u);
+    const std::string invoice = Shown(1);
+    EXPECT_TRUE(Has(invoice, "ПОЛУЧАТЕЛ")) << invoice;
+    EXPECT_TRUE(Has(invoice, "ИЗПЪЛНИТЕЛ"));
+    EXPECT_FALSE(Has(invoice, "Получил:")) << invoice;
+    EXPECT_FALSE(Has(invoice, "_DDS_"));
+    // Base, rate and VAT of each rate, the legal basis before the 0 % one.
+    EXPECT_TRUE(std::regex_search(invoice, std::regex("\\n *10\\.00 +20% +2\\.00"))) << invoice;
+    EXPECT_TRUE(std::regex_search(invoice, std::regex("чл\\. 45 от ЗДДС +50\\.00 +0% +0\\.00")))
+        << invoice;
+    // The totals count the lines once: 60.00 of base and 2.00 of VAT.
+    EXPECT_TRUE(std::regex_search(invoice, std::regex("Общо:.*60\\.00 +2\\.00"))) << invoice;
+
+    const std::string protocol = Shown(2);
+    EXPECT_TRUE(Has(protocol, "ПРИЕМО-ПРЕДАВАТЕЛЕН ПРОТОКОЛ")) << protocol;
+    EXPECT_FALSE(Has(protocol, "чл. 45 от ЗДДС")) << protocol;
+    EXPECT_FALSE(Has(protocol, "_DDS_"));
+}
+
 TEST_P(SalesDocumentPrint, OrderOnTheInvoiceLayoutGetsTheLoadingOrder) {
     common::SetNastr(1, 703, 789, 933, "1");
     common::SetNastr(1, 703, 789, 940, "1");

@@ -86,7 +86,9 @@ protected:
             "UPDATE DBPelva.Firma SET ST_Value = 'Пелва ЕООД' WHERE ST_Name = 'F_Text';"
             "UPDATE DBPelva.Firma SET ST_Value = 'София' WHERE ST_Name = 'City';"
             "UPDATE DBPelva.Firma SET ST_Value = 'ул. Роза 1' WHERE ST_Name = 'FAddr_text';"
-            "UPDATE DBPelva.Firma SET ST_Value = '123456789' WHERE ST_Name = 'F_BULSTAT';");
+            "UPDATE DBPelva.Firma SET ST_Value = '123456789' WHERE ST_Name = 'F_BULSTAT';"
+            "UPDATE DBKart.DDSOsnovanie SET Osnowanie = 'чл. 45 от ЗДДС' WHERE Id = '25';"
+            "UPDATE DBKart.DDSOsnovanie SET Osnowanie = 'чл. 66 от ЗДДС' WHERE Id = '11';");
     }
 
     // Stored through SOBRA: its archive numbers.
@@ -401,6 +403,36 @@ TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {
 }
 
 // Without a line from an order the rows carry no UID, so the workstation keeps their order.
+// A line at 0 % carries the legal basis of its VAT basis for the VAT summary; a taxed line none,
+// whatever its basis holds.
+TEST_P(SalesPrintData, ZeroRateLinesCarryTheLegalBasisOfTheirVatBasis) {
+    Rows d = Invoice("");
+    struct Line {
+        const char* basis;
+        const char* rate;
+        const char* vat;
+    };
+    // Lines of no amount, so that the invoice's totals still hold.
+    for (const Line& l : {Line{"11", "20", "0"}, Line{"25", "0", "0"}}) {
+        ir::GoodsWriter g;
+        g.SetSkld("1").SetMat_Usl("100").SetMrka1("1").SetKol1Text("1").SetEdCenaText("0");
+        g.SetSumaText("0").SetDDSText(l.vat).SetSmetka("304").SetAn1("1").SetAn2("100");
+        g.SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("5");
+        g.SetDanOsnovaText("0").SetDDSPrc(l.rate).SetDDSOsnovanie(l.basis).SetOrdinal("9");
+        d.Add(ir::kGoods, g.Sud());
+    }
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), 789, Stream(d), sar1, sar2, &why)) << why;
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    // After the invoice's goods, service and text lines.
+    ASSERT_EQ(p->Rows.RecordCount(), 5);
+    EXPECT_EQ(p->Row(4).FieldByName("Osnovanie").AsString(), "");
+    EXPECT_EQ(p->Row(5).FieldByName("Osnovanie").AsString(), "чл. 45 от ЗДДС");
+    EXPECT_DOUBLE_EQ(p->Row(5).FieldByName("DDSPrc").AsFloat(), 0);
+}
+
 TEST_P(SalesPrintData, RowsWithoutOrdersCarryNoUid) {
     std::int64_t sar1 = 0, sar2 = 0;
     ASSERT_TRUE(Save(789, Invoice(""), sar1, sar2));
