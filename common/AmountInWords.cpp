@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/Tokens.h"
 #include "platform/core/Error.h"
@@ -76,21 +78,67 @@ Gender GenderOf(std::string_view rod) {
 
 } // namespace
 
-CurrencyNames CurrencyNamesOf(const std::string& Currency) {
-    CurrencyNames n;
+namespace {
+
+// The names of the Wid_Valuta row with the number; none when there is no such row.
+std::optional<CurrencyNames> NamesOfRow(const std::string& id) {
     std::string row;
-    if (!KartNoToName("FBDATA", "Wid_Valuta", "Text_Text,Text_Drop,Text_Edn,Text_DropEdn,Rod",
-                      Currency, row, true))
-        return n;
+    if (!KartNoToName("FBDATA", "Wid_Valuta", "Text_Text,Text_Drop,Text_Edn,Text_DropEdn,Rod", id,
+                      row, true))
+        return std::nullopt;
     const auto field = [&row](int i) {
         return TokenCount(row, U'\0') > i ? Qstr(row, i, U'\0') : std::string();
     };
+    CurrencyNames n;
     n.Name = field(0);
     n.Fraction = field(1);
     n.Singular = field(2);
     n.FractionSingular = field(3);
     n.NameGender = GenderOf(field(4));
     return n;
+}
+
+// The lev's codes (alphabetic and numeric) as documents may carry them instead of the
+// catalogue's number.
+bool IsLevCode(const std::string& code) {
+    return core::SameText(code, "BGN") || code == "975";
+}
+
+bool IsLevShortName(const std::string& shortName) {
+    const std::string t = core::Trim(shortName);
+    return core::SameText(t, "лв.") || core::SameText(t, "лв") || core::SameText(t, "BGN");
+}
+
+// The lev's row: the firm's base currency row when it is the lev, else row 1 when that is.
+std::optional<CurrencyNames> LevRow() {
+    for (const std::string& id :
+         {core::Trim(CurrentSession().Nastr_4_802_700_5), std::string("1")}) {
+        std::string shortName;
+        if (!id.empty() && KartNoToName("FBDATA", "Wid_Valuta", "SText", id, shortName, true) &&
+            IsLevShortName(shortName))
+            return NamesOfRow(id);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CurrencyNames CurrencyNamesOf(const std::string& Currency) {
+    const std::string code = core::Trim(Currency);
+    if (auto n = NamesOfRow(code))
+        return *n;
+    if (code.empty())
+        return {};
+    // A code such as "EUR": the row of that short name.
+    std::string id;
+    if (KartFind("FBDATA", "Wid_Valuta", "SText", code, "Id", id))
+        if (auto n = NamesOfRow(core::Trim(id)))
+            return *n;
+    // "BGN" or "975" in a firm whose base currency row is the lev.
+    if (IsLevCode(code))
+        if (auto n = LevRow())
+            return *n;
+    return {};
 }
 
 void ThreeDigitsInWords(std::string_view Group, int Order, int Lowest, int Groups, std::string& Res,

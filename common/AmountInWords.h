@@ -18,8 +18,9 @@ struct CurrencyNames {
     std::string FractionSingular; // after 01: "стотинка" (Text_DropEdn)
 };
 
-// The names of a currency code from Wid_Valuta; all empty (and masculine) when there is no such
-// currency.
+// The names of a currency from Wid_Valuta: by its number, else by its short name ("EUR"), else,
+// for the lev's own codes "BGN" and "975", the lev's row (the base currency row, or row 1); all
+// empty (and masculine) when there is no such currency.
 CurrencyNames CurrencyNamesOf(const std::string& Currency);
 
 // Amount: a plain number text ("1250.5", "-5"). The whole part in Bulgarian words (a capital

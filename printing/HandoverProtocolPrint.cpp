@@ -318,6 +318,11 @@ void PrintGoodsHandoverProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
     auto layout = ui::MakeForm<TFmPrnFakt>();
     if (withoutMoney)
         HideMoney(*layout);
+    // The parties' VAT numbers under today's caption; a protocol has no tax event of its own.
+    if (Godina > 2006) {
+        layout->DanN1Cap.SetCaption("ИН по ЗДДС");
+        layout->DanN2Cap.SetCaption("ИН по ЗДДС");
+    }
     // The protocol's title is longer than an invoice's: smaller, so it keeps to its field.
     layout->WidDoc.FontRef().Size = 10;
     layout->OpenPrintTables(kHeadTable, kRowsTable);

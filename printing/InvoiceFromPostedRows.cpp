@@ -32,6 +32,7 @@
 #include "printing/PageCountInvoices.h"
 #include "printing/PostedDocumentPrint.h"
 #include "printing/SalesDocumentPrint.h"
+#include "printing/SalesPrintCommon.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/Invoice9721RowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -110,8 +111,10 @@ std::string Words(double amount, const std::string& currency) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", amount);
     std::string words;
+    const std::string code = core::Trim(currency).empty() ? "1" : currency;
+    CurrencyKnownOrSaid(code);
     try {
-        common::AmountInWords(buf, core::Trim(currency).empty() ? "1" : currency, words);
+        common::AmountInWords(buf, code, words);
     } catch (const std::exception&) {
         return {};
     }

@@ -6,13 +6,25 @@
 #include <exception>
 
 #include "common/AmountInWords.h"
+#include "common/ClientSession.h"
 #include "common/Tokens.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
 #include "printing/LayoutBuild.h"
 
 namespace printing {
+
+bool CurrencyKnownOrSaid(const std::string& currency) {
+    if (!common::CurrencyNamesOf(currency).Name.empty())
+        return true;
+    ui::ShowMessageDialog("Валутата \"" + core::Trim(currency) +
+                              "\" липсва в номенклатурата на валутите: сумата словом ще се "
+                              "отпечата без име на валута.",
+                          ui::mtWarning, "PELVA '98", {ui::mbOK});
+    return false;
+}
 
 // The server sends the total without its words: they are written here, in the document's
 // currency.
@@ -25,11 +37,18 @@ void FillAmountInWords(data::MemTable& head, const std::string& currency,
     head.First();
     if (!core::Trim(words->AsString()).empty() || all->AsFloat() == 0)
         return;
+    // A document without a currency is in the firm's own.
+    std::string code = core::Trim(currency);
+    if (code.empty())
+        code = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    if (code.empty())
+        code = "1";
     std::string text;
+    CurrencyKnownOrSaid(code);
     try {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.2f", all->AsFloat());
-        common::AmountInWords(buf, core::Trim(currency), text);
+        common::AmountInWords(buf, code, text);
     } catch (const std::exception&) {
         return;
     }

@@ -59,6 +59,10 @@ bool HasCreditReference(const std::string& poFakt);
 // working folder.
 std::string SafeBaseName(const std::string& name);
 
+// Whether Wid_Valuta holds the currency (common::CurrencyNamesOf); when not, says before the print
+// that the amount in words goes without a currency name.
+bool CurrencyKnownOrSaid(const std::string& currency);
+
 // Writes the prefix and the head's total `All` in words of the currency into an empty `Slovom`
 // (the server sends the total without its words).
 void FillAmountInWords(data::MemTable& head, const std::string& currency,

@@ -162,6 +162,27 @@ TEST_F(AmountInWordsTest, UnknownCurrencyLeavesTheNamesEmpty) {
     EXPECT_EQ(Words("7", ""), " Седем ");
 }
 
+// Documents carry a currency by its short name or by the lev's own codes as well as by number.
+TEST_F(AmountInWordsTest, ACurrencyIsFoundByNumberShortNameOrTheLevsCodes) {
+    const struct {
+        const char* code;
+        const char* name;
+    } cases[] = {{"1", "лева"},   {"EUR", "евро"}, {"USD", "щатски долара"},
+                 {"BGN", "лева"}, {"bgn", "лева"}, {"975", "лева"},
+                 {" 2 ", "евро"}, {"XYZ", ""},     {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyNamesOf(c.code).Name, c.name) << c.code;
+    EXPECT_EQ(Words("2", "BGN"), " Два лева");
+}
+
+// "BGN" is the lev's only where the firm's lev row is the lev.
+TEST_F(AmountInWordsTest, TheLevsCodesNeedTheLevsRow) {
+    session_->Db().Execute("UPDATE DBKart.Wid_Valuta SET SText = 'CHF', Text_Text = 'франка' "
+                           "WHERE Id = 1");
+    EXPECT_EQ(CurrencyNamesOf("BGN").Name, "");
+    EXPECT_EQ(CurrencyNamesOf("CHF").Name, "франка");
+}
+
 TEST_F(AmountInWordsTest, TextThatIsNoNumberThrows) {
     for (const char* bad : {"", "-", "1 250", "12a", "1.2e5", "."})
         EXPECT_THROW(Words(bad), core::ConversionError) << bad;

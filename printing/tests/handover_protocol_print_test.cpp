@@ -232,10 +232,12 @@ TEST_P(HandoverProtocol, TheClientComesFromTheFirstInvoiceTheRowsName) {
     EXPECT_EQ(s.Rows[0].DDS, 0.0);
     EXPECT_EQ(s.Rows[0].ObSum, 10.0);
     EXPECT_TRUE(s.MoneyShown);
-    for (const char* t : {"ПРОТОКОЛ ЗА ПРЕДАДЕНИ СТОКИ", "0000004711", "Клиент Алфа ООД",
-                          "Пелва Фирма АД", "Болт М8", "2.50", "22.50", "Двадесет и два"})
+    for (const char* t :
+         {"ПРОТОКОЛ ЗА ПРЕДАДЕНИ СТОКИ", "0000004711", "Клиент Алфа ООД", "Пелва Фирма АД",
+          "Болт М8", "2.50", "22.50", "Двадесет и два", "ИН по ЗДДС"})
         EXPECT_TRUE(Has(s.Pdf, t)) << t << "\n" << s.Pdf;
     EXPECT_FALSE(Has(s.Pdf, "Клиент Бета")) << s.Pdf;
+    EXPECT_FALSE(Has(s.Pdf, "НДР")) << s.Pdf;
     EXPECT_TRUE(driver_.Messages().empty());
 }
 

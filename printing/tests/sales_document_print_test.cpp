@@ -374,6 +374,21 @@ TEST_P(SalesDocumentPrint, PrintGoesToOneJobAndEndsTheCall) {
     common::SetNastr(4, 802, 880, 857, "");
 }
 
+// A currency the catalogue does not hold is said before the print; "BGN" reads as the lev.
+TEST_P(SalesDocumentPrint, AnUnknownCurrencyIsSaidBeforeThePrint) {
+    fx_.h.PfVidVal = "XYZ";
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    ASSERT_TRUE(Print(1, 1));
+    EXPECT_TRUE(Said("Валутата \"XYZ\" липсва в номенклатурата на валутите"))
+        << driver_.LastMessage();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+
+    const std::size_t said = driver_.Messages().size();
+    fx_.h.PfVidVal = "BGN";
+    ASSERT_TRUE(Print(1, 1));
+    EXPECT_EQ(driver_.Messages().size(), said) << driver_.LastMessage();
+}
+
 TEST_P(SalesDocumentPrint, OriginalAndCopyPrintTwoJobs) {
     ASSERT_TRUE(Print(1, 2));
     ASSERT_EQ(LpCalls().size(), 2u);
