@@ -10,22 +10,26 @@
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "common/PeriodCheck.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 
 namespace sales {
 
 namespace {
 
-// Says the refusal, empties the field and its name, and moves the focus to focus.
+// Says the refusal, empties the field, its name and alsoEmpty, and moves the focus to focus.
 bool Refuse(const CheckReply& reply, const std::string& text, ui::Edit& field, ui::Label& name,
-            ui::Control& focus) {
+            ui::Control& focus, ui::Edit* alsoEmpty = nullptr) {
     reply.Say(text);
     field.Clear();
     name.SetCaption("");
+    if (alsoEmpty != nullptr)
+        alsoEmpty->Clear();
     reply.Focus(focus);
     return false;
 }
@@ -50,6 +54,41 @@ core::DateTime DateOrToday(const ui::MaskEdit& e) {
         if (auto d = core::TryStrToDate(core::Trim(e.Text())))
             return *d;
     return core::Date();
+}
+
+bool TakeAccountingPeriod(documents::TFmCust_M& f, bool (*blank)(const ui::MaskEdit&),
+                          bool vatClosed) {
+    if (blank(f.SchDate))
+        return false;
+    int period = 0;
+    if (!common::CheckAccountingPeriod(common::TrimmedText(f.SchDate), period, vatClosed)) {
+        f.SchDate.Clear();
+        f.SchDate.SetFocus();
+        return false;
+    }
+    f.Period = period;
+    return true;
+}
+
+void QuietFocus::Move(ui::Control& c) {
+    if (!c.CanFocus())
+        return;
+    const bool was = moving_;
+    moving_ = true;
+    c.SetFocus();
+    moving_ = was;
+}
+
+CheckReply QuietFocus::PlainReply() {
+    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
+            [this](ui::Control& c) { Move(c); }};
+}
+
+ui::NotifyEvent QuietFocus::Unless(ui::NotifyEvent handler) {
+    return [this, handler = std::move(handler)](ui::Component& sender) {
+        if (!moving_)
+            handler(sender);
+    };
 }
 
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
@@ -107,34 +146,51 @@ const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderE
     return nullptr;
 }
 
-void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                            const CheckReply& reply, const std::function<void()>& kindExit) {
+void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                      const CheckReply& reply, const std::function<void()>& kindExit,
+                      const DocumentKindList& list) {
     const std::string deal = common::TrimmedText(f.Sdel);
     if (deal.empty()) {
-        Refuse(reply, "Не е избран вид сделка!", kind, kindName, f.Sdel);
+        if (list.RefusalEmpties) {
+            Refuse(reply, "Не е избран вид сделка!", kind, kindName, f.Sdel);
+        } else {
+            reply.Say("Не е избран вид сделка!");
+            reply.Focus(f.Sdel);
+        }
         return;
     }
-    if (!core::IsValidInteger(deal))
-        return;
+    std::string joined, joinedKey, filter = list.Filter;
+    if (list.OfDeal) {
+        const auto dealNo = core::TryStrToInt(deal);
+        if (!dealNo)
+            return;
+        joined = "Sdelki_Fakt";
+        joinedKey = "VidDoc";
+        filter = "D1.Sdelki=" + std::to_string(*dealNo);
+    }
     std::string res;
     common::ShowHelpList(kind.Text(), "FBDATA", "MD", "MD_id",
-                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
-                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
-                         320, res);
-    documents::TFmCust_M::TakeChoice(res, kind, &kindName, kindExit);
+                         "MD" + common::CurrentSession().LanguageSuffix, joined, joinedKey, filter,
+                         list.Group, list.Menu, list.Feature, "810. Видове първични документи",
+                         list.Columns, list.Width, res);
+    if (res.empty() && list.NoChoiceEmpties)
+        kind.Clear();
+    documents::TFmCust_M::TakeChoice(res, kind, list.NoChoiceClearsName ? &kindName : nullptr,
+                                     kindExit);
 }
 
 bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                      const CheckReply& reply) {
+                      const CheckReply& reply, const KindRefusals& refusals) {
     const std::string code = CodeOrNoName(kind, kindName);
     if (code.empty())
         return false;
     std::string name;
     if (!direction_parts::DocumentKindName(code, name))
-        return Refuse(reply, "Липсва ", kind, kindName, kind);
+        return Refuse({refusals.SayUnknown ? refusals.SayUnknown : reply.Say, reply.Focus},
+                      refusals.UnknownText, kind, kindName, kind);
     if (!direction_parts::KindFitsDeal(common::TrimmedText(f.Sdel), code))
         return Refuse(reply, "Избрания вид документ е несъвместим с вида сделка!", kind, kindName,
-                      kind);
+                      kind, refusals.ClearsDeal ? &f.Sdel : nullptr);
     kindName.SetCaption(name);
     return true;
 }

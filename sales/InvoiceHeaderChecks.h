@@ -22,10 +22,31 @@ bool BlankDate(const ui::MaskEdit& e);
 // The date in a date field; today when it holds none.
 core::DateTime DateOrToday(const ui::MaskEdit& e);
 
+// The accounting date typed, checked against the closed periods (and the VAT-closed ones with
+// vatClosed), its period kept in the form's Period; a refused date is emptied and refocused. False
+// when the field is blank (by blank) or the date is refused.
+bool TakeAccountingPeriod(documents::TFmCust_M& f, bool (*blank)(const ui::MaskEdit&) = BlankDate,
+                          bool vatClosed = false);
+
 // How a window says a refusal and moves the focus back.
 struct CheckReply {
     std::function<void(const std::string&)> Say;
     std::function<void(ui::Control&)> Focus;
+};
+
+// Moves the focus of a window whose exits and entry checks do not run on the way.
+class QuietFocus {
+public:
+    bool Moving() const { return moving_; }
+    // Focuses c, when it can take the focus.
+    void Move(ui::Control& c);
+    // Refusals said as plain messages, the focus moved quietly.
+    CheckReply PlainReply();
+    // The handler, passed over during a move.
+    ui::NotifyEvent Unless(ui::NotifyEvent handler);
+
+private:
+    bool moving_ = false;
 };
 
 // The captions, places and lengths of the document kind (WidDoc) and the direction (Napr).
@@ -70,15 +91,42 @@ std::vector<HeaderEntryStep> HeaderEntrySteps(documents::TFmCust_M& f, ui::Edit&
 // The first step the control with the tag has to have filled and is empty; null when none.
 const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderEntryStep>& steps);
 
-// The pick list of the document kinds of the deal type (F10 and double click on WidDoc); without
-// a deal type it is refused and the focus goes to it. kindExit: the field's exit for a choice.
-void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                            const CheckReply& reply, const std::function<void()>& kindExit);
+// A window's pick list of the document kinds: its place in the menu, columns and width.
+struct DocumentKindList {
+    // Only the kinds of the deal type typed (Sdelki_Fakt); a deal type that is no number opens
+    // none. Otherwise all kinds, narrowed by Filter.
+    bool OfDeal = true;
+    std::string Filter{};
+    int Group = 4, Menu = 801, Feature = 810;
+    const char* Columns = "";
+    int Width = 320;
+    // Without a deal type the field and its name are emptied too.
+    bool RefusalEmpties = true;
+    // Without a choice the field is emptied (NoChoiceEmpties) and its name cleared
+    // (NoChoiceClearsName).
+    bool NoChoiceEmpties = false;
+    bool NoChoiceClearsName = true;
+};
+
+// The pick list of the document kinds (F10 and double click on WidDoc); without a deal type it is
+// refused and the focus goes to it. kindExit: the field's exit for a choice.
+void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                      const CheckReply& reply, const std::function<void()>& kindExit,
+                      const DocumentKindList& list = {});
+
+// How a window refuses a document kind: the text for a kind its catalogue lacks and how that is
+// said (as the reply says when null), and whether a kind that does not fit the deal type empties
+// the deal type too.
+struct KindRefusals {
+    const char* UnknownText = "Липсва ";
+    std::function<void(const std::string&)> SayUnknown{};
+    bool ClearsDeal = false;
+};
 
 // The document kind typed, checked against its catalogue and the deal type, its name shown;
 // false when the field is empty or the kind is refused (the field emptied and refocused).
 bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                      const CheckReply& reply);
+                      const CheckReply& reply, const KindRefusals& refusals = {});
 
 // The direction typed, its name shown and its account and scheme in GSmetka and GVari; false
 // when the field is empty or there is no such direction (the field emptied and refocused).

@@ -11,6 +11,7 @@
 #include "documents/StornoDocument.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/DirectionPosting.h"
 #include "sales/InvoiceDirection.h"
@@ -35,6 +36,22 @@ void ScrollTitle(ui::Label& title, int& left, bool wrapFirst) {
     if (!wrapFirst && left <= -title.Width())
         left = 125;
     title.SetLeft(left);
+}
+
+void ShowNumberCounters(documents::TFmCust_M& f, ui::Panel& panel, ui::RadioButton& first,
+                        ui::RadioButton& second) {
+    if (!common::CurrentSession().Nastr_1_703_789_723)
+        return;
+    panel.SetVisible(true);
+    first.SetVisible(true);
+    second.SetVisible(true);
+    f.edID.SetText("0");
+    const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
+    if (active == "0")
+        first.SetChecked(true);
+    else if (active == "1")
+        second.SetChecked(true);
+    f.edID.Clear();
 }
 
 void RotateRunningText(std::string& text) {

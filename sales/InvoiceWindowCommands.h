@@ -23,6 +23,12 @@ void ExtractDocumentOfType(int type);
 // has run out. wrapFirst: the start is checked before the step rather than after it.
 void ScrollTitle(ui::Label& title, int& left, bool wrapFirst = false);
 
+// The two number counters shown when the workstation works with them (1/703/789/723), the one
+// last active (1/703/789/77) checked. The customer field holds "0" meanwhile, which the customer
+// exit that a counter's click runs passes over.
+void ShowNumberCounters(documents::TFmCust_M& f, ui::Panel& panel, ui::RadioButton& first,
+                        ui::RadioButton& second);
+
 // The customer display's running text: its first character (a UTF-8 sequence) moves to the end.
 void RotateRunningText(std::string& text);
 

@@ -178,15 +178,8 @@ void TFAFakt::globalenter(ui::Component* Sender) {
 // ---- Header fields -------------------------------------------------------------------------
 
 void TFAFakt::SchDateExit() {
-    if (SilentMode || DateEmpty(SchDate))
-        return;
-    int period = 0;
-    if (!common::CheckAccountingPeriod(core::Trim(SchDate.Text()), period, false)) {
-        SchDate.Clear();
-        SchDate.SetFocus();
-        return;
-    }
-    Period = period;
+    if (!SilentMode)
+        TakeAccountingPeriod(*this, DateEmpty);
 }
 
 void TFAFakt::MaskEditdExit() {
@@ -230,31 +223,11 @@ CheckReply TFAFakt::Reply() {
 
 void TFAFakt::WidDocExit() {
     const HandlerGuard running(inKindExit_);
-    if (running.Again())
+    if (running.Again() || !TakeDocumentKind(*this, WidDoc, VidDL, Reply(),
+                                             {.UnknownText = "Не е намерен въведения вид документ!",
+                                              .ClearsDeal = true}))
         return;
-    const std::string kind = common::TrimmedText(WidDoc);
-    if (kind.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!direction_parts::DocumentKindName(kind, name)) {
-        ReportOrCollect("Не е намерен въведения вид документ!");
-        VidDL.SetCaption("");
-        WidDoc.Clear();
-        WidDoc.SetFocus();
-        return;
-    }
-    const int k = core::StrToInt(kind);
-    if (!direction_parts::KindFitsDeal(common::TrimmedText(Sdel), kind)) {
-        ReportOrCollect("Избрания вид документ е несъвместим с вида сделка!");
-        VidDL.SetCaption("");
-        WidDoc.Clear();
-        Sdel.Clear();
-        WidDoc.SetFocus();
-        return;
-    }
-    VidDL.SetCaption(name);
+    const int k = core::StrToInt(common::TrimmedText(WidDoc));
     if (k == 2 || k == 3 || k == 5 || k == 6) {
         if (!common::ReadBoolSetting(1, 703, 789, 3039)) {
             Discount = 0;
@@ -267,7 +240,7 @@ void TFAFakt::WidDocExit() {
 }
 
 void TFAFakt::WidDocDblClick() {
-    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
 }
 
 void TFAFakt::WidDocKeyUp(int& key) {

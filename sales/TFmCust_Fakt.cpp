@@ -250,50 +250,18 @@ void TFmCust_Fakt::ENDocExit() {
 
 void TFmCust_Fakt::WidDocExit() {
     const HandlerGuard running(inKindExit_);
-    if (running.Again())
+    if (running.Again() ||
+        !TakeDocumentKind(*this, WidDoc, VidDL, {Box, [](ui::Control& c) { c.SetFocus(); }},
+                          {.SayUnknown = ui::ShowPlainMessage}))
         return;
-    const std::string kind = common::TrimmedText(WidDoc);
-    if (kind.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!direction_parts::DocumentKindName(kind, name)) {
-        ui::ShowPlainMessage("Липсва ");
-        VidDL.SetCaption("");
-        WidDoc.Clear();
-        WidDoc.SetFocus();
-        return;
-    }
-    if (!direction_parts::KindFitsDeal(common::TrimmedText(Sdel), kind)) {
-        Box("Избрания вид документ е несъвместим с вида сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        WidDoc.SetFocus();
-        return;
-    }
-    VidDL.SetCaption(name);
     if (Visible())
         ENDoc.SetFocus();
 }
 
 void TFmCust_Fakt::WidDocDblClick() {
-    if (common::TrimmedText(Sdel).empty()) {
-        Box("Не е избран вид сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Sdel.SetFocus();
-        return;
-    }
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", "", 4,
-                         801, 810, "810. Видове първични документи",
-                         "Означение#70@Наименование#500", 320, res);
-    WidDoc.SetText(res);
-    if (res.empty())
-        VidDL.SetCaption("");
-    else
-        WidDocExit();
+    PickDocumentKind(
+        *this, WidDoc, VidDL, {Box, [](ui::Control& c) { c.SetFocus(); }}, [this] { WidDocExit(); },
+        {.OfDeal = false, .Columns = "Означение#70@Наименование#500", .NoChoiceEmpties = true});
 }
 
 void TFmCust_Fakt::WidDocKeyUp(int& key) {

@@ -71,19 +71,13 @@ TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    auto exit = [this](void (TFmCust_FaktPlus::*handler)()) {
-        return [this, handler](ui::Component&) {
-            if (!moving_)
-                (this->*handler)();
-        };
-    };
-    WidDoc.OnExit = exit(&TFmCust_FaktPlus::WidDocExit);
+    WidDoc.OnExit = quiet_.Unless([this](ui::Component&) { WidDocExit(); });
     WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
     WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = exit(&TFmCust_FaktPlus::NaprExit);
+    Napr.OnExit = quiet_.Unless([this](ui::Component&) { NaprExit(); });
     Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
     Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
-    ENDoc.OnExit = exit(&TFmCust_FaktPlus::ENDocExit);
+    ENDoc.OnExit = quiet_.Unless([this](ui::Component&) { ENDocExit(); });
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -92,10 +86,7 @@ TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
              &edBank, &edBankS,   &edpolu,  &edBULStat, &edPhon,  &edpoluPass, &edpoluAddr,
              &ENDoc,  &MaskEditd, &SrokPL,  &edValuta,  &SchDate, &Sdel,       &btnnew,
              &EdBtn,  &NachPl,    &edprice, &WidDoc,    &Napr,    &LVal,       &delBtn})
-        c->OnEnter = [this](ui::Component& s) {
-            if (!moving_)
-                globalenter(&s);
-        };
+        c->OnEnter = quiet_.Unless([this](ui::Component& s) { globalenter(&s); });
 }
 
 TFmCust_FaktPlus::~TFmCust_FaktPlus() = default;
@@ -127,20 +118,6 @@ void TFmCust_FaktPlus::BuildControls() {
              &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &NachPl,
              &edprice, &Napr, &AvansCh, &btnnew, &EdBtn, &delBtn})
         c->SetTabOrder(order++);
-}
-
-void TFmCust_FaktPlus::Move(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
-}
-
-CheckReply TFmCust_FaktPlus::Reply() {
-    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
-            [this](ui::Control& c) { Move(c); }};
 }
 
 // ---- Creation and life ---------------------------------------------------------------------
@@ -211,7 +188,7 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
         return;
     auto stop = [this](ui::Control& c, const std::string& text) {
         ui::ShowPlainMessage(text);
-        Move(c);
+        quiet_.Move(c);
         StopFL = true;
     };
     if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
@@ -252,16 +229,16 @@ void TFmCust_FaktPlus::ENDocExit() {
                  {[](const std::string& text) {
                       ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
                   },
-                  [this](ui::Control& c) { Move(c); }},
+                  [this](ui::Control& c) { quiet_.Move(c); }},
                  true);
 }
 
 void TFmCust_FaktPlus::WidDocExit() {
-    TakeDocumentKind(*this, WidDoc, VidDL, Reply());
+    TakeDocumentKind(*this, WidDoc, VidDL, quiet_.PlainReply());
 }
 
 void TFmCust_FaktPlus::WidDocDblClick() {
-    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, quiet_.PlainReply(), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
@@ -270,7 +247,7 @@ void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktPlus::NaprExit() {
-    if (TakeDirection(*this, Napr, NaprL, Reply()))
+    if (TakeDirection(*this, Napr, NaprL, quiet_.PlainReply()))
         PreparePosting();
 }
 

@@ -240,7 +240,6 @@ private:
     void EnableDiscountGroups(bool on);
     // The special scheme's panel shows only while no other discount is chosen.
     void ApplyDiscountPanelRule(bool withNoYOSK);
-    documents::GoodsLineRequest InvoiceGoodsLine(int kind);
     void AddGoodsLines(int kind);
     void SellWholeStock(int kind);
     void AddConsignmentLines(int kind);

@@ -305,19 +305,7 @@ void TProforma::FormCreate() {
     SLErr.Clear();
     TopLabel.SetCaption(common::FirmText("f_name"));
     Timer1.SetEnabled(true);
-    if (common::CurrentSession().Nastr_1_703_789_723) {
-        ColPn.SetVisible(true);
-        Cnt1.SetVisible(true);
-        Cnt2.SetVisible(true);
-        // The customer "0" is passed over by the customer exit that a counter's click runs.
-        edID.SetText("0");
-        const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
-        if (active == "0")
-            Cnt1.SetChecked(true);
-        else if (active == "1")
-            Cnt2.SetChecked(true);
-        edID.Clear();
-    }
+    ShowNumberCounters(*this, ColPn, Cnt1, Cnt2);
 }
 
 void TProforma::ApplyKindCaptions() {
@@ -645,19 +633,11 @@ void TProforma::WidDocExit() {
 }
 
 void TProforma::WidDocDblClick() {
-    const std::string deal = common::TrimmedText(Sdel);
-    if (deal.empty()) {
-        ReportOrCollect("Не е избран вид сделка!");
-        Focus(Sdel);
-        return;
-    }
-    if (common::CheckValueType(deal, 'I', false))
-        return;
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + LangSuffix(), "Sdelki_Fakt",
-                         "VidDoc", "D1.Sdelki=" + std::to_string(core::StrToInt(deal)), 4, 801, 810,
-                         "810. Видове първични документи", "", 0, res);
-    TakeChoice(res, WidDoc, nullptr, [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL,
+                     {[this](const std::string& text) { ReportOrCollect(text); },
+                      [this](ui::Control& c) { Focus(c); }},
+                     [this] { WidDocExit(); },
+                     {.Width = 0, .RefusalEmpties = false, .NoChoiceClearsName = false});
 }
 
 void TProforma::WidDocKeyUp(int& key) {
