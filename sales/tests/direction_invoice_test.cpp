@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
@@ -415,6 +416,37 @@ TEST_P(DirectionInvoice, DocumentKindMustFitTheDealTypeAndNumberBeNew) {
         }
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// An unknown kind is said plainly. The kind's pick list offers every kind, whatever the deal type
+// allows; leaving it without a choice empties the kind and its name.
+TEST_P(DirectionInvoice, UnknownKindAndTheKindsPickList) {
+    auto f = Open(727);
+    FillHeader(*f);
+    f->Sdel.SetText("2");
+    f->WidDoc.SetText("99");
+    f->WidDocExit();
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().back().Text, "Липсва ");
+    EXPECT_TRUE(driver_.Messages().back().Plain);
+    EXPECT_EQ(f->WidDoc.Text(), "");
+    EXPECT_TRUE(f->WidDoc.Focused());
+
+    f->WidDoc.SetText("1");
+    f->WidDocExit();
+    ASSERT_EQ(f->VidDL.Caption(), "Фактура");
+    std::vector<std::string> offered;
+    driver_.OnModal("FormHelp", [&](ui::Form& form) {
+        auto& help = dynamic_cast<common::TFormHelp&>(form);
+        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
+            offered.push_back(help.CDSHelp.FieldByName("MD_id").AsString());
+        driver_.Click(help.ExitBtn);
+    });
+    f->WidDocDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "3"), offered.end());
+    EXPECT_EQ(f->WidDoc.Text(), "");
+    EXPECT_EQ(f->VidDL.Caption(), "");
 }
 
 // Deal type 1 puts the local currency; the invoice locks it, the proforma leaves it editable.

@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "common/LineKindMenu.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
@@ -295,6 +296,29 @@ TEST_P(SalesInvoiceForm, KindAgainstTheDealType) {
     EXPECT_EQ(driver_.LastMessage(),
               "Няма фактура с този номер (или не е издадена на този клиент)");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The kind's pick list offers the kinds of the VAT regime typed, whatever the deal type allows;
+// the kind chosen goes through the kind's exit.
+TEST_P(SalesInvoiceForm, KindPickListFollowsTheVatRegime) {
+    Exec("UPDATE DBKart.MD SET DDSRejim = '2' WHERE MD_id IN (1, 12);");
+    auto f = Open();
+    f->Sdel.SetText("3");
+    f->DDSRejimEd.SetVisible(true);
+    f->DDSRejimEd.SetText("2");
+    std::vector<std::string> offered;
+    driver_.OnModal("FormHelp", [&](ui::Form& form) {
+        auto& help = dynamic_cast<common::TFormHelp&>(form);
+        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
+            offered.push_back(help.CDSHelp.FieldByName("MD_id").AsString());
+        ASSERT_TRUE(help.CDSHelp.Locate("MD_id", {data::Value(12)}, {}));
+        driver_.Click(help.OkBtn);
+    });
+    f->WidDocDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1", "12"}));
+    EXPECT_EQ(f->WidDoc.Text(), "12");
+    EXPECT_EQ(f->VidDL.Caption(), "Фактура по чл. 163а");
 }
 
 TEST_P(SalesInvoiceForm, NotesAndIntrastatFollowTheKind) {
