@@ -49,12 +49,6 @@ namespace {
 // The discount of "Отстъпки по клиенти и групи стоки": on, but not 0.
 constexpr double kPfGroupsDiscount = -1e-9;
 
-// A discount group code as a number; an empty or unreadable code is none.
-double PfGroupValue(const std::string& code) {
-    const auto v = core::TryStrToFloat(core::Trim(code));
-    return v && std::isfinite(*v) ? *v : 0;
-}
-
 void PfWarn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
@@ -320,37 +314,13 @@ void TProforma::EnableDiscountGroups(bool on) {
         c->SetEnabled(on);
 }
 
-void TProforma::ReadDiscountGroups() {
-    if (discountGroupsRead_)
-        return;
-    discountGroupsRead_ = true;
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0,
-                                rows) ||
-        !rows)
-        return;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(),
-                                     rows->FieldByName("Text").AsString());
-    if (!discountGroups_.empty())
-        ShowDiscountGroup(0);
-}
-
-void TProforma::ShowDiscountGroup(int index) {
-    if (index < 0 || index >= static_cast<int>(discountGroups_.size()))
-        return;
-    discountGroup_ = index;
-    GrEdit.SetText(discountGroups_[index].first);
-    GrText.SetCaption(discountGroups_[index].second);
-}
-
 void TProforma::OtsZaDocumentClick() {
     if (!OtsZaDocument.Checked())
         return;
-    ReadDiscountGroups();
+    groups_.Read();
     DiscountFlg = true;
     EnableDiscountGroups(true);
-    Discount = PfGroupValue(GrEdit.Text());
+    Discount = DiscountGroups::Value(GrEdit.Text());
 }
 
 void TProforma::OtsPoPosClick() {
@@ -422,33 +392,17 @@ void TProforma::KlOtsExit() {
 }
 
 void TProforma::PrevBClick() {
-    ReadDiscountGroups();
-    ShowDiscountGroup(discountGroup_ - 1);
-    Discount = PfGroupValue(GrEdit.Text());
+    Discount = groups_.Prev();
 }
 
 void TProforma::NextBClick() {
-    ReadDiscountGroups();
-    ShowDiscountGroup(discountGroup_ + 1);
-    Discount = PfGroupValue(GrEdit.Text());
+    Discount = groups_.Next();
 }
 
 void TProforma::GrEditKeyUp(int& key, ui::ShiftState shift) {
-    common::F10AsDblClick(GrEdit, key, shift);
-    if (key != ui::VK_F9)
-        return;
-    std::string chosen;
-    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702,
-                         794, "Картотека - Групи Отстъпки", "", 320, chosen);
-    if (chosen.empty())
-        return;
-    ReadDiscountGroups();
-    for (std::size_t i = 0; i < discountGroups_.size(); ++i)
-        if (discountGroups_[i].first == chosen)
-            discountGroup_ = static_cast<int>(i);
-    GrEdit.SetText(chosen);
-    if (DiscountFlg && OtsZaDocument.Checked())
-        Discount = PfGroupValue(chosen);
+    const std::string chosen = groups_.KeyUp(key, shift);
+    if (!chosen.empty() && DiscountFlg && OtsZaDocument.Checked())
+        Discount = DiscountGroups::Value(chosen);
 }
 
 } // namespace sales
