@@ -146,6 +146,20 @@ const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderE
     return nullptr;
 }
 
+void StopAtFirstMissingEntry(documents::TFmCust_M& f, int tag, int from, bool withVatNumber,
+                             const std::function<std::vector<HeaderEntryStep>()>& steps,
+                             const EntryStop& stop) {
+    if (tag < from)
+        return;
+    if (const auto missing = f.FirstMissingCustomerField(withVatNumber); missing.Field) {
+        stop(*missing.Field, missing.Text, missing.Plain);
+        return;
+    }
+    const auto all = steps();
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(tag, all))
+        stop(*step->Field, step->Text, false);
+}
+
 void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
                       const CheckReply& reply, const std::function<void()>& kindExit,
                       const DocumentKindList& list) {

@@ -108,6 +108,14 @@ struct DocumentKindList {
     bool NoChoiceClearsName = true;
 };
 
+// The entry-order check on entering a field with the tag, from the tag from on: the first
+// customer field left empty (FirstMissingCustomerField(withVatNumber)), or else the first of the
+// steps left empty, goes to stop with its text; plain when the customer check says it plainly.
+using EntryStop = std::function<void(ui::Control& field, const std::string& text, bool plain)>;
+void StopAtFirstMissingEntry(documents::TFmCust_M& f, int tag, int from, bool withVatNumber,
+                             const std::function<std::vector<HeaderEntryStep>()>& steps,
+                             const EntryStop& stop);
+
 // The pick list of the document kinds (F10 and double click on WidDoc); without a deal type it is
 // refused and the focus goes to it. kindExit: the field's exit for a choice.
 void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,

@@ -6,6 +6,7 @@
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/Settings.h"
+#include "common/TFmInfoFirma.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -27,6 +28,12 @@ void ExtractDocumentOfType(int type) {
         documents::Services().ShowExtractDocument(type, 0, 0, "", "", "");
     else
         documents::ShowExtractDocument(type, 0, 0, "", "", "");
+}
+
+bool TakeSupplierBankDetails(documents::TFmCust_M& f) {
+    std::string firm = common::FirmText("f_name");
+    return common::ShowFirmBankInfo(firm, f.Dost_bank, f.Dost_bankA, f.Dost_Mol, f.DDSBank,
+                                    f.DDSSM);
 }
 
 void ScrollTitle(ui::Label& title, int& left, bool wrapFirst) {

@@ -19,6 +19,10 @@ namespace sales {
 void ReverseDocumentOfType(int type);
 void ExtractDocumentOfType(int type);
 
+// "За доставчика": the firm's bank details shown, and when confirmed taken as the supplier's
+// (Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM). False when cancelled.
+bool TakeSupplierBankDetails(documents::TFmCust_M& f);
+
 // One step of the firm's name running left in the title band; it starts again at 125 once it
 // has run out. wrapFirst: the start is checked before the step rather than after it.
 void ScrollTitle(ui::Label& title, int& left, bool wrapFirst = false);

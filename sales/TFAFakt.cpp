@@ -144,8 +144,7 @@ void TFAFakt::Timer1Timer() {
 }
 
 void TFAFakt::zaDostClick() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -154,25 +153,18 @@ void TFAFakt::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (SilentMode || Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text, bool collected) {
-        if (collected)
-            ReportOrCollect(text);
-        else
-            ui::ShowPlainMessage(text);
-        c.SetFocus();
-        // Set after the focus move, whose own entry check starts from false.
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text, !missing.Plain);
-        return;
-    }
-    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = DateEmpty});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text, true);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, true,
+        [this] { return HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = DateEmpty}); },
+        [this](ui::Control& c, const std::string& text, bool plain) {
+            if (plain)
+                ui::ShowPlainMessage(text);
+            else
+                ReportOrCollect(text);
+            c.SetFocus();
+            // Set after the focus move, whose own entry check starts from false.
+            StopFL = true;
+        });
 }
 
 // ---- Header fields -------------------------------------------------------------------------

@@ -151,16 +151,7 @@ void TFmCust_Fakt::Timer1Timer() {
 }
 
 void TFmCust_Fakt::SpeedButton3Click() {
-    std::string firm = common::FirmText("f_name");
-    std::string bank = Dost_bank, account = Dost_bankA, mol = Dost_Mol, vatBank = DDSBank,
-                vatAccount = DDSSM;
-    if (!common::ShowFirmBankInfo(firm, bank, account, mol, vatBank, vatAccount))
-        return;
-    Dost_bank = bank;
-    Dost_bankA = account;
-    Dost_Mol = mol;
-    DDSBank = vatBank;
-    DDSSM = vatAccount;
+    TakeSupplierBankDetails(*this);
 }
 
 std::string TFmCust_Fakt::CounterTable() const {
@@ -185,27 +176,22 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (SilentMode || Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text, bool plain) {
-        if (plain)
-            ui::ShowPlainMessage(text);
-        else
-            Box(text);
-        c.SetFocus();
-        // Set after the focus move, whose own entry check starts from false.
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text, missing.Plain);
-        return;
-    }
-    const auto steps = HeaderEntrySteps(
-        *this, WidDoc, Napr,
-        {.KindText = "Липсва вид документ!", .DirectionText = "Липсва  счетоводно направление!"});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text, false);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, true,
+        [this] {
+            return HeaderEntrySteps(*this, WidDoc, Napr,
+                                    {.KindText = "Липсва вид документ!",
+                                     .DirectionText = "Липсва  счетоводно направление!"});
+        },
+        [this](ui::Control& c, const std::string& text, bool plain) {
+            if (plain)
+                ui::ShowPlainMessage(text);
+            else
+                Box(text);
+            c.SetFocus();
+            // Set after the focus move, whose own entry check starts from false.
+            StopFL = true;
+        });
 }
 
 // ---- Header fields -------------------------------------------------------------------------

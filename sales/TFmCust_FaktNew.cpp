@@ -185,8 +185,7 @@ void TFmCust_FaktNew::Timer1Timer() {
 }
 
 void TFmCust_FaktNew::SpeedButton3Click() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -195,26 +194,22 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text) {
-        ui::ShowPlainMessage(text);
-        quiet_.Move(c);
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text);
-        return;
-    }
-    auto steps = HeaderEntrySteps(*this, WidDoc, Napr, kEntryRules);
-    steps.push_back(
-        {118, common::TrimmedText(Memo1).empty(), &Memo1, "Липсва обща стойност на сделката!"});
-    steps.push_back({119, common::TrimmedText(Memo2).empty(), &Memo2, "Липсва общо ДДС!"});
-    steps.push_back(
-        {120, common::TrimmedText(Memo3).empty(), &Memo3, "Липсва обща стойност с ДДС!"});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, true,
+        [this] {
+            auto steps = HeaderEntrySteps(*this, WidDoc, Napr, kEntryRules);
+            steps.push_back({118, common::TrimmedText(Memo1).empty(), &Memo1,
+                             "Липсва обща стойност на сделката!"});
+            steps.push_back({119, common::TrimmedText(Memo2).empty(), &Memo2, "Липсва общо ДДС!"});
+            steps.push_back(
+                {120, common::TrimmedText(Memo3).empty(), &Memo3, "Липсва обща стойност с ДДС!"});
+            return steps;
+        },
+        [this](ui::Control& c, const std::string& text, bool) {
+            ui::ShowPlainMessage(text);
+            quiet_.Move(c);
+            StopFL = true;
+        });
 }
 
 // ---- Header fields -------------------------------------------------------------------------

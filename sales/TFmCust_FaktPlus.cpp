@@ -173,8 +173,7 @@ void TFmCust_FaktPlus::Timer1Timer() {
 }
 
 void TFmCust_FaktPlus::SpeedButton3Click() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -183,27 +182,20 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 104)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text) {
-        ui::ShowPlainMessage(text);
-        quiet_.Move(c);
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text);
-        return;
-    }
     // The payment way is checked with the currency, the direction from the line buttons on.
     const HeaderEntryRules rules{.DealText = "Липсва вид сделка!",
                                  .KindText = "Липсва вид документ!",
                                  .DirectionText = "Липсва  счетоводно направление!",
                                  .PaymentFrom = 114,
                                  .DirectionFrom = 116};
-    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, rules);
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 104, true,
+        [this, &rules] { return HeaderEntrySteps(*this, WidDoc, Napr, rules); },
+        [this](ui::Control& c, const std::string& text, bool) {
+            ui::ShowPlainMessage(text);
+            quiet_.Move(c);
+            StopFL = true;
+        });
 }
 
 // ---- Header fields -------------------------------------------------------------------------

@@ -317,8 +317,7 @@ void TNewOtsFAFakt::Timer1Timer() {
 }
 
 void TNewOtsFAFakt::zaDostClick() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Document kind and deal type ----------------------------------------------------------
@@ -606,25 +605,21 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (SilentMode || Sender == nullptr)
         return;
-    const int S = Sender->Tag();
-    if (S < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text, bool form) {
-        StopFL = true;
-        if (form)
-            ShowMessage789(text);
-        else
-            ui::ShowPlainMessage(text);
-        c.SetFocus();
-    };
-    if (const auto missing = FirstMissingCustomerField(false); missing.Field) {
-        stop(*missing.Field, missing.Text, !missing.Plain);
-        return;
-    }
-    const auto steps = HeaderEntrySteps(
-        *this, WidDoc, Napr, {.Blank = DateEmpty, .PriceList = ForcePriceLst ? &edprice : nullptr});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(S, steps))
-        stop(*step->Field, step->Text, true);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, false,
+        [this] {
+            return HeaderEntrySteps(
+                *this, WidDoc, Napr,
+                {.Blank = DateEmpty, .PriceList = ForcePriceLst ? &edprice : nullptr});
+        },
+        [this](ui::Control& c, const std::string& text, bool plain) {
+            StopFL = true;
+            if (plain)
+                ui::ShowPlainMessage(text);
+            else
+                ShowMessage789(text);
+            c.SetFocus();
+        });
 }
 
 void TNewOtsFAFakt::SchDateEnter() {

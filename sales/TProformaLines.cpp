@@ -223,20 +223,11 @@ void TProforma::IzvlBitBtnClick() {
 }
 
 void TProforma::zaDostClick() {
-    std::string firm = common::FirmText("f_name");
-    std::string bank = Dost_bank, account = Dost_bankA, mol = Dost_Mol;
-    std::string vatBank = DDSBank, vatAccount = DDSSM;
-    if (common::ShowFirmBankInfo(firm, bank, account, mol, vatBank, vatAccount)) {
-        Dost_bank = bank;
-        Dost_bankA = account;
-        Dost_Mol = mol;
-        DDSBank = vatBank;
-        DDSSM = vatAccount;
-    } else {
-        Dost_bank.clear();
-        Dost_bankA.clear();
-        Dost_Mol.clear();
-    }
+    if (TakeSupplierBankDetails(*this))
+        return;
+    Dost_bank.clear();
+    Dost_bankA.clear();
+    Dost_Mol.clear();
 }
 
 void TProforma::PBtnClick() {
