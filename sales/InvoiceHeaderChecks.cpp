@@ -11,6 +11,7 @@
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/PeriodCheck.h"
+#include "common/Tokens.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -270,6 +271,24 @@ std::optional<SalesDirection> TakeSalesDirection(ui::Edit& direction, ui::Label&
     const auto values = core::Split(row, '\0');
     auto value = [&values](std::size_t i) { return i < values.size() ? values[i] : std::string(); };
     return SalesDirection{value(0), value(1), value(3), FlagText(value(2))};
+}
+
+std::optional<SalesDirection> ReadTypedDirection(ui::Edit& direction, ui::Label& directionName,
+                                                 const char* unknownText, const CheckReply& reply) {
+    const std::string code = CodeOrNoName(direction, directionName);
+    if (code.empty())
+        return std::nullopt;
+    std::string row;
+    if (!common::KartNoToName("FBDATA", "Napr_Prod",
+                              "Smetka,Vari,Text" + common::CurrentSession().LanguageSuffix, code,
+                              row, true)) {
+        Refuse(reply, unknownText, direction, directionName, direction);
+        return std::nullopt;
+    }
+    SalesDirection d{common::LookupToken(row, 0), common::LookupToken(row, 1),
+                     common::LookupToken(row, 2)};
+    directionName.SetCaption(d.Name);
+    return d;
 }
 
 bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,

@@ -167,6 +167,12 @@ struct SalesDirection {
 std::optional<SalesDirection> TakeSalesDirection(ui::Edit& direction, ui::Label& directionName,
                                                  const CheckReply& reply);
 
+// The direction typed, read by its code as the second and the direction invoices read it, its name
+// shown; an empty field clears the name, an unknown one is refused with unknownText (the field and
+// its name emptied). Nothing in both cases.
+std::optional<SalesDirection> ReadTypedDirection(ui::Edit& direction, ui::Label& directionName,
+                                                 const char* unknownText, const CheckReply& reply);
+
 // Whether the number typed is free in the number table: a taken number (emptied with
 // clearTaken) or a check that got no answer is said and refocused.
 bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,

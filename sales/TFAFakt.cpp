@@ -48,10 +48,6 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kQuestionCaption = "Pelva'98";
 constexpr int kProtocolLine = 25;
 
-std::string Suffix() {
-    return common::CurrentSession().LanguageSuffix;
-}
-
 bool Confirmed(const std::string& question) {
     return ui::ShowMessageDialog(question, ui::mtConfirmation, kQuestionCaption,
                                  {ui::mbYes, ui::mbNo}) == ui::mrYes;
@@ -246,23 +242,12 @@ void TFAFakt::NaprExit() {
     const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    const auto d =
+        ReadTypedDirection(Napr, NaprL, "Не е намерено счетоводно направление!", Reply());
+    if (!d)
         return;
-    }
-    std::string row;
-    if (!common::KartNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + Suffix(), code, row,
-                              true)) {
-        ReportOrCollect("Не е намерено счетоводно направление!");
-        NaprL.SetCaption("");
-        Napr.Clear();
-        Napr.SetFocus();
-        return;
-    }
-    NaprL.SetCaption(common::LookupToken(row, 2));
-    GSmetka = common::LookupToken(row, 0);
-    GVari = common::LookupToken(row, 1);
+    GSmetka = d->Account;
+    GVari = d->Scheme;
     ResolveSalesPosting();
     if (!common::TrimmedText(edID).empty() && btnnew.Enabled() && Visible())
         btnnew.SetFocus();

@@ -63,10 +63,6 @@ constexpr int kProforma = 728;
 constexpr int kConsignedGoods = 9712;
 constexpr int kReopenMessage = 2015;
 
-std::string Suffix() {
-    return common::CurrentSession().LanguageSuffix;
-}
-
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
@@ -261,24 +257,13 @@ void TFmCust_Fakt::NaprExit() {
     const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    const auto d = ReadTypedDirection(Napr, NaprL, "Липсва  счетоводно направление!",
+                                      {Box, [](ui::Control& c) { c.SetFocus(); }});
+    if (!d)
         return;
-    }
-    std::string row;
-    if (!common::KartNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + Suffix(), code, row,
-                              true)) {
-        Box("Липсва  счетоводно направление!");
-        NaprL.SetCaption("");
-        Napr.Clear();
-        Napr.SetFocus();
-        return;
-    }
-    NaprL.SetCaption(common::LookupToken(row, 2));
-    naprCode_ = code;
-    naprSmetka_ = core::Trim(common::LookupToken(row, 0));
-    naprVari_ = core::Trim(common::LookupToken(row, 1));
+    naprCode_ = common::TrimmedText(Napr);
+    naprSmetka_ = core::Trim(d->Account);
+    naprVari_ = core::Trim(d->Scheme);
     PreparePosting();
     if (btnnew.Enabled() && Visible())
         btnnew.SetFocus();
