@@ -50,22 +50,6 @@ void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-std::string Suffix() {
-    return common::CurrentSession().LanguageSuffix;
-}
-
-std::string Part(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 // A literal of the pick list's own filter language.
 std::string QuotedLiteral(const std::string& value) {
     std::string quoted = "'";
@@ -75,11 +59,6 @@ std::string QuotedLiteral(const std::string& value) {
             quoted += '\'';
     }
     return quoted + "'";
-}
-
-bool TextAsBool(const std::string& s) {
-    const std::string t = core::UpperCase(core::Trim(s));
-    return t == "TRUE" || t == "1" || t == "T";
 }
 
 // The note kinds: the number of the invoice referred to is asked.
@@ -452,26 +431,7 @@ void TNewOtsFAFakt::SdelExit() {
         StopFL = true;
         return;
     }
-    Fl_DDS = TextAsBool(Part(found, 0));
-    const bool currencyAllowed = TextAsBool(Part(found, 1));
-    std::string name;
-    common::KartNoToName("FBDATA", "DDS_SDELKI", "SDELKA" + Suffix(), deal, name, true);
-    SdelL.SetCaption(name);
-    if (deal != "1" && currencyAllowed) {
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-        return;
-    }
-    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
-    if (!DateEmpty(SchDate) && sch && sch->value < core::EncodeDate(2007, 1, 1).value) {
-        edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        edValuta.SetEnabled(false);
-        LVal.SetEnabled(false);
-        edValutaExit();
-    } else {
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-    }
+    TakeDealRow(deal, found);
 }
 
 // ---- Customer and header fields ----------------------------------------------------------

@@ -782,42 +782,23 @@ void TProforma::LValExit() {
 
 void TProforma::edpriceExit() {
     const HandlerGuard running(inPriceExit_);
-    if (running.Again())
-        return;
-    const std::string code = common::TrimmedText(edprice);
-    if (code.empty()) {
-        PriceL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "Prices", "Text" + LangSuffix(), code, name, true)) {
-        ReportOrCollect("Липсва такъв вид цена!");
-        edprice.Clear();
-        PriceL.SetCaption("");
-        Focus(edprice);
-        return;
-    }
-    PriceL.SetCaption(name);
+    if (!running.Again())
+        TakeCatalogueCode(
+            edprice, PriceL, "Prices", "Липсва такъв вид цена!",
+            [this](const std::string& text) { ReportOrCollect(text); },
+            [this](ui::Control& c) { Focus(c); });
 }
 
 void TProforma::NachPlExit() {
     const HandlerGuard running(inPaymentExit_);
     if (running.Again())
         return;
+    if (!TakeCatalogueCode(
+            NachPl, NachPlL, "NachPl", "Липсва начин на плащане!",
+            [this](const std::string& text) { ReportOrCollect(text); },
+            [this](ui::Control& c) { Focus(c); }))
+        return;
     const std::string code = common::TrimmedText(NachPl);
-    if (code.empty()) {
-        NachPlL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "NachPl", "Text" + LangSuffix(), code, name, true)) {
-        ReportOrCollect("Липсва начин на плащане!");
-        NachPlL.SetCaption("");
-        NachPl.Clear();
-        Focus(NachPl);
-        return;
-    }
-    NachPlL.SetCaption(name);
     // The payment way's own direction; a failed look-up leaves the direction alone.
     try {
         std::string direction;
