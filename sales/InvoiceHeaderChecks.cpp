@@ -107,6 +107,23 @@ void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindN
         e->SetMaxLength(20);
 }
 
+void SetDealCurrency(documents::TFmCust_M& f, bool lockFirst) {
+    if (common::TrimmedText(f.Sdel) == "2") {
+        f.edValuta.Clear();
+        f.edValuta.SetEnabled(true);
+        f.LVal.SetEnabled(true);
+        return;
+    }
+    f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+    if (lockFirst) {
+        f.edValuta.SetEnabled(false);
+        f.LVal.SetEnabled(false);
+    }
+    f.documents::TFmCust_M::edValutaExit();
+    f.edValuta.SetEnabled(false);
+    f.LVal.SetEnabled(false);
+}
+
 void SetHeaderEntryOrder(documents::TFmCust_M& f, ui::Edit& kind, ui::Edit& direction) {
     const std::pair<ui::Control*, int> tags[] = {
         {&f.SchDate, 106},   {&f.Sdel, 107},    {&kind, 108},       {&f.ENDoc, 109},

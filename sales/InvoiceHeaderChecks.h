@@ -65,6 +65,11 @@ template <class Window> void BindKindAndDirection(Window& w) {
     w.ENDoc.OnExit = [&w](ui::Component&) { w.ENDocExit(); };
 }
 
+// The currency after the base's deal-type exit: a deal abroad ("2") empties it and frees it and its
+// rate; another deal puts the local currency through the base's exit and locks both, before that
+// exit (lockFirst) or after it.
+void SetDealCurrency(documents::TFmCust_M& f, bool lockFirst);
+
 // The tags of the entry-order check and the tab order of the header, from the accounting date to
 // the line buttons.
 void SetHeaderEntryOrder(documents::TFmCust_M& f, ui::Edit& kind, ui::Edit& direction);

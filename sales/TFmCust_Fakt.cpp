@@ -194,16 +194,8 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
 
 void TFmCust_Fakt::SdelExit() {
     TFmCust_M::SdelExit();
-    if (common::TrimmedText(Sdel) == "2") {
-        edValuta.Clear();
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-    } else if (!common::TrimmedText(Sdel).empty()) {
-        edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        edValuta.SetEnabled(false);
-        TFmCust_M::edValutaExit();
-        LVal.SetEnabled(false);
-    }
+    if (!common::TrimmedText(Sdel).empty())
+        SetDealCurrency(*this, true);
     if (Tag() == kProforma) {
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);

@@ -216,16 +216,7 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
 
 void TFmCust_FaktNew::SdelExit() {
     TFmCust_M::SdelExit();
-    if (common::TrimmedText(Sdel) == "2") {
-        edValuta.Clear();
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-        return;
-    }
-    edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-    edValuta.SetEnabled(false);
-    LVal.SetEnabled(false);
-    TFmCust_M::edValutaExit();
+    SetDealCurrency(*this, true);
 }
 
 void TFmCust_FaktNew::ENDocExit() {

@@ -202,16 +202,7 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
 
 void TFmCust_FaktPlus::SdelExit() {
     TFmCust_M::SdelExit();
-    if (common::TrimmedText(Sdel) == "2") {
-        edValuta.Clear();
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-        return;
-    }
-    edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-    TFmCust_M::edValutaExit();
-    edValuta.SetEnabled(false);
-    LVal.SetEnabled(false);
+    SetDealCurrency(*this, false);
 }
 
 void TFmCust_FaktPlus::ENDocExit() {
