@@ -13,6 +13,8 @@
 #include "documents/TFmCust_M.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/DirectionPosting.h"
 #include "sales/InvoiceDirection.h"
@@ -28,6 +30,37 @@ void ExtractDocumentOfType(int type) {
         documents::Services().ShowExtractDocument(type, 0, 0, "", "", "");
     else
         documents::ShowExtractDocument(type, 0, 0, "", "", "");
+}
+
+namespace {
+
+// The sign of a line taken from a consignment protocol.
+constexpr int kProtocolLineSign = 25;
+
+bool ConfirmedLineCommand(const std::string& question) {
+    return ui::ShowMessageDialog(question, ui::mtConfirmation, "Pelva'98", {ui::mbYes, ui::mbNo}) ==
+           ui::mrYes;
+}
+
+} // namespace
+
+void DeleteCurrentLine(documents::TFmCust_M& f,
+                       const std::function<void(const std::string&)>& say) {
+    if (f.LineCount() == 0) {
+        say("Няма данни за изтриване!");
+        return;
+    }
+    if (!ConfirmedLineCommand("Сигурни ли сте, че желаете изтриване?"))
+        return;
+    if (f.TempCDS->FieldByName("Sign").AsInteger() == kProtocolLineSign)
+        f.ForProt(&f.delBtn);
+    f.TempCDS->Delete();
+}
+
+void CloseAfterQuestion(documents::TFmCust_M& f) {
+    if (f.LineCount() > 0 && !ConfirmedLineCommand("Сигурни ли сте, че желаете изход?"))
+        return;
+    f.Close();
 }
 
 bool TakeSupplierBankDetails(documents::TFmCust_M& f) {

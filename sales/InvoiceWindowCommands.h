@@ -3,6 +3,7 @@
 // of the customer display, the posting of a sale with the cash side of a cash scheme, and the
 // registration of a window as the target of its feature-table row.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "features/FeatureRegistry.h"
@@ -18,6 +19,12 @@ namespace sales {
 // "Сторно" and "Извличане" of a document type.
 void ReverseDocumentOfType(int type);
 void ExtractDocumentOfType(int type);
+
+// "Изтриване": the current line deleted once the question is answered yes, a protocol line
+// (sign 25) giving its goods back first; without lines say tells so.
+void DeleteCurrentLine(documents::TFmCust_M& f, const std::function<void(const std::string&)>& say);
+// "Изход": the window closed, after the question when it holds lines.
+void CloseAfterQuestion(documents::TFmCust_M& f);
 
 // "За доставчика": the firm's bank details shown, and when confirmed taken as the supplier's
 // (Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM). False when cancelled.

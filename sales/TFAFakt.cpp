@@ -42,19 +42,6 @@
 
 namespace sales {
 
-namespace {
-
-constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kQuestionCaption = "Pelva'98";
-constexpr int kProtocolLine = 25;
-
-bool Confirmed(const std::string& question) {
-    return ui::ShowMessageDialog(question, ui::mtConfirmation, kQuestionCaption,
-                                 {ui::mbYes, ui::mbNo}) == ui::mrYes;
-}
-
-} // namespace
-
 TFAFakt::TFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "FAFakt") {
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
@@ -304,21 +291,11 @@ void TFAFakt::EdBtnClick() {
 }
 
 void TFAFakt::delBtnClick() {
-    if (LineCount() == 0) {
-        ReportOrCollect("Няма данни за изтриване!");
-        return;
-    }
-    if (!Confirmed("Сигурни ли сте, че желаете изтриване?"))
-        return;
-    if (TempCDS->FieldByName("Sign").AsInteger() == kProtocolLine)
-        ForProt(&delBtn);
-    TempCDS->Delete();
+    DeleteCurrentLine(*this, [this](const std::string& text) { ReportOrCollect(text); });
 }
 
 void TFAFakt::Button1Click() {
-    if (LineCount() > 0 && !Confirmed("Сигурни ли сте, че желаете изход?"))
-        return;
-    Close();
+    CloseAfterQuestion(*this);
 }
 
 // ---- Commands ------------------------------------------------------------------------------

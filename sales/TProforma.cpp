@@ -231,15 +231,9 @@ void TProforma::BindProformaEvents() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr, &delBtn})
         c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
-    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
+    BindKindAndDirection(*this);
     Sdel.OnChange = [this](ui::Component&) { SdelChange(); };
     DataDanS.OnExit = [this](ui::Component&) { SrokPLExit(); };
-    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
     ENDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { ENDocKeyUp(key); };
     ENDoc.OnDblClick = [this](ui::Component&) { ENDocDblClick(); };
     Cnt1.OnClick = [this](ui::Component&) { Cnt1Click(); };
