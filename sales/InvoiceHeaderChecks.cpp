@@ -92,6 +92,11 @@ ui::NotifyEvent QuietFocus::Unless(ui::NotifyEvent handler) {
     };
 }
 
+void QuietFocus::QuietExits(std::initializer_list<ui::Control*> controls) {
+    for (ui::Control* c : controls)
+        c->OnExit = Unless(std::move(c->OnExit));
+}
+
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
                             ui::Label& directionCap, ui::Edit& direction,
                             ui::Label& directionName) {

@@ -4,6 +4,7 @@
 // typed number is free.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     CheckReply PlainReply();
     // The handler, passed over during a move.
     ui::NotifyEvent Unless(ui::NotifyEvent handler);
+    // The exits of the controls, passed over during a move.
+    void QuietExits(std::initializer_list<ui::Control*> controls);
 
 private:
     bool moving_ = false;

@@ -71,13 +71,8 @@ TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    WidDoc.OnExit = quiet_.Unless([this](ui::Component&) { WidDocExit(); });
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = quiet_.Unless([this](ui::Component&) { NaprExit(); });
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
-    ENDoc.OnExit = quiet_.Unless([this](ui::Component&) { ENDocExit(); });
+    BindKindAndDirection(*this);
+    quiet_.QuietExits({&WidDoc, &Napr, &ENDoc});
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
