@@ -1,4 +1,4 @@
-// The discount groups of the sales invoice and proforma windows.
+// The discount panel of the sales invoice and proforma windows.
 #include "sales/DiscountGroups.h"
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/ServerAccess.h"
+#include "documents/TFmCust_M.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -73,6 +74,22 @@ std::string DiscountGroups::KeyUp(int& key, ui::ShiftState shift) {
             current_ = static_cast<int>(i);
     code_.SetText(chosen);
     return chosen;
+}
+
+bool ToggleDiscountScheme(documents::TFmCust_M& f, ui::Component& sender, ui::Edit& percent) {
+    auto* button = dynamic_cast<ui::RadioButton*>(&sender);
+    if (!button)
+        return false;
+    if (!button->Checked()) {
+        // Checking fires the button's click.
+        button->SetChecked(true);
+        return false;
+    }
+    button->SetChecked(false);
+    percent.SetText("0");
+    f.Discount = 0;
+    f.DiscountFlg = false;
+    return true;
 }
 
 } // namespace sales

@@ -1,5 +1,6 @@
-// The discount groups (GrpOtstupki) of the sales invoice and proforma windows: paged through
-// with "<<" and ">>" or picked with F9, read from the server once, on first use.
+// The discount panel of the sales invoice and proforma windows: the discount groups (GrpOtstupki)
+// paged through with "<<" and ">>" or picked with F9, read from the server once, on first use;
+// the double click on a scheme's button.
 #pragma once
 #include <functional>
 #include <string>
@@ -7,6 +8,10 @@
 #include <vector>
 
 #include "platform/ui/Controls.h"
+
+namespace documents {
+class TFmCust_M;
+}
 
 namespace sales {
 
@@ -36,5 +41,10 @@ private:
     std::vector<std::pair<std::string, std::string>> groups_;
     int current_ = 0;
 };
+
+// Double click on a discount scheme's button (sender): an unchecked one is checked, which runs
+// its click; a checked one is cleared, the customer's percent back at 0 and no discount. True
+// when it was cleared.
+bool ToggleDiscountScheme(documents::TFmCust_M& f, ui::Component& sender, ui::Edit& percent);
 
 } // namespace sales

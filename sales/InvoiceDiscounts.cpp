@@ -134,18 +134,8 @@ void TNewOtsFAFakt::PoStokiClick() {
 }
 
 void TNewOtsFAFakt::OtsZaDocumentDblClick(ui::Component& Sender) {
-    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
-    if (!button)
+    if (!ToggleDiscountScheme(*this, Sender, KlOts))
         return;
-    if (!button->Checked()) {
-        // Checking fires the button's click.
-        button->SetChecked(true);
-        return;
-    }
-    button->SetChecked(false);
-    KlOts.SetText("0");
-    Discount = 0;
-    DiscountFlg = false;
     StokDiscount = false;
     EnableDiscountGroups(false);
     ApplyDiscountPanelRule(true);

@@ -359,18 +359,7 @@ void TProforma::PoStokiClick() {
 }
 
 void TProforma::OtsZaDocumentDblClick(ui::Component& Sender) {
-    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
-    if (!button)
-        return;
-    if (!button->Checked()) {
-        // Checking fires the button's click.
-        button->SetChecked(true);
-        return;
-    }
-    button->SetChecked(false);
-    KlOts.SetText("0");
-    Discount = 0;
-    DiscountFlg = false;
+    ToggleDiscountScheme(*this, Sender, KlOts);
 }
 
 void TProforma::KlOtsExit() {
