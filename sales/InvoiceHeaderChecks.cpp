@@ -71,30 +71,9 @@ bool TakeAccountingPeriod(documents::TFmCust_M& f, bool (*blank)(const ui::MaskE
     return true;
 }
 
-void QuietFocus::Move(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
-}
-
-CheckReply QuietFocus::PlainReply() {
+CheckReply PlainReply(documents::QuietFocus& quiet) {
     return {[](const std::string& text) { ui::ShowPlainMessage(text); },
-            [this](ui::Control& c) { Move(c); }};
-}
-
-ui::NotifyEvent QuietFocus::Unless(ui::NotifyEvent handler) {
-    return [this, handler = std::move(handler)](ui::Component& sender) {
-        if (!moving_)
-            handler(sender);
-    };
-}
-
-void QuietFocus::QuietExits(std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls)
-        c->OnExit = Unless(std::move(c->OnExit));
+            [&quiet](ui::Control& c) { quiet.Move(c); }};
 }
 
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,

@@ -4,11 +4,11 @@
 // typed number is free.
 #pragma once
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "documents/QuietFocus.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 
@@ -35,22 +35,8 @@ struct CheckReply {
     std::function<void(ui::Control&)> Focus;
 };
 
-// Moves the focus of a window whose exits and entry checks do not run on the way.
-class QuietFocus {
-public:
-    bool Moving() const { return moving_; }
-    // Focuses c, when it can take the focus.
-    void Move(ui::Control& c);
-    // Refusals said as plain messages, the focus moved quietly.
-    CheckReply PlainReply();
-    // The handler, passed over during a move.
-    ui::NotifyEvent Unless(ui::NotifyEvent handler);
-    // The exits of the controls, passed over during a move.
-    void QuietExits(std::initializer_list<ui::Control*> controls);
-
-private:
-    bool moving_ = false;
-};
+// Refusals said as plain messages, the focus moved quietly.
+CheckReply PlainReply(documents::QuietFocus& quiet);
 
 // The captions, places and lengths of the document kind (WidDoc) and the direction (Napr).
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,

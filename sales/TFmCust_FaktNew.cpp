@@ -225,14 +225,14 @@ void TFmCust_FaktNew::ENDocExit() {
 }
 
 void TFmCust_FaktNew::WidDocExit() {
-    if (!TakeDocumentKind(*this, WidDoc, VidDL, quiet_.PlainReply()))
+    if (!TakeDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_)))
         return;
     if (Visible())
         quiet_.Move(ENDoc);
 }
 
 void TFmCust_FaktNew::WidDocDblClick() {
-    PickDocumentKind(*this, WidDoc, VidDL, quiet_.PlainReply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktNew::WidDocKeyUp(int& key) {
@@ -241,7 +241,7 @@ void TFmCust_FaktNew::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktNew::NaprExit() {
-    if (!TakeDirection(*this, Napr, NaprL, quiet_.PlainReply()))
+    if (!TakeDirection(*this, Napr, NaprL, PlainReply(quiet_)))
         return;
     dp::ResolveDirectionPosting(*this);
     if (Visible())

@@ -69,7 +69,7 @@ private:
     void DrawNumber();
     std::string TotalsMask() const;
     // Focus moves that run none of the window's exits and entry checks on the way.
-    QuietFocus quiet_;
+    documents::QuietFocus quiet_;
     int topLeft_ = 125;
 };
 

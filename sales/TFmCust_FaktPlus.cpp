@@ -212,11 +212,11 @@ void TFmCust_FaktPlus::ENDocExit() {
 }
 
 void TFmCust_FaktPlus::WidDocExit() {
-    TakeDocumentKind(*this, WidDoc, VidDL, quiet_.PlainReply());
+    TakeDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_));
 }
 
 void TFmCust_FaktPlus::WidDocDblClick() {
-    PickDocumentKind(*this, WidDoc, VidDL, quiet_.PlainReply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
@@ -225,7 +225,7 @@ void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktPlus::NaprExit() {
-    if (TakeDirection(*this, Napr, NaprL, quiet_.PlainReply()))
+    if (TakeDirection(*this, Napr, NaprL, PlainReply(quiet_)))
         PreparePosting();
 }
 

@@ -74,7 +74,7 @@ private:
     documents::GoodsLine9721Request GoodsLine(int kind);
     InvoiceLineKinds LineKinds();
     // Focus moves that run none of the window's exits and entry checks on the way.
-    QuietFocus quiet_;
+    documents::QuietFocus quiet_;
     int topLeft_ = 125;
 };
 
