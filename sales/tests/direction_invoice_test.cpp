@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "common/TFormHelp.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
@@ -28,6 +27,7 @@
 #include "sales/TradeHooks.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -436,12 +436,7 @@ TEST_P(DirectionInvoice, UnknownKindAndTheKindsPickList) {
     f->WidDocExit();
     ASSERT_EQ(f->VidDL.Caption(), "Фактура");
     std::vector<std::string> offered;
-    driver_.OnModal("FormHelp", [&](ui::Form& form) {
-        auto& help = dynamic_cast<common::TFormHelp&>(form);
-        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
-            offered.push_back(help.CDSHelp.FieldByName("MD_id").AsString());
-        driver_.Click(help.ExitBtn);
-    });
+    testkit::AnswerPickList(driver_, "MD_id", offered);
     f->WidDocDblClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "3"), offered.end());

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
-#include "common/TFormHelp.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace sales {
 namespace invoice_discounts_test {
@@ -140,11 +141,8 @@ TEST_P(InvoiceDiscounts, PickedGroupIsWherePagingGoesOn) {
     Exec("INSERT INTO DBKart.GrpOtstupki (GRP, Text) VALUES (3, 'Три'), (5, 'Пет'), (7, 'Седем');");
     auto f = Open();
     f->OtsZaDocument.Click();
-    driver_.OnModal("FormHelp", [&](ui::Form& form) {
-        auto& help = dynamic_cast<common::TFormHelp&>(form);
-        ASSERT_TRUE(help.CDSHelp.Locate("GRP", {data::Value(5)}, {}));
-        driver_.Click(help.OkBtn);
-    });
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "GRP", offered, data::Value(5));
     int key = ui::VK_F9;
     f->GrEditKeyUp(key, {});
     EXPECT_EQ(driver_.PendingAnswers(), 0);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "common/TFormHelp.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/ui/Form.h"
@@ -17,6 +16,7 @@
 #include "sales/TNUM_Frm.h"
 #include "sales/TProforma.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace sales {
 namespace proforma_form_test {
@@ -470,12 +470,7 @@ TEST_P(ProformaForm, KindPickListOfTheDealType) {
 
     f->Sdel.SetText("2");
     std::vector<std::string> offered;
-    driver_.OnModal("FormHelp", [&](ui::Form& form) {
-        auto& help = dynamic_cast<common::TFormHelp&>(form);
-        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
-            offered.push_back(help.CDSHelp.FieldByName("MD_id").AsString());
-        driver_.Click(help.ExitBtn);
-    });
+    testkit::AnswerPickList(driver_, "MD_id", offered);
     f->WidDocDblClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(offered, (std::vector<std::string>{"1", "3"}));

@@ -9,7 +9,6 @@
 
 #include "common/ClientSession.h"
 #include "common/LineKindMenu.h"
-#include "common/TFormHelp.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
@@ -25,6 +24,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace sales {
 namespace sales_invoice_form_test {
@@ -307,13 +307,7 @@ TEST_P(SalesInvoiceForm, KindPickListFollowsTheVatRegime) {
     f->DDSRejimEd.SetVisible(true);
     f->DDSRejimEd.SetText("2");
     std::vector<std::string> offered;
-    driver_.OnModal("FormHelp", [&](ui::Form& form) {
-        auto& help = dynamic_cast<common::TFormHelp&>(form);
-        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
-            offered.push_back(help.CDSHelp.FieldByName("MD_id").AsString());
-        ASSERT_TRUE(help.CDSHelp.Locate("MD_id", {data::Value(12)}, {}));
-        driver_.Click(help.OkBtn);
-    });
+    testkit::AnswerPickList(driver_, "MD_id", offered, data::Value(12));
     f->WidDocDblClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(offered, (std::vector<std::string>{"1", "12"}));
