@@ -162,6 +162,17 @@ void StopAtFirstMissingEntry(documents::TFmCust_M& f, int tag, int from, bool wi
         stop(*step->Field, step->Text, false);
 }
 
+EntryStop FocusingStop(documents::TFmCust_M& f, std::function<void(const std::string&)> say) {
+    return [&f, say = std::move(say)](ui::Control& c, const std::string& text, bool plain) {
+        if (plain)
+            ui::ShowPlainMessage(text);
+        else
+            say(text);
+        c.SetFocus();
+        f.StopFL = true;
+    };
+}
+
 void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
                       const CheckReply& reply, const std::function<void()>& kindExit,
                       const DocumentKindList& list) {

@@ -109,6 +109,9 @@ using EntryStop = std::function<void(ui::Control& field, const std::string& text
 void StopAtFirstMissingEntry(documents::TFmCust_M& f, int tag, int from, bool withVatNumber,
                              const std::function<std::vector<HeaderEntryStep>()>& steps,
                              const EntryStop& stop);
+// The usual stop: a plain text as a plain message, another said by say; the field focused, and
+// StopFL set after the move, whose own entry check starts from false.
+EntryStop FocusingStop(documents::TFmCust_M& f, std::function<void(const std::string&)> say);
 
 // The pick list of the document kinds (F10 and double click on WidDoc); without a deal type it is
 // refused and the focus goes to it. kindExit: the field's exit for a choice.

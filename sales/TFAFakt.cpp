@@ -139,15 +139,7 @@ void TFAFakt::globalenter(ui::Component* Sender) {
     StopAtFirstMissingEntry(
         *this, Sender->Tag(), 106, true,
         [this] { return HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = DateEmpty}); },
-        [this](ui::Control& c, const std::string& text, bool plain) {
-            if (plain)
-                ui::ShowPlainMessage(text);
-            else
-                ReportOrCollect(text);
-            c.SetFocus();
-            // Set after the focus move, whose own entry check starts from false.
-            StopFL = true;
-        });
+        FocusingStop(*this, [this](const std::string& text) { ReportOrCollect(text); }));
 }
 
 // ---- Header fields -------------------------------------------------------------------------

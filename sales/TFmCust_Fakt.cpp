@@ -179,15 +179,7 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
                                     {.KindText = "Липсва вид документ!",
                                      .DirectionText = "Липсва  счетоводно направление!"});
         },
-        [this](ui::Control& c, const std::string& text, bool plain) {
-            if (plain)
-                ui::ShowPlainMessage(text);
-            else
-                Box(text);
-            c.SetFocus();
-            // Set after the focus move, whose own entry check starts from false.
-            StopFL = true;
-        });
+        FocusingStop(*this, Box));
 }
 
 // ---- Header fields -------------------------------------------------------------------------
