@@ -1,7 +1,7 @@
-// The header of the sales invoice windows: the document kind and the accounting direction with
-// their captions, the tags and tab order of the entry-order check and the fields it walks, the
-// document kinds of the deal type, the direction's account and scheme, and the check that the
-// typed number is free.
+// The header of the sales invoice windows: the accounting date's period, the document kind and the
+// accounting direction with their captions and pick lists, the currency of the deal type, the tags
+// and tab order of the entry-order check and the fields it walks, the direction's account and
+// scheme, and the check that the typed number is free.
 #pragma once
 #include <functional>
 #include <optional>

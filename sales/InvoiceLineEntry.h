@@ -1,6 +1,7 @@
 // The lines of the sales invoice windows: the requests of the goods, service, fixed-asset and
 // consignment dialogs filled from the window's header, the goods loop that carries the warehouse
-// on, the line-kind menu of "Нов ред" and the correction of the current line.
+// on, goods by protocol and consigned goods, the line-kind menu of "Нов ред" and the correction of
+// the current line.
 #pragma once
 #include <functional>
 #include <string>

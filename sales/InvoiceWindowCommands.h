@@ -1,7 +1,8 @@
 // What the sales invoice windows do alike beside their header checks: the reversal and the
-// extraction of their document type, the firm's name running in the title band, the running text
-// of the customer display, the posting of a sale with the cash side of a cash scheme, and the
-// registration of a window as the target of its feature-table row.
+// extraction of their document type, deleting a line and leaving, the supplier's bank details, the
+// number counters, the firm's name running in the title band, the running text of the customer
+// display, the posting of a sale with the cash side of a cash scheme, and the registration of a
+// window as the target of its feature-table row.
 #pragma once
 #include <functional>
 #include <string>
