@@ -216,25 +216,16 @@ TDAForm::TDAForm(ui::Component* owner) : common::PurchaseAssetLineDialog(owner, 
         c->OnEnter = [this](ui::Component& s) { ControlFields(s); };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
     DOS.OnExit = [this](ui::Component&) {
-        if (!moving_)
+        if (!quiet_.Moving())
             DOSExit();
     };
     DOS.OnDblClick = [this](ui::Component&) { DOSDblClick(); };
     DOS.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { DOSKeyUp(key); };
     DDSPrc.OnExit = [this](ui::Component&) {
-        if (!moving_)
+        if (!quiet_.Moving())
             DDSPrcExit();
     };
     SetActiveControl(&NDAE);
-}
-
-void TDAForm::TryFocus(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
 }
 
 common::PurchaseInvoiceWindow* TDAForm::OpenInvoice() const {
@@ -323,7 +314,7 @@ void TDAForm::NDAEproc(int op) {
 
 void TDAForm::NDAEDblClick() {
     NDAEproc(1);
-    TryFocus(KolE);
+    quiet_.Move(KolE);
 }
 
 void TDAForm::NDAEKeyUp(int& key) {
@@ -351,7 +342,7 @@ void TDAForm::ControlFields(ui::Component& Sender) {
     std::string name;
     if (!AssetField(code, "Ime", name)) {
         ui::ShowPlainMessage("N ДА " + code + " не фигурира в картотеката.");
-        TryFocus(NDAE);
+        quiet_.Move(NDAE);
         return;
     }
     NDAEproc(2);
@@ -362,7 +353,7 @@ void TDAForm::ControlFields(ui::Component& Sender) {
     double q = 0;
     if (!Number(KolE.Text(), q)) {
         ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
-        TryFocus(KolE);
+        quiet_.Move(KolE);
         return;
     }
     KolE.SetText(core::FormatFloat(line_entry::QuantityMask(), q));
@@ -374,7 +365,7 @@ void TDAForm::ControlFields(ui::Component& Sender) {
     double v = 0;
     if (!Number(StojnE.Text(), v)) {
         ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
-        TryFocus(StojnE);
+        quiet_.Move(StojnE);
         return;
     }
     StojnE.SetText(core::FormatFloat(mask, v));
@@ -390,13 +381,13 @@ void TDAForm::ControlFields(ui::Component& Sender) {
             p = 20;
         } else if (!Number(DDSPrc.Text(), p)) {
             ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
-            TryFocus(DDSPrc);
+            quiet_.Move(DDSPrc);
             return;
         }
         double base = 0;
         if (!Number(DanOsn.Text(), base)) {
             ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
-            TryFocus(DanOsn);
+            quiet_.Move(DanOsn);
             return;
         }
         DDSSum.SetText(core::FormatFloat(mask, base * p / 100));
@@ -478,7 +469,7 @@ void TDAForm::DOSExit() {
     auto refuse = [this] {
         if (!SilentFL) {
             ui::ShowMessageDialog(kFillIn, ui::mtWarning, kCaption, {ui::mbOK});
-            TryFocus(DOS);
+            quiet_.Move(DOS);
         }
     };
     if (code.empty()) {
@@ -503,7 +494,7 @@ void TDAForm::DOSExit() {
     const bool asset = !Blank(NDAE);
     DDSFull.SetTabStop(asset);
     if (asset && !SilentFL)
-        TryFocus(DDSFull);
+        quiet_.Move(DDSFull);
 }
 
 void TDAForm::DOSDblClick() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/LineDialogs.h"
+#include "documents/QuietFocus.h"
 #include "platform/ui/Controls.h"
 
 namespace documents {
@@ -90,13 +91,13 @@ public:
 
 private:
     std::string acc_, an_[5], counter_;
-    bool moving_ = false; // a handler moves the focus: the exits that move it do not run
+    // A handler moves the focus: the exits do not run.
+    QuietFocus quiet_;
 
     common::PurchaseInvoiceWindow* OpenInvoice() const;
     std::string CurrencyMask() const;
     bool InvoiceCarriesVat() const;
     void ShowPath();
-    void TryFocus(ui::Control& c);
 };
 
 // Installs TDAForm as the asset line dialog of common's launchers.

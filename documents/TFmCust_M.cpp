@@ -445,6 +445,27 @@ void TFmCust_M::TakeChoice(const std::string& choice, ui::Edit& field, ui::Label
     exit();
 }
 
+bool TFmCust_M::TakeCatalogueCode(ui::Edit& field, ui::Label& name, const char* table,
+                                  const char* unknownText,
+                                  const std::function<void(const std::string&)>& say,
+                                  const std::function<void(ui::Control&)>& focus) {
+    const std::string code = core::Trim(field.Text());
+    if (code.empty()) {
+        name.SetCaption("");
+        return false;
+    }
+    std::string text;
+    if (!common::KartNoToName("FBDATA", table, "Text" + Suffix(), code, text, true)) {
+        say(unknownText);
+        field.Clear();
+        name.SetCaption("");
+        focus(field);
+        return false;
+    }
+    name.SetCaption(text);
+    return true;
+}
+
 bool TFmCust_M::TakeF10(int& key) {
     if (key != ui::VK_F10)
         return false;
@@ -682,12 +703,16 @@ void TFmCust_M::SdelExit() {
         SdelL.SetCaption("");
         return;
     }
-    Fl_DDS = TextAsBool(Part(deal, 0));
-    const bool currencyAllowed = TextAsBool(Part(deal, 1));
+    TakeDealRow(code, deal);
+}
+
+void TFmCust_M::TakeDealRow(const std::string& deal, const std::string& row) {
+    Fl_DDS = TextAsBool(Part(row, 0));
+    const bool currencyAllowed = TextAsBool(Part(row, 1));
     std::string name;
-    common::KartNoToName("FBDATA", "DDS_SDELKI", "SDELKA" + Suffix(), code, name, true);
+    common::KartNoToName("FBDATA", "DDS_SDELKI", "SDELKA" + Suffix(), deal, name, true);
     SdelL.SetCaption(name);
-    if (code != "1" && currencyAllowed) {
+    if (deal != "1" && currencyAllowed) {
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);
         return;
@@ -766,20 +791,10 @@ void TFmCust_M::LValExit() {
 }
 
 void TFmCust_M::NachPlExit() {
-    const std::string code = core::Trim(NachPl.Text());
-    if (code.empty()) {
-        NachPlL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "NachPl", "Text" + Suffix(), code, name, true)) {
-        ShowMessage788("Липсва начин на плащане!");
-        NachPl.Clear();
-        NachPlL.SetCaption("");
-        NachPl.SetFocus();
-        return;
-    }
-    NachPlL.SetCaption(name);
+    TakeCatalogueCode(
+        NachPl, NachPlL, "NachPl", "Липсва начин на плащане!",
+        [this](const std::string& text) { ShowMessage788(text); },
+        [](ui::Control& c) { c.SetFocus(); });
 }
 
 void TFmCust_M::NachPlDblClick() {
@@ -798,20 +813,10 @@ void TFmCust_M::NachPlKeyUp(ui::Component& Sender, int& key) {
 }
 
 void TFmCust_M::edpriceExit() {
-    const std::string code = core::Trim(edprice.Text());
-    if (code.empty()) {
-        PriceL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "Prices", "Text" + Suffix(), code, name, true)) {
-        ShowMessage788("Липсва такъв вид цена!");
-        edprice.Clear();
-        PriceL.SetCaption("");
-        edprice.SetFocus();
-        return;
-    }
-    PriceL.SetCaption(name);
+    TakeCatalogueCode(
+        edprice, PriceL, "Prices", "Липсва такъв вид цена!",
+        [this](const std::string& text) { ShowMessage788(text); },
+        [](ui::Control& c) { c.SetFocus(); });
 }
 
 void TFmCust_M::edpriceDblClick() {

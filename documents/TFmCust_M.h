@@ -221,6 +221,17 @@ public:
     // field's name is cleared, when given.
     static void TakeChoice(const std::string& choice, ui::Edit& field, ui::Label* name,
                            const std::function<void()>& exit);
+    // The code typed in field looked up in the firm's catalogue table, its name (Text in the
+    // language) shown. An empty field clears the name; an unknown code is said, the field and
+    // its name emptied and the field focused. True when the code was found.
+    static bool TakeCatalogueCode(ui::Edit& field, ui::Label& name, const char* table,
+                                  const char* unknownText,
+                                  const std::function<void(const std::string&)>& say,
+                                  const std::function<void(ui::Control&)>& focus);
+    // The deal type's row of Sdelki_fakt ("DDS", "Valuta") taken: the VAT flag and the deal's
+    // name; a deal abroad that allows a currency frees it, otherwise an accounting date before
+    // 2007 puts the local currency and locks it.
+    void TakeDealRow(const std::string& deal, const std::string& row);
     void ForProt(ui::Component* Sender = nullptr);
     virtual void btnnewClick();
     void CalcSum(bool YoskFl);

@@ -119,7 +119,7 @@ TFmStoki_9721::TFmStoki_9721(ui::Component* owner) : ui::Form(owner, "FmStoki_97
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     auto exit = [this](void (TFmStoki_9721::*handler)()) {
         return [this, handler](ui::Component&) {
-            if (!moving_)
+            if (!quiet_.Moving())
                 (this->*handler)();
         };
     };
@@ -132,7 +132,7 @@ TFmStoki_9721::TFmStoki_9721(ui::Component* owner) : ui::Form(owner, "FmStoki_97
          {static_cast<ui::Control*>(&edMat), static_cast<ui::Control*>(&edKol),
           static_cast<ui::Control*>(&Pricecalc), static_cast<ui::Control*>(&OkBtn)})
         c->OnEnter = [this](ui::Component& s) {
-            if (!moving_)
+            if (!quiet_.Moving())
                 CtrlsFl(s);
         };
     Button1.OnClick = [this](ui::Component&) { Button1Click(); };
@@ -141,15 +141,6 @@ TFmStoki_9721::TFmStoki_9721(ui::Component* owner) : ui::Form(owner, "FmStoki_97
 }
 
 TFmStoki_9721::~TFmStoki_9721() = default;
-
-void TFmStoki_9721::TryFocus(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
-}
 
 std::string TFmStoki_9721::AmountMask() const {
     std::string mask;
@@ -165,7 +156,7 @@ void TFmStoki_9721::ClearArticle() {
     edMat.Clear();
     found_.clear();
     mat_.reset();
-    TryFocus(edMat);
+    quiet_.Move(edMat);
 }
 
 void TFmStoki_9721::edMatExit() {
@@ -309,7 +300,7 @@ void TFmStoki_9721::CtrlsFl(ui::Component& Sender) {
 bool TFmStoki_9721::LineReady() {
     auto refuse = [this](const std::string& text, ui::Control& c) {
         Warn(text);
-        TryFocus(c);
+        quiet_.Move(c);
         return false;
     };
     if (Blank(edMat))

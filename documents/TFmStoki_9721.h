@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "documents/QuietFocus.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -90,8 +91,8 @@ public:
 private:
     std::string found_; // the code of the article last found
     std::unique_ptr<data::MemTable> mat_;
-    bool moving_ = false;
-    void TryFocus(ui::Control& c);
+    // A handler moves the focus: the exits do not run.
+    QuietFocus quiet_;
     void ResolveSalesPosting();
     void ProposePrice(const std::string& code);
     void ClearArticle();

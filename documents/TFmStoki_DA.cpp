@@ -142,7 +142,7 @@ TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
     // The exits do not run while a handler moves the focus itself.
     auto exit = [this](void (TFmStoki_DA::*handler)()) {
         return [this, handler](ui::Component&) {
-            if (!moving_)
+            if (!quiet_.Moving())
                 (this->*handler)();
         };
     };
@@ -154,7 +154,7 @@ TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
     DanOsn.OnExit = exit(&TFmStoki_DA::PricecalcExit);
     SumEd.OnExit = exit(&TFmStoki_DA::SumEdExit);
     DDSProc.OnExit = [this](ui::Component&) {
-        if (!moving_)
+        if (!quiet_.Moving())
             DDSProcExit(true);
     };
     OSED.OnExit = exit(&TFmStoki_DA::OSEDExit);
@@ -169,15 +169,6 @@ TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
     SetActiveControl(&edMat);
 }
 
-void TFmStoki_DA::TryFocus(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
-}
-
 std::string TFmStoki_DA::AmountMask() const {
     std::string mask;
     common::AmountMaskForCurrency(WidValuta, mask);
@@ -188,7 +179,7 @@ void TFmStoki_DA::ClearAsset() {
     edMat.Clear();
     lmat.SetCaption("");
     found_.clear();
-    TryFocus(edMat);
+    quiet_.Move(edMat);
 }
 
 void TFmStoki_DA::edMatExit() {
@@ -342,7 +333,7 @@ void TFmStoki_DA::DDSProcExit(bool left) {
         if (left && rPrDDS != 20) {
             OSED.Clear();
             OsCap.SetCaption("");
-            TryFocus(OSED);
+            quiet_.Move(OSED);
         }
     } catch (const std::exception&) {
     }
@@ -354,7 +345,7 @@ void TFmStoki_DA::OSEDExit() {
     std::string osnowanie;
     if (code.empty()) {
         Warn(kFillIn);
-        TryFocus(OSED);
+        quiet_.Move(OSED);
     } else {
         std::string name;
         found = common::KartNoToName("DBKart", "DDSOsnovanie", "Text_Text", code, name, true);
@@ -371,7 +362,7 @@ void TFmStoki_DA::OSEDExit() {
         } else {
             OsCap.SetCaption("");
             Warn(kFillIn);
-            TryFocus(OSED);
+            quiet_.Move(OSED);
         }
     }
     const auto n = core::TryStrToInt(code);
@@ -382,7 +373,7 @@ void TFmStoki_DA::OSEDExit() {
     if (ground && found) {
         if (Blank(FullOsn))
             FullOsn.SetText(osnowanie);
-        TryFocus(FullOsn);
+        quiet_.Move(FullOsn);
     }
 }
 
@@ -409,7 +400,7 @@ void TFmStoki_DA::CtrlsFl(ui::Component& Sender) {
 bool TFmStoki_DA::LineReady() {
     auto refuse = [this](const std::string& text, ui::Control& c) {
         Warn(text);
-        TryFocus(c);
+        quiet_.Move(c);
         return false;
     };
     if (Blank(edMat))

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "documents/QuietFocus.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -101,10 +102,10 @@ public:
     void WriteLine(data::DataSet& lines, bool append, int Sign);
 
 private:
-    std::string found_;   // the code of the asset last found
-    bool moving_ = false; // a handler moves the focus: the exits do not run
+    std::string found_; // the code of the asset last found
+    // A handler moves the focus: the exits do not run.
+    QuietFocus quiet_;
     // Focuses c when it can take the focus, without running the exit of the field left.
-    void TryFocus(ui::Control& c);
     void ResolveSalesPosting();
     void ClearAsset();
     std::string AmountMask() const;

@@ -9,20 +9,14 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceWindowCommands.h"
 #include "sales/TNewOtsFAFakt.h"
 
 namespace sales {
 
 namespace {
 
-constexpr const char* kQuestionCaption = "Pelva'98";
 constexpr int kInvoiceDocType = 789;
-constexpr int kProtocolLine = 25;
-
-bool Confirmed(const std::string& question) {
-    return ui::ShowMessageDialog(question, ui::mtConfirmation, kQuestionCaption,
-                                 {ui::mbYes, ui::mbNo}) == ui::mrYes;
-}
 
 // A positive amount as the dialog's field shows it; empty for none.
 std::string AmountText(double value) {
@@ -32,28 +26,15 @@ std::string AmountText(double value) {
 } // namespace
 
 void TNewOtsFAFakt::IzvlBitBtnClick() {
-    if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(kInvoiceDocType, 0, 0, "", "", "");
-    else
-        documents::ShowExtractDocument(kInvoiceDocType, 0, 0, "", "", "");
+    ExtractDocumentOfType(kInvoiceDocType);
 }
 
 void TNewOtsFAFakt::delBtnClick() {
-    if (LineCount() == 0) {
-        ShowMessage789("Няма данни за изтриване!");
-        return;
-    }
-    if (!Confirmed("Сигурни ли сте, че желаете изтриване?"))
-        return;
-    if (TempCDS->FieldByName("Sign").AsInteger() == kProtocolLine)
-        ForProt(&delBtn);
-    TempCDS->Delete();
+    DeleteCurrentLine(*this, [this](const std::string& text) { ShowMessage789(text); });
 }
 
 void TNewOtsFAFakt::Button1Click() {
-    if (LineCount() > 0 && !Confirmed("Сигурни ли сте, че желаете изход?"))
-        return;
-    Close();
+    CloseAfterQuestion(*this);
 }
 
 void TNewOtsFAFakt::IntraBtnClick() {

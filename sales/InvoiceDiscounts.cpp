@@ -21,12 +21,6 @@ namespace {
 
 constexpr double kGroupsDiscount = -1e-11;
 
-// A group code as a number; an empty or unreadable code is none.
-double GroupValue(const std::string& code) {
-    const auto v = core::TryStrToFloat(core::Trim(code));
-    return v && std::isfinite(*v) ? *v : 0;
-}
-
 } // namespace
 
 void TNewOtsFAFakt::BuildDiscountPanel() {
@@ -86,37 +80,13 @@ void TNewOtsFAFakt::ApplyDiscountPanelRule(bool withNoYOSK) {
                               !(withNoYOSK && NoYOSKDiscount.Checked()));
 }
 
-void TNewOtsFAFakt::ReadDiscountGroups() {
-    if (discountGroupsRead_)
-        return;
-    discountGroupsRead_ = true;
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0,
-                                rows) ||
-        !rows)
-        return;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(),
-                                     rows->FieldByName("Text").AsString());
-    if (!discountGroups_.empty())
-        ShowDiscountGroup(0);
-}
-
-void TNewOtsFAFakt::ShowDiscountGroup(int index) {
-    if (index < 0 || index >= static_cast<int>(discountGroups_.size()))
-        return;
-    discountGroup_ = index;
-    GrEdit.SetText(discountGroups_[index].first);
-    GrpText.SetText(discountGroups_[index].second);
-}
-
 void TNewOtsFAFakt::OtsZaDocumentClick() {
     if (!OtsZaDocument.Checked())
         return;
-    ReadDiscountGroups();
+    groups_.Read();
     DiscountFlg = true;
     EnableDiscountGroups(true);
-    Discount = GroupValue(GrEdit.Text());
+    Discount = DiscountGroups::Value(GrEdit.Text());
 }
 
 void TNewOtsFAFakt::OtsPoPosClick() {
@@ -164,18 +134,8 @@ void TNewOtsFAFakt::PoStokiClick() {
 }
 
 void TNewOtsFAFakt::OtsZaDocumentDblClick(ui::Component& Sender) {
-    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
-    if (!button)
+    if (!ToggleDiscountScheme(*this, Sender, KlOts))
         return;
-    if (!button->Checked()) {
-        // Checking fires the button's click.
-        button->SetChecked(true);
-        return;
-    }
-    button->SetChecked(false);
-    KlOts.SetText("0");
-    Discount = 0;
-    DiscountFlg = false;
     StokDiscount = false;
     EnableDiscountGroups(false);
     ApplyDiscountPanelRule(true);
@@ -211,33 +171,17 @@ void TNewOtsFAFakt::KlOtsExit() {
 }
 
 void TNewOtsFAFakt::PrevBClick() {
-    ReadDiscountGroups();
-    ShowDiscountGroup(discountGroup_ - 1);
-    Discount = GroupValue(GrEdit.Text());
+    Discount = groups_.Prev();
 }
 
 void TNewOtsFAFakt::NextBClick() {
-    ReadDiscountGroups();
-    ShowDiscountGroup(discountGroup_ + 1);
-    Discount = GroupValue(GrEdit.Text());
+    Discount = groups_.Next();
 }
 
 void TNewOtsFAFakt::GrEditKeyUp(int& key, ui::ShiftState shift) {
-    common::F10AsDblClick(GrEdit, key, shift);
-    if (key != ui::VK_F9)
-        return;
-    std::string chosen;
-    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702,
-                         794, "Картотека - Групи Отстъпки", "", 320, chosen);
-    if (chosen.empty())
-        return;
-    ReadDiscountGroups();
-    for (std::size_t i = 0; i < discountGroups_.size(); ++i)
-        if (discountGroups_[i].first == chosen)
-            discountGroup_ = static_cast<int>(i);
-    GrEdit.SetText(chosen);
-    if (DiscountFlg && OtsZaDocument.Checked())
-        Discount = GroupValue(chosen);
+    const std::string chosen = groups_.KeyUp(key, shift);
+    if (!chosen.empty() && DiscountFlg && OtsZaDocument.Checked())
+        Discount = DiscountGroups::Value(chosen);
 }
 
 void TNewOtsFAFakt::NoYOSKDiscountClick() {

@@ -10,22 +10,27 @@
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "common/PeriodCheck.h"
+#include "common/Tokens.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 
 namespace sales {
 
 namespace {
 
-// Says the refusal, empties the field and its name, and moves the focus to focus.
+// Says the refusal, empties the field, its name and alsoEmpty, and moves the focus to focus.
 bool Refuse(const CheckReply& reply, const std::string& text, ui::Edit& field, ui::Label& name,
-            ui::Control& focus) {
+            ui::Control& focus, ui::Edit* alsoEmpty = nullptr) {
     reply.Say(text);
     field.Clear();
     name.SetCaption("");
+    if (alsoEmpty != nullptr)
+        alsoEmpty->Clear();
     reply.Focus(focus);
     return false;
 }
@@ -52,6 +57,25 @@ core::DateTime DateOrToday(const ui::MaskEdit& e) {
     return core::Date();
 }
 
+bool TakeAccountingPeriod(documents::TFmCust_M& f, bool (*blank)(const ui::MaskEdit&),
+                          bool vatClosed) {
+    if (blank(f.SchDate))
+        return false;
+    int period = 0;
+    if (!common::CheckAccountingPeriod(common::TrimmedText(f.SchDate), period, vatClosed)) {
+        f.SchDate.Clear();
+        f.SchDate.SetFocus();
+        return false;
+    }
+    f.Period = period;
+    return true;
+}
+
+CheckReply PlainReply(documents::QuietFocus& quiet) {
+    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
+            [&quiet](ui::Control& c) { quiet.Move(c); }};
+}
+
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
                             ui::Label& directionCap, ui::Edit& direction,
                             ui::Label& directionName) {
@@ -65,6 +89,23 @@ void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindN
     directionName.SetBounds(554, 180, 200, 16);
     for (ui::Edit* e : {&kind, &direction})
         e->SetMaxLength(20);
+}
+
+void SetDealCurrency(documents::TFmCust_M& f, bool lockFirst) {
+    if (common::TrimmedText(f.Sdel) == "2") {
+        f.edValuta.Clear();
+        f.edValuta.SetEnabled(true);
+        f.LVal.SetEnabled(true);
+        return;
+    }
+    f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+    if (lockFirst) {
+        f.edValuta.SetEnabled(false);
+        f.LVal.SetEnabled(false);
+    }
+    f.documents::TFmCust_M::edValutaExit();
+    f.edValuta.SetEnabled(false);
+    f.LVal.SetEnabled(false);
 }
 
 void SetHeaderEntryOrder(documents::TFmCust_M& f, ui::Edit& kind, ui::Edit& direction) {
@@ -107,34 +148,76 @@ const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderE
     return nullptr;
 }
 
-void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                            const CheckReply& reply, const std::function<void()>& kindExit) {
-    const std::string deal = common::TrimmedText(f.Sdel);
-    if (deal.empty()) {
-        Refuse(reply, "Не е избран вид сделка!", kind, kindName, f.Sdel);
+void StopAtFirstMissingEntry(documents::TFmCust_M& f, int tag, int from, bool withVatNumber,
+                             const std::function<std::vector<HeaderEntryStep>()>& steps,
+                             const EntryStop& stop) {
+    if (tag < from)
+        return;
+    if (const auto missing = f.FirstMissingCustomerField(withVatNumber); missing.Field) {
+        stop(*missing.Field, missing.Text, missing.Plain);
         return;
     }
-    if (!core::IsValidInteger(deal))
+    const auto all = steps();
+    if (const HeaderEntryStep* step = FirstMissingHeaderStep(tag, all))
+        stop(*step->Field, step->Text, false);
+}
+
+EntryStop FocusingStop(documents::TFmCust_M& f, std::function<void(const std::string&)> say) {
+    return [&f, say = std::move(say)](ui::Control& c, const std::string& text, bool plain) {
+        if (plain)
+            ui::ShowPlainMessage(text);
+        else
+            say(text);
+        c.SetFocus();
+        f.StopFL = true;
+    };
+}
+
+void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                      const CheckReply& reply, const std::function<void()>& kindExit,
+                      const DocumentKindList& list) {
+    const std::string deal = common::TrimmedText(f.Sdel);
+    if (deal.empty()) {
+        if (list.RefusalEmpties) {
+            Refuse(reply, "Не е избран вид сделка!", kind, kindName, f.Sdel);
+        } else {
+            reply.Say("Не е избран вид сделка!");
+            reply.Focus(f.Sdel);
+        }
         return;
+    }
+    std::string joined, joinedKey, filter = list.Filter;
+    if (list.OfDeal) {
+        const auto dealNo = core::TryStrToInt(deal);
+        if (!dealNo)
+            return;
+        joined = "Sdelki_Fakt";
+        joinedKey = "VidDoc";
+        filter = "D1.Sdelki=" + std::to_string(*dealNo);
+    }
     std::string res;
     common::ShowHelpList(kind.Text(), "FBDATA", "MD", "MD_id",
-                         "MD" + common::CurrentSession().LanguageSuffix, "Sdelki_Fakt", "VidDoc",
-                         "D1.Sdelki=" + deal, 4, 801, 810, "810. Видове първични документи", "",
-                         320, res);
-    documents::TFmCust_M::TakeChoice(res, kind, &kindName, kindExit);
+                         "MD" + common::CurrentSession().LanguageSuffix, joined, joinedKey, filter,
+                         list.Group, list.Menu, list.Feature, "810. Видове първични документи",
+                         list.Columns, list.Width, res);
+    if (res.empty() && list.NoChoiceEmpties)
+        kind.Clear();
+    documents::TFmCust_M::TakeChoice(res, kind, list.NoChoiceClearsName ? &kindName : nullptr,
+                                     kindExit);
 }
 
 bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                      const CheckReply& reply) {
+                      const CheckReply& reply, const KindRefusals& refusals) {
     const std::string code = CodeOrNoName(kind, kindName);
     if (code.empty())
         return false;
     std::string name;
     if (!direction_parts::DocumentKindName(code, name))
-        return Refuse(reply, "Липсва ", kind, kindName, kind);
+        return Refuse({refusals.SayUnknown ? refusals.SayUnknown : reply.Say, reply.Focus},
+                      refusals.UnknownText, kind, kindName, kind);
     if (!direction_parts::KindFitsDeal(common::TrimmedText(f.Sdel), code))
         return Refuse(reply, "Избрания вид документ е несъвместим с вида сделка!", kind, kindName,
-                      kind);
+                      kind, refusals.ClearsDeal ? &f.Sdel : nullptr);
     kindName.SetCaption(name);
     return true;
 }
@@ -200,6 +283,24 @@ std::optional<SalesDirection> TakeSalesDirection(ui::Edit& direction, ui::Label&
     const auto values = core::Split(row, '\0');
     auto value = [&values](std::size_t i) { return i < values.size() ? values[i] : std::string(); };
     return SalesDirection{value(0), value(1), value(3), FlagText(value(2))};
+}
+
+std::optional<SalesDirection> ReadTypedDirection(ui::Edit& direction, ui::Label& directionName,
+                                                 const char* unknownText, const CheckReply& reply) {
+    const std::string code = CodeOrNoName(direction, directionName);
+    if (code.empty())
+        return std::nullopt;
+    std::string row;
+    if (!common::KartNoToName("FBDATA", "Napr_Prod",
+                              "Smetka,Vari,Text" + common::CurrentSession().LanguageSuffix, code,
+                              row, true)) {
+        Refuse(reply, unknownText, direction, directionName, direction);
+        return std::nullopt;
+    }
+    SalesDirection d{common::LookupToken(row, 0), common::LookupToken(row, 1),
+                     common::LookupToken(row, 2)};
+    directionName.SetCaption(d.Name);
+    return d;
 }
 
 bool NumberIsFree(ui::Edit& number, const std::string& table, const std::string& takenText,

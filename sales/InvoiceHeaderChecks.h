@@ -1,13 +1,14 @@
-// The header of the sales invoice windows: the document kind and the accounting direction with
-// their captions, the tags and tab order of the entry-order check and the fields it walks, the
-// document kinds of the deal type, the direction's account and scheme, and the check that the
-// typed number is free.
+// The header of the sales invoice windows: the accounting date's period, the document kind and the
+// accounting direction with their captions and pick lists, the currency of the deal type, the tags
+// and tab order of the entry-order check and the fields it walks, the direction's account and
+// scheme, and the check that the typed number is free.
 #pragma once
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "documents/QuietFocus.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 
@@ -22,11 +23,20 @@ bool BlankDate(const ui::MaskEdit& e);
 // The date in a date field; today when it holds none.
 core::DateTime DateOrToday(const ui::MaskEdit& e);
 
+// The accounting date typed, checked against the closed periods (and the VAT-closed ones with
+// vatClosed), its period kept in the form's Period; a refused date is emptied and refocused. False
+// when the field is blank (by blank) or the date is refused.
+bool TakeAccountingPeriod(documents::TFmCust_M& f, bool (*blank)(const ui::MaskEdit&) = BlankDate,
+                          bool vatClosed = false);
+
 // How a window says a refusal and moves the focus back.
 struct CheckReply {
     std::function<void(const std::string&)> Say;
     std::function<void(ui::Control&)> Focus;
 };
+
+// Refusals said as plain messages, the focus moved quietly.
+CheckReply PlainReply(documents::QuietFocus& quiet);
 
 // The captions, places and lengths of the document kind (WidDoc) and the direction (Napr).
 void LayOutKindAndDirection(ui::Label& kindCap, ui::Edit& kind, ui::Label& kindName,
@@ -43,6 +53,11 @@ template <class Window> void BindKindAndDirection(Window& w) {
     w.Napr.OnKeyUp = [&w](ui::Component&, int& key, ui::ShiftState) { w.NaprKeyUp(key); };
     w.ENDoc.OnExit = [&w](ui::Component&) { w.ENDocExit(); };
 }
+
+// The currency after the base's deal-type exit: a deal abroad ("2") empties it and frees it and its
+// rate; another deal puts the local currency through the base's exit and locks both, before that
+// exit (lockFirst) or after it.
+void SetDealCurrency(documents::TFmCust_M& f, bool lockFirst);
 
 // The tags of the entry-order check and the tab order of the header, from the accounting date to
 // the line buttons.
@@ -70,15 +85,53 @@ std::vector<HeaderEntryStep> HeaderEntrySteps(documents::TFmCust_M& f, ui::Edit&
 // The first step the control with the tag has to have filled and is empty; null when none.
 const HeaderEntryStep* FirstMissingHeaderStep(int tag, const std::vector<HeaderEntryStep>& steps);
 
-// The pick list of the document kinds of the deal type (F10 and double click on WidDoc); without
-// a deal type it is refused and the focus goes to it. kindExit: the field's exit for a choice.
-void PickDocumentKindOfDeal(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                            const CheckReply& reply, const std::function<void()>& kindExit);
+// A window's pick list of the document kinds: its place in the menu, columns and width.
+struct DocumentKindList {
+    // Only the kinds of the deal type typed (Sdelki_Fakt); a deal type that is no number opens
+    // none. Otherwise all kinds, narrowed by Filter.
+    bool OfDeal = true;
+    std::string Filter{};
+    int Group = 4, Menu = 801, Feature = 810;
+    const char* Columns = "";
+    int Width = 320;
+    // Without a deal type the field and its name are emptied too.
+    bool RefusalEmpties = true;
+    // Without a choice the field is emptied (NoChoiceEmpties) and its name cleared
+    // (NoChoiceClearsName).
+    bool NoChoiceEmpties = false;
+    bool NoChoiceClearsName = true;
+};
+
+// The entry-order check on entering a field with the tag, from the tag from on: the first
+// customer field left empty (FirstMissingCustomerField(withVatNumber)), or else the first of the
+// steps left empty, goes to stop with its text; plain when the customer check says it plainly.
+using EntryStop = std::function<void(ui::Control& field, const std::string& text, bool plain)>;
+void StopAtFirstMissingEntry(documents::TFmCust_M& f, int tag, int from, bool withVatNumber,
+                             const std::function<std::vector<HeaderEntryStep>()>& steps,
+                             const EntryStop& stop);
+// The usual stop: a plain text as a plain message, another said by say; the field focused, and
+// StopFL set after the move, whose own entry check starts from false.
+EntryStop FocusingStop(documents::TFmCust_M& f, std::function<void(const std::string&)> say);
+
+// The pick list of the document kinds (F10 and double click on WidDoc); without a deal type it is
+// refused and the focus goes to it. kindExit: the field's exit for a choice.
+void PickDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
+                      const CheckReply& reply, const std::function<void()>& kindExit,
+                      const DocumentKindList& list = {});
+
+// How a window refuses a document kind: the text for a kind its catalogue lacks and how that is
+// said (as the reply says when null), and whether a kind that does not fit the deal type empties
+// the deal type too.
+struct KindRefusals {
+    const char* UnknownText = "Липсва ";
+    std::function<void(const std::string&)> SayUnknown{};
+    bool ClearsDeal = false;
+};
 
 // The document kind typed, checked against its catalogue and the deal type, its name shown;
 // false when the field is empty or the kind is refused (the field emptied and refocused).
 bool TakeDocumentKind(documents::TFmCust_M& f, ui::Edit& kind, ui::Label& kindName,
-                      const CheckReply& reply);
+                      const CheckReply& reply, const KindRefusals& refusals = {});
 
 // The direction typed, its name shown and its account and scheme in GSmetka and GVari; false
 // when the field is empty or there is no such direction (the field emptied and refocused).
@@ -110,6 +163,12 @@ struct SalesDirection {
 // refused (the field and its name emptied). Nothing in both cases.
 std::optional<SalesDirection> TakeSalesDirection(ui::Edit& direction, ui::Label& directionName,
                                                  const CheckReply& reply);
+
+// The direction typed, read by its code as the second and the direction invoices read it, its name
+// shown; an empty field clears the name, an unknown one is refused with unknownText (the field and
+// its name emptied). Nothing in both cases.
+std::optional<SalesDirection> ReadTypedDirection(ui::Edit& direction, ui::Label& directionName,
+                                                 const char* unknownText, const CheckReply& reply);
 
 // Whether the number typed is free in the number table: a taken number (emptied with
 // clearTaken) or a check that got no answer is said and refocused.

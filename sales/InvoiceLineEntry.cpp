@@ -2,6 +2,9 @@
 // and the correction of the current line.
 #include "sales/InvoiceLineEntry.h"
 
+#include <cmath>
+
+#include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/LineKindMenu.h"
 #include "common/Settings.h"
@@ -12,6 +15,7 @@
 #include "documents/TFmUslug.h"
 #include "documents/TFmtext.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
@@ -52,10 +56,31 @@ documents::GoodsLineRequest SalesGoodsLine(documents::TFmCust_M& f, int kind, in
     return r;
 }
 
+documents::GoodsLineRequest ContractGoodsLine(documents::TFmCust_M& f, int kind, int docType,
+                                              bool intrastat) {
+    documents::GoodsLineRequest r = SalesGoodsLine(f, kind, docType, 22);
+    r.Contract = f.ContractNom;
+    r.EntryMode = intrastat ? -2 : (f.UseCustPart ? -1 : 1);
+    return r;
+}
+
+double TypedRate(const documents::TFmCust_M& f) {
+    const double r = core::ParseAmount(common::TrimmedText(f.LVal));
+    return r == core::kNotANumber || !std::isfinite(r) || r <= 0 ? 1 : r;
+}
+
 documents::ServiceLineRequest ServiceLine(documents::TFmCust_M& f, int sign) {
     auto r = FromHeader<documents::ServiceLineRequest>(f);
     r.Sign = sign;
     r.Owner = &f;
+    return r;
+}
+
+documents::ServiceLineRequest ContractServiceLine(documents::TFmCust_M& f, int sign) {
+    documents::ServiceLineRequest r = ServiceLine(f, sign);
+    r.PriceList = common::TrimmedText(f.edprice);
+    r.Customer = common::TrimmedText(f.edID);
+    r.Contract = f.ContractNom;
     return r;
 }
 
@@ -82,6 +107,51 @@ documents::ConsignmentLineRequest ConsigneeLine(documents::TFmCust_M& f, int doc
     documents::ConsignmentLineRequest r = ConsignmentLine(f, docType, 900, 22);
     r.Warehouse = ConsigneeAnalytic(f);
     return r;
+}
+
+namespace {
+
+// Raises the consignment-entry flag for its lifetime.
+class ConsignmentEntryScope {
+public:
+    ConsignmentEntryScope() : old_(common::CurrentSession().ConsiEntryFL) {
+        common::CurrentSession().ConsiEntryFL = true;
+    }
+    ~ConsignmentEntryScope() { common::CurrentSession().ConsiEntryFL = old_; }
+    ConsignmentEntryScope(const ConsignmentEntryScope&) = delete;
+    ConsignmentEntryScope& operator=(const ConsignmentEntryScope&) = delete;
+
+private:
+    bool old_;
+};
+
+} // namespace
+
+bool EditConsignedGoodsLine(const documents::ConsignmentLineRequest& r) {
+    const ConsignmentEntryScope raised;
+    return documents::EditConsignmentProtocolLine(r);
+}
+
+void AddGoodsByProtocol(documents::TFmCust_M& f, int docType, const std::string& consignee) {
+    if (core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
+        documents::GoodsLineRequest r = SalesGoodsLine(f, 900, docType, 22);
+        r.HideAveragePrice = false; // the window's flag is not passed for goods by protocol
+        r.Rate = TypedRate(f);
+        r.Warehouse = consignee;
+        while (documents::CallEditSalesGoodsLine(r)) {
+        }
+        return;
+    }
+    documents::ConsignmentLineRequest r = ConsignmentLine(f, docType, 900, 22);
+    r.Warehouse = consignee;
+    while (documents::EditConsignmentProtocolLine(r)) {
+    }
+}
+
+void AddConsignedGoodsLines(documents::TFmCust_M& f, int docType) {
+    const documents::ConsignmentLineRequest r = ConsignmentLine(f, docType, 9751, 55);
+    while (EditConsignedGoodsLine(r)) {
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The lines of the sales invoice windows: the requests of the goods, service, fixed-asset and
 // consignment dialogs filled from the window's header, the goods loop that carries the warehouse
-// on, the line-kind menu of "Нов ред" and the correction of the current line.
+// on, goods by protocol and consigned goods, the line-kind menu of "Нов ред" and the correction of
+// the current line.
 #pragma once
 #include <functional>
 #include <string>
@@ -22,8 +23,16 @@ std::string ConsigneeAnalytic(const documents::TFmCust_M& f);
 // customer, lines and accounting date, the window as owner.
 documents::GoodsLineRequest SalesGoodsLine(documents::TFmCust_M& f, int kind, int docType,
                                            int sign);
+// The invoice goods dialog's request: the sales request with the window's contract and the entry
+// mode (-2 intrastat, -1 the customer's batch, 1 ordinary).
+documents::GoodsLineRequest ContractGoodsLine(documents::TFmCust_M& f, int kind, int docType,
+                                              bool intrastat);
+// The rate typed in LVal; 1 when there is none or it is not above 0.
+double TypedRate(const documents::TFmCust_M& f);
 // The service dialog's request: currency, VAT, accounting date, lines, the window as owner.
 documents::ServiceLineRequest ServiceLine(documents::TFmCust_M& f, int sign);
+// The same for the customer: with the price list, the customer and the contract.
+documents::ServiceLineRequest ContractServiceLine(documents::TFmCust_M& f, int sign);
 // The fixed-asset dialog's request (kind 215, sign 27).
 documents::FixedAssetLineRequest FixedAssetLine(documents::TFmCust_M& f, int docType);
 // The consignment dialog's request: price list, currency, VAT, date, lines and customer.
@@ -31,6 +40,14 @@ documents::ConsignmentLineRequest ConsignmentLine(documents::TFmCust_M& f, int d
                                                   int sign);
 // Goods taken by protocol (kind 900, sign 22) to the customer's consignee analytic.
 documents::ConsignmentLineRequest ConsigneeLine(documents::TFmCust_M& f, int docType);
+// Goods by protocol (kind 900, sign 22) to the consignee, one line after the other: in the sales
+// goods dialog at the typed rate when 1/971/9711/10 is "True", otherwise in the consignment dialog.
+void AddGoodsByProtocol(documents::TFmCust_M& f, int docType, const std::string& consignee);
+// Consigned goods (kind 9751, sign 55) in the consignment dialog, one line after the other.
+void AddConsignedGoodsLines(documents::TFmCust_M& f, int docType);
+// One line in the consignment dialog with the program-wide consignment-entry flag
+// (ConsiEntryFL) raised for the call; true when a line was entered.
+bool EditConsignedGoodsLine(const documents::ConsignmentLineRequest& r);
 
 // Where the goods loop takes the next line's default warehouse from.
 enum class NextWarehouse { Same, OfCurrentLine, OfLastLine };

@@ -6,11 +6,15 @@
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/Settings.h"
+#include "common/TFmInfoFirma.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/DirectionPosting.h"
 #include "sales/InvoiceDirection.h"
@@ -28,6 +32,43 @@ void ExtractDocumentOfType(int type) {
         documents::ShowExtractDocument(type, 0, 0, "", "", "");
 }
 
+namespace {
+
+// The sign of a line taken from a consignment protocol.
+constexpr int kProtocolLineSign = 25;
+
+bool ConfirmedLineCommand(const std::string& question) {
+    return ui::ShowMessageDialog(question, ui::mtConfirmation, "Pelva'98", {ui::mbYes, ui::mbNo}) ==
+           ui::mrYes;
+}
+
+} // namespace
+
+void DeleteCurrentLine(documents::TFmCust_M& f,
+                       const std::function<void(const std::string&)>& say) {
+    if (f.LineCount() == 0) {
+        say("Няма данни за изтриване!");
+        return;
+    }
+    if (!ConfirmedLineCommand("Сигурни ли сте, че желаете изтриване?"))
+        return;
+    if (f.TempCDS->FieldByName("Sign").AsInteger() == kProtocolLineSign)
+        f.ForProt(&f.delBtn);
+    f.TempCDS->Delete();
+}
+
+void CloseAfterQuestion(documents::TFmCust_M& f) {
+    if (f.LineCount() > 0 && !ConfirmedLineCommand("Сигурни ли сте, че желаете изход?"))
+        return;
+    f.Close();
+}
+
+bool TakeSupplierBankDetails(documents::TFmCust_M& f) {
+    std::string firm = common::FirmText("f_name");
+    return common::ShowFirmBankInfo(firm, f.Dost_bank, f.Dost_bankA, f.Dost_Mol, f.DDSBank,
+                                    f.DDSSM);
+}
+
 void ScrollTitle(ui::Label& title, int& left, bool wrapFirst) {
     if (wrapFirst && left <= -title.Width())
         left = 125;
@@ -35,6 +76,22 @@ void ScrollTitle(ui::Label& title, int& left, bool wrapFirst) {
     if (!wrapFirst && left <= -title.Width())
         left = 125;
     title.SetLeft(left);
+}
+
+void ShowNumberCounters(documents::TFmCust_M& f, ui::Panel& panel, ui::RadioButton& first,
+                        ui::RadioButton& second) {
+    if (!common::CurrentSession().Nastr_1_703_789_723)
+        return;
+    panel.SetVisible(true);
+    first.SetVisible(true);
+    second.SetVisible(true);
+    f.edID.SetText("0");
+    const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
+    if (active == "0")
+        first.SetChecked(true);
+    else if (active == "1")
+        second.SetChecked(true);
+    f.edID.Clear();
 }
 
 void RotateRunningText(std::string& text) {

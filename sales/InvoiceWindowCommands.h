@@ -1,8 +1,10 @@
 // What the sales invoice windows do alike beside their header checks: the reversal and the
-// extraction of their document type, the firm's name running in the title band, the running text
-// of the customer display, the posting of a sale with the cash side of a cash scheme, and the
-// registration of a window as the target of its feature-table row.
+// extraction of their document type, deleting a line and leaving, the supplier's bank details, the
+// number counters, the firm's name running in the title band, the running text of the customer
+// display, the posting of a sale with the cash side of a cash scheme, and the registration of a
+// window as the target of its feature-table row.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "features/FeatureRegistry.h"
@@ -19,9 +21,25 @@ namespace sales {
 void ReverseDocumentOfType(int type);
 void ExtractDocumentOfType(int type);
 
+// "Изтриване": the current line deleted once the question is answered yes, a protocol line
+// (sign 25) giving its goods back first; without lines say tells so.
+void DeleteCurrentLine(documents::TFmCust_M& f, const std::function<void(const std::string&)>& say);
+// "Изход": the window closed, after the question when it holds lines.
+void CloseAfterQuestion(documents::TFmCust_M& f);
+
+// "За доставчика": the firm's bank details shown, and when confirmed taken as the supplier's
+// (Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM). False when cancelled.
+bool TakeSupplierBankDetails(documents::TFmCust_M& f);
+
 // One step of the firm's name running left in the title band; it starts again at 125 once it
 // has run out. wrapFirst: the start is checked before the step rather than after it.
 void ScrollTitle(ui::Label& title, int& left, bool wrapFirst = false);
+
+// The two number counters shown when the workstation works with them (1/703/789/723), the one
+// last active (1/703/789/77) checked. The customer field holds "0" meanwhile, which the customer
+// exit that a counter's click runs passes over.
+void ShowNumberCounters(documents::TFmCust_M& f, ui::Panel& panel, ui::RadioButton& first,
+                        ui::RadioButton& second);
 
 // The customer display's running text: its first character (a UTF-8 sequence) moves to the end.
 void RotateRunningText(std::string& text);

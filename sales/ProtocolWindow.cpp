@@ -155,15 +155,7 @@ void ProtocolWindow::ENDocExit() {
 }
 
 void ProtocolWindow::SchDateExit() {
-    if (BlankDate(SchDate))
-        return;
-    int period = 0;
-    if (!common::CheckAccountingPeriod(common::TrimmedText(SchDate), period, false)) {
-        SchDate.Clear();
-        SchDate.SetFocus();
-        return;
-    }
-    Period = period;
+    TakeAccountingPeriod(*this);
 }
 
 void ProtocolWindow::MaskEditdExit() {

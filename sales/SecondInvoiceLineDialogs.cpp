@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/EditHelpers.h"
+#include "common/LineKindMenu.h"
 #include "documents/TFmStoki_DA.h"
 #include "documents/TFmUslug.h"
 #include "documents/TFmtext.h"
@@ -67,6 +68,56 @@ bool FixedAssetLine(TFAFakt& f, bool append) {
 
 bool FreeTextLine(TFAFakt& f, bool append) {
     return documents::EditFreeTextLine(24, *f.TempCDS, append, AccountingDate(f), &f);
+}
+
+void ChooseAndEnterLines(TFAFakt& f, const char* caption, bool fixedAssets,
+                         const std::function<void(int kind)>& addGoods) {
+    if (!f.TempCDS)
+        return;
+    for (;;) {
+        const int kind = common::ChooseLineKind(true, true, true, fixedAssets, false, true, true,
+                                                caption, false, "", &f);
+        switch (kind) {
+        case common::lkMaterials:
+        case common::lkGoods:
+        case common::lkProducts:
+            addGoods(kind);
+            break;
+        case common::lkFixedAssets:
+            if (!fixedAssets)
+                return;
+            FixedAssetLine(f, true);
+            break;
+        case common::lkServices:
+            AddServiceLines(f);
+            break;
+        case common::lkFreeText:
+            FreeTextLine(f, true);
+            break;
+        default:
+            // "Изход", or a kind this menu does not offer.
+            return;
+        }
+    }
+}
+
+bool CorrectLine(TFAFakt& f, bool fixedAssets, const std::function<bool(int kind)>& correctGoods) {
+    if (f.LineCount() == 0)
+        return false;
+    switch (const int wath = f.TempCDS->FieldByName("Wath").AsInteger()) {
+    case 200:
+    case 205:
+    case 210:
+        return correctGoods(wath);
+    case 215:
+        return fixedAssets && FixedAssetLine(f, false);
+    case 300:
+        return EditServiceLine(f);
+    case 400:
+        return FreeTextLine(f, false);
+    default:
+        return false;
+    }
 }
 
 } // namespace sales::second_invoice_lines

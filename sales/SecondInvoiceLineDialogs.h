@@ -34,5 +34,13 @@ bool FixedAssetLine(TFAFakt& f, bool append);
 // Free text (sign 24), appended or corrected.
 bool FreeTextLine(TFAFakt& f, bool append);
 
+// The line-kind menu with caption, opened again after each kind's dialogs until "Изход" or a kind
+// it does not offer: goods through addGoods, fixed assets when offered, services and free text.
+void ChooseAndEnterLines(TFAFakt& f, const char* caption, bool fixedAssets,
+                         const std::function<void(int kind)>& addGoods);
+// The current line corrected in the dialog of its kind (goods through correctGoods, fixed assets
+// when offered); true when it changed.
+bool CorrectLine(TFAFakt& f, bool fixedAssets, const std::function<bool(int kind)>& correctGoods);
+
 } // namespace second_invoice_lines
 } // namespace sales

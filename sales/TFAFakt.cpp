@@ -42,23 +42,6 @@
 
 namespace sales {
 
-namespace {
-
-constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kQuestionCaption = "Pelva'98";
-constexpr int kProtocolLine = 25;
-
-std::string Suffix() {
-    return common::CurrentSession().LanguageSuffix;
-}
-
-bool Confirmed(const std::string& question) {
-    return ui::ShowMessageDialog(question, ui::mtConfirmation, kQuestionCaption,
-                                 {ui::mbYes, ui::mbNo}) == ui::mrYes;
-}
-
-} // namespace
-
 TFAFakt::TFAFakt(ui::Component* owner) : documents::TFmCust_M(owner, "FAFakt") {
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
@@ -144,8 +127,7 @@ void TFAFakt::Timer1Timer() {
 }
 
 void TFAFakt::zaDostClick() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -154,39 +136,17 @@ void TFAFakt::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (SilentMode || Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text, bool collected) {
-        if (collected)
-            ReportOrCollect(text);
-        else
-            ui::ShowPlainMessage(text);
-        c.SetFocus();
-        // Set after the focus move, whose own entry check starts from false.
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text, !missing.Plain);
-        return;
-    }
-    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = DateEmpty});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text, true);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, true,
+        [this] { return HeaderEntrySteps(*this, WidDoc, Napr, {.Blank = DateEmpty}); },
+        FocusingStop(*this, [this](const std::string& text) { ReportOrCollect(text); }));
 }
 
 // ---- Header fields -------------------------------------------------------------------------
 
 void TFAFakt::SchDateExit() {
-    if (SilentMode || DateEmpty(SchDate))
-        return;
-    int period = 0;
-    if (!common::CheckAccountingPeriod(core::Trim(SchDate.Text()), period, false)) {
-        SchDate.Clear();
-        SchDate.SetFocus();
-        return;
-    }
-    Period = period;
+    if (!SilentMode)
+        TakeAccountingPeriod(*this, DateEmpty);
 }
 
 void TFAFakt::MaskEditdExit() {
@@ -230,31 +190,11 @@ CheckReply TFAFakt::Reply() {
 
 void TFAFakt::WidDocExit() {
     const HandlerGuard running(inKindExit_);
-    if (running.Again())
+    if (running.Again() || !TakeDocumentKind(*this, WidDoc, VidDL, Reply(),
+                                             {.UnknownText = "Не е намерен въведения вид документ!",
+                                              .ClearsDeal = true}))
         return;
-    const std::string kind = common::TrimmedText(WidDoc);
-    if (kind.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!direction_parts::DocumentKindName(kind, name)) {
-        ReportOrCollect("Не е намерен въведения вид документ!");
-        VidDL.SetCaption("");
-        WidDoc.Clear();
-        WidDoc.SetFocus();
-        return;
-    }
-    const int k = core::StrToInt(kind);
-    if (!direction_parts::KindFitsDeal(common::TrimmedText(Sdel), kind)) {
-        ReportOrCollect("Избрания вид документ е несъвместим с вида сделка!");
-        VidDL.SetCaption("");
-        WidDoc.Clear();
-        Sdel.Clear();
-        WidDoc.SetFocus();
-        return;
-    }
-    VidDL.SetCaption(name);
+    const int k = core::StrToInt(common::TrimmedText(WidDoc));
     if (k == 2 || k == 3 || k == 5 || k == 6) {
         if (!common::ReadBoolSetting(1, 703, 789, 3039)) {
             Discount = 0;
@@ -267,7 +207,7 @@ void TFAFakt::WidDocExit() {
 }
 
 void TFAFakt::WidDocDblClick() {
-    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
 }
 
 void TFAFakt::WidDocKeyUp(int& key) {
@@ -281,23 +221,12 @@ void TFAFakt::NaprExit() {
     const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    const auto d =
+        ReadTypedDirection(Napr, NaprL, "Не е намерено счетоводно направление!", Reply());
+    if (!d)
         return;
-    }
-    std::string row;
-    if (!common::KartNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + Suffix(), code, row,
-                              true)) {
-        ReportOrCollect("Не е намерено счетоводно направление!");
-        NaprL.SetCaption("");
-        Napr.Clear();
-        Napr.SetFocus();
-        return;
-    }
-    NaprL.SetCaption(common::LookupToken(row, 2));
-    GSmetka = common::LookupToken(row, 0);
-    GVari = common::LookupToken(row, 1);
+    GSmetka = d->Account;
+    GVari = d->Scheme;
     ResolveSalesPosting();
     if (!common::TrimmedText(edID).empty() && btnnew.Enabled() && Visible())
         btnnew.SetFocus();
@@ -354,21 +283,11 @@ void TFAFakt::EdBtnClick() {
 }
 
 void TFAFakt::delBtnClick() {
-    if (LineCount() == 0) {
-        ReportOrCollect("Няма данни за изтриване!");
-        return;
-    }
-    if (!Confirmed("Сигурни ли сте, че желаете изтриване?"))
-        return;
-    if (TempCDS->FieldByName("Sign").AsInteger() == kProtocolLine)
-        ForProt(&delBtn);
-    TempCDS->Delete();
+    DeleteCurrentLine(*this, [this](const std::string& text) { ReportOrCollect(text); });
 }
 
 void TFAFakt::Button1Click() {
-    if (LineCount() > 0 && !Confirmed("Сигурни ли сте, че желаете изход?"))
-        return;
-    Close();
+    CloseAfterQuestion(*this);
 }
 
 // ---- Commands ------------------------------------------------------------------------------

@@ -5,11 +5,7 @@
 #include <string>
 
 #include "common/ClientSession.h"
-#include "common/LineKindMenu.h"
 #include "common/Settings.h"
-#include "documents/DocumentServices.h"
-#include "documents/ExtractedDocuments.h"
-#include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -118,56 +114,14 @@ void TFAFaktAkciz::AddExciseGoodsLines(int kind) {
 }
 
 void TFAFaktAkciz::btnnewClick() {
-    if (!TempCDS)
-        return;
-    for (;;) {
-        const int kind =
-            common::ChooseLineKind(true, true, true, true, false, true, true, "", false, "", this);
-        switch (kind) {
-        case common::lkMaterials:
-        case common::lkGoods:
-        case common::lkProducts:
-            AddExciseGoodsLines(kind);
-            break;
-        case common::lkFixedAssets:
-            lines::FixedAssetLine(*this, true);
-            break;
-        case common::lkServices:
-            lines::AddServiceLines(*this);
-            break;
-        case common::lkFreeText:
-            lines::FreeTextLine(*this, true);
-            break;
-        default:
-            // "Изход", or a kind this menu does not offer.
-            return;
-        }
-    }
+    lines::ChooseAndEnterLines(*this, "", true, [this](int kind) { AddExciseGoodsLines(kind); });
 }
 
 void TFAFaktAkciz::EdBtnClick() {
-    if (LineCount() == 0)
-        return;
-    bool changed = false;
-    switch (const int wath = TempCDS->FieldByName("Wath").AsInteger()) {
-    case 200:
-    case 205:
-    case 210:
-        changed = documents::EditExciseGoodsLine(
-            lines::GoodsRequest(*this, wath, kDocType, kGoodsSign, true, false));
-        break;
-    case 215:
-        changed = lines::FixedAssetLine(*this, false);
-        break;
-    case 300:
-        changed = lines::EditServiceLine(*this);
-        break;
-    case 400:
-        changed = lines::FreeTextLine(*this, false);
-        break;
-    default:
-        return;
-    }
+    const bool changed = lines::CorrectLine(*this, true, [this](int kind) {
+        return documents::EditExciseGoodsLine(
+            lines::GoodsRequest(*this, kind, kDocType, kGoodsSign, true, false));
+    });
     if (changed) {
         CalcSum(false);
         RecountExcise();
@@ -175,14 +129,11 @@ void TFAFaktAkciz::EdBtnClick() {
 }
 
 void TFAFaktAkciz::btnStornoClick() {
-    documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(kDocType);
 }
 
 void TFAFaktAkciz::IzvlBitBtnClick() {
-    if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(kDocType, 0, 0, "", "", "");
-    else
-        documents::ShowExtractDocument(kDocType, 0, 0, "", "", "");
+    ExtractDocumentOfType(kDocType);
 }
 
 void RegisterExciseInvoiceWindow() {

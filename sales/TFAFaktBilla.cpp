@@ -5,11 +5,7 @@
 #include <string>
 
 #include "common/DateTexts.h"
-#include "common/LineKindMenu.h"
 #include "common/Settings.h"
-#include "documents/DocumentServices.h"
-#include "documents/ExtractedDocuments.h"
-#include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
@@ -121,62 +117,23 @@ bool TFAFaktBilla::EditBillaGoodsLine(int kind, int docType) {
 }
 
 void TFAFaktBilla::btnnewClick() {
-    if (!TempCDS)
-        return;
-    for (;;) {
-        const int kind = common::ChooseLineKind(true, true, true, false, false, true, true,
-                                                "Продажба...", false, "", this);
-        switch (kind) {
-        case common::lkMaterials:
-        case common::lkGoods:
-        case common::lkProducts:
-            AddBillaGoodsLines(kind, TFAFakt::kDocType, false);
-            break;
-        case common::lkServices:
-            lines::AddServiceLines(*this);
-            break;
-        case common::lkFreeText:
-            lines::FreeTextLine(*this, true);
-            break;
-        default:
-            // "Изход", or a kind this menu does not offer.
-            return;
-        }
-    }
+    lines::ChooseAndEnterLines(*this, "Продажба...", false, [this](int kind) {
+        AddBillaGoodsLines(kind, TFAFakt::kDocType, false);
+    });
 }
 
 void TFAFaktBilla::EdBtnClick() {
-    if (LineCount() == 0)
-        return;
-    bool changed = false;
-    switch (const int wath = TempCDS->FieldByName("Wath").AsInteger()) {
-    case 200:
-    case 205:
-    case 210:
-        changed = EditBillaGoodsLine(wath, TFAFakt::kDocType);
-        break;
-    case 300:
-        changed = lines::EditServiceLine(*this);
-        break;
-    case 400:
-        changed = lines::FreeTextLine(*this, false);
-        break;
-    default:
-        return;
-    }
-    if (changed)
+    if (lines::CorrectLine(
+            *this, false, [this](int kind) { return EditBillaGoodsLine(kind, TFAFakt::kDocType); }))
         CalcSum(false);
 }
 
 void TFAFaktBilla::btnStornoClick() {
-    documents::StornoDocument(kDocType, false, 0, 0, 0, 0, core::DateTime());
+    ReverseDocumentOfType(kDocType);
 }
 
 void TFAFaktBilla::IzvlBitBtnClick() {
-    if (documents::Services().ShowExtractDocument)
-        documents::Services().ShowExtractDocument(kDocType, 0, 0, "", "", "");
-    else
-        documents::ShowExtractDocument(kDocType, 0, 0, "", "", "");
+    ExtractDocumentOfType(kDocType);
 }
 
 void RegisterBillaInvoiceWindow() {

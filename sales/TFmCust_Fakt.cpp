@@ -63,10 +63,6 @@ constexpr int kProforma = 728;
 constexpr int kConsignedGoods = 9712;
 constexpr int kReopenMessage = 2015;
 
-std::string Suffix() {
-    return common::CurrentSession().LanguageSuffix;
-}
-
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
@@ -151,16 +147,7 @@ void TFmCust_Fakt::Timer1Timer() {
 }
 
 void TFmCust_Fakt::SpeedButton3Click() {
-    std::string firm = common::FirmText("f_name");
-    std::string bank = Dost_bank, account = Dost_bankA, mol = Dost_Mol, vatBank = DDSBank,
-                vatAccount = DDSSM;
-    if (!common::ShowFirmBankInfo(firm, bank, account, mol, vatBank, vatAccount))
-        return;
-    Dost_bank = bank;
-    Dost_bankA = account;
-    Dost_Mol = mol;
-    DDSBank = vatBank;
-    DDSSM = vatAccount;
+    TakeSupplierBankDetails(*this);
 }
 
 std::string TFmCust_Fakt::CounterTable() const {
@@ -185,43 +172,22 @@ void TFmCust_Fakt::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (SilentMode || Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text, bool plain) {
-        if (plain)
-            ui::ShowPlainMessage(text);
-        else
-            Box(text);
-        c.SetFocus();
-        // Set after the focus move, whose own entry check starts from false.
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text, missing.Plain);
-        return;
-    }
-    const auto steps = HeaderEntrySteps(
-        *this, WidDoc, Napr,
-        {.KindText = "Липсва вид документ!", .DirectionText = "Липсва  счетоводно направление!"});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text, false);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, true,
+        [this] {
+            return HeaderEntrySteps(*this, WidDoc, Napr,
+                                    {.KindText = "Липсва вид документ!",
+                                     .DirectionText = "Липсва  счетоводно направление!"});
+        },
+        FocusingStop(*this, Box));
 }
 
 // ---- Header fields -------------------------------------------------------------------------
 
 void TFmCust_Fakt::SdelExit() {
     TFmCust_M::SdelExit();
-    if (common::TrimmedText(Sdel) == "2") {
-        edValuta.Clear();
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-    } else if (!common::TrimmedText(Sdel).empty()) {
-        edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        edValuta.SetEnabled(false);
-        TFmCust_M::edValutaExit();
-        LVal.SetEnabled(false);
-    }
+    if (!common::TrimmedText(Sdel).empty())
+        SetDealCurrency(*this, true);
     if (Tag() == kProforma) {
         edValuta.SetEnabled(true);
         LVal.SetEnabled(true);
@@ -250,50 +216,18 @@ void TFmCust_Fakt::ENDocExit() {
 
 void TFmCust_Fakt::WidDocExit() {
     const HandlerGuard running(inKindExit_);
-    if (running.Again())
+    if (running.Again() ||
+        !TakeDocumentKind(*this, WidDoc, VidDL, {Box, [](ui::Control& c) { c.SetFocus(); }},
+                          {.SayUnknown = ui::ShowPlainMessage}))
         return;
-    const std::string kind = common::TrimmedText(WidDoc);
-    if (kind.empty()) {
-        VidDL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!direction_parts::DocumentKindName(kind, name)) {
-        ui::ShowPlainMessage("Липсва ");
-        VidDL.SetCaption("");
-        WidDoc.Clear();
-        WidDoc.SetFocus();
-        return;
-    }
-    if (!direction_parts::KindFitsDeal(common::TrimmedText(Sdel), kind)) {
-        Box("Избрания вид документ е несъвместим с вида сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        WidDoc.SetFocus();
-        return;
-    }
-    VidDL.SetCaption(name);
     if (Visible())
         ENDoc.SetFocus();
 }
 
 void TFmCust_Fakt::WidDocDblClick() {
-    if (common::TrimmedText(Sdel).empty()) {
-        Box("Не е избран вид сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Sdel.SetFocus();
-        return;
-    }
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", "", 4,
-                         801, 810, "810. Видове първични документи",
-                         "Означение#70@Наименование#500", 320, res);
-    WidDoc.SetText(res);
-    if (res.empty())
-        VidDL.SetCaption("");
-    else
-        WidDocExit();
+    PickDocumentKind(
+        *this, WidDoc, VidDL, {Box, [](ui::Control& c) { c.SetFocus(); }}, [this] { WidDocExit(); },
+        {.OfDeal = false, .Columns = "Означение#70@Наименование#500", .NoChoiceEmpties = true});
 }
 
 void TFmCust_Fakt::WidDocKeyUp(int& key) {
@@ -307,24 +241,13 @@ void TFmCust_Fakt::NaprExit() {
     const HandlerGuard running(inDirectionExit_);
     if (running.Again())
         return;
-    const std::string code = common::TrimmedText(Napr);
-    if (code.empty()) {
-        NaprL.SetCaption("");
+    const auto d = ReadTypedDirection(Napr, NaprL, "Липсва  счетоводно направление!",
+                                      {Box, [](ui::Control& c) { c.SetFocus(); }});
+    if (!d)
         return;
-    }
-    std::string row;
-    if (!common::KartNoToName("FBDATA", "Napr_Prod", "Smetka,Vari,Text" + Suffix(), code, row,
-                              true)) {
-        Box("Липсва  счетоводно направление!");
-        NaprL.SetCaption("");
-        Napr.Clear();
-        Napr.SetFocus();
-        return;
-    }
-    NaprL.SetCaption(common::LookupToken(row, 2));
-    naprCode_ = code;
-    naprSmetka_ = core::Trim(common::LookupToken(row, 0));
-    naprVari_ = core::Trim(common::LookupToken(row, 1));
+    naprCode_ = common::TrimmedText(Napr);
+    naprSmetka_ = core::Trim(d->Account);
+    naprVari_ = core::Trim(d->Scheme);
     PreparePosting();
     if (btnnew.Enabled() && Visible())
         btnnew.SetFocus();

@@ -81,22 +81,11 @@ TFmCust_FaktNew::TFmCust_FaktNew(ui::Component* owner)
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    auto exit = [this](void (TFmCust_FaktNew::*handler)()) {
-        return [this, handler](ui::Component&) {
-            if (!moving_)
-                (this->*handler)();
-        };
-    };
-    WidDoc.OnExit = exit(&TFmCust_FaktNew::WidDocExit);
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = exit(&TFmCust_FaktNew::NaprExit);
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
-    ENDoc.OnExit = exit(&TFmCust_FaktNew::ENDocExit);
-    Memo1.OnExit = exit(&TFmCust_FaktNew::Memo1Exit);
-    Memo2.OnExit = exit(&TFmCust_FaktNew::Memo2Exit);
-    Memo3.OnExit = exit(&TFmCust_FaktNew::Memo3Exit);
+    BindKindAndDirection(*this);
+    Memo1.OnExit = [this](ui::Component&) { Memo1Exit(); };
+    Memo2.OnExit = [this](ui::Component&) { Memo2Exit(); };
+    Memo3.OnExit = [this](ui::Component&) { Memo3Exit(); };
+    quiet_.QuietExits({&WidDoc, &Napr, &ENDoc, &Memo1, &Memo2, &Memo3});
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -104,10 +93,7 @@ TFmCust_FaktNew::TFmCust_FaktNew(ui::Component* owner)
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ENDoc, &edValuta, &Sdel, &NachPl, &edprice, &WidDoc, &Napr, &Memo1, &Memo2, &Memo3,
              &btnnew, &EdBtn, &delBtn})
-        c->OnEnter = [this](ui::Component& s) {
-            if (!moving_)
-                globalenter(&s);
-        };
+        c->OnEnter = quiet_.Unless([this](ui::Component& s) { globalenter(&s); });
 }
 
 TFmCust_FaktNew::~TFmCust_FaktNew() = default;
@@ -156,20 +142,6 @@ void TFmCust_FaktNew::BuildControls() {
         c->SetTabOrder(order++);
 }
 
-void TFmCust_FaktNew::Move(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
-}
-
-CheckReply TFmCust_FaktNew::Reply() {
-    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
-            [this](ui::Control& c) { Move(c); }};
-}
-
 std::string TFmCust_FaktNew::TotalsMask() const {
     const std::string& m = common::CurrentSession().AmountMask;
     return m.empty() ? "#,##0.00" : m;
@@ -194,7 +166,7 @@ void TFmCust_FaktNew::FormCreate() {
 void TFmCust_FaktNew::FormShow() {
     TFmCust_M::FormShow();
     NEkrDoc = kScreenDocument;
-    Move(edID);
+    quiet_.Move(edID);
 }
 
 void TFmCust_FaktNew::FormClose(ui::CloseAction& action) {
@@ -208,8 +180,7 @@ void TFmCust_FaktNew::Timer1Timer() {
 }
 
 void TFmCust_FaktNew::SpeedButton3Click() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -218,63 +189,50 @@ void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text) {
-        ui::ShowPlainMessage(text);
-        Move(c);
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text);
-        return;
-    }
-    auto steps = HeaderEntrySteps(*this, WidDoc, Napr, kEntryRules);
-    steps.push_back(
-        {118, common::TrimmedText(Memo1).empty(), &Memo1, "Липсва обща стойност на сделката!"});
-    steps.push_back({119, common::TrimmedText(Memo2).empty(), &Memo2, "Липсва общо ДДС!"});
-    steps.push_back(
-        {120, common::TrimmedText(Memo3).empty(), &Memo3, "Липсва обща стойност с ДДС!"});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, true,
+        [this] {
+            auto steps = HeaderEntrySteps(*this, WidDoc, Napr, kEntryRules);
+            steps.push_back({118, common::TrimmedText(Memo1).empty(), &Memo1,
+                             "Липсва обща стойност на сделката!"});
+            steps.push_back({119, common::TrimmedText(Memo2).empty(), &Memo2, "Липсва общо ДДС!"});
+            steps.push_back(
+                {120, common::TrimmedText(Memo3).empty(), &Memo3, "Липсва обща стойност с ДДС!"});
+            return steps;
+        },
+        [this](ui::Control& c, const std::string& text, bool) {
+            ui::ShowPlainMessage(text);
+            quiet_.Move(c);
+            StopFL = true;
+        });
 }
 
 // ---- Header fields -------------------------------------------------------------------------
 
 void TFmCust_FaktNew::SdelExit() {
     TFmCust_M::SdelExit();
-    if (common::TrimmedText(Sdel) == "2") {
-        edValuta.Clear();
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-        return;
-    }
-    edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-    edValuta.SetEnabled(false);
-    LVal.SetEnabled(false);
-    TFmCust_M::edValutaExit();
+    SetDealCurrency(*this, true);
 }
 
 void TFmCust_FaktNew::ENDocExit() {
     if (common::TrimmedText(ENDoc).empty()) {
         Box("Трябва да въведете номер фактура за продажба!");
-        Move(ENDoc);
+        quiet_.Move(ENDoc);
         return;
     }
     NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер Фактура за продажба!",
-                 {Box, [this](ui::Control& c) { Move(c); }}, false);
+                 {Box, [this](ui::Control& c) { quiet_.Move(c); }}, false);
 }
 
 void TFmCust_FaktNew::WidDocExit() {
-    if (!TakeDocumentKind(*this, WidDoc, VidDL, Reply()))
+    if (!TakeDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_)))
         return;
     if (Visible())
-        Move(ENDoc);
+        quiet_.Move(ENDoc);
 }
 
 void TFmCust_FaktNew::WidDocDblClick() {
-    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktNew::WidDocKeyUp(int& key) {
@@ -283,11 +241,11 @@ void TFmCust_FaktNew::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktNew::NaprExit() {
-    if (!TakeDirection(*this, Napr, NaprL, Reply()))
+    if (!TakeDirection(*this, Napr, NaprL, PlainReply(quiet_)))
         return;
     dp::ResolveDirectionPosting(*this);
     if (Visible())
-        Move(Memo1);
+        quiet_.Move(Memo1);
 }
 
 void TFmCust_FaktNew::NaprDblClick() {
@@ -311,7 +269,7 @@ void TFmCust_FaktNew::Memo1Exit() {
         Memo1.Clear();
         Memo2.Clear();
         Memo3.Clear();
-        Move(Memo1);
+        quiet_.Move(Memo1);
         return;
     }
     const std::string mask = TotalsMask();
@@ -330,7 +288,7 @@ void TFmCust_FaktNew::Memo2Exit() {
     if (!Amount(Memo2.Text(), vat)) {
         ui::ShowPlainMessage(kBadNumber);
         Memo2.Clear();
-        Move(Memo2);
+        quiet_.Move(Memo2);
         return;
     }
     const std::string mask = TotalsMask();
@@ -350,12 +308,12 @@ void TFmCust_FaktNew::Memo3Exit() {
     if (!Amount(Memo3.Text(), v)) {
         ui::ShowPlainMessage(kBadNumber);
         Memo3.Clear();
-        Move(Memo3);
+        quiet_.Move(Memo3);
         return;
     }
     Memo3.SetText(core::FormatFloat(TotalsMask(), v));
     if (Visible())
-        Move(btnnew);
+        quiet_.Move(btnnew);
 }
 
 // ---- Lines ---------------------------------------------------------------------------------

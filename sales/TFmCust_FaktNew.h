@@ -67,12 +67,9 @@ private:
     void BuildControls();
     InvoiceLineKinds LineKinds();
     void DrawNumber();
-    // Focuses c without running the exits and entry checks of this window on the way.
-    void Move(ui::Control& c);
-    // Refusals as plain messages, the focus moved without the exits on the way.
-    CheckReply Reply();
     std::string TotalsMask() const;
-    bool moving_ = false;
+    // Focus moves that run none of the window's exits and entry checks on the way.
+    documents::QuietFocus quiet_;
     int topLeft_ = 125;
 };
 

@@ -71,19 +71,8 @@ TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
     BuildControls();
     Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    auto exit = [this](void (TFmCust_FaktPlus::*handler)()) {
-        return [this, handler](ui::Component&) {
-            if (!moving_)
-                (this->*handler)();
-        };
-    };
-    WidDoc.OnExit = exit(&TFmCust_FaktPlus::WidDocExit);
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = exit(&TFmCust_FaktPlus::NaprExit);
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
-    ENDoc.OnExit = exit(&TFmCust_FaktPlus::ENDocExit);
+    BindKindAndDirection(*this);
+    quiet_.QuietExits({&WidDoc, &Napr, &ENDoc});
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -92,10 +81,7 @@ TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
              &edBank, &edBankS,   &edpolu,  &edBULStat, &edPhon,  &edpoluPass, &edpoluAddr,
              &ENDoc,  &MaskEditd, &SrokPL,  &edValuta,  &SchDate, &Sdel,       &btnnew,
              &EdBtn,  &NachPl,    &edprice, &WidDoc,    &Napr,    &LVal,       &delBtn})
-        c->OnEnter = [this](ui::Component& s) {
-            if (!moving_)
-                globalenter(&s);
-        };
+        c->OnEnter = quiet_.Unless([this](ui::Component& s) { globalenter(&s); });
 }
 
 TFmCust_FaktPlus::~TFmCust_FaktPlus() = default;
@@ -127,20 +113,6 @@ void TFmCust_FaktPlus::BuildControls() {
              &SchDate, &Sdel, &WidDoc, &ENDoc, &MaskEditd, &SrokPL, &edValuta, &LVal, &NachPl,
              &edprice, &Napr, &AvansCh, &btnnew, &EdBtn, &delBtn})
         c->SetTabOrder(order++);
-}
-
-void TFmCust_FaktPlus::Move(ui::Control& c) {
-    if (!c.CanFocus())
-        return;
-    const bool was = moving_;
-    moving_ = true;
-    c.SetFocus();
-    moving_ = was;
-}
-
-CheckReply TFmCust_FaktPlus::Reply() {
-    return {[](const std::string& text) { ui::ShowPlainMessage(text); },
-            [this](ui::Control& c) { Move(c); }};
 }
 
 // ---- Creation and life ---------------------------------------------------------------------
@@ -196,8 +168,7 @@ void TFmCust_FaktPlus::Timer1Timer() {
 }
 
 void TFmCust_FaktPlus::SpeedButton3Click() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -206,43 +177,27 @@ void TFmCust_FaktPlus::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (Sender == nullptr)
         return;
-    const int T = Sender->Tag();
-    if (T < 104)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text) {
-        ui::ShowPlainMessage(text);
-        Move(c);
-        StopFL = true;
-    };
-    if (const auto missing = FirstMissingCustomerField(true); missing.Field) {
-        stop(*missing.Field, missing.Text);
-        return;
-    }
     // The payment way is checked with the currency, the direction from the line buttons on.
     const HeaderEntryRules rules{.DealText = "Липсва вид сделка!",
                                  .KindText = "Липсва вид документ!",
                                  .DirectionText = "Липсва  счетоводно направление!",
                                  .PaymentFrom = 114,
                                  .DirectionFrom = 116};
-    const auto steps = HeaderEntrySteps(*this, WidDoc, Napr, rules);
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(T, steps))
-        stop(*step->Field, step->Text);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 104, true,
+        [this, &rules] { return HeaderEntrySteps(*this, WidDoc, Napr, rules); },
+        [this](ui::Control& c, const std::string& text, bool) {
+            ui::ShowPlainMessage(text);
+            quiet_.Move(c);
+            StopFL = true;
+        });
 }
 
 // ---- Header fields -------------------------------------------------------------------------
 
 void TFmCust_FaktPlus::SdelExit() {
     TFmCust_M::SdelExit();
-    if (common::TrimmedText(Sdel) == "2") {
-        edValuta.Clear();
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-        return;
-    }
-    edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-    TFmCust_M::edValutaExit();
-    edValuta.SetEnabled(false);
-    LVal.SetEnabled(false);
+    SetDealCurrency(*this, false);
 }
 
 void TFmCust_FaktPlus::ENDocExit() {
@@ -252,16 +207,16 @@ void TFmCust_FaktPlus::ENDocExit() {
                  {[](const std::string& text) {
                       ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
                   },
-                  [this](ui::Control& c) { Move(c); }},
+                  [this](ui::Control& c) { quiet_.Move(c); }},
                  true);
 }
 
 void TFmCust_FaktPlus::WidDocExit() {
-    TakeDocumentKind(*this, WidDoc, VidDL, Reply());
+    TakeDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_));
 }
 
 void TFmCust_FaktPlus::WidDocDblClick() {
-    PickDocumentKindOfDeal(*this, WidDoc, VidDL, Reply(), [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_), [this] { WidDocExit(); });
 }
 
 void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
@@ -270,7 +225,7 @@ void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
 }
 
 void TFmCust_FaktPlus::NaprExit() {
-    if (TakeDirection(*this, Napr, NaprL, Reply()))
+    if (TakeDirection(*this, Napr, NaprL, PlainReply(quiet_)))
         PreparePosting();
 }
 

@@ -73,10 +73,8 @@ private:
     void BuildControls();
     documents::GoodsLine9721Request GoodsLine(int kind);
     InvoiceLineKinds LineKinds();
-    void Move(ui::Control& c);
-    // Refusals as plain messages, the focus moved without the exits on the way.
-    CheckReply Reply();
-    bool moving_ = false;
+    // Focus moves that run none of the window's exits and entry checks on the way.
+    documents::QuietFocus quiet_;
     int topLeft_ = 125;
 };
 

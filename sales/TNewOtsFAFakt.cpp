@@ -50,22 +50,6 @@ void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
 }
 
-std::string Suffix() {
-    return common::CurrentSession().LanguageSuffix;
-}
-
-std::string Part(const std::string& joined, std::size_t i) {
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < i; ++k) {
-        start = joined.find('\0', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const auto end = joined.find('\0', start);
-    return joined.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 // A literal of the pick list's own filter language.
 std::string QuotedLiteral(const std::string& value) {
     std::string quoted = "'";
@@ -77,29 +61,10 @@ std::string QuotedLiteral(const std::string& value) {
     return quoted + "'";
 }
 
-bool TextAsBool(const std::string& s) {
-    const std::string t = core::UpperCase(core::Trim(s));
-    return t == "TRUE" || t == "1" || t == "T";
-}
-
 // The note kinds: the number of the invoice referred to is asked.
 bool IsNoteKind(int kind) {
     return kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 12 || kind == 13;
 }
-
-// Raises the program-wide consignment flag for its lifetime.
-class ConsiEntry {
-public:
-    ConsiEntry() : old_(common::CurrentSession().ConsiEntryFL) {
-        common::CurrentSession().ConsiEntryFL = true;
-    }
-    ~ConsiEntry() { common::CurrentSession().ConsiEntryFL = old_; }
-    ConsiEntry(const ConsiEntry&) = delete;
-    ConsiEntry& operator=(const ConsiEntry&) = delete;
-
-private:
-    bool old_;
-};
 
 } // namespace
 
@@ -281,19 +246,7 @@ void TNewOtsFAFakt::FormCreate() {
     TopLabel.SetCaption(common::FirmText("f_name"));
     if (core::Trim(common::GetNastr(1, 703, 789, 555)) == "3")
         PBtn.SetVisible(true);
-    if (common::CurrentSession().Nastr_1_703_789_723) {
-        ColPn.SetVisible(true);
-        Cnt1.SetVisible(true);
-        Cnt2.SetVisible(true);
-        // The customer "0" is found by no click handler of the counters.
-        edID.SetText("0");
-        const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
-        if (active == "0")
-            Cnt1.SetChecked(true);
-        else if (active == "1")
-            Cnt2.SetChecked(true);
-        edID.Clear();
-    }
+    ShowNumberCounters(*this, ColPn, Cnt1, Cnt2);
     if (common::ReadBoolSetting(1, 703, 789, 4011)) {
         YOSKFlag = true;
         if (ui::Form* main = ui::App().MainForm())
@@ -343,8 +296,7 @@ void TNewOtsFAFakt::Timer1Timer() {
 }
 
 void TNewOtsFAFakt::zaDostClick() {
-    std::string firm = common::FirmText("f_name");
-    common::ShowFirmBankInfo(firm, Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM);
+    TakeSupplierBankDetails(*this);
 }
 
 // ---- Document kind and deal type ----------------------------------------------------------
@@ -431,22 +383,20 @@ void TNewOtsFAFakt::WidDocExit() {
 }
 
 void TNewOtsFAFakt::WidDocDblClick() {
-    if (common::TrimmedText(Sdel).empty()) {
-        ShowMessage789("Не е избран вид сделка!");
-        WidDoc.Clear();
-        VidDL.SetCaption("");
-        Sdel.SetFocus();
-        return;
-    }
-    std::string filter;
+    DocumentKindList list{.OfDeal = false,
+                          .Group = 0,
+                          .Menu = 0,
+                          .Feature = 0,
+                          .Columns = "Шифър/Код#80@Наименование#320@Съкращение#80",
+                          .Width = 0};
     const std::string regime = common::TrimmedText(DDSRejimEd);
     if (DDSRejimEd.Visible() && !regime.empty())
-        filter = "D.DDSRejim=" + QuotedLiteral(regime);
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + Suffix(), "", "", filter, 0,
-                         0, 0, "810. Видове първични документи",
-                         "Шифър/Код#80@Наименование#320@Съкращение#80", 0, res);
-    TakeChoice(res, WidDoc, &VidDL, [this] { WidDocExit(); });
+        list.Filter = "D.DDSRejim=" + QuotedLiteral(regime);
+    PickDocumentKind(
+        *this, WidDoc, VidDL,
+        {[this](const std::string& text) { ShowMessage789(text); },
+         [](ui::Control& c) { c.SetFocus(); }},
+        [this] { WidDocExit(); }, list);
 }
 
 void TNewOtsFAFakt::WidDocKeyUp(int& key) {
@@ -481,26 +431,7 @@ void TNewOtsFAFakt::SdelExit() {
         StopFL = true;
         return;
     }
-    Fl_DDS = TextAsBool(Part(found, 0));
-    const bool currencyAllowed = TextAsBool(Part(found, 1));
-    std::string name;
-    common::KartNoToName("FBDATA", "DDS_SDELKI", "SDELKA" + Suffix(), deal, name, true);
-    SdelL.SetCaption(name);
-    if (deal != "1" && currencyAllowed) {
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-        return;
-    }
-    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
-    if (!DateEmpty(SchDate) && sch && sch->value < core::EncodeDate(2007, 1, 1).value) {
-        edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        edValuta.SetEnabled(false);
-        LVal.SetEnabled(false);
-        edValutaExit();
-    } else {
-        edValuta.SetEnabled(true);
-        LVal.SetEnabled(true);
-    }
+    TakeDealRow(deal, found);
 }
 
 // ---- Customer and header fields ----------------------------------------------------------
@@ -634,25 +565,21 @@ void TNewOtsFAFakt::globalenter(ui::Component* Sender) {
     StopFL = false;
     if (SilentMode || Sender == nullptr)
         return;
-    const int S = Sender->Tag();
-    if (S < 106)
-        return;
-    auto stop = [this](ui::Control& c, const std::string& text, bool form) {
-        StopFL = true;
-        if (form)
-            ShowMessage789(text);
-        else
-            ui::ShowPlainMessage(text);
-        c.SetFocus();
-    };
-    if (const auto missing = FirstMissingCustomerField(false); missing.Field) {
-        stop(*missing.Field, missing.Text, !missing.Plain);
-        return;
-    }
-    const auto steps = HeaderEntrySteps(
-        *this, WidDoc, Napr, {.Blank = DateEmpty, .PriceList = ForcePriceLst ? &edprice : nullptr});
-    if (const HeaderEntryStep* step = FirstMissingHeaderStep(S, steps))
-        stop(*step->Field, step->Text, true);
+    StopAtFirstMissingEntry(
+        *this, Sender->Tag(), 106, false,
+        [this] {
+            return HeaderEntrySteps(
+                *this, WidDoc, Napr,
+                {.Blank = DateEmpty, .PriceList = ForcePriceLst ? &edprice : nullptr});
+        },
+        [this](ui::Control& c, const std::string& text, bool plain) {
+            StopFL = true;
+            if (plain)
+                ui::ShowPlainMessage(text);
+            else
+                ShowMessage789(text);
+            c.SetFocus();
+        });
 }
 
 void TNewOtsFAFakt::SchDateEnter() {
@@ -697,26 +624,10 @@ void TNewOtsFAFakt::TakeLastLineDefaults() {
     defVatColumn_ = TempCDS->FieldByName("DDSOsnovanie").AsString();
 }
 
-namespace {
-
-double RateOf(const ui::Edit& e) {
-    const double r = core::ParseAmount(core::Trim(e.Text()));
-    return r == core::kNotANumber || !std::isfinite(r) || r <= 0 ? 1 : r;
-}
-
-} // namespace
-
-documents::GoodsLineRequest TNewOtsFAFakt::InvoiceGoodsLine(int kind) {
-    documents::GoodsLineRequest r = SalesGoodsLine(*this, kind, kDocType, 22);
-    r.Contract = ContractNom;
-    r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-    return r;
-}
-
 void TNewOtsFAFakt::AddGoodsLines(int kind) {
     auto request = [this, kind] {
-        documents::GoodsLineRequest r = InvoiceGoodsLine(kind);
-        r.Rate = RateOf(LVal);
+        documents::GoodsLineRequest r = ContractGoodsLine(*this, kind, kDocType, intrastatfl);
+        r.Rate = TypedRate(*this);
         r.DefaultVatColumn = defVatColumn_;
         r.DefaultVatPercent = defVatPercent_;
         r.Warehouse = defWarehouse_;
@@ -755,7 +666,7 @@ void TNewOtsFAFakt::SellWholeStock(int kind) {
             if (common::KartNoToName("FBDATA", "Mat", "PrDDS", mat, prc, true))
                 percent = core::ParseAmountDef(prc, percent);
         }
-        documents::GoodsLineRequest r = InvoiceGoodsLine(kind);
+        documents::GoodsLineRequest r = ContractGoodsLine(*this, kind, kDocType, intrastatfl);
         r.PriceList = SALLPrice;
         r.Currency.clear();
         r.DefaultVatColumn = defVatColumn_;
@@ -771,37 +682,18 @@ void TNewOtsFAFakt::SellWholeStock(int kind) {
 }
 
 void TNewOtsFAFakt::AddConsignmentLines(int kind) {
-    if (kind == 220 && core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
-        documents::GoodsLineRequest r = SalesGoodsLine(*this, 900, kDocType, 22);
-        r.HideAveragePrice = false; // the window's flag is not passed for goods by protocol
-        r.Rate = RateOf(LVal);
-        r.Warehouse = ConsigneeAnalytic(*this);
-        while (documents::CallEditSalesGoodsLine(r)) {
-        }
-        return;
-    }
     if (kind == 220) {
-        const documents::ConsignmentLineRequest r = ConsigneeLine(*this, kDocType);
-        while (documents::EditConsignmentProtocolLine(r)) {
-        }
+        AddGoodsByProtocol(*this, kDocType, ConsigneeAnalytic(*this));
         return;
     }
     Prot_Fl = true;
-    const documents::ConsignmentLineRequest r = ConsignmentLine(*this, kDocType, 9751, 55);
-    for (;;) {
-        const ConsiEntry raised;
-        if (!documents::EditConsignmentProtocolLine(r))
-            break;
-    }
+    AddConsignedGoodsLines(*this, kDocType);
 }
 
 void TNewOtsFAFakt::AddServiceLines(bool& endLoop) {
     for (;;) {
-        documents::ServiceLineRequest r = ServiceLine(*this, 23);
-        r.PriceList = common::TrimmedText(edprice);
-        r.Customer = common::TrimmedText(edID);
+        documents::ServiceLineRequest r = ContractServiceLine(*this, 23);
         r.DefaultVatColumn = defVatColumn_;
-        r.Contract = ContractNom;
         if (!documents::EditServiceLine(r))
             return;
         TakeLastLineDefaults();
@@ -878,8 +770,8 @@ void TNewOtsFAFakt::EdBtnClick() {
     case 200:
     case 205:
     case 210: {
-        documents::GoodsLineRequest r = InvoiceGoodsLine(wath);
-        r.Rate = RateOf(LVal);
+        documents::GoodsLineRequest r = ContractGoodsLine(*this, wath, kDocType, intrastatfl);
+        r.Rate = TypedRate(*this);
         r.DefaultVatColumn = DefaultVatColumn();
         r.Append = false;
         if (!documents::CallEditInvoiceGoodsLine(r) && common::ReadBoolSetting(1, 703, 789, 612) &&
@@ -894,11 +786,8 @@ void TNewOtsFAFakt::EdBtnClick() {
         break;
     }
     case 300: {
-        documents::ServiceLineRequest r = ServiceLine(*this, 23);
+        documents::ServiceLineRequest r = ContractServiceLine(*this, 23);
         r.Append = false;
-        r.PriceList = common::TrimmedText(edprice);
-        r.Customer = common::TrimmedText(edID);
-        r.Contract = ContractNom;
         documents::EditServiceLine(r);
         break;
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/StringList.h"
 #include "platform/ui/Timer.h"
+#include "sales/DiscountGroups.h"
 #include "sales/InvoiceFieldContext.h"
 
 namespace documents {
@@ -226,21 +227,16 @@ private:
 
     void BuildInvoiceControls();
     // The discount groups, read when the panel first needs them; the current one by index.
-    std::vector<std::pair<std::string, std::string>> discountGroups_;
-    int discountGroup_ = -1;
-    bool discountGroupsRead_ = false;
+    DiscountGroups groups_{GrEdit, [this](const std::string& text) { GrpText.SetText(text); }};
     bool inKlOtsExit_ = false;
     bool inKindGuard_ = false;
     bool inTruckExit_ = false;
     void ShowTruckName();
     void BindInvoiceKeys();
     void BuildDiscountPanel();
-    void ReadDiscountGroups();
-    void ShowDiscountGroup(int index);
     void EnableDiscountGroups(bool on);
     // The special scheme's panel shows only while no other discount is chosen.
     void ApplyDiscountPanelRule(bool withNoYOSK);
-    documents::GoodsLineRequest InvoiceGoodsLine(int kind);
     void AddGoodsLines(int kind);
     void SellWholeStock(int kind);
     void AddConsignmentLines(int kind);

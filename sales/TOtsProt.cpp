@@ -19,6 +19,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/ProformaHooks.h"
 #include "sales/posting/ProtocolPosting.h"
 #include "sales/posting/ProtocolRowViews.h"
@@ -27,20 +28,6 @@ namespace sales {
 
 namespace ots_prot {
 namespace {
-
-// Raises the program-wide consignment-entry flag for one call of the protocol-line dialog.
-class ConsignmentEntry {
-public:
-    ConsignmentEntry() : old_(common::CurrentSession().ConsiEntryFL) {
-        common::CurrentSession().ConsiEntryFL = true;
-    }
-    ~ConsignmentEntry() { common::CurrentSession().ConsiEntryFL = old_; }
-    ConsignmentEntry(const ConsignmentEntry&) = delete;
-    ConsignmentEntry& operator=(const ConsignmentEntry&) = delete;
-
-private:
-    bool old_;
-};
 
 // The marker of the per-customer-and-goods-group scheme: negative, and not zero.
 constexpr double kGoodsGroupsMarker = -1e-11;
@@ -182,12 +169,8 @@ void TOtsProt::AddConsignmentLines() {
     r.Lines = TempCDS.get();
     r.Sign = protocol_rows::kFromProtocol;
     r.Date = AccountingDate();
-    for (;;) {
-        const ots_prot::ConsignmentEntry raised;
-        if (!documents::EditConsignmentProtocolLine(r))
-            return;
+    while (EditConsignedGoodsLine(r))
         TempCDS->Last();
-    }
 }
 
 // ---- Discount scheme -----------------------------------------------------------------------

@@ -231,15 +231,9 @@ void TProforma::BindProformaEvents() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &ENDoc, &edValuta, &Sdel, &btnnew, &EdBtn, &NachPl, &edprice, &WidDoc, &Napr, &delBtn})
         c->OnEnter = [this](ui::Component& s) { globalenter(&s); };
-    WidDoc.OnExit = [this](ui::Component&) { WidDocExit(); };
-    WidDoc.OnDblClick = [this](ui::Component&) { WidDocDblClick(); };
-    WidDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { WidDocKeyUp(key); };
-    Napr.OnExit = [this](ui::Component&) { NaprExit(); };
-    Napr.OnDblClick = [this](ui::Component&) { NaprDblClick(); };
-    Napr.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NaprKeyUp(key); };
+    BindKindAndDirection(*this);
     Sdel.OnChange = [this](ui::Component&) { SdelChange(); };
     DataDanS.OnExit = [this](ui::Component&) { SrokPLExit(); };
-    ENDoc.OnExit = [this](ui::Component&) { ENDocExit(); };
     ENDoc.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { ENDocKeyUp(key); };
     ENDoc.OnDblClick = [this](ui::Component&) { ENDocDblClick(); };
     Cnt1.OnClick = [this](ui::Component&) { Cnt1Click(); };
@@ -305,19 +299,7 @@ void TProforma::FormCreate() {
     SLErr.Clear();
     TopLabel.SetCaption(common::FirmText("f_name"));
     Timer1.SetEnabled(true);
-    if (common::CurrentSession().Nastr_1_703_789_723) {
-        ColPn.SetVisible(true);
-        Cnt1.SetVisible(true);
-        Cnt2.SetVisible(true);
-        // The customer "0" is passed over by the customer exit that a counter's click runs.
-        edID.SetText("0");
-        const std::string active = core::Trim(common::GetNastr(1, 703, 789, 77));
-        if (active == "0")
-            Cnt1.SetChecked(true);
-        else if (active == "1")
-            Cnt2.SetChecked(true);
-        edID.Clear();
-    }
+    ShowNumberCounters(*this, ColPn, Cnt1, Cnt2);
 }
 
 void TProforma::ApplyKindCaptions() {
@@ -645,19 +627,11 @@ void TProforma::WidDocExit() {
 }
 
 void TProforma::WidDocDblClick() {
-    const std::string deal = common::TrimmedText(Sdel);
-    if (deal.empty()) {
-        ReportOrCollect("Не е избран вид сделка!");
-        Focus(Sdel);
-        return;
-    }
-    if (common::CheckValueType(deal, 'I', false))
-        return;
-    std::string res;
-    common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD" + LangSuffix(), "Sdelki_Fakt",
-                         "VidDoc", "D1.Sdelki=" + std::to_string(core::StrToInt(deal)), 4, 801, 810,
-                         "810. Видове първични документи", "", 0, res);
-    TakeChoice(res, WidDoc, nullptr, [this] { WidDocExit(); });
+    PickDocumentKind(*this, WidDoc, VidDL,
+                     {[this](const std::string& text) { ReportOrCollect(text); },
+                      [this](ui::Control& c) { Focus(c); }},
+                     [this] { WidDocExit(); },
+                     {.Width = 0, .RefusalEmpties = false, .NoChoiceClearsName = false});
 }
 
 void TProforma::WidDocKeyUp(int& key) {
@@ -802,42 +776,23 @@ void TProforma::LValExit() {
 
 void TProforma::edpriceExit() {
     const HandlerGuard running(inPriceExit_);
-    if (running.Again())
-        return;
-    const std::string code = common::TrimmedText(edprice);
-    if (code.empty()) {
-        PriceL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "Prices", "Text" + LangSuffix(), code, name, true)) {
-        ReportOrCollect("Липсва такъв вид цена!");
-        edprice.Clear();
-        PriceL.SetCaption("");
-        Focus(edprice);
-        return;
-    }
-    PriceL.SetCaption(name);
+    if (!running.Again())
+        TakeCatalogueCode(
+            edprice, PriceL, "Prices", "Липсва такъв вид цена!",
+            [this](const std::string& text) { ReportOrCollect(text); },
+            [this](ui::Control& c) { Focus(c); });
 }
 
 void TProforma::NachPlExit() {
     const HandlerGuard running(inPaymentExit_);
     if (running.Again())
         return;
+    if (!TakeCatalogueCode(
+            NachPl, NachPlL, "NachPl", "Липсва начин на плащане!",
+            [this](const std::string& text) { ReportOrCollect(text); },
+            [this](ui::Control& c) { Focus(c); }))
+        return;
     const std::string code = common::TrimmedText(NachPl);
-    if (code.empty()) {
-        NachPlL.SetCaption("");
-        return;
-    }
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "NachPl", "Text" + LangSuffix(), code, name, true)) {
-        ReportOrCollect("Липсва начин на плащане!");
-        NachPlL.SetCaption("");
-        NachPl.Clear();
-        Focus(NachPl);
-        return;
-    }
-    NachPlL.SetCaption(name);
     // The payment way's own direction; a failed look-up leaves the direction alone.
     try {
         std::string direction;

@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/StringList.h"
 #include "platform/ui/Timer.h"
+#include "sales/DiscountGroups.h"
 
 namespace sales {
 
@@ -232,11 +233,7 @@ private:
     void AddConsignmentProtocolLines();
     void AddServiceLines(const std::string& vatColumn);
     void EnableDiscountGroups(bool on);
-    void ReadDiscountGroups();
-    void ShowDiscountGroup(int index);
-    bool discountGroupsRead_ = false;
-    std::vector<std::pair<std::string, std::string>> discountGroups_;
-    int discountGroup_ = 0;
+    DiscountGroups groups_{GrEdit, [this](const std::string& text) { GrText.SetCaption(text); }};
 };
 
 // Registers the window as the target of the feature table's rows.

@@ -350,15 +350,9 @@ void TProforma::SchDateExit() {
     const HandlerGuard running(inAccountingDateExit_);
     if (running.Again() || StopFL || BlankDate(SchDate) || SilentMode)
         return;
-    const std::string dateText = core::Trim(SchDate.Text());
-    int period = 0;
-    if (!common::CheckAccountingPeriod(dateText, period,
-                                       common::ReadBoolSetting(4, 802, 880, 501))) {
-        SchDate.Clear();
-        SchDate.SetFocus();
+    if (!TakeAccountingPeriod(*this, BlankDate, common::ReadBoolSetting(4, 802, 880, 501)))
         return;
-    }
-    Period = period;
+    const std::string dateText = core::Trim(SchDate.Text());
     const auto date = core::TryStrToDate(dateText);
     if (!date)
         return;

@@ -35,6 +35,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceHeaderChecks.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
 #include "sales/ProformaHooks.h"
 #include "sales/ProformaRules.h"
@@ -46,41 +48,6 @@ namespace {
 
 // The discount of "Отстъпки по клиенти и групи стоки": on, but not 0.
 constexpr double kPfGroupsDiscount = -1e-9;
-
-std::string PfTrimmed(const ui::Edit& e) {
-    return core::Trim(e.Text());
-}
-
-core::DateTime PfDateOrToday(const ui::MaskEdit& e) {
-    if (const auto d = core::TryStrToDate(core::Trim(e.Text())))
-        return *d;
-    return core::Date();
-}
-
-double PfRateOf(const ui::Edit& e) {
-    const double r = core::ParseAmount(core::Trim(e.Text()));
-    return r == core::kNotANumber || !std::isfinite(r) || r <= 0 ? 1 : r;
-}
-
-// Raises the program-wide consignment-entry flag for its lifetime.
-class PfConsignmentEntry {
-public:
-    PfConsignmentEntry() : old_(common::CurrentSession().ConsiEntryFL) {
-        common::CurrentSession().ConsiEntryFL = true;
-    }
-    ~PfConsignmentEntry() { common::CurrentSession().ConsiEntryFL = old_; }
-    PfConsignmentEntry(const PfConsignmentEntry&) = delete;
-    PfConsignmentEntry& operator=(const PfConsignmentEntry&) = delete;
-
-private:
-    bool old_;
-};
-
-// A discount group code as a number; an empty or unreadable code is none.
-double PfGroupValue(const std::string& code) {
-    const auto v = core::TryStrToFloat(core::Trim(code));
-    return v && std::isfinite(*v) ? *v : 0;
-}
 
 void PfWarn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
@@ -99,24 +66,11 @@ void TProforma::AddGoodsLines(int kind, const std::string& vatColumn) {
     std::string warehouse, column = vatColumn;
     double percent = -1;
     for (;;) {
-        documents::GoodsLineRequest r;
-        r.PriceList = PfTrimmed(edprice);
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Contract = ContractNom;
-        r.Rate = PfRateOf(LVal);
+        documents::GoodsLineRequest r = ContractGoodsLine(*this, kind, Tag(), intrastatfl);
+        r.Rate = TypedRate(*this);
         r.DefaultVatColumn = column;
         r.DefaultVatPercent = percent;
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
         r.Warehouse = warehouse;
-        r.Kind = kind;
-        r.Customer = PfTrimmed(edID);
-        r.DocType = Tag();
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = PfDateOrToday(SchDate);
-        r.Owner = this;
         if (!documents::CallEditInvoiceGoodsLine(r))
             return;
         if (LineCount() > 0) {
@@ -128,48 +82,15 @@ void TProforma::AddGoodsLines(int kind, const std::string& vatColumn) {
 }
 
 void TProforma::AddConsignmentGoods() {
-    const std::string consignee = ConsigneeAnalyticOf(PfTrimmed(edID));
-    if (core::Trim(common::GetNastr(1, 971, 9711, 10)) == "True") {
-        documents::GoodsLineRequest r;
-        r.Mode = documents::GoodsLineMode::Sales;
-        r.PriceList = PfTrimmed(edprice);
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Rate = PfRateOf(LVal);
-        r.Warehouse = consignee;
-        r.Kind = 900;
-        r.Customer = PfTrimmed(edID);
-        r.DocType = Tag();
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.Date = PfDateOrToday(SchDate);
-        r.Owner = this;
-        while (documents::CallEditSalesGoodsLine(r)) {
-        }
-        return;
-    }
-    documents::ConsignmentLineRequest r;
-    r.PriceList = PfTrimmed(edprice);
-    r.Currency = PfTrimmed(edValuta);
-    r.Vat = Fl_DDS;
-    r.Date = PfDateOrToday(SchDate);
-    r.Lines = TempCDS.get();
-    r.DocType = Tag();
-    r.Customer = PfTrimmed(edID);
-    r.Kind = 900;
-    r.Sign = 22;
-    r.Warehouse = consignee;
-    while (documents::EditConsignmentProtocolLine(r)) {
-    }
+    AddGoodsByProtocol(*this, Tag(), ConsigneeAnalyticOf(common::TrimmedText(edID)));
 }
 
 void TProforma::AddConsignmentProtocolLines() {
     if (!Prot_Fl) {
         const auto& fill = common::RequireHook(GetProformaHooks().FillConsignmentProtocolTable,
                                                "FillConsignmentProtocolTable");
-        const core::DateTime date = PfDateOrToday(SchDate);
-        const auto parts = core::DecodeDate(date);
-        fill(PfTrimmed(edID), parts.year, parts.month, "", "", false);
+        const auto parts = core::DecodeDate(DateOrToday(SchDate));
+        fill(common::TrimmedText(edID), parts.year, parts.month, "", "", false);
         // An empty working copy of what this document takes from the protocols.
         std::unique_ptr<data::Table> taken;
         common::CreateTempTable(taken, "TempProt_Del", "ForValProt", false);
@@ -178,37 +99,14 @@ void TProforma::AddConsignmentProtocolLines() {
         taken->Close();
         Prot_Fl = true;
     }
-    documents::ConsignmentLineRequest r;
-    r.PriceList = PfTrimmed(edprice);
-    r.Currency = PfTrimmed(edValuta);
-    r.Vat = Fl_DDS;
-    r.Date = PfDateOrToday(SchDate);
-    r.Lines = TempCDS.get();
-    r.DocType = Tag();
-    r.Customer = PfTrimmed(edID);
-    r.Kind = 9751;
-    r.Sign = 55;
-    for (;;) {
-        const PfConsignmentEntry raised;
-        if (!documents::EditConsignmentProtocolLine(r))
-            return;
-    }
+    AddConsignedGoodsLines(*this, Tag());
 }
 
 void TProforma::AddServiceLines(const std::string& vatColumn) {
     std::string column = vatColumn;
     for (;;) {
-        documents::ServiceLineRequest r;
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 23;
-        r.Date = PfDateOrToday(SchDate);
-        r.Lines = TempCDS.get();
-        r.PriceList = PfTrimmed(edprice);
-        r.Customer = PfTrimmed(edID);
+        documents::ServiceLineRequest r = ContractServiceLine(*this, 23);
         r.DefaultVatColumn = column;
-        r.Contract = ContractNom;
-        r.Owner = this;
         if (!documents::EditServiceLine(r))
             return;
         if (LineCount() > 0)
@@ -218,7 +116,7 @@ void TProforma::AddServiceLines(const std::string& vatColumn) {
 
 void TProforma::btnnewClick() {
     TFmCust_M::btnnewClick();
-    common::CurrentSession().Posting.NewDocValue = PfTrimmed(ENDoc);
+    common::CurrentSession().Posting.NewDocValue = common::TrimmedText(ENDoc);
     if (!TempCDS)
         return;
     for (bool end = false; !end;) {
@@ -234,14 +132,7 @@ void TProforma::btnnewClick() {
             AddGoodsLines(kind, vatColumn);
             break;
         case common::lkFixedAssets: {
-            documents::FixedAssetLineRequest r;
-            r.Currency = PfTrimmed(edValuta);
-            r.Vat = Fl_DDS;
-            r.Sign = 27;
-            r.Date = PfDateOrToday(SchDate);
-            r.Lines = TempCDS.get();
-            r.DocType = Tag();
-            r.Kind = 215;
+            documents::FixedAssetLineRequest r = FixedAssetLine(*this, Tag());
             r.VatColumn = vatColumn;
             documents::EditFixedAssetLine(r);
             break;
@@ -257,7 +148,7 @@ void TProforma::btnnewClick() {
             AddServiceLines(vatColumn);
             break;
         case common::lkFreeText:
-            documents::EditFreeTextLine(24, *TempCDS, true, PfDateOrToday(MaskEditd), this);
+            documents::EditFreeTextLine(24, *TempCDS, true, DateOrToday(MaskEditd), this);
             break;
         default:
             end = true;
@@ -274,70 +165,32 @@ void TProforma::EdBtnClick() {
     case 200:
     case 205:
     case 210: {
-        documents::GoodsLineRequest r;
-        r.PriceList = PfTrimmed(edprice);
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Contract = ContractNom;
-        r.Rate = PfRateOf(LVal);
+        documents::GoodsLineRequest r = ContractGoodsLine(*this, wath, Tag(), intrastatfl);
+        r.Rate = TypedRate(*this);
         r.DefaultVatColumn = NewLineVatColumn();
-        r.HideAveragePrice = HideSrednaCenaZaStoki;
-        r.Kind = wath;
-        r.Customer = PfTrimmed(edID);
-        r.DocType = Tag();
-        r.Lines = TempCDS.get();
-        r.Sign = 22;
-        r.EntryMode = intrastatfl ? -2 : (UseCustPart ? -1 : 1);
-        r.Date = PfDateOrToday(SchDate);
         r.Append = false;
-        r.Owner = this;
         documents::CallEditInvoiceGoodsLine(r);
         break;
     }
     case 215: {
-        documents::FixedAssetLineRequest r;
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 27;
-        r.Date = PfDateOrToday(SchDate);
-        r.Lines = TempCDS.get();
-        r.DocType = Tag();
-        r.Kind = 215;
+        documents::FixedAssetLineRequest r = FixedAssetLine(*this, Tag());
         r.Append = false;
         documents::EditFixedAssetLine(r);
         break;
     }
     case 300: {
-        documents::ServiceLineRequest r;
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Sign = 23;
-        r.Date = PfDateOrToday(SchDate);
-        r.Lines = TempCDS.get();
+        documents::ServiceLineRequest r = ContractServiceLine(*this, 23);
         r.Append = false;
-        r.PriceList = PfTrimmed(edprice);
-        r.Customer = PfTrimmed(edID);
-        r.Contract = ContractNom;
-        r.Owner = this;
         documents::EditServiceLine(r);
         break;
     }
     case 400:
-        documents::EditFreeTextLine(24, *TempCDS, false, PfDateOrToday(MaskEditd), this);
+        documents::EditFreeTextLine(24, *TempCDS, false, DateOrToday(MaskEditd), this);
         break;
     case 900: {
-        documents::ConsignmentLineRequest r;
-        r.PriceList = PfTrimmed(edprice);
-        r.Currency = PfTrimmed(edValuta);
-        r.Vat = Fl_DDS;
-        r.Date = PfDateOrToday(SchDate);
-        r.Lines = TempCDS.get();
-        r.DocType = Tag();
-        r.Customer = PfTrimmed(edID);
-        r.Kind = 900;
-        r.Sign = 22;
+        documents::ConsignmentLineRequest r = ConsignmentLine(*this, Tag(), 900, 22);
         r.Append = false;
-        r.Warehouse = ConsigneeAnalyticOf(PfTrimmed(edID));
+        r.Warehouse = ConsigneeAnalyticOf(common::TrimmedText(edID));
         documents::EditConsignmentProtocolLine(r);
         break;
     }
@@ -370,20 +223,11 @@ void TProforma::IzvlBitBtnClick() {
 }
 
 void TProforma::zaDostClick() {
-    std::string firm = common::FirmText("f_name");
-    std::string bank = Dost_bank, account = Dost_bankA, mol = Dost_Mol;
-    std::string vatBank = DDSBank, vatAccount = DDSSM;
-    if (common::ShowFirmBankInfo(firm, bank, account, mol, vatBank, vatAccount)) {
-        Dost_bank = bank;
-        Dost_bankA = account;
-        Dost_Mol = mol;
-        DDSBank = vatBank;
-        DDSSM = vatAccount;
-    } else {
-        Dost_bank.clear();
-        Dost_bankA.clear();
-        Dost_Mol.clear();
-    }
+    if (TakeSupplierBankDetails(*this))
+        return;
+    Dost_bank.clear();
+    Dost_bankA.clear();
+    Dost_Mol.clear();
 }
 
 void TProforma::PBtnClick() {
@@ -420,7 +264,7 @@ void TProforma::IntraBtnClick() {
 }
 
 void TProforma::ImportBtnClick() {
-    if (PfTrimmed(edID).empty() || core::Trim(SchDate.Text()).empty() ||
+    if (common::TrimmedText(edID).empty() || core::Trim(SchDate.Text()).empty() ||
         !core::TryStrToDate(core::Trim(SchDate.Text()))) {
         PfWarn("Попълнете необходимите атрибути на документа!");
         return;
@@ -432,14 +276,15 @@ void TProforma::ImportBtnClick() {
     if (common::ReadBoolSetting(4, 702, 755, 100) &&
         core::Trim(common::GetNastr(4, 702, 755, 99)) == "3") {
         common::RequireHook(GetProformaHooks().ImportProformaRowsFromXls,
-                            "ImportProformaRowsFromXls")(PfTrimmed(edprice), currency, Fl_DDS, date,
-                                                         *TempCDS, Tag());
+                            "ImportProformaRowsFromXls")(common::TrimmedText(edprice), currency,
+                                                         Fl_DDS, date, *TempCDS, Tag());
         return;
     }
     edIDExit();
     common::RequireHook(GetProformaHooks().ImportDocumentRowsFromFile,
-                        "ImportDocumentRowsFromFile")(PfTrimmed(edID), PfTrimmed(edprice), currency,
-                                                      date, Fl_DDS, *TempCDS, Tag());
+                        "ImportDocumentRowsFromFile")(common::TrimmedText(edID),
+                                                      common::TrimmedText(edprice), currency, date,
+                                                      Fl_DDS, *TempCDS, Tag());
 }
 
 void TProforma::TempPrnClick() {
@@ -460,37 +305,13 @@ void TProforma::EnableDiscountGroups(bool on) {
         c->SetEnabled(on);
 }
 
-void TProforma::ReadDiscountGroups() {
-    if (discountGroupsRead_)
-        return;
-    discountGroupsRead_ = true;
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT GRP, Text FROM DBKart.GrpOtstupki ORDER BY GRP", {}, 0,
-                                rows) ||
-        !rows)
-        return;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        discountGroups_.emplace_back(rows->FieldByName("GRP").AsString(),
-                                     rows->FieldByName("Text").AsString());
-    if (!discountGroups_.empty())
-        ShowDiscountGroup(0);
-}
-
-void TProforma::ShowDiscountGroup(int index) {
-    if (index < 0 || index >= static_cast<int>(discountGroups_.size()))
-        return;
-    discountGroup_ = index;
-    GrEdit.SetText(discountGroups_[index].first);
-    GrText.SetCaption(discountGroups_[index].second);
-}
-
 void TProforma::OtsZaDocumentClick() {
     if (!OtsZaDocument.Checked())
         return;
-    ReadDiscountGroups();
+    groups_.Read();
     DiscountFlg = true;
     EnableDiscountGroups(true);
-    Discount = PfGroupValue(GrEdit.Text());
+    Discount = DiscountGroups::Value(GrEdit.Text());
 }
 
 void TProforma::OtsPoPosClick() {
@@ -508,7 +329,8 @@ void TProforma::OtsPoKlientClick(ui::Component&) {
     StokDiscount = false;
     EnableDiscountGroups(false);
     std::string percent;
-    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", PfTrimmed(edID), percent, false)) {
+    if (!common::KartNoToName("FBDATA", "Klienty", "ProcentTO", common::TrimmedText(edID), percent,
+                              false)) {
         ui::ShowPlainMessage("Няма  данни за този клиент!!!");
         OtsPoKlient.SetChecked(false);
         return;
@@ -537,22 +359,11 @@ void TProforma::PoStokiClick() {
 }
 
 void TProforma::OtsZaDocumentDblClick(ui::Component& Sender) {
-    auto* button = dynamic_cast<ui::RadioButton*>(&Sender);
-    if (!button)
-        return;
-    if (!button->Checked()) {
-        // Checking fires the button's click.
-        button->SetChecked(true);
-        return;
-    }
-    button->SetChecked(false);
-    KlOts.SetText("0");
-    Discount = 0;
-    DiscountFlg = false;
+    ToggleDiscountScheme(*this, Sender, KlOts);
 }
 
 void TProforma::KlOtsExit() {
-    const auto typed = core::TryStrToFloat(PfTrimmed(KlOts));
+    const auto typed = core::TryStrToFloat(common::TrimmedText(KlOts));
     if (!OtsPoKlient.Checked() || !typed || !std::isfinite(*typed) || *typed <= 0)
         return;
     DiscountFlg = true;
@@ -561,33 +372,17 @@ void TProforma::KlOtsExit() {
 }
 
 void TProforma::PrevBClick() {
-    ReadDiscountGroups();
-    ShowDiscountGroup(discountGroup_ - 1);
-    Discount = PfGroupValue(GrEdit.Text());
+    Discount = groups_.Prev();
 }
 
 void TProforma::NextBClick() {
-    ReadDiscountGroups();
-    ShowDiscountGroup(discountGroup_ + 1);
-    Discount = PfGroupValue(GrEdit.Text());
+    Discount = groups_.Next();
 }
 
 void TProforma::GrEditKeyUp(int& key, ui::ShiftState shift) {
-    common::F10AsDblClick(GrEdit, key, shift);
-    if (key != ui::VK_F9)
-        return;
-    std::string chosen;
-    common::ShowHelpList(GrEdit.Text(), "DBKart", "GrpOtstupki", "GRP", "Text", "", "", "", 4, 702,
-                         794, "Картотека - Групи Отстъпки", "", 320, chosen);
-    if (chosen.empty())
-        return;
-    ReadDiscountGroups();
-    for (std::size_t i = 0; i < discountGroups_.size(); ++i)
-        if (discountGroups_[i].first == chosen)
-            discountGroup_ = static_cast<int>(i);
-    GrEdit.SetText(chosen);
-    if (DiscountFlg && OtsZaDocument.Checked())
-        Discount = PfGroupValue(chosen);
+    const std::string chosen = groups_.KeyUp(key, shift);
+    if (!chosen.empty() && DiscountFlg && OtsZaDocument.Checked())
+        Discount = DiscountGroups::Value(chosen);
 }
 
 } // namespace sales

@@ -27,6 +27,7 @@
 #include "sales/TradeHooks.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -415,6 +416,32 @@ TEST_P(DirectionInvoice, DocumentKindMustFitTheDealTypeAndNumberBeNew) {
         }
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// An unknown kind is said plainly. The kind's pick list offers every kind, whatever the deal type
+// allows; leaving it without a choice empties the kind and its name.
+TEST_P(DirectionInvoice, UnknownKindAndTheKindsPickList) {
+    auto f = Open(727);
+    FillHeader(*f);
+    f->Sdel.SetText("2");
+    f->WidDoc.SetText("99");
+    f->WidDocExit();
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().back().Text, "Липсва ");
+    EXPECT_TRUE(driver_.Messages().back().Plain);
+    EXPECT_EQ(f->WidDoc.Text(), "");
+    EXPECT_TRUE(f->WidDoc.Focused());
+
+    f->WidDoc.SetText("1");
+    f->WidDocExit();
+    ASSERT_EQ(f->VidDL.Caption(), "Фактура");
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "MD_id", offered);
+    f->WidDocDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "3"), offered.end());
+    EXPECT_EQ(f->WidDoc.Text(), "");
+    EXPECT_EQ(f->VidDL.Caption(), "");
 }
 
 // Deal type 1 puts the local currency; the invoice locks it, the proforma leaves it editable.

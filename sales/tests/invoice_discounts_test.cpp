@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace sales {
 namespace invoice_discounts_test {
@@ -130,6 +133,24 @@ TEST_P(InvoiceDiscounts, WholeDocumentTakesTheGroups) {
     f->OtsPoPos.Click();
     EXPECT_FALSE(f->GrEdit.Enabled());
     ExpectState(*f, true, false, 0);
+}
+
+// F9 on the group's field picks a group: it becomes the discount and the place the paging goes on
+// from.
+TEST_P(InvoiceDiscounts, PickedGroupIsWherePagingGoesOn) {
+    Exec("INSERT INTO DBKart.GrpOtstupki (GRP, Text) VALUES (3, 'Три'), (5, 'Пет'), (7, 'Седем');");
+    auto f = Open();
+    f->OtsZaDocument.Click();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "GRP", offered, data::Value(5));
+    int key = ui::VK_F9;
+    f->GrEditKeyUp(key, {});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->GrEdit.Text(), "5");
+    ExpectState(*f, true, false, 5);
+    f->NextB.Click();
+    EXPECT_DOUBLE_EQ(f->Discount, 7);
+    EXPECT_EQ(f->GrpText.Text(), "Седем");
 }
 
 TEST_P(InvoiceDiscounts, NoGroupIsNoDiscount) {

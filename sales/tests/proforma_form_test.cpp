@@ -16,6 +16,7 @@
 #include "sales/TNUM_Frm.h"
 #include "sales/TProforma.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace sales {
 namespace proforma_form_test {
@@ -446,6 +447,35 @@ TEST_P(ProformaForm, DealAndDocumentKindRules) {
         EXPECT_EQ(f->VidDL.Caption(), k.Name) << k.Kind;
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The kind's pick list needs a deal type, yet keeps the kind typed without one; it offers the deal
+// type's kinds, and without a choice the kind and its name stay.
+TEST_P(ProformaForm, KindPickListOfTheDealType) {
+    auto f = Open(609);
+    FillCustomer(*f);
+    f->Sdel.SetVisible(true);
+    f->Sdel.SetText("2");
+    f->WidDoc.SetText("3");
+    f->WidDocExit();
+    ASSERT_EQ(f->VidDL.Caption(), "Кредитно известие");
+
+    f->Sdel.Clear();
+    Ok();
+    f->WidDocDblClick();
+    EXPECT_EQ(driver_.LastMessage(), "Не е избран вид сделка!");
+    EXPECT_TRUE(f->Sdel.Focused());
+    EXPECT_EQ(f->WidDoc.Text(), "3");
+    EXPECT_EQ(f->VidDL.Caption(), "Кредитно известие");
+
+    f->Sdel.SetText("2");
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "MD_id", offered);
+    f->WidDocDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(f->WidDoc.Text(), "3");
+    EXPECT_EQ(f->VidDL.Caption(), "Кредитно известие");
 }
 
 TEST_P(ProformaForm, DateRules) {

@@ -24,6 +24,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace sales {
 namespace sales_invoice_form_test {
@@ -295,6 +296,23 @@ TEST_P(SalesInvoiceForm, KindAgainstTheDealType) {
     EXPECT_EQ(driver_.LastMessage(),
               "Няма фактура с този номер (или не е издадена на този клиент)");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The kind's pick list offers the kinds of the VAT regime typed, whatever the deal type allows;
+// the kind chosen goes through the kind's exit.
+TEST_P(SalesInvoiceForm, KindPickListFollowsTheVatRegime) {
+    Exec("UPDATE DBKart.MD SET DDSRejim = '2' WHERE MD_id IN (1, 12);");
+    auto f = Open();
+    f->Sdel.SetText("3");
+    f->DDSRejimEd.SetVisible(true);
+    f->DDSRejimEd.SetText("2");
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "MD_id", offered, data::Value(12));
+    f->WidDocDblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1", "12"}));
+    EXPECT_EQ(f->WidDoc.Text(), "12");
+    EXPECT_EQ(f->VidDL.Caption(), "Фактура по чл. 163а");
 }
 
 TEST_P(SalesInvoiceForm, NotesAndIntrastatFollowTheKind) {

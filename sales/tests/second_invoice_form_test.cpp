@@ -14,6 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "sales/InvoiceHeaderChecks.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFAFakt.h"
 #include "testing/FirmModes.h"
@@ -261,6 +262,29 @@ TEST_P(SecondInvoiceForm, DocumentKindMustFitTheDealType) {
         EXPECT_EQ(f->Discount, kept ? 5 : 0) << keep;
         EXPECT_EQ(f->DiscountFlg, kept) << keep;
     }
+}
+
+// The accounting date gives its VAT period; a text that is no date is refused, emptied and
+// refocused. A silent window checks nothing.
+TEST_P(SecondInvoiceForm, AccountingDateGivesItsPeriod) {
+    auto f = Open();
+    f->SchDate.SetText("31.02.2012");
+    f->SchDateExit();
+    EXPECT_EQ(driver_.LastMessage(), "Некоректно въведена дата");
+    EXPECT_TRUE(BlankDate(f->SchDate));
+    EXPECT_TRUE(f->SchDate.Focused());
+
+    f->SchDate.SetText("05.03.2012");
+    f->SchDateExit();
+    EXPECT_EQ(f->Period, 3);
+
+    f->SilentMode = true;
+    f->SchDate.SetText("31.02.2012");
+    const auto before = driver_.Messages().size();
+    f->SchDateExit();
+    EXPECT_EQ(driver_.Messages().size(), before);
+    EXPECT_EQ(f->SchDate.Text(), "31.02.2012");
+    EXPECT_EQ(f->Period, 3);
 }
 
 TEST_P(SecondInvoiceForm, DueDateFollowsTheDocumentDate) {
