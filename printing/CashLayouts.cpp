@@ -88,6 +88,8 @@ void BuildPostings(ui::Component& form, report::Report& rep, data::MemTable& stb
     Expression(form, summary, "SUM(STB.DtSum)", 270, 3, 80);
     Expression(form, summary, "SUM(STB.KtKol)", 560, 3, 70);
     Expression(form, summary, "SUM(STB.KtSum)", 630, 3, 80);
+    ShrinkTexts(detail);
+    ShrinkTexts(summary);
     rep.BeforePrint = [&rep](report::Report&, bool&) {
         MaskFields(rep, {"DtKol", "KtKol"}, SessionMask(MaskKind::Quantity));
         MaskFields(rep, {"DtSum", "KtSum"}, SessionMask(MaskKind::Amount));
@@ -262,7 +264,8 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
     Data(*this, SMMBND, &HeadCDS, "SumaText", 62, 38, 640, 32).SetWordWrap(true);
     Cap(GlavSchet_Name, "", 120, 76, 230);
     Cap(FBoss_Text, "", 460, 76, 250);
-    Data(*this, SMMBND, &HeadCDS, "MOLtext", 460, 96, 250);
+    // The one who counted the money wraps under its caption's line when long.
+    FitText(Data(*this, SMMBND, &HeadCDS, "MOLtext", 460, 96, 250), 2);
     Data(*this, SMMBND, &HeadCDS, "Arh", 80, 114, 150);
     Cap(QRLabel25, "Printed", 0, 132, 50);
     QRSysData2.SetData(report::SysDataKind::DateTime);
@@ -271,6 +274,8 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
     QRSysData3.SetData(report::SysDataKind::DateTime);
     QRSysData3.SetBounds(410, 132, 130, 16);
     Cap(PelvaLogo, kProduct, 560, 132, 150);
+    ShiftBelow(SMMBND, 114, 14);
+    ShrinkTexts(TitleBand1);
     SetProductLabels(QuickRep1);
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
         MaskFields(QuickRep1, {"Sum"}, SessionMask(MaskKind::Amount));

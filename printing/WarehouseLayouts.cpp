@@ -561,6 +561,7 @@ TMOfm::TMOfm(ui::Component* owner) : ui::Form(owner, "MOfm") {
               {"Кредит сметка", e[3] + 1, 2, e[4] - e[3] - 2},
               {"Сума", e[4] + 1, 2, e[5] - e[4] - 2}},
              true);
+    ShrinkTexts(Columns);
     Detail.SetHeight(18);
     Fld(Nomer, r, "Nomer", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(Osnovanie, r, "Osnovanie", e[1] + 2, 2, e[2] - e[1] - 4);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/WorkSession.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
@@ -34,6 +35,20 @@ struct PrintRow {
     double DDSPrc = 20;
     std::string Osnovanie; // the legal basis of a 0 % line
 };
+
+// The words repeated and cut to exactly n characters.
+inline std::string Chars(const std::string& words, int n) {
+    std::string s;
+    while (core::Length(s) < n)
+        s += words + " ";
+    return core::Copy(s, 1, n);
+}
+
+inline const std::string kName = Chars("Северозападна търговска и логистична компания ООД", 60);
+inline const std::string kAddress =
+    Chars("гр. Велико Търново, бул. „България“ № 128, вх. Б, ет. 4", 60);
+inline const std::string kPerson = Chars("Александра Константинова", 30);
+inline const std::string kIban = "BG80BNBG96611020345678BG80BNBG9661X"; // 35 characters
 
 class LayoutTest : public testkit::FirmModes {
 protected:
@@ -146,6 +161,53 @@ protected:
         job_ = std::make_unique<PrintJobTables>(common::WorkSession(), h, r, false);
         return *job_;
     }
+    // The print tables with long values in every head field and n goods rows.
+    const PrintJobTables& LongJob(int n) {
+        data::MemTable h, r;
+        MakeHead(h);
+        h.First();
+        h.Edit();
+        auto set = [&h](std::initializer_list<const char*> fields, const std::string& v) {
+            for (const char* f : fields)
+                h.FieldByName(f).SetValue(v);
+        };
+        set({"Nm1", "Nm2", "Poluchil"}, kName);
+        set({"Addr1", "Addr2", "PoluchilAddr"}, kAddress);
+        set({"BankCode1", "BankCode2", "DDSSM"}, kIban);
+        set({"Bank1", "Bank2", "DDSBank"}, Chars("Обединена българска банка АД", 40));
+        set({"MOL1", "MOL2", "Creator", "Predal"}, kPerson);
+        set({"DanN1", "DanN2"}, "BG123456789012");
+        set({"BULSTAT1", "BULSTAT2"}, "1234567890123");
+        set({"NachPl"}, "По банков път");
+        set({"PoluchilEGN"}, "8001011234");
+        set({"PoluchilPass"}, "645123987");
+        set({"Slovom"}, "СЛОВОМ: " + Chars("един милион петстотин двадесет и три хиляди", 100));
+        set({"SrokPl", "DataDost"}, "15.01.2027");
+        set({"MiastoSd", "CuCountry", "Transport"}, Chars("Велико Търново", 30));
+        set({"Tel1"}, "+359 888 123 456");
+        set({"ARH"}, "31-105");
+        set({"An2"}, "0000000042");
+        h.FieldByName("Suma").SetValue(7617235.20);
+        h.FieldByName("DDS").SetValue(1523447.04);
+        h.FieldByName("All").SetValue(9140682.24);
+        h.Post();
+        std::vector<PrintRow> rows;
+        for (int i = 1; i <= n; ++i) {
+            PrintRow p;
+            p.No = i;
+            p.Id = std::to_string(100000 + i);
+            p.Text = Chars("Профилна стоманена тръба с квадратно сечение 40х40х2 мм", 60);
+            p.Mrka1 = "кг";
+            p.Kol1 = 123456;
+            p.EdCena = 12.34;
+            p.Suma = p.SumBezDDS = 1523447.04;
+            rows.push_back(p);
+        }
+        MakeRows(r, rows);
+        job_ = std::make_unique<PrintJobTables>(common::WorkSession(), h, r, false);
+        return *job_;
+    }
+
     // n goods rows with short names.
     static std::vector<PrintRow> Goods(int n) {
         std::vector<PrintRow> rows;
