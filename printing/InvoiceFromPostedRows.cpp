@@ -15,6 +15,7 @@
 #include "common/SessionId.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentKinds.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -290,6 +291,17 @@ private:
         ++counter_;
     }
 
+    // What the fiscal receipt of a cash invoice reads of a goods (22) or service (23) row: its
+    // kind, quantity and VAT rate.
+    void ReceiptFields(int rowType, const std::string& rate) {
+        SetFieldNumber(rows_, "RowType", rowType);
+        const data::Field& kol = rows_.FieldByName("Kol");
+        SetFieldNumber(rows_, "Kol1",
+                       kol.IsNull() ? std::nullopt : std::optional<double>(kol.AsFloat()));
+        const double r = core::ParseAmountDef(core::Trim(rate), -1);
+        SetFieldNumber(rows_, "DDSPrc", r >= 0 ? std::optional<double>(r) : std::nullopt);
+    }
+
     void Amounts(const data::RowView& r, data::RowField kol, data::RowField price,
                  data::RowField suma, data::RowField dds) {
         SetFieldNumber(rows_, "Kol", amounts_.Read(r, kol, quantity_));
@@ -316,6 +328,7 @@ private:
                      CatalogueName("Mrka", "textS_text", second ? g.Mrka2() : g.Mrka1()));
         Amounts(g, second ? G::Field::Kol2Again : G::Field::Kol1,
                 second ? G::Field::EdCenaAgain : G::Field::EdCena, G::Field::Suma, G::Field::DDS);
+        ReceiptFields(22, g.DDSPrc());
         if (excise) {
             using E = second_invoice_rows::ExciseRow;
             const auto akciz = amounts_.Read(v.As<E>(kind, place), E::Field::Akciz, amount_);
@@ -348,6 +361,7 @@ private:
         SetFieldText(rows_, "Text", CatalogueName("Usl", "text_text", u.Mat_Usl()));
         SetFieldText(rows_, "Mrka", u.Mrka1());
         Amounts(u, U::Field::Kol1, U::Field::EdCena, U::Field::Suma, U::Field::DDS);
+        ReceiptFields(23, u.DDSPrc());
         rows_.Post();
     }
 

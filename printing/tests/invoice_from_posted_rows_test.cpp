@@ -1,11 +1,17 @@
 // Invoices printed from the rows of their posted screen documents, stored straight into the
 // firm's daily or archive array; checked by the text of the previewed pages.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "printing/InvoiceFromPostedRows.h"
 #include "printing/LayoutPatterns.h"
@@ -181,6 +187,45 @@ TEST_P(InvoiceFromPostedRows, FiscalReceiptOfferedForTheOriginalOfACashInvoiceOn
     }
     EXPECT_EQ(previews_, 0); // not interactive: no layout
     common::SetNastr(1, 703, 788, 8, "");
+}
+
+// The receipt of a posted cash invoice sells its goods and service rows, line by line.
+TEST_P(InvoiceFromPostedRows, TheFiscalReceiptSellsTheStoredRows) {
+    namespace fs = std::filesystem;
+    const fs::path work =
+        fs::path(core::TempRoot()) / ("pelva-receipt-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    const fs::path program = work / "fprint.sh";
+    std::ofstream(program) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(program, fs::perms::owner_all);
+    const fs::path cmd = work / "Sale.inp";
+    common::ClientSession& session = common::CurrentSession();
+    session.CashPrinterPath = program.string();
+    session.Nastr_1_703_788_888 = true; // row by row
+    common::SetNastr(1, 703, 788, 8, "1");
+    common::SetNastr(1, 703, 788, 82, cmd.string());
+    Exec("INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text) VALUES ('U1', 'Превоз')");
+
+    StoredDocument d = Doc(788, 14);
+    d.Rows = {
+        {20, Head(788, "15.12.2026", "1")},
+        {22,
+         Values(51, {{1, "M1"}, {3, "1"}, {5, "2"}, {7, "40"}, {8, "80"}, {9, "16"}, {49, "20"}})},
+        {23, Values(26, {{0, "U1"}, {3, "1"}, {5, "20"}, {6, "20"}, {7, "4"}, {20, "20"}})}};
+    StoreDocument(Server(), d);
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    ASSERT_TRUE(Print(d, true, false));
+    std::ifstream in(cmd, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string file = core::Cp1251ToUtf8(text.str());
+    EXPECT_TRUE(Has(file, ";Болт;48;2;")) << file;
+    EXPECT_TRUE(Has(file, ";Превоз;24;1;")) << file;
+    session.CashPrinterPath.clear();
+    session.Nastr_1_703_788_888 = false;
+    common::SetNastr(1, 703, 788, 8, "");
+    common::SetNastr(1, 703, 788, 82, "");
+    fs::remove_all(work);
 }
 
 TEST_P(InvoiceFromPostedRows, ExciseInvoiceCaptionsFrom2007) {
