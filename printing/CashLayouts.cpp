@@ -127,8 +127,8 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
               {"ЕГН:", 180, 108, 40},
               {"За:", 0, 126, 110},
               {"Направление:", 0, 162, 110}});
-    Data(*this, TitleBand1, &HeadCDS, "LName", 110, 72, kSide - 114);
-    Data(*this, TitleBand1, &HeadCDS, "LAddr", 110, 90, kSide - 114);
+    FitText(Data(*this, TitleBand1, &HeadCDS, "LName", 110, 72, kSide - 114), 2);
+    FitText(Data(*this, TitleBand1, &HeadCDS, "LAddr", 110, 90, kSide - 114), 2);
     Data(*this, TitleBand1, &HeadCDS, "LPass", 110, 108, 70);
     Data(*this, TitleBand1, &HeadCDS, "LEGN", 220, 108, 120);
     Data(*this, TitleBand1, &HeadCDS, "text", 110, 126, kSide - 114, 34).SetWordWrap(true);
@@ -140,19 +140,24 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
               {"Дата:", kSide + 180, 52, 40},
               {"Получих от:", kSide, 72, 110},
               {"За:", kSide, 126, 110}});
-    Data(*this, TitleBand1, &HeadCDS, "LName", kSide + 110, 72, kSide - 114);
+    FitText(Data(*this, TitleBand1, &HeadCDS, "LName", kSide + 110, 72, kSide - 114), 2);
     Data(*this, TitleBand1, &HeadCDS, "text", kSide + 110, 126, kSide - 114, 34).SetWordWrap(true);
+    // The name and the address take two lines each; the rows under them move down.
+    ShiftBelow(TitleBand1, 108, 14);
+    ShiftBelow(TitleBand1, 90, 14);
+    ShiftBelow(TitleBand1, 52, 4);
+    ShrinkTexts(TitleBand1);
 
     ColumnHeader1.SetHeight(20);
     ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
-    DetailBand1.SetHeight(18);
+    DetailBand1.SetHeight(LinesHeight(2) + 2);
     for (int s = 0; s < 2; ++s) {
         const int x = s * kSide;
         Captions(
             *this, ColumnHeader1,
             {{"№", x, 2, 30}, {"Пояснителен текст:", x + 32, 2, 220}, {"Сума:", x + 260, 2, 90}});
         Data(*this, DetailBand1, &RowsCDS, "Num", x, 1, 30);
-        Data(*this, DetailBand1, &RowsCDS, "text", x + 32, 1, 226);
+        FitText(Data(*this, DetailBand1, &RowsCDS, "text", x + 32, 1, 226), 2);
         RightAligned(Data(*this, DetailBand1, &RowsCDS, "Sum", x + 260, 1, 90));
     }
     PageHeader1.SetHeight(18);
@@ -169,7 +174,7 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
         const int x = s * kSide;
         Captions(*this, SummaryBand1,
                  {{"Срещу:", x, 2, 60}, {"Сумата:", x, 20, 60}, {"Словом:", x, 38, 60}});
-        Data(*this, SummaryBand1, &HeadCDS, "NmWidDoc", x + 62, 2, kSide - 66);
+        FitText(Data(*this, SummaryBand1, &HeadCDS, "NmWidDoc", x + 62, 2, kSide - 66), 2);
         Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 62, 20, 120);
         Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 38, kSide - 66, 32)
             .SetWordWrap(true);
@@ -180,7 +185,7 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
               {"Касиер:", kSide, 76, 60},
               {"подпис", kSide + 60, 96, 60},
               {"печат", kSide + 200, 96, 60}});
-    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 96, 180);
+    FitText(Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 96, 180), 2);
     Cap(QRLabel28, "Printed", 0, 124, 50);
     QRSysData3.SetData(report::SysDataKind::DateTime);
     QRSysData3.SetBounds(50, 124, 130, 16);
@@ -188,6 +193,9 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
     QRSysData4.SetData(report::SysDataKind::DateTime);
     QRSysData4.SetBounds(kSide + 50, 124, 130, 16);
     Cap(PelvaLogo, kProduct, 200, 124, 150);
+    // The document and the one who took the money take two lines each.
+    ShiftBelow(SummaryBand1, 124, 14);
+    ShiftBelow(SummaryBand1, 20, 14);
     SetProductLabels(QuickRep1);
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
         MaskFields(QuickRep1, {"Sum"}, SessionMask(MaskKind::Amount));
@@ -325,11 +333,11 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
         Data(*this, PageHeader1, &HeadCDS, "PKODate", x + 230, 60, 100);
         Captions(*this, PageHeader1,
                  {{"В А Л У Т А", x, 180, 160},
-                  {"Шифър", x, 198, 50},
-                  {"Вид", x + 50, 198, 110},
-                  {"Количество:", x + 160, 190, 100},
-                  {"Курс:", x + 265, 190, 80},
-                  {"Равностойност в лева:", x + 350, 190, 160}});
+                  {"Шифър", x, 198, 36},
+                  {"Вид", x + 36, 198, 200},
+                  {"Количество:", x + 238, 190, 74},
+                  {"Курс:", x + 314, 190, 86},
+                  {"Равностойност в лева:", x + 402, 190, 108}});
     }
     Captions(*this, PageHeader1,
              {{"ПРИХОДЕН КАСОВ ОРДЕР", 0, 22, kSide}, {"КВИТАНЦИЯ", kSide, 22, kSide}}, true);
@@ -356,16 +364,19 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
     Data(*this, PageHeader1, &HeadCDS, "text", 40, 134, 470, 24).SetWordWrap(true);
     Data(*this, PageHeader1, &HeadCDS, "LName", kSide + 110, 80, 400);
     Data(*this, PageHeader1, &HeadCDS, "text", kSide + 40, 134, 470, 24).SetWordWrap(true);
+    ShrinkTexts(PageHeader1);
 
+    // The currency's name takes the room the figures do not need.
     RBnd.SetHeight(37);
     for (int s = 0; s < 2; ++s) {
         const int x = s * kSide;
-        Data(*this, RBnd, &RowsCDS, "WidVal", x, 1, 50);
-        Data(*this, RBnd, &RowsCDS, "ValName", x + 50, 1, 110);
-        RightAligned(Data(*this, RBnd, &RowsCDS, "Kol", x + 160, 1, 100));
-        RightAligned(Data(*this, RBnd, &RowsCDS, "Kurs", x + 265, 1, 80));
-        RightAligned(Data(*this, RBnd, &RowsCDS, "Sum", x + 350, 1, 160));
+        Data(*this, RBnd, &RowsCDS, "WidVal", x, 1, 36);
+        Data(*this, RBnd, &RowsCDS, "ValName", x + 36, 1, 200);
+        RightAligned(Data(*this, RBnd, &RowsCDS, "Kol", x + 238, 1, 74));
+        RightAligned(Data(*this, RBnd, &RowsCDS, "Kurs", x + 314, 1, 86));
+        RightAligned(Data(*this, RBnd, &RowsCDS, "Sum", x + 402, 1, 108));
     }
+    ShrinkTexts(RBnd);
     Cap(RTextCap, "Пояснение:", 0, 19, 80);
     Fld(RText, &RowsCDS, "Text", 80, 19, 2 * kSide - 90);
     RBnd.BeforePrint = [this](report::QRBand&, bool&) {
@@ -378,8 +389,8 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
     SummaryBand1.SetHeight(120);
     for (int s = 0; s < 2; ++s) {
         const int x = s * kSide;
-        Captions(*this, SummaryBand1, {{"Всичко:", x + 260, 2, 80}, {"Словом:", x, 22, 60}});
-        RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 350, 2, 160));
+        Captions(*this, SummaryBand1, {{"Всичко:", x + 314, 2, 86}, {"Словом:", x, 22, 60}});
+        RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 402, 2, 108));
         Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 22, kSide - 72, 32)
             .SetWordWrap(true);
     }
@@ -391,9 +402,10 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
               {"печат", kSide + 250, 80, 60},
               {"Арх. номер", 0, 100, 80}});
     Cap(F_GlavSchet, "", 120, 60, 300);
-    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 300);
+    FitText(Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 300), 2);
     Data(*this, SummaryBand1, &HeadCDS, "Arh", 80, 100, 150);
     Cap(PelvaLogo, kProduct, kSide, 100, 150);
+    ShiftBelow(SummaryBand1, 100, 14);
     SetFirmCaptions(QuickRep1);
     SetProductLabels(QuickRep1);
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
@@ -440,9 +452,9 @@ TValRKO_Rep::TValRKO_Rep(ui::Component* owner) : ui::Form(owner, "ValRKO_Rep") {
     Data(*this, PageHeader1, &HeadCDS, "LAddr", 110, 98, 600);
     Data(*this, PageHeader1, &HeadCDS, "LPass", 110, 116, 180);
     Data(*this, PageHeader1, &HeadCDS, "LEGN", 340, 116, 150);
-    DetailBand1.SetHeight(19);
+    DetailBand1.SetHeight(LinesHeight(2) + 3);
     Data(*this, DetailBand1, &RowsCDS, "WidVal", 0, 1, 50);
-    Data(*this, DetailBand1, &RowsCDS, "ValName", 50, 1, 150);
+    FitText(Data(*this, DetailBand1, &RowsCDS, "ValName", 50, 1, 150), 2);
     RightAligned(Data(*this, DetailBand1, &RowsCDS, "Kol", 210, 1, 110));
     RightAligned(Data(*this, DetailBand1, &RowsCDS, "Kurs", 330, 1, 110));
     RightAligned(Data(*this, DetailBand1, &RowsCDS, "Sum", 450, 1, 180));
@@ -459,10 +471,11 @@ TValRKO_Rep::TValRKO_Rep(ui::Component* owner) : ui::Form(owner, "ValRKO_Rep") {
     RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", 450, 2, 180));
     Data(*this, SummaryBand1, &HeadCDS, "SumaText", 62, 22, 640, 32).SetWordWrap(true);
     Cap(F_GlavSchet, "", 120, 60, 230);
-    Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 180);
+    FitText(Data(*this, SummaryBand1, &HeadCDS, "MOLtext", 175, 80, 180), 2);
     Cap(F_Boss, "", 460, 60, 250);
     Data(*this, SummaryBand1, &HeadCDS, "text", 0, 144, kW, 18);
     Cap(PelvaLogo, kProduct, 560, 150, 150);
+    ShiftBelow(SummaryBand1, 104, 14);
     SetFirmCaptions(QuickRep1);
     SetProductLabels(QuickRep1);
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
@@ -520,8 +533,10 @@ TFmRKO_Rep::TFmRKO_Rep(ui::Component* owner) : ui::Form(owner, "FmRKO_Rep") {
     Data(*this, DetailBand1, &Table1, "SumaText", 62, 216, 640, 32).SetWordWrap(true);
     Cap(F_GlavSchet, "", 120, 256, 230);
     Cap(F_Boss, "", 460, 256, 250);
-    Data(*this, DetailBand1, &Table1, "MOLtext", 460, 276, 250);
+    FitText(Data(*this, DetailBand1, &Table1, "MOLtext", 460, 276, 250), 2);
     Data(*this, DetailBand1, &Table1, "arh", 80, 300, 150);
+    ShiftBelow(DetailBand1, 300, 14);
+    ShrinkTexts(DetailBand1);
     SetFirmCaptions(QuickRep1);
     QuickRep1.OnPreview = [this](report::Report&) {
         ShowPreview(*this, QuickRep1, PreviewForm::Shared);
@@ -549,28 +564,34 @@ TPrnCashFrm::TPrnCashFrm(ui::Component* owner) : ui::Form(owner, "PrnCashFrm") {
     Captions(*this, ColumnHeader1,
              {{"№ ред", 0, 2, 35},
               {"Шифър", 36, 2, 70},
-              {"Наименование", 108, 2, 180},
-              {"Мяр ка", 290, 2, 40},
-              {"Коли чество", 332, 2, 60},
-              {"Единична цена", 394, 2, 70},
-              {"Сума за плащане", 466, 2, 80},
-              {"ДДС", 548, 2, 60},
+              {"Наименование", 108, 2, 170},
+              {"Мяр ка", 280, 2, 40},
+              {"Коли чество", 322, 2, 60},
+              {"Единична цена", 384, 2, 70},
+              {"Сума за плащане", 456, 2, 80},
+              {"ДДС", 538, 2, 70},
               {"Сума без ДДС", 610, 2, 80}});
+    // Captions of two words take two lines.
+    for (report::QRPrintable* p : ColumnHeader1.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
+            FitText(*l, 2);
     DetailBand1.SetHeight(18);
     Data(*this, DetailBand1, &Table1, "No", 0, 1, 35);
     Data(*this, DetailBand1, &Table1, "Id", 36, 1, 70);
-    Data(*this, DetailBand1, &Table1, "Ime", 108, 1, 180);
-    Data(*this, DetailBand1, &Table1, "MrkaT", 290, 1, 40);
+    Data(*this, DetailBand1, &Table1, "Ime", 108, 1, 170);
+    Data(*this, DetailBand1, &Table1, "MrkaT", 280, 1, 40);
     for (auto [f, x, w] :
-         {std::tuple{"Kol1", 332, 60}, std::tuple{"EdCena", 394, 70}, std::tuple{"ObSum", 466, 80},
-          std::tuple{"DDSsum", 548, 60}, std::tuple{"SUMBezDDS", 610, 80}})
+         {std::tuple{"Kol1", 322, 60}, std::tuple{"EdCena", 384, 70}, std::tuple{"ObSum", 456, 80},
+          std::tuple{"DDSsum", 538, 70}, std::tuple{"SUMBezDDS", 610, 80}})
         RightAligned(Data(*this, DetailBand1, &Table1, f, x, 1, w));
     SummaryBand1.SetHeight(22);
-    Captions(*this, SummaryBand1, {{"Общо:", 394, 3, 70}}, true);
-    report::QRExpr& total = Expression(*this, SummaryBand1, "SUM(Row.ObSum)", 466, 3, 80);
-    report::QRExpr& vat = Expression(*this, SummaryBand1, "SUM(Row.DDSSum)", 548, 3, 60);
+    Captions(*this, SummaryBand1, {{"Общо:", 384, 3, 70}}, true);
+    report::QRExpr& total = Expression(*this, SummaryBand1, "SUM(Row.ObSum)", 456, 3, 80);
+    report::QRExpr& vat = Expression(*this, SummaryBand1, "SUM(Row.DDSSum)", 538, 3, 70);
     RightAligned(total);
     RightAligned(vat);
+    ShrinkTexts(DetailBand1);
+    ShrinkTexts(SummaryBand1);
     SetFirmCaptions(QuickRep1);
     QuickRep1.BeforePrint = [this, &total, &vat](report::Report&, bool&) {
         MaskFields(QuickRep1, {"Kol1"}, SessionMask(MaskKind::Quantity));

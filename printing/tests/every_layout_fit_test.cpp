@@ -143,17 +143,13 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
     auto open = [&job](auto& f) { f.OpenPrintTables(job.HeadTable(), job.RowsTable()); };
     auto create = [](auto& f) { f.CreateTables(); };
     const std::vector<Layout> layouts = {
-        Case<TFRepPKO>("TFRepPKO", nullptr,
-                       "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TFRepPKO>("TFRepPKO"),
         Case<TFmRKO1Rep>("TFmRKO1Rep"),
         Case<TValPKO_Rep>("TValPKO_Rep", nullptr,
-                          "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TValRKO_Rep>("TValRKO_Rep", nullptr,
-                          "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TFmRKO_Rep>("TFmRKO_Rep", nullptr,
-                         "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TPrnCashFrm>("TPrnCashFrm", nullptr,
-                          "cut values and overlapping captions with long values, not fitted yet"),
+                          "a currency name of 40 characters needs two lines; its row has one"),
+        Case<TValRKO_Rep>("TValRKO_Rep"),
+        Case<TFmRKO_Rep>("TFmRKO_Rep"),
+        Case<TPrnCashFrm>("TPrnCashFrm"),
         Case<TfmRepValOtchet>(
             "TfmRepValOtchet", nullptr,
             "cut values and overlapping captions with long values, not fitted yet"),
