@@ -678,6 +678,8 @@ TfmRepValOtchet::TfmRepValOtchet(ui::Component* owner, std::string name)
                            std::tuple{"Dop", 600, 40}})
         currencyItems_.push_back(&Data(*this, DetailBand1, &RowsCDS, f, x, 1, w));
     RightAligned(Data(*this, DetailBand1, &RowsCDS, "Stoin", 640, 1, 78));
+    ShrinkTexts(ColumnHeader1);
+    ShrinkTexts(DetailBand1);
     SummaryBand1.SetHeight(110);
     Captions(*this, SummaryBand1, {{"Сума на отчета:", 400, 2, 120}});
     Expr(SumExpr, "SUM(RowsCDS.KolRealValuta)", 520, 2, 100);

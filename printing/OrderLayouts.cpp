@@ -850,19 +850,25 @@ void ProtocolFrame(ui::Component& form, report::QRBand& head, report::QRBand& ch
         "Наименование", "Адрес", "Данъчен номер", "Идентификационен код", "", "Банка", "МОЛ"};
     static constexpr const char* kFields[] = {"Nm",       "Addr", "DanN", "BULSTAT",
                                               "BankCode", "Bank", "MOL"};
+    // Each side's lines as a party's block: the name, the address and the person on two lines.
+    static constexpr int kLines[] = {2, 2, 1, 1, 1, 1, 2};
+    int bottom = 0;
     for (int side = 0; side < 2; ++side) {
-        const int x = side * 360;
+        std::vector<PartyLine> lines;
         for (int i = 0; i < 7; ++i) {
             auto& l = form.Make<report::QRLabel>(
                 head.Name() + "_C" + std::to_string(side) + std::to_string(i), &head);
-            Cap(l, i == 4 ? bank : kCaps[i], x, 18 + 18 * i, 90, 16, true);
+            l.FontRef().Bold = true;
             const std::string field = std::string(kFields[i]) + (side == 0 ? "1" : "2");
             auto& t = form.Make<report::QRDBText>(field, &head);
-            Fld(t, h, field, x + 90, 18 + 18 * i, side == 0 ? 260 : 268);
+            lines.push_back({l, t, t.Name().c_str(), i == 4 ? bank : kCaps[i], kLines[i]});
         }
+        bottom = std::max(bottom, PartyBlock(h, side * 360, 18, side == 0 ? 350 : 358, 90, lines));
     }
-    Captions(form, head, {{"Арх. номер", 200, 0, 70}}, true);
-    DataText(form, head, h, "", "ARH", 270, 0, 80);
+    head.SetHeight(bottom + 2);
+    auto& arhCap = form.Make<report::QRLabel>(head.Name() + "_Arh", &head);
+    Cap(arhCap, "Арх. номер", 200, 0, 70, 16, true);
+    ValueAfterCaption(arhCap, DataText(form, head, h, "", "ARH", 270, 0, 80), 350);
     child.SetHeight(50);
     auto& wid = DataText(form, child, h, "", "WidDoc", 200, 0, 300);
     wid.SetHeight(24);
@@ -899,14 +905,18 @@ void ProtocolSummary(ui::Component& form, report::QRBand& summary, data::DataSet
     RightAligned(DataText(form, summary, h, "H", "Suma", 600, 26, 118));
     RightAligned(DataText(form, summary, h, "H", "DDS", 600, 44, 118));
     RightAligned(DataText(form, summary, h, "H", "All", 600, 62, 118));
-    DataText(form, summary, h, "", "Poluchil", 90, 26, 300);
+    FitText(DataText(form, summary, h, "", "Poluchil", 90, 26, 300), 2);
     DataText(form, summary, h, "", "NachPl", 120, 44, 270);
-    DataText(form, summary, h, "", "Slovom", 0, 80, 718);
+    FitText(DataText(form, summary, h, "", "Slovom", 0, 80, 718), 2);
     DataText(form, summary, h, "", "Creator", 90, 100, 300);
-    DataText(form, summary, h, "", "PoluchilAddr", 90, 118, 300);
+    FitText(DataText(form, summary, h, "", "PoluchilAddr", 90, 118, 300), 2);
     DataText(form, summary, h, "", "PoluchilEGN", 90, 136, 300);
     DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300);
     DataText(form, summary, h, "", "SrokPl", 520, 100, 198);
+    // The recipient, the amount in words and the address take two lines each.
+    ShiftBelow(summary, 136, 14);
+    ShiftBelow(summary, 100, 14);
+    ShiftBelow(summary, 44, 14);
 }
 
 // The columns of the protocols from the edges; extra captions follow the seven.
@@ -923,13 +933,20 @@ void ProtocolColumns(ui::Component& form, report::QRBand& columns, report::QRBan
               {price, e[5] + 1, 2, e[6] - e[5] - 2},
               {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
              true);
-    row.SetHeight(20);
+    for (report::QRPrintable* p : columns.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
+            FitText(*l, 2);
+    // The article's text takes two lines.
+    row.SetHeight(LinesHeight(2) + 4);
     static constexpr const char* kFields[] = {"Id", "Text", "Mrka", "Kol", "EdCena", "Suma"};
     for (int i = 0; i < 6; ++i) {
         auto& t = DataText(form, row, r, "", kFields[i], e[i + 1] + 2, 2, e[i + 2] - e[i + 1] - 4);
+        if (i == 1)
+            FitText(t, 2);
         if (i >= 3)
             RightAligned(t);
     }
+    ShrinkTexts(row);
 }
 
 } // namespace
@@ -980,15 +997,16 @@ TFmprotBeck::TFmprotBeck(ui::Component* owner) : ui::Form(owner, "FmprotBeck") {
     Captions(*this, Columns, {{"Протокол", e[7] + 1, 2, e[8] - e[7] - 2}}, true);
     DataText(*this, Row, &CDSRow, "", "protocol", e[7] + 2, 2, e[8] - e[7] - 4);
     Cap(Rnom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    // Placed before the summary's lines, which move them down with the rows they follow.
+    Cap(Telefon, "", 0, 172, 400);
+    Cap(IzpalnQRL, "", 400, 136, 150, 16, true);
+    Cap(PoluchQRL, "", 560, 136, 150, 16, true);
     ProtocolSummary(*this, Summary, &CDSHead);
     Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 100}});
     Expr(KolTotal, "SUM(CDSRow.Kol)", e[4] + 2, 2, e[5] - e[4] - 4);
     Expr(SumTotal, "SUM(CDSRow.Suma)", e[6] + 2, 2, e[7] - e[6] - 4);
     RightAligned(KolTotal);
     RightAligned(SumTotal);
-    Cap(Telefon, "", 0, 172, 400);
-    Cap(IzpalnQRL, "", 400, 136, 150, 16, true);
-    Cap(PoluchQRL, "", 560, 136, 150, 16, true);
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         Rnom.SetCaption(std::to_string(CDSRow.RecNo()));
     };

@@ -150,12 +150,8 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
         Case<TValRKO_Rep>("TValRKO_Rep"),
         Case<TFmRKO_Rep>("TFmRKO_Rep"),
         Case<TPrnCashFrm>("TPrnCashFrm"),
-        Case<TfmRepValOtchet>(
-            "TfmRepValOtchet", nullptr,
-            "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TfmRepAVOtchet>(
-            "TfmRepAVOtchet", nullptr,
-            "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TfmRepValOtchet>("TfmRepValOtchet"),
+        Case<TfmRepAVOtchet>("TfmRepAVOtchet"),
         Case<TZUQZaiavka>("TZUQZaiavka", open,
                           "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TSabreluZaiavka>(
@@ -167,9 +163,7 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
                             "cut values and overlapping captions with long values, not fitted yet"),
         Case<TPrn_PackList>("TPrn_PackList", open,
                             "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TProtExtendFrm>(
-            "TProtExtendFrm", open,
-            "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TProtExtendFrm>("TProtExtendFrm", open),
         Case<TFmprotBeck>("TFmprotBeck", nullptr,
                           "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TPrnEFakturaProt_Frm>(
