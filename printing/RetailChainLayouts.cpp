@@ -494,6 +494,7 @@ TPrnRamstorRazp::TPrnRamstorRazp(ui::Component* owner)
     for (report::QRCustomLabel* l :
          std::initializer_list<report::QRCustomLabel*>{&Kol2, &PeDe, &Kol1})
         RightNumber(*l);
+    ShrinkTexts(Detail);
     Summary.SetHeight(60);
     Captions(*this, Summary, {{"ОБЩО", 520, 4, 100}, {"ПОЛУЧИЛ:", 0, 30, 100}}, true);
     Expr(Total, "sum(Query1.kol1)", 642, 4, 95);

@@ -283,6 +283,10 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     Fld(PrNameSkl, h, "PrNameSkl", 130, 116, 230);
     Fld(PolNameZve, h, "PolNameZve", 500, 116, 218);
     Cap(Prevoz, "", 250, 172, 300);
+    // The stores' names take two lines; the transport's rows move down.
+    FitText(PrNameSkl, 2);
+    FitText(PolNameZve, 2);
+    ShiftBelow(Title, 136, 14);
 
     // Column edges: NRed, NoMat, NameMat, Mesure, Amount, Price, Value.
     static constexpr int e[] = {0, 40, 120, 380, 440, 530, 620, kWhWidth};
@@ -297,6 +301,9 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
              true);
     Cap(QRLabel10, "Цена", e[5] + 1, 2, e[6] - e[5] - 2, 16, true);
     Cap(QRLabel17, "Стойност", e[6] + 1, 2, e[7] - e[6] - 2, 16, true);
+    for (report::QRPrintable* p : Columns.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
+            FitText(*l, 2);
     DetailBand1.SetHeight(18);
     Cap(NRed, "", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(NoMat, r, "NoMat", e[1] + 2, 2, e[2] - e[1] - 4);
@@ -639,7 +646,8 @@ TPremCodePfm::TPremCodePfm(ui::Component* owner) : ui::Form(owner, "PremCodePfm"
     RightAligned(UserName);
 
     // Column edges: incoming code, name, quantity, warehouse; outgoing the same; the value.
-    static constexpr int e[] = {0, 90, 330, 410, 470, 560, 800, 880, 940, kLandscape};
+    // The names and the warehouses share the room, two lines each.
+    static constexpr int e[] = {0, 90, 240, 320, 470, 560, 710, 790, 940, kLandscape};
     Columns.SetHeight(40);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -666,6 +674,10 @@ TPremCodePfm::TPremCodePfm(ui::Component* owner) : ui::Form(owner, "PremCodePfm"
         Fld(*cells[i].F, r, cells[i].Field, e[i] + 2, 2, e[i + 1] - e[i] - 4);
     for (report::QRDBText* f : {&OtKol, &kumKol, &Suma})
         RightAligned(*f);
+    Detail.SetHeight(LinesHeight(2) + 4);
+    for (report::QRDBText* f : {&OtName, &OtSklad, &KumName, &KumSklad})
+        FitText(*f, 2);
+    ShrinkTexts(Detail);
     PFt.SetHeight(20);
     Cap(PelvaLogo, " Pelva v.98W ", kLandscape - 90, 2, 90);
 
