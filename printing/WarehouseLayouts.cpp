@@ -289,7 +289,7 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     ShiftBelow(Title, 136, 14);
 
     // Column edges: NRed, NoMat, NameMat, Mesure, Amount, Price, Value.
-    static constexpr int e[] = {0, 40, 120, 380, 440, 530, 620, kWhWidth};
+    static constexpr int e[] = {0, 40, 160, 380, 440, 530, 620, kWhWidth};
     Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -304,10 +304,13 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     for (report::QRPrintable* p : Columns.Printables())
         if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
             FitText(*l, 2);
-    DetailBand1.SetHeight(18);
+    // The code and the name take two lines.
+    DetailBand1.SetHeight(LinesHeight(2) + 4);
     Cap(NRed, "", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(NoMat, r, "NoMat", e[1] + 2, 2, e[2] - e[1] - 4);
     Fld(NameMat, r, "NameMat", e[2] + 2, 2, e[3] - e[2] - 4);
+    FitText(NoMat, 2);
+    FitText(NameMat, 2);
     Fld(Mesure, r, "Mesure", e[3] + 2, 2, e[4] - e[3] - 4);
     WhCodedFigures(AmountE, EdCena, Stoinost, "MATTb", e + 4);
 
@@ -331,6 +334,10 @@ TFormPrintPrem::TFormPrintPrem(ui::Component* owner) : ui::Form(owner, "FormPrin
     Fld(PrMol, h, "PrMol", 430, 64, 180);
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(50, 110, 150, 16);
+    // The persons take two lines each.
+    FitText(PolMol, 2);
+    FitText(PrMol, 2);
+    ShiftBelow(Summary, 64, 14);
 
     AmountE.SetMask(SessionMask(MaskKind::Quantity));
     SumAmount.SetMask(SessionMask(MaskKind::Quantity));

@@ -206,9 +206,7 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
         Case<TFormPrintIskane>(
             "TFormPrintIskane", create,
             "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TFormPrintPrem>(
-            "TFormPrintPrem", create,
-            "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TFormPrintPrem>("TFormPrintPrem", create),
         Case<TMOfm>("TMOfm", create),
         Case<TPremCodePfm>("TPremCodePfm"),
         Case<TPrnRazpadF>("TPrnRazpadF", nullptr,
