@@ -113,9 +113,9 @@ std::string Words(double amount, const std::string& currency) {
     std::snprintf(buf, sizeof buf, "%.2f", amount);
     std::string words;
     const std::string code = core::Trim(currency).empty() ? "1" : currency;
-    CurrencyKnownOrSaid(code);
+    const common::CurrencyNames names = CurrencyNamesOrSaid(code);
     try {
-        common::AmountInWords(buf, code, words);
+        common::AmountInWords(buf, names, words);
     } catch (const std::exception&) {
         return {};
     }

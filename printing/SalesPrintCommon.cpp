@@ -16,14 +16,15 @@
 
 namespace printing {
 
-bool CurrencyKnownOrSaid(const std::string& currency) {
-    if (!common::CurrencyNamesOf(currency).Name.empty())
-        return true;
+common::CurrencyNames CurrencyNamesOrSaid(const std::string& currency) {
+    common::CurrencyNames names = common::CurrencyNamesOf(currency);
+    if (!names.Name.empty())
+        return names;
     ui::ShowMessageDialog("Валутата \"" + core::Trim(currency) +
                               "\" липсва в номенклатурата на валутите: сумата словом ще се "
                               "отпечата без име на валута.",
                           ui::mtWarning, "PELVA '98", {ui::mbOK});
-    return false;
+    return names;
 }
 
 // The server sends the total without its words: they are written here, in the document's
@@ -44,11 +45,11 @@ void FillAmountInWords(data::MemTable& head, const std::string& currency,
     if (code.empty())
         code = "1";
     std::string text;
-    CurrencyKnownOrSaid(code);
+    const common::CurrencyNames names = CurrencyNamesOrSaid(code);
     try {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.2f", all->AsFloat());
-        common::AmountInWords(buf, code, text);
+        common::AmountInWords(buf, names, text);
     } catch (const std::exception&) {
         return;
     }

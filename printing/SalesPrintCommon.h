@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/AmountInWords.h"
 #include "platform/core/Currency.h"
 
 namespace data {
@@ -59,9 +60,9 @@ bool HasCreditReference(const std::string& poFakt);
 // working folder.
 std::string SafeBaseName(const std::string& name);
 
-// Whether Wid_Valuta holds the currency (common::CurrencyNamesOf); when not, says before the print
-// that the amount in words goes without a currency name.
-bool CurrencyKnownOrSaid(const std::string& currency);
+// The currency's names for the amount in words (common::CurrencyNamesOf); when Wid_Valuta does
+// not hold it, says before the print that the words go without a currency name.
+common::CurrencyNames CurrencyNamesOrSaid(const std::string& currency);
 
 // Writes the prefix and the head's total `All` in words of the currency into an empty `Slovom`
 // (the server sends the total without its words).
