@@ -215,15 +215,6 @@ private:
     NameCut cut_;
 };
 
-// The row dataset of a layout from the print structure; without it the layout's dataset stays
-// without fields and the print goes on.
-void MakeRows(data::MemTable& rows) {
-    std::unique_ptr<data::MemTable> ds;
-    BorrowStructure("SPrnFaktP_Billa", ds, "TABLE BORROW ERROR");
-    rows.CopyStructure(*ds);
-    rows.CreateDataSet();
-}
-
 std::unique_ptr<data::MemTable> FetchRecords(std::int64_t sar1, std::int64_t sar2, int ned,
                                              core::DateTime date) {
     const core::DateParts p = core::DecodeDate(date);
@@ -407,7 +398,7 @@ void PrintBillaSalesInvoice(std::int64_t Sar1, std::int64_t Sar2, bool Original,
     {
         Progress progress("Отпечатване на ФАКТУРА ЗА ПРОДАЖБА BILLA");
         auto l = ui::MakeForm<TFmPrnFaktBilla>();
-        MakeRows(l->RowCDS);
+        MakeBillaRows(l->RowCDS);
         data::MemTable& rows = l->RowCDS;
         RowWriter w(rows, "ФАКТУРА ЗА ПРОДАЖБА BILLA");
         ui::StepProgress(5, 1);
@@ -497,7 +488,7 @@ void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool /*Unused*
     }
     Progress progress("Отпечатване на Стокова разписка за BILLA");
     auto l = ui::MakeForm<TFmPrnSRBilla>();
-    MakeRows(l->RowCDS);
+    MakeBillaRows(l->RowCDS);
     data::MemTable& rows = l->RowCDS;
     RowWriter w(rows, "Стокова разписка за BILLA");
     ui::StepProgress(5, 1);
@@ -565,6 +556,13 @@ std::string BillaExpiry(int kind, const std::string& batch, const std::string& f
 
 void RenumberByBillaId(data::DataSet& rows) {
     billa_prints::RenumberByBillaId(rows);
+}
+
+void MakeBillaRows(data::MemTable& rows) {
+    std::unique_ptr<data::MemTable> ds;
+    BorrowStructure("SPrnFaktP_Billa", ds, "TABLE BORROW ERROR");
+    rows.CopyStructure(*ds);
+    rows.CreateDataSet();
 }
 
 void PrintBillaSalesInvoice(std::int64_t Sar1, std::int64_t Sar2, bool Original,

@@ -33,6 +33,10 @@ std::string BillaExpiry(int kind, const std::string& batch, const std::string& f
 // no two rows share a number in between: the first moves every number above the row count.
 void RenumberByBillaId(data::DataSet& rows);
 
+// The row dataset of both layouts from the print structure; without it the dataset stays
+// without fields and the print goes on.
+void MakeBillaRows(data::MemTable& rows);
+
 // Registers the kinds of the Billa invoice (799) and goods receipt (3039).
 void InstallBillaPrints();
 

@@ -24,6 +24,13 @@ void FitText(report::QRCustomLabel& l, int lines) {
     l.SetHeight(LinesHeight(lines));
 }
 
+void StretchText(report::QRCustomLabel& l) {
+    l.SetAutoSize(false);
+    l.SetShrinkFloor(kFitFloor);
+    l.SetWordWrap(true);
+    l.SetAutoStretch(true);
+}
+
 void ShrinkTexts(report::QRBand& band) {
     for (report::QRPrintable* p : band.Printables())
         if (auto* l = dynamic_cast<report::QRCustomLabel*>(p); l && !l->WordWrap())

@@ -43,6 +43,10 @@ constexpr int LinesHeight(int lines) {
 // The text shrinks to kFitFloor when it does not fit, then wraps within `lines` lines.
 void FitText(report::QRCustomLabel& l, int lines = 1);
 
+// The text shrinks to kFitFloor when it does not fit, then wraps at its width, its band growing
+// with the lines: a row's height follows its longest cell.
+void StretchText(report::QRCustomLabel& l);
+
 // Every text of the band that does not wrap shrinks to kFitFloor when it does not fit.
 void ShrinkTexts(report::QRBand& band);
 

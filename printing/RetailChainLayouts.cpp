@@ -1,6 +1,7 @@
 // The layouts of the retail chains.
 #include "printing/RetailChainLayouts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/WorkSession.h"
@@ -42,7 +43,8 @@ void ChainHeadings(ui::Component& form, report::QRBand& band,
     }
 }
 
-// Data fields of a detail band in the columns between the edges.
+// Data fields of a detail band in the columns between the edges; a value too long for its
+// column shrinks, then wraps, and the row grows with it.
 void ChainCells(report::QRBand& band, data::DataSet* ds,
                 std::initializer_list<std::pair<report::QRDBText*, const char*>> cells,
                 std::initializer_list<int> edges) {
@@ -51,8 +53,22 @@ void ChainCells(report::QRBand& band, data::DataSet* ds,
     const int* e = edges.begin();
     for (const auto& [f, name] : cells) {
         Fld(*f, ds, name, e[0] + 2, 2, e[1] - e[0] - 4);
+        StretchText(*f);
         ++e;
     }
+}
+
+// A fixed caption owned by the form, for a party's block.
+report::QRLabel& BlockCaption(ui::Component& form, report::QRBand& band, const std::string& name) {
+    auto& l = form.Make<report::QRLabel>(name, &band);
+    l.SetAutoSize(false);
+    return l;
+}
+
+// A caption set by the print that may take `lines` lines of its width.
+void FitCaption(report::QRLabel& l, int lines = 1) {
+    l.SetAutoSize(false);
+    FitText(l, lines);
 }
 
 } // namespace
@@ -84,6 +100,8 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Fld(Info, h, "Info", kChainWidth - 120, 4, 120);
     Fld(Nm1, h, "Nm1", 0, 60, 350, 18);
     Fld(Nm2, h, "Nm2", 360, 60, 358, 18);
+    FitText(Nm1, 2);
+    FitText(Nm2, 2);
     Fld(BULSTAT1, h, "BULSTAT1", 160, 90, 190);
     Fld(DanN1, h, "DanN1", 160, 108, 190);
     Fld(MOL1, h, "MOL1", 160, 126, 190);
@@ -105,10 +123,27 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
     }
     Text4.SetEnabled(false);
     Zip4.SetEnabled(false);
+    // The persons, the order data's captions and values take two lines each; the names two more
+    // on top.
+    for (report::QRDBText* f : {&MOL1, &MOL2})
+        FitText(*f, 2);
+    for (auto [text, zip] : orderLines) {
+        FitText(*text, 2);
+        FitText(*zip, 2);
+    }
+    for (int i = 4; i >= 1; --i)
+        ShiftBelow(Title, 170 + 18 * i, 14);
+    Title.SetHeight(Title.Height() + 14);
+    ShiftBelow(Title, 144, 14);
+    ShiftBelow(Title, 90, 14);
+    ShrinkTexts(Title);
+    // The figures' columns fit seven digits and the decimals on one line.
+    const std::initializer_list<int> metroEdges = {0,   70,  140, 320, 360,
+                                                   428, 504, 580, 656, kChainWidth};
     ChainHeadings(*this, Columns,
                   {"Арт. ном. METRO", "Арт. ном. дост.", "Наименование на артикула", "МЕ",
                    "Кол-во /МЕ/", "Ед. цена МЕ", "Ед. цена", "Общо", "Тип оп."},
-                  {0, 70, 140, 360, 400, 460, 530, 600, 670, kChainWidth});
+                  metroEdges);
     ChainCells(Detail, &tbSUD,
                {{&Code_Metro, "Code_Metro"},
                 {&Id, "Id"},
@@ -119,30 +154,12 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
                 {&EdCena, "EdCena"},
                 {&Suma, "Suma"},
                 {&TipOp, "TipOp"}},
-               {0, 70, 140, 360, 400, 460, 530, 600, 670, kChainWidth});
+               metroEdges);
     for (report::QRDBText* f : {&Kol_Metro, &EdCena_Metro, &EdCena, &Suma}) {
         RightNumber(*f);
         f->SetMask("#,##0.00");
     }
-    Summary.SetHeight(186);
-    Captions(*this, Summary,
-             {{"Данъчна основа", 400, 4, 180},
-              {"Сума за плащане:", 400, 40, 180},
-              {"Начин на плащане", 0, 4, 140},
-              {"Получил:", 0, 22, 140},
-              {"Адрес", 0, 40, 60},
-              {"Паспорт", 0, 58, 60},
-              {"Словом", 0, 80, 60},
-              {"Съставил:", 0, 100, 80},
-              {"Банка", 0, 122, 60},
-              {"Банков код/Банкова сметка", 0, 140, 190},
-              {"Printed", 0, 166, 60}});
-    Fld(NachPl, h, "NachPl", 140, 4, 250);
-    Fld(Poluchil, h, "Poluchil", 140, 22, 250);
-    Fld(PoluchilAddr, h, "PoluchilAddr", 60, 40, 330);
-    Fld(PoluchilPass, h, "PoluchilPass", 60, 58, 330);
-    Fld(Bank2, h, "Bank2", 60, 122, 400);
-    Fld(BankCode2, h, "BankCode2", 190, 140, 400);
+    Captions(*this, Summary, {{"Данъчна основа", 400, 4, 180}, {"Сума за плащане:", 400, 40, 180}});
     Cap(ddscap, "Размер на ДДС 20%", 400, 22, 180);
     Fld(SumaDoc, h, "Suma", 580, 4, 138);
     Fld(DDSDoc, h, "DDS", 580, 22, 138);
@@ -151,8 +168,25 @@ TFmPrnFaktMetro::TFmPrnFaktMetro(ui::Component* owner) : ui::Form(owner, "FmPrnF
         RightNumber(*f);
         f->SetMask("#,##0.00");
     }
-    Fld(Slovom, h, "Slovom", 60, 80, 650);
-    Fld(Creator, h, "Creator", 80, 100, 250);
+    // The left side as blocks of lines: the recipient's, the amount in words, then the persons
+    // and the bank; names, addresses and persons take two lines.
+    auto caption = [this](const char* name) -> report::QRLabel& {
+        return BlockCaption(*this, Summary, std::string("Summary_") + name);
+    };
+    y = PartyBlock(h, 0, 4, 390, 140,
+                   {{caption("NachPl"), NachPl, "NachPl", "Начин на плащане"},
+                    {caption("Poluchil"), Poluchil, "Poluchil", "Получил:", 2},
+                    {caption("Addr"), PoluchilAddr, "PoluchilAddr", "Адрес", 2},
+                    {caption("Pass"), PoluchilPass, "PoluchilPass", "Паспорт", 2}});
+    y = PartyBlock(h, 0, y + 4, kChainWidth, 60,
+                   {{caption("Slovom"), Slovom, "Slovom", "Словом", 2}});
+    y = PartyBlock(h, 0, y + 4, 590, 190,
+                   {{caption("Creator"), Creator, "Creator", "Съставил:", 2},
+                    {caption("Bank"), Bank2, "Bank2", "Банка"},
+                    {caption("BankCode"), BankCode2, "BankCode2", "Банков код/Банкова сметка"}});
+    Captions(*this, Summary, {{"Printed", 0, y + 8, 60}});
+    Summary.SetHeight(y + 28);
+    ShrinkTexts(Summary);
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
 }
 
@@ -176,9 +210,9 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
               {"Доставчик", 360, 30, 200},
               {"№", 0, 80, 20},
               {"Дата", 200, 80, 40},
-              {"Номер на превозното средство:", 0, 100, 230},
-              {"Номер на транспортен документ:", 0, 116, 230},
-              {"Номер на сертификат за качество:", 0, 132, 230}},
+              {"Номер на превозното средство:", 0, 100, 256},
+              {"Номер на транспортен документ:", 0, 116, 256},
+              {"Номер на сертификат за качество:", 0, 132, 256}},
              true);
     Fld(Nm1, h, "Nm1", 0, 48, 350);
     Fld(City1, h, "City1", 0, 64, 190);
@@ -188,9 +222,14 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
     Cap(QRLabel16, "Телефон", 360, 64, 358);
     Fld(NoDoc, h, "NoDoc", 20, 80, 170);
     Fld(DateDoc, h, "DateDoc", 240, 80, 100);
-    Fld(Zip6, h, "Zip6", 230, 100, 300);
-    Fld(Zip7, h, "Zip7", 230, 116, 300);
-    Fld(Zip8, h, "Zip8", 230, 132, 300);
+    Fld(Zip6, h, "Zip6", 260, 100, 300);
+    Fld(Zip7, h, "Zip7", 260, 116, 300);
+    Fld(Zip8, h, "Zip8", 260, 132, 300);
+    // The names take two lines; what is under them moves down.
+    FitText(Nm1, 2);
+    FitText(Nm2, 2);
+    ShiftBelow(Title, 64, 14);
+    ShrinkTexts(Title);
     const std::initializer_list<int> edges = {0,   30,  95,  160, 330,        365,
                                               440, 515, 570, 610, kChainWidth};
     ChainHeadings(*this, Columns,
@@ -214,6 +253,10 @@ TPrnStokovaMetro::TPrnStokovaMetro(ui::Component* owner) : ui::Form(owner, "PrnS
     DetailChild.SetHeight(18);
     Fld(ENG_Text, r, "ENG_Text", 162, 1, 300);
     Fld(Godnost, r, "Godnost", 612, 1, 104);
+    for (report::QRBand* b :
+         {static_cast<report::QRBand*>(&Detail), static_cast<report::QRBand*>(&DetailChild)})
+        for (report::QRPrintable* p : b->Printables())
+            StretchText(*static_cast<report::QRCustomLabel*>(p));
     Summary.SetHeight(120);
     Captions(*this, Summary,
              {{"ПРЕДАЛ:", 0, 40, 100},
@@ -267,7 +310,7 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(BillaGrad, "", 0, 50, 350);
     Cap(BillaTel, "", 0, 66, 350);
     Cap(BillaDanN, "Номер от НДР ", 0, 82, 350);
-    Cap(BillaBulstat, "Идентификационен код", 0, 98, 350);
+    Cap(BillaBulstat, "Идентификационен код ", 0, 98, 350);
     Cap(BillaMOL, "Представл. от ", 0, 114, 350);
     Cap(BillaNL, "Билла No.:", 0, 152, 350);
     Cap(BillaFilNoL, "Билла филиал No.: ", 0, 168, 350);
@@ -279,7 +322,7 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(DostGrad, "", 360, 50, 358);
     Cap(DostTel, "", 360, 66, 358);
     Cap(DostDanN, "Номер от НДР ", 360, 82, 358);
-    Cap(DostBulstat, "Идентификационен код", 360, 98, 358);
+    Cap(DostBulstat, "Идентификационен код ", 360, 98, 358);
     Cap(DostMOL, "Представл. от ", 360, 114, 358);
     Cap(PorachkaL, "ПОРЪЧКА ОТ БИЛЛА No.: ", 360, 152, 358);
     Cap(DataL, "ДАТА ЗА ДОСТАВКА ВЪВ ФИЛИАЛА: ", 360, 168, 358);
@@ -290,8 +333,23 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(Data, "", 450, 222, 200);
     Cap(DataDanS, "", 0, 242, 450);
     DataDanS.SetEnabled(false);
-    const std::initializer_list<int> edges = {0,   30,  100, 170, 360,        400,
-                                              450, 500, 550, 620, kChainWidth};
+    // The names, the addresses and the branch's street take two lines; what is under them moves
+    // down.
+    for (report::QRLabel* l : {&BillaName, &BillaAddr, &DostName, &DostAddr, &BillaFilUlNoL})
+        FitCaption(*l, 2);
+    for (report::QRLabel* l :
+         {&BillaGrad,   &BillaTel,     &BillaDanN, &BillaBulstat, &BillaMOL, &BillaNL,
+          &BillaFilNoL, &BillaFilPKNo, &QRLabel13, &DostGrad,     &DostTel,  &DostDanN,
+          &DostBulstat, &DostMOL,      &PorachkaL, &DataL,        &NomerSR,  &ArhN,
+          &Info,        &NDoc,         &Data,      &DataDanS})
+        FitCaption(*l);
+    ShiftBelow(Title, 200, 14);
+    ShiftBelow(Title, 50, 14);
+    ShiftBelow(Title, 34, 14);
+    ShrinkTexts(Title);
+    // The quantities' columns fit six digits and the decimals on one line.
+    const std::initializer_list<int> edges = {0,   30,  100, 170, 330,        375,
+                                              435, 495, 555, 625, kChainWidth};
     ChainHeadings(*this, Columns,
                   {"№ по ред", "Артикулен номер на Билла", "Артикулен номер на доставчик",
                    "Обозначение на артикула", "Един. Мяр- ка", "ДЕ", "ПЕ", "ПЕ/ДЕ", "Цена за ПЕ",
@@ -344,6 +402,13 @@ TFmPrnFaktBilla::TFmPrnFaktBilla(ui::Component* owner) : ui::Form(owner, "FmPrnF
     Cap(BKodSmetkaL, "Банков код / банкова сметка: ", 0, 136, 350);
     Cap(BankaL, "Банка:  ", 0, 154, 350);
     Cap(PelvaLogo, " Pelva v.98W ", 0, 230, 80);
+    // The amount in words takes two lines; what is under it moves down.
+    FitCaption(Slovom, 2);
+    for (report::QRLabel* l :
+         {&NachPl, &SrokPl, &creator, &BKodSmetkaL, &BankaL, &Neto, &DDS, &Obshto})
+        FitCaption(*l);
+    ShiftBelow(Summary, 90, 14);
+    ShrinkTexts(Summary);
     OnCreate = [this](ui::Component&) { SetProductLabels(PrnFaktBillaQR); };
     PrnFaktBillaQR.OnPreview = [this](report::Report&) {
         ShowPreview(*this, PrnFaktBillaQR, PreviewForm::Shared);
@@ -387,8 +452,9 @@ TFmPrnSRBilla::TFmPrnSRBilla(ui::Component* owner) : ui::Form(owner, "FmPrnSRBil
               {"Състояние на амбалажа:            _______________", 0, 250, 400},
               {"Документи и етикети:                _______________", 500, 202, 400}});
     Cap(VetNom, "", 220, 184, 200);
+    // The quantities' columns fit six digits and the decimals on one line.
     const std::initializer_list<int> edges = {
-        0, 80, 160, 390, 440, 510, 580, 630, 740, 820, 900, 970, kChainLandscape};
+        0, 80, 160, 370, 420, 490, 560, 630, 740, 820, 900, 970, kChainLandscape};
     ChainHeadings(*this, Columns,
                   {"Арт. Номер Билла", "Арт. номер доставчик", "Обозначение на артикула",
                    "Един. Мярка", "Доставни Единици", "Продажни Единици", "ПЕ/ДЕ", "Щрих код",
@@ -476,6 +542,17 @@ TPrnRamstorRazp::TPrnRamstorRazp(ui::Component* owner)
     Fld(Nm1, h, "Nm1", 150, 48, 220);
     Fld(MOL1, h, "MOL1", 150, 64, 220);
     Fld(PoNo, h, "PoNo", 490, 96, 200);
+    // The client's name takes two lines: the client's lines under it move down, and so does
+    // what is under both sides.
+    FitText(Nm2);
+    FitText(Nm1, 2);
+    FitText(MOL1);
+    FitText(PoNo);
+    ShiftBelow(Title, 116, 14);
+    for (report::QRPrintable* p : Title.Printables())
+        if (p->Left() < 380 && p->Top() >= 64 && p->Top() < 116)
+            p->SetTop(p->Top() + 14);
+    ShrinkTexts(Title);
     const std::initializer_list<int> edges = {0, 30, 110, 190, 290, 520, 580, 640, kChainLetter};
     ChainHeadings(*this, Columns,
                   {"№", "Арт Но. Доставчик", "Арт Но. Рамстор", "Баркод на артикула",
@@ -494,6 +571,9 @@ TPrnRamstorRazp::TPrnRamstorRazp(ui::Component* owner)
     for (report::QRCustomLabel* l :
          std::initializer_list<report::QRCustomLabel*>{&Kol2, &PeDe, &Kol1})
         RightNumber(*l);
+    // The codes and the name wrap and the row grows with them.
+    for (report::QRDBText* f : {&Id, &DostKod, &SKod, &Text})
+        StretchText(*f);
     ShrinkTexts(Detail);
     Summary.SetHeight(60);
     Captions(*this, Summary, {{"ОБЩО", 520, 4, 100}, {"ПОЛУЧИЛ:", 0, 30, 100}}, true);
@@ -547,20 +627,26 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     QRep.AddDataSet(&HeadTb);
     SetCataloguePaper(QRep, layoutClass_);
     data::DataSet* h = &HeadTb;
-    QRBand1.SetHeight(190);
     Border.SetBounds(0, 0, 360, 80);
     Captions(*this, QRBand1, {{"ПОЛУЧАТЕЛ", 0, 88, 200}, {"ИЗПЪЛНИТЕЛ", 360, 88, 200}}, true);
-    Captions(*this, QRBand1,
-             {{"Адрес", 0, 124, 120},
-              {"Идентификационен код", 0, 140, 150},
-              {"Адрес", 360, 124, 120},
-              {"Идентификационен код", 360, 140, 150}});
-    Fld(Nm1, h, "Nm1", 0, 106, 350, 18);
-    Fld(Nm2, h, "Nm2", 360, 106, 358, 18);
-    Fld(Addr1, h, "Addr1", 150, 124, 200);
-    Fld(BULSTAT1, h, "BULSTAT1", 150, 140, 200);
-    Fld(Addr2, h, "Addr2", 510, 124, 208);
-    Fld(BULSTAT2, h, "BULSTAT2", 510, 140, 208);
+    // Each party's name, then its lines as a block; names and addresses take two lines.
+    Fld(Nm1, h, "Nm1", 0, 106, 350);
+    Fld(Nm2, h, "Nm2", 360, 106, 358);
+    FitText(Nm1, 2);
+    FitText(Nm2, 2);
+    auto caption = [this](const char* name) -> report::QRLabel& {
+        return BlockCaption(*this, QRBand1, std::string("QRBand1_") + name);
+    };
+    const int top = 106 + LinesHeight(2) + 2;
+    const int left =
+        PartyBlock(h, 0, top, 350, 165,
+                   {{caption("Addr1"), Addr1, "Addr1", "Адрес", 2},
+                    {caption("Bulstat1"), BULSTAT1, "BULSTAT1", "Идентификационен код"}});
+    partyBottom_ =
+        PartyBlock(h, 360, top, 358, 165,
+                   {{caption("Addr2"), Addr2, "Addr2", "Адрес", 2},
+                    {caption("Bulstat2"), BULSTAT2, "BULSTAT2", "Идентификационен код"}});
+    QRBand1.SetHeight(std::max(left, partyBottom_) + 4);
     ChildBand1.SetHeight(44);
     Fld(WidDoc, h, "WidDoc", 0, 2, 280, 24);
     WidDoc.FontRef().Size = 14;
@@ -570,10 +656,12 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Fld(DateDoc, h, "DateDoc", 470, 6, 90);
     Fld(Info, h, "Info", kChainWidth - 120, 6, 120);
     Cap(ValutaTextL, "", 0, 28, 400);
-    // Columns wide enough for a 13-digit barcode, a unit name and a quantity in the small font.
-    const std::initializer_list<int> edges = {0,   20,  64,  144, 214,        260, 286,
-                                              324, 370, 404, 450, 492,        532, 552,
-                                              586, 624, 644, 678, kChainWidth};
+    // Columns wide enough for a 13-digit barcode, a unit name, a six-digit ratio and the halves
+    // of a figure split at its thousands in the small font; a longer value wraps and its row
+    // grows.
+    const std::initializer_list<int> edges = {0,   18,  54,  134, 204,        248, 290,
+                                              328, 368, 406, 446, 486,        526, 544,
+                                              582, 622, 640, 678, kChainWidth};
     ChainHeadings(*this, Columns,
                   {"№   по ред", "Шифър на клиента",
                    "Предмет на сделката  (обозначение (наименование) на артикула)", "Щрих код",
@@ -642,12 +730,15 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     AllRows.SetHeight(0);
     AllRows.SetFooterBand(&Totals);
     Totals.SetHeight(18);
-    Expr(SumSuma, "sum(rprn.suma)", 494, 2, 36);
-    Expr(SumOts, "sum(Rprn.OtsStoinost)", 554, 2, 30);
+    Expr(SumSuma, "sum(rprn.suma)", edges.begin()[11] + 2, 2,
+         edges.begin()[12] - edges.begin()[11] - 4);
+    Expr(SumOts, "sum(Rprn.OtsStoinost)", edges.begin()[13] + 2, 2,
+         edges.begin()[14] - edges.begin()[13] - 4);
     for (report::QRExpr* e : {&SumSuma, &SumOts}) {
         RightNumber(*e);
         e->FontRef().Size = 7;
         e->SetMask("#,##0.00");
+        StretchText(*e);
     }
     QRBand2.SetHeight(180);
     Captions(*this, QRBand2,
@@ -674,6 +765,13 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     }
     Fld(Slovom, h, "Slovom", 60, 64, 650);
     Fld(Creator, h, "Creator", 80, 90, 250);
+    // The recipient and the amount in words take two lines; what is under them moves down.
+    FitText(Poluchil, 2);
+    FitText(Slovom, 2);
+    for (report::QRDBText* f : {&NachPl, &SrokPl, &MiastoSd, &Creator})
+        FitText(*f);
+    ShiftBelow(QRBand2, 90, 14);
+    ShrinkTexts(QRBand2);
     OnCreate = [this](ui::Component&) { FormCreate(); };
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
 }
@@ -700,10 +798,12 @@ bool TPrintOtsFakt::PreviewDocument() {
 TPrintOtsFakt_WithLogo::TPrintOtsFakt_WithLogo(ui::Component* owner)
     : TPrintOtsFakt(owner, "PrintOtsFakt_WithLogo", "TPrintOtsFakt_WithLogo") {
     data::DataSet* h = &HeadTb;
-    Captions(*this, QRBand1,
-             {{"Банков код / ДДС сметка", 360, 156, 150}, {"Банка ДДС", 360, 172, 150}});
-    Fld(DDSSM, h, "DDSSM", 510, 156, 208);
-    Fld(DDSBank, h, "DDSBank", 510, 172, 208);
+    // The VAT account's lines under the supplier's; the bank's name takes two lines.
+    const int bottom = PartyBlock(
+        h, 360, partyBottom_, 358, 150,
+        {{BlockCaption(*this, QRBand1, "QRBand1_DDSSM"), DDSSM, "DDSSM", "Банков код / ДДС сметка"},
+         {BlockCaption(*this, QRBand1, "QRBand1_DDSBank"), DDSBank, "DDSBank", "Банка ДДС", 2}});
+    QRBand1.SetHeight(std::max(QRBand1.Height(), bottom + 4));
     Logo.SetBounds(4, 4, 170, 72);
     BMP.SetBounds(184, 4, 165, 72);
     for (report::QRImage* i : {&Logo, &BMP}) {

@@ -327,6 +327,7 @@ public:
 protected:
     TPrintOtsFakt(ui::Component* owner, std::string name, std::string layoutClass);
     std::string layoutClass_;
+    int partyBottom_ = 0; // the bottom of the supplier's lines in the head
 };
 
 // The chain invoice with the firm's two pictures, the first sized by the workstation's setting.

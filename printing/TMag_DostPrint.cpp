@@ -46,11 +46,23 @@ TMag_DostPrint::TMag_DostPrint(ui::Component* owner)
     Cap(MOLLabel, "", 485, 44, w - 485);
     Cap(MAGPri, "", 125, 66, 240);
     Cap(MOLPri, "", 485, 66, w - 485);
+    // The shops and the persons take two lines; the receiving shop's line moves down.
+    for (report::QRLabel* l : {&MAGlabel, &MOLLabel, &MAGPri, &MOLPri}) {
+        l->SetAutoSize(false);
+        FitText(*l, 2);
+    }
+    ShiftBelow(TitleBand1, 66, 14);
+    TitleBand1.SetHeight(TitleBand1.Height() + 14);
+    ShrinkTexts(TitleBand1);
 
     BuildShopGoodsColumns(*this,
                           {ColumnHeader1, DetailBand1, Table1, NoMat, NameMat, MeasureName, PriceE,
                            Amount, Value, measures_},
                           w);
+    // The goods' code and name wrap and the row grows with them; the figures shrink.
+    StretchText(NoMat);
+    StretchText(NameMat);
+    ShrinkTexts(DetailBand1);
 
     SummaryBand1.SetHeight(130);
     Captions(*this, SummaryBand1,
@@ -61,6 +73,8 @@ TMag_DostPrint::TMag_DostPrint(ui::Component* owner)
               {"Словом:", 0, 74, 60}});
     Cap(FSchet_Text, "", 300, 10, 300);
     Cap(SUMA, "", 115, 54, 200);
+    SUMA.SetAutoSize(false);
+    FitText(SUMA);
     Cap(Slovom, "", 60, 74, w - 60, 32);
     Slovom.SetWordWrap(true);
     Cap(PelvaLogo, " Pelva v.98W ", w - 90, 112, 90);

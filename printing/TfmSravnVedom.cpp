@@ -60,6 +60,10 @@ TfmSravnVedom::TfmSravnVedom(ui::Component* owner) : ui::Form(owner, "fmSravnVed
         {{"Склад:", 0, 48, 60}, {"Мол:", 0, 70, 60}, {"Утвърдил: ______________", 800, 48, 240}});
     Cap(QRLabel3, "", 60, 48, 600);
     Cap(QRLabel5, "", 60, 70, 600);
+    for (report::QRLabel* l : {&QRLabel3, &QRLabel5}) {
+        l->SetAutoSize(false);
+        FitText(*l);
+    }
 
     // Column edges: NoMat, NameMat, Mesure, then quantity and value of the books, of what was
     // found, of the shortages and of the surpluses.
@@ -108,6 +112,12 @@ TfmSravnVedom::TfmSravnVedom(ui::Component* owner) : ui::Form(owner, "fmSravnVed
          "Table1.Amount)*(Table1.Price2 / Table1.amount),0.0))",
          e[10] + 2, 1, e[11] - e[10] - 4);
 
+    // The goods' code and name wrap and the row grows with them; the figures shrink.
+    StretchText(NoMat);
+    StretchText(NameMat);
+    StretchText(Mesure);
+    ShrinkTexts(DetailBand1);
+
     SummaryBand1.SetHeight(60);
     SummaryBand1.FrameRef() = report::Frame{true, false, false, false};
     Captions(*this, SummaryBand1,
@@ -124,6 +134,7 @@ TfmSravnVedom::TfmSravnVedom(ui::Component* owner) : ui::Form(owner, "fmSravnVed
     Expr(QRExpr11, "SUM(" + QRExpr6.ExpressionText() + ")", e[9] + 2, 2, e[10] - e[9] - 4);
     Expr(QRExpr9, "SUM(" + IzlishakSuma.ExpressionText() + ")", e[10] + 2, 2, e[11] - e[10] - 4);
     Cap(Glav_Schet, "", 300, 36, 400);
+    ShrinkTexts(SummaryBand1);
 
     PageFooter1.SetHeight(20);
     Cap(PelvaLogo, " Pelva v.98W ", kSheetWidth - 90, 2, 90);

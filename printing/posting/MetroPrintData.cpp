@@ -80,6 +80,15 @@ void MakeMetroBody(data::MemTable& b) {
 
 } // namespace
 
+void MakeMetroPrintTables(data::MemTable& head, data::MemTable& body) {
+    MakeSalesPrintHead(head);
+    head.Close();
+    for (const char* f : kMetroHeadExtra)
+        head.AddFieldDef(f, data::FieldType::String, 255);
+    head.CreateDataSet();
+    MakeMetroBody(body);
+}
+
 bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool original,
                          data::MemTable& head, data::MemTable& body) {
     SalesPrintRequest request;
@@ -90,12 +99,7 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
         !IsMetroInvoiceType(h.NoEkrD))
         return false;
 
-    head.Close();
-    head.CopyDataSet(salesHead, false);
-    head.Close();
-    for (const char* f : kMetroHeadExtra)
-        head.AddFieldDef(f, data::FieldType::String, 255);
-    head.CreateDataSet();
+    MakeMetroPrintTables(head, body);
     salesHead.First();
     head.Append();
     for (int i = 0; i < salesHead.FieldCount(); ++i) {
@@ -125,7 +129,6 @@ bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool ori
     set("City1", MetroText(db, "SELECT Sity FROM DBKart.Klienty WHERE Id = ?", {cust}));
     head.Post();
 
-    MakeMetroBody(body);
     const int decimals = MetroQuantityDecimals(db);
     int nomer = 0;
     for (salesRows.First(); !salesRows.Eof(); salesRows.Next()) {

@@ -16,4 +16,7 @@ namespace printing {
 bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool original,
                          data::MemTable& head, data::MemTable& body);
 
+// The head and body datasets of the print data, with their fields and no row.
+void MakeMetroPrintTables(data::MemTable& head, data::MemTable& body);
+
 } // namespace printing

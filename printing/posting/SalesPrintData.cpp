@@ -728,6 +728,10 @@ void BuildIssueRequest(data::Session& db, int ned, const std::vector<ledger::Doc
 
 } // namespace
 
+void MakeSalesPrintHead(data::MemTable& head) {
+    MakeHead(head);
+}
+
 bool IsPrintableSalesDocument(int ned) {
     return FamilyOf(ned).has_value();
 }

@@ -46,6 +46,9 @@ struct SalesPrintRequest {
 inline constexpr std::size_t kMaxPrintRows = 20000;
 inline constexpr std::size_t kMaxPrintStreamBytes = 64u * 1024u * 1024u;
 
+// The head dataset of the print data, with its fields and no row.
+void MakeSalesPrintHead(data::MemTable& head);
+
 // The document types whose print data is built here.
 bool IsPrintableSalesDocument(int ned);
 

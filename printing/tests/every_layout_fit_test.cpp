@@ -27,6 +27,7 @@
 #include "printing/TransferLayouts.h"
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
+#include "printing/tests/LongLayoutFill.h"
 
 namespace printing {
 namespace every_layout_fit_test {
@@ -172,25 +173,13 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
         Case<TPrnPlatejno_Frm>("TPrnPlatejno_Frm"),
         Case<TZGPRUF>("TZGPRUF", nullptr,
                       "prints Temp.ZGP, which a test firm has only after a production print"),
-        Case<TFmPrnFaktMetro>(
-            "TFmPrnFaktMetro", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnStokovaMetro>(
-            "TPrnStokovaMetro", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TFmPrnFaktBilla>(
-            "TFmPrnFaktBilla", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TFmPrnSRBilla>("TFmPrnSRBilla", nullptr,
-                            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnRamstorRazp>(
-            "TPrnRamstorRazp", open,
-            "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TPrintOtsFakt>("TPrintOtsFakt", open,
-                            "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TPrintOtsFakt_WithLogo>(
-            "TPrintOtsFakt_WithLogo", open,
-            "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TFmPrnFaktMetro>("TFmPrnFaktMetro", layouttest::LongMetroInvoice),
+        Case<TPrnStokovaMetro>("TPrnStokovaMetro", layouttest::LongMetroReceipt),
+        Case<TFmPrnFaktBilla>("TFmPrnFaktBilla", layouttest::LongBillaInvoice),
+        Case<TFmPrnSRBilla>("TFmPrnSRBilla", layouttest::LongBillaReceipt),
+        Case<TPrnRamstorRazp>("TPrnRamstorRazp", open),
+        Case<TPrintOtsFakt>("TPrintOtsFakt", open),
+        Case<TPrintOtsFakt_WithLogo>("TPrintOtsFakt_WithLogo", open),
         Case<TMag_otchetfm>("TMag_otchetfm", nullptr,
                             "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TfmGar_Karta>(
@@ -218,12 +207,9 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
             "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TCashNull>("TCashNull"),
         Case<TFmPrnForMetroFk>("TFmPrnForMetroFk"),
-        Case<TMag_DostPrint>(
-            "TMag_DostPrint", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
+        Case<TMag_DostPrint>("TMag_DostPrint", layouttest::LongShopTransfer),
         Case<TPrnSabreluLabel_Frm>("TPrnSabreluLabel_Frm"),
-        Case<TfmSravnVedom>("TfmSravnVedom", nullptr,
-                            "its data sets need fields the long job does not fill, not fitted yet"),
+        Case<TfmSravnVedom>("TfmSravnVedom", layouttest::LongComparisonSheet),
     };
     for (const Layout& l : layouts) {
         SCOPED_TRACE(l.name);
