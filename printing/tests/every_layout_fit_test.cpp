@@ -200,12 +200,8 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
                           "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TPrnBalansFrm>("TPrnBalansFrm", nullptr,
                             "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnMatrixSklRazp_Frm>(
-            "TPrnMatrixSklRazp_Frm", create,
-            "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TFormPrintIskane>(
-            "TFormPrintIskane", create,
-            "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TPrnMatrixSklRazp_Frm>("TPrnMatrixSklRazp_Frm", create),
+        Case<TFormPrintIskane>("TFormPrintIskane", create),
         Case<TFormPrintPrem>("TFormPrintPrem", create),
         Case<TMOfm>("TMOfm", create),
         Case<TPremCodePfm>("TPremCodePfm"),
