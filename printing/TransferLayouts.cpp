@@ -80,10 +80,8 @@ TPrnMatrixSklRazp_Frm::TPrnMatrixSklRazp_Frm(ui::Component* owner)
     for (report::QRDBText* f : {&Amount, &Price, &Value})
         RightAligned(*f);
     // A long code or name wraps in its column and the row grows with it.
-    for (report::QRDBText* f : {&NoMat, &NameMat}) {
-        f->SetWordWrap(true);
-        f->SetAutoStretch(true);
-    }
+    WrapInRow(NoMat);
+    WrapInRow(NameMat);
     ShrinkTexts(Detail);
 
     Summary.SetHeight(90);

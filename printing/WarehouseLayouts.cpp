@@ -129,10 +129,8 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     DHorLine.SetBounds(0, 17, kWhWidth, 1);
     DHorLine.SetEnabled(false);
     // A long code or name wraps in its column and the row grows with it.
-    for (report::QRDBText* f : {&NoMat, &NameMat}) {
-        f->SetWordWrap(true);
-        f->SetAutoStretch(true);
-    }
+    WrapInRow(NoMat);
+    WrapInRow(NameMat);
     ShrinkTexts(Detail);
 
     Summary.SetHeight(170);
