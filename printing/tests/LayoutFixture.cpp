@@ -29,8 +29,9 @@ void DefineRecipeNeeds(TPrnPredRazpadF& f) {
 }
 
 void DefineStatementLines(StatementSetupPrint& f, bool balance) {
-    const char* const income[] = {"RIme", "RId", "RInSum", "PIme", "PId", "PInSum", "RTEKG", "PTEKG"};
-    const char* const sheet[] = {"ARazd", "AId",    "AInSum", "PRazd",
+    const char* const income[] = {"RIme", "RId",    "RInSum", "PIme",
+                                  "PId",  "PInSum", "RTEKG",  "PTEKG"};
+    const char* const sheet[] = {"ARazd", "AId",    "AInSum",  "PRazd",
                                  "PId",   "PInSum", "AotchSt", "POtchSt"};
     const char* const* names = balance ? sheet : income;
     for (int i = 0; i < 6; ++i)
@@ -46,8 +47,8 @@ void LongStatementLines(StatementSetupPrint& f, bool balance) {
     for (int i = 0; i < 20; ++i)
         accounts += (i ? "," : "") + std::to_string(60100 + i) + "/Д";
     for (int i = 0; i < 3; ++i)
-        f.Table1.AppendRecord({kName, "ОПР-123456", "Да", kName, "ОПР-654321", "Не", accounts,
-                               accounts});
+        f.Table1.AppendRecord(
+            {kName, "ОПР-123456", "Да", kName, "ОПР-654321", "Не", accounts, accounts});
 }
 
 void MakeWorkTable(const std::string& table, const std::string& structure) {
@@ -64,7 +65,8 @@ void LayoutTest::LongBreakdownPeriod(TPRazpad_Per& f) {
     materials.Open();
     products.Open();
     for (int p = 1; p <= 2; ++p) {
-        const std::string product = Chars("ИЗДЕЛИЕ-ДЪБОВА-МАСА-РАЗТЕГАТЕЛНА", 29) + std::to_string(p);
+        const std::string product =
+            Chars("ИЗДЕЛИЕ-ДЪБОВА-МАСА-РАЗТЕГАТЕЛНА", 29) + std::to_string(p);
         Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('" + product + "', '" +
              kName + "')");
         products.AppendRecord({product, 1, 1, std::string("0000000042"), 123456.0, 1523447.04});
