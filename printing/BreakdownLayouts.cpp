@@ -102,6 +102,11 @@ TPrnRazpadF::TPrnRazpadF(ui::Component* owner) : ui::Form(owner, "PrnRazpadF") {
     Fld(Kol, &RepCDS, "Kol", 428, 1, 94);
     Fld(Cena, &RepCDS, "Cena", 524, 1, 94);
     Fld(Suma, &RepCDS, "Suma", 620, 1, 96);
+    // A long code, name or unit wraps in its column and the row grows with it.
+    for (report::QRDBText* t : {&Kod, &Text, &Miarka})
+        WrapInRow(*t);
+    ShrinkTexts(Columns);
+    ShrinkTexts(Detail);
     Summary.SetHeight(110);
     Summary.FrameRef().Top = true;
     Captions(*this, Summary, {{"ВСИЧКО:", 128, 4, 200}}, true);
@@ -122,6 +127,8 @@ TPrnRazpadF::TPrnRazpadF(ui::Component* owner) : ui::Form(owner, "PrnRazpadF") {
     Cap(QRL_Mol_Pred, "", 60, 74, 290);
     Cap(QRL_Skl_Priel, "", 420, 54, 290);
     Cap(QRL_Mol_Priel, "", 420, 74, 290);
+    ShrinkTexts(Title);
+    ShrinkTexts(Summary);
     BreakdownFooter(*this, PageFooter, Printed, PelvaLogo, TelefonL);
     OnCreate = [this](ui::Component&) { FormCreate(); };
     QRep.OnPreview = [this](report::Report&) {
@@ -178,9 +185,9 @@ void PeriodTitles(ui::Component& form, report::QRBand& band, int y) {
               {"Наименование", 84, y, 216},
               {"Кол-во", 302, y, 80},
               {"Стойност", 384, y, 90},
-              {"Мярка", 476, y, 50},
-              {"%", 528, y, 60},
-              {"Ед. цена", 590, y, 126}},
+              {"Мярка", 476, y, 100},
+              {"%", 578, y, 50},
+              {"Ед. цена", 630, y, 86}},
              true);
 }
 
@@ -218,11 +225,21 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Fld(Mat_Name, &Query2, "Mat_Name", 84, 1, 216);
     Fld(Kol, &Query2, "Kol", 302, 1, 80);
     Fld(Stoinost, &Query2, "Stoinost", 384, 1, 90);
-    Cap(Miarka, "", 476, 1, 50);
-    Expr(Share, "Query2.Kol/Query2.Kol_Gl*100", 528, 1, 60);
-    Expr(UnitPrice, "Query2.Stoinost/Query2.Kol", 590, 1, 126);
+    Cap(Miarka, "", 476, 1, 100);
+    Expr(Share, "Query2.Kol/Query2.Kol_Gl*100", 578, 1, 50);
+    Expr(UnitPrice, "Query2.Stoinost/Query2.Kol", 630, 1, 86);
     Share.SetMask("##0.00");
     UnitPrice.SetMask("##0.00");
+    // Long codes and names, the product's too, wrap in their columns and the rows grow with
+    // them; codes and units shrink first.
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &ID_Glava, &Glava, &ID_Mat, &Mat_Name, &Miarka})
+        WrapInRow(*l);
+    for (report::QRCustomLabel* l :
+         std::initializer_list<report::QRCustomLabel*>{&ID_Glava, &ID_Mat, &Miarka})
+        l->SetShrinkFloor(kFitFloor);
+    ShrinkTexts(GlavaGroup);
+    ShrinkTexts(Detail);
     NoMovement.SetHeight(20);
     Captions(*this, NoMovement, {{"Няма движение за избрания период", 84, 2, 400}});
     NoMovement.SetEnabled(false);
@@ -231,7 +248,7 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Captions(*this, GroupFooter, {{"ОБЩО :", 84, 3, 216}}, true);
     Expr(SumKol, "SUM(Query2.Kol)", 302, 3, 80);
     Expr(SumStoinost, "SUM(Query2.Stoinost)", 384, 3, 90);
-    Expr(SumShare, "SUM(Query2.Kol / Query2.Kol_Gl * 100)", 528, 3, 60);
+    Expr(SumShare, "SUM(Query2.Kol / Query2.Kol_Gl * 100)", 578, 3, 50);
     SumShare.SetMask("##0.00");
     for (report::QRExpr* e : {&SumKol, &SumStoinost, &SumShare})
         e->SetResetAfterPrint(true);
@@ -338,6 +355,10 @@ TPrnPredRazpadF::TPrnPredRazpadF(ui::Component* owner) : ui::Form(owner, "PrnPre
     Cap(Prod_CenaTxt, "", 628, 1, 88);
     for (report::QRLabel* l : {&KolTxt, &EdCenaTxt, &Prod_CenaTxt})
         RightAligned(*l);
+    // A long code or name wraps in its column and the row grows with it.
+    WrapInRow(NeedID);
+    WrapInRow(Need_Text);
+    ShrinkTexts(Detail);
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         PreliminaryNeed n;
         n.KolBrutto = Needs.FieldByName("Need_KolBrutto").AsFloat();

@@ -37,6 +37,12 @@ void ShrinkTexts(report::QRBand& band) {
             l->SetShrinkFloor(kFitFloor);
 }
 
+void WrapInRow(report::QRCustomLabel& l) {
+    l.SetAutoSize(false);
+    l.SetWordWrap(true);
+    l.SetAutoStretch(true);
+}
+
 void ValueAfterCaption(report::QRCustomLabel& caption, report::QRCustomLabel& value, int right,
                        int lines) {
     const int w = TextWidth(caption) + 2;

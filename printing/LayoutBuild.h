@@ -50,6 +50,9 @@ void StretchText(report::QRCustomLabel& l);
 // Every text of the band that does not wrap shrinks to kFitFloor when it does not fit.
 void ShrinkTexts(report::QRBand& band);
 
+// The text of a row's cell wraps within its column and the row grows with its longest cell.
+void WrapInRow(report::QRCustomLabel& l);
+
 // Puts the value on its caption's line from where the caption's text ends to `right`, fitted
 // within `lines` lines.
 void ValueAfterCaption(report::QRCustomLabel& caption, report::QRCustomLabel& value, int right,

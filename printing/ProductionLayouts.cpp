@@ -57,6 +57,10 @@ TZGPRUF::TZGPRUF(ui::Component* owner) : ui::Form(owner, "ZGPRUF"), ZGPTb(common
     Stojn.SetMask(SessionMask(MaskKind::Amount));
     for (report::QRDBText* t : {&Kol, &Cena, &Stojn})
         RightAligned(*t);
+    // A long code, name or unit wraps in its column and the row grows with it.
+    for (report::QRDBText* t : {&MatID, &MatName, &Mqrka})
+        WrapInRow(*t);
+    ShrinkTexts(Detail);
 
     Summary.SetHeight(110);
     Captions(*this, Summary,

@@ -51,6 +51,10 @@ void BuildShopGoodsColumns(ui::Component& form, const ShopGoodsColumns& c, int w
     RightAligned(c.PriceE);
     RightAligned(c.Amount);
     RightAligned(c.Value);
+    // A long code or name wraps in its column and the row grows with it.
+    WrapInRow(c.NoMat);
+    WrapInRow(c.NameMat);
+    ShrinkTexts(c.Detail);
     c.PriceE.SetMask(SessionMask(MaskKind::Price));
     c.Amount.SetMask(SessionMask(MaskKind::Quantity));
     c.Value.SetMask(SessionMask(MaskKind::Amount));
@@ -180,6 +184,7 @@ TfmGar_Karta::TfmGar_Karta(ui::Component* owner)
     DetailBand1.SetHeight(20);
     Fld(No, r, "No", e[0] + 2, 2, e[1] - e[0] - 4);
     Fld(Text, r, "Text", e[1] + 2, 2, e[2] - e[1] - 4);
+    WrapInRow(Text);
     Captions(
         *this, DetailBand1,
         {{kSerialDots, e[2] + 2, 2, e[3] - e[2] - 4}, {"ГАРАНЦИЯ В МЕСЕЦИ:", e[3] + 2, 2, 150}});

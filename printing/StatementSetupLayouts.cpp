@@ -84,29 +84,41 @@ StatementSetupPrint::StatementSetupPrint(ui::Component* owner, std::string name,
         const char* third = balance ? "Отчетна стойност" : "";
         auto& h1 = Make<report::QRLabel>("ColHead" + std::to_string(s), &Columns);
         Cap(h1, head, x + 2, 2, kSide - 4, 16, true);
+        // The four captions side by side, on two lines where one does not hold them.
         auto& h2 = Make<report::QRLabel>("ColSecond" + std::to_string(s), &Columns);
-        Cap(h2, second, x + 2, 20, 150);
+        Cap(h2, second, x + 2, 20, 98);
         auto& h3 = Make<report::QRLabel>("ColThird" + std::to_string(s), &Columns);
-        Cap(h3, third, x + 105, 20, 110);
+        Cap(h3, third, x + 104, 20, 94);
         auto& h4 = Make<report::QRLabel>("ColId" + std::to_string(s), &Columns);
-        Cap(h4, "идентификатор", x + 215, 20, 80);
+        Cap(h4, "идентификатор", x + 200, 20, 88);
         auto& h5 = Make<report::QRLabel>("ColInSum" + std::to_string(s), &Columns);
-        Cap(h5, "участващ в сума", x + 290, 20, 78);
+        Cap(h5, "участващ в сума", x + 290, 20, kSide - 292);
+        for (report::QRLabel* l : {&h2, &h3, &h5}) {
+            l->SetAutoSize(false);
+            FitText(*l, 2);
+        }
+        h4.SetAutoSize(false);
+        h4.SetShrinkFloor(kFitFloor); // one word: it shrinks, never breaks
     }
+    Columns.SetHeight(20 + LinesHeight(2) + 4);
 
     // One side of a row: the frame, the name, identifier and in-sum cells and the memo.
     auto side = [this](int x, const Side& f, report::QRShape& frame, report::QRDBText& nameTxt,
                        report::QRShape& ident, report::QRDBText& identTxt, report::QRShape& sum,
                        report::QRDBText& sumTxt, report::QRMemo& memo) {
         frame.SetBounds(x, 0, kSide, 37);
+        // A long name shrinks to hold its two lines.
         Fld(nameTxt, &Table1, f.Name, x + 2, 2, kSide - 4, 24);
         nameTxt.SetWordWrap(true);
+        nameTxt.SetShrinkFloor(kFitFloor);
         ident.SetBounds(x, 28, 100, 18);
         Fld(identTxt, &Table1, f.Id, x + 2, 29, 96);
         sum.SetBounds(x, 47, 100, 18);
         Fld(sumTxt, &Table1, f.InSum, x + 2, 48, 96);
         memo.SetBounds(x + 104, 28, kSide - 108, 15);
+        // Six items a line; a line of long items shrinks to stay within the row.
         memo.SetWordWrap(true);
+        memo.SetShrinkFloor(kFitFloor);
         memo.SetAutoStretch(true);
     };
     BRow.SetHeight(73);

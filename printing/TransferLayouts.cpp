@@ -44,9 +44,17 @@ TPrnMatrixSklRazp_Frm::TPrnMatrixSklRazp_Frm(ui::Component* owner)
     Expr(PrielE, "'Склад приел: '+head.polnozve+' - '+head.PolNameZve", 380, 64, 374);
     Expr(PrMolE, "'МОЛ: '+Head.PrMol", 0, 84, 370);
     Expr(PolMolE, "'МОЛ: '+Head.PolMol", 380, 84, 374);
+    // The warehouses take three lines and the persons two; the lines under them move down.
+    ShiftBelow(Title, 84, LinesHeight(3) - 18);
+    for (report::QRExpr* x : {&PredalE, &PrielE})
+        FitText(*x, 3);
+    for (report::QRExpr* x : {&PrMolE, &PolMolE})
+        FitText(*x, 2);
+    Title.SetHeight(Title.Height() + LinesHeight(2) - 18);
+    ShrinkTexts(Title);
 
     // Column edges: Rnum, NoMat, NameMat, Mesure, Amount, Price, Value.
-    static constexpr int e[] = {0, 40, 130, 400, 450, 530, 630, kMatrixWidth};
+    static constexpr int e[] = {0, 40, 130, 380, 430, 520, 610, kMatrixWidth};
     Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -57,6 +65,10 @@ TPrnMatrixSklRazp_Frm::TPrnMatrixSklRazp_Frm(ui::Component* owner)
               {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
               {"Ед. цена (продажна)", e[5] + 1, 2, e[6] - e[5] - 2},
               {"Стойност (продажна)", e[6] + 1, 2, e[7] - e[6] - 2}});
+    // A caption its column does not hold goes on two lines.
+    for (report::QRPrintable* p : Columns.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
+            FitText(*l, 2);
     Detail.SetHeight(18);
     Cap(Rnum, "", e[0] + 2, 1, e[1] - e[0] - 4);
     Fld(NoMat, r, "NoMat", e[1] + 2, 1, e[2] - e[1] - 4);
@@ -67,6 +79,10 @@ TPrnMatrixSklRazp_Frm::TPrnMatrixSklRazp_Frm(ui::Component* owner)
     Fld(Value, r, "Value", e[6] + 2, 1, e[7] - e[6] - 4);
     for (report::QRDBText* f : {&Amount, &Price, &Value})
         RightAligned(*f);
+    // A long code or name wraps in its column and the row grows with it.
+    WrapInRow(NoMat);
+    WrapInRow(NameMat);
+    ShrinkTexts(Detail);
 
     Summary.SetHeight(90);
     Expr(SumAmount, "SUM(RowTb.amount)", e[4] + 2, 2, e[5] - e[4] - 4);
@@ -82,6 +98,7 @@ TPrnMatrixSklRazp_Frm::TPrnMatrixSklRazp_Frm(ui::Component* owner)
     Cap(MakerL, "Изготвено с Pelva", kMatrixWidth - 260, 70, 160);
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(0, 70, 200, 16);
+    ShrinkTexts(Summary);
 
     SetMasks(QRep, MaskKind::Quantity, {"Amount", "SumAmount"});
     SetMasks(QRep, MaskKind::Price, {"Price"});

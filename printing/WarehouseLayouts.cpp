@@ -95,7 +95,7 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
              {{"Документ № ", 0, 104, 90},
               {"Дата на документа", 300, 104, 130},
               {"Поръчка №,вид д-ст,обект ", 0, 124, 180},
-              {"Разрешил", 500, 124, 80}});
+              {"Разрешил", 570, 124, 80}});
     Cap(ZvenoLabel, "Звено", 300, 124, 50);
     Cap(QRLabel18, "", 0, 84, 220);
     Cap(QRLabel19, "", 0, 64, 220);
@@ -103,7 +103,11 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     QRLabel19.SetEnabled(false);
     Fld(NomDoc, h, "NomDoc", 90, 104, 180);
     Fld(Date, h, "Date", 430, 104, 120);
-    Fld(PolNameZve, h, "PolNameZve", 350, 124, 150);
+    Fld(PolNameZve, h, "PolNameZve", 350, 124, 216);
+    // The unit's name takes two lines.
+    FitText(PolNameZve, 2);
+    Title.SetHeight(Title.Height() + 14);
+    ShrinkTexts(Title);
 
     // Column edges: NoMat, NameMat, Mesure, Amount, Price, Value.
     static constexpr int e[] = {0, 90, 380, 440, 530, 620, kWhWidth};
@@ -124,6 +128,10 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     TD.SetEnabled(false);
     DHorLine.SetBounds(0, 17, kWhWidth, 1);
     DHorLine.SetEnabled(false);
+    // A long code or name wraps in its column and the row grows with it.
+    WrapInRow(NoMat);
+    WrapInRow(NameMat);
+    ShrinkTexts(Detail);
 
     Summary.SetHeight(170);
     Cap(TotalCaption, "Всичко", e[1] + 2, 2, 80, 16, true);
@@ -138,22 +146,28 @@ TFormPrintIskane::TFormPrintIskane(ui::Component* owner) : ui::Form(owner, "Form
     Cap(OtpusnalCap, "Отпуснал:", 0, 70, 80);
     Cap(QRLabel2, "Получател:", 0, 110, 80);
     Cap(SkladPredCap, "Склад:", 0, 130, 60);
-    Fld(PolMol, h, "PolMol", 80, 50, 200);
-    Fld(PrMol, h, "PrMol", 80, 70, 200);
-    Fld(KrPol, h, "KrPol", 400, 70, 200);
+    // The persons take two lines each, their signatures after them.
+    Fld(PolMol, h, "PolMol", 80, 50, 216);
+    Fld(PrMol, h, "PrMol", 80, 70, 216);
+    Fld(KrPol, h, "KrPol", 476, 70, 140);
     Cap(ChrezCap, "Чрез кого", 0, 90, 80);
-    Cap(QRLabel10, "Краен получател", 280, 70, 120);
+    Cap(QRLabel10, "Краен получател", 360, 70, 112);
     Captions(*this, Summary,
-             {{"подпис", 220, 50, 60},
-              {"подпис", 220, 70, 60},
-              {"подпис", 220, 90, 60},
+             {{"подпис", 300, 50, 50},
+              {"подпис", 300, 70, 50},
+              {"подпис", 300, 90, 50},
               {"подпис", 620, 70, 60}});
-    Cap(SkladPred, "", 80, 130, 300);
+    Cap(SkladPred, "", 80, 130, kWhWidth - 80);
     SkladPred.SetEnabled(false);
-    Fld(Firma, h, "Firma", 80, 110, 300);
+    Fld(Firma, h, "Firma", 80, 110, kWhWidth - 80);
     WhFooter(*this, Summary, PelvaLogo, MakerL, 150);
     Printed.SetData(report::SysDataKind::DateTime);
     Printed.SetBounds(50, 150, 150, 16);
+    ShiftBelow(Summary, 70, 14);
+    ShiftBelow(Summary, 90, 14);
+    for (report::QRDBText* f : {&PolMol, &PrMol, &KrPol})
+        FitText(*f, 2);
+    ShrinkTexts(Summary);
 
     AmountE.SetMask(SessionMask(MaskKind::Quantity));
     QRExpr5.SetMask(SessionMask(MaskKind::Quantity));
@@ -207,6 +221,8 @@ void TFormPrintIskane::WordsOnPrint() {
         QRLabel16.SetTop(3);
         QRLabel16.SetHeight(28);
         QRLabel16.SetAutoSize(false);
+        // The text wraps within the label's two lines.
+        QRLabel16.SetWordWrap(true);
         if (QRExpr5.Enabled())
             QRLabel16.SetWidth(QRShape3.Width());
         else

@@ -21,6 +21,13 @@
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
+namespace printing {
+class TPrnRazpadF;
+class TPrnPredRazpadF;
+class StatementSetupPrint;
+class TPRazpad_Per;
+} // namespace printing
+
 namespace printing::layouttest {
 
 // A goods, service or text row of the row table.
@@ -49,6 +56,20 @@ inline const std::string kAddress =
     Chars("гр. Велико Търново, бул. „България“ № 128, вх. Б, ет. 4", 60);
 inline const std::string kPerson = Chars("Александра Константинова", 30);
 inline const std::string kIban = "BG80BNBG96611020345678BG80BNBG9661X"; // 35 characters
+
+// The data sets of layouts whose print no procedure builds yet, as their callers fill them:
+// fields and no rows, for the rows a test adds.
+// Rows of the breakdown document (RepCDS: Kod, Text, Miarka, Kol, Cena, Suma).
+void DefineBreakdownRows(TPrnRazpadF& f);
+// Needs of a recipe (NeedID, Need_Text, TextS_Text, Need_KolBrutto, Need_Otpadak, Need_Tocki).
+void DefineRecipeNeeds(TPrnPredRazpadF& f);
+// Lines of a statement set-up: name, identifier and in-sum of both sides, then the account lists
+// of both sides; the income statement's fields, or the balance sheet's.
+void DefineStatementLines(StatementSetupPrint& f, bool balance);
+// Three lines of long names, 20 accounts a side.
+void LongStatementLines(StatementSetupPrint& f, bool balance);
+// The print's work table of Temp made again from its print structure, empty.
+void MakeWorkTable(const std::string& table, const std::string& structure);
 
 class LayoutTest : public testkit::FirmModes {
 protected:
@@ -207,6 +228,10 @@ protected:
         job_ = std::make_unique<PrintJobTables>(common::WorkSession(), h, r, false);
         return *job_;
     }
+
+    // The period breakdown's work tables with two products of long code and name, each with two
+    // materials of long code, name and unit, read into the layout's query.
+    void LongBreakdownPeriod(TPRazpad_Per& f);
 
     // n goods rows with short names.
     static std::vector<PrintRow> Goods(int n) {

@@ -3,6 +3,7 @@
 
 #include "platform/report/PreparedPages.h"
 #include "printing/BreakdownLayouts.h"
+#include "printing/tests/LayoutFixture.h"
 
 namespace breakdown_layouts_test {
 
@@ -44,11 +45,7 @@ namespace breakdown_layouts_test {
 // The print: each need's computed quantity and prices in its row, rounded up to the masks.
 TEST(PreliminaryBreakdownPrint, RowsShowTheComputedValues) {
     printing::TPrnPredRazpadF f(nullptr);
-    for (const char* n : {"NeedID", "Need_Text", "TextS_Text"})
-        f.Needs.AddFieldDef(n, data::FieldType::String, 40);
-    for (const char* n : {"Need_KolBrutto", "Need_Otpadak", "Need_Tocki"})
-        f.Needs.AddFieldDef(n, data::FieldType::Float);
-    f.Needs.CreateDataSet();
+    printing::layouttest::DefineRecipeNeeds(f);
     f.Needs.AppendRecord({"M1", "Брашно", "кг", 1.25, 0.25, 2.0});
     f.Needs.AppendRecord({"M2", "Захар", "кг", 1.00005, 0.0, -3.5});
     f.Kol = 20;
@@ -209,11 +206,7 @@ TEST_P(BreakdownPrints, ColumnTitlesFromThePageAfterTheFirst) {
 // The breakdown document: its rows, the totals and the head, in its own window "Разпад".
 TEST_P(BreakdownPrints, TheBreakdownDocumentPrintsItsRowsAndTotals) {
     auto l = ui::MakeForm<printing::TPrnRazpadF>();
-    for (const char* f : {"Kod", "Text", "Miarka"})
-        l->RepCDS.AddFieldDef(f, data::FieldType::String, 40);
-    for (const char* f : {"Kol", "Cena", "Suma"})
-        l->RepCDS.AddFieldDef(f, data::FieldType::Float);
-    l->RepCDS.CreateDataSet();
+    printing::layouttest::DefineBreakdownRows(*l);
     l->RepCDS.AppendRecord({"M-1", "Дъска", "бр.", 2.0, 5.0, 10.0});
     l->RepCDS.AppendRecord({"M-2", "Лепило", "кг", 0.5, 12.0, 6.0});
     l->QRL_NDoc.SetCaption("0000000042");

@@ -171,8 +171,7 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
             "TPrnEFakturaProt_Frm", nullptr,
             "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TPrnPlatejno_Frm>("TPrnPlatejno_Frm"),
-        Case<TZGPRUF>("TZGPRUF", nullptr,
-                      "prints Temp.ZGP, which a test firm has only after a production print"),
+        Case<TZGPRUF>("TZGPRUF", [](TZGPRUF& f) { f.CreateTable(); }),
         Case<TFmPrnFaktMetro>("TFmPrnFaktMetro", layouttest::LongMetroInvoice),
         Case<TPrnStokovaMetro>("TPrnStokovaMetro", layouttest::LongMetroReceipt),
         Case<TFmPrnFaktBilla>("TFmPrnFaktBilla", layouttest::LongBillaInvoice),
@@ -180,31 +179,29 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
         Case<TPrnRamstorRazp>("TPrnRamstorRazp", open),
         Case<TPrintOtsFakt>("TPrintOtsFakt", open),
         Case<TPrintOtsFakt_WithLogo>("TPrintOtsFakt_WithLogo", open),
-        Case<TMag_otchetfm>("TMag_otchetfm", nullptr,
-                            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TfmGar_Karta>(
-            "TfmGar_Karta", nullptr,
-            "reads the firm's card through a table without a database, not fitted yet"),
-        Case<TPrnOtchFrm>("TPrnOtchFrm", nullptr,
-                          "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnBalansFrm>("TPrnBalansFrm", nullptr,
-                            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnMatrixSklRazp_Frm>(
-            "TPrnMatrixSklRazp_Frm", create,
-            "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TFormPrintIskane>(
-            "TFormPrintIskane", create,
-            "cut values and overlapping captions with long values, not fitted yet"),
+        Case<TMag_otchetfm>("TMag_otchetfm",
+                            [](TMag_otchetfm& f) {
+                                layouttest::MakeWorkTable("Mag_Nal", "Mag_NalOTC");
+                                f.OpenPrintTable("Mag_Nal");
+                            }),
+        Case<TfmGar_Karta>("TfmGar_Karta",
+                           [](TfmGar_Karta& f) {
+                               layouttest::MakeWorkTable("PGar_K", "SPrintFaktP_N");
+                               f.OpenPrintTable();
+                               f.qrFirma.EmptyTable(); // the firm's long name and address
+                           }),
+        Case<TPrnOtchFrm>("TPrnOtchFrm",
+                          [](TPrnOtchFrm& f) { layouttest::LongStatementLines(f, false); }),
+        Case<TPrnBalansFrm>("TPrnBalansFrm",
+                            [](TPrnBalansFrm& f) { layouttest::LongStatementLines(f, true); }),
+        Case<TPrnMatrixSklRazp_Frm>("TPrnMatrixSklRazp_Frm", create),
+        Case<TFormPrintIskane>("TFormPrintIskane", create),
         Case<TFormPrintPrem>("TFormPrintPrem", create),
         Case<TMOfm>("TMOfm", create),
         Case<TPremCodePfm>("TPremCodePfm"),
-        Case<TPrnRazpadF>("TPrnRazpadF", nullptr,
-                          "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPRazpad_Per>("TPRazpad_Per", nullptr,
-                           "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnPredRazpadF>(
-            "TPrnPredRazpadF", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
+        Case<TPrnRazpadF>("TPrnRazpadF", layouttest::DefineBreakdownRows),
+        Case<TPRazpad_Per>("TPRazpad_Per", [this](TPRazpad_Per& f) { LongBreakdownPeriod(f); }),
+        Case<TPrnPredRazpadF>("TPrnPredRazpadF", layouttest::DefineRecipeNeeds),
         Case<TCashNull>("TCashNull"),
         Case<TFmPrnForMetroFk>("TFmPrnForMetroFk"),
         Case<TMag_DostPrint>("TMag_DostPrint", layouttest::LongShopTransfer),

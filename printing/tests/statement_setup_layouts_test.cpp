@@ -3,6 +3,7 @@
 
 #include "platform/report/PreparedPages.h"
 #include "printing/StatementSetupLayouts.h"
+#include "printing/tests/LayoutFixture.h"
 
 namespace statement_setup_layouts_test {
 
@@ -56,22 +57,19 @@ TEST(StatementSetupRows, TheLongerListSetsTheHeight) {
     EXPECT_EQ(LayOutStatementRow("701,702,703", "1,2,3,4,5,6,7,8,9,10,11,12,13").RowHeight, 85);
 }
 
-void FillOtchF(data::MemTable& t, std::initializer_list<std::pair<const char*, const char*>> rows) {
-    for (const char* f : {"RIme", "RId", "RInSum", "PIme", "PId", "PInSum"})
-        t.AddFieldDef(f, data::FieldType::String, 60);
-    t.AddFieldDef("RTEKG", data::FieldType::Memo);
-    t.AddFieldDef("PTEKG", data::FieldType::Memo);
-    t.CreateDataSet();
+void FillOtchF(printing::TPrnOtchFrm& f,
+               std::initializer_list<std::pair<const char*, const char*>> rows) {
+    printing::layouttest::DefineStatementLines(f, false);
     for (const auto& [left, right] : rows)
-        t.AppendRecord({"Разходи", "R1", "Да", "Приходи", "P1", "Не", left, right});
+        f.Table1.AppendRecord({"Разходи", "R1", "Да", "Приходи", "P1", "Не", left, right});
 }
 
 // The print itself: the memo gets the spaced list and the rows follow at the computed heights.
 TEST(StatementSetupPrint, RowsPrintAtTheirHeights) {
     printing::TPrnOtchFrm f(nullptr);
-    FillOtchF(f.Table1, {{"601,602,603,604,605,606,607,608,609,610,611,612,613", "701"},
-                         {"601", "701"},
-                         {"602", "702"}});
+    FillOtchF(f, {{"601,602,603,604,605,606,607,608,609,610,611,612,613", "701"},
+                  {"601", "701"},
+                  {"602", "702"}});
     const auto pages = f.QRep.Prepare();
     ASSERT_EQ(pages->PageCount(), 1);
     const auto memo = pages->FindItems(0, "QRMemo1");
