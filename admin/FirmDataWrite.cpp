@@ -49,8 +49,7 @@ bool SaveFirmData(const server::CallContext& ctx, server::FirmSession& firm,
 
 } // namespace
 
-int WriteFirmData(data::Session& db,
-                  const std::vector<std::pair<std::string, std::string>>& rows) {
+int WriteFirmData(data::Session& db, const std::vector<std::pair<std::string, std::string>>& rows) {
     if (rows.size() > static_cast<std::size_t>(kMaxFirmRows))
         throw core::Error("Твърде много данни за фирмата: " + std::to_string(rows.size()));
     for (const auto& [name, value] : rows) {

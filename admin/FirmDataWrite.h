@@ -20,8 +20,7 @@ inline constexpr int kFirmValueChars = 250;
 // a name the table does not hold is passed over. Throws core::Error, with nothing written, for
 // more rows than the firm data has room for or a value longer than kFirmValueChars (naming it).
 // The number of rows written.
-int WriteFirmData(data::Session& db,
-                  const std::vector<std::pair<std::string, std::string>>& rows);
+int WriteFirmData(data::Session& db, const std::vector<std::pair<std::string, std::string>>& rows);
 
 // SaveFirmData: administrators and the holders of the right 4/802/803 only.
 void RegisterFirmDataOperations(server::TServerMethods1Registry& registry);

@@ -36,7 +36,6 @@ TExportForm::TExportForm(ui::Component* owner) : ui::Form(owner, "ExportForm") {
     Label4.SetBounds(156, 82, 40, 16);
     LDate.SetBounds(196, 82, 90, 16);
     BitBtn1.SetCaption("OK");
-    BitBtn1.SetDefault(true);
     BitBtn1.SetModalResult(ui::mrOk);
     BitBtn1.SetBounds(96, 124, 88, 28);
     QuitBtn.SetCaption("Изход");
@@ -92,8 +91,8 @@ void TExportForm::PickPeriod() {
         return;
     }
     std::string chosen;
-    common::ShowHelpList(PeriodDDS.Text(), "FBDATA", "DDS_Period", "PId", "PStart,PFinish", "",
-                         "", "D.PYear='" + std::to_string(*year) + "'", 875, 801, 4,
+    common::ShowHelpList(PeriodDDS.Text(), "FBDATA", "DDS_Period", "PId", "PStart,PFinish", "", "",
+                         "D.PYear='" + std::to_string(*year) + "'", 875, 801, 4,
                          "875. Периоди по ЗДДС", "Период №#80@Начало#100@Край#100", 320, chosen);
     if (core::Trim(chosen).empty())
         return;

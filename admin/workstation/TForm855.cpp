@@ -75,16 +75,19 @@ TForm855::TForm855(ui::Component* owner) : ui::Form(owner, "Form855") {
     for (ui::MaskEdit* d : {&StartP, &EndP})
         d->SetEditMask("!99/99/9999;1;_");
     OkBtn.SetCaption("OK");
-    OkBtn.SetDefault(true);
     OkBtn.SetBounds(150, 180, 86, 28);
     Button1.SetCaption("Изход");
     Button1.SetCancel(true);
     Button1.SetModalResult(ui::mrCancel);
     Button1.SetBounds(244, 180, 86, 28);
     int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&YearCB, &MonCB, &StartP, &EndP,
-                                                              &OkBtn, &Button1})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&YearCB, &MonCB, &GroupBox1, &OkBtn, &Button1})
         c->SetTabOrder(order++);
+    StartP.SetTabOrder(0);
+    EndP.SetTabOrder(1);
+    StartPBtn.SetTabStop(false);
+    EndPBtn.SetTabStop(false);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };

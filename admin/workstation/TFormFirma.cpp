@@ -22,7 +22,7 @@ namespace admin {
 
 namespace {
 
-constexpr int kRow = 42;           // one caption and its field
+constexpr int kRow = 42; // one caption and its field
 constexpr int kLeft = 12, kRight = 396;
 constexpr int kWide = 370;
 

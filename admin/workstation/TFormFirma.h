@@ -95,7 +95,7 @@ private:
         const char* Field;
         ui::Control* Control;
     };
-    std::vector<Bound> Controls() ;
+    std::vector<Bound> Controls();
     void RecordToControls();
     void ControlsToRecord();
     bool CheckDates();

@@ -44,19 +44,21 @@ protected:
 };
 
 TEST_P(FirmDataWindow, StoredRowsAreEditedAndWrittenBack) {
-    const int result = Open([this](TFormFirma& f) {
-        EXPECT_EQ(f.F_Text.Text(), "Стара фирма ООД");
-        EXPECT_EQ(f.F_BULSTAT.Text(), "121212126");
-        EXPECT_EQ(f.FBoss_prof.Text(), "ДИРЕКТОР");
-        EXPECT_EQ(f.ActiveControl(), &f.F_Text);
-        driver_.SetText(f.F_Text, "Нова фирма 'Кавичка' ЕООД");
-        driver_.SetText(f.City, "Пловдив");
-        driver_.SetText(f.FAddr_text, "ул. Главна 1");
-        driver_.SetText(f.F_DN, "BG121212126");
-        driver_.Select(f.FBoss_prof, 0);
-        driver_.SetText(f.FDDSPoslReg, "01.02.2019");
-        driver_.Click(f.OkBtn);
-    }, 1);
+    const int result = Open(
+        [this](TFormFirma& f) {
+            EXPECT_EQ(f.F_Text.Text(), "Стара фирма ООД");
+            EXPECT_EQ(f.F_BULSTAT.Text(), "121212126");
+            EXPECT_EQ(f.FBoss_prof.Text(), "ДИРЕКТОР");
+            EXPECT_EQ(f.ActiveControl(), &f.F_Text);
+            driver_.SetText(f.F_Text, "Нова фирма 'Кавичка' ЕООД");
+            driver_.SetText(f.City, "Пловдив");
+            driver_.SetText(f.FAddr_text, "ул. Главна 1");
+            driver_.SetText(f.F_DN, "BG121212126");
+            driver_.Select(f.FBoss_prof, 0);
+            driver_.SetText(f.FDDSPoslReg, "01.02.2019");
+            driver_.Click(f.OkBtn);
+        },
+        1);
     EXPECT_EQ(result, ui::mrOk);
     EXPECT_EQ(Stored("F_Text"), "Нова фирма 'Кавичка' ЕООД");
     EXPECT_EQ(Stored("City"), "Пловдив");
@@ -90,8 +92,8 @@ TEST_P(FirmDataWindow, FieldsThatCannotBeStoredKeepTheWindowOpen) {
             driver_.Click(f.OkBtn);
             EXPECT_EQ(driver_.LastMessage(), c.Message);
             EXPECT_EQ(f.ModalResult(), 0) << c.Message;
-            EXPECT_EQ(f.ActiveControl(), *c.Date ? static_cast<ui::Control*>(&f.FDDSPoslPrekr)
-                                                 : &f.F_BULSTAT);
+            EXPECT_EQ(f.ActiveControl(),
+                      *c.Date ? static_cast<ui::Control*>(&f.FDDSPoslPrekr) : &f.F_BULSTAT);
             driver_.Click(f.QuitBtn);
         });
         EXPECT_EQ(result, ui::mrCancel);

@@ -45,6 +45,12 @@ TEST_P(PeriodWindows, YearMonthAndPeriodAreShownAndStored) {
         EXPECT_EQ(f.MonCB.Text(), "7");
         EXPECT_EQ(f.StartP.Text(), "01.01.2001");
         EXPECT_EQ(f.EndP.Text(), "31.12.2001");
+        // Enter goes from field to field down to OK.
+        for (ui::Control* next :
+             std::initializer_list<ui::Control*>{&f.MonCB, &f.StartP, &f.EndP, &f.OkBtn}) {
+            driver_.PressKey(f, ui::VK_RETURN);
+            EXPECT_EQ(f.ActiveControl(), next) << next->Name();
+        }
         driver_.Select(f.YearCB, 1);
         driver_.Select(f.MonCB, 2);
         driver_.SetText(f.StartP, "01.03.2019");
