@@ -84,16 +84,14 @@ protected:
             {1, ir::kHeader, h.Sud()}, {2, ir::kService, s.Sud()}, {3, ir::kVatLedger, v.Sud()}});
         std::int64_t sar1 = 0, sar2 = 0;
         std::string why;
-        EXPECT_TRUE(testkit::SaveThroughSobra(ws_->Proxy(), 789, stream, sar1, sar2, &why))
-            << why;
+        EXPECT_TRUE(testkit::SaveThroughSobra(ws_->Proxy(), 789, stream, sar1, sar2, &why)) << why;
         return {sar1, sar2};
     }
     // The original's preview as text.
     std::string Printed(std::pair<std::int64_t, std::int64_t> sar) {
         shown_.clear();
-        EXPECT_TRUE(printing::PrintSalesDocument(sar.first, sar.second, 1,
-                                                 core::EncodeDate(2019, 6, 14), false, 0, 0,
-                                                 false, "", 0));
+        EXPECT_TRUE(printing::PrintSalesDocument(
+            sar.first, sar.second, 1, core::EncodeDate(2019, 6, 14), false, 0, 0, false, "", 0));
         return shown_;
     }
     static bool Has(const std::string& text, const std::string& what) {
