@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/FirmDataWrite.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -130,6 +131,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
                              server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
+    RegisterFirmDataOperations(registry);
     // L1 = 0: the daily processing and the export record the day state from any workstation.
     writes.Allow({
         {"DBPelva", "Firma", 4, 802, 803}, // Информация за фирмата

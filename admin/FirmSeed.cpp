@@ -1,6 +1,7 @@
 // Fills a firm's data directory with what a firm needs and does not have yet.
 #include "admin/FirmSeed.h"
 
+#include "admin/DemoFirmData.h"
 #include "admin/PasswordHash.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -154,7 +155,10 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
         r.FirmaRows += static_cast<int>(
             db.Execute("INSERT INTO DBPelva.Firma(ST_Name, ST_Value) SELECT ?, ? WHERE NOT EXISTS "
                        "(SELECT 1 FROM DBPelva.Firma WHERE ST_Name = ?)",
-                       {name, name == "F_Text" ? seed.FirmName : std::string(), name}));
+                       {name,
+                        name == "F_Text" ? seed.FirmName
+                                         : (seed.DemoRows ? DemoFirmValue(name) : std::string()),
+                        name}));
 
     const core::DateTime today = core::Date();
     const int year = core::DecodeDate(today).year;

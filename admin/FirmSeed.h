@@ -23,8 +23,8 @@ struct SeedUser {
 struct FirmSeed {
     std::string FirmName; // F_Text when the firm data are new
     std::vector<SeedUser> Users;
-    bool DemoRows = false; // a customer, a warehouse, an article, a service and this year's VAT
-                           // periods to try things on
+    bool DemoRows = false; // the firm's data, a customer, a warehouse, an article, a service and
+                           // this year's VAT periods to try things on
 };
 
 // What a call added (zero everywhere when the data were complete).

@@ -1,6 +1,7 @@
 // Each subsystem registers its own windows, procedures and row handlers.
 #include "app/BuiltFeatures.h"
 
+#include "admin/workstation/AdminFeatures.h"
 #include "app/ShellFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
@@ -18,6 +19,7 @@ void RegisterBuiltFeatures() {
         return;
     done = true;
     RegisterShellFeatures();
+    admin::RegisterAdminFeatures();
     catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();

@@ -1,6 +1,7 @@
 // The entry dialog of the VAT export files.
 #include "app/ExportVatFilesDialog.h"
 
+#include "admin/workstation/TExportForm.h"
 #include "common/ClientSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -28,23 +29,6 @@ void Buttons(ui::Button& ok, ui::Button& cancel, int top) {
 
 } // namespace
 
-TExportForm::TExportForm(ui::Component* owner) : ui::Form(owner, "ExportForm") {
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 310, 170);
-    Label1.SetCaption("Година");
-    Label1.SetBounds(16, 16, 100, 16);
-    GodCB.SetBounds(130, 12, 160, 21);
-    Label2.SetCaption("Период");
-    Label2.SetBounds(16, 46, 100, 16);
-    PeriodDDS.SetBounds(130, 42, 160, 21);
-    Label3.SetCaption("Дата");
-    Label3.SetBounds(16, 76, 100, 16);
-    LDate.SetBounds(130, 72, 160, 21);
-    LDate.SetDate(core::DateOf(core::Now()));
-    Buttons(OKBtn, CancelBtn, 110);
-}
-
 TDriveSelForm::TDriveSelForm(ui::Component* owner) : ui::Form(owner, "DriveSelForm") {
     SetCaption("Избор на директория");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -68,7 +52,7 @@ void ExportVatFilesDialog(const std::string& Caption, int Feature) {
     int year = 0, period = 0;
     std::string date;
     {
-        ui::Owned<TExportForm> form = ui::MakeForm<TExportForm>();
+        ui::Owned<admin::TExportForm> form = ui::MakeForm<admin::TExportForm>();
         form->GodCB.SetText(std::to_string(common::CurrentSession().WorkYear));
         form->PeriodDDS.SetText("1");
         form->SetCaption(Caption);
@@ -78,7 +62,7 @@ void ExportVatFilesDialog(const std::string& Caption, int Feature) {
             return;
         year = core::StrToInt(form->GodCB.Text());
         period = core::StrToInt(form->PeriodDDS.Text());
-        date = core::DateToStr(form->LDate.Date());
+        date = form->LDate.Caption();
     }
     ui::Owned<TDriveSelForm> dlg = ui::MakeForm<TDriveSelForm>();
     if (dlg->ShowModal() != ui::mrOk || Feature != 579)

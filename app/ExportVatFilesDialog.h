@@ -1,4 +1,5 @@
-// The entry of the VAT export files: the year, period and date, then the target directory.
+// The entry of the VAT export files: the year, period and date (the VAT period choice), then
+// the target directory.
 // The files themselves are written by the VAT subsystem, which installs its writers here.
 #pragma once
 #include <functional>
@@ -9,20 +10,6 @@
 #include "platform/ui/Form.h"
 
 namespace app {
-
-class TExportForm : public ui::Form {
-public:
-    explicit TExportForm(ui::Component* owner);
-
-    ui::Label Label1{this, "Label1"};
-    ui::ComboBox GodCB{this, "GodCB"};
-    ui::Label Label2{this, "Label2"};
-    ui::Edit PeriodDDS{this, "PeriodDDS"};
-    ui::Label Label3{this, "Label3"};
-    ui::DateTimePicker LDate{this, "LDate"};
-    ui::Button OKBtn{this, "OKBtn"};
-    ui::Button CancelBtn{this, "CancelBtn"};
-};
 
 class TDriveSelForm : public ui::Form {
 public:

@@ -9,6 +9,7 @@
 #include "app/SessionSettings.h"
 #include "app/TLogoForm.h"
 #include "common/ClientSession.h"
+#include "common/FirmDetails.h"
 #include "common/KartLookup.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
@@ -28,22 +29,6 @@ namespace app {
 TMainForm* MainForm = nullptr;
 
 namespace {
-
-// The keys of table Firma that the program keeps.
-const char* const kFirmKeys[] = {
-    "f_text",          "f_textgb",   "f_textalt",   "faddr_text",      "faddr_textgb",
-    "faddr_textalt",   "f_bulstat",  "f_dn",        "fschet_text",     "city",
-    "fboss_text",      "fboss_prof", "f_tel",       "f_fax",           "izhnum",
-    "f_banka",         "f_bkodsm",   "f_email",     "f_http",          "fupaln_lice",
-    "fupaln_egn",      "fupaln_vid", "fupaln_addr", "fupaln_adrkores", "fupaln_city",
-    "fupaln_postcode", "fddsbank",   "fddssm",      "vetnom"};
-
-bool IsFirmKey(const std::string& key) {
-    for (const char* k : kFirmKeys)
-        if (key == k)
-            return true;
-    return false;
-}
 
 bool Flag(int a, int b, int c, int d) {
     return common::ReadBoolSetting(a, b, c, d);
@@ -182,22 +167,10 @@ void TMainForm::PrepareTempDir() {
 
 void TMainForm::LoadFirmData() {
     common::CurrentSession().FirmData.clear();
-    std::unique_ptr<data::MemTable> firma;
-    bool loadFailed = false;
-    if (!ServerTable("Select * From Firma", 1, firma, &loadFailed)) {
-        if (loadFailed) {
-            ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
-            common::CurrentSession().ProgramExitCode = 1;
-            ui::App().Terminate();
-        }
-        return;
-    }
-    if (!firma || firma->FieldCount() < 2)
-        return;
-    for (firma->First(); !firma->Eof(); firma->Next()) {
-        const std::string key = core::LowerCase(firma->Fields(0).AsString());
-        if (IsFirmKey(key))
-            common::CurrentSession().FirmData[key] = firma->Fields(1).AsString();
+    if (common::ReadFirmData(common::CurrentSession()) == common::FirmDataRead::LoadFailed) {
+        ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
+        common::CurrentSession().ProgramExitCode = 1;
+        ui::App().Terminate();
     }
 }
 

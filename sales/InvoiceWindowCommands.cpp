@@ -64,7 +64,7 @@ void CloseAfterQuestion(documents::TFmCust_M& f) {
 }
 
 bool TakeSupplierBankDetails(documents::TFmCust_M& f) {
-    std::string firm = common::FirmText("f_name");
+    std::string firm = common::FirmText("f_text");
     return common::ShowFirmBankInfo(firm, f.Dost_bank, f.Dost_bankA, f.Dost_Mol, f.DDSBank,
                                     f.DDSSM);
 }

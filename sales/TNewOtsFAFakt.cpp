@@ -243,7 +243,7 @@ void TNewOtsFAFakt::FormCreate() {
     SetBounds(3, 10, Width(), Height());
     NEkrDoc = kDocType;
     SLErr.Clear();
-    TopLabel.SetCaption(common::FirmText("f_name"));
+    TopLabel.SetCaption(common::FirmText("f_text"));
     if (core::Trim(common::GetNastr(1, 703, 789, 555)) == "3")
         PBtn.SetVisible(true);
     ShowNumberCounters(*this, ColPn, Cnt1, Cnt2);
@@ -291,7 +291,7 @@ void TNewOtsFAFakt::Timer1Timer() {
         documents::CustomerDisplayText(false, LoopString);
     } else {
         Timer1.SetEnabled(false);
-        documents::CustomerDisplayText(false, common::FirmText("f_name"));
+        documents::CustomerDisplayText(false, common::FirmText("f_text"));
     }
 }
 

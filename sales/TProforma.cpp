@@ -297,7 +297,7 @@ void TProforma::FormCreate() {
     NEkrDoc = Tag();
     Prot_Fl = SilentMode = fl501 = ZapisPressed = false;
     SLErr.Clear();
-    TopLabel.SetCaption(common::FirmText("f_name"));
+    TopLabel.SetCaption(common::FirmText("f_text"));
     Timer1.SetEnabled(true);
     ShowNumberCounters(*this, ColPn, Cnt1, Cnt2);
 }

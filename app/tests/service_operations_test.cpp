@@ -9,6 +9,7 @@
 
 #include "admin/PasswordHash.h"
 #include "admin/ServiceAccessCode.h"
+#include "admin/workstation/TExportForm.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
@@ -251,10 +252,10 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
                         {}});
     std::string year;
     driver_.OnModal("ExportForm", [&year](ui::Form& f) {
-        auto& form = static_cast<TExportForm&>(f);
+        auto& form = static_cast<admin::TExportForm&>(f);
         year = form.GodCB.Text();
         form.PeriodDDS.SetText("3");
-        form.OKBtn.Click();
+        form.BitBtn1.Click();
     });
     driver_.OnModal("DriveSelForm", [](ui::Form& f) {
         auto& dlg = static_cast<TDriveSelForm&>(f);
@@ -266,7 +267,7 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
     EXPECT_EQ(written, "2019/3 /tmp/vat");
     // Cancel in the export form stops before the directory is asked.
     written.clear();
-    driver_.OnModal("ExportForm", driver_.PressButton("CancelBtn"));
+    driver_.OnModal("ExportForm", driver_.PressButton("QuitBtn"));
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
     EXPECT_TRUE(written.empty());
     SetVatFilesWriters({});

@@ -655,7 +655,7 @@ TEST_P(ProformaForm, HeaderCodesAreCheckedAgainstTheirCatalogues) {
 // starts again right once it has left the band.
 TEST_P(ProformaForm, FirmNameRunsInTheBand) {
     auto f = Open(609);
-    EXPECT_EQ(f->TopLabel.Caption(), common::FirmText("f_name"));
+    EXPECT_EQ(f->TopLabel.Caption(), common::FirmText("f_text"));
     driver_.AdvanceClock(999);
     EXPECT_EQ(f->TopLabel.Left(), 125);
     driver_.AdvanceClock(1);

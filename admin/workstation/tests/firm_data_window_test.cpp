@@ -1,0 +1,144 @@
+// The firm's data window on both roads: the stored rows shown, edited and written back (names
+// the window does not show kept), the identification number required, the save refused by the
+// server to a user without the feature's right and for values it cannot keep, and the firm's
+// data that every print reads from the session right after the save.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "admin/workstation/TFormFirma.h"
+#include "common/ClientSession.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/report/LayoutSession.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/FirmModes.h"
+
+namespace admin {
+namespace firm_data_window_test {
+
+class FirmDataWindow : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        // A user who may open every feature but the firm's data.
+        server.AddUser(12, "Иван Петров", "x1234");
+        server.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 4 AND "
+                        "Spotr_L2 = 802 AND Spotr_L3 = 803;"
+                        "UPDATE DBPelva.Firma SET ST_Value = 'Стара фирма ООД' WHERE ST_Name = "
+                        "'F_Text'; UPDATE DBPelva.Firma SET ST_Value = '121212126' WHERE "
+                        "ST_Name = 'F_BULSTAT'; UPDATE DBPelva.Firma SET ST_Value = 'пазен' "
+                        "WHERE ST_Name = 'F_EVRO'; UPDATE DBPelva.Firma SET ST_Value = "
+                        "'ДИРЕКТОР' WHERE ST_Name = 'FBoss_prof';");
+    }
+    std::string Stored(const std::string& name) {
+        return Value("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = ?", {name}).AsString();
+    }
+    // The window opened as the dispatcher opens it; the modal run is answered by `act`, the
+    // message boxes it opens with OK.
+    int Open(const std::function<void(TFormFirma&)>& act, int messages = 0) {
+        driver_.OnModal("FormFirma", [act](ui::Form& f) { act(static_cast<TFormFirma&>(f)); });
+        for (int i = 0; i < messages; ++i)
+            driver_.OnModal("*", driver_.PressButton("OK"));
+        return ui::MakeForm<TFormFirma>()->ShowModal();
+    }
+};
+
+TEST_P(FirmDataWindow, StoredRowsAreEditedAndWrittenBack) {
+    const int result = Open(
+        [this](TFormFirma& f) {
+            EXPECT_EQ(f.F_Text.Text(), "Стара фирма ООД");
+            EXPECT_EQ(f.F_BULSTAT.Text(), "121212126");
+            EXPECT_EQ(f.FBoss_prof.Text(), "ДИРЕКТОР");
+            EXPECT_EQ(f.ActiveControl(), &f.F_Text);
+            driver_.SetText(f.F_Text, "Нова фирма 'Кавичка' ЕООД");
+            driver_.SetText(f.City, "Пловдив");
+            driver_.SetText(f.FAddr_text, "ул. Главна 1");
+            driver_.SetText(f.F_DN, "BG121212126");
+            driver_.Select(f.FBoss_prof, 0);
+            driver_.SetText(f.FDDSPoslReg, "01.02.2019");
+            driver_.Click(f.OkBtn);
+        },
+        1);
+    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_EQ(Stored("F_Text"), "Нова фирма 'Кавичка' ЕООД");
+    EXPECT_EQ(Stored("City"), "Пловдив");
+    EXPECT_EQ(Stored("F_DN"), "BG121212126");
+    EXPECT_EQ(Stored("FBoss_prof"), "УПРАВИТЕЛ");
+    EXPECT_EQ(Stored("FDDSPoslReg"), "01.02.2019");
+    EXPECT_EQ(Stored("F_EVRO"), "пазен"); // not shown, written back as it was
+    EXPECT_EQ(Value("SELECT count(*) FROM DBPelva.Firma").AsInteger(), 41);
+    // The other windows and the prints have the new data at once.
+    const common::ClientSession& s = common::CurrentSession();
+    EXPECT_EQ(s.FirmText("f_text"), "Нова фирма 'Кавичка' ЕООД");
+    EXPECT_EQ(s.FirmText("f_dn"), "BG121212126");
+    EXPECT_EQ(s.FirmText("faddr_text"), "ул. Главна 1");
+    EXPECT_EQ(report::LayoutSession().FirmName, "Нова фирма 'Кавичка' ЕООД");
+}
+
+TEST_P(FirmDataWindow, FieldsThatCannotBeStoredKeepTheWindowOpen) {
+    struct {
+        const char* Bulstat;
+        const char* Date;
+        const char* Message;
+    } cases[] = {
+        {"   ", "", "Попълнете полето ЕИК (БУЛСТАТ)"},
+        {"121212126", "31.02.2019", "Невалидна дата: 31.02.2019"},
+    };
+    for (const auto& c : cases) {
+        const int result = Open([&](TFormFirma& f) {
+            driver_.SetText(f.F_Text, "Друго име");
+            driver_.SetText(f.F_BULSTAT, c.Bulstat);
+            driver_.SetText(f.FDDSPoslPrekr, c.Date);
+            driver_.Click(f.OkBtn);
+            EXPECT_EQ(driver_.LastMessage(), c.Message);
+            EXPECT_EQ(f.ModalResult(), 0) << c.Message;
+            EXPECT_EQ(f.ActiveControl(),
+                      *c.Date ? static_cast<ui::Control*>(&f.FDDSPoslPrekr) : &f.F_BULSTAT);
+            driver_.Click(f.QuitBtn);
+        });
+        EXPECT_EQ(result, ui::mrCancel);
+        EXPECT_EQ(Stored("F_Text"), "Стара фирма ООД") << c.Message;
+        EXPECT_EQ(Stored("F_BULSTAT"), "121212126") << c.Message;
+    }
+}
+
+// The server, not only the window, decides who writes the firm's data and what it keeps.
+TEST_P(FirmDataWindow, TheServerRefusesWithoutTheRightAndBeyondTheBounds) {
+    const auto rows = [](std::vector<std::pair<std::string, std::string>> values) {
+        data::MemTable t;
+        t.AddFieldDef("ST_Name", data::FieldType::String, 40);
+        t.AddFieldDef("ST_Value", data::FieldType::String, 300);
+        t.CreateDataSet();
+        for (const auto& [n, v] : values) {
+            t.Append();
+            t.FieldByName("ST_Name").SetAsString(n);
+            t.FieldByName("ST_Value").SetAsString(v);
+            t.Post();
+        }
+        return data::SaveDataSetToBytes(t);
+    };
+    std::string msg;
+    const data::Bytes tooLong = rows({{"F_Text", "Х"}, {"FAddr_text", std::string(251 * 2, 'a')}});
+    EXPECT_FALSE(Ws().Proxy().SaveFirmData(tooLong, 0, msg));
+    EXPECT_NE(msg.find("FAddr_text"), std::string::npos) << msg;
+    EXPECT_EQ(Stored("F_Text"), "Стара фирма ООД");
+    // A name the table does not hold is not added.
+    EXPECT_TRUE(Ws().Proxy().SaveFirmData(rows({{"f_tel", "02 1"}, {"Nowhere", "x"}}), 0, msg));
+    EXPECT_EQ(Stored("F_Tel"), "02 1");
+    EXPECT_EQ(Value("SELECT count(*) FROM DBPelva.Firma").AsInteger(), 41);
+
+    Relogin({12, "x1234"});
+    Open([&](TFormFirma& f) {
+        driver_.SetText(f.F_Text, "Чужда ООД");
+        driver_.Click(f.OkBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте данните за фирмата!");
+        EXPECT_EQ(f.ModalResult(), 0);
+        driver_.Click(f.QuitBtn);
+    });
+    EXPECT_EQ(Stored("F_Text"), "Стара фирма ООД");
+}
+
+PELVA_BOTH_MODES(FirmDataWindow);
+
+} // namespace firm_data_window_test
+} // namespace admin

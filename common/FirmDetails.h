@@ -1,0 +1,26 @@
+// The firm's own data (name, addresses, EIK, VAT number, bank, manager...) as the workstation
+// keeps it for the run: read from the server's table Firma into the session, where the windows
+// and the prints find it, and into the firm name of the report layouts.
+#pragma once
+#include <memory>
+
+namespace data {
+class MemTable;
+}
+
+namespace common {
+
+class ClientSession;
+
+enum class FirmDataRead { Read, CallFailed, LoadFailed };
+
+// The rows of table Firma (fields ST_Name, ST_Value) as the server gives them. CallFailed when
+// there is no connection or the server refused; LoadFailed when its rows did not load.
+FirmDataRead FetchFirmRows(std::unique_ptr<data::MemTable>& rows);
+
+// Reads the rows again and keeps them in the session's FirmData (by lower-case name, the
+// names the program uses) and in the report layouts' firm name. On a failure the session keeps
+// what it had.
+FirmDataRead ReadFirmData(ClientSession& session);
+
+} // namespace common
