@@ -908,13 +908,17 @@ void ProtocolSummary(ui::Component& form, report::QRBand& summary, data::DataSet
     FitText(DataText(form, summary, h, "", "Poluchil", 90, 26, 300), 2);
     DataText(form, summary, h, "", "NachPl", 120, 44, 270);
     FitText(DataText(form, summary, h, "", "Slovom", 0, 80, 718), 2);
-    DataText(form, summary, h, "", "Creator", 90, 100, 300);
+    FitText(DataText(form, summary, h, "", "Creator", 90, 100, 300), 2);
     FitText(DataText(form, summary, h, "", "PoluchilAddr", 90, 118, 300), 2);
     DataText(form, summary, h, "", "PoluchilEGN", 90, 136, 300);
-    DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300);
+    FitText(DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300), 2);
     DataText(form, summary, h, "", "SrokPl", 520, 100, 198);
-    // The recipient, the amount in words and the address take two lines each.
+    ShrinkTexts(summary);
+    // The recipient, the amount in words, the maker, the address and the identity papers take
+    // two lines each.
+    ShiftBelow(summary, 172, 14);
     ShiftBelow(summary, 136, 14);
+    ShiftBelow(summary, 118, 14);
     ShiftBelow(summary, 100, 14);
     ShiftBelow(summary, 44, 14);
 }
@@ -1047,7 +1051,7 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
              true);
     Cap(PrNom, "", 420, 4, 150, 16, true);
 
-    static constexpr int e[] = {0, 40, 140, 230, 320, 540, 630, kWidth};
+    static constexpr int e[] = {0, 30, 150, 230, 320, 540, 630, kWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -1059,6 +1063,10 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
               {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2},
               {"Експорт", e[6] + 1, 2, e[7] - e[6] - 2}},
              true);
+    for (report::QRPrintable* p : Columns.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
+            FitText(*l, 2);
+    Columns.SetHeight(LinesHeight(2) + 4);
     Row.SetHeight(18);
     Fld(Rnum, r, "Rnum", e[0] + 2, 1, e[1] - e[0] - 4);
     Fld(NFakt, r, "NFakt", e[1] + 2, 1, e[2] - e[1] - 4);
@@ -1069,11 +1077,16 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
     Fld(ExpDate, r, "ExpDate", e[6] + 2, 1, e[7] - e[6] - 4);
     RightAligned(Suma);
     Suma.SetMask("# ##0.00");
+    ShrinkTexts(Row);
+    // A long client name wraps and the row grows with it.
+    CustName.SetWordWrap(true);
+    CustName.SetAutoStretch(true);
     Summary.SetHeight(40);
     Captions(*this, Summary, {{"Съставител:", 0, 4, 100}});
     Expr(SumTotal, "SUM(RCDS.Suma)", e[5] + 2, 4, e[6] - e[5] - 4);
     SumTotal.SetMask("# ##0.00");
     RightAligned(SumTotal);
+    ShrinkTexts(Summary);
     PFt.SetHeight(20);
     Captions(*this, PFt, {{"Printed", 0, 2, 50}});
     Printed.SetData(report::SysDataKind::DateTime);

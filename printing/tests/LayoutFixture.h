@@ -50,6 +50,13 @@ inline const std::string kAddress =
 inline const std::string kPerson = Chars("Александра Константинова", 30);
 inline const std::string kIban = "BG80BNBG96611020345678BG80BNBG9661X"; // 35 characters
 
+// Opens a layout of the sales print tables on RPrintFakt and RPrintFaktP made anew, empty, from
+// the print structures: every field the print procedures fill, and no rows.
+inline constexpr auto OnStructureTables = [](auto& layout) {
+    CreatePrintTablesFromStructures(common::WorkSession());
+    layout.OpenPrintTables("RPrintFakt", "RPrintFaktP");
+};
+
 class LayoutTest : public testkit::FirmModes {
 protected:
     void SetUp() override {

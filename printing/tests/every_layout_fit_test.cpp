@@ -16,6 +16,7 @@
 #include "printing/CashLayouts.h"
 #include "printing/OrderLayouts.h"
 #include "printing/ProductionLayouts.h"
+#include "printing/ProtocolPrints.h"
 #include "printing/RetailChainLayouts.h"
 #include "printing/ShopReportAndWarrantyLayouts.h"
 #include "printing/StatementSetupLayouts.h"
@@ -164,11 +165,9 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
         Case<TPrn_PackList>("TPrn_PackList", open,
                             "its data sets need fields the long job does not fill, not fitted yet"),
         Case<TProtExtendFrm>("TProtExtendFrm", open),
-        Case<TFmprotBeck>("TFmprotBeck", nullptr,
-                          "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnEFakturaProt_Frm>(
-            "TPrnEFakturaProt_Frm", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
+        Case<TFmprotBeck>("TFmprotBeck", [](TFmprotBeck& f) { MakeReturnedGoodsTables(f); }),
+        Case<TPrnEFakturaProt_Frm>("TPrnEFakturaProt_Frm",
+                                   [](TPrnEFakturaProt_Frm& f) { f.CreateRows(); }),
         Case<TPrnPlatejno_Frm>("TPrnPlatejno_Frm"),
         Case<TZGPRUF>("TZGPRUF", nullptr,
                       "prints Temp.ZGP, which a test firm has only after a production print"),
