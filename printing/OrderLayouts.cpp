@@ -570,159 +570,6 @@ bool TNuskFaktFm::PreviewDocument() {
     return PreviewLayout(QRep, "TNuskFaktFm", {{&RPrn, "Text"}}, FirmLogoAtRun(Logo, LG));
 }
 
-// ---------------------------------------------------------------- currency protocol
-
-TFmprotValRep::TFmprotValRep(ui::Component* owner)
-    : ui::Form(owner, "FmprotValRep"), tbPrintF(common::WorkSession()),
-      tbSud(common::WorkSession()) {
-    tbPrintF.Name = "tbPrintF";
-    tbSud.Name = "tbSud";
-    tbPrintF.SetDatabaseName("Temp");
-    tbSud.SetDatabaseName("Temp");
-    QRep.SetDataSet(&tbSud);
-    QRep.AddDataSet(&tbPrintF);
-    SetCataloguePaper(QRep, "TFmprotValRep");
-    data::DataSet* h = &tbPrintF;
-    data::DataSet* r = &tbSud;
-    constexpr int kWidth = 718;
-
-    Head.SetHeight(150);
-    Captions(*this, Head,
-             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
-              {"ИЗПЪЛНИТЕЛ", 360, 0, 200},
-              {"Наименование", 0, 18, 90},
-              {"Наименование", 360, 18, 90},
-              {"Адрес", 0, 36, 90},
-              {"Адрес", 360, 36, 90},
-              {"Данъчен номер", 0, 54, 90},
-              {"Данъчен номер", 360, 54, 90},
-              {"Идентификационен код", 0, 72, 90},
-              {"Идентификационен код", 360, 72, 90},
-              {"Банков код / банкова сметка", 0, 90, 90},
-              {"Банков код / банкова сметка", 360, 90, 90},
-              {"Банка", 0, 108, 90},
-              {"Банка", 360, 108, 90},
-              {"МОЛ", 0, 126, 90},
-              {"МОЛ", 360, 126, 90},
-              {"Арх. номер", 200, 126, 70}},
-             true);
-    Fld(Nm1, h, "Nm1", 90, 18, 260);
-    Fld(Addr1, h, "Addr1", 90, 36, 260);
-    Fld(DanN1, h, "DanN1", 90, 54, 260);
-    Fld(BULSTAT1, h, "BULSTAT1", 90, 72, 260);
-    Fld(BankCode1, h, "BankCode1", 90, 90, 260);
-    Fld(Bank1, h, "Bank1", 90, 108, 260);
-    Fld(MOL1, h, "MOL1", 90, 126, 110);
-    Fld(ARH, h, "ARH", 270, 126, 80);
-    Fld(Nm2, h, "Nm2", 450, 18, 268);
-    Fld(Addr2, h, "Addr2", 450, 36, 268);
-    Fld(DanN2, h, "DanN2", 450, 54, 268);
-    Fld(BULSTAT2, h, "BULSTAT2", 450, 72, 268);
-    Fld(BankCode2, h, "BankCode2", 450, 90, 268);
-    Fld(Bank2, h, "Bank2", 450, 108, 268);
-    Fld(MOL2, h, "MOL2", 450, 126, 268);
-    HeadChild.SetHeight(50);
-    Fld(WidDoc, h, "WidDoc", 200, 0, 300, 24);
-    WidDoc.FontRef().Size = 14;
-    WidDoc.FontRef().Bold = true;
-    Captions(*this, HeadChild, {{"№ ", 200, 28, 20}, {"Дата", 380, 28, 40}}, true);
-    Fld(NoDoc, h, "NoDoc", 220, 28, 150);
-    Fld(DateDoc, h, "DateDoc", 420, 28, 100);
-    Fld(Info, h, "Info", 540, 4, 178);
-    Cap(ValutaTextL, "", 540, 28, 178);
-
-    static constexpr int e[] = {0, 30, 110, 380, 430, 510, 610, kWidth};
-    Columns.SetHeight(34);
-    Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Предмет на сделката", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Единична цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
-             true);
-    Row.SetHeight(20);
-    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(Id, r, "Id", e[1] + 2, 2, e[2] - e[1] - 4);
-    Fld(Text, r, "Text", e[2] + 2, 2, e[3] - e[2] - 4);
-    Fld(Mrka, r, "Mrka", e[3] + 2, 2, e[4] - e[3] - 4);
-    Fld(Kol, r, "Kol", e[4] + 2, 2, e[5] - e[4] - 4);
-    Fld(EdCena, r, "EdCena", e[5] + 2, 2, e[6] - e[5] - 4);
-    Fld(Suma, r, "Suma", e[6] + 2, 2, e[7] - e[6] - 4);
-    for (report::QRDBText* f : {&Kol, &EdCena, &Suma})
-        RightAligned(*f);
-
-    Summary.SetHeight(200);
-    Captions(*this, Summary,
-             {{"Всичко", e[2] + 2, 2, 100},
-              {"Стойност на сделката", 400, 26, 200},
-              {"ДДС", 400, 44, 200},
-              {"ВСИЧКО", 400, 62, 200},
-              {"Получил", 0, 26, 90},
-              {"Начин на плащане", 0, 44, 120},
-              {"Съставил", 0, 100, 90},
-              {"Адрес", 0, 118, 90},
-              {"ЕГН", 0, 136, 90},
-              {"Паспорт", 0, 154, 90},
-              {"Срок за плащане", 400, 100, 120}});
-    Cap(KolSUm, "", e[4] + 2, 2, e[5] - e[4] - 4);
-    Cap(SumCap, "", e[6] + 2, 2, e[7] - e[6] - 4);
-    RightAligned(KolSUm);
-    RightAligned(SumCap);
-    Fld(HSuma, h, "Suma", 600, 26, 118);
-    Fld(HDDS, h, "DDS", 600, 44, 118);
-    Fld(HAll, h, "All", 600, 62, 118);
-    for (report::QRDBText* f : {&HSuma, &HDDS, &HAll})
-        RightAligned(*f);
-    Fld(Poluchil, h, "Poluchil", 90, 26, 300);
-    Fld(NachPl, h, "NachPl", 120, 44, 270);
-    Fld(Slovom, h, "Slovom", 0, 80, kWidth);
-    Fld(Creator, h, "Creator", 90, 100, 300);
-    Fld(PoluchilAddr, h, "PoluchilAddr", 90, 118, 300);
-    Fld(PoluchilEGN, h, "PoluchilEGN", 90, 136, 300);
-    Fld(PoluchilPass, h, "PoluchilPass", 90, 154, 300);
-    Fld(SrokPl, h, "SrokPl", 520, 100, 198);
-    PFt.SetHeight(20);
-    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
-    Printed.SetData(report::SysDataKind::DateTime);
-    Printed.SetBounds(50, 2, 150, 16);
-    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
-    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
-    SetProductLabels(QRep);
-
-    // The totals restart with every run, so a print after the preview shows the same sums.
-    AddRunStart(QRep, [this](report::Report&) {
-        KOL = 0;
-        SUM = 0;
-    });
-    Row.BeforePrint = [this](report::QRBand&, bool&) {
-        Nom.SetCaption(std::to_string(tbSud.RecNo()));
-    };
-    Row.AfterPrint = [this](report::QRBand&, bool printed) {
-        if (!printed)
-            return;
-        const double kol = core::ParseAmountDef(RowField(tbSud, "Kol"), 0);
-        const double suma = core::ParseAmountDef(RowField(tbSud, "Suma"), 0);
-        KOL += kol;
-        SUM += suma;
-    };
-    Summary.BeforePrint = [this](report::QRBand&, bool&) {
-        KolSUm.SetCaption(core::FormatFloat(SessionMask(MaskKind::Quantity), KOL));
-        SumCap.SetCaption(core::FormatFloat(SessionMask(MaskKind::Amount), SUM));
-    };
-    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
-}
-
-void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
-}
-
-bool TFmprotValRep::PreviewDocument() {
-    return PreviewLayout(QRep, "TFmprotValRep", {{&tbSud, "Kol"}, {&tbSud, "Suma"}});
-}
-
 // ---------------------------------------------------------------- packing list
 
 namespace {
@@ -954,6 +801,61 @@ void ProtocolColumns(ui::Component& form, report::QRBand& columns, report::QRBan
 }
 
 } // namespace
+
+TFmprotValRep::TFmprotValRep(ui::Component* owner)
+    : ui::Form(owner, "FmprotValRep"), tbPrintF(common::WorkSession()),
+      tbSud(common::WorkSession()) {
+    tbPrintF.Name = "tbPrintF";
+    tbSud.Name = "tbSud";
+    tbPrintF.SetDatabaseName("Temp");
+    tbSud.SetDatabaseName("Temp");
+    QRep.SetDataSet(&tbSud);
+    QRep.AddDataSet(&tbPrintF);
+    SetCataloguePaper(QRep, "TFmprotValRep");
+    ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &tbPrintF, false);
+    static constexpr int e[] = {0, 30, 110, 370, 420, 510, 610, 718};
+    ProtocolColumns(*this, Columns, Row, &tbSud, e, "Количество", "Единична цена");
+    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    ProtocolSummary(*this, Summary, &tbPrintF);
+    Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 100}});
+    Cap(KolSUm, "", e[4] + 2, 2, e[5] - e[4] - 4);
+    Cap(SumCap, "", e[6] + 2, 2, e[7] - e[6] - 4);
+    for (report::QRLabel* l : {&KolSUm, &SumCap}) {
+        RightAligned(*l);
+        l->SetShrinkFloor(kFitFloor);
+    }
+    SetProductLabels(QRep);
+
+    // The totals restart with every run, so a print after the preview shows the same sums.
+    AddRunStart(QRep, [this](report::Report&) {
+        KOL = 0;
+        SUM = 0;
+    });
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Nom.SetCaption(std::to_string(tbSud.RecNo()));
+    };
+    Row.AfterPrint = [this](report::QRBand&, bool printed) {
+        if (!printed)
+            return;
+        const double kol = core::ParseAmountDef(RowField(tbSud, "Kol"), 0);
+        const double suma = core::ParseAmountDef(RowField(tbSud, "Suma"), 0);
+        KOL += kol;
+        SUM += suma;
+    };
+    Summary.BeforePrint = [this](report::QRBand&, bool&) {
+        KolSUm.SetCaption(core::FormatFloat(SessionMask(MaskKind::Quantity), KOL));
+        SumCap.SetCaption(core::FormatFloat(SessionMask(MaskKind::Amount), SUM));
+    };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+}
+
+bool TFmprotValRep::PreviewDocument() {
+    return PreviewLayout(QRep, "TFmprotValRep", {{&tbSud, "Kol"}, {&tbSud, "Suma"}});
+}
 
 TProtExtendFrm::TProtExtendFrm(ui::Component* owner)
     : ui::Form(owner, "ProtExtendFrm"), tbPrintF(common::WorkSession()),
