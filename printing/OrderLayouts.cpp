@@ -576,7 +576,7 @@ namespace {
 
 void PackTitle(ui::Component& form, report::QRBand& band, data::DataSet* h, report::QRDBText& date,
                report::QRDBText& no, report::QRDBText& noK, report::QRDBText& addr) {
-    band.SetHeight(80);
+    band.SetHeight(84);
     Captions(form, band,
              {{"Опаковачен списък", 200, 0, 300},
               {"Дата", 0, 30, 50},
@@ -587,7 +587,9 @@ void PackTitle(ui::Component& form, report::QRBand& band, data::DataSet* h, repo
     Fld(date, h, "DateDoc", 50, 30, 140);
     Fld(no, h, "NoDoc", 220, 30, 170);
     Fld(noK, h, "NoDocK", 100, 50, 200);
-    Fld(addr, h, "Addr2", 400, 50, 300);
+    Fld(addr, h, "Addr2", 400, 50, 339);
+    FitText(addr, 2);
+    ShrinkTexts(band);
 }
 
 } // namespace
@@ -618,7 +620,7 @@ TPrn_PackList::TPrn_PackList(ui::Component* owner)
     Fld(Koef, r, "Koef", 20, 2, 80);
     Fld(SKod, r, "SKod", 110, 2, 250);
 
-    static constexpr int e[] = {0, 60, 160, 460, 530, 620, kWidth};
+    static constexpr int e[] = {0, 70, 160, 460, 530, 620, kWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -637,6 +639,14 @@ TPrn_PackList::TPrn_PackList(ui::Component* owner)
     Fld(Kol1, r, "Kol1", e[4] + 2, 1, e[5] - e[4] - 4);
     Fld(Partida, r, "Partida", e[5] + 2, 1, e[6] - e[5] - 4);
     RightAligned(Kol1);
+    ShrinkTexts(Row);
+    // A long code or name wraps in its column and the row grows with it.
+    for (report::QRDBText* f : {&Id, &Text}) {
+        f->SetWordWrap(true);
+        f->SetAutoStretch(true);
+    }
+    ShrinkTexts(PHD);
+    ShrinkTexts(PackNum);
 
     PFt.SetHeight(20);
     Captions(*this, PFt, {{"Printed", 0, 2, 50}});
