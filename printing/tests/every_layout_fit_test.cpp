@@ -146,8 +146,7 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
     const std::vector<Layout> layouts = {
         Case<TFRepPKO>("TFRepPKO"),
         Case<TFmRKO1Rep>("TFmRKO1Rep"),
-        Case<TValPKO_Rep>("TValPKO_Rep", nullptr,
-                          "a currency name of 40 characters needs two lines; its row has one"),
+        Case<TValPKO_Rep>("TValPKO_Rep"),
         Case<TValRKO_Rep>("TValRKO_Rep"),
         Case<TFmRKO_Rep>("TFmRKO_Rep"),
         Case<TPrnCashFrm>("TPrnCashFrm"),
