@@ -1,6 +1,7 @@
 // The cash document layouts.
 #include "printing/CashLayouts.h"
 
+#include <array>
 #include <memory>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "common/ServerAccess.h"
 #include "platform/core/Text.h"
 #include "platform/report/LayoutSession.h"
+#include "platform/report/PageRenderer.h"
 #include "platform/report/PreviewModel.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
@@ -314,8 +316,16 @@ void TFmRKO1Rep::Preview() {
 
 // ---- TValPKO_Rep ----
 
-int TValPKO_Rep::RowHeight(const std::string& text) {
-    return core::Trim(text).empty() ? 19 : 37;
+int TValPKO_Rep::RowHeight(const std::string& text, int nameLines) {
+    return 19 + 14 * (nameLines - 1) + (core::Trim(text).empty() ? 0 : 18);
+}
+
+int TValPKO_Rep::NameLines(const report::QRCustomLabel& name, const std::string& text) {
+    if (text.empty())
+        return 1;
+    const double line = report::MeasureText(name.GetFont(), "Ay", 0).Height;
+    const double h = report::MeasureTextHeight(name.GetFont(), text, name.Width());
+    return line > 0 && h > line * 1.5 ? 2 : 1;
 }
 
 TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
@@ -336,8 +346,10 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
                   {"Шифър", x, 198, 36},
                   {"Вид", x + 36, 198, 200},
                   {"Количество:", x + 238, 190, 74},
-                  {"Курс:", x + 314, 190, 86},
-                  {"Равностойност в лева:", x + 402, 190, 108}});
+                  {"Курс:", x + 314, 190, 86}});
+        auto& value = Make<report::QRLabel>("ValueCap" + std::to_string(s), &PageHeader1);
+        Cap(value, "Равностойност в лева:", x + 402, 190, 108);
+        FitText(value, 2);
     }
     Captions(*this, PageHeader1,
              {{"ПРИХОДЕН КАСОВ ОРДЕР", 0, 22, kSide}, {"КВИТАНЦИЯ", kSide, 22, kSide}}, true);
@@ -366,24 +378,37 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
     Data(*this, PageHeader1, &HeadCDS, "text", kSide + 40, 134, 470, 24).SetWordWrap(true);
     ShrinkTexts(PageHeader1);
 
-    // The currency's name takes the room the figures do not need.
+    // The currency's name takes the room the figures do not need, on two lines when it is long.
     RBnd.SetHeight(37);
+    std::array<report::QRDBText*, 2> names{};
     for (int s = 0; s < 2; ++s) {
         const int x = s * kSide;
         Data(*this, RBnd, &RowsCDS, "WidVal", x, 1, 36);
-        Data(*this, RBnd, &RowsCDS, "ValName", x + 36, 1, 200);
+        names[s] = &Data(*this, RBnd, &RowsCDS, "ValName", x + 36, 1, 200);
         RightAligned(Data(*this, RBnd, &RowsCDS, "Kol", x + 238, 1, 74));
         RightAligned(Data(*this, RBnd, &RowsCDS, "Kurs", x + 314, 1, 86));
         RightAligned(Data(*this, RBnd, &RowsCDS, "Sum", x + 402, 1, 108));
     }
     ShrinkTexts(RBnd);
+    for (report::QRDBText* n : names)
+        FitText(*n, 2);
     Cap(RTextCap, "Пояснение:", 0, 19, 80);
     Fld(RText, &RowsCDS, "Text", 80, 19, 2 * kSide - 90);
-    RBnd.BeforePrint = [this](report::QRBand&, bool&) {
-        const int height = RowHeight(RowsCDS.FieldByName("Text").AsString());
-        RBnd.SetHeight(height);
-        RTextCap.SetEnabled(height > 19);
-        RText.SetEnabled(height > 19);
+    // A long explanation wraps and the row grows under it.
+    RText.SetShrinkFloor(kFitFloor);
+    RText.SetWordWrap(true);
+    RText.SetAutoStretch(true);
+    RBnd.BeforePrint = [this, names](report::QRBand&, bool&) {
+        const std::string text = RowsCDS.FieldByName("Text").AsString();
+        const int lines = NameLines(*names[0], RowsCDS.FieldByName("ValName").AsString());
+        for (report::QRDBText* n : names)
+            n->SetHeight(LinesHeight(lines));
+        RBnd.SetHeight(RowHeight(text, lines));
+        const bool explained = !core::Trim(text).empty();
+        RTextCap.SetEnabled(explained);
+        RText.SetEnabled(explained);
+        RTextCap.SetTop(RowHeight("", lines));
+        RText.SetTop(RTextCap.Top());
     };
 
     SummaryBand1.SetHeight(120);

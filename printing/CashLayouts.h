@@ -93,8 +93,11 @@ public:
     report::QRLabel F_GlavSchet{this, "F_GlavSchet", &SummaryBand1};
     report::QRLabel PelvaLogo{this, "PelvaLogo", &SummaryBand1};
 
-    // Height of the row band for a row text: 37 with an explanation line, 19 without.
-    static int RowHeight(const std::string& text);
+    // Height of the row band: 19 for a currency name on one line, 14 more for a second line,
+    // and 18 more for the explanation line of a row with a text.
+    static int RowHeight(const std::string& text, int nameLines = 1);
+    // The lines, one or two, the currency's name takes in its text.
+    static int NameLines(const report::QRCustomLabel& name, const std::string& text);
 };
 
 // The currency cash payment order.

@@ -19,7 +19,7 @@ namespace printing {
 
 namespace {
 
-constexpr int kLandscapeWidth = 1085; // A4 landscape between margins of 10 mm
+constexpr int kLandscapeWidth = 1047; // A4 landscape between margins of 10 mm
 
 std::string RowField(data::DataSet& ds, const char* field) {
     data::Field* f = ds.FindField(field);
@@ -36,6 +36,82 @@ void OpenTables(data::Table& head, data::Table& rows, const std::string& headTab
     rows.Open();
 }
 
+// One party's texts on the head of the order layouts.
+struct OrderParty {
+    report::QRDBText& Nm;
+    report::QRDBText& Addr;
+    report::QRDBText& Bulstat;
+    report::QRDBText& DanN;
+    report::QRDBText& BankCode;
+    report::QRDBText& Bank;
+    report::QRDBText& Mol;
+};
+
+// The recipient's and the supplier's blocks of the order layouts: the heading, the name on two
+// lines, then each party's lines as a block; the archive number beside the recipient's person.
+// With besideHeading the supplier's heading is a line lower with the name beside it (the page
+// number takes the top right corner). The head takes the height of the taller block.
+void OrderParties(ui::Component& form, report::QRBand& head, data::DataSet* h,
+                  const OrderParty& recipient, const OrderParty& supplier, report::QRDBText& arh,
+                  const char* idCaption, const char* vatCaption, bool besideHeading) {
+    constexpr int kSupplierX = 600, kCaptionW = 150, kRecipientW = 480;
+    Captions(form, head,
+             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
+              {"ИЗПЪЛНИТЕЛ", kSupplierX, besideHeading ? 18 : 0, besideHeading ? 110 : 200}},
+             true);
+    const int nameX = besideHeading ? kSupplierX + 110 : kSupplierX;
+    Fld(recipient.Nm, h, "Nm1", 0, 18, kRecipientW);
+    Fld(supplier.Nm, h, "Nm2", nameX, 18, kLandscapeWidth - nameX);
+    FitText(recipient.Nm, 2);
+    FitText(supplier.Nm, 2);
+    static constexpr const char* kFields[2][6] = {
+        {"Addr1", "BULSTAT1", "DanN1", "BankCode1", "Bank1", "MOL1"},
+        {"Addr2", "BULSTAT2", "DanN2", "BankCode2", "Bank2", "MOL2"}};
+    int bottom = 0;
+    for (int side = 0; side < 2; ++side) {
+        const OrderParty& p = side == 0 ? recipient : supplier;
+        std::vector<report::QRLabel*> caps;
+        for (int i = 0; i < 6; ++i) {
+            caps.push_back(&form.Make<report::QRLabel>(
+                head.Name() + "_C" + std::to_string(side) + std::to_string(i), &head));
+            caps.back()->FontRef().Bold = true;
+        }
+        const auto* f = kFields[side];
+        const int x = side == 0 ? 0 : kSupplierX;
+        const int w = side == 0 ? kRecipientW : kLandscapeWidth - kSupplierX;
+        bottom = std::max(bottom,
+                          PartyBlock(h, x, 18 + LinesHeight(2) + 4, w, kCaptionW,
+                                     {{*caps[0], p.Addr, f[0], "Адрес", 2},
+                                      {*caps[1], p.Bulstat, f[1], idCaption},
+                                      {*caps[2], p.DanN, f[2], vatCaption},
+                                      {*caps[3], p.BankCode, f[3], "Банков код / банкова сметка"},
+                                      {*caps[4], p.Bank, f[4], "Банка"},
+                                      {*caps[5], p.Mol, f[5], "Представл. от", 2}}));
+    }
+    // The recipient's person leaves room for the archive number in the gap between the blocks.
+    recipient.Mol.SetWidth(390 - recipient.Mol.Left());
+    auto& arhCap = form.Make<report::QRLabel>(head.Name() + "_Arh", &head);
+    Cap(arhCap, "Арх. номер", 400, recipient.Mol.Top(), 90, 16, true);
+    Fld(arh, h, "ARH", 490, recipient.Mol.Top(), 100);
+    ValueAfterCaption(arhCap, arh, kSupplierX - 10);
+    head.SetHeight(bottom + 2);
+}
+
+// Captions of columns between the edges, bold, each on up to two lines; a null caption leaves
+// its column to a caption laid out by the caller.
+void WrappedColumnCaptions(ui::Component& form, report::QRBand& columns, const int* e,
+                           std::initializer_list<const char*> captions) {
+    int i = 0;
+    for (const char* c : captions) {
+        if (c) {
+            auto& l = form.Make<report::QRLabel>(
+                columns.Name() + "_L" + std::to_string(columns.Printables().size()), &columns);
+            Cap(l, c, e[i] + 1, 2, e[i + 1] - e[i] - 2, 16, true);
+            FitText(l, 2);
+        }
+        ++i;
+    }
+}
 } // namespace
 
 // ---------------------------------------------------------------- ZUQ order
@@ -52,42 +128,12 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
 
-    Head.SetHeight(150);
-    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetBounds(480, 0, 120, 40);
     Logo.SetStretch(true);
     Logo.SetKeepProportions(true);
-    Captions(*this, Head,
-             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
-              {"ИЗПЪЛНИТЕЛ", 600, 0, 200},
-              {"Адрес", 0, 38, 110},
-              {"Адрес", 600, 38, 110},
-              {"ЕИК по БУЛСТАТ", 0, 56, 110},
-              {"ЕИК по БУЛСТАТ", 600, 56, 110},
-              {"ДДС (VAT)", 0, 74, 110},
-              {"ДДС (VAT)", 600, 74, 110},
-              {"Банков код / банкова сметка", 0, 92, 110},
-              {"Банков код / банкова сметка", 600, 92, 110},
-              {"Банка", 0, 110, 110},
-              {"Банка", 600, 110, 110},
-              {"Представл. от", 0, 128, 110},
-              {"Представл. от", 600, 128, 110},
-              {"Арх. номер", 400, 128, 90}},
-             true);
-    Fld(Nm1, h, "Nm1", 0, 18, 480);
-    Fld(Addr1, h, "Addr1", 110, 38, 370);
-    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
-    Fld(DanN1, h, "DanN1", 110, 74, 370);
-    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
-    Fld(Bank1, h, "Bank1", 110, 110, 370);
-    Fld(MOL1, h, "MOL1", 110, 128, 280);
-    Fld(Nm2, h, "Nm2", 600, 18, 485);
-    Fld(Addr2, h, "Addr2", 710, 38, 375);
-    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
-    Fld(DanN2, h, "DanN2", 710, 74, 375);
-    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
-    Fld(Bank2, h, "Bank2", 710, 110, 375);
-    Fld(MOL2, h, "MOL2", 710, 128, 375);
-    Fld(ARH, h, "ARH", 490, 128, 100);
+    OrderParties(*this, Head, h, {Nm1, Addr1, BULSTAT1, DanN1, BankCode1, Bank1, MOL1},
+                 {Nm2, Addr2, BULSTAT2, DanN2, BankCode2, Bank2, MOL2}, ARH, "ЕИК по БУЛСТАТ",
+                 "ДДС (VAT)", false);
 
     HeadChild.SetHeight(60);
     Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
@@ -99,30 +145,25 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
     Fld(Info, h, "Info", 640, 4, 200);
     Cap(PoProfN, "", 0, 44, 300);
     Cap(DogLabel, "", 320, 44, 400);
-    Cap(ValutaTextL, "", 760, 44, 325);
+    Cap(ValutaTextL, "", 760, 44, kLandscapeWidth - 760);
+    ShrinkTexts(HeadChild);
 
     // Column edges: No, Id, Text, Mrka1, Kol1, EdCena, Suma, SUMBezDDS, OtsPrc, Ots, Razl, DDS,
     // ObSum.
-    static constexpr int e[] = {0,   30,  110, 400, 440, 510,  580,
-                                660, 740, 790, 860, 920, 1000, kLandscapeWidth};
+    static constexpr int e[] = {0,   30,  100, 366, 406, 476, 546,
+                                621, 696, 760, 830, 900, 970, kLandscapeWidth};
     Columns.SetHeight(40);
     Columns.FrameRef() = report::Frame{true, true, true, true};
+    WrappedColumnCaptions(*this, Columns, e,
+                          {"№ по ред", "Шифър", "Наименование на продукта", "Мяр ка", "Количе-ство",
+                           "Ед. цена", "Стойност", "Сума без ДДС", nullptr, nullptr, "Недостиг ",
+                           "ДДС ", "Сума с ДДС"});
     Captions(*this, Columns,
-             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мяр ка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количе-ство", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2},
-              {"Сума без ДДС", e[7] + 1, 2, e[8] - e[7] - 2},
-              {"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
+             {{"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
               {"%", e[8] + 1, 22, e[9] - e[8] - 2},
-              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2},
-              {"Недостиг ", e[10] + 1, 2, e[11] - e[10] - 2},
-              {"ДДС ", e[11] + 1, 2, e[12] - e[11] - 2},
-              {"Сума с ДДС", e[12] + 1, 2, e[13] - e[12] - 2}},
+              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2}},
              true);
+    ShrinkTexts(Columns);
     Row.SetHeight(23);
     Rect.SetBounds(0, 0, kLandscapeWidth, 23);
     struct Cell {
@@ -148,6 +189,7 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
             RightAligned(*cells[i].F);
     }
     Text.SetWordWrap(true);
+    ShrinkTexts(Row);
 
     AllRows.SetHeight(0);
     AllRows.SetFooterBand(&Totals);
@@ -157,13 +199,13 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
     Expr(Total, "sum(rprn.obsum)", e[12] + 2, 3, e[13] - e[12] - 4);
     for (report::QRExpr* x : {&OtsTotal, &sum, &Total})
         RightAligned(*x);
+    ShrinkTexts(Totals);
 
+    // The totals on the right; the recipient, the payment and the maker beside them on the left.
+    constexpr int kTotalsX = kLandscapeWidth - 387;
     Summary.SetHeight(220);
     Captions(*this, Summary,
-             {{"Стойност на сделката", 700, 4, 200},
-              {"ДДС", 700, 22, 200},
-              {"СУМА ЗА ПЛАЩАНЕ ", 700, 40, 200},
-              {"Получил:", 0, 4, 90},
+             {{"Получил:", 0, 4, 90},
               {"Начин на плащане", 0, 22, 130},
               {"Съставил", 0, 80, 90},
               {"Адрес:", 0, 100, 90},
@@ -171,25 +213,41 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
               {"Паспорт/Лична карта:", 0, 136, 150},
               {"Срок за плащане", 400, 100, 130},
               {"Място на сделката:", 400, 118, 130},
-              {"(печат)", 900, 160, 80},
+              {"(печат)", kTotalsX + 200, 160, 80},
               {"Стоката (услугата) получена на:", 400, 136, 230}});
-    Fld(HSuma, h, "Suma", 900, 4, 180);
-    Fld(HDDS, h, "DDS", 900, 22, 180);
-    Fld(HAll, h, "All", 900, 40, 180);
-    for (report::QRDBText* f : {&HSuma, &HDDS, &HAll})
-        RightAligned(*f);
-    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
-    Fld(NachPl, h, "NachPl", 130, 22, 260);
-    Fld(Slovom, h, "Slovom", 0, 58, 690);
-    Fld(Creator, h, "Creator", 90, 80, 300);
+    Fld(Poluchil, h, "Poluchil", 90, 4, kTotalsX - 100);
+    Fld(NachPl, h, "NachPl", 130, 22, kTotalsX - 140);
+    Fld(Slovom, h, "Slovom", 0, 58, kLandscapeWidth);
+    FitText(Slovom, 2);
+    Fld(Creator, h, "Creator", 90, 80, kTotalsX - 100);
     Fld(PoluchilAddr, h, "PoluchilAddr", 90, 100, 300);
+    FitText(PoluchilAddr, 2);
     Fld(PoluchilEGN, h, "PoluchilEGN", 90, 118, 300);
     Fld(PoluchilPass, h, "PoluchilPass", 150, 136, 240);
+    FitText(PoluchilPass, 2);
     Fld(SrokPl, h, "SrokPl", 530, 100, 160);
     Fld(MiastoSd, h, "MiastoSd", 530, 118, 160);
     Fld(DataDost, h, "DataDost", 630, 136, 160);
     Cap(Telefon, "", 0, 190, 400);
     Cap(RSvText, "", 0, 160, 690);
+    FitText(RSvText, 2);
+    ShrinkTexts(Summary);
+    // The papers, the explanation, the address and the amount in words take two lines each.
+    ShiftBelow(Summary, 190, 14);
+    ShiftBelow(Summary, 160, 14);
+    ShiftBelow(Summary, 118, 14);
+    ShiftBelow(Summary, 80, 14);
+    Captions(*this, Summary,
+             {{"Стойност на сделката", kTotalsX, 4, 200},
+              {"ДДС", kTotalsX, 22, 200},
+              {"СУМА ЗА ПЛАЩАНЕ ", kTotalsX, 40, 200}});
+    Fld(HSuma, h, "Suma", kTotalsX + 200, 4, 187);
+    Fld(HDDS, h, "DDS", kTotalsX + 200, 22, 187);
+    Fld(HAll, h, "All", kTotalsX + 200, 40, 187);
+    for (report::QRDBText* f : {&HSuma, &HDDS, &HAll}) {
+        RightAligned(*f);
+        f->SetShrinkFloor(kFitFloor);
+    }
 
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         try {
@@ -236,47 +294,18 @@ TSabreluZaiavka::TSabreluZaiavka(ui::Component* owner)
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
 
-    Head.SetHeight(150);
-    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetBounds(480, 0, 120, 40);
     Logo.SetStretch(true);
     Logo.SetKeepProportions(true);
     Captions(*this, Head, {{"Страница №", kLandscapeWidth - 120, 0, 80}});
     PageNo.SetData(report::SysDataKind::PageNumber);
     PageNo.SetBounds(kLandscapeWidth - 40, 0, 40, 16);
-    Cap(ISOCap, "", 400, 0, 200);
+    Cap(ISOCap, "", 280, 0, 195);
+    ISOCap.SetShrinkFloor(kFitFloor);
     ISOCap.SetEnabled(false);
-    Captions(*this, Head,
-             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
-              {"ИЗПЪЛНИТЕЛ", 600, 18, 200},
-              {"Адрес", 0, 38, 110},
-              {"Адрес", 600, 38, 110},
-              {"Булстат", 0, 56, 110},
-              {"Булстат", 600, 56, 110},
-              {"Номер от НДР", 0, 74, 110},
-              {"Номер от НДР", 600, 74, 110},
-              {"Банков код / банкова сметка", 0, 92, 110},
-              {"Банков код / банкова сметка", 600, 92, 110},
-              {"Банка", 0, 110, 110},
-              {"Банка", 600, 110, 110},
-              {"Представл. от", 0, 128, 110},
-              {"Представл. от", 600, 128, 110},
-              {"Арх. номер", 400, 128, 90}},
-             true);
-    Fld(Nm1, h, "Nm1", 0, 18, 480);
-    Fld(Addr1, h, "Addr1", 110, 38, 370);
-    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
-    Fld(DanN1, h, "DanN1", 110, 74, 370);
-    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
-    Fld(Bank1, h, "Bank1", 110, 110, 370);
-    Fld(MOL1, h, "MOL1", 110, 128, 280);
-    Fld(Nm2, h, "Nm2", 710, 18, 250);
-    Fld(Addr2, h, "Addr2", 710, 38, 375);
-    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
-    Fld(DanN2, h, "DanN2", 710, 74, 375);
-    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
-    Fld(Bank2, h, "Bank2", 710, 110, 375);
-    Fld(MOL2, h, "MOL2", 710, 128, 375);
-    Fld(ARH, h, "ARH", 490, 128, 100);
+    OrderParties(*this, Head, h, {Nm1, Addr1, BULSTAT1, DanN1, BankCode1, Bank1, MOL1},
+                 {Nm2, Addr2, BULSTAT2, DanN2, BankCode2, Bank2, MOL2}, ARH, "Булстат",
+                 "Номер от НДР", true);
     HeadChild.SetHeight(60);
     Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
     WidDoc.FontRef().Size = 14;
@@ -287,28 +316,23 @@ TSabreluZaiavka::TSabreluZaiavka(ui::Component* owner)
     Fld(Info, h, "Info", 640, 4, 200);
     Cap(PoProfN, "", 0, 44, 300);
     Cap(DogLabel, "", 320, 44, 400);
-    Cap(ValutaTextL, "", 760, 44, 325);
+    Cap(ValutaTextL, "", 760, 44, kLandscapeWidth - 760);
+    ShrinkTexts(HeadChild);
 
-    static constexpr int e[] = {0,   30,  130, 400, 440, 510,  580,
-                                660, 740, 790, 860, 920, 1000, kLandscapeWidth};
+    static constexpr int e[] = {0,   30,  110, 346, 386, 456, 526,
+                                601, 676, 740, 810, 880, 960, kLandscapeWidth};
     Columns.SetHeight(40);
     Columns.FrameRef() = report::Frame{true, true, true, true};
+    WrappedColumnCaptions(*this, Columns, e,
+                          {"№ по ред", "Означение ( Код )", "Наименование на продукта", "Мяр ка",
+                           "Количе-ство", "Ед. цена", "Стойност", "Сума без ДДС", nullptr, nullptr,
+                           "Недостиг ", "Алтернативен код", "Доставчик (номер)"});
     Captions(*this, Columns,
-             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Означение ( Код )", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мяр ка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количе-ство", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2},
-              {"Сума без ДДС", e[7] + 1, 2, e[8] - e[7] - 2},
-              {"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
+             {{"Търг. Отстъпка", e[8] + 1, 2, e[10] - e[8] - 2},
               {"%", e[8] + 1, 22, e[9] - e[8] - 2},
-              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2},
-              {"Недостиг ", e[10] + 1, 2, e[11] - e[10] - 2},
-              {"Алтернативен код", e[11] + 1, 2, e[12] - e[11] - 2},
-              {"Доставчик (номер)", e[12] + 1, 2, e[13] - e[12] - 2}},
+              {"стойност", e[9] + 1, 22, e[10] - e[9] - 2}},
              true);
+    ShrinkTexts(Columns);
     Row.SetHeight(23);
     Rect.SetBounds(0, 0, kLandscapeWidth, 23);
     struct Cell {
@@ -334,9 +358,11 @@ TSabreluZaiavka::TSabreluZaiavka(ui::Component* owner)
             RightAligned(*cells[i].F);
     }
     Text.SetWordWrap(true);
+    DostKod.SetWordWrap(true);
     Cap(Teglo, "", e[3] - 80, 3, 76);
     RightAligned(Teglo);
     Teglo.SetEnabled(false);
+    ShrinkTexts(Row);
 
     AllRows.SetHeight(0);
     AllRows.SetFooterBand(&Totals);
@@ -345,30 +371,46 @@ TSabreluZaiavka::TSabreluZaiavka(ui::Component* owner)
     Expr(sum, "sum(Rprn.Suma)", e[6] + 2, 3, e[7] - e[6] - 4);
     RightAligned(OtsTotal);
     RightAligned(sum);
+    ShrinkTexts(Totals);
 
+    // The totals on the right; the recipient, the payment and the maker beside them on the left.
+    constexpr int kTotalsX = kLandscapeWidth - 387;
     Summary.SetHeight(140);
     Captions(*this, Summary,
-             {{"Стойност на сделката", 700, 4, 200},
-              {"ДДС", 700, 22, 200},
-              {"ВСИЧКО", 700, 40, 200},
-              {"Получил:", 0, 4, 90},
+             {{"Получил:", 0, 4, 90},
               {"Начин на плащане", 0, 22, 130},
               {"Съставил", 0, 80, 90},
               {"Срок за плащане", 400, 80, 130},
-              {"(печат)", 900, 100, 80}});
-    Fld(HSuma, h, "Suma", 900, 4, 180);
-    Fld(DDS, h, "DDS", 900, 22, 180);
-    Fld(All, h, "All", 900, 40, 180);
-    for (report::QRDBText* f : {&HSuma, &DDS, &All})
-        RightAligned(*f);
-    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
-    Fld(NachPl, h, "NachPl", 130, 22, 260);
-    Fld(Slovom, h, "Slovom", 0, 58, 690);
+              {"(печат)", kTotalsX + 200, 100, 80}});
+    Fld(Poluchil, h, "Poluchil", 90, 4, kTotalsX - 100);
+    Fld(NachPl, h, "NachPl", 130, 22, kTotalsX - 140);
+    Fld(Slovom, h, "Slovom", 0, 58, kLandscapeWidth);
+    FitText(Slovom, 2);
     Fld(Creator, h, "Creator", 90, 80, 300);
+    FitText(Creator, 2);
     Fld(SrokPl, h, "SrokPl", 530, 80, 160);
     Cap(Telefon, "", 0, 120, 400);
+    ShrinkTexts(Summary);
+    // The maker and the amount in words take two lines each.
+    ShiftBelow(Summary, 100, 14);
+    ShiftBelow(Summary, 80, 14);
+    Captions(*this, Summary,
+             {{"Стойност на сделката", kTotalsX, 4, 200},
+              {"ДДС", kTotalsX, 22, 200},
+              {"ВСИЧКО", kTotalsX, 40, 200}});
+    Fld(HSuma, h, "Suma", kTotalsX + 200, 4, 187);
+    Fld(DDS, h, "DDS", kTotalsX + 200, 22, 187);
+    Fld(All, h, "All", kTotalsX + 200, 40, 187);
+    for (report::QRDBText* f : {&HSuma, &DDS, &All}) {
+        RightAligned(*f);
+        f->SetShrinkFloor(kFitFloor);
+    }
 
-    Row.BeforePrint = [this](report::QRBand&, bool&) { RowBeforePrint(); };
+    // The weight takes the right end of the name's column.
+    Row.BeforePrint = [this, textW = Text.Width()](report::QRBand&, bool&) {
+        Text.SetWidth(ShowTegloFl ? textW - 80 : textW);
+        RowBeforePrint();
+    };
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Own, HStr); };
@@ -390,8 +432,11 @@ void TSabreluZaiavka::RowBeforePrint() {
             Teglo.SetCaption(weight);
     }
     try {
-        Rect.SetHeight(RowRectHeight(Text, RowField(RPrn, "Text")));
+        // The row takes the height of the longer of the name and the alternative code.
+        Rect.SetHeight(std::max(RowRectHeight(Text, RowField(RPrn, "Text")),
+                                RowRectHeight(DostKod, RowField(RPrn, "DostKod"))));
         Text.SetHeight(Rect.Height() - 6);
+        DostKod.SetHeight(Rect.Height() - 6);
         Row.SetHeight(Rect.Height());
     } catch (const std::exception&) {
     }
@@ -425,42 +470,12 @@ TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
     data::DataSet* h = &HeadTb;
     data::DataSet* r = &RPrn;
 
-    Head.SetHeight(150);
-    Logo.SetBounds(kLandscapeWidth / 2 - 60, 0, 120, 40);
+    Logo.SetBounds(480, 0, 120, 40);
     Logo.SetStretch(true);
     Logo.SetKeepProportions(true);
-    Captions(*this, Head,
-             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
-              {"ИЗПЪЛНИТЕЛ", 600, 0, 200},
-              {"Адрес", 0, 38, 110},
-              {"Адрес", 600, 38, 110},
-              {"Идентификационен код", 0, 56, 110},
-              {"Идентификационен код", 600, 56, 110},
-              {"Номер от НДР", 0, 74, 110},
-              {"Номер от НДР", 600, 74, 110},
-              {"Банков код / банкова сметка", 0, 92, 110},
-              {"Банков код / банкова сметка", 600, 92, 110},
-              {"Банка", 0, 110, 110},
-              {"Банка", 600, 110, 110},
-              {"Представл. от", 0, 128, 110},
-              {"Представл. от", 600, 128, 110},
-              {"Арх. номер", 400, 128, 90}},
-             true);
-    Fld(Nm1, h, "Nm1", 0, 18, 480);
-    Fld(Addr1, h, "Addr1", 110, 38, 370);
-    Fld(BULSTAT1, h, "BULSTAT1", 110, 56, 370);
-    Fld(DanN1, h, "DanN1", 110, 74, 370);
-    Fld(BankCode1, h, "BankCode1", 110, 92, 370);
-    Fld(Bank1, h, "Bank1", 110, 110, 370);
-    Fld(MOL1, h, "MOL1", 110, 128, 280);
-    Fld(Nm2, h, "Nm2", 600, 18, 485);
-    Fld(Addr2, h, "Addr2", 710, 38, 375);
-    Fld(BULSTAT2, h, "BULSTAT2", 710, 56, 375);
-    Fld(DanN2, h, "DanN2", 710, 74, 375);
-    Fld(BankCode2, h, "BankCode2", 710, 92, 375);
-    Fld(Bank2, h, "Bank2", 710, 110, 375);
-    Fld(MOL2, h, "MOL2", 710, 128, 375);
-    Fld(ARH, h, "ARH", 490, 128, 100);
+    OrderParties(*this, Head, h, {Nm1, Addr1, BULSTAT1, DanN1, BankCode1, Bank1, MOL1},
+                 {Nm2, Addr2, BULSTAT2, DanN2, BankCode2, Bank2, MOL2}, ARH, "Идентификационен код",
+                 "Номер от НДР", false);
     HeadChild.SetHeight(80);
     Fld(WidDoc, h, "WidDoc", 300, 0, 300, 24);
     WidDoc.FontRef().Size = 14;
@@ -478,25 +493,17 @@ TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
     Fld(PoNO, h, "PoNO", 100, 48, 190);
     Fld(DataDost, h, "DataDost", 430, 48, 160);
     Fld(SrNum, h, "SrNum", 750, 48, 200);
-    Cap(ValutaTextL, "", 760, 64, 325);
+    Cap(ValutaTextL, "", 760, 64, kLandscapeWidth - 760);
+    ShrinkTexts(HeadChild);
 
-    static constexpr int e[] = {0,   30,  130, 450, 500,  560,
-                                640, 740, 840, 960, 1020, kLandscapeWidth};
+    static constexpr int e[] = {0,   30,  130, 405, 455, 525,
+                                605, 705, 805, 905, 975, kLandscapeWidth};
     Columns.SetHeight(34);
     Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№ по ред", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър на клиента", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Наименование на продукта", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"ПЕ/ДЕ", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Ед. цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Сума", e[6] + 1, 2, e[7] - e[6] - 2},
-              {"Шифър  на доставчик", e[7] + 1, 2, e[8] - e[7] - 2},
-              {"Бар код", e[8] + 1, 2, e[9] - e[8] - 2},
-              {"ДЕ", e[9] + 1, 2, e[10] - e[9] - 2},
-              {"ПЕ", e[10] + 1, 2, e[11] - e[10] - 2}},
-             true);
+    WrappedColumnCaptions(*this, Columns, e,
+                          {"№ по ред", "Шифър на клиента", "Наименование на продукта", "Мярка",
+                           "ПЕ/ДЕ", "Ед. цена", "Сума", "Шифър  на доставчик", "Бар код", "ДЕ",
+                           "ПЕ"});
     Row.SetHeight(23);
     Rect.SetBounds(0, 0, kLandscapeWidth, 23);
     struct Cell {
@@ -512,39 +519,52 @@ TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
     for (report::QRDBText* f : {&koef, &EdCena, &Suma, &Kol2, &Kol1})
         RightAligned(*f);
     Text.SetWordWrap(true);
+    DostKod.SetWordWrap(true);
+    ShrinkTexts(Row);
 
+    // The totals and the document discount on the right; the recipient, the payment and the
+    // maker beside them on the left.
+    constexpr int kTotalsX = kLandscapeWidth - 387;
     Summary.SetHeight(170);
     Captions(*this, Summary,
-             {{"ВСИЧКО", 700, 4, 150},
-              {"Търговска отстъпка", 700, 22, 150},
-              {"%", 1060, 22, 20},
-              {"Стойност на отстъпката", 700, 40, 150},
-              {"Стойност на сделката", 700, 62, 200},
-              {"ДДС", 700, 80, 200},
-              {"СУМА ЗА ПЛАЩАНЕ ", 700, 98, 200},
-              {"Получил:", 0, 4, 90},
-              {"Начин на плащане", 0, 22, 130},
-              {"Съставил", 0, 80, 90}});
-    Expr(BezOts, "SUM(RPrn.Suma)", 900, 4, 180);
-    Fld(DocOtsPrc, h, "OtsPrc", 900, 22, 158);
-    Expr(OtsSt, "SUM(RPrn.OtsStoinost)", 900, 40, 180);
-    Fld(HSuma, h, "Suma", 900, 62, 180);
-    Fld(HDDS, h, "DDS", 900, 80, 180);
-    Fld(HAll, h, "All", 900, 98, 180);
-    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
-             &BezOts, &DocOtsPrc, &OtsSt, &HSuma, &HDDS, &HAll})
-        RightAligned(*l);
+             {{"Получил:", 0, 4, 90}, {"Начин на плащане", 0, 22, 130}, {"Съставил", 0, 80, 90}});
     Cap(UnitsNote, "Означения : ДЕ= Доставни Единици, ПЕ= Продажни Единици", 0, 140, 500);
     UnitsNote.SetEnabled(false);
-    Fld(Poluchil, h, "Poluchil", 90, 4, 300);
-    Fld(NachPl, h, "NachPl", 130, 22, 260);
-    Fld(Slovom, h, "Slovom", 0, 58, 690);
-    Fld(Creator, h, "Creator", 90, 80, 300);
+    Fld(Poluchil, h, "Poluchil", 90, 4, kTotalsX - 100);
+    Fld(NachPl, h, "NachPl", 130, 22, kTotalsX - 140);
+    Fld(Slovom, h, "Slovom", 0, 58, kTotalsX - 10);
+    FitText(Slovom, 2);
+    Fld(Creator, h, "Creator", 90, 80, kTotalsX - 100);
+    ShrinkTexts(Summary);
+    // The amount in words takes two lines.
+    ShiftBelow(Summary, 80, 14);
+    Captions(*this, Summary,
+             {{"ВСИЧКО", kTotalsX, 4, 150},
+              {"Търговска отстъпка", kTotalsX, 22, 150},
+              {"%", kLandscapeWidth - 20, 22, 20},
+              {"Стойност на отстъпката", kTotalsX, 40, 150},
+              {"Стойност на сделката", kTotalsX, 62, 200},
+              {"ДДС", kTotalsX, 80, 200},
+              {"СУМА ЗА ПЛАЩАНЕ ", kTotalsX, 98, 200}});
+    Expr(BezOts, "SUM(RPrn.Suma)", kTotalsX + 200, 4, 187);
+    Fld(DocOtsPrc, h, "OtsPrc", kTotalsX + 200, 22, 165);
+    Expr(OtsSt, "SUM(RPrn.OtsStoinost)", kTotalsX + 200, 40, 187);
+    Fld(HSuma, h, "Suma", kTotalsX + 200, 62, 187);
+    Fld(HDDS, h, "DDS", kTotalsX + 200, 80, 187);
+    Fld(HAll, h, "All", kTotalsX + 200, 98, 187);
+    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
+             &BezOts, &DocOtsPrc, &OtsSt, &HSuma, &HDDS, &HAll}) {
+        RightAligned(*l);
+        l->SetShrinkFloor(kFitFloor);
+    }
 
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         try {
-            Rect.SetHeight(RowRectHeight(Text, RowField(RPrn, "Text")));
+            // The row takes the height of the longer of the name and the client's code.
+            Rect.SetHeight(std::max(RowRectHeight(Text, RowField(RPrn, "Text")),
+                                    RowRectHeight(DostKod, RowField(RPrn, "DostKod"))));
             Text.SetHeight(Rect.Height() - 6);
+            DostKod.SetHeight(Rect.Height() - 6);
             Row.SetHeight(Rect.Height());
         } catch (const std::exception&) {
         }
@@ -570,166 +590,13 @@ bool TNuskFaktFm::PreviewDocument() {
     return PreviewLayout(QRep, "TNuskFaktFm", {{&RPrn, "Text"}}, FirmLogoAtRun(Logo, LG));
 }
 
-// ---------------------------------------------------------------- currency protocol
-
-TFmprotValRep::TFmprotValRep(ui::Component* owner)
-    : ui::Form(owner, "FmprotValRep"), tbPrintF(common::WorkSession()),
-      tbSud(common::WorkSession()) {
-    tbPrintF.Name = "tbPrintF";
-    tbSud.Name = "tbSud";
-    tbPrintF.SetDatabaseName("Temp");
-    tbSud.SetDatabaseName("Temp");
-    QRep.SetDataSet(&tbSud);
-    QRep.AddDataSet(&tbPrintF);
-    SetCataloguePaper(QRep, "TFmprotValRep");
-    data::DataSet* h = &tbPrintF;
-    data::DataSet* r = &tbSud;
-    constexpr int kWidth = 718;
-
-    Head.SetHeight(150);
-    Captions(*this, Head,
-             {{"ПОЛУЧАТЕЛ", 0, 0, 200},
-              {"ИЗПЪЛНИТЕЛ", 360, 0, 200},
-              {"Наименование", 0, 18, 90},
-              {"Наименование", 360, 18, 90},
-              {"Адрес", 0, 36, 90},
-              {"Адрес", 360, 36, 90},
-              {"Данъчен номер", 0, 54, 90},
-              {"Данъчен номер", 360, 54, 90},
-              {"Идентификационен код", 0, 72, 90},
-              {"Идентификационен код", 360, 72, 90},
-              {"Банков код / банкова сметка", 0, 90, 90},
-              {"Банков код / банкова сметка", 360, 90, 90},
-              {"Банка", 0, 108, 90},
-              {"Банка", 360, 108, 90},
-              {"МОЛ", 0, 126, 90},
-              {"МОЛ", 360, 126, 90},
-              {"Арх. номер", 200, 126, 70}},
-             true);
-    Fld(Nm1, h, "Nm1", 90, 18, 260);
-    Fld(Addr1, h, "Addr1", 90, 36, 260);
-    Fld(DanN1, h, "DanN1", 90, 54, 260);
-    Fld(BULSTAT1, h, "BULSTAT1", 90, 72, 260);
-    Fld(BankCode1, h, "BankCode1", 90, 90, 260);
-    Fld(Bank1, h, "Bank1", 90, 108, 260);
-    Fld(MOL1, h, "MOL1", 90, 126, 110);
-    Fld(ARH, h, "ARH", 270, 126, 80);
-    Fld(Nm2, h, "Nm2", 450, 18, 268);
-    Fld(Addr2, h, "Addr2", 450, 36, 268);
-    Fld(DanN2, h, "DanN2", 450, 54, 268);
-    Fld(BULSTAT2, h, "BULSTAT2", 450, 72, 268);
-    Fld(BankCode2, h, "BankCode2", 450, 90, 268);
-    Fld(Bank2, h, "Bank2", 450, 108, 268);
-    Fld(MOL2, h, "MOL2", 450, 126, 268);
-    HeadChild.SetHeight(50);
-    Fld(WidDoc, h, "WidDoc", 200, 0, 300, 24);
-    WidDoc.FontRef().Size = 14;
-    WidDoc.FontRef().Bold = true;
-    Captions(*this, HeadChild, {{"№ ", 200, 28, 20}, {"Дата", 380, 28, 40}}, true);
-    Fld(NoDoc, h, "NoDoc", 220, 28, 150);
-    Fld(DateDoc, h, "DateDoc", 420, 28, 100);
-    Fld(Info, h, "Info", 540, 4, 178);
-    Cap(ValutaTextL, "", 540, 28, 178);
-
-    static constexpr int e[] = {0, 30, 110, 380, 430, 510, 610, kWidth};
-    Columns.SetHeight(34);
-    Columns.FrameRef() = report::Frame{true, true, true, true};
-    Captions(*this, Columns,
-             {{"№", e[0] + 1, 2, e[1] - e[0] - 2},
-              {"Шифър", e[1] + 1, 2, e[2] - e[1] - 2},
-              {"Предмет на сделката", e[2] + 1, 2, e[3] - e[2] - 2},
-              {"Мярка", e[3] + 1, 2, e[4] - e[3] - 2},
-              {"Количество", e[4] + 1, 2, e[5] - e[4] - 2},
-              {"Единична цена", e[5] + 1, 2, e[6] - e[5] - 2},
-              {"Стойност", e[6] + 1, 2, e[7] - e[6] - 2}},
-             true);
-    Row.SetHeight(20);
-    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
-    Fld(Id, r, "Id", e[1] + 2, 2, e[2] - e[1] - 4);
-    Fld(Text, r, "Text", e[2] + 2, 2, e[3] - e[2] - 4);
-    Fld(Mrka, r, "Mrka", e[3] + 2, 2, e[4] - e[3] - 4);
-    Fld(Kol, r, "Kol", e[4] + 2, 2, e[5] - e[4] - 4);
-    Fld(EdCena, r, "EdCena", e[5] + 2, 2, e[6] - e[5] - 4);
-    Fld(Suma, r, "Suma", e[6] + 2, 2, e[7] - e[6] - 4);
-    for (report::QRDBText* f : {&Kol, &EdCena, &Suma})
-        RightAligned(*f);
-
-    Summary.SetHeight(200);
-    Captions(*this, Summary,
-             {{"Всичко", e[2] + 2, 2, 100},
-              {"Стойност на сделката", 400, 26, 200},
-              {"ДДС", 400, 44, 200},
-              {"ВСИЧКО", 400, 62, 200},
-              {"Получил", 0, 26, 90},
-              {"Начин на плащане", 0, 44, 120},
-              {"Съставил", 0, 100, 90},
-              {"Адрес", 0, 118, 90},
-              {"ЕГН", 0, 136, 90},
-              {"Паспорт", 0, 154, 90},
-              {"Срок за плащане", 400, 100, 120}});
-    Cap(KolSUm, "", e[4] + 2, 2, e[5] - e[4] - 4);
-    Cap(SumCap, "", e[6] + 2, 2, e[7] - e[6] - 4);
-    RightAligned(KolSUm);
-    RightAligned(SumCap);
-    Fld(HSuma, h, "Suma", 600, 26, 118);
-    Fld(HDDS, h, "DDS", 600, 44, 118);
-    Fld(HAll, h, "All", 600, 62, 118);
-    for (report::QRDBText* f : {&HSuma, &HDDS, &HAll})
-        RightAligned(*f);
-    Fld(Poluchil, h, "Poluchil", 90, 26, 300);
-    Fld(NachPl, h, "NachPl", 120, 44, 270);
-    Fld(Slovom, h, "Slovom", 0, 80, kWidth);
-    Fld(Creator, h, "Creator", 90, 100, 300);
-    Fld(PoluchilAddr, h, "PoluchilAddr", 90, 118, 300);
-    Fld(PoluchilEGN, h, "PoluchilEGN", 90, 136, 300);
-    Fld(PoluchilPass, h, "PoluchilPass", 90, 154, 300);
-    Fld(SrokPl, h, "SrokPl", 520, 100, 198);
-    PFt.SetHeight(20);
-    Captions(*this, PFt, {{"Printed", 0, 2, 50}});
-    Printed.SetData(report::SysDataKind::DateTime);
-    Printed.SetBounds(50, 2, 150, 16);
-    Cap(MakerL, "Изготвено с Pelva", 400, 2, 150);
-    Cap(PelvaLogo, " Pelva v.98W ", 560, 2, 80);
-    SetProductLabels(QRep);
-
-    // The totals restart with every run, so a print after the preview shows the same sums.
-    AddRunStart(QRep, [this](report::Report&) {
-        KOL = 0;
-        SUM = 0;
-    });
-    Row.BeforePrint = [this](report::QRBand&, bool&) {
-        Nom.SetCaption(std::to_string(tbSud.RecNo()));
-    };
-    Row.AfterPrint = [this](report::QRBand&, bool printed) {
-        if (!printed)
-            return;
-        const double kol = core::ParseAmountDef(RowField(tbSud, "Kol"), 0);
-        const double suma = core::ParseAmountDef(RowField(tbSud, "Suma"), 0);
-        KOL += kol;
-        SUM += suma;
-    };
-    Summary.BeforePrint = [this](report::QRBand&, bool&) {
-        KolSUm.SetCaption(core::FormatFloat(SessionMask(MaskKind::Quantity), KOL));
-        SumCap.SetCaption(core::FormatFloat(SessionMask(MaskKind::Amount), SUM));
-    };
-    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
-}
-
-void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
-}
-
-bool TFmprotValRep::PreviewDocument() {
-    return PreviewLayout(QRep, "TFmprotValRep", {{&tbSud, "Kol"}, {&tbSud, "Suma"}});
-}
-
 // ---------------------------------------------------------------- packing list
 
 namespace {
 
 void PackTitle(ui::Component& form, report::QRBand& band, data::DataSet* h, report::QRDBText& date,
                report::QRDBText& no, report::QRDBText& noK, report::QRDBText& addr) {
-    band.SetHeight(80);
+    band.SetHeight(84);
     Captions(form, band,
              {{"Опаковачен списък", 200, 0, 300},
               {"Дата", 0, 30, 50},
@@ -740,7 +607,9 @@ void PackTitle(ui::Component& form, report::QRBand& band, data::DataSet* h, repo
     Fld(date, h, "DateDoc", 50, 30, 140);
     Fld(no, h, "NoDoc", 220, 30, 170);
     Fld(noK, h, "NoDocK", 100, 50, 200);
-    Fld(addr, h, "Addr2", 400, 50, 300);
+    Fld(addr, h, "Addr2", 400, 50, 339);
+    FitText(addr, 2);
+    ShrinkTexts(band);
 }
 
 } // namespace
@@ -771,7 +640,7 @@ TPrn_PackList::TPrn_PackList(ui::Component* owner)
     Fld(Koef, r, "Koef", 20, 2, 80);
     Fld(SKod, r, "SKod", 110, 2, 250);
 
-    static constexpr int e[] = {0, 60, 160, 460, 530, 620, kWidth};
+    static constexpr int e[] = {0, 70, 160, 460, 530, 620, kWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -790,6 +659,14 @@ TPrn_PackList::TPrn_PackList(ui::Component* owner)
     Fld(Kol1, r, "Kol1", e[4] + 2, 1, e[5] - e[4] - 4);
     Fld(Partida, r, "Partida", e[5] + 2, 1, e[6] - e[5] - 4);
     RightAligned(Kol1);
+    ShrinkTexts(Row);
+    // A long code or name wraps in its column and the row grows with it.
+    for (report::QRDBText* f : {&Id, &Text}) {
+        f->SetWordWrap(true);
+        f->SetAutoStretch(true);
+    }
+    ShrinkTexts(PHD);
+    ShrinkTexts(PackNum);
 
     PFt.SetHeight(20);
     Captions(*this, PFt, {{"Printed", 0, 2, 50}});
@@ -908,13 +785,17 @@ void ProtocolSummary(ui::Component& form, report::QRBand& summary, data::DataSet
     FitText(DataText(form, summary, h, "", "Poluchil", 90, 26, 300), 2);
     DataText(form, summary, h, "", "NachPl", 120, 44, 270);
     FitText(DataText(form, summary, h, "", "Slovom", 0, 80, 718), 2);
-    DataText(form, summary, h, "", "Creator", 90, 100, 300);
+    FitText(DataText(form, summary, h, "", "Creator", 90, 100, 300), 2);
     FitText(DataText(form, summary, h, "", "PoluchilAddr", 90, 118, 300), 2);
     DataText(form, summary, h, "", "PoluchilEGN", 90, 136, 300);
-    DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300);
+    FitText(DataText(form, summary, h, "", "PoluchilPass", 90, 154, 300), 2);
     DataText(form, summary, h, "", "SrokPl", 520, 100, 198);
-    // The recipient, the amount in words and the address take two lines each.
+    ShrinkTexts(summary);
+    // The recipient, the amount in words, the maker, the address and the identity papers take
+    // two lines each.
+    ShiftBelow(summary, 172, 14);
     ShiftBelow(summary, 136, 14);
+    ShiftBelow(summary, 118, 14);
     ShiftBelow(summary, 100, 14);
     ShiftBelow(summary, 44, 14);
 }
@@ -950,6 +831,61 @@ void ProtocolColumns(ui::Component& form, report::QRBand& columns, report::QRBan
 }
 
 } // namespace
+
+TFmprotValRep::TFmprotValRep(ui::Component* owner)
+    : ui::Form(owner, "FmprotValRep"), tbPrintF(common::WorkSession()),
+      tbSud(common::WorkSession()) {
+    tbPrintF.Name = "tbPrintF";
+    tbSud.Name = "tbSud";
+    tbPrintF.SetDatabaseName("Temp");
+    tbSud.SetDatabaseName("Temp");
+    QRep.SetDataSet(&tbSud);
+    QRep.AddDataSet(&tbPrintF);
+    SetCataloguePaper(QRep, "TFmprotValRep");
+    ProtocolFrame(*this, Head, HeadChild, ValutaTextL, PFt, &tbPrintF, false);
+    static constexpr int e[] = {0, 30, 110, 370, 420, 510, 610, 718};
+    ProtocolColumns(*this, Columns, Row, &tbSud, e, "Количество", "Единична цена");
+    Cap(Nom, "", e[0] + 2, 2, e[1] - e[0] - 4);
+    ProtocolSummary(*this, Summary, &tbPrintF);
+    Captions(*this, Summary, {{"Всичко", e[2] + 2, 2, 100}});
+    Cap(KolSUm, "", e[4] + 2, 2, e[5] - e[4] - 4);
+    Cap(SumCap, "", e[6] + 2, 2, e[7] - e[6] - 4);
+    for (report::QRLabel* l : {&KolSUm, &SumCap}) {
+        RightAligned(*l);
+        l->SetShrinkFloor(kFitFloor);
+    }
+    SetProductLabels(QRep);
+
+    // The totals restart with every run, so a print after the preview shows the same sums.
+    AddRunStart(QRep, [this](report::Report&) {
+        KOL = 0;
+        SUM = 0;
+    });
+    Row.BeforePrint = [this](report::QRBand&, bool&) {
+        Nom.SetCaption(std::to_string(tbSud.RecNo()));
+    };
+    Row.AfterPrint = [this](report::QRBand&, bool printed) {
+        if (!printed)
+            return;
+        const double kol = core::ParseAmountDef(RowField(tbSud, "Kol"), 0);
+        const double suma = core::ParseAmountDef(RowField(tbSud, "Suma"), 0);
+        KOL += kol;
+        SUM += suma;
+    };
+    Summary.BeforePrint = [this](report::QRBand&, bool&) {
+        KolSUm.SetCaption(core::FormatFloat(SessionMask(MaskKind::Quantity), KOL));
+        SumCap.SetCaption(core::FormatFloat(SessionMask(MaskKind::Amount), SUM));
+    };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
+    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+}
+
+bool TFmprotValRep::PreviewDocument() {
+    return PreviewLayout(QRep, "TFmprotValRep", {{&tbSud, "Kol"}, {&tbSud, "Suma"}});
+}
 
 TProtExtendFrm::TProtExtendFrm(ui::Component* owner)
     : ui::Form(owner, "ProtExtendFrm"), tbPrintF(common::WorkSession()),
@@ -1047,7 +983,7 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
              true);
     Cap(PrNom, "", 420, 4, 150, 16, true);
 
-    static constexpr int e[] = {0, 40, 140, 230, 320, 540, 630, kWidth};
+    static constexpr int e[] = {0, 30, 150, 230, 320, 540, 630, kWidth};
     Columns.SetHeight(20);
     Columns.FrameRef() = report::Frame{true, true, true, true};
     Captions(*this, Columns,
@@ -1059,6 +995,10 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
               {"Стойност", e[5] + 1, 2, e[6] - e[5] - 2},
               {"Експорт", e[6] + 1, 2, e[7] - e[6] - 2}},
              true);
+    for (report::QRPrintable* p : Columns.Printables())
+        if (auto* l = dynamic_cast<report::QRCustomLabel*>(p))
+            FitText(*l, 2);
+    Columns.SetHeight(LinesHeight(2) + 4);
     Row.SetHeight(18);
     Fld(Rnum, r, "Rnum", e[0] + 2, 1, e[1] - e[0] - 4);
     Fld(NFakt, r, "NFakt", e[1] + 2, 1, e[2] - e[1] - 4);
@@ -1069,11 +1009,16 @@ TPrnEFakturaProt_Frm::TPrnEFakturaProt_Frm(ui::Component* owner)
     Fld(ExpDate, r, "ExpDate", e[6] + 2, 1, e[7] - e[6] - 4);
     RightAligned(Suma);
     Suma.SetMask("# ##0.00");
+    ShrinkTexts(Row);
+    // A long client name wraps and the row grows with it.
+    CustName.SetWordWrap(true);
+    CustName.SetAutoStretch(true);
     Summary.SetHeight(40);
     Captions(*this, Summary, {{"Съставител:", 0, 4, 100}});
     Expr(SumTotal, "SUM(RCDS.Suma)", e[5] + 2, 4, e[6] - e[5] - 4);
     SumTotal.SetMask("# ##0.00");
     RightAligned(SumTotal);
+    ShrinkTexts(Summary);
     PFt.SetHeight(20);
     Captions(*this, PFt, {{"Printed", 0, 2, 50}});
     Printed.SetData(report::SysDataKind::DateTime);

@@ -532,6 +532,19 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
     return true;
 }
 
+void MakeReturnedGoodsTables(TFmprotBeck& layout) {
+    std::unique_ptr<data::MemTable> head, lines;
+    BorrowStructure("SprintFakt", head, "BORROW ERROR");
+    BorrowStructure("SprintFaktP_N", lines, "BORROW ERROR");
+    layout.CDSHead.CopyStructure(*head);
+    layout.CDSRow.CopyStructure(*lines);
+    // The protocol number of each row is the layout's own column.
+    if (!layout.CDSRow.FindField("Protocol"))
+        layout.CDSRow.AddFieldDef("Protocol", data::FieldType::String, 60);
+    layout.CDSHead.CreateDataSet();
+    layout.CDSRow.CreateDataSet();
+}
+
 void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
                                 int NED) {
     std::unique_ptr<data::MemTable> records;
@@ -543,16 +556,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
     const int rowKind1 = NED == 9755 ? 97552 : 97192;
     const int rowKind2 = NED == 9755 ? 97553 : 97193;
     auto layout = ui::MakeForm<TFmprotBeck>();
-    std::unique_ptr<data::MemTable> head, lines;
-    BorrowStructure("SprintFakt", head, "BORROW ERROR");
-    BorrowStructure("SprintFaktP_N", lines, "BORROW ERROR");
-    layout->CDSHead.CopyStructure(*head);
-    layout->CDSRow.CopyStructure(*lines);
-    // The protocol number of each row is the layout's own column.
-    if (!layout->CDSRow.FindField("Protocol"))
-        layout->CDSRow.AddFieldDef("Protocol", data::FieldType::String, 60);
-    layout->CDSHead.CreateDataSet();
-    layout->CDSRow.CreateDataSet();
+    MakeReturnedGoodsTables(*layout);
     ProgressGuard progress("Отпечатване на ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ", 5);
     data::MemTable& h = layout->CDSHead;
     data::MemTable& r = layout->CDSRow;

@@ -17,6 +17,12 @@ bool PrintConsignmentProtocol(std::int64_t Sar1, std::int64_t Sar2, core::DateTi
 // 1/971/9711/555. False when the document is not found (nothing shown).
 bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2);
 
+class TFmprotBeck;
+
+// The layout's CDSHead and CDSRow, empty, with the fields of the print structures and the rows'
+// protocol column.
+void MakeReturnedGoodsTables(TFmprotBeck& layout);
+
 // The protocol of returned goods of NED 9719 or 9755 in TFmprotBeck.
 void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_t Sar2,
                                 int NED);

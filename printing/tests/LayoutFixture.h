@@ -71,6 +71,13 @@ void LongStatementLines(StatementSetupPrint& f, bool balance);
 // The print's work table of Temp made again from its print structure, empty.
 void MakeWorkTable(const std::string& table, const std::string& structure);
 
+// Opens a layout of the sales print tables on RPrintFakt and RPrintFaktP made anew, empty, from
+// the print structures: every field the print procedures fill, and no rows.
+inline constexpr auto OnStructureTables = [](auto& layout) {
+    CreatePrintTablesFromStructures(common::WorkSession());
+    layout.OpenPrintTables("RPrintFakt", "RPrintFaktP");
+};
+
 class LayoutTest : public testkit::FirmModes {
 protected:
     void SetUp() override {

@@ -443,10 +443,16 @@ TEST_P(ReceiptSlipCopy, NamesAndUnitsComeFromTheCatalogues) {
 
 PELVA_BOTH_MODES(ReceiptSlipCopy);
 
-TEST(CurrencyReceiptRows, AnExplanationLineOnlyForRowsWithText) {
-    EXPECT_EQ(TValPKO_Rep::RowHeight(""), 19);
-    EXPECT_EQ(TValPKO_Rep::RowHeight("   "), 19);
-    EXPECT_EQ(TValPKO_Rep::RowHeight("Банкноти"), 37);
+TEST(CurrencyReceiptRows, AnExplanationLineOnlyForRowsWithTextUnderTheWholeName) {
+    struct Row {
+        const char* Text;
+        int NameLines, Height;
+    };
+    for (const Row& r : {Row{"", 1, 19}, Row{"   ", 1, 19}, Row{"Банкноти", 1, 37}, Row{"", 2, 33},
+                         Row{"Банкноти", 2, 51}}) {
+        SCOPED_TRACE(std::string(r.Text) + " / " + std::to_string(r.NameLines));
+        EXPECT_EQ(TValPKO_Rep::RowHeight(r.Text, r.NameLines), r.Height);
+    }
 }
 
 } // namespace cash_orders_test

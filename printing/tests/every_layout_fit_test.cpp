@@ -16,6 +16,7 @@
 #include "printing/CashLayouts.h"
 #include "printing/OrderLayouts.h"
 #include "printing/ProductionLayouts.h"
+#include "printing/ProtocolPrints.h"
 #include "printing/RetailChainLayouts.h"
 #include "printing/ShopReportAndWarrantyLayouts.h"
 #include "printing/StatementSetupLayouts.h"
@@ -146,30 +147,21 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
     const std::vector<Layout> layouts = {
         Case<TFRepPKO>("TFRepPKO"),
         Case<TFmRKO1Rep>("TFmRKO1Rep"),
-        Case<TValPKO_Rep>("TValPKO_Rep", nullptr,
-                          "a currency name of 40 characters needs two lines; its row has one"),
+        Case<TValPKO_Rep>("TValPKO_Rep"),
         Case<TValRKO_Rep>("TValRKO_Rep"),
         Case<TFmRKO_Rep>("TFmRKO_Rep"),
         Case<TPrnCashFrm>("TPrnCashFrm"),
         Case<TfmRepValOtchet>("TfmRepValOtchet"),
         Case<TfmRepAVOtchet>("TfmRepAVOtchet"),
-        Case<TZUQZaiavka>("TZUQZaiavka", open,
-                          "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TSabreluZaiavka>(
-            "TSabreluZaiavka", open,
-            "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TNuskFaktFm>("TNuskFaktFm", open,
-                          "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TFmprotValRep>("TFmprotValRep", open,
-                            "cut values and overlapping captions with long values, not fitted yet"),
-        Case<TPrn_PackList>("TPrn_PackList", open,
-                            "its data sets need fields the long job does not fill, not fitted yet"),
+        Case<TZUQZaiavka>("TZUQZaiavka", layouttest::OnStructureTables),
+        Case<TSabreluZaiavka>("TSabreluZaiavka", layouttest::OnStructureTables),
+        Case<TNuskFaktFm>("TNuskFaktFm", layouttest::OnStructureTables),
+        Case<TFmprotValRep>("TFmprotValRep", layouttest::OnStructureTables),
+        Case<TPrn_PackList>("TPrn_PackList", layouttest::OnStructureTables),
         Case<TProtExtendFrm>("TProtExtendFrm", open),
-        Case<TFmprotBeck>("TFmprotBeck", nullptr,
-                          "its data sets need fields the long job does not fill, not fitted yet"),
-        Case<TPrnEFakturaProt_Frm>(
-            "TPrnEFakturaProt_Frm", nullptr,
-            "its data sets need fields the long job does not fill, not fitted yet"),
+        Case<TFmprotBeck>("TFmprotBeck", [](TFmprotBeck& f) { MakeReturnedGoodsTables(f); }),
+        Case<TPrnEFakturaProt_Frm>("TPrnEFakturaProt_Frm",
+                                   [](TPrnEFakturaProt_Frm& f) { f.CreateRows(); }),
         Case<TPrnPlatejno_Frm>("TPrnPlatejno_Frm"),
         Case<TZGPRUF>("TZGPRUF", [](TZGPRUF& f) { f.CreateTable(); }),
         Case<TFmPrnFaktMetro>("TFmPrnFaktMetro", layouttest::LongMetroInvoice),
