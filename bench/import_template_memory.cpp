@@ -22,8 +22,9 @@ void Run(const char* what, const std::function<void()>& work) {
             work();
             std::printf("%-44s loaded\n", what);
         } catch (const core::Error& e) {
-            std::printf("%-44s refused: %.120s\n", what, e.what());
+            std::printf("%-44s refused: %.160s\n", what, e.what());
         }
+        std::fflush(stdout);
     });
     std::printf("%-44s peak %8.1f MB\n", what, mb);
 }
