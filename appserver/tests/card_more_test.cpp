@@ -311,7 +311,7 @@ TEST_F(CardMoreTest, ImportStoresTheTextOfEveryEncodingAsUtf8) {
     }
     std::ofstream(folder / "Sklad.csv", std::ios::binary) << utf16;
     std::ofstream(folder / "Mat.csv", std::ios::binary)
-        << "Id,Text_Text\nM1,Болт\nM2,\xC3\xE0\xE9\xEA\xE0\n";
+        << "Id,Text_Text\nM1,Болт с шайба\nM3,Гайка М8\nM2,\xC3\xE0\xE9\xEA\xE0\n";
     auto w = Login("3011");
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
@@ -320,7 +320,7 @@ TEST_F(CardMoreTest, ImportStoresTheTextOfEveryEncodingAsUtf8) {
     ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
     ASSERT_TRUE(rows->Locate("Kartoteka", {data::Value("Mat")}));
     EXPECT_EQ(rows->Fields(4).AsString(),
-              "Текстът на ред 3 не е UTF-8 като останалия файл (смесени кодировки)");
+              "Текстът на ред 4 не е UTF-8 като останалия файл (смесени кодировки)");
     auto db = server_->Firms().Open(kDemoFirmId);
     EXPECT_EQ(
         db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '301'").AsString(),

@@ -68,6 +68,12 @@ TEST(TextDecoding, EachEncodingTheFileTellsGivesTheSameLetters) {
         EXPECT_EQ(d.Encoding, c.encoding);
     }
     EXPECT_EQ(DecodeFileText(Utf16("𝄞", false)).Text, "𝄞");
+    // Windows-1251 capitals before a closing quote happen to form UTF-8 pairs ("Н“"); the rest of
+    // the text still tells the encoding.
+    const std::string names = "123;ЕТ „ИВАН“;София\r\n124;„ЗОРА“ ООД;Варна\r\n";
+    const DecodedText cp = DecodeFileText(Utf8ToCp1251(names));
+    EXPECT_EQ(cp.Encoding, TextEncoding::Windows1251);
+    EXPECT_EQ(cp.Text, names);
     EXPECT_EQ(DecodeFileText("").Text, "");
 }
 
