@@ -7,6 +7,7 @@
 #include "admin/ServiceAccessCode.h"
 
 #include "appserver/AppServer.h"
+#include "appserver/DataWrites.h"
 #include "appserver/ProtectedSettings.h"
 #include "appserver/SqlGuard.h"
 #include "catalogs/ReadPolicy.h"
@@ -135,7 +136,6 @@ bool GetFastReport(const server::CallContext& ctx, server::FirmSession& firm,
                    const std::int32_t& M1, const std::int32_t& M2, const std::int32_t& M3,
                    const std::int32_t& Vid, std::string& RepName, data::Bytes& RepStream,
                    std::int64_t& RSize) {
-    constexpr std::size_t kMaxTemplateBytes = 2 * 1024 * 1024;
     RepName.clear();
     RepStream.clear();
     RSize = 0;
@@ -148,7 +148,7 @@ bool GetFastReport(const server::CallContext& ctx, server::FirmSession& firm,
     if (!st.Step())
         return false;
     const std::string layout = st.ColumnText(1);
-    if (layout.size() > kMaxTemplateBytes)
+    if (layout.size() > kMaxReportTemplateBytes)
         throw core::Error("Шаблонът на справката е твърде голям");
     RepName = st.ColumnText(0);
     RepStream.assign(layout.begin(), layout.end());

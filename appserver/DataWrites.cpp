@@ -129,6 +129,22 @@ void CheckMayWrite(data::Session& db, const server::TableWriteRights& rights, co
     throw core::Error("Нямате право на запис в таблица " + t.Name);
 }
 
+namespace {
+
+bool IsReportTemplate(const catalogs::CardTable& t, const std::string& column) {
+    return core::SameText(t.Schema, "DBSys") && core::SameText(t.Name, "FastReports") &&
+           core::SameText(column, "Layout");
+}
+
+} // namespace
+
+void CheckStoredSize(const catalogs::CardTable& t, const std::string& column, std::size_t bytes) {
+    if (bytes > kMaxReportTemplateBytes && IsReportTemplate(t, column))
+        throw core::Error("Шаблонът на справката е по-голям от " +
+                          std::to_string(kMaxReportTemplateBytes / (1024 * 1024)) +
+                          " MB и не се записва");
+}
+
 bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::string& idx,
                 const std::string& fieldNames, const std::string& fieldValues, bool append,
                 const std::string& vdlm) {
@@ -136,6 +152,8 @@ bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::stri
     const auto values = SplitBy(fieldValues, vdlm.empty() ? std::string(";") : vdlm);
     if (names.empty() || names.size() != values.size())
         throw core::Error("Броят на полетата и на стойностите се различава");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        CheckStoredSize(t, names[i], values[i].size());
     const bool keyGiven = !idx.empty();
     std::vector<std::string> keyCols;
     std::vector<data::Value> keyVals;
@@ -199,6 +217,7 @@ bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::stri
 bool WriteBlob(data::Session& db, const catalogs::CardTable& t, const std::string& column,
                const std::string& idx, int keyFieldCount, const data::Bytes& bytes) {
     const std::string col = catalogs::CheckedColumn(t, column);
+    CheckStoredSize(t, col, bytes.size());
     std::vector<std::string> keyCols;
     std::vector<data::Value> params{data::Value(bytes)};
     if (keyFieldCount <= 0)
@@ -281,6 +300,8 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
             set += (set.empty() ? "" : ", ") + data::QuoteIdentifier(c.second) + " = ?";
             params.push_back(rows.Fields(c.first).AsValue());
             names.push_back(c.second);
+            if (IsReportTemplate(t, c.second) && !params.back().IsNull())
+                CheckStoredSize(t, c.second, params.back().AsString().size());
         }
         const std::vector<data::Value> values = params;
         params.insert(params.end(), keyVals.begin(), keyVals.end());

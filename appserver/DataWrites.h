@@ -37,6 +37,13 @@ bool MayEditColumn(data::Session& db, const server::TableWriteRights& rights, co
 // Throws core::Error for the tables whose rows never leave the server (users and passwords).
 void CheckMayRead(const catalogs::CardTable& t);
 
+// The largest report template (DBSys.FastReports.Layout) the server stores and hands out: what
+// the workstation's layout loading accepts.
+constexpr std::size_t kMaxReportTemplateBytes = 2 * 1024 * 1024;
+// Throws core::Error when a value of `bytes` bytes written into column of t is a report template
+// larger than kMaxReportTemplateBytes.
+void CheckStoredSize(const catalogs::CardTable& t, const std::string& column, std::size_t bytes);
+
 // Writes the named fields (names "," apart, values vdlm apart) into the row found by the
 // typed key text (the first key columns, as many as it has values); an empty key text means
 // the table's first row. A missing row is appended when append is set (and for an empty key

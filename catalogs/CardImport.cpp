@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
+#include "catalogs/ImportBudget.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/core/TextDecoding.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
@@ -29,8 +33,9 @@ constexpr int kImportMenu = 805;
 constexpr int kImportFeature = 899;
 
 // One line of comma-separated values; a value in double quotes may hold commas and doubled
-// quotes.
-std::vector<std::string> SplitCsvLine(const std::string& line) {
+// quotes. Each value is charged against the line's budget before the next begins.
+std::vector<std::string> SplitCsvLine(std::string_view line, std::size_t lineNo) {
+    ImportBudget budget;
     std::vector<std::string> out(1);
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -47,6 +52,7 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
+            budget.ChargeCell(out.back().size(), lineNo);
             out.emplace_back();
         } else if (c != '\r') {
             out.back() += c;
@@ -209,23 +215,35 @@ private:
     int rows_ = 0;
 };
 
-// Header line: the column names; each further line one row, its values as texts.
+// Header line: the column names; each further line one row, its values as texts. The file's
+// encoding is told by the file (UTF-8, UTF-16 by its mark, Windows-1251 otherwise).
 void ImportCsv(data::Session& db, const CardTable& t, const std::filesystem::path& file,
                ImportResult& r) {
     std::ifstream in(file, std::ios::binary);
-    std::string line;
-    if (!std::getline(in, line)) {
-        r.Message = "Празен файл";
-        return;
-    }
-    const auto names = SplitCsvLine(line);
-    RowInserter rows(db, t, names, std::vector<ValueConverter>(names.size(), AsText), r);
-    while (std::getline(in, line)) {
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = core::DecodeFileText(std::move(bytes).str()).Text;
+    std::optional<RowInserter> rows;
+    std::size_t lineNo = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (!rows) {
+            const auto names = SplitCsvLine(line, lineNo);
+            rows.emplace(db, t, names, std::vector<ValueConverter>(names.size(), AsText), r);
+            continue;
+        }
         if (core::Trim(line).empty())
             continue;
-        if (!rows.Add(SplitCsvLine(line)))
+        if (!rows->Add(SplitCsvLine(line, lineNo)))
             break;
     }
+    if (!rows)
+        r.Message = "Празен файл";
 }
 
 // The export's document: root "tablename_" + the catalogue, "fields" and "type" with the names
@@ -241,16 +259,17 @@ void ImportXml(const CardTable& t, data::Session& db, const std::filesystem::pat
     const pugi::xml_node root = doc.document_element();
     if (!core::SameText(root.name(), "tablename_" + t.Name))
         throw core::Error("Файлът не е на картотеката " + t.Name);
-    const auto names = SplitCsvLine(root.child("fields").text().as_string());
-    const auto types = SplitCsvLine(root.child("type").text().as_string());
+    const auto names = SplitCsvLine(root.child("fields").text().as_string(), 1);
+    const auto types = SplitCsvLine(root.child("type").text().as_string(), 1);
     if (names.size() != types.size())
         throw core::Error("Полетата и типовете им не съвпадат");
     std::vector<ValueConverter> conv;
     for (const auto& type : types)
         conv.push_back(ConverterOf(core::Trim(type)));
     RowInserter rows(db, t, names, std::move(conv), r);
+    std::size_t no = 0;
     for (const pugi::xml_node row : root.child("records").children("row"))
-        if (!rows.Add(SplitCsvLine(row.text().as_string())))
+        if (!rows.Add(SplitCsvLine(row.text().as_string(), ++no)))
             break;
 }
 

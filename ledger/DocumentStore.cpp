@@ -196,9 +196,13 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
 
     const auto writer = FirmWriter(db_);
     data::Transaction tx(db_.Db(), data::Transaction::Mode::Immediate);
-    // A value of a row that does not convert refuses the document, naming the row and value.
+    // A value of a row that does not convert or lies outside its range refuses the document,
+    // naming the row and value.
     const BuiltDocument built = [&] {
         try {
+            if (type->CheckValues)
+                for (const auto& row : r.Rows)
+                    type->CheckValues(row.TipRec, row.No, row.Values);
             return type->Build(db_, r.Rows);
         } catch (const data::RowValueError& e) {
             throw DocumentError(e.Message());

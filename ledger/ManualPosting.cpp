@@ -43,6 +43,7 @@ DocumentType ManualPostingType() {
     type.RightL1 = 1;
     type.RightL2 = 805;
     type.RightL3 = 888;
+    type.CheckValues = &manual_posting_rows::CheckRowValues;
     type.Build = &BuildManualPosting;
     return type;
 }

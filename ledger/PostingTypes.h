@@ -80,12 +80,20 @@ using AfterStoreStep =
 using AfterReverseStep = std::function<void(data::Session& db, const StoredDocument& original,
                                             const StoredDocument& reversal)>;
 
+// Reads every number of a row of the type's kinds (the CheckRowValues of its row schema);
+// throws data::RowValueError, naming the row, the kind and the value, for one that does not read
+// or lies outside its range.
+using RowValuesCheck = void (*)(std::int64_t tipRec, std::int64_t rowNo,
+                                const std::vector<std::string>& values);
+
 struct DocumentType {
     int Ned = 0;
     int RightL1 = 0, RightL2 = 0, RightL3 = 0; // the feature whose right posts it
     PostingBuilder Build;
-    AfterStoreStep AfterStore;     // none: nothing more is written
-    AfterReverseStep AfterReverse; // none: nothing more is written
+    AfterStoreStep AfterStore;            // none: nothing more is written
+    AfterReverseStep AfterReverse;        // none: nothing more is written
+    RowValuesCheck CheckValues = nullptr; // run on every row before the builder; none: only the
+                                          // values the builder reads are read
 };
 
 } // namespace ledger

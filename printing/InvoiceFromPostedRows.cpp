@@ -328,7 +328,7 @@ private:
                      CatalogueName("Mrka", "textS_text", second ? g.Mrka2() : g.Mrka1()));
         Amounts(g, second ? G::Field::Kol2Again : G::Field::Kol1,
                 second ? G::Field::EdCenaAgain : G::Field::EdCena, G::Field::Suma, G::Field::DDS);
-        ReceiptFields(22, g.DDSPrc());
+        ReceiptFields(22, g.DDSPrcText());
         if (excise) {
             using E = second_invoice_rows::ExciseRow;
             const auto akciz = amounts_.Read(v.As<E>(kind, place), E::Field::Akciz, amount_);
@@ -361,7 +361,7 @@ private:
         SetFieldText(rows_, "Text", CatalogueName("Usl", "text_text", u.Mat_Usl()));
         SetFieldText(rows_, "Mrka", u.Mrka1());
         Amounts(u, U::Field::Kol1, U::Field::EdCena, U::Field::Suma, U::Field::DDS);
-        ReceiptFields(23, u.DDSPrc());
+        ReceiptFields(23, u.DDSPrcText());
         rows_.Post();
     }
 

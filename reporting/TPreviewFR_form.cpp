@@ -215,7 +215,7 @@ bool TPreviewFR_form::LoadText(const std::string& text) {
 
 bool TPreviewFR_form::LoadTemplate(const std::string& text, const report::LayoutDataSets& sets) {
     try {
-        auto loaded = report::LoadLayout(text, sets);
+        auto loaded = report::LoadLayout(text, sets, layoutName_);
         for (const auto& [name, value] : variables_)
             loaded->SetVariable(name, value);
         frxPreview1.Model().Detach();
@@ -269,6 +269,7 @@ bool TPreviewFR_form::Inicial(int Svira1, int Svira2, int Svira3, const std::str
         for (const auto& [var, key] : firm)
             SetVariable(var, s.FirmText(key));
     }
+    layoutName_ = found->first;
     return LoadText(found->second);
 }
 

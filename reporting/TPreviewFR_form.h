@@ -121,6 +121,7 @@ private:
 
     std::unique_ptr<report::LoadedLayout> layout_;
     std::string layoutText_;
+    std::string layoutName_; // the stored template's name, for the messages of its loading
     std::map<std::string, std::string> variables_;
     bool running_ = false;
 };

@@ -62,7 +62,7 @@ rows::GoodsWriter GoodsRow(int sign, const Line& l, const InvoiceRecordInput& in
     r.SetIntraStojn(l.Text("IntraStojn"));
     const std::string code = core::Trim(l.Text("IntraCode"));
     r.SetIntraCode(code.empty() ? "0" : l.Text("IntraCode"));
-    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrcText(l.Text("DDSPrc"));
     r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
     r.SetZSkl(l.Text("ZSkl")).SetZCust(l.Text("ZCust"));
     r.SetD3(l.Text("D3")).SetD4(l.Text("D4")).SetD5(l.Text("D5"));
@@ -86,7 +86,7 @@ rows::ServiceWriter ServiceRow(const Line& l, const InvoiceRecordInput& in,
     r.SetMSmetka(msmetka.empty() ? msmetka : prefix + msmetka);
     r.SetOrdinal(std::to_string(l.Ordinal())).SetIsService("True").SetRS(l.Text("RS"));
     r.SetCustId(custId);
-    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrcText(l.Text("DDSPrc"));
     r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
     r.SetNoPart(l.Text("NoPart")).SetOtsSumPrcText(l.Text("OtsSumPrc"));
     r.SetOtsStoinostText(l.Text("OtsStoinost"));
@@ -102,7 +102,7 @@ rows::ConsignmentWriter ConsignmentRow(const Line& l, const InvoiceRecordInput& 
         {l.Text("CKlSm"), {l.Text("D1"), l.Text("D2"), l.Text("D3"), l.Text("D4"), l.Text("D5")}});
     r.SetMSSm(l.Text("MSSm")).SetBranch(in.ConsignmentBranch).SetConsiVid(l.Text("ConsiVid"));
     r.SetOtDost(l.Text("OtDost")).SetProtocol(l.Text("Protocol"));
-    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrcText(l.Text("DDSPrc"));
     r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
     r.SetWath(l.Text("Wath"));
     return r;

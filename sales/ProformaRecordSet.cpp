@@ -77,7 +77,7 @@ prows::GoodsWriter GoodsRow(int sign, const Line& l, const ProformaRecordInput& 
     r.SetNZ(l.Text("NZ")).SetZGod(l.Text("ZGod")).SetZMes(l.Text("ZMes"));
     r.SetIntraReg(l.Text("IntraReg")).SetIntraStatPrc(l.Text("IntraStatPrc"));
     r.SetIntraStojn(l.Text("IntraStojn"));
-    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrcText(l.Text("DDSPrc"));
     r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
     r.SetD3(l.Text("D3")).SetD4(l.Text("D4")).SetConsiFLAgain(l.Text("ConsiFL"));
     r.SetIntraCode(core::Trim(l.Text("IntraCode")).empty() ? "0" : l.Text("IntraCode"));
@@ -93,7 +93,7 @@ prows::ServiceWriter ServiceRow(const Line& l, const std::string& custId) {
     r.SetSmetkaPath(LineAccountPath(l, "Smetka", kLineLevels)).SetMSmetka(l.Text("MSmetka"));
     r.SetOrdinal(std::to_string(l.Ordinal())).SetIsService("True").SetRS(l.Text("RS"));
     r.SetCustId(custId);
-    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrc(l.Text("DDSPrc"));
+    r.SetDanOsnovaText(l.Text("DanOsnova")).SetDDSPrcText(l.Text("DDSPrc"));
     r.SetDDSOsnovanie(l.Text("DDSOsnovanie")).SetDDSFull(l.Text("DDSFull"));
     return r;
 }

@@ -64,7 +64,7 @@ template <typename Row> void SetAccount(data::DataSet& lines, const Row& r, bool
 // The VAT values a full service or goods line ends with.
 template <typename Row> void SetVat(data::DataSet& lines, const Row& r) {
     SetNumber(lines, "DanOsnova", r.DanOsnovaText());
-    SetNumber(lines, "DDSPrc", r.DDSPrc());
+    SetNumber(lines, "DDSPrc", r.DDSPrcText());
     SetText(lines, "DDSOsnovanie", r.DDSOsnovanie());
     SetText(lines, "DDSFull", r.DDSFull());
 }

@@ -6,19 +6,21 @@
 # Schema:   namespace <c++ namespace>
 #           # comment lines before a kind become its comment
 #           kind <number>[:<KindName>]... <Name> [from <Other> <last position>]
-#           <position> <ValueName> text|number|date|flag
+#           <position> <ValueName> text|number|percent|date|flag
 #           <position> <ValueName> account <Level1> <Level2> <Level3> <Level4> <Level5>
 #           more <ListName> <most>      (values after the fixed ones, read and added as a list)
 # "from" starts the kind with the values of an earlier kind up to the given position; a kind
-# number with a name is also generated as the constant k<KindName>.
+# number with a name is also generated as the constant k<KindName>. A number stays below 10^12
+# in magnitude, a percent (a VAT rate, a discount) between 0 and 100; CheckNumbers of a view and
+# CheckRowValues of the schema read every such value of a row and refuse the first that fails.
 import argparse
 import os
 import re
 import sys
 
-TYPES = ("text", "number", "date", "flag", "account")
+TYPES = ("text", "number", "percent", "date", "flag", "account")
 RESERVED = {"TipRec", "RowNo", "Values", "Sud", "At", "After", "IsKind", "FromSud", "HasValue", "ValueText", "NumberOf",
-            "Field"}
+            "Field", "CheckNumbers"}
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 KIND = re.compile(r"^[0-9]+(:[A-Za-z_][A-Za-z0-9_]*)?$")
 
@@ -146,7 +148,7 @@ def check(path, kind):
 
 
 def accessor_extras(name, typ):
-    if typ in ("number", "flag"):
+    if typ in ("number", "percent", "flag"):
         return [name + "Text"]
     if typ == "account":
         return [name + "Path"]
@@ -190,8 +192,9 @@ def header(namespace, kinds, constants, source):
         for pos, name, typ, levels in k.values:
             if typ in ("text", "date"):
                 out.append("    const std::string& %s() const { return At(%d); }" % (name, pos))
-            elif typ == "number":
-                out.append('    double %s() const { return NumberAt(%d, "%s"); }' % (name, pos, name))
+            elif typ in ("number", "percent"):
+                read = "NumberAt" if typ == "number" else "PercentAt"
+                out.append('    double %s() const { return %s(%d, "%s"); }' % (name, read, pos, name))
                 out.append("    const std::string& %sText() const { return At(%d); }" % (name, pos))
             elif typ == "flag":
                 out.append("    bool %s() const { return FlagAt(%d); }" % (name, pos))
@@ -202,6 +205,12 @@ def header(namespace, kinds, constants, source):
                     out.append("    const std::string& %s() const { return At(%d); }" % (a, pos + i))
         if k.more:
             out.append("    std::vector<std::string> %s() const { return After(kSize); }" % k.more[0])
+        out += ["", "    // Reads every number and percent; RowValueError for the first that fails.",
+                "    void CheckNumbers() const {"]
+        for pos, name, typ, levels in k.values:
+            if typ in ("number", "percent"):
+                out.append('        (void)%s(%d, "%s");' % ("NumberAt" if typ == "number" else "PercentAt", pos, name))
+        out += ["    }"]
         out += ["", "    // Each value's position and name, for reads that treat a missing value apart.",
                 "    struct Field {"]
         for pos, name, typ, levels in k.values:
@@ -231,7 +240,7 @@ def header(namespace, kinds, constants, source):
             if typ in ("text", "date"):
                 out.append("    %sWriter& Set%s(std::string v) { SetAt(%d, std::move(v)); return *this; }"
                            % (k.name, name, pos))
-            elif typ == "number":
+            elif typ in ("number", "percent"):
                 out.append("    %sWriter& Set%s(double v) { SetNumberAt(%d, v); return *this; }"
                            % (k.name, name, pos))
                 out.append("    %sWriter& Set%sText(std::string v) { SetAt(%d, std::move(v)); return *this; }"
@@ -253,7 +262,11 @@ def header(namespace, kinds, constants, source):
                        % (k.name, singular(k.more[0]), k.name, k.more[1]))
         out += ["};", ""]
     out += ["// A row kind of one of the layouts above.",
-            "bool IsKnownKind(std::int64_t tipRec);", ""]
+            "bool IsKnownKind(std::int64_t tipRec);",
+            "// Every number and percent of a row of a kind above (none of another kind);",
+            "// RowValueError, naming the row, the kind and the value, for the first that fails.",
+            "void CheckRowValues(std::int64_t tipRec, std::int64_t rowNo, const std::vector<std::string>& values);",
+            ""]
     out += ["} // namespace %s" % namespace, ""]
     return "\n".join(out)
 
@@ -284,6 +297,12 @@ def source(namespace, kinds, source_name, include):
     numbers = sorted({x for k in kinds for x in k.numbers})
     out += ["bool IsKnownKind(std::int64_t tipRec) {",
             "    return %s;" % " || ".join("tipRec == %d" % x for x in numbers), "}", ""]
+    out += ["void CheckRowValues(std::int64_t tipRec, std::int64_t rowNo, const std::vector<std::string>& values) {"]
+    for k in kinds:
+        if any(v[2] in ("number", "percent") for v in k.values):
+            out += ["    if (%sRow::IsKind(tipRec))" % k.name,
+                    "        %sRow(tipRec, rowNo, values).CheckNumbers();" % k.name]
+    out += ["    (void)tipRec;", "    (void)rowNo;", "    (void)values;", "}", ""]
     out += ["} // namespace %s" % namespace, ""]
     return "\n".join(out)
 

@@ -297,6 +297,39 @@ TEST_F(CardMoreTest, ImportWithNothingToImport) {
     EXPECT_EQ(size, 0);
 }
 
+// The folder's files are decoded by the encoding they tell: Windows-1251 and UTF-16 text is
+// stored as UTF-8; a file that mixes encodings imports nothing and says on which line.
+TEST_F(CardMoreTest, ImportStoresTheTextOfEveryEncodingAsUtf8) {
+    const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Klienty.csv", std::ios::binary)
+        << "Id,Text_Text\n301,\xC3\xE0\xEC\xE0 \xC5\xCE\xCE\xC4\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char16_t c : std::u16string(u"Id,Text_Text\n1,Склад Юг\n")) {
+        utf16.push_back(static_cast<char>(c & 0xFF));
+        utf16.push_back(static_cast<char>(c >> 8));
+    }
+    std::ofstream(folder / "Sklad.csv", std::ios::binary) << utf16;
+    std::ofstream(folder / "Mat.csv", std::ios::binary)
+        << "Id,Text_Text\nM1,Болт с шайба\nM3,Гайка М8\nM2,\xC3\xE0\xE9\xEA\xE0\n";
+    auto w = Login("3011");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    ASSERT_TRUE(w->app->ImportKarts("", stream, size));
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
+    ASSERT_TRUE(rows->Locate("Kartoteka", {data::Value("Mat")}));
+    EXPECT_EQ(rows->Fields(4).AsString(),
+              "Текстът на ред 4 не е UTF-8 като останалия файл (смесени кодировки)");
+    auto db = server_->Firms().Open(kDemoFirmId);
+    EXPECT_EQ(
+        db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '301'").AsString(),
+        "Гама ЕООД");
+    EXPECT_EQ(db->Db().QueryValue("SELECT Text_Text FROM DBKart.Sklad WHERE Id = '1'").AsString(),
+              "Склад Юг");
+    EXPECT_TRUE(db->Db().QueryValue("SELECT 1 FROM DBKart.Mat WHERE Id = 'M1'").IsNull());
+}
+
 TEST_F(CardMoreTest, ImportRefusedWithoutTheRight) {
     const auto folder = std::filesystem::path(dir_) / "import" / std::to_string(kDemoFirmId);
     std::filesystem::create_directories(folder);

@@ -10,6 +10,7 @@
 
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
+#include "appserver/DataWrites.h"
 #include "platform/core/Paths.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
@@ -303,6 +304,25 @@ TEST_F(DataWriteTest, BlobGoesIntoTheKeyedRow) {
     EXPECT_FALSE(send(*admin_, "M1", "PIC\" = NULL, \"Id")); // not a column
     EXPECT_TRUE(send(*admin_, "M1", "PIC"));
     EXPECT_EQ(Text("SELECT hex(PIC) FROM DBKart.Mat_Pics WHERE Id = 'M1'"), "FFD80007");
+}
+
+// A report template larger than the workstation loads is refused when it is stored, by every
+// write that reaches the templates' table, the administrator's too.
+TEST_F(DataWriteTest, AReportTemplateLargerThanItsLoadingAcceptsIsNotStored) {
+    auto& app = *admin_->app;
+    const std::string sizes = "SELECT max(length(Layout)) FROM DBSys.FastReports";
+    const std::string before = Text(sizes);
+    const std::string big(appserver::kMaxReportTemplateBytes + 1, 'x');
+    EXPECT_FALSE(app.PostFieldsToTable("DBSys", "FastReports", "", "Layout", big, false, ";"));
+    std::unique_ptr<data::Stream> in =
+        std::make_unique<data::MemoryStream>(data::Bytes(big.begin(), big.end()));
+    EXPECT_FALSE(app.UpdateBlobField("FastReports", "Layout",
+                                     Key("0") + Key("0") + Key("1") + Key("0"), 4, in,
+                                     static_cast<std::int64_t>(big.size())));
+    EXPECT_EQ(Text(sizes), before);
+    const std::string fits = "<layout title=\"Big\"/>" + std::string(100000, ' ');
+    EXPECT_TRUE(app.PostFieldsToTable("DBSys", "FastReports", "", "Layout", fits, false, ";"));
+    EXPECT_EQ(Text(sizes), std::to_string(fits.size()));
 }
 
 TEST_F(DataWriteTest, LogoReadsBackWhatWasStored) {

@@ -3,14 +3,18 @@
 
 #include <freexl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
+#include "catalogs/ImportBudget.h"
 #include "common/HelpListExport.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/core/TextDecoding.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
 
@@ -31,6 +35,21 @@ void CheckRowCount(std::size_t rows, std::size_t cols) {
         throw core::Error("Файлът има повече от " + std::to_string(kMaxImportRows) + " реда");
     if (cols > kMaxImportColumns)
         throw core::Error("Файлът има повече от " + std::to_string(kMaxImportColumns) + " колони");
+}
+
+// The file's bytes, refused when larger than kMaxImportFileBytes.
+std::string ReadBounded(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw core::Error("Файлът " + path + " не може да бъде прочетен");
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    if (size > kMaxImportFileBytes)
+        throw core::Error("Файлът " + path + " е твърде голям");
+    in.seekg(0);
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    return bytes;
 }
 
 class XlsFile {
@@ -100,35 +119,42 @@ std::string HtmlEscaped(const std::string& s) {
 } // namespace
 
 TextRows ReadCsvRows(const std::string& path, char separator) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw core::Error("Файлът " + path + " не може да бъде прочетен");
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    if (size > kMaxImportFileBytes)
-        throw core::Error("Файлът " + path + " е твърде голям");
-    in.seekg(0);
-    std::string text(size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
-    if (!core::IsValidUtf8(text))
-        text = core::Cp1251ToUtf8(text);
+    const std::string text = core::DecodeFileText(ReadBounded(path)).Text;
     TextRows rows;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    ImportBudget budget;
+    std::size_t lineNo = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        ++lineNo;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (line.empty())
             continue;
-        rows.push_back(core::Split(line, separator));
-        CheckRowCount(rows.size(), rows.back().size());
+        // Each value is charged before it is kept.
+        budget.ChargeRow(lineNo);
+        std::vector<std::string>& row = rows.emplace_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t sep = line.find(separator, from);
+            const std::size_t to = sep == std::string_view::npos ? line.size() : sep;
+            budget.ChargeCell(to - from, lineNo);
+            row.emplace_back(line.substr(from, to - from));
+            if (sep == std::string_view::npos)
+                break;
+            from = sep + 1;
+        }
+        CheckRowCount(rows.size(), row.size());
     }
     return rows;
 }
 
 TextRows ReadXlsRows(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxImportFileBytes && !ec)
+        throw core::Error("Файлът " + path + " е твърде голям");
     XlsFile file(path);
     unsigned int rowCount = 0;
     unsigned short colCount = 0;
@@ -137,14 +163,20 @@ TextRows ReadXlsRows(const std::string& path) {
         throw core::Error("Файлът " + path + " не може да бъде прочетен");
     CheckRowCount(rowCount, colCount);
     TextRows rows;
+    ImportBudget budget;
     for (unsigned int r = 0; r < rowCount; ++r) {
         std::vector<std::string> row;
         bool any = false;
+        budget.ChargeRow(r + 1);
         for (unsigned short c = 0; c < colCount; ++c) {
             FreeXL_CellValue cell{};
             std::string text;
             if (freexl_get_cell_value(file.Handle(), r, c, &cell) == FREEXL_OK)
                 text = CellText(cell);
+            if (!core::IsValidUtf8(text))
+                throw core::Error("Невалиден текст на ред " + std::to_string(r + 1) + " на файла " +
+                                  path);
+            budget.ChargeCell(text.size(), r + 1);
             any = any || !text.empty();
             row.push_back(std::move(text));
         }

@@ -18,11 +18,13 @@ constexpr std::size_t kMaxImportFileBytes = 64u * 1024 * 1024;
 constexpr std::size_t kMaxImportRows = 200000;
 constexpr std::size_t kMaxImportColumns = 1000;
 
-// The lines of a CSV file split at the separator (UTF-8, or Windows-1251 when the file is not
-// UTF-8); quotes are kept as typed. Throws core::Error for a file that cannot be read or is too
-// large.
+// The lines of a CSV file split at the separator, its encoding told by the file (UTF-8 with or
+// without its mark, UTF-16 by its mark, Windows-1251 otherwise); quotes are kept as typed.
+// Throws core::Error for a file that cannot be read, is too large, holds mixed or invalid text
+// (naming the line), or whose cells exceed the import budget (catalogs/ImportBudget.h).
 TextRows ReadCsvRows(const std::string& path, char separator = ';');
-// The first sheet of an XLS file as texts (numbers as typed, dates as "dd.MM.yyyy").
+// The first sheet of an XLS file as texts (numbers as typed, dates as "dd.MM.yyyy"), its cells
+// charged against the import budget.
 TextRows ReadXlsRows(const std::string& path);
 // By the file's extension: ".xls" as a spreadsheet, anything else as CSV.
 TextRows ReadImportRows(const std::string& path, char separator = ';');

@@ -3,11 +3,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 namespace data {
+
+namespace {
+
+// A stored number: the plain float-to-text form, a decimal comma or thousands spaced out; "" is
+// 0. Letters, "nan", "inf" and two separators read as none.
+std::optional<double> StoredNumber(std::string_view text) {
+    std::string s = core::Trim(text);
+    if (s.empty())
+        return 0.0;
+    std::replace(s.begin(), s.end(), ',', '.');
+    std::erase(s, ' ');
+    const auto v = core::TryStrToFloat(s, core::DotFormatSettings());
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
 
 std::vector<std::string> SudValues(std::string_view sud) {
     std::vector<std::string> values;
@@ -38,11 +58,24 @@ const std::string& RowView::At(std::size_t pos) const {
 
 double RowView::NumberAt(std::size_t pos, const char* name) const {
     const std::string& text = At(pos);
-    const double v = core::ParseAmount(text);
-    if (v == core::kNotANumber || !std::isfinite(v))
-        throw RowValueError("Невалидно число \"" + text + "\" на ред " + std::to_string(rowNo_) +
-                            ", вид " + std::to_string(tipRec_) + ", стойност " + name);
+    const auto v = StoredNumber(text);
+    if (!v)
+        throw RowValueError("Невалидно число \"" + text + "\"" + Where(name));
+    if (!(std::fabs(*v) < kMaxRowNumber))
+        throw RowValueError("Числото \"" + text + "\" е извън допустимите граници" + Where(name));
+    return *v;
+}
+
+double RowView::PercentAt(std::size_t pos, const char* name) const {
+    const double v = NumberAt(pos, name);
+    if (v < 0 || v > 100)
+        throw RowValueError("Процентът \"" + At(pos) + "\" не е между 0 и 100" + Where(name));
     return v;
+}
+
+std::string RowView::Where(const char* name) const {
+    return " на ред " + std::to_string(rowNo_) + ", вид " + std::to_string(tipRec_) +
+           ", стойност " + name;
 }
 
 bool RowView::FlagAt(std::size_t pos) const {

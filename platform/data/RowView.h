@@ -14,11 +14,15 @@
 
 namespace data {
 
-// A value of a row that does not convert; the message names the row, its kind and the value.
+// A value of a row that does not convert or lies outside its range; the message names the row,
+// its kind, the value and its text.
 class RowValueError : public core::Error {
 public:
     using core::Error::Error;
 };
+
+// Amounts, quantities and prices of a row stay below this in magnitude.
+constexpr double kMaxRowNumber = 1e12;
 
 // An account with its five analytic levels, as a row holds them at six positions.
 struct RowAccount {
@@ -48,7 +52,7 @@ public:
     // The value as stored; "" when the row lacks it.
     const std::string& ValueText(RowField field) const { return At(field.Pos); }
     // The value as a number ("" is 0); RowValueError, naming the row, kind and value, when it is
-    // none.
+    // none or not below kMaxRowNumber in magnitude.
     double NumberOf(RowField field) const { return NumberAt(field.Pos, field.Name); }
 
 protected:
@@ -56,8 +60,12 @@ protected:
         : tipRec_(tipRec), rowNo_(rowNo), values_(std::move(values)) {}
 
     const std::string& At(std::size_t pos) const;
-    // The number at pos as ParseAmount reads it ("" is 0); RowValueError when it is none.
+    // The number at pos ("" is 0): the plain float-to-text form, with a decimal comma or
+    // thousands spaced out; RowValueError for any other text, "nan" or "inf", and for a number
+    // not below kMaxRowNumber in magnitude.
     double NumberAt(std::size_t pos, const char* name) const;
+    // A number at pos that is a percentage (a VAT rate, a discount): 0 to 100.
+    double PercentAt(std::size_t pos, const char* name) const;
     // "1" is true, anything else false.
     bool FlagAt(std::size_t pos) const;
     // The account at pos and the five levels after it, as they stand.
@@ -66,6 +74,9 @@ protected:
     std::vector<std::string> After(std::size_t fixed) const;
 
 private:
+    // " на ред 3, вид 22, стойност Kol1": where a refused value stands.
+    std::string Where(const char* name) const;
+
     std::int64_t tipRec_;
     std::int64_t rowNo_;
     std::vector<std::string> values_;

@@ -466,6 +466,19 @@ bool IsIdentChar(unsigned char c) {
     return IsIdentStart(c) || (c >= '0' && c <= '9');
 }
 
+// Bounds of an expression from a layout: nesting (brackets, signs, NOT) and tokens, so that
+// neither the parser nor the evaluation of a long chain runs out of stack.
+constexpr int kMaxExpressionDepth = 64;
+constexpr int kMaxExpressionTokens = 2000;
+
+// The expression as a message quotes it: its first 80 characters.
+std::string Quoted(const std::string& text) {
+    constexpr int kShown = 80;
+    if (core::Length(text) <= kShown)
+        return "\"" + text + "\"";
+    return "\"" + core::Copy(text, 1, kShown) + "…\"";
+}
+
 class Parser {
 public:
     Parser(const std::string& text, std::vector<Node*>& aggregates, std::vector<Node*>& names)
@@ -483,9 +496,26 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& detail, std::size_t pos) const {
         const int charPos = core::Length(std::string_view(text_).substr(0, pos)) + 1;
-        throw core::Error("Грешка в израза \"" + text_ + "\": " + detail + " (позиция " +
+        throw core::Error("Грешка в израза " + Quoted(text_) + ": " + detail + " (позиция " +
                           std::to_string(charPos) + ")");
     }
+
+    // One level deeper while it lives; refuses past kMaxExpressionDepth.
+    class Nested {
+    public:
+        explicit Nested(Parser& p) : p_(p) {
+            if (++p_.depth_ > kMaxExpressionDepth)
+                p_.Fail("твърде дълбоко влагане (повече от " + std::to_string(kMaxExpressionDepth) +
+                            " нива)",
+                        p_.tok_.pos);
+        }
+        ~Nested() { --p_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& p_;
+    };
 
     std::string TokenText() const {
         switch (tok_.kind) {
@@ -501,6 +531,10 @@ private:
     }
 
     void Advance() {
+        if (++tokens_ > kMaxExpressionTokens)
+            Fail("твърде дълъг израз (повече от " + std::to_string(kMaxExpressionTokens) +
+                     " елемента)",
+                 next_);
         std::size_t i = next_;
         while (i < text_.size() && static_cast<unsigned char>(text_[i]) <= ' ')
             ++i;
@@ -636,6 +670,7 @@ private:
     }
 
     NodePtr ParseOr() {
+        const Nested level(*this);
         NodePtr n = ParseAnd();
         while (IsKeyword("OR")) {
             Advance();
@@ -653,6 +688,7 @@ private:
     }
     NodePtr ParseNot() {
         if (IsKeyword("NOT")) {
+            const Nested level(*this);
             Advance();
             auto n = std::make_unique<Not>();
             n->a = ParseNot();
@@ -702,12 +738,14 @@ private:
     }
     NodePtr ParseUnary() {
         if (IsOp("-")) {
+            const Nested level(*this);
             Advance();
             auto n = std::make_unique<Negate>();
             n->a = ParseUnary();
             return n;
         }
         if (IsOp("+")) {
+            const Nested level(*this);
             Advance();
             return ParseUnary();
         }
@@ -855,6 +893,8 @@ private:
     std::vector<Node*>& names_;
     Token tok_;
     std::size_t next_ = 0;
+    int depth_ = 0;
+    int tokens_ = 0;
     bool inAggregate_ = false;
 };
 
@@ -889,7 +929,7 @@ ExprValue Expression::Evaluate() const {
     try {
         return root_->Eval();
     } catch (const EvalError& e) {
-        throw core::Error("Грешка в израза \"" + text_ + "\": " + e.detail);
+        throw core::Error("Грешка в израза " + Quoted(text_) + ": " + e.detail);
     }
 }
 
@@ -898,7 +938,7 @@ void Expression::Aggregate() {
         for (Node* n : aggregates_)
             n->Accumulate();
     } catch (const EvalError& e) {
-        throw core::Error("Грешка в израза \"" + text_ + "\": " + e.detail);
+        throw core::Error("Грешка в израза " + Quoted(text_) + ": " + e.detail);
     }
 }
 

@@ -23,8 +23,15 @@ namespace report {
 
 namespace {
 
+// Why a layout does not load; LoadLayout puts the template's name before it.
 [[noreturn]] void Refuse(const std::string& why) {
-    throw core::Error("Шаблонът на справката не може да се зареди: " + why);
+    throw core::Error(why);
+}
+
+std::string RefusalOf(std::string_view name, const std::string& why) {
+    if (name.empty())
+        return "Шаблонът на справката не може да се зареди: " + why;
+    return "Шаблонът на справката \"" + std::string(name) + "\" не може да се зареди: " + why;
 }
 
 // A text with "[expression]" parts.
@@ -704,24 +711,25 @@ private:
 
 } // namespace
 
-std::unique_ptr<LoadedLayout> LoadLayout(std::string_view text, const LayoutDataSets& dataSets) {
+std::unique_ptr<LoadedLayout> LoadLayout(std::string_view text, const LayoutDataSets& dataSets,
+                                         std::string_view name) {
     if (text.size() > kMaxLayoutBytes)
-        Refuse("текстът е твърде голям");
+        throw core::Error(RefusalOf(name, "текстът е по-голям от " +
+                                              std::to_string(kMaxLayoutBytes / (1024 * 1024)) +
+                                              " MB"));
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
-        Refuse(std::string("текстът не е валиден XML (") + parsed.description() + ")");
+        throw core::Error(RefusalOf(name, std::string("текстът не е валиден XML (") +
+                                              parsed.description() + ")"));
     auto layout = std::make_unique<LoadedLayout>();
     layout->report_ = &layout->root_->Make<Report>("frxReport1");
     try {
         Loader(*layout->impl_, *layout->root_, *layout->report_, dataSets)
             .Load(doc.document_element());
     } catch (const core::Error& e) {
-        const std::string what = e.what();
-        if (what.rfind("Шаблонът на справката", 0) == 0)
-            throw;
-        throw core::Error("Шаблонът на справката не може да се зареди: " + what);
+        throw core::Error(RefusalOf(name, e.what()));
     }
     return layout;
 }

@@ -48,15 +48,19 @@ public:
     struct Impl;
 
 private:
-    friend std::unique_ptr<LoadedLayout> LoadLayout(std::string_view, const LayoutDataSets&);
+    friend std::unique_ptr<LoadedLayout> LoadLayout(std::string_view, const LayoutDataSets&,
+                                                    std::string_view);
     std::unique_ptr<ui::Component> root_;
     Report* report_ = nullptr;
     std::unique_ptr<Impl> impl_;
 };
 
-// Builds the report of a layout text. Throws core::Error with a Bulgarian message for a text that
-// is not a layout, an unknown element or attribute value (named), a dataset the caller did not
-// give, or an expression that does not parse.
-std::unique_ptr<LoadedLayout> LoadLayout(std::string_view text, const LayoutDataSets& dataSets);
+// Builds the report of a layout text. Throws core::Error with a Bulgarian message, naming the
+// template when a name is given, for a text that is not a layout or is larger than
+// kMaxLayoutBytes, an unknown element or attribute value (named), more than kMaxLayoutElements
+// elements, a dataset the caller did not give, an expression that does not parse or nests too
+// deep, or a picture that does not decode or is too large.
+std::unique_ptr<LoadedLayout> LoadLayout(std::string_view text, const LayoutDataSets& dataSets,
+                                         std::string_view name = {});
 
 } // namespace report

@@ -15,8 +15,10 @@ namespace report {
 
 namespace {
 
-// Pictures larger than this are refused rather than allocated.
-constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
+// Pictures larger than this are refused from the size their header states, before anything is
+// decoded: at most 16 million points (64 MB decoded), at most 16384 a side.
+constexpr std::uint64_t kMaxPixels = 16ull * 1024 * 1024;
+constexpr std::uint64_t kMaxSide = 16384;
 
 std::uint32_t Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return 0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
@@ -44,6 +46,21 @@ std::uint8_t Channel(std::uint32_t v, std::uint32_t mask) {
     }
     const std::uint32_t x = (v >> shift) & mask;
     return static_cast<std::uint8_t>(mask == 0 ? 0 : (x * 255u + mask / 2) / mask);
+}
+
+// A stated size within the bounds; the refusal says the size.
+void CheckSize(const char* format, std::uint64_t width, std::uint64_t height) {
+    if (width == 0 || height == 0)
+        Bad(std::string("невалиден размер на ") + format);
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+        Bad(std::string(format) + " " + std::to_string(width) + "x" + std::to_string(height) +
+            " точки е по-голяма от допустимото (до " + std::to_string(kMaxPixels >> 20) +
+            " милиона точки, до " + std::to_string(kMaxSide) + " на страна)");
+}
+
+std::uint32_t Rd32Big(const std::vector<std::uint8_t>& d, std::size_t at) {
+    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) |
+           (std::uint32_t{d[at + 2]} << 8) | std::uint32_t{d[at + 3]};
 }
 
 } // namespace
@@ -89,9 +106,9 @@ struct PictureDecoder {
         const bool topDown = height < 0;
         if (topDown)
             height = -height;
-        if (width <= 0 || height <= 0 ||
-            static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPixels)
+        if (width <= 0 || height <= 0)
             Bad("невалиден размер на BMP");
+        CheckSize("BMP", static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
         if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
             Bad("неподдържан брой битове на точка в BMP");
         if (compression == 3 && bpp != 16 && bpp != 32)
@@ -200,6 +217,19 @@ struct PictureDecoder {
         jpeg_create_decompress(&cinfo);
         jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
         jpeg_read_header(&cinfo, TRUE);
+        if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
+            std::uint64_t{cinfo.image_width} > kMaxSide ||
+            std::uint64_t{cinfo.image_height} > kMaxSide ||
+            std::uint64_t{cinfo.image_width} * cinfo.image_height > kMaxPixels) {
+            std::snprintf(message, JMSG_LENGTH_MAX,
+                          "%ux%u точки е по-голяма от допустимото (до %llu милиона точки, до "
+                          "%llu на страна)",
+                          cinfo.image_width, cinfo.image_height,
+                          static_cast<unsigned long long>(kMaxPixels >> 20),
+                          static_cast<unsigned long long>(kMaxSide));
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
         cinfo.out_color_space = JCS_RGB;
         jpeg_start_decompress(&cinfo);
         const std::uint64_t w = cinfo.output_width, h = cinfo.output_height;
@@ -254,6 +284,11 @@ struct PictureDecoder {
     }
 
     static void Png(Picture& p) {
+        // The header chunk comes first: its width and height are checked before decoding.
+        const auto& d = p.bytes_;
+        if (d.size() < 24 || std::memcmp(d.data() + 12, "IHDR", 4) != 0)
+            Bad("PNG: липсва заглавният блок");
+        CheckSize("PNG", Rd32Big(d, 16), Rd32Big(d, 20));
         PngReader reader{&p.bytes_, 0};
         cairo_surface_t* s = cairo_image_surface_create_from_png_stream(&PngRead, &reader);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

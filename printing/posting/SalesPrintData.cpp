@@ -485,7 +485,7 @@ private:
             l.ots = Amount(g.OtsStoinostText(), masks_.amount);
             l.zNum = core::Trim(g.NZ());
             l.danOsnova = Amount(g.DanOsnovaText(), masks_.amount);
-            l.ddsPrc = core::ParseAmountDef(core::Trim(g.DDSPrc()), 0);
+            l.ddsPrc = core::ParseAmountDef(core::Trim(g.DDSPrcText()), 0);
         }
         if (r.TipRec == ir::kFixedScheme && family_ != Family::Plain)
             l.akciz = Amount(ir::FixedSchemeRow(r).AkcizText(), masks_.amount);
@@ -512,7 +512,7 @@ private:
         l.no = core::TryStrToInt(core::Trim(v.Ordinal())).value_or(0);
         if (Rich()) {
             l.danOsnova = Amount(v.DanOsnovaText(), masks_.amount);
-            l.ddsPrc = core::ParseAmountDef(core::Trim(v.DDSPrc()), 0);
+            l.ddsPrc = core::ParseAmountDef(core::Trim(v.DDSPrcText()), 0);
         }
         if (family_ == Family::Invoice) {
             l.partida = core::Trim(v.NoPart());

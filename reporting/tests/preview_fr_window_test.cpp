@@ -134,6 +134,30 @@ TEST_F(PreviewFrWindow, AnUnreadableTemplateIsRefusedAndNothingShown) {
     EXPECT_EQ(w->Layout(), nullptr);
 }
 
+// A stored template whose expression nests 12,000 brackets deep is refused with a message that
+// names it; the window stays usable and loads the next template.
+TEST_F(PreviewFrWindow, ATemplateNestedTooDeepIsRefusedNamingItAndTheWindowGoesOn) {
+    Store(3, 410, 408, 0, "Вложена",
+          "<layout><band type=\"title\"><text>[" + std::string(12000, '(') + "1" +
+              std::string(12000, ')') + "]</text></band></layout>");
+    auto w = Window();
+    Ok();
+    EXPECT_FALSE(w->Inicial(3, 410, 408, "Справка", "1", 3, 0, "0", "0"));
+    ASSERT_FALSE(driver_.Messages().empty());
+    const std::string shown = driver_.LastMessage();
+    EXPECT_EQ(shown.rfind("Шаблонът на справката \"Вложена\" не може да се зареди: Грешка в "
+                          "израза",
+                          0),
+              0u)
+        << shown;
+    EXPECT_NE(shown.find("твърде дълбоко влагане"), std::string::npos) << shown;
+    EXPECT_EQ(w->Layout(), nullptr);
+    Store(3, 410, 408, 0, "Групи", GroupedLayout(false));
+    ASSERT_TRUE(w->Inicial(3, 410, 408, "Справка", "1", 3, 0, "0", "0"));
+    ASSERT_TRUE(w->ShowReport());
+    EXPECT_NE(AllText(*w).find("последен"), std::string::npos);
+}
+
 TEST_F(PreviewFrWindow, AReportWithoutDataSaysSoAndShowsNothing) {
     auto w = ui::MakeForm<TPreviewFR_form>();
     w->Table1.AddFieldDef("Grupa", data::FieldType::String, 5);

@@ -92,6 +92,7 @@ std::optional<ledger::DocumentType> DirectionInvoiceDocumentType(int ned) {
     type.Ned = ned;
     type.RightL1 = 1;
     type.RightL3 = ned;
+    type.CheckValues = &dr::CheckRowValues;
     switch (ned) {
     case kDirectionInvoiceNed:
     case kConsignedGoodsInvoiceNed:

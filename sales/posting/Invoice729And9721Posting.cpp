@@ -103,6 +103,7 @@ ledger::DocumentType TypedTotalsInvoiceType() {
     type.RightL1 = 1;
     type.RightL2 = 703;
     type.RightL3 = kTypedTotalsInvoiceNed;
+    type.CheckValues = &tr::CheckRowValues;
     type.Build = &BuildTypedTotalsInvoice;
     // A reversal keeps the register row: the invoice's number stays used.
     type.AfterStore = &StoreSalesInvoice;
@@ -115,6 +116,7 @@ ledger::DocumentType Invoice9721Type() {
     type.RightL1 = 1;
     type.RightL2 = 972;
     type.RightL3 = kInvoice9721Ned;
+    type.CheckValues = &nr::CheckRowValues;
     type.Build = &BuildInvoice9721;
     type.AfterStore = &StoreSalesInvoice;
     return type;

@@ -180,6 +180,7 @@ ledger::DocumentType SalesInvoiceType() {
     type.RightL1 = 1;
     type.RightL2 = 703;
     type.RightL3 = 789;
+    type.CheckValues = &ir::CheckRowValues;
     type.Build = &BuildSalesInvoice;
     type.AfterStore = &StoreSalesInvoice;
     // A reversal keeps the register row: the invoice's number stays used.
@@ -260,6 +261,12 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
         totals += Number(h, HF::SumAkciz);
     if (std::fabs(b.CustomerDebit() - totals) > kSumTolerance + 1e-9)
         throw DocumentError("Сумата на документа не съответства на редовете");
+    // The total the invoice states, kept as its register's amount, is what the customer owes.
+    if (std::fabs(b.CustomerDebit() - Number(h, HF::SumDDS)) > kSumTolerance + 1e-9)
+        throw DocumentError("Общата сума \"" + h.SumDDSText() + "\"" + OnRow(header) + ", вид " +
+                            std::to_string(header.TipRec) +
+                            ", стойност SumDDS не съответства на редовете (" +
+                            core::FormatFloat("0.00", b.CustomerDebit()) + ")");
     doc.Postings = std::move(b.Postings());
     return doc;
 }

@@ -144,6 +144,7 @@ std::optional<ledger::DocumentType> ProformaDocumentType(int ned) {
     type.RightL1 = 1;
     type.RightL2 = ned >= 700 ? 704 : 703;
     type.RightL3 = ned;
+    type.CheckValues = &pr::CheckRowValues;
     type.Build = &BuildProformaDocument;
     type.AfterStore = [ned](data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                             const ledger::BuiltDocument& built,

@@ -125,6 +125,7 @@ std::optional<ledger::DocumentType> ProtocolDocumentType(int ned) {
     type.RightL1 = 1;
     type.RightL2 = 971;
     type.RightL3 = ned;
+    type.CheckValues = &pr::CheckRowValues;
     type.Build = [ned](data::Session& db, const std::vector<DocumentRow>& rows) {
         return BuildProtocol(ned, db, rows);
     };

@@ -68,6 +68,7 @@ std::optional<ledger::DocumentType> SecondInvoiceDocumentType(int ned) {
     type.Ned = ned;
     type.RightL1 = 1;
     type.RightL3 = ned;
+    type.CheckValues = &sr::CheckRowValues;
     switch (ned) {
     case kSecondInvoiceNed:
     case kExciseInvoiceNed:

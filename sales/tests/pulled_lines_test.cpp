@@ -36,7 +36,7 @@ protected:
         pr::GoodsWriter w;
         w.SetSkld("1").SetMat_Usl("100").SetKol1(2).SetEdCena(3).SetSuma(6).SetDDS(1.2);
         w.SetSmetka("304").SetAn1("1").SetMSmetka("M").SetSmetka_Pr("702").SetOtsGrp("4");
-        w.SetDDSPrc("20");
+        w.SetDDSPrcText("20");
         return SourceRowValues(w.Sud());
     }
     static std::vector<std::string> Service() {

@@ -171,6 +171,55 @@ TEST_P(KartImport, FilesThatCannotBeReadAreRefused) {
     EXPECT_EQ(rows[0][1], "Нова");
 }
 
+// The file's encoding is told by the file: UTF-16 by its mark and UTF-8 by its mark give the
+// same letters as plain UTF-8; a UTF-8 file with a Windows-1251 line is refused at that line.
+TEST_P(KartImport, EachEncodingGivesTheSameLettersAndMixedTextIsRefusedWithItsLine) {
+    const std::u16string utf16 = u"A00007;Гайка М8 „Ек“\r\nA00008;Шайба\r\n";
+    std::string le = "\xFF\xFE";
+    for (char16_t c : utf16) {
+        le.push_back(static_cast<char>(c & 0xFF));
+        le.push_back(static_cast<char>(c >> 8));
+    }
+    const std::string plain = "A00007;Гайка М8 „Ек“\r\nA00008;Шайба\r\n";
+    for (const std::string& bytes : {le, "\xEF\xBB\xBF" + plain, plain}) {
+        const std::string path = (dir_ / "enc.csv").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        const auto rows = ReadImportRows(path);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"A00007", "Гайка М8 „Ек“"}));
+        EXPECT_EQ(rows[1], (std::vector<std::string>{"A00008", "Шайба"}));
+    }
+    const std::string mixed = (dir_ / "mixed.csv").string();
+    std::ofstream(mixed, std::ios::binary) << plain << "A00009;\xCD\xEE\xE2\xE0\r\n";
+    try {
+        ReadImportRows(mixed);
+        ADD_FAILURE();
+    } catch (const core::Error& e) {
+        EXPECT_EQ(e.Message(),
+                  "Текстът на ред 3 не е UTF-8 като останалия файл (смесени кодировки)");
+    }
+}
+
+// A file of empty cells as large as an import file may be is refused once its cells pass the
+// budget, long before it is held whole as cells.
+TEST_P(KartImport, AFileOfEmptyCellsIsRefusedWithinTheBudget) {
+    const std::string path = (dir_ / "empty.csv").string();
+    {
+        const std::string line = std::string(999, ';') + "\n";
+        std::ofstream out(path, std::ios::binary);
+        for (std::size_t size = 0; size + line.size() <= kMaxImportFileBytes; size += line.size())
+            out << line;
+    }
+    ASSERT_GT(fs::file_size(path), kMaxImportFileBytes - 1000);
+    try {
+        ReadImportRows(path);
+        ADD_FAILURE();
+    } catch (const core::Error& e) {
+        EXPECT_EQ(e.Message(), "Файлът е твърде голям за импортиране: до ред 2001 има повече от "
+                               "2000000 клетки");
+    }
+}
+
 PELVA_BOTH_MODES(KartImport);
 
 } // namespace kart_import_test

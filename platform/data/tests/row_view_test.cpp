@@ -60,7 +60,7 @@ TEST(RowView, ReadsTheStoredAndTheSentForms) {
 }
 
 TEST(RowView, RefusesANumberThatDoesNotReadNamingKindRowAndValue) {
-    for (const char* text : {"1..2", "-", "12,5,0", "999999999"}) {
+    for (const char* text : {"1..2", "-", "12,5,0", "abc", "12abc", "nan", "inf", "-inf", "0x10"}) {
         const LineRow r(8, 3, {"a", text});
         try {
             (void)r.Qty();
@@ -69,6 +69,53 @@ TEST(RowView, RefusesANumberThatDoesNotReadNamingKindRowAndValue) {
             EXPECT_EQ(e.Message(), std::string("Невалидно число \"") + text +
                                        "\" на ред 3, вид 8, стойност Qty");
         }
+    }
+}
+
+TEST(RowView, RefusesANumberBeyondItsRangeAndReadsTheLargestThatFits) {
+    for (const char* text : {"1e300", "1e12", "-1000000000000", "1e309"}) {
+        const LineRow r(8, 2, {"a", text});
+        try {
+            (void)r.Qty();
+            ADD_FAILURE() << text;
+        } catch (const RowValueError& e) {
+            EXPECT_NE(e.Message().find(std::string("\"") + text + "\""), std::string::npos);
+            EXPECT_NE(e.Message().find("на ред 2, вид 8, стойност Qty"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(LineRow(8, 1, {"a", "999999999"}).Qty(), 999999999);
+    EXPECT_EQ(LineRow(8, 1, {"a", "999999999999.99"}).Qty(), 999999999999.99);
+    EXPECT_EQ(LineRow(8, 1, {"a", "-156"}).Qty(), -156);
+}
+
+TEST(RowView, APercentLiesBetweenZeroAndAHundred) {
+    using view_sample::PricedRow;
+    EXPECT_EQ(PricedRow(10, 1, {"1", "20"}).Discount(), 20);
+    EXPECT_EQ(PricedRow(10, 1, {"1", "100"}).Discount(), 100);
+    EXPECT_EQ(PricedRow(10, 1, {"1", ""}).Discount(), 0);
+    for (const char* text : {"-1", "100.5", "150"})
+        EXPECT_THROW((void)PricedRow(10, 4, {"1", text}).Discount(), RowValueError) << text;
+}
+
+TEST(RowView, CheckRowValuesReadsEveryNumberOfAKnownKind) {
+    using view_sample::CheckRowValues;
+    EXPECT_NO_THROW(CheckRowValues(10, 1, {"12.5", "20"}));
+    EXPECT_NO_THROW(CheckRowValues(8, 1, {"текст", "3", "1", "304"}));
+    // A kind the schema does not know is left to its reader.
+    EXPECT_NO_THROW(CheckRowValues(99, 1, {"abc", "abc"}));
+    try {
+        CheckRowValues(10, 5, {"1", "250"});
+        ADD_FAILURE();
+    } catch (const RowValueError& e) {
+        EXPECT_EQ(e.Message(), "Процентът \"250\" не е между 0 и 100 на ред 5, вид 10, стойност "
+                               "Discount");
+    }
+    try {
+        CheckRowValues(7, 6, {"болт", "1e300"});
+        ADD_FAILURE();
+    } catch (const RowValueError& e) {
+        EXPECT_EQ(e.Message(), "Числото \"1e300\" е извън допустимите граници на ред 6, вид 7, "
+                               "стойност Qty");
     }
 }
 

@@ -3,6 +3,8 @@
 // and a text that is not a layout is refused with the name of what is wrong.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <string>
 #include <vector>
 
@@ -231,6 +233,136 @@ TEST(LayoutFileTest, AnOversizedTextIsRefusedBeforeParsing) {
     text.append(kMaxLayoutBytes, ' ');
     text += "</layout>";
     EXPECT_THROW(LoadLayout(text, rows.Sets()), core::Error);
+}
+
+// A layout with one text whose "[...]" holds the expression.
+std::string WithExpression(const std::string& expression) {
+    return "<layout><band type=\"title\"><text>[" + expression + "]</text></band></layout>";
+}
+
+std::string Repeated(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// Expressions nested or chained past their bounds are refused, naming the template, before the
+// parser or the evaluation runs out of stack; what stays inside the bounds loads.
+TEST(LayoutFile, ExpressionsNestedTooDeepOrTooLongAreRefused) {
+    Rows rows;
+    const std::string parens = Repeated("(", 12000) + "1" + Repeated(")", 12000);
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {WithExpression(parens), "твърде дълбоко влагане"},
+        {"<layout><band type=\"title\" visible=\"" + parens + "\"/></layout>",
+         "твърде дълбоко влагане"},
+        {"<layout><band type=\"title\"><expr>" + parens + "</expr></band></layout>",
+         "твърде дълбоко влагане"},
+        {WithExpression(Repeated("-", 5000) + "1"), "твърде дълбоко влагане"},
+        {WithExpression(Repeated("NOT ", 5000) + "1"), "твърде дълбоко влагане"},
+        {WithExpression(Repeated("UPPER(", 5000) + "'a'" + Repeated(")", 5000)),
+         "твърде дълбоко влагане"},
+        {WithExpression("1" + Repeated("+1", 20000)), "твърде дълъг израз"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadLayout(c.text, rows.Sets(), "Оборотна ведомост");
+            ADD_FAILURE() << c.why;
+        } catch (const core::Error& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("Шаблонът на справката \"Оборотна ведомост\" не може да се "
+                                 "зареди: Грешка в израза ",
+                                 0),
+                      0u)
+                << what;
+            EXPECT_NE(what.find(c.why), std::string::npos) << what;
+            EXPECT_LT(what.size(), 1000u) << "the message quotes the start of the expression";
+        }
+    }
+    auto layout = LoadLayout(
+        WithExpression(Repeated("(", 40) + "1+1" + Repeated(")", 40) + Repeated("+1", 500)),
+        rows.Sets());
+    EXPECT_EQ(Texts(layout->GetReport()), std::vector<std::string>{"502"});
+}
+
+void PutBig32(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+    PutBig32(out, static_cast<std::uint32_t>(data.size()));
+    const std::string body = type + data;
+    out += body;
+    PutBig32(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                   static_cast<uInt>(body.size()))));
+}
+
+// A white PNG of one bit a point: small however large it says it is.
+std::string MakeBlankPng(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    PutBig32(header, width);
+    PutBig32(header, height);
+    header += std::string("\x01\x00\x00\x00\x00", 5); // 1 bit, grey, no interlace
+    PutChunk(png, "IHDR", header);
+    z_stream z{};
+    deflateInit(&z, Z_BEST_COMPRESSION);
+    const std::string row(1 + (width + 7) / 8, '\0');
+    std::string data;
+    char out[65536];
+    for (std::uint32_t y = 0; y < height; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        z.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out);
+            z.avail_out = sizeof out;
+            deflate(&z, flush);
+            data.append(out, sizeof out - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    PutChunk(png, "IDAT", data);
+    PutChunk(png, "IEND", "");
+    return png;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+// A 16000 x 16000 picture of a few kilobytes is refused from its header, naming the template;
+// a small one of the same making loads.
+TEST(LayoutFile, APictureLargerThanAllowedIsRefusedBeforeDecoding) {
+    Rows rows;
+    const auto layout = [](const std::string& png) {
+        return "<layout><band type=\"title\" height=\"40\"><picture name=\"Logo\" width=\"40\" "
+               "height=\"40\">" +
+               Hex(png) + "</picture></band></layout>";
+    };
+    const std::string huge = MakeBlankPng(16000, 16000);
+    ASSERT_LT(huge.size(), 200000u);
+    try {
+        LoadLayout(layout(huge), rows.Sets(), "Фактура с лого");
+        ADD_FAILURE();
+    } catch (const core::Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Шаблонът на справката \"Фактура с лого\" не може да се зареди: Картината не "
+                  "може да бъде прочетена: PNG 16000x16000 точки е по-голяма от допустимото (до 16 "
+                  "милиона точки, до 16384 на страна)");
+    }
+    EXPECT_THROW(LoadLayout(layout(MakeBlankPng(20000, 2)), rows.Sets()), core::Error);
+    EXPECT_NO_THROW(LoadLayout(layout(MakeBlankPng(64, 32)), rows.Sets()));
 }
 
 } // namespace layout_file_test

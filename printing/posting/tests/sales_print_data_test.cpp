@@ -196,7 +196,7 @@ protected:
         g.SetOtsStoinostText("13.33");
         g.SetNZ(order);
         g.SetDanOsnovaText("120");
-        g.SetDDSPrc("20");
+        g.SetDDSPrcText("20");
         d.Add(ir::kGoods, g.Sud());
 
         ir::ServiceWriter s;
@@ -418,7 +418,7 @@ TEST_P(SalesPrintData, ZeroRateLinesCarryTheLegalBasisOfTheirVatBasis) {
         g.SetSkld("1").SetMat_Usl("100").SetMrka1("1").SetKol1Text("1").SetEdCenaText("0");
         g.SetSumaText("0").SetDDSText(l.vat).SetSmetka("304").SetAn1("1").SetAn2("100");
         g.SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("5");
-        g.SetDanOsnovaText("0").SetDDSPrc(l.rate).SetDDSOsnovanie(l.basis).SetOrdinal("9");
+        g.SetDanOsnovaText("0").SetDDSPrcText(l.rate).SetDDSOsnovanie(l.basis).SetOrdinal("9");
         d.Add(ir::kGoods, g.Sud());
     }
     std::int64_t sar1 = 0, sar2 = 0;

@@ -203,7 +203,7 @@ TEST_P(DirectionInvoicePosting, RefusalsStoreNothingAndSayWhy) {
         {"totals that do not match the lines", 9712, [](Rows& d) { d.header.SetSumText("90"); }, "",
          "Сумата на документа не съответства на редовете"},
         {"cash amount that is no number", 727, [](Rows& d) { d.cash.SetSumDDSText("1..2"); }, "",
-         "Невалидно число \"1..2\" на ред 5, вид 29, стойност Amount"},
+         "Невалидно число \"1..2\" на ред 5, вид 29, стойност SumDDS"},
         {"proforma rate that is no number", 728, [](Rows& d) { d.header.SetRateText("2..5"); }, "",
          "Невалидно число \"2..5\" на ред 1, вид 20, стойност Rate"},
         {"proforma without a number", 728, [](Rows& d) { d.header.SetENDoc(""); }, "",

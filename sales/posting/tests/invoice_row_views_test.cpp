@@ -67,7 +67,7 @@ TEST(InvoiceRowViews, AStoredGoodsRowReadsBackByName) {
     EXPECT_EQ(g.ZMes(), "3");
     EXPECT_EQ(g.IntraCode(), "0");
     EXPECT_EQ(g.DanOsnova(), 95);
-    EXPECT_EQ(g.DDSPrc(), "20");
+    EXPECT_EQ(g.DDSPrcText(), "20");
     EXPECT_EQ(g.DDSOsnovanie(), "5");
     EXPECT_EQ(g.Teglo(), 1.2);
     EXPECT_EQ(g.Brutto(), 1.5);
@@ -93,7 +93,7 @@ TEST(InvoiceRowViews, TheWritersWriteTheStoredTextsAgain) {
     g.SetPlus("+").SetKoefText("12").SetPE_DEText("0").SetDEText("0").SetOtsGrp("0");
     g.SetOtsSumPrc(5).SetOtsStoinost(5).SetSetting880("1").SetDocOts(0);
     g.SetNZ("PO-7").SetZGod("2024").SetZMes("3").SetIntraCode("0").SetDanOsnova(95);
-    g.SetDDSPrc("20").SetDDSOsnovanie("5").SetTeglo(1.2).SetBrutto(1.5).SetPaleti(1);
+    g.SetDDSPrcText("20").SetDDSOsnovanie("5").SetTeglo(1.2).SetBrutto(1.5).SetPaleti(1);
     EXPECT_EQ(g.Sud(), Sent(kStoredGoods));
 
     // A row read before and written again keeps its VAT groups.

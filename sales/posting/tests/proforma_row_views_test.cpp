@@ -74,7 +74,7 @@ TEST(ProformaRowViews, TheWritersWriteTheStoredValuesAgain) {
     g.SetSmetka_PrPath({"702", {"1", "100"}}).SetCenaSch(45).SetOrdinal("1");
     g.SetSecMqrkaFlag(false).SetKol2Again(0).SetEdCenaAgain(20).SetPlus("+");
     g.SetPE_DE(0).SetDE(0).SetOtsGrp("0").SetOtsSumPrc(0).SetOtsStoinost(0).SetDocOts(0);
-    g.SetD5("K-1").SetWath("210").SetIntraCode("0").SetDanOsnova(60).SetDDSPrc("20");
+    g.SetD5("K-1").SetWath("210").SetIntraCode("0").SetDanOsnova(60).SetDDSPrcText("20");
     g.SetDDSOsnovanie("5");
     auto stored = data::SudValues(kStoredGoods);
     stored.resize(pr::GoodsRow::kSize);

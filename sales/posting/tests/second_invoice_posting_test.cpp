@@ -219,7 +219,7 @@ TEST_P(SecondInvoicePosting, RefusalsStoreNothingAndSayWhy) {
          "Невалидно число \"12,5,0\" на ред 2, вид 59, стойност Akciz"},
         {"cash amount that is no number", 788, [] { return GoodsFixture(22, "BGN", "1"); },
          [](Rows& d) { d.At<sr::CashWriter>(5).SetSumDDSText("1..2"); },
-         "Невалидно число \"1..2\" на ред 5, вид 29, стойност Amount"},
+         "Невалидно число \"1..2\" на ред 5, вид 29, стойност SumDDS"},
         {"cash without its account", 799, [] { return GoodsFixture(49, "BGN", "1"); },
          [](Rows& d) { d.At<sr::CashWriter>(5).SetCashSmetka(""); }, "Липсва сметка на ред 5"},
         {"receipt without a number", 3039, [] { return ReceiptFixture(""); }, [](Rows&) {},
