@@ -3,6 +3,7 @@
 
 #include "admin/PasswordHash.h"
 #include "platform/core/Error.h"
+#include "server/api/ProtectedSettings.h"
 
 namespace admin {
 
@@ -19,6 +20,18 @@ std::string HashServiceCode(std::string_view code) {
 
 bool ServiceCodeMatches(std::string_view storedHash, std::string_view typed) {
     return !typed.empty() && IsPasswordHash(storedHash) && VerifyPassword(storedHash, typed);
+}
+
+void RegisterServiceCodeSetting(server::ProtectedSettings& settings) {
+    server::ProtectedSetting s;
+    s.Key = {kServiceCodeVidRab, kServiceCodeSubRab, kServiceCodeNomer, kServiceCodeVidNastr};
+    s.AdminReadsOnly = true;
+    s.Refusal = "Нямате право да променяте кода за достъп";
+    s.Check = [](const std::string& value) {
+        if (!IsPasswordHash(value))
+            throw core::Error("Кодът за достъп се записва само като хеш");
+    };
+    settings.Add(std::move(s));
 }
 
 } // namespace admin

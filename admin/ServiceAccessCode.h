@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace server {
+class ProtectedSettings;
+}
+
 namespace admin {
 
 // The ASYS key of the code's hash.
@@ -18,5 +22,8 @@ bool IsServiceCodeKey(int vidRab, int subRab, int nomer, int vidNastr);
 std::string HashServiceCode(std::string_view code);
 // Whether the typed code matches the stored hash; false when no code is set.
 bool ServiceCodeMatches(std::string_view storedHash, std::string_view typed);
+
+// The code's hash: written by administrators only and only as a hash, read by administrators only.
+void RegisterServiceCodeSetting(server::ProtectedSettings& settings);
 
 } // namespace admin

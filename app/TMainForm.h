@@ -161,6 +161,8 @@ public:
     bool WallpaperOn = false;
     std::string WallpaperFile;
     std::vector<std::uint8_t> WallpaperBytes;
+    // The largest wallpaper picture read (a larger one shows no wallpaper).
+    static constexpr std::uintmax_t kMaxWallpaperBytes = 32u << 20;
     // The desktop's texts and background, as the front end draws them (see Desktop()).
     void UpdateDesktop();
 

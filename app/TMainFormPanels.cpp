@@ -370,9 +370,17 @@ void TMainForm::WallpaperSetup() {
         WallpaperOn = false;
         return;
     }
+    // The name comes from a setting: a picture larger than any screen's is not read at all.
+    const std::uintmax_t size = std::filesystem::file_size(WallpaperFile, ec);
+    if (ec || size > kMaxWallpaperBytes) {
+        WallpaperOn = false;
+        return;
+    }
     std::ifstream in(WallpaperFile, std::ios::binary);
-    WallpaperBytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) {
+    WallpaperBytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(WallpaperBytes.data()), static_cast<std::streamsize>(size));
+    WallpaperBytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad() || WallpaperBytes.empty()) {
         WallpaperBytes.clear();
         WallpaperOn = false;
     }

@@ -8,6 +8,8 @@
 
 #include "admin/AdminOperations.h"
 #include "admin/PasswordHash.h"
+#include "admin/ServiceAccessCode.h"
+#include "app/posting/ShellSettings.h"
 #include "appserver/CallLimits.h"
 #include "appserver/DataWrites.h"
 #include "appserver/Operations.h"
@@ -17,7 +19,10 @@
 #include "cash/CashOrderOperations.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
+#include "catalogs/CatalogSettings.h"
+#include "exchange/posting/ExchangeSettings.h"
 #include "ledger/LedgerOperations.h"
+#include "ledger/LedgerSettings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -27,9 +32,13 @@
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
+#include "printing/posting/FiscalSettings.h"
 #include "printing/posting/SalesPrintOperations.h"
+#include "reporting/posting/ReportingSettings.h"
 #include "reports/trade/posting/TradeOperations.h"
+#include "reports/trade/posting/TradeSettings.h"
 #include "sales/posting/SalesDocumentTypes.h"
+#include "sales/posting/SalesSettings.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 #include "server/api/SessionState.h"
@@ -229,6 +238,16 @@ AppServer::AppServer(ServerOptions options)
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
+    // The settings that act as permissions or name files, programs and command lines.
+    admin::RegisterServiceCodeSetting(protectedSettings_);
+    app::RegisterShellSettings(protectedSettings_);
+    catalogs::RegisterCatalogSettings(protectedSettings_);
+    exchange::RegisterExchangeSettings(protectedSettings_);
+    ledger::RegisterLedgerSettings(protectedSettings_);
+    printing::RegisterFiscalSettings(protectedSettings_);
+    reporting::RegisterReportingSettings(protectedSettings_);
+    sales::RegisterSalesSettings(protectedSettings_);
+    trade::RegisterTradeSettings(protectedSettings_);
     update_ = std::make_unique<server::TUpdateServerMethods1Registry>();
     RegisterUpdateOperations(*update_);
 }

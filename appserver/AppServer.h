@@ -21,6 +21,7 @@
 #include "appserver/Sessions.h"
 #include "platform/net/WireValue.h"
 #include "server/api/CallContext.h"
+#include "server/api/ProtectedSettings.h"
 #include "server/api/TableWriteRights.h"
 
 namespace net {
@@ -108,6 +109,9 @@ public:
     // The tables the generic row writes may change and the rights that allow it, registered
     // with the operations by the subsystems that own the tables.
     const server::TableWriteRights& TableWrites() const { return tableWrites_; }
+    // The settings only administrators write (or read), registered by the subsystems that own
+    // them.
+    const server::ProtectedSettings& ProtectedKeys() const { return protectedSettings_; }
 
     // What the subsystems keep for the session between calls (made on first use; none for a
     // session the server does not know), and how many sessions keep some.
@@ -146,6 +150,7 @@ private:
     void DropState(const std::string& token);
 
     server::TableWriteRights tableWrites_;
+    server::ProtectedSettings protectedSettings_;
     std::unique_ptr<server::TServerMethods1Registry> methods_;
     std::unique_ptr<server::TUpdateServerMethods1Registry> update_;
     mutable std::mutex statesMutex_;

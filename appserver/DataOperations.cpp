@@ -3,12 +3,8 @@
 
 #include <optional>
 
-#include "admin/PasswordHash.h"
-#include "admin/ServiceAccessCode.h"
-
 #include "appserver/AppServer.h"
 #include "appserver/DataWrites.h"
-#include "appserver/ProtectedSettings.h"
 #include "appserver/SqlGuard.h"
 #include "catalogs/ReadPolicy.h"
 #include "platform/core/Text.h"
@@ -66,6 +62,8 @@ std::string GetNastrX(const server::CallContext& ctx, server::FirmSession& firm,
                       const std::int32_t& VidRab, const std::int32_t& SubRab,
                       const std::int32_t& Nomer, const std::int32_t& VidNastr) {
     const auto db = FirmData(ctx, firm);
+    if (!ServerOf(firm).ProtectedKeys().MayRead(VidRab, SubRab, Nomer, VidNastr, firm.IsAdmin()))
+        return {};
     const data::Value v = db->Db().QueryValue(
         "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
         "VidNastr = ?",
@@ -83,19 +81,22 @@ void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const 
         LogRefusal(ctx, firm, "SetNastrX " + key, std::to_string(Sud.size()) + " байта");
         throw core::Error("Настройката е по-дълга от " + std::to_string(maxBytes) + " байта");
     }
-    // Settings that list users, rights or access codes are permissions: only an administrator
-    // writes them. The service access code besides only as its hash.
-    if (IsProtectedSetting(p1, p2, p3, p4)) {
-        const auto me = ServerOf(firm).Store().FindUser(ctx.UserId);
-        if (!me || !me->IsAdmin) {
-            LogRefusal(ctx, firm, "SetNastrX " + key,
-                       "настройка за права, без права на администратор");
-            throw core::Error(admin::IsServiceCodeKey(p1, p2, p3, p4)
-                                  ? "Нямате право да променяте кода за достъп"
-                                  : "Само администратор променя тази настройка");
+    // Settings that are permissions or name files, programs and command lines: only an
+    // administrator writes them (a user's own choice excepted), and only values they may hold.
+    const server::ProtectedSettings& keys = ServerOf(firm).ProtectedKeys();
+    if (const server::ProtectedSetting* setting = keys.Find(p1, p2, p3, p4)) {
+        if (!keys.MayWrite(p1, p2, p3, p4, ctx.UserId, firm.IsAdmin())) {
+            LogRefusal(ctx, firm, "SetNastrX " + key, "защитена настройка, без права");
+            throw core::Error(setting->Refusal);
         }
-        if (admin::IsServiceCodeKey(p1, p2, p3, p4) && !admin::IsPasswordHash(Sud))
-            throw core::Error("Кодът за достъп се записва само като хеш");
+        if (setting->Check) {
+            try {
+                setting->Check(Sud);
+            } catch (const core::Error& e) {
+                LogRefusal(ctx, firm, "SetNastrX " + key, e.what());
+                throw;
+            }
+        }
     }
     const auto db = FirmData(ctx, firm);
     db->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
@@ -119,8 +120,13 @@ bool GetASYSAsStringList(const server::CallContext& ctx, server::FirmSession& fi
         "NOT (VidRab = 1 AND SubRab = 99 AND VidNastr = 1) ORDER BY VidRab, SubRab, Nomer, "
         "VidNastr");
     st.Bind({data::Value(Full)});
+    const server::ProtectedSettings& keys = ServerOf(firm).ProtectedKeys();
+    const bool admin = firm.IsAdmin();
     std::string text;
     while (st.Step()) {
+        if (!keys.MayRead(st.ColumnInt(0), st.ColumnInt(1), st.ColumnInt(2), st.ColumnInt(3),
+                          admin))
+            continue;
         text += std::to_string(st.ColumnInt(0)) + "." + std::to_string(st.ColumnInt(1)) + "." +
                 std::to_string(st.ColumnInt(2)) + "." + std::to_string(st.ColumnInt(3)) + "=" +
                 st.ColumnText(4) + "\r\n";

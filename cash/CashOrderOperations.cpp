@@ -5,6 +5,8 @@
 #include "cash/CashOrderRecords.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/LedgerOperations.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -45,6 +47,8 @@ bool PrintCurrencyOrder(const server::CallContext& ctx, server::FirmSession& fir
         const auto doc = store.Find({arh1, arh2}, ned, p.year, p.month, std::nullopt);
         if (!doc)
             return false;
+        if (!ledger::MayReadDocumentType(firm, ned))
+            throw core::Error("Нямате права за работа с документ тип " + std::to_string(ned));
         data::MemTable records;
         data::LoadDataSetFromBytes(store.RecordSet(*doc, {}, true), records);
         OrderTexts texts;

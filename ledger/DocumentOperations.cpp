@@ -124,6 +124,9 @@ bool ExtractDocument(const server::CallContext& ctx, server::FirmSession& firm,
                        Mesec, DocumentDateArgument(DataSch, "счетоводна дата"));
         if (!doc)
             return false;
+        if (!MayReadDocumentType(firm, doc->Ned))
+            throw DocumentError("Нямате права за работа с документ тип " +
+                                std::to_string(doc->Ned));
         DocStream = store.RecordSet(*doc, RowKindsArgument(FiltBelR), GetAllFields);
         RDSSize = static_cast<std::int64_t>(DocStream.size());
         UsrId = doc->Spot;
@@ -239,6 +242,11 @@ bool DeleteMonthPosting(const server::CallContext& ctx, server::FirmSession& fir
 }
 
 } // namespace
+
+bool MayReadDocumentType(server::FirmSession& firm, int ned) {
+    const auto type = FindDocumentType(ned);
+    return !type || firm.HasRight(type->RightL1, type->RightL2, type->RightL3);
+}
 
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;

@@ -13,6 +13,10 @@ namespace ledger {
 void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
                               server::TableWriteRights& writes);
 
+// Whether the user may read posted documents of the type: the type's right, when the type is
+// registered. Every operation that hands out a posted document by its type asks it.
+bool MayReadDocumentType(server::FirmSession& firm, int ned);
+
 // The parts RegisterLedgerOperations registers, one per source file.
 void RegisterBalanceOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry);

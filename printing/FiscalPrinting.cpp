@@ -17,6 +17,7 @@
 #include "common/ProgramLaunch.h"
 #include "common/Settings.h"
 #include "common/TextEdits.h"
+#include "common/WriteFolders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/FiscalDevice.h"
 #include "printing/FiscalEmergencyClose.h"
+#include "printing/posting/FiscalCommandLine.h"
 
 namespace printing {
 
@@ -675,7 +677,13 @@ int CommandFileRoute(const ReceiptInput& in, int mode) {
         for (const ReceiptStep& s : ReceiptBuilder(in, set).Build())
             lines.push_back(s.line);
     } else if (mode == 1 || mode == 2) {
-        lines.push_back(common::ToAnsiCodePage(GetNastr(1, 703, 788, mode == 1 ? 86 : 87)));
+        const std::string line = GetNastr(1, 703, 788, mode == 1 ? 86 : 87);
+        if (const std::string fault = FiscalCommandLineFault(line); !fault.empty()) {
+            ShowError("Командата за фискалния принтер от настройка 1/703/788/" +
+                      std::string(mode == 1 ? "86" : "87") + " не е записана: " + fault + ".");
+            return 0;
+        }
+        lines.push_back(common::ToAnsiCodePage(line));
     } else {
         throw core::Error("Непознат вид касова бележка: " + std::to_string(mode));
     }
@@ -689,6 +697,15 @@ int CommandFileRoute(const ReceiptInput& in, int mode) {
     const std::filesystem::path file(fileName);
     const std::filesystem::path copy = file.parent_path() / "SaleTemp.inp";
     const bool check = ReadBoolSetting(1, 703, 800, 29);
+    // The file's name comes from a firm setting: it is written only where this workstation allows.
+    try {
+        common::CheckFileToWrite(file.string());
+        if (check)
+            common::CheckFileToWrite(copy.string());
+    } catch (const core::Error& e) {
+        ShowError(e.Message() + ". Касовата бележка не е отпечатана.");
+        return 0;
+    }
     // The copy is written first, so that a resident program never sees the receipt without it.
     if (check) {
         std::error_code ec;

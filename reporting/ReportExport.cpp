@@ -14,6 +14,7 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "common/WriteFolders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -414,6 +415,14 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
         kind = ExportKind::Pdf;
         if (ExtensionOf(fileName) != ".pdf")
             fileName += ".pdf";
+        // No dialog shows the name the firm's setting gives: it is written only where this
+        // workstation allows.
+        try {
+            common::CheckFileToWrite(fileName);
+        } catch (const core::Error& e) {
+            Warn(std::string(kFailed) + "\n" + e.Message());
+            return std::nullopt;
+        }
     } else {
         ui::SaveFileRequest request;
         request.Title = "Запис на справката";

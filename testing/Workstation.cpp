@@ -5,6 +5,7 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "common/WriteFolders.h"
 #include "platform/core/Error.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/Stream.h"
@@ -34,6 +35,8 @@ void Workstation::LogIn(TestServer& server, const Login& login) {
     std::filesystem::create_directories(dir_);
     store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
     common::SetRegSettingsStore(store_.get());
+    // The test's folder is where this workstation's administrator lets settings name files.
+    common::WriteRegSetting(common::kWriteFoldersValue, server.Dir());
     dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
     session_.DataModule = dm_.get();
     TSQLConnection& con = dm_->ClientSQLCon;

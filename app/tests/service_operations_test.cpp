@@ -274,20 +274,18 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
 }
 
 // The server lets only an administrator purge or take documents off the turnovers; the code
-// asked by the workstation is not enough.
+// is not enough. A non-administrator's workstation does not even get the code's hash to check
+// it against, so the right code stops there.
 TEST_P(ServiceOperations, ServiceCommandsOfANonAdministratorAreRefusedByTheServer) {
     Pair(10, 11);
     Relogin({12, "x1234"});
+    EXPECT_EQ(Ws().Proxy().GetNastrX(admin::kServiceCodeVidRab, admin::kServiceCodeSubRab,
+                                     admin::kServiceCodeNomer, admin::kServiceCodeVidNastr),
+              "");
     AnswerCode("482913");
-    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
-        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
-        dlg.CBox.SetItemIndex(1);
-        dlg.OkBtn.Click();
-    });
-    driver_.OnModal("*", driver_.PressButton("OK"));
     PurgeStornoDocumentsCommand();
     EXPECT_EQ(Documents(), 2);
-    EXPECT_NE(driver_.LastMessage().find("администратор"), std::string::npos);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 
     std::int64_t sar1 = 10, sar2 = 10;
     EXPECT_THROW(Ws().Proxy().RemoveFromTurnovers(sar1, sar2), std::exception);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <initializer_list>
@@ -77,6 +78,22 @@ protected:
         for (const auto& [tag, text] : values)
             out += static_cast<char>(tag + 1) + text + '\0';
         return out;
+    }
+
+    // A user of the demo firm who is no administrator and holds only the rights given.
+    void AddClerk(int id, const std::string& password,
+                  std::initializer_list<std::array<int, 3>> rights) {
+        UserRecord u;
+        u.Id = id;
+        u.Name = "Потребител " + std::to_string(id);
+        u.PassHash = admin::HashPassword(password, admin::PasswordCost::Minimum);
+        server_->Store().AddUser(u);
+        server_->Store().AddFirmUser(kDemoFirmId, id);
+        server_->Firms().Prepare(kDemoFirmId, {"", {{id, u.Name, "", false}}});
+        auto db = server_->Firms().Open(kDemoFirmId);
+        for (const auto& r : rights)
+            db->Db().Execute("INSERT INTO DBPelva.Prava VALUES (?, ?, ?, ?)",
+                             {id, r[0], r[1], r[2]});
     }
 
     std::string dir_;

@@ -163,6 +163,27 @@ TEST_F(DocumentOperationsTest, SavedDocumentComesBackRowForRowWithAGreaterArchiv
     EXPECT_EQ(rs->RecordCount(), 2);
 }
 
+// The server checks the type's right itself: a direct call reads nothing the user may not work
+// with, whether the type is given or found from the archive numbers.
+TEST_F(DocumentOperationsTest, ExtractionNeedsTheRightOfTheDocumentsType) {
+    const auto arh = SaveOk(Manual("15.03.2024", "7", {Line("304", "10", "401", "")}));
+    auto clerk = Login("3004", kClerk, kClerkPassword);
+    std::int32_t user = 0;
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    for (const bool useNed : {true, false}) {
+        EXPECT_FALSE(clerk->app->ExtractDocument(2024, 3, 888, arh.Sar1, arh.Sar2, useNed, user,
+                                                 stream, size, idx, false, "", ""));
+        EXPECT_EQ(size, 0);
+        EXPECT_EQ(user, 0);
+    }
+    Exec("INSERT INTO DBPelva.Prava VALUES (2, 1, 805, 888)");
+    EXPECT_TRUE(clerk->app->ExtractDocument(2024, 3, 888, arh.Sar1, arh.Sar2, true, user, stream,
+                                            size, idx, false, "", ""));
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(user, 1);
+}
+
 TEST_F(DocumentOperationsTest, PostingsJournalAndTurnoversOfTheSavedDocument) {
     const auto arh =
         SaveOk(Manual("15.03.2024", "7", {Line("304", "1000", "401", "стоки", "5", "01", "M1")}));

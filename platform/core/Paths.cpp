@@ -91,6 +91,13 @@ std::string DataDir() {
     return UserDir("PELVA_DATA_DIR", "XDG_DATA_HOME", ".local/share");
 }
 
+std::string DocumentsDir() {
+    const std::string dir = Env("XDG_DOCUMENTS_DIR");
+    if (!dir.empty())
+        return WithoutTrailingSlash(dir);
+    return IncludeTrailingPathDelimiter(HomeDir()) + "Documents";
+}
+
 std::string TempRoot() {
     const std::string dir = Env("TMPDIR");
     return dir.empty() ? std::string("/tmp") : WithoutTrailingSlash(dir);

@@ -16,6 +16,8 @@ std::string ExecutableDir();
 std::string ConfigDir();
 // Per-user data folder: $PELVA_DATA_DIR, else $XDG_DATA_HOME/pelva, else ~/.local/share/pelva.
 std::string DataDir();
+// The user's documents folder: $XDG_DOCUMENTS_DIR, else ~/Documents. Not created here.
+std::string DocumentsDir();
 // Root for temporary files: $TMPDIR, else /tmp (without a trailing "/").
 std::string TempRoot();
 

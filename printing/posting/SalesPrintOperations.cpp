@@ -4,6 +4,8 @@
 #include "printing/posting/SalesPrintOperations.h"
 
 #include "ledger/DocumentDates.h"
+#include "ledger/LedgerOperations.h"
+#include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "printing/posting/MetroPrintData.h"
@@ -93,6 +95,8 @@ bool Print_Iskane_Prodajba(const server::CallContext& ctx, server::FirmSession& 
     RPFSize = RPFPSize = RPFIdx = RPFPIdx = 0;
     try {
         ledger::DocumentDateArgument(PDate, "дата на документа");
+        if (!ledger::MayReadDocumentType(firm, NED))
+            throw core::Error("Нямате права за работа с документ тип " + std::to_string(NED));
         data::MemTable head, rows;
         if (!BuildSalesIssueRequestData(firm.Data(), NED, {pArh1, PArh2}, head, rows))
             return false;

@@ -392,11 +392,61 @@ TEST_F(FiscalPrinting, SummarySaleText) {
 TEST_F(FiscalPrinting, ClosingCommands) {
     FakeProgram("exit 0");
     SetNastr(1, 703, 788, 86, "Z,1,______,_,__;0;");
-    SetNastr(1, 703, 788, 87, "Месечен,1,______,_,__;");
+    SetNastr(1, 703, 788, 87, "Z,1,______,_,__;Месечен;");
     EXPECT_EQ(PrintFiscalReceipt(nullptr, "", "", 0, 1, false, 0, "", 0, "", 0), 1);
     EXPECT_EQ(Read(cmd_), File({"Z,1,______,_,__;0;"}));
     EXPECT_EQ(PrintFiscalReceipt(nullptr, "", "", 0, 2, false, 0, "", 0, "", 0), 1);
-    EXPECT_EQ(Read(cmd_), File({"Месечен,1,______,_,__;"}));
+    EXPECT_EQ(Read(cmd_), File({"Z,1,______,_,__;Месечен;"}));
+}
+
+// A command file the administrator set pointing into a start-up file, out of the folders this
+// workstation allows or through a link out of them: the daily report writes nothing and says why.
+TEST_F(FiscalPrinting, TheDailyReportWritesItsCommandFileOnlyWhereTheWorkstationAllows) {
+    FakeProgram("exit 0");
+    SetNastr(1, 703, 788, 86, "Z,1,______,_,__;0;");
+    SetNastr(1, 703, 800, 29, "True");
+    const fs::path outside = fs::path(dir_ + "-elsewhere");
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, work_ / "out");
+    fs::create_directories(work_ / "home" / ".config" / "autostart");
+    std::ofstream(work_ / "home" / ".bashrc") << "стар";
+    struct Case {
+        fs::path file;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{work_ / "home" / ".bashrc", "скрит файл или файл, който се изпълнява"},
+             Case{work_ / "home" / ".config" / "autostart" / "x.desktop", "скрит файл"},
+             Case{outside / "Sale.inp", "папката не е сред разрешените"},
+             Case{work_ / "out" / "Sale.inp", "чрез връзка извън разрешените папки"},
+         }) {
+        SCOPED_TRACE(c.file.string());
+        SetNastr(1, 703, 788, 82, c.file.string());
+        ExpectError();
+        EXPECT_EQ(PrintFiscalReceipt(nullptr, "", "", 0, 1, false, 0, "", 0, "", 0), 0);
+        const std::string shown = driver_.LastMessage();
+        EXPECT_NE(shown.find("Файлът " + c.file.string() + " не може да бъде записан"),
+                  std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(c.why), std::string::npos) << shown;
+    }
+    EXPECT_EQ(Read(work_ / "home" / ".bashrc"), "стар");
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::is_empty(work_ / "home" / ".config" / "autostart"));
+    EXPECT_TRUE(Runs().empty());
+    fs::remove_all(outside);
+}
+
+// A closing command stored before its syntax was checked is not written either.
+TEST_F(FiscalPrinting, AClosingCommandOutOfTheCommandSyntaxIsNotWritten) {
+    FakeProgram("exit 0");
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 703, 788, 86, 'echo pwned > ~/x')");
+    ExpectError();
+    EXPECT_EQ(PrintFiscalReceipt(nullptr, "", "", 0, 1, false, 0, "", 0, "", 0), 0);
+    EXPECT_EQ(Shown("Командата за фискалния принтер от настройка 1/703/788/86 не е записана"), 1);
+    EXPECT_FALSE(fs::exists(cmd_));
+    EXPECT_TRUE(Runs().empty());
 }
 
 TEST_F(FiscalPrinting, CopyForTheCheckIsWrittenBesideTheCommandFile) {

@@ -192,8 +192,8 @@ TEST_P(InvoiceFromPostedRows, FiscalReceiptOfferedForTheOriginalOfACashInvoiceOn
 // The receipt of a posted cash invoice sells its goods and service rows, line by line.
 TEST_P(InvoiceFromPostedRows, TheFiscalReceiptSellsTheStoredRows) {
     namespace fs = std::filesystem;
-    const fs::path work =
-        fs::path(core::TempRoot()) / ("pelva-receipt-" + std::to_string(::getpid()));
+    // Inside the test's folder, which the workstation lets settings name files in.
+    const fs::path work = fs::path(Server().Dir()) / "receipt";
     fs::create_directories(work);
     const fs::path program = work / "fprint.sh";
     std::ofstream(program) << "#!/bin/sh\nexit 0\n";

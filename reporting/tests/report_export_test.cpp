@@ -1,6 +1,7 @@
 // The save and mail buttons of a report preview: the file types and their exports, the files
 // read back (pdftotext, the spreadsheets' XML, the SAP lines), the messages, and the mail client
 // (a fake xdg-email in PATH recording its arguments).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <sys/wait.h>
@@ -15,8 +16,10 @@
 #include <optional>
 
 #include "common/ClientSession.h"
+#include "common/WriteFolders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/DataSetSheets.h"
@@ -188,6 +191,8 @@ protected:
         oldCwd_ = fs::current_path();
         fs::current_path(dir_);
         MailClient(0);
+        // This workstation lets settings name files in the test's folder.
+        road_->Ws.Settings().WriteString("Pelva", common::kWriteFoldersValue, dir_);
     }
     void TearDown() override {
         fs::current_path(oldCwd_);
@@ -636,6 +641,41 @@ TEST_F(ReportExport, TheMailButtonWithoutDialogWritesAPdfAndHandsItToTheMailClie
     road_->Ws.Session().LastDocMailAddress = " klient@firma.bg ";
     ASSERT_TRUE(SaveBTClick(source, true));
     EXPECT_EQ(MailArgv().back(), "klient@firma.bg");
+}
+
+// Without a dialog nobody sees the name the firm's setting gives: the file is written only inside
+// the folders this workstation allows, not through a link out of them, and never as a hidden
+// start-up file.
+TEST_F(ReportExport, TheMailButtonWithoutDialogWritesOnlyWhereTheWorkstationAllows) {
+    const std::string outside = dir_ + "-elsewhere";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, File("out"));
+    fs::create_directories(File(".config/autostart"));
+    Setting(12, "True");
+    auto layout = ui::MakeForm<TBudgetLayout>(3, true);
+    ReportExportSource source = SourceOf(*layout);
+    struct Case {
+        std::string name;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{outside + "/Faktura", "папката не е сред разрешените"},
+             Case{File("out/Faktura"), "чрез връзка извън разрешените папки"},
+             Case{File(".config/autostart/pelva"), "скрит файл"},
+         }) {
+        SCOPED_TRACE(c.name);
+        firm_->Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND "
+                            "Nomer = 900 AND VidNastr = 9");
+        Setting(9, c.name);
+        AnswerOk();
+        EXPECT_FALSE(SaveBTClick(source, true));
+        EXPECT_THAT(driver_.LastMessage(), ::testing::HasSubstr(c.name + ".pdf"));
+        EXPECT_THAT(driver_.LastMessage(), ::testing::HasSubstr(c.why));
+    }
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::is_empty(File(".config/autostart")));
+    EXPECT_FALSE(fs::exists(File("argv"))) << "the mail client was not started";
+    fs::remove_all(outside);
 }
 
 TEST_F(ReportExport, NoMailAfterACancelledDialogOrAFailedExport) {

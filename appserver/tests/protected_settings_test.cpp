@@ -1,0 +1,164 @@
+// Settings that act as permissions or name files, programs and command lines, through the
+// server: who may write and read them, and which values they may hold.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "admin/PasswordHash.h"
+#include "admin/ServiceAccessCode.h"
+#include "appserver/tests/CardFixture.h"
+#include "platform/data/Database.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/net/NetErrors.h"
+
+namespace appserver::testing {
+namespace protected_settings_test {
+
+using ::testing::HasSubstr;
+
+constexpr int kClerk = 2; // holds only the right 4/702/777
+constexpr const char* kClerkPassword = "служител";
+constexpr const char* kAdminOnly = "Само администратор променя тази настройка";
+
+struct AsysKey {
+    int VidRab, SubRab, Nomer, VidNastr;
+};
+
+class ProtectedSettingsTest : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        AddClerk(kClerk, kClerkPassword, {{4, 702, 777}});
+        admin_ = Login("1001");
+        clerk_ = Login("2001", kClerk, kClerkPassword);
+    }
+    void TearDown() override {
+        clerk_.reset();
+        admin_.reset();
+        CardFixture::TearDown();
+    }
+    // "" when stored, else the refusal as the workstation gets it.
+    static std::string Write(Workstation& w, const AsysKey& k, const std::string& value) {
+        try {
+            w.app->SetNastrX(k.VidRab, k.SubRab, k.Nomer, k.VidNastr, value);
+            return "";
+        } catch (const net::RemoteError& e) {
+            return e.what();
+        }
+    }
+    std::string Stored(const AsysKey& k) {
+        const auto v = server_->Firms()
+                           .Open(kDemoFirmId)
+                           ->Db()
+                           .QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = "
+                                       "? AND Nomer = ? AND "
+                                       "VidNastr = ?",
+                                       {k.VidRab, k.SubRab, k.Nomer, k.VidNastr});
+        return v.IsNull() ? std::string("(няма)") : v.AsString();
+    }
+
+    std::unique_ptr<Workstation> admin_;
+    std::unique_ptr<Workstation> clerk_;
+};
+
+// A clerk pointed the cashier's daily report at the cashier's shell start-up file and wrote a
+// command into it: every such setting is the administrator's now.
+TEST_F(ProtectedSettingsTest, AClerkWritesNoSettingThatNamesAFileOrActsAsAPermission) {
+    for (const AsysKey& k : {
+             AsysKey{1, 703, 788, 81},
+             AsysKey{1, 703, 788, 82},
+             AsysKey{1, 703, 788, 86},
+             AsysKey{1, 703, 788, 87},
+             AsysKey{1, 703, 800, 14},
+             AsysKey{1, 703, 800, 29},
+             AsysKey{1, 703, 800, 8},
+             AsysKey{4, 802, 900, 9},
+             AsysKey{4, 802, 900, 12},
+             AsysKey{1, 55, 1, 556},
+             AsysKey{1, 55, -1, 556},
+             AsysKey{55, 55, 55, 55},
+             AsysKey{550, 5, 5, 0},
+             AsysKey{1, 705, 301, 327},
+             AsysKey{3, 310, 3102, 102},
+             AsysKey{5, 50, 555, 100},
+             AsysKey{4, 802, 880, 858},
+             AsysKey{4, 702, 755, 606},
+         }) {
+        SCOPED_TRACE(std::to_string(k.VidRab) + "/" + std::to_string(k.SubRab) + "/" +
+                     std::to_string(k.Nomer) + "/" + std::to_string(k.VidNastr));
+        const std::string before = Stored(k);
+        EXPECT_THAT(Write(*clerk_, k, "Z,1,______,_,__;"), HasSubstr(kAdminOnly));
+        EXPECT_EQ(Stored(k), before);
+        EXPECT_EQ(Write(*admin_, k, "Z,1,______,_,__;"), "");
+    }
+    // Settings that are no one's permission are written as before.
+    EXPECT_EQ(Write(*clerk_, {1, 703, 789, 3013}, "1"), "");
+}
+
+// The wallpaper is each user's own choice; another user's, or the one of everybody, is the
+// administrator's.
+TEST_F(ProtectedSettingsTest, AUserChoosesOnlyHisOwnWallpaper) {
+    EXPECT_EQ(Write(*clerk_, {1, 55, kClerk, 556}, "/home/служител/море.jpg"), "");
+    EXPECT_EQ(Stored({1, 55, kClerk, 556}), "/home/служител/море.jpg");
+    EXPECT_THAT(Write(*clerk_, {1, 55, 3, 556}, "/dev/zero"), HasSubstr(kAdminOnly));
+    EXPECT_EQ(Write(*admin_, {1, 55, kClerk, 556}, ""), "");
+}
+
+// The closing commands go into FPrint's file as they are: even an administrator stores only one
+// line of its command syntax (or nothing).
+TEST_F(ProtectedSettingsTest, ClosingCommandsAreStoredOnlyInTheCommandSyntax) {
+    struct Case {
+        const char* value;
+        bool stored;
+    };
+    for (const Case& c : {
+             Case{"Z,1,______,_,__;", true},
+             Case{"Z,1,______,_,__;0;Дневен отчет;", true},
+             Case{"", true},
+             Case{"rm -rf ~", false},
+             Case{"Z,1,______,_,__;\r\nP,1,______,_,__;x;", false},
+             Case{"Месечен,1,______,_,__;", false},
+             Case{"Z,1,______,_,__;0", false},
+             Case{"z,1,______,_,__;", false},
+         }) {
+        SCOPED_TRACE(c.value);
+        for (const int vidNastr : {86, 87}) {
+            Write(*admin_, {1, 703, 788, vidNastr}, "X,1,______,_,__;");
+            const std::string refusal = Write(*admin_, {1, 703, 788, vidNastr}, c.value);
+            if (c.stored) {
+                EXPECT_EQ(refusal, "");
+                EXPECT_EQ(Stored({1, 703, 788, vidNastr}), c.value);
+            } else {
+                EXPECT_THAT(refusal, HasSubstr("Невалиден команден ред за фискалния принтер"));
+                EXPECT_EQ(Stored({1, 703, 788, vidNastr}), "X,1,______,_,__;");
+            }
+        }
+    }
+}
+
+// The service code's hash is the administrator's to read: a clerk gets nothing by its key and
+// does not find it in the list of settings.
+TEST_F(ProtectedSettingsTest, OnlyAnAdministratorReadsTheServiceCodesHash) {
+    const std::string hash = admin::HashServiceCode("482913");
+    ASSERT_EQ(Write(*admin_, {6, 999, 9990, 1}, hash), "");
+    EXPECT_EQ(admin_->app->GetNastrX(6, 999, 9990, 1), hash);
+    EXPECT_EQ(clerk_->app->GetNastrX(6, 999, 9990, 1), "");
+
+    const auto list = [](Workstation& w) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        EXPECT_TRUE(w.app->GetASYSAsStringList(stream, size, true));
+        std::vector<std::string> lines;
+        EXPECT_TRUE(data::StreamToStrings(stream, lines, true, size));
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\n";
+        return text;
+    };
+    EXPECT_THAT(list(*admin_), HasSubstr("6.999.9990.1=" + hash));
+    const std::string seen = list(*clerk_);
+    EXPECT_EQ(seen.find(hash), std::string::npos);
+    EXPECT_THAT(seen, HasSubstr("1.703.")); // the other settings are there
+}
+
+} // namespace protected_settings_test
+} // namespace appserver::testing
