@@ -68,7 +68,7 @@ protected:
         FirmModes::TearDown();
     }
 
-    // Ten pieces of the demo article into warehouse 1 at 5.00 each, through the server, the day
+    // Ten units of the demo article into warehouse 1 at 5.00 each, through the server, the day
     // before the sale (the stock of a day is what the days before it left).
     void BringGoodsIn() {
         const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
@@ -89,7 +89,7 @@ protected:
             << why;
     }
 
-    // The cash sale of two pieces at 100.00 (240.00 with VAT) to the demo customer, entered as
+    // The cash sale of two units at 100.00 (240.00 with VAT) to the demo customer, entered as
     // the user enters it and saved; print answers the after-save question.
     void SellForCash(bool print) {
         auto f = ui::MakeForm<sales::TNewOtsFAFakt>();

@@ -68,13 +68,13 @@ struct TableName {
 };
 
 // One source file as string literals (adjacent literals joined) and the text between them.
-struct Piece {
+struct Token {
     bool Literal = false;
     std::string Text;
 };
 
-std::vector<Piece> Pieces(const std::string& s) {
-    std::vector<Piece> out;
+std::vector<Token> Tokens(const std::string& s) {
+    std::vector<Token> out;
     std::string between;
     auto literal = [&](std::string text) {
         const bool joined = !out.empty() && out.back().Literal &&
@@ -153,12 +153,12 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
     auto add = [&](const std::string& alias, const std::string& name) {
         scan.Named.emplace(TableName{alias, core::UpperCase(name)}, file);
     };
-    const auto pieces = Pieces(source);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!pieces[i].Literal)
+    const auto tokens = Tokens(source);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!tokens[i].Literal)
             continue;
         static const std::regex quoted(R"('[^']*')");
-        const std::string t = std::regex_replace(pieces[i].Text, quoted, "''");
+        const std::string t = std::regex_replace(tokens[i].Text, quoted, "''");
         for (std::sregex_iterator m(t.begin(), t.end(), created), e; m != e; ++m)
             scan.Created.insert(core::UpperCase((*m)[4].str()));
         for (std::sregex_iterator m(t.begin(), t.end(), qualified), e; m != e; ++m)
@@ -169,12 +169,12 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
                     add("", (*m)[2].str());
         // ("alias", "table"): a catalogue lookup or a table open.
         const bool server = core::SameText(t, "FBDATA");
-        if ((server || !FirmAlias(t).empty()) && i + 2 < pieces.size() &&
-            std::regex_match(pieces[i + 1].Text, comma) && pieces[i + 2].Literal &&
-            std::regex_match(pieces[i + 2].Text, identifier) &&
-            FirmAlias(pieces[i + 2].Text).empty() && !core::SameText(pieces[i + 2].Text, "Temp") &&
-            !core::SameText(pieces[i + 2].Text, "FBDATA"))
-            add(server ? "" : FirmAlias(t), pieces[i + 2].Text);
+        if ((server || !FirmAlias(t).empty()) && i + 2 < tokens.size() &&
+            std::regex_match(tokens[i + 1].Text, comma) && tokens[i + 2].Literal &&
+            std::regex_match(tokens[i + 2].Text, identifier) &&
+            FirmAlias(tokens[i + 2].Text).empty() && !core::SameText(tokens[i + 2].Text, "Temp") &&
+            !core::SameText(tokens[i + 2].Text, "FBDATA"))
+            add(server ? "" : FirmAlias(t), tokens[i + 2].Text);
     }
 }
 
