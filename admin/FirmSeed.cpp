@@ -79,7 +79,7 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {3, 1, "False", "True"}},
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {4, 1, "False", "False"}},
         {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"1", "Продажба с плащане по сметка", "Sale on account", "411", "10U", "False"}},
-        {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"2", "Продажба в брой", "Cash sale", "501", "20501", "False"}},
+        {"DBKart.Napr_Prod", "Id, Text_Text, Text_TextGB, Smetka, Vari, MarjFl", 1, {"2", "Продажба в брой", "Cash sale", "411", "20501", "False"}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"1", "В брой", "Cash", "2", "", 1}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"2", "По банков път", "Bank transfer", "1", "", 2}},
         {"DBKart.DDSRejim", "Id, Text_Text, Text_TextGB", 1, {"1", "Облагаем", "Taxable"}},
@@ -99,8 +99,19 @@ const std::vector<CodeRow>& DemoCodeRows() {
     static const std::vector<CodeRow> rows = {
         {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000019", "000000019", "Иван Иванов", "Иван Иванов", "640000001"}},
         {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
-        {"DBKart.Mat", "Id, Text_Text, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", 20.0, "304", "702"}},
+        {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"1", "брой", "бр."}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"2", "килограм", "кг"}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"3", "литър", "л"}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"4", "метър", "м"}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"5", "квадратен метър", "кв.м"}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"6", "кубичен метър", "куб.м"}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"7", "пакет", "пак."}},
+        {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"8", "час", "ч"}},
+        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"302", "M", 1, 2}},
+        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"303", "GP", 1, 2}},
+        {"DBKont.ForGroup30", "Smetka, Kind, Sklad, Mat", 1, {"304", "S", 1, 2}},
     };
     return rows;
 }

@@ -23,8 +23,10 @@ struct SeedUser {
 struct FirmSeed {
     std::string FirmName; // F_Text when the firm data are new
     std::vector<SeedUser> Users;
-    bool DemoRows = false; // the firm's data, a customer, a warehouse, an article, a service and
-                           // this year's VAT periods to try things on
+    // What a fresh installation sells from: the firm's data, a customer, a warehouse, an article,
+    // a service, the units of measure, the warehouse and article levels of the stock accounts 302,
+    // 303 and 304, and this year's VAT periods.
+    bool DemoRows = false;
 };
 
 // What a call added (zero everywhere when the data were complete).

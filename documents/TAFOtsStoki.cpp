@@ -284,7 +284,7 @@ void TAFOtsStoki::edSkladExit() {
         return;
     }
     std::string name;
-    if (!common::KartNoToName("FBDATA", "Sklad", "Text_Text", code, name, true)) {
+    if (!common::KartNoToName("FBDATA", "Skld", "Text_Text", code, name, true)) {
         Warn("Няма такъв склад в картотеката!");
         TryFocus(edSklad);
         return;

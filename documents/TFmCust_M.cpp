@@ -731,8 +731,8 @@ void TFmCust_M::TakeDealRow(const std::string& deal, const std::string& row) {
 
 void TFmCust_M::SdelDblClick() {
     std::string res;
-    common::ShowHelpList(Sdel.Text(), "FBDATA", "DDS_SDELKA", "SDID", "SDELKA" + Suffix(), "", "",
-                         "D.GRID=1", 4, 702, 874, "874. Сделки по ЗДДС", "", 0, res);
+    common::ShowHelpList(Sdel.Text(), "FBDATA", "DDS_SDELKI", "SDID", "SDELKA" + Suffix(), "", "",
+                         "", 4, 702, 874, "874. Сделки по ЗДДС", "", 0, res);
     TakeChoice(res, Sdel, &SdelL, [this] { SdelExit(); });
 }
 

@@ -126,7 +126,7 @@ int AskCurrencyCodeStep(std::string& Code, bool AllowBack) {
 }
 
 bool AskBranch(std::string& Code) {
-    return AskCatalogCode(Code, "Клон", "DBKart", "F_Struct", "id", "text_text", "", 999, 999, 999,
+    return AskCatalogCode(Code, "Клон", "DBPelva", "F_Struct", "id", "text_text", "", 999, 999, 999,
                           0, "", 0);
 }
 

@@ -403,7 +403,7 @@ void TZaiavkaForm::PickList() {
         "SELECT Z.NDoc AS NDoc, Z.NCust AS NCust, Z.Godina AS Godina, Z.Mesec AS Mesec,"
         " Z.Data AS Data, MIN(RZ.St) AS St, MIN(Mat.Text_Text) AS ImeMat,"
         " MIN(Kl.Text_Text) AS ImeKlient\n"
-        "FROM DBKart.F_Zaiavki Z, DBKart.ZaiaveniKol RZ, DBKart.Mat Mat, DBKart.Klienty Kl\n"
+        "FROM DBSys.F_Zaiavki Z, DBSys.ZaiaveniKol RZ, DBKart.Mat Mat, DBKart.Klienty Kl\n"
         "WHERE (RZ.NDoc = Z.NDoc) AND (RZ.Cust = Z.NCust) AND (Mat.Id = RZ.St)"
         " AND (Kl.Id = Z.NCust)\n"
         "GROUP BY Z.Data, Z.NDoc, Z.NCust, Z.Godina, Z.Mesec ORDER BY Data DESC, NDoc";

@@ -9,7 +9,8 @@ void BothModes::SetUp() {
     for (char& c : what)
         if (c == '/')
             c = '-';
-    server_ = std::make_unique<TestServer>(what);
+    server_ = std::make_unique<TestServer>(
+        what, [this](appserver::ServerOptions& o) { AdjustServer(o); });
     Prepare(*server_);
     ws_ = std::make_unique<Workstation>(*server_, GetParam(), WhoLogsIn());
 }

@@ -15,6 +15,9 @@ class BothModes : public ::testing::TestWithParam<Mode> {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Called before the server opens: what its first start writes (the demo rows of a fresh
+    // installation...).
+    virtual void AdjustServer(appserver::ServerOptions&) {}
     // Called between the server's start and the login: users, firms, rows the test needs.
     virtual void Prepare(TestServer&) {}
     // Who logs in.

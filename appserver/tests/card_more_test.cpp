@@ -257,7 +257,7 @@ TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {
     std::ofstream(folder / "Klienty.csv")
         << "Id,Text_Text\n300,\"Гама, ЕООД\"\n100,дубликат\n400\n500,\"Делта \"\"Х\"\"\"\n";
     std::ofstream(folder / "Nyama.csv") << "Id\n1\n";
-    std::ofstream(folder / "Sklad.csv") << "Id,Lipsva\n1,x\n";
+    std::ofstream(folder / "Skld.csv") << "Id,Lipsva\n1,x\n";
     auto w = Login("3007");
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
@@ -274,7 +274,7 @@ TEST_F(CardMoreTest, ImportFromTheFirmsFolderForTheAdministrator) {
     EXPECT_EQ(rows->Fields(1).AsString(), "Nyama");
     EXPECT_NE(rows->Fields(4).AsString(), ""); // no such catalogue
     rows->Next();
-    EXPECT_EQ(rows->Fields(1).AsString(), "Sklad");
+    EXPECT_EQ(rows->Fields(1).AsString(), "Skld");
     EXPECT_EQ(rows->Fields(2).AsInteger(), 0);
     EXPECT_NE(rows->Fields(4).AsString(), ""); // unknown column
     auto db = server_->Firms().Open(kDemoFirmId);

@@ -29,7 +29,7 @@ protected:
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
         s.QuantityMask = "#,##0.000";
         s.RateMask = "#,##0.00000";
-        Exec("INSERT INTO DBKart.Sklad (Id, Text_Text) VALUES ('1', 'Централен');"
+        Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
              " Smetka304_pr) VALUES ('100', 'Болт', '5', '2', 'бр', 20, '304', '702');"
              "INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Дребно', '1');"

@@ -152,7 +152,7 @@ TEST_P(ExciseInvoiceForm, ExciseTotalFollowsTheLines) {
 // "Въвеждане" offers no protocol and no consignment, writes the goods lines with sign 59 and the
 // excise of the article's rate; "Корекция" of a goods line moves the total by the difference.
 TEST_P(ExciseInvoiceForm, GoodsLinesInTheExciseMode) {
-    Exec("INSERT INTO DBKart.Sklad (Id, Text_Text) VALUES ('1', 'Централен');"
+    Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
          "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
          " Smetka304_pr) VALUES ('100', 'Ракия', '5', '2', 'бр', 20, '304', '702');"
          "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"

@@ -523,7 +523,7 @@ protected:
         common::WriteRegSetting("ImportBarcodeFile", file_);
         Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
              " ('1234', 'Кабел', 'бр', 9);"
-             "INSERT OR REPLACE INTO DBKart.Sklad (Id, Text_Text) VALUES ('1', 'Централен');");
+             "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');");
     }
     void TearDown() override {
         common::SetRegSettingsStore(nullptr);

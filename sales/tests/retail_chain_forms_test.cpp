@@ -104,7 +104,7 @@ protected:
     }
     // A stocked article, its warehouse and its account paths.
     void StockedArticle() {
-        Exec("INSERT INTO DBKart.Sklad (Id, Text_Text) VALUES ('1', 'Централен');"
+        Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
              " Smetka304_pr) VALUES ('100', 'Кафе', '5', '2', 'бр', 20, '304', '702');"
              "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"

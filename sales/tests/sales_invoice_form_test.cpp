@@ -636,7 +636,7 @@ TEST_P(SalesInvoiceForm, LineKindsReachTheirDialogs) {
 // Goods lines repeat until the dialog is left; the next line takes the warehouse and the VAT of
 // the last one.
 TEST_P(SalesInvoiceForm, GoodsLinesTakeTheLastLinesDefaults) {
-    Exec("INSERT INTO DBKart.Sklad (Id, Text_Text) VALUES ('7', 'Централен');"
+    Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('7', 'Централен');"
          "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"
          " Smetka304_pr) VALUES ('100', 'Болт', '5', '2', 'бр', 20, '304', '702');"
          "INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Дребно', '1');"

@@ -1,4 +1,5 @@
--- The card files the lookups read: customers (Klienty), materials (Mat) and warehouses (Sklad).
+-- The card files the lookups read: customers (Klienty) and materials (Mat); the warehouses are
+-- Skld (0104).
 CREATE TABLE Klienty (
     Id VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY,
     Text_Text VARCHAR(120) COLLATE BG,
@@ -12,9 +13,4 @@ CREATE TABLE Mat (
     AltNum VARCHAR(30) COLLATE BG,
     FlStop BOOLEAN,
     MEOpak VARCHAR(10) COLLATE BG
-);
-
-CREATE TABLE Sklad (
-    Id VARCHAR(10) COLLATE BG NOT NULL PRIMARY KEY,
-    Text_Text VARCHAR(80) COLLATE BG
 );

@@ -133,8 +133,9 @@ TEST_P(SeededFirm, HoldsTheCodeListsOfSalesAndTheDemoRowsOnce) {
     EXPECT_EQ(again_.CodeRows, 0);
     EXPECT_EQ(Count("SELECT * FROM DBKart.Sdelki_Fakt WHERE Sdelki = 1 AND VidDoc = 1"), 1);
     EXPECT_EQ(Count("SELECT * FROM DBKart.NachPl WHERE Id = '1'"), 1);
-    EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Vari = '20501'"), 1);
-    EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Smetka = '411'"), 1);
+    // the cash sale posts the customer's receivable on 411, which the cash side (501) clears
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Vari = '20501' AND Smetka = '411'"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Smetka <> '411'"), 0);
     EXPECT_EQ(Count("SELECT * FROM DBKart.DDSRejim WHERE Id = '1'"), 1);
     EXPECT_EQ(Count("SELECT * FROM DBSys.ParamAcc WHERE No = 1 AND Sm = '4532'"), 1);
     EXPECT_EQ(Count("SELECT * FROM DBKart.Klienty"), 1);
@@ -159,6 +160,25 @@ TEST_P(SeededFirm, HoldsTheCodeListsOfSalesAndTheDemoRowsOnce) {
     EXPECT_EQ(Count("SELECT * FROM DBKart.NachPl N WHERE NOT EXISTS (SELECT 1 FROM "
                     "DBKart.Napr_Prod P WHERE P.Id = N.Napr)"),
               0);
+}
+
+// Every account the seeded rows name is in the chart: the directions' customer accounts and the
+// cash account of their cash scheme, the parameter accounts, the demo article's and service's
+// accounts and the described stock accounts. Units and warehouse are there for the article.
+TEST_P(SeededFirm, NamesOnlyAccountsOfTheChart) {
+    EXPECT_EQ(
+        Count("SELECT A FROM (SELECT Smetka AS A FROM DBKart.Napr_Prod"
+              " UNION SELECT '501' FROM DBKart.Napr_Prod WHERE Vari = '20501'"
+              " UNION SELECT Sm FROM DBSys.ParamAcc"
+              " UNION SELECT Smetka304 FROM DBKart.Mat UNION SELECT Smetka304_pr FROM DBKart.Mat"
+              " UNION SELECT Smetka_pr FROM DBKart.Usl"
+              " UNION SELECT Smetka FROM DBKont.ForGroup30)"
+              " WHERE A NOT IN (SELECT Ms_id FROM DBPelva.MS)"),
+        0);
+    EXPECT_EQ(
+        Count("SELECT * FROM DBKont.ForGroup30 WHERE Smetka = '304' AND Sklad = 1 AND Mat = 2"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Mat M JOIN DBKart.Mrka R ON R.Id = M.FirstMr"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Skld WHERE Id = '1'"), 1);
 }
 
 TEST_P(SeededFirm, KeepsWhatTheFirmChanged) {
