@@ -309,7 +309,7 @@ TEST_F(CardMoreTest, ImportStoresTheTextOfEveryEncodingAsUtf8) {
         utf16.push_back(static_cast<char>(c & 0xFF));
         utf16.push_back(static_cast<char>(c >> 8));
     }
-    std::ofstream(folder / "Sklad.csv", std::ios::binary) << utf16;
+    std::ofstream(folder / "Skld.csv", std::ios::binary) << utf16;
     std::ofstream(folder / "Mat.csv", std::ios::binary)
         << "Id,Text_Text\nM1,Болт с шайба\nM3,Гайка М8\nM2,\xC3\xE0\xE9\xEA\xE0\n";
     auto w = Login("3011");
@@ -325,7 +325,7 @@ TEST_F(CardMoreTest, ImportStoresTheTextOfEveryEncodingAsUtf8) {
     EXPECT_EQ(
         db->Db().QueryValue("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '301'").AsString(),
         "Гама ЕООД");
-    EXPECT_EQ(db->Db().QueryValue("SELECT Text_Text FROM DBKart.Sklad WHERE Id = '1'").AsString(),
+    EXPECT_EQ(db->Db().QueryValue("SELECT Text_Text FROM DBKart.Skld WHERE Id = '1'").AsString(),
               "Склад Юг");
     EXPECT_TRUE(db->Db().QueryValue("SELECT 1 FROM DBKart.Mat WHERE Id = 'M1'").IsNull());
 }
