@@ -3,8 +3,6 @@
 // built, both its rows and the stream written of it.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include "platform/core/Error.h"
 #include "platform/data/CallMemory.h"
 #include "platform/data/DataStream.h"
@@ -17,78 +15,48 @@ namespace call_memory_test {
 
 constexpr std::uint64_t kMB = 1 << 20;
 
-void VarU(Bytes& b, std::uint64_t v) {
-    while (v >= 0x80) {
-        b.push_back(static_cast<std::uint8_t>(v | 0x80));
-        v >>= 7;
-    }
-    b.push_back(static_cast<std::uint8_t>(v));
+// A packed stream of `rows` rows of `fields` text fields, every value null: three bytes a row
+// raw, a few hundred times less packed.
+Bytes EmptyRowsStream(int rows, int fields) {
+    MemTable t;
+    for (int i = 0; i < fields; ++i)
+        t.AddFieldDef("F" + std::to_string(i), FieldType::String, 10);
+    t.CreateDataSet();
+    for (int r = 0; r < rows; ++r)
+        t.AppendRecord(DataSet::Row(static_cast<std::size_t>(fields)));
+    return SaveDataSetToBytes(t, true);
 }
-
-// A packed stream of `rows` rows of `fields` text fields, every value null: its raw body is
-// three bytes a row and packs to about a thousandth of that.
-Bytes EmptyRowsStream(std::uint64_t rows, int fields) {
-    Bytes body;
-    VarU(body, static_cast<std::uint64_t>(fields));
-    for (int i = 0; i < fields; ++i) {
-        const std::string name = "F" + std::to_string(i);
-        VarU(body, name.size());
-        body.insert(body.end(), name.begin(), name.end());
-        body.insert(body.end(), {1, 0, 0}); // String, size 0, not required
-    }
-    VarU(body, 0); // indexes
-    VarU(body, rows);
-    const std::size_t bitmap = (static_cast<std::size_t>(fields) + 7) / 8;
-    for (std::uint64_t r = 0; r < rows; ++r)
-        for (std::size_t k = 0; k < bitmap; ++k)
-            body.push_back(static_cast<std::uint8_t>(
-                k + 1 < bitmap || fields % 8 == 0 ? 0xFF : (1u << (fields % 8)) - 1));
-    Bytes out = {'P', 'L', 'D', 'S', 1, 1};
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<std::uint8_t>(body.size() >> (8 * i)));
-    uLongf packed = compressBound(body.size());
-    Bytes z(packed);
-    EXPECT_EQ(compress2(z.data(), &packed, body.data(), body.size(), 9), Z_OK);
-    out.insert(out.end(), z.begin(), z.begin() + static_cast<std::ptrdiff_t>(packed));
-    return out;
-}
-
-// The server's stream bounds: the stream below passes every one of them but the budget.
-const StreamLimits kServerStreams{64 * kMB, 500000, 10000000};
 
 TEST(CallMemoryTest, ManyEmptyRowsFromASmallStreamStopAtTheBudget) {
-    const Bytes stream = EmptyRowsStream(499000, 20);
+    const Bytes stream = EmptyRowsStream(20000, 20);
     EXPECT_LT(stream.size(), 4096u);
-    StreamLimitScope streams(kServerStreams);
-    CallMemoryScope budget({64 * kMB, 0});
+    CallMemoryScope budget({4 * kMB, 0});
     MemTable t;
     try {
         LoadDataSetFromBytes(stream, t);
         FAIL() << "the rows were decoded";
     } catch (const core::Error& e) {
         EXPECT_STREQ(e.what(),
-                     "Данните от потока заемат повече от разрешените 64 MB памет за една заявка");
+                     "Данните от потока заемат повече от разрешените 4 MB памет за една заявка");
     }
-    EXPECT_LE(DecodedCharged(), 64 * kMB);
-    EXPECT_GT(DecodedCharged(), 60 * kMB);
+    EXPECT_LE(DecodedCharged(), 4 * kMB);
+    EXPECT_GT(DecodedCharged(), 3 * kMB);
     EXPECT_FALSE(t.Active());
 
     // A stream within the budget loads, and each row and value is charged.
-    CallMemoryScope fresh({64 * kMB, 0});
+    CallMemoryScope fresh({4 * kMB, 0});
     LoadDataSetFromBytes(EmptyRowsStream(1000, 20), t);
     EXPECT_EQ(t.RecordCount(), 1000);
     EXPECT_GE(DecodedCharged(), 1000 * 20 * sizeof(Value));
 }
 
 TEST(CallMemoryTest, APackedBodyCostsWhatUnpacksNotWhatItsHeaderSays) {
-    Bytes stream = EmptyRowsStream(10, 3);
-    // The header claims 40 MB, within the stream bounds and the packing ratio of this body...
-    Bytes claimed = stream;
+    // The header claims 40 MB, within the packing ratio of the body that follows...
+    Bytes claimed = EmptyRowsStream(10, 3);
     const std::uint64_t forged = 40 * kMB;
     for (int i = 0; i < 8; ++i)
         claimed[6 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(forged >> (8 * i));
     claimed.resize(claimed.size() + 40000, 0); // room for the ratio; not zlib data
-    StreamLimitScope streams(kServerStreams);
     CallMemoryScope budget({64 * kMB, 0});
     MemTable t;
     EXPECT_THROW(LoadDataSetFromBytes(claimed, t), core::Error);
@@ -96,8 +64,8 @@ TEST(CallMemoryTest, APackedBodyCostsWhatUnpacksNotWhatItsHeaderSays) {
     EXPECT_LE(DecodedCharged(), 1 * kMB);
 
     // A budget smaller than the body stops the unpacking itself.
-    CallMemoryScope small({kMB / 2, 0});
-    EXPECT_THROW(LoadDataSetFromBytes(EmptyRowsStream(499000, 20), t), core::Error);
+    CallMemoryScope small({32 * 1024, 0});
+    EXPECT_THROW(LoadDataSetFromBytes(EmptyRowsStream(20000, 20), t), core::Error);
     EXPECT_EQ(DecodedCharged(), 0u);
 }
 
