@@ -97,8 +97,9 @@ struct FirmHandle::Pool {
     std::mutex WriterM;
     Entry Writer;
 
-    // A free connection, or a new one while the bound allows; else waits for one.
-    Entry Take() {
+    // A free connection, or a new one while the bound allows; else waits for one (without
+    // `wait`, gives none back instead).
+    std::optional<Entry> Take(bool wait) {
         const auto until = std::chrono::steady_clock::now() + Budget->Wait;
         for (;;) {
             const std::uint64_t seen = Budget->Seen();
@@ -114,6 +115,8 @@ struct FirmHandle::Pool {
                 auto session = OpenNew();
                 return Entry{std::move(session), std::move(*slot)};
             }
+            if (!wait)
+                return std::nullopt;
             std::function<bool()> closeAFreeOne;
             {
                 std::lock_guard<std::mutex> lock(Budget->M);
@@ -244,7 +247,7 @@ void FirmHandle::GiveBack() {
 FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool)
     : pool_(std::move(pool)), lock_(pool_->WriterM) {
     if (!pool_->Writer.Session) {
-        pool_->Writer = pool_->Take();
+        pool_->Writer = *pool_->Take(true);
         pool_->Writer.Session->Db().DeferCheckpoints();
     }
 }
@@ -269,10 +272,12 @@ FirmWriter::~FirmWriter() {
     if (later.empty())
         return;
     try {
-        auto s = pool_->Take();
-        for (const auto& schema : later)
-            s.Session->Db().Checkpoint(schema);
-        pool_->Return(std::move(s));
+        // Only a connection at hand: a call that gives the writer back never waits for one.
+        if (auto s = pool_->Take(false)) {
+            for (const auto& schema : later)
+                s->Session->Db().Checkpoint(schema);
+            pool_->Return(std::move(*s));
+        }
     } catch (...) {
         // the next growth asks again
     }
@@ -382,7 +387,7 @@ FirmHandle FirmStore::Open(int firmId) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
     auto pool = PoolOf(firmId);
-    auto entry = pool->Take();
+    auto entry = *pool->Take(true);
     return FirmHandle(std::move(pool), std::move(entry.Session), std::move(entry.Slot));
 }
 
