@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(log, line);)
         if (line.find("дескриптори") != std::string::npos ||
             (line.find("SqlRefused") != std::string::npos && ++refusals <= 3))
-            std::printf("  log: %s\n", line.substr(0, 300).c_str());
+            std::printf("  log: %s\n", line.c_str());
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
     std::filesystem::remove_all(dir);

@@ -1,5 +1,5 @@
-// A call's request or reply cut into bounded parts and put together again, the whole size
-// checked against the receiver's limit before any of it is kept (for this folder's sources).
+// A call's request cut into bounded parts and put together again, the whole size checked
+// against the server's limit before any of it is kept (for this folder's sources).
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -40,14 +40,12 @@ bool WriteParts(Stream& stream, const std::string& body, WriteLast writeLast) {
 // How the refusals name what is read.
 struct PartTexts {
     const char* Name;       // "Заявката"
-    const char* Broken;     // "е прекъсната"
-    const char* Incomplete; // "е непълна"
-    const char* Longer;     // "е по-дълга от обявения размер"
+    const char* Broken;     // " е прекъсната"
+    const char* Incomplete; // " е непълна"
+    const char* Longer;     // " е по-дълга от обявения размер"
 };
 inline constexpr PartTexts kRequestTexts{"Заявката", " е прекъсната", " е непълна",
                                          " е по-дълга от обявения размер"};
-inline constexpr PartTexts kReplyTexts{"Отговорът", " е прекъснат", " е непълен",
-                                       " е по-дълъг от обявения размер"};
 
 // Reads the parts of one message into body. A message above maxBytes (0: no limit) is refused
 // from its first part's declared size.

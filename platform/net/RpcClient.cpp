@@ -82,7 +82,7 @@ void RpcClient::Connect(const std::string& host, int port, const std::string& us
     Close();
     std::string target = Target(host, port);
     grpc::ChannelArguments args;
-    args.SetMaxReceiveMessageSize(kMaxPartMessageBytes);
+    args.SetMaxReceiveMessageSize(static_cast<int>(kMaxMessageBytes));
     args.SetMaxSendMessageSize(kMaxPartMessageBytes);
     std::shared_ptr<grpc::ChannelCredentials> creds;
     if (tls.Enabled) {
@@ -192,22 +192,15 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
     }
     grpc::ClientContext ctx;
     ctx.AddMetadata(kSessionKey, impl_->token);
-    auto stream = impl_->stub->Call(&ctx);
-    grpc::Status read;
-    std::string replyBody;
-    // A refused call ends its stream at once: what is left unwritten or unread is dropped and
-    // the server's status tells why.
-    if (WriteParts(*stream, body, [&stream](const pelva::net::CallPart& last) {
-            return stream->Write(last, grpc::WriteOptions().set_last_message());
-        })) {
-        std::string().swap(body);
-        read = ReadParts(*stream, kMaxMessageBytes, kReplyTexts, replyBody);
-    }
-    if (!read.ok() && read.error_code() != grpc::StatusCode::CANCELLED)
-        ctx.TryCancel(); // a reply refused here: the rest is not waited for
+    pelva::net::CallReply reply;
+    auto stream = impl_->stub->Call(&ctx, &reply);
+    // A refused call ends its stream at once: what is left unwritten is dropped and the
+    // server's status tells why.
+    WriteParts(*stream, body, [&stream](const pelva::net::CallPart& last) {
+        return stream->Write(last, grpc::WriteOptions().set_last_message());
+    });
+    std::string().swap(body);
     grpc::Status st = stream->Finish();
-    if (!read.ok() && (st.ok() || read.error_code() != grpc::StatusCode::CANCELLED))
-        st = read;
     if (!st.ok()) {
         switch (st.error_code()) {
         case grpc::StatusCode::UNAUTHENTICATED:
@@ -218,10 +211,6 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
             throw RemoteError(st.error_message());
         }
     }
-    pelva::net::CallReply reply;
-    if (!reply.ParseFromString(replyBody))
-        throw RemoteError("Невалиден отговор от сървъра");
-    std::string().swap(replyBody);
     return FromProto(*reply.mutable_values());
 }
 

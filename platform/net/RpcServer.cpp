@@ -171,9 +171,8 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
 
     // The session is checked before the request's first part is read; the request is taken
     // whole only up to the message limit, and so is the reply.
-    grpc::Status
-    Call(grpc::ServerContext* ctx,
-         grpc::ServerReaderWriter<pelva::net::CallPart, pelva::net::CallPart>* stream) override {
+    grpc::Status Call(grpc::ServerContext* ctx, grpc::ServerReader<pelva::net::CallPart>* stream,
+                      pelva::net::CallReply* reply) override {
         auto s = Find(*ctx);
         if (!s)
             return NoSession();
@@ -194,32 +193,26 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         CallCancelScope cancel([ctx, deadline] {
             return ctx->IsCancelled() || std::chrono::system_clock::now() > deadline;
         });
-        std::string body;
         try {
-            pelva::net::CallReply reply;
-            {
-                const std::string className = request.class_name();
-                const std::string operation = request.operation();
-                std::vector<WireValue> args = FromProto(*request.mutable_args());
-                request.Clear();
-                std::vector<WireValue> out = callHandler(s->info, className, operation, args);
-                args.clear();
-                ToProto(out, *reply.mutable_values());
-            }
-            const std::size_t size = reply.ByteSizeLong();
-            if (maxBytes > 0 && size > maxBytes)
-                return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
-                                    "Отговорът е " + MegabytesText(size) +
-                                        " и надвишава разрешените " + MegabytesText(maxBytes));
-            reply.SerializeToString(&body);
+            const std::string className = request.class_name();
+            const std::string operation = request.operation();
+            std::vector<WireValue> args = FromProto(*request.mutable_args());
+            request.Clear();
+            std::vector<WireValue> out = callHandler(s->info, className, operation, args);
+            args.clear();
+            ToProto(out, *reply->mutable_values());
         } catch (const std::exception& e) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, e.what());
         } catch (...) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, "Неочаквана грешка на сървъра");
         }
-        WriteParts(*stream, body, [stream](const pelva::net::CallPart& last) {
-            return stream->Write(last, grpc::WriteOptions().set_last_message());
-        });
+        const std::size_t size = reply->ByteSizeLong();
+        if (maxBytes > 0 && size > maxBytes) {
+            reply->Clear();
+            return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
+                                "Отговорът е " + MegabytesText(size) + " и надвишава разрешените " +
+                                    MegabytesText(maxBytes));
+        }
         return grpc::Status::OK;
     }
 
@@ -332,11 +325,11 @@ void RpcServer::Listen(const std::string& host, int port) {
     int selected = 0;
     builder.AddListeningPort(HostPort(host, port), creds, &selected);
     builder.RegisterService(impl_.get());
-    // Messages are parts: a request or reply larger than one part comes in several, checked
-    // against MaxMessageBytes as a whole. Credentials and the session token travel in the
-    // metadata, bounded here.
+    // Requests are parts: one larger than a part comes in several, checked against
+    // MaxMessageBytes as a whole; so is a reply before it is sent. Credentials and the session
+    // token travel in the metadata, bounded here.
     builder.SetMaxReceiveMessageSize(kMaxPartMessageBytes);
-    builder.SetMaxSendMessageSize(kMaxPartMessageBytes);
+    builder.SetMaxSendMessageSize(static_cast<int>(kMaxMessageBytes));
     builder.AddChannelArgument(
         GRPC_ARG_MAX_METADATA_SIZE,
         static_cast<int>(std::max<std::size_t>(16384, impl_->limits.MaxConnectBytes + 8192)));

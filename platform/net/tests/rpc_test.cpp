@@ -140,7 +140,8 @@ TEST(RpcTest, CallsWithoutAValidSessionAreRefused) {
         grpc::ClientContext ctx;
         if (*token)
             ctx.AddMetadata("x-pelva-session", token);
-        auto stream = stub->Call(&ctx);
+        pelva::net::CallReply reply;
+        auto stream = stub->Call(&ctx, &reply);
         pelva::net::CallRequest req;
         req.set_class_name("TServerMethods1");
         req.set_operation("GetServerVersion");
@@ -148,7 +149,6 @@ TEST(RpcTest, CallsWithoutAValidSessionAreRefused) {
         part.set_total(req.ByteSizeLong());
         part.set_data(req.SerializeAsString());
         stream->WriteLast(part, grpc::WriteOptions());
-        EXPECT_FALSE(stream->Read(&part));
         EXPECT_EQ(stream->Finish().error_code(), grpc::StatusCode::UNAUTHENTICATED)
             << "token '" << token << "'";
     }
@@ -283,7 +283,8 @@ TEST(RpcTest, NothingIsReadBeforeTheCredentialsOrSessionAreChecked) {
     {
         grpc::ClientContext ctx;
         ctx.AddMetadata(kSessionKey, "0123456789abcdef");
-        auto stream = stub->Call(&ctx);
+        pelva::net::CallReply reply;
+        auto stream = stub->Call(&ctx, &reply);
         pelva::net::CallPart part;
         part.set_total(oversized.size());
         part.set_data(oversized);
