@@ -37,40 +37,32 @@ bool WriteParts(Stream& stream, const std::string& body, WriteLast writeLast) {
     }
 }
 
-// How the refusals name what is read.
-struct PartTexts {
-    const char* Name;       // "Заявката"
-    const char* Broken;     // " е прекъсната"
-    const char* Incomplete; // " е непълна"
-    const char* Longer;     // " е по-дълга от обявения размер"
-};
-inline constexpr PartTexts kRequestTexts{"Заявката", " е прекъсната", " е непълна",
-                                         " е по-дълга от обявения размер"};
-
-// Reads the parts of one message into body. A message above maxBytes (0: no limit) is refused
+// Reads the parts of a request into body. A request above maxBytes (0: no limit) is refused
 // from its first part's declared size.
 template <class Stream>
-grpc::Status ReadParts(Stream& stream, std::uint64_t maxBytes, const PartTexts& t,
-                       std::string& body) {
-    const std::string what = t.Name;
+grpc::Status ReadParts(Stream& stream, std::uint64_t maxBytes, std::string& body) {
     body.clear();
     pelva::net::CallPart part;
     if (!stream.Read(&part))
-        return grpc::Status(grpc::StatusCode::CANCELLED, what + t.Broken);
+        return grpc::Status(grpc::StatusCode::CANCELLED, "Заявката е прекъсната");
     const std::uint64_t total = part.total();
     if (maxBytes > 0 && total > maxBytes)
         return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
-                            what + " е " + MegabytesText(total) + " и надвишава разрешените " +
+                            "Заявката е " + MegabytesText(total) + " и надвишава разрешените " +
                                 MegabytesText(maxBytes));
     body.reserve(static_cast<std::size_t>(total)); // address space until the parts come
     for (;;) {
         if (part.data().size() > total - body.size())
-            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, what + t.Longer);
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                "Заявката е по-дълга от обявения размер");
+        // Every part moves the message on: a peer cannot keep the call reading empty parts.
+        if (part.data().empty() && total > 0)
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "Заявката има празна част");
         body.append(part.data());
         if (body.size() == total)
             return grpc::Status::OK;
         if (!stream.Read(&part))
-            return grpc::Status(grpc::StatusCode::CANCELLED, what + t.Incomplete);
+            return grpc::Status(grpc::StatusCode::CANCELLED, "Заявката е непълна");
     }
 }
 

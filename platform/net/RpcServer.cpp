@@ -183,7 +183,7 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         pelva::net::CallRequest request;
         {
             std::string body;
-            grpc::Status read = ReadParts(*stream, maxBytes, kRequestTexts, body);
+            grpc::Status read = ReadParts(*stream, maxBytes, body);
             if (!read.ok())
                 return read;
             if (!request.ParseFromString(body))

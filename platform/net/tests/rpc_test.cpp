@@ -293,6 +293,38 @@ TEST(RpcTest, NothingIsReadBeforeTheCredentialsOrSessionAreChecked) {
     }
 }
 
+// Each part of a request moves it on: one that declares bytes and sends empty parts is refused,
+// as is one that sends more than it declared.
+TEST(RpcTest, PartsMustAddUpToTheDeclaredSize) {
+    EchoServer srv;
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+    auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(srv.server.BoundPort()),
+                                       grpc::InsecureChannelCredentials());
+    auto stub = pelva::net::Pelva::NewStub(channel);
+    struct Case {
+        std::uint64_t total;
+        const char* data;
+        const char* text;
+    };
+    for (const Case& k : {Case{10, "", "Заявката има празна част"},
+                          Case{2, "abc", "Заявката е по-дълга от обявения размер"}}) {
+        grpc::ClientContext ctx;
+        ctx.AddMetadata(kSessionKey, c.SessionToken());
+        pelva::net::CallReply reply;
+        auto stream = stub->Call(&ctx, &reply);
+        pelva::net::CallPart part;
+        part.set_total(k.total);
+        part.set_data(k.data);
+        for (int i = 0; i < 3 && stream->Write(part); ++i)
+            part.clear_total();
+        stream->WritesDone();
+        const grpc::Status st = stream->Finish();
+        EXPECT_EQ(st.error_code(), grpc::StatusCode::INVALID_ARGUMENT);
+        EXPECT_EQ(st.error_message(), k.text);
+    }
+}
+
 TEST(RpcTest, CloseEndsTheSessionOnTheServer) {
     EchoServer srv;
     std::vector<std::string> closed;
