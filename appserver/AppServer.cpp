@@ -12,6 +12,7 @@
 #include "app/posting/ShellSettings.h"
 #include "appserver/CallLimits.h"
 #include "appserver/DataWrites.h"
+#include "appserver/Descriptors.h"
 #include "appserver/Operations.h"
 #include "appserver/PrivateFiles.h"
 #include "appserver/SqlGuard.h"
@@ -27,6 +28,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 #include "platform/core/Version.h"
 #include "platform/data/Session.h"
 #include "platform/net/LocalServer.h"
@@ -285,6 +287,12 @@ OpenResult AppServer::Open() {
     firms_ = std::make_unique<FirmStore>(options_.DataDir + "/firms", files);
     firms_->SetConnectionSetup([this](data::Session& s) { SetUpFirmConnection(s, options_); });
     firms_->SetIdleLimit(options_.FirmPoolIdle);
+    // Each connection keeps its alias files open: the pools stay within the descriptor limit,
+    // and a call beyond them waits for a connection or is told the server is overloaded.
+    firms_->SetConnectionLimit(
+        options_.FirmConnections > 0
+            ? options_.FirmConnections
+            : FirmConnectionsFor(CurrentDescriptorLimit().Soft, options_.MaxSessions));
     OpenResult result;
     if (store_->IsEmpty())
         CreateFirstStart(result);
@@ -354,6 +362,8 @@ void AppServer::Start() {
     rpc_->Listen(options_.ListenHost, options_.ListenPort);
     log_->Write("Server", "Слуша на " + options_.ListenHost + ":" + std::to_string(Port()) +
                               (options_.TlsCert.empty() ? "" : " (TLS)"));
+    log_->Write("Server", core::TrimRight(DescriptorText()) + " Връзки към фирмите: до " +
+                              std::to_string(firms_->ConnectionLimit()) + ".");
     if (options_.Insecure && options_.TlsCert.empty())
         log_->Write("Warning", "--insecure: връзките не са защитени (без TLS); паролите и "
                                "данните минават по мрежата открито");

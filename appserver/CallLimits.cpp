@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/data/CallMemory.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Session.h"
 #include "platform/net/CallControl.h"
@@ -32,6 +33,9 @@ CallLimitScope::CallLimitScope(const ServerOptions& options)
     stopped = false;
     streams_ = std::make_unique<data::StreamLimitScope>(
         data::StreamLimits{options.MaxStreamBytes, options.MaxStreamRows, options.MaxStreamCells});
+    memory_ = std::make_unique<data::CallMemoryScope>(data::CallMemoryLimits{
+        options.MaxCallMemory,
+        options.MaxMessageBytes > 0 ? static_cast<std::uint64_t>(options.MaxMessageBytes) : 0});
 }
 
 CallLimitScope::~CallLimitScope() {

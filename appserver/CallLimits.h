@@ -1,6 +1,7 @@
 // The bounds of one call on the server, on both roads: its statements end when the call's time
-// is up (the server's statement time, or the transport's deadline or cancellation), and the
-// data set streams it reads are bounded. Every connection of the firm pools checks them.
+// is up (the server's statement time, or the transport's deadline or cancellation), the data
+// set streams it reads are bounded, and so is the memory of what it decodes and of the result it
+// builds (the send limit). Every connection of the firm pools checks them.
 #pragma once
 #include <chrono>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "appserver/ServerOptions.h"
 
 namespace data {
+class CallMemoryScope;
 class Session;
 class StreamLimitScope;
 } // namespace data
@@ -27,6 +29,7 @@ private:
     std::chrono::steady_clock::time_point previous_;
     bool previousStopped_;
     std::unique_ptr<data::StreamLimitScope> streams_;
+    std::unique_ptr<data::CallMemoryScope> memory_;
 };
 
 // True when the call running on this thread must end (its time is up or its caller gave up).

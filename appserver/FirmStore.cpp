@@ -1,7 +1,12 @@
 // Firm directories of the server and their pools of opened connections.
 #include "appserver/FirmStore.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <optional>
 #include <vector>
 
 #include "appserver/PrivateFiles.h"
@@ -22,43 +27,149 @@ constexpr int kCheckpointPages = 1000;
 constexpr int kLongestWalPages = 10000;
 } // namespace
 
+struct ConnectionSlot::Budget {
+    std::mutex M;
+    std::condition_variable Changed;
+    std::uint64_t Generation = 0; // moves on whenever a place or a free connection may be there
+    int Open = 0;
+    int Limit = 0;
+    std::chrono::milliseconds Wait{15000};
+    // Closes a free connection of any firm; false when there is none. Set by the store.
+    std::function<bool()> CloseAFreeOne;
+
+    static std::optional<ConnectionSlot> TryTake(const std::shared_ptr<Budget>& b, bool force) {
+        std::lock_guard<std::mutex> lock(b->M);
+        if (!force && b->Limit > 0 && b->Open >= b->Limit)
+            return std::nullopt;
+        ++b->Open;
+        return ConnectionSlot(b);
+    }
+    std::uint64_t Seen() {
+        std::lock_guard<std::mutex> lock(M);
+        return Generation;
+    }
+    void Signal() {
+        {
+            std::lock_guard<std::mutex> lock(M);
+            ++Generation;
+        }
+        Changed.notify_all();
+    }
+    // False when nothing changed until `until`.
+    bool WaitForChange(std::uint64_t seen, std::chrono::steady_clock::time_point until) {
+        std::unique_lock<std::mutex> lock(M);
+        return Changed.wait_until(lock, until, [&] { return Generation != seen; });
+    }
+};
+
+ConnectionSlot& ConnectionSlot::operator=(ConnectionSlot&& o) noexcept {
+    if (this != &o) {
+        ConnectionSlot old(std::move(*this));
+        budget_ = std::move(o.budget_);
+    }
+    return *this;
+}
+
+ConnectionSlot::~ConnectionSlot() {
+    if (!budget_)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(budget_->M);
+        --budget_->Open;
+        ++budget_->Generation;
+    }
+    budget_->Changed.notify_all();
+}
+
 struct FirmHandle::Pool {
+    struct Entry {
+        std::unique_ptr<data::Session> Session;
+        ConnectionSlot Slot;
+    };
     std::string Dir;
     data::DatabaseOptions Options;
     std::function<void(data::Session&)> Setup;
     int IdleLimit = 16;
+    std::shared_ptr<ConnectionSlot::Budget> Budget;
     std::mutex M;
-    std::vector<std::unique_ptr<data::Session>> Idle;
+    std::vector<Entry> Idle;
     // The writer connection, guarded by its own mutex for as long as a call uses it.
     std::mutex WriterM;
-    std::unique_ptr<data::Session> Writer;
+    Entry Writer;
 
-    std::unique_ptr<data::Session> Take() {
-        {
-            std::lock_guard<std::mutex> lock(M);
-            if (!Idle.empty()) {
-                auto s = std::move(Idle.back());
-                Idle.pop_back();
-                return s;
+    // A free connection, or a new one while the bound allows; else waits for one (without
+    // `wait`, gives none back instead).
+    std::optional<Entry> Take(bool wait) {
+        const auto until = std::chrono::steady_clock::now() + Budget->Wait;
+        for (;;) {
+            const std::uint64_t seen = Budget->Seen();
+            {
+                std::lock_guard<std::mutex> lock(M);
+                if (!Idle.empty()) {
+                    Entry e = std::move(Idle.back());
+                    Idle.pop_back();
+                    return e;
+                }
             }
+            if (auto slot = ConnectionSlot::Budget::TryTake(Budget, false)) {
+                auto session = OpenNew();
+                return Entry{std::move(session), std::move(*slot)};
+            }
+            if (!wait)
+                return std::nullopt;
+            std::function<bool()> closeAFreeOne;
+            {
+                std::lock_guard<std::mutex> lock(Budget->M);
+                closeAFreeOne = Budget->CloseAFreeOne;
+            }
+            if (closeAFreeOne && closeAFreeOne())
+                continue;
+            if (!Budget->WaitForChange(seen, until))
+                throw core::Error(kOverloaded);
         }
-        return OpenNew();
     }
 
     std::unique_ptr<data::Session> OpenNew() const {
-        auto s = std::make_unique<data::Session>(Dir, Options);
-        if (Setup)
-            Setup(*s);
-        ++opened;
-        return s;
+        try {
+            auto s = std::make_unique<data::Session>(Dir, Options);
+            if (Setup)
+                Setup(*s);
+            ++opened;
+            return s;
+        } catch (const core::Error&) {
+            // The process is out of descriptors: that is the load, not the firm's files.
+            const int probe = ::dup(2);
+            if (probe < 0 && (errno == EMFILE || errno == ENFILE))
+                throw core::Error(kOverloaded);
+            if (probe >= 0)
+                ::close(probe);
+            throw;
+        }
     }
 
-    void Return(std::unique_ptr<data::Session> s) {
-        if (!Clean(*s))
+    void Return(Entry e) {
+        if (!Clean(*e.Session))
             return; // closed
-        std::lock_guard<std::mutex> lock(M);
-        if (static_cast<int>(Idle.size()) < IdleLimit)
-            Idle.push_back(std::move(s));
+        {
+            std::lock_guard<std::mutex> lock(M);
+            if (static_cast<int>(Idle.size()) >= IdleLimit)
+                return; // closed
+            Idle.push_back(std::move(e));
+        }
+        Budget->Signal();
+    }
+
+    // Closes one free connection; false when there is none.
+    bool CloseFree() {
+        Entry e;
+        {
+            std::lock_guard<std::mutex> lock(M);
+            if (Idle.empty())
+                return false;
+            e = std::move(Idle.front());
+            Idle.erase(Idle.begin());
+        }
+        return true;
     }
 
     // A connection goes on clean: no open transaction, no work table of the call that used it.
@@ -98,23 +209,26 @@ struct FirmHandle::Pool {
     }
 };
 
-FirmHandle::FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session)
-    : pool_(std::move(pool)), session_(std::move(session)) {}
+FirmHandle::FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session,
+                       ConnectionSlot slot)
+    : pool_(std::move(pool)), session_(std::move(session)), slot_(std::move(slot)) {}
 
 FirmHandle::FirmHandle(FirmHandle&& o) noexcept
-    : pool_(std::move(o.pool_)), session_(std::move(o.session_)) {}
+    : pool_(std::move(o.pool_)), session_(std::move(o.session_)), slot_(std::move(o.slot_)) {}
 
 FirmHandle& FirmHandle::operator=(FirmHandle&& o) noexcept {
     if (this != &o) {
         GiveBack();
         pool_ = std::move(o.pool_);
         session_ = std::move(o.session_);
+        slot_ = std::move(o.slot_);
     }
     return *this;
 }
 
 FirmHandle::operator std::unique_ptr<data::Session>() && {
     pool_.reset();
+    slot_ = ConnectionSlot(); // no longer the pools' to count
     return std::move(session_);
 }
 
@@ -124,26 +238,27 @@ FirmHandle::~FirmHandle() {
 
 void FirmHandle::GiveBack() {
     if (session_ && pool_)
-        pool_->Return(std::move(session_));
+        pool_->Return(Pool::Entry{std::move(session_), std::move(slot_)});
     session_.reset();
+    slot_ = ConnectionSlot();
     pool_.reset();
 }
 
 FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool)
     : pool_(std::move(pool)), lock_(pool_->WriterM) {
-    if (!pool_->Writer) {
-        pool_->Writer = pool_->OpenNew();
-        pool_->Writer->Db().DeferCheckpoints();
+    if (!pool_->Writer.Session) {
+        pool_->Writer = *pool_->Take(true);
+        pool_->Writer.Session->Db().DeferCheckpoints();
     }
 }
 
 FirmWriter::~FirmWriter() {
     std::vector<std::string> later;
-    if (pool_->Writer && !FirmHandle::Pool::Clean(*pool_->Writer))
-        pool_->Writer.reset();
-    else if (pool_->Writer) {
+    if (pool_->Writer.Session && !FirmHandle::Pool::Clean(*pool_->Writer.Session))
+        pool_->Writer = {};
+    else if (pool_->Writer.Session) {
         try {
-            auto& db = pool_->Writer->Db();
+            auto& db = pool_->Writer.Session->Db();
             for (auto& due : db.DueCheckpoints(kCheckpointPages)) {
                 if (due.Frames >= kLongestWalPages)
                     db.Checkpoint(due.Schema);
@@ -157,23 +272,42 @@ FirmWriter::~FirmWriter() {
     if (later.empty())
         return;
     try {
-        auto s = pool_->Take();
-        for (const auto& schema : later)
-            s->Db().Checkpoint(schema);
-        pool_->Return(std::move(s));
+        // Only a connection at hand: a call that gives the writer back never waits for one.
+        if (auto s = pool_->Take(false)) {
+            for (const auto& schema : later)
+                s->Session->Db().Checkpoint(schema);
+            pool_->Return(std::move(*s));
+        }
     } catch (...) {
         // the next growth asks again
     }
 }
 
 data::Session& FirmWriter::operator*() const {
-    return *pool_->Writer;
+    return *pool_->Writer.Session;
 }
 
 FirmStore::FirmStore(std::string firmsDir, data::DatabaseOptions options)
-    : dir_(std::move(firmsDir)), options_(options) {}
+    : dir_(std::move(firmsDir)), options_(options),
+      budget_(std::make_shared<ConnectionSlot::Budget>()) {
+    budget_->CloseAFreeOne = [this] {
+        std::vector<std::shared_ptr<FirmHandle::Pool>> pools;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            for (auto& [id, pool] : pools_)
+                pools.push_back(pool);
+        }
+        for (auto& pool : pools)
+            if (pool->CloseFree())
+                return true;
+        return false;
+    };
+}
 
-FirmStore::~FirmStore() = default;
+FirmStore::~FirmStore() {
+    std::lock_guard<std::mutex> lock(budget_->M);
+    budget_->CloseAFreeOne = nullptr;
+}
 
 std::string FirmStore::FirmDir(int firmId) const {
     if (firmId <= 0)
@@ -200,8 +334,27 @@ void FirmStore::SetIdleLimit(int connections) {
     }
 }
 
+void FirmStore::SetConnectionLimit(int connections, std::chrono::milliseconds wait) {
+    {
+        std::lock_guard<std::mutex> lock(budget_->M);
+        budget_->Limit = std::max(0, connections);
+        budget_->Wait = wait;
+    }
+    budget_->Signal();
+}
+
+int FirmStore::ConnectionLimit() const {
+    std::lock_guard<std::mutex> lock(budget_->M);
+    return budget_->Limit;
+}
+
 int FirmStore::OpenedConnections() const {
     return opened.load();
+}
+
+int FirmStore::OpenConnections() const {
+    std::lock_guard<std::mutex> lock(budget_->M);
+    return budget_->Open;
 }
 
 void FirmStore::CloseIdle() {
@@ -212,7 +365,7 @@ void FirmStore::CloseIdle() {
             pool->Idle.clear();
         }
         std::lock_guard<std::mutex> w(pool->WriterM);
-        pool->Writer.reset();
+        pool->Writer = {};
     }
 }
 
@@ -225,6 +378,7 @@ std::shared_ptr<FirmHandle::Pool> FirmStore::PoolOf(int firmId) const {
         pool->Options = options_;
         pool->Setup = setup_;
         pool->IdleLimit = idleLimit_;
+        pool->Budget = budget_;
     }
     return pool;
 }
@@ -233,8 +387,8 @@ FirmHandle FirmStore::Open(int firmId) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
     auto pool = PoolOf(firmId);
-    auto session = pool->Take();
-    return FirmHandle(std::move(pool), std::move(session));
+    auto entry = *pool->Take(true);
+    return FirmHandle(std::move(pool), std::move(entry.Session), std::move(entry.Slot));
 }
 
 std::unique_ptr<FirmWriter> FirmStore::OpenWriter(int firmId) const {
@@ -261,7 +415,7 @@ admin::SeedResult FirmStore::Prepare(int firmId, const admin::FirmSeed& seed) co
     if (pool->Setup)
         pool->Setup(*session);
     ++opened;
-    pool->Return(std::move(session));
+    pool->Return({std::move(session), *ConnectionSlot::Budget::TryTake(budget_, true)});
     return result;
 }
 

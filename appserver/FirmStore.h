@@ -2,6 +2,7 @@
 // files as the local store, with the same tables. Each firm keeps a pool of opened connections
 // (aliases attached, schemas parsed, statements prepared) that the calls borrow and give back.
 #pragma once
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,13 +18,33 @@ class Session;
 
 namespace appserver {
 
+// The message of a call that found no connection free within the wait.
+inline constexpr const char* kOverloaded =
+    "Сървърът е претоварен: няма свободна връзка към данните. Опитайте отново след малко.";
+
+// One connection's place among the connections all firms' pools may keep open at once; given
+// back when destroyed.
+class ConnectionSlot {
+public:
+    struct Budget;
+    ConnectionSlot() = default;
+    explicit ConnectionSlot(std::shared_ptr<Budget> budget) : budget_(std::move(budget)) {}
+    ConnectionSlot(ConnectionSlot&& o) noexcept = default;
+    ConnectionSlot& operator=(ConnectionSlot&& o) noexcept;
+    ~ConnectionSlot();
+
+private:
+    std::shared_ptr<Budget> budget_;
+};
+
 // A firm's connection borrowed for one call; it goes back to its pool when the handle is
 // destroyed. Used like a pointer to the session.
 class FirmHandle {
 public:
     struct Pool;
     FirmHandle() = default;
-    FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session);
+    FirmHandle(std::shared_ptr<Pool> pool, std::unique_ptr<data::Session> session,
+               ConnectionSlot slot);
     FirmHandle(FirmHandle&&) noexcept;
     FirmHandle& operator=(FirmHandle&&) noexcept;
     ~FirmHandle();
@@ -41,6 +62,7 @@ private:
     void GiveBack();
     std::shared_ptr<Pool> pool_;
     std::unique_ptr<data::Session> session_;
+    ConnectionSlot slot_;
 };
 
 // The firm's writer connection, the holder's alone while it lives. Calls that store documents
@@ -83,8 +105,16 @@ public:
     void SetConnectionSetup(std::function<void(data::Session&)> setup);
     // Free connections kept per firm.
     void SetIdleLimit(int connections);
+    // Connections of all firms open at once (0: no bound). A call that needs one more waits up
+    // to `wait` for one to be given back (a free one of another firm is closed for it), then
+    // is refused with kOverloaded.
+    void SetConnectionLimit(int connections,
+                            std::chrono::milliseconds wait = std::chrono::seconds(15));
+    int ConnectionLimit() const;
     // Connections opened so far (all firms): for checks that the pools are reused.
     int OpenedConnections() const;
+    // Connections open now (all firms, borrowed or free).
+    int OpenConnections() const;
     // Closes the free connections and the writer connection of every firm.
     void CloseIdle();
 
@@ -98,6 +128,7 @@ private:
     mutable std::map<int, std::shared_ptr<FirmHandle::Pool>> pools_;
     std::function<void(data::Session&)> setup_;
     int idleLimit_ = 16;
+    std::shared_ptr<ConnectionSlot::Budget> budget_;
 };
 
 } // namespace appserver

@@ -1,6 +1,8 @@
 // Command line and data-directory settings of pelva-server.
 #include "appserver/ServerOptions.h"
 
+#include "appserver/Descriptors.h"
+
 #include <limits>
 #include <type_traits>
 
@@ -129,11 +131,15 @@ std::string HelpText() {
            "на сесия, по подразбиране 3600), SessionIdleNoChannel (секунди без действие на\n"
            "сесия без канал за съобщения, 120) и ограниченията MaxConnectBytes (4096),\n"
            "MaxMessageBytes (256 MB), MaxStreamBytes (64 MB), MaxStreamRows (500000),\n"
-           "MaxStreamCells (10000000), StatementSeconds (60), MaxValueBytes (64 MB),\n"
+           "MaxStreamCells (10000000), MaxCallMemory (64 MB данни от потоци на една заявка),\n"
+           "StatementSeconds (60), MaxValueBytes (64 MB),\n"
            "MaxSessions (500), MaxSessionsPerUser (6), MaxCallbacks (500),\n"
            "MaxCallbacksPerUser (6), MaxThreads (1024), MaxSettingBytes (65536),\n"
            "LoginDelayAfter (5), LoginLockAfter (10), LoginMaxDelay (8), LoginLockSeconds\n"
-           "(900), FirmPoolIdle (16). Дневник: DIR/logs/server.log.\n";
+           "(900), FirmPoolIdle (16), FirmConnections (връзки към данните на всички фирми;\n"
+           "по подразбиране колкото позволяват файловите дескриптори). Дневник:\n"
+           "DIR/logs/server.log.\n" +
+           DescriptorText();
 }
 
 void ReadDataDirSettings(ServerOptions& options) {
@@ -174,6 +180,8 @@ void ReadDataDirSettings(ServerOptions& options) {
     positive("LoginMaxDelay", options.LoginMaxDelaySeconds);
     positive("LoginLockSeconds", options.LoginLockSeconds);
     positive("FirmPoolIdle", options.FirmPoolIdle);
+    positive("FirmConnections", options.FirmConnections);
+    positive("MaxCallMemory", options.MaxCallMemory);
 }
 
 } // namespace appserver

@@ -38,6 +38,7 @@ struct ServerOptions {
     std::uint64_t MaxStreamBytes = 64ull << 20; // [MaxStreamBytes] a data set stream, raw
     std::uint64_t MaxStreamRows = 500000;       // [MaxStreamRows] rows of a data set stream
     std::uint64_t MaxStreamCells = 10000000;    // [MaxStreamCells] rows times fields
+    std::uint64_t MaxCallMemory = 64ull << 20;  // [MaxCallMemory] streams decoded by one call
     int StatementSeconds = 60;                  // [StatementSeconds] a call's statements
     int MaxValueBytes = 64 << 20;               // [MaxValueBytes] one text or blob value
     int MaxSessions = 500;                      // [MaxSessions] sessions in total
@@ -55,6 +56,8 @@ struct ServerOptions {
     int LoginLockSeconds = 900;   // [LoginLockSeconds]
     // Connections kept open per firm between calls.
     int FirmPoolIdle = 16; // [FirmPoolIdle]
+    // Connections of all firms open at once; 0: as many as the descriptor limit leaves room for.
+    int FirmConnections = 0; // [FirmConnections]
     // Writes wait for the disk. Tests turn it off for their temporary folders.
     bool SyncWrites = true;
     // The administrator's password on the first start (PELVA_ADMIN_PASSWORD); empty: generated.
@@ -75,6 +78,7 @@ struct CommandLine {
 // --updates DIR, --insecure, --check, --set-update-password and --help. --data is required
 // unless --help is given.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Says the descriptor limit in force.
 std::string HelpText();
 
 // Takes BackUpHost, BackUpPort, ExtSessionTime, SessionTimeout and the limits above from

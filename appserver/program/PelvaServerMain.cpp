@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "appserver/AppServer.h"
+#include "appserver/Descriptors.h"
 #include "platform/core/Error.h"
 
 int main(int argc, char** argv) {
+    // Each firm connection keeps about thirty files open: the usual soft limit of 1,024 is
+    // raised to the hard one before anything else, so that the help and the pools see it.
+    appserver::RaiseDescriptorLimit();
     const auto cmd = appserver::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cmd.Help) {
         std::cout << appserver::HelpText();

@@ -26,6 +26,7 @@
 #include "platform/net/RpcServer.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/StreamPayloads.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -177,6 +178,53 @@ TEST_P(LimitsWithOptions, RowsOfNullsBeyondTheLimitAreRefused) {
     EXPECT_NE(msg.find("разрешените са 1000"), std::string::npos) << msg;
 }
 
+// A packed stream of about 1 KB that unpacks to 499,000 empty rows of 20 fields passes the row
+// and value counts; each row it decodes is charged to the call, which stops at its budget.
+TEST_P(LimitsWithOptions, ManyEmptyRowsOfASmallStreamStopAtTheCallsBudget) {
+    Start({});
+    const data::Bytes packed = testkit::PackedEmptyRows(499000, 20);
+    EXPECT_LT(packed.size(), 4096u);
+    std::string msg;
+    EXPECT_FALSE(ws_->Proxy().KartApplyUpdates("DBKart", "Mat", "Id", packed,
+                                               static_cast<std::int64_t>(packed.size()), msg));
+    EXPECT_NE(msg.find("заемат повече от разрешените 64 MB памет за една заявка"),
+              std::string::npos)
+        << "[" << msg << "]";
+}
+
+TEST_P(LimitsWithOptions, AResultAboveTheSendLimitStopsWhileItIsBuilt) {
+    Start([](ServerOptions& o) { o.MaxMessageBytes = 2 << 20; });
+    std::unique_ptr<data::Stream> rs;
+    std::int64_t size = 0, idx = 0;
+    EXPECT_FALSE(ws_->Proxy().GetSQLResultTb(
+        "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 200000) "
+        "SELECT i, printf('%0100d', i) AS t FROM r",
+        rs, size, idx, 1));
+    EXPECT_NE(LogText(*server_).find("Редовете на резултата заемат повече от разрешените 2 MB"),
+              std::string::npos);
+    EXPECT_TRUE(ws_->Proxy().GetSQLResultTb("SELECT 1 AS X", rs, size, idx, 1));
+}
+
+// The firm connections are bounded (by the descriptor limit unless set): a call that finds none
+// free within the wait is told the server is overloaded, and the next one is served once a
+// connection is given back.
+TEST_P(LimitsWithOptions, ACallWithoutAFreeConnectionIsToldTheServerIsOverloaded) {
+    Start([](ServerOptions& o) { o.FirmConnections = 1; });
+    auto& firms = server_->Server().Firms();
+    firms.SetConnectionLimit(1, std::chrono::milliseconds(300));
+    auto held = firms.Open(kDemoFirmId);
+    try {
+        ws_->Proxy().GetNastrX(1, 1, 1, 1);
+        ADD_FAILURE() << "served without a connection";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Сървърът е претоварен"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_LE(firms.OpenConnections(), 1);
+    held.reset();
+    EXPECT_NO_THROW(ws_->Proxy().GetNastrX(1, 1, 1, 1));
+}
+
 PELVA_BOTH_MODES(LimitsWithOptions);
 
 // The network listener's own bounds and the login rules, on a listening test server.
@@ -205,7 +253,7 @@ protected:
 TEST_F(ListenerLimits, AnOversizedConnectIsRefusedBeforeAuthentication) {
     net::RpcClient c;
     try {
-        Connect(c, UserName("7001", kClerk), std::string(8 << 20, 'p'));
+        Connect(c, UserName("7001", kClerk), std::string(8 << 10, 'p'));
         FAIL() << "accepted";
     } catch (const net::ConnectionError& e) {
         EXPECT_NE(std::string(e.what()).find("по-голяма от 4096 байта"), std::string::npos)

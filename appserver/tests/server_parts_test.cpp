@@ -1,12 +1,14 @@
 // The small parts of the server: command line, data-directory settings, connection user
 // names, version texts, peer addresses, log lines and idle sessions.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 
+#include "appserver/Descriptors.h"
 #include "appserver/ServerLog.h"
 #include "appserver/ServerOptions.h"
 #include "appserver/Sessions.h"
@@ -95,7 +97,39 @@ TEST(ServerCommandLine, DataDirectorySettings) {
     EXPECT_EQ(o.BackupPort, "212");
     EXPECT_TRUE(o.ExtSessionTime);
     EXPECT_EQ(o.SessionIdleSeconds, 600);
+    EXPECT_EQ(o.MaxCallMemory, 64ull << 20);
+    EXPECT_EQ(o.FirmConnections, 0);
+    std::ofstream(dir + "/pelva-server.ini") << "MaxCallMemory=33554432\r\nFirmConnections=40\r\n";
+    ReadDataDirSettings(o);
+    EXPECT_EQ(o.MaxCallMemory, 32ull << 20);
+    EXPECT_EQ(o.FirmConnections, 40);
     std::filesystem::remove_all(dir);
+}
+
+// Started under the usual soft limit, the server takes the hard one, says so in its help, and
+// sizes the firms' connections from it: a socket per session and its own files first.
+TEST(ServerDescriptors, TheSoftLimitIsRaisedAndSizesTheConnections) {
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    rlimit low = original;
+    low.rlim_cur = std::min<rlim_t>(original.rlim_max, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const DescriptorLimit raised = RaiseDescriptorLimit();
+    EXPECT_EQ(raised.Soft, raised.Hard);
+    EXPECT_NE(HelpText().find("Файлови дескриптори: в сила са " + std::to_string(raised.Soft)),
+              std::string::npos);
+    setrlimit(RLIMIT_NOFILE, &original);
+
+    EXPECT_EQ(DescriptorsPerFirmConnection(), 27); // nine alias files, each with its log and index
+    struct Case {
+        long descriptors;
+        int sessions;
+        int connections;
+    };
+    for (const Case& k :
+         {Case{1024, 500, 14}, Case{20000, 500, 717}, Case{1024, 0, 33}, Case{600, 500, 2}})
+        EXPECT_EQ(FirmConnectionsFor(k.descriptors, k.sessions), k.connections)
+            << k.descriptors << " " << k.sessions;
 }
 
 TEST(ServerConnectionUser, Forms) {

@@ -12,6 +12,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/CallMemory.h"
 #include "platform/data/MemTable.h"
 
 namespace data {
@@ -257,6 +258,8 @@ private:
     }
 
     void Put(const std::uint8_t* b, std::size_t n, int flush) {
+        // A reply's stream stops at the call's send limit as it is written.
+        CheckResultStream(out_.size() + (z_ ? 0 : n));
         if (!z_) {
             out_.insert(out_.end(), b, b + n);
             return;
@@ -453,6 +456,14 @@ public:
         return s;
     }
 
+    // A value, its text or bytes charged to the call.
+    Value ReadCharged(Storage s) {
+        Value v = Read(s);
+        if (const std::uint64_t heap = ValueHeapBytes(v))
+            ChargeDecoded(heap);
+        return v;
+    }
+
     Value Read(Storage s) {
         switch (s) {
         case Storage::Text:
@@ -588,16 +599,21 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
     if (limits.MaxCells > 0 && nr * nfields > limits.MaxCells)
         throw core::Error("Потокът с данни има " + std::to_string(nr * nfields) +
                           " стойности, а разрешените са " + std::to_string(limits.MaxCells));
+    // Every row and value is charged to the call before it is made: a small packed stream of
+    // many empty rows stops at the call's budget, not at the memory its rows would take.
+    ChargeDecoded(nr * sizeof(DataSet::Row));
     pk.Rows.reserve(static_cast<std::size_t>(nr));
+    const std::uint64_t rowBytes = RowBytes(nfields);
     for (std::uint64_t k = 0; k < nr; ++k) {
         const std::uint8_t* bitmap = r.Take(bitmapBytes);
         if (nfields % 8 && (bitmap[bitmapBytes - 1] >> (nfields % 8)))
             Bad("невалидна карта на празните стойности");
+        ChargeDecoded(rowBytes);
         DataSet::Row row(nfields);
         for (std::size_t i = 0; i < nfields; ++i) {
             if (bitmap[i / 8] & (1u << (i % 8)))
                 continue;
-            row[i] = r.Read(storage[i]);
+            row[i] = r.ReadCharged(storage[i]);
         }
         pk.Rows.push_back(std::move(row));
     }
@@ -606,27 +622,51 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
     return pk;
 }
 
+// The unpacked body grows as zlib fills it, each step charged to the call first, so that a
+// forged size costs no more than the data that really unpacks.
 Bytes Inflate(const std::uint8_t* data, std::size_t size, std::uint64_t rawSize) {
+    constexpr std::size_t kFirstStep = 1 << 20;
     CheckRawSize(rawSize);
     if (rawSize > static_cast<std::uint64_t>(size) * kMaxInflateRatio + 64)
         Bad("невалиден размер на компресираните данни");
-    Bytes out(static_cast<std::size_t>(rawSize));
+    if (size > UINT32_MAX || rawSize > UINT32_MAX)
+        Bad("компресираните данни са твърде големи");
+    const auto raw = static_cast<std::size_t>(rawSize);
+    // One byte of room past the declared size shows a body that unpacks longer.
+    const std::size_t room = raw + 1;
+    Bytes out;
+    out.reserve(room); // address space only until written
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         throw core::Error("Грешка при разкомпресиране на данните");
+    struct End {
+        z_stream& z;
+        ~End() { inflateEnd(&z); }
+    } end{zs};
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    if (size > UINT32_MAX || rawSize > UINT32_MAX) {
-        inflateEnd(&zs);
-        Bad("компресираните данни са твърде големи");
+    std::size_t have = 0;
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        if (have == out.size()) {
+            const std::size_t step = std::min(room - have, std::max(have, kFirstStep));
+            if (step == 0)
+                Bad("повредени компресирани данни"); // more than the declared size
+            ChargeDecoded(step);
+            out.resize(have + step);
+        }
+        zs.next_out = out.data() + have;
+        zs.avail_out = static_cast<uInt>(out.size() - have);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        have = out.size() - zs.avail_out;
+        if (rc != Z_OK && rc != Z_STREAM_END)
+            Bad("повредени компресирани данни");
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out > 0)
+            Bad("повредени компресирани данни"); // ends before its end mark
     }
-    const int rc = inflate(&zs, Z_FINISH);
-    const bool ok = rc == Z_STREAM_END && zs.total_out == rawSize && zs.avail_in == 0;
-    inflateEnd(&zs);
-    if (!ok)
+    if (have != raw || zs.avail_in != 0)
         Bad("повредени компресирани данни");
+    out.resize(raw);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/core/Text.h"
+#include "platform/data/CallMemory.h"
 #include "platform/data/Database.h"
 #include "platform/data/LocalSql.h"
 #include "platform/data/Session.h"
@@ -555,6 +556,14 @@ void Query::DoOpen() {
         defs.push_back(std::move(d));
     };
 
+    // The rows are charged to the call as they are read (a row's slot counted twice: the
+    // row list grows by doubling), so that a result too large to send stops while it is built.
+    const std::uint64_t rowBytes = RowBytes(static_cast<std::size_t>(n)) + 2 * sizeof(Row);
+    const auto chargeValue = [](const Value& v) {
+        if (const std::uint64_t heap = ValueHeapBytes(v))
+            ChargeResult(heap);
+    };
+
     const bool typed = std::none_of(types.begin(), types.end(),
                                     [](const ColType& t) { return t.type == FieldType::Unknown; });
     if (typed) {
@@ -568,10 +577,12 @@ void Query::DoOpen() {
         FieldDefs() = std::move(defs);
         IndexDefs().clear();
         while (st.Step()) {
+            ChargeResult(rowBytes);
             Row row(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) {
                 Value& v = row[static_cast<std::size_t>(i)];
                 v = st.ColumnValue(i, types[i].type);
+                chargeValue(v);
                 if (types[i].type == FieldType::String)
                     widen(sizes[static_cast<std::size_t>(i)], v);
             }
@@ -590,10 +601,12 @@ void Query::DoOpen() {
     std::vector<Seen> seen(static_cast<std::size_t>(n));
     std::vector<Row> rows;
     while (st.Step()) {
+        ChargeResult(rowBytes);
         Row row(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             Value& v = row[static_cast<std::size_t>(i)];
             v = st.ColumnValue(i, types[i].type);
+            chargeValue(v);
             if (types[i].type != FieldType::Unknown) {
                 if (types[i].type == FieldType::String)
                     widen(types[i].size, v);

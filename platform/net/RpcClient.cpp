@@ -11,6 +11,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/net/CallParts.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/WireProto.h"
 
@@ -37,6 +38,13 @@ bool Contains(const std::string& text, const char* part) {
         throw AuthenticationError("Remote error: " + msg);
     case grpc::StatusCode::DEADLINE_EXCEEDED:
         throw ConnectionError("Connection timeout: " + target);
+    case grpc::StatusCode::RESOURCE_EXHAUSTED:
+        // The server's own refusal is Bulgarian; the transport's (metadata beyond its bound) is
+        // said here.
+        if (Contains(msg, "байта"))
+            throw ConnectionError("Unable to connect to " + target + ": " + msg);
+        throw ConnectionError("Unable to connect to " + target +
+                              ": Заявката за връзка е твърде голяма");
     case grpc::StatusCode::UNAVAILABLE:
         if (Contains(msg, "refused"))
             throw ConnectionError("Unable to connect to " + target + ": Connection refused");
@@ -74,8 +82,8 @@ void RpcClient::Connect(const std::string& host, int port, const std::string& us
     Close();
     std::string target = Target(host, port);
     grpc::ChannelArguments args;
-    args.SetMaxReceiveMessageSize(kMaxMessageBytes);
-    args.SetMaxSendMessageSize(kMaxMessageBytes);
+    args.SetMaxReceiveMessageSize(static_cast<int>(kMaxMessageBytes));
+    args.SetMaxSendMessageSize(kMaxPartMessageBytes);
     std::shared_ptr<grpc::ChannelCredentials> creds;
     if (tls.Enabled) {
         grpc::SslCredentialsOptions options;
@@ -99,11 +107,12 @@ void RpcClient::Connect(const std::string& host, int port, const std::string& us
     grpc::ClientContext ctx;
     ctx.set_deadline(std::chrono::system_clock::now() +
                      std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 15000));
-    pelva::net::ConnectRequest req;
-    req.set_user(user);
-    req.set_password(password);
+    ctx.AddMetadata(kUserKey, user);
+    ctx.AddMetadata(kPasswordKey, password);
     pelva::net::ConnectReply reply;
-    grpc::Status st = stub->Connect(&ctx, req, &reply);
+    auto writer = stub->Connect(&ctx, &reply);
+    writer->WritesDone();
+    grpc::Status st = writer->Finish();
     if (!st.ok())
         ThrowConnectError(st, target);
     impl_->channel = std::move(channel);
@@ -146,9 +155,10 @@ void RpcClient::Close() {
         grpc::ClientContext ctx;
         ctx.AddMetadata(kSessionKey, impl_->token);
         ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(2));
-        pelva::net::DisconnectRequest req;
         pelva::net::DisconnectReply reply;
-        impl_->stub->Disconnect(&ctx, req, &reply);
+        auto writer = impl_->stub->Disconnect(&ctx, &reply);
+        writer->WritesDone();
+        writer->Finish();
     } catch (...) {
     }
     impl_->stub.reset();
@@ -172,14 +182,25 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
         return impl_->local->Call(impl_->token, className, operation, args);
     if (!impl_->stub)
         throw ConnectionError("Няма връзка със сървъра");
-    pelva::net::CallRequest req;
-    req.set_class_name(className);
-    req.set_operation(operation);
-    ToProto(args, *req.mutable_args());
-    pelva::net::CallReply reply;
+    std::string body;
+    {
+        pelva::net::CallRequest req;
+        req.set_class_name(className);
+        req.set_operation(operation);
+        ToProto(args, *req.mutable_args());
+        req.SerializeToString(&body);
+    }
     grpc::ClientContext ctx;
     ctx.AddMetadata(kSessionKey, impl_->token);
-    grpc::Status st = impl_->stub->Call(&ctx, req, &reply);
+    pelva::net::CallReply reply;
+    auto stream = impl_->stub->Call(&ctx, &reply);
+    // A refused call ends its stream at once: what is left unwritten is dropped and the
+    // server's status tells why.
+    WriteParts(*stream, body, [&stream](const pelva::net::CallPart& last) {
+        return stream->Write(last, grpc::WriteOptions().set_last_message());
+    });
+    std::string().swap(body);
+    grpc::Status st = stream->Finish();
     if (!st.ok()) {
         switch (st.error_code()) {
         case grpc::StatusCode::UNAUTHENTICATED:
@@ -211,8 +232,8 @@ void RpcClient::StartCallbacks(std::function<void(const std::string&)> handler,
     Impl* impl = impl_.get();
     impl_->cbThread =
         std::thread([ctx, stub, impl, handler = std::move(handler), onEnd = std::move(onEnd)] {
-            pelva::net::CallbackRequest req;
-            auto reader = stub->Callbacks(ctx, req);
+            auto reader = stub->Callbacks(ctx);
+            reader->WritesDone();
             pelva::net::CallbackMessage msg;
             while (reader->Read(&msg)) {
                 try {

@@ -18,6 +18,7 @@
 
 #include "pelva.grpc.pb.h"
 #include "platform/net/CallControl.h"
+#include "platform/net/CallParts.h"
 #include "platform/net/WireProto.h"
 
 namespace net {
@@ -66,6 +67,13 @@ struct Session {
 std::string UserKey(const std::string& user) {
     const auto nul = user.find('\0');
     return nul == std::string::npos ? user : user.substr(nul + 1);
+}
+
+// A metadata value of the call; empty when missing.
+std::string Metadata(const grpc::ServerContext& ctx, const char* key) {
+    const auto& md = ctx.client_metadata();
+    const auto it = md.find(key);
+    return it == md.end() ? std::string() : std::string(it->second.data(), it->second.size());
 }
 
 } // namespace
@@ -120,13 +128,15 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         }
     }
 
-    grpc::Status Connect(grpc::ServerContext* ctx, const pelva::net::ConnectRequest* req,
+    // The credentials come in the metadata, bounded by the transport; no message is read.
+    grpc::Status Connect(grpc::ServerContext* ctx, grpc::ServerReader<pelva::net::ConnectRequest>*,
                          pelva::net::ConnectReply* reply) override {
-        if (limits.MaxConnectBytes > 0 && req->ByteSizeLong() > limits.MaxConnectBytes)
+        ConnectRequest r{Metadata(*ctx, kUserKey), Metadata(*ctx, kPasswordKey), ctx->peer()};
+        if (limits.MaxConnectBytes > 0 &&
+            r.User.size() + r.Password.size() > limits.MaxConnectBytes)
             return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
                                 "Заявката за връзка е по-голяма от " +
                                     std::to_string(limits.MaxConnectBytes) + " байта");
-        ConnectRequest r{req->user(), req->password(), ctx->peer()};
         bool ok = false;
         try {
             ok = authenticator && authenticator(r);
@@ -149,7 +159,8 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         return grpc::Status::OK;
     }
 
-    grpc::Status Disconnect(grpc::ServerContext* ctx, const pelva::net::DisconnectRequest*,
+    grpc::Status Disconnect(grpc::ServerContext* ctx,
+                            grpc::ServerReader<pelva::net::DisconnectRequest>*,
                             pelva::net::DisconnectReply*) override {
         auto s = Find(*ctx);
         if (!s)
@@ -158,33 +169,56 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         return grpc::Status::OK;
     }
 
-    grpc::Status Call(grpc::ServerContext* ctx, const pelva::net::CallRequest* req,
+    // The session is checked before the request's first part is read; the request is taken
+    // whole only up to the message limit, and so is the reply.
+    grpc::Status Call(grpc::ServerContext* ctx, grpc::ServerReader<pelva::net::CallPart>* stream,
                       pelva::net::CallReply* reply) override {
         auto s = Find(*ctx);
         if (!s)
             return NoSession();
         if (!callHandler)
             return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "Сървърът не изпълнява операции");
+        const std::uint64_t maxBytes =
+            limits.MaxMessageBytes > 0 ? static_cast<std::uint64_t>(limits.MaxMessageBytes) : 0;
+        pelva::net::CallRequest request;
+        {
+            std::string body;
+            grpc::Status read = ReadParts(*stream, maxBytes, body);
+            if (!read.ok())
+                return read;
+            if (!request.ParseFromString(body))
+                return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "Невалидна заявка");
+        }
         const auto deadline = ctx->deadline();
         CallCancelScope cancel([ctx, deadline] {
             return ctx->IsCancelled() || std::chrono::system_clock::now() > deadline;
         });
         try {
-            auto& request = const_cast<pelva::net::CallRequest&>(*req);
+            const std::string className = request.class_name();
+            const std::string operation = request.operation();
             std::vector<WireValue> args = FromProto(*request.mutable_args());
-            std::vector<WireValue> out =
-                callHandler(s->info, req->class_name(), req->operation(), args);
+            request.Clear();
+            std::vector<WireValue> out = callHandler(s->info, className, operation, args);
+            args.clear();
             ToProto(out, *reply->mutable_values());
         } catch (const std::exception& e) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, e.what());
         } catch (...) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, "Неочаквана грешка на сървъра");
         }
+        const std::size_t size = reply->ByteSizeLong();
+        if (maxBytes > 0 && size > maxBytes) {
+            reply->Clear();
+            return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
+                                "Отговорът е " + MegabytesText(size) + " и надвишава разрешените " +
+                                    MegabytesText(maxBytes));
+        }
         return grpc::Status::OK;
     }
 
-    grpc::Status Callbacks(grpc::ServerContext* ctx, const pelva::net::CallbackRequest*,
-                           grpc::ServerWriter<pelva::net::CallbackMessage>* writer) override {
+    grpc::Status Callbacks(grpc::ServerContext* ctx,
+                           grpc::ServerReaderWriter<pelva::net::CallbackMessage,
+                                                    pelva::net::CallbackRequest>* writer) override {
         auto s = Find(*ctx);
         if (!s)
             return NoSession();
@@ -291,11 +325,14 @@ void RpcServer::Listen(const std::string& host, int port) {
     int selected = 0;
     builder.AddListeningPort(HostPort(host, port), creds, &selected);
     builder.RegisterService(impl_.get());
-    const int maxMessage = impl_->limits.MaxMessageBytes > 0
-                               ? std::min(impl_->limits.MaxMessageBytes, kMaxMessageBytes)
-                               : kMaxMessageBytes;
-    builder.SetMaxReceiveMessageSize(maxMessage);
-    builder.SetMaxSendMessageSize(maxMessage);
+    // Requests are parts: one larger than a part comes in several, checked against
+    // MaxMessageBytes as a whole; so is a reply before it is sent. Credentials and the session
+    // token travel in the metadata, bounded here.
+    builder.SetMaxReceiveMessageSize(kMaxPartMessageBytes);
+    builder.SetMaxSendMessageSize(static_cast<int>(kMaxMessageBytes));
+    builder.AddChannelArgument(
+        GRPC_ARG_MAX_METADATA_SIZE,
+        static_cast<int>(std::max<std::size_t>(16384, impl_->limits.MaxConnectBytes + 8192)));
     // A peer that vanished (killed, unplugged) is noticed by pings and its streams end.
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 30000);
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 10000);

@@ -37,8 +37,8 @@ struct ConnectRequest {
 
 // Bounds of what the listener takes from the network; 0 leaves a bound off.
 struct ServerLimits {
-    std::size_t MaxConnectBytes = 4096;      // a connection request, before authentication
-    int MaxMessageBytes = 256 * 1024 * 1024; // any message received or sent
+    std::size_t MaxConnectBytes = 4096;      // a connection's user and password, before any check
+    int MaxMessageBytes = 256 * 1024 * 1024; // a call's request (taken in parts) or its reply
     int MaxCallbacks = 0;                    // open callback streams in total
     int MaxCallbacksPerUser = 0;             // of one user (the user text of the connection)
     int MaxThreads = 0;                      // transport threads

@@ -1,5 +1,6 @@
 // Conversion between wire values and their message form (for this folder's sources only).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,11 @@ void ToProto(const std::vector<WireValue>& values,
              google::protobuf::RepeatedPtrField<pelva::net::Value>& out);
 std::vector<WireValue> FromProto(google::protobuf::RepeatedPtrField<pelva::net::Value>& values);
 
-// The metadata key that carries the session token.
+// The metadata keys that carry the session token, and the user and password of a connection.
 inline constexpr const char* kSessionKey = "x-pelva-session";
-// Message size limit of both ends: 1 GiB plus room for the frame.
-inline constexpr int kMaxMessageBytes = (1 << 30) + (1 << 20);
+inline constexpr const char* kUserKey = "x-pelva-user-bin";
+inline constexpr const char* kPasswordKey = "x-pelva-password-bin";
+// The largest reply a workstation takes: 1 GiB plus room for the frame.
+inline constexpr std::uint64_t kMaxMessageBytes = (1ull << 30) + (1ull << 20);
 
 } // namespace net

@@ -16,6 +16,7 @@
 #include "pelva.grpc.pb.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
+#include "platform/net/WireProto.h"
 
 namespace net {
 namespace rpc_test {
@@ -139,16 +140,22 @@ TEST(RpcTest, CallsWithoutAValidSessionAreRefused) {
         grpc::ClientContext ctx;
         if (*token)
             ctx.AddMetadata("x-pelva-session", token);
+        pelva::net::CallReply reply;
+        auto stream = stub->Call(&ctx, &reply);
         pelva::net::CallRequest req;
         req.set_class_name("TServerMethods1");
         req.set_operation("GetServerVersion");
-        pelva::net::CallReply reply;
-        grpc::Status st = stub->Call(&ctx, req, &reply);
-        EXPECT_EQ(st.error_code(), grpc::StatusCode::UNAUTHENTICATED) << "token '" << token << "'";
+        pelva::net::CallPart part;
+        part.set_total(req.ByteSizeLong());
+        part.set_data(req.SerializeAsString());
+        stream->WriteLast(part, grpc::WriteOptions());
+        EXPECT_EQ(stream->Finish().error_code(), grpc::StatusCode::UNAUTHENTICATED)
+            << "token '" << token << "'";
     }
     {
         grpc::ClientContext ctx;
-        auto reader = stub->Callbacks(&ctx, pelva::net::CallbackRequest());
+        auto reader = stub->Callbacks(&ctx);
+        reader->WritesDone();
         pelva::net::CallbackMessage msg;
         EXPECT_FALSE(reader->Read(&msg));
         EXPECT_EQ(reader->Finish().error_code(), grpc::StatusCode::UNAUTHENTICATED);
@@ -177,6 +184,145 @@ TEST(RpcTest, ServerErrorKeepsTheConnectionUsable) {
     auto back = c.Call("TServerMethods1", "Echo", {WireValue(std::int32_t{7})});
     ASSERT_EQ(back.size(), 1u);
     EXPECT_TRUE(back[0] == WireValue(std::int32_t{7}));
+}
+
+// Values larger than one part of the wire travel in several and come back whole; a request or
+// reply above the server's message limit is refused by its declared size, and the session
+// stays usable.
+TEST(RpcTest, LargeValuesTravelInPartsUpToTheMessageLimit) {
+    EchoServer srv;
+    srv.server.Stop();
+    srv.server.SetLimits(ServerLimits{4096, 8 << 20});
+    srv.server.SetCallHandler([](const SessionInfo&, const std::string&, const std::string& op,
+                                 const std::vector<WireValue>& args) {
+        if (op == "Grow") // a reply larger than what was asked
+            return std::vector<WireValue>{WireValue(WireBytes(9 << 20, 7))};
+        return args;
+    });
+    srv.server.Listen("127.0.0.1", 0);
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+
+    WireBytes big(5 * (1 << 20) + 123);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<std::uint8_t>(i * 31 + i / 7);
+    const auto back = c.Call("TServerMethods1", "Echo", {WireValue(big), WireValue("след")});
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_TRUE(back[0] == WireValue(big));
+    EXPECT_TRUE(back[1] == WireValue("след"));
+
+    struct Case {
+        const char* op;
+        std::size_t bytes;
+        const char* text;
+    };
+    for (const Case& k : {Case{"Echo", 9u << 20, "Заявката е 10 MB и надвишава разрешените 8 MB"},
+                          Case{"Grow", 1, "Отговорът е 10 MB и надвишава разрешените 8 MB"}}) {
+        try {
+            c.Call("TServerMethods1", k.op, {WireValue(WireBytes(k.bytes))});
+            ADD_FAILURE() << k.op << " passed the limit";
+        } catch (const RemoteError& e) {
+            EXPECT_STREQ(e.what(), k.text);
+        }
+        EXPECT_TRUE(c.Call("TServerMethods1", "Echo", {WireValue(std::int32_t{3})})[0] ==
+                    WireValue(std::int32_t{3}));
+    }
+}
+
+// Credentials travel in the metadata: beyond the connect limit they are refused before the
+// authenticator sees them, in Bulgarian whichever bound they pass.
+TEST(RpcTest, OversizedCredentialsAreRefusedBeforeAuthentication) {
+    RpcServer server;
+    int asked = 0;
+    server.SetAuthenticator([&asked](const ConnectRequest&) { return ++asked > 0; });
+    server.Listen("127.0.0.1", 0);
+    struct Case {
+        std::size_t bytes;
+        const char* text;
+    };
+    for (const Case& k : {Case{5000, "Заявката за връзка е по-голяма от 4096 байта"},
+                          Case{1 << 20, "Заявката за връзка е твърде голяма"}}) {
+        RpcClient c;
+        try {
+            c.Connect("127.0.0.1", server.BoundPort(), "u", std::string(k.bytes, 'p'), 5000);
+            ADD_FAILURE() << k.bytes << " bytes connected";
+        } catch (const AuthenticationError&) {
+            ADD_FAILURE() << "not a refused password";
+        } catch (const ConnectionError& e) {
+            EXPECT_NE(std::string(e.what()).find(k.text), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(server.Sessions().empty());
+}
+
+// Before the credentials or the session are checked no message is read: a message above the
+// transport's part size, which the transport would take whole once reading began, does not
+// change the answer.
+TEST(RpcTest, NothingIsReadBeforeTheCredentialsOrSessionAreChecked) {
+    EchoServer srv;
+    auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(srv.server.BoundPort()),
+                                       grpc::InsecureChannelCredentials());
+    auto stub = pelva::net::Pelva::NewStub(channel);
+    const std::string oversized(3 << 20, 'x');
+    {
+        grpc::ClientContext ctx;
+        ctx.AddMetadata(kUserKey, std::string("4711\0"
+                                              "42",
+                                              7));
+        ctx.AddMetadata(kPasswordKey, "тайна");
+        pelva::net::ConnectReply reply;
+        auto writer = stub->Connect(&ctx, &reply);
+        pelva::net::ConnectRequest ignored; // as a client of the old wire sent its password
+        ignored.GetReflection()->MutableUnknownFields(&ignored)->AddLengthDelimited(2, oversized);
+        writer->Write(ignored);
+        writer->WritesDone();
+        EXPECT_TRUE(writer->Finish().ok());
+        EXPECT_FALSE(reply.session_token().empty());
+    }
+    {
+        grpc::ClientContext ctx;
+        ctx.AddMetadata(kSessionKey, "0123456789abcdef");
+        pelva::net::CallReply reply;
+        auto stream = stub->Call(&ctx, &reply);
+        pelva::net::CallPart part;
+        part.set_total(oversized.size());
+        part.set_data(oversized);
+        stream->Write(part, grpc::WriteOptions().set_last_message());
+        EXPECT_EQ(stream->Finish().error_code(), grpc::StatusCode::UNAUTHENTICATED);
+    }
+}
+
+// Each part of a request moves it on: one that declares bytes and sends empty parts is refused,
+// as is one that sends more than it declared.
+TEST(RpcTest, PartsMustAddUpToTheDeclaredSize) {
+    EchoServer srv;
+    RpcClient c;
+    ConnectGood(c, srv.server.BoundPort());
+    auto channel = grpc::CreateChannel("127.0.0.1:" + std::to_string(srv.server.BoundPort()),
+                                       grpc::InsecureChannelCredentials());
+    auto stub = pelva::net::Pelva::NewStub(channel);
+    struct Case {
+        std::uint64_t total;
+        const char* data;
+        const char* text;
+    };
+    for (const Case& k : {Case{10, "", "Заявката има празна част"},
+                          Case{2, "abc", "Заявката е по-дълга от обявения размер"}}) {
+        grpc::ClientContext ctx;
+        ctx.AddMetadata(kSessionKey, c.SessionToken());
+        pelva::net::CallReply reply;
+        auto stream = stub->Call(&ctx, &reply);
+        pelva::net::CallPart part;
+        part.set_total(k.total);
+        part.set_data(k.data);
+        for (int i = 0; i < 3 && stream->Write(part); ++i)
+            part.clear_total();
+        stream->WritesDone();
+        const grpc::Status st = stream->Finish();
+        EXPECT_EQ(st.error_code(), grpc::StatusCode::INVALID_ARGUMENT);
+        EXPECT_EQ(st.error_message(), k.text);
+    }
 }
 
 TEST(RpcTest, CloseEndsTheSessionOnTheServer) {

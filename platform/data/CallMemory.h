@@ -1,0 +1,50 @@
+// The memory one call may spend on data: the streams it decodes from outside and the rows and
+// streams it builds for its reply. A server sets the bounds around each call; every row and
+// value is charged as it is made, and a charge beyond a bound throws before the data grows.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/data/Value.h"
+
+namespace data {
+
+// 0 leaves a bound off.
+struct CallMemoryLimits {
+    std::uint64_t MaxDecodedBytes = 0; // streams read from outside: unpacked bodies, rows, values
+    std::uint64_t MaxResultBytes = 0;  // rows read by queries and the streams written of them
+};
+
+// Sets the bounds of this thread and starts its charges from 0 while it lives; the previous
+// bounds and charges come back after it.
+class CallMemoryScope {
+public:
+    explicit CallMemoryScope(CallMemoryLimits limits);
+    ~CallMemoryScope();
+    CallMemoryScope(const CallMemoryScope&) = delete;
+    CallMemoryScope& operator=(const CallMemoryScope&) = delete;
+
+private:
+    CallMemoryLimits previousLimits_;
+    std::uint64_t previousDecoded_;
+    std::uint64_t previousResult_;
+};
+
+// Charges bytes of decoded stream data to this thread's call; throws core::Error (nothing
+// charged) when they would pass its bound.
+void ChargeDecoded(std::uint64_t bytes);
+// The same for the rows and streams of a result.
+void ChargeResult(std::uint64_t bytes);
+// Whether a stream of this many bytes may still be written for the reply; throws core::Error
+// beyond the result bound.
+void CheckResultStream(std::uint64_t bytes);
+// What this thread's call has charged so far.
+std::uint64_t DecodedCharged();
+std::uint64_t ResultCharged();
+
+// The memory a row of `fields` values takes before the values' own text or bytes, and what a
+// value holds beyond that.
+std::uint64_t RowBytes(std::size_t fields);
+std::uint64_t ValueHeapBytes(const Value& v);
+
+} // namespace data

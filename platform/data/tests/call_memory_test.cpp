@@ -1,0 +1,107 @@
+// The memory a call may spend on data: a small packed stream of many empty rows stops at the
+// budget, a forged unpacked size costs only what really unpacks, and a result stops while it is
+// built, both its rows and the stream written of it.
+#include <gtest/gtest.h>
+
+#include "platform/core/Error.h"
+#include "platform/data/CallMemory.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/LocalSql.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Query.h"
+
+namespace data {
+namespace call_memory_test {
+
+constexpr std::uint64_t kMB = 1 << 20;
+
+// A packed stream of `rows` rows of `fields` text fields, every value null: three bytes a row
+// raw, a few hundred times less packed.
+Bytes EmptyRowsStream(int rows, int fields) {
+    MemTable t;
+    for (int i = 0; i < fields; ++i)
+        t.AddFieldDef("F" + std::to_string(i), FieldType::String, 10);
+    t.CreateDataSet();
+    for (int r = 0; r < rows; ++r)
+        t.AppendRecord(DataSet::Row(static_cast<std::size_t>(fields)));
+    return SaveDataSetToBytes(t, true);
+}
+
+TEST(CallMemoryTest, ManyEmptyRowsFromASmallStreamStopAtTheBudget) {
+    const Bytes stream = EmptyRowsStream(20000, 20);
+    EXPECT_LT(stream.size(), 4096u);
+    CallMemoryScope budget({4 * kMB, 0});
+    MemTable t;
+    try {
+        LoadDataSetFromBytes(stream, t);
+        FAIL() << "the rows were decoded";
+    } catch (const core::Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Данните от потока заемат повече от разрешените 4 MB памет за една заявка");
+    }
+    EXPECT_LE(DecodedCharged(), 4 * kMB);
+    EXPECT_GT(DecodedCharged(), 3 * kMB);
+    EXPECT_FALSE(t.Active());
+
+    // A stream within the budget loads, and each row and value is charged.
+    CallMemoryScope fresh({4 * kMB, 0});
+    LoadDataSetFromBytes(EmptyRowsStream(1000, 20), t);
+    EXPECT_EQ(t.RecordCount(), 1000);
+    EXPECT_GE(DecodedCharged(), 1000 * 20 * sizeof(Value));
+}
+
+TEST(CallMemoryTest, APackedBodyCostsWhatUnpacksNotWhatItsHeaderSays) {
+    // The header claims 40 MB, within the packing ratio of the body that follows...
+    Bytes claimed = EmptyRowsStream(10, 3);
+    const std::uint64_t forged = 40 * kMB;
+    for (int i = 0; i < 8; ++i)
+        claimed[6 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(forged >> (8 * i));
+    claimed.resize(claimed.size() + 40000, 0); // room for the ratio; not zlib data
+    CallMemoryScope budget({64 * kMB, 0});
+    MemTable t;
+    EXPECT_THROW(LoadDataSetFromBytes(claimed, t), core::Error);
+    // ...but only the first step of the body was ever made.
+    EXPECT_LE(DecodedCharged(), 1 * kMB);
+
+    // A budget smaller than the body stops the unpacking itself.
+    CallMemoryScope small({32 * 1024, 0});
+    EXPECT_THROW(LoadDataSetFromBytes(EmptyRowsStream(20000, 20), t), core::Error);
+    EXPECT_EQ(DecodedCharged(), 0u);
+}
+
+TEST(CallMemoryTest, AResultStopsWhileItIsBuilt) {
+    LocalSql sql;
+    Query q(sql);
+    // 200,000 rows of a 100-character text: about 40 MB once read.
+    q.SetSQL("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 200000) "
+             "SELECT i, printf('%0100d', i) AS t FROM r");
+    {
+        CallMemoryScope budget({0, 4 * kMB});
+        try {
+            q.Open();
+            FAIL() << "the whole result was read";
+        } catch (const core::Error& e) {
+            EXPECT_STREQ(e.what(),
+                         "Редовете на резултата заемат повече от разрешените 4 MB памет за една "
+                         "заявка");
+        }
+        EXPECT_LE(ResultCharged(), 4 * kMB);
+        EXPECT_GT(ResultCharged(), 3 * kMB);
+    }
+
+    // Rows that fit may still make a stream above the limit: it stops as it is written.
+    q.SetSQL("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 30000) "
+             "SELECT printf('%0100d', i) AS t FROM r");
+    q.Open();
+    CallMemoryScope budget({0, 2 * kMB});
+    try {
+        SaveDataSetToBytes(q);
+        FAIL() << "the stream passed the limit";
+    } catch (const core::Error& e) {
+        EXPECT_STREQ(e.what(), "Резултатът е по-голям от разрешените 2 MB за един отговор");
+    }
+    EXPECT_NO_THROW(SaveDataSetToBytes(q, true)); // packed, it fits
+}
+
+} // namespace call_memory_test
+} // namespace data
