@@ -77,7 +77,7 @@ core::Currency Stated(const ui::Memo& memo) {
 
 class InvoiceSave {
 public:
-    explicit InvoiceSave(TNewOtsFAFakt& f) : f_(f), s_(common::CurrentSession()) {}
+    explicit InvoiceSave(TNewOtsFAFakt& f) : f_(f), s_(common::CurrentSession()), drawn_(f.ENDoc) {}
 
     bool Run() {
         if (!CheckHeader() || !TakeNumber() || !CheckAccounts())
@@ -198,11 +198,13 @@ private:
         const std::string extra = common::ReadBoolSetting(1, 703, 789, 4019)
                                       ? "#" + std::to_string(s_.ArhCounter)
                                       : std::string();
+        std::int64_t drawn = 0;
         const auto number = DrawDocumentNumber(kInvoiceCounter, kRegister, prefix, Counter(),
                                                common::ReadBoolSetting(1, 703, 789, 927), extra,
-                                               core::Trim(f_.MaskEditd.Text()));
+                                               core::Trim(f_.MaskEditd.Text()), &drawn);
         if (!number)
             return false;
+        drawn_.Hold(kInvoiceCounter, drawn);
         f_.ENDoc.SetText(*number);
         return true;
     }
@@ -423,6 +425,7 @@ private:
         std::int64_t sar1 = 0, sar2 = 0;
         if (!SendDocumentRecords(records, stream, f_.Tag(), sar1, sar2))
             return false;
+        drawn_.Stored();
         std::vector<std::string> packs;
         if (common::ReadBoolSetting(1, 703, 615, 100))
             packs = f_.PacksList.Strings();
@@ -445,6 +448,7 @@ private:
 
     TNewOtsFAFakt& f_;
     common::ClientSession& s_;
+    NumberDrawnBySave drawn_; // given back unless the save stores it
     std::unique_ptr<data::MemTable> lines_;
     std::string firstLineText_;
     core::Currency sum_, dds_, sumDDS_;

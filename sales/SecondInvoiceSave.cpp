@@ -56,7 +56,7 @@ core::Currency Stated(const ui::Memo& memo) {
 
 class Save {
 public:
-    explicit Save(TFAFakt& f) : f_(f), s_(common::CurrentSession()) {}
+    explicit Save(TFAFakt& f) : f_(f), s_(common::CurrentSession()), drawn_(f.ENDoc) {}
 
     bool Run() {
         if (!Check() || !TakeNumber())
@@ -113,11 +113,13 @@ private:
         const std::string selector = common::ReadBoolSetting(1, 703, 789, 4019)
                                          ? "#" + std::to_string(s_.ArhCounter)
                                          : std::string();
+        std::int64_t drawn = 0;
         const auto number = DrawDocumentNumber(kInvoiceCounter, kRegister, "", 0,
                                                common::ReadBoolSetting(1, 703, 789, 927), selector,
-                                               core::Trim(f_.MaskEditd.Text()));
+                                               core::Trim(f_.MaskEditd.Text()), &drawn);
         if (!number)
             return false;
+        drawn_.Hold(kInvoiceCounter, drawn);
         f_.ENDoc.SetText(*number);
         if (!f_.GVari.empty() && f_.GVari != "401A")
             ResolveWithNumber();
@@ -231,6 +233,7 @@ private:
         std::int64_t sar1 = 0, sar2 = 0;
         if (!SendDocumentRecords(records, stream, docType, sar1, sar2))
             return false;
+        drawn_.Stored();
         // The source proforma is marked once, now that the invoice is stored.
         const std::string proforma = common::TrimmedText(f_.LPoProfN);
         if (!proforma.empty()) {
@@ -247,6 +250,7 @@ private:
 
     TFAFakt& f_;
     common::ClientSession& s_;
+    NumberDrawnBySave drawn_; // given back unless the save stores it
     std::optional<core::DateTime> date_;
     std::unique_ptr<data::MemTable> lines_;
     core::Currency sum_, dds_, sumDDS_;
