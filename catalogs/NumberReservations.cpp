@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -77,35 +78,47 @@ std::int64_t HoldNextNumber(data::Session& db, const CounterSlot& slot, std::int
             handedOut.emplace_back(st.ColumnInt(0), st.ColumnText(1));
     }
     const auto mine = std::count_if(handedOut.begin(), handedOut.end(),
-                                     [&](const auto& h) { return h.second == holder; });
+                                    [&](const auto& h) { return h.second == holder; });
     if (mine >= kMaxHeldNumbers)
         throw core::Error("Сесията държи твърде много номера от брояча " + slot.Table +
                           "; затворете отворените документи");
 
-    const std::vector<data::Value> where = {counter, slot.Row, slot.Cnt};
+    // The lowest number given back that is still the counter's to give.
+    std::optional<std::int64_t> givenBack;
+    std::set<std::int64_t> held;
     for (const auto& [n, who] : handedOut) {
-        if (!Free(who) || isSkipped(n))
+        if (!Free(who) || isSkipped(n)) {
+            held.insert(n);
             continue;
+        }
         if (isTaken(n)) { // stored by hand meanwhile: no longer the counter's to give
             d.Execute("DELETE FROM DBSys.DocNumberReservations WHERE Counter = ? AND CounterRow = "
                       "? AND Cnt = ? AND Num = ?",
                       {counter, slot.Row, slot.Cnt, n});
             continue;
         }
-        d.Execute("UPDATE DBSys.DocNumberReservations SET Holder = ? WHERE Counter = ? AND "
-                  "CounterRow = ? AND Cnt = ? AND Num = ?",
-                  {holder, counter, slot.Row, slot.Cnt, n});
-        return n;
+        if (!givenBack)
+            givenBack = n;
+        held.insert(n);
     }
+    // The lowest number above the counter that nobody holds.
     std::int64_t next = last;
-    for (const auto& h : handedOut)
-        next = std::max(next, h.first);
-    for (int passed = 0;; ++passed) {
+    for (int passed = 0;;) {
         ++next;
+        if (givenBack && next > *givenBack)
+            break;
+        if (held.count(next))
+            continue;
         if (!isSkipped(next) && !isTaken(next))
             break;
-        if (passed >= kMaxPassedOver)
+        if (++passed > kMaxPassedOver)
             throw core::Error("Не може да се получи свободен номер от брояча " + slot.Table);
+    }
+    if (givenBack && *givenBack < next) {
+        d.Execute("UPDATE DBSys.DocNumberReservations SET Holder = ? WHERE Counter = ? AND "
+                  "CounterRow = ? AND Cnt = ? AND Num = ?",
+                  {holder, counter, slot.Row, slot.Cnt, *givenBack});
+        return *givenBack;
     }
     d.Execute("INSERT INTO DBSys.DocNumberReservations (Counter, CounterRow, Cnt, Num, Holder) "
               "VALUES (?, ?, ?, ?, ?)",
@@ -131,11 +144,12 @@ void ConfirmDocumentNumber(data::Session& db, const std::string& counterName,
                                 "WHERE Counter = ? AND Num = ? ORDER BY CounterRow, Cnt");
             st.Bind({data::Value(counter), data::Value(n)});
             while (st.Step())
-                held.push_back({st.ColumnInt(0), static_cast<int>(st.ColumnInt(1)),
-                                st.ColumnText(2)});
+                held.push_back(
+                    {st.ColumnInt(0), static_cast<int>(st.ColumnInt(1)), st.ColumnText(2)});
         }
-        auto pick = std::find_if(held.begin(), held.end(),
-                                 [&](const Held& h) { return !holder.empty() && h.Holder == holder; });
+        auto pick = std::find_if(held.begin(), held.end(), [&](const Held& h) {
+            return !holder.empty() && h.Holder == holder;
+        });
         if (pick == held.end())
             pick = std::find_if(held.begin(), held.end(),
                                 [](const Held& h) { return Free(h.Holder); });

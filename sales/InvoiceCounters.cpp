@@ -3,7 +3,6 @@
 
 #include "common/DocumentNumbers.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace sales {
@@ -48,11 +47,6 @@ bool HeldNumber::Release() {
     } catch (const std::exception&) {
     }
     return true;
-}
-
-NumberDrawnBySave::~NumberDrawnBySave() {
-    if (held_.Release())
-        field_.Clear();
 }
 
 } // namespace sales

@@ -6,10 +6,6 @@
 
 #include "sales/posting/InvoiceNumbers.h"
 
-namespace ui {
-class Edit;
-}
-
 namespace sales {
 
 // How many drawn numbers that the register already holds are passed over before giving up.
@@ -47,23 +43,6 @@ public:
 private:
     std::string counter_;
     std::int64_t n_ = 0;
-};
-
-// The number a save draws for a window that shows none before it: given back, and the window's
-// number field cleared, when the save ends without storing it.
-class NumberDrawnBySave {
-public:
-    explicit NumberDrawnBySave(ui::Edit& field) : field_(field) {}
-    ~NumberDrawnBySave();
-    NumberDrawnBySave(const NumberDrawnBySave&) = delete;
-    NumberDrawnBySave& operator=(const NumberDrawnBySave&) = delete;
-
-    void Hold(const std::string& Counter, std::int64_t n) { held_.Hold(Counter, n); }
-    void Stored() { held_.Stored(); }
-
-private:
-    ui::Edit& field_;
-    HeldNumber held_;
 };
 
 } // namespace sales

@@ -77,7 +77,7 @@ core::Currency Stated(const ui::Memo& memo) {
 
 class InvoiceSave {
 public:
-    explicit InvoiceSave(TNewOtsFAFakt& f) : f_(f), s_(common::CurrentSession()), drawn_(f.ENDoc) {}
+    explicit InvoiceSave(TNewOtsFAFakt& f) : f_(f), s_(common::CurrentSession()) {}
 
     bool Run() {
         if (!CheckHeader() || !TakeNumber() || !CheckAccounts())
@@ -204,7 +204,7 @@ private:
                                                core::Trim(f_.MaskEditd.Text()), &drawn);
         if (!number)
             return false;
-        drawn_.Hold(kInvoiceCounter, drawn);
+        f_.ShownNumber.Hold(kInvoiceCounter, drawn);
         f_.ENDoc.SetText(*number);
         return true;
     }
@@ -425,7 +425,7 @@ private:
         std::int64_t sar1 = 0, sar2 = 0;
         if (!SendDocumentRecords(records, stream, f_.Tag(), sar1, sar2))
             return false;
-        drawn_.Stored();
+        f_.ShownNumber.Stored();
         std::vector<std::string> packs;
         if (common::ReadBoolSetting(1, 703, 615, 100))
             packs = f_.PacksList.Strings();
@@ -448,7 +448,6 @@ private:
 
     TNewOtsFAFakt& f_;
     common::ClientSession& s_;
-    NumberDrawnBySave drawn_; // given back unless the save stores it
     std::unique_ptr<data::MemTable> lines_;
     std::string firstLineText_;
     core::Currency sum_, dds_, sumDDS_;

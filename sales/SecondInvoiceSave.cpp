@@ -56,7 +56,7 @@ core::Currency Stated(const ui::Memo& memo) {
 
 class Save {
 public:
-    explicit Save(TFAFakt& f) : f_(f), s_(common::CurrentSession()), drawn_(f.ENDoc) {}
+    explicit Save(TFAFakt& f) : f_(f), s_(common::CurrentSession()) {}
 
     bool Run() {
         if (!Check() || !TakeNumber())
@@ -119,7 +119,7 @@ private:
                                                core::Trim(f_.MaskEditd.Text()), &drawn);
         if (!number)
             return false;
-        drawn_.Hold(kInvoiceCounter, drawn);
+        f_.ShownNumber.Hold(kInvoiceCounter, drawn);
         f_.ENDoc.SetText(*number);
         if (!f_.GVari.empty() && f_.GVari != "401A")
             ResolveWithNumber();
@@ -233,7 +233,7 @@ private:
         std::int64_t sar1 = 0, sar2 = 0;
         if (!SendDocumentRecords(records, stream, docType, sar1, sar2))
             return false;
-        drawn_.Stored();
+        f_.ShownNumber.Stored();
         // The source proforma is marked once, now that the invoice is stored.
         const std::string proforma = common::TrimmedText(f_.LPoProfN);
         if (!proforma.empty()) {
@@ -250,7 +250,6 @@ private:
 
     TFAFakt& f_;
     common::ClientSession& s_;
-    NumberDrawnBySave drawn_; // given back unless the save stores it
     std::optional<core::DateTime> date_;
     std::unique_ptr<data::MemTable> lines_;
     core::Currency sum_, dds_, sumDDS_;

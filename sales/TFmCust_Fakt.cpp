@@ -387,14 +387,13 @@ bool TFmCust_Fakt::Save() {
             btnnew.SetFocus();
         return false;
     }
-    NumberDrawnBySave drawn(ENDoc); // given back unless the save stores it
     if (common::TrimmedText(ENDoc).empty()) {
         std::int64_t n = 0;
         const auto number =
             DrawDocumentNumber(CounterTable(), NumberTable(), "", 0, false, "", "", &n);
         if (!number)
             return false;
-        drawn.Hold(CounterTable(), n);
+        ShownNumber.Hold(CounterTable(), n);
         ENDoc.SetText(*number);
         // The posting's level 2 is the number.
         PreparePosting();
@@ -450,7 +449,7 @@ bool TFmCust_Fakt::Save() {
     const int type = Tag();
     if (!SendDocumentRecords(records, *stream, type, sar1, sar2))
         return false;
-    drawn.Stored();
+    ShownNumber.Stored();
     const core::DateTime date = DateOrToday(SchDate);
     const int group = MenuGroup();
     Close();

@@ -77,8 +77,8 @@ private:
     // Focus moves that run none of the window's exits and entry checks on the way.
     documents::QuietFocus quiet_;
     int topLeft_ = 125;
-    // The invoice number the window shows, held for the session until the window stores it or
-    // closes.
+    // The invoice number the window drew and shows, held for the session until the window
+    // stores it or closes.
     HeldNumber shownNumber_;
 };
 

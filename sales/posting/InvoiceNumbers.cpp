@@ -21,8 +21,8 @@ namespace {
 constexpr int kNumberWidth = 10;
 
 // The kinds whose saves write their number into F_PROD.
-constexpr int kInvoiceKinds[] = {kSalesInvoiceNed,  kTypedTotalsInvoiceNed, kInvoice9721Ned,
-                                 kSecondInvoiceNed, kExciseInvoiceNed,      kBillaInvoiceNed,
+constexpr int kInvoiceKinds[] = {kSalesInvoiceNed,     kTypedTotalsInvoiceNed,   kInvoice9721Ned,
+                                 kSecondInvoiceNed,    kExciseInvoiceNed,        kBillaInvoiceNed,
                                  kDirectionInvoiceNed, kConsignedGoodsInvoiceNed};
 
 std::string InvoicePrefix(data::Session& db) {
@@ -56,10 +56,9 @@ bool InRegister(data::Session& db, std::int64_t n) {
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?", {std::to_string(n)}).IsNull())
         return true;
-    return !prefix.empty() &&
-           !d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?",
-                         {DocumentNumberText(prefix, n)})
-                .IsNull();
+    return !prefix.empty() && !d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?",
+                                            {DocumentNumberText(prefix, n)})
+                                   .IsNull();
 }
 
 } // namespace
