@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <set>
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -84,41 +83,29 @@ std::int64_t HoldNextNumber(data::Session& db, const CounterSlot& slot, std::int
                           "; затворете отворените документи");
 
     // The lowest number given back that is still the counter's to give.
-    std::optional<std::int64_t> givenBack;
-    std::set<std::int64_t> held;
+    std::int64_t next = last;
     for (const auto& [n, who] : handedOut) {
-        if (!Free(who) || isSkipped(n)) {
-            held.insert(n);
+        next = std::max(next, n);
+        if (!Free(who) || isSkipped(n))
             continue;
-        }
         if (isTaken(n)) { // stored by hand meanwhile: no longer the counter's to give
             d.Execute("DELETE FROM DBSys.DocNumberReservations WHERE Counter = ? AND CounterRow = "
                       "? AND Cnt = ? AND Num = ?",
                       {counter, slot.Row, slot.Cnt, n});
             continue;
         }
-        if (!givenBack)
-            givenBack = n;
-        held.insert(n);
-    }
-    // The lowest number above the counter that nobody holds.
-    std::int64_t next = last;
-    for (int passed = 0;;) {
-        ++next;
-        if (givenBack && next > *givenBack)
-            break;
-        if (held.count(next))
-            continue;
-        if (!isSkipped(next) && !isTaken(next))
-            break;
-        if (++passed > kMaxPassedOver)
-            throw core::Error("Не може да се получи свободен номер от брояча " + slot.Table);
-    }
-    if (givenBack && *givenBack < next) {
         d.Execute("UPDATE DBSys.DocNumberReservations SET Holder = ? WHERE Counter = ? AND "
                   "CounterRow = ? AND Cnt = ? AND Num = ?",
-                  {holder, counter, slot.Row, slot.Cnt, *givenBack});
-        return *givenBack;
+                  {holder, counter, slot.Row, slot.Cnt, n});
+        return n;
+    }
+    // Else a new one above the counter and every number handed out.
+    for (int passed = 0;; ++passed) {
+        ++next;
+        if (!isSkipped(next) && !isTaken(next))
+            break;
+        if (passed >= kMaxPassedOver)
+            throw core::Error("Не може да се получи свободен номер от брояча " + slot.Table);
     }
     d.Execute("INSERT INTO DBSys.DocNumberReservations (Counter, CounterRow, Cnt, Num, Holder) "
               "VALUES (?, ?, ?, ?, ?)",

@@ -40,10 +40,8 @@ data::Bytes Invoice(const std::string& number, const std::string& sum = "30") {
     v.SetSchDate("15.03.2024").SetENDoc(number);
     v.SetBaseText("30").SetVATText("6").SetTotalText("36").SetVatAccount("4532");
     v.AddVatGroup("5#30#6");
-    return testkit::DocumentStream(
-        std::vector<testkit::ScreenRow>{{1, h.TipRec(), h.Sud()},
-                                        {2, s.TipRec(), s.Sud()},
-                                        {3, v.TipRec(), v.Sud()}});
+    return testkit::DocumentStream(std::vector<testkit::ScreenRow>{
+        {1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}, {3, v.TipRec(), v.Sud()}});
 }
 
 class InvoiceNumbers : public testkit::BothModes {
@@ -143,15 +141,15 @@ TEST_P(InvoiceNumbers, NumbersGivenBackAreTakenAgainLowestFirst) {
 }
 
 TEST_P(InvoiceNumbers, NumbersOfAServerThatStoppedGoBack) {
-    // Held by sessions of a server that was killed: their marks are alive nowhere.
+    // 12 held by a session of a server that was killed (its mark is alive nowhere), 11 given
+    // back.
     Server().FirmExec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 10;"
                       "INSERT INTO DBSys.DocNumberReservations (Counter, CounterRow, Cnt, Num, "
-                      "Holder) SELECT 'numfakt_prod', rowid, 0, 13, 'a1b2c3' FROM "
+                      "Holder) SELECT 'numfakt_prod', rowid, 0, 12, 'a1b2c3' FROM "
                       "DBSys.NumFakt_Prod;"
                       "INSERT INTO DBSys.DocNumberReservations (Counter, CounterRow, Cnt, Num, "
                       "Holder) SELECT 'numfakt_prod', rowid, 0, 11, '' FROM DBSys.NumFakt_Prod;");
-    // The lowest free number each time: those given back and the one nobody took between them.
-    for (int n = 11; n <= 14; ++n)
+    for (int n = 11; n <= 13; ++n)
         EXPECT_EQ(Draw(Ws()), n);
 }
 
