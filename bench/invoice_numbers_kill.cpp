@@ -25,8 +25,8 @@
 #include "admin/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "platform/core/Paths.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -85,18 +85,21 @@ void PrepareFolder(const std::string& dir, int clients) {
         server.Store().AddFirmUser(appserver::kDemoFirmId, u.Id);
         server.Firms().Prepare(appserver::kDemoFirmId, {"", {{u.Id, u.Name, "", true}}});
     }
-    server.Firms().Open(appserver::kDemoFirmId)->Db().ExecuteScript(
-        "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
-        "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
-        "(4, 802, 700, 5, 'BGN');");
+    server.Firms()
+        .Open(appserver::kDemoFirmId)
+        ->Db()
+        .ExecuteScript(
+            "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
+            "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+            "(4, 802, 700, 5, 'BGN');");
 }
 
 pid_t StartServer(const std::string& program, const std::string& dir, int port) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         const std::string listen = "127.0.0.1:" + std::to_string(port);
-        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen",
-                listen.c_str(), "--insecure", static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen", listen.c_str(),
+                "--insecure", static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     return pid;
