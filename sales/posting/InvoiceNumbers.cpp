@@ -9,21 +9,12 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/DirectionInvoicePosting.h"
-#include "sales/posting/Invoice729And9721Posting.h"
-#include "sales/posting/InvoicePosting.h"
-#include "sales/posting/SecondInvoicePosting.h"
 
 namespace sales {
 
 namespace {
 
 constexpr int kNumberWidth = 10;
-
-// The kinds whose saves write their number into F_PROD.
-constexpr int kInvoiceKinds[] = {kSalesInvoiceNed,     kTypedTotalsInvoiceNed,   kInvoice9721Ned,
-                                 kSecondInvoiceNed,    kExciseInvoiceNed,        kBillaInvoiceNed,
-                                 kDirectionInvoiceNed, kConsignedGoodsInvoiceNed};
 
 std::string InvoicePrefix(data::Session& db) {
     const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = "
@@ -74,10 +65,10 @@ std::string DocumentNumberText(const std::string& Prefix, std::int64_t N) {
     return (len > keep ? core::CopyFrom(Prefix, len - keep + 1) : Prefix) + n;
 }
 
-void RegisterInvoiceCounter() {
+void RegisterInvoiceCounter(const std::vector<int>& kinds) {
     catalogs::ContinuousCounter counter;
     counter.Name = kInvoiceCounterTable;
-    for (const int ned : kInvoiceKinds)
+    for (const int ned : kinds)
         if (const auto type = ledger::FindDocumentType(ned))
             counter.Rights.push_back({type->RightL1, type->RightL2, type->RightL3});
     counter.Taken = &InRegister;

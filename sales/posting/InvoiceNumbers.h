@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace data {
 class Session;
@@ -17,9 +18,9 @@ inline constexpr const char* kInvoiceCounterTable = "NumFakt_Prod";
 // both to have at most 10 characters.
 std::string DocumentNumberText(const std::string& Prefix, std::int64_t N);
 
-// Registers NumFakt_Prod as a counter kept without gaps, drawn by the users of the invoice
-// kinds that write F_PROD (their types registered first).
-void RegisterInvoiceCounter();
+// Registers NumFakt_Prod as a counter kept without gaps, drawn by the users of the given
+// document kinds (those whose saves write F_PROD; their types registered first).
+void RegisterInvoiceCounter(const std::vector<int>& kinds);
 
 // In the save's transaction: confirms the counter number that the invoice's number text stands
 // for (with the invoice prefix, setting 1/703/789/3019, or without) for the saving session.

@@ -21,7 +21,10 @@ void RegisterSalesDocumentTypes(server::TableWriteRights& writes) {
     RegisterProtocolDocumentTypes();
     RegisterDirectionInvoiceDocumentTypes();
     RegisterInvoice729And9721Types();
-    RegisterInvoiceCounter();
+    // The kinds whose saves write their number into F_PROD.
+    RegisterInvoiceCounter({kSalesInvoiceNed, kTypedTotalsInvoiceNed, kInvoice9721Ned,
+                            kSecondInvoiceNed, kExciseInvoiceNed, kBillaInvoiceNed,
+                            kDirectionInvoiceNed, kConsignedGoodsInvoiceNed});
     writes.Allow({
         {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
         {"DBSys", "NumFakt_Prod", 1, 975, 789},
