@@ -13,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "server/api/SessionMark.h"
 #include "server/api/SessionState.h"
 
 namespace catalogs {
@@ -267,7 +268,25 @@ bool CloseKart(const server::CallContext& /*ctx*/, server::FirmSession& firm,
 std::int64_t GetNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                        const std::string& tbName, const std::int32_t& ActCnt, const bool& Res,
                        const std::string& Sm, const std::string& DataDoc) {
-    return TakeDocumentNumber(firm.Data(), tbName, ActCnt, Res, Sm, DataDoc);
+    const auto continuous = FindContinuousCounter(tbName);
+    if (!continuous)
+        return TakeDocumentNumber(firm.Data(), tbName, ActCnt, Res, Sm, DataDoc);
+    // The numbers of a register the law keeps continuous: only for the users of its documents.
+    const bool allowed =
+        std::any_of(continuous->Rights.begin(), continuous->Rights.end(),
+                    [&](const FeatureRight& r) { return firm.HasRight(r.L1, r.L2, r.L3); });
+    if (!allowed)
+        throw core::Error("Нямате права за документите, номерирани от брояча " +
+                          core::Trim(tbName));
+    return TakeDocumentNumber(firm.Data(), tbName, ActCnt, Res, Sm, DataDoc, &*continuous,
+                              server::SessionMarkOf(firm));
+}
+
+bool GiveBackNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                    const std::string& tbName, const std::int64_t& NumDoc) {
+    if (!FindContinuousCounter(tbName))
+        return false;
+    return GiveBackDocumentNumber(firm.Data(), tbName, NumDoc, server::SessionMarkOf(firm));
 }
 
 std::int64_t GetConsecutiveNumDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm,
@@ -301,6 +320,7 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::SetKartName>(&SetKartName);
     registry.Register<op::CloseKart>(&CloseKart);
     registry.Register<op::GetNumDoc>(&GetNumDoc);
+    registry.Register<op::GiveBackNumDoc>(&GiveBackNumDoc);
     registry.Register<op::GetConsecutiveNumDoc>(&GetConsecutiveNumDoc);
     RegisterCardImport(registry);
     RegisterCardNumbering(registry);

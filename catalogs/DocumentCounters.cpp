@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
@@ -96,7 +97,8 @@ std::int64_t NextNamedCounter(data::Session& db, const std::string& name, int al
 }
 
 std::int64_t TakeDocumentNumber(data::Session& db, const std::string& tbName, int ActCnt, bool Res,
-                                const std::string& Sm, const std::string& DataDoc) {
+                                const std::string& Sm, const std::string& DataDoc,
+                                const ContinuousCounter* continuous, const std::string& holder) {
     const std::string name = core::Trim(tbName);
     if (name.empty())
         throw core::Error("Липсва име на брояч");
@@ -105,6 +107,8 @@ std::int64_t TakeDocumentNumber(data::Session& db, const std::string& tbName, in
     data::Transaction tr(db.Db(), data::Transaction::Mode::Immediate);
     const std::string table = CounterTable(db, name);
     if (table.empty()) {
+        if (continuous)
+            throw core::Error("Липсва таблицата на брояча " + name);
         tr.Commit();
         return NextNamedCounter(db, name, 0, Sm);
     }
@@ -144,6 +148,20 @@ std::int64_t TakeDocumentNumber(data::Session& db, const std::string& tbName, in
         return -1;
     if (last < 0 || last > std::numeric_limits<std::int64_t>::max() - kMaxSkippedNumbers - 1)
         throw core::Error("Броячът " + name + " е извън допустимите стойности");
+    if (continuous) {
+        std::vector<std::int64_t> skip;
+        if (Res) {
+            const auto listed = NumberList(reserved);
+            skip.assign(listed.begin(), listed.end());
+        }
+        const std::int64_t held =
+            HoldNextNumber(db, {table, *row, ActCnt}, last, skip, holder, continuous->Taken);
+        db.Db().Execute("UPDATE " + q + " SET " + dateField + " = CASE WHEN ? = '' THEN " +
+                            dateField + " ELSE ? END WHERE rowid = ?",
+                        {date, date, *row});
+        tr.Commit();
+        return held;
+    }
     std::int64_t next = last + 1;
     if (Res) {
         const auto skip = NumberList(reserved);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogs/NumberReservations.h"
+
 namespace data {
 class Session;
 }
@@ -19,8 +21,12 @@ inline constexpr int kMaxSkippedNumbers = 1000;
 // the table has it, else the first row; Res skips the numbers in the counter's reserved list;
 // a document date (DataDoc, "dd.mm.yyyy" or ISO) earlier than that of the counter's last number
 // answers -1 and takes nothing. Other names count in DocCounters by (name, Sm).
+// A continuous counter (NumberReservations.h) is not moved on: the number is held for
+// `holder` until a save confirms it.
 std::int64_t TakeDocumentNumber(data::Session& db, const std::string& tbName, int ActCnt, bool Res,
-                                const std::string& Sm, const std::string& DataDoc);
+                                const std::string& Sm, const std::string& DataDoc,
+                                const ContinuousCounter* continuous = nullptr,
+                                const std::string& holder = "");
 
 // The next number of DocCounters' row (name, alt, sm).
 std::int64_t NextNamedCounter(data::Session& db, const std::string& name, int alt,

@@ -20,6 +20,10 @@ std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
     return ConnectedServer().GetNumDoc(CounterName, ActCnt, Res, Sm, DataDoc);
 }
 
+bool GiveBackDocNumber(const std::string& CounterName, std::int64_t NumDoc) {
+    return ConnectedServer().GiveBackNumDoc(CounterName, NumDoc);
+}
+
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
                      const std::string& Alias, const std::string& Sm) {
     return ConnectedServer().FindNumDocument(TableName, NumDoc, Alias, Sm);

@@ -17,6 +17,11 @@ std::int64_t GetNextDocNumber(const std::string& CounterName, bool AltNum);
 std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
                           const std::string& Sm, const std::string& DataDoc);
 
+// Gives back a number of CounterName that this session drew and will not store (a window
+// closed or its save refused), so that the next draw takes it: the server operation
+// GiveBackNumDoc. False when the session holds no such number. Its errors propagate.
+bool GiveBackDocNumber(const std::string& CounterName, std::int64_t NumDoc);
+
 // True when a document with the number NumDoc is stored in TableName (Alias and Sm narrow the
 // search for the tables that need them). Always asked of the server; its errors propagate.
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,

@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "server/api/SessionMark.h"
 
 namespace ledger {
 
@@ -92,6 +93,7 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
         request.Reverses = {Star1, Star2};
         request.MarkForExport = MarkForExportFL;
         request.WrittenAt = DocumentDateTimeArgument(RealDateTimeStr, "дата и час");
+        request.Session = server::SessionMarkOf(firm);
         const auto writer = firm.TakeWriter();
         const auto arh = DocumentStore(writer->Data()).Save(request);
         Sar1 = arh.Sar1;

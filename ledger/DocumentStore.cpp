@@ -282,7 +282,9 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
         if (type->AfterReverse)
             RunStep([&] { type->AfterReverse(db_, StoredOf(*original), StoredOf(ctx)); });
     } else if (type->AfterStore) {
-        RunStep([&] { type->AfterStore(db_, r.Rows, built, StoredOf(ctx)); });
+        StoredDocument stored = StoredOf(ctx);
+        stored.Session = r.Session;
+        RunStep([&] { type->AfterStore(db_, r.Rows, built, stored); });
     }
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);

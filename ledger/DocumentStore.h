@@ -44,6 +44,7 @@ struct SaveRequest {
     ArchiveNumbers Reverses;
     bool MarkForExport = false;
     std::optional<core::DateTime> WrittenAt; // the real date and time; now when none
+    std::string Session; // the saving session's mark: whose held numbers the save may confirm
 };
 
 // Why a document may not be reversed (the codes the workstation reads).

@@ -66,6 +66,7 @@ struct StoredDocument {
     ArchiveNumbers Arh;
     core::DateTime DataSch{};
     int User = 0;
+    std::string Session; // the saving session's mark (server/api/SessionMark.h); "" when none
 };
 
 // Runs in the save's transaction after the document, its rows and its postings are written:

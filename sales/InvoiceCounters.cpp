@@ -7,26 +7,11 @@
 
 namespace sales {
 
-namespace {
-constexpr int kNumberWidth = 10;
-}
-
-std::string DocumentNumberText(const std::string& Prefix, std::int64_t N) {
-    const std::string n = std::to_string(N);
-    if (Prefix.empty())
-        return n;
-    const int keep = kNumberWidth - core::Length(n);
-    if (keep <= 0)
-        return n;
-    const int len = core::Length(Prefix);
-    return (len > keep ? core::CopyFrom(Prefix, len - keep + 1) : Prefix) + n;
-}
-
 std::optional<std::string> DrawDocumentNumber(const std::string& Counter,
                                               const std::string& RegisterTable,
                                               const std::string& Prefix, int ActCnt, bool Res,
-                                              const std::string& Extra,
-                                              const std::string& DocDate) {
+                                              const std::string& Extra, const std::string& DocDate,
+                                              std::int64_t* Drawn) {
     for (int i = 0; i < kMaxTakenNumbers; ++i) {
         const std::int64_t n = common::GetDocNumber(Counter, ActCnt, Res, Extra, DocDate);
         if (n < 0) {
@@ -35,12 +20,33 @@ std::optional<std::string> DrawDocumentNumber(const std::string& Counter,
             return std::nullopt;
         }
         std::string number = DocumentNumberText(Prefix, n);
-        if (!common::DocNumberExists(RegisterTable, number))
+        if (!common::DocNumberExists(RegisterTable, number)) {
+            if (Drawn)
+                *Drawn = n;
             return number;
+        }
     }
     ui::ShowMessageDialog("Не може да се получи свободен номер от брояча " + Counter, ui::mtError,
                           "PELVA '98", {ui::mbOK});
     return std::nullopt;
+}
+
+void HeldNumber::Hold(const std::string& Counter, std::int64_t n) {
+    Release();
+    counter_ = Counter;
+    n_ = n;
+}
+
+bool HeldNumber::Release() {
+    if (n_ <= 0)
+        return false;
+    const std::int64_t n = n_;
+    n_ = 0;
+    try {
+        common::GiveBackDocNumber(counter_, n);
+    } catch (const std::exception&) {
+    }
+    return true;
 }
 
 } // namespace sales

@@ -198,11 +198,13 @@ private:
         const std::string extra = common::ReadBoolSetting(1, 703, 789, 4019)
                                       ? "#" + std::to_string(s_.ArhCounter)
                                       : std::string();
+        std::int64_t drawn = 0;
         const auto number = DrawDocumentNumber(kInvoiceCounter, kRegister, prefix, Counter(),
                                                common::ReadBoolSetting(1, 703, 789, 927), extra,
-                                               core::Trim(f_.MaskEditd.Text()));
+                                               core::Trim(f_.MaskEditd.Text()), &drawn);
         if (!number)
             return false;
+        f_.ShownNumber.Hold(kInvoiceCounter, drawn);
         f_.ENDoc.SetText(*number);
         return true;
     }
@@ -423,6 +425,7 @@ private:
         std::int64_t sar1 = 0, sar2 = 0;
         if (!SendDocumentRecords(records, stream, f_.Tag(), sar1, sar2))
             return false;
+        f_.ShownNumber.Stored();
         std::vector<std::string> packs;
         if (common::ReadBoolSetting(1, 703, 615, 100))
             packs = f_.PacksList.Strings();

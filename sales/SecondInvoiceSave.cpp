@@ -113,11 +113,13 @@ private:
         const std::string selector = common::ReadBoolSetting(1, 703, 789, 4019)
                                          ? "#" + std::to_string(s_.ArhCounter)
                                          : std::string();
+        std::int64_t drawn = 0;
         const auto number = DrawDocumentNumber(kInvoiceCounter, kRegister, "", 0,
                                                common::ReadBoolSetting(1, 703, 789, 927), selector,
-                                               core::Trim(f_.MaskEditd.Text()));
+                                               core::Trim(f_.MaskEditd.Text()), &drawn);
         if (!number)
             return false;
+        f_.ShownNumber.Hold(kInvoiceCounter, drawn);
         f_.ENDoc.SetText(*number);
         if (!f_.GVari.empty() && f_.GVari != "401A")
             ResolveWithNumber();
@@ -231,6 +233,7 @@ private:
         std::int64_t sar1 = 0, sar2 = 0;
         if (!SendDocumentRecords(records, stream, docType, sar1, sar2))
             return false;
+        f_.ShownNumber.Stored();
         // The source proforma is marked once, now that the invoice is stored.
         const std::string proforma = common::TrimmedText(f_.LPoProfN);
         if (!proforma.empty()) {

@@ -8,6 +8,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
 
@@ -66,6 +67,10 @@ public:
 
     // The document type the lines and the register work with (the descendants keep 788).
     static constexpr int kDocType = 788;
+
+    // The invoice number the window drew and shows, held for the session until the window
+    // stores it or closes.
+    HeldNumber ShownNumber;
 
 private:
     void BuildControls();

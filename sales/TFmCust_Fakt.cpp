@@ -388,9 +388,12 @@ bool TFmCust_Fakt::Save() {
         return false;
     }
     if (common::TrimmedText(ENDoc).empty()) {
-        const auto number = DrawDocumentNumber(CounterTable(), NumberTable(), "", 0, false, "", "");
+        std::int64_t n = 0;
+        const auto number =
+            DrawDocumentNumber(CounterTable(), NumberTable(), "", 0, false, "", "", &n);
         if (!number)
             return false;
+        ShownNumber.Hold(CounterTable(), n);
         ENDoc.SetText(*number);
         // The posting's level 2 is the number.
         PreparePosting();
@@ -446,6 +449,7 @@ bool TFmCust_Fakt::Save() {
     const int type = Tag();
     if (!SendDocumentRecords(records, *stream, type, sar1, sar2))
         return false;
+    ShownNumber.Stored();
     const core::DateTime date = DateOrToday(SchDate);
     const int group = MenuGroup();
     Close();

@@ -9,6 +9,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceCounters.h"
 #include "sales/InvoiceLineEntry.h"
 
 namespace sales {
@@ -68,6 +69,10 @@ public:
     std::string NumberTable() const;
     // The menu group of the feature: 971 for 9712, 703 otherwise.
     int MenuGroup() const;
+
+    // The invoice number the window drew and shows, held for the session until the window
+    // stores it or closes.
+    HeldNumber ShownNumber;
 
 private:
     void BuildControls();

@@ -339,9 +339,12 @@ InvoiceLineKinds TFmCust_FaktNew::LineKinds() {
 void TFmCust_FaktNew::DrawNumber() {
     if (!common::TrimmedText(ENDoc).empty())
         return;
-    const auto number = DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "");
+    std::int64_t n = 0;
+    const auto number =
+        DrawDocumentNumber(kInvoiceCounterTable, "F_Prod", "", 0, false, "", "", &n);
     if (!number)
         return;
+    shownNumber_.Hold(kInvoiceCounterTable, n);
     ENDoc.SetText(*number);
     if (!GSmetka.empty() || !common::TrimmedText(Napr).empty()) {
         dp::Direction d;
@@ -474,6 +477,7 @@ void TFmCust_FaktNew::OkBtnClick() {
                                               core::DateTime(), 0, 0, nullptr, 0, false, 0,
                                               core::DateTime()))
             return;
+        shownNumber_.Stored();
         s.Sar1 = sar1;
         s.Sar2 = sar2;
         const int feature = Tag();

@@ -8,6 +8,7 @@
 #include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
 
@@ -71,6 +72,9 @@ private:
     // Focus moves that run none of the window's exits and entry checks on the way.
     documents::QuietFocus quiet_;
     int topLeft_ = 125;
+    // The invoice number the window drew and shows, held for the session until the window
+    // stores it or closes.
+    HeldNumber shownNumber_;
 };
 
 // Registers the window as the target of the feature table's row.

@@ -391,9 +391,12 @@ void TFmCust_FaktPlus::OkBtnClick() {
     }
     try {
         if (common::TrimmedText(ENDoc).empty()) {
-            const auto number = DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "");
+            std::int64_t n = 0;
+            const auto number =
+                DrawDocumentNumber(kInvoiceCounterTable, "F_Prod", "", 0, false, "", "", &n);
             if (!number)
                 return;
+            shownNumber_.Hold(kInvoiceCounterTable, n);
             ENDoc.SetText(*number);
             PreparePosting();
         }
@@ -427,6 +430,7 @@ void TFmCust_FaktPlus::OkBtnClick() {
                                               core::DateTime(), 0, 0, nullptr, 0, false, 0,
                                               core::DateTime()))
             return;
+        shownNumber_.Stored();
         s.Sar1 = sar1;
         s.Sar2 = sar2;
         const int feature = Tag();

@@ -12,6 +12,7 @@
 #include "platform/ui/StringList.h"
 #include "platform/ui/Timer.h"
 #include "sales/DiscountGroups.h"
+#include "sales/InvoiceCounters.h"
 #include "sales/InvoiceFieldContext.h"
 
 namespace documents {
@@ -219,6 +220,10 @@ public:
     void PoPLSTClick();
     void ImportBtnClick();
     void BindLineSourceButtons();
+
+    // The invoice number the window drew and shows, held for the session until the window
+    // stores it or closes.
+    HeldNumber ShownNumber;
 
 private:
     // The defaults the next line takes from the last one.

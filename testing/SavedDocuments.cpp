@@ -26,11 +26,11 @@ data::Bytes DocumentStream(const std::vector<ScreenRow>& rows) {
 }
 
 bool SaveThroughSobra(TServerMethods1Client& proxy, int ned, const data::Bytes& stream,
-                      std::int64_t& sar1, std::int64_t& sar2, std::string* why) {
+                      std::int64_t& sar1, std::int64_t& sar2, std::string* why, int user) {
     sar1 = sar2 = 0;
     try {
-        return proxy.SOBRA(stream, static_cast<std::int64_t>(stream.size()), 1, ned, sar1, sar2, 0,
-                           "", 0, 0, {}, 0, false, 0, "");
+        return proxy.SOBRA(stream, static_cast<std::int64_t>(stream.size()), user, ned, sar1, sar2,
+                           0, "", 0, 0, {}, 0, false, 0, "");
     } catch (const net::RemoteError& e) {
         if (why)
             *why = e.what();

@@ -37,11 +37,12 @@ data::Bytes DocumentStream(const std::vector<std::pair<std::int64_t, Row>>& rows
     return DocumentStream(out);
 }
 
-// Stores the stream as a document of type `ned` through SOBRA as user 1, with no reversal, date
-// or second stream: true with its archive numbers in sar1 and sar2 (both 0 before the call);
-// false when refused, with the server's reason in `why` when it sent one.
+// Stores the stream as a document of type `ned` through SOBRA as `user` (the proxy's own), with
+// no reversal, date or second stream: true with its archive numbers in sar1 and sar2 (both 0
+// before the call); false when refused, with the server's reason in `why` when it sent one.
 bool SaveThroughSobra(TServerMethods1Client& proxy, int ned, const data::Bytes& stream,
-                      std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr);
+                      std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr,
+                      int user = 1);
 
 // The rows of the document of type `ned` stored last (the highest SAR1 of SYS_VD_D), by SARN.
 std::vector<ledger::DocumentRow> LastStoredRows(data::Session& firm, int ned);

@@ -54,10 +54,11 @@ TEST_F(DocumentCountersTest, CountersOfTheInvoiceTable) {
     for (const auto& c : cases)
         EXPECT_EQ(w->app->GetNumDoc("NumFakt_Prod", c.ActCnt, c.Res, c.Sm, c.Date), c.Expected)
             << c.ActCnt << " " << c.Sm << " " << c.Date;
+    // The invoices' numbers are held for the session: only a save moves their counters on.
     EXPECT_EQ(Value("SELECT NUMFakt || ' ' || NUM1 || ' ' || LastDate1 FROM DBSys.NumFakt_Prod "
                     "ORDER BY rowid LIMIT 1")
                   .AsString(),
-              "1240 502 2026-03-11");
+              "1233 500 2026-03-11");
     // The other tables, whatever the caller's spelling, count on their own.
     EXPECT_EQ(w->app->GetNumDoc("NumFakt_Proformi", 0, false, "", ""), 1);
     EXPECT_EQ(w->app->GetNumDoc("num_zaiavki", 0, false, "", ""), 1);

@@ -17,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoiceRowViews.h"
 
 namespace sales {
@@ -277,6 +278,8 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществуващ номер фактура за продажба!");
+    // The number leaves the counter's held numbers and moves the counter on, with the register.
+    ConfirmInvoiceNumber(db, built.Head.NDoc, stored.Session);
     const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
     const double total =
         core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::SumDDS)).Round(2).ToDouble();

@@ -4,6 +4,7 @@
 #include "ledger/PostingBuilders.h"
 #include "sales/posting/DirectionInvoicePosting.h"
 #include "sales/posting/Invoice729And9721Posting.h"
+#include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoicePosting.h"
 #include "sales/posting/OrderDeliveries.h"
 #include "sales/posting/ProformaDocuments.h"
@@ -20,6 +21,10 @@ void RegisterSalesDocumentTypes(server::TableWriteRights& writes) {
     RegisterProtocolDocumentTypes();
     RegisterDirectionInvoiceDocumentTypes();
     RegisterInvoice729And9721Types();
+    // The kinds whose saves write their number into F_PROD.
+    RegisterInvoiceCounter({kSalesInvoiceNed, kTypedTotalsInvoiceNed, kInvoice9721Ned,
+                            kSecondInvoiceNed, kExciseInvoiceNed, kBillaInvoiceNed,
+                            kDirectionInvoiceNed, kConsignedGoodsInvoiceNed});
     writes.Allow({
         {"DBSys", "NumFakt_Prod", 1, 703, 789}, // the sales invoice's counters
         {"DBSys", "NumFakt_Prod", 1, 975, 789},

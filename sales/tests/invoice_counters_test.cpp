@@ -58,9 +58,15 @@ TEST_P(InvoiceCountersModes, GivesUpAfterTooManyTakenNumbers) {
     Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
          std::to_string(kMaxTakenNumbers) + ") INSERT INTO DBSys.F_PROD (NDoc) SELECT i FROM n;");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    EXPECT_EQ(DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", ""), std::nullopt);
-    EXPECT_EQ(driver_.LastMessage(), "Не може да се получи свободен номер от брояча NumFakt_Prod");
-    EXPECT_EQ(Last(), kMaxTakenNumbers);
+    EXPECT_EQ(DrawDocumentNumber("NumFakt_Proformi", "F_Prod", "", 0, false, "", ""), std::nullopt);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Не може да се получи свободен номер от брояча NumFakt_Proformi");
+    // The invoices' own counter passes over what its register holds on the server.
+    std::int64_t drawn = 0;
+    EXPECT_EQ(DrawDocumentNumber("NumFakt_Prod", "F_Prod", "", 0, false, "", "", &drawn),
+              std::to_string(kMaxTakenNumbers + 1));
+    EXPECT_EQ(drawn, kMaxTakenNumbers + 1);
+    EXPECT_EQ(Last(), 0);
 }
 
 // A failing call reaches the caller; no number is made up.

@@ -395,8 +395,13 @@ TEST_P(InvoiceSave, EachCheckStopsTheSaveAndKeepsTheForm) {
         if (f->WidDoc.Text().empty())
             f->WidDoc.SetText("1");
     }
+    // The number the refused save drew was the window's; it went back when the window closed,
+    // and only a save moves the counter.
     EXPECT_EQ(Value("SELECT NUMFakt FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1").AsLargeInt(),
-              1);
+              0);
+    EXPECT_EQ(Value("SELECT group_concat(Num || ':' || Holder) FROM DBSys.DocNumberReservations")
+                  .AsString(),
+              "1:");
 }
 
 TEST_P(InvoiceSave, TheNumberFromTheCounter) {
