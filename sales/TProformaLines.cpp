@@ -35,6 +35,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"

@@ -30,8 +30,6 @@ namespace trade {
 namespace consignment_balances {
 namespace {
 
-constexpr int kDefaultConsigneeLength = 9;
-constexpr int kMaxConsigneeLength = 20;
 constexpr int kProtocolSetting = 3;
 constexpr int kConsigneeAccountCodes[] = {200, 205, 210};
 
@@ -277,14 +275,6 @@ void Fill(Filter f, int month, bool withCorrespondent, bool includeZero) {
 
 namespace cb = consignment_balances;
 
-int ConsigneeAnalyticLength() {
-    // Read as the protocols' posting reads it, so that the paths looked up are the ones posted.
-    const double n = core::ParseAmountDef(core::Trim(common::GetNastr(1, 971, 9723, 100)), 0);
-    if (!(n > 0) || n > cb::kMaxConsigneeLength)
-        return cb::kDefaultConsigneeLength;
-    return static_cast<int>(n);
-}
-
 void FillConsignmentProtocolTable(int Year, int Month, const std::string& Customer,
                                   const std::string& An3, const std::string& An4,
                                   bool IncludeZero) {
@@ -313,7 +303,7 @@ void FillConsigneeGoodsBalances(int Year, int Month, const std::string& Customer
     f.CustomerLevel = 1;
     const std::string customer = core::Trim(Customer);
     if (!customer.empty())
-        f.Customer = sales::MakeConsigneeAnalytic(customer, ConsigneeAnalyticLength());
+        f.Customer = sales::ConsigneeAnalyticOf(customer);
     f.An3 = core::Trim(An3);
     f.An4 = core::Trim(An4);
     cb::Fill(f, Month, false, IncludeZero);

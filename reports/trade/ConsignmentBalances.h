@@ -7,10 +7,6 @@
 
 namespace trade {
 
-// The length up to which a customer number is doubled into its consignee analytic (setting
-// 1, 971, 9723, 100; 9 when not set or out of range).
-int ConsigneeAnalyticLength();
-
 // TempProt from the account of ConsiNastr row 3 (levels: article, customer, protocol,
 // currency, unit price) for the years from the working year to Year, the last one up to Month.
 // Customer, An3 and An4 narrow the rows when given; rows whose debit equals their credit are

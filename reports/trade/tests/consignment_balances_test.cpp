@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/Table.h"
 #include "reports/trade/ConsignmentBalances.h"
+#include "sales/InvoiceDirection.h"
 #include "testing/FirmModes.h"
 
 namespace trade {
@@ -176,7 +177,7 @@ TEST_P(ConsignmentBalances, GoodsOfTheConsignee) {
     // A shorter analytic length: the customer number is its own analytic.
     Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, 971, 9723, "
          "100, '1')");
-    EXPECT_EQ(ConsigneeAnalyticLength(), 1);
+    EXPECT_EQ(sales::ConsigneeAnalyticLength(), 1);
     FillConsigneeGoodsBalances(2014, 3, "15", "", "", false);
     EXPECT_TRUE(Rows().empty());
 }
