@@ -285,7 +285,7 @@ void TProforma::ImportBtnClick() {
     common::RequireHook(GetProformaHooks().ImportDocumentRowsFromFile,
                         "ImportDocumentRowsFromFile")(common::TrimmedText(edID),
                                                       common::TrimmedText(edprice), currency, date,
-                                                      Fl_DDS, *TempCDS, Tag());
+                                                      Fl_DDS, *TempCDS, Tag(), this);
 }
 
 void TProforma::TempPrnClick() {
