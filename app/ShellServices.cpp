@@ -12,6 +12,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "exchange/CatalogueExport.h"
+#include "exchange/DocumentRowImportHook.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
 #include "reporting/ReportStepInstall.h"
@@ -58,6 +59,7 @@ void InstallShellServices() {
                                captions, "", "", "", false, "", "", &rows, result);
     };
     exchange::SetCatalogueExportHooks(std::move(hooks));
+    exchange::InstallDocumentRowImport();
     documents::Services().SetInactivityTimer = [](bool running) {
         if (MainForm != nullptr)
             MainForm->LockTimer.SetEnabled(running);

@@ -296,7 +296,12 @@ void TAFOtsStoki::edSkladExit() {
 }
 
 void TAFOtsStoki::edMatExit() {
-    const std::string code = core::Trim(edMat.Text());
+    std::string code = core::Trim(edMat.Text());
+    // An imported code comes with "#" in front: the article's own code, as the import found it.
+    if (code.size() > 1 && code.front() == '#') {
+        code = core::Trim(code.substr(1));
+        edMat.SetText(code);
+    }
     if (code.empty() || code == matFound_)
         return;
     matFound_.clear();

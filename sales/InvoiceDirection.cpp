@@ -1,7 +1,9 @@
-// The text rules of the sales invoice's accounting direction.
+// The text rules of the sales invoice's accounting direction, and the consignee analytic.
 #include "sales/InvoiceDirection.h"
 
+#include "common/Settings.h"
 #include "platform/core/Text.h"
+#include "sales/posting/ConsigneeAnalytic.h"
 
 namespace sales {
 
@@ -83,10 +85,12 @@ CashSide CashSideOf(const std::string& s, const std::string& receiptAccount,
     return c;
 }
 
-std::string MakeConsigneeAnalytic(const std::string& custNo, int maxLength) {
-    if (core::Length(custNo) > maxLength)
-        return custNo;
-    return custNo + "-" + custNo;
+int ConsigneeAnalyticLength() {
+    return ConsigneeLengthFromSetting(common::GetNastr(1, 971, 9723, 100));
+}
+
+std::string ConsigneeAnalyticOf(const std::string& customer) {
+    return MakeConsigneeAnalytic(customer, ConsigneeAnalyticLength());
 }
 
 } // namespace sales

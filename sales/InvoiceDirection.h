@@ -1,6 +1,6 @@
 // The text rules of the sales invoice's accounting direction: the workstation markers of a
 // posting scheme, which schemes are paid in cash, the sale scheme a cash scheme is posted by and
-// the cash side's account and levels.
+// the cash side's account and levels; the customer's consignee analytic at the firm's length.
 #pragma once
 #include <array>
 #include <string>
@@ -31,8 +31,9 @@ struct CashSide {
 CashSide CashSideOf(const std::string& scheme, const std::string& receiptAccount,
                     const std::string& user, const std::string& branch);
 
-// The consignee analytic of a client: the number itself when longer than maxLength, else the
-// number, "-" and the number again.
-std::string MakeConsigneeAnalytic(const std::string& custNo, int maxLength);
+// The firm's consignee analytic length (setting 1, 971, 9723, 100, read as the server reads it).
+int ConsigneeAnalyticLength();
+// The customer's consignee analytic at the firm's length.
+std::string ConsigneeAnalyticOf(const std::string& customer);
 
 } // namespace sales

@@ -254,7 +254,7 @@ void ImportInvoiceLines(TNewOtsFAFakt& f) {
     const auto& import = common::RequireHook(GetProformaHooks().ImportDocumentRowsFromFile,
                                              "ImportDocumentRowsFromFile");
     import(core::Trim(f.edID.Text()), core::Trim(f.edprice.Text()), core::Trim(f.edValuta.Text()),
-           date, f.Fl_DDS, *f.TempCDS, f.Tag());
+           date, f.Fl_DDS, *f.TempCDS, f.Tag(), &f);
 }
 
 void TNewOtsFAFakt::ImportBtnClick() {

@@ -23,9 +23,7 @@
 namespace sales {
 
 std::string ConsigneeAnalytic(const documents::TFmCust_M& f) {
-    const double length = core::ParseAmountDef(common::GetNastr(1, 971, 9723, 100), 9);
-    return MakeConsigneeAnalytic(common::TrimmedText(f.edID),
-                                 length > 0 ? static_cast<int>(length) : 9);
+    return ConsigneeAnalyticOf(common::TrimmedText(f.edID));
 }
 
 namespace {

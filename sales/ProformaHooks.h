@@ -9,6 +9,9 @@
 namespace data {
 class MemTable;
 }
+namespace documents {
+class GoodsLineHost;
+}
 
 namespace sales {
 
@@ -32,10 +35,10 @@ struct ProformaHooks {
                        const std::string& date, data::MemTable& lines, int docType)>
         ImportProformaRowsFromXls;
     // The lines from a file (customer, price list, currency, accounting date, VAT flag, lines,
-    // document type).
+    // document type, the window whose goods line dialogs they go through).
     std::function<void(const std::string& customer, const std::string& priceList,
                        const std::string& currency, const std::string& date, bool vat,
-                       data::MemTable& lines, int docType)>
+                       data::MemTable& lines, int docType, documents::GoodsLineHost* owner)>
         ImportDocumentRowsFromFile;
     // The balance table of the customer's consignment account at a year and month, optionally
     // restricted by analytic levels 3 and 4 (empty: no restriction), with the flag of the call.

@@ -65,14 +65,6 @@ bool CustomerBranchName(const std::string& customer, const std::string& branch, 
     return true;
 }
 
-std::string ConsigneeAnalyticOf(const std::string& customer) {
-    int length = 9;
-    const std::string setting = core::Trim(common::GetNastr(1, 971, 9723, 100));
-    if (!setting.empty())
-        length = static_cast<int>(std::lround(core::ParseAmountDef(setting, 9)));
-    return MakeConsigneeAnalytic(customer, length);
-}
-
 std::unique_ptr<data::MemTable> QuickPrintTable(data::DataSet& lines, bool altNumbers) {
     // A copy of the lines, so that the window's cursor and its scroll handlers stay put.
     data::MemTable copy;

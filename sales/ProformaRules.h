@@ -24,10 +24,6 @@ bool OpenOrderAmount(const std::string& customer, double& amount);
 // branch.
 bool CustomerBranchName(const std::string& customer, const std::string& branch, std::string& name);
 
-// The consignee analytic of a customer with the length of setting (1, 971, 9723, 100), 9 when
-// that setting is empty.
-std::string ConsigneeAnalyticOf(const std::string& customer);
-
 // The title every row of the quick print carries.
 inline constexpr const char* kQuickPrintTitle = "Заявени стоки до момента";
 

@@ -35,6 +35,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
@@ -284,7 +285,7 @@ void TProforma::ImportBtnClick() {
     common::RequireHook(GetProformaHooks().ImportDocumentRowsFromFile,
                         "ImportDocumentRowsFromFile")(common::TrimmedText(edID),
                                                       common::TrimmedText(edprice), currency, date,
-                                                      Fl_DDS, *TempCDS, Tag());
+                                                      Fl_DDS, *TempCDS, Tag(), this);
 }
 
 void TProforma::TempPrnClick() {

@@ -25,6 +25,7 @@
 #include "reports/trade/ConsignmentBalances.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/TFmProtokoliVal.h"
+#include "sales/posting/ConsigneeAnalytic.h"
 
 namespace trade {
 
@@ -231,7 +232,7 @@ double GetConsignmentUnitCost(int Year, int Month, const std::string& Smetka,
 bool ChooseConsignedGoodsForInvoice(int DocType, const std::string& Customer, data::DataSet& Lines,
                                     core::DateTime Date, bool WithVAT, bool NPr) {
     cgi::LineContext c;
-    c.AnalyticLength = ConsigneeAnalyticLength();
+    c.AnalyticLength = sales::ConsigneeAnalyticLength();
     const auto parts = core::DecodeDate(Date);
     c.Year = parts.year;
     c.Month = parts.month;

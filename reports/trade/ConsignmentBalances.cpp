@@ -18,6 +18,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "documents/DocumentProcedures.h"
+#include "documents/GoodsPrices.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -30,8 +31,6 @@ namespace trade {
 namespace consignment_balances {
 namespace {
 
-constexpr int kDefaultConsigneeLength = 9;
-constexpr int kMaxConsigneeLength = 20;
 constexpr int kProtocolSetting = 3;
 constexpr int kConsigneeAccountCodes[] = {200, 205, 210};
 
@@ -162,6 +161,31 @@ std::map<Path, FirstLine> ReadFirstLines(const Filter& f) {
     return first;
 }
 
+// The customer mode of the fillers: the customer's level is the first of the two.
+constexpr int kCustomerFirst = 0;
+
+// Where a balance row's customer, protocol and article come from.
+struct Placement {
+    std::string Cust, NProt, Stoka;
+};
+
+// first and second: the two levels that hold the customer and the article, in the caller's
+// order; protocol: the protocol level. Mode 2 takes the second as the customer unless the
+// protocol holds "*", and the protocol as it is; the others take the first as the customer, and
+// a protocol with "-" and "*" up to its "-". The customer is kept up to its "-".
+Placement Place(const std::string& first, const std::string& second, const std::string& protocol,
+                int customerMode) {
+    const bool starred = protocol.find('*') != std::string::npos;
+    const bool swapped = customerMode == 2 && !starred;
+    Placement p;
+    p.Cust = Before(swapped ? second : first, '-');
+    p.Stoka = swapped ? first : second;
+    p.NProt = customerMode < 2 && starred && protocol.find('-') != std::string::npos
+                  ? Before(protocol, '-')
+                  : protocol;
+    return p;
+}
+
 // One row of TempProt as it is being built.
 struct Entry {
     std::string Cust, NProt, WidVal, Stoka;
@@ -187,18 +211,10 @@ std::vector<Entry> Merge(const std::map<Path, PathTotals>& totals,
     for (const auto& [path, t] : totals) {
         if (!includeZero && common::FloatEquals(t.Dt, t.Kt))
             continue;
-        const std::string& customer = path[static_cast<std::size_t>(customerLevel)];
-        const std::string& article = path[customerLevel == 1 ? 2 : 1];
-        std::string prot = path[3];
-        if (prot.find('-') != std::string::npos && prot.find('*') != std::string::npos)
-            prot = Before(prot, '-');
+        const Placement p = Place(path[static_cast<std::size_t>(customerLevel)],
+                                  path[customerLevel == 1 ? 2 : 1], path[3], kCustomerFirst);
         // The price as the path holds it, read as a number.
-        Key key{Before(customer, '-'),
-                prot,
-                path[4],
-                article,
-                core::ParseAmountDef(path[5], 0),
-                path[0]};
+        Key key{p.Cust, p.NProt, path[4], p.Stoka, core::ParseAmountDef(path[5], 0), path[0]};
         const auto line = lines.find(path);
         auto [it, added] = at.try_emplace(key, entries.size());
         if (added) {
@@ -277,12 +293,63 @@ void Fill(Filter f, int month, bool withCorrespondent, bool includeZero) {
 
 namespace cb = consignment_balances;
 
-int ConsigneeAnalyticLength() {
-    // Read as the protocols' posting reads it, so that the paths looked up are the ones posted.
-    const double n = core::ParseAmountDef(core::Trim(common::GetNastr(1, 971, 9723, 100)), 0);
-    if (!(n > 0) || n > cb::kMaxConsigneeLength)
-        return cb::kDefaultConsigneeLength;
-    return static_cast<int>(n);
+void AccumulateProtocolBalances(data::DataSet& Source, data::DataSet& Target, int MonthCount,
+                                core::DateTime Date, const std::string& PriceList, int CustomerMode,
+                                bool IncludeZero) {
+    if (Source.FieldCount() < 3)
+        throw core::Error("Непълни салда по протоколите");
+    const int months = std::clamp(MonthCount, 0, 12);
+    const std::string priceList = core::Trim(PriceList);
+    const auto cell = [&Source](int i) {
+        const data::Field& f = Source.Fields(i);
+        return f.IsNull() ? std::string() : core::Trim(f.AsString());
+    };
+    for (Source.First(); !Source.Eof(); Source.Next()) {
+        double dt = cb::Number(Source, "DtNach"), kt = cb::Number(Source, "KtNach");
+        for (int m = 1; m <= months; ++m) {
+            dt += cb::Number(Source, "DtM" + std::to_string(m));
+            kt += cb::Number(Source, "KtM" + std::to_string(m));
+        }
+        if (!IncludeZero && common::FloatEquals(dt, kt))
+            continue;
+        const std::string account = cell(0);
+        const cb::Placement p = cb::Place(cell(1), cell(2), cb::Text(Source, "An3"), CustomerMode);
+        const std::string currency = cb::Text(Source, "An4");
+        double price = 0;
+        if (!priceList.empty()) {
+            // The list's price in the local currency; none counts as 0.
+            const double listed = documents::GetGoodsListPrice(Date, p.Stoka, priceList, "").Price;
+            price = listed < 0 ? 0 : listed;
+        } else {
+            price = core::ParseAmountDef(cb::Text(Source, "An5"), 0);
+        }
+        if (Target.Locate("Cust;NProt;WidVal;Stoka;ValCena;Smetka",
+                          {p.Cust, p.NProt, currency, p.Stoka, price, account})) {
+            const double obDt = Target.FieldByName("ObDt").AsFloat() + dt;
+            const double obKt = Target.FieldByName("ObKt").AsFloat() + kt;
+            Target.Edit();
+            Target.FieldByName("ObDt").SetAsFloat(obDt);
+            Target.FieldByName("ObKt").SetAsFloat(obKt);
+            Target.FieldByName("Kol").SetAsFloat(obDt - obKt);
+            Target.FieldByName("Saldo").SetAsFloat(obDt - obKt);
+            Target.Post();
+            continue;
+        }
+        Target.Append();
+        Target.FieldByName("Cust").SetAsString(p.Cust);
+        Target.FieldByName("NProt").SetAsString(p.NProt);
+        Target.FieldByName("WidVal").SetAsString(currency);
+        Target.FieldByName("Stoka").SetAsString(p.Stoka);
+        Target.FieldByName("ValCena").SetAsFloat(price);
+        Target.FieldByName("Smetka").SetAsString(account);
+        Target.FieldByName("Kol").SetAsFloat(dt - kt);
+        Target.FieldByName("ObDt").SetAsFloat(dt);
+        Target.FieldByName("ObKt").SetAsFloat(kt);
+        Target.FieldByName("Saldo").SetAsFloat(dt - kt);
+        Target.FieldByName("Mark_fl").SetAsBoolean(false);
+        Target.FieldByName("VKurs").SetAsFloat(cb::Number(Source, "VKurs"));
+        Target.Post();
+    }
 }
 
 void FillConsignmentProtocolTable(int Year, int Month, const std::string& Customer,
@@ -313,7 +380,7 @@ void FillConsigneeGoodsBalances(int Year, int Month, const std::string& Customer
     f.CustomerLevel = 1;
     const std::string customer = core::Trim(Customer);
     if (!customer.empty())
-        f.Customer = sales::MakeConsigneeAnalytic(customer, ConsigneeAnalyticLength());
+        f.Customer = sales::ConsigneeAnalyticOf(customer);
     f.An3 = core::Trim(An3);
     f.An4 = core::Trim(An4);
     cb::Fill(f, Month, false, IncludeZero);

@@ -15,6 +15,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "sales/posting/ConsigneeAnalytic.h"
 #include "sales/posting/ProtocolRowViews.h"
 
 namespace sales {
@@ -27,11 +28,6 @@ using ledger::DocumentError;
 using ledger::DocumentRow;
 using ledger::PostingLine;
 
-// The consignee analytic's length setting (1, 971, 9723, 100) when it is not set.
-constexpr int kDefaultConsigneeLength = 9;
-// The longest consignee-analytic length the setting may give.
-constexpr int kMaxConsigneeLength = 20;
-
 std::string OnRow(const DocumentRow& row) {
     return " на ред " + std::to_string(row.No);
 }
@@ -41,10 +37,7 @@ int ConsigneeLength(data::Session& db) {
         return kDefaultConsigneeLength;
     const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = "
                                       "971 AND Nomer = 9723 AND VidNastr = 100");
-    const double n = v.IsNull() ? 0 : core::ParseAmountDef(core::Trim(v.AsString()), 0);
-    if (!(n > 0) || n > kMaxConsigneeLength)
-        return kDefaultConsigneeLength;
-    return static_cast<int>(n);
+    return ConsigneeLengthFromSetting(v.IsNull() ? std::string() : v.AsString());
 }
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
@@ -111,12 +104,6 @@ private:
 
 } // namespace
 
-std::string ConsigneeAnalyticOf(const std::string& custNo, int maxLength) {
-    if (core::Length(custNo) > maxLength)
-        return custNo;
-    return custNo + "-" + custNo;
-}
-
 std::optional<ledger::DocumentType> ProtocolDocumentType(int ned) {
     if (ned != kProtocolNed && ned != kPlainProtocolNed)
         return std::nullopt;
@@ -152,7 +139,7 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
     const std::string customer = core::Trim(header.CustId());
     if (customer.empty())
         throw DocumentError("Липсва код на клиента" + OnRow(headerRow));
-    const std::string consignee = ConsigneeAnalyticOf(customer, ConsigneeLength(db));
+    const std::string consignee = MakeConsigneeAnalytic(customer, ConsigneeLength(db));
     // Consigned goods are held per protocol, currency and unit price.
     const std::string protocol = head.NDoc;
     const std::string currency = core::Trim(header.Valuta());

@@ -27,10 +27,6 @@ std::optional<ledger::DocumentType> ProtocolDocumentType(int ned);
 ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
                                     const std::vector<ledger::DocumentRow>& rows);
 
-// The consignee analytic of a client: the number itself when longer than maxLength, else the
-// number, "-" and the number again.
-std::string ConsigneeAnalyticOf(const std::string& custNo, int maxLength);
-
 // The protocol's row in S_ProtVal; DocumentError when its number is there already.
 void StoreProtocol(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                    const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);

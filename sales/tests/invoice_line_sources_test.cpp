@@ -644,17 +644,23 @@ TEST_P(FileImport, TheBarcodeReaderRunsOnlyWhenItIsAnExecutableFile) {
     EXPECT_TRUE(fs::exists(marker));
 }
 
-TEST_P(FileImport, WithTheSettingTheCodeIsPassedWithAHash) {
+// The codes go to the goods dialog with "#" in front; the dialog takes the article's own code
+// from them, so every line is added under its code.
+TEST_P(FileImport, WithTheSettingTheCodesComeWithAHashAndTheLinesAreAdded) {
     Setting(1, 703, 789, 3044, "1");
     Write("100;2\n200\n");
     auto f = OpenFilled();
     AnswerChoices();
-    NoteLine(true); // a cancelled line dialog ends the import
-    // The goods dialog does not look up "#" codes (yet): it says so when it is left.
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    NoteLine(false);
+    NoteLine(false);
     f->ImportBtnClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(seen_, std::vector<std::string>{"#100 2.000 20"});
+    EXPECT_EQ(seen_, (std::vector<std::string>{"100 2.000 20", "200 1.000 9"}));
+    ASSERT_EQ(f->LineCount(), 2);
+    ASSERT_TRUE(GoTo(*f, "100"));
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Kol1").AsFloat(), 2);
+    ASSERT_TRUE(GoTo(*f, "200"));
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Kol1").AsFloat(), 1);
     EXPECT_TRUE(std::filesystem::exists(file_ + ".imported"));
 }
 

@@ -201,10 +201,13 @@ TEST_P(ProformaLines, CustomerDiscountButtons) {
 
 TEST_P(ProformaLines, ImportNeedsCustomerAndDate) {
     int imports = 0;
+    documents::GoodsLineHost* owner = nullptr;
     ProformaHooks hooks;
     hooks.ImportDocumentRowsFromFile = [&](const std::string& customer, const std::string&,
                                            const std::string&, const std::string& date, bool,
-                                           data::MemTable&, int docType) {
+                                           data::MemTable&, int docType,
+                                           documents::GoodsLineHost* host) {
+        owner = host;
         ++imports;
         EXPECT_EQ(customer, "15");
         EXPECT_EQ(date, "15.03.2012");
@@ -225,6 +228,7 @@ TEST_P(ProformaLines, ImportNeedsCustomerAndDate) {
     f->SchDate.SetText("15.03.2012");
     f->ImportBtnClick();
     EXPECT_EQ(imports, 1);
+    EXPECT_EQ(owner, static_cast<documents::GoodsLineHost*>(f.get()));
 }
 
 TEST_P(ProformaLines, OrderDialogOfTheHiddenButton) {

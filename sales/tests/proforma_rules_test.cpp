@@ -8,6 +8,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
+#include "sales/InvoiceDirection.h"
 #include "sales/ProformaRules.h"
 #include "testing/FirmModes.h"
 

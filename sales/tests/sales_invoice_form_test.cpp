@@ -21,8 +21,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "sales/InvoiceDirection.h"
+#include "sales/InvoiceLineEntry.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "sales/posting/ConsigneeAnalytic.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
 
@@ -514,6 +516,18 @@ TEST_P(SalesInvoiceForm, CashDirectionFillsTheCashSide) {
     EXPECT_EQ(driver_.LastMessage(), "Не е намерено счетоводно направление!");
     EXPECT_EQ(f->Napr.Text(), "");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// A length setting of "9.6" is 10 for the invoice as for the proforma: a ten-character customer
+// number is doubled by both, so both look up the goods the protocol posted.
+TEST_P(SalesInvoiceForm, TheConsigneeAnalyticIsTheProformas) {
+    Setting(1, 971, 9723, 100, "9.6");
+    auto f = Open();
+    f->edID.SetText("1234567890");
+    EXPECT_EQ(ConsigneeAnalytic(*f), "1234567890-1234567890");
+    EXPECT_EQ(ConsigneeAnalyticOf("1234567890"), ConsigneeAnalytic(*f));
+    Setting(1, 971, 9723, 100, "9.4");
+    EXPECT_EQ(ConsigneeAnalytic(*f), "1234567890");
 }
 
 // Tabbing out of the number with the customer's direction already there resolves the direction

@@ -3,14 +3,19 @@
 // bound values, and the correspondent account and rate of the path's first journal line.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/DataSetHelpers.h"
 #include "common/WorkSession.h"
 #include "platform/core/Format.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "reports/trade/ConsignmentBalances.h"
+#include "sales/InvoiceDirection.h"
 #include "testing/FirmModes.h"
 
 namespace trade {
@@ -176,9 +181,62 @@ TEST_P(ConsignmentBalances, GoodsOfTheConsignee) {
     // A shorter analytic length: the customer number is its own analytic.
     Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, 971, 9723, "
          "100, '1')");
-    EXPECT_EQ(ConsigneeAnalyticLength(), 1);
+    EXPECT_EQ(sales::ConsigneeAnalyticLength(), 1);
     FillConsigneeGoodsBalances(2014, 3, "15", "", "", false);
     EXPECT_TRUE(Rows().empty());
+}
+
+// Balance rows as a grouped query gives them: the account, the two levels of customer and
+// article in the caller's order, protocol, currency, price; the opening and months 1 to 3.
+std::unique_ptr<data::MemTable>
+Source(const std::vector<std::tuple<std::string, std::string, std::string, double, double, double>>&
+           rows) {
+    auto t = std::make_unique<data::MemTable>();
+    for (const char* f : {"Smetka", "L1", "L2", "An3", "An4", "An5"})
+        t->AddFieldDef(f, data::FieldType::String, 40);
+    for (const char* f : {"VKurs", "DtNach", "KtNach", "DtM1", "KtM1", "DtM3"})
+        t->AddFieldDef(f, data::FieldType::Float);
+    t->CreateDataSet();
+    for (const auto& [l1, l2, an3, dt, kt, dtM3] : rows) {
+        t->Append();
+        t->FieldByName("Smetka").SetAsString("309");
+        t->FieldByName("L1").SetAsString(l1);
+        t->FieldByName("L2").SetAsString(l2);
+        t->FieldByName("An3").SetAsString(an3);
+        t->FieldByName("An4").SetAsString("2");
+        t->FieldByName("An5").SetAsString("2.5");
+        t->FieldByName("VKurs").SetAsFloat(1.5);
+        t->FieldByName("DtNach").SetAsFloat(dt);
+        t->FieldByName("KtM1").SetAsFloat(kt);
+        t->FieldByName("DtM3").SetAsFloat(dtM3);
+        t->Post();
+    }
+    return t;
+}
+
+// Customer mode 2 reads the levels the other way round unless the protocol is starred, and
+// keeps the protocol whole; mode 0 takes the first level as the customer and cuts a starred
+// protocol at its "-". Rows of one key add up; months past MonthCount do not count.
+TEST_P(ConsignmentBalances, CustomerModeTwoTakesTheCustomerFromTheSecondLevel) {
+    const auto source = Source({{"100", "15-15", "P7", 10, 4, 50},
+                                {"15-1", "100", "12-3*", 6, 0, 0},
+                                {"100", "15", "P7", 1, 0, 0},
+                                {"200", "16", "P8", 3, 3, 0}});
+    const auto build = [&](int mode, bool includeZero) {
+        std::unique_ptr<data::Table> t;
+        common::CreateTempTable(t, "TempProt", "ForValProt", false);
+        ASSERT_TRUE(t);
+        AccumulateProtocolBalances(*source, *t, 2, core::DateTime(), "", mode, includeZero);
+        t->Close();
+    };
+    build(2, false);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"15/P7/2/100/2.5/309 7 11 4 7 // 1.5",
+                                                "15/12-3*/2/100/2.5/309 6 6 0 6 // 1.5"}));
+    build(0, true);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"100/P7/2/15-15/2.5/309 6 10 4 6 // 1.5",
+                                                "15/12/2/100/2.5/309 6 6 0 6 // 1.5",
+                                                "100/P7/2/15/2.5/309 1 1 0 1 // 1.5",
+                                                "200/P8/2/16/2.5/309 0 3 3 0 // 1.5"}));
 }
 
 PELVA_BOTH_MODES(ConsignmentBalances);

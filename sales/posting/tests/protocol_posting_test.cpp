@@ -165,6 +165,20 @@ TEST_P(ProtocolPosting, PlainProtocolPostsItsShorterGoodsRows) {
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.S_ProtVal WHERE NProt = '12/3'"), 1);
 }
 
+// A length of "9.6" is 10: a customer number of ten characters is still doubled, as the
+// invoice and proforma windows double it when they look its goods up.
+TEST_P(ProtocolPosting, TheLengthSettingIsTakenToTheNearestInteger) {
+    Server().FirmExec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (1, "
+                      "971, 9723, 100, '9.6')");
+    auto d = Fixture(kProtocolNed, "14");
+    d.header.SetCustId("1234567890");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(d, sar1, sar2));
+    EXPECT_EQ(Postings(sar1),
+              (std::vector<std::string>{
+                  "Dt 304/1234567890-1234567890/100/14/BGN/10 Kt 304/1/100 6.00 x3/3"}));
+}
+
 TEST_P(ProtocolPosting, LinesFromAProtocolMoveBetweenTheirTwoPaths) {
     auto d = Fixture(kProtocolNed, "13");
     pr::FromProtocolWriter f;

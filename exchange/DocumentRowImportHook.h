@@ -1,0 +1,9 @@
+// Installs the import of goods lines from a file into the sales windows ("Импортиране" of the
+// invoice, the proforma, the offer and the order).
+#pragma once
+
+namespace exchange {
+
+void InstallDocumentRowImport();
+
+} // namespace exchange

@@ -1,0 +1,456 @@
+// The column-assignment window of the document-row import and the procedure that opens it.
+#include "exchange/TDocImport_Frm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "catalogs/workstation/KartImport.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/Settings.h"
+#include "common/SpreadsheetReader.h"
+#include "documents/GoodsLineHost.h"
+#include "documents/TAFOtsStoki.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace exchange {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kImportCaption = "PELVA '98";
+constexpr const char* kFileFilter =
+    "Excel (*.xls;*.xlsx)|*.xls;*.xlsx|Coma Separated (*.csv)|*.csv|Всички файлове (*.*)|*.*";
+// The grid's rows of marks and roles above the file's rows.
+constexpr int kControlRows = 2;
+constexpr const char* kNotImported = kColumnRoles[0];
+constexpr const char* kWarehouse = kColumnRoles[1];
+constexpr const char* kCode = kColumnRoles[2];
+constexpr const char* kQuantity = kColumnRoles[3];
+constexpr const char* kPrice = kColumnRoles[4];
+constexpr const char* kSecondQuantity = kColumnRoles[5];
+
+void Focus(ui::Control& c) {
+    if (c.CanFocus())
+        c.SetFocus();
+}
+
+void Warn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kImportCaption, {ui::mbOK});
+}
+
+// The first part of a catalogue lookup's answer (the rest is the key).
+std::string FirstValue(const std::string& res) {
+    return res.substr(0, res.find('\0'));
+}
+
+// A number of a cell; false for an empty cell or one that is no number.
+bool CellNumber(const std::string& text, double& value) {
+    const std::string t = core::Trim(text);
+    if (t.empty())
+        return false;
+    value = core::ParseAmountDef(t, std::numeric_limits<double>::quiet_NaN());
+    return std::isfinite(value);
+}
+
+// Passes the document's discount and credit rows through, and notes a stop of the import.
+class ImportLineHost : public documents::GoodsLineHost {
+public:
+    ImportLineHost(documents::GoodsLineHost* document, bool& stopped)
+        : document_(document), stopped_(stopped) {}
+    void GoodsLineDiscount(bool& on, double& value, bool& byGoodsGroups) const override {
+        if (document_)
+            document_->GoodsLineDiscount(on, value, byGoodsGroups);
+    }
+    data::DataSet* GoodsLineCreditRows() override {
+        return document_ ? document_->GoodsLineCreditRows() : nullptr;
+    }
+    int GoodsLineExciseKind() const override {
+        return document_ ? document_->GoodsLineExciseKind() : 0;
+    }
+    void SetGoodsLineStop(bool stop) override {
+        stopped_ = stop;
+        if (document_)
+            document_->SetGoodsLineStop(stop);
+    }
+    void SetGoodsLineDiscountFlag(bool on) override {
+        if (document_)
+            document_->SetGoodsLineDiscountFlag(on);
+    }
+    void SubtractGoodsLineTotals(core::Currency sum, core::Currency vat,
+                                 core::Currency total) override {
+        if (document_)
+            document_->SubtractGoodsLineTotals(sum, vat, total);
+    }
+    void EditCurrentGoodsLine() override {
+        if (document_)
+            document_->EditCurrentGoodsLine();
+    }
+
+private:
+    documents::GoodsLineHost* document_;
+    bool& stopped_;
+};
+
+} // namespace
+
+TDocImport_Frm::TDocImport_Frm(ui::Component* owner) : ui::Form(owner, "DocImport_Frm") {
+    SetCaption("Импорт на документ ");
+    SetBounds(150, 100, 760, 520);
+    SklPan.SetBounds(0, 0, 760, 96);
+    SklLb.SetCaption("Склад");
+    SklLb.SetBounds(10, 12, 50, 20);
+    Skld.SetBounds(60, 10, 80, 22);
+    SklCap.SetBounds(150, 12, 260, 20);
+    StRowLb.SetCaption("Импорт от ");
+    StRowLb.SetBounds(430, 12, 70, 20);
+    StRow.SetBounds(500, 10, 50, 22);
+    StRow.SetText("2");
+    StRowLb2.SetCaption("ред");
+    StRowLb2.SetBounds(556, 12, 40, 20);
+    Stoki.SetCaption("Стоки");
+    Stoki.SetBounds(10, 40, 100, 20);
+    Stoki.SetChecked(true);
+    Materiali.SetCaption("Материали");
+    Materiali.SetBounds(120, 40, 110, 20);
+    GProd.SetCaption("Готова продукция");
+    GProd.SetBounds(240, 40, 150, 20);
+    ColMark.SetCaption("Импортира се");
+    ColMark.SetBounds(10, 68, 130, 20);
+    ColRole.SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* role : kColumnRoles)
+        ColRole.Items().Add(role);
+    ColRole.SetBounds(150, 66, 200, 22);
+    TextGRID.SetBounds(0, 96, 760, 350);
+    TextGRID.SetFixedRows(kControlRows);
+    TextGRID.SetFixedCols(1);
+    TextGRID.SetColCount(2);
+    TextGRID.SetRowCount(kControlRows + 1);
+    TextGRID.SetDefaultColWidth(110);
+    PriceLb.SetCaption("Ценова листа");
+    PriceLb.SetBounds(10, 462, 90, 20);
+    EdPrice.SetBounds(100, 460, 60, 22);
+    PrcCap.SetBounds(170, 462, 250, 20);
+    BitBtn1.SetCaption("Отказ / Изход");
+    BitBtn1.SetBounds(470, 456, 130, 30);
+    BitBtn1.SetCancel(true);
+    BitBtn1.SetModalResult(ui::mrCancel);
+    BitBtn2.SetCaption("Импортиране");
+    BitBtn2.SetBounds(610, 456, 130, 30);
+
+    BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
+    Skld.OnExit = [this](ui::Component&) { SkldExit(); };
+    Skld.OnDblClick = [this](ui::Component&) { SkldDblClick(); };
+    EdPrice.OnExit = [this](ui::Component&) { EdPriceExit(); };
+    EdPrice.OnDblClick = [this](ui::Component&) { EdPriceDblClick(); };
+    StRow.OnExit = [this](ui::Component&) { StRowExit(); };
+    StRow.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key == U'\r')
+            StRowExit();
+    };
+    for (ui::Edit* e : {&Skld, &EdPrice})
+        e->OnKeyUp = [e](ui::Component&, int& key, ui::ShiftState) {
+            if (key == ui::VK_F10) {
+                key = 0;
+                e->DblClick();
+            }
+        };
+    TextGRID.OnClick = [this](ui::Component&) { TextGRIDClick(); };
+    ColMark.OnClick = [this](ui::Component&) { ColMarkClick(); };
+    ColRole.OnChange = [this](ui::Component&) { ColRoleChange(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+}
+
+void TDocImport_Frm::LoadRows(const std::vector<std::vector<std::string>>& rows) {
+    std::size_t width = 1;
+    for (const auto& r : rows)
+        width = std::max(width, r.size());
+    TextGRID.ClearCells();
+    TextGRID.SetColCount(static_cast<int>(width) + 1);
+    TextGRID.SetRowCount(kControlRows + std::max<int>(1, static_cast<int>(rows.size())));
+    for (int c = 1; c < TextGRID.ColCount(); ++c)
+        SetColumn(c, false, kNotImported);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = kControlRows + static_cast<int>(r);
+        TextGRID.SetCells(0, row, std::to_string(row));
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            TextGRID.SetCells(static_cast<int>(c) + 1, row, rows[r][c]);
+    }
+    TextGRID.SetCol(1);
+    TextGRID.SetRow(kControlRows);
+    TextGRIDClick();
+}
+
+void TDocImport_Frm::SetColumn(int c, bool marked, const std::string& role) {
+    if (c < 1 || c >= TextGRID.ColCount())
+        return;
+    TextGRID.SetCells(c, 0, marked ? kColumnMarked : "");
+    TextGRID.SetCells(c, 1, role);
+}
+
+void TDocImport_Frm::FormShow() {
+    Focus(StRow);
+}
+
+void TDocImport_Frm::TextGRIDClick() {
+    const int c = TextGRID.Col();
+    ColMark.OnClick = nullptr;
+    ColMark.SetChecked(TextGRID.Cells(c, 0) == kColumnMarked);
+    ColMark.OnClick = [this](ui::Component&) { ColMarkClick(); };
+    int role = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kColumnRoles)); ++i)
+        if (TextGRID.Cells(c, 1) == kColumnRoles[i])
+            role = i;
+    ColRole.SetItemIndex(role);
+}
+
+void TDocImport_Frm::ColMarkClick() {
+    const int c = TextGRID.Col();
+    SetColumn(c, ColMark.Checked(), TextGRID.Cells(c, 1));
+}
+
+void TDocImport_Frm::ColRoleChange() {
+    const int i = ColRole.ItemIndex();
+    if (i < 0)
+        return;
+    const int c = TextGRID.Col();
+    // Choosing a role marks the column; "Не се импортира" takes the mark off.
+    SetColumn(c, i > 0, kColumnRoles[i]);
+    ColMark.OnClick = nullptr;
+    ColMark.SetChecked(i > 0);
+    ColMark.OnClick = [this](ui::Component&) { ColMarkClick(); };
+}
+
+void TDocImport_Frm::SkldExit() {
+    std::string name;
+    const std::string code = core::Trim(Skld.Text());
+    if (!code.empty() && common::KartNoToName("FBDATA", "Skld", "Text_Text", code, name, true))
+        SklCap.SetCaption(FirstValue(name));
+    else
+        SklCap.SetCaption("");
+}
+
+void TDocImport_Frm::SkldDblClick() {
+    std::string result;
+    common::ShowHelpList(Skld.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 701, 756,
+                         "756. Картотека - Складове", "", 320, result);
+    if (!result.empty())
+        Skld.SetText(result);
+    SkldExit();
+}
+
+void TDocImport_Frm::EdPriceExit() {
+    const std::string code = core::Trim(EdPrice.Text());
+    if (code.empty()) {
+        PrcCap.SetCaption("");
+        return;
+    }
+    std::string name;
+    if (!common::KartNoToName("FBDATA", "Prices", "Text_Text", code, name, true)) {
+        ui::ShowMessageDialog("Липсва такъв вид цена!", ui::mtInformation, "", {ui::mbOK});
+        EdPrice.SetText("");
+        PrcCap.SetCaption("");
+        Focus(EdPrice);
+        return;
+    }
+    PrcCap.SetCaption(FirstValue(name));
+}
+
+void TDocImport_Frm::EdPriceDblClick() {
+    std::string result;
+    common::ShowHelpList(EdPrice.Text(), "FBDATA", "Prices", "id", "Text_Text", "", "", "", 4, 701,
+                         793, "793. Вид цена", "", 320, result);
+    if (!result.empty())
+        EdPrice.SetText(result);
+    EdPriceExit();
+}
+
+void TDocImport_Frm::StRowExit() {
+    const double n = core::ParseAmountDef(core::Trim(StRow.Text()), 0);
+    if (n > TextGRID.RowCount()) {
+        ui::ShowMessageDialog("Броят на редовете е " + std::to_string(TextGRID.RowCount()),
+                              ui::mtInformation, "", {ui::mbOK});
+        StRow.SetText("1");
+    }
+}
+
+void TDocImport_Frm::BitBtn2Click() {
+    // The first marked column of each role.
+    std::vector<int> column(std::size(kColumnRoles), -1);
+    for (int c = 1; c < TextGRID.ColCount(); ++c) {
+        if (TextGRID.Cells(c, 0) != kColumnMarked)
+            continue;
+        for (std::size_t i = 1; i < std::size(kColumnRoles); ++i)
+            if (TextGRID.Cells(c, 1) == kColumnRoles[i] && column[i] < 0)
+                column[i] = c;
+    }
+    const int warehouseCol = column[1], codeCol = column[2], quantityCol = column[3],
+              priceCol = column[4], secondCol = column[5];
+    if (warehouseCol < 0 && core::Trim(Skld.Text()).empty()) {
+        Warn(std::string("Липсва колона ") + "\"" + kWarehouse + "\"" + "! \r\nПосочете склад");
+        SklPan.SetVisible(true);
+        Focus(Skld);
+        return;
+    }
+    if (codeCol < 0) {
+        Warn(std::string("Липсва колона ") + "\"" + kCode + "\"" + "!");
+        return;
+    }
+    // The first file row is grid row 2; a smaller number starts there.
+    const int start =
+        std::max(kControlRows, static_cast<int>(core::ParseAmountDef(core::Trim(StRow.Text()), 0)));
+    if (start >= TextGRID.RowCount()) {
+        Warn("Невалиден стартов ред!!!");
+        return;
+    }
+    if (quantityCol < 0 && secondCol < 0) {
+        Warn("Не сте посочили колона за кол-вото?");
+        return;
+    }
+    if (!TempCDS)
+        return;
+    const std::string typedList = core::Trim(EdPrice.Text());
+    const std::string priceList = typedList.empty() ? PriceList : typedList;
+    const int kind = Materiali.Checked() ? 200 : GProd.Checked() ? 210 : 205;
+    ImportLineHost host(Owner, SACancel);
+    SACancel = false;
+    std::string warehouse;
+    int problems = 0, imported = 0;
+    for (int row = start; row < TextGRID.RowCount() && !SACancel; ++row) {
+        const auto cell = [&](int c) { return core::Trim(TextGRID.Cells(c, row)); };
+        if (warehouseCol >= 0 && !cell(warehouseCol).empty())
+            warehouse = cell(warehouseCol);
+        else if (!core::Trim(Skld.Text()).empty())
+            warehouse = core::Trim(Skld.Text());
+        const std::string code = cell(codeCol);
+        std::string res;
+        if (code.empty() || !common::KartNoToName("FBDATA", "Mat", "Koef", code, res, true)) {
+            ++problems;
+            continue;
+        }
+        double quantity = 0;
+        if (!CellNumber(cell(quantityCol >= 0 ? quantityCol : secondCol), quantity) ||
+            quantity == 0) {
+            ++problems;
+            continue;
+        }
+        if (quantityCol < 0) {
+            // The second unit's quantity in the first unit; no coefficient, no line.
+            const double koef = core::ParseAmountDef(core::Trim(FirstValue(res)), 0);
+            if (!std::isfinite(koef) || koef == 0) {
+                ++problems;
+                continue;
+            }
+            quantity /= koef;
+        }
+        double price = -1;
+        if (priceCol >= 0 && (!CellNumber(cell(priceCol), price) || price < 0)) {
+            ++problems;
+            continue;
+        }
+        documents::GoodsLineRequest req;
+        req.PriceList = priceCol >= 0 ? PriceList : priceList;
+        req.Currency = TopVal;
+        req.Vat = FDDS;
+        req.DefaultVatColumn = FDDS ? "0" : "";
+        req.Warehouse = warehouse;
+        req.Kind = kind;
+        req.Customer = CustNum;
+        req.DocType = NNED;
+        req.Lines = TempCDS;
+        req.Sign = 22;
+        req.EntryMode = 1;
+        req.Date = SchDt;
+        req.Append = true;
+        req.Import = true;
+        req.ImportCode = code;
+        req.ImportQuantity = quantity;
+        req.ImportPrice = price;
+        req.Owner = &host;
+        if (documents::CallEditInvoiceGoodsLine(req))
+            ++imported;
+    }
+    ui::ShowMessageDialog(
+        "Импорирането завърши\r\n\r\nПроблеми с типовете данни: " + std::to_string(problems) +
+            "\r\n" + "Импортирани записи: " + std::to_string(imported),
+        ui::mtInformation, "", {ui::mbOK});
+    SetModalResult(ui::mrOk);
+}
+
+std::vector<std::vector<std::string>> ReadDocumentRowsFile(const std::string& path) {
+    const std::string ext = core::LowerCase(fs::path(path).extension().string());
+    if (ext == ".xls" || ext == ".xlsx")
+        return common::ReadSpreadsheet(path);
+    if (ext != ".csv")
+        return {};
+    const common::SheetLimits limits;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > limits.MaxFileBytes)
+        throw common::SheetTooLarge("Файлът " + path +
+                                    " е твърде голям за импортиране (най-много " +
+                                    std::to_string(limits.MaxFileBytes / (1024 * 1024)) + " MB)");
+    auto rows = catalogs::ReadCsvRows(path, ';');
+    std::size_t cells = 0;
+    for (const auto& r : rows)
+        if (r.size() > limits.MaxColumns || (cells += r.size()) > limits.MaxCells)
+            throw common::SheetTooLarge("Файлът " + path + " има твърде много колони или клетки");
+    return rows;
+}
+
+void ImportDocumentRowsFromFile(const std::string& customer, const std::string& priceList,
+                                const std::string& currency, const std::string& date, bool vat,
+                                data::DataSet& lines, int docType,
+                                documents::GoodsLineHost* owner) {
+    std::string file = core::Trim(common::ReadRegSetting("ImportPath"));
+    std::error_code ec;
+    if (file.empty() || !fs::is_directory(file, ec))
+        file.clear();
+    else if (file.back() != '/')
+        file += '/';
+    if (!ui::OpenFileDialog("", kFileFilter, true, file) || core::Trim(file).empty())
+        return;
+    std::vector<std::vector<std::string>> rows;
+    try {
+        rows = ReadDocumentRowsFile(file);
+    } catch (const common::SheetTooLarge& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "", {ui::mbOK});
+        return;
+    } catch (const std::exception&) {
+        ui::ShowMessageDialog("Файлът не може да бъде отворен!\r\nВероятно е отворен от друго "
+                              "приложение или е в неподходящ формат!",
+                              ui::mtError, "", {ui::mbOK});
+        return;
+    }
+    ui::Owned<TDocImport_Frm> form = ui::MakeForm<TDocImport_Frm>();
+    TDocImport_Frm& f = *form;
+    f.CustNum = customer;
+    f.PriceList = priceList;
+    f.TopVal = currency;
+    f.FDDS = vat;
+    f.NNED = docType;
+    f.TempCDS = &lines;
+    f.Owner = owner;
+    f.SchDt = core::TryStrToDate(core::Trim(date)).value_or(core::DateOf(core::Now()));
+    if (!core::Trim(priceList).empty()) {
+        f.EdPrice.SetText(core::Trim(priceList));
+        f.EdPriceExit();
+    }
+    f.LoadRows(rows);
+    f.ShowModal();
+}
+
+} // namespace exchange
