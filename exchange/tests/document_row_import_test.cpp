@@ -66,8 +66,6 @@ protected:
              " Smetka304_pr, Koef) VALUES ('100', 'Болт М8', 'бр', 20, '304', '702', '6'),"
              " ('200', 'Шайба', 'бр', 9, '304', '702', '3'),"
              " ('300', 'Гайка', 'бр', 20, '304', '702', '');"
-             "INSERT OR REPLACE INTO DBKart.Sklad (Id, Text_Text) VALUES ('1', 'Централен'),"
-             " ('2', 'Склад 2');"
              "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'),"
              " ('2', 'Склад 2');"
              "DELETE FROM DBKont.forGroup30 WHERE Smetka = '304';"
