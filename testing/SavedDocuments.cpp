@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ledger/ManualPosting.h"
 #include "platform/core/Format.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -36,6 +37,23 @@ bool SaveThroughSobra(TServerMethods1Client& proxy, int ned, const data::Bytes& 
             *why = e.what();
         return false;
     }
+}
+
+bool BringGoodsIn(TServerMethods1Client& proxy, const std::string& article, double quantity,
+                  const std::string& date, std::string* why) {
+    namespace mp = ledger::manual_posting_rows;
+    mp::HeadWriter head;
+    head.SetDataSch(date).SetStopOp("Заприхождаване").SetNDoc("1").SetDataDoc(date);
+    mp::PostingWriter line;
+    line.SetDtKSm("304").SetDtKol(quantity).SetDtSum(quantity * 5).SetDtAN1("1");
+    line.SetDtAN2(article).SetDtAN3("0").SetDtAN4("0").SetDtAN5("0");
+    line.SetKtKSm("401").SetKtKol(0).SetKtSum(quantity * 5).SetKtAN1("0").SetKtAN2("0");
+    line.SetKtAN3("0").SetKtAN4("0").SetKtAN5("0").SetText("Заприхождаване");
+    std::int64_t sar1 = 0, sar2 = 0;
+    return SaveThroughSobra(proxy, ledger::kManualPostingNed,
+                            DocumentStream(std::vector<ScreenRow>{{1, head.TipRec(), head.Sud()},
+                                                                  {2, line.TipRec(), line.Sud()}}),
+                            sar1, sar2, why);
 }
 
 std::vector<ledger::DocumentRow> LastStoredRows(data::Session& firm, int ned) {

@@ -44,6 +44,12 @@ bool SaveThroughSobra(TServerMethods1Client& proxy, int ned, const data::Bytes& 
                       std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr,
                       int user = 1);
 
+// Goods brought into warehouse 1 through the server as the manual posting saves them: Dt 304/1/
+// article, Kt 401, `quantity` units at 5.00 each, dated `date` ("dd.MM.yyyy"). True when stored,
+// otherwise false with the server's reason in `why`.
+bool BringGoodsIn(TServerMethods1Client& proxy, const std::string& article, double quantity,
+                  const std::string& date, std::string* why = nullptr);
+
 // The rows of the document of type `ned` stored last (the highest SAR1 of SYS_VD_D), by SARN.
 std::vector<ledger::DocumentRow> LastStoredRows(data::Session& firm, int ned);
 
