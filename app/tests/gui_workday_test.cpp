@@ -24,6 +24,7 @@
 #include "app/TFormnom.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
+#include "app/tests/GuiProgram.h"
 #include "appserver/AppServer.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
+#include "testing/GuiScript.h"
 
 namespace app {
 namespace gui_workday_test {
@@ -42,35 +44,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAdminPassword = "Админ-парола 1";
 
-// Steps that run in order, each once its window is there. A step is counted as done before it
-// acts, since its action may open a modal window inside which the next steps run.
-class Script {
-public:
-    void Add(std::string name, std::function<bool()> ready, std::function<void()> act) {
-        steps_.push_back({std::move(name), std::move(ready), std::move(act)});
-    }
-    void Tick() {
-        if (next_ >= steps_.size() || !steps_[next_].ready())
-            return;
-        Step& s = steps_[next_++];
-        done_.push_back(s.name);
-        std::cerr << "step: " << s.name << "\n";
-        s.act();
-    }
-    bool Finished() const { return next_ == steps_.size(); }
-    std::string Pending() const { return next_ < steps_.size() ? steps_[next_].name : ""; }
-    const std::vector<std::string>& Done() const { return done_; }
-
-private:
-    struct Step {
-        std::string name;
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    std::vector<std::string> done_;
-};
+using Script = testkit::GuiScript;
 
 // What the currency steps saw.
 struct CurrencyRun {
@@ -89,51 +63,9 @@ std::vector<std::string> StoredCurrencies(appserver::AppServer& server, int firm
     return out;
 }
 
-class GuiWorkday : public ::testing::Test {
+class GuiWorkday : public GuiProgram {
 protected:
-    void SetUp() override {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        dir_ = core::TempRoot() + "/pelva-workday-" + std::to_string(::getpid());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ + "/bin");
-        ::setenv("PELVA_CONFIG_DIR", (dir_ + "/config").c_str(), 1);
-        ::setenv("PELVA_DATA_DIR", (dir_ + "/local").c_str(), 1);
-        shots_ = PELVA_APP_SHOT_DIR;
-        fs::create_directories(shots_);
-    }
-    void TearDown() override {
-        ::unsetenv("PELVA_ADMIN_PASSWORD");
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    // Runs the program with the script on a 40 ms timer; gives up after about 60 s.
-    int Run(qtfe::QtFrontEnd& fe, Script& script) {
-        fe_ = &fe;
-        ui::Timer steps(nullptr, "Steps");
-        steps.SetInterval(40);
-        int ticks = 0;
-        steps.OnTimer = [&](ui::Component&) {
-            if (++ticks > 1500) {
-                ui::App().Terminate();
-                return;
-            }
-            script.Tick();
-        };
-        steps.SetEnabled(true);
-        const int code = RunProgram({}, dir_ + "/bin/pelva");
-        steps.SetEnabled(false);
-        fe_ = nullptr;
-        return code;
-    }
-    void Shot(const ui::Form& form, const std::string& name) {
-        EXPECT_TRUE(fe_->SaveWindowImage(form, shots_ + "/workday-" + name + ".png")) << name;
-    }
-    static ui::Form* Modal(const char* name) {
-        ui::Form* f = ui::App().ActiveModalForm();
-        return f != nullptr && f->Name() == name ? f : nullptr;
-    }
-    static TLogoForm* Logo() { return dynamic_cast<TLogoForm*>(ui::App().ActiveModalForm()); }
+    GuiWorkday() : GuiProgram("workday") {}
     static TFirmaCh_Frm* Chooser(TLogoForm& logo) {
         for (int i = 0; i < logo.ComponentCount(); ++i)
             if (auto* f = dynamic_cast<TFirmaCh_Frm*>(logo.Components(i)); f && f->Visible())
@@ -161,15 +93,7 @@ protected:
             },
             [this, mode] {
                 Shot(*MainForm, mode + "-07-main");
-                ui::MenuItem* leaf = nullptr;
-                const ui::MenuItem& top = MainForm->MainM.Items();
-                for (int i = 0; i < top.Count(); ++i)
-                    for (int j = 0; top.Items(i)->Tag() == 4 && j < top.Items(i)->Count(); ++j)
-                        for (int k = 0; top.Items(i)->Items(j)->Tag() == 701 &&
-                                        k < top.Items(i)->Items(j)->Count();
-                             ++k)
-                            if (top.Items(i)->Items(j)->Items(k)->Tag() == 711)
-                                leaf = top.Items(i)->Items(j)->Items(k);
+                ui::MenuItem* leaf = MenuLeaf(4, 701, 711);
                 ASSERT_NE(leaf, nullptr);
                 leaf->Click(); // the table editor runs modally
             });
@@ -231,10 +155,6 @@ protected:
         EXPECT_EQ(run.stored,
                   (std::vector<std::string>{"1 лева лв.", "2 евро ЕВР", "4 британски лири GBP"}));
     }
-
-    std::string dir_;
-    std::string shots_;
-    qtfe::QtFrontEnd* fe_ = nullptr;
 };
 
 TEST_F(GuiWorkday, ServerModeLoginPasswordChooserAndCurrencies) {

@@ -1,0 +1,108 @@
+// A front-end test that runs the whole program on Qt's offscreen platform in a data directory
+// of its own: a script of steps on a timer, screenshots of windows, the login typed as a user
+// types it.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/StartUp.h"
+#include "app/TLogoForm.h"
+#include "app/TMainForm.h"
+#include "platform/core/Paths.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Timer.h"
+#include "testing/GuiScript.h"
+
+namespace app {
+
+class GuiProgram : public ::testing::Test {
+protected:
+    // name: the data directory's and the screenshots' prefix.
+    explicit GuiProgram(std::string name) : name_(std::move(name)) {}
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        dir_ = core::TempRoot() + "/pelva-" + name_ + "-" + std::to_string(::getpid());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ + "/bin");
+        ::setenv("PELVA_CONFIG_DIR", (dir_ + "/config").c_str(), 1);
+        ::setenv("PELVA_DATA_DIR", (dir_ + "/local").c_str(), 1);
+        shots_ = PELVA_APP_SHOT_DIR;
+        fs::create_directories(shots_);
+    }
+    void TearDown() override {
+        ::unsetenv("PELVA_ADMIN_PASSWORD");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Runs the program with the script on a 40 ms timer; gives up after `ticks` ticks.
+    int Run(qtfe::QtFrontEnd& fe, testkit::GuiScript& script, int ticks = 1500) {
+        fe_ = &fe;
+        ui::Timer steps(nullptr, "Steps");
+        steps.SetInterval(40);
+        int ticked = 0;
+        steps.OnTimer = [&](ui::Component&) {
+            if (++ticked > ticks) {
+                ui::App().Terminate();
+                return;
+            }
+            script.Tick();
+        };
+        steps.SetEnabled(true);
+        const int code = RunProgram({}, dir_ + "/bin/pelva");
+        steps.SetEnabled(false);
+        fe_ = nullptr;
+        return code;
+    }
+    void Shot(const ui::Form& form, const std::string& name) {
+        fe_->Flush();
+        EXPECT_TRUE(fe_->SaveWindowImage(form, shots_ + "/" + name_ + "-" + name + ".png")) << name;
+    }
+    static ui::Form* Modal(const char* name) {
+        ui::Form* f = ui::App().ActiveModalForm();
+        return f != nullptr && f->Name() == name ? f : nullptr;
+    }
+    static TLogoForm* Logo() { return dynamic_cast<TLogoForm*>(ui::App().ActiveModalForm()); }
+    // The menu item of the main window with the three tags, or nullptr.
+    static ui::MenuItem* MenuLeaf(int menu1, int menu2, int feature) {
+        const ui::MenuItem& top = MainForm->MainM.Items();
+        for (int i = 0; i < top.Count(); ++i)
+            for (int j = 0; top.Items(i)->Tag() == menu1 && j < top.Items(i)->Count(); ++j)
+                for (int k = 0;
+                     top.Items(i)->Items(j)->Tag() == menu2 && k < top.Items(i)->Items(j)->Count();
+                     ++k)
+                    if (top.Items(i)->Items(j)->Items(k)->Tag() == feature)
+                        return top.Items(i)->Items(j)->Items(k);
+        return nullptr;
+    }
+    // The main window shown with no modal window over it.
+    static bool MainIdle() {
+        return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm();
+    }
+    // The login as a user types it: the number, Enter, the password, Enter.
+    void TypeLogin(TLogoForm& logo, const std::string& password, const std::string& mode) {
+        Shot(logo, mode + "-01-login");
+        EXPECT_TRUE(fe_->ClickControl(logo.UserEdit));
+        fe_->SendText("1");
+        fe_->SendKey(ui::VK_RETURN);
+        fe_->SendText(password);
+        fe_->SendKey(ui::VK_RETURN);
+    }
+
+    std::string dir_;
+    std::string shots_;
+    qtfe::QtFrontEnd* fe_ = nullptr;
+
+private:
+    std::string name_;
+};
+
+} // namespace app
