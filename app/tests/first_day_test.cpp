@@ -255,7 +255,10 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
         driver_.SetText(w.FAddr_text, "ул. Морска 7");
         driver_.Click(w.OkBtn);
     });
-    driver_.OnModal("*", driver_.PressButton("OK"));
+    // The saved message: a message box, or the program's own message window once installed.
+    driver_.OnModal("*", [this](ui::Form& f) {
+        driver_.PressButton(f.FindControl("OK") != nullptr ? "OK" : "OKBtn")(f);
+    });
     ASSERT_EQ(ui::MakeForm<admin::TFormFirma>()->ShowModal(), ui::mrOk) << Shown();
 
     // A customer (4/702/777) and an article (4/702/755) in their cards.
