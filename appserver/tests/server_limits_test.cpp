@@ -394,7 +394,9 @@ TEST_F(ListenerLimits, SessionsWithoutAChannelEndAfterTheShortIdleTime) {
     clock.Advance(121 * 1000);
     server_->Server().SweepSessions();
     Station later;
-    EXPECT_TRUE(later.LogIn(server_->Port(), "7002", kClerk, kClerkPassword));
+    EXPECT_TRUE(later.LogIn(server_->Port(), "7002", kClerk, kClerkPassword))
+        << later.refusal << "\n"
+        << LogText(*server_);
     EXPECT_THROW(TServerMethods1Client(silent).GetServerTime(), net::RemoteError);
 }
 
