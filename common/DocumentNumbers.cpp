@@ -29,21 +29,6 @@ bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
     return ConnectedServer().FindNumDocument(TableName, NumDoc, Alias, Sm);
 }
 
-namespace {
-constexpr int kNumberWidth = 10;
-}
-
-std::string DocumentNumberText(const std::string& Prefix, std::int64_t N) {
-    const std::string n = std::to_string(N);
-    if (Prefix.empty())
-        return n;
-    const int keep = kNumberWidth - core::Length(n);
-    if (keep <= 0)
-        return n;
-    const int len = core::Length(Prefix);
-    return (len > keep ? core::CopyFrom(Prefix, len - keep + 1) : Prefix) + n;
-}
-
 std::optional<std::string> DrawDocumentNumber(const std::string& Counter,
                                               const std::string& RegisterTable,
                                               const std::string& Prefix, int ActCnt, bool Res,
