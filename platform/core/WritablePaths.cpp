@@ -1,8 +1,16 @@
 // The check of a file the program is about to write at a place a setting names.
 #include "platform/core/WritablePaths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
+#include <random>
+#include <utility>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -77,7 +85,16 @@ std::vector<std::string> DefaultWriteFolders() {
     return {DocumentsDir(), DataDir()};
 }
 
-std::string WriteRefusal(const std::string& path, const std::vector<std::string>& folders) {
+namespace {
+
+// Where a writable file lies: its allowed folder, resolved, and the rest of its resolved path.
+struct Place {
+    fs::path Folder;
+    fs::path Rest;
+};
+
+std::string Locate(const std::string& path, const std::vector<std::string>& folders,
+                   Place* place) {
     if (path.empty())
         return "не е посочено име на файл";
     std::error_code ec;
@@ -102,6 +119,8 @@ std::string WriteRefusal(const std::string& path, const std::vector<std::string>
         if (const auto rest = Below(real, folder)) {
             if (HasHiddenPart(*rest))
                 return "това е скрит файл или файл, който се изпълнява при стартиране";
+            if (place != nullptr)
+                *place = {folder, *rest};
             return {};
         }
         if (Below(given, fs::absolute(f, ec).lexically_normal()))
@@ -112,10 +131,145 @@ std::string WriteRefusal(const std::string& path, const std::vector<std::string>
     return "папката не е сред разрешените за запис на това работно място";
 }
 
+constexpr const char* kThroughLink = "пътят води чрез връзка извън разрешените папки";
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& why) {
+    throw Error("Файлът " + path + " не може да бъде записан: " + why);
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Opens the folders below root one by one, none through a link; the last one's descriptor.
+int OpenBelow(int root, const std::vector<std::string>& below, const std::string& path) {
+    int fd = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        Refuse(path, "папката не може да бъде отворена");
+    for (const std::string& name : below) {
+        const int next =
+            ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int err = errno;
+        CloseFd(fd);
+        if (next < 0)
+            Refuse(path, err == ELOOP || err == ENOTDIR ? kThroughLink
+                         : err == ENOENT               ? "папката не съществува"
+                                                       : "папката не може да бъде отворена");
+        fd = next;
+    }
+    return fd;
+}
+
+bool SameNode(int a, int b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string WriteRefusal(const std::string& path, const std::vector<std::string>& folders) {
+    return Locate(path, folders, nullptr);
+}
+
 void CheckWritablePath(const std::string& path, const std::vector<std::string>& folders) {
     const std::string why = WriteRefusal(path, folders);
     if (!why.empty())
         throw Error("Файлът " + path + " не може да бъде записан: " + why);
+}
+
+WritableFile WritableFile::Open(const std::string& path, const std::vector<std::string>& folders) {
+    Place place;
+    const std::string why = Locate(path, folders, &place);
+    if (!why.empty())
+        Refuse(path, why);
+    WritableFile f;
+    f.path_ = path;
+    f.name_ = place.Rest.filename().string();
+    for (const fs::path& part : place.Rest.parent_path())
+        if (!part.empty())
+            f.below_.push_back(part.string());
+    f.root_ = ::open(place.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (f.root_ < 0)
+        Refuse(path, "папката не може да бъде отворена");
+    f.folder_ = OpenBelow(f.root_, f.below_, path);
+    struct stat st {};
+    if (::fstatat(f.folder_, f.name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(st.st_mode))
+        Refuse(path, S_ISLNK(st.st_mode) ? kThroughLink : "това не е обикновен файл");
+    return f;
+}
+
+WritableFile::WritableFile(WritableFile&& other) noexcept
+    : path_(std::move(other.path_)), root_(std::exchange(other.root_, -1)),
+      below_(std::move(other.below_)), name_(std::move(other.name_)),
+      folder_(std::exchange(other.folder_, -1)) {}
+
+WritableFile& WritableFile::operator=(WritableFile&& other) noexcept {
+    if (this != &other) {
+        CloseFd(root_);
+        CloseFd(folder_);
+        path_ = std::move(other.path_);
+        root_ = std::exchange(other.root_, -1);
+        below_ = std::move(other.below_);
+        name_ = std::move(other.name_);
+        folder_ = std::exchange(other.folder_, -1);
+    }
+    return *this;
+}
+
+WritableFile::~WritableFile() {
+    CloseFd(root_);
+    CloseFd(folder_);
+}
+
+void WritableFile::Write(std::string_view bytes) const {
+    if (folder_ < 0)
+        Refuse(path_, "файлът не е проверен");
+    // The folders are walked again: one moved away or replaced by a link since the check is not
+    // the folder checked.
+    int now = OpenBelow(root_, below_, path_);
+    const bool same = SameNode(now, folder_);
+    CloseFd(now);
+    if (!same)
+        Refuse(path_, "папката е променена след проверката");
+
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = "." + name_ + "." + std::to_string(::getpid()) + "-" +
+               std::to_string(random() ^ counter++);
+        fd = ::openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        Refuse(path_, "файлът не може да бъде създаден");
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed ||
+        ::renameat(folder_, temp.c_str(), folder_, name_.c_str()) != 0) {
+        ::unlinkat(folder_, temp.c_str(), 0);
+        Refuse(path_, "грешка при запис");
+    }
 }
 
 } // namespace core
