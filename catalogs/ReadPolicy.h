@@ -1,6 +1,7 @@
 // What the generic reads and the client SQL may see: password columns read as null for
-// everyone, and the rights table and the administrators' settings only for administrators. One place for every road that reads
-// tables by name (NoToName, AFind, card arrays, GetTable, client SQL).
+// everyone, and the rights table and the administrators' settings only for administrators. One
+// place for every road that reads tables by name (NoToName, AFind, card arrays, GetTable, client
+// SQL).
 #pragma once
 #include <string_view>
 

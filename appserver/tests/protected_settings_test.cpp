@@ -178,9 +178,9 @@ TEST_F(ProtectedSettingsTest, OnlyAnAdministratorReadsTheServiceCodesHash) {
                                             size, idx, 1));
     EXPECT_FALSE(carries(stream, size));
 
-    for (const char* sql : {"SELECT * FROM DBSys.AdminSettings",
-                            "SELECT Nastr FROM \":DBSys:AdminSettings\"",
-                            "SELECT (SELECT max(Nastr) FROM DBSys.AdminSettings) AS X"}) {
+    for (const char* sql :
+         {"SELECT * FROM DBSys.AdminSettings", "SELECT Nastr FROM \":DBSys:AdminSettings\"",
+          "SELECT (SELECT max(Nastr) FROM DBSys.AdminSettings) AS X"}) {
         SCOPED_TRACE(sql);
         stream.reset();
         EXPECT_FALSE(clerk_->app->GetSQLResultTb(sql, stream, size, idx, 1));

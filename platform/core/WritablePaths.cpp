@@ -9,11 +9,11 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <random>
-#include <utility>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
@@ -93,8 +93,7 @@ struct Place {
     fs::path Rest;
 };
 
-std::string Locate(const std::string& path, const std::vector<std::string>& folders,
-                   Place* place) {
+std::string Locate(const std::string& path, const std::vector<std::string>& folders, Place* place) {
     if (path.empty())
         return "не е посочено име на файл";
     std::error_code ec;
@@ -153,10 +152,11 @@ int OpenBelow(int root, const std::vector<std::string>& below, const std::string
             ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int err = errno;
         CloseFd(fd);
+        if (next < 0 && (err == ELOOP || err == ENOTDIR))
+            Refuse(path, kThroughLink);
         if (next < 0)
-            Refuse(path, err == ELOOP || err == ENOTDIR ? kThroughLink
-                         : err == ENOENT               ? "папката не съществува"
-                                                       : "папката не може да бъде отворена");
+            Refuse(path,
+                   err == ENOENT ? "папката не съществува" : "папката не може да бъде отворена");
         fd = next;
     }
     return fd;
@@ -265,8 +265,7 @@ void WritableFile::Write(std::string_view bytes) const {
         Refuse(path_, "файлът не може да бъде създаден");
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed ||
-        ::renameat(folder_, temp.c_str(), folder_, name_.c_str()) != 0) {
+    if (!written || !closed || ::renameat(folder_, temp.c_str(), folder_, name_.c_str()) != 0) {
         ::unlinkat(folder_, temp.c_str(), 0);
         Refuse(path_, "грешка при запис");
     }

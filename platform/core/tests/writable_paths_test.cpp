@@ -88,11 +88,9 @@ TEST_F(WritablePaths, AWriteLandsInTheCheckedFolderEvenThroughALinkThatStaysInsi
     EXPECT_EQ(fs::status(root_ + "/allowed/sub/Sale.inp").permissions() & fs::perms::others_write,
               fs::perms::none);
     // Nothing else is left in the folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(root_ + "/allowed/sub"),
-                            fs::directory_iterator()),
-              1);
-    EXPECT_THROW(WritableFile::Open(root_ + "/allowed/out/Sale.inp", {root_ + "/allowed"}),
-                 Error);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(root_ + "/allowed/sub"), fs::directory_iterator()), 1);
+    EXPECT_THROW(WritableFile::Open(root_ + "/allowed/out/Sale.inp", {root_ + "/allowed"}), Error);
 }
 
 // Between the check and the write the folder is replaced by a link out of the allowed folder,
