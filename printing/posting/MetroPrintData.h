@@ -3,7 +3,7 @@
 // printed line.
 #pragma once
 #include "ledger/ArchiveNumbers.h"
-#include "printing/posting/SalesPrintData.h"
+#include "printing/posting/DocumentTypeRight.h"
 
 namespace data {
 class MemTable;

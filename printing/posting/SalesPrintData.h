@@ -4,11 +4,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ledger/ArchiveNumbers.h"
 #include "platform/core/Currency.h"
+#include "printing/posting/DocumentTypeRight.h"
 
 namespace data {
 class MemTable;
@@ -52,9 +52,6 @@ void MakeSalesPrintHead(data::MemTable& head);
 
 // The document types whose print data is built here.
 bool IsPrintableSalesDocument(int ned);
-
-// Whether the reader may read posted documents of a type (ledger::MayReadDocumentType).
-using DocumentTypeRight = std::function<bool(int ned)>;
 
 // Looks the document up by its archive numbers (daily array, then archive) and fills header,
 // head and rows. False, with nothing filled, when there is no such document or it is no
