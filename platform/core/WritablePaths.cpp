@@ -142,24 +142,28 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
-// Opens the folders below root one by one, none through a link; the last one's descriptor.
-int OpenBelow(int root, const std::vector<std::string>& below, const std::string& path) {
+// Opens the folders below root one by one, none through a link: the last one's descriptor, or
+// -errno of the step that failed.
+int OpenBelow(int root, const std::vector<std::string>& below) {
     int fd = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
-        Refuse(path, "папката не може да бъде отворена");
+        return -errno;
     for (const std::string& name : below) {
         const int next =
             ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int err = errno;
         CloseFd(fd);
-        if (next < 0 && (err == ELOOP || err == ENOTDIR))
-            Refuse(path, kThroughLink);
         if (next < 0)
-            Refuse(path,
-                   err == ENOENT ? "папката не съществува" : "папката не може да бъде отворена");
+            return -err;
         fd = next;
     }
     return fd;
+}
+
+[[noreturn]] void RefuseFolder(const std::string& path, int err) {
+    if (err == ELOOP || err == ENOTDIR)
+        Refuse(path, kThroughLink);
+    Refuse(path, err == ENOENT ? "папката не съществува" : "папката не може да бъде отворена");
 }
 
 bool SameNode(int a, int b) {
@@ -204,12 +208,14 @@ WritableFile WritableFile::Open(const std::string& path, const std::vector<std::
     for (const fs::path& part : place.Rest.parent_path())
         if (!part.empty())
             f.below_.push_back(part.string());
+    // A folder still missing is left to the write, which fails then; a link is refused now.
     f.root_ = ::open(place.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (f.root_ < 0)
-        Refuse(path, "папката не може да бъде отворена");
-    f.folder_ = OpenBelow(f.root_, f.below_, path);
+    const int folder = f.root_ >= 0 ? OpenBelow(f.root_, f.below_) : -errno;
+    if (folder == -ELOOP || folder == -ENOTDIR)
+        RefuseFolder(path, -folder);
+    f.folder_ = folder >= 0 ? folder : -1;
     struct stat st {};
-    if (::fstatat(f.folder_, f.name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (f.folder_ >= 0 && ::fstatat(f.folder_, f.name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISREG(st.st_mode))
         Refuse(path, S_ISLNK(st.st_mode) ? kThroughLink : "това не е обикновен файл");
     return f;
@@ -239,15 +245,17 @@ WritableFile::~WritableFile() {
 }
 
 void WritableFile::Write(std::string_view bytes) const {
-    if (folder_ < 0)
-        Refuse(path_, "файлът не е проверен");
+    if (root_ < 0)
+        Refuse(path_, "папката не може да бъде отворена");
     // The folders are walked again: one moved away or replaced by a link since the check is not
     // the folder checked.
-    int now = OpenBelow(root_, below_, path_);
-    const bool same = SameNode(now, folder_);
-    CloseFd(now);
-    if (!same)
+    int now = OpenBelow(root_, below_);
+    if (now < 0)
+        RefuseFolder(path_, -now);
+    if (folder_ >= 0 && !SameNode(now, folder_)) {
+        CloseFd(now);
         Refuse(path_, "папката е променена след проверката");
+    }
 
     static std::atomic<unsigned> counter{0};
     std::random_device random;
@@ -256,19 +264,23 @@ void WritableFile::Write(std::string_view bytes) const {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = "." + name_ + "." + std::to_string(::getpid()) + "-" +
                std::to_string(random() ^ counter++);
-        fd = ::openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      0644);
+        fd =
+            ::openat(now, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
+    if (fd < 0) {
+        CloseFd(now);
         Refuse(path_, "файлът не може да бъде създаден");
+    }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::renameat(folder_, temp.c_str(), folder_, name_.c_str()) != 0) {
-        ::unlinkat(folder_, temp.c_str(), 0);
+    if (!written || !closed || ::renameat(now, temp.c_str(), now, name_.c_str()) != 0) {
+        ::unlinkat(now, temp.c_str(), 0);
+        CloseFd(now);
         Refuse(path_, "грешка при запис");
     }
+    CloseFd(now);
 }
 
 } // namespace core
