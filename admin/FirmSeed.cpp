@@ -98,7 +98,7 @@ const std::vector<CodeRow>& SalesCodeRows() {
 
 const std::vector<CodeRow>& DemoCodeRows() {
     static const std::vector<CodeRow> rows = {
-        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000019", "000000019", "Иван Иванов", "Иван Иванов", "640000001"}},
+        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000018", "000000018", "Иван Иванов", "Иван Иванов", "640000001"}},
         {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
