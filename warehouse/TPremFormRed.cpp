@@ -27,6 +27,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentLimits.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TransferRules.h"
 
@@ -267,27 +268,16 @@ void TPremFormRed::StockOf(const std::string& path, double& q, double& v, double
 
 // ---- Limits ----
 
-namespace {
-
-bool FindLimit(data::DataSet* limits, const std::string& sklad, const std::string& mat,
-               int kind) {
-    return limits != nullptr && limits->Active() &&
-           limits->Locate("Sklad;Mat;Vid", {data::Value(sklad), data::Value(mat),
-                                            data::Value(static_cast<std::int64_t>(kind))});
-}
-
-} // namespace
-
 double TPremFormRed::PredishnoKOl() {
-    if (!FindLimit(TmpLimTB, MoveFromSkl, core::Trim(MatID.Text()), MOSItemIndex))
+    if (TmpLimTB == nullptr || !TmpLimTB->Active())
         return 0;
-    return TmpLimTB->FieldByName("Kol").AsFloat();
+    return TakenByDocument(*TmpLimTB, {MoveFromSkl, core::Trim(MatID.Text()), MOSItemIndex}).Kol;
 }
 
 double TPremFormRed::PredishnaStoinost() {
-    if (!FindLimit(TmpLimTB, MoveFromSkl, core::Trim(MatID.Text()), MOSItemIndex))
+    if (TmpLimTB == nullptr || !TmpLimTB->Active())
         return 0;
-    return TmpLimTB->FieldByName("Sum").AsFloat();
+    return TakenByDocument(*TmpLimTB, {MoveFromSkl, core::Trim(MatID.Text()), MOSItemIndex}).Sum;
 }
 
 // ---- Showing ----
@@ -990,21 +980,8 @@ bool TPremFormRed::StoreLine() {
     if (MOSItemIndex == 5)
         set("Part", data::Value(std::string("M")));
     TMPTb->Post();
-    if (TmpLimTB != nullptr && TmpLimTB->Active()) {
-        if (FindLimit(TmpLimTB, MoveFromSkl, code, MOSItemIndex)) {
-            TmpLimTB->Edit();
-            TmpLimTB->FieldByName("Kol").SetAsFloat(TmpLimTB->FieldByName("Kol").AsFloat() + q);
-            TmpLimTB->FieldByName("Sum").SetAsFloat(TmpLimTB->FieldByName("Sum").AsFloat() + v);
-        } else {
-            TmpLimTB->Append();
-            TmpLimTB->FieldByName("Sklad").SetAsString(MoveFromSkl);
-            TmpLimTB->FieldByName("Mat").SetAsString(code);
-            TmpLimTB->FieldByName("Vid").SetAsInteger(MOSItemIndex);
-            TmpLimTB->FieldByName("Kol").SetAsFloat(q);
-            TmpLimTB->FieldByName("Sum").SetAsFloat(v);
-        }
-        TmpLimTB->Post();
-    }
+    if (TmpLimTB != nullptr && TmpLimTB->Active())
+        ChangeLimits(*TmpLimTB, {MoveFromSkl, code, MOSItemIndex}, {q, v}, LimitChange::Confirm);
     return true;
 }
 

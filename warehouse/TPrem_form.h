@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "warehouse/DocumentLimits.h"
 
 namespace data {
 class MemTable;
@@ -154,6 +155,8 @@ public:
     // The current line's share released from LimitTB, and a value and quantity added back.
     void ReleaseCurrentLine();
     void AddBackCurrentLine(double value, double quantity);
+    // The LimitTB key of the current line.
+    LimitKey CurrentLineKey() const;
 
 private:
     void BuildControls();

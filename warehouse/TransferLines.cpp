@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentLimits.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TransferRules.h"
@@ -26,36 +27,23 @@ bool Filled(const ui::Edit& e) {
 
 } // namespace
 
+LimitKey TPrem_form::CurrentLineKey() const {
+    return {core::Trim(FromSKL.Text()), core::Trim(TempCDS->FieldByName("MatNo").AsString()),
+            TempCDS->FieldByName("MatORstok").AsInteger()};
+}
+
 void TPrem_form::ReleaseCurrentLine() {
     if (!LimitTB || !TempCDS || TempCDS->IsEmpty())
         return;
-    if (!LimitTB->Locate("Sklad;Mat;Vid",
-                         {data::Value(core::Trim(FromSKL.Text())),
-                          data::Value(core::Trim(TempCDS->FieldByName("MatNo").AsString())),
-                          data::Value(static_cast<std::int64_t>(
-                              TempCDS->FieldByName("MatORstok").AsInteger()))}))
-        return;
-    LimitTB->Edit();
-    LimitTB->FieldByName("Sum").SetAsFloat(LimitTB->FieldByName("Sum").AsFloat() -
-                                           TempCDS->FieldByName("Value").AsFloat());
-    LimitTB->FieldByName("Kol").SetAsFloat(LimitTB->FieldByName("Kol").AsFloat() -
-                                           TempCDS->FieldByName("Amount").AsFloat());
-    LimitTB->Post();
+    ChangeLimits(*LimitTB, CurrentLineKey(),
+                 {TempCDS->FieldByName("Amount").AsFloat(), TempCDS->FieldByName("Value").AsFloat()},
+                 LimitChange::Release);
 }
 
 void TPrem_form::AddBackCurrentLine(double value, double quantity) {
     if (!LimitTB || !TempCDS || TempCDS->IsEmpty())
         return;
-    if (!LimitTB->Locate("Sklad;Mat;Vid",
-                         {data::Value(core::Trim(FromSKL.Text())),
-                          data::Value(core::Trim(TempCDS->FieldByName("MatNo").AsString())),
-                          data::Value(static_cast<std::int64_t>(
-                              TempCDS->FieldByName("MatORstok").AsInteger()))}))
-        return;
-    LimitTB->Edit();
-    LimitTB->FieldByName("Sum").SetAsFloat(LimitTB->FieldByName("Sum").AsFloat() + value);
-    LimitTB->FieldByName("Kol").SetAsFloat(LimitTB->FieldByName("Kol").AsFloat() + quantity);
-    LimitTB->Post();
+    ChangeLimits(*LimitTB, CurrentLineKey(), {quantity, value}, LimitChange::AddBack);
 }
 
 namespace {
