@@ -154,15 +154,6 @@ TEST_P(TransferWindow, FilterRowRestrictsKindsAndBothWarehouses) {
     // SKL, RON, Mat, Stok, GP...
     common::CurrentSession().UserFilter = std::string("1,2\0True\0True\0False\0True", 25);
     auto f = Open(false);
-    driver_.Select(f->matOrStok, 4);
-    EXPECT_EQ(f->matOrStok.ItemIndex(), 4);
-    Ok();
-    driver_.Select(f->matOrStok, 1);
-    EXPECT_EQ(f->matOrStok.ItemIndex(), -1);
-    EXPECT_EQ(driver_.LastMessage(), "Нямате необходимите права!!!\r\nЗа работа с Стоки");
-    driver_.Select(f->matOrStok, 0);
-    EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
-
     driver_.SetText(f->FromSKL, "1");
     driver_.Focus(f->ToSKL);
     EXPECT_EQ(f->Label15.Caption(), "Централен");
@@ -175,6 +166,15 @@ TEST_P(TransferWindow, FilterRowRestrictsKindsAndBothWarehouses) {
     driver_.SetText(f->ToSKL, "2");
     driver_.Focus(f->ToSKLMOL);
     EXPECT_EQ(f->Label17.Caption(), "Втори");
+
+    driver_.Select(f->matOrStok, 4);
+    EXPECT_EQ(f->matOrStok.ItemIndex(), 4);
+    Ok();
+    driver_.Select(f->matOrStok, 1);
+    EXPECT_EQ(f->matOrStok.ItemIndex(), -1);
+    EXPECT_EQ(driver_.LastMessage(), "Нямате необходимите права!!!\r\nЗа работа с Стоки");
+    driver_.Select(f->matOrStok, 0);
+    EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
 }
 
 TEST_P(TransferWindow, DocumentDateWithinAYearBeforeTheAccountingDate) {
@@ -182,8 +182,8 @@ TEST_P(TransferWindow, DocumentDateWithinAYearBeforeTheAccountingDate) {
         const char* Date;
         bool Accepted;
     } cases[] = {{"15.03.2024", true},
-                 {"16.03.2023", true}, // 364 days before
-                 {"15.03.2023", false},
+                 {"17.03.2023", true}, // 364 days before (29.02.2024 between)
+                 {"16.03.2023", false},
                  {"16.03.2024", false}};
     for (const auto& c : cases) {
         auto f = Open(false);
@@ -272,10 +272,11 @@ TEST_P(TransferWindow, SecondUnitConvertsBothWaysAndNotWithoutACoefficient) {
         Code(d, "200");
         ASSERT_TRUE(d.Kol2Ed.Visible());
         EXPECT_EQ(d.Kol2Lb.Caption(), "бр.");
-        Quantity(d, "10");
+        driver_.SetText(d.Kol1, "10");
+        driver_.Focus(d.Kol2Ed);
         EXPECT_EQ(d.Kol2Ed.Text(), "5.000");
         driver_.SetText(d.Kol2Ed, "4");
-        driver_.Focus(d.Suma);
+        driver_.Focus(d.Kol1);
         EXPECT_EQ(d.Kol1.Text(), "8.000");
         driver_.Click(d.BitBtn2);
     });
@@ -346,7 +347,7 @@ TEST_P(TransferWindow, WorkInProgressLineTakesTheBranchAsLevelThree) {
         Code(d, "100");
         EXPECT_EQ(d.Label11.Caption(), "6.000");
         Quantity(d, "2");
-        driver_.SetText(d.Suma, "4");
+        EXPECT_EQ(d.Suma.Text(), "4.00");
         driver_.Click(d.BitBtn1);
         direction = d.OscheNaprText;
     });
