@@ -68,8 +68,8 @@ bool CardFlag(data::DataSet& row, const char* name) {
 } // namespace
 
 TransferStockReader& TransferStock() {
-    static TransferStockReader reader = [](const std::string& path, core::DateTime date,
-                                           double& q, double& v, double& p) {
+    static TransferStockReader reader = [](const std::string& path, core::DateTime date, double& q,
+                                           double& v, double& p) {
         ledger::GetAccountQtyValuePrice(path, q, v, date, p, false, false);
     };
     return reader;
@@ -286,8 +286,8 @@ void TPremFormRed::FormShow() {
     startTime_ = NowText();
     auto& session = common::CurrentSession();
     if (Kantar_Pan.Visible()) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&PanelCena, &Kol2Ed, &Kol1,
-                                                                    &Suma})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&PanelCena, &Kol2Ed, &Kol1, &Suma})
             c->Hide();
         port_ = documents::DeliveryScalePort()
                     ? documents::DeliveryScalePort()(
@@ -394,7 +394,8 @@ void TPremFormRed::MatIDExit() {
         found = documents::line_entry::FindCardRow("Mat", code, kCodeLength, row);
         std::string shortened = code;
         const char first = code.empty() ? ' ' : code[0];
-        if (!found && !(core::Length(code) == 12 && (first == '7' || first == '8' || first == '9'))) {
+        if (!found &&
+            !(core::Length(code) == 12 && (first == '7' || first == '8' || first == '9'))) {
             shortened = core::Copy(code, 1, core::Length(code) - 1);
             if (core::Length(shortened) == 12 && shortened[0] == '0')
                 shortened = core::CopyFrom(shortened, 2);
@@ -495,14 +496,12 @@ void TPremFormRed::MatIDExit() {
     Label13.SetCaption(Fmt(AmountMask(), Sto - takenValue));
     kol -= taken;
     Sto -= takenValue;
-    cen = (!common::IsZeroFloat(kol) && !common::IsZeroFloat(Sto)) ? Up(PriceMask(), Sto / kol)
-                                                                     : 0;
+    cen = (!common::IsZeroFloat(kol) && !common::IsZeroFloat(Sto)) ? Up(PriceMask(), Sto / kol) : 0;
     // Automatic confirmation of a scanned or given quantity.
     if ((session.Nastr_4_802_880_850 && session.Nastr_4_802_880_851) || quantityWithCode) {
         if (!quantityWithCode)
             Kol1.SetText(Fmt(QuantityMask(), 1));
-        if ((Flag(4, 802, 880, 852) || quantityWithCode) && !stopInKol_ &&
-            (kol > 1 || NoKolCtrl)) {
+        if ((Flag(4, 802, 880, 852) || quantityWithCode) && !stopInKol_ && (kol > 1 || NoKolCtrl)) {
             // The quantity is checked against the stock on this road too.
             if (!AcceptQuantity())
                 return;
@@ -706,8 +705,8 @@ void TPremFormRed::ProposeValue() {
         else
             Suma.SetText("");
     } else if (!common::IsZeroFloat(Up(PriceMask(), cen)) && !core::Trim(Kol1.Text()).empty()) {
-        Suma.SetText(Fmt(AmountMask(), common::FloatEquals(q, kol) ? Sto
-                                                                     : Up(AmountMask(), cen * q)));
+        Suma.SetText(
+            Fmt(AmountMask(), common::FloatEquals(q, kol) ? Sto : Up(AmountMask(), cen * q)));
     }
     Suma.SelectAll();
 }
@@ -862,8 +861,7 @@ void TPremFormRed::IntrastatDblClick(ui::Edit& field) {
     }
     std::string name;
     if (!core::Trim(field.Text()).empty())
-        common::KartNoToName("FBDATA", "Strana", "Text_text", core::Trim(field.Text()), name,
-                             true);
+        common::KartNoToName("FBDATA", "Strana", "Text_text", core::Trim(field.Text()), name, true);
     (field.Tag() == 5000 ? SndCap : MadeCap).SetCaption(name);
     if (name.empty()) {
         Warn("Липсва в картотеката!");
@@ -914,8 +912,7 @@ bool TPremFormRed::StoreLine() {
     if (FLZaiavka) {
         // The row being corrected does not count as a duplicate of itself.
         const int matNo = TMPTb->FieldByName("MatNo").Index();
-        const int current =
-            TMPTb->State() == data::DataSetState::Insert ? -1 : TMPTb->RecNo() - 1;
+        const int current = TMPTb->State() == data::DataSetState::Insert ? -1 : TMPTb->RecNo() - 1;
         for (int i = 0; i < TMPTb->RecordCount(); ++i)
             if (i != current && core::Trim(TMPTb->RowAt(i)[matNo].AsString()) == code) {
                 Warn("Тази партида вече е въведена !!!");

@@ -52,9 +52,8 @@ std::string TodayText() {
 }
 
 // The kinds' items of matOrStok.
-const char* const kKindItems[] = {"&Материал",           "&Стокa",
-                                  "&Готова продукция",   "&Незавършено про-во",
-                                  "Свободен &текст",     "Мало&ценка"};
+const char* const kKindItems[] = {"&Материал",           "&Стокa",          "&Готова продукция",
+                                  "&Незавършено про-во", "Свободен &текст", "Мало&ценка"};
 
 } // namespace
 
@@ -142,10 +141,11 @@ void TPrem_form::BuildControls() {
         ui::Button& B;
         const char* Text;
         int Left, Width;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8, 90},       {BitBtn2, "Корекция", 102, 90},
-                   {BitBtn4, "Изтриване", 196, 90},     {BitBtn1, "Запис", 290, 80},
-                   {PoZaiavka, "По &заявка", 374, 90},  {PoDistrib, "По група контрагенти", 468, 150},
-                   {ZebexImp, "Импорт от файл", 622, 150}};
+    } buttons[] = {
+        {BitBtn3, "Въвеждане", 8, 90},         {BitBtn2, "Корекция", 102, 90},
+        {BitBtn4, "Изтриване", 196, 90},       {BitBtn1, "Запис", 290, 80},
+        {PoZaiavka, "По &заявка", 374, 90},    {PoDistrib, "По група контрагенти", 468, 150},
+        {ZebexImp, "Импорт от файл", 622, 150}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
         b.B.SetBounds(b.Left, 356, b.Width, 28);
@@ -260,8 +260,8 @@ void TPrem_form::FormCreate() {
         ui::Font f = PrSumaLb.GetFont();
         f.Size = 18;
         PrSumaLb.SetFont(f);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&DogovorSB, &NDogovor, &Label6,
-                                                                    &Label7})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&DogovorSB, &NDogovor, &Label6, &Label7})
             c->Hide();
         MakeFakt.Show();
     } else if (common::CurrentSession().Nastr_1_703_789_924) {
@@ -359,10 +359,13 @@ void TPrem_form::FormShow() {
         matOrStok.Items().Add(kKindItems[5]);
     // 7. Price kinds.
     const bool priceKinds = core::Trim(SettingText(4, 702, 800, 1)) == "1";
-    std::vector<ui::DBGridColumn> columns = {
-        {"MatNo", "№", 80},     {"MatDesc", "Наименование", 220}, {"Mesure", "Мярка", 50},
-        {"Price", "Цена", 80},  {"Amount", "Количество", 90},     {"Value", "Стойност", 90},
-        {"ProdSum", "Продажна с-ст", 100}};
+    std::vector<ui::DBGridColumn> columns = {{"MatNo", "№", 80},
+                                             {"MatDesc", "Наименование", 220},
+                                             {"Mesure", "Мярка", 50},
+                                             {"Price", "Цена", 80},
+                                             {"Amount", "Количество", 90},
+                                             {"Value", "Стойност", 90},
+                                             {"ProdSum", "Продажна с-ст", 100}};
     columns[3].DisplayFormat = session.PriceMask;
     columns[4].DisplayFormat = session.QuantityMask;
     columns[5].DisplayFormat = session.AmountMask;
@@ -691,8 +694,8 @@ void TPrem_form::ToSKLMOLExit() {
 
 void TPrem_form::WarehouseDblClick(ui::Edit& field) {
     std::string result;
-    common::ShowHelpList(field.Text(), "FBDATA", "Skld", "ID", "Text_text", "", "", "", 756, 702,
-                         4, "756. Картотека на складовете", "№ Склад#100@Наименование#500", 320,
+    common::ShowHelpList(field.Text(), "FBDATA", "Skld", "ID", "Text_text", "", "", "", 756, 702, 4,
+                         "756. Картотека на складовете", "№ Склад#100@Наименование#500", 320,
                          result);
     if (result.empty())
         return;
@@ -906,10 +909,10 @@ void TPrem_form::FormKeyDown(int& key) {
     case ui::VK_ESCAPE:
         key = 0;
         --ExDlg;
-        if (ExDlg < 1 && (BlankDate(DataSch) ||
-                          ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?",
-                                                ui::mtConfirmation, kCaption,
-                                                {ui::mbYes, ui::mbNo}) != ui::mrNo))
+        if (ExDlg < 1 &&
+            (BlankDate(DataSch) ||
+             ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
+                                   kCaption, {ui::mbYes, ui::mbNo}) != ui::mrNo))
             Close();
         return;
     default:
@@ -951,14 +954,14 @@ TPrem_form* OpenTransferForProductionPlan(ui::Component& owner, const std::strin
 }
 
 void RegisterTransferWindow() {
-    features::RegisterFeatureForm(
-        "TPrem_form", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner == nullptr)
-                return *ui::MakeForm<TPrem_form>().release();
-            TPrem_form& f = ui::CreateForm<TPrem_form>(*owner);
-            f.SetFormStyle(ui::FormStyle::MDIChild);
-            return f;
-        });
+    features::RegisterFeatureForm("TPrem_form",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TPrem_form>().release();
+                                      TPrem_form& f = ui::CreateForm<TPrem_form>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
 }
 
 } // namespace warehouse

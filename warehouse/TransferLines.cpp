@@ -35,9 +35,10 @@ LimitKey TPrem_form::CurrentLineKey() const {
 void TPrem_form::ReleaseCurrentLine() {
     if (!LimitTB || !TempCDS || TempCDS->IsEmpty())
         return;
-    ChangeLimits(*LimitTB, CurrentLineKey(),
-                 {TempCDS->FieldByName("Amount").AsFloat(), TempCDS->FieldByName("Value").AsFloat()},
-                 LimitChange::Release);
+    ChangeLimits(
+        *LimitTB, CurrentLineKey(),
+        {TempCDS->FieldByName("Amount").AsFloat(), TempCDS->FieldByName("Value").AsFloat()},
+        LimitChange::Release);
 }
 
 void TPrem_form::AddBackCurrentLine(double value, double quantity) {
@@ -71,18 +72,19 @@ void HandHeader(TPrem_form& f, TPremFormRed& d) {
         d.IntrPan.Show();
         d.SetHeight(410);
     }
-    d.NoKolCtrl = Flag(1, 705, 301, 304) && InCommaList(d.MoveFromSkl, SettingText(1, 705, 301, 305));
+    d.NoKolCtrl =
+        Flag(1, 705, 301, 304) && InCommaList(d.MoveFromSkl, SettingText(1, 705, 301, 305));
     const bool sumCtrl = Flag(1, 705, 301, 306);
     d.NoSumCtrl = sumCtrl && InCommaList(d.MoveFromSkl, SettingText(1, 705, 301, 307));
     if (sumCtrl) {
         d.Label8.SetVisible(!d.NoSumCtrl);
         d.Suma.SetVisible(!d.NoSumCtrl);
     }
-    const std::string kind = core::StringReplace(
-        d.MOSItemIndex >= 0 && d.MOSItemIndex < f.matOrStok.Items().Count()
-            ? f.matOrStok.Items()[d.MOSItemIndex]
-            : std::string(),
-        "&", "");
+    const std::string kind =
+        core::StringReplace(d.MOSItemIndex >= 0 && d.MOSItemIndex < f.matOrStok.Items().Count()
+                                ? f.matOrStok.Items()[d.MOSItemIndex]
+                                : std::string(),
+                            "&", "");
     d.Label1.SetCaption(kind);
     d.SetCaption(kind);
 }
@@ -104,7 +106,7 @@ int TPrem_form::RunLineDialog(const std::string& preselect, std::string& priceTe
     HandHeader(*this, *d);
     d->F9KolOnly = kolOnly;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&d->MatID, &d->Label2, &d->Label4,
-                                                                &d->Label6, &d->Kol1, &d->Suma})
+                                                              &d->Label6, &d->Kol1, &d->Suma})
         c->SetText("");
     if (!preselect.empty())
         d->TmpMatCode = preselect;
@@ -175,19 +177,18 @@ void TPrem_form::BitBtn3Click() {
             try {
                 documents::CustomerDisplayText(true, TempCDS->FieldByName("MatDesc").AsString());
                 documents::CustomerDisplayText(
-                    false, TempCDS->FieldByName("Amount").AsString() + "x" +
-                               Fmt(session.AmountMask, TempCDS->FieldByName("Price2").AsFloat()) +
-                               "=" +
-                               Fmt(session.AmountMask, TempCDS->FieldByName("ProdSum").AsFloat()) +
-                               "лв.");
+                    false,
+                    TempCDS->FieldByName("Amount").AsString() + "x" +
+                        Fmt(session.AmountMask, TempCDS->FieldByName("Price2").AsFloat()) + "=" +
+                        Fmt(session.AmountMask, TempCDS->FieldByName("ProdSum").AsFloat()) + "лв.");
             } catch (const std::exception&) {
             }
         }
         if (result != ui::mrOk) {
             if (display) {
                 try {
-                    documents::CustomerDisplayText(true, "Обща сума: " + PrSumaLb.Caption() +
-                                                             "лв.");
+                    documents::CustomerDisplayText(true,
+                                                   "Обща сума: " + PrSumaLb.Caption() + "лв.");
                     documents::CustomerDisplayDateTime();
                 } catch (const std::exception&) {
                 }

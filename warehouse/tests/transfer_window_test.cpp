@@ -57,8 +57,7 @@ protected:
             v = it == stock_.end() ? 0 : it->second.second;
             p = q == 0 ? 0 : v / q;
         };
-        documents::Services().ResolvePostingScheme = [](const std::string& code,
-                                                        std::string& res) {
+        documents::Services().ResolvePostingScheme = [](const std::string& code, std::string& res) {
             res = code == "V1" ? common::CurrentPostingContext().Acc + "/" +
                                      common::CurrentPostingContext().An1
                                : "";
@@ -128,9 +127,8 @@ TEST_P(TransferWindow, FixedWarehouseClearsAnotherSource) {
     Ok();
     driver_.Focus(f->ToSKL);
     EXPECT_EQ(driver_.LastMessage(), "Може да ползвате само склад: 5 (фиксиран склад) !!!");
-    EXPECT_EQ(f->FromSKL.Text() + f->Label15.Caption() + f->FromSKLMOL.Text() +
-                  f->Label18.Caption(),
-              "");
+    EXPECT_EQ(
+        f->FromSKL.Text() + f->Label15.Caption() + f->FromSKLMOL.Text() + f->Label18.Caption(), "");
     EXPECT_TRUE(f->FromSKL.Focused());
     driver_.SetText(f->FromSKL, "5");
     driver_.Focus(f->ToSKL);
