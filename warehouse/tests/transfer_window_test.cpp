@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/TFmStoki_Dost.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
@@ -218,6 +221,56 @@ TEST_P(TransferWindow, KindAcceleratorsWhileEntryHasTheFocus) {
         driver_.PressKey(*f, c.Key);
         EXPECT_EQ(f->matOrStok.ItemIndex(), c.Kind) << c.Key;
     }
+}
+
+TEST_P(TransferWindow, TypedNumberIsCheckedAgainstTheRegister) {
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Year, Month) VALUES ('12', 2024, 3);");
+    auto f = Open(false);
+    driver_.SetText(f->NomDoc, "12");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Focus(f->DataDoc);
+    EXPECT_EQ(driver_.LastMessage(), "Съществува документ с номер 12");
+    EXPECT_EQ(f->NomDoc.Text(), "");
+    EXPECT_TRUE(f->NomDoc.Focused());
+    driver_.SetText(f->NomDoc, "13");
+    driver_.Focus(f->DataDoc);
+    EXPECT_EQ(f->NomDoc.Text(), "13");
+    EXPECT_TRUE(f->DataDoc.Focused());
+}
+
+TEST_P(TransferWindow, CustomerDisplayFollowsTheEntry) {
+    Setting(1, 703, 800, 14, "True");
+    std::vector<std::string> shown;
+    documents::Services().CustomerDisplayText = [&shown](bool upper, const std::string& text) {
+        shown.push_back((upper ? "1:" : "2:") + text);
+    };
+    documents::Services().CustomerDisplayDateTime = [&shown] { shown.push_back("time"); };
+    auto f = Open();
+    EXPECT_EQ(shown, (std::vector<std::string>{"1:ДОБРЕ ДОШЛИ!", "time"}));
+    shown.clear();
+    EnterLine(*f, "100", "2");
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "1:Болт");
+    EXPECT_EQ(shown[2], "1:Обща сума: " + f->PrSumaLb.Caption() + "лв.");
+    documents::Services().CustomerDisplayText = nullptr;
+    documents::Services().CustomerDisplayDateTime = nullptr;
+}
+
+TEST_P(TransferWindow, ProductionPlanOpensWithItsSourceWarehouse) {
+    auto owner = ui::MakeForm<ui::Form>();
+    driver_.OnModal("InputForm", driver_.PressButton("CancelBtn"));
+    EXPECT_EQ(OpenTransferForProductionPlan(*owner, "15.03.2024"), nullptr);
+    driver_.OnModal("InputForm", [this](ui::Form& box) {
+        driver_.SetText(*box.FindControl("Value"), "1");
+        driver_.Click(*box.FindControl("OKBtn"));
+    });
+    TPrem_form* f = OpenTransferForProductionPlan(*owner, "15.03.2024");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), "Преместване на материали от склад в склад (Резервиране на материали)");
+    EXPECT_EQ(f->Tag(), 301);
+    EXPECT_EQ(f->DataSch.Text() + f->DataDoc.Text(), "15.03.202415.03.2024");
+    EXPECT_EQ(f->Label15.Caption(), "Централен");
+    EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
 }
 
 // ---- Line dialog ----
@@ -444,6 +497,36 @@ TEST_P(TransferWindow, DuplicateCheckOfTheAnalysisSkipsTheCorrectedRow) {
     driver_.Click(d->BitBtn1);
     EXPECT_EQ(driver_.LastMessage(), "Тази партида вече е въведена !!!");
     EXPECT_EQ(d->ModalResult(), ui::mrNone);
+}
+
+TEST_P(TransferWindow, ScaleWeightsGiveTheQuantity) {
+    documents::DeliveryScalePort() = [](std::function<void(const std::string&)>) {
+        return std::shared_ptr<void>();
+    };
+    auto f = Open();
+    f->KantarFL = true;
+    Dialog([this](TPremFormRed& d) {
+        ASSERT_TRUE(d.Kantar_Pan.Visible());
+        EXPECT_FALSE(d.Kol1.Visible());
+        driver_.SetText(d.MatID, "100");
+        driver_.Focus(d.QEmpty);
+        driver_.SetText(d.QEmpty, "5");
+        driver_.SetText(d.QFull, "3");
+        driver_.Focus(d.QNetto);
+        EXPECT_EQ(driver_.LastMessage(), "Невалидна стойност!");
+        driver_.SetText(d.QFull, "9");
+        driver_.Focus(d.QEmpty);
+        EXPECT_EQ(d.QNetto.Text(), "4.00");
+        EXPECT_EQ(d.Kol1.Text(), "4.000");
+        driver_.Click(d.BitBtn1);
+    });
+    CancelDialog();
+    driver_.Click(f->BitBtn3);
+    ASSERT_EQ(f->TempCDS->RecordCount(), 1);
+    f->TempCDS->First();
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("QFull").AsFloat(), 9);
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Amount").AsFloat(), 4);
+    documents::DeliveryScalePort() = nullptr;
 }
 
 // ---- Lines ----
