@@ -273,6 +273,69 @@ TEST_P(TransferWindow, ProductionPlanOpensWithItsSourceWarehouse) {
     EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
 }
 
+TEST_P(TransferWindow, CustomerCardByBarcodeOrNumberGivesTheDiscount) {
+    Setting(1, 705, 301, 310, "True");
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Barcode, ProcentTO) VALUES"
+         " ('15', 'Алфа ООД', '2000000000015', 5);");
+    auto f = Open(false);
+    ASSERT_TRUE(f->PrevozPanel.Visible());
+    EXPECT_EQ(f->Label8.Caption(), "Клиент №");
+    const struct {
+        const char* Typed;
+        const char* Field;
+        double Discount;
+    } cases[] = {{"2000000000015", "15", 5}, {"15", "15", 5}, {"99", "", 0}};
+    for (const auto& c : cases) {
+        driver_.SetText(f->Edit5, c.Typed);
+        if (!*c.Field)
+            Ok();
+        driver_.Focus(f->DataSch);
+        EXPECT_EQ(f->Edit5.Text(), c.Field) << c.Typed;
+        EXPECT_DOUBLE_EQ(f->CustOTS, c.Discount) << c.Typed;
+    }
+    EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката на контрагентите!");
+    driver_.SetText(f->Edit5, "15");
+    driver_.Focus(f->DataSch);
+    EXPECT_EQ(f->Label9.Caption(), "Алфа ООД      (Отстъпка: 5%)");
+}
+
+TEST_P(TransferWindow, MolFieldsAndTheRfidCard) {
+    auto f = Open(false);
+    driver_.SetText(f->FromSKLMOL, "7");
+    driver_.Focus(f->ToSKL);
+    EXPECT_EQ(f->Label18.Caption(), "Иванов");
+    driver_.SetText(f->FromSKLMOL, "8");
+    driver_.Focus(f->ToSKL);
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв МОЛ в картотеката!");
+    EXPECT_TRUE(f->FromSKLMOL.Focused());
+    f->ToSKLMOL.SetTag(999);
+    driver_.SetText(f->FromSKLMOL, "7");
+    driver_.SetText(f->ToSKLMOL, "12345");
+    driver_.Focus(f->ToSKL);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Невалиден тип на данните!\r\nМоля, сканирайте RFID карта за да продължите!");
+    EXPECT_EQ(f->ToSKLMOL.Text(), "");
+    driver_.SetText(f->ToSKLMOL, "0123456789");
+    driver_.Focus(f->ToSKL);
+    EXPECT_EQ(driver_.LastMessage(), "Не разпозната RFID карта!");
+}
+
+TEST_P(TransferWindow, IntrastatValuesStayForTheNextOpening) {
+    Setting(1, 705, 301, 100, "True");
+    std::vector<std::string> given;
+    documents::Services().EditIntrastatData = [&given](documents::IntrastatData& d) {
+        given.push_back(d.SndCntr + "/" + d.Region);
+        d.SndCntr = "DE";
+        d.Region = "22";
+    };
+    auto f = Open(false);
+    driver_.Click(f->SIntraFl);
+    EXPECT_TRUE(f->SIntraFl.Checked());
+    driver_.Click(f->SIntraFl);
+    driver_.Click(f->SIntraFl);
+    EXPECT_EQ(given, (std::vector<std::string>{"/", "DE/22"}));
+}
+
 // ---- Line dialog ----
 
 TEST_P(TransferWindow, StockLessWhatTheDocumentTakes) {
