@@ -18,12 +18,6 @@ protected:
         return Server().OpenFirm()->Db().QueryValue(sql, params);
     }
     double Number(const std::string& sql) { return Value(sql).AsFloat(); }
-    // A firm setting (ASYS) written or replaced.
-    void Setting(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& value) {
-        Server().OpenFirm()->Db().Execute("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab,"
-                                          " Nomer, VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {VidRab, SubRab, Nomer, VidNastr, value});
-    }
 
     ui::TestDriver driver_;
 };

@@ -221,7 +221,6 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
         };
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     MatID.OnEnter = [this](ui::Component&) { MatIDEnter(); };
     MatID.OnExit = exit([this] { MatIDExit(); });
@@ -326,10 +325,6 @@ void TPremFormRed::ScaleReceived(const std::string& received) {
 
 void TPremFormRed::FormKeyPress(char32_t& key) {
     common::EnterAsTab(*this, key);
-}
-
-void TPremFormRed::FormKeyDown(int& key) {
-    (void)key;
 }
 
 // ---- The code ----
@@ -655,6 +650,7 @@ void TPremFormRed::Kol1Exit() {
     auto& session = common::CurrentSession();
     if (session.Nastr_4_802_880_850 && session.Nastr_4_802_880_851) {
         ProposeValue();
+        SumaExit();
         if (PanelCena.Visible())
             TakePrice();
         BitBtn1Click();

@@ -130,7 +130,6 @@ public:
 
     // Handlers.
     void FormShow();
-    void FormKeyDown(int& key);
     void FormKeyPress(char32_t& key);
     void MatIDEnter();
     void MatIDExit();

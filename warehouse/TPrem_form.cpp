@@ -559,11 +559,6 @@ void TPrem_form::SpeedButton2Click() {
 
 // ---- Warehouses and MOLs ----
 
-bool TPrem_form::FilterRestricts() const {
-    const UserWarehouseFilter f = UserWarehouseFilter::Parse(common::CurrentSession().UserFilter);
-    return f.Restricts();
-}
-
 bool TPrem_form::WarehouseAllowed(const std::string& code) const {
     return UserWarehouseFilter::Parse(common::CurrentSession().UserFilter).WarehouseAllowed(code);
 }

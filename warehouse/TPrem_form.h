@@ -163,8 +163,6 @@ private:
     void BindEvents();
     // The kind's caption without the accelerator.
     std::string KindText(int index) const;
-    // The user's filter row restricts warehouses (RON true and SKL not empty).
-    bool FilterRestricts() const;
     bool WarehouseAllowed(const std::string& code) const;
     void ClearSource();
     // The customer display, errors ignored.

@@ -17,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TPrem_form.h"
@@ -87,6 +88,9 @@ protected:
             f->matOrStok.SetItemIndex(0);
         }
         return f;
+    }
+    void Setting(int a, int b, int c, int d, const std::string& value) {
+        testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     void Yes(bool yes) { driver_.OnModal("MessageForm", driver_.PressButton(yes ? "Yes" : "No")); }
