@@ -308,7 +308,7 @@ void TPremFormRed::FormShow() {
         if (!core::Trim(list).empty())
             priceType = list;
     }
-    if (!core::Trim(priceType).empty() && PanelCena.Visible()) {
+    if (!core::Trim(priceType).empty()) {
         edPrice.SetText(core::Trim(priceType));
         TakePrice();
     }
@@ -346,10 +346,10 @@ void TPremFormRed::AfterCodeFocus() {
         SetActiveControl(&Kol1);
 }
 
-bool TPremFormRed::KindAllowed() {
-    const bool m = CardFlag(*mat_, "FLMat");
-    const bool s = CardFlag(*mat_, "FLStok");
-    const bool g = CardFlag(*mat_, "FLGp");
+bool TPremFormRed::KindAllowed(data::DataSet& card) {
+    const bool m = CardFlag(card, "FLMat");
+    const bool s = CardFlag(card, "FLStok");
+    const bool g = CardFlag(card, "FLGp");
     const char* refused = nullptr;
     if (MOSItemIndex == 0 && !m && (s || g))
         refused = "материал !";
@@ -420,16 +420,18 @@ void TPremFormRed::MatIDExit() {
         SetActiveControl(&MatID);
         return;
     }
-    mat_ = std::move(row);
-    Label2.SetCaption(FieldText(*mat_, "Text_Text"));
-    if (CardFlag(*mat_, "FLStop")) {
-        ui::ShowPlainMessage("Този код: " + FieldText(*mat_, "Id") +
+    // A blocked article or one of another kind is not taken: OK refuses the line then.
+    mat_.reset();
+    Label2.SetCaption(FieldText(*row, "Text_Text"));
+    if (CardFlag(*row, "FLStop")) {
+        ui::ShowPlainMessage("Този код: " + FieldText(*row, "Id") +
                              " е блокиран или забранен (спрян от употреба)!");
         SetActiveControl(&MatID);
         return;
     }
-    if (!KindAllowed())
+    if (!KindAllowed(*row))
         return;
+    mat_ = std::move(row);
     code = FieldText(*mat_, "Id");
     MGR = FieldText(*mat_, "GR");
     MSGR = FieldText(*mat_, "GrCh");

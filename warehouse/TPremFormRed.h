@@ -162,7 +162,8 @@ private:
     void StockOf(const std::string& path, double& q, double& v, double& p) const;
     // Writes the line and the limits; false when a check refused it.
     bool StoreLine();
-    bool KindAllowed();
+    // The card may be used as the line's kind; otherwise the warning and the focus back.
+    bool KindAllowed(data::DataSet& card);
     void AfterCodeFocus();
     core::DateTime Day() const;
     std::unique_ptr<data::MemTable> mat_;
