@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
+#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 #include "warehouse/TPrem_form.h"
@@ -49,16 +50,7 @@ TEST(GuiTransfer, MenuOpensTheTransferAsAChildWindow) {
         common::CurrentSession().CurrentUserNo = 1;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
-        // A message box would wait for an answer: it is recorded and closed.
-        ui::Timer guard(nullptr, "Guard");
-        guard.SetInterval(50);
-        guard.OnTimer = [&](ui::Component&) {
-            if (ui::Form* modal = ui::App().ActiveModalForm()) {
-                modals.push_back(modal->Name() + ": " + modal->Caption());
-                modal->SetModalResult(ui::mrCancel);
-            }
-        };
-        guard.SetEnabled(true);
+        testkit::ModalCanceller guard(modals);
         OpenFeature(1, 705, 301, "301. Преместване от склад в склад");
         ui::App().ProcessMessages();
         if (auto* t = OpenTransfer()) {
@@ -80,7 +72,7 @@ TEST(GuiTransfer, MenuOpensTheTransferAsAChildWindow) {
             ui::App().ProcessMessages();
             closed = OpenTransfer() == nullptr;
         }
-        guard.SetEnabled(false);
+        guard.Stop();
         main.reset();
     }
     ui::App().Reset();
