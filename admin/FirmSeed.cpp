@@ -3,6 +3,7 @@
 
 #include "admin/DemoFirmData.h"
 #include "admin/PasswordHash.h"
+#include "admin/ServiceAccessCode.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -97,7 +98,7 @@ const std::vector<CodeRow>& SalesCodeRows() {
 
 const std::vector<CodeRow>& DemoCodeRows() {
     static const std::vector<CodeRow> rows = {
-        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000019", "000000019", "Иван Иванов", "Иван Иванов", "640000001"}},
+        {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000018", "000000018", "Иван Иванов", "Иван Иванов", "640000001"}},
         {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
@@ -197,6 +198,19 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
             "Nomer = ? AND VidNastr = ?)",
             {s.VidRab, s.SubRab, s.Nomer, s.VidNastr, s.Nastr, s.VidRab, s.SubRab, s.Nomer,
              s.VidNastr}));
+
+    // The service code's hash lives in its own table, which only administrators read: a value
+    // found in ASYS moves there (unless one is set already), and its row leaves ASYS.
+    const std::vector<data::Value> codeKey = {kServiceCodeVidRab, kServiceCodeSubRab,
+                                              kServiceCodeNomer, kServiceCodeVidNastr};
+    db.Execute("INSERT INTO DBSys.AdminSettings (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+               "SELECT VidRab, SubRab, Nomer, VidNastr, Nastr FROM DBSys.ASYS WHERE VidRab = ? "
+               "AND SubRab = ? AND Nomer = ? AND VidNastr = ? AND Nastr IS NOT NULL "
+               "ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) DO NOTHING",
+               codeKey);
+    db.Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
+               "VidNastr = ?",
+               codeKey);
 
     for (const auto& row : SalesCodeRows())
         r.CodeRows += AddMissing(db, row);

@@ -1,5 +1,6 @@
 // The service access code that guards the service commands changing posted data: an
-// administrator setting kept in ASYS only as an argon2id hash, never built into the program.
+// administrator setting kept only as an argon2id hash, in the settings only administrators read
+// (never in ASYS), and never built into the program.
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ class ProtectedSettings;
 
 namespace admin {
 
-// The ASYS key of the code's hash.
+// The settings key of the code's hash.
 inline constexpr int kServiceCodeVidRab = 6;
 inline constexpr int kServiceCodeSubRab = 999;
 inline constexpr int kServiceCodeNomer = 9990;

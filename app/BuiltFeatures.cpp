@@ -10,6 +10,7 @@
 #include "printing/PrintingFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
+#include "warehouse/WarehouseFeatures.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void RegisterBuiltFeatures() {
     exchange::RegisterExchangeFeatures();
     printing::RegisterPrintingFeatures();
     sales::RegisterSalesFeatures();
+    warehouse::RegisterWarehouseFeatures();
     trade::InstallTradeServices();
 }
 

@@ -13,6 +13,7 @@
 #include "common/KartLookup.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
+#include "documents/TFmCust_M.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -21,6 +22,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/UserInput.h"
 #include "printing/FiscalDevice.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -82,6 +84,11 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     OnActivate = [this](ui::Component&) { FormActivate(); };
     OnResize = [this](ui::Component&) { FormResize(); };
     OnClose = [this](ui::Component& sender, ui::CloseAction& action) { FormClose(sender, action); };
+    // Ending the program asks about every document with unsaved lines, as its Esc does.
+    OnCloseQuery = [](ui::Component&, bool& canClose) {
+        if (!documents::ConfirmProgramEnd())
+            canClose = false;
+    };
     OnDestroy = [this](ui::Component&) { FormDestroy(); };
     OnMessage = [this](ui::Form&, ui::Message& m) {
         if (m.Msg >= WM_FEATURE_FIRST && m.Msg <= WM_FEATURE_LAST)
@@ -393,6 +400,7 @@ void TMainForm::FormClose(ui::Component&, ui::CloseAction& action) {
 void TMainForm::FormDestroy() {
     if (ui::App().OnException)
         ui::App().OnException = nullptr;
+    ui::SetUserInputObserver(nullptr);
     if (MainForm == this) {
         MainForm = nullptr;
         SetFeatureShell(nullptr);

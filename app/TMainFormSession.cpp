@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/UserInput.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
@@ -46,6 +47,8 @@ void TMainForm::StartSessionClock() {
         ComputeSessionLength(extended, extended ? common::GetNastr(955, 0, 0, 20) : "");
     SessionTime.SetMax(common::CurrentSession().SessionLength);
     ResetSessionClock();
+    // Every key and click of the user, in any window, starts the countdown again.
+    ui::SetUserInputObserver([] { app::ResetSessionClock(); });
     LockTimer.SetInterval(1000);
     LockTimer.SetEnabled(true);
 }

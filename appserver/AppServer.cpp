@@ -46,6 +46,7 @@
 #include "server/api/SessionState.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
+#include "warehouse/posting/WarehouseDocumentTypes.h"
 
 namespace appserver {
 
@@ -236,6 +237,7 @@ AppServer::AppServer(ServerOptions options)
     catalogs::RegisterCatalogOperations(*methods_, tableWrites_);
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
+    warehouse::RegisterWarehouseDocumentTypes(tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);

@@ -62,11 +62,12 @@ std::string GetNastrX(const server::CallContext& ctx, server::FirmSession& firm,
                       const std::int32_t& VidRab, const std::int32_t& SubRab,
                       const std::int32_t& Nomer, const std::int32_t& VidNastr) {
     const auto db = FirmData(ctx, firm);
-    if (!ServerOf(firm).ProtectedKeys().MayRead(VidRab, SubRab, Nomer, VidNastr, firm.IsAdmin()))
+    const server::ProtectedSettings& keys = ServerOf(firm).ProtectedKeys();
+    if (!keys.MayRead(VidRab, SubRab, Nomer, VidNastr, firm.IsAdmin()))
         return {};
     const data::Value v = db->Db().QueryValue(
-        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
-        "VidNastr = ?",
+        std::string("SELECT Nastr FROM DBSys.") + keys.TableOf(VidRab, SubRab, Nomer, VidNastr) +
+            " WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
         {VidRab, SubRab, Nomer, VidNastr});
     return v.IsNull() ? std::string() : v.AsString();
 }
@@ -99,9 +100,10 @@ void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const 
         }
     }
     const auto db = FirmData(ctx, firm);
-    db->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
-                     "VALUES (?, ?, ?, ?, ?) ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
-                     "DO UPDATE SET Nastr = excluded.Nastr",
+    db->Db().Execute(std::string("INSERT INTO DBSys.") + keys.TableOf(p1, p2, p3, p4) +
+                         " (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (?, ?, ?, ?, ?) "
+                         "ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
+                         "DO UPDATE SET Nastr = excluded.Nastr",
                      {p1, p2, p3, p4, Sud});
 }
 

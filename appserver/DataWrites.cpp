@@ -11,6 +11,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "server/api/ProtectedSettings.h"
 
 namespace appserver {
 
@@ -35,10 +36,13 @@ bool MayWriteInTableEditor(data::Session& db, const Writer& who, const catalogs:
     return false;
 }
 
-// Users, rights and password hashes: never read or written through the generic access.
+// Users, rights, password hashes and the settings only administrators read (written through
+// SetNastrX alone, with its checks): never read or written through the generic access.
 bool IsSecret(const catalogs::CardTable& t) {
-    return core::SameText(t.Schema, "DBPelva") &&
-           (core::SameText(t.Name, "SPOTR") || core::SameText(t.Name, "Prava"));
+    return (core::SameText(t.Schema, "DBPelva") &&
+            (core::SameText(t.Name, "SPOTR") || core::SameText(t.Name, "Prava"))) ||
+           (core::SameText(t.Schema, "DBSys") &&
+            core::SameText(t.Name, server::kAdminSettingsTable));
 }
 
 std::vector<std::string> SplitBy(const std::string& text, const std::string& sep) {

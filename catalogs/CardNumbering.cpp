@@ -7,6 +7,7 @@
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -211,18 +212,29 @@ bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& fi
                      const std::string& Sm) {
     data::Session* const db = &firm.Data();
     const auto t = ResolveCardTable(*db, core::Trim(Alias).empty() ? "FBDATA" : Alias, tbname);
-    const std::string num = ColumnOf(t, {"NumDoc", "NDoc", "NProt"});
+    const std::string num = ColumnOf(t, {"NumDoc", "NDoc", "NProt", "NoIsk"});
     if (num.empty())
         throw core::Error("Таблицата " + t.Name + " няма номер на документ");
     std::string sql =
         "SELECT 1 FROM " + t.Qualified + " WHERE " + data::QuoteIdentifier(num) + " = ?";
     std::vector<data::Value> params = {core::Trim(NumDoc)};
-    if (!core::Trim(Sm).empty()) {
-        const std::string scope = ColumnOf(t, {"Sm"});
+    if (const std::string sm = core::Trim(Sm); !sm.empty()) {
+        // The scope is the account of the number (Sm) or, in the registers numbered per year,
+        // the year (Godina).
+        std::string scope = ColumnOf(t, {"Sm"});
+        data::Value value(sm);
+        if (scope.empty()) {
+            scope = ColumnOf(t, {"Godina"});
+            const auto year = core::TryStrToInt64(sm);
+            if (!scope.empty() && (!year || *year < 1 || *year > 9999))
+                throw core::Error("Невалидна година " + sm + " за таблицата " + t.Name);
+            if (year)
+                value = data::Value(*year);
+        }
         if (scope.empty())
             throw core::Error("Таблицата " + t.Name + " няма поле за обхват на номера");
         sql += " AND " + data::QuoteIdentifier(scope) + " = ?";
-        params.push_back(core::Trim(Sm));
+        params.push_back(value);
     }
     return !db->Db().QueryValue(sql + " LIMIT 1", params).IsNull();
 }

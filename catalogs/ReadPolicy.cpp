@@ -4,6 +4,7 @@
 #include "catalogs/CardTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "server/api/ProtectedSettings.h"
 
 namespace catalogs {
 
@@ -12,7 +13,7 @@ bool IsPasswordColumn(std::string_view table, std::string_view column) {
 }
 
 bool IsAdminOnlyTable(std::string_view table) {
-    return core::SameText(table, "Prava");
+    return core::SameText(table, "Prava") || core::SameText(table, server::kAdminSettingsTable);
 }
 
 void CheckMayReadTable(const CardTable& t, bool isAdmin) {

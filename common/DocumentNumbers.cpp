@@ -29,6 +29,30 @@ bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
     return ConnectedServer().FindNumDocument(TableName, NumDoc, Alias, Sm);
 }
 
+std::optional<std::string> DrawDocumentNumber(const std::string& Counter,
+                                              const std::string& RegisterTable,
+                                              const std::string& Prefix, int ActCnt, bool Res,
+                                              const std::string& Extra, const std::string& DocDate,
+                                              std::int64_t* Drawn) {
+    for (int i = 0; i < kMaxTakenNumbers; ++i) {
+        const std::int64_t n = GetDocNumber(Counter, ActCnt, Res, Extra, DocDate);
+        if (n < 0) {
+            ui::ShowPlainMessage("Нарушавате последователността - дата,номер документ!\r\nДатата "
+                                 "на документа е по-ранна от тази на последният документ!");
+            return std::nullopt;
+        }
+        std::string number = DocumentNumberText(Prefix, n);
+        if (!DocNumberExists(RegisterTable, number)) {
+            if (Drawn)
+                *Drawn = n;
+            return number;
+        }
+    }
+    ui::ShowMessageDialog("Не може да се получи свободен номер от брояча " + Counter, ui::mtError,
+                          "PELVA '98", {ui::mbOK});
+    return std::nullopt;
+}
+
 bool RemoveFromCommaListField(const std::string& TableName, const std::string& Value, int N) {
     try {
         if (N < 0 || N > 100)

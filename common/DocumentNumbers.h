@@ -2,7 +2,9 @@
 // number is taken in a document table; and the message for a row kind a screen document
 // should not hold.
 #pragma once
+#include "ledger/DocumentNumberText.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace common {
@@ -23,9 +25,26 @@ std::int64_t GetDocNumber(const std::string& CounterName, int ActCnt, bool Res,
 bool GiveBackDocNumber(const std::string& CounterName, std::int64_t NumDoc);
 
 // True when a document with the number NumDoc is stored in TableName (Alias and Sm narrow the
-// search for the tables that need them). Always asked of the server; its errors propagate.
+// search for the tables that need them: Sm is the scope, Sm or the year Godina of the register).
+// Always asked of the server; its errors propagate.
 bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
                      const std::string& Alias = "", const std::string& Sm = "");
+
+// How many drawn numbers that the register already holds are passed over before giving up.
+inline constexpr int kMaxTakenNumbers = 1000;
+
+using ledger::DocumentNumberText;
+
+// The number of a new document: the next number of Counter (GetDocNumber with ActCnt, Res,
+// Extra as the account text and DocDate), drawn again while RegisterTable holds it. Empty after
+// the message when DocDate is earlier than the counter's last document, or when
+// kMaxTakenNumbers numbers in a row are taken. Errors of the server reach the caller.
+// Drawn, when given, receives the counter's number.
+std::optional<std::string> DrawDocumentNumber(const std::string& Counter,
+                                              const std::string& RegisterTable,
+                                              const std::string& Prefix, int ActCnt, bool Res,
+                                              const std::string& Extra, const std::string& DocDate,
+                                              std::int64_t* Drawn = nullptr);
 
 // Takes Value off the comma list held in field N + 4 (counted from 0) of the first row of the
 // counter table DBSys.TableName, written back through the server's checked write. False on any

@@ -19,4 +19,8 @@ void CheckFileToWrite(const std::string& path) {
     core::CheckWritablePath(path, WriteFolders());
 }
 
+core::WritableFile OpenFileToWrite(const std::string& path) {
+    return core::WritableFile::Open(path, WriteFolders());
+}
+
 } // namespace common

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/WritablePaths.h"
+
 namespace common {
 
 inline constexpr const char* kWriteFoldersValue = "WriteFolders";
@@ -12,5 +14,7 @@ inline constexpr const char* kWriteFoldersValue = "WriteFolders";
 std::vector<std::string> WriteFolders();
 // Throws core::Error naming the file and why it may not be written.
 void CheckFileToWrite(const std::string& path);
+// The file checked and held by its folder for the write (core::WritableFile); throws as above.
+core::WritableFile OpenFileToWrite(const std::string& path);
 
 } // namespace common

@@ -21,6 +21,7 @@ namespace documents {
 namespace {
 
 const char* const kVatRegisterCaption = "Записване в регистър ДДС";
+const char* const kVatRegisterWindow = "прозорецът \"Записване в регистър ДДС\"";
 
 bool Included(data::DataSet& ds, bool onlyNonNegativeProf) {
     return !onlyNonNegativeProf || ds.FieldByName("prof").AsFloat() >= 0;
@@ -146,17 +147,19 @@ int MonthLength(int Month, int Default, int Year) {
 
 void OpenManualPostingForm(bool Silent) {
     DocumentServices& s = Services();
-    ui::Form& form888 = common::RequireHook(s.CreateManualPostingForm, "Tform888")(ui::App());
+    ui::Form& form888 = common::RequireHook(
+        s.CreateManualPostingForm, "прозорецът \"Осчетоводяване на документи\"")(ui::App());
     form888.SetCaption("888. Осчетоводяване на документи");
     if (common::IsFirmVatRegistered()) {
         if (common::ReadBoolSetting(4, 802, 880, 505)) {
             ui::Form& dlg =
-                common::RequireHook(s.CreateNewVatRegisterDialog, "TNewDDSForm")(form888);
+                common::RequireHook(s.CreateNewVatRegisterDialog, kVatRegisterWindow)(form888);
             dlg.SetCaption(kVatRegisterCaption);
             if (!Silent)
                 dlg.ShowModal();
         } else {
-            ui::Form& dlg = common::RequireHook(s.CreateVatRegisterDialog, "TDDSForm")(form888);
+            ui::Form& dlg =
+                common::RequireHook(s.CreateVatRegisterDialog, kVatRegisterWindow)(form888);
             dlg.SetCaption(kVatRegisterCaption);
             dlg.ShowModal();
         }

@@ -41,8 +41,8 @@ void EditIntrastatData(IntrastatData& data) {
         Services().EditIntrastatData(data);
         return;
     }
-    ui::ShowMessageDialog("Не е налично: прозорецът \"Данни за интрастат\" (TDostIntrastat_Frm)",
-                          ui::mtWarning, "PELVA '98", {ui::mbOK});
+    ui::ShowMessageDialog("Не е налично: прозорецът \"Данни за интрастат\"", ui::mtWarning,
+                          "PELVA '98", {ui::mbOK});
 }
 
 void PrintPackingListAndLabels(const std::string& Number) {

@@ -16,18 +16,6 @@ class Form;
 
 namespace documents {
 
-// What the reversal print shows (the captions of its report form).
-struct StornoPrintData {
-    std::string ArhNo;   // the reversal's archive number, "Sar1-Sar2"
-    std::string SchData; // the accounting date
-    std::string Godina;  // year and month of the reversed document
-    std::string Mesec;
-    std::string NED;                   // document type
-    std::string OldArhNo;              // the reversed document's archive number
-    std::vector<std::string> Prichina; // the reason lines
-    std::string UserName;
-};
-
 // The Intrastat data of one document as the dialog "Данни за интрастат" takes and gives it back:
 // the captions of its two labels, the seven codes, the gross quantity and the pallets (texts;
 // empty: not given).
@@ -62,8 +50,6 @@ struct DocumentServices {
     std::function<bool(std::int64_t NED, int year, int month, const std::string& sar1,
                        const std::string& sar2, const std::string& schDate)>
         ShowExtractDocument;
-    // The reversal print (fill and preview); nothing when not installed.
-    std::function<void(const StornoPrintData& data)> PrintStornoDocument;
     // The posting-scheme resolver: the path of a scheme code over the posting context (which it
     // may change). Not installed: every code is unknown ("Незаложен вариант за осчетоводяване: "
     // and an empty path).

@@ -50,9 +50,13 @@ constexpr TripleEntry kTripleEntries[] = {
     {"CallAskPartialChronologicalRegister", &MenuEntryTargets::AskPartialChronologicalRegister},
 };
 
-// The row's argument i, else what the dispatcher gave the call.
+// The row's caption argument, else what the dispatcher gave the call, else the row's menu text:
+// a feature is named as the user knows it.
 std::string CaptionArg(const features::FeatureCall& call) {
-    return call.Args.empty() ? call.Caption : call.Args[0].AsString();
+    std::string caption = call.Args.empty() ? call.Caption : call.Args[0].AsString();
+    if (core::Trim(caption).empty() && call.Row != nullptr)
+        caption = std::to_string(call.Feature) + ". " + call.Row->Text;
+    return caption;
 }
 int IntArg(const features::FeatureCall& call, std::size_t i, int fallback) {
     return i < call.Args.size() ? call.Args[i].AsInteger() : fallback;
@@ -103,26 +107,33 @@ PELVA_TRIPLE_ENTRY(AskPartialChronologicalRegister)
 
 void RegisterEntryWrapperFeatures() {
     // Arguments: caption.
+    // Each entry counts as built only once its subsystem has installed the target.
     features::RegisterFeatureProcedure(
         "CallReprintProformaByNumber",
-        [](features::FeatureCall& call) { CallReprintProformaByNumber(CaptionArg(call)); });
+        [](features::FeatureCall& call) { CallReprintProformaByNumber(CaptionArg(call)); },
+        [] { return static_cast<bool>(EntryTargets().ReprintProformaByNumber); });
     // Arguments: caption, menu1, menu2, feature.
     for (const TripleEntry& e : kTripleEntries) {
         const auto target = e.Target;
         const char* name = e.Name;
-        features::RegisterFeatureProcedure(name, [target, name](features::FeatureCall& call) {
-            Forward(target, name, CaptionArg(call), IntArg(call, 1, call.Menu1),
-                    IntArg(call, 2, call.Menu2), IntArg(call, 3, call.Feature));
-        });
+        features::RegisterFeatureProcedure(
+            name,
+            [target, name](features::FeatureCall& call) {
+                Forward(target, name, CaptionArg(call), IntArg(call, 1, call.Menu1),
+                        IntArg(call, 2, call.Menu2), IntArg(call, 3, call.Feature));
+            },
+            [target] { return static_cast<bool>(EntryTargets().*target); });
     }
     // Arguments: caption, menu1, menu2, feature, flag (the preliminary order, feature 357).
     features::RegisterFeatureProcedure(
-        "CallReprintPaymentOrderLv", [](features::FeatureCall& call) {
+        "CallReprintPaymentOrderLv",
+        [](features::FeatureCall& call) {
             const int feature = IntArg(call, 3, call.Feature);
             const bool flag = call.Args.size() > 4 ? call.Args[4].AsBoolean() : feature == 357;
             CallReprintPaymentOrderLv(CaptionArg(call), IntArg(call, 1, call.Menu1),
                                       IntArg(call, 2, call.Menu2), feature, flag);
-        });
+        },
+        [] { return static_cast<bool>(EntryTargets().ReprintPaymentOrderLv); });
 }
 
 } // namespace documents

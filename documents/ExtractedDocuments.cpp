@@ -96,7 +96,7 @@ bool ShowExtractDocument(std::int64_t NED, int Year, int Month, const std::strin
                          const std::string& Sar2, const std::string& SchDate) {
     const ExtractWindowFactory factory = WindowFactory();
     if (!factory) {
-        Warn("Не е налично: прозорецът \"Извличане на документи\" (TIzvlForm)");
+        Warn("Не е налично: прозорецът \"Извличане на документи\"");
         return false;
     }
     ExtractWindowValues values;

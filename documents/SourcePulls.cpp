@@ -14,7 +14,7 @@ namespace {
 
 struct PullSlot {
     const char* ClassName;
-    const char* RoutineName;
+    const char* What; // what is missing, as the user knows it
     SourcePullRoutine Routine;
     WindowClassTest IsOfClass;
 };
@@ -22,9 +22,9 @@ struct PullSlot {
 // In the order the windows are tested.
 std::array<PullSlot, 3>& Slots() {
     static std::array<PullSlot, 3> slots = {{
-        {"TOtsProt", "PullProtocolSourceLines", {}, {}},
-        {"TNewOtsFAFakt", "PullInvoiceSourceLines", {}, {}},
-        {"TProforma", "PullProformaSourceLines", {}, {}},
+        {"TOtsProt", "редовете от документ към протокола", {}, {}},
+        {"TNewOtsFAFakt", "редовете от документ към фактурата", {}, {}},
+        {"TProforma", "редовете от документ към проформата", {}, {}},
     }};
     return slots;
 }
@@ -62,7 +62,7 @@ void PullLinesFromSourceDocument(TFmCust_M& form, const std::string& number, dat
         // A copy: the routine may register routines while it runs.
         const SourcePullRoutine routine = slot.Routine;
         if (!routine) {
-            NotAvailable(slot.RoutineName);
+            NotAvailable(slot.What);
             return;
         }
         routine(form, number, lines, dateText, currency, sourceKind, flag);
@@ -78,7 +78,7 @@ void CallPullProformaLines(TFmCust_M& form, const std::string& number, data::Dat
                            const std::string& date, std::string& currency) {
     const PullProformaLinesRoutine routine = ProformaRoutine();
     if (!routine) {
-        NotAvailable("PullProformaLines");
+        NotAvailable("редовете от проформа");
         return;
     }
     routine(form, number, lines, date, currency);

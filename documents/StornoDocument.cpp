@@ -8,6 +8,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
 #include "documents/TStornoForm.h"
+#include "documents/TStornoRUF.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/net/NetErrors.h"
@@ -88,7 +89,7 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
     }
 
     RunAfterSaveStep(false, false, "", "", date, ned, sar1, sar2, "");
-    if (ui::AskYesNo("Печат на Сторно-документ") == ui::mrYes && Services().PrintStornoDocument) {
+    if (ui::AskYesNo("Печат на Сторно-документ") == ui::mrYes) {
         StornoPrintData print;
         print.ArhNo = std::to_string(sar1) + "-" + std::to_string(sar2);
         print.SchData = dateText;
@@ -98,7 +99,7 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
         print.OldArhNo = std::to_string(Star1) + "-" + std::to_string(Star2);
         print.Prichina = dlg->PrichinaMemo.Lines().Strings();
         print.UserName = common::CurrentSession().CurrentUserName;
-        Services().PrintStornoDocument(print);
+        PrintStornoDocument(print);
     }
     if (dlg->IzvlCB.Checked() && Services().ShowExtractDocument)
         Services().ShowExtractDocument(ned, core::TryStrToInt(dlg->GodE.Text()).value_or(0),

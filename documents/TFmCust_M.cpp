@@ -29,6 +29,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
@@ -364,6 +365,16 @@ void TFmCust_M::FormShow() {
 
 void TFmCust_M::FormActivate() {
     common::ResetSessionClock();
+}
+
+bool ConfirmProgramEnd() {
+    for (ui::Form* child : ui::App().MDIChildren()) {
+        const auto* document = dynamic_cast<const TFmCust_M*>(child);
+        if (document != nullptr && document->LineCount() > 0 &&
+            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
+            return false;
+    }
+    return true;
 }
 
 void TFmCust_M::FormClose(ui::CloseAction& action) {
@@ -941,10 +952,26 @@ void TFmCust_M::TempCDSAfterPost() {
 
 // ---- Totals ------------------------------------------------------------------------------
 
+// The VAT-ledger text stays with a line of the document: once the line that gave it is deleted
+// or its text changed, the current line gives it; without lines there is none.
+void TFmCust_M::FollowLinesInNameDDS(int lines) {
+    if (lines == 0 || !TempCDS) {
+        nameDDS.clear();
+        return;
+    }
+    const int text = TempCDS->FieldByName("Text").Index();
+    for (int i = 0; i < lines && !nameDDS.empty(); ++i) {
+        const data::DataSet::Row& row = TempCDS->RowAt(i);
+        if (text < static_cast<int>(row.size()) && !row[text].IsNull() &&
+            row[text].AsString() == nameDDS)
+            return;
+    }
+    nameDDS = TempCDS->FieldByName("Text").AsString();
+}
+
 void TFmCust_M::CalcSum(bool YoskFl) {
     const int lines = LineCount();
-    if (nameDDS.empty() && lines > 0)
-        nameDDS = TempCDS->FieldByName("Text").AsString();
+    FollowLinesInNameDDS(lines);
     const std::string amountMask = AmountMask();
     const LineAggregates a = TempCDS ? ComputeLineAggregates(*TempCDS) : LineAggregates();
     const DocumentTotals t = ComputeDocumentTotals(a, lines > 0, amountMask);

@@ -310,6 +310,7 @@ public:
             EdBtn.OnClick(EdBtn);
     }
     int LineCount() const;
+    void FollowLinesInNameDDS(int lines);
 
 protected:
     bool Full = false;
@@ -337,5 +338,9 @@ private:
     bool inCustomerExit_ = false;
     bool inDateExit_ = false;
 };
+
+// The end of the program with documents open: each open document with lines asks the question
+// of its own exit (Esc); "Не" to one keeps the program running.
+bool ConfirmProgramEnd();
 
 } // namespace documents

@@ -46,6 +46,9 @@ using line_entry::ResolveScheme;
 using line_entry::UnitName;
 constexpr int kNumberLength = 15;
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
+constexpr const char* kFillInVatColumn = "Попълнете полето \"Колона в дневника\"!";
+constexpr const char* kUnknownVatColumn =
+    "Няма такова основание в картотеката: попълнете полето \"Колона в дневника\"!";
 
 using line_entry::FieldBool;
 using line_entry::FieldNumber;
@@ -200,9 +203,10 @@ void TFmUslug::FormShow() {
         if (OwnerForm->Discount != 0)
             LDiscount = std::fabs(OwnerForm->Discount);
     }
+    // The window opens without a word; the column is asked for when it is left or at OK.
     if (fl_New) {
         DOS.SetText(DFDDS.empty() ? "0" : DFDDS);
-        DOSExit();
+        TakeVatColumn(false);
         for (ui::Edit* e : {&mKol, &MKol2, &mPriceCH, &mSum, &DanOsn})
             e->Clear();
         return;
@@ -211,7 +215,7 @@ void TFmUslug::FormShow() {
     if (KolP.Visible())
         mPriceCHExit();
     mSumExit();
-    DOSExit();
+    TakeVatColumn(false);
 }
 
 void TFmUslug::edUslExit() {
@@ -553,18 +557,26 @@ void TFmUslug::RecalcServiceAmounts() {
 }
 
 void TFmUslug::DOSExit() {
+    TakeVatColumn(true);
+}
+
+void TFmUslug::TakeVatColumn(bool say) {
     const std::string code = core::Trim(DOS.Text());
     dosFound_ = false;
     if (code.empty()) {
-        Warn("Попълнете полето!");
-        TryFocus(DOS);
+        if (say) {
+            Warn(kFillInVatColumn);
+            TryFocus(DOS);
+        }
         return;
     }
     std::string name, prc;
     if (!common::KartNoToName("DBKart", "DDSOsnovanie", "Text_Text", code, name, true)) {
         DOSCap.SetCaption("");
-        Warn("Попълнете полето!");
-        TryFocus(DOS);
+        if (say) {
+            Warn(kUnknownVatColumn);
+            TryFocus(DOS);
+        }
         return;
     }
     dosFound_ = true;
@@ -641,7 +653,7 @@ bool TFmUslug::LineReady() {
         if (!Number(e->Text(), v))
             return refuse(kBadNumber, *e);
     if (DOS.Visible() && !dosFound_)
-        return refuse("Попълнете полето!", DOS);
+        return refuse(core::Trim(DOS.Text()).empty() ? kFillInVatColumn : kUnknownVatColumn, DOS);
     return true;
 }
 

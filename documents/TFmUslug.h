@@ -119,6 +119,9 @@ public:
     void DDSPrcExit();
     void PrcEditExit();
     void DOSExit();
+    // The VAT-ledger column of the line from its catalogue; `say` reports an empty or unknown
+    // code and focuses the field.
+    void TakeVatColumn(bool say);
     void DOSDblClick();
     void DOSKeyUp(int& key);
     void SpeedButton1Click();

@@ -10,6 +10,7 @@ namespace {
 struct Registry {
     std::map<std::string, FeatureFormFactory> forms;
     std::map<std::string, FeatureProcedure> procedures;
+    std::map<std::string, std::function<bool()>> installed;
     std::map<std::string, FeatureHandler> handlers;
 };
 
@@ -26,6 +27,13 @@ void RegisterFeatureForm(const std::string& className, FeatureFormFactory factor
 
 void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedure) {
     Reg().procedures[name] = std::move(procedure);
+    Reg().installed.erase(name);
+}
+
+void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedure,
+                              std::function<bool()> installed) {
+    Reg().procedures[name] = std::move(procedure);
+    Reg().installed[name] = std::move(installed);
 }
 
 void RegisterFeatureHandler(const std::string& name, FeatureHandler handler) {
@@ -35,6 +43,7 @@ void RegisterFeatureHandler(const std::string& name, FeatureHandler handler) {
 void UnregisterFeatureTarget(const std::string& name) {
     Reg().forms.erase(name);
     Reg().procedures.erase(name);
+    Reg().installed.erase(name);
     Reg().handlers.erase(name);
 }
 
@@ -58,8 +67,12 @@ std::string TextArg(const FeatureCall& call, std::size_t i) {
 }
 
 bool FeatureTargetBuilt(const FeatureRow& row) {
-    return row.Way == FeatureWay::Procedure ? FindFeatureProcedure(row.Target) != nullptr
-                                            : FindFeatureForm(row.Target) != nullptr;
+    if (row.Way != FeatureWay::Procedure)
+        return FindFeatureForm(row.Target) != nullptr;
+    if (FindFeatureProcedure(row.Target) == nullptr)
+        return false;
+    const auto it = Reg().installed.find(row.Target);
+    return it == Reg().installed.end() || !it->second || it->second();
 }
 
 } // namespace features

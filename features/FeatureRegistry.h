@@ -45,6 +45,10 @@ using FeatureHandler = std::function<void(HandlerStage stage, FeatureCall& call)
 
 void RegisterFeatureForm(const std::string& className, FeatureFormFactory factory);
 void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedure);
+// An entry that forwards to a target another subsystem installs later: the row counts as built
+// only while `installed` says the target is there.
+void RegisterFeatureProcedure(const std::string& name, FeatureProcedure procedure,
+                              std::function<bool()> installed);
 void RegisterFeatureHandler(const std::string& name, FeatureHandler handler);
 // Removes a registration (tests put their doubles in and take them out again).
 void UnregisterFeatureTarget(const std::string& name);
@@ -53,7 +57,8 @@ const FeatureFormFactory* FindFeatureForm(const std::string& className);
 const FeatureProcedure* FindFeatureProcedure(const std::string& name);
 const FeatureHandler* FindFeatureHandler(const std::string& name);
 
-// Whether the row's target (form or procedure, by its way) is registered.
+// Whether the row's target (form or procedure, by its way) is registered, and for an entry that
+// forwards, whether its target is installed.
 bool FeatureTargetBuilt(const FeatureRow& row);
 
 // The text of argument i of the call ("" when the row gives fewer).

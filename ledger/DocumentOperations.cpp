@@ -195,13 +195,18 @@ std::int32_t CheckStorno(const server::CallContext& /*ctx*/, server::FirmSession
     }
 }
 
-bool FindDoc(const server::CallContext& /*ctx*/, server::FirmSession& firm, std::string& NDoc,
+bool FindDoc(const server::CallContext& ctx, server::FirmSession& firm, std::string& NDoc,
              const std::int32_t& NED, const std::int32_t& Godina, const std::int32_t& Mesec,
              std::int64_t& Sar1, std::int64_t& Sar2, std::string& DataSch, std::string& Masiv) {
     data::Session* const db = &firm.Data();
     const auto doc = DocumentStore(*db).FindByNumber(core::Trim(NDoc), NED, Godina, Mesec);
     if (!doc)
         return false;
+    if (!MayReadDocumentType(firm, doc->Ned)) {
+        LogDocument(ctx, firm, "FindDoc",
+                    "Нямате права за работа с документ тип " + std::to_string(doc->Ned));
+        return false;
+    }
     NDoc = doc->NDoc;
     Sar1 = doc->Arh.Sar1;
     Sar2 = doc->Arh.Sar2;

@@ -178,8 +178,7 @@ TFRepPKO::TFRepPKO(ui::Component* owner) : ui::Form(owner, "FRepPKO") {
                  {{"Срещу:", x, 2, 60}, {"Сумата:", x, 20, 60}, {"Словом:", x, 38, 60}});
         FitText(Data(*this, SummaryBand1, &HeadCDS, "NmWidDoc", x + 62, 2, kSide - 66), 2);
         Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 62, 20, 120);
-        Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 38, kSide - 66, 32)
-            .SetWordWrap(true);
+        FitText(Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 38, kSide - 66), 2);
     }
     Captions(*this, SummaryBand1,
              {{"Гл. счетоводител:", 0, 76, 120},
@@ -416,8 +415,7 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
         const int x = s * kSide;
         Captions(*this, SummaryBand1, {{"Всичко:", x + 314, 2, 86}, {"Словом:", x, 22, 60}});
         RightAligned(Data(*this, SummaryBand1, &HeadCDS, "Suma", x + 402, 2, 108));
-        Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 22, kSide - 72, 32)
-            .SetWordWrap(true);
+        FitText(Data(*this, SummaryBand1, &HeadCDS, "SumaText", x + 62, 22, kSide - 72), 2);
     }
     Captions(*this, SummaryBand1,
              {{"Гл. счетоводител:", 0, 60, 120},

@@ -23,6 +23,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/core/WritablePaths.h"
 #include "platform/data/DataSet.h"
 #include "platform/device/FiscalPrinter.h"
 #include "platform/ui/Application.h"
@@ -569,12 +570,16 @@ bool ResidentProgram() {
     }
 }
 
-bool WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+bool WriteLines(const core::WritableFile& file, const std::vector<std::string>& lines) {
+    std::string text;
     for (const std::string& l : lines)
-        out << l << "\r\n";
-    out.close();
-    return static_cast<bool>(out);
+        text += l + "\r\n";
+    try {
+        file.Write(text);
+        return true;
+    } catch (const core::Error&) {
+        return false;
+    }
 }
 
 bool FileExists(const std::filesystem::path& file) {
@@ -697,25 +702,23 @@ int CommandFileRoute(const ReceiptInput& in, int mode) {
     const std::filesystem::path file(fileName);
     const std::filesystem::path copy = file.parent_path() / "SaleTemp.inp";
     const bool check = ReadBoolSetting(1, 703, 800, 29);
-    // The file's name comes from a firm setting: it is written only where this workstation allows.
+    // The file's name comes from a firm setting: it is written only where this workstation allows,
+    // and through the folders checked.
+    std::optional<core::WritableFile> target, copyTarget;
     try {
-        common::CheckFileToWrite(file.string());
+        target = common::OpenFileToWrite(file.string());
         if (check)
-            common::CheckFileToWrite(copy.string());
+            copyTarget = common::OpenFileToWrite(copy.string());
     } catch (const core::Error& e) {
         ShowError(e.Message() + ". Касовата бележка не е отпечатана.");
         return 0;
     }
     // The copy is written first, so that a resident program never sees the receipt without it.
-    if (check) {
-        std::error_code ec;
-        std::filesystem::remove(copy, ec);
-        if (!WriteLines(copy, lines)) {
-            ShowError("Файлът " + copy.string() + " не може да бъде записан.");
-            return 0;
-        }
+    if (copyTarget && !WriteLines(*copyTarget, lines)) {
+        ShowError("Файлът " + copy.string() + " не може да бъде записан.");
+        return 0;
     }
-    if (!WriteLines(file, lines)) {
+    if (!WriteLines(*target, lines)) {
         ShowError("Файлът с команди за фискалния принтер не може да бъде записан: " + fileName);
         return 0;
     }

@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"
+#include "platform/core/WritablePaths.h"
 #include "platform/data/DataSet.h"
 #include "platform/net/DesktopMail.h"
 #include "platform/report/DataSetSheets.h"
@@ -97,6 +99,28 @@ void WriteThroughTemporary(const std::string& path,
         std::remove(tmpl.c_str());
         throw;
     }
+}
+
+// Has `write` make the file in a private temporary one, then puts its bytes in place of the
+// checked file (see core::WritableFile).
+void WriteThroughChecked(const core::WritableFile& target,
+                         const std::function<void(const std::string& tmp)>& write) {
+    std::string tmpl = core::TempRoot() + "/pelva-export-XXXXXX";
+    const int fd = mkstemp(tmpl.data());
+    if (fd < 0)
+        throw core::Error("Файлът " + target.Path() + " не може да бъде създаден");
+    ::close(fd);
+    try {
+        write(tmpl);
+        const auto bytes = core::ReadWholeFile(tmpl);
+        if (!bytes)
+            throw core::Error("Файлът " + target.Path() + " не може да бъде създаден");
+        target.Write(*bytes);
+    } catch (...) {
+        std::remove(tmpl.c_str());
+        throw;
+    }
+    std::remove(tmpl.c_str());
 }
 
 std::string PadRight(const std::string& text, int width, char fill) {
@@ -410,15 +434,16 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
 
     ExportKind kind;
     int entry = kReportExportInitialType;
+    std::optional<core::WritableFile> checked;
     if (mailButton && Flag(4, 802, 900, 12) && !fileName.empty()) {
         // Saved without a dialog: always a PDF.
         kind = ExportKind::Pdf;
         if (ExtensionOf(fileName) != ".pdf")
             fileName += ".pdf";
         // No dialog shows the name the firm's setting gives: it is written only where this
-        // workstation allows.
+        // workstation allows, and through the folders checked.
         try {
-            common::CheckFileToWrite(fileName);
+            checked = common::OpenFileToWrite(fileName);
         } catch (const core::Error& e) {
             Warn(std::string(kFailed) + "\n" + e.Message());
             return std::nullopt;
@@ -458,7 +483,10 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
         const report::PdfInfo info = DocumentInfo(source);
         auto pages = [&]() -> const report::PreparedPages& { return PagesOf(source); };
         auto write = [&](const std::function<void(const std::string&)>& w) {
-            WriteThroughTemporary(fileName, w);
+            if (checked)
+                WriteThroughChecked(*checked, w);
+            else
+                WriteThroughTemporary(fileName, w);
         };
         switch (kind) {
         case ExportKind::PageFile:

@@ -39,6 +39,8 @@ namespace invoice_credit_note {
 namespace {
 
 constexpr const char* kCaption = "PELVA '98";
+// The answer of the server's reversal check for a document already reversed.
+constexpr std::int32_t kAlreadyReversed = 1;
 constexpr const char* kNoInvoice = "Няма фактура с този номер (или не е издадена на този клиент)";
 // The most document types the item search reads from its setting.
 constexpr std::size_t kMaxTypes = 20;
@@ -334,6 +336,36 @@ std::string QuotedLiteral(const std::string& value) {
 
 using namespace invoice_credit_note;
 
+std::string ReversedInvoiceText(const std::string& number) {
+    return "Фактура № " + core::Trim(number) +
+           " е сторнирана: по нея не може да се издаде кредитно или дебитно известие!";
+}
+
+bool TNewOtsFAFakt::ReferencedInvoiceReversed() {
+    std::string year = KrGod, sar1Text = KrIzv_Sar1, sar2Text = KrIzv_Sar2, nedText = KrNed;
+    // Entering the reference field again forgets the archive numbers until it is left: the
+    // register gives them for the number.
+    const std::string number = core::Trim(PoFakt.Text());
+    std::string res;
+    if ((sar1Text.empty() || sar2Text.empty()) && !number.empty() &&
+        common::KartNoToName("FBDATA", "F_PROD", "Godina,Sar1,Sar2,Ned", number, res, true)) {
+        year = FieldOf(res, 0);
+        sar1Text = FieldOf(res, 1);
+        sar2Text = FieldOf(res, 2);
+        nedText = FieldOf(res, 3);
+    }
+    const auto sar1 = core::TryStrToInt64(core::Trim(sar1Text));
+    const auto sar2 = core::TryStrToInt64(core::Trim(sar2Text));
+    if (!sar1 || !sar2)
+        return false;
+    // Rows written before the register kept the type have 0 there: the window's own type.
+    int ned = core::TryStrToInt(core::Trim(nedText)).value_or(0);
+    if (ned <= 0)
+        ned = Tag();
+    return documents::CheckStorno(core::TryStrToInt(core::Trim(year)).value_or(0), ned, *sar1,
+                                  *sar2) == kAlreadyReversed;
+}
+
 void TNewOtsFAFakt::PoFaktEnter() {
     const std::string customer = core::Trim(edID.Text());
     if (customer.empty())
@@ -398,8 +430,8 @@ void TNewOtsFAFakt::PoFaktExit() {
     if (!KrIzv_Sar1.empty() && !KrIzv_Sar2.empty() && number == KrIzv)
         return;
     std::string res;
-    if (!common::KartNoToName("FBDATA", "F_PROD", "Godina,Mesec,OtData,Sar1,Sar2,WidDoc", number,
-                              res, true) ||
+    if (!common::KartNoToName("FBDATA", "F_PROD", "Godina,Mesec,OtData,Sar1,Sar2,WidDoc,Ned",
+                              number, res, true) ||
         res.empty()) {
         if (ui::ShowMessageDialog("Не е намерена фактура с този номер (или не е издадена на "
                                   "този клиент)!\r\nЖелаете ли да продължите въпреки това?",
@@ -413,6 +445,19 @@ void TNewOtsFAFakt::PoFaktExit() {
     KrIzv = number;
     KrGod = core::Trim(FieldOf(res, 0));
     KrMes = core::Trim(FieldOf(res, 1));
+    KrNed = core::Trim(FieldOf(res, 6));
+    if (ReferencedInvoiceReversed()) {
+        Box(ReversedInvoiceText(number));
+        KrIzv.clear();
+        KrIzv_Sar1.clear();
+        KrIzv_Sar2.clear();
+        KrIzvRows.reset();
+        KrIzvFakt_Nal.reset();
+        PoFakt.Clear();
+        if (PoFakt.CanFocus())
+            PoFakt.SetFocus();
+        return;
+    }
     KRIzvData = DottedDate(FieldOf(res, 2));
     KrIzvRows.reset();
     KrIzvFakt_Nal.reset();

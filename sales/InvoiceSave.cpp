@@ -161,6 +161,12 @@ private:
             f_.EdTruck.SetFocus();
             return false;
         }
+        if ((f_.KreditnoIzv || f_.DebitnoIzv) && f_.ReferencedInvoiceReversed()) {
+            Box(ReversedInvoiceText(f_.KrIzv));
+            if (f_.PoFakt.CanFocus())
+                f_.PoFakt.SetFocus();
+            return false;
+        }
         if (f_.LineCount() == 0) {
             f_.ShowMessage789("Няма въведени продажби!");
             if (f_.btnnew.Enabled())
@@ -319,7 +325,12 @@ private:
             f_.DiscountFlg && f_.Discount < 0 && !f_.KlOts.Text().empty() ? f_.KlOts.Text() : "0");
         h.SetDocDiscountText(f_.DiscountFlg && f_.Discount > 0 ? core::DotFloatToStr(f_.Discount)
                                                                : "0");
-        if (f_.Zaiavka) {
+        // A note refers to its invoice only: an order or proforma pulled earlier in the window
+        // is not its source.
+        const bool note = f_.KreditnoIzv || f_.DebitnoIzv;
+        if (note) {
+            h.SetSourceKind("0").SetSourceNumber("0");
+        } else if (f_.Zaiavka) {
             h.SetSourceKind("1").SetSourceNumber(f_.POr);
         } else if (f_.TG == 444 || f_.TG == 555) {
             h.SetSourceKind(std::to_string(f_.TG)).SetSourceNumber(f_.LPoProfN.Caption());
@@ -329,7 +340,6 @@ private:
         h.SetTaxEventDate(f_.DataDanS.Text()).SetSrNm(f_.SrNm);
         h.SetDealPlace(f_.SDMiasto.Text()).SetDDSBank(f_.DDSBank).SetDDSSM(f_.DDSSM);
         h.SetCounter(std::to_string(Counter()));
-        const bool note = f_.KreditnoIzv || f_.DebitnoIzv;
         h.SetRefInvoice(note ? f_.PoFakt.Text() : "#").SetRefDate(note ? f_.KRIzvData : "#");
         h.SetRefSar1(note ? f_.KrIzv_Sar1 : "#").SetRefSar2(note ? f_.KrIzv_Sar2 : "#");
         h.SetCustDebt(core::DotFloatToStr(f_.CustZadulj.ToDouble()));

@@ -280,7 +280,7 @@ void TFmCust_Fakt::AddProtocolLines() {
         const core::DateTime date = DateOrToday(SchDate);
         if (!Prot_Fl) {
             const auto& fill = common::RequireHook(GetTradeHooks().FillConsignedGoodsTable,
-                                                   "FillConsignedGoodsTable");
+                                                   "справката за стоки на консигнация");
             const auto parts = core::DecodeDate(date);
             fill(parts.year, parts.month, common::TrimmedText(edID), "", "");
             Prot_Fl = true;
@@ -291,7 +291,7 @@ void TFmCust_Fakt::AddProtocolLines() {
                 taken->Close();
         }
         const auto& choose = common::RequireHook(GetTradeHooks().ChooseConsignedGoodsForInvoice,
-                                                 "ChooseConsignedGoodsForInvoice");
+                                                 "изборът на стоки от протоколи");
         std::optional<core::DateTime> docDate;
         if (!BlankDate(MaskEditd))
             docDate = core::TryStrToDate(common::TrimmedText(MaskEditd));

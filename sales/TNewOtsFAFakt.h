@@ -214,6 +214,8 @@ public:
     void PBtnClick();
     void PoFaktEnter();
     void PoFaktExit();
+    // The invoice the note refers to has been reversed (asked of the server).
+    bool ReferencedInvoiceReversed();
     void PoFaktDblClick();
     void PoFaktKeyUp(int& key);
     void BindSourceHandlers();
@@ -260,6 +262,9 @@ private:
 // A weight as the weight total shows it: two decimals, a blank before the last three digits of
 // the whole part, no leading zero.
 std::string FormatWeight(double kg);
+
+// The refusal of a note against a reversed invoice of the number.
+std::string ReversedInvoiceText(const std::string& number);
 
 // Whether the comma-separated user list allows the user to enter lines ("<n>"), and as an
 // advance user ("<n>U").

@@ -148,7 +148,7 @@ void TOtsProt::btnnewClick() {
 void TOtsProt::AddConsignmentLines() {
     if (!Prot_fl) {
         const auto& fill = common::RequireHook(GetProformaHooks().FillConsignmentProtocolTable,
-                                               "FillConsignmentProtocolTable");
+                                               "справката за протоколи на консигнация");
         const auto parts = core::DecodeDate(AccountingDate());
         fill(core::Trim(edID.Text()), parts.year, parts.month, "", core::Trim(edValuta.Text()),
              false);

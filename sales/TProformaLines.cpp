@@ -89,7 +89,7 @@ void TProforma::AddConsignmentGoods() {
 void TProforma::AddConsignmentProtocolLines() {
     if (!Prot_Fl) {
         const auto& fill = common::RequireHook(GetProformaHooks().FillConsignmentProtocolTable,
-                                               "FillConsignmentProtocolTable");
+                                               "справката за протоколи на консигнация");
         const auto parts = core::DecodeDate(DateOrToday(SchDate));
         fill(common::TrimmedText(edID), parts.year, parts.month, "", "", false);
         // An empty working copy of what this document takes from the protocols.
@@ -247,7 +247,8 @@ void TProforma::PBtnClick() {
 }
 
 void TProforma::IntraBtnClick() {
-    const auto& edit = common::RequireHook(GetProformaHooks().EditIntrastat, "TDostIntrastat_Frm");
+    const auto& edit =
+        common::RequireHook(GetProformaHooks().EditIntrastat, "прозорецът \"Данни за интрастат\"");
     IntrastatValues values{SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost,
                            IntrRegion, IntrTrans,  IntrNacTr};
     edit(values, "Страна на пристигане", "Регион на произход");
@@ -293,7 +294,8 @@ void TProforma::TempPrnClick() {
         PfWarn("Няма  данни");
         return;
     }
-    const auto& print = common::RequireHook(GetProformaHooks().PrintOrderLines, "TZUQZaiavka");
+    const auto& print =
+        common::RequireHook(GetProformaHooks().PrintOrderLines, "печатът на заявката");
     auto rows = QuickPrintTable(*TempCDS, common::ReadBoolSetting(1, 703, 789, 800));
     print(*rows, kQuickPrintTitle);
 }

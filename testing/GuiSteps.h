@@ -2,9 +2,12 @@
 // own event loops; after `limit` ticks it ends the application's loop rather than hang.
 #pragma once
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 
 namespace testkit {
@@ -32,6 +35,29 @@ private:
     std::function<void()> step_;
     ui::Timer timer_{nullptr, "Steps"};
     int ticks_ = 0;
+};
+
+// A message box or dialog that would wait for an answer: every 50 ms the modal form open is
+// recorded in `shown` as "Name: Caption" and cancelled.
+class ModalCanceller {
+public:
+    explicit ModalCanceller(std::vector<std::string>& shown) {
+        timer_.SetInterval(50);
+        timer_.OnTimer = [&shown](ui::Component&) {
+            if (ui::Form* modal = ui::App().ActiveModalForm()) {
+                shown.push_back(modal->Name() + ": " + modal->Caption());
+                modal->SetModalResult(ui::mrCancel);
+            }
+        };
+        timer_.SetEnabled(true);
+    }
+    ModalCanceller(const ModalCanceller&) = delete;
+    ModalCanceller& operator=(const ModalCanceller&) = delete;
+
+    void Stop() { timer_.SetEnabled(false); }
+
+private:
+    ui::Timer timer_{nullptr, "ModalCanceller"};
 };
 
 } // namespace testkit

@@ -8,10 +8,12 @@
 
 #include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
+#include "admin/ServiceAccessCode.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
+#include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
 namespace firm_seed_test {
@@ -178,6 +180,39 @@ TEST_F(FirmSeedTest, MenuTreeIsWholeAndHoldsTheKnownCaptions) {
                        " AND SVIRAL3_id = " + std::to_string(l3)),
                   text);
     EXPECT_EQ(Text("SELECT SVIRAL1_Text FROM DBPelva.SVIRAL1 WHERE SVIRAL1_id = 1"), "Документи");
+}
+
+// A firm made before the service code's hash had its own table: the hash moves there whole and
+// leaves nothing in ASYS, where every user reads.
+TEST_F(FirmSeedTest, AnEarlierFirmsServiceCodeHashMovesOutOfTheCommonSettings) {
+    std::vector<data::Migration> earlier;
+    for (const auto& m : data::RegisteredMigrations())
+        if (!(m.Alias == "DBSys" && m.Id == "0009_admin_settings"))
+            earlier.push_back(m);
+    ASSERT_LT(earlier.size(), data::RegisteredMigrations().size());
+    data::ApplyMigrations(*session_, earlier);
+    const std::string hash = admin::HashPassword("482913", admin::PasswordCost::Minimum);
+    Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                 "(6, 999, 9990, 1, ?), (6, 999, 9990, 2, 'друга')",
+                 {hash});
+
+    admin::SeedFirmData(*session_, Demo());
+    EXPECT_EQ(Text("SELECT Nastr FROM DBSys.AdminSettings WHERE VidRab = 6 AND SubRab = 999 AND "
+                   "Nomer = 9990 AND VidNastr = 1"),
+              hash);
+    EXPECT_TRUE(admin::ServiceCodeMatches(hash, "482913"));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.ASYS WHERE VidRab = 6 AND SubRab = 999 AND "
+                    "Nomer = 9990 AND VidNastr = 1"),
+              0);
+    EXPECT_EQ(Text("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 6 AND VidNastr = 2"), "друга");
+
+    // A later run keeps the hash; a value a restored old copy put back into ASYS does not
+    // replace the one already set, and leaves ASYS too.
+    Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+                 "(6, 999, 9990, 1, 'стар')");
+    admin::SeedFirmData(*session_, Demo());
+    EXPECT_EQ(Text("SELECT Nastr FROM DBSys.AdminSettings WHERE VidRab = 6"), hash);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.ASYS WHERE VidRab = 6 AND VidNastr = 1"), 0);
 }
 
 } // namespace firm_seed_test

@@ -218,8 +218,8 @@ TEST_P(CatalogCards, ACardFromTheMenuStoresANewRowAndItsCorrection) {
     const Case cases[] = {
         {4, 702, 757, "edName", "edName", "Цех 2", "Цех 3",
          "SELECT Text_Text FROM DBKart.Zvena WHERE Id = ?"},
-        {4, 702, 777, "edName", "edBulStat", "121212121", "131313131",
-         "SELECT BulStat FROM DBKart.Klienty WHERE Id = ?"},
+        {4, 702, 777, "edName", "edName", "Делта", "Делта 2",
+         "SELECT Text_Text FROM DBKart.Klienty WHERE Id = ?"},
         {4, 703, 730, "edName", "cbEuro", "1", "0", "SELECT Euro FROM DBKart.Strana WHERE Id = ?"},
         {4, 702, 794, "edText", "edVid", "1", "2",
          "SELECT Vid FROM DBKart.GrpOtstupki WHERE GRP = ?"},

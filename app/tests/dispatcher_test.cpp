@@ -110,6 +110,12 @@ protected:
         common::CurrentSession().CurrentUserNo = 1;
         main_ = ui::MakeForm<TMainForm>();
         main_->Show();
+        // The built windows and procedures are put back after the test; the shutdown abort
+        // never runs here.
+        RegisterBuiltFeatures();
+        for (const char* cls : {"TPrem_form", "TVuskelSpr_Frm"})
+            if (const FeatureFormFactory* built = FindFeatureForm(cls))
+                builtForms_[cls] = *built;
         for (const char* cls : {"TPrem_form", "TVuskelSpr_Frm"})
             RegisterFeatureForm(cls,
                                 [this, cls](ui::Component* owner, FeatureCall& call) -> ui::Form& {
@@ -119,8 +125,6 @@ protected:
                                         w.Props[k] = v;
                                     return w;
                                 });
-        // The built procedures are put back after the test; the shutdown abort never runs here.
-        RegisterBuiltFeatures();
         for (const char* proc : {"AskVatReturn", "OpenTableEditor", "AbortWindowsShutdown"})
             if (const FeatureProcedure* built = FindFeatureProcedure(proc))
                 built_[proc] = *built;
@@ -135,6 +139,8 @@ protected:
             UnregisterFeatureTarget(name);
         for (const auto& [name, procedure] : built_)
             RegisterFeatureProcedure(name, procedure);
+        for (const auto& [name, factory] : builtForms_)
+            RegisterFeatureForm(name, factory);
         main_.reset();
     }
     std::vector<RecordedWindow*> Windows(const std::string& prefix) {
@@ -152,6 +158,7 @@ protected:
     int windows_ = 0;
     std::vector<std::pair<std::string, std::vector<data::Value>>> calls_;
     std::map<std::string, FeatureProcedure> built_;
+    std::map<std::string, FeatureFormFactory> builtForms_;
 };
 
 TEST_F(DispatcherTest, OneWindowOfAKindUnlessTheSettingAllowsMore) {

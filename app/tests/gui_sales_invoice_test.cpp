@@ -15,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -44,16 +45,7 @@ TEST(GuiSalesInvoice, BothMenuRowsOpenTheInvoiceWindow) {
         common::CurrentSession().CurrentUserNo = 1;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
-        // A message box would wait for an answer: it is recorded and closed.
-        ui::Timer guard(nullptr, "Guard");
-        guard.SetInterval(50);
-        guard.OnTimer = [&](ui::Component&) {
-            if (ui::Form* modal = ui::App().ActiveModalForm()) {
-                modals.push_back(modal->Name() + ": " + modal->Caption());
-                modal->SetModalResult(ui::mrCancel);
-            }
-        };
-        guard.SetEnabled(true);
+        testkit::ModalCanceller guard(modals);
         const struct {
             int Menu2;
             const char* Caption;
@@ -76,7 +68,7 @@ TEST(GuiSalesInvoice, BothMenuRowsOpenTheInvoiceWindow) {
                 }
             ui::App().ProcessMessages();
         }
-        guard.SetEnabled(false);
+        guard.Stop();
         main.reset();
     }
     ui::App().Reset();

@@ -19,6 +19,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -149,6 +150,38 @@ TEST_P(MainFormTest, CountdownEndsOnlyTheServerSession) {
     form_->FormMouseMove(); // activity restores the full bar
     EXPECT_EQ(form_->SessionTime.Position(), 900);
     EXPECT_NE(form_->SessionTime.BarColor(), ui::clRed);
+}
+
+// A window the user types in and clicks.
+class TypingWindow : public ui::Form {
+public:
+    explicit TypingWindow(ui::Component* owner) : ui::Form(owner, "TypingWindow") {}
+    ui::Edit Field{this, "Field"};
+    ui::Button Button{this, "Button"};
+};
+
+// Work with the keyboard or the mouse in any window starts the countdown again: sixteen
+// minutes of typing, a key a minute, and then a click after fourteen quiet minutes leave the
+// program open on both roads.
+TEST_P(MainFormTest, TypingAndClickingKeepTheSessionOpen) {
+    Rights({});
+    Open();
+    auto window = ui::MakeForm<TypingWindow>();
+    window->Show();
+    driver_.Focus(window->Field);
+    for (int minute = 0; minute < 16; ++minute) {
+        driver_.TypeText(*window, "а");
+        driver_.AdvanceClock(60000);
+        ASSERT_FALSE(ui::App().Terminated()) << minute;
+    }
+    EXPECT_EQ(window->Field.Text(), "аааааааааааааааа");
+    EXPECT_GT(form_->SessionTime.Position(), 800);
+    driver_.AdvanceClock(13 * 60000); // fourteen quiet minutes since the last key
+    driver_.Click(window->Button);
+    driver_.AdvanceClock(14 * 60000);
+    EXPECT_FALSE(ui::App().Terminated());
+    driver_.AdvanceClock(2 * 60000);
+    EXPECT_EQ(ui::App().Terminated(), !Local());
 }
 
 TEST(SessionLength, FromTheServerAndTheSetting) {

@@ -45,8 +45,8 @@ protected:
         BothModes::SetUp();
         // The firm's store, written beside the server; the table editor still opens it itself.
         firm_ = Server().OpenFirm();
-        Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
-                     "(?, ?, ?, ?, ?)",
+        Db().Execute("INSERT INTO DBSys.AdminSettings (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+                     "VALUES (?, ?, ?, ?, ?)",
                      {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab,
                       admin::kServiceCodeNomer, admin::kServiceCodeVidNastr,
                       admin::HashPassword("482913", admin::PasswordCost::Minimum)});
@@ -161,7 +161,7 @@ TEST_P(ServiceOperations, StornoPurgeOfAYearWithoutReversalsOnlySaysSo) {
 }
 
 TEST_P(ServiceOperations, NoCodeIsAcceptedBeforeTheAdministratorSetsOne) {
-    Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ?",
+    Db().Execute("DELETE FROM DBSys.AdminSettings WHERE VidRab = ? AND SubRab = ? AND Nomer = ?",
                  {admin::kServiceCodeVidRab, admin::kServiceCodeSubRab, admin::kServiceCodeNomer});
     AnswerCode("");
     EXPECT_FALSE(AskServiceAccessCode("Контрол за достъп"));

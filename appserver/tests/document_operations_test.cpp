@@ -164,7 +164,8 @@ TEST_F(DocumentOperationsTest, SavedDocumentComesBackRowForRowWithAGreaterArchiv
 }
 
 // The server checks the type's right itself: a direct call reads nothing the user may not work
-// with, whether the type is given or found from the archive numbers.
+// with, whether the type is given or found from the archive numbers, nor finds the document by
+// its number.
 TEST_F(DocumentOperationsTest, ExtractionNeedsTheRightOfTheDocumentsType) {
     const auto arh = SaveOk(Manual("15.03.2024", "7", {Line("304", "10", "401", "")}));
     auto clerk = Login("3004", kClerk, kClerkPassword);
@@ -177,11 +178,19 @@ TEST_F(DocumentOperationsTest, ExtractionNeedsTheRightOfTheDocumentsType) {
         EXPECT_EQ(size, 0);
         EXPECT_EQ(user, 0);
     }
+    std::string nDoc = "7", dataSch, masiv;
+    std::int64_t sar1 = 0, sar2 = 0;
+    EXPECT_FALSE(clerk->app->FindDoc(nDoc, 888, 2024, 3, sar1, sar2, dataSch, masiv));
+    EXPECT_EQ(sar1, 0);
+    EXPECT_EQ(dataSch, "");
+
     Exec("INSERT INTO DBPelva.Prava VALUES (2, 1, 805, 888)");
     EXPECT_TRUE(clerk->app->ExtractDocument(2024, 3, 888, arh.Sar1, arh.Sar2, true, user, stream,
                                             size, idx, false, "", ""));
     EXPECT_GT(size, 0);
     EXPECT_EQ(user, 1);
+    EXPECT_TRUE(clerk->app->FindDoc(nDoc, 888, 2024, 3, sar1, sar2, dataSch, masiv));
+    EXPECT_EQ((ledger::ArchiveNumbers{sar1, sar2}), arh);
 }
 
 TEST_F(DocumentOperationsTest, PostingsJournalAndTurnoversOfTheSavedDocument) {

@@ -7,6 +7,7 @@
 #include "admin/ServiceAccessCode.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/net/NetErrors.h"
 
@@ -135,29 +136,82 @@ TEST_F(ProtectedSettingsTest, ClosingCommandsAreStoredOnlyInTheCommandSyntax) {
     }
 }
 
-// The service code's hash is the administrator's to read: a clerk gets nothing by its key and
-// does not find it in the list of settings.
+// The service code's hash is the administrator's to read: it is kept apart from the settings
+// every user reads, so a clerk gets it by no road (its key, the list of settings, client SQL on
+// either table, table opens and card reads), while the administrator still sets it and the
+// service check still takes the code.
 TEST_F(ProtectedSettingsTest, OnlyAnAdministratorReadsTheServiceCodesHash) {
     const std::string hash = admin::HashServiceCode("482913");
     ASSERT_EQ(Write(*admin_, {6, 999, 9990, 1}, hash), "");
+    EXPECT_EQ(Stored({6, 999, 9990, 1}), "(няма)"); // not in ASYS
     EXPECT_EQ(admin_->app->GetNastrX(6, 999, 9990, 1), hash);
+    EXPECT_TRUE(admin::ServiceCodeMatches(admin_->app->GetNastrX(6, 999, 9990, 1), "482913"));
+    EXPECT_THAT(Write(*clerk_, {6, 999, 9990, 1}, admin::HashServiceCode("1")),
+                HasSubstr("Нямате право да променяте кода за достъп"));
+    EXPECT_EQ(admin_->app->GetNastrX(6, 999, 9990, 1), hash);
+
+    // The hash's own text never reaches the clerk; its salt alone is enough to spot it.
+    const std::string salt = hash.substr(0, hash.rfind('$'));
+    const auto carries = [&salt](std::unique_ptr<data::Stream>& stream, std::int64_t size) {
+        std::unique_ptr<data::MemTable> rows;
+        if (!stream || !data::StreamToMemTable(stream, rows, size, true))
+            return false;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            for (int i = 0; i < rows->FieldCount(); ++i)
+                if (rows->Fields(i).AsString().find(salt) != std::string::npos)
+                    return true;
+        return false;
+    };
     EXPECT_EQ(clerk_->app->GetNastrX(6, 999, 9990, 1), "");
 
-    const auto list = [](Workstation& w) {
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        EXPECT_TRUE(w.app->GetASYSAsStringList(stream, size, true));
-        std::vector<std::string> lines;
-        EXPECT_TRUE(data::StreamToStrings(stream, lines, true, size));
-        std::string text;
-        for (const std::string& l : lines)
-            text += l + "\n";
-        return text;
-    };
-    EXPECT_THAT(list(*admin_), HasSubstr("6.999.9990.1=" + hash));
-    const std::string seen = list(*clerk_);
-    EXPECT_EQ(seen.find(hash), std::string::npos);
-    EXPECT_THAT(seen, HasSubstr("1.703.")); // the other settings are there
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    ASSERT_TRUE(clerk_->app->GetASYSAsStringList(stream, size, true));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(data::StreamToStrings(stream, lines, true, size));
+    EXPECT_FALSE(lines.empty()); // the other settings are there
+    for (const std::string& l : lines)
+        EXPECT_EQ(l.find(salt), std::string::npos) << l;
+
+    // ASYS is open to every user, so the hash must not be there to read.
+    ASSERT_TRUE(clerk_->app->GetSQLResultTb("SELECT * FROM DBSys.ASYS WHERE VidRab = 6", stream,
+                                            size, idx, 1));
+    EXPECT_FALSE(carries(stream, size));
+
+    for (const char* sql :
+         {"SELECT * FROM DBSys.AdminSettings", "SELECT Nastr FROM \":DBSys:AdminSettings\"",
+          "SELECT (SELECT max(Nastr) FROM DBSys.AdminSettings) AS X"}) {
+        SCOPED_TRACE(sql);
+        stream.reset();
+        EXPECT_FALSE(clerk_->app->GetSQLResultTb(sql, stream, size, idx, 1));
+        EXPECT_FALSE(carries(stream, size));
+    }
+
+    std::int32_t rk = 0;
+    EXPECT_ANY_THROW(clerk_->app->GetTable("DBSys", "AdminSettings", rk, ""));
+    std::string index;
+    stream.reset();
+    EXPECT_FALSE(clerk_->app->RemoteBorrowTable("AdminSettings", index, stream, size, idx));
+    EXPECT_FALSE(carries(stream, size));
+    stream.reset();
+    EXPECT_FALSE(clerk_->app->KartFetch("DBSys", "AdminSettings", stream, size));
+    EXPECT_FALSE(carries(stream, size));
+    std::string text;
+    try {
+        clerk_->app->NoToName("DBSys", "AdminSettings", "Nastr", "6", text);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(text.find(salt), std::string::npos);
+    text.clear();
+    try {
+        clerk_->app->AFind("DBSys", "AdminSettings", "VidRab", "6", "Nastr", text);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(text.find(salt), std::string::npos);
+    // Not even the administrator changes it past SetNastrX's check of the hash form.
+    EXPECT_FALSE(admin_->app->PostFieldsToTable("DBSys", "AdminSettings", "", "Nastr", "482913",
+                                                false, ";"));
+    EXPECT_EQ(admin_->app->GetNastrX(6, 999, 9990, 1), hash);
 }
 
 } // namespace protected_settings_test

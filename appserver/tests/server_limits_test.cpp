@@ -323,7 +323,10 @@ struct Station {
     std::string identity;
     std::atomic<bool> heard{false};
 
-    bool LogIn(int port, const std::string& machine, int user, const std::string& password) {
+    // Connects, logs in and enters the demo firm; then opens the callback channel unless told
+    // not to.
+    bool LogIn(int port, const std::string& machine, int user, const std::string& password,
+               bool openChannel = true) {
         conn.Connect("127.0.0.1", port, UserName(machine, user), password, 5000);
         app = std::make_unique<TServerMethods1Client>(conn);
         std::string session = machine;
@@ -338,7 +341,8 @@ struct Station {
         std::string msg;
         if (!app->FirmaLogin(kDemoFirmId, rights, refusal, counter, state, msg))
             return false;
-        conn.StartCallbacks([this](const std::string&) { heard = true; });
+        if (openChannel)
+            conn.StartCallbacks([this](const std::string&) { heard = true; });
         return true;
     }
     // Waits until the server's texts reach the channel.
@@ -379,8 +383,11 @@ TEST_F(ListenerLimits, AWorkstationThatDiedLogsInAgainAtOnce) {
 
 TEST_F(ListenerLimits, SessionsWithoutAChannelEndAfterTheShortIdleTime) {
     core::SetClock(&clock);
+    // Dies after entering the firm, before it opens its callback channel. (A channel opened
+    // just before dying would count as open until the server notices the peer is gone, and
+    // such a session keeps the long idle time until then.)
     Station dead;
-    ASSERT_TRUE(dead.LogIn(server_->Port(), "7001", kClerk, kClerkPassword));
+    ASSERT_TRUE(dead.LogIn(server_->Port(), "7001", kClerk, kClerkPassword, false));
     dead.conn.Abandon();
     net::RpcClient silent; // connects and never calls
     Connect(silent, UserName("7003", kClerk), kClerkPassword);
@@ -394,8 +401,11 @@ TEST_F(ListenerLimits, SessionsWithoutAChannelEndAfterTheShortIdleTime) {
     clock.Advance(121 * 1000);
     server_->Server().SweepSessions();
     Station later;
-    EXPECT_TRUE(later.LogIn(server_->Port(), "7002", kClerk, kClerkPassword));
-    EXPECT_THROW(TServerMethods1Client(silent).GetServerTime(), net::RemoteError);
+    EXPECT_TRUE(later.LogIn(server_->Port(), "7002", kClerk, kClerkPassword))
+        << later.refusal << "\n"
+        << LogText(*server_);
+    // Its session is gone, not just without a user.
+    EXPECT_THROW(TServerMethods1Client(silent).GetServerTime(), net::SessionError);
 }
 
 TEST(DataFolder, FilesAreTheOwnersOnlyAndTheCheckFindsThemWhole) {

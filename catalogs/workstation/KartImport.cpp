@@ -1,8 +1,6 @@
 // The import of card rows from CSV and XLS files.
 #include "catalogs/workstation/KartImport.h"
 
-#include <freexl.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +8,7 @@
 
 #include "catalogs/ImportBudget.h"
 #include "common/HelpListExport.h"
+#include "common/SpreadsheetReader.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -50,47 +49,6 @@ std::string ReadBounded(const std::string& path) {
     std::string bytes(size, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(size));
     return bytes;
-}
-
-class XlsFile {
-public:
-    explicit XlsFile(const std::string& path) {
-        if (freexl_open(path.c_str(), &handle_) != FREEXL_OK) {
-            handle_ = nullptr;
-            throw core::Error("Файлът " + path + " не може да бъде прочетен");
-        }
-    }
-    ~XlsFile() {
-        if (handle_ != nullptr)
-            freexl_close(handle_);
-    }
-    XlsFile(const XlsFile&) = delete;
-    XlsFile& operator=(const XlsFile&) = delete;
-    const void* Handle() const { return handle_; }
-
-private:
-    const void* handle_ = nullptr;
-};
-
-std::string CellText(const FreeXL_CellValue& cell) {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return std::to_string(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return core::FloatToStr(cell.value.double_value);
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-        if (cell.value.text_value != nullptr)
-            if (const auto d = core::FromIso(cell.value.text_value))
-                return core::DateToStr(*d);
-        return cell.value.text_value != nullptr ? cell.value.text_value : "";
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_TIME:
-        return cell.value.text_value != nullptr ? cell.value.text_value : "";
-    default:
-        return {};
-    }
 }
 
 std::string HtmlEscaped(const std::string& s) {
@@ -152,36 +110,25 @@ TextRows ReadCsvRows(const std::string& path, char separator) {
 }
 
 TextRows ReadXlsRows(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > kMaxImportFileBytes && !ec)
-        throw core::Error("Файлът " + path + " е твърде голям");
-    XlsFile file(path);
-    unsigned int rowCount = 0;
-    unsigned short colCount = 0;
-    if (freexl_select_active_worksheet(file.Handle(), 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(file.Handle(), &rowCount, &colCount) != FREEXL_OK)
-        throw core::Error("Файлът " + path + " не може да бъде прочетен");
-    CheckRowCount(rowCount, colCount);
+    common::SheetLimits limits;
+    limits.MaxFileBytes = kMaxImportFileBytes;
+    limits.MaxRows = kMaxImportRows;
+    limits.MaxColumns = kMaxImportColumns;
+    const common::SheetRows sheet = common::ReadXlsSheet(path, limits);
     TextRows rows;
     ImportBudget budget;
-    for (unsigned int r = 0; r < rowCount; ++r) {
-        std::vector<std::string> row;
-        bool any = false;
+    for (std::size_t r = 0; r < sheet.size(); ++r) {
         budget.ChargeRow(r + 1);
-        for (unsigned short c = 0; c < colCount; ++c) {
-            FreeXL_CellValue cell{};
-            std::string text;
-            if (freexl_get_cell_value(file.Handle(), r, c, &cell) == FREEXL_OK)
-                text = CellText(cell);
+        bool any = false;
+        for (const std::string& text : sheet[r]) {
             if (!core::IsValidUtf8(text))
                 throw core::Error("Невалиден текст на ред " + std::to_string(r + 1) + " на файла " +
                                   path);
             budget.ChargeCell(text.size(), r + 1);
             any = any || !text.empty();
-            row.push_back(std::move(text));
         }
         if (any)
-            rows.push_back(std::move(row));
+            rows.push_back(sheet[r]);
     }
     return rows;
 }

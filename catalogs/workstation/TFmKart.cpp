@@ -82,14 +82,19 @@ TFmKart::TFmKart(ui::Component* owner, std::string name) : ui::Form(owner, std::
         left += 69;
     }
     ImportBTN.SetVisible(false);
-    // Esc cancels the edit even while a refused code holds the focus.
-    btnEsc.SetCancel(true);
 
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    // The form sees Esc first, even while a refused code holds the focus.
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        if (key == ui::VK_ESCAPE && shift == ui::ssNone) {
+            key = 0;
+            EscapeKey();
+        }
+    };
     btnNew.OnClick = [this](ui::Component&) { btnNewClick(); };
     btnEdit.OnClick = [this](ui::Component&) { btnEditClick(); };
     btnDel.OnClick = [this](ui::Component&) { btnDelClick(); };
@@ -288,18 +293,21 @@ void TFmKart::btnNewClick() {
         return;
     }
     data::DataSet& ds = Rows();
-    std::vector<data::Value> current;
+    // The new card takes the values the card shows; a field it does not show (a receiver's
+    // passport number, say) starts empty and is never carried over unseen.
+    std::vector<std::pair<int, data::Value>> current;
     if (InheritedFields && !ds.IsEmpty())
-        for (int i = 0; i < ds.FieldCount(); ++i)
-            current.push_back(ds.Fields(i).AsValue());
+        for (const auto& b : bindings_)
+            if (const data::Field* f = ds.FindField(b.Field); f != nullptr && f->Index() > 0)
+                current.emplace_back(f->Index(), f->AsValue());
     Fl = true;
     KartState = 1;
     plFind.SetEnabled(false);
     btnEdit.SetEnabled(false);
     btnDel.SetEnabled(false);
     ds.Append();
-    for (std::size_t i = 1; i < current.size(); ++i)
-        ds.Fields(static_cast<int>(i)).SetValue(current[i]);
+    for (const auto& [index, value] : current)
+        ds.Fields(index).SetValue(value);
     common::GetFirstFreeNumber(serverAlias_, KartTableName, razriad, Prefix, MinID, MaxID, FFree);
     if (FFree != "-1") {
         try {
@@ -446,6 +454,17 @@ void TFmKart::FormClose(ui::CloseAction& action) {
 }
 
 void TFmKart::FormKeyPress(char32_t&) {}
+
+void TFmKart::EscapeKey() {
+    if (Fl) {
+        if (ui::ShowMessageDialog("Промените по картона не са записани. Сигурни ли сте, че "
+                                  "желаете изход без запис?",
+                                  ui::mtConfirmation, "", {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return;
+        btnEscClick();
+    }
+    Close();
+}
 
 void TFmKart::tbKartAfterScroll() {
     if (HasRows() && Rows().State() == data::DataSetState::Browse) {

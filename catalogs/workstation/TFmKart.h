@@ -79,6 +79,8 @@ public:
     virtual void FormClose(ui::CloseAction& action);
     virtual void FormCloseQuery(bool& canClose);
     virtual void FormKeyPress(char32_t& key);
+    // Esc closes the window; a card in edit asks first and, on yes, drops the edit.
+    void EscapeKey();
     virtual void btnNewClick();
     virtual void btnEditClick();
     virtual void btnDelClick();

@@ -7,6 +7,7 @@
 
 #include "catalogs/workstation/KartFields.h"
 #include "common/ClientSession.h"
+#include "common/IdentityNumbers.h"
 #include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
@@ -87,8 +88,29 @@ void TFmKart_Customer::btnViesClick() {
         Hooks().CheckVies(*this);
 }
 
+bool TFmKart_Customer::CardComplete() {
+    auto refuse = [](const char* text, ui::Edit& field) {
+        ui::ShowMessageDialog(text, ui::mtWarning, "", {ui::mbOK});
+        if (field.CanFocus())
+            field.SetFocus();
+        return false;
+    };
+    if (core::Trim(edName.Text()).empty())
+        return refuse("Липсва наименование на клиента!", edName);
+    // A Bulgarian number is an EIK/BULSTAT or, for a person, an EGN; a foreign party's
+    // number follows its own country's rules and is not checked here.
+    const std::string number = core::Trim(edBulStat.Text());
+    const std::string country = core::UpperCase(core::Trim(edStrana.Text()));
+    if (!number.empty() && (country.empty() || country == "BG") &&
+        !common::IsValidBulstat(number) && !common::IsValidEGN(number))
+        return refuse("Невалиден БУЛСТАТ или ЕГН", edBulStat);
+    return true;
+}
+
 void TFmKart_Customer::btnOKClick() {
     if (!Fl || !HasRows())
+        return;
+    if (!CardComplete())
         return;
     const bool isNew = KartState == 1;
     TFmKart::btnOKClick();

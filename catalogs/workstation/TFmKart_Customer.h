@@ -69,6 +69,10 @@ public:
     void btnOKClick() override;
     void btnViesClick();
 
+    // The name is given and a Bulgarian EIK/BULSTAT or EGN passes its check; otherwise the
+    // message and the field focused.
+    bool CardComplete();
+
 private:
     // The default credit limit of a saved customer without one (setting 4.702.756/4).
     void GiveDefaultCreditLimit(const std::string& cust);

@@ -151,7 +151,8 @@ TEST_P(DocumentProcedures, ManualPostingFormAndItsVatDialog) {
         OpenManualPostingForm(false);
         ADD_FAILURE() << "opened without the form";
     } catch (const core::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Не е налично: Tform888");
+        EXPECT_EQ(std::string(e.what()),
+                  "Не е налично: прозорецът \"Осчетоводяване на документи\"");
     }
     ui::Form* form888 = nullptr;
     std::vector<std::string> made;

@@ -1,6 +1,7 @@
 // The menu entries of cash, bank and print procedures, reached through the feature table's rows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,8 @@ TEST_F(EntryWrappers, ATargetNotInstalledSaysTheFunctionIsNotAvailable) {
         {3, 313, 792, "Повторен печат на проформа-фактура",
          "Функцията \"Повторен печат на проформа-фактура\" все още не е изградена."},
         {3, 350, 357, "Повторен печат", "Функцията \"Повторен печат\" все още не е изградена."},
-        {6, 67, 695, "", "Функцията \"CallOpenBankSettings\" все още не е изградена."},
+        {6, 67, 695, "",
+         "Функцията \"695. Настройки за банковите извлечения\" все още не е изградена."},
     };
     for (const auto& c : cases) {
         driver.OnModal("MessageForm", driver.PressButton("OK"));
@@ -143,6 +145,24 @@ TEST_F(EntryWrappers, ATargetNotInstalledSaysTheFunctionIsNotAvailable) {
         EXPECT_EQ(driver.LastMessage(), c.Want);
     }
     EXPECT_EQ(driver.PendingAnswers(), 0);
+}
+
+// An entry counts as built only while its target is installed: the feature table's list of
+// what is not built shows it until then.
+TEST_F(EntryWrappers, AnEntryWithoutItsTargetCountsAsNotBuilt) {
+    const auto& table = features::FeatureTable::Builtin();
+    for (const auto& [m1, m2, f] :
+         {std::array<int, 3>{3, 308, 857}, std::array<int, 3>{3, 350, 360},
+          std::array<int, 3>{3, 313, 792}, std::array<int, 3>{3, 350, 357}}) {
+        const features::FeatureRow* row = table.Find(m1, m2, f);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(features::FeatureTargetBuilt(*row)) << f;
+    }
+    InstallRecorders();
+    for (const auto& [m1, m2, f] :
+         {std::array<int, 3>{3, 308, 857}, std::array<int, 3>{3, 350, 360},
+          std::array<int, 3>{3, 313, 792}, std::array<int, 3>{3, 350, 357}})
+        EXPECT_TRUE(features::FeatureTargetBuilt(*table.Find(m1, m2, f))) << f;
 }
 
 } // namespace entry_wrappers_test

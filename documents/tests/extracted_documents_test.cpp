@@ -119,7 +119,7 @@ TEST_F(Extraction, TheLoadersRightIsCheckedBeforeTheDocumentIsRead) {
 TEST_F(Extraction, TheLauncherNamesAMissingWindowAndLoadsWhatTheWindowGives) {
     InstallShowExtractDocument();
     ASSERT_TRUE(Services().ShowExtractDocument);
-    ExpectWarning("Не е налично: прозорецът \"Извличане на документи\" (TIzvlForm)");
+    ExpectWarning("Не е налично: прозорецът \"Извличане на документи\"");
     EXPECT_FALSE(Services().ShowExtractDocument(789, 2012, 3, "1", "2", ""));
 
     Post();

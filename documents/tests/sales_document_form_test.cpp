@@ -115,6 +115,63 @@ TEST_P(SalesDocumentForm, LinesAreBorrowedWithTheirIndexAndSums) {
     EXPECT_EQ(f->DBGrid1.CellText(row, kol), "1.000");
 }
 
+// The VAT-ledger text belongs to a line still in the document: a deleted or renamed line
+// hands it on, and a document without lines has none.
+TEST_P(SalesDocumentForm, VatLedgerTextFollowsTheLinesPresent) {
+    auto f = Open();
+    AddLine(*f, 22, 205, 10, 2, "M1");
+    AddLine(*f, 22, 205, 20, 4, "M2");
+    EXPECT_EQ(f->nameDDS, "Стока M1");
+    auto& t = *f->TempCDS;
+    ASSERT_TRUE(t.Locate("Mat_Usl", {data::Value("M1")}));
+    t.Delete();
+    EXPECT_EQ(f->nameDDS, "Стока M2");
+    t.First();
+    t.Edit();
+    t.FieldByName("Text").SetAsString("Стока M2, друг текст");
+    t.Post();
+    EXPECT_EQ(f->nameDDS, "Стока M2, друг текст");
+    AddLine(*f, 22, 205, 5, 1, "M3");
+    EXPECT_EQ(f->nameDDS, "Стока M2, друг текст");
+    ASSERT_TRUE(t.Locate("Mat_Usl", {data::Value("M3")}));
+    t.Delete();
+    t.First();
+    t.Delete();
+    EXPECT_EQ(f->LineCount(), 0);
+    EXPECT_EQ(f->nameDDS, "");
+}
+
+// Ending the program with an open document that has lines asks the question of the
+// document's exit: "Не" keeps the program running, "Да" lets it end. Documents without lines
+// and windows that are not documents ask nothing.
+TEST_P(SalesDocumentForm, EndingTheProgramAsksAboutAnUnsavedDocument) {
+    auto open = [](bool withLine) {
+        auto f = ui::MakeForm<TTestDoc>();
+        f->SetFormStyle(ui::FormStyle::MDIChild);
+        f->Show();
+        f->edID.SetText("0");
+        if (withLine)
+            AddLine(*f, 22, 205, 10, 2);
+        return f;
+    };
+    auto empty = open(false);
+    auto other = ui::MakeForm<ui::Form>();
+    other->SetFormStyle(ui::FormStyle::MDIChild);
+    other->Show();
+    EXPECT_TRUE(ConfirmProgramEnd());
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    auto unsaved = open(true);
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    EXPECT_FALSE(ConfirmProgramEnd());
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
+    EXPECT_EQ(unsaved->LineCount(), 1);
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    EXPECT_TRUE(ConfirmProgramEnd());
+    EXPECT_EQ(driver_.Messages().size(), 2u);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(SalesDocumentForm, WithoutTheTemplateTheFormHasNoLines) {
     Exec("DROP TABLE DBStruct.W789;");
     auto f = Open();

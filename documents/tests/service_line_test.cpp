@@ -242,7 +242,8 @@ TEST_P(ServiceLine, UnknownVatColumnIsRefused) {
         driver_.SetText(d.DOS, "99");
         Ok();
         driver_.Focus(d.DDSPrc);
-        EXPECT_EQ(driver_.LastMessage(), "Попълнете полето!");
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Няма такова основание в картотеката: попълнете полето \"Колона в дневника\"!");
         EXPECT_TRUE(d.DOS.Focused());
         Ok();
         d.OkBtn.Click();
@@ -251,6 +252,33 @@ TEST_P(ServiceLine, UnknownVatColumnIsRefused) {
     });
     EXPECT_FALSE(EditServiceLine(Request()));
     EXPECT_EQ(doc_->LineCount(), 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The dialog opens without a word even when its default column is not in the catalogue; an
+// empty column is asked for by the field's name, when it is left and at OK.
+TEST_P(ServiceLine, OpeningSaysNothingAndAnEmptyColumnIsNamed) {
+    Exec("DELETE FROM DBKart.DDSOsnovanie WHERE Id = '0'");
+    const std::string named = "Попълнете полето \"Колона в дневника\"!";
+    driver_.OnModal("FmUslug", [this, named](ui::Form& form) {
+        auto& d = dynamic_cast<TFmUslug&>(form);
+        EXPECT_TRUE(driver_.Messages().empty());
+        driver_.SetText(d.edUsl, "8");
+        driver_.Focus(d.mSum);
+        driver_.SetText(d.mSum, "10");
+        driver_.Focus(d.DOS);
+        driver_.SetText(d.DOS, "");
+        Ok();
+        driver_.Focus(d.DDSPrc);
+        EXPECT_EQ(driver_.LastMessage(), named);
+        EXPECT_TRUE(d.DOS.Focused());
+        Ok();
+        d.OkBtn.Click();
+        EXPECT_EQ(driver_.LastMessage(), named);
+        EXPECT_EQ(d.ModalResult(), ui::mrNone);
+        driver_.PressKey(d, ui::VK_ESCAPE);
+    });
+    EXPECT_FALSE(EditServiceLine(Request()));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 

@@ -113,7 +113,7 @@ TEST_F(SourcePulls, AClassWithoutItsRoutineSaysSoAndChangesNothing) {
     std::string currency = "BGN";
     driver.OnModal("MessageForm", driver.PressButton("OK"));
     PullLinesFromSourceDocument(*protocol, "12", lines, "05.03.2012", currency, 444, false);
-    EXPECT_EQ(driver.LastMessage(), "Не е налично: PullProtocolSourceLines");
+    EXPECT_EQ(driver.LastMessage(), "Не е налично: редовете от документ към протокола");
     EXPECT_EQ(currency, "BGN");
     EXPECT_EQ(lines.RecordCount(), 1);
     EXPECT_THROW(RegisterSourcePull("TFmCust_Fakt", Recorder("x")), core::Error);
@@ -124,7 +124,7 @@ TEST_F(SourcePulls, TheProformaImportForwardsToTheInstalledRoutine) {
     std::string currency = "BGN";
     driver.OnModal("MessageForm", driver.PressButton("OK"));
     CallPullProformaLines(*invoice, "77", lines, "05032012", currency);
-    EXPECT_EQ(driver.LastMessage(), "Не е налично: PullProformaLines");
+    EXPECT_EQ(driver.LastMessage(), "Не е налично: редовете от проформа");
     EXPECT_EQ(currency, "BGN");
 
     std::string seen;

@@ -9,6 +9,8 @@
 #include "documents/tests/LocalFixture.h"
 #include "documents/tests/RecordingServer.h"
 #include "features/FeatureRegistry.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 
 namespace documents {
 namespace storno_test {
@@ -24,7 +26,9 @@ protected:
         LocalFixture::SetUp();
         server = std::make_unique<test::RecordingServer>(dir_);
         server->methods.nextSar2 = 5;
-        Services().PrintStornoDocument = [this](const StornoPrintData& d) { printed.push_back(d); };
+        report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
+            printed.push_back(source.Prepare());
+        });
         Services().ShowExtractDocument = [this](std::int64_t ned, int y, int m,
                                                 const std::string& a1, const std::string& a2,
                                                 const std::string& date) {
@@ -51,6 +55,7 @@ protected:
     }
 
     void TearDown() override {
+        report::SetPreviewWindowFactory(nullptr);
         server.reset();
         LocalFixture::TearDown();
     }
@@ -66,7 +71,15 @@ protected:
 
     std::unique_ptr<test::RecordingServer> server;
     std::vector<std::string> extracted;
-    std::vector<StornoPrintData> printed;
+    // The previewed prints.
+    std::vector<std::shared_ptr<report::PreparedPages>> printed;
+    std::string Printed(const std::string& name) const {
+        const auto items = printed.front()->FindItems(0, name);
+        std::string text;
+        for (const report::PageItem* it : items)
+            text += (text.empty() ? "" : "|") + it->Text;
+        return text;
+    }
 };
 
 TEST_F(Storno, RightListRefusesOtherUsers) {
@@ -182,14 +195,18 @@ TEST_F(Storno, ReversalPrintAndExtractionFollowWhenAsked) {
     EXPECT_TRUE(StornoDocument(301, false, 0, 0, 0, 0, core::DateTime()));
     EXPECT_EQ(Stornos(), std::vector<std::string>{"20.04.2019,301,9000000000-12"});
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].ArhNo, "9000000000-5");
-    EXPECT_EQ(printed[0].SchData, "20.04.2019");
-    EXPECT_EQ(printed[0].Godina, "2019");
-    EXPECT_EQ(printed[0].Mesec, "4");
-    EXPECT_EQ(printed[0].NED, "301");
-    EXPECT_EQ(printed[0].OldArhNo, "9000000000-12");
-    EXPECT_EQ(printed[0].Prichina, (std::vector<std::string>{"Ред 1", "Ред 2"}));
-    EXPECT_EQ(printed[0].UserName, "Иван Петров");
+    ASSERT_EQ(printed[0]->PageCount(), 1);
+    EXPECT_EQ(Printed("TitleL"), "Документ за СТОРНО");
+    EXPECT_EQ(Printed("ArhNoL"), "9000000000-5");
+    EXPECT_EQ(Printed("SchDataL"), "20.04.2019");
+    EXPECT_EQ(Printed("GodinaL"), "2019");
+    EXPECT_EQ(Printed("MesecL"), "4");
+    EXPECT_EQ(Printed("NEDL"), "301");
+    EXPECT_EQ(Printed("OldArhNoL"), "9000000000-12");
+    const std::string page = printed[0]->PageText(0);
+    EXPECT_NE(page.find("Ред 1"), std::string::npos) << page;
+    EXPECT_NE(page.find("Ред 2"), std::string::npos) << page;
+    EXPECT_EQ(Printed("UserName"), "Иван Петров");
     EXPECT_EQ(extracted, std::vector<std::string>{"301,2019,4,9000000000-12,20.04.2019"});
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/UserInput.h"
 
 namespace qtfe {
 
@@ -37,9 +38,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress:
+            ui::NoteUserInput();
+            return bridge_.KeyEvent(watched, e);
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             return bridge_.KeyEvent(watched, e);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            // Every input counts as the user's activity, whichever widget takes it.
+            ui::NoteUserInput();
+            return false;
         case QEvent::Enter:
             if (auto* w = qobject_cast<QWidget*>(watched))
                 if (ControlView* view = bridge_.ViewOfWidget(w))

@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/UserInput.h"
 
 namespace ui {
 
@@ -427,6 +428,7 @@ Control* Form::KeyTarget() const {
 }
 
 KeyOutcome Form::PressKey(int key, ShiftState shift) {
+    NoteUserInput();
     if (IsShortCut(key, shift))
         return {true, 0};
     if (keyPreview_ && OnKeyDown) {
@@ -462,6 +464,7 @@ KeyOutcome Form::PressKey(int key, ShiftState shift) {
 }
 
 KeyOutcome Form::TypeChar(char32_t ch) {
+    NoteUserInput();
     KeyOutcome out = DeliverChar(ch);
     if (out.Handled)
         return out;

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TDlgForm.h"
+#include "platform/ui/UserInput.h"
 
 namespace ui {
 
@@ -227,6 +228,7 @@ bool FocusForInput(Control& c) {
 
 void TestDriver::Click(Control& c) {
     CheckUsable(c, "click");
+    NoteUserInput(); // a click of the mouse
     Deliver(&c, [&c] {
         if (FocusForInput(c))
             c.Click();
@@ -235,6 +237,7 @@ void TestDriver::Click(Control& c) {
 
 void TestDriver::DblClick(Control& c) {
     CheckUsable(c, "double-click");
+    NoteUserInput();
     Deliver(&c, [&c] {
         if (FocusForInput(c))
             c.DblClick();

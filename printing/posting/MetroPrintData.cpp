@@ -90,12 +90,13 @@ void MakeMetroPrintTables(data::MemTable& head, data::MemTable& body) {
 }
 
 bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool original,
-                         data::MemTable& head, data::MemTable& body) {
+                         const DocumentTypeRight& mayRead, data::MemTable& head,
+                         data::MemTable& body) {
     SalesPrintRequest request;
     request.PrnType = original ? 1 : 0;
     SalesPrintHeader h;
     data::MemTable salesHead, salesRows;
-    if (!BuildSalesPrintData(db, arh, request, h, salesHead, salesRows) ||
+    if (!BuildSalesPrintData(db, arh, request, mayRead, h, salesHead, salesRows) ||
         !IsMetroInvoiceType(h.NoEkrD))
         return false;
 

@@ -3,6 +3,7 @@
 // printed line.
 #pragma once
 #include "ledger/ArchiveNumbers.h"
+#include "printing/posting/DocumentTypeRight.h"
 
 namespace data {
 class MemTable;
@@ -12,9 +13,11 @@ class Session;
 namespace printing {
 
 // False, with nothing filled, when there is no such document or it is no sales invoice (787,
-// 788, 789, 799). original chooses the "ОРИГИНАЛ" or "КОПИЕ" of the head's Info.
+// 788, 789, 799). original chooses the "ОРИГИНАЛ" or "КОПИЕ" of the head's Info. Throws
+// core::Error for a document of a type mayRead refuses.
 bool BuildMetroPrintData(data::Session& db, ledger::ArchiveNumbers arh, bool original,
-                         data::MemTable& head, data::MemTable& body);
+                         const DocumentTypeRight& mayRead, data::MemTable& head,
+                         data::MemTable& body);
 
 // The head and body datasets of the print data, with their fields and no row.
 void MakeMetroPrintTables(data::MemTable& head, data::MemTable& body);

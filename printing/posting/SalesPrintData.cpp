@@ -737,8 +737,8 @@ bool IsPrintableSalesDocument(int ned) {
 }
 
 bool BuildSalesPrintData(data::Session& db, ledger::ArchiveNumbers arh,
-                         const SalesPrintRequest& request, SalesPrintHeader& header,
-                         data::MemTable& head, data::MemTable& rows) {
+                         const SalesPrintRequest& request, const DocumentTypeRight& mayRead,
+                         SalesPrintHeader& header, data::MemTable& head, data::MemTable& rows) {
     ledger::DocumentStore store(db);
     const auto doc = store.Find(arh, std::nullopt, 0, 0);
     if (!doc)
@@ -746,6 +746,9 @@ bool BuildSalesPrintData(data::Session& db, ledger::ArchiveNumbers arh,
     const auto family = FamilyOf(doc->Ned);
     if (!family)
         return false;
+    // The archive numbers alone name the document: its type's right is checked once it is found.
+    if (!mayRead || !mayRead(doc->Ned))
+        throw core::Error("Нямате права за работа с документ тип " + std::to_string(doc->Ned));
     const data::Bytes stored = store.RecordSet(*doc, {}, false);
     const auto docRows = ledger::ReadRecordSet(stored, ledger::SudForm::LinesOrStored);
     if (docRows.size() > kMaxPrintRows)

@@ -8,6 +8,7 @@
 
 #include "ledger/ArchiveNumbers.h"
 #include "platform/core/Currency.h"
+#include "printing/posting/DocumentTypeRight.h"
 
 namespace data {
 class MemTable;
@@ -54,10 +55,11 @@ bool IsPrintableSalesDocument(int ned);
 
 // Looks the document up by its archive numbers (daily array, then archive) and fills header,
 // head and rows. False, with nothing filled, when there is no such document or it is no
-// printable sales document. Throws core::Error for a document of more than kMaxPrintRows rows.
+// printable sales document. Throws core::Error for a document of more than kMaxPrintRows rows,
+// and for one of a type mayRead refuses.
 bool BuildSalesPrintData(data::Session& db, ledger::ArchiveNumbers arh,
-                         const SalesPrintRequest& request, SalesPrintHeader& header,
-                         data::MemTable& head, data::MemTable& rows);
+                         const SalesPrintRequest& request, const DocumentTypeRight& mayRead,
+                         SalesPrintHeader& header, data::MemTable& head, data::MemTable& rows);
 
 // The document types that have an issue request to the warehouses: 789, 788 and 729.
 bool IsIssueRequestDocument(int ned);

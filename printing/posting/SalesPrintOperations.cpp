@@ -19,6 +19,10 @@ namespace printing {
 
 namespace {
 
+DocumentTypeRight RightsOf(server::FirmSession& firm) {
+    return [&firm](int ned) { return ledger::MayReadDocumentType(firm, ned); };
+}
+
 bool Print_OtsFakt(const server::CallContext& ctx, server::FirmSession& firm,
                    const std::string& PData, const std::int32_t& pArh1, const std::int32_t& PArh2,
                    const std::int32_t& PrnType, std::int32_t& NoEkrD, std::string& UsrNom,
@@ -42,7 +46,8 @@ bool Print_OtsFakt(const server::CallContext& ctx, server::FirmSession& firm,
         request.Lang = Lang;
         SalesPrintHeader h;
         data::MemTable head, rows;
-        if (!BuildSalesPrintData(firm.Data(), {pArh1, PArh2}, request, h, head, rows))
+        if (!BuildSalesPrintData(firm.Data(), {pArh1, PArh2}, request, RightsOf(firm), h, head,
+                                 rows))
             return false;
         data::Bytes headBytes = data::SaveDataSetToBytes(head);
         data::Bytes rowBytes = data::SaveDataSetToBytes(rows);
@@ -137,7 +142,7 @@ bool print_Fakt_Metro(const server::CallContext& ctx, server::FirmSession& firm,
     try {
         ledger::DocumentDateArgument(PData, "дата на документа");
         data::MemTable head, body;
-        if (!BuildMetroPrintData(firm.Data(), {pArh1, PArh2}, pfl, head, body))
+        if (!BuildMetroPrintData(firm.Data(), {pArh1, PArh2}, pfl, RightsOf(firm), head, body))
             return false;
         data::Bytes headBytes = data::SaveDataSetToBytes(head);
         data::Bytes bodyBytes = data::SaveDataSetToBytes(body);

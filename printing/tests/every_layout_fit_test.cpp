@@ -36,6 +36,10 @@ namespace every_layout_fit_test {
 using layouttest::Chars;
 using layouttest::kAddress;
 using layouttest::kName;
+// The longest amounts in words run to about 120 characters.
+const std::string kAmountInWords =
+    "Деветстотин деветдесет и девет милиона деветстотин деветдесет и девет хиляди деветстотин "
+    "деветдесет и девет лева и 99 ст.";
 const std::string kLongPerson = Chars("Александра Константинова Петрова-Димитрова", 60);
 
 // The value a field gets by what its name says it holds; cut to the field's size.
@@ -51,7 +55,9 @@ data::Value LongValue(const data::Field& f) {
     case data::FieldType::String:
     case data::FieldType::Memo: {
         std::string v = f.Size() > 0 && f.Size() <= 10 ? "0000000042" : "1042";
-        if (has({"date", "data"}) && !has({"name"}))
+        if (has({"sumatext", "slovom"}))
+            v = kAmountInWords;
+        else if (has({"date", "data"}) && !has({"name"}))
             v = "15.12.2026";
         else if (has({"mol", "creator", "predal", "priel", "sastav", "boss", "glav", "poluch"}))
             v = kLongPerson;
@@ -125,19 +131,15 @@ class EveryLayoutFit : public layouttest::LayoutTest {};
 struct Layout {
     const char* name;
     std::function<ui::Owned<ui::Form>()> make;
-    const char* left = nullptr; // why the layout is not walked yet
 };
 // A layout made, then set up by `setup` when it is a function of the form.
-template <class T, class S = std::nullptr_t>
-Layout Case(const char* name, S setup = nullptr, const char* left = nullptr) {
-    return {name,
-            [setup] {
+template <class T, class S = std::nullptr_t> Layout Case(const char* name, S setup = nullptr) {
+    return {name, [setup] {
                 auto f = ui::MakeForm<T>();
                 if constexpr (std::is_invocable_v<S, T&>)
                     setup(*f);
                 return ui::Owned<ui::Form>(std::move(f));
-            },
-            left};
+            }};
 }
 
 TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
@@ -202,8 +204,6 @@ TEST_P(EveryLayoutFit, EveryLayoutFitsLongValues) {
     };
     for (const Layout& l : layouts) {
         SCOPED_TRACE(l.name);
-        if (l.left)
-            continue;
         auto form = l.make();
         for (report::Report* rep : Reports(*form)) {
             FillLong(*rep);

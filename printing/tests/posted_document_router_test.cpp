@@ -156,17 +156,19 @@ TEST_F(Router, TransferLooksUpItsTypeWithBoundValues) {
         calls.push_back((TransferIsWeighbridgeNote(d) ? "weighbridge 301 " : "transfer ") +
                         Arh(s1, s2));
     };
-    // No table: the transfer.
+    // No row in the register: the transfer.
     print(12, 345);
-    Exec("CREATE TABLE DBKart.PREM_SKL (Sar1 BIGINT, Sar2 BIGINT, Data DATE, DocType TEXT);");
     // No row for the document (another date): the transfer.
-    Exec("INSERT INTO DBKart.PREM_SKL VALUES (12, 345, '2019-03-16', '1');");
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Sar1, Sar2, Data, DocType)"
+         " VALUES ('1', 12, 345, '2019-03-16', '1');");
     print(12, 345);
     // DocType "1": only the weighbridge note.
-    Exec("INSERT INTO DBKart.PREM_SKL VALUES (12, 345, '2019-03-15', '1');");
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Sar1, Sar2, Data, DocType)"
+         " VALUES ('2', 12, 345, '2019-03-15', '1');");
     print(12, 345);
     // Any other type: the transfer.
-    Exec("INSERT INTO DBKart.PREM_SKL VALUES (13, 345, '2019-03-15', '2');");
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Sar1, Sar2, Data, DocType)"
+         " VALUES ('3', 13, 345, '2019-03-15', '2');");
     print(13, 345);
     EXPECT_EQ(calls, (Calls{"transfer 12-345", "transfer 12-345", "weighbridge 301 12-345",
                             "transfer 13-345"}));

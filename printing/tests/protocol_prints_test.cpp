@@ -298,9 +298,7 @@ TEST_P(ProtocolPrints, TheConsignmentHookPrints) {
 
 // The reprint of a consignment return by its number prints the posted protocol.
 TEST_P(ProtocolPrints, TheReturnReprintPrintsThroughTheHook) {
-    Exec("CREATE TABLE DBSys.ConsiProtBAck (Nprot VARCHAR(10), Godina INTEGER, Mesec INTEGER,"
-         " SAR1 INTEGER, SAR2 INTEGER);"
-         "INSERT INTO DBSys.ConsiProtBAck VALUES ('K7', 2024, 3, 40, 1);");
+    Exec("INSERT INTO DBSys.ConsiProtBAck VALUES ('K7', 2024, 3, 40, 1);");
     std::vector<std::string> head(14), row(13);
     head[1] = "7";
     head[3] = "5";

@@ -184,11 +184,7 @@ protected:
         Exec(
             "INSERT INTO DBSys.S_ProtVal (NProt, NCust, Godina, Mesec, Sar1, Sar2, DataDoc)"
             " VALUES ('5', '300', 2019, 4, 41, 42, '2019-04-30');"
-            "CREATE TABLE DBSys.S_PROtIzp (NProt VARCHAR(10) NOT NULL PRIMARY KEY,"
-            " Godina INTEGER, Mesec INTEGER, SAr1 INTEGER, SAr2 INTEGER);"
             "INSERT INTO DBSys.S_PROtIzp VALUES ('8', 2019, 2, 81, 82);"
-            "CREATE TABLE DBSys.S_ProtBack (NProt VARCHAR(10) NOT NULL PRIMARY KEY,"
-            " NCust VARCHAR(20), Godina INTEGER, Mesec INTEGER, Sar1 INTEGER, Sar2 INTEGER);"
             "INSERT INTO DBSys.S_ProtBack VALUES ('9', '300', 2019, 1, 91, 92);"
             "CREATE TABLE DBSys.S_RKO (Nom INTEGER NOT NULL, Godina INTEGER NOT NULL,"
             " Mesec INTEGER, Sar1 INTEGER, Sar2 INTEGER, Suma FLOAT,"
@@ -200,8 +196,6 @@ protected:
             " DateP VARCHAR(10), PRIMARY KEY (NCust, NProt));"
             "INSERT INTO DBKart.ConsiPrt VALUES ('300', '1', 2019, 6, '61', 'x', '05.06.2019'),"
             " ('400', '1', 2019, 7, '71', '72', '01.07.2019');"
-            "CREATE TABLE DBSys.ConsiProtBAck (Nprot VARCHAR(10), Godina INTEGER,"
-            " Mesec INTEGER, SAR1 INTEGER, SAR2 INTEGER);"
             "INSERT INTO DBSys.ConsiProtBAck VALUES ('k1', 2019, 8, 1, 2), ('K7', 2019, 9, 3, 4);");
         SetReportStepHooks(steps_.Hooks());
         kinds_.emplace();

@@ -349,8 +349,8 @@ TEST_P(TemplatePrints, AMissingWeighedDocumentSaysSoAndOpensNothing) {
 }
 
 TEST_P(TemplatePrints, TheRouterPrintsAWeighedTransferOnTheNote) {
-    Exec("CREATE TABLE DBKart.PREM_SKL (Sar1 BIGINT, Sar2 BIGINT, Data DATE, DocType TEXT);"
-         "INSERT INTO DBKart.PREM_SKL VALUES (12, 346, '2026-12-15', '1');");
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Sar1, Sar2, Data, DocType)"
+         " VALUES ('78', 12, 346, '2026-12-15', '1');");
     Store(301, 346,
           {{3011, Values(12, {{1, "0000000078"}})},
            {3014, Values(32, {{0, "M1"}, {1, "Пшеница"}, {4, "100"}})}});

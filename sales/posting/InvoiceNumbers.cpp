@@ -14,8 +14,6 @@ namespace sales {
 
 namespace {
 
-constexpr int kNumberWidth = 10;
-
 std::string InvoicePrefix(data::Session& db) {
     const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = "
                                       "703 AND Nomer = 789 AND VidNastr = 3019");
@@ -53,17 +51,6 @@ bool InRegister(data::Session& db, std::int64_t n) {
 }
 
 } // namespace
-
-std::string DocumentNumberText(const std::string& Prefix, std::int64_t N) {
-    const std::string n = std::to_string(N);
-    if (Prefix.empty())
-        return n;
-    const int keep = kNumberWidth - core::Length(n);
-    if (keep <= 0)
-        return n;
-    const int len = core::Length(Prefix);
-    return (len > keep ? core::CopyFrom(Prefix, len - keep + 1) : Prefix) + n;
-}
 
 void RegisterInvoiceCounter(const std::vector<int>& kinds) {
     catalogs::ContinuousCounter counter;

@@ -2,6 +2,7 @@
 // continuous: the text of a number, the counter's registration as one kept without gaps, and
 // the confirmation of an invoice's number by its save.
 #pragma once
+#include "ledger/DocumentNumberText.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@ namespace sales {
 
 inline constexpr const char* kInvoiceCounterTable = "NumFakt_Prod";
 
-// N in decimal after the prefix, the prefix losing as many leading characters as needed for
-// both to have at most 10 characters.
-std::string DocumentNumberText(const std::string& Prefix, std::int64_t N);
+using ledger::DocumentNumberText;
 
 // Registers NumFakt_Prod as a counter kept without gaps, drawn by the users of the given
 // document kinds (those whose saves write F_PROD; their types registered first).

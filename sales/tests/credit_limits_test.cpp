@@ -131,8 +131,11 @@ TEST_P(CreditLimits, NewCopiesTheCurrentClientAndItsLimit) {
     EXPECT_EQ(driver_.LastMessage(), "Съществуващ код");
     EXPECT_EQ(card->ActiveControl(), &card->Num);
     EXPECT_TRUE(card->Fl);
+    // Esc while the refused code holds the focus asks, drops the card and closes the window.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     driver_.PressKey(*card, ui::VK_ESCAPE);
     EXPECT_FALSE(card->Fl);
+    EXPECT_FALSE(card->Visible());
     EXPECT_EQ(Stored("SELECT count(*) FROM DBKart.ZUQLimit_Kart"), "4");
 }
 

@@ -113,7 +113,7 @@ protected:
 
     // Invoice 1500 of customer 15: article 100 at 5.00 twice (2 and 3), a service at 30.00,
     // rows of kinds 25, 27, 49 and 55 of article 200, and a warranty row.
-    void StoreInvoice1500() {
+    ledger::ArchiveNumbers StoreInvoice1500() {
         using h = ir::HeaderRow::Field;
         ledger::SaveRequest r;
         r.Ned = 789;
@@ -151,7 +151,46 @@ protected:
                   Row(9, ir::kWarranty, ir::WarrantyRow::kSize,
                       {{ir::WarrantyRow::Field::CardNumber, "1"}})};
         auto firm = Server().OpenFirm();
-        ledger::DocumentStore(*firm).Save(r);
+        return ledger::DocumentStore(*firm).Save(r);
+    }
+    // The note's header as stored, by field.
+    std::vector<std::string> StoredNoteHeader() {
+        auto firm = Server().OpenFirm();
+        return ledger::SplitStoredValues(
+            firm->Db()
+                .QueryValue("SELECT SUD FROM DbSysD.SYS_VR_D WHERE NED = 789 AND BelR = 20 AND "
+                            "SAR1 = (SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 789)")
+                .AsString());
+    }
+    // One returned piece of article 100 and the header the save needs.
+    static void ReturnOnePiece(TNewOtsFAFakt& f) {
+        auto& t = *f.TempCDS;
+        t.Append();
+        t.FieldByName("Sign").SetAsInteger(22);
+        t.FieldByName("Wath").SetAsInteger(210);
+        t.FieldByName("Skld").SetAsString("1");
+        t.FieldByName("Mat_Usl").SetAsString("100");
+        t.FieldByName("Kol1").SetAsFloat(-1);
+        t.FieldByName("EdCena").SetAsFloat(5);
+        t.FieldByName("Suma").SetAsFloat(-5);
+        t.FieldByName("DanOsnova").SetAsFloat(-5);
+        t.FieldByName("DDS").SetAsFloat(-1);
+        t.FieldByName("SumaDDS").SetAsFloat(-6);
+        t.FieldByName("DDSOsnovanie").SetAsString("13");
+        t.FieldByName("Smetka").SetAsString("304");
+        t.FieldByName("An1").SetAsString("1");
+        t.FieldByName("An2").SetAsString("100");
+        t.FieldByName("Smetka_Pr").SetAsString("702");
+        t.FieldByName("CenaSch").SetAsFloat(-4);
+        t.Post();
+        f.MaskEditd.SetText("05.03.2026");
+        f.SrokPL.SetText("25.03.2026");
+        f.edValuta.SetText("975");
+        f.LVal.SetText("1");
+        f.NachPl.SetText("2");
+        f.DDSRejimEd.SetText("1");
+        f.Napr.SetText("S");
+        f.NaprExit();
     }
 
     // A credit note of the customer with the reference field entered.
@@ -273,6 +312,58 @@ TEST_P(CreditNote, TheReferenceInvoicesRowsAndTheStoredNote) {
     EXPECT_EQ(values[ir::HeaderRow::Field::RefInvoice.Pos - 1], "1500");
     EXPECT_EQ(values[ir::HeaderRow::Field::RefDate.Pos - 1], "02.03.2026");
     EXPECT_EQ(values[ir::HeaderRow::Field::RefSar1.Pos - 1], f->KrIzv_Sar1);
+}
+
+// A reversed invoice takes no note: the reference is refused when it is entered, and a note
+// whose invoice was reversed after it was entered is refused at the save.
+TEST_P(CreditNote, ANoteAgainstAReversedInvoiceIsRefused) {
+    const ledger::ArchiveNumbers invoice = StoreInvoice1500();
+    const std::string refused =
+        "Фактура № 1500 е сторнирана: по нея не може да се издаде кредитно или дебитно известие!";
+    auto late = Note("15");
+    late->PoFakt.SetText("1500");
+    late->PoFaktExit();
+    ASSERT_EQ(late->KrIzv, "1500");
+    {
+        auto firm = Server().OpenFirm();
+        ledger::DocumentStore(*firm).Reverse(789, invoice, core::EncodeDate(2026, 3, 4), 1);
+    }
+    ReturnOnePiece(*late);
+    Ok();
+    EXPECT_FALSE(SaveInvoice(*late));
+    EXPECT_EQ(driver_.LastMessage(), refused);
+    late.reset();
+
+    auto f = Note("15");
+    f->PoFakt.SetText("1500");
+    Ok();
+    f->PoFaktExit();
+    EXPECT_EQ(driver_.LastMessage(), refused);
+    EXPECT_TRUE(f->KrIzv_Sar1.empty());
+    EXPECT_EQ(f->KrIzvRows, nullptr);
+    EXPECT_EQ(f->PoFakt.Text(), "");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// A proforma pulled earlier in the window is not the note's source: the note stores its
+// invoice reference and no source document.
+TEST_P(CreditNote, ANoteCarriesOnlyItsOwnReferences) {
+    StoreInvoice1500();
+    auto f = Note("15");
+    f->TG = 444;
+    f->LPoProfN.SetCaption("77");
+    f->PoFakt.SetText("1500");
+    f->PoFaktExit();
+    ReturnOnePiece(*f);
+    driver_.Focus(f->OkBtn);
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    ASSERT_TRUE(SaveInvoice(*f));
+    const auto values = StoredNoteHeader();
+    ASSERT_GE(values.size(), ir::HeaderRow::Field::RefSar2.Pos);
+    EXPECT_EQ(values[ir::HeaderRow::Field::RefInvoice.Pos - 1], "1500");
+    EXPECT_EQ(values[ir::HeaderRow::Field::SourceKind.Pos - 1], "0");
+    EXPECT_EQ(values[ir::HeaderRow::Field::SourceNumber.Pos - 1], "0");
 }
 
 // The roads that load nothing: a customer without invoices, an empty number, a number not in

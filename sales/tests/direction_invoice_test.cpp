@@ -477,7 +477,7 @@ TEST_P(DirectionInvoice, ProtocolGoodsNeedTheTradeServices) {
     f->btnnewClick();
     EXPECT_TRUE(protocolShown);
     EXPECT_FALSE(goodsShown);
-    EXPECT_EQ(driver_.LastMessage(), "Не е налично: FillConsignedGoodsTable");
+    EXPECT_EQ(driver_.LastMessage(), "Не е налично: справката за стоки на консигнация");
     EXPECT_EQ(f->LineCount(), 0);
     EXPECT_FALSE(f->Prot_Fl);
 

@@ -205,8 +205,7 @@ TEST_P(InvoiceCommands, IntrastatWithoutItsDialogSaysSoAndKeepsTheData) {
     f->BrPaleti = 1;
     Answer("OK");
     f->IntraBtnClick();
-    EXPECT_EQ(driver_.LastMessage(),
-              "Не е налично: прозорецът \"Данни за интрастат\" (TDostIntrastat_Frm)");
+    EXPECT_EQ(driver_.LastMessage(), "Не е налично: прозорецът \"Данни за интрастат\"");
     EXPECT_EQ(f->IntrRegion, "5");
     EXPECT_DOUBLE_EQ(f->KolBrutto, 2);
     EXPECT_EQ(f->BrPaleti, 1);

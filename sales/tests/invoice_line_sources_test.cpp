@@ -247,19 +247,14 @@ protected:
     }
 };
 
-// Without the packing-list register the server names the missing table and nothing is added.
-TEST_P(LineSources, AMissingPackingListTableIsNamedAndAddsNothing) {
+// A packing list that the register does not hold adds nothing; the number is asked again.
+TEST_P(LineSources, AnUnknownPackingListAddsNothing) {
     Setting(1, 703, 615, 100, "1");
     auto f = Open();
     f->edID.SetText("0");
     AnswerNumber("TFormNumber", "NomT", "P1");
-    try {
-        f->PoPLSTClick();
-        ADD_FAILURE() << "no error";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("Липсва таблица"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("F_PackList"), std::string::npos) << e.what();
-    }
+    ExitNumber();
+    f->PoPLSTClick();
     EXPECT_EQ(f->LineCount(), 0);
     EXPECT_FALSE(f->SilentMode);
 }
@@ -275,9 +270,6 @@ protected:
         Setting(1, 703, 615, 100, "1");
         Exec("INSERT OR IGNORE INTO DBPelva.MS (Ms_id) VALUES ('304'); UPDATE DBPelva.MS SET "
              "MS_Levels = 2 WHERE Ms_id = '304';");
-        Exec("CREATE TABLE IF NOT EXISTS DBSys.F_PackList (NDoc VARCHAR(20) NOT NULL PRIMARY KEY,"
-             " Cust VARCHAR(20), DData DATE, Mol VARCHAR(20), Sar1 INTEGER, Sar2 INTEGER,"
-             " ZNum VARCHAR(20));");
         Receive("100", 20.00, 10);    // 10 pieces at 2.00
         Receive("200", 3.00, 3, "2"); // 3 pieces at 1.00 in warehouse 2
         // Order 40 of customer 0: 10 of article 100 at 3.00 and 5 of article 200 at 2.00.
@@ -411,12 +403,6 @@ protected:
     void SetUp() override {
         LineSources::SetUp();
         Setting(1, 703, 789, 4016, "1");
-        Exec("CREATE TABLE IF NOT EXISTS DBSys.Prem_Skl (NoIsk VARCHAR(20) NOT NULL PRIMARY KEY,"
-             " Year INTEGER, Month INTEGER, Data DATE, Otskl VARCHAR(20), ToSkl VARCHAR(20),"
-             " Cust VARCHAR(20), SumKol REAL);"
-             "CREATE TABLE IF NOT EXISTS DBSys.MPre (NoIsk VARCHAR(20) NOT NULL PRIMARY KEY,"
-             " Year INTEGER, Month INTEGER, ArhNo1 INTEGER, ArhNo2 INTEGER, OtSkl VARCHAR(20),"
-             " toskl VARCHAR(20));");
     }
     void Protocol(const std::string& number,
                   const std::vector<std::pair<int, std::vector<std::string>>>& rows) {

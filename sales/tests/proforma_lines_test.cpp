@@ -147,7 +147,7 @@ TEST_P(ProformaLines, QuickPrintHandsTheLinesToTheOrderLayout) {
         f->TempPrnClick();
         ADD_FAILURE() << "no error";
     } catch (const core::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("TZUQZaiavka"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("печатът на заявката"), std::string::npos) << e.what();
     }
 }
 
@@ -301,7 +301,8 @@ TEST_P(ProformaLines, LineKindLoop) {
         f->btnnewClick();
         ADD_FAILURE() << "no error";
     } catch (const core::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("FillConsignmentProtocolTable"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("справката за протоколи на консигнация"),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_FALSE(f->Prot_Fl);

@@ -38,4 +38,9 @@ bool ProtectedSettings::MayRead(int vidRab, int subRab, int nomer, int vidNastr,
     return s == nullptr || !s->AdminReadsOnly || isAdmin;
 }
 
+const char* ProtectedSettings::TableOf(int vidRab, int subRab, int nomer, int vidNastr) const {
+    const ProtectedSetting* s = Find(vidRab, subRab, nomer, vidNastr);
+    return s != nullptr && s->AdminReadsOnly ? kAdminSettingsTable : "ASYS";
+}
+
 } // namespace server

@@ -11,6 +11,10 @@ namespace server {
 
 inline constexpr const char* kAdminOnlySetting = "Само администратор променя тази настройка";
 
+// The table (alias DBSys, columns as ASYS) of the settings registered AdminReadsOnly: ASYS is read
+// by every user of the firm, so such a setting is never kept there.
+inline constexpr const char* kAdminSettingsTable = "AdminSettings";
+
 // An ASYS key; Nomer kAnyNomer stands for every Nomer (settings kept per user under the user's
 // number).
 struct SettingKey {
@@ -25,7 +29,7 @@ struct ProtectedSetting {
     SettingKey Key;
     // The user whose number is the key's Nomer writes it too (a user's own choice).
     bool UserWritesOwn = false;
-    // Only administrators read it; others get an empty text.
+    // Only administrators read it; others get an empty text. Kept in kAdminSettingsTable.
     bool AdminReadsOnly = false;
     // The refusal shown to a user who may not write it.
     std::string Refusal = kAdminOnlySetting;
@@ -44,6 +48,8 @@ public:
     // Whether the user may write the key, and read it.
     bool MayWrite(int vidRab, int subRab, int nomer, int vidNastr, int userId, bool isAdmin) const;
     bool MayRead(int vidRab, int subRab, int nomer, int vidNastr, bool isAdmin) const;
+    // The DBSys table that keeps the key's value: ASYS, or kAdminSettingsTable.
+    const char* TableOf(int vidRab, int subRab, int nomer, int vidNastr) const;
     const std::vector<ProtectedSetting>& All() const { return settings_; }
 
 private:

@@ -58,8 +58,8 @@ protected:
         h.SetCustName("Демо клиент ООД");
         h.SetCustCity("София");
         h.SetCustAddr("ул. Примерна 1");
-        h.SetCustVatNo("BG000000019");
-        h.SetCustBulstat("000000019");
+        h.SetCustVatNo("BG000000018");
+        h.SetCustBulstat("000000018");
         h.SetSumText("100");
         h.SetDDSText("20");
         h.SetSumDDSText("120");

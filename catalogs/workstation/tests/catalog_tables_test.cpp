@@ -146,7 +146,7 @@ TEST_P(SeededFirm, HoldsTheCodeListsOfSalesAndTheDemoRowsOnce) {
     // An invoice can be issued at once: the direction on account resolves its analytic levels,
     // the customer has its VAT data, and this year's VAT periods exist.
     EXPECT_EQ(Count("SELECT * FROM DBKart.Napr_Prod WHERE Id = '1' AND Vari = '10U'"), 1);
-    EXPECT_EQ(Count("SELECT * FROM DBKart.Klienty WHERE DanN = 'BG000000019'"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Klienty WHERE DanN = 'BG000000018'"), 1);
     const int year = core::DecodeDate(core::Date()).year;
     EXPECT_EQ(Count("SELECT * FROM DBSys.DDS_Period WHERE PYear = " + std::to_string(year)), 12);
     EXPECT_EQ(Count("SELECT * FROM DBSys.DDS_Period WHERE PID = 2 AND PFinish = '" +

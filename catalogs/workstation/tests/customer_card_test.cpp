@@ -7,6 +7,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 
 namespace catalogs {
@@ -135,6 +136,99 @@ TEST_P(CustomerCard, HooksRunWhenTheirOwnersInstallThem) {
     warehouse.clear();
     EditAndSave(*card, "10"); // only a new customer
     EXPECT_EQ(warehouse, "");
+}
+
+// "Нов" copies what the card shows; what it does not show (the receiver's passport and EGN,
+// the e-mail) starts empty.
+TEST_P(CustomerCard, ANewCardStartsWithEmptyHiddenFields) {
+    Exec("UPDATE DBKart.Klienty SET Sity = 'Русе', PolfaktPass = '645123987', PolfaktEgn = "
+         "'7501010010', EMail = 'alfa@example.com' WHERE Id = '10'");
+    auto card = Open();
+    card->GoToKey("10");
+    NewCustomer(*card, "18", "Ета");
+    EXPECT_FALSE(card->Fl);
+    EXPECT_EQ(Value("SELECT Sity FROM DBKart.Klienty WHERE Id = '18'").AsString(), "Русе");
+    for (const char* hidden : {"PolfaktPass", "PolfaktEgn", "EMail"})
+        EXPECT_TRUE(Value(std::string("SELECT ") + hidden + " FROM DBKart.Klienty WHERE Id = '18'")
+                        .IsNull())
+            << hidden;
+}
+
+// The card is not saved without a name or with a Bulgarian number that fails its check; the
+// message names what is wrong and the field takes the focus.
+TEST_P(CustomerCard, TheCardRefusesAnEmptyNameAndABadNumber) {
+    struct Case {
+        const char *Name, *Number, *Country, *Refusal;
+    };
+    const Case cases[] = {
+        {"", "", "", "Липсва наименование на клиента!"},
+        {"   ", "123456786", "", "Липсва наименование на клиента!"},
+        {"Тета", "123456789", "", "Невалиден БУЛСТАТ или ЕГН"},
+        {"Тета", "123456789", "BG", "Невалиден БУЛСТАТ или ЕГН"},
+        {"Тета", "7501010011", "", "Невалиден БУЛСТАТ или ЕГН"},
+        {"Тета", "12345678", "", "Невалиден БУЛСТАТ или ЕГН"},
+        {"Тета", "123456786", "", nullptr},     // EIK
+        {"Тета", "1234567860001", "", nullptr}, // a branch
+        {"Тета", "7501010010", "", nullptr},    // EGN
+        {"Тета", "DE811907980", "DE", nullptr}, // a foreign number is not checked
+        {"Тета", "", "", nullptr},
+    };
+    int no = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + "|" + c.Number + "|" + c.Country);
+        auto card = Open();
+        const std::string id = std::to_string(no++);
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->Num, id);
+        driver_.SetText(card->edName, c.Name);
+        driver_.SetText(card->edBulStat, c.Number);
+        driver_.SetText(card->edStrana, c.Country);
+        if (c.Refusal)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(card->btnOK);
+        const double stored = Number("SELECT COUNT(*) FROM DBKart.Klienty WHERE Id = '" + id + "'");
+        if (c.Refusal) {
+            EXPECT_EQ(driver_.LastMessage(), c.Refusal);
+            EXPECT_TRUE(card->Fl);
+            EXPECT_EQ(stored, 0);
+            ui::Control* focused = card->ActiveControl();
+            EXPECT_EQ(focused, std::string(c.Refusal).find("наименование") != std::string::npos
+                                   ? static_cast<ui::Control*>(&card->edName)
+                                   : static_cast<ui::Control*>(&card->edBulStat));
+        } else {
+            EXPECT_FALSE(card->Fl);
+            EXPECT_EQ(stored, 1);
+        }
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+}
+
+// Esc closes the card file; with a card in edit it asks first: "Не" keeps the edit, "Да" drops
+// it and closes.
+TEST_P(CustomerCard, EscClosesTheCardFileAndAsksWhileACardIsInEdit) {
+    auto card = Open();
+    const std::string question =
+        "Промените по картона не са записани. Сигурни ли сте, че желаете изход без запис?";
+    driver_.Click(card->btnEdit);
+    driver_.SetText(card->edName, "Алфа 2");
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.PressKey(*card, ui::VK_ESCAPE);
+    EXPECT_EQ(driver_.LastMessage(), question);
+    EXPECT_TRUE(card->Visible());
+    EXPECT_TRUE(card->Fl);
+    EXPECT_EQ(card->edName.Text(), "Алфа 2");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.PressKey(*card, ui::VK_ESCAPE);
+    EXPECT_FALSE(card->Visible());
+    EXPECT_FALSE(card->Fl);
+    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Klienty WHERE Id = '10'").AsString(), "Алфа");
+
+    auto browsing = Open();
+    const std::size_t said = driver_.Messages().size();
+    driver_.PressKey(*browsing, ui::VK_ESCAPE);
+    EXPECT_FALSE(browsing->Visible());
+    EXPECT_EQ(driver_.Messages().size(), said);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 // A user who may keep the customers but not the credit limits.

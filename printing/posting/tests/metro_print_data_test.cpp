@@ -21,6 +21,10 @@ namespace ir = sales::invoice_rows;
 class MetroPrintData : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
+        // A clerk with every right but the sales invoices' (1/703/789).
+        server.AddUser(12, "Служител", "x1234");
+        server.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 1 AND "
+                        "Spotr_L2 = 703 AND Spotr_L3 = 789");
         server.FirmExec(
             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity) VALUES ('15', 'Метро', 'Русе');"
             "INSERT INTO DBKart.Mat (Id, Text_Text, AltNum, FirstMr, StekMr, Plus2) VALUES "
@@ -154,6 +158,16 @@ TEST_P(MetroPrintData, ACopyAndAnInvoiceWithoutReference) {
 TEST_P(MetroPrintData, NoSuchInvoiceGivesNoData) {
     data::MemTable head, body;
     EXPECT_FALSE(Print(999, 999, true, head, body));
+}
+
+// The invoice is found by its archive numbers alone; a user without the invoices' right gets
+// nothing of it.
+TEST_P(MetroPrintData, NoDataForAUserWithoutTheInvoicesRight) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(sar1, sar2, "12"));
+    Relogin({12, "x1234"});
+    data::MemTable head, body;
+    EXPECT_FALSE(Print(sar1, sar2, true, head, body));
 }
 
 PELVA_BOTH_MODES(MetroPrintData);

@@ -66,6 +66,10 @@ struct PrintData {
 class SalesPrintData : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
+        // A clerk with every right but the sales invoices' (1/703/789).
+        server.AddUser(12, "Служител", "x1234");
+        server.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 1 AND "
+                        "Spotr_L2 = 703 AND Spotr_L3 = 789");
         server.FirmExec(
             "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
             "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
@@ -590,6 +594,20 @@ TEST_P(SalesPrintData, EnglishNamesWhereTheCataloguesHaveThem) {
     EXPECT_EQ(p->Row(1).FieldByName("Text").AsString(), "Bolt M8");
     // The service has no English name: the Bulgarian one stands.
     EXPECT_EQ(p->Row(2).FieldByName("Text").AsString(), "Монтаж");
+}
+
+// The archive numbers alone name the document: a user without the right of its type gets no
+// print data of it, while a type he holds still prints.
+TEST_P(SalesPrintData, NoPrintDataOfATypeTheUserHasNoRightTo) {
+    std::int64_t invoice1 = 0, invoice2 = 0, order1 = 0, order2 = 0;
+    ASSERT_TRUE(Save(789, Invoice(), invoice1, invoice2));
+    ASSERT_TRUE(Save(610, Order(), order1, order2));
+    Relogin({12, "x1234"});
+    auto refused = Print(invoice1, invoice2);
+    EXPECT_FALSE(refused->Found);
+    EXPECT_EQ(refused->ObSum1, core::Currency());
+    EXPECT_EQ(refused->HoldHeadSt, "");
+    EXPECT_TRUE(Print(order1, order2)->Found);
 }
 
 // A document of more lines than a print takes gives no print data.

@@ -136,11 +136,8 @@ TEST_P(DocumentPicks, TheServerListsTheRegisterWithItsFilters) {
     EXPECT_EQ(rows->FieldByName("Mesec").AsInteger(), 4);
 }
 
-TEST_P(DocumentPicks, PackingListsHaveTheirOwnColumnsAndAMissingTableAnswersFalse) {
-    EXPECT_FALSE(List(false, "F_PackList", ""));
-    Exec("CREATE TABLE DBSys.F_PackList (NDoc VARCHAR(20) NOT NULL PRIMARY KEY, Cust VARCHAR(20),"
-         " DData DATE, Mol VARCHAR(20), Sar1 INTEGER, Sar2 INTEGER, ZNum VARCHAR(20));"
-         "INSERT INTO DBSys.F_PackList (NDoc, Cust, DData, Sar1, Sar2, ZNum) VALUES"
+TEST_P(DocumentPicks, PackingListsHaveTheirOwnColumns) {
+    Exec("INSERT INTO DBSys.F_PackList (NDoc, Cust, DData, Sar1, Sar2, ZNum) VALUES"
          " ('P1', '15', '2012-03-07', 10, 20, '40'), ('P2', '16', '2012-03-08', 11, 21, '');");
     auto rows = List(true, "F_PackList", "15");
     ASSERT_TRUE(rows);
@@ -189,11 +186,8 @@ TEST_P(DocumentPicks, ThePickListChoosesFromTheServersListInServerModeOnly) {
     EXPECT_EQ(offered, (Texts{"40", "41"}));
     EXPECT_EQ(number, "");
 
-    // Packing lists under their own title; without their table there is no list.
-    EXPECT_FALSE(documents::PickProformaOrPackList(number, false, "F_PackList", ""));
-    Exec("CREATE TABLE DBSys.F_PackList (NDoc VARCHAR(20) NOT NULL PRIMARY KEY, Cust VARCHAR(20),"
-         " DData DATE, Mol VARCHAR(20), Sar1 INTEGER, Sar2 INTEGER, ZNum VARCHAR(20));"
-         "INSERT INTO DBSys.F_PackList (NDoc, Cust, DData) VALUES ('P1', '15', '2012-03-07');");
+    // Packing lists under their own title.
+    Exec("INSERT INTO DBSys.F_PackList (NDoc, Cust, DData) VALUES ('P1', '15', '2012-03-07');");
     AnswerPickList("Списък пакетажни листове");
     EXPECT_TRUE(documents::PickProformaOrPackList(number, false, "F_PackList", ""));
     EXPECT_EQ(number, "P1");

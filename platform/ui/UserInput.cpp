@@ -1,0 +1,27 @@
+// The observer of the user's input.
+#include "platform/ui/UserInput.h"
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+std::function<void()>& Observer() {
+    static std::function<void()> observer;
+    return observer;
+}
+
+} // namespace
+
+void SetUserInputObserver(std::function<void()> observer) {
+    Observer() = std::move(observer);
+}
+
+void NoteUserInput() {
+    // A copy: the observer may replace itself.
+    if (const std::function<void()> observer = Observer())
+        observer();
+}
+
+} // namespace ui

@@ -1,0 +1,12 @@
+// The warehouse subsystem's windows: each registers here under its feature target.
+#include "warehouse/WarehouseFeatures.h"
+
+#include "warehouse/TPrem_form.h"
+
+namespace warehouse {
+
+void RegisterWarehouseFeatures() {
+    RegisterTransferWindow();
+}
+
+} // namespace warehouse
