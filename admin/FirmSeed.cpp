@@ -84,6 +84,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"1", "В брой", "Cash", "2", "", 1}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"2", "По банков път", "Bank transfer", "1", "", 2}},
         {"DBKart.DDSRejim", "Id, Text_Text, Text_TextGB", 1, {"1", "Облагаем", "Taxable"}},
+        // The invoice windows' default columns: 0 a taxable supply, 5 an export, 6 an
+        // intra-Community supply, 13 a supply of a firm not registered for VAT.
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"0", "Облагаеми доставки", "Taxable supplies", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"5", "Износ", "Exports", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"6", "Вътреобщностни доставки", "Intra-Community supplies", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"13", "Доставки на лице, нерегистрирано по ЗДДС", "Supplies of a person not registered for VAT", 0.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"11", "Облагаеми доставки със ставка 20%", "Taxable supplies at 20%", 20.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"17", "Облагаеми доставки със ставка 9%", "Taxable supplies at 9%", 9.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"19", "Доставки със ставка 0%", "Supplies at 0%", 0.0}},

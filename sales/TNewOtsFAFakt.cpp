@@ -37,6 +37,7 @@
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceHeaderFields.h"
 #include "sales/InvoiceLineEntry.h"
+#include "sales/InvoiceLineSources.h"
 #include "sales/InvoiceWindowCommands.h"
 
 namespace sales {
@@ -605,15 +606,8 @@ core::DateTime TNewOtsFAFakt::DocumentDate() const {
 }
 
 std::string TNewOtsFAFakt::DefaultVatColumn() const {
-    const std::string deal = common::TrimmedText(Sdel);
-    std::string column;
-    if (deal == "1" && !common::ReadBoolSetting(4, 802, 700, 3))
-        column = "13";
-    if (intrastatfl)
-        column = "6";
-    if (deal == "2" && column != "6")
-        column = "5";
-    return column;
+    return InvoiceVatBasisCode("", common::TrimmedText(Sdel),
+                               common::ReadBoolSetting(4, 802, 700, 3), intrastatfl);
 }
 
 void TNewOtsFAFakt::TakeLastLineDefaults() {

@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/StartUp.h"
 #include "app/TLogoForm.h"
@@ -54,6 +56,12 @@ protected:
                 ui::App().Terminate();
                 return;
             }
+            // A message the script did not wait for is answered and kept, so the step that met
+            // it fails with its text instead of waiting for ever.
+            if (auto text = fe_->AnswerMessageBox()) {
+                messages_.push_back(*text);
+                std::cerr << "message: " << *text << "\n";
+            }
             script.Tick();
         };
         steps.SetEnabled(true);
@@ -99,6 +107,7 @@ protected:
 
     std::string dir_;
     std::string shots_;
+    std::vector<std::string> messages_;
     qtfe::QtFrontEnd* fe_ = nullptr;
 
 private:

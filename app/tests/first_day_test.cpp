@@ -325,9 +325,6 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
     EXPECT_DOUBLE_EQ(net("304/1/" + article), 100);
 
     // The service invoice to the same customer, printed and in the turnovers.
-    GTEST_SKIP() << "the service dialog opens with the warning \"Попълнете полето!\" on an "
-                    "empty VAT basis, without naming the field, and refuses the line until one "
-                    "is typed (mended separately)";
     printed_.clear();
     Sell({customer, "2", {{false, "1", "1", "80"}}}, true);
     ASSERT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt(), 3)

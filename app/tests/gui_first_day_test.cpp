@@ -167,12 +167,20 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             f.SrokPL.SetText(today);
             Retype(f.edID, customerCode);
             fe_->SendKey(ui::VK_RETURN); // the customer's card fills the header
+            // The card keeps no identity card of the receiver: the clerk is asked for it and
+            // types it from the one shown.
+            EXPECT_EQ(messages_,
+                      std::vector<std::string>{"Липсват данни за паспорт на получател!"});
+            messages_.clear();
+            EXPECT_EQ(f.ActiveControl(), &f.edpoluPass);
+            Retype(f.edpoluPass, "645123987");
             f.Sdel.SetText("1");
             f.WidDoc.SetText("1");
             f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
             f.LVal.SetText("1");
             f.DDSRejimEd.SetText("1");
             f.NachPl.SetText("2");
+            f.NachPlExit();
             f.Napr.SetText("1");
             f.NaprExit();
             Shot(f, "13-invoice-header");
@@ -247,6 +255,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     const int code = Run(fe, script, 1500);
     ui::App().Reset();
     EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
+    EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(firmSaved.empty());
     EXPECT_FALSE(customerCode.empty());

@@ -34,7 +34,7 @@ protected:
              " VALUES ('DA1', 'Струг', 'бр', '206', '499', 'V1'),"
              " ('DA2', 'Без сметка', 'бр', '', '', '');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
-             "INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, prc, Osnowanie) VALUES"
+             "INSERT OR REPLACE INTO DBKart.DDSOsnovanie (Id, Text_Text, prc, Osnowanie) VALUES"
              " ('0', 'Облагаеми', 20, ''), ('97', 'Девет', 9, 'чл. 66'),"
              " ('98', 'Нулева', 0, 'чл. 28');");
         common::SetNastr(4, 901, 779, 103, "204");

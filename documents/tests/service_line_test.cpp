@@ -38,7 +38,7 @@ protected:
              " ('8', 'Абонамент', 0, '', 20, '703', '411', 'X1'),"
              " ('9', 'Без сметка', 0, '', 20, '', '', '');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('ч', 'час', 'ч.');"
-             "INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES"
+             "INSERT OR REPLACE INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES"
              " ('0', 'Облагаеми', 20), ('13', 'Освободени', 0);");
         Services().ResolvePostingScheme = [this](const std::string& code, std::string& res) {
             schemes_.push_back(code);
@@ -392,7 +392,8 @@ TEST_P(ServiceLine, ProtocolModeSpreadsOnlyTheFirstLine) {
 }
 
 TEST_P(ServiceLine, GroundTextOnlyForTaxedColumns) {
-    Exec("INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES ('5', 'Нулева', 0);");
+    Exec("INSERT OR REPLACE INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES ('5', 'Нулева', "
+         "0);");
     const struct {
         const char* Column;
         bool Ground;

@@ -614,15 +614,25 @@ void Bridge::FocusChanged(QWidget* now) {
 void Bridge::ShowPlainMessage(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, ToQ(caption), ToQ(text), QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    ExecWithPump(box);
     Wake();
 }
 
 void Bridge::ShowException(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, ToQ(ui::App().Title()), ToQ(message), QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    ExecWithPump(box);
     Wake();
+}
+
+void Bridge::ExecWithPump(QDialog& dialog) {
+    // As for a modal form: a box opened from the pump's work (a timer's handler) would otherwise
+    // stop the layer's messages and timers until it is answered.
+    QTimer pump;
+    pump.setInterval(kPumpMs);
+    QObject::connect(&pump, &QTimer::timeout, filter_, [this] { AfterEvent(false); });
+    pump.start();
+    dialog.exec();
 }
 
 void Bridge::Popup(ui::PopupMenu& menu, int x, int y) {

@@ -15,6 +15,7 @@
 
 class QAction;
 class QApplication;
+class QDialog;
 class QEventLoop;
 class QMdiArea;
 class QObject;
@@ -104,6 +105,8 @@ public:
     void SetApplyingFocus(bool on) override { applyingFocus_ = on; }
 
 private:
+    // Runs a dialog of the front end's own (a message box) with the layer's pump going.
+    void ExecWithPump(QDialog& dialog);
     struct Pending;
     struct ModalRun {
         ui::Ref<ui::Form> form;

@@ -1,15 +1,18 @@
 // The Qt front end: the application object, text measures, and the forwarding to the bridge.
 #include "platform/qt/QtFrontEnd.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -310,6 +313,21 @@ void QtFrontEnd::SendText(std::string_view utf8) {
             text);
     }
     Flush();
+}
+
+std::optional<std::string> QtFrontEnd::AnswerMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr)
+        return std::nullopt;
+    std::string text = FromQ(box->text());
+    QAbstractButton* answer = box->defaultButton();
+    if (answer == nullptr && !box->buttons().isEmpty())
+        answer = box->buttons().first();
+    if (answer != nullptr)
+        answer->click();
+    else
+        box->reject();
+    return text;
 }
 
 bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {

@@ -76,6 +76,9 @@ public:
     // cell (0-based row among the shown rows, 0-based column); false when it is not shown.
     bool ClickControl(const ui::Control& control, bool twice = false);
     bool ClickGridCell(const ui::Control& grid, int row, int column, bool twice = false);
+    // The text of the plain message box open now (one the front end shows itself, not a form
+    // of the layer), answered with its default button; nullopt when none is open.
+    std::optional<std::string> AnswerMessageBox();
 
 private:
     void Init();
