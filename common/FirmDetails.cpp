@@ -26,14 +26,14 @@ const char* const kFirmKeys[] = {
     "fupaln_egn",      "fupaln_vid", "fupaln_addr", "fupaln_adrkores", "fupaln_city",
     "fupaln_postcode", "fddsbank",   "fddssm",      "vetnom"};
 
-bool IsFirmKey(const std::string& key) {
+} // namespace
+
+bool IsFirmDataKey(const std::string& key) {
     for (const char* k : kFirmKeys)
         if (key == k)
             return true;
     return false;
 }
-
-} // namespace
 
 FirmDataRead FetchFirmRows(std::unique_ptr<data::MemTable>& rows) {
     std::unique_ptr<data::Stream> stream;
@@ -65,7 +65,7 @@ FirmDataRead ReadFirmData(ClientSession& session) {
     const data::Field& value = rows->FieldByName("ST_Value");
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const std::string key = core::LowerCase(name.AsString());
-        if (IsFirmKey(key))
+        if (IsFirmDataKey(key))
             kept[key] = value.AsString();
     }
     session.FirmData = std::move(kept);

@@ -3,6 +3,7 @@
 // and the prints find it, and into the firm name of the report layouts.
 #pragma once
 #include <memory>
+#include <string>
 
 namespace data {
 class MemTable;
@@ -11,6 +12,9 @@ class MemTable;
 namespace common {
 
 class ClientSession;
+
+// True for a name (lower case) of table Firma that the session keeps, the names FirmText knows.
+bool IsFirmDataKey(const std::string& key);
 
 enum class FirmDataRead { Read, CallFailed, LoadFailed };
 

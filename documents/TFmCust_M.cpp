@@ -269,11 +269,11 @@ void TFmCust_M::BuildControls() {
 void TFmCust_M::FormCreate() {
     auto& session = common::CurrentSession();
     common::NewSessionId("", FKSession);
-    Dost_bank = common::FirmText("f_bank");
-    Dost_bankA = common::FirmText("f_bsmetka");
-    Dost_Mol = common::FirmText("f_mol");
-    DDSBank = common::FirmText("f_ddsbank");
-    DDSSM = common::FirmText("f_ddssm");
+    Dost_bank = common::FirmText("f_banka");
+    Dost_bankA = common::FirmText("f_bkodsm");
+    Dost_Mol = common::FirmText("fboss_text");
+    DDSBank = common::FirmText("fddsbank");
+    DDSSM = common::FirmText("fddssm");
 
     SelectedCustID.clear();
     PodID.clear();

@@ -253,6 +253,8 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
         driver_.SetText(w.F_DN, "BG204060801");
         driver_.SetText(w.City, "Варна");
         driver_.SetText(w.FAddr_text, "ул. Морска 7");
+        driver_.SetText(w.F_Banka, "Морска банка АД");
+        driver_.SetText(w.F_BKodSm, "BG80BNBG96611020345678");
         driver_.Click(w.OkBtn);
     });
     // The saved message: a message box, or the program's own message window once installed.
@@ -291,7 +293,8 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
     if (printed_.empty())
         GTEST_SKIP() << "pdftotext is missing";
     for (const char* want : {"ИЗПЪЛНИТЕЛ", "Първи ден ЕООД", "204060801", "BG204060801",
-                             "ул. Морска 7", "Купувач АД", "Кафе на зърна", "150.00", "180.00"})
+                             "ул. Морска 7", "Морска банка АД", "BG80BNBG96611020345678",
+                             "Купувач АД", "Кафе на зърна", "150.00", "180.00"})
         EXPECT_TRUE(Has(printed_, want)) << want << "\n" << printed_;
 
     // In the turnovers: the receivable, the revenue, the VAT, the stock out at its cost.

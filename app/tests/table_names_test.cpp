@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/FirmDetails.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -128,8 +129,9 @@ std::string FirmAlias(const std::string& word) {
 }
 
 struct Scan {
-    std::map<TableName, std::string> Named; // the name and the first file that names it
-    std::set<std::string> Created;          // upper case: tables the program makes itself
+    std::map<TableName, std::string> Named;      // the name and the first file that names it
+    std::set<std::string> Created;               // upper case: tables the program makes itself
+    std::map<std::string, std::string> FirmKeys; // FirmText("key"): the key and the first file
 };
 
 void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
@@ -147,6 +149,9 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
     auto add = [&](const std::string& alias, const std::string& name) {
         scan.Named.emplace(TableName{alias, core::UpperCase(name)}, file);
     };
+    static const std::regex firmKey(R"re(FirmText\(\s*"([^"]*)"\s*\))re");
+    for (std::sregex_iterator m(source.begin(), source.end(), firmKey), e; m != e; ++m)
+        scan.FirmKeys.emplace((*m)[1].str(), file);
     const auto tokens = Tokens(source);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!tokens[i].Literal)
@@ -266,6 +271,17 @@ TEST_P(TableNames, AFreshFirmHoldsEveryTableTheProgramNames) {
 }
 
 PELVA_BOTH_MODES(TableNames);
+
+// The firm's data is asked for by the names of table Firma that the session keeps: a name it
+// does not keep reads as empty, and the field it was meant for prints empty.
+TEST(FirmDataNames, EveryNameAskedForIsKept) {
+    ASSERT_FALSE(SourceRoot().empty()) << "PELVA_SOURCE_DIR";
+    const Scan scan = ScanProgram(SourceRoot());
+    ASSERT_GT(scan.FirmKeys.size(), 5u); // the scan found the program
+    for (const auto& [key, file] : scan.FirmKeys)
+        EXPECT_TRUE(common::IsFirmDataKey(key)) << "FirmText(\"" << key << "\") in " << file;
+    EXPECT_TRUE(ScanText(R"x(x = common::FirmText("f_banka");)x").FirmKeys.count("f_banka"));
+}
 
 } // namespace table_names_test
 } // namespace app
