@@ -64,8 +64,7 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
             const ledger::AccountPath source = TrimmedAccount(line.SmetkaPath());
             ledger::AccountPath to = source;
             SetLevel(to, 1, line.ToSKLMOL());
-            postings.Post(row.No, to, source,
-                          RowNumber(line, tr::LowValueLineRow::Field::Stoinost),
+            postings.Post(row.No, to, source, RowNumber(line, tr::LowValueLineRow::Field::Stoinost),
                           RowNumber(line, tr::LowValueLineRow::Field::Amount));
         } else if (row.TipRec != tr::kHeader && row.TipRec != tr::kText) {
             throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +

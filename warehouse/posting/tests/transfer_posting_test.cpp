@@ -66,11 +66,10 @@ protected:
     std::vector<std::string> Postings(std::int64_t sar1) {
         std::vector<std::string> out;
         for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
-                          testkit::AccountPath(p.Credit) + " " +
-                          core::FormatFloat("0.00", p.SumDt) + " x" +
-                          core::FormatFloat("0.###", p.KolDt) + "/" +
-                          core::FormatFloat("0.###", p.KolKt));
+            out.push_back(
+                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
+                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
+                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
         return out;
     }
     double Number(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsFloat(); }
@@ -175,17 +174,14 @@ TEST_P(TransferPosting, RefusalsStoreNothingAndSayWhy) {
         std::function<void(Transfer&)> change;
         std::string why;
     } cases[] = {
-        {"no account",
-         [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka("")); },
+        {"no account", [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka("")); },
          "Липсва сметка на ред 2"},
-        {"unknown account",
-         [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka("999")); },
+        {"unknown account", [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka("999")); },
          "Несъществуваща сметка 999 на ред 2"},
         {"unknown conversion account",
          [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka60("998")); },
          "Несъществуваща сметка 998 на ред 2"},
-        {"no number",
-         [](Transfer& t) { t.Add(Transfer::Stock().SetAmountText("x")); },
+        {"no number", [](Transfer& t) { t.Add(Transfer::Stock().SetAmountText("x")); },
          "Невалидно число \"x\" на ред 2, вид 3014, стойност Amount"},
         {"a warehouse outside the user's list",
          [this](Transfer& t) {
