@@ -1,8 +1,5 @@
-// A posted transfer back in its window, and the open window's number for its print.
+// A posted transfer back in its window, and the hook of the transfer's print.
 #include "warehouse/TransferExtraction.h"
-
-#include <atomic>
-#include <optional>
 
 #include "documents/DocumentKinds.h"
 #include "platform/core/Amount.h"
@@ -10,6 +7,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "printing/TransferPrints.h"
+#include "warehouse/OpenTransfer.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/posting/TransferRowViews.h"
 
@@ -21,11 +19,6 @@ namespace tr = transfer_rows;
 
 constexpr int kLowValueKind = 5;
 constexpr int kTextKind = 4;
-
-std::atomic<const TPrem_form*>& OpenTransfer() {
-    static std::atomic<const TPrem_form*> open{nullptr};
-    return open;
-}
 
 void Set(data::DataSet& ds, const char* name, const std::string& text) {
     if (data::Field* f = ds.FindField(name))
@@ -157,15 +150,6 @@ bool LoadTransferIntoForm(const documents::ExtractedDocument& doc) {
     return FillTransferFromRecords(*f, doc);
 }
 
-void SetOpenTransfer(const TPrem_form* f) {
-    OpenTransfer() = f;
-}
-
-void ForgetOpenTransfer(const TPrem_form* f) {
-    const TPrem_form* expected = f;
-    OpenTransfer().compare_exchange_strong(expected, nullptr);
-}
-
 void RegisterTransferExtraction() {
     documents::ExtractionLoader loader;
     loader.Menu1 = 1;
@@ -173,12 +157,7 @@ void RegisterTransferExtraction() {
     loader.Feature = kTransferDoc;
     loader.Load = &LoadTransferIntoForm;
     documents::RegisterDocumentKind({.Ned = kTransferDoc, .Extraction = std::move(loader)});
-    printing::SetTransferPrintHooks({[]() -> std::optional<std::string> {
-        const TPrem_form* f = OpenTransfer();
-        if (f == nullptr)
-            return std::nullopt;
-        return f->NomDoc.Text();
-    }});
+    printing::SetTransferPrintHooks({&OpenTransferNumber});
 }
 
 } // namespace warehouse
