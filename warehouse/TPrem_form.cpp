@@ -34,6 +34,7 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "warehouse/OpenTransfer.h"
 #include "warehouse/TransferRules.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
 
@@ -538,7 +539,7 @@ void TPrem_form::DataDocExit() {
 }
 
 void TPrem_form::NomDocExit() {
-    const std::string number = core::Trim(NomDoc.Text());
+    const std::string number = StoredDocumentNumber(NomDoc.Text());
     if (!number.empty() && common::DocNumberExists("Prem_Skl", number, "FBDATA")) {
         ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
                               {ui::mbOK});

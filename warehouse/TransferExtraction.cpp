@@ -111,6 +111,9 @@ bool FillTransferFromRecords(TPrem_form& f, const documents::ExtractedDocument& 
             l.FieldByName("MatORstok")
                 .SetAsInteger(core::TryStrToInt(core::Trim(r.MatOrStok())).value_or(0));
             l.Post();
+            // The posting direction as the line took it.
+            f.Label7.SetCaption(r.Smetka() + "/" + r.AN1() + "/" + r.AN2() + "/" + r.AN3() + "/" +
+                                r.AN4() + "/" + r.AN5());
         } else if (tr::LowValueLineRow::IsKind(kind)) {
             const auto r = tr::LowValueLineRow::FromSud(kind, no, sud);
             l.Append();

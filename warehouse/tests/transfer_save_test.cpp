@@ -307,6 +307,7 @@ TEST_P(TransferSave, ASavedTransferPostsPrintsAndExtractsIntoTheWindow) {
     EXPECT_EQ(g->TempCDS->FieldByName("Amount").AsFloat(), 3);
     EXPECT_EQ(g->TempCDS->FieldByName("Value").AsFloat(), 6);
     EXPECT_EQ(g->TempCDS->FieldByName("MatORstok").AsInteger(), 1);
+    EXPECT_EQ(g->Label7.Caption(), "304/1/100///");
     g->TempCDS->Next();
     EXPECT_EQ(g->TempCDS->FieldByName("Part").AsString(), "999999");
     EXPECT_EQ(g->TempCDS->FieldByName("MatDesc").AsString(), "Забележка");
