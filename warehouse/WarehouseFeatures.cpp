@@ -2,11 +2,13 @@
 #include "warehouse/WarehouseFeatures.h"
 
 #include "warehouse/TPrem_form.h"
+#include "warehouse/TransferExtraction.h"
 
 namespace warehouse {
 
 void RegisterWarehouseFeatures() {
     RegisterTransferWindow();
+    RegisterTransferExtraction();
 }
 
 } // namespace warehouse
