@@ -71,4 +71,18 @@ const std::string& ValueAt(const DocumentRow& row, std::size_t k) {
     return k < row.Values.size() ? row.Values[k] : kEmpty;
 }
 
+const DocumentRow& HeaderRow(const std::vector<DocumentRow>& rows, std::int64_t kind) {
+    const DocumentRow* header = nullptr;
+    for (const auto& row : rows) {
+        if (row.TipRec != kind)
+            continue;
+        if (header)
+            throw DocumentError("Документът има две заглавни части");
+        header = &row;
+    }
+    if (!header)
+        throw DocumentError("Липсва заглавната част на документа");
+    return *header;
+}
+
 } // namespace ledger

@@ -32,6 +32,10 @@ std::string JoinStoredValues(const DocumentRow& row);
 // breaks, then one value per line.
 std::vector<std::string> SplitStoredValues(const std::string& stored);
 
+// The one row of the kind (a document's header). Throws DocumentError when there is none or
+// more than one.
+const DocumentRow& HeaderRow(const std::vector<DocumentRow>& rows, std::int64_t kind);
+
 // Value k of a row (counted from 0); "" past the last.
 const std::string& ValueAt(const DocumentRow& row, std::size_t k);
 

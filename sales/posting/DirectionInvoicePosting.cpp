@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
+#include "ledger/DocumentRows.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
@@ -31,17 +32,7 @@ constexpr int kVatParamAccount = 1;
 constexpr const char* kProformaRegister = "F_Proformi";
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
-    const DocumentRow* header = nullptr;
-    for (const auto& row : rows) {
-        if (row.TipRec != dr::kHeader)
-            continue;
-        if (header)
-            throw DocumentError("Документът има две заглавни части");
-        header = &row;
-    }
-    if (!header)
-        throw DocumentError("Липсва заглавната част на документа");
-    return *header;
+    return ledger::HeaderRow(rows, dr::kHeader);
 }
 
 // The account path of a parameter account as "Sm/An1/..." (trailing empty levels left out);

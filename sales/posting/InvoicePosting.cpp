@@ -9,6 +9,7 @@
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
+#include "ledger/DocumentRows.h"
 #include "ledger/PostingBuilders.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
@@ -160,17 +161,7 @@ template <class View> void PostGoods(Builder& b, const DocumentRow& row, const V
 }
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
-    const DocumentRow* header = nullptr;
-    for (const auto& row : rows) {
-        if (row.TipRec != ir::kHeader)
-            continue;
-        if (header)
-            throw DocumentError("Документът има две заглавни части");
-        header = &row;
-    }
-    if (!header)
-        throw DocumentError("Липсва заглавната част на документа");
-    return *header;
+    return ledger::HeaderRow(rows, ir::kHeader);
 }
 
 } // namespace

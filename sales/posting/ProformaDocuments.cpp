@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
+#include "ledger/DocumentRows.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
@@ -45,17 +46,7 @@ data::Value DateValue(const std::string& text) {
 }
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
-    const DocumentRow* header = nullptr;
-    for (const auto& row : rows) {
-        if (row.TipRec != pr::kHeader)
-            continue;
-        if (header)
-            throw DocumentError("Документът има две заглавни части");
-        header = &row;
-    }
-    if (!header)
-        throw DocumentError("Липсва заглавната част на документа");
-    return *header;
+    return ledger::HeaderRow(rows, pr::kHeader);
 }
 
 void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>& rows,

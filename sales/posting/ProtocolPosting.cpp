@@ -7,6 +7,7 @@
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
+#include "ledger/DocumentRows.h"
 #include "ledger/PostingBuilders.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
@@ -41,17 +42,7 @@ int ConsigneeLength(data::Session& db) {
 }
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
-    const DocumentRow* header = nullptr;
-    for (const auto& row : rows) {
-        if (row.TipRec != pr::kHeader)
-            continue;
-        if (header)
-            throw DocumentError("Документът има две заглавни части");
-        header = &row;
-    }
-    if (!header)
-        throw DocumentError("Липсва заглавната част на документа");
-    return *header;
+    return ledger::HeaderRow(rows, pr::kHeader);
 }
 
 data::Value DateValue(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
+#include "ledger/DocumentRows.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -44,17 +45,7 @@ ledger::DocumentHead WarehouseHead(const std::string& dataSch, const std::string
 
 const ledger::DocumentRow& WarehouseHeaderRow(const std::vector<ledger::DocumentRow>& rows,
                                               std::int64_t kind) {
-    const ledger::DocumentRow* header = nullptr;
-    for (const auto& row : rows) {
-        if (row.TipRec != kind)
-            continue;
-        if (header)
-            throw DocumentError("Документът има две заглавни части");
-        header = &row;
-    }
-    if (!header)
-        throw DocumentError("Липсва заглавната част на документа");
-    return *header;
+    return ledger::HeaderRow(rows, kind);
 }
 
 double RowNumber(const data::RowView& row, data::RowField field) {
