@@ -270,10 +270,15 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
         driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG131313139");
         driver_.SetText(Field<ui::Edit>(c, "edSity"), "Русе");
         driver_.SetText(Field<ui::Edit>(c, "edAddr"), "ул. Дунав 3");
+        driver_.SetText(Field<ui::Edit>(c, "edMolfakt"), "Иван Петров");
+        driver_.SetText(Field<ui::Edit>(c, "edPolfakt"), "Иван Петров");
+        driver_.SetText(Field<ui::Edit>(c, "edPolfaktPass"), "645123987");
     });
     ASSERT_FALSE(customer.empty());
     EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Klienty WHERE Id = ?", {customer}).AsString(),
               "Купувач АД");
+    EXPECT_EQ(Value("SELECT PolfaktPass FROM DBKart.Klienty WHERE Id = ?", {customer}).AsString(),
+              "645123987");
     const std::string article = NewCardRecord(702, 755, [this](catalogs::TFmKart& c) {
         driver_.SetText(Field<ui::Edit>(c, "edName"), "Кафе на зърна");
         driver_.SetText(Field<ui::Edit>(c, "edFirstMr"), "2");

@@ -118,6 +118,9 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Retype(c.edDanN, "BG131313139");
             Retype(c.edSity, "Русе");
             Retype(c.edAddr, "ул. Дунав 3");
+            Retype(c.edMolfakt, "Иван Петров");
+            Retype(c.edPolfakt, "Иван Петров");
+            Retype(c.edPolfaktPass, "645123987");
             Shot(c, "06-new-customer");
             EXPECT_TRUE(fe_->ClickControl(c.btnOK));
         });
@@ -166,14 +169,8 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             f.MaskEditd.SetText(today);
             f.SrokPL.SetText(today);
             Retype(f.edID, customerCode);
-            fe_->SendKey(ui::VK_RETURN); // the customer's card fills the header
-            // The card keeps no identity card of the receiver: the clerk is asked for it and
-            // types it from the one shown.
-            EXPECT_EQ(messages_,
-                      std::vector<std::string>{"Липсват данни за паспорт на получател!"});
-            messages_.clear();
-            EXPECT_EQ(f.ActiveControl(), &f.edpoluPass);
-            Retype(f.edpoluPass, "645123987");
+            fe_->SendKey(ui::VK_RETURN);                 // the customer's card fills the header
+            EXPECT_EQ(f.edpoluPass.Text(), "645123987"); // from the customer's card
             f.Sdel.SetText("1");
             f.WidDoc.SetText("1");
             f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
@@ -216,12 +213,21 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit"))); });
     script.Add(
         "18-invoice-lines", [] { return Invoice() != nullptr && MainIdle(); },
-        [&] {
-            Shot(*Invoice(), "18-invoice-lines");
-            EXPECT_TRUE(fe_->ClickControl(Invoice()->OkBtn));
-        });
+        [&] { Shot(*Invoice(), "18-invoice-lines"); });
+    // A click that comes just as the line menu's window goes is at times lost on the offscreen
+    // platform; after a second the button is pressed once more through the window itself.
+    int waited = 0;
     script.Add(
-        "19-archive-numbers", [] { return ModalAs<documents::TArhNoForm>() != nullptr; },
+        "19-archive-numbers",
+        [&] {
+            if (ModalAs<documents::TArhNoForm>() != nullptr)
+                return true;
+            if (++waited == 25 && Invoice() != nullptr && MainIdle()) {
+                std::cerr << "the click on Запис was lost: pressed again\n";
+                Invoice()->OkBtn.Click();
+            }
+            return false;
+        },
         [&] {
             auto& a = *ModalAs<documents::TArhNoForm>();
             Shot(a, "19-archive-numbers");

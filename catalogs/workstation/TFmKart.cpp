@@ -298,7 +298,8 @@ void TFmKart::btnNewClick() {
     std::vector<std::pair<int, data::Value>> current;
     if (InheritedFields && !ds.IsEmpty())
         for (const auto& b : bindings_)
-            if (const data::Field* f = ds.FindField(b.Field); f != nullptr && f->Index() > 0)
+            if (const data::Field* f = ds.FindField(b.Field);
+                f != nullptr && f->Index() > 0 && !NotInherited.count(b.Field))
                 current.emplace_back(f->Index(), f->AsValue());
     Fl = true;
     KartState = 1;

@@ -3,6 +3,7 @@
 // import button. Card files derive from it, set the table (tbKart) in their constructor, bind
 // their edits to fields and replace the handlers they extend, calling the base's.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     std::string KartAlias, KartTableName, Prefix, FFree, RemoteIDX;
     int razriad = 0, MinID = 0, MaxID = 0;
     bool InheritedFields = false;
+    // Fields "Нов" never carries over from the card shown (a person's identity data).
+    std::set<std::string> NotInherited;
     bool FireBirdFL = false;
     int PostResult = 0; // rows refused by the last write
 

@@ -58,24 +58,31 @@ TFmKart_Customer::TFmKart_Customer(ui::Component* owner) : TFmKart(owner, "FmKar
     PlaceKartField(*this, lbDostGrad, "Град на доставка", edDostGrad, "DostGrad", 4, 1, true);
     PlaceKartField(*this, lbMolfakt, "МОЛ", edMolfakt, "Molfakt", 5, 0, true);
     PlaceKartField(*this, lbPolfakt, "Получател", edPolfakt, "Polfakt", 5, 1, true);
-    PlaceKartField(*this, lbGrupa, "Група", edGrupa, "Grupa", 6, 0, true);
-    PlaceKartField(*this, lbPriceList, "Ценова листа", edPriceList, "PriceList", 6, 1, true);
-    PlaceKartField(*this, lbNachPL, "Начин на плащане", edNachPL, "NachPL", 7, 0, true);
-    PlaceKartField(*this, lbSrokPL, "Срок на плащане", edSrokPL, "SrokPL", 7, 1, true);
-    PlaceKartField(*this, lbBanka, "Банка", edBanka, "banka", 8, 0, true);
-    PlaceKartField(*this, lbBankCode, "Банкова сметка", edBankCode, "bankCode", 8, 1, true);
-    PlaceKartField(*this, lbProcentTo, "Процент отстъпка", edProcentTo, "ProcentTo", 9, 0, true);
-    PlaceKartCheck(*this, cbBlockFl, "Блокиран", "BlockFl", 10, 0);
-    PlaceKartCheck(*this, cbPartFL, "По партиди", "PartFL", 10, 1);
-    PlaceKartCheck(*this, cbInvoiceFl, "Фактура", "InvoiceFl", 11, 0);
-    PlaceKartCheck(*this, cbFaktoring, "Факторинг", "Faktoring", 11, 1);
-    PlaceKartCheck(*this, cbExpToEFakt, "Експорт към eFaktura", "ExpToEFakt", 12, 0);
+    // The receiver's data that the invoices take with the customer.
+    PlaceKartField(*this, lbPolfaktAddr, "Адрес на получателя", edPolfaktAddr, "PolfaktAddr", 6);
+    PlaceKartField(*this, lbPolfaktPass, "Л.к. на получателя", edPolfaktPass, "PolfaktPass", 7, 0,
+                   true);
+    PlaceKartField(*this, lbPolfaktEgn, "ЕГН на получателя", edPolfaktEgn, "PolfaktEgn", 7, 1,
+                   true);
+    NotInherited = {"PolfaktAddr", "PolfaktPass", "PolfaktEgn"};
+    PlaceKartField(*this, lbGrupa, "Група", edGrupa, "Grupa", 8, 0, true);
+    PlaceKartField(*this, lbPriceList, "Ценова листа", edPriceList, "PriceList", 8, 1, true);
+    PlaceKartField(*this, lbNachPL, "Начин на плащане", edNachPL, "NachPL", 9, 0, true);
+    PlaceKartField(*this, lbSrokPL, "Срок на плащане", edSrokPL, "SrokPL", 9, 1, true);
+    PlaceKartField(*this, lbBanka, "Банка", edBanka, "banka", 10, 0, true);
+    PlaceKartField(*this, lbBankCode, "Банкова сметка", edBankCode, "bankCode", 10, 1, true);
+    PlaceKartField(*this, lbProcentTo, "Процент отстъпка", edProcentTo, "ProcentTo", 11, 0, true);
+    PlaceKartCheck(*this, cbBlockFl, "Блокиран", "BlockFl", 12, 0);
+    PlaceKartCheck(*this, cbPartFL, "По партиди", "PartFL", 12, 1);
+    PlaceKartCheck(*this, cbInvoiceFl, "Фактура", "InvoiceFl", 13, 0);
+    PlaceKartCheck(*this, cbFaktoring, "Факторинг", "Faktoring", 13, 1);
+    PlaceKartCheck(*this, cbExpToEFakt, "Експорт към eFaktura", "ExpToEFakt", 14, 0);
     cbExpToEFakt.SetHint("Участва при експорт към eFaktura");
     btnVies.SetCaption("VIES");
     btnVies.SetBounds(edDanN.Left() + edDanN.Width() - 50, edDanN.Top(), 50, edDanN.Height());
     edDanN.SetBounds(edDanN.Left(), edDanN.Top(), edDanN.Width() - 54, edDanN.Height());
     btnVies.OnClick = ui::Bind(this, &TFmKart_Customer::btnViesClick);
-    FitKartRows(*this, 13);
+    FitKartRows(*this, 15);
 }
 
 void TFmKart_Customer::FormShow() {

@@ -42,6 +42,12 @@ public:
     ui::Edit edMolfakt{this, "edMolfakt"};
     ui::Label lbPolfakt{this, "lbPolfakt"};
     ui::Edit edPolfakt{this, "edPolfakt"};
+    ui::Label lbPolfaktAddr{this, "lbPolfaktAddr"};
+    ui::Edit edPolfaktAddr{this, "edPolfaktAddr"};
+    ui::Label lbPolfaktPass{this, "lbPolfaktPass"};
+    ui::Edit edPolfaktPass{this, "edPolfaktPass"};
+    ui::Label lbPolfaktEgn{this, "lbPolfaktEgn"};
+    ui::Edit edPolfaktEgn{this, "edPolfaktEgn"};
     ui::Label lbGrupa{this, "lbGrupa"};
     ui::Edit edGrupa{this, "edGrupa"};
     ui::Label lbPriceList{this, "lbPriceList"};

@@ -138,19 +138,21 @@ TEST_P(CustomerCard, HooksRunWhenTheirOwnersInstallThem) {
     EXPECT_EQ(warehouse, "");
 }
 
-// "Нов" copies what the card shows; what it does not show (the receiver's passport and EGN,
-// the e-mail) starts empty.
+// "Нов" copies what the card shows; the receiver's address, identity card and EGN and what the
+// card does not show (the e-mail) start empty.
 TEST_P(CustomerCard, ANewCardStartsWithEmptyHiddenFields) {
     Exec("UPDATE DBKart.Klienty SET Sity = 'Русе', PolfaktPass = '645123987', PolfaktEgn = "
-         "'7501010010', EMail = 'alfa@example.com' WHERE Id = '10'");
+         "'7501010010', PolfaktAddr = 'ул. Лом 2', EMail = 'alfa@example.com' WHERE Id = '10'");
     auto card = Open();
     card->GoToKey("10");
     NewCustomer(*card, "18", "Ета");
     EXPECT_FALSE(card->Fl);
     EXPECT_EQ(Value("SELECT Sity FROM DBKart.Klienty WHERE Id = '18'").AsString(), "Русе");
-    for (const char* hidden : {"PolfaktPass", "PolfaktEgn", "EMail"})
-        EXPECT_TRUE(Value(std::string("SELECT ") + hidden + " FROM DBKart.Klienty WHERE Id = '18'")
-                        .IsNull())
+    EXPECT_EQ(card->edPolfaktPass.Text(), "");
+    for (const char* hidden : {"PolfaktPass", "PolfaktEgn", "PolfaktAddr", "EMail"})
+        EXPECT_EQ(Value(std::string("SELECT ") + hidden + " FROM DBKart.Klienty WHERE Id = '18'")
+                      .AsString(),
+                  "")
             << hidden;
 }
 
