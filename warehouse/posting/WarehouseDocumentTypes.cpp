@@ -1,9 +1,14 @@
 // Registers each warehouse document type that the posting builders of this folder define.
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
+#include "warehouse/posting/BranchTransferPosting.h"
+#include "warehouse/posting/DutyFreeTransferPosting.h"
+
 namespace warehouse {
 
 void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
+    RegisterBranchTransferTypes();
+    RegisterDutyFreeTransferType();
     // The registers are written by the documents' builders on the server, never by a window.
 }
 
