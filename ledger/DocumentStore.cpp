@@ -465,7 +465,7 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
     {
         auto st = db_.Db().Prepare(
             "SELECT SARN, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, SumDt, KolDt, KtSm, KtAn1, "
-            "KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, Text, BelS, BelK FROM " +
+            "KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, Text, BelS, BelK, RedKt FROM " +
             ArrayTable(doc->Array, "SYS_VS") + KeyWhere() + " ORDER BY SARN, NStat");
         st.Bind(key);
         while (st.Step()) {
@@ -484,6 +484,7 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
             p.Text = st.ColumnText(17);
             p.BelS = static_cast<int>(st.ColumnInt(18));
             p.BelK = static_cast<int>(st.ColumnInt(19));
+            p.creditAsRedDebit = st.ColumnInt(20) != 0; // a red line is reversed as one
             postings.push_back(std::move(p));
         }
     }

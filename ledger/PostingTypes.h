@@ -37,6 +37,9 @@ struct PostingLine {
     std::string Text;
     int BelS = 0; // 0: values in the firm's currency
     int BelK = 0; // 0: quantity in the main unit, 2: in the second unit
+    // The credit side booked as a red debit: the credit path takes -SumKt and -KolKt on its
+    // debit, so a move between two paths of one account does not swell the credit turnover.
+    bool creditAsRedDebit = false;
 };
 
 // What the head of the stored document takes from the rows.

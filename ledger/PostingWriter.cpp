@@ -128,14 +128,17 @@ struct DocumentTurnovers {
           Ov{ArrayTable(array, "S_OV"), {"Godina", "Smetka", "BelS"}, dec.Amount, {}, {}} {}
 
     void Add(int y, const PostingLine& p) {
+        const bool red = p.creditAsRedDebit;
+        const double sumKt = red ? -p.SumKt : p.SumKt;
+        const double kolKt = red ? -p.KolKt : p.KolKt;
         Ams.Add(PathKey(y, p.Dt, p.BelS), true, p.SumDt);
-        Ams.Add(PathKey(y, p.Kt, p.BelS), false, p.SumKt);
+        Ams.Add(PathKey(y, p.Kt, p.BelS), red, sumKt);
         Amk.Add(PathKey(y, p.Dt, p.BelK), true, p.KolDt);
-        Amk.Add(PathKey(y, p.Kt, p.BelK), false, p.KolKt);
+        Amk.Add(PathKey(y, p.Kt, p.BelK), red, kolKt);
         Gk.Add({y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, p.SumDt);
-        Gk.Add({y, p.Kt.Sm, p.Dt.Sm, p.BelS}, false, p.SumKt);
+        Gk.Add({y, p.Kt.Sm, p.Dt.Sm, p.BelS}, red, sumKt);
         Ov.Add({y, p.Dt.Sm, p.BelS}, true, p.SumDt);
-        Ov.Add({y, p.Kt.Sm, p.BelS}, false, p.SumKt);
+        Ov.Add({y, p.Kt.Sm, p.BelS}, red, sumKt);
     }
 
     void Write(data::Session& db, const PostingContext& ctx) const {
@@ -163,10 +166,22 @@ public:
               "KorAn3, KorAn4, KorAn5, KStopOp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) {}
 
-    // The posting under `side`, with `other` as the corresponding account.
+    // The posting under `side`, with `other` as the corresponding account. The credit side of
+    // a red line is a negative debit.
     void Write(const PostingLine& p, int nStat, bool debitSide) {
         const AccountPath& side = debitSide ? p.Dt : p.Kt;
         const AccountPath& other = debitSide ? p.Kt : p.Dt;
+        double sumDt = 0, sumKt = 0, kolDt = 0, kolKt = 0;
+        if (debitSide) {
+            sumDt = p.SumDt;
+            kolDt = p.KolDt;
+        } else if (p.creditAsRedDebit) {
+            sumDt = -p.SumKt;
+            kolDt = -p.KolKt;
+        } else {
+            sumKt = p.SumKt;
+            kolKt = p.KolKt;
+        }
         const std::int64_t no = Next(side);
         insert_.Bind({side.Sm,
                       side.An[0],
@@ -191,10 +206,10 @@ public:
                       nStat,
                       ctx_.StopOp,
                       p.Text,
-                      debitSide ? p.SumDt : 0.0,
-                      debitSide ? 0.0 : p.SumKt,
-                      debitSide ? p.KolDt : 0.0,
-                      debitSide ? 0.0 : p.KolKt,
+                      sumDt == 0 ? 0.0 : sumDt,
+                      sumKt,
+                      kolDt == 0 ? 0.0 : kolDt,
+                      kolKt,
                       p.BelS,
                       p.BelK,
                       ctx_.BelStorno,
@@ -260,8 +275,8 @@ void WritePostings(data::Session& db, const PostingContext& ctx,
         "INSERT INTO " + ArrayTable(ctx.Array, "SYS_VS") +
         " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, "
         "DtAn5, SumDt, KolDt, KtSm, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, "
-        "Text, BelS, BelK, BelStorno, DataSch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "Text, BelS, BelK, BelStorno, DataSch, RedKt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const std::string dataSch = core::ToIsoDate(ctx.DataSch);
     Journal journal(db, ctx);
     DocumentTurnovers turnovers(ctx.Array, dec);
@@ -273,11 +288,35 @@ void WritePostings(data::Session& db, const PostingContext& ctx,
         p.KolDt = Round(p.KolDt, dec.Quantity);
         p.KolKt = Round(p.KolKt, dec.Quantity);
         insert.Reset();
-        insert.Bind({ctx.Godina, ctx.Mesec,  ctx.Ned,       ctx.Arh.Sar1, ctx.Arh.Sar2, p.SarN,
-                     nStat,      p.Dt.Sm,    p.Dt.An[0],    p.Dt.An[1],   p.Dt.An[2],   p.Dt.An[3],
-                     p.Dt.An[4], p.SumDt,    p.KolDt,       p.Kt.Sm,      p.Kt.An[0],   p.Kt.An[1],
-                     p.Kt.An[2], p.Kt.An[3], p.Kt.An[4],    p.SumKt,      p.KolKt,      p.Text,
-                     p.BelS,     p.BelK,     ctx.BelStorno, dataSch});
+        insert.Bind({ctx.Godina,
+                     ctx.Mesec,
+                     ctx.Ned,
+                     ctx.Arh.Sar1,
+                     ctx.Arh.Sar2,
+                     p.SarN,
+                     nStat,
+                     p.Dt.Sm,
+                     p.Dt.An[0],
+                     p.Dt.An[1],
+                     p.Dt.An[2],
+                     p.Dt.An[3],
+                     p.Dt.An[4],
+                     p.SumDt,
+                     p.KolDt,
+                     p.Kt.Sm,
+                     p.Kt.An[0],
+                     p.Kt.An[1],
+                     p.Kt.An[2],
+                     p.Kt.An[3],
+                     p.Kt.An[4],
+                     p.SumKt,
+                     p.KolKt,
+                     p.Text,
+                     p.BelS,
+                     p.BelK,
+                     ctx.BelStorno,
+                     dataSch,
+                     p.creditAsRedDebit ? 1 : 0});
         insert.Run();
         journal.Write(p, nStat, true);
         journal.Write(p, nStat, false);

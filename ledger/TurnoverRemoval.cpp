@@ -20,7 +20,7 @@ std::vector<StoredPosting> ReadPostings(data::Session& db, DocumentArray array,
                                         ArchiveNumbers arh) {
     auto st = db.Db().Prepare(
         "SELECT Godina, Mesec, NED, SARN, DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, KtSm, KtAn1, "
-        "KtAn2, KtAn3, KtAn4, KtAn5, SumDt, SumKt, KolDt, KolKt, BelS, BelK, DataSch FROM " +
+        "KtAn2, KtAn3, KtAn4, KtAn5, SumDt, SumKt, KolDt, KolKt, BelS, BelK, DataSch, RedKt FROM " +
         ArrayTable(array, "SYS_VS") + " WHERE SAR1 = ? AND SAR2 = ? ORDER BY SARN, NStat");
     st.Bind({data::Value(arh.Sar1), data::Value(arh.Sar2)});
     std::vector<StoredPosting> out;
@@ -47,6 +47,7 @@ std::vector<StoredPosting> ReadPostings(data::Session& db, DocumentArray array,
         l.KolKt = -st.ColumnDouble(19);
         l.BelS = static_cast<int>(st.ColumnInt(20));
         l.BelK = static_cast<int>(st.ColumnInt(21));
+        l.creditAsRedDebit = st.ColumnInt(23) != 0;
         out.push_back(std::move(p));
     }
     return out;

@@ -28,11 +28,12 @@ namespace posting_turnovers_test {
 constexpr int kTestNed = 9901;
 
 // A line: debit account and level 1, credit account and level 1, amount, quantity, BelS
-// (0 the firm's currency, 1 a foreign one).
+// (0 the firm's currency, 1 a foreign one), and whether the credit is a red debit.
 struct Line {
     std::string Dt, DtAn1, Kt, KtAn1;
     double Sum = 0, Kol = 0;
     int BelS = 0;
+    bool Red = false;
 };
 
 ledger::BuiltDocument BuildTestDocument(data::Session&,
@@ -49,6 +50,7 @@ ledger::BuiltDocument BuildTestDocument(data::Session&,
         p.SumDt = p.SumKt = std::stod(row.Values.at(4));
         p.KolDt = p.KolKt = std::stod(row.Values.at(5));
         p.BelS = std::stoi(row.Values.at(6));
+        p.creditAsRedDebit = row.Values.at(7) == "1";
         doc.Postings.push_back(std::move(p));
     }
     return doc;
@@ -67,10 +69,10 @@ ledger::SaveRequest Doc(int month, int day, const std::vector<Line>& lines) {
     r.DataSch = core::EncodeDate(2024, month, day);
     std::int64_t no = 0;
     for (const Line& l : lines)
-        r.Rows.push_back(
-            {++no,
-             2,
-             {l.Dt, l.DtAn1, l.Kt, l.KtAn1, Num(l.Sum), Num(l.Kol), std::to_string(l.BelS)}});
+        r.Rows.push_back({++no,
+                          2,
+                          {l.Dt, l.DtAn1, l.Kt, l.KtAn1, Num(l.Sum), Num(l.Kol),
+                           std::to_string(l.BelS), l.Red ? "1" : "0"}});
     return r;
 }
 
@@ -224,6 +226,45 @@ TEST_F(PostingTurnovers, TurnoversAndJournalNumbersFollowThePostings) {
     ExpectJournalNumbered("D");
     // Lines that cancel out leave their keys at zero, not missing.
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_OV_D WHERE Smetka = '501' AND DtM1 = 0"), 1);
+}
+
+// A red line moves 6.00 and 3 pieces from 304/1 to 304/2 on the debit side only: the
+// destination +6/+3, the source -6/-3, no credit anywhere; its reversal is red again and takes
+// both debits back to 0.
+TEST_F(PostingTurnovers, ARedLineIsANegativeDebitAndItsReversalTooLeavesNoCredit) {
+    ledger::DocumentStore store(*s_);
+    Line red{"304", "2", "304", "1", 6, 3, 0, true};
+    const auto arh = store.Save(Doc(3, 5, {red}));
+    const auto cell = [&](const std::string& table, const std::string& an1,
+                          const std::string& col) {
+        return s_->Db()
+            .QueryValue("SELECT " + col + " FROM DbSysD." + table +
+                            "_D WHERE Smetka = '304' AND An1 = ?",
+                        {an1})
+            .AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(cell("S_AMS", "2", "DtM3"), 6);
+    EXPECT_DOUBLE_EQ(cell("S_AMS", "1", "DtM3"), -6);
+    EXPECT_DOUBLE_EQ(cell("S_AMK", "2", "DtM3"), 3);
+    EXPECT_DOUBLE_EQ(cell("S_AMK", "1", "DtM3"), -3);
+    for (const char* t : {"S_AMS", "S_AMK"})
+        for (const char* an : {"1", "2"})
+            EXPECT_DOUBLE_EQ(cell(t, an, "KtM3"), 0) << t << " " << an;
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_GK_D WHERE KtM3 <> 0 OR DtM3 <> 0"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_OV_D WHERE KtM3 <> 0"), 0);
+    // The journal's source line is a negative debit; the posting keeps its flag.
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_MST_D WHERE An1 = '1' AND SumDt = -6 AND "
+                    "KolDt = -3 AND SumKt = 0 AND KolKt = 0"),
+              1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE RedKt = 1 AND SumKt = 6"), 1);
+
+    store.Reverse(kTestNed, arh, core::EncodeDate(2024, 3, 20), 1);
+    for (const char* t : {"S_AMS", "S_AMK"})
+        for (const char* an : {"1", "2"}) {
+            EXPECT_DOUBLE_EQ(cell(t, an, "DtM3"), 0) << t << " " << an;
+            EXPECT_DOUBLE_EQ(cell(t, an, "KtM3"), 0) << t << " " << an;
+        }
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE RedKt = 1 AND SumKt = -6"), 1);
 }
 
 TEST_F(PostingTurnovers, SaversAtOnceGetConsecutiveNumbersAndWholeDocuments) {
