@@ -57,8 +57,7 @@ TransferPoster::TransferPoster(data::Session& db, std::string text)
     : db_(db), decimals_(ledger::ReadDecimals(db).Amount), text_(std::move(text)) {}
 
 void TransferPoster::Move(const ledger::DocumentRow& row, const ledger::AccountPath& dt,
-                          const ledger::AccountPath& kt, double value, double quantity,
-                          bool red) {
+                          const ledger::AccountPath& kt, double value, double quantity, bool red) {
     const double sum = core::Currency::FromDouble(value).Round(decimals_).ToDouble();
     if (sum == 0 && quantity == 0)
         return;
@@ -71,7 +70,7 @@ void TransferPoster::Move(const ledger::DocumentRow& row, const ledger::AccountP
     p.SumDt = p.SumKt = sum;
     p.KolDt = p.KolKt = quantity;
     p.Text = text_;
-    (void)red;
+    p.creditAsRedDebit = red;
     postings_.push_back(std::move(p));
 }
 
@@ -93,17 +92,17 @@ void CheckTransferWarehouse(data::Session& db, int user, const std::string& ware
 }
 
 void WriteTransferRegister(data::Session& db, const std::string& table,
-                           const ledger::BuiltDocument& built,
-                           const ledger::StoredDocument& stored, const std::string& fromSkl,
-                           const std::string& toSkl) {
+                           const ledger::BuiltDocument& built, const ledger::StoredDocument& stored,
+                           const std::string& fromSkl, const std::string& toSkl) {
     auto& d = db.Db();
     const std::string name = "DBSys." + table;
     if (!d.QueryValue("SELECT 1 FROM " + name + " WHERE NoIsk = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществува документ с номер " + built.Head.NDoc);
-    d.Execute("INSERT INTO " + name +
-                  " (NoIsk, Year, Month, ArhNo1, ArhNo2, OtSkl, ToSkl) VALUES (?, ?, ?, ?, ?, ?, ?)",
-              {built.Head.NDoc, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2,
-               core::Trim(fromSkl), core::Trim(toSkl)});
+    d.Execute(
+        "INSERT INTO " + name +
+            " (NoIsk, Year, Month, ArhNo1, ArhNo2, OtSkl, ToSkl) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {built.Head.NDoc, stored.Godina, stored.Mesec, stored.Arh.Sar1, stored.Arh.Sar2,
+         core::Trim(fromSkl), core::Trim(toSkl)});
 }
 
 } // namespace warehouse

@@ -54,8 +54,7 @@ void CheckTransferWarehouse(data::Session& db, int user, const std::string& ware
 // the period and archive numbers of the store, the two warehouses. DocumentError
 // "Съществува документ с номер N" when the number is there already.
 void WriteTransferRegister(data::Session& db, const std::string& table,
-                           const ledger::BuiltDocument& built,
-                           const ledger::StoredDocument& stored, const std::string& fromSkl,
-                           const std::string& toSkl);
+                           const ledger::BuiltDocument& built, const ledger::StoredDocument& stored,
+                           const std::string& fromSkl, const std::string& toSkl);
 
 } // namespace warehouse

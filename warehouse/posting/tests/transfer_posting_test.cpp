@@ -71,11 +71,10 @@ protected:
     std::vector<std::string> Postings(std::int64_t sar1) {
         std::vector<std::string> out;
         for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
-                          testkit::AccountPath(p.Credit) + " " +
-                          core::FormatFloat("0.00", p.SumDt) + " x" +
-                          core::FormatFloat("0.###", p.KolDt) + "/" +
-                          core::FormatFloat("0.###", p.KolKt));
+            out.push_back(
+                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
+                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
+                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
         return out;
     }
     std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
@@ -147,6 +146,25 @@ TEST_P(TransferPosting, AnImportMovesOutOfTheDutyFreeWarehouse) {
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreVnos WHERE NoIsk = '7' AND OtSkl = '90' AND "
                     "ToSkl = '2'"),
               1);
+}
+
+// With the red transfer the duty-free warehouse gives its stock back on its debit side.
+TEST_P(TransferPosting, ARedImportLineIsANegativeDebitOfTheDutyFreeWarehouse) {
+    std::int64_t sar1 = 0;
+    ASSERT_TRUE(Save(kDutyFreeTransferNed, ImportRows("8", true), sar1));
+    const auto turnover = [this](const char* table, const char* an1, const char* col) {
+        return Firm()
+            ->Db()
+            .QueryValue(std::string("SELECT ") + col + " FROM DbSysD." + table +
+                            " WHERE Smetka = '304' AND An1 = ? AND An2 = '100'",
+                        {an1})
+            .AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(turnover("S_AMS_D", "2", "DtM3"), 6);
+    EXPECT_DOUBLE_EQ(turnover("S_AMS_D", "90", "DtM3"), -6);
+    EXPECT_DOUBLE_EQ(turnover("S_AMK_D", "90", "DtM3"), -3);
+    EXPECT_DOUBLE_EQ(turnover("S_AMS_D", "90", "KtM3"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE RedKt = 1"), 1);
 }
 
 TEST(DutyFreePath, TakesTheSettingsAccountAndWarehouse) {
