@@ -1,12 +1,14 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
 
 namespace warehouse {
 
 void RegisterWarehouseFeatures() {
     RegisterTransferWindow();
+    RegisterBranchTransferWindow();
 }
 
 } // namespace warehouse
