@@ -42,7 +42,6 @@ using WarehouseLevelOf = std::function<std::optional<int>(const std::string& acc
 std::optional<std::string> BuildBranchTransferRecords(const transfer_rows::BranchHeaderWriter& h,
                                                       const BranchLevelRule& rule,
                                                       const WarehouseLevelOf& warehouseLevel,
-                                                      data::DataSet& lines,
-                                                      data::DataSet& records);
+                                                      data::DataSet& lines, data::DataSet& records);
 
 } // namespace warehouse

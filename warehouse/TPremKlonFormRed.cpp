@@ -32,9 +32,6 @@ bool IsNumber(const std::string& text) {
     return Number(text) != core::kNotANumber;
 }
 
-const char* const kAccountFields[] = {"Smetka", "Smetka304", "Smetka303"};
-const char* const kVariantFields[] = {"Vari", "Vari304", "Vari303"};
-
 } // namespace
 
 TPremKlonFormRed::TPremKlonFormRed(ui::Component* owner) : ui::Form(owner, "PremKlonFormRed") {
@@ -153,8 +150,12 @@ void TPremKlonFormRed::Edit1DblClick() {
     SetActiveControl(&Edit2);
 }
 
-bool TPremKlonFormRed::FindArticle(const std::string& code, std::string& name,
-                                   std::string& unit) {
+void TPremKlonFormRed::MissingCode() {
+    ui::ShowPlainMessage("Липсва номер на материал");
+    SetActiveControl(&Edit1);
+}
+
+bool TPremKlonFormRed::FindArticle(const std::string& code, std::string& name, std::string& unit) {
     if (!common::KartNoToName("FBDATA", "Mat", "Text_text", code, name, true)) {
         ui::ShowPlainMessage("Няма такъв материал!");
         return false;
@@ -169,8 +170,7 @@ bool TPremKlonFormRed::FindArticle(const std::string& code, std::string& name,
 void TPremKlonFormRed::Edit1Exit() {
     const std::string code = core::Trim(Edit1.Text());
     if (code.empty()) {
-        ui::ShowPlainMessage("Липсва номер на материал");
-        SetActiveControl(&Edit1);
+        MissingCode();
         return;
     }
     Label2.SetCaption("");
@@ -237,8 +237,7 @@ void TPremKlonFormRed::TakenByOtherLines(const std::string& account, const std::
             continue;
         const auto& row = TCDS->RowAt(i);
         if (core::Trim(row[matNo].AsString()) != code ||
-            core::Trim(row[smetka].AsString()) != account ||
-            core::Trim(row[an].AsString()) != an1)
+            core::Trim(row[smetka].AsString()) != account || core::Trim(row[an].AsString()) != an1)
             continue;
         q += row[amount].IsNull() ? 0 : row[amount].AsFloat();
         v += row[value].IsNull() ? 0 : row[value].AsFloat();

@@ -42,10 +42,10 @@ public:
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
 
     // Set by the document.
-    std::string FSklad;  // the source warehouse
-    std::string FKlon;   // the source branch (the source contract in the descendant)
+    std::string FSklad; // the source warehouse
+    std::string FKlon;  // the source branch (the source contract in the descendant)
     core::DateTime DateSch{};
-    int ItmIdx = 0;      // the kind 0 to 3
+    int ItmIdx = 0;                // the kind 0 to 3
     data::DataSet* TCDS = nullptr; // the lines, on the row to fill
     // The position (RecNo) of the line being corrected, 0 for a new line: its own quantity
     // is not taken off the stock it shows.
@@ -70,6 +70,11 @@ public:
     void SpeedButton1Click();
 
 protected:
+    // The article's account and variant fields of the kinds 0 to 2.
+    static constexpr const char* kAccountFields[] = {"Smetka", "Smetka304", "Smetka303"};
+    static constexpr const char* kVariantFields[] = {"Vari", "Vari304", "Vari303"};
+    // An empty code: the message and the focus back.
+    virtual void MissingCode();
     // The article's card of code: its name and unit; false after the message.
     virtual bool FindArticle(const std::string& code, std::string& name, std::string& unit);
     // The account and variant of the line's kind, the posting context and the stock shown.

@@ -111,8 +111,8 @@ void TPremKlon_form::BuildControls() {
         ui::Control& B;
         const char* Text;
         int Left;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8},      {BitBtn2, "Корекция", 102},
-                   {BitBtn4, "Изтриване", 196},    {BitBtn1, "Запис", 290},
+    } buttons[] = {{BitBtn3, "Въвеждане", 8},     {BitBtn2, "Корекция", 102},
+                   {BitBtn4, "Изтриване", 196},   {BitBtn1, "Запис", 290},
                    {SpeedButton4, "Сторно", 600}, {SpeedButton3, "Изход", 690}};
     for (const auto& b : buttons) {
         b.B.SetText(b.Text);
@@ -201,27 +201,35 @@ void TPremKlon_form::FormShow() {
     TempCDS = std::make_unique<data::MemTable>();
     TempCDS->Name = "TempCDS";
     using data::FieldType;
-    TempCDS->FieldDefs() = {
-        {"MatNo", FieldType::String, 20},    {"MatDesc", FieldType::String, 70},
-        {"Mesure", FieldType::String, 10},   {"Part", FieldType::String, 20},
-        {"Price", FieldType::Float},         {"Amount", FieldType::Float},
-        {"Value", FieldType::Float},         {"Smetka", FieldType::String, 10},
-        {"AN1", FieldType::String, 20},      {"AN2", FieldType::String, 20},
-        {"AN3", FieldType::String, 30},      {"AN4", FieldType::String, 20},
-        {"AN5", FieldType::String, 20},      {"Smetka60", FieldType::String, 10},
-        {"An1_60", FieldType::String, 20},   {"An2_60", FieldType::String, 20},
-        {"An3_60", FieldType::String, 30},   {"An4_60", FieldType::String, 20},
-        {"An5_60", FieldType::String, 20},   {"Smetka304", FieldType::String, 10},
-        {"Smetka303", FieldType::String, 10}, {"Mej_Smetka", FieldType::String, 10},
-        {"Mej_Smetka60", FieldType::String, 10}};
+    TempCDS->FieldDefs() = {{"MatNo", FieldType::String, 20},
+                            {"MatDesc", FieldType::String, 70},
+                            {"Mesure", FieldType::String, 10},
+                            {"Part", FieldType::String, 20},
+                            {"Price", FieldType::Float},
+                            {"Amount", FieldType::Float},
+                            {"Value", FieldType::Float},
+                            {"Smetka", FieldType::String, 10},
+                            {"AN1", FieldType::String, 20},
+                            {"AN2", FieldType::String, 20},
+                            {"AN3", FieldType::String, 30},
+                            {"AN4", FieldType::String, 20},
+                            {"AN5", FieldType::String, 20},
+                            {"Smetka60", FieldType::String, 10},
+                            {"An1_60", FieldType::String, 20},
+                            {"An2_60", FieldType::String, 20},
+                            {"An3_60", FieldType::String, 30},
+                            {"An4_60", FieldType::String, 20},
+                            {"An5_60", FieldType::String, 20},
+                            {"Smetka304", FieldType::String, 10},
+                            {"Smetka303", FieldType::String, 10},
+                            {"Mej_Smetka", FieldType::String, 10},
+                            {"Mej_Smetka60", FieldType::String, 10}};
     TempCDS->CreateDataSet();
     const auto& s = common::CurrentSession();
-    std::vector<ui::DBGridColumn> columns = {{"MatNo", "N Материал", 90},
-                                             {"MatDesc", "Наименование на материала", 280},
-                                             {"Mesure", "Мярка", 60},
-                                             {"Price", "Цена", 90},
-                                             {"Amount", "Количество", 100},
-                                             {"Value", "Стойност", 100}};
+    std::vector<ui::DBGridColumn> columns = {
+        {"MatNo", "N Материал", 90},   {"MatDesc", "Наименование на материала", 280},
+        {"Mesure", "Мярка", 60},       {"Price", "Цена", 90},
+        {"Amount", "Количество", 100}, {"Value", "Стойност", 100}};
     columns[3].DisplayFormat = s.PriceMask;
     columns[4].DisplayFormat = s.QuantityMask;
     columns[5].DisplayFormat = s.AmountMask;
@@ -372,19 +380,18 @@ void TPremKlon_form::PickSecond(ui::Edit& field, std::string& result) {
 
 void TPremKlon_form::PickThird(ui::Edit& field, std::string& result) {
     common::ShowHelpList(field.Text(), "DBPelva", "F_Struct", "Id", "Text_Text", "", "", "", 801,
-                         802, 4, "801 - Структура на предприятието",
-                         "№#100@Наименование#500", 320, result);
+                         802, 4, "801 - Структура на предприятието", "№#100@Наименование#500", 320,
+                         result);
 }
 
 void TPremKlon_form::FieldPick(ui::Edit& field) {
     std::string result;
     inExit_ = true;
     if (&field == &FromSklad || &field == &Edit4) {
-        common::ShowHelpList(field.Text(), "DBKart", "Skld", "ID", "Text_text", "", "", "", 756,
-                             702, 4,
-                             &field == &FromSklad ? "756. Списък на складовете"
-                                                  : "756. Картотека на складовете",
-                             "№ Склад#100@Наименование#500", 320, result);
+        common::ShowHelpList(
+            field.Text(), "DBKart", "Skld", "ID", "Text_text", "", "", "", 756, 702, 4,
+            &field == &FromSklad ? "756. Списък на складовете" : "756. Картотека на складовете",
+            "№ Склад#100@Наименование#500", 320, result);
         inExit_ = false;
         if (result.empty())
             return;
@@ -572,9 +579,9 @@ bool TPremKlon_form::BitBtn1Click() {
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
         auto& s = common::CurrentSession();
-        if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, DocType(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
-                                              0, core::DateTime()))
+        if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, DocType(), size, sar1, sar2,
+                                              0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime()))
             return false;
         s.Sar1 = sar1;
         s.Sar2 = sar2;

@@ -1,6 +1,7 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
 
@@ -9,6 +10,7 @@ namespace warehouse {
 void RegisterWarehouseFeatures() {
     RegisterTransferWindow();
     RegisterBranchTransferWindow();
+    RegisterContractTransferWindow();
 }
 
 } // namespace warehouse

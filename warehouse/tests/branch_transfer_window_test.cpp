@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "platform/core/Text.h"
 #include "documents/DocumentServices.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
+#include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TPremKlonFormRed.h"
 #include "warehouse/TPremKlon_form.h"
@@ -46,8 +47,15 @@ protected:
              "INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'S', 1, 2);"
              // 10 pieces worth 20.00 of article 700 at warehouse 11, branch 2.
              "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, DtNach) VALUES"
-             " (2024, '304', '11', '700', '2', 10);");
-        stock_ = {{"304/11/700/*/*/*", {10, 20}}, {"611/11/800/*/*/*", {10, 20}},
+             " (2024, '304', '11', '700', '2', 10);"
+             "INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('4', 'Звено 4'), ('6', 'Звено 6');"
+             "INSERT INTO DBKart.Dogovori (Id, Text_Text) VALUES ('77', 'Договор 77'),"
+             " ('78', 'Договор 78');"
+             "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, An4, DtNach) VALUES"
+             " (2024, '304', '11', '700', '4', '77', 5);");
+        stock_ = {{"304/11/700/*/*/*", {10, 20}},
+                  {"304/11/700/4/77/*", {5, 10}},
+                  {"611/11/800/*/*/*", {10, 20}},
                   {"611/11/700/*/*/*", {4, 12}}};
         TransferStock() = [this](const std::string& path, core::DateTime, double& q, double& v,
                                  double& p) {
@@ -62,15 +70,17 @@ protected:
         FirmModes::TearDown();
     }
 
-    // The window with the header filled: 15.03.2024, warehouse 11 MOL 7 branch 2 to warehouse
-    // 19 MOL 8 branch 5, goods.
-    ui::Owned<TPremKlon_form> Open() {
-        auto f = ui::MakeForm<TPremKlon_form>();
+    // The window with the header filled: 15.03.2024, warehouse 11 to warehouse 19, goods; the
+    // source and destination MOL (unit) and branch (contract) as given.
+    template <class Form = TPremKlon_form>
+    ui::Owned<Form> Open(const char* fromSecond = "7", const char* fromThird = "2",
+                         const char* toSecond = "8", const char* toThird = "5") {
+        auto f = ui::MakeForm<Form>();
         f->Show();
         const std::pair<ui::Edit*, const char*> header[] = {
             {&f->DataSch, "15.03.2024"}, {&f->MaskEdit1, "15.03.2024"}, {&f->FromSklad, "11"},
-            {&f->Edit10, "7"},           {&f->FromKlon, "2"},           {&f->Edit4, "19"},
-            {&f->Edit1, "8"},            {&f->Edit6, "5"}};
+            {&f->Edit10, fromSecond},    {&f->FromKlon, fromThird},     {&f->Edit4, "19"},
+            {&f->Edit1, toSecond},       {&f->Edit6, toThird}};
         for (const auto& [field, text] : header) {
             driver_.Focus(*field);
             driver_.SetText(*field, text);
@@ -83,7 +93,7 @@ protected:
     bool EnterLine(TPremKlon_form& f, const std::string& code, const std::string& q,
                    std::string* shown = nullptr) {
         bool ok = false;
-        driver_.OnModal("PremKlonFormRed", [&](ui::Form& form) {
+        driver_.OnModal(dialog_, [&](ui::Form& form) {
             auto& d = dynamic_cast<TPremKlonFormRed&>(form);
             driver_.SetText(d.Edit1, code);
             driver_.Focus(d.Edit2);
@@ -100,6 +110,7 @@ protected:
         return ok;
     }
     std::map<std::string, std::pair<double, double>> stock_;
+    std::string dialog_ = "PremKlonFormRed";
 };
 
 TEST_P(BranchTransferWindow, TheStoredLineCarriesBothLevelsAndPostsBetweenTheBranches) {
@@ -161,8 +172,8 @@ TEST_P(BranchTransferWindow, AWorkInProgressLineTakesTheSourceBranchAndNoFurther
     ASSERT_TRUE(EnterLine(*f, "700", "4", &shown));
     EXPECT_EQ(shown, "4.000");
     const auto field = [&f](const char* n) { return f->TempCDS->FieldByName(n).AsString(); };
-    EXPECT_EQ(field("Smetka") + "|" + field("AN1") + "|" + field("AN2") + "|" + field("AN3") +
-                  "|" + field("AN4") + "|" + field("AN5"),
+    EXPECT_EQ(field("Smetka") + "|" + field("AN1") + "|" + field("AN2") + "|" + field("AN3") + "|" +
+                  field("AN4") + "|" + field("AN5"),
               "611|11|700|2||");
 }
 
@@ -181,7 +192,7 @@ TEST_P(BranchTransferWindow, RefusedSavesKeepTheWindowAndItsLines) {
 
     // More than the firm's stock (the dialog's reader showed more).
     stock_["304/11/700/*/*/*"] = {100, 200};
-    ASSERT_TRUE(EnterLine(*f, "700", "8"));
+    ASSERT_TRUE(EnterLine(*f, "700", "20"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(f->BitBtn1Click());
     EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество. Корегирайте някой от редовете.");
@@ -194,6 +205,39 @@ TEST_P(BranchTransferWindow, RefusedSavesKeepTheWindowAndItsLines) {
                   Number("SELECT count(*) FROM DBSys.MPreKlon"),
               0);
     EXPECT_TRUE(f->BitBtn1.Enabled());
+}
+
+// Units at level 3 and contracts at level 4 on both sides; the line's stock is that of its own
+// unit and contract.
+TEST_P(BranchTransferWindow, AContractTransferMovesBetweenUnitsAndContracts) {
+    dialog_ = "PremDZFormRed";
+    auto f = Open<TPremDogZv_form>("4", "77", "6", "78");
+    std::string shown;
+    ASSERT_TRUE(EnterLine(*f, "700", "3", &shown));
+    EXPECT_EQ(shown, "5.000");
+    testkit::AnswerAfterSave(driver_);
+    ASSERT_TRUE(f.release()->BitBtn1Click());
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 3059);
+    ASSERT_EQ(rows.size(), 2u);
+    const tr::BranchLineRow l(rows[1]);
+    EXPECT_EQ(l.AN1() + "|" + l.AN2() + "|" + l.AN3() + "|" + l.AN4() + "|" + l.AN5(),
+              "11|700|4|77|");
+    EXPECT_EQ(l.ToAN1() + "|" + l.ToAN2() + "|" + l.ToAN3() + "|" + l.ToAN4() + "|" +
+                  core::Trim(l.ToAN5()),
+              "19|700|6|78|");
+    EXPECT_EQ(Number("SELECT count(*) FROM DBSys.MPreDZ WHERE NoIsk = '1'"), 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM DBSys.MPreKlon"), 0);
+}
+
+TEST_P(BranchTransferWindow, AnUnknownContractIsRefused) {
+    auto f = Open<TPremDogZv_form>("4", "77", "6", "78");
+    driver_.Focus(f->FromKlon);
+    driver_.SetText(f->FromKlon, "99");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Focus(f->Edit4);
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв договор в картотеката!");
+    EXPECT_TRUE(f->FromKlon.Focused());
+    EXPECT_EQ(f->Label9.Caption(), "");
 }
 
 PELVA_BOTH_MODES(BranchTransferWindow);
