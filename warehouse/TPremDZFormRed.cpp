@@ -41,10 +41,11 @@ void TPremDZFormRed::TakeKindAndStock(const std::string& code) {
     LineKindVariant.clear();
     if (ItmIdx < 0 || ItmIdx > 2)
         return;
-    common::KartNoToName("DBKart", "Mat", kAccountFields[ItmIdx], code, LineKindAccount, true);
+    common::KartNoToName("DBKart", "Mat", KindAccountField(ItmIdx), code, LineKindAccount, true);
     LineKindAccount = core::Trim(LineKindAccount);
     if (!LineKindAccount.empty()) {
-        common::KartNoToName("DBKart", "Mat", kVariantFields[ItmIdx], code, LineKindVariant, true);
+        common::KartNoToName("DBKart", "Mat", KindVariantField(ItmIdx), code, LineKindVariant,
+                             true);
         LineKindVariant = core::Trim(LineKindVariant);
         PrepareLinePosting(code);
     }

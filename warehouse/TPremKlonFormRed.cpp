@@ -212,10 +212,11 @@ void TPremKlonFormRed::TakeKindAndStock(const std::string& code) {
     LineKindAccount.clear();
     LineKindVariant.clear();
     if (ItmIdx >= 0 && ItmIdx <= 2) {
-        common::KartNoToName("FBDATA", "Mat", kAccountFields[ItmIdx], code, LineKindAccount, true);
+        common::KartNoToName("FBDATA", "Mat", KindAccountField(ItmIdx), code, LineKindAccount,
+                             true);
         LineKindAccount = core::Trim(LineKindAccount);
         if (!LineKindAccount.empty()) {
-            common::KartNoToName("FBDATA", "Mat", kVariantFields[ItmIdx], code, LineKindVariant,
+            common::KartNoToName("FBDATA", "Mat", KindVariantField(ItmIdx), code, LineKindVariant,
                                  true);
             LineKindVariant = core::Trim(LineKindVariant);
             PrepareLinePosting(code);

@@ -70,9 +70,6 @@ public:
     void SpeedButton1Click();
 
 protected:
-    // The article's account and variant fields of the kinds 0 to 2.
-    static constexpr const char* kAccountFields[] = {"Smetka", "Smetka304", "Smetka303"};
-    static constexpr const char* kVariantFields[] = {"Vari", "Vari304", "Vari303"};
     // An empty code: the message and the focus back.
     virtual void MissingCode();
     // The article's card of code: its name and unit; false after the message.

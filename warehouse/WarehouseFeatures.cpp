@@ -4,6 +4,7 @@
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
+#include "warehouse/TVnosPrem_Form.h"
 
 namespace warehouse {
 
@@ -11,6 +12,7 @@ void RegisterWarehouseFeatures() {
     RegisterTransferWindow();
     RegisterBranchTransferWindow();
     RegisterContractTransferWindow();
+    RegisterDutyFreeTransferWindow();
 }
 
 } // namespace warehouse
