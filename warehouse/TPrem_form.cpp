@@ -32,6 +32,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "warehouse/TransferExtraction.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {
@@ -64,7 +65,9 @@ TPrem_form::TPrem_form(ui::Component* owner) : ui::Form(owner, "Prem_form") {
     BindEvents();
 }
 
-TPrem_form::~TPrem_form() = default;
+TPrem_form::~TPrem_form() {
+    ForgetOpenTransfer(this);
+}
 
 void TPrem_form::BuildControls() {
     SetBounds(0, 0, 780, 400);
@@ -312,6 +315,8 @@ void TPrem_form::MakeDatasets() {
 
 void TPrem_form::FormShow() {
     auto& session = common::CurrentSession();
+    // The transfer's print offers the fiscal receipt while this window shows its number.
+    SetOpenTransfer(this);
     // 1. The scale.
     KantarFL = Flag(1, 707, 7077, 15) && common::ReadRegSetting("KantarNom", "", 1) == "True";
     if (KantarFL) {
@@ -459,6 +464,7 @@ void TPrem_form::FormActivate() {
 }
 
 void TPrem_form::FormClose(ui::CloseAction& action) {
+    ForgetOpenTransfer(this);
     if (DisplayOn()) {
         Display(true, "ДОБРЕ ДОШЛИ!");
         Display(false, common::CurrentSession().FirmText("f_text"));
@@ -877,8 +883,6 @@ void TPrem_form::SIntraFlClick() {
     IntrSpPr_ = d.StatPrc;
     IntrScPr_ = d.Region;
 }
-
-void TPrem_form::BitBtn1Click() {}
 
 // ---- Keyboard ----
 

@@ -138,7 +138,7 @@ public:
     void SIntraFlClick();
     void matOrStokClick();
     void matOrStokExit();
-    // "Запис": the save of the transfer is not built yet; F2 and F12 come here.
+    // "Запис" (TransferSave.cpp); F2 and F12 come here.
     void BitBtn1Click();
 
     // Lines (TransferLines.cpp).

@@ -85,8 +85,7 @@ void TVnosPrem_Form::FormShow() {
         c->SetText("");
     SetActiveControl(&DataSch);
     RefreshTotals();
-    const std::string warehouse =
-        DutyFreeWarehouse(common::CurrentSession().Nastr_1_704_736_1);
+    const std::string warehouse = DutyFreeWarehouse(common::CurrentSession().Nastr_1_704_736_1);
     std::string name, mol;
     if (warehouse.empty() ||
         !common::KartNoToName("DBKart", "Skld", "Text_text", warehouse, name, true)) {
@@ -143,10 +142,9 @@ void TVnosPrem_Form::BitBtn3Click() {
     d->DocNumber = core::Trim(NomDoc.Text());
     d->TMPTb = d->TmpTB1 = TempCDS.get();
     d->TmpLimTB = LimitTB.get();
-    const std::string caption =
-        kind >= 0 && kind < matOrStok.Items().Count()
-            ? core::StringReplace(matOrStok.Items()[kind], "&", "")
-            : std::string();
+    const std::string caption = kind >= 0 && kind < matOrStok.Items().Count()
+                                    ? core::StringReplace(matOrStok.Items()[kind], "&", "")
+                                    : std::string();
     d->Label1.SetCaption(caption);
     d->SetCaption(caption);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&d->MatID, &d->Label2, &d->Label4,
@@ -280,7 +278,9 @@ bool TVnosPrem_Form::BitBtn1Click() {
             return false;
         const auto& s = common::CurrentSession();
         tr::ImportHeaderWriter h;
-        h.SetDataSch(core::Trim(DataSch.Text())).SetNomDoc(core::Trim(NomDoc.Text())).SetDataDoc(core::Trim(DataDoc.Text()));
+        h.SetDataSch(core::Trim(DataSch.Text()))
+            .SetNomDoc(core::Trim(NomDoc.Text()))
+            .SetDataDoc(core::Trim(DataDoc.Text()));
         h.SetFromSKL(core::Trim(FromSKL.Text())).SetFromSKLName(Label15.Caption());
         h.SetToSKL(core::Trim(ToSKL.Text())).SetToSKLName(Label17.Caption());
         h.SetFromSKLMOL("").SetFromSKLMOLName(Label18.Caption());
@@ -304,7 +304,8 @@ bool TVnosPrem_Form::BitBtn1Click() {
             l.SetStoinostText(text("Value"));
             l.SetSmetkaPath({text("Smetka"),
                              {text("AN1"), text("AN2"), text("AN3"), text("AN4"), text("AN5")}});
-            l.SetToSKL(core::Trim(ToSKL.Text())).SetIsPrice2(TempCDS->FieldByName("IsPrice2").AsBoolean());
+            l.SetToSKL(core::Trim(ToSKL.Text()))
+                .SetIsPrice2(TempCDS->FieldByName("IsPrice2").AsBoolean());
             l.SetVidPrice2(text("VidPrice2")).SetPrice2Text(text("Price2"));
             l.SetDutyFree(s.Nastr_1_704_736_1);
             records->AppendRecord({no++, l.TipRec(), l.Sud()});
@@ -312,10 +313,9 @@ bool TVnosPrem_Form::BitBtn1Click() {
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
         auto& session = common::CurrentSession();
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo,
-                                              kDutyFreeTransferDoc, size, sar1, sar2, 0,
-                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, kDutyFreeTransferDoc,
+                                              size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr,
+                                              0, false, 0, core::DateTime()))
             return false;
         session.Sar1 = sar1;
         session.Sar2 = sar2;

@@ -5,11 +5,13 @@
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TVnosPrem_Form.h"
+#include "warehouse/TransferExtraction.h"
 
 namespace warehouse {
 
 void RegisterWarehouseFeatures() {
     RegisterTransferWindow();
+    RegisterTransferExtraction();
     RegisterBranchTransferWindow();
     RegisterContractTransferWindow();
     RegisterDutyFreeTransferWindow();

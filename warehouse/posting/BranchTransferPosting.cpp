@@ -7,8 +7,8 @@
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Text.h"
-#include "warehouse/posting/TransferPostingRules.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
 
@@ -22,10 +22,11 @@ const char* RegisterOf(int ned) {
 
 void StoreBranchTransfer(int ned, data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                          const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    const tr::BranchHeaderRow header(TransferHeaderRow(rows, tr::kBranchHeader));
-    CheckTransferWarehouse(db, stored.User, header.FromSKL());
-    CheckTransferWarehouse(db, stored.User, header.ToSKL());
-    WriteTransferRegister(db, RegisterOf(ned), built, stored, header.FromSKL(), header.ToSKL());
+    const tr::BranchHeaderRow header(WarehouseHeaderRow(rows, tr::kBranchHeader));
+    RequireWarehouse(db, stored.User, header.FromSKL());
+    RequireWarehouse(db, stored.User, header.ToSKL());
+    WriteNumberRegister(db, RegisterOf(ned), built.Head.NDoc, stored, header.FromSKL(),
+                        header.ToSKL());
 }
 
 } // namespace
@@ -53,11 +54,11 @@ std::optional<ledger::DocumentType> BranchTransferType(int ned) {
 
 ledger::BuiltDocument BuildBranchTransfer(int ned, data::Session& db,
                                           const std::vector<ledger::DocumentRow>& rows) {
-    const ledger::DocumentRow& headerRow = TransferHeaderRow(rows, tr::kBranchHeader);
+    const ledger::DocumentRow& headerRow = WarehouseHeaderRow(rows, tr::kBranchHeader);
     const tr::BranchHeaderRow header(headerRow);
     ledger::BuiltDocument doc;
-    doc.Head = TransferHead(headerRow, header.DataSch(), header.NomDoc(), header.DataDoc());
-    TransferPoster poster(db, "Преместване " + doc.Head.NDoc);
+    doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
+    WarehousePostings postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == tr::kBranchHeader)
             continue;
@@ -66,14 +67,15 @@ ledger::BuiltDocument BuildBranchTransfer(int ned, data::Session& db,
                                         " при обработка на екранен документ " +
                                         std::to_string(ned) + "!");
         const tr::BranchLineRow line(row);
-        const ledger::AccountPath from = ledger::TrimmedPath(line.SmetkaPath());
+        const ledger::AccountPath from = TrimmedAccount(line.SmetkaPath());
         ledger::AccountPath to;
         to.Sm = from.Sm;
         to.An = {core::Trim(line.ToAN1()), core::Trim(line.ToAN2()), core::Trim(line.ToAN3()),
                  core::Trim(line.ToAN4()), core::Trim(line.ToAN5())};
-        poster.Move(row, to, from, line.Stoinost(), line.Amount());
+        postings.Post(row.No, to, from, RowNumber(line, tr::BranchLineRow::Field::Stoinost),
+                      RowNumber(line, tr::BranchLineRow::Field::Amount));
     }
-    doc.Postings = std::move(poster.Postings());
+    doc.Postings = postings.Take();
     return doc;
 }
 

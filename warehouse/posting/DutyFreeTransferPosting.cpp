@@ -6,8 +6,8 @@
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Text.h"
-#include "warehouse/posting/TransferPostingRules.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
 
@@ -18,10 +18,10 @@ namespace tr = transfer_rows;
 void StoreDutyFreeTransfer(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                            const ledger::BuiltDocument& built,
                            const ledger::StoredDocument& stored) {
-    const tr::ImportHeaderRow header(TransferHeaderRow(rows, tr::kImportHeader));
-    CheckTransferWarehouse(db, stored.User, header.FromSKL());
-    CheckTransferWarehouse(db, stored.User, header.ToSKL());
-    WriteTransferRegister(db, "MPreVnos", built, stored, header.FromSKL(), header.ToSKL());
+    const tr::ImportHeaderRow header(WarehouseHeaderRow(rows, tr::kImportHeader));
+    RequireWarehouse(db, stored.User, header.FromSKL());
+    RequireWarehouse(db, stored.User, header.ToSKL());
+    WriteNumberRegister(db, "MPreVnos", built.Head.NDoc, stored, header.FromSKL(), header.ToSKL());
 }
 
 } // namespace
@@ -53,11 +53,11 @@ ledger::DocumentType DutyFreeTransferType() {
 
 ledger::BuiltDocument BuildDutyFreeTransfer(data::Session& db,
                                             const std::vector<ledger::DocumentRow>& rows) {
-    const ledger::DocumentRow& headerRow = TransferHeaderRow(rows, tr::kImportHeader);
+    const ledger::DocumentRow& headerRow = WarehouseHeaderRow(rows, tr::kImportHeader);
     const tr::ImportHeaderRow header(headerRow);
     ledger::BuiltDocument doc;
-    doc.Head = TransferHead(headerRow, header.DataSch(), header.NomDoc(), header.DataDoc());
-    TransferPoster poster(db, "Преместване " + doc.Head.NDoc);
+    doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
+    WarehousePostings postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == tr::kImportHeader || row.TipRec == tr::kImportText)
             continue;
@@ -66,11 +66,12 @@ ledger::BuiltDocument BuildDutyFreeTransfer(data::Session& db,
                                         " при обработка на екранен документ " +
                                         std::to_string(kDutyFreeTransferNed) + "!");
         const tr::ImportLineRow line(row);
-        poster.Move(row, ledger::TrimmedPath(line.SmetkaPath()),
-                    DutyFreePath(line.DutyFree(), line.MatNo()), line.Stoinost(), line.Amount(),
-                    row.TipRec == tr::kRedImportLine);
+        postings.Post(
+            row.No, TrimmedAccount(line.SmetkaPath()), DutyFreePath(line.DutyFree(), line.MatNo()),
+            RowNumber(line, tr::ImportLineRow::Field::Stoinost),
+            RowNumber(line, tr::ImportLineRow::Field::Amount), row.TipRec == tr::kRedImportLine);
     }
-    doc.Postings = std::move(poster.Postings());
+    doc.Postings = postings.Take();
     return doc;
 }
 

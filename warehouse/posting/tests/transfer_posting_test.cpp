@@ -1,8 +1,9 @@
-// The transfers between branches, by contract and unit and with import saved through the server
-// in both modes: their postings, the number registers, the reversal, and the refusals that store
-// nothing.
+// The transfer between warehouses saved through the server in both modes: its postings (stock,
+// red, conversion and low-value lines), its registers, the reversal that keeps them, and the
+// refusals that store nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/posting/BranchTransferPosting.h"
-#include "warehouse/posting/DutyFreeTransferPosting.h"
+#include "warehouse/posting/TransferPosting.h"
 #include "warehouse/posting/TransferRowViews.h"
 
 namespace warehouse {
@@ -22,52 +22,47 @@ namespace transfer_posting_test {
 
 namespace tr = transfer_rows;
 
-// 3 pieces of article 700 worth 6.00 on account 304, from warehouse 11 branch 2 to warehouse 19
-// branch 5 (branch level 3), and a second line of the given account.
-std::vector<testkit::ScreenRow> BranchRows(const std::string& number,
-                                           const std::string& secondAccount = "") {
-    tr::BranchHeaderWriter h;
-    h.SetDataSch("15.03.2024").SetNomDoc(number).SetDataDoc("15.03.2024");
-    h.SetFromSKL("11").SetToSKL("19").SetFromSKLMOL("7").SetToSKLMOL("8");
-    h.SetFromKlon("2").SetToKlon("5");
-    tr::BranchLineWriter l;
-    l.SetMatNo("700").SetMatDesc("Болт").SetMesure("бр").SetPrice(2).SetAmount(3).SetStoinost(6);
-    l.SetSmetkaPath({"304", {"11", "700", "2", "", ""}});
-    l.SetToSKL("19").SetToAN1("19").SetToAN2("700").SetToAN3("5");
-    std::vector<testkit::ScreenRow> rows = {{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}};
-    if (!secondAccount.empty()) {
-        l.SetSmetka(secondAccount);
-        rows.push_back({3, l.TipRec(), l.Sud()});
-    }
-    return rows;
-}
+// Transfer 17 of 15.03.2024 from warehouse 1 to warehouse 2: the header, then its lines.
+struct Transfer {
+    tr::HeaderWriter header;
+    std::vector<testkit::ScreenRow> lines;
 
-// 3 pieces of article 100 worth 6.00 out of the duty-free warehouse 90 into warehouse 2; a
-// free-text line.
-std::vector<testkit::ScreenRow> ImportRows(const std::string& number, bool red) {
-    tr::ImportHeaderWriter h;
-    h.SetDataSch("15.03.2024").SetNomDoc(number).SetDataDoc("15.03.2024");
-    h.SetFromSKL("90").SetToSKL("2").SetToSKLMOL("8").SetSumValue(6).SetSumAmount(3);
-    tr::ImportLineWriter l(red ? tr::kRedImportLine : tr::kImportLine);
-    l.SetMatNo("100").SetMatDesc("Болт").SetPrice(2).SetAmount(3).SetStoinost(6);
-    l.SetSmetkaPath({"304", {"2", "100", "", "", ""}});
-    l.SetToSKL("2").SetIsPrice2(false).SetDutyFree("304/90");
-    tr::ImportTextWriter t;
-    t.SetMatDesc("Митническа декларация 12");
-    return {{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}, {3, t.TipRec(), t.Sud()}};
-}
+    Transfer() {
+        header.SetDataSch("15.03.2024").SetNomDoc("17").SetDataDoc("14.03.2024");
+        header.SetFromSKL("1").SetToSKL("2").SetFromSKLMOL("7").SetToSKLMOL("8");
+        header.SetPrevoz("15").SetPrevozKind("100").SetKolSuma("3.000").SetKantarFL(false);
+    }
+    // 3 pieces of article 100 worth 6.00 on 304 at warehouse 1.
+    static tr::LineWriter Stock(std::int64_t kind = tr::kLine) {
+        tr::LineWriter l(kind);
+        l.SetMatNo("100").SetMatDesc("Болт").SetAmountText("3").SetStoinostText("6");
+        l.SetSmetka("304").SetAN1("1").SetAN2("100").SetToSKL("2").SetMatOrStok("1");
+        return l;
+    }
+    Transfer& Add(const data::RowWriter& row) {
+        lines.push_back({static_cast<std::int64_t>(lines.size()) + 2, row.TipRec(), row.Sud()});
+        return *this;
+    }
+    std::vector<testkit::ScreenRow> Screen() const {
+        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
+        out.insert(out.end(), lines.begin(), lines.end());
+        return out;
+    }
+};
 
 class TransferPosting : public testkit::BothModes {
 protected:
-    bool Save(int ned, const std::vector<testkit::ScreenRow>& rows, std::int64_t& sar1,
-              std::string* why = nullptr) {
-        sar2_ = 0;
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(rows), sar1,
-                                         sar2_, why);
+    void Prepare(testkit::TestServer& server) override {
+        server.FirmExec("INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
+                        "('304', '1', 1, 2), ('302', '0', 1, 2)");
     }
-    std::int64_t sar2_ = 0; // of the last save
+    bool Save(const Transfer& t, std::int64_t& sar1, std::int64_t& sar2,
+              std::string* why = nullptr) {
+        return testkit::SaveThroughSobra(Ws().Proxy(), kTransferNed,
+                                         testkit::DocumentStream(t.Screen()), sar1, sar2, why);
+    }
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    // "Dt path Kt path amount xDt/xKt", in order.
+    // "Dt path Kt path amount xDt/xKt", in order; red lines marked.
     std::vector<std::string> Postings(std::int64_t sar1) {
         std::vector<std::string> out;
         for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
@@ -77,107 +72,133 @@ protected:
                 core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
         return out;
     }
+    double Number(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsFloat(); }
     std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
     std::int64_t Stored() {
         return Count("SELECT (SELECT count(*) FROM DbSysD.SYS_VD_D) + (SELECT count(*) FROM "
-                     "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DBSys.MPreKlon) + (SELECT "
-                     "count(*) FROM DBSys.MPreDZ) + (SELECT count(*) FROM DBSys.MPreVnos)");
+                     "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DbSysD.S_AMS_D) + (SELECT "
+                     "count(*) FROM DBSys.Prem_Skl) + (SELECT count(*) FROM DBSys.MPre)");
     }
 };
 
-TEST_P(TransferPosting, ABranchTransferMovesToTheDestinationLevelsAndKeepsItsNumber) {
-    std::int64_t sar1 = 0;
-    ASSERT_TRUE(Save(kBranchTransferNed, BranchRows("41"), sar1));
-    EXPECT_EQ(Postings(sar1),
-              (std::vector<std::string>{"Dt 304/19/700/5 Kt 304/11/700/2 6.00 x3/3"}));
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreKlon WHERE NoIsk = '41' AND Year = 2024 AND "
+TEST_P(TransferPosting, EachLineKindPostsItsMoveAndTheRegistersHoldTheNumber) {
+    Transfer t;
+    t.Add(Transfer::Stock());
+    // Converted into material 302: the article at the material level of 302.
+    auto converted = Transfer::Stock();
+    converted.SetSmetka60("302").SetAN2("").SetAmountText("1").SetStoinostText("2.5");
+    t.Add(converted);
+    tr::LowValueLineWriter low;
+    low.SetMatNo("M1").SetAmountText("2").SetStoinostText("8").SetSmetka("302").SetAN1("7");
+    low.SetAN2("M1").SetToSKLMOL("8");
+    t.Add(low);
+    t.Add(tr::TextWriter().SetMatDesc("Забележка"));
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(t, sar1, sar2));
+    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
+                                  "Dt 304/2/100 Kt 304/1/100 6.00 x3/3",
+                                  "Dt 302/2/100 Kt 304/1 2.50 x1/1",
+                                  "Dt 302/8/M1 Kt 302/7/M1 8.00 x2/2",
+                              }));
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NDoc = '17' AND NED = 301 AND "
+                    "DataSch = '2024-03-15' AND DataDoc = '2024-03-14'"),
+              1);
+    auto db = Firm();
+    auto st = db->Db().Prepare("SELECT NoIsk, Year, Month, Data, Otskl, ToSkl, Cust, SumKol, "
+                               "Sar1, Sar2, DocType FROM DBSys.Prem_Skl");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnText(0), "17");
+    EXPECT_EQ(st.ColumnInt(1), 2024);
+    EXPECT_EQ(st.ColumnInt(2), 3);
+    EXPECT_EQ(st.ColumnText(3), "2024-03-15");
+    EXPECT_EQ(st.ColumnText(4) + ">" + st.ColumnText(5), "1>2");
+    EXPECT_EQ(st.ColumnText(6), "15");
+    EXPECT_EQ(st.ColumnDouble(7), 3);
+    EXPECT_EQ(st.ColumnInt(8), sar1);
+    EXPECT_EQ(st.ColumnInt(9), sar2);
+    EXPECT_EQ(st.ColumnText(10), "0");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPre WHERE NoIsk = '17' AND Year = 2024 AND "
                     "Month = 3 AND ArhNo1 = " +
-                    std::to_string(sar1) + " AND OtSkl = '11' AND ToSkl = '19'"),
+                    std::to_string(sar1) + " AND OtSkl = '1' AND ToSkl = '2'"),
               1);
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreDZ"), 0);
 
-    // The reversal takes the postings off; the number stays used.
-    std::int64_t rev1 = 0, rev2 = 0;
-    ASSERT_TRUE(Ws().Proxy().MakeStorno("", kBranchTransferNed, sar1, sar2_, rev1, rev2));
-    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_AMS_D WHERE DtM3 <> 0 OR KtM3 <> 0"), 0);
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreKlon WHERE NoIsk = '41'"), 1);
+    // The number is used now: a second transfer 17 stores nothing.
+    const auto before = Stored();
+    std::int64_t s1 = 0, s2 = 0;
     std::string why;
-    EXPECT_FALSE(Save(kBranchTransferNed, BranchRows("41"), sar1, &why));
-    EXPECT_EQ(why, "Съществува документ с номер 41");
+    EXPECT_FALSE(Save(t, s1, s2, &why));
+    EXPECT_EQ(why, "Съществува документ с номер 17");
+    EXPECT_EQ(Stored(), before);
 }
 
-TEST_P(TransferPosting, AContractTransferIsNumberedInItsOwnRegister) {
-    std::int64_t sar1 = 0;
-    ASSERT_TRUE(Save(kContractTransferNed, BranchRows("41"), sar1));
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreDZ WHERE NoIsk = '41'"), 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreKlon"), 0);
-    // The same number is free for a transfer between branches.
-    EXPECT_TRUE(Save(kBranchTransferNed, BranchRows("41"), sar1));
-}
-
-TEST_P(TransferPosting, RefusedTransfersStoreNothing) {
-    Server().FirmExec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (1, '11, 2');");
-    const struct {
-        int Ned;
-        std::vector<testkit::ScreenRow> Rows;
-        const char* Why;
-    } cases[] = {
-        {kBranchTransferNed, BranchRows("42", "999"), "Несъществуваща сметка 999 на ред 3"},
-        {kContractTransferNed, BranchRows("43", " "), "Липсва сметка на ред 3"},
-        // Warehouse 19 is not in the user's list.
-        {kBranchTransferNed, BranchRows("44"),
-         "Нямата необходимите права за работа с този склад!!!"},
-        {kDutyFreeTransferNed, ImportRows("45", false),
-         "Нямата необходимите права за работа с този склад!!!"},
+// The red line moves the stock on the debit only; its reversal is red again and takes both
+// debits back to 0, while the registers keep the number.
+TEST_P(TransferPosting, ARedLineAndItsReversalTouchOnlyTheDebit) {
+    Transfer t;
+    t.Add(Transfer::Stock(tr::kRedLine));
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(t, sar1, sar2));
+    const auto turnover = [&](const std::string& an1, const char* col) {
+        return Number("SELECT COALESCE(SUM(" + std::string(col) +
+                      "), 0) FROM DbSysD.S_AMS_D WHERE Smetka = '304' AND An1 = '" + an1 +
+                      "' AND An2 = '100'");
     };
-    for (const auto& c : cases) {
-        std::int64_t sar1 = 0;
-        std::string why;
-        EXPECT_FALSE(Save(c.Ned, c.Rows, sar1, &why)) << c.Why;
-        EXPECT_EQ(why, c.Why);
-        EXPECT_EQ(Stored(), 0) << c.Why;
-    }
-}
-
-TEST_P(TransferPosting, AnImportMovesOutOfTheDutyFreeWarehouse) {
-    std::int64_t sar1 = 0;
-    ASSERT_TRUE(Save(kDutyFreeTransferNed, ImportRows("7", false), sar1));
-    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 304/2/100 Kt 304/90/100 6.00 x3/3"}));
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPreVnos WHERE NoIsk = '7' AND OtSkl = '90' AND "
-                    "ToSkl = '2'"),
-              1);
-}
-
-// With the red transfer the duty-free warehouse gives its stock back on its debit side.
-TEST_P(TransferPosting, ARedImportLineIsANegativeDebitOfTheDutyFreeWarehouse) {
-    std::int64_t sar1 = 0;
-    ASSERT_TRUE(Save(kDutyFreeTransferNed, ImportRows("8", true), sar1));
-    const auto turnover = [this](const char* table, const char* an1, const char* col) {
-        return Firm()
-            ->Db()
-            .QueryValue(std::string("SELECT ") + col + " FROM DbSysD." + table +
-                            " WHERE Smetka = '304' AND An1 = ? AND An2 = '100'",
-                        {an1})
-            .AsFloat();
+    const auto quantity = [&](const std::string& an1) {
+        return Number("SELECT COALESCE(SUM(DtM3), 0) FROM DbSysD.S_AMK_D WHERE Smetka = '304' "
+                      "AND An1 = '" +
+                      an1 + "' AND An2 = '100'");
     };
-    EXPECT_DOUBLE_EQ(turnover("S_AMS_D", "2", "DtM3"), 6);
-    EXPECT_DOUBLE_EQ(turnover("S_AMS_D", "90", "DtM3"), -6);
-    EXPECT_DOUBLE_EQ(turnover("S_AMK_D", "90", "DtM3"), -3);
-    EXPECT_DOUBLE_EQ(turnover("S_AMS_D", "90", "KtM3"), 0);
+    EXPECT_EQ(turnover("2", "DtM3"), 6);
+    EXPECT_EQ(turnover("1", "DtM3"), -6);
+    EXPECT_EQ(quantity("2"), 3);
+    EXPECT_EQ(quantity("1"), -3);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(KtM3), 0) + COALESCE(SUM(ABS(KtM3)), 0) FROM "
+                     "DbSysD.S_AMS_D WHERE Smetka = '304'"),
+              0);
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE RedKt = 1"), 1);
+
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("", kTransferNed, sar1, sar2, rev1, rev2));
+    for (const char* an1 : {"1", "2"}) {
+        EXPECT_EQ(turnover(an1, "DtM3"), 0) << an1;
+        EXPECT_EQ(turnover(an1, "KtM3"), 0) << an1;
+        EXPECT_EQ(quantity(an1), 0) << an1;
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.Prem_Skl WHERE NoIsk = '17'"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPre WHERE NoIsk = '17'"), 1);
 }
 
-TEST(DutyFreePath, TakesTheSettingsAccountAndWarehouse) {
+TEST_P(TransferPosting, RefusalsStoreNothingAndSayWhy) {
     const struct {
-        const char* Setting;
-        const char* Sm;
-        const char* Skl;
-    } cases[] = {{"304/90", "304", "90"}, {" 304 / 90 /x", "304", "90"}, {"304", "304", ""}};
+        const char* what;
+        std::function<void(Transfer&)> change;
+        std::string why;
+    } cases[] = {
+        {"no account", [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka("")); },
+         "Липсва сметка на ред 2"},
+        {"unknown account", [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka("999")); },
+         "Несъществуваща сметка 999 на ред 2"},
+        {"unknown conversion account",
+         [](Transfer& t) { t.Add(Transfer::Stock().SetSmetka60("998")); },
+         "Несъществуваща сметка 998 на ред 2"},
+        {"no number", [](Transfer& t) { t.Add(Transfer::Stock().SetAmountText("x")); },
+         "Невалидно число \"x\" на ред 2, вид 3014, стойност Amount"},
+        {"a warehouse outside the user's list",
+         [this](Transfer& t) {
+             Server().FirmExec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (1, '1,3')");
+             t.Add(Transfer::Stock());
+         },
+         "Нямата необходимите права за работа с този склад!!!"},
+    };
     for (const auto& c : cases) {
-        const auto p = DutyFreePath(c.Setting, "100");
-        EXPECT_EQ(p.Sm, c.Sm) << c.Setting;
-        EXPECT_EQ(p.An[0], c.Skl) << c.Setting;
-        EXPECT_EQ(p.An[1], "100") << c.Setting;
+        SCOPED_TRACE(c.what);
+        Transfer t;
+        c.change(t);
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        EXPECT_FALSE(Save(t, sar1, sar2, &why));
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(Stored(), 0);
     }
 }
 
