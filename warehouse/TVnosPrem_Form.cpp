@@ -24,6 +24,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremFormRed.h"
+#include "warehouse/TransferExtraction.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/TransferRowViews.h"
 
@@ -77,6 +78,8 @@ TVnosPrem_Form::TVnosPrem_Form(ui::Component* owner) : TPrem_form(owner) {
 
 void TVnosPrem_Form::FormShow() {
     TPrem_form::FormShow();
+    // The number of this document is not a transfer's the transfer's print could offer.
+    ForgetOpenTransfer(this);
     DogovorSB.Hide();
     NDogovor.Hide();
     for (ui::Control* c : std::initializer_list<ui::Control*>{
