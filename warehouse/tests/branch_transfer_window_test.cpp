@@ -240,6 +240,63 @@ TEST_P(BranchTransferWindow, AnUnknownContractIsRefused) {
     EXPECT_EQ(f->Label9.Caption(), "");
 }
 
+// The destination levels: the warehouse level of the account first, then the document's codes
+// in order, so a later one wins a shared level.
+TEST(BranchTransferRows, LaterCodesWinASharedLevel) {
+    const struct {
+        const char* Case;
+        BranchLevelRule Rule;
+        int WarehouseLevel;
+        const char* From;
+        const char* To;
+    } cases[] = {
+        {"branch at 3", {{{3, "2"}}, "19", {{3, "5"}}}, 1, "11|700|2||", "19|700|5||"},
+        {"branch on the warehouse level",
+         {{{1, "2"}}, "19", {{1, "5"}}},
+         1,
+         "2|700|||",
+         "5|700|||"},
+        {"unit and contract on one level",
+         {{{3, "4"}, {3, "77"}}, "19", {{3, "6"}, {3, "78"}}},
+         1,
+         "11|700|77||",
+         "19|700|78||"},
+        {"warehouse at level 3", {{{5, "2"}}, "19", {{5, "5"}}}, 3, "11|700|||2", "11|700|19||5"},
+    };
+    for (const auto& c : cases) {
+        data::MemTable lines;
+        lines.FieldDefs() = {
+            {"MatNo", data::FieldType::String, 20},  {"MatDesc", data::FieldType::String, 70},
+            {"Mesure", data::FieldType::String, 10}, {"Price", data::FieldType::Float},
+            {"Amount", data::FieldType::Float},      {"Value", data::FieldType::Float},
+            {"Smetka", data::FieldType::String, 10}, {"AN1", data::FieldType::String, 20},
+            {"AN2", data::FieldType::String, 20},    {"AN3", data::FieldType::String, 30},
+            {"AN4", data::FieldType::String, 20},    {"AN5", data::FieldType::String, 20}};
+        lines.CreateDataSet();
+        lines.AppendRecord({std::string("700"), std::string("Болт"), std::string("бр"), 2.0, 3.0,
+                            6.0, std::string("304"), std::string("11"), std::string("700"),
+                            std::string(""), std::string(""), std::string("")});
+        data::MemTable records;
+        records.FieldDefs() = {{"No", data::FieldType::LargeInt},
+                               {"TipRec", data::FieldType::LargeInt},
+                               {"SUD", data::FieldType::Memo}};
+        records.CreateDataSet();
+        const auto level = c.WarehouseLevel;
+        ASSERT_FALSE(BuildBranchTransferRecords(
+            tr::BranchHeaderWriter(), c.Rule,
+            [level](const std::string&) -> std::optional<int> { return level; }, lines, records))
+            << c.Case;
+        records.Last();
+        const auto l = tr::BranchLineRow::FromSud(records.FieldByName("TipRec").AsLargeInt(), 2,
+                                                  records.FieldByName("SUD").AsString());
+        EXPECT_EQ(l.AN1() + "|" + l.AN2() + "|" + l.AN3() + "|" + l.AN4() + "|" + l.AN5(), c.From)
+            << c.Case;
+        EXPECT_EQ(l.ToAN1() + "|" + l.ToAN2() + "|" + l.ToAN3() + "|" + l.ToAN4() + "|" + l.ToAN5(),
+                  c.To)
+            << c.Case;
+    }
+}
+
 PELVA_BOTH_MODES(BranchTransferWindow);
 
 } // namespace branch_transfer_window_test
