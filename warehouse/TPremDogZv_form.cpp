@@ -48,13 +48,13 @@ bool TPremDogZv_form::ThirdName(const std::string& code, std::string& name) {
 }
 
 void TPremDogZv_form::PickSecond(ui::Edit& field, std::string& result) {
-    common::ShowHelpList(field.Text(), "DBKart", "Zvena", "Id", "Text_Text", "", "", "", 343, 330,
-                         4, "343. Звена", "№#100@Наименование#500", 320, result);
+    common::ShowHelpList(field.Text(), "DBKart", "Zvena", "Id", "Text_Text", "", "", "", 4, 330,
+                         343, "343. Звена", "№#100@Наименование#500", 320, result);
 }
 
 void TPremDogZv_form::PickThird(ui::Edit& field, std::string& result) {
-    common::ShowHelpList(field.Text(), "DBKart", "Dogovori", "Id", "Text_Text", "", "", "", 793,
-                         702, 4, "793. Договори", "№#100@Наименование#500", 320, result);
+    common::ShowHelpList(field.Text(), "DBKart", "Dogovori", "Id", "Text_Text", "", "", "", 4, 702,
+                         793, "793. Договори", "№#100@Наименование#500", 320, result);
 }
 
 BranchLevelRule TPremDogZv_form::LevelRule() const {

@@ -39,36 +39,39 @@ TPremKlonFormRed::TPremKlonFormRed(ui::Component* owner) : ui::Form(owner, "Prem
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 440, 250);
+    SetBounds(0, 0, 437, 240);
     const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
         l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
+        l.SetBounds(x, y, w, 18);
     };
-    Label1.SetBounds(8, 6, 420, 16);
-    label(Label3, "Код", 8, 30, 80);
-    Edit1.SetBounds(90, 28, 120, 22);
+    Label1.SetBounds(10, 8, 300, 18);
+    label(Label3, "Код", 10, 34, 80);
+    Edit1.SetBounds(95, 32, 150, 22);
     Edit1.SetMaxLength(20);
-    Label2.SetBounds(90, 54, 340, 16);
-    label(Label5, "Мярка", 8, 74, 80);
-    Label4.SetBounds(90, 74, 100, 16);
-    label(Label7, "Количество", 8, 100, 80);
-    Edit2.SetBounds(90, 98, 120, 22);
-    label(Label8, "Стойност", 8, 126, 80);
-    Edit3.SetBounds(90, 124, 120, 22);
-    Panel1.SetBounds(220, 74, 210, 90);
-    label(Label9, "Складова наличност :", 6, 4, 200);
-    label(Label10, "Количество", 6, 24, 80);
-    Label11.SetBounds(90, 24, 110, 16);
-    label(Label12, "Стойност", 6, 44, 80);
-    Label13.SetBounds(90, 44, 110, 16);
-    label(Label14, "Цена", 6, 64, 80);
-    Label6.SetBounds(90, 64, 110, 16);
+    Label2.SetBounds(10, 58, 420, 18);
+    label(Label7, "Количество", 10, 84, 80);
+    Edit2.SetBounds(95, 82, 110, 22);
+    label(Label5, "Мярка", 250, 84, 60);
+    Label4.SetBounds(312, 84, 100, 18);
+    label(Label8, "Стойност", 10, 110, 80);
+    Edit3.SetBounds(95, 108, 110, 22);
+    // The stock under the entry fields.
+    Panel1.SetBounds(10, 136, 417, 60);
+    label(Label9, "Складова наличност :", 4, 2, 200);
+    label(Label10, "Количество", 4, 20, 90);
+    Label11.SetBounds(96, 20, 100, 16);
+    label(Label12, "Стойност", 200, 20, 90);
+    Label13.SetBounds(292, 20, 100, 16);
+    label(Label14, "Цена", 4, 38, 90);
+    Label6.SetBounds(96, 38, 100, 16);
     for (ui::Label* l : {&Label11, &Label13, &Label6})
         l->SetAlignment(ui::TextAlignment::Right);
     BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(120, 180, 90, 28);
+    BitBtn1.SetBounds(120, 202, 90, 28);
     SpeedButton1.SetCaption("Отказ");
-    SpeedButton1.SetBounds(220, 180, 90, 28);
+    SpeedButton1.SetBounds(220, 202, 90, 28);
+    SpeedButton1.SetCancel(true);
+    SpeedButton1.SetModalResult(ui::mrCancel);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
@@ -143,7 +146,7 @@ void TPremKlonFormRed::Edit1KeyDown(int& key) {
 
 void TPremKlonFormRed::Edit1DblClick() {
     std::string result;
-    common::ShowHelpList(Edit1.Text(), "DBKart", "mat", "Id", "Text_Text", "", "", "", 755, 702, 4,
+    common::ShowHelpList(Edit1.Text(), "DBKart", "mat", "Id", "Text_Text", "", "", "", 4, 702, 755,
                          "755. Картотека - материали и стоки", "Код#100@Наименование#500", 320,
                          result);
     Edit1.SetText(result);

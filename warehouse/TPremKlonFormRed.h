@@ -39,7 +39,8 @@ public:
     ui::Label Label14{this, "Label14", &Panel1};
     ui::Label Label6{this, "Label6", &Panel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
-    ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+    // "Отказ"; Esc presses it.
+    ui::BitBtn SpeedButton1{this, "SpeedButton1"};
 
     // Set by the document.
     std::string FSklad; // the source warehouse

@@ -379,8 +379,8 @@ void TPremKlon_form::PickSecond(ui::Edit& field, std::string& result) {
 }
 
 void TPremKlon_form::PickThird(ui::Edit& field, std::string& result) {
-    common::ShowHelpList(field.Text(), "DBPelva", "F_Struct", "Id", "Text_Text", "", "", "", 801,
-                         802, 4, "801 - Структура на предприятието", "№#100@Наименование#500", 320,
+    common::ShowHelpList(field.Text(), "DBPelva", "F_Struct", "Id", "Text_Text", "", "", "", 4, 802,
+                         801, "801 - Структура на предприятието", "№#100@Наименование#500", 320,
                          result);
 }
 
@@ -389,7 +389,7 @@ void TPremKlon_form::FieldPick(ui::Edit& field) {
     inExit_ = true;
     if (&field == &FromSklad || &field == &Edit4) {
         common::ShowHelpList(
-            field.Text(), "DBKart", "Skld", "ID", "Text_text", "", "", "", 756, 702, 4,
+            field.Text(), "DBKart", "Skld", "ID", "Text_text", "", "", "", 4, 702, 756,
             &field == &FromSklad ? "756. Списък на складовете" : "756. Картотека на складовете",
             "№ Склад#100@Наименование#500", 320, result);
         inExit_ = false;

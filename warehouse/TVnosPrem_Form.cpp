@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/Timer.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TransferExtraction.h"
@@ -48,6 +49,7 @@ std::string DutyFreeWarehouse(const std::string& setting) {
 } // namespace
 
 TVnosPrem_Form::TVnosPrem_Form(ui::Component* owner) : TPrem_form(owner) {
+    CloseTimer.SetEnabled(false);
     SetName("VnosPrem_Form");
     SetTag(kDutyFreeTransferDoc);
     DBEdit2.SetBounds(430, 336, 100, 20);
@@ -77,6 +79,23 @@ TVnosPrem_Form::TVnosPrem_Form(ui::Component* owner) : TPrem_form(owner) {
 }
 
 void TVnosPrem_Form::FormShow() {
+    // The duty-free warehouse first: without it the window neither opens its datasets nor stays.
+    const std::string warehouse = DutyFreeWarehouse(common::CurrentSession().Nastr_1_704_736_1);
+    std::string name, mol;
+    if (warehouse.empty() ||
+        !common::KartNoToName("DBKart", "Skld", "Text_text", warehouse, name, true)) {
+        // Told and closed once the showing is over: the front end may still be showing the
+        // window when the messages queued by the showing run, and it is not taken down then.
+        CloseTimer.SetInterval(kRefusedCloseDelayMs);
+        CloseTimer.OnTimer = [this](ui::Component&) {
+            CloseTimer.SetEnabled(false);
+            Warn("Некоректно посочени безмитни склад/сметка!");
+            Close();
+        };
+        CloseTimer.SetEnabled(true);
+        return;
+    }
+    common::KartNoToName("DBKart", "Skld", "MOL", warehouse, mol, true);
     TPrem_form::FormShow();
     // The number of this document is not a transfer's the transfer's print could offer.
     ForgetOpenTransfer(this);
@@ -88,15 +107,6 @@ void TVnosPrem_Form::FormShow() {
         c->SetText("");
     SetActiveControl(&DataSch);
     RefreshTotals();
-    const std::string warehouse = DutyFreeWarehouse(common::CurrentSession().Nastr_1_704_736_1);
-    std::string name, mol;
-    if (warehouse.empty() ||
-        !common::KartNoToName("DBKart", "Skld", "Text_text", warehouse, name, true)) {
-        Warn("Некоректно посочени безмитни склад/сметка!");
-        Close();
-        return;
-    }
-    common::KartNoToName("DBKart", "Skld", "MOL", warehouse, mol, true);
     FromSKL.SetText(warehouse);
     Label15.SetCaption(name);
     Label18.SetCaption(core::Trim(mol));

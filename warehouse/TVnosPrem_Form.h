@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "platform/ui/Timer.h"
 #include "warehouse/TPrem_form.h"
 
 namespace warehouse {
@@ -18,6 +19,9 @@ public:
     // The document totals: "SUM OF Amount" and "SUM OF Value" of the lines.
     ui::Edit DBEdit2{this, "DBEdit2"};
     ui::Edit DBEdit1{this, "DBEdit1"};
+    // Closes the window opened with a wrong duty-free setting, after the showing.
+    ui::Timer CloseTimer{this, "CloseTimer"};
+    static constexpr int kRefusedCloseDelayMs = 100;
 
     // Handlers that differ from the transfer's.
     void FormShow();

@@ -110,8 +110,13 @@ TEST_P(DutyFreeTransferWindow, ASettingWithoutSuchAWarehouseClosesTheWindow) {
     for (const char* setting : {"304/77", "304", ""}) {
         common::CurrentSession().Nastr_1_704_736_1 = setting;
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        const auto shown = driver_.Messages().size();
         auto f = ui::MakeForm<TVnosPrem_Form>();
         f->Show();
+        // Nothing while the window is being shown.
+        EXPECT_EQ(driver_.Messages().size(), shown) << setting;
+        driver_.AdvanceClock(TVnosPrem_Form::kRefusedCloseDelayMs);
+        driver_.ProcessMessages();
         EXPECT_EQ(driver_.LastMessage(), "Некоректно посочени безмитни склад/сметка!") << setting;
         EXPECT_FALSE(f->Visible()) << setting;
     }
