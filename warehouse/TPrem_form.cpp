@@ -32,8 +32,9 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
-#include "warehouse/TransferExtraction.h"
+#include "warehouse/OpenTransfer.h"
 #include "warehouse/TransferRules.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
 
@@ -316,7 +317,7 @@ void TPrem_form::MakeDatasets() {
 void TPrem_form::FormShow() {
     auto& session = common::CurrentSession();
     // The transfer's print offers the fiscal receipt while this window shows its number.
-    SetOpenTransfer(this);
+    SetOpenTransfer(this, [this] { return NomDoc.Text(); });
     // 1. The scale.
     KantarFL = Flag(1, 707, 7077, 15) && common::ReadRegSetting("KantarNom", "", 1) == "True";
     if (KantarFL) {
@@ -538,7 +539,7 @@ void TPrem_form::DataDocExit() {
 }
 
 void TPrem_form::NomDocExit() {
-    const std::string number = core::Trim(NomDoc.Text());
+    const std::string number = StoredDocumentNumber(NomDoc.Text());
     if (!number.empty() && common::DocNumberExists("Prem_Skl", number, "FBDATA")) {
         ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
                               {ui::mbOK});

@@ -1,8 +1,8 @@
-// A posted transfer back in its window, and the open window's number for its print.
+// A posted transfer back in its window, and the hook of the transfer's print.
 #include "warehouse/TransferExtraction.h"
 
-#include <atomic>
 #include <optional>
+#include <type_traits>
 
 #include "documents/DocumentKinds.h"
 #include "platform/core/Amount.h"
@@ -10,6 +10,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "printing/TransferPrints.h"
+#include "warehouse/DocumentLimits.h"
+#include "warehouse/OpenTransfer.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/posting/TransferRowViews.h"
 
@@ -21,11 +23,6 @@ namespace tr = transfer_rows;
 
 constexpr int kLowValueKind = 5;
 constexpr int kTextKind = 4;
-
-std::atomic<const TPrem_form*>& OpenTransfer() {
-    static std::atomic<const TPrem_form*> open{nullptr};
-    return open;
-}
 
 void Set(data::DataSet& ds, const char* name, const std::string& text) {
     if (data::Field* f = ds.FindField(name))
@@ -54,6 +51,21 @@ template <class Row> void PutLine(data::DataSet& l, const Row& r) {
         f->SetAsBoolean(r.IsPrice2());
     Set(l, "VidPrice2", r.VidPrice2());
     SetNumber(l, "Price2", r.Price2Text());
+}
+
+// What the line takes from its source warehouse, counted in the document's running totals as the
+// line step counts it, so that lines added after the extraction see the stock less these.
+template <class Row>
+void TakeFromLimits(TPrem_form& f, const Row& r, std::optional<int> kind = std::nullopt) {
+    if (!f.LimitTB)
+        return;
+    int vid = kind.value_or(0);
+    if constexpr (std::is_same_v<Row, tr::LineRow>)
+        vid = core::TryStrToInt(core::Trim(r.MatOrStok())).value_or(0);
+    ChangeLimits(*f.LimitTB, {core::Trim(f.FromSKL.Text()), core::Trim(r.MatNo()), vid},
+                 {core::ParseAmountDef(core::Trim(r.AmountText()), 0),
+                  core::ParseAmountDef(core::Trim(r.StoinostText()), 0)},
+                 LimitChange::Confirm);
 }
 
 } // namespace
@@ -118,6 +130,10 @@ bool FillTransferFromRecords(TPrem_form& f, const documents::ExtractedDocument& 
             l.FieldByName("MatORstok")
                 .SetAsInteger(core::TryStrToInt(core::Trim(r.MatOrStok())).value_or(0));
             l.Post();
+            TakeFromLimits(f, r);
+            // The posting direction as the line took it.
+            f.Label7.SetCaption(r.Smetka() + "/" + r.AN1() + "/" + r.AN2() + "/" + r.AN3() + "/" +
+                                r.AN4() + "/" + r.AN5());
         } else if (tr::LowValueLineRow::IsKind(kind)) {
             const auto r = tr::LowValueLineRow::FromSud(kind, no, sud);
             l.Append();
@@ -125,6 +141,7 @@ bool FillTransferFromRecords(TPrem_form& f, const documents::ExtractedDocument& 
             Set(l, "Part", "M");
             l.FieldByName("MatORstok").SetAsInteger(kLowValueKind);
             l.Post();
+            TakeFromLimits(f, r, kLowValueKind);
         } else if (kind == tr::kText) {
             const auto r = tr::TextRow::FromSud(kind, no, sud);
             l.Append();
@@ -157,15 +174,6 @@ bool LoadTransferIntoForm(const documents::ExtractedDocument& doc) {
     return FillTransferFromRecords(*f, doc);
 }
 
-void SetOpenTransfer(const TPrem_form* f) {
-    OpenTransfer() = f;
-}
-
-void ForgetOpenTransfer(const TPrem_form* f) {
-    const TPrem_form* expected = f;
-    OpenTransfer().compare_exchange_strong(expected, nullptr);
-}
-
 void RegisterTransferExtraction() {
     documents::ExtractionLoader loader;
     loader.Menu1 = 1;
@@ -173,12 +181,7 @@ void RegisterTransferExtraction() {
     loader.Feature = kTransferDoc;
     loader.Load = &LoadTransferIntoForm;
     documents::RegisterDocumentKind({.Ned = kTransferDoc, .Extraction = std::move(loader)});
-    printing::SetTransferPrintHooks({[]() -> std::optional<std::string> {
-        const TPrem_form* f = OpenTransfer();
-        if (f == nullptr)
-            return std::nullopt;
-        return f->NomDoc.Text();
-    }});
+    printing::SetTransferPrintHooks({&OpenTransferNumber});
 }
 
 } // namespace warehouse

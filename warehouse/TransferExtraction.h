@@ -1,5 +1,5 @@
-// The extraction of a posted transfer between warehouses into its window, and the number the
-// transfer print reads from the open window.
+// The extraction of a posted transfer between warehouses into its window, registered with the
+// hook through which the transfer's print reads the open window's number.
 #pragma once
 
 namespace documents {
@@ -20,9 +20,5 @@ bool FillTransferFromRecords(TPrem_form& f, const documents::ExtractedDocument& 
 // Registers the loader under the right of 1/705/301, and the hook through which the transfer's
 // print finds the number of the open window.
 void RegisterTransferExtraction();
-
-// The window whose number the print reads: the last one shown, until it goes.
-void SetOpenTransfer(const TPrem_form* f);
-void ForgetOpenTransfer(const TPrem_form* f);
 
 } // namespace warehouse

@@ -25,6 +25,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "warehouse/DocumentLimits.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TransferExtraction.h"
 #include "warehouse/TransferInvoice.h"
@@ -307,6 +308,11 @@ TEST_P(TransferSave, ASavedTransferPostsPrintsAndExtractsIntoTheWindow) {
     EXPECT_EQ(g->TempCDS->FieldByName("Amount").AsFloat(), 3);
     EXPECT_EQ(g->TempCDS->FieldByName("Value").AsFloat(), 6);
     EXPECT_EQ(g->TempCDS->FieldByName("MatORstok").AsInteger(), 1);
+    EXPECT_EQ(g->Label7.Caption(), "304/1/100///");
+    // Lines added after the extraction see the stock less what this line takes.
+    const LimitAmounts taken = TakenByDocument(*g->LimitTB, {"1", "100", 1});
+    EXPECT_EQ(taken.Kol, 3);
+    EXPECT_EQ(taken.Sum, 6);
     g->TempCDS->Next();
     EXPECT_EQ(g->TempCDS->FieldByName("Part").AsString(), "999999");
     EXPECT_EQ(g->TempCDS->FieldByName("MatDesc").AsString(), "Забележка");
