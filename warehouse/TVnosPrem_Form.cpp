@@ -24,8 +24,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "warehouse/HeaderDates.h"
+#include "warehouse/OpenTransfer.h"
 #include "warehouse/TPremFormRed.h"
-#include "warehouse/TransferExtraction.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/TransferRowViews.h"
 
