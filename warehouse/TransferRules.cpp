@@ -113,4 +113,14 @@ int KindOfAccelerator(int key, bool lowValueItems) {
     }
 }
 
+const char* KindAccountField(int kind) {
+    static const char* const fields[] = {"Smetka", "Smetka304", "Smetka303"};
+    return kind >= 0 && kind <= 2 ? fields[kind] : nullptr;
+}
+
+const char* KindVariantField(int kind) {
+    static const char* const fields[] = {"Vari", "Vari304", "Vari303"};
+    return kind >= 0 && kind <= 2 ? fields[kind] : nullptr;
+}
+
 } // namespace warehouse

@@ -43,4 +43,9 @@ struct UserWarehouseFilter {
 // -1 for any other key. Low-value items (5) only when they are offered.
 int KindOfAccelerator(int key, bool lowValueItems);
 
+// The article's account and posting-variant fields of a line's kind 0 to 2 (material, goods,
+// finished product): Smetka/Vari, Smetka304/Vari304, Smetka303/Vari303; nullptr for another kind.
+const char* KindAccountField(int kind);
+const char* KindVariantField(int kind);
+
 } // namespace warehouse

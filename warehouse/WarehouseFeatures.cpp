@@ -1,7 +1,10 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/TPremDogZv_form.h"
+#include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
+#include "warehouse/TVnosPrem_Form.h"
 #include "warehouse/TransferExtraction.h"
 
 namespace warehouse {
@@ -9,6 +12,9 @@ namespace warehouse {
 void RegisterWarehouseFeatures() {
     RegisterTransferWindow();
     RegisterTransferExtraction();
+    RegisterBranchTransferWindow();
+    RegisterContractTransferWindow();
+    RegisterDutyFreeTransferWindow();
 }
 
 } // namespace warehouse

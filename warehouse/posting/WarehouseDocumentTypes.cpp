@@ -2,12 +2,16 @@
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 #include "ledger/PostingBuilders.h"
+#include "warehouse/posting/BranchTransferPosting.h"
+#include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/TransferPosting.h"
 
 namespace warehouse {
 
 void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
     ledger::RegisterDocumentType(TransferType());
+    RegisterBranchTransferTypes();
+    RegisterDutyFreeTransferType();
     // The registers are written by the documents' builders on the server, never by a window.
 }
 
