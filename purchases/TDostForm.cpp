@@ -14,7 +14,6 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
-#include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
@@ -88,8 +87,7 @@ std::string Today() {
 
 // The name field of the catalogues whose text follows the interface language ("Text_Text").
 std::string LanguageTextField() {
-    std::string s = common::CurrentSession().LanguageSuffix;
-    return s.size() > 1 && s[0] == '_' ? s.substr(1) : "Text";
+    return "Text" + common::CurrentSession().LanguageSuffix;
 }
 
 std::string NameOf(const std::string& alias, const std::string& table, const std::string& field,
@@ -313,18 +311,31 @@ void TDostForm::BindEvents() {
              &TextB,    &StokaPBut,  &StokaZ,   &BitBtn1,    &BitBtn2,   &UslPB,    &FreeTPBut,
              &KorBtn,   &EraseBtn,   &OkBtn,    &IzvlBitBtn, &btnStorno, &QuitBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
+    // A field the check chain moves the focus away from was not left by the user: its exit
+    // step does not run then.
+    auto exit = [this](void (TDostForm::*f)()) {
+        return [this, f](ui::Component&) {
+            if (!checking_)
+                (this->*f)();
+        };
+    };
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&SchDataE, &VidSdelkaE, &VidDocE, &NDocE, &DataDocE})
-        c->OnExit = [this](ui::Component&) { ChangesExit(); };
+        c->OnExit = exit(&TDostForm::ChangesExit);
     NIzpE.OnExit = [this](ui::Component&) {
+        if (checking_)
+            return;
         ChangesExit();
         NIzpEProc(2);
     };
-    KodPridE.OnExit = [this](ui::Component&) { KodPridEproc(2); };
-    VVE.OnExit = [this](ui::Component&) { VVEExit(); };
-    SrokPlE.OnExit = [this](ui::Component&) { SrokPlEExit(); };
-    DDSRejimEd.OnExit = [this](ui::Component&) { DDSRejimEdExit(); };
-    VidPL.OnExit = [this](ui::Component&) { VidPLExit(); };
+    KodPridE.OnExit = [this](ui::Component&) {
+        if (!checking_)
+            KodPridEproc(2);
+    };
+    VVE.OnExit = exit(&TDostForm::VVEExit);
+    SrokPlE.OnExit = exit(&TDostForm::SrokPlEExit);
+    DDSRejimEd.OnExit = exit(&TDostForm::DDSRejimEdExit);
+    VidPL.OnExit = exit(&TDostForm::VidPLExit);
 
     const std::pair<ui::Control*, void (TDostForm::*)()> picks[] = {
         {&VidDocE, &TDostForm::PickVidDoc},      {&VidSdelkaE, &TDostForm::PickVidSdelka},
@@ -435,7 +446,7 @@ void TDostForm::FormCreate() {
     // 6. The consignment work table.
     BorrowWorkTable();
     // 7.
-    NoDDS.SetChecked(!common::IsFirmVatRegistered());
+    NoDDS.SetChecked(!SettingOn(4, 802, 700, 3));
     // 8. Captions.
     if (const std::string c = SettingText(1, 703, 800, 22); !c.empty())
         StokaB.SetCaption(c);

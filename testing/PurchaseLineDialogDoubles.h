@@ -59,11 +59,15 @@ inline void InstallPurchaseLineDialogDoubles() {
     f.Goods = [](ui::Component* owner) {
         return ui::Owned<common::PurchaseGoodsLineDialog>(new GoodsDialogDouble(owner));
     };
-    f.Asset = [] { return ui::Owned<common::PurchaseAssetLineDialog>(new AssetDialogDouble(nullptr)); };
+    f.Asset = [] {
+        return ui::Owned<common::PurchaseAssetLineDialog>(new AssetDialogDouble(nullptr));
+    };
     f.Service = [] {
         return ui::Owned<common::PurchaseServiceLineDialog>(new ServiceDialogDouble(nullptr));
     };
-    f.FreeText = [] { return ui::Owned<common::FreeTextLineDialog>(new TextDialogDouble(nullptr)); };
+    f.FreeText = [] {
+        return ui::Owned<common::FreeTextLineDialog>(new TextDialogDouble(nullptr));
+    };
     common::SetLineDialogFactories(std::move(f));
 }
 

@@ -27,9 +27,9 @@ GridLineContext Context(bool modelCard = false) {
     c.ModelCardName = modelCard;
     c.Name = [](NamedCard card, const std::string& key) {
         static const std::map<std::pair<NamedCard, std::string>, std::string> names = {
-            {{NamedCard::Material, "100"}, "Болт"},    {{NamedCard::Material, "900"}, "Модел"},
-            {{NamedCard::Service, "7"}, "Транспорт"},  {{NamedCard::Asset, "DA1"}, "Машина"},
-            {{NamedCard::Unit, "1"}, "бр."},           {{NamedCard::Unit, "8"}, "ч"}};
+            {{NamedCard::Material, "100"}, "Болт"},   {{NamedCard::Material, "900"}, "Модел"},
+            {{NamedCard::Service, "7"}, "Транспорт"}, {{NamedCard::Asset, "DA1"}, "Машина"},
+            {{NamedCard::Unit, "1"}, "бр."},          {{NamedCard::Unit, "8"}, "ч"}};
         const auto it = names.find({card, key});
         return it == names.end() ? std::string() : it->second;
     };
@@ -74,7 +74,9 @@ TEST(PurchaseRows, EachKindShowsItsGridLine) {
          "",
          false,
          false},
-        {InvoiceRowKind::FreeText, {"3", "Бележка"}, {"3", "", "", "Бележка", "", "", "", "", ""},
+        {InvoiceRowKind::FreeText,
+         {"3", "Бележка"},
+         {"3", "", "", "Бележка", "", "", "", "", ""},
          "",
          false,
          false},
@@ -93,7 +95,13 @@ TEST(PurchaseRows, EachKindShowsItsGridLine) {
          false},
         // Under a protocol: number 18, supplier 0, material 1, unit of item 3.
         {InvoiceRowKind::FromProtocol,
-         RowOf(29, {{0, "20"}, {1, "100"}, {3, "8"}, {5, "3"}, {7, "15"}, {8, "45"}, {18, "6"},
+         RowOf(29, {{0, "20"},
+                    {1, "100"},
+                    {3, "8"},
+                    {5, "3"},
+                    {7, "15"},
+                    {8, "45"},
+                    {18, "6"},
                     {19, "+"}}),
          {"6", "20", "100", "Болт", "ч", "3.000", "15.00", "45.00", ""},
          "",

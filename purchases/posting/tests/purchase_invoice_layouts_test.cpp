@@ -11,7 +11,8 @@ namespace purchases {
 namespace purchase_invoice_layouts_test {
 
 // A row of n items, "0" each, with the given items set.
-std::vector<std::string> RowOf(std::size_t n, std::vector<std::pair<std::size_t, std::string>> set) {
+std::vector<std::string> RowOf(std::size_t n,
+                               std::vector<std::pair<std::size_t, std::string>> set) {
     std::vector<std::string> row(n, "0");
     for (auto& [i, v] : set)
         row.at(i) = v;
@@ -52,8 +53,8 @@ TEST(PurchaseInvoiceLayouts, EachKindHasItsItemsAndAddsItsOwnAmounts) {
 
 TEST(PurchaseInvoiceLayouts, ShortRowsAndTextsThatAreNoNumbersAddNothingForThem) {
     // A delivered-goods row of 27 items and a value typed as "абв".
-    const RowContribution r = ContributionOf(InvoiceRowKind::FromProtocol,
-                                             RowOf(27, {{5, "2"}, {8, "абв"}, {9, "4.5"}}));
+    const RowContribution r =
+        ContributionOf(InvoiceRowKind::FromProtocol, RowOf(27, {{5, "2"}, {8, "абв"}, {9, "4.5"}}));
     EXPECT_DOUBLE_EQ(r.Kol, 2);
     EXPECT_DOUBLE_EQ(r.Sum, 0);
     EXPECT_DOUBLE_EQ(r.DDS, 4.5);
