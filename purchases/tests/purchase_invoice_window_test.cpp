@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/GridRows.h"
 #include "common/LineDialogs.h"
 #include "common/PostingSchemes.h"
+#include "common/WorkSession.h"
+#include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "purchases/PurchaseFeatures.h"
@@ -264,6 +268,10 @@ TEST_P(PurchaseInvoiceWindow, TheFirstFailingFieldIsEmptiedAndFocused) {
 TEST_P(PurchaseInvoiceWindow, TheSupplierIsCheckedForDuplicatesAndBlocking) {
     TDostForm& f = Open();
     Header(f, "15.03.2012", "0000000123");
+    driver_.Focus(f.NIzpE);
+    EXPECT_EQ(f.SBL.Caption(),
+              "N изпълнител. Tab(Shift+Tab)-следващо(предишно) поле. F10/Double Click-Избор от "
+              "'Картотека на клиентите'. '0'-за въвеждане на некартотекиран изпълнител");
     Supplier(f, "20");
     EXPECT_EQ(Shown(), "Дублиран N документ");
     EXPECT_TRUE(f.NIzpE.Focused());
@@ -396,8 +404,15 @@ void ExpectTotals(const TDostForm& f, Totals t) {
 TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     TDostForm& f = Open();
     Ready(f);
-    const Items goods = RowOf(36, {{0, "1"}, {1, "1"}, {2, "500"}, {6, "2"}, {8, "100"},
-                                   {9, "50"}, {10, "20"}, {21, "+"}, {32, "12"}});
+    const Items goods = RowOf(36, {{0, "1"},
+                                   {1, "1"},
+                                   {2, "500"},
+                                   {6, "2"},
+                                   {8, "100"},
+                                   {9, "50"},
+                                   {10, "20"},
+                                   {21, "+"},
+                                   {32, "12"}});
     // Goods: OK once, then cancelled, which ends the loop.
     driver_.OnModal("StokForm", testkit::Answer(goods));
     driver_.OnModal("StokForm", testkit::Cancel());
@@ -408,11 +423,12 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     EXPECT_EQ(f.RedSG.Cells(3, 0) + "|" + f.RedSG.Cells(4, 0), "Болт М8|бр.");
     ExpectTotals(f, {2, 100, 20});
 
-    driver_.OnModal("UslugForm", testkit::Answer(RowOf(30, {{0, "2"}, {1, "1"}, {6, "30"},
-                                                            {7, "30"}, {8, "6"}, {28, "12"}})));
+    driver_.OnModal("UslugForm",
+                    testkit::Answer(RowOf(
+                        30, {{0, "2"}, {1, "1"}, {6, "30"}, {7, "30"}, {8, "6"}, {28, "12"}})));
     driver_.Click(f.UslugaB);
-    driver_.OnModal("DAForm", testkit::Answer(RowOf(30, {{0, "3"}, {6, "1"}, {8, "100"},
-                                                         {9, "100"}, {10, "20"}})));
+    driver_.OnModal("DAForm", testkit::Answer(RowOf(
+                                  30, {{0, "3"}, {6, "1"}, {8, "100"}, {9, "100"}, {10, "20"}})));
     driver_.Click(f.DABitBtn);
     ExpectTotals(f, {2, 230, 46});
 
@@ -421,8 +437,9 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     common::LineDialogFactories factories = common::GetLineDialogFactories();
     factories.ChooseSupplierProtocolGoods = [](ui::StringList& lines, const std::string&,
                                                const std::string&) {
-        Items chosen = RowOf(29, {{0, "21"}, {1, "1"}, {3, "1"}, {5, "3"}, {7, "15"}, {8, "45"},
-                                  {9, "9"}, {18, "4"}});
+        Items chosen = RowOf(
+            29,
+            {{0, "21"}, {1, "1"}, {3, "1"}, {5, "3"}, {7, "15"}, {8, "45"}, {9, "9"}, {18, "4"}});
         chosen.push_back("=====");
         lines.Assign(chosen);
         return true;
@@ -432,8 +449,9 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     driver_.Click(f.StokaPBut);
     ExpectTotals(f, {5, 275, 55});
     testkit::SetFirmSetting(Server(), 1, 973, 725, 10, "True");
-    driver_.OnModal("StokForm", testkit::Answer(RowOf(36, {{0, "5"}, {1, "21"}, {2, "1"},
-                                                           {6, "7"}, {8, "70"}, {10, "14"}})));
+    driver_.OnModal("StokForm",
+                    testkit::Answer(RowOf(
+                        36, {{0, "5"}, {1, "21"}, {2, "1"}, {6, "7"}, {8, "70"}, {10, "14"}})));
     driver_.Click(f.StokaPBut);
     EXPECT_EQ(f.Rows.Count(), 5);
     ExpectTotals(f, {5, 275, 55});
@@ -443,8 +461,8 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
 
     // The service corrected to 40.00 (8.00); a cancelled correction changes nothing.
     f.RedSG.SetRow(1);
-    driver_.OnModal("UslugForm", testkit::Answer(RowOf(30, {{0, "2"}, {1, "1"}, {6, "40"},
-                                                            {7, "40"}, {8, "8"}})));
+    driver_.OnModal("UslugForm", testkit::Answer(RowOf(
+                                     30, {{0, "2"}, {1, "1"}, {6, "40"}, {7, "40"}, {8, "8"}})));
     driver_.Click(f.KorBtn);
     ExpectTotals(f, {5, 285, 57});
     EXPECT_EQ(f.RedSG.Cells(7, 1), "40.00");
@@ -462,11 +480,11 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     const struct {
         int Row;
         Totals After;
-    } deletions[] = {{3, {2, 240, 48}},   // the protocol row
-                     {0, {0, 140, 28}},   // the goods
-                     {2, {0, 140, 28}},   // the goods taken without totals
-                     {0, {0, 100, 20}},   // the service
-                     {0, {0, 0, 0}}};     // the asset
+    } deletions[] = {{3, {2, 240, 48}}, // the protocol row
+                     {0, {0, 140, 28}}, // the goods
+                     {2, {0, 140, 28}}, // the goods taken without totals
+                     {0, {0, 100, 20}}, // the service
+                     {0, {0, 0, 0}}};   // the asset
     for (const auto& d : deletions) {
         f.RedSG.SetRow(d.Row);
         driver_.Click(f.EraseBtn);
@@ -492,8 +510,9 @@ TEST_P(PurchaseInvoiceWindow, DeletingAGoodsRowLeavesAMatchingConsignmentRecordA
     f.TempCDS->FieldByName("EdCena").SetAsFloat(50);
     f.TempCDS->FieldByName("Suma").SetAsFloat(100);
     f.TempCDS->Post();
-    driver_.OnModal("StokForm", testkit::Answer(RowOf(36, {{0, "1"}, {1, "1"}, {2, "1"},
-                                                           {6, "2"}, {8, "100"}, {9, "50"}})));
+    driver_.OnModal("StokForm",
+                    testkit::Answer(RowOf(
+                        36, {{0, "1"}, {1, "1"}, {2, "1"}, {6, "2"}, {8, "100"}, {9, "50"}})));
     driver_.OnModal("StokForm", testkit::Cancel());
     driver_.Click(f.StokaB);
     const std::string before = f.StojnE.Text();
@@ -520,9 +539,10 @@ TEST_P(PurchaseInvoiceWindow, GridLettersOpenTheirDialogsAndArrowsPreviewService
     driver_.TypeText(f, "мSу");
     EXPECT_EQ(opened, (std::vector<std::string>{"материал", "стока", "услуга"}));
 
-    driver_.OnModal("UslugForm",
-                    testkit::Answer(RowOf(30, {{0, "1"}, {1, "1"}, {6, "30"}, {9, "602"},
-                                               {10, "21"}, {11, ""}, {15, "401"}})));
+    driver_.OnModal(
+        "UslugForm",
+        testkit::Answer(RowOf(
+            30, {{0, "1"}, {1, "1"}, {6, "30"}, {9, "602"}, {10, "21"}, {11, ""}, {15, "401"}})));
     driver_.Click(f.UslugaB);
     driver_.OnModal("Fmtext", testkit::Answer({"2", "Бележка"}));
     driver_.Click(f.TextB);
@@ -530,6 +550,105 @@ TEST_P(PurchaseInvoiceWindow, GridLettersOpenTheirDialogsAndArrowsPreviewService
     EXPECT_EQ(f.PreviewStat.Caption(), "Сметка: 602/21//0/0/0\nМежд. сметка:401");
     f.PreviewRow(1);
     EXPECT_EQ(f.PreviewStat.Caption(), "");
+}
+
+TEST_P(PurchaseInvoiceWindow, AnEuSupplierAsksTheIntrastatDataAndKeepsThem) {
+    Exec("INSERT OR REPLACE INTO DBKart.Strana (Id, Text_Text, Euro) VALUES ('DE', 'Германия', 1);"
+         "UPDATE DBKart.Klienty SET Strana = 'DE' WHERE Id = '21'");
+    documents::IntrastatData given;
+    documents::Services().EditIntrastatData = [&given](documents::IntrastatData& d) {
+        given = d;
+        d.SndCntr = "DE";
+        d.StatPrc = "11";
+        d.Transport = "3";
+    };
+    TDostForm& f = Open();
+    Header(f, "15.03.2012");
+    f.IntrSdelka = "11";
+    Supplier(f, "21");
+    documents::Services().EditIntrastatData = nullptr;
+    EXPECT_TRUE(f.IntrastatFL);
+    EXPECT_TRUE(f.IntrastatBtn.Visible());
+    EXPECT_EQ(given.VidSd, "11");
+    EXPECT_EQ(f.SndCountry + "|" + f.IntrStatPrc + "|" + f.IntrTrans + "|" + f.IntrSdelka,
+              "DE|11|3|11");
+    EXPECT_EQ(common::CurrentSession().IntrastatStatPrc, "11");
+
+    // Without the dialog installed the values stay as they were.
+    Ok();
+    driver_.Click(f.IntrastatBtn);
+    EXPECT_EQ(f.SndCountry + "|" + f.IntrStatPrc + "|" + f.IntrTrans, "DE|11|3");
+}
+
+TEST_P(PurchaseInvoiceWindow, TheFirstConsignmentTakeoverPreparesTheBalancesOnlyOnce) {
+    Exec("INSERT OR REPLACE INTO DBSys.ConsiNastr (Kod, Nastr, Smetka) VALUES ('3', '', '309')");
+    TDostForm& f = Open();
+    Ready(f);
+    bool raised = false;
+    driver_.OnModal("FOtsStokiProto", [&raised](ui::Form& d) {
+        raised = common::CurrentSession().ConsiEntryFL;
+        d.SetModalResult(ui::mrCancel);
+    });
+    driver_.Click(f.CNBtn);
+    EXPECT_TRUE(f.Prot_Fl);
+    EXPECT_TRUE(raised);
+    EXPECT_FALSE(common::CurrentSession().ConsiEntryFL);
+    // A row put into the balances after the first takeover is still there after the second.
+    {
+        data::Table balances(common::WorkSession(), "Temp", "TempProt");
+        balances.Open();
+        balances.Append();
+        balances.FieldByName("NProt").SetAsString("МАРКЕР");
+        balances.Post();
+    }
+    driver_.OnModal("FOtsStokiProto", testkit::Cancel());
+    driver_.Click(f.CNBtn);
+    data::Table balances(common::WorkSession(), "Temp", "TempProt");
+    balances.Open();
+    EXPECT_TRUE(balances.Locate("NProt", {data::Value(std::string("МАРКЕР"))}));
+    EXPECT_EQ(f.Rows.Count(), 0);
+}
+
+TEST_P(PurchaseInvoiceWindow, DeletingAConsignmentRowGivesBackOnlyTheRecordItCameFrom) {
+    TDostForm& f = Open();
+    Ready(f);
+    driver_.SetText(f.StojnE, "300");
+    driver_.Focus(f.DDSE);
+    ASSERT_TRUE(f.TempCDS);
+    // Two records alike in warehouse, material, quantity and price.
+    for (const char* protocol : {"П-1", "П-2"}) {
+        f.TempCDS->Append();
+        f.TempCDS->FieldByName("Skld").SetAsString("1");
+        f.TempCDS->FieldByName("Mat_Usl").SetAsString("500");
+        f.TempCDS->FieldByName("Kol1").SetAsFloat(4);
+        f.TempCDS->FieldByName("EdCena").SetAsFloat(20);
+        f.TempCDS->FieldByName("Suma").SetAsFloat(protocol[3] == '1' ? 80 : 100);
+        f.TempCDS->FieldByName("DDS").SetAsFloat(protocol[3] == '1' ? 16 : 20);
+        f.TempCDS->FieldByName("SumaDDS").SetAsFloat(protocol[3] == '1' ? 96 : 120);
+        f.TempCDS->FieldByName("NProt").SetAsString(protocol);
+        f.TempCDS->Post();
+    }
+    // The takeover row of the second record, as the consignment button leaves it.
+    const int i = f.Rows.NewRed(
+        InvoiceRowKind::Consignment,
+        RowOf(33,
+              {{1, "1"}, {2, "500"}, {6, "4"}, {8, "20"}, {10, "100"}, {11, "20"}, {12, "120"}}));
+    f.Rows.At(i).WorkRecord = f.TempCDS->GetBookmark();
+    f.Rows.At(i).Protocol = "П-2";
+    common::GridAppendRow(f.RedSG);
+    f.FillGridLine(i);
+    EXPECT_EQ(f.RedSG.Cells(8, 0), "П-2");
+    const std::string value = f.StojnE.Text(), vat = f.DDSE.Text(), total = f.VsichkoE.Text();
+
+    f.RedSG.SetRow(0);
+    driver_.Click(f.EraseBtn);
+    EXPECT_EQ(f.TempCDS->RecordCount(), 1);
+    f.TempCDS->First();
+    EXPECT_EQ(f.TempCDS->FieldByName("NProt").AsString(), "П-1");
+    EXPECT_EQ(core::ParseAmount(value) - core::ParseAmount(f.StojnE.Text()), 100);
+    EXPECT_EQ(core::ParseAmount(vat) - core::ParseAmount(f.DDSE.Text()), 20);
+    EXPECT_EQ(core::ParseAmount(total) - core::ParseAmount(f.VsichkoE.Text()), 120);
+    ExpectTotals(f, {0, 0, 0});
 }
 
 PELVA_BOTH_MODES(PurchaseInvoiceWindow);
