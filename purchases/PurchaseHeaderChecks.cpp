@@ -149,9 +149,10 @@ void TDostForm::ControlFields(int T) {
             VidSdelkaL.SetVisible(true);
         }
     }
-    // 3. The VAT deal.
+    // 3. The VAT deal; after 2006 it is the program's hidden "14", which the user cannot mend,
+    // so only a deal the user typed is looked up.
     const std::string deal = core::Trim(VidSdelkaE.Text());
-    if (T >= 30) {
+    if (T >= 30 && VidSdelkaE.Visible()) {
         const auto n = core::TryStrToInt(deal);
         std::string name;
         if (!n || *n < 11 || *n > 20 || !Known("FBDATA", "DDS_SDELKI", "SDELKA_text", deal, name)) {

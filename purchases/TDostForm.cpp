@@ -300,6 +300,8 @@ void TDostForm::BuildControls() {
 }
 
 void TDostForm::BindEvents() {
+    // Closing frees the window and its rows.
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     // Entering a control checks the header up to its tag.

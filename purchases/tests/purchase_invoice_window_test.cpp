@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "purchases/PurchaseFeatures.h"
@@ -165,6 +166,13 @@ TEST_P(PurchaseInvoiceWindow, ExitAfterADateAsksFirst) {
     driver_.Click(f.QuitBtn);
     EXPECT_EQ(Shown(), "Сигурни ли сте, че желаете изход?");
     EXPECT_TRUE(f.Visible());
+    // Yes closes and frees the window.
+    ui::Form* const window = &f;
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.Click(f.QuitBtn);
+    driver_.ProcessMessages();
+    for (int i = 0; i < ui::App().ComponentCount(); ++i)
+        EXPECT_NE(ui::App().Components(i), window);
 }
 
 // ---- Header checks ----
@@ -207,6 +215,16 @@ TEST_P(PurchaseInvoiceWindow, DealAndKindFollowTheAccountingDate) {
     driver_.SetText(f.VidDocE, "1");
     driver_.Focus(f.NDocE);
     EXPECT_TRUE(f.NDocE.Focused()); // the regime field does not take the focus again
+}
+
+TEST_P(PurchaseInvoiceWindow, TheHiddenDealOfLaterDatesNeedsNoCatalogueRow) {
+    // The demo firm's deal catalogue has no purchase deals; from 2007 the deal is the program's.
+    Exec("DELETE FROM DBKart.DDS_SDELKI WHERE SDID = 14");
+    TDostForm& f = Open();
+    Header(f, "15.03.2012");
+    Supplier(f, "21");
+    EXPECT_TRUE(f.CanZapis);
+    EXPECT_EQ(f.VidSdelkaE.Text(), "14");
 }
 
 TEST_P(PurchaseInvoiceWindow, TheDocumentDateMayLieUpTo364DaysBeforeTheAccountingDate) {
