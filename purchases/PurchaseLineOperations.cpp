@@ -133,23 +133,44 @@ void TDostForm::FillGridLine(int i) {
         RedSG.SetCells(col, i, line[static_cast<std::size_t>(col)]);
 }
 
-namespace {
-
-// Appends a row: the store, a grid line, its texts and the totals.
-int AddRow(TDostForm& f, InvoiceRowKind kind, std::vector<std::string> items, bool counted = true,
-           bool countKol = true) {
-    const int i = f.Rows.NewRed(kind, std::move(items), counted, countKol);
-    f.DogovorSB.SetEnabled(false);
-    const int line = common::GridAppendRow(f.RedSG);
-    (void)line;
-    f.FillGridLine(i);
+int TDostForm::NewRed(InvoiceRowKind kind, std::vector<std::string> items, bool counted,
+                      bool countKol) {
+    const int i = Rows.NewRed(kind, std::move(items), counted, countKol);
+    DogovorSB.SetEnabled(false);
+    common::GridAppendRow(RedSG);
+    FillGridLine(i);
     if (kind == InvoiceRowKind::Goods)
-        f.RedSG.SetRow(i);
-    f.ShowTotals();
+        RedSG.SetRow(i);
+    ShowTotals();
     return i;
 }
 
-} // namespace
+void TDostForm::UpdateStokaRed(int Index) {
+    FillGridLine(Index);
+    RedSG.SetRow(Index);
+}
+
+void TDostForm::UpdateUslugaRed(int Index) {
+    FillGridLine(Index);
+}
+
+void TDostForm::UpdateFreeTextRed(int Index) {
+    FillGridLine(Index);
+}
+
+void TDostForm::UpdateDARed(int Index) {
+    FillGridLine(Index);
+}
+
+void TDostForm::UpdateStokaProtRed(int Index) {
+    Rows.At(Index).Corrected = false;
+    FillGridLine(Index);
+}
+
+void TDostForm::UpdateProtRed(int Index) {
+    Rows.At(Index).Corrected = true;
+    FillGridLine(Index);
+}
 
 void TDostForm::Guarded(const std::function<void()>& op) {
     try {
@@ -171,7 +192,7 @@ bool TDostForm::NewStoka(bool goods) {
     std::vector<std::string> items = lines.Strings();
     TmpSkl = ItemAt(items, 1);
     TmpDDSCode = items.size() >= 33 ? items[32] : "";
-    AddRow(*this, InvoiceRowKind::Goods, std::move(items));
+    NewRed(InvoiceRowKind::Goods, std::move(items));
     return true;
 }
 
@@ -184,7 +205,7 @@ bool TDostForm::NewUsluga() {
         return false;
     std::vector<std::string> items = lines.Strings();
     TmpDDSCode = items.size() >= 29 ? items[28] : "";
-    AddRow(*this, InvoiceRowKind::Service, std::move(items));
+    NewRed(InvoiceRowKind::Service, std::move(items));
     return true;
 }
 
@@ -193,7 +214,7 @@ bool TDostForm::NewDA() {
     if (!common::ShowPurchaseAssetLineDialog("", Rows.Count() + 1, lines, AccountingDate(), 0,
                                              TmpDDSCode))
         return false;
-    AddRow(*this, InvoiceRowKind::Asset, lines.Strings());
+    NewRed(InvoiceRowKind::Asset, lines.Strings());
     return true;
 }
 
@@ -201,7 +222,7 @@ bool TDostForm::NewFreeText() {
     ui::StringList lines;
     if (!common::ShowFreeTextLineDialog(Rows.Count() + 1, lines))
         return false;
-    AddRow(*this, InvoiceRowKind::FreeText, lines.Strings());
+    NewRed(InvoiceRowKind::FreeText, lines.Strings());
     return true;
 }
 
@@ -210,7 +231,7 @@ bool TDostForm::NewStokaProtokol() {
     if (!common::ShowProtocolGoodsChoice(core::Trim(NIzpE.Text()), lines, AccountingDate()))
         return false;
     for (auto& row : SplitChosenRows(lines.Strings()))
-        AddRow(*this, InvoiceRowKind::FromProtocol, std::move(row));
+        NewRed(InvoiceRowKind::FromProtocol, std::move(row));
     return true;
 }
 
@@ -254,7 +275,7 @@ bool TDostForm::NewStokaBezProtokol() {
     ui::StringList lines;
     if (!SupplierGoodsDialog(*this, "304", Rows.Count() + 1, lines))
         return false;
-    AddRow(*this, InvoiceRowKind::Goods, lines.Strings(), false);
+    NewRed(InvoiceRowKind::Goods, lines.Strings(), false);
     return true;
 }
 
@@ -341,7 +362,7 @@ void TDostForm::StokaZClick() {
         ui::StringList lines;
         if (!common::EditDeliveryProtocolLine(r, lines))
             return;
-        AddRow(*this, InvoiceRowKind::FromProtocol, lines.Strings(), true, false);
+        NewRed(InvoiceRowKind::FromProtocol, lines.Strings(), true, false);
     });
 }
 

@@ -207,6 +207,17 @@ public:
 
     // After a successful save: the window closes and the main window opens 1/704/725 again.
     void AfterSaved();
+    // A row appended: the store with its contribution (none unless counted, no quantity unless
+    // countKol), a grid line and the totals; the contract can no longer be chosen.
+    int NewRed(InvoiceRowKind kind, std::vector<std::string> items, bool counted = true,
+               bool countKol = true);
+    // The grid line of row Index by its kind (a row under a protocol: as chosen, or corrected).
+    void UpdateStokaRed(int Index);
+    void UpdateUslugaRed(int Index);
+    void UpdateFreeTextRed(int Index);
+    void UpdateDARed(int Index);
+    void UpdateStokaProtRed(int Index);
+    void UpdateProtRed(int Index);
     // The totals written into their labels.
     void ShowTotals();
     // The grid line of row i written from its items.

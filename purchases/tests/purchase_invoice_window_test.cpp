@@ -669,6 +669,61 @@ TEST_P(PurchaseInvoiceWindow, DeletingAConsignmentRowGivesBackOnlyTheRecordItCam
     ExpectTotals(f, {0, 0, 0});
 }
 
+TEST_P(PurchaseInvoiceWindow, DeliveredGoodsRowsAddNoQuantityAndShowTheirProtocolOnceCorrected) {
+    TDostForm& f = Open();
+    Ready(f);
+    std::vector<common::DeliveredGoodsLineRequest> asked;
+    std::vector<Items> answers = {RowOf(27, {{0, "21"},
+                                             {1, "500"},
+                                             {3, "бр"},
+                                             {5, "3"},
+                                             {7, "15"},
+                                             {8, "45"},
+                                             {9, "9"},
+                                             {18, "1"},
+                                             {19, "+"},
+                                             {26, "20"}}),
+                                  RowOf(27, {{0, "21"},
+                                             {1, "500"},
+                                             {3, "бр"},
+                                             {5, "4"},
+                                             {7, "15"},
+                                             {8, "60"},
+                                             {9, "12"},
+                                             {18, "1"},
+                                             {19, "П-9"},
+                                             {26, "20"}})};
+    common::LineDialogFactories factories = common::GetLineDialogFactories();
+    factories.DeliveredGoodsLine = [&asked, &answers](const common::DeliveredGoodsLineRequest& r,
+                                                      ui::StringList& lines) {
+        asked.push_back(r);
+        lines.Assign(answers.at(asked.size() - 1));
+        return true;
+    };
+    common::SetLineDialogFactories(factories);
+    driver_.Click(f.ProtFakt);
+    driver_.Click(f.StokaZ);
+    ASSERT_EQ(f.Rows.Count(), 1);
+    EXPECT_TRUE(asked[0].Vat); // after 2006 VAT is charged on protocol goods
+    EXPECT_EQ(asked[0].Supplier + "|" + std::to_string(asked[0].No), "21|1");
+    EXPECT_EQ(f.RedSG.Cells(4, 0) + "|" + f.RedSG.Cells(8, 0), "бр.|");
+    ExpectTotals(f, {0, 45, 9});
+
+    driver_.Click(f.KorBtn);
+    EXPECT_FALSE(asked[1].NewLine);
+    EXPECT_EQ(f.RedSG.Cells(8, 0), "П-9");
+    ExpectTotals(f, {0, 60, 12});
+    driver_.Click(f.EraseBtn);
+    ExpectTotals(f, {0, 0, 0});
+    factories.DeliveredGoodsLine = nullptr;
+    common::SetLineDialogFactories(factories);
+
+    // Not installed: the button says so and changes nothing.
+    driver_.Click(f.StokaZ);
+    EXPECT_EQ(Shown(), "Не е налично: прозорецът за доставени стоки по протокол");
+    EXPECT_EQ(f.Rows.Count(), 0);
+}
+
 PELVA_BOTH_MODES(PurchaseInvoiceWindow);
 
 } // namespace purchase_invoice_window_test
