@@ -724,6 +724,44 @@ TEST_P(PurchaseInvoiceWindow, DeliveredGoodsRowsAddNoQuantityAndShowTheirProtoco
     EXPECT_EQ(f.Rows.Count(), 0);
 }
 
+TEST_P(PurchaseInvoiceWindow, SettingsAndTheUsersRestrictionsShapeTheRowButtons) {
+    testkit::SetFirmSetting(Server(), 1, 703, 800, 22, "Стока/услуга");
+    // Tokens 1-9: the restriction is on (9) and allows materials (2) and services (8) only.
+    const std::string tokens[] = {"0", "1", "0", "0", "0", "0", "0", "1", "1"};
+    std::string filter;
+    for (const auto& t : tokens)
+        filter += t + std::string(1, '\0');
+    common::CurrentSession().UserFilter = filter;
+    TDostForm& f = Open();
+    common::CurrentSession().UserFilter.clear();
+    EXPECT_EQ(f.StokaB.Caption(), "Стока/услуга");
+    EXPECT_EQ(f.MatBtn.Caption(), "&Материал");
+    EXPECT_EQ(std::vector<bool>({f.MatBtn.Enabled(), f.StokaB.Enabled(), f.DABitBtn.Enabled(),
+                                 f.CNBtn.Enabled(), f.UslugaB.Enabled(), f.TextB.Enabled()}),
+              std::vector<bool>({true, false, false, false, true, true}));
+}
+
+TEST_P(PurchaseInvoiceWindow, TheContractIsAskedBeforeTheFirstRowOnly) {
+    common::CurrentSession().Nastr_4_802_880_800 = true;
+    int asked = 0;
+    documents::Services().PickContract = [&asked](std::string& res) {
+        ++asked;
+        res = "77";
+    };
+    TDostForm& f = Open();
+    Ready(f);
+    driver_.OnModal("Fmtext", testkit::Answer({"1", "Първи"}));
+    driver_.Click(f.TextB);
+    driver_.OnModal("Fmtext", testkit::Answer({"2", "Втори"}));
+    driver_.Click(f.TextB);
+    documents::Services().PickContract = nullptr;
+    common::CurrentSession().Nastr_4_802_880_800 = false;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f.NDogovor.Caption(), "77");
+    EXPECT_FALSE(f.DogovorSB.Enabled());
+    EXPECT_EQ(f.RedSG.Cells(0, 1) + " " + f.RedSG.Cells(3, 1), "2 Втори");
+}
+
 PELVA_BOTH_MODES(PurchaseInvoiceWindow);
 
 } // namespace purchase_invoice_window_test
