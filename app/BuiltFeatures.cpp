@@ -8,6 +8,7 @@
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
 #include "printing/PrintingFeatures.h"
+#include "purchases/PurchaseFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 #include "warehouse/WarehouseFeatures.h"
@@ -26,6 +27,7 @@ void RegisterBuiltFeatures() {
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
     printing::RegisterPrintingFeatures();
+    purchases::RegisterPurchaseFeatures();
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
     trade::InstallTradeServices();

@@ -239,4 +239,14 @@ bool ShowProtocolGoodsChoice(const std::string& Supplier, ui::StringList& Lines,
                        "изборът от протоколи")(Lines, Supplier, DocDate);
 }
 
+bool EditDeliveryProtocolLine(const DeliveredGoodsLineRequest& Request, ui::StringList& Lines) {
+    ui::StringList edited;
+    edited.Assign(Lines.Strings());
+    if (!RequireHook(g_factories.DeliveredGoodsLine,
+                     "прозорецът за доставени стоки по протокол")(Request, edited))
+        return false;
+    Lines.Assign(edited.Strings());
+    return true;
+}
+
 } // namespace common

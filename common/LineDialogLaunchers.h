@@ -41,4 +41,7 @@ PurchaseInvoiceWindow& OpenPurchaseProtocolForm();
 bool ShowProtocolGoodsChoice(const std::string& Supplier, ui::StringList& Lines,
                              const std::string& DocDate);
 
+// The delivered-goods protocol line dialog over Lines.
+bool EditDeliveryProtocolLine(const DeliveredGoodsLineRequest& Request, ui::StringList& Lines);
+
 } // namespace common

@@ -91,6 +91,20 @@ public:
     std::string SchData;
 };
 
+// What the purchase invoice passes to the delivered-goods protocol line dialog.
+struct DeliveredGoodsLineRequest {
+    std::string PriceKind = "_";
+    std::string Currency;
+    bool Vat = false;    // VAT is charged on the protocol goods
+    std::string DocDate; // the accounting date
+    int PriceFlag = 1;
+    int Kind = 97151;
+    int DocType = 725;
+    std::string Supplier; // the dialog's warehouse and contractor
+    bool NewLine = true;
+    int No = 0;
+};
+
 // The program installs these; each dialog factory creates its dialog, which the launcher frees.
 struct LineDialogFactories {
     // Owned by the purchase invoice window (registered with it, freed by the launcher).
@@ -107,6 +121,10 @@ struct LineDialogFactories {
     std::function<bool(ui::StringList& lines, const std::string& supplier,
                        const std::string& docDate)>
         ChooseSupplierProtocolGoods;
+    // The delivered-goods protocol line: Lines the row to correct (empty for a new one), on OK
+    // the row returned; false and Lines unchanged otherwise.
+    std::function<bool(const DeliveredGoodsLineRequest& request, ui::StringList& lines)>
+        DeliveredGoodsLine;
 };
 void SetLineDialogFactories(LineDialogFactories factories);
 const LineDialogFactories& GetLineDialogFactories();

@@ -7,8 +7,6 @@
 namespace app {
 
 inline const std::map<std::string, std::string> kShellTargetsNotBuilt = {
-    {"OpenPurchaseInvoiceForm", "the purchase invoice window is not built"},
-    {"OpenPurchaseProtocolForm", "the purchase protocol window is not built"},
     {"SwapMesoFieldGroups",
      "asks the kind through the catalogue-code step of the report dialogs, not built yet"},
     {"CheckFiscalPrinterClock", "needs the fiscal printer's date and time commands, not built yet"},

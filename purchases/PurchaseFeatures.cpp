@@ -1,0 +1,12 @@
+// The purchases subsystem's windows: each registers here under its feature target.
+#include "purchases/PurchaseFeatures.h"
+
+#include "purchases/TDostForm.h"
+
+namespace purchases {
+
+void RegisterPurchaseFeatures() {
+    RegisterPurchaseInvoiceWindow();
+}
+
+} // namespace purchases
