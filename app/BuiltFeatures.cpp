@@ -7,6 +7,7 @@
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
+#include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
@@ -25,6 +26,7 @@ void RegisterBuiltFeatures() {
     catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
+    ledger::RegisterLedgerFeatures();
     printing::RegisterPrintingFeatures();
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
