@@ -13,8 +13,7 @@ namespace ledger {
 
 bool IsMaterialAccount(const std::string& Account) {
     std::string found;
-    return common::KartNoToName("DBKont", "ForGroup30", "Smetka", core::Trim(Account), found,
-                                true);
+    return common::KartNoToName("DBKont", "ForGroup30", "Smetka", core::Trim(Account), found, true);
 }
 
 int GetAnalyticLevelKind(const std::string& LevelId, std::string& TableName) {

@@ -285,8 +285,8 @@ void Tform888::KolEditExit() {
         return;
     }
     if (KolLevel != 0 && MsKolSum == STL.Caption())
-        VEdit.SetText(core::FloatToStr(
-            common::RoundUpByMask(common::CurrentSession().AmountMask, q * pr)));
+        VEdit.SetText(
+            core::FloatToStr(common::RoundUpByMask(common::CurrentSession().AmountMask, q * pr)));
 }
 
 void Tform888::VEditExit() {
@@ -313,7 +313,8 @@ void Tform888::StoreSide() {
     t.FieldByName(s + "KSm").SetAsString(common::TrimmedText(Accnt));
     for (int n = 1; n <= 5; ++n)
         t.FieldByName(s + "AN" + std::to_string(n))
-            .SetAsString(LevelEdit(n).Visible() ? common::TrimmedText(LevelEdit(n)) : std::string());
+            .SetAsString(LevelEdit(n).Visible() ? common::TrimmedText(LevelEdit(n))
+                                                : std::string());
     t.FieldByName(s + "Kol").SetAsFloat(KolEdit.Visible() ? AmountOf(KolEdit) : 0);
     t.FieldByName(s + "Sum").SetAsFloat(AmountOf(VEdit));
     if (EditT.Enabled())
@@ -342,7 +343,8 @@ bool Tform888::PrepareRowPost() {
     for (const char* s : {"L", "R"}) {
         std::string shown = t.FieldByName(std::string(s) + "KSm").AsString();
         for (int n = 1; n <= 5; ++n) {
-            const std::string code = t.FieldByName(s + std::string("AN") + std::to_string(n)).AsString();
+            const std::string code =
+                t.FieldByName(s + std::string("AN") + std::to_string(n)).AsString();
             if (!code.empty())
                 shown += "/" + code;
         }

@@ -37,14 +37,16 @@ StoredSide DebitOf(const mp::PostingRow& r) {
     return {core::Trim(r.DtKSm()),
             r.DtKol(),
             r.DtSum(),
-            {StoredCode(r.DtAN1()), StoredCode(r.DtAN2()), StoredCode(r.DtAN3()), StoredCode(r.DtAN4()), StoredCode(r.DtAN5())}};
+            {StoredCode(r.DtAN1()), StoredCode(r.DtAN2()), StoredCode(r.DtAN3()),
+             StoredCode(r.DtAN4()), StoredCode(r.DtAN5())}};
 }
 
 StoredSide CreditOf(const mp::PostingRow& r) {
     return {core::Trim(r.KtKSm()),
             r.KtKol(),
             r.KtSum(),
-            {StoredCode(r.KtAN1()), StoredCode(r.KtAN2()), StoredCode(r.KtAN3()), StoredCode(r.KtAN4()), StoredCode(r.KtAN5())}};
+            {StoredCode(r.KtAN1()), StoredCode(r.KtAN2()), StoredCode(r.KtAN3()),
+             StoredCode(r.KtAN4()), StoredCode(r.KtAN5())}};
 }
 
 bool Zero(const StoredSide& s) {

@@ -42,6 +42,11 @@ Side RowSide(data::DataSet& ds, int row, const std::string& s) {
     return side;
 }
 
+// Minus the value, a zero staying 0 (not -0) in the stored text.
+double Minus(double v) {
+    return v == 0 ? 0 : -v;
+}
+
 Side Zeroed(Side s) {
     s.Kol = s.Sum = 0;
     return s;
@@ -64,8 +69,7 @@ void AppendLine(data::DataSet& lines, const Side& dt, const Side& kt, const std:
 
 } // namespace
 
-bool CheckArticleBalances(data::DataSet& articles, const std::string& amountMask,
-                          int& article) {
+bool CheckArticleBalances(data::DataSet& articles, const std::string& amountMask, int& article) {
     // Articles in the order of their first row, with the first row's left amount and the sum of
     // the right amounts.
     std::vector<int> order;
@@ -118,16 +122,16 @@ void BuildPostingLines(data::DataSet& articles, data::DataSet& lines) {
             AppendLine(lines, right, left, text);
         } else if (kind == "-Dt") {
             Side reduced = left;
-            reduced.Kol = -left.Kol;
-            reduced.Sum = -left.Sum;
+            reduced.Kol = Minus(left.Kol);
+            reduced.Sum = Minus(left.Sum);
             AppendLine(lines, reduced, Zeroed(right), text);
             Side added = right;
             added.Sum = left.Sum;
             AppendLine(lines, added, Zeroed(left), text);
         } else if (kind == "-Kt") {
             Side reduced = left;
-            reduced.Kol = -left.Kol;
-            reduced.Sum = -right.Sum;
+            reduced.Kol = Minus(left.Kol);
+            reduced.Sum = Minus(right.Sum);
             AppendLine(lines, Zeroed(right), reduced, text);
             AppendLine(lines, Zeroed(left), right, text);
         }

@@ -19,8 +19,7 @@ struct ManualPostingHeader {
 
 // True when an article does not balance: the sum of its right amounts and its first row's left
 // amount, both formatted with the amount mask, differ. Article gets the first such MRow.
-bool CheckArticleBalances(data::DataSet& articles, const std::string& amountMask,
-                          int& article);
+bool CheckArticleBalances(data::DataSet& articles, const std::string& amountMask, int& article);
 
 // Each row becomes one complete pair: the first row of an article takes its right amount as its
 // left amount, every further row the first row's left kind, account and codes, quantity 0 and

@@ -13,7 +13,6 @@
 #include "common/ServerTableSource.h"
 #include "common/SettingChecks.h"
 #include "common/TCalendar_Frm.h"
-#include "common/Tokens.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -174,9 +173,9 @@ void Tform888::BuildControls() {
         ui::BitBtn& B;
         const char* Caption;
         int Left;
-    } buttons[] = {{RunBtn, "Отказ", 8},         {EdBtn, "Корекция", 112},
-                   {OkBtn, "Запис", 216},        {btnStorno, "Сторно!", 320},
-                   {IzvlBtn, "Извличане", 424},  {QuitBtn, "Изход", 692}};
+    } buttons[] = {{RunBtn, "Отказ", 8},        {EdBtn, "Корекция", 112},
+                   {OkBtn, "Запис", 216},       {btnStorno, "Сторно!", 320},
+                   {IzvlBtn, "Извличане", 424}, {QuitBtn, "Изход", 692}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Caption);
         b.B.SetBounds(b.Left, 504, 100, 30);
@@ -193,8 +192,8 @@ void Tform888::BuildControls() {
     Napr.SetTag(16);
     // The header in the order of its checks, then "Въвеждане".
     int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &AMEdit, &edStOp, &Etext, &WidDoc, &ENDoc, &MaskEditd, &Napr, &newBtn})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&AMEdit, &edStOp, &Etext, &WidDoc,
+                                                              &ENDoc, &MaskEditd, &Napr, &newBtn})
         c->SetTabOrder(order++);
 }
 
@@ -219,7 +218,7 @@ void Tform888::BindEvents() {
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Etext, &WidDoc, &ENDoc, &MaskEditd,
-                                                               &AMEdit, &newBtn, &Napr})
+                                                              &AMEdit, &newBtn, &Napr})
         c->OnEnter = guarded([this, c] { Enbl888(c->Tag()); });
     edStOp.OnExit = guarded([this] { edStOpExit(); });
     edStOp.OnDblClick = [this](ui::Component&) { edStOpDblClick(); };
@@ -238,9 +237,7 @@ void Tform888::BindEvents() {
             common::F10AsDblClick(s, key, shift);
         };
     AMEdit.OnKeyPress = [this](ui::Component&, char32_t& key) { DateKeyPress(AMEdit, key); };
-    MaskEditd.OnKeyPress = [this](ui::Component&, char32_t& key) {
-        DateKeyPress(MaskEditd, key);
-    };
+    MaskEditd.OnKeyPress = [this](ui::Component&, char32_t& key) { DateKeyPress(MaskEditd, key); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     QuitBtn.OnClick = [this](ui::Component&) { QuitBtnClick(); };
@@ -319,10 +316,10 @@ void Tform888::MakeArticles() {
     tbW888->AfterPost = [this](data::DataSet&) { ShowTotals(); };
     tbW888->AfterDelete = [this](data::DataSet&) { ShowTotals(); };
     const auto& s = common::CurrentSession();
-    std::vector<ui::DBGridColumn> columns = {
-        {"LWidSm", "/", 40},      {"LAN", "Сметка", 150}, {"LKol", "Количество", 80},
-        {"LSum", "Стойност", 90}, {"RWidSm", "/", 40},    {"RAN", "Сметка", 150},
-        {"RKol", "Количество", 80}, {"RSum", "Стойност", 90}};
+    std::vector<ui::DBGridColumn> columns = {{"LWidSm", "/", 40},        {"LAN", "Сметка", 150},
+                                             {"LKol", "Количество", 80}, {"LSum", "Стойност", 90},
+                                             {"RWidSm", "/", 40},        {"RAN", "Сметка", 150},
+                                             {"RKol", "Количество", 80}, {"RSum", "Стойност", 90}};
     for (int i : {2, 6})
         columns[i].DisplayFormat = s.QuantityMask;
     for (int i : {3, 7})
@@ -370,8 +367,9 @@ void Tform888::FormClose(ui::CloseAction& action) {
 // ---- Header checks ----
 
 bool Tform888::HeaderComplete() const {
-    return !BlankDate(AMEdit) && !common::TrimmedText(Etext).empty() && !common::TrimmedText(WidDoc).empty() &&
-           !common::TrimmedText(ENDoc).empty() && !BlankDate(MaskEditd);
+    return !BlankDate(AMEdit) && !common::TrimmedText(Etext).empty() &&
+           !common::TrimmedText(WidDoc).empty() && !common::TrimmedText(ENDoc).empty() &&
+           !BlankDate(MaskEditd);
 }
 
 bool Tform888::Enbl888(int tag) {
@@ -400,7 +398,8 @@ bool Tform888::Enbl888(int tag) {
             return fail(WidDoc, "Липсва код на вид документ!");
         }
         std::string name;
-        if (common::KartNoToName("FBDATA", "MD", "MD_Text", common::TrimmedText(WidDoc), name, true)) {
+        if (common::KartNoToName("FBDATA", "MD", "MD_Text", common::TrimmedText(WidDoc), name,
+                                 true)) {
             VidDocT.SetCaption(name);
             VidDocT.Show();
         } else {
@@ -423,7 +422,8 @@ bool Tform888::Enbl888(int tag) {
         const auto sch = core::TryStrToDate(common::TrimmedText(AMEdit));
         if (doc && sch && *doc > *sch) {
             MaskEditd.Clear();
-            return fail(MaskEditd, "Датата на документа не може да е по-късна от счетоводната дата!");
+            return fail(MaskEditd,
+                        "Датата на документа не може да е по-късна от счетоводната дата!");
         }
     }
     return ok;
@@ -434,8 +434,9 @@ void Tform888::edStOpExit() {
     if (code.empty())
         return;
     std::string name;
-    if (common::KartNoToName("DBPelva", "MSOper", "MSOper" + common::CurrentSession().LanguageSuffix,
-                             code, name, true)) {
+    if (common::KartNoToName("DBPelva", "MSOper",
+                             "MSOper" + common::CurrentSession().LanguageSuffix, code, name,
+                             true)) {
         Etext.SetText(core::Copy(name, 1, 40));
         SetActiveControl(&WidDoc);
         return;
@@ -496,9 +497,11 @@ void Tform888::NaprExit() {
         NaprCap.SetCaption("");
         return;
     }
-    NaprCap.SetCaption(common::Qstr(found, 1, U'\0'));
-    NPSmDt = core::Trim(common::Qstr(found, 2, U'\0'));
-    NPSmKt = core::Trim(common::Qstr(found, 3, U'\0'));
+    std::vector<std::string> v = core::Split(found, '\0');
+    v.resize(3);
+    NaprCap.SetCaption(v[0]);
+    NPSmDt = core::Trim(v[1]);
+    NPSmKt = core::Trim(v[2]);
 }
 
 void Tform888::NaprDblClick() {
@@ -566,8 +569,9 @@ void Tform888::FormKeyDown(int& key) {
 }
 
 ManualPostingHeader Tform888::Header() const {
-    return {common::TrimmedText(AMEdit), common::TrimmedText(edStOp), Etext.Text(),
-            common::TrimmedText(WidDoc), common::TrimmedText(ENDoc),  common::TrimmedText(MaskEditd)};
+    return {
+        common::TrimmedText(AMEdit), common::TrimmedText(edStOp), Etext.Text(),
+        common::TrimmedText(WidDoc), common::TrimmedText(ENDoc),  common::TrimmedText(MaskEditd)};
 }
 
 // ---- Opening ----
