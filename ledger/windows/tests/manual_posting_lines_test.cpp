@@ -55,7 +55,8 @@ protected:
             t.FieldByName(s + "Kol").SetAsFloat(in.Kol);
             t.FieldByName(s + "Sum").SetAsFloat(in.Sum);
             for (int n = 0; n < 5; ++n)
-                t.FieldByName(s + "AN" + std::to_string(n + 1)).SetAsString(in.An[n] ? in.An[n] : "");
+                t.FieldByName(s + "AN" + std::to_string(n + 1))
+                    .SetAsString(in.An[n] ? in.An[n] : "");
         };
         put("L", l);
         put("R", r);
@@ -77,7 +78,8 @@ protected:
             for (const char* side : {"Dt", "Kt"}) {
                 s += std::string(side) + " " + t.FieldByName(std::string(side) + "KSm").AsString();
                 for (int n = 1; n <= 5; ++n)
-                    s += "/" + t.FieldByName(side + std::string("AN") + std::to_string(n)).AsString();
+                    s += "/" +
+                         t.FieldByName(side + std::string("AN") + std::to_string(n)).AsString();
                 s += " " + core::FloatToStr(t.FieldByName(std::string(side) + "Kol").AsFloat()) +
                      " " + core::FloatToStr(t.FieldByName(std::string(side) + "Sum").AsFloat());
                 s += side == std::string("Dt") ? " | " : "";
@@ -153,7 +155,8 @@ TEST_P(ManualPostingLines, ASplitCreditGivesOneLinePerRowWithTheLeftSideRepeated
         set->Next();
         EXPECT_EQ(set->FieldByName("No").AsInteger(), no);
         EXPECT_EQ(set->FieldByName("TipRec").AsInteger(), mp::kPosting);
-        const auto row = mp::PostingRow::FromSud(mp::kPosting, no, set->FieldByName("SUD").AsString());
+        const auto row =
+            mp::PostingRow::FromSud(mp::kPosting, no, set->FieldByName("SUD").AsString());
         EXPECT_EQ(row.Values().size(), mp::PostingRow::kSize);
     }
 }

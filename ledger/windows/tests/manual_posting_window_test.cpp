@@ -49,7 +49,8 @@ protected:
              " ('90', '7', 'Алфа'), ('90', '8', 'Бета'), ('91', '1', 'Централен'),"
              " ('92', '100', 'Болт');"
              "UPDATE DBPelva.MS SET MS_L1 = '90', MS_Levels = 1 WHERE Ms_id = '401';"
-             "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '91', MS_L2 = '92', MS_KolYN = '1', MS_KolL = '2',"
+             "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '91', MS_L2 = '92', MS_KolYN = '1', "
+             "MS_KolL = '2',"
              " MS_KolSum = 'Dt' WHERE Ms_id = '304';");
         main_ = ui::MakeForm<testkit::ReopenRecordingMainForm>();
         ui::App().SetMainForm(main_.get());
@@ -166,7 +167,8 @@ TEST_P(ManualPostingWindow, HeaderChecksInTheOrderOfTheFields) {
 
     f->ENDoc.SetText("A12b");
     driver_.Focus(f->Napr);
-    EXPECT_EQ(driver_.LastMessage(), "Датата на документа не може да е по-късна от счетоводната дата!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Датата на документа не може да е по-късна от счетоводната дата!");
     EXPECT_EQ(f->MaskEditd.Text(), "");
     driver_.SetText(f->MaskEditd, "15.02.2012"); // the same day is accepted
     driver_.Focus(f->Napr);
