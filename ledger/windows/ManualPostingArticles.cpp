@@ -404,6 +404,7 @@ void Tform888::BtnEndKClick() {
     }
     if (FL == 'L') {
         tbW888->FieldByName("LWidSm").SetAsString(P1);
+        PrepareRowPost(); // the grid shows the left side while the right one is entered
         SmText = EditT.Text();
         Suma = AmountOf(VEdit);
         Ost = 0;

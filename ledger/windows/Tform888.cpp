@@ -479,7 +479,8 @@ void Tform888::WidDocExit() {}
 void Tform888::ENDocKeyPress(char32_t& key) {
     const bool digit = key >= U'0' && key <= U'9';
     const bool latin = (key >= U'A' && key <= U'Z') || (key >= U'a' && key <= U'z');
-    if (!digit && !latin && key != U'\b')
+    // Tab, Enter and the other control keys are not characters typed into the number.
+    if (!digit && !latin && key >= U' ')
         key = 0;
 }
 

@@ -156,8 +156,9 @@ TEST_P(ManualPostingWindow, HeaderChecksInTheOrderOfTheFields) {
     driver_.SetText(f->WidDoc, "99");
     driver_.Focus(f->ENDoc);
     EXPECT_EQ(f->VidDocT.Caption(), "Бележка");
-    driver_.TypeText(*f, "A-12/b");
+    driver_.TypeText(*f, "A-12/b\t");
     EXPECT_EQ(f->ENDoc.Text(), "A12b");
+    EXPECT_TRUE(f->MaskEditd.Focused()); // Tab still leaves the number
     driver_.Focus(f->MaskEditd);
     driver_.SetText(f->MaskEditd, "16.02.2012");
     f->ENDoc.Clear();
