@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/KartLookup.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentProcedures.h"
 #include "ledger/ManualPostingRowViews.h"
@@ -113,6 +114,11 @@ bool LoadManualPostingDocument(Tform888& form, const std::vector<DocumentRow>& r
     form.edStOp.SetText(h.KStopOp());
     form.Etext.SetText(h.StopOp());
     form.WidDoc.SetText(h.KWidDoc());
+    std::string kindName;
+    const bool known =
+        common::KartNoToName("FBDATA", "MD", "MD_Text", core::Trim(h.KWidDoc()), kindName, true);
+    form.VidDocT.SetCaption(known ? kindName : std::string());
+    form.VidDocT.SetVisible(known);
     form.ENDoc.SetText(h.NDoc());
     form.MaskEditd.SetText(h.DataDoc());
 

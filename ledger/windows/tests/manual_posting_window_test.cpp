@@ -350,6 +350,7 @@ TEST_P(ManualPostingWindow, ExtractionShowsHeaderAndArticlesWithTheRedPairAsOneR
     EXPECT_EQ(f->AMEdit.Text() + " " + f->ENDoc.Text() + " " + f->MaskEditd.Text(),
               "15.03.2024 A12b 14.03.2024");
     EXPECT_EQ(f->Etext.Text(), "Ръчно осчетоводяване");
+    EXPECT_EQ(f->VidDocT.Caption(), "Бележка");
     EXPECT_EQ(Column(*f, "LWidSm"), (std::vector<std::string>{"Dt", "Dt", "-Kt"}));
     EXPECT_EQ(Column(*f, "LAN"), (std::vector<std::string>{"602", "602", "401/7"}));
     EXPECT_EQ(Column(*f, "RAN"), (std::vector<std::string>{"401/7", "401/7", "401/8"}));
