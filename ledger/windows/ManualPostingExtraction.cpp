@@ -7,6 +7,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentProcedures.h"
 #include "ledger/ManualPostingRowViews.h"
+#include "ledger/windows/ExtractionTarget.h"
 #include "ledger/windows/Tform888.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -16,11 +17,6 @@ namespace ledger {
 namespace {
 
 namespace mp = manual_posting_rows;
-
-Tform888*& Target() {
-    static Tform888* target = nullptr;
-    return target;
-}
 
 struct StoredSide {
     std::string Account;
@@ -84,18 +80,6 @@ void AppendArticle(Tform888& form, int article, const std::string& leftKind, con
 }
 
 } // namespace
-
-ExtractionTarget::ExtractionTarget(Tform888& form) : previous_(Target()) {
-    Target() = &form;
-}
-
-ExtractionTarget::~ExtractionTarget() {
-    Target() = previous_;
-}
-
-Tform888* ExtractionTarget::Current() {
-    return Target();
-}
 
 bool LoadManualPostingDocument(Tform888& form, const std::vector<DocumentRow>& rows) {
     const DocumentRow* head = nullptr;

@@ -22,17 +22,4 @@ bool LoadManualPostingDocument(Tform888& form, const std::vector<DocumentRow>& r
 // else a new one.
 bool LoadExtractedManualPosting(const documents::ExtractedDocument& doc);
 
-// Marks the window whose "Извличане" is running, for the loader.
-class ExtractionTarget {
-public:
-    explicit ExtractionTarget(Tform888& form);
-    ~ExtractionTarget();
-    ExtractionTarget(const ExtractionTarget&) = delete;
-    ExtractionTarget& operator=(const ExtractionTarget&) = delete;
-    static Tform888* Current();
-
-private:
-    Tform888* previous_;
-};
-
 } // namespace ledger

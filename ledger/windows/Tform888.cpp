@@ -16,7 +16,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
-#include "ledger/windows/ManualPostingExtraction.h"
+#include "ledger/windows/ExtractionTarget.h"
 #include "ledger/windows/ManualPostingLines.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
