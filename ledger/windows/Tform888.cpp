@@ -474,8 +474,6 @@ void Tform888::WidDocDblClick() {
     SetActiveControl(&ENDoc);
 }
 
-void Tform888::WidDocExit() {}
-
 void Tform888::ENDocKeyPress(char32_t& key) {
     const bool digit = key >= U'0' && key <= U'9';
     const bool latin = (key >= U'A' && key <= U'Z') || (key >= U'a' && key <= U'z');

@@ -150,7 +150,6 @@ public:
     bool HeaderComplete() const;
     void edStOpExit();
     void edStOpDblClick();
-    void WidDocExit();
     void WidDocDblClick();
     void ENDocKeyPress(char32_t& key);
     void NaprExit();
