@@ -7,6 +7,7 @@
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
+#include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/PurchaseFeatures.h"
 #include "reports/trade/TradeServices.h"
@@ -26,6 +27,7 @@ void RegisterBuiltFeatures() {
     catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
+    ledger::RegisterLedgerFeatures();
     printing::RegisterPrintingFeatures();
     purchases::RegisterPurchaseFeatures();
     sales::RegisterSalesFeatures();

@@ -150,19 +150,25 @@ void OpenManualPostingForm(bool Silent) {
     ui::Form& form888 = common::RequireHook(
         s.CreateManualPostingForm, "прозорецът \"Осчетоводяване на документи\"")(ui::App());
     form888.SetCaption("888. Осчетоводяване на документи");
-    if (common::IsFirmVatRegistered()) {
-        if (common::ReadBoolSetting(4, 802, 880, 505)) {
-            ui::Form& dlg =
-                common::RequireHook(s.CreateNewVatRegisterDialog, kVatRegisterWindow)(form888);
-            dlg.SetCaption(kVatRegisterCaption);
-            if (!Silent)
+    try {
+        if (common::IsFirmVatRegistered()) {
+            if (common::ReadBoolSetting(4, 802, 880, 505)) {
+                ui::Form& dlg =
+                    common::RequireHook(s.CreateNewVatRegisterDialog, kVatRegisterWindow)(form888);
+                dlg.SetCaption(kVatRegisterCaption);
+                if (!Silent)
+                    dlg.ShowModal();
+            } else {
+                ui::Form& dlg =
+                    common::RequireHook(s.CreateVatRegisterDialog, kVatRegisterWindow)(form888);
+                dlg.SetCaption(kVatRegisterCaption);
                 dlg.ShowModal();
-        } else {
-            ui::Form& dlg =
-                common::RequireHook(s.CreateVatRegisterDialog, kVatRegisterWindow)(form888);
-            dlg.SetCaption(kVatRegisterCaption);
-            dlg.ShowModal();
+            }
         }
+    } catch (...) {
+        // A window that is never shown would keep the feature from opening again.
+        form888.Release();
+        throw;
     }
     form888.Show();
 }

@@ -11,7 +11,7 @@ namespace ledger {
 inline constexpr int kManualPostingNed = 888;
 inline constexpr std::int64_t kManualHeadRow = manual_posting_rows::kHead;
 inline constexpr std::int64_t kManualPostingRow = manual_posting_rows::kPosting;
-inline constexpr std::int64_t kManualVatRow = 3;
+inline constexpr std::int64_t kManualVatRow = manual_posting_rows::kVat;
 
 // Posting it needs the right of feature 1/805/888.
 DocumentType ManualPostingType();

@@ -11,6 +11,7 @@
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "testing/FirmModes.h"
 #include "testing/ScopedSession.h"
@@ -183,8 +184,18 @@ TEST_P(DocumentProcedures, ManualPostingFormAndItsVatDialog) {
     EXPECT_TRUE(made.empty());
     form888->Release();
 
+    // Without its VAT dialog a registered firm's window is not left behind, unshown.
     common::SetNastr(4, 802, 700, 3, "1");
     common::SetNastr(4, 802, 880, 505, "1");
+    auto newDialog = std::move(Services().CreateNewVatRegisterDialog);
+    Services().CreateNewVatRegisterDialog = nullptr;
+    form888 = nullptr;
+    EXPECT_THROW(OpenManualPostingForm(false), core::Error);
+    ASSERT_NE(form888, nullptr);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(ui::App().FindComponent("form888"), nullptr);
+    Services().CreateNewVatRegisterDialog = std::move(newDialog);
+
     driver_.OnModal("NewDDSForm", record);
     OpenManualPostingForm(false);
     OpenManualPostingForm(true); // silent: the newer dialog is made but not shown

@@ -1,0 +1,50 @@
+-- The structure templates of the manual posting document 888, borrowed empty by its window: the
+-- articles as entered (SW888: a left and a right side per row) and the posting lines built from
+-- them (STemp888: one debit and one credit per line, in the order of the stored rows).
+
+CREATE TABLE SW888 (
+    MRow INTEGER NOT NULL,
+    Row INTEGER NOT NULL,
+    LWidSm VARCHAR(4) COLLATE BG,
+    LKSm VARCHAR(10) COLLATE BG,
+    LKol FLOAT,
+    LSum FLOAT,
+    LAN1 VARCHAR(20) COLLATE BG,
+    LAN2 VARCHAR(20) COLLATE BG,
+    LAN3 VARCHAR(20) COLLATE BG,
+    LAN4 VARCHAR(20) COLLATE BG,
+    LAN5 VARCHAR(20) COLLATE BG,
+    RWidSm VARCHAR(4) COLLATE BG,
+    RKSm VARCHAR(10) COLLATE BG,
+    RKol FLOAT,
+    RSum FLOAT,
+    RAN1 VARCHAR(20) COLLATE BG,
+    RAN2 VARCHAR(20) COLLATE BG,
+    RAN3 VARCHAR(20) COLLATE BG,
+    RAN4 VARCHAR(20) COLLATE BG,
+    RAN5 VARCHAR(20) COLLATE BG,
+    Text VARCHAR(50) COLLATE BG,
+    LAN VARCHAR(200) COLLATE BG,
+    RAN VARCHAR(200) COLLATE BG,
+    PRIMARY KEY (MRow, Row)
+);
+
+CREATE TABLE STemp888 (
+    DtKSm VARCHAR(10) COLLATE BG,
+    DtKol FLOAT,
+    DtSum FLOAT,
+    DtAN1 VARCHAR(20) COLLATE BG,
+    DtAN2 VARCHAR(20) COLLATE BG,
+    DtAN3 VARCHAR(20) COLLATE BG,
+    DtAN4 VARCHAR(20) COLLATE BG,
+    DtAN5 VARCHAR(20) COLLATE BG,
+    KtKSm VARCHAR(10) COLLATE BG,
+    KtKol FLOAT,
+    KtSum FLOAT,
+    KtAN1 VARCHAR(20) COLLATE BG,
+    KtAN2 VARCHAR(20) COLLATE BG,
+    KtAN3 VARCHAR(20) COLLATE BG,
+    KtAN4 VARCHAR(20) COLLATE BG,
+    KtAN5 VARCHAR(20) COLLATE BG,
+    Text VARCHAR(50) COLLATE BG
+);
