@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "sales/InvoiceVatBasis.h"
+
 namespace warehouse::packing_list_rows {
 class ReelRow;
 }
@@ -13,10 +15,6 @@ namespace sales {
 
 class TNewOtsFAFakt;
 
-// The invoice's VAT basis code: start; "13" for a deal of kind 1 of a firm not registered for
-// VAT; then "6" with Intrastat; then "5" for a deal of kind 2 unless the code is "6".
-std::string InvoiceVatBasisCode(const std::string& start, const std::string& deal,
-                                bool firmVatRegistered, bool intrastat);
 // The VAT percent of a basis code in DDSOsnovanie; 0 when the row is missing.
 double VatBasisPercent(const std::string& code);
 

@@ -37,7 +37,7 @@
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceHeaderFields.h"
 #include "sales/InvoiceLineEntry.h"
-#include "sales/InvoiceLineSources.h"
+#include "sales/InvoiceVatBasis.h"
 #include "sales/InvoiceWindowCommands.h"
 
 namespace sales {
