@@ -219,6 +219,7 @@ void TPrem_form::BindEvents() {
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    MoveAllBtn.OnClick = [this](ui::Component&) { MoveAllBtnClick(); };
 }
 
 std::string TPrem_form::KindText(int index) const {

@@ -141,6 +141,9 @@ public:
     // "Запис" (TransferSave.cpp); F2 and F12 come here.
     void BitBtn1Click();
 
+    // The fillers: the whole warehouse (WholeWarehouseMove.cpp).
+    void MoveAllBtnClick();
+
     // Lines (TransferLines.cpp).
     void BitBtn3Click();
     void BitBtn3Enter();

@@ -1,0 +1,157 @@
+// The transfer's fillers on both roads: the whole warehouse, customer orders, the distribution
+// of orders over batches, production orders and the collector file, with what they leave in the
+// lines and the document limits.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "common/ClientSession.h"
+#include "common/ServerAccess.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
+#include "testing/StockMovements.h"
+#include "warehouse/DocumentLimits.h"
+#include "warehouse/TPrem_form.h"
+
+namespace warehouse {
+namespace transfer_filling_test {
+
+class TransferFilling : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
+        s.QuantityMask = "0.000";
+        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        s.FixedWarehouse.clear();
+        s.UserFilter.clear();
+        Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Втори');"
+             "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иванов');"
+             "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304) VALUES"
+             " ('100', 'Болт', 'бр', '304'), ('200', 'Гайка', 'бр', '304'),"
+             " ('300', 'Шайба', 'бр', '304');"
+             "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
+             "('304', 'S', 1, 2);");
+    }
+    // The window with the dates 31.03.2012, from warehouse 1 (person 7) to 2 (person 7), kind 1.
+    ui::Owned<TPrem_form> Open() {
+        auto f = ui::MakeForm<TPrem_form>();
+        f->Show();
+        f->DataSch.SetText("31.03.2012");
+        f->DataDoc.SetText("31.03.2012");
+        f->FromSKL.SetText("1");
+        f->FromSKLMOL.SetText("7");
+        f->ToSKL.SetText("2");
+        f->ToSKLMOL.SetText("7");
+        f->matOrStok.SetItemIndex(1);
+        return f;
+    }
+    void Move(const testkit::StockPath& dt, const testkit::StockPath& kt, double sum, double qty,
+              const std::string& date = "01.03.2012") {
+        std::string why;
+        ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), dt, kt, sum, qty, date,
+                                               &why))
+            << why;
+    }
+    void Receive(const std::string& mat, double sum, double qty) {
+        Move({"304", "1", mat}, {"401", "", ""}, sum, qty);
+    }
+    void Issue(const std::string& mat, double sum, double qty) {
+        Move({"702", "", ""}, {"304", "1", mat}, sum, qty, "02.03.2012");
+    }
+    void Setting(int a, int b, int c, int d, const std::string& value) {
+        testkit::SetFirmSetting(Server(), a, b, c, d, value);
+    }
+    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
+    // The choice of AskTwoOptions (1 or 2), or Esc with 0.
+    void TwoOptions(int choice) {
+        driver_.OnModal("TWidDnevnikForm", [this, choice](ui::Form& f) {
+            if (choice == 0) {
+                driver_.PressKey(f, ui::VK_ESCAPE);
+                return;
+            }
+            driver_.Select(*f.FindControlAs<ui::RadioGroup>("RedRG"), choice - 1);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    }
+    // Each line as "MatNo name unit amount price value account/AN1/AN2 kind".
+    static std::string Lines(TPrem_form& f) {
+        std::string s;
+        auto& t = *f.TempCDS;
+        for (t.First(); !t.Eof(); t.Next()) {
+            char buf[300];
+            std::snprintf(buf, sizeof buf, "%s %s %s %g %.2f %.2f %s/%s/%s %d;",
+                          t.FieldByName("MatNo").AsString().c_str(),
+                          t.FieldByName("MatDesc").AsString().c_str(),
+                          t.FieldByName("Mesure").AsString().c_str(),
+                          t.FieldByName("Amount").AsFloat(), t.FieldByName("Price").AsFloat(),
+                          t.FieldByName("Value").AsFloat(),
+                          t.FieldByName("Smetka").AsString().c_str(),
+                          t.FieldByName("AN1").AsString().c_str(),
+                          t.FieldByName("AN2").AsString().c_str(),
+                          t.FieldByName("MatORstok").AsInteger());
+            s += buf;
+        }
+        return s;
+    }
+    static LimitAmounts Taken(TPrem_form& f, const std::string& mat, int kind = 1) {
+        return TakenByDocument(*f.LimitTB, {"1", mat, kind});
+    }
+};
+
+// ---- The whole warehouse ----
+
+TEST_P(TransferFilling, WholeWarehousePositiveOrAllNonZeroRows) {
+    Receive("100", 10, 5);
+    Issue("200", 4, 2);
+    Receive("300", 3, 1);
+    Issue("300", 2, 1);
+    Setting(1, 705, 301, 313, "True");
+    const struct {
+        int Choice;
+        std::string Lines;
+    } cases[] = {
+        {2, "100 Болт бр. 5 2.00 10.00 304/1/100 1;"},
+        {1, "100 Болт бр. 5 2.00 10.00 304/1/100 1;200 Гайка бр. -2 2.00 -4.00 304/1/200 1;"},
+        {0, ""},
+    };
+    for (const auto& c : cases) {
+        auto f = Open();
+        TwoOptions(c.Choice);
+        if (c.Choice)
+            Ok();
+        driver_.Click(f->MoveAllBtn);
+        EXPECT_EQ(Lines(*f), c.Lines) << c.Choice;
+        if (c.Choice) {
+            EXPECT_EQ(driver_.LastMessage(), "Попълването на данните приключи");
+            EXPECT_EQ(Taken(*f, "100").Kol, 5);
+            EXPECT_EQ(Taken(*f, "100").Sum, 10);
+        }
+        EXPECT_EQ(Taken(*f, "200").Kol, c.Choice == 1 ? -2 : 0);
+    }
+}
+
+TEST_P(TransferFilling, WholeWarehouseWithoutStockLeavesTheLines) {
+    Setting(1, 705, 301, 313, "True");
+    auto f = Open();
+    f->FromSKL.SetText("2");
+    TwoOptions(1);
+    Ok();
+    driver_.Click(f->MoveAllBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Няма наличност в избрания склад!");
+    EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+}
+
+PELVA_BOTH_MODES(TransferFilling);
+
+} // namespace transfer_filling_test
+} // namespace warehouse
