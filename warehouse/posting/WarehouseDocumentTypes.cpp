@@ -2,12 +2,14 @@
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 #include "ledger/PostingBuilders.h"
+#include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
 
 namespace warehouse {
 
 void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
     ledger::RegisterDocumentType(TransferType());
+    RegisterTransferOrderDeliveries();
     // The registers are written by the documents' builders on the server, never by a window.
 }
 
