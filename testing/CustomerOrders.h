@@ -14,6 +14,7 @@ class TestServer;
 struct OrderLineSpec {
     std::string Warehouse, Article, Account;
     double Qty = 0, Price = 0;
+    std::string Unit;
 };
 
 // Stores order `number` of `customer` dated `date` with the lines; the register rows carry the

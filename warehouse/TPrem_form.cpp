@@ -220,6 +220,7 @@ void TPrem_form::BindEvents() {
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     MoveAllBtn.OnClick = [this](ui::Component&) { MoveAllBtnClick(); };
+    PoZaiavka.OnClick = [this](ui::Component&) { PoZaiavkaClick(); };
 }
 
 std::string TPrem_form::KindText(int index) const {
@@ -810,6 +811,8 @@ void TPrem_form::Edit5DblClick() {
     inExit_ = false;
     if (BitBtn3.Enabled())
         SetActiveControl(&BitBtn3);
+    else
+        PoZaiavkaClick();
 }
 
 // ---- Kind of material resource ----
@@ -834,6 +837,8 @@ void TPrem_form::matOrStokExit() {
         MoveToMatFL = false;
     if (BitBtn3.Enabled())
         SetActiveControl(&BitBtn3);
+    else
+        PoZaiavkaClick();
 }
 
 // ---- Other buttons ----

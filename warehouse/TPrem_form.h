@@ -141,8 +141,10 @@ public:
     // "Запис" (TransferSave.cpp); F2 and F12 come here.
     void BitBtn1Click();
 
-    // The fillers: the whole warehouse (WholeWarehouseMove.cpp).
+    // The fillers: the whole warehouse (WholeWarehouseMove.cpp), a customer order
+    // (OrderFilling.cpp).
     void MoveAllBtnClick();
+    void PoZaiavkaClick();
 
     // Lines (TransferLines.cpp).
     void BitBtn3Click();

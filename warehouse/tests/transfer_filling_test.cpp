@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
@@ -13,10 +15,12 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/StockMovements.h"
 #include "warehouse/DocumentLimits.h"
+#include "warehouse/TPremFormRed.h"
 #include "warehouse/TPrem_form.h"
 
 namespace warehouse {
@@ -29,6 +33,7 @@ protected:
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
         s.QuantityMask = "0.000";
+        s.WorkYear = 2012;
         s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
         s.FixedWarehouse.clear();
@@ -41,6 +46,23 @@ protected:
              " ('300', 'Шайба', 'бр', '304');"
              "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
              "('304', 'S', 1, 2);");
+    }
+    void TearDown() override {
+        TransferStock() = nullptr;
+        FirmModes::TearDown();
+    }
+    // The stock the line dialog and the order read: quantity and value by article of 304/1.
+    void Stock(std::map<std::string, std::pair<double, double>> stock) {
+        TransferStock() = [stock](const std::string& path, core::DateTime, double& q, double& v,
+                                  double& p) {
+            q = v = p = 0;
+            for (const auto& [mat, s] : stock)
+                if (path == "304/1/" + mat + "/*/*/*") {
+                    q = s.first;
+                    v = s.second;
+                    p = q == 0 ? 0 : v / q;
+                }
+        };
     }
     // The window with the dates 31.03.2012, from warehouse 1 (person 7) to 2 (person 7), kind 1.
     ui::Owned<TPrem_form> Open() {
@@ -58,8 +80,8 @@ protected:
     void Move(const testkit::StockPath& dt, const testkit::StockPath& kt, double sum, double qty,
               const std::string& date = "01.03.2012") {
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), dt, kt, sum, qty, date,
-                                               &why))
+        ASSERT_TRUE(
+            testkit::PostStockMovement(common::ConnectedServer(), dt, kt, sum, qty, date, &why))
             << why;
     }
     void Receive(const std::string& mat, double sum, double qty) {
@@ -89,18 +111,35 @@ protected:
         auto& t = *f.TempCDS;
         for (t.First(); !t.Eof(); t.Next()) {
             char buf[300];
-            std::snprintf(buf, sizeof buf, "%s %s %s %g %.2f %.2f %s/%s/%s %d;",
-                          t.FieldByName("MatNo").AsString().c_str(),
-                          t.FieldByName("MatDesc").AsString().c_str(),
-                          t.FieldByName("Mesure").AsString().c_str(),
-                          t.FieldByName("Amount").AsFloat(), t.FieldByName("Price").AsFloat(),
-                          t.FieldByName("Value").AsFloat(),
-                          t.FieldByName("Smetka").AsString().c_str(),
-                          t.FieldByName("AN1").AsString().c_str(),
-                          t.FieldByName("AN2").AsString().c_str(),
-                          t.FieldByName("MatORstok").AsInteger());
+            std::snprintf(
+                buf, sizeof buf, "%s %s %s %g %.2f %.2f %s/%s/%s %d;",
+                t.FieldByName("MatNo").AsString().c_str(),
+                t.FieldByName("MatDesc").AsString().c_str(),
+                t.FieldByName("Mesure").AsString().c_str(), t.FieldByName("Amount").AsFloat(),
+                t.FieldByName("Price").AsFloat(), t.FieldByName("Value").AsFloat(),
+                t.FieldByName("Smetka").AsString().c_str(), t.FieldByName("AN1").AsString().c_str(),
+                t.FieldByName("AN2").AsString().c_str(), t.FieldByName("MatORstok").AsInteger());
             s += buf;
         }
+        return s;
+    }
+    // The order-number prompt answered with the number and the button.
+    void Prompt(const std::string& number, const char* button = "OkBtn") {
+        driver_.OnModal("TFormNumber", [this, number, button](ui::Form& p) {
+            driver_.SetText(*p.FindControl("NomT"), number);
+            driver_.Click(*p.FindControl(button));
+        });
+    }
+    void Order(const std::string& number, const std::vector<testkit::OrderLineSpec>& lines) {
+        testkit::StoreCustomerOrder(Server(), number, "15", core::EncodeDate(2012, 3, 5), lines);
+    }
+    static std::string Marks(TPrem_form& f) {
+        std::string s;
+        auto& t = *f.TempCDS;
+        for (t.First(); !t.Eof(); t.Next())
+            s += t.FieldByName("Zgod").AsString() + "/" + t.FieldByName("ZMes").AsString() + "/" +
+                 t.FieldByName("ZNom").AsString() + "/" + t.FieldByName("ZCust").AsString() + "/" +
+                 t.FieldByName("ZSkl").AsString() + ";";
         return s;
     }
     static LimitAmounts Taken(TPrem_form& f, const std::string& mat, int kind = 1) {
@@ -149,6 +188,77 @@ TEST_P(TransferFilling, WholeWarehouseWithoutStockLeavesTheLines) {
     driver_.Click(f->MoveAllBtn);
     EXPECT_EQ(driver_.LastMessage(), "Няма наличност в избрания склад!");
     EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+}
+
+// ---- Customer orders ----
+
+TEST_P(TransferFilling, AFulfilledOrderIsRefusedWithASingleNo) {
+    Order("40", {{"1", "100", "304", 10, 3, "бр"}});
+    Exec("UPDATE DBSys.ZaiaveniKol SET DKol = 10 WHERE NDoc = '40'");
+    auto f = Open();
+    Prompt("40");
+    driver_.OnModal("MessageForm", [this](ui::Form& m) {
+        EXPECT_EQ(m.FindControl("Yes"), nullptr);
+        driver_.Click(*m.FindControl("No"));
+    });
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(driver_.LastMessage(), "Тази заявка вече е изпълнена !!!");
+    EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+    EXPECT_EQ(f->PoZaiavki, "");
+}
+
+TEST_P(TransferFilling, OrderLinesTakeWhatIsLeftWithinTheStock) {
+    Stock({{"100", {20, 40}}, {"200", {10, 25}}});
+    Order("40", {{"1", "100", "304", 10, 3, "бр"},
+                 {"1", "200", "304", 12, 3, "бр"},
+                 {"1", "300", "304", 5, 3, "бр"}});
+    Exec("UPDATE DBSys.ZaiaveniKol SET DKol = 4 WHERE St = '100';"
+         "UPDATE DBSys.ZaiaveniKol SET DKol = 5 WHERE St = '300'");
+    auto f = Open();
+    // An empty number asks again; the order then fills the lines.
+    Prompt("");
+    Ok();
+    Prompt("40");
+    Ok(); // more ordered than in stock
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(Lines(*f), "100 Болт бр. 6 2.00 12.00 304/1/100 1;"
+                         "200 Гайка бр. 10 2.50 25.00 304/1/200 1;");
+    EXPECT_EQ(Marks(*f), "2012/3/40/15/1;2012/3/40/15/1;");
+    EXPECT_EQ(driver_.LastMessage(), "Въведеното количество е по-голямо от наличното! за код:200"
+                                     "\r\nЗаявено кол-во:12.000   Налично кол-во:10.000");
+    EXPECT_EQ(Taken(*f, "100").Kol, 6);
+    EXPECT_EQ(Taken(*f, "200").Sum, 25);
+
+    Order("41", {{"1", "100", "304", 1, 3, "бр"}});
+    Prompt("41");
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(f->PoZaiavki, "40,41");
+    EXPECT_EQ(f->TempCDS->RecordCount(), 3);
+    EXPECT_EQ(Taken(*f, "100").Kol, 7);
+
+    // A prompt left without OK pulls nothing.
+    Prompt("40", "ExitBtn");
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(f->PoZaiavki, "40,41");
+    EXPECT_EQ(f->TempCDS->RecordCount(), 3);
+}
+
+TEST_P(TransferFilling, AnOrderLineWithoutStockIsDroppedOrCorrected) {
+    Stock({});
+    Order("40", {{"1", "100", "304", 3, 3, "бр"}});
+    auto f = Open();
+    // Yes drops the line.
+    Prompt("40");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+    EXPECT_NE(driver_.LastMessage().find("Има недостиг на количество."), std::string::npos);
+    // With the setting no question is asked.
+    Setting(1, 705, 303, 73, "True");
+    Prompt("40");
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+    EXPECT_EQ(f->LimitTB->RecordCount(), 0);
 }
 
 PELVA_BOTH_MODES(TransferFilling);

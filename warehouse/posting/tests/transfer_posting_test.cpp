@@ -208,7 +208,7 @@ TEST_P(TransferPosting, RefusalsStoreNothingAndSayWhy) {
 // nothing; the reversal takes the delivery off.
 TEST_P(TransferPosting, MarkedLinesDeliverTheOrderAndTheReversalTakesItOff) {
     testkit::StoreCustomerOrder(Server(), "40", "15", core::EncodeDate(2024, 3, 5),
-                                {{"1", "100", "304", 10, 3}});
+                                {{"1", "100", "304", 10, 3, "бр"}});
     Server().FirmExec("UPDATE DBSys.ZaiaveniKol SET DKol = 4, DSt = 12 WHERE NDoc = '40'");
     const auto marked = [](const std::string& cust, const std::string& skl) {
         auto l = Transfer::Stock();
