@@ -63,8 +63,8 @@ std::optional<OrderState> ReadOrderState(const std::string& number) {
     s.Year = core::TryStrToInt(core::Trim(FieldAt(f, 0))).value_or(0);
     s.Month = core::TryStrToInt(core::Trim(FieldAt(f, 1))).value_or(0);
     s.Customer = core::Trim(FieldAt(f, 2));
-    s.Fulfilled = common::RoundUpByMask(mask, NumberAt(f, 3)) ==
-                  common::RoundUpByMask(mask, NumberAt(f, 4));
+    s.Fulfilled =
+        common::RoundUpByMask(mask, NumberAt(f, 3)) == common::RoundUpByMask(mask, NumberAt(f, 4));
     return s;
 }
 
@@ -136,8 +136,7 @@ void TPrem_form::PoZaiavkaClick() {
     }
     if (const auto s = ReadOrderState(number)) {
         if (s->Fulfilled) {
-            ui::ShowMessageDialog("Тази заявка вече е изпълнена !!!", ui::mtError, "",
-                                  {ui::mbNo});
+            ui::ShowMessageDialog("Тази заявка вече е изпълнена !!!", ui::mtError, "", {ui::mbNo});
             return;
         }
         state = *s;
@@ -185,9 +184,8 @@ void TPrem_form::PoZaiavkaClick() {
         const std::string orderWarehouse = core::Trim(g.Skld());
         const auto mat = CardRow("SELECT Text_Text, Smetka FROM Mat WHERE Id = :id", article,
                                  "Text_Text,Smetka");
-        const auto unit =
-            CardRow("SELECT TextS_Text FROM Mrka WHERE Id = :id", core::Trim(g.Mrka1()),
-                    "TextS_Text");
+        const auto unit = CardRow("SELECT TextS_Text FROM Mrka WHERE Id = :id",
+                                  core::Trim(g.Mrka1()), "TextS_Text");
         MatFound = !mat.empty();
         MrkFound = !unit.empty();
         FilledLine l;
@@ -215,10 +213,10 @@ void TPrem_form::PoZaiavkaClick() {
         if (avail <= 0) {
             if (noQuestion)
                 continue;
-            const std::string q =
-                "Има недостиг на количество.\r\nЗа " + l.MatNo + " - " + l.MatDesc + "\r\n" +
-                "Заявено кол-во:" + Fmt(qmask, l.Amount) + "   Налично кол-во:" + Fmt(qmask, avail) +
-                "\r\n" + "Игнориране на позицията (изтриване)?";
+            const std::string q = "Има недостиг на количество.\r\nЗа " + l.MatNo + " - " +
+                                  l.MatDesc + "\r\n" + "Заявено кол-во:" + Fmt(qmask, l.Amount) +
+                                  "   Налично кол-во:" + Fmt(qmask, avail) + "\r\n" +
+                                  "Игнориране на позицията (изтриване)?";
             if (ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
                 ui::mrYes)
                 continue;
@@ -269,8 +267,7 @@ void TPrem_form::PoZaiavkaClick() {
                 t.Delete();
             continue;
         }
-        ChangeLimits(*LimitTB, {l.AN1, l.MatNo, l.Kind}, {l.Amount, l.Value},
-                     LimitChange::Confirm);
+        ChangeLimits(*LimitTB, {l.AN1, l.MatNo, l.Kind}, {l.Amount, l.Value}, LimitChange::Confirm);
     }
 }
 

@@ -221,6 +221,7 @@ void TPrem_form::BindEvents() {
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     MoveAllBtn.OnClick = [this](ui::Component&) { MoveAllBtnClick(); };
     PoZaiavka.OnClick = [this](ui::Component&) { PoZaiavkaClick(); };
+    ZebexImp.OnClick = [this](ui::Component&) { ZebexImpClick(); };
 }
 
 std::string TPrem_form::KindText(int index) const {

@@ -142,9 +142,10 @@ public:
     void BitBtn1Click();
 
     // The fillers: the whole warehouse (WholeWarehouseMove.cpp), a customer order
-    // (OrderFilling.cpp).
+    // (OrderFilling.cpp), a data collector's file (CollectorFileImport.cpp).
     void MoveAllBtnClick();
     void PoZaiavkaClick();
+    void ZebexImpClick();
 
     // Lines (TransferLines.cpp).
     void BitBtn3Click();
