@@ -44,7 +44,8 @@ bool ReadQty(const std::string& text, double& qty) {
 bool IsSkippedSiteLine(const std::string& line) {
     const std::string t = core::Trim(line);
     return t.empty() || t == std::string(80, '-') ||
-           t == "Предал:__________________________               Приел:__________________________" ||
+           t ==
+               "Предал:__________________________               Приел:__________________________" ||
            t == "(име, фамилия, подпис)                         (име, фамилия, подпис)";
 }
 

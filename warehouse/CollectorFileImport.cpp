@@ -70,8 +70,7 @@ std::optional<Article> FindArticle(const std::string& code) {
             "Text_Text,Smetka,Smetka304,Smetka303,Gr,GrCh,GrChCh,TextS_Text", res) ||
         res.empty())
         return std::nullopt;
-    auto f = core::Split(res, '\0');
-    f.resize(8);
+    const auto f = AnswerFields(res, 8);
     return Article{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
 }
 
@@ -83,8 +82,7 @@ std::optional<double> ListPrice(const std::string& code, const std::string& list
                                  res) ||
         res.empty())
         return std::nullopt;
-    const double v = core::ParseAmount(core::Trim(core::Split(res, '\0').front()));
-    return v == core::kNotANumber ? 0 : v;
+    return AnswerNumber(AnswerFields(res, 1)[0]);
 }
 
 bool IsExecutable(const std::string& path) {
@@ -156,8 +154,8 @@ void TPrem_form::ZebexImpClick() {
         for (const auto& s : ReadSiteScans(*text)) {
             const auto article = FindArticle(s.Code);
             if (!article) {
-                ui::ShowMessageDialog("Не разпознат артикулен код: " + s.Code + "  в ред:" +
-                                          std::to_string(s.Index + 1) + "\r\n" +
+                ui::ShowMessageDialog("Не разпознат артикулен код: " + s.Code +
+                                          "  в ред:" + std::to_string(s.Index + 1) + "\r\n" +
                                           "Обработката на документа ще бъде прекъсната!",
                                       ui::mtError, kCaption, {ui::mbOK});
                 stopped = true;
@@ -231,12 +229,11 @@ void TPrem_form::ZebexImpClick() {
             }
             if (!article) {
                 rejected.push_back(code + ";" + std::to_string(s.LineNo));
-                if (ui::ShowMessageDialog("На " + std::to_string(s.LineNo) +
-                                              " позиция е открит код: " + code +
-                                              " - липсващ в картотеката?" + "\r\n" +
-                                              "Желаете ли да продължите инмпорта?",
-                                          ui::mtConfirmation, kCaption,
-                                          {ui::mbYes, ui::mbNo}) != ui::mrYes) {
+                if (ui::ShowMessageDialog(
+                        "На " + std::to_string(s.LineNo) + " позиция е открит код: " + code +
+                            " - липсващ в картотеката?" + "\r\n" +
+                            "Желаете ли да продължите инмпорта?",
+                        ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes) {
                     stopped = true;
                     break;
                 }
@@ -251,11 +248,11 @@ void TPrem_form::ZebexImpClick() {
                     stockOf(t.FieldByName("Smetka").AsString(), code, q, v, p);
                     if (amount > q) {
                         // The line keeps what it had.
-                        ui::ShowPlainMessage("Недостиг на количество за позиция:" + code + " - " +
-                                             t.FieldByName("MatDesc").AsString() + "\r\n" +
-                                             "Необходимо кол.:" +
-                                             Fmt(session.QuantityMask, amount) +
-                                             " налично:" + Fmt(session.QuantityMask, q));
+                        ui::ShowPlainMessage(
+                            "Недостиг на количество за позиция:" + code + " - " +
+                            t.FieldByName("MatDesc").AsString() + "\r\n" +
+                            "Необходимо кол.:" + Fmt(session.QuantityMask, amount) +
+                            " налично:" + Fmt(session.QuantityMask, q));
                         continue;
                     }
                 }
@@ -285,9 +282,9 @@ void TPrem_form::ZebexImpClick() {
                 stockOf(l.Smetka, code, q, v, p);
                 if (l.Amount > q) {
                     ui::ShowPlainMessage("Недостиг на количество за позиция:" + code + " - " +
-                                         l.MatDesc + "\r\n" + "Необходимо кол.:" +
-                                         Fmt(session.QuantityMask, l.Amount) + " налично:" +
-                                         Fmt(session.QuantityMask, q));
+                                         l.MatDesc + "\r\n" +
+                                         "Необходимо кол.:" + Fmt(session.QuantityMask, l.Amount) +
+                                         " налично:" + Fmt(session.QuantityMask, q));
                     continue;
                 }
                 l.Price = p;
@@ -329,22 +326,20 @@ void TPrem_form::ZebexImpClick() {
         ui::ShowMessageDialog("Открити са " + std::to_string(rejected.size()) +
                                   " невалидни позици!" + "\r\n" +
                                   "Желаете ли да запиште отхвърлените номера във файл?",
-                              ui::mtConfirmation, kCaption,
-                              {ui::mbYes, ui::mbNo}) == ui::mrYes) {
+                              ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes) {
         ui::SaveFileRequest request;
         request.Filter = "Text files (*.txt)|*.txt";
         request.DefaultExt = "txt";
         const std::string folder = core::Trim(common::ReadRegSetting("ImportPath"));
-        request.FileName = (folder.empty() ? fs::path("InvalidCodes.txt")
-                                           : fs::path(folder) / "InvalidCodes.txt")
-                               .string();
+        request.FileName =
+            (folder.empty() ? fs::path("InvalidCodes.txt") : fs::path(folder) / "InvalidCodes.txt")
+                .string();
         if (ui::SaveFileDialog(request)) {
             std::ofstream out(request.FileName, std::ios::binary | std::ios::trunc);
             for (const auto& r : rejected)
                 out << r << "\r\n";
             if (!out)
-                ui::ShowPlainMessage("Файлът: " + request.FileName +
-                                     " не може да бъде записан!");
+                ui::ShowPlainMessage("Файлът: " + request.FileName + " не може да бъде записан!");
         }
     }
 }

@@ -28,19 +28,6 @@ namespace pr = sales::proforma_rows;
 
 constexpr int kOrderNed = 610;
 
-std::vector<std::string> Fields(const std::string& joined) {
-    return core::Split(joined, '\0');
-}
-
-std::string FieldAt(const std::vector<std::string>& f, std::size_t i) {
-    return i < f.size() ? f[i] : std::string();
-}
-
-double NumberAt(const std::vector<std::string>& f, std::size_t i) {
-    const double v = core::ParseAmount(core::Trim(FieldAt(f, i)));
-    return v == core::kNotANumber ? 0 : v;
-}
-
 // The order's totals: year, month and customer of its lines, and whether it is delivered.
 struct OrderState {
     int Year = 0, Month = 0;
@@ -57,14 +44,14 @@ std::optional<OrderState> ReadOrderState(const std::string& number) {
             {{"n", data::Value(number)}}, "God,Mes,Cust,ZKol,DKol", res) ||
         res.empty())
         return std::nullopt;
-    const auto f = Fields(res);
+    const auto f = AnswerFields(res, 5);
     const std::string& mask = common::CurrentSession().QuantityMask;
     OrderState s;
-    s.Year = core::TryStrToInt(core::Trim(FieldAt(f, 0))).value_or(0);
-    s.Month = core::TryStrToInt(core::Trim(FieldAt(f, 1))).value_or(0);
-    s.Customer = core::Trim(FieldAt(f, 2));
-    s.Fulfilled =
-        common::RoundUpByMask(mask, NumberAt(f, 3)) == common::RoundUpByMask(mask, NumberAt(f, 4));
+    s.Year = core::TryStrToInt(core::Trim(f[0])).value_or(0);
+    s.Month = core::TryStrToInt(core::Trim(f[1])).value_or(0);
+    s.Customer = core::Trim(f[2]);
+    s.Fulfilled = common::RoundUpByMask(mask, AnswerNumber(f[3])) ==
+                  common::RoundUpByMask(mask, AnswerNumber(f[4]));
     return s;
 }
 
@@ -87,20 +74,20 @@ std::optional<double> Remaining(const OrderState& s, const std::string& number,
             "N,ZKol,DKol", res) ||
         res.empty())
         return std::nullopt;
-    const auto f = Fields(res);
-    if (NumberAt(f, 0) < 1)
+    const auto f = AnswerFields(res, 3);
+    if (AnswerNumber(f[0]) < 1)
         return std::nullopt;
-    return NumberAt(f, 1) - NumberAt(f, 2);
+    return AnswerNumber(f[1]) - AnswerNumber(f[2]);
 }
 
-// One field of a card row by its key, "" when there is none.
+// The fields of a card row by its key; empty when there is none.
 std::vector<std::string> CardRow(const std::string& sql, const std::string& key,
                                  const std::string& fields) {
     std::string res;
     if (key.empty() || !common::ServerSqlFields(sql, {{"id", data::Value(key)}}, fields, res) ||
         res.empty())
         return {};
-    return Fields(res);
+    return AnswerFields(res, 2);
 }
 
 } // namespace
@@ -148,9 +135,9 @@ void TPrem_form::PoZaiavkaClick() {
                                  {{"n", data::Value(number)}}, "Sar1,Sar2,Data", res) ||
         res.empty())
         return;
-    const auto head = Fields(res);
-    const auto sar1 = core::TryStrToInt64(core::Trim(FieldAt(head, 0)));
-    const auto sar2 = core::TryStrToInt64(core::Trim(FieldAt(head, 1)));
+    const auto head = AnswerFields(res, 3);
+    const auto sar1 = core::TryStrToInt64(core::Trim(head[0]));
+    const auto sar2 = core::TryStrToInt64(core::Trim(head[1]));
     sales::source::SourceRows rows;
     if (!sar1 || !sar2 ||
         sales::source::FetchDocumentRows(state.Year, state.Month, kOrderNed, *sar1, *sar2, rows) <
@@ -191,8 +178,8 @@ void TPrem_form::PoZaiavkaClick() {
         FilledLine l;
         l.MatNo = article;
         l.Part = g.NoPart();
-        l.MatDesc = FieldAt(mat, 0);
-        l.Mesure = FieldAt(unit, 0);
+        l.MatDesc = mat.empty() ? "" : mat[0];
+        l.Mesure = unit.empty() ? "" : unit[0];
         l.Smetka = fixedAccount ? fixed : orderAccount;
         l.AN1 = from;
         l.AN2 = article;
@@ -242,7 +229,7 @@ void TPrem_form::PoZaiavkaClick() {
         t.FieldByName("MatDesc").SetAsString(l.MatDesc);
         t.FieldByName("Mesure").SetAsString(l.Mesure);
         if (MoveToMatFL)
-            t.FieldByName("Smetka60").SetAsString(FieldAt(mat, 1));
+            t.FieldByName("Smetka60").SetAsString(mat.empty() ? "" : mat[1]);
         t.FieldByName("Smetka").SetAsString(l.Smetka);
         t.FieldByName("AN1").SetAsString(l.AN1);
         t.FieldByName("AN2").SetAsString(l.AN2);

@@ -222,6 +222,7 @@ void TPrem_form::BindEvents() {
     MoveAllBtn.OnClick = [this](ui::Component&) { MoveAllBtnClick(); };
     PoZaiavka.OnClick = [this](ui::Component&) { PoZaiavkaClick(); };
     ZebexImp.OnClick = [this](ui::Component&) { ZebexImpClick(); };
+    PoDistrib.OnClick = [this](ui::Component&) { PoDistribClick(); };
 }
 
 std::string TPrem_form::KindText(int index) const {

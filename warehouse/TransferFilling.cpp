@@ -1,6 +1,7 @@
 // The shared steps of the transfer's fillers.
 #include "warehouse/TransferFilling.h"
 
+#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -44,6 +45,18 @@ int KindOfAccount(const std::string& account) {
     if (a.rfind("303", 0) == 0)
         return 2;
     return -1;
+}
+
+std::vector<std::string> AnswerFields(const std::string& joined, std::size_t count) {
+    auto f = joined.empty() ? std::vector<std::string>() : core::Split(joined, '\0');
+    if (f.size() < count)
+        f.resize(count);
+    return f;
+}
+
+double AnswerNumber(const std::string& text) {
+    const double v = core::ParseAmount(core::Trim(text));
+    return v == core::kNotANumber ? 0 : v;
 }
 
 void AppendFilledLine(TPrem_form& f, const FilledLine& l) {

@@ -2,8 +2,10 @@
 // groups, the collector file): the header's checks, the subject of a kind of stock and the
 // appending of a line that enters the document limits.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 
@@ -19,6 +21,11 @@ bool HeaderFilled(TPrem_form& f);
 std::string KindSubject(int kind);
 // The kind of an account's stock: "302" 0, "304" 1, "303" 2, -1 for another.
 int KindOfAccount(const std::string& account);
+
+// The fields of a server answer joined by #0, at least `count` of them (missing ones empty).
+std::vector<std::string> AnswerFields(const std::string& joined, std::size_t count);
+// A number of an answer; 0 when it does not read.
+double AnswerNumber(const std::string& text);
 
 // A line as the fillers append it.
 struct FilledLine {

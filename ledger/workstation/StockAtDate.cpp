@@ -24,8 +24,7 @@ bool LoadStockAtDate(const StockAtDateQuery& q, data::MemTable& rows) {
     try {
         if (!common::ConnectedServer().NalKumData(q.Subject, q.Warehouse, q.Article,
                                                   core::DateToStr(q.Date), stream, size, idx,
-                                                  q.ByBatches, sid,
-                                                  q.WithNames, "", "", "", 0, ""))
+                                                  q.ByBatches, sid, q.WithNames, "", "", "", 0, ""))
             return false;
         if (!stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded) {
             ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");

@@ -50,15 +50,16 @@ TEST(CollectorFileLines, OrdinaryLinesCodesAndQuantities) {
 }
 
 TEST(CollectorFileLines, SiteFormatDataLines) {
-    const std::string text = SiteFile(
-        "Болт М8 /ABC12345678          4A5    `12        31.12.2013\r\n"
-        "Шайба /XYZ1 7B  3.5                                 15.000\r\n"
-        "без код                            1  2\r\n");
+    const std::string text =
+        SiteFile("Болт М8 /ABC12345678          4A5    `12        31.12.2013\r\n"
+                 "Шайба /XYZ1 7B  3.5                                 15.000\r\n"
+                 "без код                            1  2\r\n");
     EXPECT_TRUE(IsSiteFormat(text));
     EXPECT_FALSE(IsSiteFormat("100;5\r\n"));
     const auto scans = ReadSiteScans(text);
     ASSERT_EQ(scans.size(), 3u);
-    EXPECT_EQ(scans[0].ShortText + "|" + scans[0].Code + "|" + scans[0].Batch, "М8|ABC12345678|4A5");
+    EXPECT_EQ(scans[0].ShortText + "|" + scans[0].Code + "|" + scans[0].Batch,
+              "М8|ABC12345678|4A5");
     EXPECT_EQ(scans[0].Qty, 12);
     EXPECT_EQ(scans[1].Code + "|" + scans[1].Batch, "XYZ1|7B");
     EXPECT_EQ(scans[1].Qty, 3.5);
@@ -182,8 +183,9 @@ TEST_P(CollectorFile, AScanAboveTheStockKeepsTheLinesQuantity) {
     Ok();
     driver_.Click(f->ZebexImp);
     EXPECT_EQ(Lines(*f), "X 9 2.00 18.00;");
-    EXPECT_EQ(driver_.LastMessage(),
-              "Недостиг на количество за позиция:X - Болт\r\nНеобходимо кол.:11.000 налично:10.000");
+    EXPECT_EQ(
+        driver_.LastMessage(),
+        "Недостиг на количество за позиция:X - Болт\r\nНеобходимо кол.:11.000 налично:10.000");
     EXPECT_EQ(TakenByDocument(*f->LimitTB, {"1", "X", 1}).Kol, 9);
 }
 
@@ -203,8 +205,8 @@ TEST_P(CollectorFile, AStoppedReadOrAMissingFileLeavesTheFile) {
     Setting(1, 705, 301, 324, "True");
     Write("99\r\nX\r\n");
     auto f = Open();
-    driver_.OnModal("MessageForm", driver_.PressButton("No"));  // stop at the unknown code
-    driver_.OnModal("MessageForm", driver_.PressButton("No"));  // do not save the rejected one
+    driver_.OnModal("MessageForm", driver_.PressButton("No")); // stop at the unknown code
+    driver_.OnModal("MessageForm", driver_.PressButton("No")); // do not save the rejected one
     driver_.Click(f->ZebexImp);
     EXPECT_EQ(f->TempCDS->RecordCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(file_));

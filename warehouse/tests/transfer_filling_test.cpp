@@ -18,6 +18,7 @@
 #include "testing/CustomerOrders.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/ProductionOrders.h"
 #include "testing/StockMovements.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/TPremFormRed.h"
@@ -142,6 +143,26 @@ protected:
                  t.FieldByName("ZSkl").AsString() + ";";
         return s;
     }
+    // The step dialogs of the distribution: the period, a catalogue code, the warehouse.
+    void Period(const std::string& from, const std::string& to) {
+        driver_.OnModal("TFormPeriodi", [this, from, to](ui::Form& p) {
+            driver_.SetText(*p.FindControl("Start"), from);
+            driver_.SetText(*p.FindControl("Fin"), to);
+            driver_.Click(*p.FindControl("BitBtn1"));
+        });
+    }
+    void CatalogCode(const std::string& code, const char* button = "BitBtn1") {
+        driver_.OnModal("TUniBoxForm", [this, code, button](ui::Form& p) {
+            driver_.SetText(*p.FindControl("Edit1"), code);
+            driver_.Click(*p.FindControl(button));
+        });
+    }
+    void WarehouseStep(const std::string& code, const char* button = "BitBtn1") {
+        driver_.OnModal("TSkladForm", [this, code, button](ui::Form& p) {
+            driver_.SetText(*p.FindControl("NSkladE"), code);
+            driver_.Click(*p.FindControl(button));
+        });
+    }
     static LimitAmounts Taken(TPrem_form& f, const std::string& mat, int kind = 1) {
         return TakenByDocument(*f.LimitTB, {"1", mat, kind});
     }
@@ -259,6 +280,93 @@ TEST_P(TransferFilling, AnOrderLineWithoutStockIsDroppedOrCorrected) {
     driver_.Click(f->PoZaiavka);
     EXPECT_EQ(f->TempCDS->RecordCount(), 0);
     EXPECT_EQ(f->LimitTB->RecordCount(), 0);
+}
+
+// ---- Customer orders distributed over the batches ----
+
+TEST_P(TransferFilling, DistributionTakesTheBatchesOneAfterAnother) {
+    Setting(1, 705, 301, 326, "True");
+    Receive("100.1", 12, 6);
+    Receive("100.2", 24, 8);
+    Order("40", {{"1", "100", "304", 10, 3, "бр"}});
+    testkit::StoreCustomerOrder(Server(), "41", "15", core::EncodeDate(2012, 3, 20),
+                                {{"1", "100", "304", 4, 3, "бр"}});
+    auto f = Open();
+    // Back from the warehouse returns to the group; no group, then warehouse 1.
+    Period("01.03.2012", "10.03.2012");
+    CatalogCode("");
+    WarehouseStep("", "BackBtn");
+    CatalogCode("");
+    WarehouseStep("1");
+    driver_.Click(f->PoDistrib);
+    EXPECT_EQ(Lines(*f), " По заявка номер:40 от 05.03.2012  0 0.00 0.00 // 1;"
+                         "100.1 Болт бр. 6 2.00 12.00 304/1/100.1 1;"
+                         "100.2 Болт бр. 4 3.00 12.00 304/1/100.2 1;");
+    EXPECT_EQ(Marks(*f), "////;2012/3/40/15/1;2012/3/40/15/1;");
+    // Order 41: batch 100.1 is taken whole, 100.2 has 4 left.
+    Period("15.03.2012", "31.03.2012");
+    CatalogCode("");
+    WarehouseStep("1");
+    driver_.Click(f->PoDistrib);
+    f->TempCDS->Last();
+    EXPECT_EQ(f->TempCDS->FieldByName("MatNo").AsString(), "100.2");
+    EXPECT_EQ(f->TempCDS->FieldByName("Amount").AsFloat(), 4);
+    EXPECT_EQ(f->TempCDS->FieldByName("Value").AsFloat(), 12);
+    EXPECT_EQ(Taken(*f, "100.2").Kol, 8);
+    EXPECT_EQ(Taken(*f, "100.1").Kol, 6);
+}
+
+TEST_P(TransferFilling, GroupedDistributionTakesTheStockAndIgnoreEndsIt) {
+    Receive("100", 6, 3);
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('15', 'Клиент', '3'),"
+         " ('16', 'Друг', '4');"
+         "INSERT INTO DBKart.Cust_grup (Id, Text_Text) VALUES ('3', 'Търговци');");
+    Order("40", {{"1", "100", "304", 5, 3, "бр"}, {"1", "200", "304", 1, 3, "бр"}});
+    testkit::StoreCustomerOrder(Server(), "42", "16", core::EncodeDate(2012, 3, 6),
+                                {{"1", "300", "304", 1, 3, "бр"}});
+    auto f = Open();
+    // Group 3 (customer 15 only), no subgroup; grouped by article, so no heading and no marks.
+    Period("01.03.2012", "31.03.2012");
+    CatalogCode("3");
+    CatalogCode("");
+    WarehouseStep("");
+    driver_.OnModal("MessageForm", driver_.PressButton("Ignore"));
+    driver_.Click(f->PoDistrib);
+    // The stock's 3 are taken; the 2 left find nothing, and Ignore ends the distribution before
+    // article 200.
+    EXPECT_NE(driver_.LastMessage().find("Заявено кол-во:2.000   Налично кол-во:0.000"),
+              std::string::npos);
+    EXPECT_EQ(Lines(*f), "100 Болт бр. 3 2.00 6.00 304/1/100 1;");
+    EXPECT_EQ(Marks(*f), "////;");
+    EXPECT_EQ(f->LimitTB->RecordCount(), 1);
+}
+
+// ---- Production orders ----
+
+TEST_P(TransferFilling, ProductionOrderProposesEachNeedInTheLineDialog) {
+    Setting(1, 705, 301, 101, "True");
+    Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES ('P1', '1', 2);"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto) VALUES"
+         " ('P1', '1', '100.5', 1.5), ('P1', '1', '200', 0.25);");
+    testkit::StoreProductionOrder(Server(), "7", core::EncodeDate(2012, 3, 10),
+                                  {{"P1", "1", 4}, {"P2", "9", 1}});
+    auto f = Open();
+    CatalogCode("7");
+    std::vector<std::string> proposed;
+    for (int i = 0; i < 2; ++i)
+        driver_.OnModal("PremFormRed", [this, &proposed](ui::Form& d) {
+            proposed.push_back(d.FindControl("MatID")->Text() + " " +
+                               d.FindControl("Kol1")->Text());
+            driver_.Click(*d.FindControl("BitBtn2"));
+        });
+    Ok(); // the product without a recipe
+    driver_.Click(f->PoDistrib);
+    // 4 to make of a recipe yielding 2: twice each need.
+    EXPECT_EQ(proposed, (std::vector<std::string>{"100 3.000", "200 0.500"}));
+    EXPECT_EQ(driver_.LastMessage(), "Не е намерена рецепта!");
+    EXPECT_EQ(f->PoZaiavki, "7 от 10.03.2012");
+    EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
+    EXPECT_EQ(f->TempCDS->RecordCount(), 0);
 }
 
 PELVA_BOTH_MODES(TransferFilling);

@@ -30,8 +30,8 @@ protected:
     void Move(const testkit::StockPath& dt, const testkit::StockPath& kt, double sum, double qty,
               const std::string& date) {
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), dt, kt, sum, qty, date,
-                                               &why))
+        ASSERT_TRUE(
+            testkit::PostStockMovement(common::ConnectedServer(), dt, kt, sum, qty, date, &why))
             << why;
     }
     StockAtDateQuery Query(const std::string& article, int day) {
@@ -46,12 +46,11 @@ protected:
         std::string s;
         for (t.First(); !t.Eof(); t.Next()) {
             char buf[200];
-            std::snprintf(buf, sizeof buf, "%s/%s/%s %g %.2f %g",
-                          t.FieldByName("Smetka").AsString().c_str(),
-                          t.FieldByName("An1").AsString().c_str(),
-                          t.FieldByName("An2").AsString().c_str(),
-                          t.FieldByName("NalKol").AsFloat(), t.FieldByName("NalSum").AsFloat(),
-                          t.FieldByName("NalEdc").AsFloat());
+            std::snprintf(
+                buf, sizeof buf, "%s/%s/%s %g %.2f %g", t.FieldByName("Smetka").AsString().c_str(),
+                t.FieldByName("An1").AsString().c_str(), t.FieldByName("An2").AsString().c_str(),
+                t.FieldByName("NalKol").AsFloat(), t.FieldByName("NalSum").AsFloat(),
+                t.FieldByName("NalEdc").AsFloat());
             s += buf;
             if (names)
                 s += " " + t.FieldByName("Text_Text").AsString() + " " +
@@ -86,7 +85,9 @@ TEST_P(StockAtDate, EveryArticleOfTheWarehouseWithNamesAndBatches) {
     auto q = Query("", 31);
     q.WithNames = true;
     ASSERT_TRUE(LoadStockAtDate(q, t));
-    EXPECT_EQ(Rows(t, true), "304/1/100 9 21.00 2.3334 Болт М8 бр;304/1/200 1 3.00 3 Шайба бр;304/1/300 2 6.00 3  ;");
+    EXPECT_EQ(
+        Rows(t, true),
+        "304/1/100 9 21.00 2.3334 Болт М8 бр;304/1/200 1 3.00 3 Шайба бр;304/1/300 2 6.00 3  ;");
     q.ByBatches = true;
     q.Article = "100";
     ASSERT_TRUE(LoadStockAtDate(q, t));
