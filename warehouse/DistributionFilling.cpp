@@ -173,9 +173,9 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
             r = reporting::AskPeriodStep(first, last, false, false, "");
             break;
         case 2:
-            r = reporting::AskCatalogCodeStep(group, "Група контрагенти", "FBDATA", "Cust_grup",
-                                              "Id", "Text_Text", true, "Група №#85@Наименование#250",
-                                              794, 701, 4, 0, "", 400, nullptr);
+            r = reporting::AskCatalogCodeStep(
+                group, "Група контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
+                "Група №#85@Наименование#250", 794, 701, 4, 0, "", 400, nullptr);
             group = core::Trim(group);
             break;
         case 3:
@@ -276,8 +276,7 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                 l.Mesure = material->second;
                 l.Amount = common::RoundUpByMask(session.QuantityMask,
                                                  orders->FieldByName("ZKol").AsFloat());
-                l.Smetka = fixedAccount ? fixed
-                                        : core::Trim(orders->FieldByName("Sm").AsString());
+                l.Smetka = fixedAccount ? fixed : core::Trim(orders->FieldByName("Sm").AsString());
                 l.AN1 = from;
                 l.AN2 = st;
                 l.Kind = matOrStok.ItemIndex();
@@ -301,8 +300,8 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                         if (kol < 0)
                             continue;
                         const double taken =
-                            TakenByDocument(*LimitTB, {l.AN1, stock.FieldByName("Shiff").AsString(),
-                                                       l.Kind})
+                            TakenByDocument(*LimitTB,
+                                            {l.AN1, stock.FieldByName("Shiff").AsString(), l.Kind})
                                 .Kol;
                         if (kol > taken) {
                             found = true;
@@ -380,8 +379,8 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                         "\r\n" + "Заявено кол-во:" + Fmt(session.QuantityMask, l.Amount) +
                         "   Налично кол-во:" + Fmt(session.QuantityMask, available) + "\r\n" +
                         "Игнориране на позицията (изтриване)?";
-                    const int answer = ui::ShowMessageDialog(
-                        q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo, ui::mbIgnore});
+                    const int answer = ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption,
+                                                             {ui::mbYes, ui::mbNo, ui::mbIgnore});
                     if (answer == ui::mrIgnore) {
                         t.Cancel();
                         return;
