@@ -11,6 +11,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
@@ -50,6 +51,8 @@ protected:
     }
     void TearDown() override {
         TransferStock() = nullptr;
+        documents::Services().ResolvePostingScheme = nullptr;
+        documents::Services().AskPostingMethod = nullptr;
         FirmModes::TearDown();
     }
     // The stock the line dialog and the order read: quantity and value by article of 304/1.
@@ -367,6 +370,40 @@ TEST_P(TransferFilling, ProductionOrderProposesEachNeedInTheLineDialog) {
     EXPECT_EQ(f->PoZaiavki, "7 от 10.03.2012");
     EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
     EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+}
+
+TEST_P(TransferFilling, TheDialogComesAgainUntilTheNeedIsCovered) {
+    Setting(1, 705, 301, 101, "True");
+    Exec("UPDATE DBKart.Mat SET Smetka = '302', Vari = 'V1' WHERE Id = '100';"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES ('P1', '1', 1);"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto) VALUES"
+         " ('P1', '1', '100', 3);");
+    documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
+        res = "302/1";
+    };
+    documents::Services().AskPostingMethod = [](bool, std::string& res) { res.clear(); };
+    TransferStock() = [](const std::string&, core::DateTime, double& q, double& v, double& p) {
+        q = 10;
+        v = 20;
+        p = 2;
+    };
+    testkit::StoreProductionOrder(Server(), "8", core::EncodeDate(2012, 3, 10), {{"P1", "1", 1}});
+    auto f = Open();
+    CatalogCode("8");
+    std::vector<std::string> proposed;
+    driver_.OnModal("PremFormRed", [this, &proposed](ui::Form& d) {
+        proposed.push_back(d.FindControl("Kol1")->Text());
+        driver_.SetText(*d.FindControl("Kol1"), "1");
+        driver_.Focus(*d.FindControl("Suma"));
+        driver_.Click(*d.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("PremFormRed", [this, &proposed](ui::Form& d) {
+        proposed.push_back(d.FindControl("Kol1")->Text());
+        driver_.Click(*d.FindControl("BitBtn2"));
+    });
+    driver_.Click(f->PoDistrib);
+    EXPECT_EQ(proposed, (std::vector<std::string>{"3.000", "2.000"}));
+    EXPECT_EQ(Lines(*f), "100 Болт бр. 1 2.00 2.00 302/1/100 0;");
 }
 
 PELVA_BOTH_MODES(TransferFilling);
