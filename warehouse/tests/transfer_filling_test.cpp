@@ -277,6 +277,13 @@ TEST_P(TransferFilling, AnOrderLineWithoutStockIsDroppedOrCorrected) {
     driver_.Click(f->PoZaiavka);
     EXPECT_EQ(f->TempCDS->RecordCount(), 0);
     EXPECT_NE(driver_.LastMessage().find("Има недостиг на количество."), std::string::npos);
+    // No opens the correction; leaving it drops the line too.
+    Prompt("40");
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.OnModal("PremFormRed", driver_.PressButton("BitBtn2"));
+    driver_.Click(f->PoZaiavka);
+    EXPECT_EQ(f->TempCDS->RecordCount(), 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
     // With the setting no question is asked.
     Setting(1, 705, 303, 73, "True");
     Prompt("40");
