@@ -138,10 +138,11 @@ TEST(InvoiceLineSourceRules, VatBasisCode) {
 class LineSources : public testkit::FirmModes {
 protected:
     void SetUp() override {
+        FirmModes::SetUp();
+        // After the server's start, whose own registrations (the transfer 301) they replace.
         ledger::RegisterDocumentType({kReceiptNed, 0, 0, 0, &BuildReceipt, {}, {}});
         for (int ned : {615, 301, 3064})
             ledger::RegisterDocumentType({ned, 0, 0, 0, &BuildRowsOnly, {}, {}});
-        FirmModes::SetUp();
         auto& s = common::CurrentSession();
         s.WorkYear = 2019;
         s.WorkMonth = 6;
