@@ -3,6 +3,7 @@
 // of the site format valued at a price list, its batch cards made on the server.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,12 +101,20 @@ std::optional<std::string> ReadFileText(const std::string& path) {
     }
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
     try {
-        return core::DecodeFileText(std::move(bytes)).Text;
+        text = core::DecodeFileText(std::move(bytes)).Text;
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
         return std::nullopt;
     }
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >=
+        kMaxCollectorLines) {
+        ui::ShowPlainMessage("Файлът: " + path + " има повече от " +
+                             std::to_string(kMaxCollectorLines) + " реда!");
+        return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace
