@@ -2,6 +2,7 @@
 #include "common/FreeNumbers.h"
 
 #include <cstdint>
+#include <exception>
 
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
@@ -55,6 +56,18 @@ void GetFirstFreeSubKey(const std::string& Alias, const std::string& Table,
 void GetFirstFreeLot(const std::string& Alias, const std::string& Table, const std::string& Kind,
                      std::string& Res) {
     Res = ConnectedServer().ShowFirstFreePartid(Alias, Table, Kind);
+}
+
+bool CreateNewPartidaViaServer(const std::string& New, const std::string& Like, bool Ceni,
+                               bool ExtMat, std::string& NP) {
+    NP.clear();
+    try {
+        return ConnectedServer().CreateNewPartida(New, Like, Ceni, ExtMat, NP, "", "", "", "", "",
+                                                  "", "", "", "", false, "", "", "");
+    } catch (const std::exception&) {
+        NP.clear();
+        return false;
+    }
 }
 
 } // namespace common

@@ -1,5 +1,6 @@
 // The first free code of a card file (the catalogues' new-card buttons), the first free second
-// key part of a two-part key, and the first free batch number.
+// key part of a two-part key, the first free batch number, and a new batch card made through the
+// server.
 #pragma once
 #include <string>
 
@@ -21,5 +22,12 @@ void GetFirstFreeSubKey(const std::string& Alias, const std::string& Table,
 // local mode Res is not changed.
 void GetFirstFreeLot(const std::string& Alias, const std::string& Table, const std::string& Kind,
                      std::string& Res);
+
+// Creates the batch article New (code.batch) through the server's CreateNewPartida as a copy of
+// the article Like (its prices with Ceni, its extended data with ExtMat; no other new values); NP
+// receives its number (New itself when the card exists already). False when the server refused
+// it; a refusal's reason is not shown here.
+bool CreateNewPartidaViaServer(const std::string& New, const std::string& Like, bool Ceni,
+                               bool ExtMat, std::string& NP);
 
 } // namespace common

@@ -1,5 +1,5 @@
 // The stock list of a kind or an account for a month, and the GetNalichnost operation that
-// sends it as a dataset stream.
+// sends it as a dataset stream; the stock at a date and the NalKumData operation.
 #include "ledger/StockAvailability.h"
 
 #include <algorithm>
@@ -7,11 +7,13 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "ledger/ArrayTables.h"
 #include "ledger/LedgerOperations.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -272,6 +274,244 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
 
 namespace {
 
+// The subject's accounts: a kind's accounts, or the one account after "M:", "S:", "GP:".
+std::vector<AccountLevels> SubjectAccounts(data::Session& db, const std::string& subject) {
+    const auto colon = subject.find(':');
+    if (colon == std::string::npos)
+        return KindAccounts(db, subject);
+    const std::string account = core::Trim(subject.substr(colon + 1));
+    if (account.empty())
+        throw core::Error("Невалиден вид наличност или сметка");
+    return KindAccounts(db, account);
+}
+
+double RoundUpTo(double v, int decimals) {
+    const double p = std::pow(10.0, decimals);
+    // The product's binary noise is dropped before rounding up (2.0000000001 stays 2).
+    const double r = std::ceil(std::round(v * p * 1e6) / 1e6) / p;
+    return r == 0 ? 0.0 : r;
+}
+
+int PriceDecimals(data::Session& db) {
+    if (!db.TableExists("DBSys", "ASYS"))
+        return 4;
+    const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND "
+                                      "SubRab = 802 AND Nomer = 700 AND VidNastr = 7");
+    if (v.IsNull())
+        return 4;
+    const auto n = core::TryStrToInt(core::Trim(v.AsString()));
+    return n && *n >= 0 && *n <= 6 ? *n : 4;
+}
+
+void CheckStockAtDate(const StockAtDateRequest& r) {
+    if (core::Trim(r.Subject).empty() || r.Subject.size() > kMaxKindLength)
+        throw core::Error("Невалиден вид наличност или сметка");
+    if (r.Warehouse.size() > kMaxKindLength || r.Article.size() > kMaxMaskLength)
+        throw core::Error("Невалиден склад или артикул");
+    for (const auto* f : {&r.Group, &r.SubGroup, &r.Kind})
+        if (f->size() > kMaxKindLength)
+            throw core::Error("Невалиден филтър на наличността");
+    const int year = core::DecodeDate(r.Date).year;
+    if (year < 1900 || year > 9999)
+        throw core::Error("Невалидна дата");
+}
+
+} // namespace
+
+std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequest& r) {
+    CheckStockAtDate(r);
+    const int year = core::DecodeDate(r.Date).year;
+    const std::string date = core::ToIsoDate(core::DateOf(r.Date));
+    auto& d = db.Db();
+
+    // (account, warehouse, code) -> quantity, value
+    std::map<std::tuple<std::string, std::string, std::string>, std::pair<double, double>> sums;
+    for (const auto& acc : SubjectAccounts(db, r.Subject)) {
+        const std::string wh = "An" + std::to_string(acc.WarehouseLevel);
+        const std::string mat = "An" + std::to_string(acc.MaterialLevel);
+        std::string cond = " AND Smetka = ?";
+        std::vector<data::Value> filter = {acc.Account};
+        if (!r.Warehouse.empty()) {
+            cond += " AND " + wh + " = ?";
+            filter.emplace_back(r.Warehouse);
+        }
+        if (!r.Article.empty()) {
+            cond += " AND (" + mat + " = ? OR substr(" + mat + ", 1, ?) = ?)";
+            filter.emplace_back(r.Article);
+            filter.emplace_back(static_cast<std::int64_t>(r.Article.size() + 1));
+            filter.emplace_back(r.Article + ".");
+        }
+        const std::string cols = "SELECT " + wh + " AS Wh, " + mat + " AS Mat, ";
+        const std::string sql =
+            "SELECT Wh, Mat, SUM(Kol), SUM(Sm) FROM (" + cols +
+            "DtNach - KtNach AS Kol, 0 AS Sm FROM " + ArrayTable(DocumentArray::Archive, "S_AMK") +
+            " WHERE Godina = ? AND BelK = 0" + cond + " UNION ALL " + cols +
+            "0, DtNach - KtNach FROM " + ArrayTable(DocumentArray::Archive, "S_AMS") +
+            " WHERE Godina = ? AND BelS = 0" + cond + " UNION ALL " + cols +
+            "KolDt - KolKt, SumDt - SumKt FROM " + ArrayTable(DocumentArray::Archive, "S_MST") +
+            " WHERE Godina = ? AND DataSch <= ? AND BelK = 0" + cond + " UNION ALL " + cols +
+            "KolDt - KolKt, SumDt - SumKt FROM " + ArrayTable(DocumentArray::Daily, "S_MST") +
+            " WHERE Godina = ? AND DataSch <= ? AND BelK = 0" + cond + ") GROUP BY Wh, Mat";
+        std::vector<data::Value> params;
+        const auto add = [&](bool withDate) {
+            params.emplace_back(year);
+            if (withDate)
+                params.emplace_back(date);
+            params.insert(params.end(), filter.begin(), filter.end());
+        };
+        add(false);
+        add(false);
+        add(true);
+        add(true);
+        auto st = d.Prepare(sql);
+        st.Bind(params);
+        while (st.Step()) {
+            auto& s = sums[{acc.Account, st.ColumnText(0), st.ColumnText(1)}];
+            s.first += st.ColumnDouble(2);
+            s.second += st.ColumnDouble(3);
+            if (sums.size() > kMaxStockRows)
+                throw core::Error("Наличността има повече от " + std::to_string(kMaxStockRows) +
+                                  " реда; стеснете търсенето");
+        }
+    }
+
+    struct Card {
+        bool Exists = false;
+        std::string Name, FirstMr, Unit, Gr, GrCh, GrChCh;
+        bool Blocked = false;
+    };
+    auto lookup = d.Prepare("SELECT M.Text_Text, M.FirstMr, Mr.TextS_Text, M.Gr, M.GrCh, "
+                            "M.GrChCh, M.FlStop FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON "
+                            "Mr.Id = M.FirstMr WHERE M.Id = ?");
+    std::map<std::string, Card> cards;
+    const auto card = [&](const std::string& code) -> const Card& {
+        auto it = cards.find(code);
+        if (it != cards.end())
+            return it->second;
+        Card c;
+        lookup.Reset();
+        lookup.ClearBindings();
+        lookup.Bind({data::Value(code)});
+        if (lookup.Step()) {
+            c.Exists = true;
+            c.Name = lookup.ColumnText(0);
+            c.FirstMr = lookup.ColumnText(1);
+            c.Unit = lookup.ColumnText(2);
+            c.Gr = lookup.ColumnText(3);
+            c.GrCh = lookup.ColumnText(4);
+            c.GrChCh = lookup.ColumnText(5);
+            c.Blocked = IsBlockedMark(lookup.ColumnValue(6));
+        }
+        return cards.emplace(code, std::move(c)).first->second;
+    };
+
+    // Batches fold into their article unless listed by batches.
+    std::map<std::tuple<std::string, std::string, std::string>, std::pair<double, double>> rows;
+    for (const auto& [key, v] : sums) {
+        std::string code = std::get<2>(key);
+        if (!r.ByBatches) {
+            const auto dot = code.rfind('.');
+            if (dot != std::string::npos && dot > 0 && card(code.substr(0, dot)).Exists)
+                code = code.substr(0, dot);
+        }
+        auto& t = rows[{std::get<0>(key), std::get<1>(key), code}];
+        t.first += v.first;
+        t.second += v.second;
+    }
+    const bool filtered = !r.Group.empty() || !r.SubGroup.empty() || !r.Kind.empty() ||
+                          r.Blocked == 1 || r.Blocked == 2;
+    const int priceDecimals = PriceDecimals(db);
+    std::vector<StockAtDateRow> out;
+    for (const auto& [key, v] : rows) {
+        const double qty = std::round(v.first * 1e6) / 1e6;
+        const double value = std::round(v.second * 1e6) / 1e6;
+        if (qty == 0 && value == 0)
+            continue;
+        const std::string& code = std::get<2>(key);
+        if (filtered || r.WithNames) {
+            const Card& c = card(code);
+            if ((!r.Group.empty() && c.Gr != r.Group) ||
+                (!r.SubGroup.empty() && c.GrCh != r.SubGroup) ||
+                (!r.Kind.empty() && c.GrChCh != r.Kind) || (r.Blocked == 1 && !c.Blocked) ||
+                (r.Blocked == 2 && c.Blocked))
+                continue;
+        }
+        StockAtDateRow row;
+        row.Account = std::get<0>(key);
+        row.Warehouse = std::get<1>(key);
+        row.Article = code;
+        row.Qty = qty;
+        row.Value = value;
+        row.UnitValue = qty == 0 || value == 0 ? 0 : RoundUpTo(value / qty, priceDecimals);
+        if (r.WithNames) {
+            const Card& c = card(code);
+            row.Name = c.Name;
+            row.FirstMr = c.FirstMr;
+            row.Unit = c.Unit;
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+namespace {
+
+bool NalKumData(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                const std::string& SM, const std::string& Skl, const std::string& Mat,
+                const std::string& KumData, data::Bytes& ResCDS, std::int64_t& ResSize,
+                std::int64_t& ResIdx, const bool& ObPartidi, const std::string& /*SID*/,
+                const bool& PopylvanePoleta, const std::string& FiltGr,
+                const std::string& FiltSubGr, const std::string& FiltVid,
+                const std::int32_t& BlockedFilt, const std::string& /*FiltZNum*/) {
+    ResCDS.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    const auto date = core::TryStrToDate(core::Trim(KumData));
+    if (!date)
+        throw core::Error("Невалидна дата: " + KumData);
+    StockAtDateRequest r;
+    r.Subject = core::Trim(SM);
+    r.Warehouse = core::Trim(Skl);
+    r.Article = core::Trim(Mat);
+    r.Date = *date;
+    r.ByBatches = ObPartidi;
+    r.WithNames = PopylvanePoleta;
+    r.Group = core::Trim(FiltGr);
+    r.SubGroup = core::Trim(FiltSubGr);
+    r.Kind = core::Trim(FiltVid);
+    r.Blocked = BlockedFilt;
+    const auto rows = StockAtDate(firm.Data(), r);
+    if (rows.empty())
+        return false;
+    data::MemTable t;
+    t.AddFieldDef("Smetka", data::FieldType::String, 20);
+    t.AddFieldDef("An1", data::FieldType::String, 30);
+    t.AddFieldDef("An2", data::FieldType::String, 30);
+    t.AddFieldDef("NalKol", data::FieldType::Float);
+    t.AddFieldDef("NalSum", data::FieldType::Float);
+    t.AddFieldDef("NalEdc", data::FieldType::Float);
+    if (PopylvanePoleta) {
+        t.AddFieldDef("Text_Text", data::FieldType::String, 120);
+        t.AddFieldDef("FirstMr", data::FieldType::String, 10);
+        t.AddFieldDef("TextS_Text", data::FieldType::String, 10);
+    }
+    t.CreateDataSet();
+    for (const auto& row : rows) {
+        std::vector<data::Value> values = {data::Value(row.Account), data::Value(row.Warehouse),
+                                           data::Value(row.Article), data::Value(row.Qty),
+                                           data::Value(row.Value),   data::Value(row.UnitValue)};
+        if (PopylvanePoleta) {
+            values.emplace_back(row.Name);
+            values.emplace_back(row.FirstMr);
+            values.emplace_back(row.Unit);
+        }
+        t.AppendRecord(values);
+    }
+    ResCDS = data::SaveDataSetToBytes(t);
+    ResSize = static_cast<std::int64_t>(ResCDS.size());
+    return true;
+}
+
 bool GetNalichnost(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                    data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx,
                    const std::string& Kind, const std::int32_t& Godina, const std::int32_t& Mesec,
@@ -326,6 +566,7 @@ bool GetNalichnost(const server::CallContext& /*ctx*/, server::FirmSession& firm
 void RegisterStockAvailability(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GetNalichnost>(&GetNalichnost);
+    registry.Register<op::NalKumData>(&NalKumData);
 }
 
 } // namespace ledger

@@ -1,9 +1,12 @@
 // The stock list of a kind of stock or of one account for a month: quantities and values per
 // article (or per batch) from the accumulated turnovers of the year in both arrays, with the
-// articles' names from their card table.
+// articles' names from their card table; the stock at a date (NalKumData) from the year's opening
+// and the journal lines up to that day.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "platform/core/DateTime.h"
 
 namespace data {
 class Session;
@@ -50,5 +53,34 @@ std::vector<StockListRow> StockList(data::Session& db, const StockListRequest& r
 // The masks as one text for the wire (one per line), and back.
 std::string JoinStockMasks(const std::vector<std::string>& masks);
 std::vector<std::string> SplitStockMasks(const std::string& text);
+
+struct StockAtDateRequest {
+    // "M", "S", "GP", "NZP" (the accounts of forGroup30 of the kind), or "M:", "S:", "GP:"
+    // followed by one account.
+    std::string Subject;
+    std::string Warehouse; // empty: every one
+    std::string Article;   // empty: every one; otherwise the article and its batches
+    core::DateTime Date;
+    bool ByBatches = false; // code.batch rows instead of the article's total
+    bool WithNames = false; // the article's name and unit added
+    // The article's group, subgroup and kind (Gr, GrCh, GrChCh of Mat); empty: any.
+    std::string Group, SubGroup, Kind;
+    int Blocked = 0; // 1: blocked articles only, 2: unblocked only
+};
+
+struct StockAtDateRow {
+    std::string Account;   // Smetka
+    std::string Warehouse; // An1
+    std::string Article;   // An2
+    double Qty = 0;        // NalKol
+    double Value = 0;      // NalSum
+    double UnitValue = 0;  // NalEdc
+    std::string Name, FirstMr, Unit;
+};
+
+// The rows ordered by account, warehouse and article; rows with neither quantity nor value are
+// left out. Throws core::Error (Bulgarian) for an argument out of its bounds or a list longer
+// than kMaxStockRows.
+std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequest& request);
 
 } // namespace ledger

@@ -219,6 +219,10 @@ void TPrem_form::BindEvents() {
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    MoveAllBtn.OnClick = [this](ui::Component&) { MoveAllBtnClick(); };
+    PoZaiavka.OnClick = [this](ui::Component&) { PoZaiavkaClick(); };
+    ZebexImp.OnClick = [this](ui::Component&) { ZebexImpClick(); };
+    PoDistrib.OnClick = [this](ui::Component&) { PoDistribClick(); };
 }
 
 std::string TPrem_form::KindText(int index) const {
@@ -809,6 +813,8 @@ void TPrem_form::Edit5DblClick() {
     inExit_ = false;
     if (BitBtn3.Enabled())
         SetActiveControl(&BitBtn3);
+    else
+        PoZaiavkaClick();
 }
 
 // ---- Kind of material resource ----
@@ -833,6 +839,8 @@ void TPrem_form::matOrStokExit() {
         MoveToMatFL = false;
     if (BitBtn3.Enabled())
         SetActiveControl(&BitBtn3);
+    else
+        PoZaiavkaClick();
 }
 
 // ---- Other buttons ----

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -141,6 +142,14 @@ public:
     // "Запис" (TransferSave.cpp); F2 and F12 come here.
     void BitBtn1Click();
 
+    // The fillers: the whole warehouse (WholeWarehouseMove.cpp), a customer order
+    // (OrderFilling.cpp), a data collector's file (CollectorFileImport.cpp), a production order
+    // or the customer orders of a group (DistributionFilling.cpp).
+    void MoveAllBtnClick();
+    void PoZaiavkaClick();
+    void ZebexImpClick();
+    void PoDistribClick();
+
     // Lines (TransferLines.cpp).
     void BitBtn3Click();
     void BitBtn3Enter();
@@ -170,6 +179,8 @@ private:
     void DisplayDateTime();
     bool DisplayOn() const;
     void MakeDatasets();
+    void FillByProductionOrder(core::DateTime date);
+    void DistributeCustomerOrders(core::DateTime date);
     // The Intrastat values of the header.
     std::string SndCountry_, IntrSdelka_, IntrStatPrc_, IntrUslDost_, IntrRegion_, IntrTrans_,
         IntrNacTr_, IntrSpPr_, IntrScPr_;

@@ -6,6 +6,7 @@
 
 #include "documents/DocumentKinds.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"

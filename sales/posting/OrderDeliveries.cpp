@@ -40,11 +40,19 @@ struct OrderLine {
     double Ordered = 0, Delivered = 0;
 };
 
-// The order's lines of the article, in their order; the year and month narrow them when given.
-std::vector<OrderLine> OrderLines(data::Database& d, const std::string& order, int year, int month,
-                                  const std::string& article) {
+// The order's lines of the article, in their order; the year and month, the customer and the
+// warehouse narrow them when given.
+std::vector<OrderLine> OrderLines(data::Database& d, const OrderLineKey& key, int year, int month) {
     std::string sql = "SELECT rowid, ZKol, DKol FROM DBSys.ZaiaveniKol WHERE NDoc = ? AND St = ?";
-    std::vector<data::Value> params = {order, article};
+    std::vector<data::Value> params = {key.Order, key.Article};
+    if (!key.Customer.empty()) {
+        sql += " AND Cust = ?";
+        params.emplace_back(key.Customer);
+    }
+    if (!key.Warehouse.empty()) {
+        sql += " AND Skl = ?";
+        params.emplace_back(key.Warehouse);
+    }
     if (year > 0 && month > 0) {
         sql += " AND God = ? AND Mes = ?";
         params.emplace_back(year);
@@ -58,11 +66,15 @@ std::vector<OrderLine> OrderLines(data::Database& d, const std::string& order, i
     return lines;
 }
 
-void Deliver(data::Database& d, const std::string& order, int year, int month,
-             const std::string& article, double qty, double amount) {
-    std::vector<OrderLine> lines = OrderLines(d, order, year, month, article);
-    if (lines.empty() && (year > 0 || month > 0))
-        lines = OrderLines(d, order, 0, 0, article);
+} // namespace
+
+void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, double amount) {
+    if (!db.TableExists("DBSys", "ZaiaveniKol"))
+        return;
+    auto& d = db.Db();
+    std::vector<OrderLine> lines = OrderLines(d, key, key.Year, key.Month);
+    if (lines.empty() && (key.Year > 0 || key.Month > 0))
+        lines = OrderLines(d, key, 0, 0);
     if (lines.empty())
         return;
     // A delivery fills the lines from the first; taking off empties them from the last.
@@ -90,13 +102,10 @@ void Deliver(data::Database& d, const std::string& order, int year, int month,
     }
 }
 
-} // namespace
-
 void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                           int sign) {
     if (!db.TableExists("DBSys", "ZaiaveniKol"))
         return;
-    auto& d = db.Db();
     for (const auto& row : rows) {
         if (!ir::GoodsRow::IsKind(row.TipRec))
             continue;
@@ -111,7 +120,7 @@ void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentR
             continue;
         const int year = core::TryStrToInt(core::Trim(g.ZGod())).value_or(0);
         const int month = core::TryStrToInt(core::Trim(g.ZMes())).value_or(0);
-        Deliver(d, order, year, month, article, sign * *qty, sign * *amount);
+        DeliverOrderLines(db, {order, year, month, article, "", ""}, sign * *qty, sign * *amount);
     }
 }
 

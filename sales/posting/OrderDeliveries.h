@@ -2,6 +2,7 @@
 // (NZ, with its year and month) adds its quantity and amount to the delivered quantity and value
 // (DKol, DSt) of the order's line for the same article in ZaiaveniKol; a reversal takes them off.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ledger/DocumentRows.h"
@@ -12,6 +13,20 @@ class Session;
 }
 
 namespace sales {
+
+// An order's lines of one article; the year and month, the customer and the warehouse narrow
+// them when given.
+struct OrderLineKey {
+    std::string Order;
+    int Year = 0, Month = 0;
+    std::string Article;
+    std::string Customer, Warehouse;
+};
+
+// Adds a delivered quantity and amount to the order's lines of the key (negative: takes them
+// off) by the filling rule below. Lines of another year and month are taken when the key's have
+// none; nothing changes when the order has no line of the article.
+void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, double amount);
 
 // Adds (sign 1) or takes off (sign -1) the delivered quantities of the goods rows of an
 // invoice. A row whose order has no line for its article changes nothing. Within an order's

@@ -4,6 +4,7 @@
 #include "ledger/PostingBuilders.h"
 #include "warehouse/posting/BranchTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
+#include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
 
 namespace warehouse {
@@ -12,6 +13,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
     ledger::RegisterDocumentType(TransferType());
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
+    RegisterTransferOrderDeliveries();
     // The registers are written by the documents' builders on the server, never by a window.
 }
 

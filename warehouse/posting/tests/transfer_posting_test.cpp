@@ -13,6 +13,7 @@
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/CustomerOrders.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/TransferPosting.h"
 #include "warehouse/posting/TransferRowViews.h"
@@ -200,6 +201,37 @@ TEST_P(TransferPosting, RefusalsStoreNothingAndSayWhy) {
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(Stored(), 0);
     }
+}
+
+// Order 40 of customer 15: 10 of article 100 ordered, 4 delivered. A line marked with the order
+// delivers its quantity and value; one marked for another customer or warehouse delivers
+// nothing; the reversal takes the delivery off.
+TEST_P(TransferPosting, MarkedLinesDeliverTheOrderAndTheReversalTakesItOff) {
+    testkit::StoreCustomerOrder(Server(), "40", "15", core::EncodeDate(2024, 3, 5),
+                                {{"1", "100", "304", 10, 3, "бр"}});
+    Server().FirmExec("UPDATE DBSys.ZaiaveniKol SET DKol = 4, DSt = 12 WHERE NDoc = '40'");
+    const auto marked = [](const std::string& cust, const std::string& skl) {
+        auto l = Transfer::Stock();
+        l.SetAmountText("6").SetStoinostText("12");
+        l.SetZGod("2024").SetZMes("3").SetZNom("40").SetZCust(cust).SetZSkl(skl);
+        return l;
+    };
+    Transfer t;
+    t.Add(marked("15", "1")).Add(marked("16", "1")).Add(marked("15", "2"));
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(Save(t, sar1, sar2, &why)) << why;
+    const auto delivered = [this] {
+        return core::FormatFloat("0.##", Number("SELECT DKol FROM DBSys.ZaiaveniKol WHERE NDoc = "
+                                                "'40'")) +
+               "/" +
+               core::FormatFloat("0.##",
+                                 Number("SELECT DSt FROM DBSys.ZaiaveniKol WHERE NDoc = '40'"));
+    };
+    EXPECT_EQ(delivered(), "10/24");
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("", kTransferNed, sar1, sar2, rev1, rev2));
+    EXPECT_EQ(delivered(), "4/12");
 }
 
 PELVA_BOTH_MODES(TransferPosting);

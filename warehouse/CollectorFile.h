@@ -1,0 +1,46 @@
+// The files of a barcode data collector as the transfer reads them: the ordinary file (a code, or
+// a code, ";" and a quantity, on each line) and the printed stock list sorted by article, batch
+// and date (the site format), taken apart into scans before any catalogue is asked.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace warehouse {
+
+// Bounds of a file from outside.
+inline constexpr std::size_t kMaxCollectorFileBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kMaxCollectorLines = 100000;
+
+// One line of the ordinary file: the code, the quantity (1 when none is given) and the 1-based
+// line number. A quantity that does not read leaves BadQty set.
+struct CollectorScan {
+    std::string Code;
+    double Qty = 1;
+    int LineNo = 0;
+    bool BadQty = false;
+};
+
+// The ordinary file's lines; blank lines are left out.
+std::vector<CollectorScan> ReadCollectorScans(const std::string& text);
+
+// The heading line of the site format.
+inline constexpr const char* kSiteHeading =
+    "Свойства на записите : сортиране по артикул-партида-дата";
+
+// A data line of the site format: the article's short text and code, the batch, the quantity
+// (BadQty when there is none that reads), and its 0-based index among the data lines.
+struct SiteScan {
+    std::string ShortText, Code, Batch;
+    double Qty = 0;
+    bool BadQty = false;
+    int Index = 0;
+};
+
+// Whether the text holds the site format's heading line.
+bool IsSiteFormat(const std::string& text);
+// The data lines after the heading (and the two lines after it), without rules, signature
+// lines and blank lines. A line whose first 36 characters hold no "/" has an empty code.
+std::vector<SiteScan> ReadSiteScans(const std::string& text);
+
+} // namespace warehouse
