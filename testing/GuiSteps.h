@@ -38,14 +38,17 @@ private:
 };
 
 // A message box or dialog that would wait for an answer: every 50 ms the modal form open is
-// recorded in `shown` as "Name: Caption" and cancelled.
+// recorded in `shown` as "Name: Caption" (once, though it takes longer than a tick to go) and
+// cancelled.
 class ModalCanceller {
 public:
     explicit ModalCanceller(std::vector<std::string>& shown) {
         timer_.SetInterval(50);
-        timer_.OnTimer = [&shown](ui::Component&) {
+        timer_.OnTimer = [this, &shown](ui::Component&) {
             if (ui::Form* modal = ui::App().ActiveModalForm()) {
-                shown.push_back(modal->Name() + ": " + modal->Caption());
+                if (last_.get() != modal)
+                    shown.push_back(modal->Name() + ": " + modal->Caption());
+                last_ = ui::Ref<ui::Form>(modal);
                 modal->SetModalResult(ui::mrCancel);
             }
         };
@@ -58,6 +61,7 @@ public:
 
 private:
     ui::Timer timer_{nullptr, "ModalCanceller"};
+    ui::Ref<ui::Form> last_;
 };
 
 } // namespace testkit

@@ -5,6 +5,8 @@
 // <build>/app/screenshots/firstday-*.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,24 @@ protected:
 
     // The field's text replaced as a user does it: a click, End, Backspace over the old text,
     // the new text typed.
+    // A step's readiness that waits for what a click should bring about; when it has not come
+    // after a second, the click is given again (on the offscreen platform under load a focus
+    // change between the press and the release can cancel a click, as Qt cancels a button's
+    // click when it loses the focus while pressed).
+    std::function<bool()> After(std::function<bool()> done,
+                                std::function<ui::Control*()> clickAgain) {
+        auto ticks = std::make_shared<int>(0);
+        return [this, done, clickAgain, ticks] {
+            if (done())
+                return true;
+            if (++*ticks % 25 == 0)
+                if (ui::Control* c = clickAgain()) {
+                    std::cerr << "click again: " << c->Name() << "\n";
+                    fe_->ClickControl(*c);
+                }
+            return false;
+        };
+    }
     void Retype(ui::Control& edit, const std::string& text) {
         EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
         if (!edit.Focused())
@@ -124,13 +144,21 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Shot(c, "06-new-customer");
             EXPECT_TRUE(fe_->ClickControl(c.btnOK));
         });
-    script.Add(
-        "07-customer-saved", [] { return ModalAs<catalogs::TFmKart_Customer>() != nullptr; },
-        [&] {
-            auto& c = *ModalAs<catalogs::TFmKart_Customer>();
-            Shot(c, "07-customer-saved");
-            EXPECT_TRUE(fe_->ClickControl(c.btnExit));
-        });
+    script.Add("07-customer-saved",
+               After(
+                   [] {
+                       auto* c = ModalAs<catalogs::TFmKart_Customer>();
+                       return c != nullptr && !c->Fl;
+                   },
+                   []() -> ui::Control* {
+                       auto* c = ModalAs<catalogs::TFmKart_Customer>();
+                       return c ? &c->btnOK : nullptr;
+                   }),
+               [&] {
+                   auto& c = *ModalAs<catalogs::TFmKart_Customer>();
+                   Shot(c, "07-customer-saved");
+                   EXPECT_TRUE(fe_->ClickControl(c.btnExit));
+               });
 
     AddOpen(script, "08-open-articles", 4, 702, 755);
     script.Add(
@@ -147,13 +175,21 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Shot(c, "09-new-article");
             EXPECT_TRUE(fe_->ClickControl(c.btnOK));
         });
-    script.Add(
-        "10-article-saved", [] { return ModalAs<catalogs::TFmKart_Mat>() != nullptr; },
-        [&] {
-            auto& c = *ModalAs<catalogs::TFmKart_Mat>();
-            Shot(c, "10-article-saved");
-            EXPECT_TRUE(fe_->ClickControl(c.btnExit));
-        });
+    script.Add("10-article-saved",
+               After(
+                   [] {
+                       auto* c = ModalAs<catalogs::TFmKart_Mat>();
+                       return c != nullptr && !c->Fl;
+                   },
+                   []() -> ui::Control* {
+                       auto* c = ModalAs<catalogs::TFmKart_Mat>();
+                       return c ? &c->btnOK : nullptr;
+                   }),
+               [&] {
+                   auto& c = *ModalAs<catalogs::TFmKart_Mat>();
+                   Shot(c, "10-article-saved");
+                   EXPECT_TRUE(fe_->ClickControl(c.btnExit));
+               });
 
     script.Add("11-goods-in", MainIdle, [&] {
         const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
@@ -205,34 +241,38 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Shot(d, "15-goods-line");
             EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
         });
-    script.Add(
-        "16-no-more-goods", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
-        [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add("16-no-more-goods",
+               After(
+                   [] {
+                       return ModalAs<documents::TAFOtsStoki>() != nullptr &&
+                              Invoice()->LineCount() == 1;
+                   },
+                   []() -> ui::Control* {
+                       auto* d = ModalAs<documents::TAFOtsStoki>();
+                       return d ? &d->OkBtn : nullptr;
+                   }),
+               [&] { fe_->SendKey(ui::VK_ESCAPE); });
     script.Add(
         "17-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
         [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit"))); });
     script.Add(
         "18-invoice-lines", [] { return Invoice() != nullptr && MainIdle(); },
-        [&] { Shot(*Invoice(), "18-invoice-lines"); });
-    // A click that comes just as the line menu's window goes is at times lost on the offscreen
-    // platform; after a second the button is pressed once more through the window itself.
-    int waited = 0;
-    script.Add(
-        "19-archive-numbers",
         [&] {
-            if (ModalAs<documents::TArhNoForm>() != nullptr)
-                return true;
-            if (++waited == 25 && Invoice() != nullptr && MainIdle()) {
-                std::cerr << "the click on Запис was lost: pressed again\n";
-                Invoice()->OkBtn.Click();
-            }
-            return false;
-        },
-        [&] {
-            auto& a = *ModalAs<documents::TArhNoForm>();
-            Shot(a, "19-archive-numbers");
-            EXPECT_TRUE(fe_->ClickControl(a.SpeedButton1));
+            Shot(*Invoice(), "18-invoice-lines");
+            EXPECT_TRUE(fe_->ClickControl(Invoice()->OkBtn));
         });
+    script.Add("19-archive-numbers",
+               After([] { return ModalAs<documents::TArhNoForm>() != nullptr; },
+                     []() -> ui::Control* {
+                         sales::TNewOtsFAFakt* f = Invoice();
+                         return f != nullptr && MainIdle() && !f->ZapisPressed ? &f->OkBtn
+                                                                               : nullptr;
+                     }),
+               [&] {
+                   auto& a = *ModalAs<documents::TArhNoForm>();
+                   Shot(a, "19-archive-numbers");
+                   EXPECT_TRUE(fe_->ClickControl(a.SpeedButton1));
+               });
     script.Add(
         "20-print-question", [] { return ModalAs<ui::TDlgForm>() != nullptr; },
         [&] {
