@@ -3,6 +3,7 @@
 
 #include "admin/workstation/AdminFeatures.h"
 #include "app/ShellFeatures.h"
+#include "bank/BankFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
@@ -28,6 +29,7 @@ void RegisterBuiltFeatures() {
     printing::RegisterPrintingFeatures();
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
+    bank::RegisterBankFeatures();
     trade::InstallTradeServices();
 }
 
