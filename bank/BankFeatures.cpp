@@ -22,9 +22,9 @@ void RegisterBankFeatures() {
         features::RegisterFeatureProcedure(
             currency ? "OpenBankStatementEntryCurrency" : "OpenBankStatementEntryLeva",
             [currency](features::FeatureCall& call) {
-                call.Form = OpenBankStatementEntry(currency, features::TextArg(call, 0),
-                                                   IntArg(call, 1), IntArg(call, 2),
-                                                   IntArg(call, 3));
+                call.Form =
+                    OpenBankStatementEntry(currency, features::TextArg(call, 0), IntArg(call, 1),
+                                           IntArg(call, 2), IntArg(call, 3));
             });
     documents::EntryTargets().OpenBankSettings = [](const std::string& caption, int, int, int) {
         OpenBankSettings(caption);

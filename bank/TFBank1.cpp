@@ -2,8 +2,8 @@
 // amounts in the currency.
 #include "bank/TFBank1.h"
 
-#include "bank/TFBank1EdLv.h"
 #include "bank/BankMessages.h"
+#include "bank/TFBank1EdLv.h"
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
 #include "ledger/DocumentDates.h"
@@ -85,7 +85,8 @@ bool TFBank1::CheckHeaderUpTo(int tag) {
     }
     // A rate that is no number above 0 counts as missing: no row is valued at 0.
     if (tag >= 200 && EWidVal.ItemIndex() >= 0 && Rate() <= 0) {
-        ui::ShowMessageDialog("Не е въведен валутен курс!", ui::mtWarning, kBankCaption, {ui::mbOK});
+        ui::ShowMessageDialog("Не е въведен валутен курс!", ui::mtWarning, kBankCaption,
+                              {ui::mbOK});
         SetActiveControl(&EValKurs);
         return false;
     }
@@ -96,8 +97,8 @@ void TFBank1::EWidValExit() {
     if (EWidVal.ItemIndex() < 0 ||
         CurrencyCode() != core::Trim(common::CurrentSession().Nastr_4_802_700_5))
         return;
-    ui::ShowMessageDialog("Не може да избирате основната валута(лева)!", ui::mtWarning, kBankCaption,
-                          {ui::mbOK});
+    ui::ShowMessageDialog("Не може да избирате основната валута(лева)!", ui::mtWarning,
+                          kBankCaption, {ui::mbOK});
     SetActiveControl(&EWidVal);
 }
 

@@ -131,7 +131,8 @@ void TFBank1Ed::KolExit() {
 bool TFBank1Ed::RowReady() {
     if (Quantity() != 0 || Value() != 0)
         return true;
-    ui::ShowMessageDialog(" Количеството и стойността са 0!", ui::mtWarning, kBankCaption, {ui::mbOK});
+    ui::ShowMessageDialog(" Количеството и стойността са 0!", ui::mtWarning, kBankCaption,
+                          {ui::mbOK});
     SetActiveControl(&Kol);
     return false;
 }

@@ -2,10 +2,10 @@
 // rows, the save, the reversal and the exit question.
 #include "bank/TFBank1Lv.h"
 
+#include "bank/BankMessages.h"
 #include "bank/TFBank1.h"
 #include "bank/TFBank1EdLv.h"
 #include "bank/posting/StatementPosting.h"
-#include "bank/BankMessages.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/KeyboardHelpers.h"
@@ -217,8 +217,8 @@ bool TFBank1Lv::BuildTree() {
     }
     ui::TreeNode* root = Tree.AddChild(nullptr, "Банки");
     for (banks->First(); !banks->Eof(); banks->Next()) {
-        banks_.push_back({banks->FieldByName("ID").AsString(),
-                          banks->FieldByName("Text_text").AsString()});
+        banks_.push_back(
+            {banks->FieldByName("ID").AsString(), banks->FieldByName("Text_text").AsString()});
         Tree.AddChild(root, banks_.back().Name);
     }
     for (accounts->First(); !accounts->Eof(); accounts->Next()) {
@@ -312,7 +312,8 @@ void TFBank1Lv::GetIzwl(ui::TreeNode* node) {
         Fail(kServerReadError);
         return;
     }
-    ui::TreeNode* root = Tree1.TopCount() > 0 ? Tree1.Top(0) : Tree1.AddChild(nullptr, "Извлечения");
+    ui::TreeNode* root =
+        Tree1.TopCount() > 0 ? Tree1.Top(0) : Tree1.AddChild(nullptr, "Извлечения");
     for (const StatementListItem& item : *list) {
         ui::TreeNode* date = FindInTree(Tree1, 1, item.DataIzv);
         if (date == nullptr)
@@ -723,4 +724,3 @@ TFBank1Lv* OpenBankStatementEntry(bool currency, const std::string& caption, int
 }
 
 } // namespace bank
-

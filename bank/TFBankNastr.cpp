@@ -157,8 +157,7 @@ void TFBankNastr::OpenTable(const std::string& table, ui::DBGrid& grid) {
         grid.SetDataSet(&CDS);
         grid_ = &grid;
     } catch (const std::exception&) {
-        ui::ShowMessageDialog(kServerReadError, ui::mtError, kBankCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(kServerReadError, ui::mtError, kBankCaption, {ui::mbOK});
     }
 }
 
@@ -171,8 +170,7 @@ void TFBankNastr::PageControl2Change(ui::PageControl& control) {
 }
 
 void TFBankNastr::PageControl1Change() {
-    ui::PageControl& inner =
-        PageControl1.ActivePage() == &TabVal ? PageControl3 : PageControl2;
+    ui::PageControl& inner = PageControl1.ActivePage() == &TabVal ? PageControl3 : PageControl2;
     inner.SetActivePageIndex(0);
     PageControl2Change(inner);
 }
@@ -231,7 +229,11 @@ void TFBankNastr::WriteRefused() {
     if (CDS.State() != data::DataSetState::Browse)
         CDS.Cancel();
     CDS.Close();
-    CDS.Open();
+    try {
+        CDS.Open();
+    } catch (const std::exception&) {
+        ui::ShowMessageDialog(kServerReadError, ui::mtError, kBankCaption, {ui::mbOK});
+    }
 }
 
 void TFBankNastr::BtnSaveClick() {
