@@ -693,17 +693,11 @@ void TFBank1Lv::FormKeyPress(ui::Component& sender, char32_t& key) {
 TFBank1Lv* OpenBankStatementEntry(bool currency, const std::string& caption, int menu1, int menu2,
                                   int feature) {
     ui::Form* main = ui::App().MainForm();
-    ui::Owned<TFBank1Lv> owned;
-    TFBank1Lv* f = nullptr;
-    if (main != nullptr) {
-        f = currency ? static_cast<TFBank1Lv*>(&ui::CreateForm<TFBank1>(*main))
-                     : &ui::CreateForm<TFBank1Lv>(*main);
+    ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+    TFBank1Lv* f = currency ? static_cast<TFBank1Lv*>(&ui::CreateForm<TFBank1>(owner))
+                            : &ui::CreateForm<TFBank1Lv>(owner);
+    if (main != nullptr)
         f->SetFormStyle(ui::FormStyle::MDIChild);
-    } else {
-        owned = currency ? ui::Owned<TFBank1Lv>(ui::MakeForm<TFBank1>().release())
-                         : ui::MakeForm<TFBank1Lv>();
-        f = owned.get();
-    }
     f->SetTag(feature);
     f->mi1 = menu1;
     f->mi2 = menu2;
@@ -714,12 +708,10 @@ TFBank1Lv* OpenBankStatementEntry(bool currency, const std::string& caption, int
     if (ready && currency)
         ready = static_cast<TFBank1*>(f)->LoadCurrencies();
     if (!ready) {
-        if (main != nullptr)
-            f->Release();
+        f->Release();
         return nullptr;
     }
     f->Show();
-    owned.release();
     return f;
 }
 

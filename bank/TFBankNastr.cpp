@@ -290,8 +290,8 @@ void TFBankNastr::FormKeyPress(ui::Component& sender, char32_t& key) {
 
 void OpenBankSettings(const std::string& caption) {
     ui::Form* main = ui::App().MainForm();
-    TFBankNastr* f = main != nullptr ? &ui::CreateForm<TFBankNastr>(*main)
-                                     : ui::MakeForm<TFBankNastr>().release();
+    ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+    TFBankNastr* f = &ui::CreateForm<TFBankNastr>(owner);
     if (!caption.empty())
         f->SetCaption(caption);
     f->Show();
