@@ -183,15 +183,15 @@ bool TFBank1Lv::FormCreate() {
     reds_->Open();
     DBGrid1.SetDataSet(reds_.get());
     if (currency_)
-        DBGrid1.SetColumns({{"Text", "текст на операцията:", 220},
-                            {"KolDt", "Дебит колич. ", 90},
-                            {"SumDt", "Дебит сума:", 90},
-                            {"KolKt", "Кредит колич.", 90},
-                            {"SumKt", "Кредит сума:", 90}});
+        DBGrid1.SetColumns({{"Text", "текст на операцията:", 150},
+                            {"KolDt", "Дебит колич. ", 70},
+                            {"SumDt", "Дебит сума:", 70},
+                            {"KolKt", "Кредит колич.", 70},
+                            {"SumKt", "Кредит сума:", 70}});
     else
-        DBGrid1.SetColumns({{"Text", "текст на операцията:", 300},
-                            {"SumDt", "Дебит сума:", 120},
-                            {"SumKt", "Кредит сума:", 120}});
+        DBGrid1.SetColumns({{"Text", "текст на операцията:", 200},
+                            {"SumDt", "Дебит сума:", 90},
+                            {"SumKt", "Кредит сума:", 90}});
     ResetTotals();
     return BuildTree();
 }

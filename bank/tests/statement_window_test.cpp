@@ -14,6 +14,7 @@
 #include "bank/TFBank1Lv.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/MemTable.h"
@@ -235,6 +236,49 @@ TEST_P(StatementWindow, ARefusedSaveLeavesTheStatementInTheWindow) {
     EXPECT_EQ(f.Reds()->RecordCount(), 1);
     EXPECT_EQ(f.E_IzvlNum.Text(), "12");
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ABankRedsLv").AsLargeInt(), 0);
+    f.Close();
+}
+
+TEST_P(StatementWindow, StornoRemovesTheStatementUnlessARowIsPosted) {
+    TFBank1Lv& f = Open();
+    NewStatement(f, "12", "05.03.2024");
+    Row("Такса", false, "150");
+    EndRows();
+    driver_.Click(f.BtnAddIzv);
+    AfterSave();
+    driver_.Click(f.BtnSaveIzv);
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 7091").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 7091").AsLargeInt();
+    const auto reverse = [&] {
+        driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+            auto& d = dynamic_cast<documents::TStornoForm&>(form);
+            driver_.SetText(d.DataE, "05.03.2024");
+            driver_.SetText(d.GodE, "2024");
+            driver_.SetText(d.MesE, "3");
+            driver_.SetText(d.ANE1, std::to_string(sar1));
+            driver_.SetText(d.ANE2, std::to_string(sar2));
+            driver_.SetText(d.PrichinaMemo, "Грешно извлечение");
+            driver_.Click(d.StornoBtn);
+        });
+        driver_.Click(f.BtnDel);
+    };
+    // A posted row keeps the statement: the server's refusal is shown.
+    Exec("UPDATE DBSys.ABankRedsLv SET Done = 'Ц'");
+    Ok();
+    reverse();
+    EXPECT_TRUE(Shown("Извлечението има обработени редове - първо сторнирайте техните документи!"));
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ABankIzvlLv").AsLargeInt(), 1);
+    EXPECT_NE(TFBank1Lv::FindInTree(f.Tree1, 1, "05.03.2024"), nullptr);
+
+    Exec("UPDATE DBSys.ABankRedsLv SET Done = ''");
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    reverse();
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ABankIzvlLv").AsLargeInt(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ABankRedsLv").AsLargeInt(), 0);
+    // The list is read again: the statement is gone from it.
+    EXPECT_EQ(TFBank1Lv::FindInTree(f.Tree1, 1, "05.03.2024"), nullptr);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
     f.Close();
 }
 
