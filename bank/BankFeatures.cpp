@@ -1,6 +1,7 @@
 // The bank subsystem's windows: each registers here under its feature target.
 #include "bank/BankFeatures.h"
 
+#include "bank/OpenStatementEntry.h"
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBankNastr.h"
 #include "documents/EntryWrappers.h"

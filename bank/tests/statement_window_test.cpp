@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bank/OpenStatementEntry.h"
 #include "bank/TFBank1.h"
 #include "bank/TFBank1EdLv.h"
 #include "bank/TFBank1Lv.h"
