@@ -126,7 +126,6 @@ protected:
     virtual std::string BalancePath() const;
     void AppendRow(const StatementLine& line);
     void RememberLastStatement();
-    static std::string Amount(double v);
     void PaintTotal(ui::Label& l, double v, const std::string& mask);
 
     bool currency_ = false;
