@@ -3,6 +3,7 @@
 
 #include "admin/workstation/AdminFeatures.h"
 #include "app/ShellFeatures.h"
+#include "bank/BankFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
@@ -32,6 +33,7 @@ void RegisterBuiltFeatures() {
     purchases::RegisterPurchaseFeatures();
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
+    bank::RegisterBankFeatures();
     trade::InstallTradeServices();
 }
 

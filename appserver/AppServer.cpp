@@ -17,6 +17,7 @@
 #include "appserver/PrivateFiles.h"
 #include "appserver/SqlGuard.h"
 #include "appserver/UpdateServer.h"
+#include "bank/posting/BankDocumentTypes.h"
 #include "cash/CashOrderOperations.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
@@ -238,6 +239,7 @@ AppServer::AppServer(ServerOptions options)
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(tableWrites_);
+    bank::RegisterBankDocumentTypes(tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);

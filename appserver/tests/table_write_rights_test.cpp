@@ -31,6 +31,11 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "PKOValNpr502", 4, 802, 881},
     {"DBKart", "PKOValNprKt", 4, 802, 881},
     {"DBKart", "NprVPKO", 4, 802, 881},
+    // The bank posting directions.
+    {"DBKart", "Bank1LvNprDt", 6, 67, 695},
+    {"DBKart", "Bank1LvNprKt", 6, 67, 695},
+    {"DBKart", "Bank1NprDt", 6, 67, 695},
+    {"DBKart", "Bank1NprKt", 6, 67, 695},
     {"DBSys", "NumFakt_Prod", 1, 703, 789},
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
     {"DBSys", "NumFakt_Prod", 1, 703, 729},

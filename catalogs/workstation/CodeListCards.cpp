@@ -63,6 +63,7 @@ TFmKart_MOL::TFmKart_MOL(ui::Component* owner) : NamedCard(owner, "FmKart_MOL", 
 TFmKart_Bank::TFmKart_Bank(ui::Component* owner) : NamedCard(owner, "FmKart_Bank", "Banks", false) {
     SetCaption("Картотека - Банки");
     PlaceKartField(*this, lbBIC, "BIC", edBIC, "BIC", 1);
+    PlaceKartCheck(*this, cbDefFl, "Банка по подразбиране", "DefFl", 2);
 }
 
 TFmKart_BankAcc::TFmKart_BankAcc(ui::Component* owner) : TFmKart(owner, "FmKart_BankAcc") {
@@ -70,6 +71,13 @@ TFmKart_BankAcc::TFmKart_BankAcc(ui::Component* owner) : TFmKart(owner, "FmKart_
     tbKart.TableName = "BankSSm";
     PlaceKartField(*this, lbIBAN, "IBAN", edIBAN, "IBAN", 0);
     PlaceKartField(*this, lbBank, "Банка (код)", edBank, "Text_text", 1);
+    PlaceKartField(*this, lbName, kName, edName, "Name", 2);
+    PlaceKartField(*this, lbSmetka, "Сметка", edSmetka, "Smetka", 3, 0, true);
+    PlaceKartField(*this, lbNum, "Номер", edNum, "Num", 3, 1, true);
+    PlaceKartField(*this, lbNivoBanka, "Ниво банка", edNivoBanka, "NivoBanka", 4, 0, true);
+    PlaceKartField(*this, lbNivoSmetka, "Ниво сметка", edNivoSmetka, "NivoSmetka", 4, 1, true);
+    PlaceKartField(*this, lbNivoZaSaldo, "Ниво за салдо", edNivoZaSaldo, "NivoZaSaldo", 5, 0, true);
+    PlaceKartField(*this, lbNivoValuta, "Ниво валута", edNivoValuta, "NivoValuta", 5, 1, true);
 }
 
 TFmKart_MD::TFmKart_MD(ui::Component* owner) : TFmKart(owner, "FmKart_MD") {

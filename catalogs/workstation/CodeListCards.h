@@ -70,9 +70,12 @@ public:
 
     ui::Label lbBIC{this, "lbBIC"};
     ui::Edit edBIC{this, "edBIC"};
+    ui::CheckBox cbDefFl{this, "cbDefFl"};
 };
 
-// The firm's bank accounts: the IBAN and the bank's code.
+// The firm's bank accounts: the IBAN, the bank's code, the name, the account in the chart with
+// its number, and the analytic levels of that account that hold the bank, the bank account, the
+// balance and the currency.
 class TFmKart_BankAcc : public TFmKart {
 public:
     explicit TFmKart_BankAcc(ui::Component* owner);
@@ -81,6 +84,20 @@ public:
     ui::Edit edIBAN{this, "edIBAN"};
     ui::Label lbBank{this, "lbBank"};
     ui::Edit edBank{this, "edBank"};
+    ui::Label lbName{this, "lbName"};
+    ui::Edit edName{this, "edName"};
+    ui::Label lbSmetka{this, "lbSmetka"};
+    ui::Edit edSmetka{this, "edSmetka"};
+    ui::Label lbNum{this, "lbNum"};
+    ui::Edit edNum{this, "edNum"};
+    ui::Label lbNivoBanka{this, "lbNivoBanka"};
+    ui::Edit edNivoBanka{this, "edNivoBanka"};
+    ui::Label lbNivoSmetka{this, "lbNivoSmetka"};
+    ui::Edit edNivoSmetka{this, "edNivoSmetka"};
+    ui::Label lbNivoZaSaldo{this, "lbNivoZaSaldo"};
+    ui::Edit edNivoZaSaldo{this, "edNivoZaSaldo"};
+    ui::Label lbNivoValuta{this, "lbNivoValuta"};
+    ui::Edit edNivoValuta{this, "edNivoValuta"};
 };
 
 // Document kinds: the name in both languages, the VAT regime and the folder.

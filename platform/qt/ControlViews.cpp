@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +38,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/ui/TreeView.h"
 
 namespace qtfe {
 
@@ -525,6 +527,96 @@ private:
 
     ui::ListBox& list_;
     QListWidget* q_ = nullptr;
+};
+
+// TreeView
+
+class TreeWidgetView final : public BoundView {
+public:
+    TreeWidgetView(ui::TreeView& tree, ViewHost& b, QWidget* parent)
+        : BoundView(tree, b), tree_(tree) {
+        q_ = new QTreeWidget(parent);
+        q_->setHeaderHidden(true);
+        SetWidget(q_);
+        AddInnerWidget(q_->viewport());
+        QObject::connect(q_, &QTreeWidget::currentItemChanged, Context(),
+                         [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                             if (syncing_ || item == nullptr)
+                                 return;
+                             const int position = item->data(0, Qt::UserRole).toInt();
+                             ui::Ref<ui::Control> ref = alive_;
+                             Act([ref, position] {
+                                 if (auto* t = dynamic_cast<ui::TreeView*>(ref.get()))
+                                     t->UserSelect(t->NodeAt(position));
+                             });
+                         });
+        const auto expansion = [this](QTreeWidgetItem* item, bool expanded) {
+            if (syncing_ || item == nullptr)
+                return;
+            const int position = item->data(0, Qt::UserRole).toInt();
+            ui::Ref<ui::Control> ref = alive_;
+            Act([ref, position, expanded] {
+                if (auto* t = dynamic_cast<ui::TreeView*>(ref.get()))
+                    if (ui::TreeNode* n = t->NodeAt(position))
+                        n->SetExpanded(expanded);
+            });
+        };
+        QObject::connect(q_, &QTreeWidget::itemExpanded, Context(),
+                         [expansion](QTreeWidgetItem* item) { expansion(item, true); });
+        QObject::connect(q_, &QTreeWidget::itemCollapsed, Context(),
+                         [expansion](QTreeWidgetItem* item) { expansion(item, false); });
+    }
+    bool FillsWidth() const override { return true; }
+
+protected:
+    void ApplyAll() override { ApplyNodes(); }
+    void Apply(Property p) override {
+        if (p == Property::Items)
+            ApplyNodes();
+        else if (p == Property::ItemIndex)
+            ApplySelection();
+    }
+    void ResyncState() override { ApplySelection(); }
+
+private:
+    void ApplyNodes() {
+        syncing_ = true;
+        q_->clear();
+        items_.clear();
+        const auto nodes = tree_.Nodes();
+        std::vector<std::pair<const ui::TreeNode*, QTreeWidgetItem*>> made;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const ui::TreeNode* n = nodes[i];
+            QTreeWidgetItem* parent = nullptr;
+            for (const auto& [node, item] : made)
+                if (node == n->Parent())
+                    parent = item;
+            auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q_);
+            item->setText(0, ToQ(n->Text()));
+            item->setData(0, Qt::UserRole, static_cast<int>(i));
+            made.emplace_back(n, item);
+            items_.push_back(item);
+        }
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            items_[i]->setExpanded(nodes[i]->Expanded());
+        syncing_ = false;
+        ApplySelection();
+    }
+    void ApplySelection() {
+        const int position = tree_.PositionOf(tree_.Selected());
+        QTreeWidgetItem* want = position >= 0 && position < static_cast<int>(items_.size())
+                                    ? items_[static_cast<std::size_t>(position)]
+                                    : nullptr;
+        if (q_->currentItem() == want)
+            return;
+        syncing_ = true;
+        q_->setCurrentItem(want);
+        syncing_ = false;
+    }
+
+    ui::TreeView& tree_;
+    QTreeWidget* q_ = nullptr;
+    std::vector<QTreeWidgetItem*> items_;
 };
 
 // CheckBox and RadioButton
@@ -1170,6 +1262,8 @@ std::unique_ptr<ControlView> CreateControlView(ui::Control& c, ViewHost& b, QWid
         return std::make_unique<ComboView>(*x, b, parent);
     if (auto* x = dynamic_cast<ui::ListBox*>(&c))
         return std::make_unique<ListView>(*x, b, parent);
+    if (auto* x = dynamic_cast<ui::TreeView*>(&c))
+        return std::make_unique<TreeWidgetView>(*x, b, parent);
     if (auto* x = dynamic_cast<ui::CheckBox*>(&c))
         return std::make_unique<CheckView<ui::CheckBox, QCheckBox>>(*x, b, parent);
     if (auto* x = dynamic_cast<ui::RadioButton*>(&c))

@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/ui/TreeView.h"
 
 namespace qtfe {
 
@@ -301,7 +302,7 @@ bool IsContainer(const ui::Control& c) {
 bool Expands(const ui::Control& c) {
     if (dynamic_cast<const ui::DBGrid*>(&c) || dynamic_cast<const ui::StringGrid*>(&c) ||
         dynamic_cast<const ui::Memo*>(&c) || dynamic_cast<const ui::ListBox*>(&c) ||
-        dynamic_cast<const ui::PageControl*>(&c))
+        dynamic_cast<const ui::TreeView*>(&c) || dynamic_cast<const ui::PageControl*>(&c))
         return true;
     if (auto* image = dynamic_cast<const ui::Image*>(&c))
         return image->Stretch();

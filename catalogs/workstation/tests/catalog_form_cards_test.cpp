@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "appserver/AppServer.h"
+#include "catalogs/workstation/CodeListCards.h"
 #include "catalogs/workstation/TDDSOsnovanie_Frm.h"
 #include "catalogs/workstation/TFMekopakN.h"
 #include "catalogs/workstation/TFmF_Struct.h"
@@ -63,6 +64,21 @@ TEST_P(CatalogFormCards, ANewCardIsSavedWithItsFields) {
         const char* Expected;
     };
     const Case cases[] = {
+        {"банкови сметки", "ACC9", Make<TFmKart_BankAcc>,
+         [](TFmKart& c, ui::TestDriver& d) {
+             auto& f = static_cast<TFmKart_BankAcc&>(c);
+             d.SetText(f.edBank, "BNK");
+             d.SetText(f.edName, "Разплащателна");
+             d.SetText(f.edSmetka, "503");
+             d.SetText(f.edNum, "7");
+             d.SetText(f.edNivoBanka, "1");
+             d.SetText(f.edNivoSmetka, "2");
+             d.SetText(f.edNivoZaSaldo, "2");
+             d.SetText(f.edNivoValuta, "3");
+         },
+         "SELECT Text_text || '/' || Name || '/' || Smetka || '/' || Num || '/' || NivoBanka || "
+         "NivoSmetka || NivoZaSaldo || NivoValuta FROM DBKart.BankSSm WHERE Id = 'ACC9'",
+         "BNK/Разплащателна/503/7/1223"},
         {"мерни единици", "91", Make<TKart_Measure>,
          [](TFmKart& c, ui::TestDriver& d) {
              auto& f = static_cast<TKart_Measure&>(c);

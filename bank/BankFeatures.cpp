@@ -1,0 +1,35 @@
+// The bank subsystem's windows: each registers here under its feature target.
+#include "bank/BankFeatures.h"
+
+#include "bank/OpenStatementEntry.h"
+#include "bank/TFBank1Lv.h"
+#include "bank/TFBankNastr.h"
+#include "documents/EntryWrappers.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Format.h"
+
+namespace bank {
+
+namespace {
+
+int IntArg(const features::FeatureCall& call, std::size_t i) {
+    return core::TryStrToInt(features::TextArg(call, i)).value_or(0);
+}
+
+} // namespace
+
+void RegisterBankFeatures() {
+    for (const bool currency : {false, true})
+        features::RegisterFeatureProcedure(
+            currency ? "OpenBankStatementEntryCurrency" : "OpenBankStatementEntryLeva",
+            [currency](features::FeatureCall& call) {
+                call.Form =
+                    OpenBankStatementEntry(currency, features::TextArg(call, 0), IntArg(call, 1),
+                                           IntArg(call, 2), IntArg(call, 3));
+            });
+    documents::EntryTargets().OpenBankSettings = [](const std::string& caption, int, int, int) {
+        OpenBankSettings(caption);
+    };
+}
+
+} // namespace bank

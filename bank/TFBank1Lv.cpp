@@ -1,0 +1,692 @@
+// The leva statement entry window: the trees, the states, the header checks, the totals, the
+// rows, the save, the reversal and the exit question.
+#include "bank/TFBank1Lv.h"
+
+#include "bank/BankMessages.h"
+#include "bank/TFBank1EdLv.h"
+#include "bank/posting/StatementPosting.h"
+#include "common/ClientSession.h"
+#include "common/EditHelpers.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PeriodCheck.h"
+#include "common/ServerAccess.h"
+#include "common/ServerTableSource.h"
+#include "common/Settings.h"
+#include "common/TCalendar_Frm.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "documents/StornoDocument.h"
+#include "ledger/DocumentDates.h"
+#include "ledger/workstation/AccountPaths.h"
+#include "ledger/workstation/BalancesAtDate.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace bank {
+
+namespace {
+
+constexpr const char* kNoData = "Няма  данни";
+constexpr int kTotalTag = 1001;
+
+void Warn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kBankCaption, {ui::mbOK});
+}
+void Fail(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtError, kBankCaption, {ui::mbOK});
+}
+
+std::optional<core::DateTime> DateOfField(const ui::Edit& e) {
+    return ledger::ParseDocumentDate(core::Trim(e.Text()));
+}
+
+} // namespace
+
+TFBank1Lv::TFBank1Lv(ui::Component* owner) : TFBank1Lv(owner, false) {}
+
+TFBank1Lv::TFBank1Lv(ui::Component* owner, bool currency)
+    : ui::Form(owner, currency ? "FBank1" : "FBank1Lv"), currency_(currency) {
+    SetTag(currency ? 7092 : 7091);
+    SetCaption(currency ? "7092. Въвеждане на банкови извлечения - валута"
+                        : "7091. Въвеждане на банкови извлечения - лева");
+    BuildControls();
+    BindEvents();
+}
+
+TFBank1Lv::~TFBank1Lv() = default;
+
+void TFBank1Lv::BuildControls() {
+    SetBounds(0, 0, 900, 520);
+    SetKeyPreview(true);
+    Tree.SetBounds(8, 8, 200, 240);
+    Tree1.SetBounds(8, 256, 200, 220);
+    BtnNew.SetCaption("Ново");
+    BtnNew.SetBounds(8, 484, 64, 28);
+    BtnDel.SetCaption("Сторно");
+    BtnDel.SetBounds(76, 484, 64, 28);
+    ui::Font red = BtnDel.GetFont();
+    red.FontColor = ui::clRed;
+    BtnDel.SetFont(red);
+    BtnExit.SetCaption(currency_ ? "Изход" : "Cancel");
+    BtnExit.SetBounds(144, 484, 64, 28);
+    PageControl1.SetBounds(216, 8, 676, 504);
+    Sheet1.SetTabVisible(false);
+    Sheet2.SetTabVisible(false);
+    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
+        l.SetCaption(text);
+        l.SetBounds(x, y, w, 16);
+    };
+    label(Label1, "Извлечение №", 8, 8, 120);
+    E_IzvlNum.SetBounds(8, 26, 120, 22);
+    E_IzvlNum.SetMaxLength(kStatementNumberMax);
+    label(Label2, "Дата:", 136, 8, 100);
+    SchDate.SetBounds(136, 26, 90, 22);
+    SchDate.SetEditMask("!99/99/9999;0;_");
+    SchDate.SetMaxLength(10);
+    SchDate.SetTag(110);
+    SpeedButton1.SetBounds(228, 26, 22, 22);
+    label(Label3, "Дата на последното извлечение:", 258, 8, 220);
+    SchPoslIzvl.SetBounds(258, 26, 90, 22);
+    SchPoslIzvl.SetEditMask("!99/99/9999;0;_");
+    SchPoslIzvl.SetMaxLength(10);
+    SchPoslIzvl.SetTag(120);
+    SpeedButton2.SetBounds(350, 26, 22, 22);
+    DBGrid1.SetBounds(8, 84, 656, 260);
+    DBGrid1.SetReadOnly(true);
+    BtnAddIzv.SetCaption("Добавяне");
+    BtnDelIzv.SetCaption("Изтриване");
+    BtnSaveIzv.SetCaption("Запис");
+    BtnCancelIzv.SetCaption("Отказ");
+    int x = 8;
+    for (ui::Button* b : {&BtnAddIzv, &BtnDelIzv, &BtnSaveIzv, &BtnCancelIzv}) {
+        b->SetBounds(x, 352, 90, 28);
+        b->SetTag(200);
+        x += 96;
+    }
+    label(LDt, "Дебит:", 200, 388, 100);
+    label(LKt, "Кредит:", 304, 388, 100);
+    label(LSdo1, "Старо салдо:", 408, 388, 100);
+    label(LCum, "Обороти с натрупване:", 8, 406, 190);
+    label(LDay, "Дневни обороти:", 8, 430, 190);
+    label(LSdo2, "Ново салдо:", 408, 430, 100);
+    L1DtS.SetBounds(200, 406, 100, 16);
+    L1KtS.SetBounds(304, 406, 100, 16);
+    L1SdoS.SetBounds(408, 406, 100, 16);
+    L2DtS.SetBounds(200, 448, 100, 16);
+    L2KtS.SetBounds(304, 448, 100, 16);
+    L2SdoS.SetBounds(408, 448, 100, 16);
+    for (ui::Label* l : {&L1DtS, &L1KtS, &L1SdoS, &L2DtS, &L2KtS, &L2SdoS}) {
+        l->SetTag(kTotalTag);
+        l->SetAlignment(ui::TextAlignment::Right);
+    }
+}
+
+void TFBank1Lv::BindEvents() {
+    Tree.OnChange = [this](ui::Component&) { TreeChange(); };
+    Tree.OnEnter = [this](ui::Component&) { ActivatePart(false, 0); };
+    Tree1.OnChange = [this](ui::Component&) { Tree1Change(); };
+    BtnNew.OnClick = ui::Bind(this, &TFBank1Lv::BtnNewClick);
+    BtnDel.OnClick = ui::Bind(this, &TFBank1Lv::BtnDelClick);
+    BtnExit.OnClick = ui::Bind(this, &TFBank1Lv::BtnExitClick);
+    E_IzvlNum.OnKeyPress = ui::Bind(this, &TFBank1Lv::E_IzvlNumKeyPress);
+    SchDate.OnEnter = [this](ui::Component&) { SchDateEnter(); };
+    SchDate.OnExit = [this](ui::Component&) { SchDateExit(); };
+    SchDate.OnKeyPress = ui::Bind(this, &TFBank1Lv::SchDateKeyPress);
+    SchPoslIzvl.OnEnter = [this](ui::Component&) { SchPoslIzvlEnter(); };
+    SchPoslIzvl.OnExit = [this](ui::Component&) { SchPoslIzvlExit(); };
+    SchPoslIzvl.OnKeyPress = ui::Bind(this, &TFBank1Lv::SchPoslIzvlKeyPress);
+    SpeedButton1.OnClick = [this](ui::Component&) {
+        if (common::PickDate(SchDate))
+            SchDateExit();
+    };
+    SpeedButton2.OnClick = [this](ui::Component&) {
+        if (common::PickDate(SchPoslIzvl))
+            SchPoslIzvlExit();
+    };
+    for (ui::Button* b : {&BtnAddIzv, &BtnDelIzv, &BtnSaveIzv})
+        b->OnEnter = [this](ui::Component&) { CheckHeaderUpTo(200); };
+    BtnAddIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnAddIzvClick);
+    BtnDelIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnDelIzvClick);
+    BtnSaveIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnSaveIzvClick);
+    BtnCancelIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnCancelIzvClick);
+    OnKeyPress = ui::Bind(this, &TFBank1Lv::FormKeyPress);
+}
+
+bool TFBank1Lv::FormCreate() {
+    const int ned = currency_ ? 7092 : 7091;
+    smetkaZbanka = core::Trim(common::GetNastr(1, 709, ned, 2));
+    if (smetkaZbanka.empty()) {
+        Fail(currency_ ? "Няма настроена сметка за задбалансова банка във валута!"
+                       : "Няма настроена сметка за задбалансова банка в лева!");
+        return false;
+    }
+    SmetkaZobsta = core::Trim(common::GetNastr(1, 709, ned, 1));
+    if (SmetkaZobsta.empty()) {
+        Fail(currency_ ? "Няма настроена обща кореспондираща задбалансова сметка!"
+                       : "Няма настроена обща кореспондираща задбалансова левова сметка!");
+        return false;
+    }
+    ActivatePart(true, -1);
+    if (!common::BorrowServerTable(reds_, currency_ ? "ABank1" : "ABank1Lv", true, 0) || !reds_) {
+        Fail(kServerReadError);
+        return false;
+    }
+    reds_->Open();
+    DBGrid1.SetDataSet(reds_.get());
+    if (currency_)
+        DBGrid1.SetColumns({{"Text", "текст на операцията:", 150},
+                            {"KolDt", "Дебит колич. ", 70},
+                            {"SumDt", "Дебит сума:", 70},
+                            {"KolKt", "Кредит колич.", 70},
+                            {"SumKt", "Кредит сума:", 70}});
+    else
+        DBGrid1.SetColumns({{"Text", "текст на операцията:", 200},
+                            {"SumDt", "Дебит сума:", 90},
+                            {"SumKt", "Кредит сума:", 90}});
+    ResetTotals();
+    return BuildTree();
+}
+
+bool TFBank1Lv::BuildTree() {
+    std::unique_ptr<data::MemTable> banks, accounts;
+    if (!common::ServerSqlTable("SELECT ID, Text_text FROM DBKart.Banks ORDER BY ID", {}, 0,
+                                banks) ||
+        !banks ||
+        !common::ServerSqlTable("SELECT Id, Text_text FROM DBKart.BankSSm ORDER BY Id", {}, 0,
+                                accounts) ||
+        !accounts) {
+        Fail(kServerReadError);
+        return false;
+    }
+    if (banks->IsEmpty()) {
+        Fail("Не са въведени банки в номенклатурата!");
+        return false;
+    }
+    if (accounts->IsEmpty()) {
+        Fail("Не са въведени банкови сметки в номенклатурата!");
+        return false;
+    }
+    ui::TreeNode* root = Tree.AddChild(nullptr, "Банки");
+    for (banks->First(); !banks->Eof(); banks->Next()) {
+        banks_.push_back(
+            {banks->FieldByName("ID").AsString(), banks->FieldByName("Text_text").AsString()});
+        Tree.AddChild(root, banks_.back().Name);
+    }
+    for (accounts->First(); !accounts->Eof(); accounts->Next()) {
+        const std::string bankId = accounts->FieldByName("Text_text").AsString();
+        for (const BankRow& b : banks_)
+            if (b.Id == bankId) {
+                if (ui::TreeNode* node = FindBankaNode(b.Name))
+                    Tree.AddChild(node, accounts->FieldByName("Id").AsString());
+                break;
+            }
+    }
+    root->SetExpanded(true);
+    return true;
+}
+
+void TFBank1Lv::ActivatePart(bool activate, int kind) {
+    switch (kind) {
+    case -1:
+        Tree1.SetEnabled(activate);
+        PageControl1.SetEnabled(activate);
+        BtnNew.SetEnabled(activate);
+        break;
+    case 0:
+    case 1:
+        PageControl1.SetActivePage(&Sheet1);
+        PageControl1.SetEnabled(false);
+        break;
+    case 2:
+        Tree1.SetEnabled(activate);
+        PageControl1.SetActivePage(&Sheet1);
+        break;
+    case 10:
+    case 11:
+        PageControl1.SetActivePage(&Sheet1);
+        BtnNew.SetEnabled(activate);
+        PageControl1.SetEnabled(false);
+        break;
+    case 12:
+        PageControl1.SetActivePage(&Sheet2);
+        PageControl1.SetEnabled(false);
+        break;
+    case 13:
+        PageControl1.SetActivePage(&Sheet2);
+        PageControl1.SetEnabled(activate);
+        break;
+    default:
+        break;
+    }
+}
+
+ui::TreeNode* TFBank1Lv::FindBankaNode(const std::string& name) const {
+    if (Tree.TopCount() == 0)
+        return nullptr;
+    ui::TreeNode* root = Tree.Top(0);
+    for (int i = 0; i < root->Count(); ++i)
+        if (root->Item(i)->Text() == name)
+            return root->Item(i);
+    return nullptr;
+}
+
+ui::TreeNode* TFBank1Lv::FindInTree(const ui::TreeView& tree, int level, const std::string& text) {
+    for (ui::TreeNode* n : tree.Nodes())
+        if (n->Level() == level && core::UpperCase(n->Text()) == core::UpperCase(text))
+            return n;
+    return nullptr;
+}
+
+void TFBank1Lv::TreeChange() {
+    ui::TreeNode* node = Tree.Selected();
+    Tree1.Clear();
+    ActivatePart(false, -1);
+    Tree1.AddChild(nullptr, "Извлечения");
+    if (node == nullptr)
+        return;
+    ActivatePart(true, node->Level());
+    if (node->Level() == 2)
+        GetIzwl(node);
+}
+
+void TFBank1Lv::GetIzwl(ui::TreeNode* node) {
+    Sm = node->Text();
+    Banka = node->Parent() != nullptr ? node->Parent()->Text() : "";
+    idBanka.clear();
+    for (const BankRow& b : banks_)
+        if (b.Name == Banka) {
+            idBanka = b.Id;
+            break;
+        }
+    const auto list = ReadStatementList(currency_, idBanka, Sm);
+    if (!list) {
+        Fail(kServerReadError);
+        return;
+    }
+    ui::TreeNode* root =
+        Tree1.TopCount() > 0 ? Tree1.Top(0) : Tree1.AddChild(nullptr, "Извлечения");
+    for (const StatementListItem& item : *list) {
+        ui::TreeNode* date = FindInTree(Tree1, 1, item.DataIzv);
+        if (date == nullptr)
+            date = Tree1.AddChild(root, item.DataIzv);
+        Tree1.AddChild(date, item.Num);
+    }
+    root->SetExpanded(true);
+}
+
+void TFBank1Lv::Tree1Change() {
+    ui::TreeNode* node = Tree1.Selected();
+    if (node == nullptr)
+        return;
+    ActivatePart(true, node->Level() + 10);
+    if (node->Level() != 2)
+        return;
+    LoadStatement(node);
+    DBGrid1.SetEnabled(true);
+    ShowCumulativeTurnovers();
+    ShowDayTurnovers();
+}
+
+void TFBank1Lv::LoadStatement(ui::TreeNode* node) {
+    ActivatePart(true, 12);
+    ClearStatement();
+    PageControl1.SetEnabled(false);
+    const auto date = ledger::ParseDocumentDate(node->Parent()->Text());
+    const int year = date ? core::DecodeDate(*date).year : 0;
+    const auto stored = ReadStoredStatement(currency_, idBanka, Sm, year, node->Text());
+    if (!stored) {
+        Fail(kServerReadError);
+        return;
+    }
+    if (stored->Lines.empty())
+        Warn(kNoData);
+    else
+        E_IzvlNum.SetText(node->Text());
+    for (const StatementLine& line : stored->Lines)
+        AppendRow(line);
+    if (!stored->HeaderFound) {
+        Warn(kNoData);
+        return;
+    }
+    SchDate.SetText(stored->DataIzv);
+    SchPoslIzvl.SetText(stored->DataPosl);
+    ShowStoredHeader(*stored);
+}
+
+void TFBank1Lv::AppendRow(const StatementLine& line) {
+    auto& r = *reds_;
+    r.Append();
+    r.FieldByName("Text").SetAsString(line.Text);
+    const bool kt = line.Dt_Kt == "K";
+    r.FieldByName(kt ? "SumKt" : "SumDt").SetAsFloat(kt ? line.SumKt : line.SumDt);
+    if (currency_)
+        r.FieldByName(kt ? "KolKt" : "KolDt").SetAsFloat(kt ? line.KolKt : line.KolDt);
+    r.FieldByName("Dt_Kt").SetAsString(kt ? "K" : "D");
+    r.Post();
+}
+
+void TFBank1Lv::BtnNewClick() {
+    ResetTotals();
+    ActivatePart(true, 12);
+    ActivatePart(true, 13);
+    ClearStatement();
+    SetActiveControl(&E_IzvlNum);
+}
+
+void TFBank1Lv::ClearStatement() {
+    SchPoslIzvl.SetText("");
+    SchDate.SetText("");
+    E_IzvlNum.SetText("");
+    if (reds_)
+        reds_->EmptyDataSet();
+    ShowDayTurnovers();
+    if (PageControl1.Enabled())
+        SetActiveControl(&E_IzvlNum);
+}
+
+bool TFBank1Lv::CheckHeaderUpTo(int tag) {
+    auto refuse = [this](const char* text, ui::Control& field) {
+        Warn(text);
+        SetActiveControl(&field);
+        return false;
+    };
+    if (tag >= 110 && core::Trim(E_IzvlNum.Text()).empty())
+        return refuse("Не е въведен номер на банковото извлечение!", E_IzvlNum);
+    if (tag >= 120 && core::Trim(SchDate.Text()).empty())
+        return refuse("Не е въведен вальор!", SchDate);
+    if (tag >= 130 && core::Trim(SchPoslIzvl.Text()).empty())
+        return refuse("Не е въведена дата на последното извлечение!", SchPoslIzvl);
+    return true;
+}
+
+void TFBank1Lv::SchDateEnter() {
+    CheckHeaderUpTo(110);
+    ResetTotals();
+}
+
+void TFBank1Lv::SchPoslIzvlEnter() {
+    CheckHeaderUpTo(120);
+    ResetTotals();
+}
+
+void TFBank1Lv::SchDateExit() {
+    const std::string text = core::Trim(SchDate.Text());
+    if (text.empty())
+        return;
+    if (!common::CheckAccountingPeriod(text, period, false)) {
+        SchDate.SetText("");
+        SetActiveControl(&SchDate);
+        return;
+    }
+    const auto date = ledger::ParseDocumentDate(text);
+    if (!date)
+        return;
+    const auto used = StatementNumberUsed(currency_, idBanka, Sm, core::Trim(E_IzvlNum.Text()),
+                                          core::DecodeDate(*date).year);
+    if (!used) {
+        Fail(kServerReadError);
+        return;
+    }
+    if (*used) {
+        Fail("За тази банка, банков код и година \r\nсъществува този номер извлечение!");
+        SetActiveControl(&E_IzvlNum);
+    }
+}
+
+void TFBank1Lv::SchPoslIzvlExit() {
+    if (core::Trim(SchPoslIzvl.Text()).empty())
+        return;
+    ShowCumulativeTurnovers();
+    ShowNewBalance();
+}
+
+void TFBank1Lv::E_IzvlNumKeyPress(ui::Component&, char32_t& key) {
+    common::SanitizeCodeKey(key);
+}
+
+void TFBank1Lv::SchDateKeyPress(ui::Component& sender, char32_t& key) {
+    if (key != U'+')
+        return;
+    SchDate.SetText(core::FormatDateTime("dd.mm.yyyy", core::DateOf(core::Now())));
+    key = U'\r';
+    common::EnterAsTab(sender, key);
+}
+
+void TFBank1Lv::SchPoslIzvlKeyPress(ui::Component& sender, char32_t& key) {
+    if (key != U'+')
+        return;
+    const core::DateTime base = DateOfField(SchDate).value_or(core::DateOf(core::Now()));
+    const int back = core::DayOfTheWeek(base) == 1 ? 3 : 1;
+    SchPoslIzvl.SetText(core::FormatDateTime("dd.mm.yyyy", core::DateTime(base.value - back)));
+    key = U'\r';
+    common::EnterAsTab(sender, key);
+}
+
+std::string TFBank1Lv::BalancePath() const {
+    return smetkaZbanka + "/" + idBanka + "/" + Sm;
+}
+
+void TFBank1Lv::ShowCumulativeTurnovers() {
+    ResetTotals();
+    const auto date = DateOfField(SchDate);
+    if (!date)
+        return;
+    const std::string path = BalancePath();
+    const int year = core::DecodeDate(*date).year;
+    const double opening = ledger::AccountSaldoForYearMonth(path, 0, year, false);
+    double dtQty = 0, ktQty = 0, dt = 0, kt = 0;
+    ledger::GetAccountTurnoverToDate(path, dtQty, ktQty, *date, dt, kt, true);
+    // The bank account is debited with money received: the statement's debit column is its
+    // credit turnover.
+    values_.L1Dt = kt;
+    values_.L1Kt = dt;
+    values_.L1Sdo = opening + dt - kt;
+    if (currency_) {
+        const double openingQty = ledger::AccountSaldoForYearMonth(path, 0, year, true);
+        quantities_.L1Dt = ktQty;
+        quantities_.L1Kt = dtQty;
+        quantities_.L1Sdo = openingQty + dtQty - ktQty;
+    }
+    ShowTotals();
+}
+
+void TFBank1Lv::ShowDayTurnovers() {
+    values_.L2Dt = values_.L2Kt = quantities_.L2Dt = quantities_.L2Kt = 0;
+    if (reds_ && reds_->Active()) {
+        const auto mark = reds_->RecNo();
+        for (reds_->First(); !reds_->Eof(); reds_->Next()) {
+            values_.L2Dt += reds_->FieldByName("SumDt").AsFloat();
+            values_.L2Kt += reds_->FieldByName("SumKt").AsFloat();
+            if (currency_) {
+                quantities_.L2Dt += reds_->FieldByName("KolDt").AsFloat();
+                quantities_.L2Kt += reds_->FieldByName("KolKt").AsFloat();
+            }
+        }
+        if (mark > 0)
+            reds_->SetRecNo(mark);
+    }
+    ShowNewBalance();
+}
+
+void TFBank1Lv::ShowNewBalance() {
+    values_.L2Sdo = values_.L1Sdo - values_.L2Dt + values_.L2Kt;
+    quantities_.L2Sdo = quantities_.L1Sdo - quantities_.L2Dt + quantities_.L2Kt;
+    ShowTotals();
+}
+
+void TFBank1Lv::ResetTotals() {
+    values_ = Totals();
+    quantities_ = Totals();
+    for (ui::Control* c : Sheet2.Controls())
+        if (auto* l = dynamic_cast<ui::Label*>(c); l != nullptr && l->Tag() == kTotalTag) {
+            l->SetCaption("0");
+            ui::Font f = l->GetFont();
+            f.FontColor = ui::clBlack;
+            l->SetFont(f);
+        }
+}
+
+void TFBank1Lv::PaintTotal(ui::Label& l, double v, const std::string& mask) {
+    l.SetCaption(core::FormatFloat(mask, v));
+    ui::Font f = l.GetFont();
+    f.FontColor = v < 0 ? ui::clRed : ui::clBlack;
+    l.SetFont(f);
+}
+
+void TFBank1Lv::ShowTotals() {
+    const std::string& mask = common::CurrentSession().AmountMask;
+    PaintTotal(L1DtS, values_.L1Dt, mask);
+    PaintTotal(L1KtS, values_.L1Kt, mask);
+    PaintTotal(L1SdoS, values_.L1Sdo, mask);
+    PaintTotal(L2DtS, values_.L2Dt, mask);
+    PaintTotal(L2KtS, values_.L2Kt, mask);
+    PaintTotal(L2SdoS, values_.L2Sdo, mask);
+}
+
+ui::Owned<TFBank1EdLv> TFBank1Lv::MakeRowDialog() {
+    return ui::MakeForm<TFBank1EdLv>();
+}
+
+void TFBank1Lv::TakeRow(TFBank1EdLv& dialog) {
+    StatementLine line;
+    line.Text = dialog.EText.Text();
+    const bool kt = dialog.Side() == "Kt";
+    (kt ? line.SumKt : line.SumDt) = dialog.Value();
+    line.Dt_Kt = kt ? "K" : "D";
+    AppendRow(line);
+}
+
+void TFBank1Lv::BtnAddIzvClick() {
+    if (!CheckHeaderUpTo(200))
+        return;
+    for (;;) {
+        auto dialog = MakeRowDialog();
+        if (dialog->ShowModal() != ui::mrOk)
+            break;
+        TakeRow(*dialog);
+        ShowDayTurnovers();
+    }
+}
+
+void TFBank1Lv::BtnDelIzvClick() {
+    if (reds_ && !reds_->IsEmpty() &&
+        ui::ShowMessageDialog("Изтриване на ред от извлечението.\r\nСигурни ли сте?",
+                              ui::mtConfirmation, "Pelva '98", {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        reds_->Delete();
+    ShowDayTurnovers();
+}
+
+void TFBank1Lv::BtnSaveIzvClick() {
+    if (!CheckHeaderUpTo(200))
+        return;
+    if (!reds_ || reds_->IsEmpty()) {
+        Fail(" Не сте въвели редовете от извлечението!");
+        return;
+    }
+    Zapis();
+}
+
+void TFBank1Lv::FillHeader(StatementEntry& s) const {
+    s.Valuta = common::CurrentSession().Nastr_4_802_700_5;
+}
+
+void TFBank1Lv::Zapis() {
+    StatementEntry s;
+    s.Currency = currency_;
+    s.Bank = idBanka;
+    s.BankAcc = Sm;
+    s.DataIzv = core::Trim(SchDate.Text());
+    s.DataPosl = core::Trim(SchPoslIzvl.Text());
+    s.Num = core::Trim(E_IzvlNum.Text());
+    s.SmetkaZbanka = smetkaZbanka;
+    s.SmetkaZobsta = SmetkaZobsta;
+    if (common::IsBranchExprOn())
+        s.Branch = std::to_string(common::CurrentSession().CurrentBranch);
+    FillHeader(s);
+    for (reds_->First(); !reds_->Eof(); reds_->Next()) {
+        StatementLine line;
+        line.Text = reds_->FieldByName("Text").AsString();
+        line.SumDt = reds_->FieldByName("SumDt").AsFloat();
+        line.SumKt = reds_->FieldByName("SumKt").AsFloat();
+        if (currency_) {
+            line.KolDt = reds_->FieldByName("KolDt").AsFloat();
+            line.KolKt = reds_->FieldByName("KolKt").AsFloat();
+        }
+        line.Dt_Kt = reds_->FieldByName("Dt_Kt").AsString();
+        s.Lines.push_back(std::move(line));
+    }
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    if (!data::CreateDocumentRecordSet(records, stream))
+        return;
+    AppendStatementRecords(s, *records);
+    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+    std::int64_t sar1 = 0, sar2 = 0;
+    if (!documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo, Tag(),
+                                          size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
+                                          false, 0, core::DateTime()))
+        return;
+    const core::DateTime date = DateOfField(SchDate).value_or(core::DateTime());
+    documents::AfterDocumentSaved(true, "", "", date, Tag(), sar1, sar2, "");
+    if (Tree1.TopCount() > 0) {
+        ui::TreeNode* node = FindInTree(Tree1, 1, s.DataIzv);
+        if (node == nullptr)
+            node = Tree1.AddChild(Tree1.Top(0), s.DataIzv);
+        Tree1.AddChild(node, s.Num);
+    }
+    RememberLastStatement();
+    ClearStatement();
+    ActivatePart(false, 10);
+    BtnNew.SetEnabled(true);
+    SetActiveControl(&BtnNew);
+}
+
+void TFBank1Lv::RememberLastStatement() {
+    if (ui::TreeNode* node = Tree.Selected(); node != nullptr && node->Level() == 2) {
+        common::WriteRegSetting("BankPath1", std::to_string(node->Parent()->Index()));
+        common::WriteRegSetting("BankPath2", node->Text());
+    }
+    common::WriteRegSetting("BankIzwlNum", core::Trim(E_IzvlNum.Text()));
+    common::WriteRegSetting("BankIzwlData", core::Trim(SchDate.Text()));
+}
+
+void TFBank1Lv::BtnDelClick() {
+    const bool reversed = documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+    ui::TreeNode* node = Tree.Selected();
+    if (node == nullptr || node->Level() != 2 || (!currency_ && !reversed))
+        return;
+    Tree1.Clear();
+    Tree1.AddChild(nullptr, "Извлечения");
+    GetIzwl(node);
+}
+
+void TFBank1Lv::BtnExitClick() {
+    if (PageControl1.Enabled() && PageControl1.ActivePage() == &Sheet2 && reds_ &&
+        !reds_->IsEmpty() &&
+        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kBankCaption,
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return;
+    Close();
+}
+
+void TFBank1Lv::BtnCancelIzvClick() {
+    ClearStatement();
+    ActivatePart(false, 10);
+    BtnNew.SetEnabled(true);
+}
+
+void TFBank1Lv::FormKeyPress(ui::Component& sender, char32_t& key) {
+    if (dynamic_cast<ui::Button*>(ActiveControl()) == nullptr &&
+        dynamic_cast<ui::TreeView*>(ActiveControl()) == nullptr)
+        common::EnterAsTab(sender, key);
+}
+
+} // namespace bank

@@ -1,0 +1,21 @@
+// Registers the bank document types and the tables the bank windows write.
+#include "bank/posting/BankDocumentTypes.h"
+
+#include "bank/posting/StatementPosting.h"
+#include "ledger/PostingBuilders.h"
+
+namespace bank {
+
+void RegisterBankDocumentTypes(server::TableWriteRights& writes) {
+    ledger::RegisterDocumentType(StatementType(kStatementLevaNed));
+    ledger::RegisterDocumentType(StatementType(kStatementCurrencyNed));
+    // The statement tables are written by the statements' save on the server, never by a window.
+    writes.Allow({
+        {"DBKart", "Bank1LvNprDt", 6, 67, 695},
+        {"DBKart", "Bank1LvNprKt", 6, 67, 695},
+        {"DBKart", "Bank1NprDt", 6, 67, 695},
+        {"DBKart", "Bank1NprKt", 6, 67, 695},
+    });
+}
+
+} // namespace bank

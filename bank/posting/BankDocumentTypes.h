@@ -1,0 +1,13 @@
+// The server's registration of the bank documents: the two-step statements' document types and
+// the bank tables the workstation writes.
+#pragma once
+
+#include "server/api/TableWriteRights.h"
+
+namespace bank {
+
+// Registers the statements 7091 and 7092 and the write rights of the posting directions
+// (feature 6/67/695). The server calls it once at its start, in either mode.
+void RegisterBankDocumentTypes(server::TableWriteRights& writes);
+
+} // namespace bank
