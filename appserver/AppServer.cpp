@@ -447,6 +447,17 @@ int AppServer::PushToAll(const std::string& text) {
     return (rpc_ ? rpc_->PushAll(text) : 0) + (local_ ? local_->PushAll(text) : 0);
 }
 
+int AppServer::PushToFirm(int firmId, const std::string& exceptToken, const std::string& text) {
+    int pushed = 0;
+    for (const Session& s : sessions_.List()) {
+        if (s.FirmId != firmId || s.Token == exceptToken)
+            continue;
+        if ((rpc_ && rpc_->Push(s.Token, text)) || (local_ && local_->Push(s.Token, text)))
+            ++pushed;
+    }
+    return pushed;
+}
+
 const std::string& AppServer::DummyHash() {
     std::call_once(dummyOnce_, [this] {
         dummyHash_ = admin::HashPassword(admin::RandomToken(16), options_.PasswordCost);
