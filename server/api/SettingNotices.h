@@ -18,7 +18,7 @@ std::string SettingNotice(const NoticeKey& key);
 std::string SettingNotice(const NoticeKey& key, const std::string& value);
 
 struct ParsedSettingNotice {
-    std::optional<NoticeKey> Key;   // nullopt: the key was not readable
+    std::optional<NoticeKey> Key;     // nullopt: the key was not readable
     std::optional<std::string> Value; // nullopt: read it again
 };
 // nullopt when text is no setting notice.

@@ -17,8 +17,8 @@ TEST(SettingNotices, TextsReadBack) {
     } cases[] = {
         {server::SettingNotice(kKey, "a=b\r\nв"), true, kKey, "a=b\r\nв"},
         {server::SettingNotice(kKey, ""), true, kKey, ""},
-        {server::SettingNotice({-1, 0, 2147483647, 5}), true, server::NoticeKey{-1, 0, 2147483647, 5},
-         std::nullopt},
+        {server::SettingNotice({-1, 0, 2147483647, 5}), true,
+         server::NoticeKey{-1, 0, 2147483647, 5}, std::nullopt},
         {"#SysMsg_NastrChanged:1.2.3=x", true, std::nullopt, "x"},
         {"#SysMsg_NastrChanged:1.2.3.4.5", true, std::nullopt, std::nullopt},
         {"#SysMsg_NastrChanged:1.2.3.99999999999", true, std::nullopt, std::nullopt},
