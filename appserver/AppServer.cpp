@@ -178,8 +178,7 @@ bool CallSession::LoggedIn() {
 
 bool CallSession::IsAdmin() {
     if (!admin_) {
-        const auto me = server_.Store().FindUser(ctx_.UserId);
-        admin_ = me && me->IsAdmin;
+        admin_ = server_.Store().IsAdmin(ctx_.UserId);
     }
     return *admin_;
 }
