@@ -174,8 +174,7 @@ Figures Save888(testkit::Workstation& ws, int lines) {
         std::int64_t sar1 = 0, sar2 = 0;
         const auto a = std::chrono::steady_clock::now();
         out.Stored = testkit::SaveThroughSobra(ws.Proxy(), 888, stream, sar1, sar2) && out.Stored;
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               a)
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a)
                          .count());
     }
     out.Calls = 1;
@@ -216,8 +215,8 @@ int main() {
                         plain.Calls, plain.Ms, plain.Stored ? "" : "  (not stored)");
             std::printf("%-8s %-6d %-20s %8.0f %10.2f%s\n", road, lines, "invoice, kept",
                         kept.Calls, kept.Ms, kept.Stored ? "" : "  (not stored)");
-            std::printf("%-8s %-6d %-20s %8.0f %10.2f%s\n", road, lines, "SOBRA 888",
-                        posting.Calls, posting.Ms, posting.Stored ? "" : "  (not stored)");
+            std::printf("%-8s %-6d %-20s %8.0f %10.2f%s\n", road, lines, "SOBRA 888", posting.Calls,
+                        posting.Ms, posting.Stored ? "" : "  (not stored)");
             std::fflush(stdout);
         }
     }

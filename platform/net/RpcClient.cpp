@@ -14,6 +14,7 @@
 
 #include "pelva.grpc.pb.h"
 #include "platform/net/CallParts.h"
+#include "platform/net/GrpcSetup.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/WireProto.h"
 
@@ -74,7 +75,9 @@ struct RpcClient::Impl {
     bool cbStopping = false;
 };
 
-RpcClient::RpcClient() : impl_(std::make_unique<Impl>()) {}
+RpcClient::RpcClient() : impl_(std::make_unique<Impl>()) {
+    PrepareTransport();
+}
 
 RpcClient::~RpcClient() {
     Close();
