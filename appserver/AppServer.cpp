@@ -179,8 +179,7 @@ bool CallSession::LoggedIn() {
 
 bool CallSession::IsAdmin() {
     if (!admin_) {
-        const auto me = server_.Store().FindUser(ctx_.UserId);
-        admin_ = me && me->IsAdmin;
+        admin_ = server_.Store().IsAdmin(ctx_.UserId);
     }
     return *admin_;
 }
@@ -447,6 +446,17 @@ bool AppServer::PushToSession(const std::string& identity, const std::string& te
 
 int AppServer::PushToAll(const std::string& text) {
     return (rpc_ ? rpc_->PushAll(text) : 0) + (local_ ? local_->PushAll(text) : 0);
+}
+
+int AppServer::PushToFirm(int firmId, const std::string& exceptToken, const std::string& text) {
+    int pushed = 0;
+    for (const Session& s : sessions_.List()) {
+        if (s.FirmId != firmId || s.Token == exceptToken)
+            continue;
+        if ((rpc_ && rpc_->Push(s.Token, text)) || (local_ && local_->Push(s.Token, text)))
+            ++pushed;
+    }
+    return pushed;
 }
 
 const std::string& AppServer::DummyHash() {

@@ -81,6 +81,8 @@ public:
     // Pushes a text to the callback channel of one session (by its identity) or of all.
     bool PushToSession(const std::string& identity, const std::string& text);
     int PushToAll(const std::string& text);
+    // Pushes a text to every session in firm firmId but the one of exceptToken.
+    int PushToFirm(int firmId, const std::string& exceptToken, const std::string& text);
 
     // Sets the password of the update account (NetAdmin), stored as its hash; without one the
     // account is refused. Throws core::Error for an empty password.

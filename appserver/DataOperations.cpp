@@ -13,6 +13,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "server/api/SettingNotices.h"
 
 namespace appserver {
 
@@ -105,6 +106,14 @@ void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const 
                          "ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
                          "DO UPDATE SET Nastr = excluded.Nastr",
                      {p1, p2, p3, p4, Sud});
+    // The other workstations of the firm keep what they read: tell them. A value not every
+    // user may read, or a long one (it waits in every session's queue), goes as the key alone,
+    // to be read again by whoever may.
+    constexpr std::size_t kMaxNoticeValue = 4096;
+    ServerOf(firm).PushToFirm(ctx.FirmId, ctx.SessionId,
+                              Sud.size() <= kMaxNoticeValue && keys.MayRead(p1, p2, p3, p4, false)
+                                  ? server::SettingNotice({p1, p2, p3, p4}, Sud)
+                                  : server::SettingNotice({p1, p2, p3, p4}));
 }
 
 // The settings as lines "VidRab.SubRab.Nomer.VidNastr=Nastr" (CR LF after each), in key order.

@@ -105,6 +105,20 @@ std::optional<UserRecord> ServerStore::FindUser(int id) {
     return ReadUser(st);
 }
 
+bool ServerStore::IsAdmin(int id) {
+    {
+        std::shared_lock lock(adminsM_);
+        if (const auto it = admins_.find(id); it != admins_.end())
+            return it->second;
+    }
+    const auto user = FindUser(id);
+    if (!user)
+        return false;
+    std::unique_lock lock(adminsM_);
+    admins_[id] = user->IsAdmin;
+    return user->IsAdmin;
+}
+
 std::vector<UserRecord> ServerStore::Users() {
     std::lock_guard<std::mutex> lock(m_);
     auto st = db_->Prepare(std::string(kUserColumns) + " ORDER BY UserId");

@@ -2,9 +2,11 @@
 // which users work in which firm, and the log of session events. Safe to use from several
 // threads.
 #pragma once
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,10 @@ public:
     void CreateFirst(const UserRecord& user, const FirmRecord& firm);
 
     std::optional<UserRecord> FindUser(int id);
+    // Whether the user is an administrator (false for an unknown one). Asked by calls of every
+    // session; the flag never changes once the user is added, so it is read once per user and
+    // kept, and the calls do not queue on the store.
+    bool IsAdmin(int id);
     std::vector<UserRecord> Users();
     // Throws core::Error when the number is taken or the hash is not an argon2id hash.
     void AddUser(const UserRecord& user);
@@ -90,6 +96,8 @@ public:
 
 private:
     std::mutex m_;
+    std::shared_mutex adminsM_;
+    std::map<int, bool> admins_; // by user, for the users found
     std::unique_ptr<data::Database> db_;
 };
 

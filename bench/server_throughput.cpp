@@ -1,7 +1,7 @@
 // The application server under load on loopback: a bare echo on the same transport against
 // GetNastrX through the server (session check, dispatch, a firm connection from the pool, one
-// read), at 1, 4 and 16 concurrent sessions. Prints the calls per second at each and the ratio
-// of the median times at one session.
+// read) and a card read (NoToName), at 1, 4, 8 and 16 concurrent sessions. Prints the calls per
+// second at each and the ratio of the median times at one session.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,6 +66,11 @@ struct App {
         }
     }
     void Call(int i) { apps[static_cast<std::size_t>(i)]->GetNastrX(1, 1, 1, 1); }
+    // A card read: the name of an account of the chart by its number.
+    void Card(int i) {
+        std::string res;
+        apps[static_cast<std::size_t>(i)]->NoToName("DBPelva", "MS", "MS_Text", "411", res);
+    }
     testkit::TestServer server;
     std::vector<std::unique_ptr<net::RpcClient>> clients;
     std::vector<std::unique_ptr<TServerMethods1Client>> apps;
@@ -143,10 +148,11 @@ void Summary() {
     const double nastr = MedianMicros([&] { a.Call(0); }, 2000);
     std::printf("\nMedian at 1 session: bare echo %.0f us, GetNastrX %.0f us, ratio %.2f\n", echo,
                 nastr, nastr / echo);
-    std::printf("%-10s %14s %14s\n", "sessions", "echo calls/s", "GetNastrX/s");
-    for (int n : {1, 4, 16})
-        std::printf("%-10d %14.0f %14.0f\n", n, CallsPerSecond([&](int i) { e.Call(i); }, n),
-                    CallsPerSecond([&](int i) { a.Call(i); }, n));
+    std::printf("%-10s %14s %14s %14s\n", "sessions", "echo calls/s", "GetNastrX/s", "card/s");
+    for (int n : {1, 4, 8, 16})
+        std::printf("%-10d %14.0f %14.0f %14.0f\n", n, CallsPerSecond([&](int i) { e.Call(i); }, n),
+                    CallsPerSecond([&](int i) { a.Call(i); }, n),
+                    CallsPerSecond([&](int i) { a.Card(i); }, n));
     std::printf("(%u hardware threads)\n", std::thread::hardware_concurrency());
 }
 

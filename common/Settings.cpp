@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace common {
@@ -34,6 +35,12 @@ std::string RegKeyPath(const std::string& subKey) {
     return std::string(kRegKey) + (subKey[0] == '\\' ? "" : "\\") + subKey;
 }
 
+// The settings the connection's callback channel keeps current; nullptr without one.
+SettingsCache* KeptSettings() {
+    TDataSnapClient_Frm* dm = ::DataModule();
+    return dm ? dm->DSCCBManager.LiveSettings() : nullptr;
+}
+
 core::SettingsStore& RegStore() {
     return g_regStore ? *g_regStore : core::SettingsStore::User();
 }
@@ -41,10 +48,22 @@ core::SettingsStore& RegStore() {
 } // namespace
 
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
-    return ConnectedServer().GetNastrX(VidRab, SubRab, Nomer, VidNastr);
+    TServerMethods1Client& server = ConnectedServer();
+    auto read = [&] { return server.GetNastrX(VidRab, SubRab, Nomer, VidNastr); };
+    if (SettingsCache* kept = KeptSettings())
+        return kept->Get({VidRab, SubRab, Nomer, VidNastr}, read);
+    return read();
 }
 
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value) {
+    // Read again at the next use, whether or not the write went through.
+    struct ForgetKept {
+        SettingsCache::Key key;
+        ~ForgetKept() {
+            if (SettingsCache* kept = KeptSettings())
+                kept->Forget(key);
+        }
+    } forget{{VidRab, SubRab, Nomer, VidNastr}};
     ConnectedServer().SetNastrX(VidRab, SubRab, Nomer, VidNastr, Value);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "ledger/AccountBalances.h"
 #include "ledger/ArrayTables.h"
@@ -110,28 +111,102 @@ double RoundUp(double v, int decimals) {
     return std::ceil(std::strtod(buf, nullptr)) / p;
 }
 
-// The quantity balance of the path to the month of date, its levels cut to what the account
-// keeps; 0 for an account not in the chart.
-double PathBalance(data::Session& db, const std::vector<std::string>& items, core::DateTime date,
-                   int workYear, int levelSetting) {
-    const auto row = ReadRow(db, "SELECT MS_Levels FROM DBPelva.MS WHERE Ms_id = ?", items[0], 1);
-    if (!row)
-        return 0;
-    int n = std::min(
-        {core::TryStrToInt((*row)[0]).value_or(0), levelSetting, static_cast<int>(kPathItems) - 1});
+// The path whose quantity balance stands for the items: the levels cut to what the account
+// keeps (an empty level within them: any); nullopt for an account not in the chart. The
+// accounts' levels are read once each.
+std::optional<AccountLevels> BalancePath(data::Session& db, const std::vector<std::string>& items,
+                                         int levelSetting,
+                                         std::map<std::string, std::optional<int>>& levels) {
+    auto known = levels.find(items[0]);
+    if (known == levels.end()) {
+        const auto row =
+            ReadRow(db, "SELECT MS_Levels FROM DBPelva.MS WHERE Ms_id = ?", items[0], 1);
+        known = levels
+                    .emplace(items[0],
+                             row ? std::optional<int>(core::TryStrToInt((*row)[0]).value_or(0))
+                                 : std::nullopt)
+                    .first;
+    }
+    if (!known->second)
+        return std::nullopt;
+    const int n = std::min({*known->second, levelSetting, static_cast<int>(kPathItems) - 1});
     AccountLevels path = {items[0]};
     for (int i = 1; i <= n; ++i)
-        path.push_back(
-            items[static_cast<std::size_t>(i)].empty() ? "*" : items[static_cast<std::size_t>(i)]);
+        path.push_back(items[static_cast<std::size_t>(i)]);
     path.resize(kPathItems);
+    return path;
+}
+
+// The quantity balances (S_AMK of both arrays) of many paths to the month, as BalanceToMonth
+// gives each, in one grouped statement per array and chunk of paths. Empty levels match any.
+std::vector<double> QuantityBalances(data::Session& db, const std::vector<AccountLevels>& paths,
+                                     int year, int month) {
+    static const char* kLevels[] = {"An1", "An2", "An3", "An4", "An5"};
+    constexpr std::size_t kChunk = 400; // paths a statement: well inside SQLite's bound values
+    std::string sum = "a.DtNach - a.KtNach";
+    for (int m = 1; m <= month && m <= 12; ++m)
+        sum += " + a.DtM" + std::to_string(m) + " - a.KtM" + std::to_string(m);
+    std::string match;
+    for (const char* level : kLevels)
+        match += std::string(" AND (p.") + level + " IS NULL OR a." + level + " = p." + level + ")";
+    std::vector<double> out(paths.size(), 0.0);
+    for (std::size_t from = 0; from < paths.size(); from += kChunk) {
+        const std::size_t to = std::min(paths.size(), from + kChunk);
+        std::string rows;
+        std::vector<data::Value> params;
+        for (std::size_t i = from; i < to; ++i) {
+            rows += i > from ? ", (?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?)";
+            params.emplace_back(static_cast<std::int64_t>(i));
+            for (std::size_t k = 0; k < kPathItems; ++k) {
+                const std::string v = k < paths[i].size() ? core::Trim(paths[i][k]) : "";
+                params.push_back(v.empty() || v == "*" ? data::Value() : data::Value(v));
+            }
+        }
+        params.emplace_back(year);
+        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
+            auto st = db.Db().Prepare("WITH p(i, Smetka, An1, An2, An3, An4, An5) AS (VALUES " +
+                                      rows + ") SELECT p.i, COALESCE(SUM(" + sum +
+                                      "), 0) FROM p JOIN " + ArrayTable(array, "S_AMK") +
+                                      " a ON a.Godina = ? AND a.BelK = 0 AND a.Smetka = p.Smetka" +
+                                      match + " GROUP BY p.i");
+            st.Bind(params);
+            while (st.Step())
+                out[static_cast<std::size_t>(st.ColumnValue(0).AsLargeInt())] +=
+                    st.ColumnValue(1).AsFloat();
+        }
+    }
+    return out;
+}
+
+// The quantity balances of the paths to the month of date (nullopt paths: 0). In the year after
+// the working year the working year's closing quantities are added to that year's movements;
+// later years have nothing.
+std::vector<double> PathBalances(data::Session& db,
+                                 const std::vector<std::optional<AccountLevels>>& paths,
+                                 core::DateTime date, int workYear) {
+    std::vector<AccountLevels> known;
+    for (const auto& path : paths)
+        if (path)
+            known.push_back(*path);
     const auto p = core::DecodeDate(date);
-    if (workYear == 0 || p.year <= workYear)
-        return BalanceToMonth(db, path, p.year, p.month, true);
-    if (p.year == workYear + 1)
-        return BalanceToMonth(db, path, workYear, 12, true) +
-               BalanceToMonth(db, path, p.year, p.month, true) -
-               BalanceToMonth(db, path, p.year, 0, true);
-    return 0;
+    std::vector<double> sums(known.size(), 0.0);
+    auto add = [&](int year, int month, double sign) {
+        const auto b = QuantityBalances(db, known, year, month);
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            sums[i] += sign * b[i];
+    };
+    if (workYear == 0 || p.year <= workYear) {
+        add(p.year, p.month, 1);
+    } else if (p.year == workYear + 1) {
+        add(workYear, 12, 1);
+        add(p.year, p.month, 1);
+        add(p.year, 0, -1);
+    }
+    std::vector<double> out;
+    std::size_t next = 0;
+    for (const auto& path : paths)
+        out.push_back(path ? sums[next++] : 0.0);
+    return out;
 }
 
 } // namespace
@@ -212,11 +287,11 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
     const std::string levelText = core::Trim(SettingText(db, 1, 703, 788, 788));
     const int levelSetting = levelText.empty() ? 2 : core::TryStrToInt(levelText).value_or(0);
     std::optional<std::string> consignmentAccount;
-    std::vector<StockShortageLine> out;
+    std::map<std::string, std::optional<int>> accountLevels;
+    std::vector<std::optional<AccountLevels>> paths;
     for (const auto& p : list) {
-        const bool consignment = p.Consignment == "True";
         auto items = p.Items;
-        if (consignment) {
+        if (p.Consignment == "True") {
             if (!consignmentAccount) {
                 const auto row =
                     ReadRow(db, "SELECT Smetka FROM DBSys.ConsiNastr WHERE Kod = ?", "3", 1);
@@ -224,7 +299,14 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
             }
             items[0] = *consignmentAccount;
         }
-        double available = RoundUp(PathBalance(db, items, date, workYear, levelSetting), decimals);
+        paths.push_back(BalancePath(db, items, levelSetting, accountLevels));
+    }
+    const std::vector<double> balances = PathBalances(db, paths, date, workYear);
+    std::vector<StockShortageLine> out;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& p = list[i];
+        const bool consignment = p.Consignment == "True";
+        double available = RoundUp(balances[i], decimals);
         if (consignment)
             available = -available;
         const bool checked =

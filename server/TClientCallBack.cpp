@@ -137,14 +137,30 @@ bool TDSClientCallbackChannelManager::RegisterCallback(const std::string& id,
     callbackId_ = id;
     callback_ = std::shared_ptr<TClientCallBack>(std::move(callback));
     std::shared_ptr<TClientCallBack> cb = callback_;
+    SettingsCache* settings = &settings_;
+    settings_.SetActive(true);
+    channelSession_ = connection_->DBXConnection().SessionToken();
     connection_->DBXConnection().StartCallbacks(
-        [cb](const std::string& text) { cb->Execute(text); });
+        [cb, settings](const std::string& text) {
+            if (!settings->ApplyNotice(text))
+                cb->Execute(text);
+        },
+        [settings] { settings->SetActive(false); });
     return true;
+}
+
+SettingsCache* TDSClientCallbackChannelManager::LiveSettings() {
+    if (!connection_ || !connection_->Connected() || channelSession_.empty() ||
+        connection_->DBXConnection().SessionToken() != channelSession_ || !settings_.Active())
+        return nullptr;
+    return &settings_;
 }
 
 void TDSClientCallbackChannelManager::CloseClientChannel() {
     if (connection_)
         connection_->DBXConnection().StopCallbacks();
+    settings_.SetActive(false);
+    channelSession_.clear();
     callback_.reset();
     callbackId_.clear();
 }

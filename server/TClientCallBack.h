@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/Component.h"
+#include "server/SettingsCache.h"
 
 class TSQLConnection;
 
@@ -47,9 +48,14 @@ public:
     const std::string& CallbackId() const { return callbackId_; }
     // Stops the channel (no more messages) and drops the callback.
     void CloseClientChannel();
+    // The settings kept while the channel runs on the connection's current session (its setting
+    // notices never reach the callback); nullptr otherwise.
+    SettingsCache* LiveSettings();
 
 private:
     TSQLConnection* connection_ = nullptr;
     std::string callbackId_;
     std::shared_ptr<TClientCallBack> callback_;
+    SettingsCache settings_;
+    std::string channelSession_; // the session token the channel was opened on
 };

@@ -13,6 +13,7 @@
 
 #include "appserver/tests/CardFixture.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/StockCheck.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -557,6 +558,50 @@ TEST_F(DocumentOperationsTest, StockCheckSumsTheLinesOfAPosition) {
     EXPECT_FALSE(admin_->app->TestNalichKol(enough, static_cast<std::int64_t>(enough.size()), "5",
                                             "3,0,1,999,999,999,2", "29.02.2024", skl, id, need,
                                             have, 301));
+}
+
+// Every position of a long document is checked at once: the short ones are listed in the order
+// they first appear, each against its own warehouse and article.
+TEST_F(DocumentOperationsTest, StockCheckOfManyPositionsListsEachShortOne) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '304'"); // warehouse and article
+    SaveOk(Manual("01.03.2024", "1",
+                  {Line("304", "100", "401", "", "10", "01", "M1"),
+                   Line("304", "30", "401", "", "3", "01", "M2"),
+                   Line("304", "70", "401", "", "7", "02", "M1")}));
+    std::vector<ledger::DocumentRow> rows;
+    const struct {
+        const char *Warehouse, *Article, *Quantity;
+    } lines[] = {
+        {"01", "M1", "8"}, {"01", "M2", "5"}, {"02", "M1", "7"},
+        {"01", "M3", "1"}, {"01", "M1", "2"}, // with the first: exactly the stock
+        {"02", "M2", "0"},                    // nothing taken, nothing short
+    };
+    for (const auto& l : lines)
+        rows.push_back({static_cast<std::int64_t>(rows.size() + 1),
+                        5,
+                        {l.Warehouse, l.Article, l.Quantity, "304", "Стока"}});
+    // A hundred more lines of one more position, one unit each, with 99 in stock.
+    SaveOk(Manual("02.03.2024", "2", {Line("304", "990", "401", "", "99", "03", "M9")}));
+    for (int i = 0; i < 100; ++i)
+        rows.push_back(
+            {static_cast<std::int64_t>(rows.size() + 1), 5, {"03", "M9", "1", "304", "Стока 9"}});
+    auto firm = server_->Firms().Open(kDemoFirmId);
+    const auto shortages = ledger::FindStockShortages(*firm, rows, "5", "3,0,1,999,999,999,2,9,9,4",
+                                                      301, core::EncodeDate(2024, 3, 15), 2024);
+    std::vector<std::string> got;
+    for (const auto& s : shortages)
+        got.push_back(s.Warehouse + "/" + s.Article + " " + s.Needed + " " + s.Available);
+    EXPECT_EQ(got, (std::vector<std::string>{"01/M2 5.000 3.000", "01/M3 1.000 0.000",
+                                             "03/M9 100.000 99.000"}));
+    // In the year after the working year the closing stock carries over; later, nothing.
+    EXPECT_EQ(ledger::FindStockShortages(*firm, rows, "5", "3,0,1,999,999,999,2,9,9,4", 301,
+                                         core::EncodeDate(2025, 1, 10), 2024)
+                  .size(),
+              3u);
+    EXPECT_EQ(ledger::FindStockShortages(*firm, rows, "5", "3,0,1,999,999,999,2,9,9,4", 301,
+                                         core::EncodeDate(2026, 1, 10), 2024)
+                  .size(),
+              5u);
 }
 
 } // namespace document_operations_test

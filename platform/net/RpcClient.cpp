@@ -2,6 +2,8 @@
 // every call, and the callback stream read on its own thread.
 #include "platform/net/RpcClient.h"
 
+#include <atomic>
+
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -12,6 +14,7 @@
 
 #include "pelva.grpc.pb.h"
 #include "platform/net/CallParts.h"
+#include "platform/net/GrpcSetup.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/WireProto.h"
 
@@ -64,6 +67,7 @@ struct RpcClient::Impl {
     std::string token;
     std::string target;
     std::shared_ptr<LocalServer> local; // set instead of the stub in local mode
+    std::atomic<std::uint64_t> calls{0};
 
     std::mutex cbMu;
     std::unique_ptr<grpc::ClientContext> cbContext;
@@ -71,7 +75,9 @@ struct RpcClient::Impl {
     bool cbStopping = false;
 };
 
-RpcClient::RpcClient() : impl_(std::make_unique<Impl>()) {}
+RpcClient::RpcClient() : impl_(std::make_unique<Impl>()) {
+    PrepareTransport();
+}
 
 RpcClient::~RpcClient() {
     Close();
@@ -178,6 +184,7 @@ void RpcClient::Abandon() {
 
 std::vector<WireValue> RpcClient::Call(const std::string& className, const std::string& operation,
                                        const std::vector<WireValue>& args) {
+    ++impl_->calls;
     if (impl_->local)
         return impl_->local->Call(impl_->token, className, operation, args);
     if (!impl_->stub)
@@ -212,6 +219,10 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
         }
     }
     return FromProto(*reply.mutable_values());
+}
+
+std::uint64_t RpcClient::CallCount() const {
+    return impl_->calls;
 }
 
 void RpcClient::StartCallbacks(std::function<void(const std::string&)> handler,

@@ -53,6 +53,9 @@ public:
     std::vector<WireValue> Call(const std::string& className, const std::string& operation,
                                 const std::vector<WireValue>& args);
 
+    // How many calls this client has made (all sessions, both roads).
+    std::uint64_t CallCount() const;
+
     // Opens the callback channel of this session: each text the server pushes is passed to
     // handler on the channel's own thread, in order. A second call replaces the channel.
     // onEnd (optional) runs on that thread when the channel ends without Close.

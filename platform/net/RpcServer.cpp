@@ -19,6 +19,7 @@
 #include "pelva.grpc.pb.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/CallParts.h"
+#include "platform/net/GrpcSetup.h"
 #include "platform/net/WireProto.h"
 
 namespace net {
@@ -273,7 +274,9 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
     }
 };
 
-RpcServer::RpcServer() : impl_(std::make_unique<Impl>()) {}
+RpcServer::RpcServer() : impl_(std::make_unique<Impl>()) {
+    PrepareTransport();
+}
 
 RpcServer::~RpcServer() {
     Stop();

@@ -1,0 +1,59 @@
+// The workstation's kept settings and the notices that change them.
+#include "server/SettingsCache.h"
+
+void SettingsCache::SetActive(bool on) {
+    std::lock_guard lock(m_);
+    active_ = on;
+    values_.clear();
+    ++notices_;
+}
+
+bool SettingsCache::Active() const {
+    std::lock_guard lock(m_);
+    return active_;
+}
+
+std::string SettingsCache::Get(const Key& key, const std::function<std::string()>& read) {
+    std::uint64_t seen;
+    {
+        std::lock_guard lock(m_);
+        if (!active_)
+            return read();
+        if (auto it = values_.find(key); it != values_.end())
+            return it->second;
+        seen = notices_;
+    }
+    std::string value = read();
+    std::lock_guard lock(m_);
+    if (active_ && notices_ == seen)
+        values_.emplace(key, value);
+    return value;
+}
+
+void SettingsCache::Forget(const Key& key) {
+    std::lock_guard lock(m_);
+    ++notices_;
+    values_.erase(key);
+}
+
+bool SettingsCache::ApplyNotice(const std::string& text) {
+    const auto notice = server::ParseSettingNotice(text);
+    if (!notice)
+        return false;
+    std::lock_guard lock(m_);
+    ++notices_;
+    if (!active_)
+        return true;
+    if (!notice->Key)
+        values_.clear(); // a notice this workstation cannot read: nothing kept is sure any more
+    else if (!notice->Value)
+        values_.erase(*notice->Key);
+    else
+        values_[*notice->Key] = *notice->Value;
+    return true;
+}
+
+std::size_t SettingsCache::Size() const {
+    std::lock_guard lock(m_);
+    return values_.size();
+}

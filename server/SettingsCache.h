@@ -1,0 +1,35 @@
+// The firm's settings (GetNastrX) as this workstation has read them, kept current by the
+// server's notices on the callback channel, so that reading a setting again makes no call.
+// Only used while the channel runs; without it every read goes to the server. Thread-safe.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "server/api/SettingNotices.h"
+
+class SettingsCache {
+public:
+    using Key = server::NoticeKey;
+
+    // Whether values are kept; turning it off or on drops what was kept.
+    void SetActive(bool on);
+    bool Active() const;
+    // The kept value of key, else read(); what read gives is kept unless a notice came while it
+    // ran (the notice may carry a newer value). Errors of read propagate and keep nothing.
+    std::string Get(const Key& key, const std::function<std::string()>& read);
+    // A key this workstation has just written: read again at its next use (the server may keep
+    // it apart or refuse it to this user).
+    void Forget(const Key& key);
+    // Applies a notice; false when text is none (it is left for the other handlers).
+    bool ApplyNotice(const std::string& text);
+    std::size_t Size() const;
+
+private:
+    mutable std::mutex m_;
+    bool active_ = false;
+    std::uint64_t notices_ = 0;
+    std::map<Key, std::string> values_;
+};
