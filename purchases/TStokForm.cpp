@@ -153,6 +153,7 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
     BarcodeL.SetBounds(5, 2, 290, 18);
     IntrPan.SetBounds(10, 412, 620, 84);
     IntrPan.SetTag(70);
+    IntrPan.SetVisible(false); // shown when the invoice asks for Intrastat data
     place(SndLb, "Страна на изпращане", SndCntr, 5, 4, 50);
     SndCap.SetBounds(185, 6, 120, 18);
     place(MadeLb, "Страна на произход", MadeInCntr, 310, 4, 50);

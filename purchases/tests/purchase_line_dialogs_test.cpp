@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/PostingSchemes.h"
 #include "documents/DocumentServices.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -42,9 +43,12 @@ protected:
         documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
             res = "ok";
         };
+        common::AskAccountAnalyticsEx = [](const std::string&, ledger::AccountParts&, int, bool,
+                                           bool) { return true; };
     }
     void TearDown() override {
         documents::Services().ResolvePostingScheme = nullptr;
+        common::AskAccountAnalyticsEx = nullptr;
         FirmModes::TearDown();
     }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
@@ -162,8 +166,6 @@ TEST_P(PurchaseLineDialogs, TypedBatchesAndBestBeforeDates) {
         d->NSkladE.SetText("1");
         d->NMatE.SetText("1234");
         d->NPartidaE.SetText(c.typed);
-        if (*c.message)
-            Ok();
         d->NPartidaEExit();
         EXPECT_EQ(d->NMatE.Text(), c.material) << c.typed;
         EXPECT_EQ(d->SrokGodnost, c.bestBefore) << c.typed;
@@ -227,7 +229,7 @@ TEST_P(PurchaseLineDialogs, AServiceRowCarriesItsPostingContextAndPlainNumbers) 
     later->StojnE.SetText("100");
     later->ControlFields(later->OKBitBtn);
     later->DDSPrcEd.SetText("9");
-    later->ControlFields(later->OKBitBtn);
+    later->DDSPrcEdExit();
     EXPECT_EQ(later->DDSEd.Text(), "9.00");
 }
 
