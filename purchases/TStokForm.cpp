@@ -4,6 +4,10 @@
 
 #include <exception>
 
+#include "catalogs/workstation/StockLookup.h"
+#include "catalogs/workstation/TAltHLPFrm.h"
+#include "catalogs/workstation/TFormMatGr.h"
+#include "catalogs/workstation/TFormPrice.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/ExtraCodes.h"
@@ -12,8 +16,10 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "common/WorkSession.h"
 #include "documents/GoodsPrices.h"
 #include "documents/LineEntry.h"
 #include "documents/PostingVariants.h"
@@ -23,7 +29,10 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -238,6 +247,11 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
         };
         e->OnExit = [this, e](ui::Component&) { IntrastatExit(*e); };
     }
+    EZaqw.OnDblClick = [this](ui::Component&) { EZaqwDblClick(); };
+    EZaqw.OnKeyUp = [](ui::Component& s, int& key, ui::ShiftState shift) {
+        common::F10AsDblClick(s, key, shift);
+    };
+    EZaqw.OnExit = [this](ui::Component&) { EZaqwExit(); };
     DDSOsn.OnDblClick = [this](ui::Component&) { DDSOsnDblClick(); };
     DDSOsn.OnKeyUp = [](ui::Component& s, int& key, ui::ShiftState shift) {
         common::F10AsDblClick(s, key, shift);
@@ -858,8 +872,129 @@ void TStokForm::NMatEChange() {
 }
 
 void TStokForm::NMatEKeyUp(int& Key) {
-    if (Key == ui::VK_F10)
+    if (Key == ui::VK_F10) {
         NMatEDblClick();
+    } else if (Key == ui::VK_F7) {
+        if (Flag(4, 702, 1, 2))
+            ui::CreateForm<catalogs::TFormMatGr>(ui::App()).Show();
+        else
+            ui::CreateForm<catalogs::TFormPrice>(ui::App()).Show();
+    } else if (Key == ui::VK_F9) {
+        StockLookup();
+    } else if (Key == ui::VK_F11) {
+        auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
+        alt->SetCaption("Търсене по алтернативен код");
+        if (alt->ShowModal() == ui::mrOk && alt->MatTB.Active() && !alt->MatTB.IsEmpty())
+            NMatE.SetText(le::FieldText(alt->MatTB, "ID"));
+    }
+}
+
+void TStokForm::StockLookup() {
+    const auto at = core::TryStrToDate(core::Trim(ZaData));
+    if (!at)
+        return;
+    const auto d = core::DecodeDate(*at);
+    catalogs::StockAvailabilityRequest r;
+    r.Year = d.year;
+    r.Month = d.month;
+    r.Warehouse = core::Trim(NSkladE.Text());
+    r.PoPartidi = common::CurrentSession().LotTracking;
+    if (SupplierMode()) {
+        r.Kind = SmetkaR;
+        r.Znak = -1;
+    } else {
+        r.Kind = VariOp == "304" ? "S" : VariOp.empty() ? "M" : "";
+        r.Znak = 1;
+    }
+    std::string name;
+    const std::string code = catalogs::ShowStockLookup(r, core::Trim(NMatE.Text()), name);
+    if (code.empty() || code == "_EMPTY_") {
+        le::Warn("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    NMatE.SetText(code);
+    NMatL.SetCaption(name);
+    le::TryFocus(KolE);
+}
+
+void TStokForm::EZaqwDblClick() {
+    const std::string material = core::Trim(NMatE.Text());
+    if (material.empty())
+        return;
+    std::unique_ptr<data::MemTable> lines;
+    if (!common::ServerSqlTable(
+            "SELECT godina, Dost, Num, RedNum, Zaqw, Kol, StokaNum, StokaIme FROM DBSys.EmDogowori"
+            " WHERE StokaNum = :material ORDER BY godina, Dost, Num, RedNum",
+            {{"material", data::Value(material)}}, 1, lines) ||
+        !lines)
+        return;
+    auto& session = common::WorkSession();
+    auto& db = session.Db();
+    const std::string table = session.QualifiedName("Temp", "EmDogowori");
+    db.Execute("DROP TABLE IF EXISTS " + table);
+    db.Execute("CREATE TABLE " + table +
+               " (Cnt INTEGER PRIMARY KEY, Godina INTEGER, Dost TEXT, Num TEXT, RedNum INTEGER,"
+               " Zaqw TEXT, Kol REAL, StokaNum TEXT, StokaIme TEXT)");
+    int cnt = 0;
+    for (lines->First(); !lines->Eof(); lines->Next())
+        db.Execute("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {data::Value(static_cast<std::int64_t>(++cnt)),
+                    data::Value(static_cast<std::int64_t>(le::FieldNumber(*lines, "godina"))),
+                    data::Value(le::FieldText(*lines, "Dost")),
+                    data::Value(le::FieldText(*lines, "Num")),
+                    data::Value(static_cast<std::int64_t>(le::FieldNumber(*lines, "RedNum"))),
+                    data::Value(le::FieldText(*lines, "Zaqw")),
+                    data::Value(le::FieldNumber(*lines, "Kol")),
+                    data::Value(le::FieldText(*lines, "StokaNum")),
+                    data::Value(le::FieldText(*lines, "StokaIme"))});
+    std::string extra, res;
+    common::ShowHelpListEx(
+        EZaqw.Text(), "Temp", "EmDogowori", "cnt", "num,zaqw,kol,stokanum,stokaime", "", "", extra,
+        0, 0, 0, "По договор за доставка:", 350, 450, -1, -1, true,
+        "№ ред@№ договор@№ заявка@количество@стока", "", "", "", false, "", "", nullptr, res);
+    ADGod = 0;
+    ADDost.clear();
+    ADogNum.clear();
+    ADRedNum = 0;
+    ACnt =
+        static_cast<int>(core::ParseAmount(res) == core::kNotANumber ? 0 : core::ParseAmount(res));
+    EZaqw.SetText(res);
+    if (ACnt > 0)
+        TakeContractLine(ACnt);
+}
+
+bool TStokForm::TakeContractLine(int cnt) {
+    auto& session = common::WorkSession();
+    if (!session.TableExists("Temp", "EmDogowori"))
+        return false;
+    const std::string table = session.QualifiedName("Temp", "EmDogowori");
+    auto& db = session.Db();
+    const data::Value found = db.QueryValue("SELECT Cnt FROM " + table + " WHERE Cnt = ?",
+                                            {data::Value(static_cast<std::int64_t>(cnt))});
+    if (found.IsNull())
+        return false;
+    auto value = [&](const char* field) {
+        return db.QueryValue(std::string("SELECT ") + field + " FROM " + table + " WHERE Cnt = ?",
+                             {data::Value(static_cast<std::int64_t>(cnt))});
+    };
+    ADGod = static_cast<int>(value("Godina").AsInteger());
+    ADDost = value("Dost").AsString();
+    ADogNum = value("Num").AsString();
+    ADRedNum = static_cast<int>(value("RedNum").AsInteger());
+    ACnt = cnt;
+    return true;
+}
+
+void TStokForm::EZaqwExit() {
+    const std::string text = core::Trim(EZaqw.Text());
+    if (text.empty())
+        return;
+    const double cnt = core::ParseAmount(text);
+    if (cnt == core::kNotANumber || cnt < 1 || cnt > 1e9 ||
+        !TakeContractLine(static_cast<int>(cnt))) {
+        EZaqw.SetText("");
+        ACnt = 0;
+    }
 }
 
 void TStokForm::NewPartClick() {

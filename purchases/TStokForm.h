@@ -126,6 +126,8 @@ public:
     void NMatEExit();
     void NMatEChange();
     void NMatEKeyUp(int& Key);
+    void EZaqwDblClick();
+    void EZaqwExit();
     void NewPartClick();
     void NPartidaEExit();
     void IntrastatDblClick(ui::Edit& field);
@@ -151,6 +153,9 @@ private:
     void ShowPostingContext();
     void LastDeliveryPrice();
     bool CheckLastPrice();
+    void StockLookup();
+    // The contract line of the work table with running number cnt; false when there is none.
+    bool TakeContractLine(int cnt);
     bool busy_ = false;
     double lastPrice_ = 0;
 };

@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/LineDialogLaunchers.h"
 #include "common/PostingSchemes.h"
 #include "documents/DocumentServices.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "purchases/TStokForm.h"
 #include "purchases/TUslugForm.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PickLists.h"
 
 namespace purchases {
 namespace purchase_line_dialogs_test {
@@ -118,6 +121,100 @@ TEST_P(PurchaseLineDialogs, AShortCorrectionTakesTaxBaseFromValueAndRateFromTheC
     EXPECT_EQ(d->RetSud[9], "25");
     EXPECT_EQ(d->RetSud[23], "OLD");
     EXPECT_EQ(d->RetSud[26], "0"); // no Intrastat panel
+}
+
+// An invoice window as the launcher reads it: its number.
+class InvoiceStandIn : public common::PurchaseInvoiceWindow {
+public:
+    explicit InvoiceStandIn(ui::Component* owner) : PurchaseInvoiceWindow(owner, "DostForm") {}
+    ui::Edit NDocE{this, "NDocE"};
+};
+
+TEST_P(PurchaseLineDialogs, TheLauncherOpensTheRealDialogAndGetsAFullRow) {
+    RegisterPurchaseLineDialogs();
+    ui::Owned<InvoiceStandIn> invoice = ui::MakeForm<InvoiceStandIn>();
+    invoice->NDocE.SetText("0000000123");
+    invoice->TmpSkl = "1";
+    std::string caption;
+    driver_.OnModal("StokForm", [&caption](ui::Form& f) {
+        auto& d = dynamic_cast<TStokForm&>(f);
+        caption = d.Caption();
+        d.NMatE.SetText("1234");
+        d.KolE.SetText("2");
+        d.StojnE.SetText("10");
+        d.OKBitBtnClick();
+    });
+    ui::StringList lines;
+    ASSERT_TRUE(common::ShowPurchaseLineDialog("304", 4, lines, "20", 0, false, "15.03.2012", 0, 0,
+                                               "0", *invoice));
+    EXPECT_EQ(caption, "Стока");
+    ASSERT_EQ(lines.Count(), 36);
+    EXPECT_EQ(lines[0], "4");
+    EXPECT_EQ(lines[1], "1");
+    EXPECT_EQ(lines[9], "5");
+    EXPECT_EQ(lines[10], "2");
+    EXPECT_EQ(lines[23], "OLD");
+    for (std::size_t i = 26; i <= 29; ++i)
+        EXPECT_EQ(lines[i], "0") << i;
+    EXPECT_EQ(lines[32], "0");
+    EXPECT_EQ(lines[22], "304");
+    common::SetLineDialogFactories({});
+}
+
+TEST_P(PurchaseLineDialogs, SupplierModeRefusesMoreThanTheProtocolHolds) {
+    auto& s = common::CurrentSession();
+    s.WorkYear = 2012;
+    s.Nastr_1_703_788_788 = 2;
+    Exec("INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+         " (20, '409', '', '', '', '', '');"
+         "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+         " ('409', 'Протоколи', 2);"
+         "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtNach, BelK) VALUES"
+         " (2012, '409', '20', '1234', 0, 5, '0');");
+    ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+    EXPECT_EQ(d->SmetkaR, "409");
+    d->ZaData = "15.03.2012";
+    d->NSkladE.SetText("20");
+    d->NSkladE.SetVisible(false);
+    d->NMatE.SetText("1234");
+    d->KolE.SetText("6");
+    d->StojnE.SetText("60");
+    Ok();
+    d->ControlFields(d->OKBitBtn);
+    EXPECT_FALSE(d->CanZapis);
+    EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество. (Наличност: 5.000)");
+    for (const char* q : {"5", "0"}) {
+        d->KolE.SetText(q);
+        d->ControlFields(d->OKBitBtn);
+        EXPECT_TRUE(d->CanZapis) << q;
+    }
+}
+
+TEST_P(PurchaseLineDialogs, AContractLineIsPickedForTheMaterialOnly) {
+    Exec("INSERT INTO DBSys.EmDogowori (godina, Dost, Num, RedNum, Zaqw, StokaNum, StokaIme, Kol)"
+         " VALUES (2012, '20', 'D-1', 1, 'З-1', '1234', 'Болт', 10),"
+         " (2012, '20', 'D-1', 2, 'З-1', '555', 'Гайка', 4),"
+         " (2012, '20', 'D-2', 7, 'З-2', '1234', 'Болт', 3);");
+    ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+    d->NMatE.SetText("1234");
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "cnt", offered, data::Value(std::int64_t{2}));
+    d->EZaqwDblClick();
+    EXPECT_EQ(offered, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(d->ADogNum, "D-2");
+    EXPECT_EQ(d->ADRedNum, 7);
+    EXPECT_EQ(d->ACnt, 2);
+    // A line typed by its number is taken from the list; one that is not there is dropped.
+    d->EZaqw.SetText("1");
+    d->EZaqwExit();
+    EXPECT_EQ(d->ADogNum, "D-1");
+    d->EZaqw.SetText("3");
+    d->EZaqwExit();
+    EXPECT_EQ(d->EZaqw.Text(), "");
+    // Another material empties the contract line.
+    d->EZaqw.SetText("1");
+    d->NMatE.UserSetText("555");
+    EXPECT_EQ(d->EZaqw.Text(), "");
 }
 
 TEST_P(PurchaseLineDialogs, UnknownWarehouseOrMaterialKeepsTheLineOpen) {
