@@ -277,9 +277,9 @@ void TUslugForm::ControlFields(ui::Control& Sender) {
         CanZapis = true;
         return;
     }
-    double Q = Read(KolE);
+    const double Q = Read(KolE);
     if (Q == core::kNotANumber)
-        Q = 0; // a quantity that does not read counts as 0
+        return Refuse(KolE);
     KolE.SetText(core::FormatFloat(le::QuantityMask(), Q));
     const double V = Read(StojnE);
     if (V == core::kNotANumber)
