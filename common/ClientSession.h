@@ -196,6 +196,11 @@ public:
     // The statistical procedure and the region last taken from the Intrastat dialog.
     std::string IntrastatStatPrc;
     std::string IntrastatRegion;
+    // The sending country, country of origin and statistical procedure of the last goods line
+    // accepted on a purchase invoice; the next goods line with Intrastat data starts from them.
+    std::string PurchaseLineSendCountry;
+    std::string PurchaseLineOriginCountry;
+    std::string PurchaseLineStatProc;
 
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;

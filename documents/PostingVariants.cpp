@@ -116,6 +116,14 @@ bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, s
     return SplitParts(res, Sm, An1, An2, An3, An4, An5);
 }
 
+std::string GetParamAccLevel(int Code, int Level) {
+    std::string parts[6];
+    if (Level < 0 || Level > 5 ||
+        !GetParamAccountParts(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], Code))
+        return "";
+    return parts[Level];
+}
+
 bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
                             std::string& An4, std::string& An5, const std::string& Kind) {
     std::string row;

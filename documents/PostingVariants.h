@@ -17,6 +17,9 @@ void AskPostingMethodFor(const std::string& Code, std::string& Res);
 // The account and levels of parameter Id; False leaves them unchanged.
 bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
                           std::string& An4, std::string& An5, int Id);
+// One level of parameter Code: 0 the account, 1 to 5 its analytic levels; "" when the row or
+// the level is absent.
+std::string GetParamAccLevel(int Code, int Level);
 // Kind "1" reads parameter 3, kind "2" parameter 3500; other kinds give False.
 bool GetParamAccountForKind(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
                             std::string& An4, std::string& An5, const std::string& Kind);

@@ -2,11 +2,13 @@
 #include "purchases/PurchaseFeatures.h"
 
 #include "purchases/TDostForm.h"
+#include "purchases/TStokForm.h"
 
 namespace purchases {
 
 void RegisterPurchaseFeatures() {
     RegisterPurchaseInvoiceWindow();
+    RegisterPurchaseLineDialogs();
 }
 
 } // namespace purchases

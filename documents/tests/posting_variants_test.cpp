@@ -123,6 +123,15 @@ TEST_F(PostingVariants, ParameterAccounts) {
     EXPECT_EQ(sm + "|" + a5, "4531|E");
 }
 
+TEST_F(PostingVariants, OneLevelOfAParameterAccount) {
+    const std::vector<std::string> row3 = {"4532", "A", "", "C", "", ""};
+    for (int level = 0; level <= 5; ++level) {
+        EXPECT_EQ(GetParamAccLevel(3, level), row3[static_cast<std::size_t>(level)]) << level;
+        EXPECT_EQ(GetParamAccLevel(7, level), "") << "a missing row, level " << level;
+    }
+    EXPECT_EQ(GetParamAccLevel(3, 6), "");
+}
+
 class ServerPostingVariants : public ::testing::Test {
 protected:
     void SetUp() override {
