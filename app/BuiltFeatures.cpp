@@ -3,6 +3,7 @@
 
 #include "admin/workstation/AdminFeatures.h"
 #include "app/ShellFeatures.h"
+#include "cash/workstation/CashFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
@@ -23,6 +24,7 @@ void RegisterBuiltFeatures() {
     done = true;
     RegisterShellFeatures();
     admin::RegisterAdminFeatures();
+    cash::RegisterCashFeatures();
     catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();
