@@ -43,8 +43,8 @@ std::string PostingLines(const std::string& columns, const std::string& where) {
     for (const auto array : {ledger::DocumentArray::Daily, ledger::DocumentArray::Archive}) {
         if (!sql.empty())
             sql += " UNION ALL ";
-        sql += "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") + " WHERE " +
-               where;
+        sql +=
+            "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") + " WHERE " + where;
     }
     return sql;
 }
@@ -81,8 +81,7 @@ bool AInfoForPKO_1(const server::CallContext& /*ctx*/, server::FirmSession& firm
 
 } // namespace
 
-void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query,
-                        data::MemTable& rows) {
+void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query, data::MemTable& rows) {
     rows.Close();
     rows.FieldDefs().clear();
     rows.AddFieldDef("Id", data::FieldType::String, 20);
@@ -134,8 +133,7 @@ void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query,
               PostingLines("Smetka, An1, An2, An3, An4, An5, SumDt, SumKt", "DataSch <= ?") +
               ") L ON L.Smetka = F.Smetka AND L.An1 = F.An1 AND L.An2 = F.An2 AND L.An3 = F.An3"
               " AND L.An4 = F.An4 AND L.An5 = F.An5 LEFT JOIN DBKart.Klienty K ON K.Id = F.NDost" +
-              filter +
-              " GROUP BY F.NDost, F.NDoc, F.OtData, K.Text_Text ORDER BY F.NDost, F.NDoc";
+              filter + " GROUP BY F.NDost, F.NDoc, F.OtData, K.Text_Text ORDER BY F.NDost, F.NDoc";
     }
     auto st = db.Db().Prepare(sql);
     st.Bind(params);
@@ -147,9 +145,9 @@ void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query,
         if (ost.Raw() == 0)
             continue;
         rows.AppendRecord({data::Value(st.ColumnText(0)), data::Value(st.ColumnText(1)),
-                           data::Value(InvoiceDay(st.ColumnText(2))),
-                           data::Value(zad.ToDouble()), data::Value(pl.ToDouble()),
-                           data::Value(ost.ToDouble()), data::Value(st.ColumnText(5))});
+                           data::Value(InvoiceDay(st.ColumnText(2))), data::Value(zad.ToDouble()),
+                           data::Value(pl.ToDouble()), data::Value(ost.ToDouble()),
+                           data::Value(st.ColumnText(5))});
     }
     rows.First();
 }

@@ -114,8 +114,7 @@ bool PickUnpaidInvoice(const std::string& Counterparty, int Kind, core::DateTime
     return true;
 }
 
-bool PickUnpaidCustomerInvoice(std::string& Invoice, std::string& Remainder,
-                               core::DateTime Date) {
+bool PickUnpaidCustomerInvoice(std::string& Invoice, std::string& Remainder, core::DateTime Date) {
     std::string code;
     return PickUnpaidInvoice("", 4, Date, Remainder, Invoice, code);
 }

@@ -1,11 +1,17 @@
 // The pickers' grid columns and the search over their rows.
 #include "cash/workstation/PickerSearch.h"
 
+#include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/DBGrid.h"
 
 namespace cash {
+
+std::string PickerAmountMask() {
+    const auto* s = common::InstalledSession();
+    return s && !s->AmountMask.empty() ? s->AmountMask : std::string("#,##0.00");
+}
 
 void ShowPickerColumns(ui::DBGrid& grid, const std::vector<PickerColumn>& columns,
                        const std::string& amountMask) {

@@ -20,6 +20,9 @@ struct PickerColumn {
     char Align = 'L'; // 'L', 'R' or 'C'
 };
 
+// The session's amount mask ("#,##0.00" before one is read).
+std::string PickerAmountMask();
+
 // The grid shows the columns; the amounts ('R') in the mask.
 void ShowPickerColumns(ui::DBGrid& grid, const std::vector<PickerColumn>& columns,
                        const std::string& amountMask);

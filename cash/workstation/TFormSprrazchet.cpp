@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "common/ClientSession.h"
 #include "common/WorkSession.h"
 #include "ledger/workstation/OpenItemFetch.h"
 #include "platform/core/Text.h"
@@ -21,11 +20,6 @@ const std::vector<PickerColumn> kOpenItemColumns = {
     {"Pl", "Платена сума", 110, 'R'},
     {"Ost", "Остатък за плащане", 120, 'R'},
 };
-
-std::string AmountMask() {
-    const auto* s = common::InstalledSession();
-    return s ? s->AmountMask : std::string();
-}
 
 } // namespace
 
@@ -47,7 +41,7 @@ TFormSprrazchet::TFormSprrazchet(ui::Component* owner)
     Button1.SetCaption("Изход");
     Button1.SetBounds(583, 200, 90, 25);
     Button1.SetCancel(true);
-    ShowPickerColumns(Grd, columns_, AmountMask());
+    ShowPickerColumns(Grd, columns_, PickerAmountMask());
     SearchBtn.OnClick = ui::Bind(this, &TFormSprrazchet::SearchBtnClick);
     Button1.OnClick = ui::Bind(this, &TFormSprrazchet::Button1Click);
     Grd.OnDblClick = [this](ui::Component&) { GrdDblClick(); };
@@ -87,9 +81,9 @@ void TFormSprrazchet::AddDateColumns(int width) {
         dated = dated || core::SameText(defs[i].Name, "OtData");
     if (!dated)
         return;
-    columns_.insert(columns_.begin() + 1, {{"OtData", "От Дата", 80, 'L'},
-                                           {"Padej", "Падеж на", 80, 'L'}});
-    ShowPickerColumns(Grd, columns_, AmountMask());
+    columns_.insert(columns_.begin() + 1,
+                    {{"OtData", "От Дата", 80, 'L'}, {"Padej", "Падеж на", 80, 'L'}});
+    ShowPickerColumns(Grd, columns_, PickerAmountMask());
     SetWidth(width);
 }
 

@@ -1,16 +1,17 @@
 // The unpaid-invoices window: its grid, the search over its rows and the choice.
 #include "cash/workstation/TFormSprrazchet_1.h"
 
-#include "common/ClientSession.h"
-
 namespace cash {
 
 namespace {
 
 const std::vector<PickerColumn> kInvoiceColumns = {
-    {"Id", "Код", 70, 'L'},         {"Id_Text", "Текст", 220, 'L'},
-    {"NFakt", "Фактура", 90, 'L'},  {"FromDt", "От дата:", 80, 'C'},
-    {"Zadalj", "Задължение", 100, 'R'}, {"Plateno", "Платено", 100, 'R'},
+    {"Id", "Код", 70, 'L'},
+    {"Id_Text", "Текст", 220, 'L'},
+    {"NFakt", "Фактура", 90, 'L'},
+    {"FromDt", "От дата:", 80, 'C'},
+    {"Zadalj", "Задължение", 100, 'R'},
+    {"Plateno", "Платено", 100, 'R'},
     {"Ost", "Остатък", 100, 'R'},
 };
 
@@ -43,8 +44,7 @@ TFormSprrazchet_1::~TFormSprrazchet_1() {
 }
 
 void TFormSprrazchet_1::ShowRows() {
-    const auto* s = common::InstalledSession();
-    ShowPickerColumns(Grd, kInvoiceColumns, s ? s->AmountMask : std::string());
+    ShowPickerColumns(Grd, kInvoiceColumns, PickerAmountMask());
     Grd.SetDataSet(&CDS);
     CDS.First();
 }
