@@ -71,12 +71,11 @@ protected:
         driver_.OnModal("FormSprrazchet", [this, code](ui::Form& f) {
             auto& w = dynamic_cast<TFormSprrazchet&>(f);
             for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next())
-                offered.push_back(w.DSrc().FieldByName("Id").AsString() + " " +
-                                  core::FormatFloat("0.00", w.DSrc().FieldByName("zad").AsFloat()) +
-                                  " " +
-                                  core::FormatFloat("0.00", w.DSrc().FieldByName("pl").AsFloat()) +
-                                  " " +
-                                  core::FormatFloat("0.00", w.DSrc().FieldByName("ost").AsFloat()));
+                offered.push_back(
+                    w.DSrc().FieldByName("Id").AsString() + " " +
+                    core::FormatFloat("0.00", w.DSrc().FieldByName("zad").AsFloat()) + " " +
+                    core::FormatFloat("0.00", w.DSrc().FieldByName("pl").AsFloat()) + " " +
+                    core::FormatFloat("0.00", w.DSrc().FieldByName("ost").AsFloat()));
             columns = w.Grd.Columns().size();
             if (!code.empty() && w.DSrc().Locate("Id", {data::Value(code)}))
                 driver_.Click(w.BitBtn1);
