@@ -109,9 +109,9 @@ TFBank22Lv::TFBank22Lv(ui::Component* owner)
         LevelCaption(n).SetBounds(8, top, 300, 16);
         ED(n).SetBounds(8, top + 18, 120, 21);
         LevelName(n).SetBounds(136, top + 22, 400, 16);
-        for (ui::Control* c : {static_cast<ui::Control*>(&LevelCaption(n)),
-                               static_cast<ui::Control*>(&ED(n)),
-                               static_cast<ui::Control*>(&LevelName(n))})
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&LevelCaption(n)), static_cast<ui::Control*>(&ED(n)),
+              static_cast<ui::Control*>(&LevelName(n))})
             c->SetTag(10 * n);
         ED(n).OnDblClick = ui::Bind(this, &TFBank22Lv::Edit1DblClick);
         ED(n).OnKeyUp = ui::Bind(this, &TFBank22Lv::Edit1KeyUp);
@@ -142,8 +142,8 @@ TFBank22Lv::TFBank22Lv(ui::Component* owner)
     BtnCancel.SetCaption("Отказ");
     BtnCancel.SetBounds(455, 360, 85, 25);
     BtnCancel.SetCancel(true);
-    tagged_ = {&LL0, &Text1, &Text2, &text3, &text4, &text5, &Edit1, &Edit2, &Edit3, &Edit4,
-               &Edit5, &Ll1, &Ll2, &Ll3, &Ll4, &LL5, &KolL, &KolEdit, &VEdit, &EditT};
+    tagged_ = {&LL0,   &Text1, &Text2, &text3, &text4, &text5, &Edit1, &Edit2,   &Edit3, &Edit4,
+               &Edit5, &Ll1,   &Ll2,   &Ll3,   &Ll4,   &LL5,   &KolL,  &KolEdit, &VEdit, &EditT};
 
     Accnt.OnDblClick = [this](ui::Component&) { AccntDblClick(); };
     Accnt.OnKeyUp = ui::Bind(this, &TFBank22Lv::AccntKeyUp);
@@ -266,8 +266,8 @@ void TFBank22Lv::AccntExit() {
     }
     an_ = ids;
     std::array<std::string, 5> caps;
-    common::AnalyticLevelCaptions(ids[0], ids[1], ids[2], ids[3], ids[4], caps[0], caps[1],
-                                  caps[2], caps[3], caps[4]);
+    common::AnalyticLevelCaptions(ids[0], ids[1], ids[2], ids[3], ids[4], caps[0], caps[1], caps[2],
+                                  caps[3], caps[4]);
     for (int i = 1; i <= 5; ++i) {
         LevelCaption(i).SetCaption(caps[static_cast<std::size_t>(i - 1)]);
         if (core::Pos("Вид валута", caps[static_cast<std::size_t>(i - 1)]) > 0)
@@ -413,8 +413,7 @@ bool TFBank22Lv::StagedChecks(int t) {
     for (int n = 1; n <= 5; ++n) {
         if (t <= 10 * n + 9 || !ED(n).Visible())
             continue;
-        const bool relaxed =
-            (n == 1 && (exempt || InvoiceHelpOn())) || (n == 2 && exempt);
+        const bool relaxed = (n == 1 && (exempt || InvoiceHelpOn())) || (n == 2 && exempt);
         if (core::Trim(ED(n).Text()).empty() && !relaxed) {
             Warn(kLevelMissing[n - 1], ED(n));
             return false;
@@ -523,9 +522,10 @@ void TFBank22Lv::BtnOkClick() {
             Warn(kLevelMissing[n - 1], ED(n));
             return;
         }
-    if (core::ParseAmountDef(KolEdit.Text(), 0) == 0 && core::ParseAmountDef(VEdit.Text(), 0) == 0) {
+    if (core::ParseAmountDef(KolEdit.Text(), 0) == 0 &&
+        core::ParseAmountDef(VEdit.Text(), 0) == 0) {
         Warn("Количество и стойност са 0!", KolEdit.Visible() ? static_cast<ui::Control&>(KolEdit)
-                                                               : static_cast<ui::Control&>(VEdit));
+                                                              : static_cast<ui::Control&>(VEdit));
         return;
     }
     for (int n = 1; n <= 5; ++n)

@@ -36,13 +36,13 @@ public:
     ui::Button BtnCancel{this, "BtnCancel"};
 
     // Set by the caller.
-    std::array<std::string, 5> Niva;   // codes preset into the shown levels
-    core::DateTime sDate;               // the date of rates, balances and open items
-    bool ValFl = false;                 // show the rate
-    int ValAnN = 0;                     // the currency level (caption with "Вид валута")
-    double VValKurs = 0;                // the rate last looked up
-    std::string MSm, Vari;              // with the variant "6111M" MSm is level 1's id
-    std::array<std::string, 5> TAn;     // in: the previous row's codes; out: the codes after OK
+    std::array<std::string, 5> Niva; // codes preset into the shown levels
+    core::DateTime sDate;            // the date of rates, balances and open items
+    bool ValFl = false;              // show the rate
+    int ValAnN = 0;                  // the currency level (caption with "Вид валута")
+    double VValKurs = 0;             // the rate last looked up
+    std::string MSm, Vari;           // with the variant "6111M" MSm is level 1's id
+    std::array<std::string, 5> TAn;  // in: the previous row's codes; out: the codes after OK
 
     ui::Edit& ED(int n) { return *ed_[static_cast<std::size_t>(n - 1)]; }
     ui::Label& LevelCaption(int n) { return *caps_[static_cast<std::size_t>(n - 1)]; }
