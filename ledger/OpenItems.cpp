@@ -35,7 +35,7 @@ std::string StoredDayText(const std::string& iso) {
 
 // The due date of the invoice the code names in the register of the raising side.
 std::string ItemDueDate(data::Session& db, bool credit, const OpenItemsQuery& q,
-                    const std::string& code) {
+                        const std::string& code) {
     if (!db.TableExists("DBSys", credit ? "F_Dost" : "F_PROD"))
         return {};
     data::Value v;
@@ -140,9 +140,9 @@ void ListOpenItems(data::Session& db, const OpenItemsQuery& query, data::MemTabl
 
     const int decimals = ReadDecimals(db).Amount;
     const std::string levelId = [&] {
-        const auto v = db.Db().QueryValue(
-            "SELECT MS_L" + std::to_string(query.Level) + " FROM DBPelva.MS WHERE Ms_id = ?",
-            {query.Account});
+        const auto v = db.Db().QueryValue("SELECT MS_L" + std::to_string(query.Level) +
+                                              " FROM DBPelva.MS WHERE Ms_id = ?",
+                                          {query.Account});
         return core::Trim(StoredText(v));
     }();
     while (st.Step()) {
@@ -154,12 +154,12 @@ void ListOpenItems(data::Session& db, const OpenItemsQuery& query, data::MemTabl
         const core::Currency ost = zad - pl;
         if (ost.Raw() == 0)
             continue;
-        rows.AppendRecord({data::Value(code),
-                           data::Value(catalogs::AnalyticCodeName(db, levelId, code).value_or("")),
-                           data::Value(zad.ToDouble()), data::Value(pl.ToDouble()),
-                           data::Value(ost.ToDouble()), data::Value(StoredDayText(st.ColumnText(3))),
-                           data::Value(ItemDueDate(db, credit, query, code)),
-                           data::Value(query.Account)});
+        rows.AppendRecord(
+            {data::Value(code),
+             data::Value(catalogs::AnalyticCodeName(db, levelId, code).value_or("")),
+             data::Value(zad.ToDouble()), data::Value(pl.ToDouble()), data::Value(ost.ToDouble()),
+             data::Value(StoredDayText(st.ColumnText(3))),
+             data::Value(ItemDueDate(db, credit, query, code)), data::Value(query.Account)});
     }
     rows.First();
 }

@@ -33,7 +33,8 @@ protected:
             " 'Klienty'), ('F', 'Фактури', 0, '');"
             "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = 'K', MS_L2 = 'F' WHERE Ms_id IN ('411',"
             " '401');"
-            "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД'), ('16', 'Бета');");
+            "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД'), ('16', "
+            "'Бета');");
         for (const PostingLine& l : std::vector<PostingLine>{
                  {"411", "15", "1500", "", "", "", "2012-03-01", 120, 0},
                  {"411", "15", "1500", "", "", "", "2012-03-20", 0, 20},
