@@ -96,7 +96,7 @@ TFBank22Lv::TFBank22Lv(ui::Component* owner)
     SetCaption("Кореспондираща сметка");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 560, 400);
+    SetBounds(0, 0, 560, 360);
     SetKeyPreview(true);
     ui::Label* accCap = new ui::Label(this, "AccCap");
     accCap->SetCaption("Счетоводна сметка:");
@@ -105,10 +105,10 @@ TFBank22Lv::TFBank22Lv(ui::Component* owner)
     LL0.SetBounds(228, 12, 320, 16);
     STL.SetBounds(130, 32, 300, 16);
     for (int n = 1; n <= 5; ++n) {
-        const int top = 52 + (n - 1) * 44;
-        LevelCaption(n).SetBounds(8, top, 300, 16);
-        ED(n).SetBounds(8, top + 18, 120, 21);
-        LevelName(n).SetBounds(136, top + 22, 400, 16);
+        const int top = 56 + (n - 1) * 28;
+        LevelCaption(n).SetBounds(8, top + 4, 160, 16);
+        ED(n).SetBounds(172, top, 110, 21);
+        LevelName(n).SetBounds(290, top + 4, 260, 16);
         for (ui::Control* c :
              {static_cast<ui::Control*>(&LevelCaption(n)), static_cast<ui::Control*>(&ED(n)),
               static_cast<ui::Control*>(&LevelName(n))})
@@ -121,26 +121,26 @@ TFBank22Lv::TFBank22Lv(ui::Component* owner)
         ED(n).OnEnter = ui::Bind(this, &TFBank22Lv::checkFields);
     }
     KolL.SetCaption("Количество:");
-    KolL.SetBounds(8, 276, 90, 16);
-    KolEdit.SetBounds(100, 272, 100, 21);
+    KolL.SetBounds(8, 204, 90, 16);
+    KolEdit.SetBounds(100, 200, 100, 21);
     KolL.SetTag(60);
     KolEdit.SetTag(60);
     KursCap.SetCaption("Валутен Курс");
-    KursCap.SetBounds(220, 276, 90, 16);
-    VKurs.SetBounds(312, 272, 100, 21);
+    KursCap.SetBounds(220, 204, 90, 16);
+    VKurs.SetBounds(312, 200, 100, 21);
     VLabel.SetCaption("Стойност:");
-    VLabel.SetBounds(8, 304, 90, 16);
-    VEdit.SetBounds(100, 300, 100, 21);
+    VLabel.SetBounds(8, 232, 90, 16);
+    VEdit.SetBounds(100, 228, 100, 21);
     VEdit.SetTag(1000);
     TLabel.SetCaption("Текст:");
-    TLabel.SetBounds(8, 332, 90, 16);
-    EditT.SetBounds(100, 328, 440, 21);
+    TLabel.SetBounds(8, 260, 90, 16);
+    EditT.SetBounds(100, 256, 440, 21);
     EditT.SetTag(1100);
     BtnOk.SetCaption("Ok");
-    BtnOk.SetBounds(360, 360, 85, 25);
+    BtnOk.SetBounds(360, 320, 85, 25);
     BtnOk.SetTag(2000);
     BtnCancel.SetCaption("Отказ");
-    BtnCancel.SetBounds(455, 360, 85, 25);
+    BtnCancel.SetBounds(455, 320, 85, 25);
     BtnCancel.SetCancel(true);
     tagged_ = {&LL0,   &Text1, &Text2, &text3, &text4, &text5, &Edit1, &Edit2,   &Edit3, &Edit4,
                &Edit5, &Ll1,   &Ll2,   &Ll3,   &Ll4,   &LL5,   &KolL,  &KolEdit, &VEdit, &EditT};
