@@ -51,8 +51,8 @@ TEST(GuiCashPickers, ThePickersAndTheAccountDialogAreDrawn) {
             rows.AddFieldDef(f, data::FieldType::Float);
         rows.CreateDataSet();
         rows.AppendRecord({data::Value("1500"), data::Value("Фактура 1500"),
-                           data::Value("01.03.2012"), data::Value("15.03.2012"),
-                           data::Value(120.0), data::Value(20.0), data::Value(100.0)});
+                           data::Value("01.03.2012"), data::Value("15.03.2012"), data::Value(120.0),
+                           data::Value(20.0), data::Value(100.0)});
         {
             auto w = ui::MakeForm<cash::TFormSprrazchet>();
             w->ShowDataSet(rows);
