@@ -4,6 +4,7 @@
 #include "admin/workstation/AdminFeatures.h"
 #include "app/ShellFeatures.h"
 #include "bank/BankFeatures.h"
+#include "cash/workstation/CashFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
 #include "documents/DocumentFeatures.h"
@@ -24,6 +25,7 @@ void RegisterBuiltFeatures() {
     done = true;
     RegisterShellFeatures();
     admin::RegisterAdminFeatures();
+    cash::RegisterCashFeatures();
     catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
     documents::RegisterDocumentFeatures();

@@ -3,6 +3,7 @@
 #include "cash/CashOrderOperations.h"
 
 #include "cash/CashOrderRecords.h"
+#include "cash/UnpaidInvoices.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentStore.h"
 #include "ledger/LedgerOperations.h"
@@ -102,6 +103,7 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Print_ValPKO>(&Print_ValPKO);
     registry.Register<op::Print_ValRKO>(&Print_ValRKO);
+    RegisterUnpaidInvoiceOperations(registry);
     // Настройка на системата: the currency cash accounts.
     writes.Allow({
         {"DBKart", "PKOValNpr502", 4, 802, 881},

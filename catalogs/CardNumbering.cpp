@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "catalogs/AnalyticCodeNames.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
 #include "platform/core/Error.h"
@@ -76,31 +77,7 @@ std::string ANText(const server::CallContext& /*ctx*/, server::FirmSession& firm
     const std::string level = core::Trim(Text(db->Db().QueryValue(
         "SELECT MS_L" + std::to_string(ANP) + " FROM DBPelva.MS WHERE Ms_id = ?",
         {core::Trim(SmP)})));
-    if (level.empty() || level == "0")
-        return NotFoundText;
-    auto ma = db->Db().Prepare("SELECT MA_Zip, MA_Mas FROM DBPelva.MA WHERE Ma_Id = ?");
-    ma.Bind({data::Value(level)});
-    if (!ma.Step())
-        return NotFoundText;
-    const auto zip = ma.ColumnInt(0);
-    const std::string mas = core::Trim(ma.ColumnText(1));
-    ma.Reset();
-    data::Value name;
-    if (zip == 1) {
-        name = db->Db().QueryValue(
-            "SELECT MAN_Text FROM DBPelva.Man WHERE MAN_id = ? AND MAN_zid = ?", {level, code});
-    } else if (zip == 2 && !mas.empty()) {
-        const auto t =
-            ResolveCardTable(*db, "DBKart", mas); // the catalogues of KartMas are not kept yet
-        std::string col = ColumnOf(t, {"Text_Text"});
-        if (col.empty())
-            col = t.Columns.size() > 1 ? t.Columns[1] : t.Columns[0];
-        name =
-            db->Db().QueryValue("SELECT " + data::QuoteIdentifier(col) + " FROM " + t.Qualified +
-                                    " WHERE " + data::QuoteIdentifier(t.Order().front()) + " = ?",
-                                {code});
-    }
-    return name.IsNull() ? NotFoundText : name.AsString();
+    return AnalyticCodeName(*db, level, code).value_or(NotFoundText);
 }
 
 std::string ShowFirstFree(const server::CallContext& /*ctx*/, server::FirmSession& firm,
@@ -251,6 +228,37 @@ bool CheckFaktNums(const server::CallContext& /*ctx*/, server::FirmSession& /*fi
 }
 
 } // namespace
+
+std::optional<std::string> AnalyticCodeName(data::Session& db, const std::string& LevelId,
+                                            const std::string& Code) {
+    const std::string level = core::Trim(LevelId);
+    if (level.empty() || level == "0")
+        return std::nullopt;
+    auto ma = db.Db().Prepare("SELECT MA_Zip, MA_Mas FROM DBPelva.MA WHERE Ma_Id = ?");
+    ma.Bind({data::Value(level)});
+    if (!ma.Step())
+        return std::nullopt;
+    const auto zip = ma.ColumnInt(0);
+    const std::string mas = core::Trim(ma.ColumnText(1));
+    ma.Reset();
+    data::Value name;
+    if (zip == 1) {
+        name = db.Db().QueryValue(
+            "SELECT MAN_Text FROM DBPelva.Man WHERE MAN_id = ? AND MAN_zid = ?", {level, Code});
+    } else if (zip == 2 && !mas.empty()) {
+        const auto t =
+            ResolveCardTable(db, "DBKart", mas); // the catalogues of KartMas are not kept yet
+        std::string col = ColumnOf(t, {"Text_Text"});
+        if (col.empty())
+            col = t.Columns.size() > 1 ? t.Columns[1] : t.Columns[0];
+        name = db.Db().QueryValue("SELECT " + data::QuoteIdentifier(col) + " FROM " + t.Qualified +
+                                      " WHERE " + data::QuoteIdentifier(t.Order().front()) + " = ?",
+                                  {Code});
+    }
+    if (name.IsNull())
+        return std::nullopt;
+    return name.AsString();
+}
 
 void RegisterCardNumbering(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;

@@ -61,4 +61,10 @@ bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string&
     return pick && pick(NDoc, HideUsed, Table, CustFilter);
 }
 
+bool PickUnpaidInvoice(const std::string& Counterparty, int Kind, core::DateTime Date,
+                       std::string& Remainder, std::string& Invoice, std::string& Code) {
+    const auto pick = Services().PickUnpaidInvoice;
+    return pick && pick(Counterparty, Kind, Date, Remainder, Invoice, Code);
+}
+
 } // namespace documents

@@ -5,6 +5,7 @@
 #include "ledger/AccountExpr.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentRows.h"
+#include "ledger/OpenItems.h"
 #include "ledger/PostingWriter.h"
 #include "ledger/StockCheck.h"
 #include "ledger/Turnovers.h"
@@ -150,6 +151,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterDailyAccumulation(registry);
     RegisterYearEnd(registry);
     RegisterStockAvailability(registry);
+    RegisterOpenItemOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot

@@ -16,10 +16,12 @@
 #include "ledger/windows/Tform888.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/AccountItemPick.h"
 
 namespace ledger {
 
@@ -221,6 +223,17 @@ bool Tform888::SideComplete() const {
         if (e->Visible() && core::Trim(e->Text()).empty())
             return false;
     return true;
+}
+
+void Tform888::EditLPickItem(int level) {
+    reporting::Analytics levels;
+    for (int i = 1; i <= 5; ++i)
+        levels[static_cast<std::size_t>(i - 1)] = core::Trim(LevelEdit(i).Text());
+    const auto day = core::TryStrToDate(core::Trim(AMEdit.Text()));
+    const auto choice = reporting::PickAccountItem(
+        core::Trim(Accnt.Text()), levels, day ? *day : core::Now(), level, levels[0], levels[1]);
+    if (choice.Target >= 1 && choice.Target <= 5)
+        LevelEdit(choice.Target).SetText(choice.Key);
 }
 
 void Tform888::EditLDblClick(int level) {

@@ -264,6 +264,9 @@ void Tform888::BindEvents() {
             if (key == ui::VK_F10) {
                 key = 0;
                 EditLDblClick(n);
+            } else if (key == ui::VK_F9) {
+                key = 0;
+                EditLPickItem(n);
             }
         };
     }

@@ -172,6 +172,9 @@ public:
     bool ANEnbl(int tag);
     void EditLExit(int level);
     void EditLDblClick(int level);
+    // F9: the open items (or the stock of a material account) of the article's account at the
+    // accounting date; the chosen code goes into the level it belongs to.
+    void EditLPickItem(int level);
     void EditLKeyPress(int level, char32_t& key);
     void KolEditExit();
     void VEditExit();

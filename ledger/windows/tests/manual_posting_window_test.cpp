@@ -18,6 +18,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "reporting/AccountItemPick.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReopenRequests.h"
@@ -373,6 +374,33 @@ TEST_P(ManualPostingWindow, EscapeAsksOnlyWithAnAccountingDate) {
 }
 
 PELVA_BOTH_MODES(ManualPostingWindow);
+
+} // namespace manual_posting_window_test
+} // namespace ledger
+
+namespace ledger {
+namespace manual_posting_window_test {
+
+TEST_P(ManualPostingWindow, F9InALevelOfAnOpenItemAccountTakesTheChosenItem) {
+    std::string asked;
+    reporting::SetOpenItemHooks(
+        {[](const std::string& account, int level) { return account == "401" && level == 1; },
+         [&asked](const std::string& account, const reporting::Analytics&, core::DateTime date,
+                  int level) -> std::optional<std::string> {
+             asked = account + " " + core::DateToStr(date) + " " + std::to_string(level);
+             return std::string("8");
+         }});
+    auto f = Open();
+    driver_.Click(f->newBtn);
+    driver_.Click(f->DK);
+    driver_.SetText(f->Accnt, "401");
+    f->AccntExit();
+    driver_.Focus(f->EditL1);
+    driver_.PressKey(*f, ui::VK_F9);
+    reporting::SetOpenItemHooks({});
+    EXPECT_EQ(asked, "401 15.03.2024 1");
+    EXPECT_EQ(f->EditL1.Text(), "8");
+}
 
 } // namespace manual_posting_window_test
 } // namespace ledger

@@ -1,0 +1,51 @@
+// The registration of the cash windows: the open-item hooks of the report dialogs and the
+// unpaid-invoice picker of the documents' services.
+#include "cash/workstation/CashFeatures.h"
+
+#include <optional>
+
+#include "cash/workstation/OpenItemPicks.h"
+#include "common/WorkSession.h"
+#include "documents/DocumentServices.h"
+#include "ledger/workstation/OpenItemFetch.h"
+#include "platform/data/Session.h"
+#include "reporting/AccountItemPick.h"
+#include "server/TDataSnapClient_Frm.h"
+
+namespace cash {
+
+namespace {
+
+// The open items of the account up to the level, fetched and offered; nothing when none were
+// loaded.
+std::optional<std::string> PickOpenItemOfLevel(const std::string& account,
+                                               const reporting::Analytics& levels,
+                                               core::DateTime date, int level) {
+    if (LocalMode())
+        return std::nullopt;
+    ledger::OpenItemLevels above;
+    for (int i = 1; i < level && i <= 5; ++i)
+        above[static_cast<std::size_t>(i - 1)] = levels[static_cast<std::size_t>(i - 1)];
+    auto& work = common::WorkSession();
+    if (work.TableExists("Temp", ledger::kOpenItemsTable))
+        work.Db().Execute(std::string("DELETE FROM Temp.") + ledger::kOpenItemsTable);
+    ledger::FetchOpenItems(account, above, date, level);
+    if (!work.TableExists("Temp", ledger::kOpenItemsTable) ||
+        work.Db()
+                .QueryValue(std::string("SELECT COUNT(*) FROM Temp.") + ledger::kOpenItemsTable)
+                .AsLargeInt() == 0)
+        return std::nullopt;
+    double remainder = 0;
+    std::string key;
+    PickOpenItem(remainder, nullptr, key);
+    return key;
+}
+
+} // namespace
+
+void RegisterCashFeatures() {
+    reporting::SetOpenItemHooks({&ledger::IsOpenItemAccount, &PickOpenItemOfLevel});
+    documents::Services().PickUnpaidInvoice = &PickUnpaidInvoice;
+}
+
+} // namespace cash
