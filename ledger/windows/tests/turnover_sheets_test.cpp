@@ -48,10 +48,7 @@ protected:
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
     }
-    void InstallPreview() {
-        reporting::InstallPreviewWindow();
-        CatchPreview();
-    }
+    void InstallPreview() { reporting::InstallPreviewWindow(); }
     void TearDown() override {
         report::SetPageSpool(nullptr);
         FirmModes::TearDown();
@@ -124,6 +121,7 @@ TEST_P(TurnoverSheets, MonthRowsOfTheSheet) {
 
 TEST_P(TurnoverSheets, SheetIsPreviewedWithItsTitleAndPath) {
     InstallPreview();
+    CatchPreview();
     RunTurnoverReport(833, 2012, 4, 0, "", 0, 1);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].Caption, "Оборотна ведомост");
@@ -137,6 +135,7 @@ TEST_P(TurnoverSheets, SheetIsPreviewedWithItsTitleAndPath) {
 
 TEST_P(TurnoverSheets, EnglishSheetKeepsTheBulgarianTotal) {
     InstallPreview();
+    CatchPreview();
     RunTurnoverReport(8833, 2012, 4, 0, "", 0, 1);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].Caption, "Оборотна ведомост");
@@ -148,6 +147,7 @@ TEST_P(TurnoverSheets, EnglishSheetKeepsTheBulgarianTotal) {
 
 TEST_P(TurnoverSheets, GroupLinesNetTheirBalancesAndTheTotalSumsPlainly) {
     InstallPreview();
+    CatchPreview();
     RunTurnoverReport(832, 2012, 4, 1, "", 0, 1);
     ASSERT_EQ(shown_.size(), 1u);
     const auto& pages = *shown_[0].Pages;
@@ -170,6 +170,7 @@ TEST_P(TurnoverSheets, PeriodSheetAndAReversedPeriod) {
     EXPECT_TRUE(rows->FieldByName("SNDayDt").IsNull());
 
     InstallPreview();
+    CatchPreview();
     RunTurnoverSheetForPeriod(2012, 2, 3);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].Caption, "(3-308)№836 ОБОРОТНА ВЕДОМОСТ ЗА ПЕРИОД");
@@ -189,6 +190,7 @@ TEST_P(TurnoverSheets, PeriodSheetAndAReversedPeriod) {
 
 TEST_P(TurnoverSheets, ExtendedYearToDateSheetTakesTheLanguageHeadings) {
     InstallPreview();
+    CatchPreview();
     RunTurnoverReport(834, 2012, 4, 0, "", 1, 2);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].Caption, "Оборотна ведомост - от началото на годината");
@@ -235,6 +237,7 @@ TEST_P(TurnoverSheets, GeneralLedgerOfAMonth) {
     Exec("INSERT INTO DbSysD.S_GK_D (Godina, Smetka, KorSm, BelS, DtM4) VALUES "
          "(2012, '411', '702', 0, 50)");
     InstallPreview();
+    CatchPreview();
     BuildGeneralLedgerReport(2012, 4, "411");
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].Caption, "Главна книга");
@@ -247,6 +250,61 @@ TEST_P(TurnoverSheets, GeneralLedgerOfAMonth) {
     EXPECT_NE(text.find("Салдо в края на месеца:"), std::string::npos);
     EXPECT_EQ(text.find("Салдо в началото на деня:"), std::string::npos);
     EXPECT_NE(text.find("(3-308)№835 Главна книга"), std::string::npos);
+}
+
+// The entry of 833: Back on the month asks the year again; the preview follows the confirmation.
+TEST_P(TurnoverSheets, EntryAsksYearMonthAndConfirmation) {
+    InstallPreview();
+    const auto year = [this](const char* y) {
+        driver_.OnModal("TFormGod", [this, y](ui::Form& f) {
+            EXPECT_FALSE(f.FindControl("BackBtn")->Enabled());
+            driver_.SetText(*f.FindControl("GodCB"), y);
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+    };
+    year("2011");
+    driver_.OnModal("TFormMes", driver_.PressButton("BackBtn"));
+    year("2012");
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "4");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    AskTurnoverSheet("Оборотна ведомост", "");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].Caption, "Оборотна ведомост");
+    EXPECT_EQ(Texts(*shown_[0].Pages, "Year"), std::vector<std::string>{"2012"});
+}
+
+// A first month after the last is refused and the months are asked again.
+TEST_P(TurnoverSheets, PeriodEntryAsksTheMonthsAgainWhenReversed) {
+    InstallPreview();
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    const auto months = [this](const char* from, const char* to) {
+        driver_.OnModal("TFormMesFrom", [this, from](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), from);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TFormMesTo", [this, to](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), to);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    };
+    months("4", "2");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    months("2", "3");
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    AskTurnoverSheetForPeriod("Оборотна ведомост за период");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Началният месец е след крайния!");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts(*shown_[0].Pages, "MonDo"), std::vector<std::string>{"3"});
 }
 
 TEST(GeneralLedgerDates, TheCutOffIsTheLastDayOfTheMonth) {
