@@ -62,8 +62,8 @@ LargeFirmFacts SeedLargeFirm(data::Session& firm, const LargeFirmOptions& o) {
                 p.Kt = Path(kAccounts[rng() % kAccounts.size()], rng);
             while (p.Kt.Sm == p.Dt.Sm);
             // Amounts with odd stotinki and, now and then, a third decimal the writer rounds.
-            p.SumDt = p.SumKt = static_cast<double>(rng() % 10000000) / 100 +
-                                (rng() % 7 == 0 ? 0.005 : 0.0);
+            p.SumDt = p.SumKt =
+                static_cast<double>(rng() % 10000000) / 100 + (rng() % 7 == 0 ? 0.005 : 0.0);
             p.Text = "Статия " + std::to_string(i + 1);
             lines.push_back(p);
             if (rng() % 10 == 0) {
@@ -99,13 +99,15 @@ LargeFirmFacts SeedLargeFirm(data::Session& firm, const LargeFirmOptions& o) {
     for (const char* sm : {"201", "302", "304", "411", "501", "503"}) {
         const std::int64_t st = static_cast<std::int64_t>(rng() % 5000000) + 100;
         opening += st;
-        db.Execute("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (?, ?, 0, ?) ON "
-                   "CONFLICT (Godina, Smetka, BelS) DO UPDATE SET DtNach = DtNach + excluded.DtNach",
-                   {o.Year, std::string(sm), static_cast<double>(st) / 100});
+        db.Execute(
+            "INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (?, ?, 0, ?) ON "
+            "CONFLICT (Godina, Smetka, BelS) DO UPDATE SET DtNach = DtNach + excluded.DtNach",
+            {o.Year, std::string(sm), static_cast<double>(st) / 100});
     }
-    db.Execute("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, KtNach) VALUES (?, '101', 0, ?) ON "
-               "CONFLICT (Godina, Smetka, BelS) DO UPDATE SET KtNach = KtNach + excluded.KtNach",
-               {o.Year, static_cast<double>(opening) / 100});
+    db.Execute(
+        "INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, KtNach) VALUES (?, '101', 0, ?) ON "
+        "CONFLICT (Godina, Smetka, BelS) DO UPDATE SET KtNach = KtNach + excluded.KtNach",
+        {o.Year, static_cast<double>(opening) / 100});
 
     tr.Commit();
     return facts;

@@ -27,8 +27,8 @@ TEST_P(LargeFirmTrialBalance, DebitsEqualCreditsToTheStotinka) {
     ASSERT_GT(rows->RecordCount(), 10);
     std::map<std::string, std::int64_t> sums;
     for (rows->First(); !rows->Eof(); rows->Next())
-        for (const char* f : {"SNYDt", "SNYKt", "ObYDt", "ObYKt", "SEDayDt", "SEDayKt",
-                              "ObDayDt", "ObDayKt", "SNMDt", "SNMKt"}) {
+        for (const char* f : {"SNYDt", "SNYKt", "ObYDt", "ObYKt", "SEDayDt", "SEDayKt", "ObDayDt",
+                              "ObDayKt", "SNMDt", "SNMKt"}) {
             const double v = rows->FieldByName(f).AsFloat();
             // Every value is a whole number of stotinki.
             EXPECT_NEAR(v * 100, static_cast<double>(Stotinki(v)), 1e-6) << f;
