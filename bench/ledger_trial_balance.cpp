@@ -61,13 +61,13 @@ struct Firm {
         for (const auto& [table, daily] :
              {std::pair{"DbSysA.S_OV_A", false}, std::pair{"DbSysD.S_OV_D", true}}) {
             const std::string where = daily ? "i % 10 = 0" : "i % 10 <> 0";
-            db.ExecuteScript(std::string("INSERT INTO ") + table +
-                             " (Godina, Smetka, BelS" + dtCols + ktCols +
-                             ") SELECT 2012, Sm, 0" + MonthSums("D") + MonthSums("K") +
-                             " FROM (SELECT i, Mesec, Suma, Dt AS Sm, 'D' AS Side FROM temp.P "
-                             "WHERE " +
-                             where + " UNION ALL SELECT i, Mesec, Suma, Kt, 'K' FROM temp.P WHERE " +
-                             where + ") GROUP BY Sm");
+            db.ExecuteScript(
+                std::string("INSERT INTO ") + table + " (Godina, Smetka, BelS" + dtCols + ktCols +
+                ") SELECT 2012, Sm, 0" + MonthSums("D") + MonthSums("K") +
+                " FROM (SELECT i, Mesec, Suma, Dt AS Sm, 'D' AS Side FROM temp.P "
+                "WHERE " +
+                where + " UNION ALL SELECT i, Mesec, Suma, Kt, 'K' FROM temp.P WHERE " + where +
+                ") GROUP BY Sm");
         }
         db.ExecuteScript("DROP TABLE temp.P");
     }
