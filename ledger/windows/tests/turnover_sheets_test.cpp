@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "common/ServerAccess.h"
 #include "ledger/windows/AccountTurnoverBlocks.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/TurnoverSheets.h"
@@ -12,6 +13,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "reporting/TPreview_form.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
@@ -48,6 +50,7 @@ protected:
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
     }
+    using FirmModes::Value;
     void InstallPreview() { reporting::InstallPreviewWindow(); }
     void TearDown() override {
         report::SetPageSpool(nullptr);
@@ -66,7 +69,7 @@ protected:
         report::SavePdf(pages, pdf);
         return reporttest::PdfText(pdf);
     }
-    static double Value(data::MemTable& rows, const std::string& sm, const std::string& field) {
+    static double Cell(data::MemTable& rows, const std::string& sm, const std::string& field) {
         EXPECT_TRUE(rows.Locate("Sm", {data::Value(sm)})) << sm;
         return rows.FieldByName(field).AsFloat();
     }
@@ -99,17 +102,17 @@ TEST_P(TurnoverSheets, MonthRowsOfTheSheet) {
     std::unique_ptr<data::MemTable> rows;
     ASSERT_TRUE(BuildTurnoverSheet(rows, 2012, 4, 4, 0, "", 0));
     RemoveExcludedAccountKinds(*rows);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "SNMDt"), 1300);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "SNDayDt"), 1100);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObDayDt"), 50);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObDayKt"), 0);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObNMDt"), 50);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObNMKt"), 200);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObYDt"), 350);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObYKt"), 200);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "SEDayDt"), 1150);
-    EXPECT_DOUBLE_EQ(Value(*rows, "401", "SEDayDt"), 0);
-    EXPECT_DOUBLE_EQ(Value(*rows, "401", "SEDayKt"), 700);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "SNMDt"), 1300);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "SNDayDt"), 1100);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObDayDt"), 50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObDayKt"), 0);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObNMDt"), 50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObNMKt"), 200);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObYDt"), 350);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObYKt"), 200);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "SEDayDt"), 1150);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "401", "SEDayDt"), 0);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "401", "SEDayKt"), 700);
     EXPECT_FALSE(rows->Locate("Sm", {data::Value("998")}));
     EXPECT_EQ(rows->RecordCount(), 2);
     // The account filter is a bound LIKE pattern.
@@ -163,10 +166,10 @@ TEST_P(TurnoverSheets, GroupLinesNetTheirBalancesAndTheTotalSumsPlainly) {
 TEST_P(TurnoverSheets, PeriodSheetAndAReversedPeriod) {
     std::unique_ptr<data::MemTable> rows;
     ASSERT_TRUE(BuildTurnoverSheet(rows, 2012, 2, 3, 0, "", 0));
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObNMDt"), 1000); // the balance at the start
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObYDt"), 300);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "ObYKt"), 0);
-    EXPECT_DOUBLE_EQ(Value(*rows, "411", "SEDayDt"), 1300);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObNMDt"), 1000); // the balance at the start
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObYDt"), 300);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObYKt"), 0);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "SEDayDt"), 1300);
     EXPECT_TRUE(rows->FieldByName("SNDayDt").IsNull());
 
     InstallPreview();
@@ -229,6 +232,38 @@ TEST_P(TurnoverSheets, YesterdaySheetWithoutCopiesIsEmpty) {
     std::unique_ptr<data::MemTable> rows;
     ASSERT_TRUE(BuildYesterdayTurnoverSheet(rows, 2012, 4));
     EXPECT_EQ(rows->RecordCount(), 0);
+}
+
+// The day's processing keeps copies of the turnover tables; documents added after them are not
+// in the yesterday sheet.
+TEST_P(TurnoverSheets, YesterdaySheetReadsTheCopiesOfTheDay) {
+    Exec("DELETE FROM DBSys.DayState");
+    Exec("INSERT INTO DBSys.DayState (State) VALUES ('800')");
+    ASSERT_TRUE(common::ConnectedServer().NatrupDayToArh(true)); // the copies of the archive
+    ASSERT_TRUE(common::ConnectedServer().NatrupDayToArh(true)); // the day into the archive
+    ASSERT_EQ(Value("SELECT State FROM DBSys.DayState").AsString(), "809");
+    Exec("INSERT INTO DbSysD.S_OV_D (Godina, Smetka, BelS, DtM4) VALUES (2012, '411', 0, 25)");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(BuildYesterdayTurnoverSheet(rows, 2012, 4));
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "ObDayDt"), 50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, "411", "SEDayDt"), 1150);
+    EXPECT_TRUE(rows->FieldByName("Text").IsNull()); // no names, no kind test
+    EXPECT_TRUE(rows->Locate("Sm", {data::Value("998")}));
+    TurnoverBlock daily, archive, total;
+    EXPECT_TRUE(GetAccountTurnoversYesterday(2012, "411", daily, archive, total));
+    EXPECT_DOUBLE_EQ(daily.V[8], 50);
+    ASSERT_TRUE(GetAccountTurnovers(2012, "411", daily, archive, total));
+    EXPECT_DOUBLE_EQ(daily.V[8], 25);
+    EXPECT_DOUBLE_EQ(archive.V[8], 50);
+    // The report rounds, leaves out kinds 2 to 4 and shows its own title.
+    InstallPreview();
+    CatchPreview();
+    RunTurnoverReport(831, 2012, 4, 0, "", 0, 1);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].Caption, "Оборотна ведомост - вчера");
+    EXPECT_EQ(Texts(*shown_[0].Pages, "Sm"), (std::vector<std::string>{"401", "411"}));
+    EXPECT_NE(PdfText(*shown_[0].Pages).find("(3-311)№831 Оборотна ведомост - вчера"),
+              std::string::npos);
 }
 
 TEST_P(TurnoverSheets, GeneralLedgerOfAMonth) {
