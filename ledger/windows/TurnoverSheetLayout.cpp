@@ -76,7 +76,14 @@ TurnoverSheetLayout::TurnoverSheetLayout(ui::Component* owner, std::string name,
             Sums[i]->SetTag(777);
         }
     }
-    R833.OnPreview = [this](report::Report& r) { reporting::ShowPreviewModal(r, PreviewCaption); };
+    R833.OnPreview = [this](report::Report& r) {
+        reporting::ShowPreviewModal(r, PreviewCaption, {}, [this](reporting::TPreview_form& p) {
+            p.SAPExp = SAPExp;
+            p.CDS_OV = &CDS_OV;
+            p.EGod = EGod;
+            p.EMes = EMes;
+        });
+    };
 }
 
 int TurnoverSheetLayout::ColumnWidth() const {

@@ -41,8 +41,11 @@ public:
     report::QRLabel ChiefL{this, "ChiefL", &Summary};
     report::QRLabel GLSchet{this, "GLSchet", &Summary};
 
-    // The caption of the preview window.
+    // The caption of the preview window, and the export layout it offers (834: the sheet's
+    // rows with EGod and EMes).
     std::string PreviewCaption;
+    int SAPExp = 0;
+    int EGod = 0, EMes = 0;
 
     // Takes the rows (their fields and records), the firm's chief accountant and the session's
     // number masks.

@@ -264,6 +264,9 @@ void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::s
         f->Mon.SetCaption(std::to_string(Month));
         f->PathL.SetCaption("(3-308)№834 Оборотна ведомост - от началото на годината");
         f->PreviewCaption = "Оборотна ведомост - от началото на годината";
+        f->SAPExp = 834;
+        f->EGod = Year;
+        f->EMes = Month;
         if (Format == 1) {
             f->UseExtendedFormat();
             if (Language == 2 || Language == 3) {

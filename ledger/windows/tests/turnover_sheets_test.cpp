@@ -24,6 +24,8 @@ namespace turnover_sheets_test {
 struct Shown {
     std::string Caption;
     std::shared_ptr<report::PreparedPages> Pages;
+    int SAPExp = 0;
+    int EGod = 0, EMes = 0;
 };
 
 class TurnoverSheets : public testkit::FirmModes {
@@ -46,7 +48,8 @@ protected:
     void CatchPreview() {
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            shown_.push_back({f.Caption(), p.QR ? p.QR->Prepared() : nullptr});
+            shown_.push_back(
+                {f.Caption(), p.QR ? p.QR->Prepared() : nullptr, p.SAPExp, p.EGod, p.EMes});
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
     }
@@ -197,6 +200,8 @@ TEST_P(TurnoverSheets, ExtendedYearToDateSheetTakesTheLanguageHeadings) {
     RunTurnoverReport(834, 2012, 4, 0, "", 1, 2);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].Caption, "Оборотна ведомост - от началото на годината");
+    EXPECT_EQ(shown_[0].SAPExp, 834);
+    EXPECT_EQ(shown_[0].EGod * 100 + shown_[0].EMes, 201204);
     const auto& pages = *shown_[0].Pages;
     EXPECT_EQ(Texts(pages, "QRL"),
               std::vector<std::string>{"TURNOVER SHEET FROM THE BEGINNING OF THE YEAR"});
