@@ -20,6 +20,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/StepDialog.h"
@@ -85,8 +86,19 @@ std::map<std::string, TurnoverBlock> CopyBlocks(const char* table, int year) {
     return out;
 }
 
+// The progress window of a report's five steps, closed before the preview or the message.
+class Progress {
+public:
+    explicit Progress(const std::string& title) { ui::ShowProgress(title, 5); }
+    ~Progress() { ui::CloseProgress(); }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    void Step() { ui::StepProgress(5, 1); }
+};
+
 // Shows the layout's rows, or the no-data message when there are none.
 void Show(TurnoverSheetLayout& f, const data::DataSet& rows, int month, int year) {
+    ui::CloseProgress();
     if (rows.RecordCount() == 0) {
         ui::ShowPlainMessage(NoSheetDataMessage(month, year));
         return;
@@ -210,9 +222,13 @@ void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::s
     switch (Kind) {
     case 833:
     case 8833: {
+        Progress progress("Създаване на справка ОБОРОТНА ВЕДОМОСТ");
         auto f = ui::MakeForm<TFormR833>();
+        progress.Step();
         BuildTurnoverSheet(rows, Year, Month, Month, 0, Filter, 0);
+        progress.Step();
         RemoveExcludedAccountKinds(*rows);
+        progress.Step();
         if (Kind == 8833) {
             f->UseEnglishHeadings();
             f->PathL.SetCaption("(3-888)№8833 Register of turnover");
@@ -225,10 +241,14 @@ void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::s
         return;
     }
     case 831: {
+        Progress progress("Създаване на справка - ОБОРОТНА ВЕДОМОСТ- ВЧЕРА");
         auto f = ui::MakeForm<TFormR833>();
+        progress.Step();
         BuildYesterdayTurnoverSheet(rows, Year, Month);
+        progress.Step();
         rows = Rounded(std::move(rows));
         RemoveExcludedAccountKinds(*rows);
+        progress.Step();
         f->QRL.SetCaption("ОБОРОТНА ВЕДОМОСТ - ВЧЕРА");
         f->PathL.SetCaption("(3-311)№831 Оборотна ведомост - вчера");
         f->Mon.SetCaption(std::to_string(Month));
@@ -237,10 +257,14 @@ void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::s
         return;
     }
     case 832: {
+        Progress progress("Създаване на справка ОБОРОТНА ВЕДОМОСТ - по групи сметки");
         auto f = ui::MakeForm<TFormR832>();
+        progress.Step();
         BuildTurnoverSheet(rows, Year, 1, Month, Grouping, Filter, 0);
+        progress.Step();
         rows = Rounded(std::move(rows));
         RemoveExcludedAccountKinds(*rows);
+        progress.Step();
         std::unique_ptr<data::MemTable> groups;
         if (common::ServerSqlTable("SELECT AGroup_Id, AGroup_Text FROM DBPelva.AGroup", {}, 1,
                                    groups)) {
@@ -255,8 +279,11 @@ void RunTurnoverReport(int Kind, int Year, int Month, int Grouping, const std::s
         return;
     }
     case 834: {
+        Progress progress("Създаване на справка ОБОРОТНА ВЕДОМОСТ-от началото на годината ");
         auto f = ui::MakeForm<TFormR831>();
+        progress.Step();
         BuildTurnoverSheet(rows, Year, 0, Month, 0, Filter, Language);
+        progress.Step();
         const common::ClientSession& s = common::CurrentSession();
         const auto bulstat = s.FirmData.find("f_bulstat");
         f->Bulstat.SetCaption("ЕИК: " +
@@ -299,9 +326,12 @@ void RunTurnoverSheetForPeriod(int Year, int MonthFrom, int MonthTo) {
         ShowError("Началният месец е след крайния!");
         return;
     }
+    Progress progress("Създаване на справка ОБОРОТНА ВЕДОМОСТ за период ");
     auto f = ui::MakeForm<TFormR831>();
+    progress.Step();
     std::unique_ptr<data::MemTable> rows;
     BuildTurnoverSheet(rows, Year, MonthFrom, MonthTo, 0, "", 0);
+    progress.Step();
     f->UsePeriodHeadings(MonthFrom, MonthTo);
     f->PathL.SetCaption("(3-308)№836 ОБОРОТНА ВЕДОМОСТ ЗА ПЕРИОД");
     f->PreviewCaption = f->PathL.Caption();

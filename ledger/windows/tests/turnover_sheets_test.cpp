@@ -231,6 +231,11 @@ TEST_P(TurnoverSheets, RefusedRequestsAreReported) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(BuildTurnoverSheet(rows, 2012, 4, 4, 0, "", 7));
     EXPECT_NE(driver_.LastMessage().find("Непознат език"), std::string::npos);
+    // A cut-off that is no date is refused by the general ledger's operation.
+    std::unique_ptr<data::Stream> gk, ov;
+    std::int64_t gkSize = 0, ovSize = 0;
+    EXPECT_THROW(common::ConnectedServer().GlavnaKniga("31.02.2012", "411", gk, ov, gkSize, ovSize),
+                 core::Error);
 }
 
 TEST_P(TurnoverSheets, YesterdaySheetWithoutCopiesIsEmpty) {
