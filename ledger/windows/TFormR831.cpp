@@ -20,12 +20,14 @@ TFormR831::TFormR831(ui::Component* owner)
     DetailLine.SetShape(report::ShapeKind::HorLine);
     DetailLine.SetEnabled(false);
     MakerL.SetCaption("  Orvanteks Ltd.  ");
-    MakerL.SetBounds(520, 3, 120, 15);
-    PelvaLogo.SetLeft(650);
+    Telefon.SetWidth(320);
+    MakerL.SetBounds(430, 3, 120, 15);
+    PelvaLogo.SetLeft(560);
     QRLabel7.SetEnabled(false);
     PrintedLb.SetCaption("(Ver." + core::VersionText(core::BuiltVersion()) + ")  Printed:");
     PrintedLb.SetAlignment(ui::TextAlignment::Right);
-    PrintedLb.SetBounds(R833.PrintableWidth() - 330, 3, 200, 15);
+    PrintedLb.SetBounds(R833.PrintableWidth() - 360, 3, 225, 15);
+    PrintedLb.SetShrinkFloor(5);
 }
 
 void TFormR831::UseExtendedFormat() {
@@ -51,6 +53,7 @@ void TFormR831::UseHeadings(const std::array<std::string, 9>& texts) {
 void TFormR831::UsePeriodHeadings(int from, int to) {
     QRL.SetCaption("ОБОРОТНА ВЕДОМОСТ ЗА ПЕРИОД");
     QRLabel6.SetCaption("От месец:");
+    QRLabel6.SetBounds(140, 56, 70, 17);
     Mon.SetCaption(std::to_string(from));
     DoMesecL.SetCaption("До месец:");
     MonDo.SetCaption(std::to_string(to));

@@ -35,6 +35,7 @@ TFormR832::TFormR832(ui::Component* owner)
             std::make_unique<report::QRLabel>(this, "G" + Amounts[i]->Name(), &GroupFooter);
         GroupAmounts[i]->SetAlignment(ui::TextAlignment::Right);
         GroupAmounts[i]->SetBounds(Amounts[i]->Left(), 1, Amounts[i]->Width(), 16);
+        GroupAmounts[i]->SetShrinkFloor(5);
     }
     // The accounts are not printed; their amounts are gathered for the group line.
     Detail.BeforePrint = [this](report::QRBand&, bool& print) {

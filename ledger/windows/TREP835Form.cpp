@@ -8,7 +8,7 @@ namespace ledger {
 
 namespace {
 
-constexpr int kTextLeft = 80;
+constexpr int kTextLeft = 120;
 constexpr int kAmountsLeft = 300;
 const char* const kFields[] = {"ObDayDt", "ObMDt", "ObYDt", "ObDayKt", "ObMKt", "ObYKt"};
 const char* const kPeriods[] = {"за деня", "за месеца", "от нач. на год."};
@@ -39,8 +39,8 @@ TREP835Form::TREP835Form(ui::Component* owner) : report::TFormR_M(owner, "REP835
     AccountCap.SetBounds(2, 4, 60, 17);
     AccSm.SetDataSet(&CDS_GK);
     AccSm.SetDataField("Sm");
-    AccSm.SetBounds(64, 4, 90, 17);
-    AccText.SetBounds(160, 4, width - 164, 17);
+    AccSm.SetBounds(64, 4, 170, 17);
+    AccText.SetBounds(240, 4, width - 244, 17);
     struct Line {
         report::QRLabel *Cap, *Dt, *Kt;
         const char* Text;
@@ -68,9 +68,12 @@ TREP835Form::TREP835Form(ui::Component* owner) : report::TFormR_M(owner, "REP835
     SmK.SetDataSet(&CDS_GK);
     SmK.SetDataField("SmK");
     SmK.SetBounds(2, 1, kTextLeft - 4, 16);
+    SmK.SetShrinkFloor(5);
     LineText.SetDataSet(&CDS_GK);
     LineText.SetDataField("text");
     LineText.SetBounds(kTextLeft, 1, kAmountsLeft - kTextLeft - 4, 16);
+    LineText.SetWordWrap(true);
+    LineText.SetAutoStretch(true);
     AccountFooter.SetHeight(20);
     AccountFooter.FrameRef().Top = true;
     for (std::size_t i = 0; i < Amounts.size(); ++i) {

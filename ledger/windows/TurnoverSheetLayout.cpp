@@ -24,16 +24,17 @@ TurnoverSheetLayout::TurnoverSheetLayout(ui::Component* owner, std::string name,
     R833.SetDataSet(&CDS_OV);
     const int w = ColumnWidth();
 
-    ColumnHeader.SetHeight(44);
+    ColumnHeader.SetHeight(52);
     ColumnHeader.FrameRef() = report::Frame{true, true, true, true};
     AccountL.SetCaption("Балансова сметка");
     AccountL.SetWordWrap(true);
-    AccountL.SetBounds(2, 4, kAccountWidth - 4, 36);
+    AccountL.SetBounds(2, 4, kAccountWidth - 4, 44);
 
     Detail.SetHeight(18);
     Sm.SetDataSet(&CDS_OV);
     Sm.SetDataField("Sm");
     Sm.SetBounds(2, 1, kAccountWidth - 4, 16);
+    Sm.SetShrinkFloor(5);
     Text.SetDataSet(&CDS_OV);
     Text.SetDataField("Text");
     Text.SetBounds(2, 1, R833.PrintableWidth() - 4, 16);
@@ -54,7 +55,8 @@ TurnoverSheetLayout::TurnoverSheetLayout(ui::Component* owner, std::string name,
         h->SetCaption(columns[static_cast<std::size_t>(p)].Heading);
         h->SetAlignment(ui::TextAlignment::Center);
         h->SetWordWrap(true);
-        h->SetBounds(ColumnLeft(p), 2, 2 * w, 24);
+        h->SetBounds(ColumnLeft(p), 2, 2 * w, 32);
+        h->SetShrinkFloor(5);
         for (int side = 0; side < 2; ++side) {
             const std::size_t i = static_cast<std::size_t>(p * 2 + side);
             const std::string field = stem + (side == 0 ? "Dt" : "Kt");
@@ -62,18 +64,20 @@ TurnoverSheetLayout::TurnoverSheetLayout(ui::Component* owner, std::string name,
             DtKt[i] = std::make_unique<report::QRLabel>(this, field + "L", &ColumnHeader);
             DtKt[i]->SetCaption(side == 0 ? "Dt" : "Kt");
             DtKt[i]->SetAlignment(ui::TextAlignment::Center);
-            DtKt[i]->SetBounds(left, 27, w, 16);
+            DtKt[i]->SetBounds(left, 35, w, 16);
             Amounts[i] = std::make_unique<report::QRDBText>(this, field, &Detail);
             Amounts[i]->SetDataSet(&CDS_OV);
             Amounts[i]->SetDataField(field);
             Amounts[i]->SetAlignment(ui::TextAlignment::Right);
             Amounts[i]->SetBounds(left + 2, 1, w - 4, 16);
             Amounts[i]->SetTag(999);
+            Amounts[i]->SetShrinkFloor(5);
             Sums[i] = std::make_unique<report::QRExpr>(this, "Sum" + field, &Summary);
             Sums[i]->SetExpression("SUM(CDS_OV." + field + ")");
             Sums[i]->SetAlignment(ui::TextAlignment::Right);
             Sums[i]->SetBounds(left + 2, 3, w - 4, 16);
             Sums[i]->SetTag(777);
+            Sums[i]->SetShrinkFloor(5);
         }
     }
     R833.OnPreview = [this](report::Report& r) {

@@ -12,6 +12,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextFit.h"
 #include "reporting/TPreview_form.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
@@ -350,6 +351,34 @@ TEST_P(TurnoverSheets, PeriodEntryAsksTheMonthsAgainWhenReversed) {
     EXPECT_EQ(driver_.Messages().front().Text, "Началният месец е след крайния!");
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(Texts(*shown_[0].Pages, "MonDo"), std::vector<std::string>{"3"});
+}
+
+// Long accounts, names and nine-digit amounts fit their boxes in every layout.
+TEST_P(TurnoverSheets, LayoutsHoldLongValues) {
+    const std::string account = "41199999999999999999";
+    Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text, Ms_TextGB) VALUES ('" + account +
+         "', 'Клиенти по доставки и услуги с дълго наименование на сметката за проверка', "
+         "'Customers')");
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, KtNach, DtM4, KtM4) VALUES "
+         "(2012, '" +
+         account + "', 0, 987654321.99, 123456789.01, 876543210.55, 765432109.45)");
+    Exec("INSERT INTO DbSysA.S_GK_A (Godina, Smetka, KorSm, BelS, DtM4, KtM4) VALUES (2012, '" +
+         account + "', '" + account + "', 0, 987654321.99, 876543210.55)");
+    common::CurrentSession().AmountMask = "#,##0.00";
+    InstallPreview();
+    for (int i = 0; i < 6; ++i)
+        CatchPreview();
+    RunTurnoverReport(833, 2012, 4, 0, "", 0, 1);
+    RunTurnoverReport(8833, 2012, 4, 0, "", 0, 1);
+    RunTurnoverReport(832, 2012, 4, 3, "", 0, 1);
+    RunTurnoverReport(834, 2012, 4, 0, "", 1, 1);
+    RunTurnoverSheetForPeriod(2012, 1, 4);
+    BuildGeneralLedgerReport(2012, 4, account);
+    ASSERT_EQ(shown_.size(), 6u);
+    for (const auto& s : shown_)
+        EXPECT_TRUE(report::FindTextFaults(*s.Pages).empty())
+            << s.Caption << "\n"
+            << report::DescribeFaults(report::FindTextFaults(*s.Pages));
 }
 
 TEST(GeneralLedgerDates, TheCutOffIsTheLastDayOfTheMonth) {
