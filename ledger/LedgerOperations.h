@@ -24,5 +24,6 @@ void RegisterStornoOperations(server::TServerMethods1Registry& registry);
 void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
 void RegisterYearEnd(server::TServerMethods1Registry& registry);
 void RegisterStockAvailability(server::TServerMethods1Registry& registry);
+void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry);
 
 } // namespace ledger

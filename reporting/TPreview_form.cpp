@@ -658,7 +658,8 @@ TPreview_form* Preview_form() {
 }
 
 void ShowPreviewModal(report::PageSource& source, const std::string& caption,
-                      const std::string& historyText) {
+                      const std::string& historyText,
+                      const std::function<void(TPreview_form&)>& prepare) {
     // Also when the window fails: the pages do not outlive it.
     struct Release {
         report::PageSource& source;
@@ -669,6 +670,8 @@ void ShowPreviewModal(report::PageSource& source, const std::string& caption,
     form->PrnHistoryStr = historyText;
     form->AttachSource(source);
     form->PageAvailable(1);
+    if (prepare)
+        prepare(*form);
     form->ShowModal();
 }
 

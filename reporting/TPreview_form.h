@@ -3,6 +3,7 @@
 // copies, optionally two-sided, with the printer set-up before, records the print in the print
 // history of the previewed document, and offers saving and e-mailing the report.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -129,9 +130,11 @@ private:
 TPreview_form* Preview_form();
 
 // The shared window, modal: shows the prepared pages of the source and returns when the window
-// was closed. historyText is the print history text of the previewed document.
+// was closed. historyText is the print history text of the previewed document; prepare sets the
+// window's fields (its export layout...) before it is shown.
 void ShowPreviewModal(report::PageSource& source, const std::string& caption = "Преглед ",
-                      const std::string& historyText = {});
+                      const std::string& historyText = {},
+                      const std::function<void(TPreview_form&)>& prepare = {});
 // The window over a source the caller prepared, not modal: the caller continues at once and
 // keeps the source (and composite) alive while the window is open; the window frees itself.
 TPreview_form& ShowPreparedPreview(report::PageSource& source, const std::string& caption,

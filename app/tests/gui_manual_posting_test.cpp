@@ -35,7 +35,9 @@ namespace fs = std::filesystem;
 
 // The ledger rows whose targets the ledger's issues have built so far; each must stay
 // registered. The manual posting document opens through the documents row 1/805/888.
-const std::set<std::string> kClaimedLedgerTargets = {};
+const std::set<std::string> kClaimedLedgerTargets = {
+    "AskTurnoverSheet",          "AskTurnoverSheetByGroups",  "AskTurnoverSheetYearToDate",
+    "AskTurnoverSheetYesterday", "AskTurnoverSheetForPeriod", "AskGeneralLedger"};
 
 TEST(LedgerFeatures, ClaimedRowsAndTheManualPostingDocumentAreRegistered) {
     RegisterBuiltFeatures();

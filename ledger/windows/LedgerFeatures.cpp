@@ -3,12 +3,42 @@
 
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
+#include "features/FeatureRegistry.h"
+#include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/Tform888.h"
+#include "ledger/windows/TurnoverSheets.h"
 
 namespace ledger {
 
+namespace {
+
+std::string Arg(const features::FeatureCall& call, std::size_t i) {
+    return i < call.Args.size() ? call.Args[i].AsString() : std::string();
+}
+
+// The ledger's reports opened with the menu caption as their title.
+void RegisterLedgerReports() {
+    using features::FeatureCall;
+    features::RegisterFeatureProcedure(
+        "AskTurnoverSheet", [](FeatureCall& c) { AskTurnoverSheet(Arg(c, 0), Arg(c, 1)); });
+    features::RegisterFeatureProcedure("AskTurnoverSheetByGroups",
+                                       [](FeatureCall& c) { AskTurnoverSheetByGroups(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskTurnoverSheetYearToDate", [](FeatureCall& c) {
+        AskTurnoverSheetYearToDate(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure(
+        "AskTurnoverSheetYesterday", [](FeatureCall& c) { AskTurnoverSheetYesterday(Arg(c, 0)); });
+    features::RegisterFeatureProcedure(
+        "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskGeneralLedger",
+                                       [](FeatureCall& c) { AskGeneralLedger(Arg(c, 0)); });
+}
+
+} // namespace
+
 void RegisterLedgerFeatures() {
+    RegisterLedgerReports();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);

@@ -1,0 +1,20 @@
+// The daily, archive and total turnover blocks of an account for a year, through the ledger's
+// server operation, and the same blocks as they stood before today's documents (the copies the
+// daily processing keeps). Sums over a block: SumTurnoverDebits, SumTurnoverCredits and
+// TurnoverSaldoToMonth of ledger/workstation/AccountPaths.h.
+#pragma once
+#include <string>
+
+#include "ledger/Turnovers.h"
+
+namespace ledger {
+
+// OborotiR; a value that is not a block is refused with a message naming the account, and any
+// failure leaves the three blocks zero. The answer is the server's.
+bool GetAccountTurnovers(int Year, const std::string& Account, TurnoverBlock& Daily,
+                         TurnoverBlock& Archive, TurnoverBlock& Total);
+// The copies S_OV_DK and S_OV_K; the answer is whether the archive copy holds the account.
+bool GetAccountTurnoversYesterday(int Year, const std::string& Account, TurnoverBlock& Daily,
+                                  TurnoverBlock& Archive, TurnoverBlock& Total);
+
+} // namespace ledger
