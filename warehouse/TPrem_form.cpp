@@ -700,7 +700,7 @@ void TPrem_form::ToSKLMOLExit() {
 
 void TPrem_form::WarehouseDblClick(ui::Edit& field) {
     std::string result;
-    common::ShowHelpList(field.Text(), "FBDATA", "Skld", "ID", "Text_text", "", "", "", 756, 702, 4,
+    common::ShowHelpList(field.Text(), "FBDATA", "Skld", "ID", "Text_text", "", "", "", 4, 702, 756,
                          "756. Картотека на складовете", "№ Склад#100@Наименование#500", 320,
                          result);
     if (result.empty())
@@ -799,7 +799,7 @@ void TPrem_form::Edit5DblClick() {
         break;
     case 200:
         common::ShowHelpList(Edit5.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "(MPS=1)",
-                             756, 702, 4, "756. Картотека - Складове",
+                             4, 702, 756, "756. Картотека - Складове",
                              "№ Склад#100@Наименование#500", 320, result);
         break;
     default:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentServices.h"
 #include "documents/TFmStoki_Dost.h"
 #include "platform/core/DateTime.h"
@@ -126,6 +127,19 @@ protected:
 };
 
 // ---- Header ----
+
+// The warehouse pick list opens under the warehouse card's feature and writes the chosen code.
+TEST_P(TransferWindow, WarehousePickListWritesTheChosenCode) {
+    auto f = Open(false);
+    driver_.OnModal("FormHelp", [this](ui::Form& form) {
+        auto& w = dynamic_cast<common::TFormHelp&>(form);
+        ASSERT_TRUE(w.CDSHelp.Locate("ID", {data::Value("3")}, {}));
+        driver_.Click(w.OkBtn);
+    });
+    f->WarehouseDblClick(f->FromSKL);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->FromSKL.Text(), "3");
+}
 
 TEST_P(TransferWindow, FixedWarehouseClearsAnotherSource) {
     common::CurrentSession().FixedWarehouse = "5";
