@@ -1,6 +1,6 @@
 -- The lines of supply contracts: the contract (year, delivery, number, row), the archive of the
 -- document, the order line it came from, the material with its unit, the ordered and the
--- contracted quantity, price and term, and the specification.
+-- contracted quantity, price and term, and the contract's description of the goods (Specif).
 CREATE TABLE EmDogowori (
     godina INTEGER NOT NULL,
     Dost VARCHAR(20) COLLATE BG NOT NULL,
