@@ -19,6 +19,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/InvoiceHeaderFill.h"
 #include "testing/SavedDocuments.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
@@ -93,25 +94,7 @@ ui::Owned<sales::TNewOtsFAFakt> Ready(ui::TestDriver& driver, int lines) {
     auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
     f->SetTag(789);
     f->Show();
-    f->edID.SetText("15");
-    f->edNm.SetText("Алфа ООД");
-    f->edCity.SetText("София");
-    f->edAddr.SetText("ул. Шипка 5");
-    f->edBULStat.SetText("123456789");
-    f->edMOL.SetText("Иван");
-    f->edpolu.SetText("Петър");
-    f->edpoluPass.SetText("123");
-    f->SchDate.SetText("05.03.2026");
-    f->Sdel.SetText("1");
-    f->WidDoc.SetText("1");
-    f->MaskEditd.SetText("05.03.2026");
-    f->SrokPL.SetText("25.03.2026");
-    f->edValuta.SetText("BGN");
-    f->LVal.SetText("1");
-    f->NachPl.SetText("2");
-    f->DDSRejimEd.SetText("1");
-    f->Napr.SetText("S");
-    f->NaprExit();
+    testkit::FillInvoiceHeaderOfCustomer15(*f);
     for (int i = 0; i < lines; ++i)
         Goods(*f, std::to_string(100 + i % kArticles), 1, 50);
     driver.Focus(f->OkBtn);

@@ -27,6 +27,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/InvoiceHeaderFill.h"
 
 namespace sales_invoice_reprint_test {
 
@@ -136,25 +137,7 @@ protected:
         auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
         f->SetTag(789);
         f->Show();
-        f->edID.SetText("15");
-        f->edNm.SetText("Алфа ООД");
-        f->edCity.SetText("София");
-        f->edAddr.SetText("ул. Шипка 5");
-        f->edBULStat.SetText("123456789");
-        f->edMOL.SetText("Иван");
-        f->edpolu.SetText("Петър");
-        f->edpoluPass.SetText("123");
-        f->SchDate.SetText("05.03.2026");
-        f->Sdel.SetText("1");
-        f->WidDoc.SetText("1");
-        f->MaskEditd.SetText("05.03.2026");
-        f->SrokPL.SetText("25.03.2026");
-        f->edValuta.SetText("BGN");
-        f->LVal.SetText("1");
-        f->NachPl.SetText("2");
-        f->DDSRejimEd.SetText("1");
-        f->Napr.SetText("S");
-        f->NaprExit();
+        testkit::FillInvoiceHeaderOfCustomer15(*f);
         auto& t = *f->TempCDS;
         t.Append();
         t.FieldByName("Sign").SetAsInteger(23);

@@ -24,6 +24,7 @@
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/InvoiceHeaderFill.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -95,26 +96,7 @@ protected:
         auto f = ui::MakeForm<TNewOtsFAFakt>();
         f->SetTag(789);
         f->Show();
-        f->edID.SetText("15");
-        f->edNm.SetText("Алфа ООД");
-        f->edCity.SetText("София");
-        f->edAddr.SetText("ул. Шипка 5");
-        // As the customer's card gives them (the card is read again when edID is left).
-        f->edBULStat.SetText("123456789");
-        f->edMOL.SetText("Иван");
-        f->edpolu.SetText("Петър");
-        f->edpoluPass.SetText("123");
-        f->SchDate.SetText("05.03.2026");
-        f->Sdel.SetText("1");
-        f->WidDoc.SetText("1");
-        f->MaskEditd.SetText("05.03.2026");
-        f->SrokPL.SetText("25.03.2026");
-        f->edValuta.SetText("BGN");
-        f->LVal.SetText("1");
-        f->NachPl.SetText("2");
-        f->DDSRejimEd.SetText("1");
-        f->Napr.SetText("S");
-        f->NaprExit();
+        testkit::FillInvoiceHeaderOfCustomer15(*f);
         Service(*f, 30, 6);
         Text(*f, "Благодарим ви!");
         // The user goes to "Запис": the field left runs its exit.
