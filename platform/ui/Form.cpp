@@ -271,18 +271,24 @@ void Form::SetVisible(bool v) {
         return;
     }
     if (v) {
+        // OnShow and OnActivate may close the form (even free it) before it is up.
+        Ref<Form> self(this);
         ApplyPosition();
         visible_ = true;
         Changed(Property::Visible);
         if (OnShow)
             OnShow(*this);
+        if (!self || !visible_)
+            return;
         if (!modal_)
             Host().GetFrontEnd().ShowForm(*this);
+        if (!self || !visible_)
+            return;
         if (formStyle_ == FormStyle::MDIChild)
             Host().ActivateMDIChild(this);
         if (OnActivate)
             OnActivate(*this);
-        if (visible_)
+        if (self && visible_)
             FocusInitialControl();
     } else {
         visible_ = false;

@@ -513,5 +513,32 @@ TEST_F(FrontEndTest, TimersRunInAModalWindowOpenedByATimer) {
     EXPECT_EQ(result, ui::mrOk);
 }
 
+// A window that refuses to open (its OnShow or OnActivate handler says why and closes it, freed)
+// never appears, and showing it does not touch it once it is gone.
+TEST_F(FrontEndTest, AWindowThatClosesItselfWhileOpeningNeverAppears) {
+    for (bool onActivate : {false, true}) {
+        SCOPED_TRACE(onActivate ? "OnActivate" : "OnShow");
+        auto& form = ui::CreateForm<TEntryForm>(ui::App());
+        ui::Ref<ui::Form> ref(&form);
+        form.OnClose = [](ui::Component&, ui::CloseAction& action) {
+            action = ui::CloseAction::Free;
+        };
+        auto refuse = [&form](ui::Component&) {
+            form.Close();
+            AnswerModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+            ui::ShowMessageDialog("Нямате право на достъп!", ui::mtError, "PELVA '98", {ui::mbOK});
+        };
+        if (onActivate)
+            form.OnActivate = refuse;
+        else
+            form.OnShow = refuse;
+        form.Show();
+        Pump();
+        EXPECT_FALSE(ref) << "the form is freed";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->windowTitle() == QString::fromUtf8("Въвеждане"));
+    }
+}
+
 } // namespace front_end_test
 } // namespace qtfe::testing
