@@ -242,11 +242,6 @@ data::Bytes FetchRows(data::Session& db, const catalogs::CardTable& t) {
 }
 
 data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
-    data::Query q(db);
-    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + catalogs::QuotedList(t.Order()));
-    q.Open();
-    std::vector<data::DataSet::Row> rows;
-    q.ForEachStoredRow([&rows](const data::DataSet::Row& r) { rows.push_back(r); });
     std::vector<data::IndexDef> indexes;
     if (!t.Key.empty()) {
         data::IndexDef key;
@@ -256,9 +251,10 @@ data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
         key.Primary = key.Unique = true;
         indexes.push_back(std::move(key));
     }
-    data::MemTable keyed;
-    keyed.ReplaceContents(q.FieldDefs(), std::move(indexes), std::move(rows));
-    return data::SaveDataSetToBytes(keyed);
+    // The rows go into the stream as they are read: the receiver builds the key's index.
+    data::Query q(db);
+    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + catalogs::QuotedList(t.Order()));
+    return q.SaveResultToBytes(indexes);
 }
 
 void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,

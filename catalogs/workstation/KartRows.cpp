@@ -15,8 +15,10 @@ namespace {
 
 constexpr std::int64_t kMaxTableBytes = 256LL * 1024 * 1024;
 
-data::Bytes ReadAll(data::Stream& stream) {
+data::Bytes ReadAll(data::Stream& stream, std::int64_t size) {
     data::Bytes out;
+    if (size > 0 && size <= kMaxTableBytes)
+        out.reserve(static_cast<std::size_t>(size));
     std::uint8_t chunk[65536];
     for (;;) {
         const auto n = stream.Read(chunk, sizeof chunk);
@@ -46,7 +48,7 @@ void KartRows::DoOpen() {
     std::int64_t size = 0;
     if (!common::ConnectedServer().KartFetch(alias_, table_, stream, size) || !stream)
         throw core::Error("Таблицата " + table_ + " не може да бъде отворена");
-    data::DataSetPacket packet = data::DecodeDataSet(ReadAll(*stream));
+    data::DataSetPacket packet = data::DecodeDataSet(ReadAll(*stream, size));
     keys_.clear();
     keyIndex_.clear();
     for (const auto& index : packet.Indexes)

@@ -289,24 +289,18 @@ private:
     std::uint8_t zbuf_[65536];
 };
 
-// Returns the body's size before packing.
-std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
-    Writer w(out, z);
-    const auto& defs = ds.FieldDefs();
+// The field and index definitions, then the row count.
+void WriteStructure(Writer& w, const std::vector<FieldDef>& defs, const std::vector<IndexDef>& idx,
+                    std::uint64_t rows) {
     if (defs.size() > kMaxFields)
         throw core::Error("Наборът от данни има твърде много полета");
     w.VarU(defs.size());
-    std::vector<Storage> storage;
-    std::vector<Value::Kind> kinds;
     for (const FieldDef& f : defs) {
         w.Str(f.Name);
         w.U8(CodeOf(f.Type));
         w.VarS(f.Size);
         w.U8(f.Required ? 1 : 0);
-        storage.push_back(StorageOf(f.Type));
-        kinds.push_back(KindOf(storage.back()));
     }
-    const auto& idx = ds.IndexDefs();
     w.VarU(idx.size());
     for (const IndexDef& i : idx) {
         w.Str(i.Name);
@@ -314,9 +308,58 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
         w.U8(static_cast<std::uint8_t>((i.Primary ? 1 : 0) | (i.Unique ? 2 : 0) |
                                        (i.CaseInsensitive ? 4 : 0) | (i.Descending ? 8 : 0)));
     }
+    w.VarU(defs.empty() ? 0 : rows);
+}
+
+// One row: the null bitmap, then each non-null value as its field's type (converted when it
+// is held as another kind).
+class RowEncoder {
+public:
+    explicit RowEncoder(const std::vector<FieldDef>& defs)
+        : defs_(defs), values_(defs.size()), converted_(defs.size()),
+          bitmap_((defs.size() + 7) / 8) {
+        for (const FieldDef& f : defs) {
+            storage_.push_back(StorageOf(f.Type));
+            kinds_.push_back(KindOf(storage_.back()));
+        }
+    }
+
+    void Write(Writer& w, const DataSet::Row& row) {
+        const std::size_t n = defs_.size();
+        std::fill(bitmap_.begin(), bitmap_.end(), 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Value* v = i < row.size() ? &row[i] : nullptr;
+            if (v && !v->IsNull() && storage_[i] != Storage::Tagged && v->kind() != kinds_[i]) {
+                converted_[i] = ConvertToFieldType(defs_[i].Type, *v);
+                v = &converted_[i];
+            }
+            if (!v || v->IsNull()) {
+                bitmap_[i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
+                v = nullptr;
+            }
+            values_[i] = v;
+        }
+        w.Raw(bitmap_.data(), bitmap_.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (values_[i])
+                w.Value1(storage_[i], *values_[i]);
+    }
+
+private:
+    const std::vector<FieldDef>& defs_;
+    std::vector<Storage> storage_;
+    std::vector<Value::Kind> kinds_;
+    std::vector<const Value*> values_;
+    std::vector<Value> converted_;
+    std::vector<std::uint8_t> bitmap_;
+};
+
+// Returns the body's size before packing.
+std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
+    Writer w(out, z);
+    const auto& defs = ds.FieldDefs();
+    WriteStructure(w, defs, ds.IndexDefs(), static_cast<std::uint64_t>(ds.StoredRowCount()));
     const std::size_t n = defs.size();
-    const std::size_t bitmapBytes = (n + 7) / 8;
-    w.VarU(n == 0 ? 0 : static_cast<std::uint64_t>(ds.StoredRowCount()));
     if (n == 0) {
         w.Finish();
         return w.Size();
@@ -349,9 +392,7 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
     };
     if (w.Packing())
         nextLook = 16384;
-    std::vector<const Value*> values(n);
-    std::vector<Value> converted(n);
-    std::vector<std::uint8_t> bitmap(bitmapBytes);
+    RowEncoder encoder(defs);
     ds.ForEachStoredRow([&](const DataSet::Row& row) {
         if (w.Packing()) {
             if (written == nextLook && written < rows) {
@@ -369,23 +410,7 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
         } else if (written > 0 && out.capacity() - out.size() < 64 * n + 32768) {
             out.reserve(std::max(projected(1.06), out.size() + out.size() / 8));
         }
-        std::fill(bitmap.begin(), bitmap.end(), 0);
-        for (std::size_t i = 0; i < n; ++i) {
-            const Value* v = i < row.size() ? &row[i] : nullptr;
-            if (v && !v->IsNull() && storage[i] != Storage::Tagged && v->kind() != kinds[i]) {
-                converted[i] = ConvertToFieldType(defs[i].Type, *v);
-                v = &converted[i];
-            }
-            if (!v || v->IsNull()) {
-                bitmap[i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
-                v = nullptr;
-            }
-            values[i] = v;
-        }
-        w.Raw(bitmap.data(), bitmap.size());
-        for (std::size_t i = 0; i < n; ++i)
-            if (values[i])
-                w.Value1(storage[i], *values[i]);
+        encoder.Write(w, row);
         ++written;
     });
     w.Finish();
@@ -706,6 +731,55 @@ Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
     if (out.capacity() > out.size() + out.size() / 4)
         out.shrink_to_fit();
     return out;
+}
+
+struct DataSetStreamWriter::Impl {
+    explicit Impl(std::vector<FieldDef> f) : fields(std::move(f)), encoder(fields) {}
+    std::vector<FieldDef> fields;
+    RowEncoder encoder;
+    Bytes body;
+    std::unique_ptr<Writer> w = std::make_unique<Writer>(body);
+    std::uint64_t rows = 0;
+};
+
+DataSetStreamWriter::DataSetStreamWriter(std::vector<FieldDef> fields)
+    : d_(std::make_unique<Impl>(std::move(fields))) {
+    if (d_->fields.size() > kMaxFields)
+        throw core::Error("Наборът от данни има твърде много полета");
+}
+
+DataSetStreamWriter::~DataSetStreamWriter() = default;
+
+std::vector<FieldDef>& DataSetStreamWriter::Fields() {
+    return d_->fields;
+}
+
+void DataSetStreamWriter::AddRow(const DataSet::Row& row) {
+    if (d_->fields.empty())
+        return;
+    // The body grows by half as it fills, so that a large result is seldom moved.
+    if (d_->body.capacity() - d_->body.size() < 32768)
+        d_->body.reserve(d_->body.size() + std::max<std::size_t>(d_->body.size() / 2, 65536));
+    d_->encoder.Write(*d_->w, row);
+    ++d_->rows;
+}
+
+Bytes DataSetStreamWriter::Finish(const std::vector<IndexDef>& indexes) {
+    d_->w->Finish();
+    Bytes out;
+    {
+        Writer head(out);
+        const std::uint8_t start[kHeaderSize] = {kMagic[0], kMagic[1], kMagic[2],
+                                                 kMagic[3], kVersion,  0};
+        head.Raw(start, sizeof start);
+        WriteStructure(head, d_->fields, indexes, d_->rows);
+        head.Finish();
+    }
+    // The structure goes in front of the body already written: one move of the body's bytes.
+    CheckResultStream(out.size() + d_->body.size());
+    d_->body.insert(d_->body.begin(), out.begin(), out.end());
+    d_->rows = 0;
+    return std::move(d_->body);
 }
 
 void SaveDataSetToStream(const DataSet& ds, std::ostream& out, bool compress) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "platform/data/DataSet.h"
@@ -22,6 +23,26 @@ struct DataSetPacket {
 // filter). Values are written as their fields' types; one that does not convert throws.
 Bytes SaveDataSetToBytes(const DataSet& ds, bool compress = false);
 void SaveDataSetToStream(const DataSet& ds, std::ostream& out, bool compress = false);
+
+// Writes a dataset stream row by row, for a result that is encoded as it is read and never
+// held as rows. Field sizes may still change (a text longer than its declared size) until
+// Finish puts the structure in front of the rows. Not packed.
+class DataSetStreamWriter {
+public:
+    explicit DataSetStreamWriter(std::vector<FieldDef> fields);
+    ~DataSetStreamWriter();
+    DataSetStreamWriter(const DataSetStreamWriter&) = delete;
+    DataSetStreamWriter& operator=(const DataSetStreamWriter&) = delete;
+
+    std::vector<FieldDef>& Fields();
+    // One value per field, of the field's type or convertible to it.
+    void AddRow(const DataSet::Row& row);
+    Bytes Finish(const std::vector<IndexDef>& indexes);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // Bounds of the streams decoded on a thread; 0 leaves a bound off. A stream beyond them is
 // refused before its rows or its unpacked body are allocated.

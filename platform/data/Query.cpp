@@ -9,6 +9,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/data/CallMemory.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/LocalSql.h"
 #include "platform/data/Session.h"
@@ -515,6 +516,26 @@ void Query::ExecSQL() {
 }
 
 void Query::DoOpen() {
+    ReadResult(nullptr);
+}
+
+Bytes Query::SaveResultToBytes(const std::vector<IndexDef>& indexes) {
+    Close();
+    std::optional<DataSetStreamWriter> out;
+    if (ReadResult(&out))
+        return out->Finish(indexes);
+    // Some column's type comes from its values: the rows are held to learn it.
+    Open();
+    DataSetStreamWriter held(FieldDefs());
+    ForEachStoredRow([&held](const Row& row) { held.AddRow(row); });
+    Close();
+    return held.Finish(indexes);
+}
+
+// Reads the result into the dataset; when out is given and every column's type is declared,
+// straight into a stream writer made in out (true, the dataset left without rows), and when
+// some type is not, nothing (false).
+bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
     if (local_)
         local_->Sync();
     Statement st = Db().Prepare(sql_);
@@ -558,6 +579,7 @@ void Query::DoOpen() {
 
     // The rows are charged to the call as they are read (a row's slot counted twice: the
     // row list grows by doubling), so that a result too large to send stops while it is built.
+    // A result written straight into a stream is bounded by the stream instead.
     const std::uint64_t rowBytes = RowBytes(static_cast<std::size_t>(n)) + 2 * sizeof(Row);
     const auto chargeValue = [](const Value& v) {
         if (const std::uint64_t heap = ValueHeapBytes(v))
@@ -566,32 +588,48 @@ void Query::DoOpen() {
 
     const bool typed = std::none_of(types.begin(), types.end(),
                                     [](const ColType& t) { return t.type == FieldType::Unknown; });
+    if (!typed && out)
+        return false;
     if (typed) {
-        // Every column's type is known: rows go straight into the dataset as they are read.
+        // Every column's type is known: rows go straight into the dataset (or the stream) as
+        // they are read.
         std::vector<FieldDef> defs;
         for (int i = 0; i < n; ++i)
             define(i, defs);
         std::vector<int> sizes;
         for (const auto& d : defs)
             sizes.push_back(d.Size);
+        if (out)
+            out->emplace(defs);
         FieldDefs() = std::move(defs);
         IndexDefs().clear();
+        Row row(static_cast<std::size_t>(n));
         while (st.Step()) {
-            ChargeResult(rowBytes);
-            Row row(static_cast<std::size_t>(n));
+            if (!out)
+                ChargeResult(rowBytes);
             for (int i = 0; i < n; ++i) {
                 Value& v = row[static_cast<std::size_t>(i)];
                 v = st.ColumnValue(i, types[i].type);
-                chargeValue(v);
+                if (!out)
+                    chargeValue(v);
                 if (types[i].type == FieldType::String)
                     widen(sizes[static_cast<std::size_t>(i)], v);
             }
-            AppendLoadedRow(std::move(row));
+            if (out) {
+                (*out)->AddRow(row);
+            } else {
+                AppendLoadedRow(std::move(row));
+                row = Row(static_cast<std::size_t>(n));
+            }
         }
         // A text longer than its declared size keeps its length.
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             FieldDefs()[static_cast<std::size_t>(i)].Size = sizes[static_cast<std::size_t>(i)];
-        return;
+            if (out)
+                (*out)->Fields()[static_cast<std::size_t>(i)].Size =
+                    sizes[static_cast<std::size_t>(i)];
+        }
+        return out != nullptr;
     }
 
     // Some column's type comes from its values: the rows are read first.
@@ -652,6 +690,7 @@ void Query::DoOpen() {
     ReserveLoadedRows(rows.size());
     for (auto& row : rows)
         AppendLoadedRow(std::move(row));
+    return false;
 }
 
 } // namespace data

@@ -2,6 +2,7 @@
 // SELECT and reads its rows into typed fields; ExecSQL runs any other statement.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace data {
 
 class Database;
+class DataSetStreamWriter;
 class Session;
 class LocalSql;
 
@@ -53,6 +55,10 @@ public:
     const std::vector<Param>& Params() const { return params_; }
     int ParamCount() const { return static_cast<int>(params_.size()); }
 
+    // Runs the query and returns its rows as a dataset stream with the given indexes, written
+    // as they are read rather than held as rows; the query is left closed.
+    Bytes SaveResultToBytes(const std::vector<IndexDef>& indexes);
+
     // Runs a statement that returns no rows (INSERT, UPDATE, DELETE, CREATE...).
     void ExecSQL();
     std::int64_t RowsAffected() const { return rowsAffected_; }
@@ -63,6 +69,7 @@ protected:
 private:
     Database& Db();
     void BindAll(class Statement& st);
+    bool ReadResult(std::optional<DataSetStreamWriter>* out);
 
     Database* db_ = nullptr;
     LocalSql* local_ = nullptr;

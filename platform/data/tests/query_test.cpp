@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DateTime.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "platform/data/tests/TestDir.h"
@@ -199,6 +201,42 @@ TEST_F(QueryTest, TextSizesCountCharactersAndValuesTakeTheirFieldsTypes) {
             EXPECT_EQ(got, w) << row << "/" << i;
         }
     EXPECT_EQ(row, 3);
+}
+
+// A result written straight into a stream is the same stream the opened query writes: declared
+// types with a widened text, types learnt from values, the indexes given, the query left closed.
+TEST_F(QueryTest, AResultStreamedAsItIsReadMatchesTheOpenedQuerysStream) {
+    s.Db().ExecuteScript("CREATE TABLE DBPelva.W(Short VARCHAR(3) COLLATE BG, Kod INTEGER, Kol "
+                         "FLOAT, DataDoc DATE);"
+                         "INSERT INTO DBPelva.W VALUES ('Ив', '12', 3, '2019-05-02'), "
+                         "('Иванов', 5, '2.5', NULL), (7, NULL, NULL, '2020-01-31');");
+    data::IndexDef key;
+    key.Name = "Primary";
+    key.Fields = "Short";
+    key.Primary = key.Unique = true;
+    for (const char* sql : {"SELECT * FROM DBPelva.W ORDER BY rowid",
+                            "SELECT Short, Kod * 2 AS K, Kol FROM DBPelva.W ORDER BY rowid",
+                            "SELECT * FROM DBPelva.W WHERE Kod > 100"}) {
+        SCOPED_TRACE(sql);
+        Query opened(s);
+        opened.SetSQL(sql);
+        opened.Open();
+        opened.IndexDefs() = {key};
+        const data::Bytes want = data::SaveDataSetToBytes(opened);
+
+        Query streamed(s);
+        streamed.SetSQL(sql);
+        EXPECT_EQ(streamed.SaveResultToBytes({key}), want);
+        EXPECT_FALSE(streamed.Active());
+    }
+    data::MemTable back;
+    Query q(s);
+    q.SetSQL("SELECT * FROM DBPelva.W ORDER BY rowid");
+    data::LoadDataSetFromBytes(q.SaveResultToBytes({key}), back);
+    EXPECT_EQ(back.FieldByName("Short").Size(), 6);
+    EXPECT_EQ(back.RecordCount(), 3);
+    ASSERT_EQ(back.IndexDefs().size(), 1u);
+    EXPECT_TRUE(back.IndexDefs()[0].Primary);
 }
 
 } // namespace query_test

@@ -1,0 +1,111 @@
+// The customers card file of 100,000 rows opened as the card window opens it (the server's
+// card fetch and the workstation's decoding), in local and in server mode, beside a bare
+// sqlite3_step loop that keeps every cell of the same rows (numbers as numbers, texts as
+// strings). Prints the medians and the ratio of each turn, and in local mode each side's peak
+// memory.
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <deque>
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "bench/BenchUtil.h"
+#include "catalogs/workstation/KartRows.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
+
+namespace {
+
+constexpr int kCustomers = 100000;
+const char* kSql = "SELECT * FROM DBKart.Klienty ORDER BY Id";
+
+using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+std::size_t BareLoad(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, kSql, -1, &st, nullptr);
+    const int columns = sqlite3_column_count(st);
+    std::deque<Cell> cells; // no copies as it grows
+    std::size_t rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                cells.emplace_back(sqlite3_column_int64(st, i));
+                break;
+            case SQLITE_FLOAT:
+                cells.emplace_back(sqlite3_column_double(st, i));
+                break;
+            case SQLITE_NULL:
+                cells.emplace_back();
+                break;
+            default:
+                cells.emplace_back(
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+int CardLoad() {
+    catalogs::KartRows rows;
+    rows.SetTable("DBKart", "Klienty");
+    rows.Open();
+    return rows.RecordCount();
+}
+
+} // namespace
+
+int main() {
+    testkit::TestServer server("bench-card-file");
+    server.FirmExec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kCustomers) +
+        ") INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, Sity, Strana, Addr, telefon, banka, "
+        "bankCode, BCode, Molfakt, DanN, BulStat, SrokPL, PartFL, ProcentTo, DDSSM) SELECT "
+        "printf('%06d', i), 'Търговска фирма Клиент ' || i || ' ЕООД', '1' || (i % 20), "
+        "'София', 'България', 'ул. Граф Игнатиев ' || (i % 300) || ', ет. 2', "
+        "'02 98' || printf('%05d', i), 'Обединена българска банка', 'UBBSBGSF', "
+        "'BG80BNBG96611020345678', 'Иван Петров', 'BG' || (100000000 + i), "
+        "(100000000 + i), 30, 0, 0.0, '4531' FROM n");
+    auto firm = server.OpenFirm();
+    sqlite3* handle = firm->Db().Handle();
+
+    std::printf("%d customers\n", kCustomers);
+    for (const testkit::Mode mode : {testkit::Mode::Local, testkit::Mode::Server}) {
+        testkit::Workstation ws(server, mode);
+        const char* road = mode == testkit::Mode::Local ? "local mode" : "server mode";
+        int loaded = 0;
+        if (mode == testkit::Mode::Local) {
+            // Measured before anything is timed, with the free heap given back, so that each
+            // child's peak counts the pages its own work makes resident. The server's threads
+            // do not follow a forked child: server mode is timed only.
+            auto peak = [](const std::function<void()>& work) {
+                ::malloc_trim(0);
+                return benchutil::PeakMegabytesInChild(work);
+            };
+            const double base = peak([] {});
+            const double bare = peak([&] { BareLoad(handle); });
+            const double ours = peak([&] { CardLoad(); });
+            std::printf("%-36s %-28s %8.1f MB | %-26s %8.1f MB | ratio %.2f\n", road,
+                        "sqlite3_step", bare - base, "card file", ours - base,
+                        (ours - base) / (bare - base));
+        }
+        const auto pair = benchutil::PairedMedians(
+            5, [&] { BareLoad(handle); }, [&] { loaded = CardLoad(); });
+        benchutil::PrintPair(road, "sqlite3_step", "card file", pair);
+        if (loaded != kCustomers)
+            std::printf("the card file read %d rows\n", loaded);
+    }
+    return 0;
+}
