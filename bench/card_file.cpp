@@ -7,9 +7,9 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <string>
 #include <deque>
 #include <functional>
+#include <string>
 #include <variant>
 #include <vector>
 

@@ -712,8 +712,14 @@ private:
         ApplyIndex();
     }
     void ApplyIndex() {
-        for (size_t i = 0; i < buttons_.size(); ++i)
+        bool focused = false;
+        for (size_t i = 0; i < buttons_.size(); ++i) {
             buttons_[i]->setChecked(static_cast<int>(i) == group_.ItemIndex());
+            focused = focused || buttons_[i]->hasFocus();
+        }
+        // The focus frame follows the choice made with the arrows.
+        if (QWidget* w = FocusWidget(); focused && w != widget_)
+            w->setFocus(Qt::OtherFocusReason);
     }
 
     ui::RadioGroup& group_;

@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Keys.h"
 
 namespace ui {
 
@@ -272,6 +273,22 @@ void RadioGroup::SetItemIndex(int i) {
     itemIndex_ = i;
     Changed(Property::ItemIndex);
     FireClick();
+}
+
+bool RadioGroup::HandleKey(int key, ShiftState shift) {
+    const int count = items_.Count();
+    if (shift != ssNone || count == 0)
+        return false;
+    int step = 0;
+    if (key == VK_LEFT || key == VK_UP)
+        step = -1;
+    else if (key == VK_RIGHT || key == VK_DOWN)
+        step = 1;
+    if (step == 0)
+        return false;
+    const int from = itemIndex_ < 0 ? (step > 0 ? -1 : 0) : itemIndex_;
+    SetItemIndex((from + step + count) % count);
+    return true;
 }
 
 void RadioGroup::SetColumns(int n) {

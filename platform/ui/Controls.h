@@ -189,6 +189,8 @@ public:
     void SetItemIndex(int i);
     int Columns() const { return columns_; }
     void SetColumns(int n);
+    // The arrows choose the previous (Left, Up) or next (Right, Down) item, round the group.
+    bool HandleKey(int key, ShiftState shift) override;
 
 private:
     StringList items_;

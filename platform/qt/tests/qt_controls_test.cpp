@@ -78,6 +78,17 @@ TEST_F(FrontEndTest, MemosRadioGroupsDateFieldsAndMaskedEditsWorkBothWays) {
     form->Kind.SetItemIndex(2);
     EXPECT_TRUE(radios[2]->isChecked());
     EXPECT_FALSE(radios[1]->isChecked());
+    // The arrows move the choice along the group, round from the last item to the first.
+    const int clicksBefore = kindClicks;
+    QTest::keyClick(radios[2], Qt::Key_Right);
+    EXPECT_EQ(form->Kind.ItemIndex(), 0);
+    EXPECT_TRUE(radios[0]->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form->Kind.ItemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(form->Kind.ItemIndex(), 0);
+    EXPECT_EQ(kindClicks, clicksBefore + 3);
+    EXPECT_EQ(QApplication::focusWidget(), radios[0]);
 
     // The date field shows "dd.MM.yyyy"; the user's date fires OnChange, the program's does not.
     auto* date = qobject_cast<QDateEdit*>(W(form->DocDate));
