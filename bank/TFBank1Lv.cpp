@@ -34,15 +34,7 @@ namespace bank {
 
 namespace {
 
-constexpr const char* kNoData = "Няма  данни";
 constexpr int kTotalTag = 1001;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kBankCaption, {ui::mbOK});
-}
-void Fail(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtError, kBankCaption, {ui::mbOK});
-}
 
 std::optional<core::DateTime> DateOfField(const ui::Edit& e) {
     return ledger::ParseDocumentDate(core::Trim(e.Text()));
