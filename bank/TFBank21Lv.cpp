@@ -43,7 +43,6 @@ const std::string& QuantityMask() {
     return common::CurrentSession().QuantityMask;
 }
 
-
 } // namespace
 
 TFBank21Lv::TFBank21Lv(ui::Component* owner) : TFBank21Lv(owner, false) {}
@@ -142,8 +141,8 @@ bool TFBank21Lv::FormCreate() {
         columns.push_back({"KolVal", "Колич. валута:", 80, true, false, {}, false, QuantityMask()});
     columns.push_back({"Smetka", "Коресп. сметка:", 160});
     ui::DBGridColumn sum{"Sum", "Сума:", 80, true, false, {}, false, AmountMask()};
-    ui::DBGridColumn kol{"Kol", currency_ ? "Количество:" : "Колич.:", 80, true, false, {}, false,
-                         QuantityMask()};
+    ui::DBGridColumn kol{
+        "Kol", currency_ ? "Количество:" : "Колич.:", 80, true, false, {}, false, QuantityMask()};
     if (currency_) {
         columns.push_back(kol);
         columns.push_back(sum);
@@ -198,9 +197,9 @@ void TFBank21Lv::FormShow() {
 
 void TFBank21Lv::ENaprDblClick() {
     std::string extra, chosen;
-    common::ShowHelpListEx("", "DBKart", directionTable_, "Id", "Text_text", "", "Text_Text",
-                           extra, 6, 67, 695, "Направление за осчетоводяване", 0, 350, -1, -1,
-                           false, "", "", "", "", false, "", "", nullptr, chosen);
+    common::ShowHelpListEx("", "DBKart", directionTable_, "Id", "Text_text", "", "Text_Text", extra,
+                           6, 67, 695, "Направление за осчетоводяване", 0, 350, -1, -1, false, "",
+                           "", "", "", false, "", "", nullptr, chosen);
     if (chosen.empty())
         return;
     ENapr.SetText(chosen);
@@ -399,8 +398,8 @@ void TFBank21Lv::Saved() {
     if (FRM != nullptr) {
         const auto sar1 = core::TryStrToInt64(SSAR1);
         const auto sar2 = core::TryStrToInt64(SSAR2);
-        FRM->RowPosted(core::TryStrToInt(L22.Caption()).value_or(0), sar1 && sar2,
-                       sar1.value_or(0), sar2.value_or(0));
+        FRM->RowPosted(core::TryStrToInt(L22.Caption()).value_or(0), sar1 && sar2, sar1.value_or(0),
+                       sar2.value_or(0));
     }
     Close();
 }

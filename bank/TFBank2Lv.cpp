@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kPosted = "Ц";
 
-
 } // namespace
 
 TFBank2Lv::TFBank2Lv(ui::Component* owner) : TFBank2Lv(owner, false) {}
@@ -370,7 +369,7 @@ void TFBank2Lv::ApplyRowState() {
     bool on = RowIsOpen();
     if (on) {
         const int num = reds_->FieldByName("Num").AsInteger();
-        on = std::find(openDialogs_.begin(), openDialogs_.end(), num) == openDialogs_.end();
+        on = RowDialog(num) == nullptr;
     }
     BtnObrab.SetEnabled(on);
 }
@@ -419,7 +418,7 @@ void TFBank2Lv::OpenRowPosting() {
         return;
     }
     dialog.Prepare(row);
-    openDialogs_.push_back(core::TryStrToInt(row.Red).value_or(0));
+    openDialogs_.push_back({core::TryStrToInt(row.Red).value_or(0), &dialog});
     BtnObrab.SetEnabled(false);
     dialog.Show();
     ApplyRowState();
@@ -445,9 +444,15 @@ void TFBank2Lv::RowPosted(int num, bool readBack, std::int64_t sar1, std::int64_
 }
 
 void TFBank2Lv::RowDialogClosed(int num) {
-    openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), num),
-                       openDialogs_.end());
+    std::erase_if(openDialogs_, [num](const OpenDialog& d) { return d.Num == num; });
     ApplyRowState();
+}
+
+TFBank21Lv* TFBank2Lv::RowDialog(int num) const {
+    for (const OpenDialog& d : openDialogs_)
+        if (d.Num == num)
+            return d.Dialog;
+    return nullptr;
 }
 
 void TFBank2Lv::BtnStornoClick() {

@@ -22,6 +22,7 @@ class MemTable;
 namespace bank {
 
 struct PostedRow;
+class TFBank21Lv;
 
 class TFBank2Lv : public ui::Form {
 public:
@@ -76,6 +77,8 @@ public:
     void RowPosted(int num, bool readBack, std::int64_t sar1, std::int64_t sar2);
     // The row dialog of row `num` closed (saved or not).
     void RowDialogClosed(int num);
+    // The open leva dialog of row `num`; nullptr when none.
+    TFBank21Lv* RowDialog(int num) const;
 
 protected:
     TFBank2Lv(ui::Component* owner, bool currency);
@@ -99,7 +102,11 @@ protected:
         std::string Id, Name;
     };
     std::vector<BankRow> banks_;
-    std::vector<int> openDialogs_; // the rows whose leva dialog is open
+    struct OpenDialog {
+        int Num;
+        TFBank21Lv* Dialog;
+    };
+    std::vector<OpenDialog> openDialogs_; // the rows whose leva dialog is open
 
 private:
     void BuildControls();

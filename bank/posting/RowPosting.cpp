@@ -203,15 +203,14 @@ void MarkRowPosted(data::Session& db, const std::vector<ledger::DocumentRow>& ro
                    const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
     const RowKey key = ReadRowKey(HeadOf(rows));
     if (key.Currency != IsCurrencyPosting(stored.Ned))
-        throw ledger::StepRefused("Недопустим тип запис за документ " +
-                                  std::to_string(stored.Ned));
+        throw ledger::StepRefused("Недопустим тип запис за документ " + std::to_string(stored.Ned));
     auto& d = db.Db();
     const std::string where =
         std::string(" FROM ") + StatementRowsTable(key.Currency) +
         " WHERE Godina = ? AND Bank = ? AND BankAcc = ? AND Num = ? AND Red = ?";
     const std::vector<data::Value> args = {key.Godina, key.Bank, key.BankAcc, key.Num, key.Red};
-    auto st = d.Prepare("SELECT Dt_Kt, Sum, " + std::string(key.Currency ? "Kol" : "0") +
-                        ", Done" + where);
+    auto st = d.Prepare("SELECT Dt_Kt, Sum, " + std::string(key.Currency ? "Kol" : "0") + ", Done" +
+                        where);
     st.Bind(args);
     if (!st.Step())
         throw ledger::StepRefused("Редът на извлечението не е намерен!");

@@ -86,8 +86,8 @@ protected:
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        AppendRowPostingRecords(row, path.Path.value_or(data::RowAccount{}), lines, "0.00",
-                                "0.000", *records);
+        AppendRowPostingRecords(row, path.Path.value_or(data::RowAccount{}), lines, "0.00", "0.000",
+                                *records);
         std::vector<testkit::ScreenRow> rows;
         for (records->First(); !records->Eof(); records->Next())
             rows.push_back({records->FieldByName("No").AsLargeInt(),
@@ -95,8 +95,8 @@ protected:
                             records->FieldByName("SUD").AsString()});
         return rows;
     }
-    bool Save(const PostedRow& row, const std::vector<CorrespondentLine>& lines,
-              std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr) {
+    bool Save(const PostedRow& row, const std::vector<CorrespondentLine>& lines, std::int64_t& sar1,
+              std::int64_t& sar2, std::string* why = nullptr) {
         return testkit::SaveThroughSobra(Ws().Proxy(), row.Currency ? 7096 : 7095,
                                          testkit::DocumentStream(Screen(row, lines)), sar1, sar2,
                                          why);
@@ -110,9 +110,7 @@ protected:
                      {std::string(num), red})
             .AsString();
     }
-    std::int64_t Documents() {
-        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
-    }
+    std::int64_t Documents() { return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(); }
 };
 
 TEST_P(RowPostingSave, AReceivedRowPostsTheBankOnTheDebitAndIsMarked) {
@@ -124,21 +122,20 @@ TEST_P(RowPostingSave, AReceivedRowPostsTheBankOnTheDebitAndIsMarked) {
                                         "BNK", "", "2"}));
     EXPECT_EQ(rows[1].TipRec, 709511);
     EXPECT_EQ(data::SudValues(rows[1].Sud),
-              (std::vector<std::string>{"0", "40.00", "503", "BNK", "ACC1", "", "", "",
-                                        "Плащане по ф-ра 100", "", "", "2", "Dt", "411", "15", "",
-                                        "", "", "", "0.000", "40.00"}));
+              (std::vector<std::string>{
+                  "0", "40.00", "503",  "BNK", "ACC1", "",   "", "", "Плащане по ф-ра 100",
+                  "",  "",      "2",    "Dt",  "411",  "15", "", "", "",
+                  "",  "0.000", "40.00"}));
     std::int64_t sar1 = 0, sar2 = 0;
     std::string why;
-    ASSERT_TRUE(Save(Received(), {Line("411/15////", 40, "Плащане по ф-ра 100")}, sar1, sar2,
-                     &why))
+    ASSERT_TRUE(Save(Received(), {Line("411/15////", 40, "Плащане по ф-ра 100")}, sar1, sar2, &why))
         << why;
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 40.00"}));
     EXPECT_EQ(Value("SELECT DataSch FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1})
                   .AsString()
                   .substr(0, 10),
               "2024-03-05");
-    EXPECT_EQ(Mark("ABankRedsLv", 2),
-              "Ц|" + std::to_string(sar1) + "|" + std::to_string(sar2));
+    EXPECT_EQ(Mark("ABankRedsLv", 2), "Ц|" + std::to_string(sar1) + "|" + std::to_string(sar2));
     EXPECT_EQ(ReadRowArchiveNumbers(Received()), std::make_pair(sar1, sar2));
     EXPECT_EQ(Mark("ABankRedsLv", 1), "|0|0");
 
@@ -149,13 +146,12 @@ TEST_P(RowPostingSave, AReceivedRowPostsTheBankOnTheDebitAndIsMarked) {
 TEST_P(RowPostingSave, ALineWithAnIntermediateAccountPostsThroughIt) {
     std::int64_t sar1 = 0, sar2 = 0;
     std::string why;
-    ASSERT_TRUE(Save(Received(), {Line("411/15////", 40, "", 0, "499")}, sar1, sar2, &why))
-        << why;
-    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 499 40.00",
-                                                        "Dt 499 Kt 411/15 40.00"}));
+    ASSERT_TRUE(Save(Received(), {Line("411/15////", 40, "", 0, "499")}, sar1, sar2, &why)) << why;
+    EXPECT_EQ(Postings(sar1),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 499 40.00", "Dt 499 Kt 411/15 40.00"}));
     ASSERT_TRUE(Save(Paid(), {Line("629/////", 150, "", 0, "499")}, sar1, sar2, &why)) << why;
-    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 629 Kt 499 150.00",
-                                                        "Dt 499 Kt 503/BNK/ACC1 150.00"}));
+    EXPECT_EQ(Postings(sar1),
+              (std::vector<std::string>{"Dt 629 Kt 499 150.00", "Dt 499 Kt 503/BNK/ACC1 150.00"}));
 }
 
 TEST_P(RowPostingSave, ACurrencyRowNeedsTheAmountInTheCurrencyToo) {
@@ -172,8 +168,7 @@ TEST_P(RowPostingSave, ACurrencyRowNeedsTheAmountInTheCurrencyToo) {
     EXPECT_EQ(Value("SELECT group_concat(KolDt, ' ') FROM DbSysD.SYS_VS_D WHERE SAR1 = ?", {sar1})
                   .AsString(),
               "30.0 20.0");
-    EXPECT_EQ(Mark("ABankReds", 1, "5"),
-              "Ц|" + std::to_string(sar1) + "|" + std::to_string(sar2));
+    EXPECT_EQ(Mark("ABankReds", 1, "5"), "Ц|" + std::to_string(sar1) + "|" + std::to_string(sar2));
 }
 
 TEST_P(RowPostingSave, TheBankPathFollowsTheSettingsAndTheBankAccount) {
@@ -211,16 +206,13 @@ TEST_P(RowPostingSave, TheBankPathFollowsTheSettingsAndTheBankAccount) {
              Exec("UPDATE DBKart.BankSSm SET Num = '123', Smetka = '5031'");
          },
          false, "", "Сметка 5031123 на банкова сметка ACC1 не съществува в сметкоплана!"},
-        {"no leva account",
-         [this] { testkit::SetFirmSetting(Server(), 1, 709, 7091, 0, ""); }, false, "",
-         "Не е зададена сметка за левова банкова сметка!"},
+        {"no leva account", [this] { testkit::SetFirmSetting(Server(), 1, 709, 7091, 0, ""); },
+         false, "", "Не е зададена сметка за левова банкова сметка!"},
         {"currency layout 0", [] {}, true, "504/BNK/ACC1/2//", ""},
-        {"currency layout 1",
-         [this] { testkit::SetFirmSetting(Server(), 1, 709, 7092, 3, "1"); }, true,
-         "504/2/BNK/ACC1//", ""},
-        {"no currency account",
-         [this] { testkit::SetFirmSetting(Server(), 1, 709, 7092, 0, ""); }, true, "",
-         "Не е зададена сметка за валутна банкова сметка!"},
+        {"currency layout 1", [this] { testkit::SetFirmSetting(Server(), 1, 709, 7092, 3, "1"); },
+         true, "504/2/BNK/ACC1//", ""},
+        {"no currency account", [this] { testkit::SetFirmSetting(Server(), 1, 709, 7092, 0, ""); },
+         true, "", "Не е зададена сметка за валутна банкова сметка!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,7 +243,9 @@ TEST_P(RowPostingSave, RefusalsStoreNothingAndLeaveTheRowOpen) {
         std::vector<CorrespondentLine> lines;
         std::string why;
     } cases[] = {
-        {"another total", Received(), {Line("411/15////", 39.99)},
+        {"another total",
+         Received(),
+         {Line("411/15////", 39.99)},
          "Сумата на документа не съответства на реда от извлечението!"},
         {"the other side",
          [] {
@@ -277,7 +271,9 @@ TEST_P(RowPostingSave, RefusalsStoreNothingAndLeaveTheRowOpen) {
          }(),
          {Line("411/15////", 40)},
          "Редът на извлечението не е намерен!"},
-        {"an unknown account", Received(), {Line("4119/15////", 40)},
+        {"an unknown account",
+         Received(),
+         {Line("4119/15////", 40)},
          "Несъществуваща сметка 4119 на ред 2"},
         {"no lines", Received(), {}, "Не са въведени данни!"},
     };
@@ -306,8 +302,7 @@ TEST_P(RowPostingSave, ARowIsPostedOnceAndOpenAgainAfterTheReversal) {
     EXPECT_EQ(Mark("ABankRedsLv", 2), "|0|0");
     // The reopened row takes a new posting.
     ASSERT_TRUE(Save(Received(), {Line("411/15////", 40)}, again1, again2, &why)) << why;
-    EXPECT_EQ(Mark("ABankRedsLv", 2),
-              "Ц|" + std::to_string(again1) + "|" + std::to_string(again2));
+    EXPECT_EQ(Mark("ABankRedsLv", 2), "Ц|" + std::to_string(again1) + "|" + std::to_string(again2));
 }
 
 PELVA_BOTH_MODES(RowPostingSave);
