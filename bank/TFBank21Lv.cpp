@@ -3,7 +3,6 @@
 #include "bank/TFBank21Lv.h"
 
 #include "bank/BankMessages.h"
-#include "bank/TFBank2Lv.h"
 #include "cash/workstation/TFBank22Lv.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"

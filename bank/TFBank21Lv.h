@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bank/RowPostingHost.h"
 #include "bank/RowPostingRecords.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -21,8 +22,6 @@ class TFBank22Lv;
 }
 
 namespace bank {
-
-class TFBank2Lv;
 
 class TFBank21Lv : public ui::Form {
 public:
@@ -46,7 +45,7 @@ public:
     ui::StatusBar SB1{this, "SB1"};
 
     // Leva: the posting window and its grid, given by the window.
-    TFBank2Lv* FRM = nullptr;
+    RowPostingHost* FRM = nullptr;
     data::DataSet* RTB = nullptr;
     // The archive numbers read back after the save.
     std::string SSAR1, SSAR2;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/RowPostingHost.h"
 #include "bank/StatementRecords.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -24,7 +25,7 @@ namespace bank {
 struct PostedRow;
 class TFBank21Lv;
 
-class TFBank2Lv : public ui::Form {
+class TFBank2Lv : public ui::Form, public RowPostingHost {
 public:
     explicit TFBank2Lv(ui::Component* owner);
     ~TFBank2Lv() override;
@@ -71,12 +72,10 @@ public:
     // The grid's rows (Num, Text, SumDt, SumKt, Dt_Kt, Done, Sar1, Sar2; currency KolDt, KolKt).
     data::MemTable* Reds() const { return reds_.get(); }
 
-    // The row dialog of row `num` saved its document: the row is marked with the archive
-    // numbers read back, or, when they could not be read, the error is shown and the statement
-    // loaded again.
-    void RowPosted(int num, bool readBack, std::int64_t sar1, std::int64_t sar2);
-    // The row dialog of row `num` closed (saved or not).
-    void RowDialogClosed(int num);
+    // The row is marked with the archive numbers read back, or, when they could not be read,
+    // the error is shown and the statement loaded again.
+    void RowPosted(int num, bool readBack, std::int64_t sar1, std::int64_t sar2) override;
+    void RowDialogClosed(int num) override;
     // The open leva dialog of row `num`; nullptr when none.
     TFBank21Lv* RowDialog(int num) const;
 

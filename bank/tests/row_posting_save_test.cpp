@@ -80,14 +80,15 @@ protected:
         s.QuantityMask = "0.000";
     }
     std::vector<testkit::ScreenRow> Screen(const PostedRow& row,
-                                           const std::vector<CorrespondentLine>& lines) {
+                                           const std::vector<CorrespondentLine>& lines,
+                                           const std::string& amountMask = "0.00") {
         const auto path = ResolveBankPath(row);
         EXPECT_TRUE(path.Path) << path.Refusal;
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        AppendRowPostingRecords(row, path.Path.value_or(data::RowAccount{}), lines, "0.00", "0.000",
-                                *records);
+        AppendRowPostingRecords(row, path.Path.value_or(data::RowAccount{}), lines, amountMask,
+                                "0.000", *records);
         std::vector<testkit::ScreenRow> rows;
         for (records->First(); !records->Eof(); records->Next())
             rows.push_back({records->FieldByName("No").AsLargeInt(),
@@ -141,6 +142,33 @@ TEST_P(RowPostingSave, AReceivedRowPostsTheBankOnTheDebitAndIsMarked) {
 
     ASSERT_TRUE(Save(Paid(), {Line("629/////", 150)}, sar1, sar2, &why)) << why;
     EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 629 Kt 503/BNK/ACC1 150.00"}));
+}
+
+TEST_P(RowPostingSave, AmountsAreReadWithTheGroupBlanksOfTheirMask) {
+    Exec("UPDATE DBSys.ABankRedsLv SET Sum = 1234.5 WHERE Red = 2");
+    PostedRow row = Received();
+    row.Sum = "1 234.50";
+    const auto rows = Screen(row, {Line("411/15////", 1234.5)}, "#,##0.00");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(data::SudValues(rows[1].Sud)[1], "1 234.50");
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), 7095, testkit::DocumentStream(rows), sar1,
+                                          sar2, &why))
+        << why;
+    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 1234.50"}));
+    // A value that is no number is refused naming it.
+    auto bad = Screen(Paid(), {Line("629/////", 150)});
+    auto values = data::SudValues(bad[1].Sud);
+    values[1] = "1.2.3";
+    std::string sud;
+    for (const auto& v : values)
+        sud += v + "\r\n";
+    bad[1].Sud = sud;
+    EXPECT_FALSE(testkit::SaveThroughSobra(Ws().Proxy(), 7095, testkit::DocumentStream(bad), sar1,
+                                           sar2, &why));
+    EXPECT_EQ(why, "Невалидно число \"1.2.3\" на ред 2, стойност SumDt");
+    EXPECT_EQ(Mark("ABankRedsLv", 1), "|0|0");
 }
 
 TEST_P(RowPostingSave, ALineWithAnIntermediateAccountPostsThroughIt) {

@@ -61,17 +61,16 @@ protected:
         if (!r.Locate("Num", {data::Value(num)}))
             return "none";
         const auto number = [&r](const char* field) {
-            return r.FieldByName(field).IsNull() ? std::string("-")
-                                                 : std::to_string(r.FieldByName(field).AsLargeInt());
+            return r.FieldByName(field).IsNull()
+                       ? std::string("-")
+                       : std::to_string(r.FieldByName(field).AsLargeInt());
         };
         return r.FieldByName("Text").AsString() + "|" + r.FieldByName("Dt_Kt").AsString() + "|" +
                core::FormatFloat("0.00", r.FieldByName("SumDt").AsFloat()) + "|" +
                core::FormatFloat("0.00", r.FieldByName("SumKt").AsFloat()) + "|" +
                r.FieldByName("Done").AsString() + "|" + number("Sar1") + "|" + number("Sar2");
     }
-    std::int64_t Documents() {
-        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
-    }
+    std::int64_t Documents() { return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(); }
 };
 
 TEST_P(RowPostingWindow, TheRowsShowTheirMarksAndOnlyOpenRowsArePosted) {
@@ -164,8 +163,8 @@ TEST_P(RowPostingWindow, ARowPostedThroughItsDialogIsMarkedWhereverTheGridStands
     const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 7095").AsLargeInt();
     EXPECT_EQ(testkit::PostingLines(testkit::StoredPostings(*Server().OpenFirm(), sar1)),
               (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 40.00"}));
-    EXPECT_EQ(Grid(f, 2), "Вноска|D|40.00|0.00|Ц|" + std::to_string(sar1) + "|" +
-                              std::to_string(sar2));
+    EXPECT_EQ(Grid(f, 2),
+              "Вноска|D|40.00|0.00|Ц|" + std::to_string(sar1) + "|" + std::to_string(sar2));
     EXPECT_EQ(Grid(f, 1), "Такса|K|0.00|150.00||-|-");
     EXPECT_EQ(f.RowDialog(2), nullptr);
     GoToRow(f, 2);
@@ -189,8 +188,7 @@ TEST_P(RowPostingWindow, ARowPostedThroughItsDialogIsMarkedWhereverTheGridStands
     driver_.ProcessMessages();
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7095)),
               (std::vector<std::string>{"Dt 629 Kt 503/BNK/ACC1 150.00"}));
-    const auto last1 =
-        Value("SELECT MAX(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 7095").AsLargeInt();
+    const auto last1 = Value("SELECT MAX(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 7095").AsLargeInt();
     const auto last2 =
         Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {last1}).AsLargeInt();
     EXPECT_EQ(Grid(f, 1),
@@ -240,6 +238,11 @@ TEST_P(RowPostingWindow, RefusedSavesLeaveTheDialogAndTheRowOpen) {
     driver_.Click(d->BtnCancel);
     driver_.ProcessMessages();
     EXPECT_EQ(f.RowDialog(2), nullptr);
+    // Archive numbers that could not be read back are not made up: the statement is read again.
+    Ok();
+    f.RowPosted(2, false, 0, 0);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при четене на данните от сървъра!");
+    EXPECT_EQ(Grid(f, 2), "Вноска|D|40.00|0.00|Ц|1|1");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     f.Close();
 }
