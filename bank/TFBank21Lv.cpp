@@ -152,7 +152,7 @@ bool TFBank21Lv::FormCreate() {
     columns.push_back({"Text", "Текст:", 150});
     columns.push_back({"Vari", "Вариант:", 60});
     columns.push_back({"MSmetka", "Межд. сметка:", 80});
-    columns.push_back({"KorespSM", currency_ ? "Сметка банка:" : "", 80});
+    columns.push_back({"KorespSM", currency_ ? "Сметка банка:" : " ", 80});
     Grid.SetDataSet(table1_.get());
     Grid.SetColumns(std::move(columns));
     return true;

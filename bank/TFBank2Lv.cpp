@@ -119,17 +119,17 @@ bool TFBank2Lv::FormCreate() {
     const std::string& amount = common::CurrentSession().AmountMask;
     const std::string& quantity = common::CurrentSession().QuantityMask;
     std::vector<ui::DBGridColumn> columns = {{"Num", "№", 30},
-                                             {"Text", "Текст на операцията:", 200}};
+                                             {"Text", "Текст на операцията:", 140}};
     if (currency_)
-        columns.push_back({"KolDt", "Д-т колич.:", 80, true, false, {}, false, quantity});
-    columns.push_back({"SumDt", "Д-т сума:", 80, true, false, {}, false, amount});
+        columns.push_back({"KolDt", "Д-т колич.:", 70, true, false, {}, false, quantity});
+    columns.push_back({"SumDt", "Д-т сума:", 70, true, false, {}, false, amount});
     if (currency_)
-        columns.push_back({"KolKt", "К-т колич.:", 80, true, false, {}, false, quantity});
-    columns.push_back({"SumKt", "К-т сума:", 80, true, false, {}, false, amount});
+        columns.push_back({"KolKt", "К-т колич.:", 70, true, false, {}, false, quantity});
+    columns.push_back({"SumKt", "К-т сума:", 70, true, false, {}, false, amount});
     columns.push_back({"Dt_Kt", "", 0, false});
     columns.push_back({"Done", "Обработен:", 70});
-    columns.push_back({"Sar1", "Арх.№1", 60});
-    columns.push_back({"Sar2", "Арх.№2", 60});
+    columns.push_back({"Sar1", "Арх.№1", 50});
+    columns.push_back({"Sar2", "Арх.№2", 50});
     DBGrid1.SetDataSet(reds_.get());
     DBGrid1.SetColumns(std::move(columns));
     if (!currency_)
@@ -419,6 +419,8 @@ void TFBank2Lv::OpenRowPosting() {
     }
     dialog.Prepare(row);
     openDialogs_.push_back({core::TryStrToInt(row.Red).value_or(0), &dialog});
+    // The focus leaves the button before it goes off, so that it does not fall to the bank tree.
+    SetActiveControl(&DBGrid1);
     BtnObrab.SetEnabled(false);
     dialog.Show();
     ApplyRowState();

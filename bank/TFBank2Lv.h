@@ -44,8 +44,10 @@ public:
     ui::Label Label3{this, "Label3", &Sheet2};
     ui::Edit SchPoslIzvl{this, "SchPoslIzvl", &Sheet2};
     ui::DBGrid DBGrid1{this, "DBGrid1", &Sheet2};
-    ui::Button BtnStorno{this, "BtnStorno", &Sheet2};
+    // "Сторно" follows "Обработка на ред" in the focus order: the focus goes there when the button
+    // goes off under it.
     ui::Button BtnObrab{this, "BtnObrab", &Sheet2};
+    ui::Button BtnStorno{this, "BtnStorno", &Sheet2};
 
     // The opener's menu pair and feature.
     int mi1 = 0, mi2 = 0, mi3 = 0;

@@ -129,6 +129,8 @@ TEST_P(RowPostingWindow, ARowPostedThroughItsDialogIsMarkedWhereverTheGridStands
                   d->L20.Caption() + " " + d->L22.Caption(),
               "40.00 Dt Банка Пример ACC1 05.03.2024 12 BNK 2");
     EXPECT_EQ(d->GetFormStyle(), ui::FormStyle::StayOnTop);
+    // The statement stays shown beside the dialog.
+    EXPECT_EQ(f.PageControl1.ActivePage(), &f.Sheet2);
     // The row whose dialog is open cannot be opened twice.
     EXPECT_FALSE(f.BtnObrab.Enabled());
     GoToRow(f, 1);
