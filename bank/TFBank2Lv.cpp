@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bank/BankMessages.h"
+#include "bank/BankTree.h"
 #include "bank/RowPostingRecords.h"
 #include "bank/TFBank21Lv.h"
 #include "bank/posting/RowPosting.h"
@@ -134,46 +135,9 @@ bool TFBank2Lv::FormCreate() {
     DBGrid1.SetColumns(std::move(columns));
     if (!currency_)
         reds_->AfterScroll = [this](data::DataSet&) { RedsAfterScroll(); };
-    if (!BuildTree())
+    if (!BuildBankTree(Tree, banks_))
         return false;
     Preselect();
-    return true;
-}
-
-bool TFBank2Lv::BuildTree() {
-    std::unique_ptr<data::MemTable> banks, accounts;
-    if (!common::ServerSqlTable("SELECT ID, Text_text FROM DBKart.Banks ORDER BY ID", {}, 0,
-                                banks) ||
-        !banks ||
-        !common::ServerSqlTable("SELECT Id, Text_text FROM DBKart.BankSSm ORDER BY Id", {}, 0,
-                                accounts) ||
-        !accounts) {
-        Fail(kServerReadError);
-        return false;
-    }
-    if (banks->IsEmpty()) {
-        Fail("Не са въведени банки в номенклатурата!");
-        return false;
-    }
-    if (accounts->IsEmpty()) {
-        Fail("Не са въведени банкови сметки в номенклатурата!");
-        return false;
-    }
-    ui::TreeNode* root = Tree.AddChild(nullptr, "Банки");
-    for (banks->First(); !banks->Eof(); banks->Next()) {
-        banks_.push_back(
-            {banks->FieldByName("ID").AsString(), banks->FieldByName("Text_text").AsString()});
-        Tree.AddChild(root, banks_.back().Name);
-    }
-    for (accounts->First(); !accounts->Eof(); accounts->Next()) {
-        const std::string bankId = accounts->FieldByName("Text_text").AsString();
-        for (const BankRow& b : banks_)
-            if (b.Id == bankId) {
-                if (ui::TreeNode* node = FindBankaNode(b.Name))
-                    Tree.AddChild(node, accounts->FieldByName("Id").AsString());
-                break;
-            }
-    }
     return true;
 }
 
@@ -223,20 +187,11 @@ void TFBank2Lv::ActivatePart(bool activate, int kind) {
 }
 
 ui::TreeNode* TFBank2Lv::FindBankaNode(const std::string& name) const {
-    if (Tree.TopCount() == 0)
-        return nullptr;
-    ui::TreeNode* root = Tree.Top(0);
-    for (int i = 0; i < root->Count(); ++i)
-        if (root->Item(i)->Text() == name)
-            return root->Item(i);
-    return nullptr;
+    return FindBankNode(Tree, name);
 }
 
 ui::TreeNode* TFBank2Lv::FindInTree(const ui::TreeView& tree, int level, const std::string& text) {
-    for (ui::TreeNode* n : tree.Nodes())
-        if (n->Level() == level && core::UpperCase(n->Text()) == core::UpperCase(text))
-            return n;
-    return nullptr;
+    return FindTreeNode(tree, level, text);
 }
 
 void TFBank2Lv::TreeChange() {
@@ -254,12 +209,7 @@ void TFBank2Lv::TreeChange() {
 void TFBank2Lv::GetIzwl(ui::TreeNode* node) {
     Sm = node->Text();
     Banka = node->Parent() != nullptr ? node->Parent()->Text() : "";
-    idBanka.clear();
-    for (const BankRow& b : banks_)
-        if (b.Name == Banka) {
-            idBanka = b.Id;
-            break;
-        }
+    idBanka = BankIdOf(banks_, Banka);
     std::optional<int> year;
     if (LoadCurrentYearOnly.Checked())
         year = common::CurrentSession().WorkYear;
@@ -268,15 +218,7 @@ void TFBank2Lv::GetIzwl(ui::TreeNode* node) {
         Fail(kServerReadError);
         return;
     }
-    ui::TreeNode* root =
-        Tree1.TopCount() > 0 ? Tree1.Top(0) : Tree1.AddChild(nullptr, "Извлечения");
-    for (const StatementListItem& item : *list) {
-        ui::TreeNode* date = FindInTree(Tree1, 1, item.DataIzv);
-        if (date == nullptr)
-            date = Tree1.AddChild(root, item.DataIzv);
-        Tree1.AddChild(date, item.Num);
-    }
-    root->SetExpanded(true);
+    AddStatementsToTree(Tree1, *list);
 }
 
 void TFBank2Lv::Tree1Change() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/BankTree.h"
 #include "bank/RowPostingHost.h"
 #include "bank/StatementRecords.h"
 #include "platform/ui/Controls.h"
@@ -99,10 +100,7 @@ protected:
     std::string Sm, Banka, idBanka, smetkaZbanka, SmetkaZobsta;
     std::vector<std::string> Banki;
     std::unique_ptr<data::MemTable> reds_;
-    struct BankRow {
-        std::string Id, Name;
-    };
-    std::vector<BankRow> banks_;
+    std::vector<BankCatalogRow> banks_;
     struct OpenDialog {
         int Num;
         TFBank21Lv* Dialog;
@@ -112,7 +110,6 @@ protected:
 private:
     void BuildControls();
     void BindEvents();
-    bool BuildTree();
     void Preselect();
 };
 
