@@ -85,6 +85,9 @@ TEST_P(RowPostingWindow, TheRowsShowTheirMarksAndOnlyOpenRowsArePosted) {
     EXPECT_EQ(f.Tag(), 7095);
     EXPECT_TRUE(f.LoadCurrentYearOnly.Checked());
     EXPECT_FALSE(f.BtnObrab.Enabled());
+    // Without the bank last saved the tree stays closed.
+    EXPECT_EQ(f.Tree.Selected(), nullptr);
+    EXPECT_FALSE(f.Tree.Top(0)->Expanded());
     Choose(f, "06.03.2024", "13");
     EXPECT_EQ(TFBank2Lv::FindInTree(f.Tree1, 1, "02.05.2023"), nullptr);
     EXPECT_EQ(f.E_IzvlNum.Text() + " " + f.SchDate.Text(), "13 06.03.2024");
@@ -109,6 +112,14 @@ TEST_P(RowPostingWindow, TheRowsShowTheirMarksAndOnlyOpenRowsArePosted) {
     EXPECT_NE(TFBank2Lv::FindInTree(f.Tree1, 1, "02.05.2023"), nullptr);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     f.Close();
+
+    // A remembered position past the last bank selects nothing.
+    common::WriteRegSetting("BankPath1", "5");
+    common::WriteRegSetting("BankPath2", "ACC1");
+    TFBank2Lv& again = Open();
+    EXPECT_TRUE(again.Tree.Top(0)->Expanded());
+    EXPECT_EQ(again.Tree.Selected(), nullptr);
+    again.Close();
 }
 
 TEST_P(RowPostingWindow, ARowPostedThroughItsDialogIsMarkedWhereverTheGridStands) {
@@ -271,6 +282,15 @@ TEST_P(RowPostingWindow, SaveIsOnOnlyWhileTheLinesAddUpToTheRow) {
     EXPECT_TRUE(leva->BtnSave.Enabled());
     add(*leva, 0.01, 0);
     EXPECT_FALSE(leva->BtnSave.Enabled());
+    // The extra line deleted after the question: the lines add up again.
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(leva->BtnDel);
+    EXPECT_EQ(leva->Table1()->RecordCount(), 3);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.Click(leva->BtnDel);
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изтриване?");
+    EXPECT_EQ(leva->Table1()->RecordCount(), 2);
+    EXPECT_TRUE(leva->BtnSave.Enabled());
 
     auto currency = ui::MakeForm<TFBank21>();
     ASSERT_TRUE(currency->FormCreate());
@@ -318,6 +338,8 @@ TEST_P(RowPostingWindow, TheCurrencyLineDialog) {
     EXPECT_EQ(d->VEdit.Text(), "20.00");
     EXPECT_EQ(d->Edit6.Text(), "10.000");
     EXPECT_EQ(d->KolEdit.Text(), "10.000");
+    // F9 on an account that is no settlement account offers nothing.
+    d->PickOpenItemForLevel(1);
     // Quantity and value 0.
     d->KolEdit.SetText("0");
     d->VEdit.SetText("");
