@@ -7,6 +7,7 @@
 
 #include "bank/posting/BankRowPostingRowViews.h"
 #include "bank/posting/KnownAccounts.h"
+#include "bank/posting/StatementPosting.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentStore.h"
@@ -82,6 +83,9 @@ RowKey ReadRowKey(const ledger::DocumentRow& head) {
         throw DocumentError("Липсва банка или банкова сметка на извлечението");
     if (key.Num.empty())
         throw DocumentError("Не е въведен номер на банковото извлечение!");
+    if (core::Length(key.Num) > kStatementNumberMax)
+        throw DocumentError("Номерът на извлечението е по-дълъг от " +
+                            std::to_string(kStatementNumberMax) + " знака");
     if (red < 1 || red != std::floor(red))
         throw DocumentError("Невалиден номер на ред от извлечението");
     key.Red = static_cast<std::int64_t>(red);

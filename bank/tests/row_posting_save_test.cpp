@@ -304,6 +304,14 @@ TEST_P(RowPostingSave, RefusalsStoreNothingAndLeaveTheRowOpen) {
          {Line("4119/15////", 40)},
          "Несъществуваща сметка 4119 на ред 2"},
         {"no lines", Received(), {}, "Не са въведени данни!"},
+        {"a number too long",
+         [] {
+             PostedRow r = Received();
+             r.Num = std::string(21, '7');
+             return r;
+         }(),
+         {Line("411/15////", 40)},
+         "Номерът на извлечението е по-дълъг от 20 знака"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
