@@ -44,6 +44,7 @@ TFBank22::TFBank22(ui::Component* owner) : cash::TFBank22Lv(owner) {
     Edit6.SetBounds(140, 284, 100, 21);
     Edit6.SetTag(1000);
     EditT.SetBounds(140, 256, 400, 21);
+    ui::ArrangeTabOrder({&EditT, &Edit6, &BtnOk});
     // The rate is the statement's: the leva dialog's own rate field stays hidden.
     ValFl = false;
     VKurs.SetVisible(false);

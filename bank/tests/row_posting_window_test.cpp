@@ -322,6 +322,9 @@ TEST_P(RowPostingWindow, TheCurrencyLineDialog) {
     EXPECT_TRUE(d->Edit1.Visible() && d->Edit2.Visible() && d->Edit3.Visible());
     EXPECT_FALSE(d->Edit4.Visible());
     EXPECT_TRUE(d->KolEdit.Visible());
+    // The amount in the currency is entered after the text, before "Ok".
+    EXPECT_EQ(d->Edit6.TabOrder(), d->EditT.TabOrder() + 1);
+    EXPECT_EQ(d->BtnOk.TabOrder(), d->Edit6.TabOrder() + 1);
     d->Edit1.SetText("1");
     d->Edit2.SetText("2");
     Ok();
