@@ -2,7 +2,9 @@
 #include "bank/BankFeatures.h"
 
 #include "bank/OpenStatementEntry.h"
+#include "bank/OpenStatementProcessing.h"
 #include "bank/TFBank1Lv.h"
+#include "bank/TFBank2Lv.h"
 #include "bank/TFBankNastr.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
@@ -26,6 +28,14 @@ void RegisterBankFeatures() {
                 call.Form =
                     OpenBankStatementEntry(currency, features::TextArg(call, 0), IntArg(call, 1),
                                            IntArg(call, 2), IntArg(call, 3));
+            });
+    for (const bool currency : {false, true})
+        features::RegisterFeatureProcedure(
+            currency ? "OpenBankStatementProcessingCurrency" : "OpenBankStatementProcessingLeva",
+            [currency](features::FeatureCall& call) {
+                call.Form =
+                    OpenBankStatementProcessing(currency, features::TextArg(call, 0),
+                                                IntArg(call, 1), IntArg(call, 2), IntArg(call, 3));
             });
     documents::EntryTargets().OpenBankSettings = [](const std::string& caption, int, int, int) {
         OpenBankSettings(caption);

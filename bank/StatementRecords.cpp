@@ -108,13 +108,19 @@ void AppendStatementRecords(const StatementEntry& s, data::DataSet& records) {
     }
 }
 
-std::optional<std::vector<StatementListItem>>
-ReadStatementList(bool currency, const std::string& bank, const std::string& bankAcc) {
+std::optional<std::vector<StatementListItem>> ReadStatementList(bool currency,
+                                                                const std::string& bank,
+                                                                const std::string& bankAcc,
+                                                                std::optional<int> year) {
     std::unique_ptr<data::MemTable> rows;
     const std::string order = currency ? "DataIzv, WidValuta, Num" : "DataIzv, Num";
+    common::SqlValues values = {{"b", bank}, {"a", bankAcc}};
+    if (year)
+        values.push_back({"g", *year});
     if (!common::ServerSqlTable(std::string("SELECT DataIzv, Num FROM ") + Statements(currency) +
-                                    " WHERE Bank = :b AND BankAcc = :a ORDER BY " + order,
-                                {{"b", bank}, {"a", bankAcc}}, 0, rows) ||
+                                    " WHERE " + (year ? "Godina = :g AND " : "") +
+                                    "Bank = :b AND BankAcc = :a ORDER BY " + order,
+                                values, 0, rows) ||
         !rows)
         return std::nullopt;
     std::vector<StatementListItem> list;
@@ -151,7 +157,7 @@ std::optional<StoredStatement> ReadStoredStatement(bool currency, const std::str
         return std::nullopt;
     StoredStatement s;
     for (rows->First(); !rows->Eof(); rows->Next()) {
-        StatementLine line;
+        StoredLine line;
         line.Text = rows->FieldByName("Text").AsString();
         // The stored side is the bank account's: "D" was entered in the credit column.
         const bool received = core::Trim(rows->FieldByName("Dt_Kt").AsString()) == "D";
@@ -160,6 +166,10 @@ std::optional<StoredStatement> ReadStoredStatement(bool currency, const std::str
         const double kol = currency ? rows->FieldByName("Kol").AsFloat() : 0;
         (line.Dt_Kt == "K" ? line.SumKt : line.SumDt) = sum;
         (line.Dt_Kt == "K" ? line.KolKt : line.KolDt) = kol;
+        line.Red = static_cast<int>(rows->FieldByName("Red").AsInteger());
+        line.Done = core::Trim(rows->FieldByName("Done").AsString());
+        line.Sar1 = rows->FieldByName("SAR1").AsLargeInt();
+        line.Sar2 = rows->FieldByName("SAR2").AsLargeInt();
         s.Lines.push_back(std::move(line));
     }
     std::unique_ptr<data::MemTable> head;

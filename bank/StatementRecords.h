@@ -1,6 +1,7 @@
 // What the statement entry windows send and read: the screen-document rows of a statement in
 // leva (7091) or currency (7092), and the server's statement tables read with bound values.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +38,11 @@ void AppendStatementRecords(const StatementEntry& s, data::DataSet& records);
 struct StatementListItem {
     std::string DataIzv, Num;
 };
-// The statements of a bank account by value date (currency: and currency) and number; nullopt
-// when the server refused the read.
+// The statements of a bank account by value date (currency: and currency) and number, only
+// those of `year` when given; nullopt when the server refused the read.
 std::optional<std::vector<StatementListItem>>
-ReadStatementList(bool currency, const std::string& bank, const std::string& bankAcc);
+ReadStatementList(bool currency, const std::string& bank, const std::string& bankAcc,
+                  std::optional<int> year = std::nullopt);
 
 // Whether the statement number is used for the account in the year; nullopt when the read
 // failed.
@@ -50,11 +52,18 @@ std::optional<bool> StatementNumberUsed(bool currency, const std::string& bank,
 
 // A stored statement read back for showing: its header (value date, previous date, currency and
 // rate) and its rows with the stored side turned back into the statement's column.
+// A stored row also has its number, its mark ("Ц" once posted) and its posting's archive
+// numbers.
+struct StoredLine : StatementLine {
+    int Red = 0;
+    std::string Done;
+    std::int64_t Sar1 = 0, Sar2 = 0;
+};
 struct StoredStatement {
     bool HeaderFound = false;
     std::string DataIzv, DataPosl, WidValuta;
     double ValKurs = 0;
-    std::vector<StatementLine> Lines;
+    std::vector<StoredLine> Lines;
 };
 std::optional<StoredStatement> ReadStoredStatement(bool currency, const std::string& bank,
                                                    const std::string& bankAcc, int year,

@@ -3,6 +3,7 @@
 #include "bank/TFBank1Lv.h"
 
 #include "bank/BankMessages.h"
+#include "bank/BankTree.h"
 #include "bank/TFBank1EdLv.h"
 #include "bank/posting/StatementPosting.h"
 #include "common/ClientSession.h"
@@ -34,15 +35,7 @@ namespace bank {
 
 namespace {
 
-constexpr const char* kNoData = "Няма  данни";
 constexpr int kTotalTag = 1001;
-
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kBankCaption, {ui::mbOK});
-}
-void Fail(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtError, kBankCaption, {ui::mbOK});
-}
 
 std::optional<core::DateTime> DateOfField(const ui::Edit& e) {
     return ledger::ParseDocumentDate(core::Trim(e.Text()));
@@ -196,40 +189,9 @@ bool TFBank1Lv::FormCreate() {
 }
 
 bool TFBank1Lv::BuildTree() {
-    std::unique_ptr<data::MemTable> banks, accounts;
-    if (!common::ServerSqlTable("SELECT ID, Text_text FROM DBKart.Banks ORDER BY ID", {}, 0,
-                                banks) ||
-        !banks ||
-        !common::ServerSqlTable("SELECT Id, Text_text FROM DBKart.BankSSm ORDER BY Id", {}, 0,
-                                accounts) ||
-        !accounts) {
-        Fail(kServerReadError);
+    if (!BuildBankTree(Tree, banks_))
         return false;
-    }
-    if (banks->IsEmpty()) {
-        Fail("Не са въведени банки в номенклатурата!");
-        return false;
-    }
-    if (accounts->IsEmpty()) {
-        Fail("Не са въведени банкови сметки в номенклатурата!");
-        return false;
-    }
-    ui::TreeNode* root = Tree.AddChild(nullptr, "Банки");
-    for (banks->First(); !banks->Eof(); banks->Next()) {
-        banks_.push_back(
-            {banks->FieldByName("ID").AsString(), banks->FieldByName("Text_text").AsString()});
-        Tree.AddChild(root, banks_.back().Name);
-    }
-    for (accounts->First(); !accounts->Eof(); accounts->Next()) {
-        const std::string bankId = accounts->FieldByName("Text_text").AsString();
-        for (const BankRow& b : banks_)
-            if (b.Id == bankId) {
-                if (ui::TreeNode* node = FindBankaNode(b.Name))
-                    Tree.AddChild(node, accounts->FieldByName("Id").AsString());
-                break;
-            }
-    }
-    root->SetExpanded(true);
+    Tree.Top(0)->SetExpanded(true);
     return true;
 }
 
@@ -269,20 +231,11 @@ void TFBank1Lv::ActivatePart(bool activate, int kind) {
 }
 
 ui::TreeNode* TFBank1Lv::FindBankaNode(const std::string& name) const {
-    if (Tree.TopCount() == 0)
-        return nullptr;
-    ui::TreeNode* root = Tree.Top(0);
-    for (int i = 0; i < root->Count(); ++i)
-        if (root->Item(i)->Text() == name)
-            return root->Item(i);
-    return nullptr;
+    return FindBankNode(Tree, name);
 }
 
 ui::TreeNode* TFBank1Lv::FindInTree(const ui::TreeView& tree, int level, const std::string& text) {
-    for (ui::TreeNode* n : tree.Nodes())
-        if (n->Level() == level && core::UpperCase(n->Text()) == core::UpperCase(text))
-            return n;
-    return nullptr;
+    return FindTreeNode(tree, level, text);
 }
 
 void TFBank1Lv::TreeChange() {
@@ -300,26 +253,13 @@ void TFBank1Lv::TreeChange() {
 void TFBank1Lv::GetIzwl(ui::TreeNode* node) {
     Sm = node->Text();
     Banka = node->Parent() != nullptr ? node->Parent()->Text() : "";
-    idBanka.clear();
-    for (const BankRow& b : banks_)
-        if (b.Name == Banka) {
-            idBanka = b.Id;
-            break;
-        }
+    idBanka = BankIdOf(banks_, Banka);
     const auto list = ReadStatementList(currency_, idBanka, Sm);
     if (!list) {
         Fail(kServerReadError);
         return;
     }
-    ui::TreeNode* root =
-        Tree1.TopCount() > 0 ? Tree1.Top(0) : Tree1.AddChild(nullptr, "Извлечения");
-    for (const StatementListItem& item : *list) {
-        ui::TreeNode* date = FindInTree(Tree1, 1, item.DataIzv);
-        if (date == nullptr)
-            date = Tree1.AddChild(root, item.DataIzv);
-        Tree1.AddChild(date, item.Num);
-    }
-    root->SetExpanded(true);
+    AddStatementsToTree(Tree1, *list);
 }
 
 void TFBank1Lv::Tree1Change() {

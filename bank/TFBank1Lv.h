@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/BankTree.h"
 #include "bank/StatementRecords.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -133,10 +134,7 @@ protected:
     int period = 0;
     std::unique_ptr<data::MemTable> reds_;
     Totals values_, quantities_;
-    struct BankRow {
-        std::string Id, Name;
-    };
-    std::vector<BankRow> banks_;
+    std::vector<BankCatalogRow> banks_;
 
 private:
     void BuildControls();

@@ -1,6 +1,7 @@
-// The bank windows as the main menu opens them on both roads: the statement entry in leva and in
-// currency with their captions and Tags, the posting directions outside the MDI area with the
-// menu's caption, and a statement window that closes at once without its settings.
+// The bank windows as the main menu opens them on both roads: the statement entry and the
+// statement posting in leva and in currency with their captions and Tags, the posting directions
+// outside the MDI area with the menu's caption, and a statement window that closes at once
+// without its settings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "bank/TFBank1.h"
+#include "bank/TFBank2.h"
 #include "bank/TFBankNastr.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"
@@ -65,6 +67,23 @@ TEST_P(BankMenu, TheStatementWindowsAndTheDirections) {
     EXPECT_EQ(directions->Caption(), "695. Настройки за банковите извлечения");
     EXPECT_NE(directions->GetFormStyle(), ui::FormStyle::MDIChild);
     directions->Close();
+}
+
+TEST_P(BankMenu, TheStatementPostingWindows) {
+    OpenFeature(1, 709, 7095, "7095. Обработка на банкови извлечения - лева");
+    auto* leva = Window<bank::TFBank2Lv>();
+    ASSERT_NE(leva, nullptr);
+    EXPECT_EQ(leva->Caption(), "7095. Обработка на банкови извлечения - лева");
+    EXPECT_EQ(leva->Tag(), 7095);
+    leva->Close();
+    driver_.ProcessMessages();
+
+    OpenFeature(1, 709, 7096, "7096. Обработка на банкови извлечения - валута");
+    auto* currency = Window<bank::TFBank2>();
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->Tag(), 7096);
+    EXPECT_GE(currency->EWidVal.Items().IndexOf("2 = EUR"), 0);
+    currency->Close();
 }
 
 TEST_P(BankMenu, WithoutTheBankAccountSettingTheWindowSaysSoAndCloses) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bank/posting/BankStatementRowViews.h"
+#include "bank/posting/KnownAccounts.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentStore.h"
@@ -28,10 +29,6 @@ inline constexpr const char* kDuplicateStatement =
     "За тази банка, банков код и година \r\nсъществува този номер извлечение!";
 inline constexpr const char* kProcessedRows =
     "Извлечението има обработени редове - първо сторнирайте техните документи!";
-
-std::string OnRow(std::int64_t rowNo) {
-    return " на ред " + std::to_string(rowNo);
-}
 
 bool IsCurrency(int ned) {
     return ned == kStatementCurrencyNed;
@@ -92,25 +89,6 @@ double RowAmount(const data::RowView& line, data::RowField dt, data::RowField kt
                             OnRow(line.RowNo()));
     return line.NumberOf(hasDt ? dt : kt);
 }
-
-// The statement's accounts, each checked against the chart once.
-class KnownAccounts {
-public:
-    explicit KnownAccounts(data::Session& db) : db_(db) {}
-    void Check(std::int64_t rowNo, const std::string& account) {
-        if (account.empty())
-            throw DocumentError("Липсва сметка" + OnRow(rowNo));
-        if (std::find(known_.begin(), known_.end(), account) != known_.end())
-            return;
-        if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {account}).IsNull())
-            throw DocumentError("Несъществуваща сметка " + account + OnRow(rowNo));
-        known_.push_back(account);
-    }
-
-private:
-    data::Session& db_;
-    std::vector<std::string> known_;
-};
 
 ledger::PostingLine LinePosting(KnownAccounts& accounts, std::int64_t rowNo,
                                 const data::RowAccount& dt, const data::RowAccount& kt,
