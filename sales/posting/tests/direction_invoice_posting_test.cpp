@@ -63,7 +63,7 @@ Rows Fixture(const std::string& number, int goodsKind, const std::string& curren
     g.SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("60").SetOrdinal("1").SetWath("205");
     d.text.SetText("Доставка до склада").SetOrdinal("2");
     auto& v = d.vat;
-    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetENDoc(number);
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc(number);
     v.SetBaseText("100").SetVATText("20").SetTotalText("120");
     v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
     d.withCash = cash;

@@ -64,7 +64,7 @@ template <class Goods> void SetGoods(Goods& g, const std::string& suma) {
 
 void AddVat(Rows& d, const std::string& base, const std::string& vat, const std::string& total) {
     auto& v = d.Add<sr::VatLedgerWriter>();
-    v.SetSchDate("15.03.2024").SetENDoc(kNumber);
+    v.SetSchDate("15.03.2024").SetOne("1").SetENDoc(kNumber);
     v.SetBaseText(base).SetVATText(vat).SetTotalText(total);
     v.SetVatAccount("4532").SetVatGroup("0#" + base + "#" + vat);
 }
