@@ -7,7 +7,6 @@
 #include "ledger/DocumentError.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -23,8 +22,10 @@ namespace vr = vat_record_rows;
 using F = vr::VatRecordRow::Field;
 using ledger::DocumentError;
 
-// The years a record may be dated in: from the first VAT law to the year after this one.
+// The years a record may be dated in: from the first VAT law on, within the dates the program
+// keeps.
 constexpr int kFirstVatYear = 1994;
+constexpr int kLastVatYear = 2099;
 
 // A text of the record bounded to its column's width, in characters.
 std::string Bounded(const std::string& text, int width) {
@@ -52,9 +53,8 @@ Record ReadRecord(data::Session& db, const ledger::DocumentRow& row) {
     const vr::VatRecordRow v(row.TipRec, row.No, row.Values);
     Record r;
     const auto date = ledger::ParseDocumentDate(core::Trim(v.SchDate()));
-    const int lastYear = core::DecodeDate(core::Now()).year + 1;
     if (!date || core::DecodeDate(*date).year < kFirstVatYear ||
-        core::DecodeDate(*date).year > lastYear)
+        core::DecodeDate(*date).year > kLastVatYear)
         throw DocumentError(InvalidRecordLine(static_cast<int>(F::SchDate.Pos)));
     r.SchDate = *date;
     r.Year = core::DecodeDate(*date).year;

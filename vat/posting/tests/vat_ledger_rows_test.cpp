@@ -245,7 +245,7 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
          {with(0, "01.01.1900")},
          "Невалиден ред за дневника по ДДС: ред 1"},
         {"accounting date far ahead",
-         {with(0, "01.01.2999")},
+         {with(0, "01.01.2100")},
          "Невалиден ред за дневника по ДДС: ред 1"},
         {"the same ledger row twice", {valid, valid}, "Документът вече има ред в дневника по ДДС"},
     };

@@ -32,7 +32,8 @@ TEST(VatTables, ColumnsInTheOrderTheReadersCount) {
     const auto ledger = Columns(*db, "DBSys", "DDSPROD_EURO");
     ASSERT_EQ(ledger.size(), 45u);
     for (int i = 0; i < kLedgerColumnCount; ++i)
-        EXPECT_EQ(ledger[static_cast<std::size_t>(i)], kLedgerColumns[static_cast<std::size_t>(i)].Field);
+        EXPECT_EQ(ledger[static_cast<std::size_t>(i)],
+                  kLedgerColumns[static_cast<std::size_t>(i)].Field);
     EXPECT_EQ(std::vector<std::string>(ledger.end() - 3, ledger.end()),
               (std::vector<std::string>{"DDSRejim", "VATIN", "SFL"}));
     EXPECT_EQ(Columns(*db, "DBStruct", "Struct_DDSProd_euro"), ledger);
@@ -70,8 +71,8 @@ TEST(VatTables, ColumnsInTheOrderTheReadersCount) {
     EXPECT_NO_THROW(db->Db().QueryValue(
         "SELECT count(DDSVOP82) + count(DanOsn_GL3) + count(DanOsnVOD) + count(DanOsn_3str) + "
         "count(DOST_3STRANA) FROM DBSys.ddsprod_euro"));
-    EXPECT_NO_THROW(db->Db().QueryValue(
-        "SELECT count(Osnowanie) FROM DBKart.DDSPokupki_Osnovanie"));
+    EXPECT_NO_THROW(
+        db->Db().QueryValue("SELECT count(Osnowanie) FROM DBKart.DDSPokupki_Osnovanie"));
     EXPECT_NO_THROW(db->Db().QueryValue("SELECT count(Osnowanie) FROM DBKart.DDSOsnovanie"));
 }
 
