@@ -71,7 +71,7 @@ std::optional<BasisEntry> ParseBasisEntry(std::string_view line) {
     e.Code = core::Trim(parts[0]);
     e.Base = core::ParseAmount(core::Trim(parts[1]));
     e.Vat = core::ParseAmount(core::Trim(parts[2]));
-    if (e.Code.empty() || !IsAmount(e.Base) || !IsAmount(e.Vat))
+    if (!IsAmount(e.Base) || !IsAmount(e.Vat))
         return std::nullopt;
     return e;
 }

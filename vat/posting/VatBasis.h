@@ -40,7 +40,7 @@ struct BasisEntry {
 };
 
 // "basis#base#VAT" read with the tolerant amount reader; nullopt when it is not three parts or
-// an amount is no number.
+// an amount is no number. An empty basis (lines without one) is kept: it adds to no column.
 std::optional<BasisEntry> ParseBasisEntry(std::string_view line);
 
 // Adds the entry to the columns its basis names in the ledger (kSalesLedger or

@@ -93,8 +93,13 @@ TEST(VatBasis, EntriesReadAsTheDialogWritesThem) {
     EXPECT_EQ(e->Code, "4");
     EXPECT_DOUBLE_EQ(e->Base, 1234.5);
     EXPECT_DOUBLE_EQ(e->Vat, -9);
-    for (const char* bad : {"", "0#100", "0#100#20#1", "#100#20", "0#1..0#20", "0#100#-"})
+    for (const char* bad : {"", "0#100", "0#100#20#1", "0#1..0#20", "0#100#-"})
         EXPECT_FALSE(ParseBasisEntry(bad)) << bad;
+    // The sales window's group of lines without a basis.
+    const auto none = ParseBasisEntry("#0#0");
+    ASSERT_TRUE(none);
+    LedgerAmounts a;
+    EXPECT_FALSE(ApplyBasisEntry(a, kSalesLedger, *none));
 }
 
 TEST(VatBasis, ForeignEntryRoundsTheLevaBaseBeforeTheRate) {
