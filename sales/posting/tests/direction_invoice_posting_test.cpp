@@ -155,6 +155,26 @@ TEST_P(DirectionInvoicePosting, InvoicesPostByTheSalesRulesWithTheFirmsVatAccoun
     }
 }
 
+// 1000.03 EUR at 20 % without VAT groups: the whole base is one entry, and the VAT of its leva
+// base, 391.18, goes to 4532 and to the ledger row alike (200.01 EUR converted is 391.19).
+TEST_P(DirectionInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
+    auto d = Fixture("0000000311", dr::kGoods, "EUR", "1.95583", false);
+    d.header.SetSumText("1000.03").SetDDSText("200.01").SetSumDDSText("1200.04");
+    d.goods.SetSumaText("1000.03");
+    d.vat.SetBaseText("1000.03").SetVATText("200.01").SetTotalText("1200.04");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(727, d, sar1, sar2));
+    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
+                                  "Dt 411/15 Kt 702/1/100 1955.89",
+                                  "Dt 702/1/100 Kt 304/1/100 60.00 x2",
+                                  "Dt 411/15 Kt 4532 391.18",
+                              }));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = ? AND DDS20 = 391.18 AND "
+                    "DanOsn20 = 1955.89 AND ObDDS = 391.18",
+                    {sar1}),
+              1);
+}
+
 // The firm's VAT account has analytic levels: the posting carries them; without a cash row
 // there is no cash posting.
 TEST_P(DirectionInvoicePosting, VatAccountLevelsAndNoCashRow) {
