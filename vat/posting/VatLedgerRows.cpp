@@ -289,13 +289,6 @@ std::string InvalidRecordLine(int line) {
     return "Невалиден ред за дневника по ДДС: ред " + std::to_string(line);
 }
 
-LedgerAmounts RecordAmounts(data::Session& db, const ledger::DocumentRow& record, int ledger,
-                            double rate, int decimals) {
-    Record r = ReadRecord(db, record);
-    r.Ledger = ledger;
-    return AmountsOf(db, r, rate, decimals);
-}
-
 double RecordVat(data::Session& db, const ledger::DocumentRow& record, int ledger, double rate,
                  int decimals) {
     Record r = ReadRecord(db, record);

@@ -17,16 +17,10 @@ namespace vat {
 // "Невалиден ред за дневника по ДДС: ред N", N the record's line counted from 1.
 std::string InvalidRecordLine(int line);
 
-// The amount columns of a record's row in leva: its entries (or, without entries, one of basis
-// "0" with the tax base and VAT when the VAT is not 0, else of basis "10" in the sales ledger and
-// "1" in the purchase ledger) added by the ledger's basis table, each entry converted at `rate`
-// (LevaEntry) and rounded to `decimals`; a sales row gets its totals. Throws
-// ledger::DocumentError naming the line of an amount that is no number.
-LedgerAmounts RecordAmounts(data::Session& db, const ledger::DocumentRow& record, int ledger,
-                            double rate, int decimals);
-
-// The VAT of the record's entries in leva, whatever columns they go to: the one figure a
-// document in another currency posts to 4531 or 4532.
+// The VAT of the record in leva: each entry (without entries, the whole tax base and VAT as
+// one) converted by LevaEntry at `rate` and rounded to `decimals`, summed whatever columns the
+// entries go to. The one figure a document in another currency posts to 4531 or 4532 and its
+// ledger row holds. Throws ledger::DocumentError naming the line the ledger row could not take.
 double RecordVat(data::Session& db, const ledger::DocumentRow& record, int ledger, double rate,
                  int decimals);
 
