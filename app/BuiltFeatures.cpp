@@ -14,6 +14,7 @@
 #include "purchases/PurchaseFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
+#include "vat/VatFeatures.h"
 #include "warehouse/WarehouseFeatures.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void RegisterBuiltFeatures() {
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
     bank::RegisterBankFeatures();
+    vat::RegisterVatFeatures();
     trade::InstallTradeServices();
 }
 

@@ -47,6 +47,7 @@
 #include "server/api/SessionState.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
+#include "vat/posting/VatOperations.h"
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 namespace appserver {
@@ -236,6 +237,7 @@ AppServer::AppServer(ServerOptions options)
     RegisterDataOperations(*methods_);
     catalogs::RegisterCatalogOperations(*methods_, tableWrites_);
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
+    vat::RegisterVatOperations(*methods_, tableWrites_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);

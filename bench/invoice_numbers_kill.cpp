@@ -57,7 +57,7 @@ data::Bytes Invoice(std::int64_t n) {
     s.SetMat_Usl("200").SetKol1Text("1").SetEdCenaText("30").SetSumaText("30").SetDDSText("6");
     s.SetSmetka("703").SetAn1("1").SetAn2("200").SetOrdinal("1");
     ir::VatLedgerWriter v;
-    v.SetSchDate("15.03.2024").SetENDoc(number);
+    v.SetSchDate("15.03.2024").SetOne("1").SetENDoc(number);
     v.SetBaseText("30").SetVATText("6").SetTotalText("36").SetVatAccount("4532");
     v.AddVatGroup("5#30#6");
     std::unique_ptr<data::MemTable> rs;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ledger/ArrayTables.h"
+#include "ledger/DocumentSteps.h"
 #include "ledger/PostingBuilders.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Clock.h"
@@ -277,14 +278,23 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
         row.Run();
     }
     WritePostings(db_, ctx, built.Postings);
-    // A document sent as the reversal of another is a reversal for the type's steps too.
+    // A document sent as the reversal of another is a reversal for the type's steps too; the
+    // steps every type shares run after the type's own.
     if (original) {
         if (type->AfterReverse)
             RunStep([&] { type->AfterReverse(db_, StoredOf(*original), StoredOf(ctx)); });
-    } else if (type->AfterStore) {
+        for (const auto& steps : RegisteredDocumentSteps())
+            if (steps.AfterReverse)
+                RunStep(
+                    [&] { steps.AfterReverse(db_, *type, StoredOf(*original), StoredOf(ctx)); });
+    } else {
         StoredDocument stored = StoredOf(ctx);
         stored.Session = r.Session;
-        RunStep([&] { type->AfterStore(db_, r.Rows, built, stored); });
+        if (type->AfterStore)
+            RunStep([&] { type->AfterStore(db_, r.Rows, built, stored); });
+        for (const auto& steps : RegisteredDocumentSteps())
+            if (steps.AfterStore)
+                RunStep([&] { steps.AfterStore(db_, *type, r.Rows, built, stored); });
     }
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);
@@ -490,8 +500,15 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
     }
     WritePostings(db_, ctx, postings);
     MarkReversed(db_, *doc);
-    if (const auto type = FindDocumentType(ned); type && type->AfterReverse)
-        RunStep([&] { type->AfterReverse(db_, StoredOf(*doc), StoredOf(ctx)); });
+    DocumentType type;
+    type.Ned = ned;
+    if (const auto registered = FindDocumentType(ned))
+        type = *registered;
+    if (type.AfterReverse)
+        RunStep([&] { type.AfterReverse(db_, StoredOf(*doc), StoredOf(ctx)); });
+    for (const auto& steps : RegisteredDocumentSteps())
+        if (steps.AfterReverse)
+            RunStep([&] { steps.AfterReverse(db_, type, StoredOf(*doc), StoredOf(ctx)); });
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;

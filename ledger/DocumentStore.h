@@ -77,7 +77,8 @@ public:
     // Stores the document whole and returns its archive numbers. The counter, the document
     // and its turnovers are written under one write lock, so concurrent savers get different
     // consecutive numbers. The type's after-store step (its after-reverse step for a document
-    // sent as a reversal) runs last in the same transaction. Throws DocumentError (nothing
+    // sent as a reversal), then the steps every type shares (DocumentSteps.h), run last in the
+    // same transaction. Throws DocumentError (nothing
     // stored) when the document type has no builder, the builder or the step refuses, a value
     // cannot be stored, or the reversed document is missing or reversed already.
     ArchiveNumbers Save(const SaveRequest& request);
@@ -104,8 +105,8 @@ public:
     // original's accounting date when none): a new document with its own archive numbers
     // whose rows are the original's and whose postings take the original's amounts and
     // quantities off again; the original is marked reversed; then the type's after-reverse
-    // step runs in the same transaction. Throws ReversalRefused, or StepRefused (nothing written)
-    // when the step fails.
+    // step and the shared ones run in the same transaction. Throws ReversalRefused, or StepRefused
+    // (nothing written) when the step fails.
     ArchiveNumbers Reverse(int ned, ArchiveNumbers original, std::optional<core::DateTime> date,
                            int user);
 

@@ -45,6 +45,7 @@ DocumentType ManualPostingType() {
     type.RightL3 = 888;
     type.CheckValues = &manual_posting_rows::CheckRowValues;
     type.Build = &BuildManualPosting;
+    type.VatRowKind = kManualVatRow;
     return type;
 }
 

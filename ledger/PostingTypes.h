@@ -1,6 +1,6 @@
 // What a document type's posting builder makes of the document's rows: the head of the stored
-// document and its postings, and the registration of a type with its right, its builder and the
-// steps that run after it is stored or reversed.
+// document and its postings, and the registration of a type with its right, its builder, the
+// steps that run after it is stored or reversed and the row kind of its VAT ledger row.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -98,6 +98,8 @@ struct DocumentType {
     AfterReverseStep AfterReverse;        // none: nothing more is written
     RowValuesCheck CheckValues = nullptr; // run on every row before the builder; none: only the
                                           // values the builder reads are read
+    // The row kind (TipRec) that carries the document's VAT ledger row; 0: the type has none.
+    std::int64_t VatRowKind = 0;
 };
 
 } // namespace ledger

@@ -2,6 +2,7 @@
 #include "ledger/TurnoverRemoval.h"
 
 #include "ledger/ArrayTables.h"
+#include "ledger/DocumentSteps.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
@@ -64,6 +65,10 @@ bool RemoveDocumentFromTurnovers(data::Session& db, ArchiveNumbers arh) {
         return false;
     for (const StoredPosting& p : postings)
         AddPostingTurnovers(db, p.Ctx, p.Line);
+    // The registers kept per document (the VAT ledgers) let go of it in the same transaction.
+    for (const auto& steps : RegisteredDocumentSteps())
+        if (steps.AfterRemove)
+            steps.AfterRemove(db, arh);
     tx.Commit();
     return true;
 }

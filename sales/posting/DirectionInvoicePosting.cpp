@@ -91,6 +91,7 @@ std::optional<ledger::DocumentType> DirectionInvoiceDocumentType(int ned) {
         type.Build = &BuildDirectionInvoice;
         // A reversal keeps the register row: the invoice's number stays used.
         type.AfterStore = &StoreSalesInvoice;
+        type.VatRowKind = dr::kVatLedger;
         return type;
     case kDirectionProformaNed:
         type.RightL2 = 703;

@@ -107,6 +107,7 @@ ledger::DocumentType TypedTotalsInvoiceType() {
     type.Build = &BuildTypedTotalsInvoice;
     // A reversal keeps the register row: the invoice's number stays used.
     type.AfterStore = &StoreSalesInvoice;
+    type.VatRowKind = tr::kVatLedger;
     return type;
 }
 
@@ -119,6 +120,7 @@ ledger::DocumentType Invoice9721Type() {
     type.CheckValues = &nr::CheckRowValues;
     type.Build = &BuildInvoice9721;
     type.AfterStore = &StoreSalesInvoice;
+    type.VatRowKind = nr::kVatLedger;
     return type;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "vat/posting/VatLedgerRows.h"
 
 namespace sales {
 
@@ -104,6 +105,12 @@ public:
         debit_ += amount;
         Post(row, header_, customer_, row, kt, amount * rate_, 0);
     }
+    // Dt the customer, Kt the path; amount in the document's currency, posted as `leva`.
+    void ToCustomerInLeva(const DocumentRow& row, double amount, double leva,
+                          const AccountPath& kt) {
+        debit_ += amount;
+        Post(row, header_, customer_, row, kt, leva, 0);
+    }
     // Any two paths of the row; amount in the firm's currency, quantity on the credit side.
     void Between(const DocumentRow& row, const AccountPath& dt, const AccountPath& kt,
                  double amount, double kolKt) {
@@ -175,6 +182,7 @@ ledger::DocumentType SalesInvoiceType() {
     type.CheckValues = &ir::CheckRowValues;
     type.Build = &BuildSalesInvoice;
     type.AfterStore = &StoreSalesInvoice;
+    type.VatRowKind = ir::kVatLedger;
     // A reversal keeps the register row: the invoice's number stays used.
     return type;
 }
@@ -232,7 +240,17 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
         }
         case ir::kVatLedger: {
             const ir::VatLedgerRow v(row);
-            b.ToCustomer(row, Number(v, ir::VatLedgerRow::Field::VAT), PathText(v.VatAccount()));
+            const double vat = Number(v, ir::VatLedgerRow::Field::VAT);
+            if (b.Rate() == 1) {
+                b.ToCustomer(row, vat, PathText(v.VatAccount()));
+                break;
+            }
+            // In another currency the VAT in leva is the one the ledger row gets: each tax base
+            // converted and rounded, the rate applied to it.
+            b.ToCustomerInLeva(row, vat,
+                               vat::RecordVat(db, row, vat::kSalesLedger, b.Rate(),
+                                              ledger::ReadDecimals(db).Amount),
+                               PathText(v.VatAccount()));
             break;
         }
         case ir::kCash: {

@@ -79,6 +79,7 @@ std::optional<ledger::DocumentType> SecondInvoiceDocumentType(int ned) {
         };
         // A reversal keeps the register row: the invoice's number stays used.
         type.AfterStore = &StoreSalesInvoice;
+        type.VatRowKind = sr::kVatLedger;
         return type;
     case kBillaReceiptNed:
         type.RightL2 = 705;

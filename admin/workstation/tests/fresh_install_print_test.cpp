@@ -74,6 +74,7 @@ protected:
         s.SetOrdinal("1");
         ir::VatLedgerWriter v;
         v.SetSchDate("14.06.2019");
+        v.SetOne("1");
         v.SetENDoc(number);
         v.SetBaseText("100");
         v.SetVATText("20");

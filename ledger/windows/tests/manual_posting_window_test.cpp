@@ -11,11 +11,14 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
+#include "documents/TErrorFrm.h"
 #include "ledger/windows/LedgerFeatures.h"
 #include "ledger/windows/Tform888.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/AccountItemPick.h"
@@ -302,14 +305,33 @@ TEST_P(ManualPostingWindow, StockPanelAndAmountFromQuantity) {
     EXPECT_EQ(core::ParseAmount(f->VEdit.Text()), 10);
 }
 
+// The VAT dialog's record of a purchase dated 15.03.2024: lines 0 to 30, then one entry.
+std::vector<std::string> PurchaseRecord(const std::string& ledger) {
+    std::vector<std::string> r = {"15.03.2024", "0",    "Покупки", "1",   "77",        "15.03.2024",
+                                  "3",          ledger, "1",       "0",   "Доставчик", "София",
+                                  "BG1",        "100",  "20",      "120", ""};
+    r.resize(31, "0");
+    r.push_back("0#100.00#20.00");
+    return r;
+}
+
 TEST_P(ManualPostingWindow, SaveAfterARefusalSendsTheSameDocumentWithItsVatRow) {
     testkit::SetFirmSetting(Server(), 4, 802, 700, 3, "1");
     auto f = Open();
     SplitArticle(*f);
     RedCreditArticle(*f);
-    // The VAT dialog's answer.
+    // The VAT dialog's answer, first naming no ledger: the server's refusal is shown.
     f->DDSFl = true;
-    f->SLDDS = {"15.03.2024", "1", "Покупки"};
+    f->SLDDS = PurchaseRecord("3");
+    std::string shown;
+    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
+        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
+        w.Close();
+    });
+    driver_.Click(f->OkBtn);
+    EXPECT_TRUE(shown.ends_with("Невалиден ред за дневника по ДДС: ред 8")) << shown;
+    EXPECT_TRUE(f->DDSFl);
+    f->SLDDS = PurchaseRecord("2");
 
     // The server refuses while account 602 is missing from its chart.
     Exec("DELETE FROM DBPelva.MS WHERE Ms_id = '602'");
@@ -326,6 +348,13 @@ TEST_P(ManualPostingWindow, SaveAfterARefusalSendsTheSameDocumentWithItsVatRow) 
     const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 888);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows.back().TipRec, 3);
+    EXPECT_EQ(
+        Server()
+            .OpenFirm()
+            ->Db()
+            .QueryValue("SELECT Dost_DDS20 FROM DBSys.DDSPROD_EURO WHERE Vid = 2 AND Period = 3")
+            .AsFloat(),
+        20);
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 888)).size(),
               4u);
 }

@@ -141,6 +141,7 @@ protected:
         add(GoodsLine("1", "101", "1", "10", "10", "2"));
         ir::VatLedgerWriter v;
         v.SetSchDate("15.03.2024");
+        v.SetOne("1");
         v.SetENDoc("101");
         v.SetBaseText("160");
         v.SetVATText("32");

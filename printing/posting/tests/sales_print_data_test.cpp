@@ -223,6 +223,7 @@ protected:
 
         ir::VatLedgerWriter v;
         v.SetSchDate("15.03.2024");
+        v.SetOne("1");
         v.SetENDoc("101");
         v.SetBaseText("150");
         v.SetVATText("30");

@@ -63,7 +63,7 @@ Rows Fixture(const std::string& number, int goodsKind, const std::string& curren
     g.SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("60").SetOrdinal("1").SetWath("205");
     d.text.SetText("Доставка до склада").SetOrdinal("2");
     auto& v = d.vat;
-    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetENDoc(number);
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc(number);
     v.SetBaseText("100").SetVATText("20").SetTotalText("120");
     v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
     d.withCash = cash;
@@ -153,6 +153,26 @@ TEST_P(DirectionInvoicePosting, InvoicesPostByTheSalesRulesWithTheFirmsVatAccoun
             Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = ? AND NED = ?", {sar1, c.ned}),
             1);
     }
+}
+
+// 1000.03 EUR at 20 % without VAT groups: the whole base is one entry, and the VAT of its leva
+// base, 391.18, goes to 4532 and to the ledger row alike (200.01 EUR converted is 391.19).
+TEST_P(DirectionInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
+    auto d = Fixture("0000000311", dr::kGoods, "EUR", "1.95583", false);
+    d.header.SetSumText("1000.03").SetDDSText("200.01").SetSumDDSText("1200.04");
+    d.goods.SetSumaText("1000.03");
+    d.vat.SetBaseText("1000.03").SetVATText("200.01").SetTotalText("1200.04");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(727, d, sar1, sar2));
+    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
+                                  "Dt 411/15 Kt 702/1/100 1955.89",
+                                  "Dt 702/1/100 Kt 304/1/100 60.00 x2",
+                                  "Dt 411/15 Kt 4532 391.18",
+                              }));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = ? AND DDS20 = 391.18 AND "
+                    "DanOsn20 = 1955.89 AND ObDDS = 391.18",
+                    {sar1}),
+              1);
 }
 
 // The firm's VAT account has analytic levels: the posting carries them; without a cash row

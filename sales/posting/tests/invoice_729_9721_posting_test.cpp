@@ -46,7 +46,7 @@ void SetHeader(Header& h, const std::string& sum, const std::string& dds,
 template <class VatLedger>
 VatLedger VatRow(const std::string& base, const std::string& vat, const std::string& total) {
     VatLedger v;
-    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetENDoc(kNumber);
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc(kNumber);
     v.SetBaseText(base).SetVATText(vat).SetTotalText(total);
     v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
     return v;

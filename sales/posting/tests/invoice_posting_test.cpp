@@ -69,7 +69,7 @@ Rows Fixture(const std::string& currency, const std::string& rate, bool cash) {
     d.Add<ir::TextWriter>().SetText("Доставка до склада");
 
     auto& v = d.Add<ir::VatLedgerWriter>();
-    v.SetSchDate("15.03.2024").SetENDoc(kNumber);
+    v.SetSchDate("15.03.2024").SetOne("1").SetENDoc(kNumber);
     v.SetBaseText("130").SetVATText("26").SetTotalText("156").SetVatAccount("4532");
     v.AddVatGroup("5#130#26");
 
@@ -288,6 +288,76 @@ TEST_P(InvoicePosting, ForeignCurrencyAtTheHeadersRate) {
     std::string why;
     EXPECT_FALSE(Save(d, sar1, sar2, &why));
     EXPECT_EQ(why, "Невалидно число \"0\" на ред 1");
+}
+
+TEST_P(InvoicePosting, VatLedgerRowFromTheVatRecord) {
+    auto d = Fixture("BGN", "1", false);
+    d.At<ir::HeaderWriter>(1).SetSchDate("10.04.2012").SetDocDate("09.04.2012");
+    d.At<ir::HeaderWriter>(1).SetSumText("300").SetDDSText("60").SetSumDDSText("360");
+    d.At<ir::GoodsWriter>(2).SetSumaText("270");
+    ir::VatLedgerWriter& v = d.At<ir::VatLedgerWriter>(5);
+    v = ir::VatLedgerWriter();
+    v.SetSchDate("10.04.2012").SetDDSRejim("999").SetNameDDS("Продажба - Стока 100");
+    v.SetWidDoc("1").SetENDoc(kNumber).SetDocDate("09.04.2012").SetPeriod("4").SetOne("1");
+    v.SetSdel("1").SetCustId("15").SetCustName("Алфа ООД").SetCustVatNo("BG111");
+    v.SetBaseText("300").SetVATText("60").SetTotalText("360").SetVatAccount("4532");
+    v.SetBranch("3").SetCounter("2").AddVatGroup("0#300.00#60.00");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(d, sar1, sar2));
+    auto db = Firm();
+    auto st = db->Db().Prepare("SELECT Godina, Period, Vid, Klon, Counter, NDoc, IdCust, SFL, "
+                               "DanOsn20, DDS20, ObDanOsn, ObDDS, DDSRejim FROM "
+                               "DBSys.DDSPROD_EURO");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnInt(0), 2012);
+    EXPECT_EQ(st.ColumnInt(1), 4);
+    EXPECT_EQ(st.ColumnInt(2), 1);
+    EXPECT_EQ(st.ColumnText(3), "3");
+    EXPECT_EQ(st.ColumnInt(4), 2);
+    EXPECT_EQ(st.ColumnText(5), kNumber);
+    EXPECT_EQ(st.ColumnText(6), "15");
+    EXPECT_EQ(st.ColumnInt(7), 0);
+    EXPECT_DOUBLE_EQ(st.ColumnDouble(8), 300);
+    EXPECT_DOUBLE_EQ(st.ColumnDouble(9), 60);
+    EXPECT_DOUBLE_EQ(st.ColumnDouble(10), 300);
+    EXPECT_DOUBLE_EQ(st.ColumnDouble(11), 60);
+    EXPECT_EQ(st.ColumnInt(12), 999);
+    EXPECT_FALSE(st.Step());
+
+    // A VAT record naming no ledger refuses the invoice; nothing more is stored.
+    const auto before = Stored();
+    auto bad = d;
+    bad.At<ir::HeaderWriter>(1).SetENDoc("0000000102");
+    bad.At<ir::VatLedgerWriter>(5).SetOne("3").SetENDoc("0000000102");
+    std::string why;
+    EXPECT_FALSE(Save(bad, sar1, sar2, &why));
+    EXPECT_EQ(why, "Невалиден ред за дневника по ДДС: ред 8");
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_P(InvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
+    // 1000.03 EUR at 20 %: the base in leva 1955.8887 is 1955.89 and its VAT 391.178 is 391.18,
+    // where the currency's VAT 200.01 converted would be 391.19.
+    auto d = Fixture("EUR", "1.95583", false);
+    d.At<ir::HeaderWriter>(1).SetSumText("1000.03").SetDDSText("200.01").SetSumDDSText("1200.04");
+    d.At<ir::GoodsWriter>(2).SetSumaText("970.03");
+    ir::VatLedgerWriter& v = d.At<ir::VatLedgerWriter>(5);
+    v = ir::VatLedgerWriter();
+    v.SetSchDate("15.03.2024").SetOne("1").SetENDoc(kNumber).SetVatAccount("4532");
+    v.SetBaseText("1000.03").SetVATText("200.01").SetTotalText("1200.04");
+    v.AddVatGroup("0#1000.03#200.01");
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(d, sar1, sar2));
+    const std::string c = std::string("411/15/") + kNumber + "/EUR";
+    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
+                                  "Dt " + c + " Kt 702/1/100 1897.21",
+                                  "Dt 702/1/100 Kt 304/1/100 30.00 x2",
+                                  "Dt " + c + " Kt 703/1/200 58.67",
+                                  "Dt " + c + " Kt 4532 391.18",
+                              }));
+    EXPECT_EQ(Number("SELECT DDS20 FROM DBSys.DDSPROD_EURO"), 391.18);
+    EXPECT_EQ(Number("SELECT DanOsn20 FROM DBSys.DDSPROD_EURO"), 1955.89);
+    EXPECT_EQ(Number("SELECT ObDDS FROM DBSys.DDSPROD_EURO"), 391.18);
 }
 
 PELVA_BOTH_MODES(InvoicePosting);

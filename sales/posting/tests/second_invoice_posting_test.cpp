@@ -64,7 +64,7 @@ template <class Goods> void SetGoods(Goods& g, const std::string& suma) {
 
 void AddVat(Rows& d, const std::string& base, const std::string& vat, const std::string& total) {
     auto& v = d.Add<sr::VatLedgerWriter>();
-    v.SetSchDate("15.03.2024").SetENDoc(kNumber);
+    v.SetSchDate("15.03.2024").SetOne("1").SetENDoc(kNumber);
     v.SetBaseText(base).SetVATText(vat).SetTotalText(total);
     v.SetVatAccount("4532").SetVatGroup("0#" + base + "#" + vat);
 }
@@ -196,6 +196,27 @@ TEST_P(SecondInvoicePosting, EachTypeOnTheSameRulesInForeignCurrency) {
             Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 = ? AND NED = ?", {sar1, c.ned}),
             1);
     }
+}
+
+TEST_P(SecondInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
+    // 1000.03 EUR at 20 %: the VAT of the leva base 1955.89 is 391.18, on 4532 and in the ledger
+    // row alike (200.01 EUR converted would be 391.19).
+    auto d = GoodsFixture(sr::kGoods, "EUR", "1.95583");
+    d.At<sr::HeaderWriter>(1).SetSumText("1000.03").SetDDSText("200.01").SetSumDDSText("1200.04");
+    d.At<sr::GoodsWriter>(2).SetSumaText("1000.03");
+    d.rows.erase(d.rows.begin() + 3, d.rows.end());
+    AddVat(d, "1000.03", "200.01", "1200.04");
+    std::int64_t sar1 = 0;
+    ASSERT_TRUE(Save(788, d, sar1));
+    EXPECT_EQ(Postings(sar1), (std::vector<std::string>{
+                                  "Dt 411/15 Kt 702/1/100 1955.89",
+                                  "Dt 702/1/100 Kt 304/1/100 60.00 x2",
+                                  "Dt 411/15 Kt 4532 391.18",
+                              }));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = ? AND DDS20 = 391.18 AND "
+                    "DanOsn20 = 1955.89",
+                    {sar1}),
+              1);
 }
 
 TEST_P(SecondInvoicePosting, RefusalsStoreNothingAndSayWhy) {

@@ -1,0 +1,24 @@
+// The VAT ledger steps registered with the document store.
+#include "vat/posting/VatOperations.h"
+
+#include "ledger/DocumentSteps.h"
+#include "vat/posting/VatLedgerRows.h"
+
+namespace vat {
+
+void RegisterVatLedgerSteps() {
+    ledger::DocumentSteps steps;
+    steps.Name = "vat-ledger";
+    steps.AfterStore = &WriteVatLedgerRows;
+    steps.AfterReverse =
+        [](data::Session& db, const ledger::DocumentType&, const ledger::StoredDocument& original,
+           const ledger::StoredDocument& reversal) { WriteStornoVatRows(db, original, reversal); };
+    steps.AfterRemove = &DeleteVatLedgerRows;
+    ledger::RegisterDocumentSteps(std::move(steps));
+}
+
+void RegisterVatOperations(server::TServerMethods1Registry&, server::TableWriteRights&) {
+    RegisterVatLedgerSteps();
+}
+
+} // namespace vat
