@@ -656,7 +656,16 @@ void TIskaneForm::mattableAfterPost() {
 
 int TIskaneForm::RunLineDialog(bool prefilled) {
     auto d = ui::MakeForm<TIskaneFormRed>();
-    d->MyForm = this;
+    d->Doc = {core::Trim(Edit3.Text()),
+              core::Trim(ZvenoPol.Text()),
+              core::Trim(CustID.Text()),
+              core::Trim(MaskEdit2.Text()),
+              matOrStok.ItemIndex(),
+              SmetkaPolufab,
+              &KodRazVari,
+              &KodRazPosting,
+              MatTable.get(),
+              LimitTb.get()};
     d->NNed = Tag();
     const std::string kind = KindText(matOrStok.ItemIndex());
     d->SetCaption(kind);

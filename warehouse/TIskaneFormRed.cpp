@@ -138,14 +138,6 @@ TIskaneFormRed::TIskaneFormRed(ui::Component* owner) : ui::Form(owner, "IskaneFo
 
 TIskaneFormRed::~TIskaneFormRed() = default;
 
-int TIskaneFormRed::Kind() const {
-    return MyForm != nullptr ? MyForm->matOrStok.ItemIndex() : -1;
-}
-
-std::string TIskaneFormRed::Warehouse() const {
-    return MyForm != nullptr ? core::Trim(MyForm->Edit3.Text()) : std::string();
-}
-
 void TIskaneFormRed::FormShow() {
     Panel1.Hide();
     SetActiveControl(&Edit1);
@@ -158,10 +150,10 @@ void TIskaneFormRed::FormKeyPress(char32_t& key) {
 // ---- The article ----
 
 bool TIskaneFormRed::ResolveStockSide(data::MemTable& card) {
-    const int kind = Kind();
+    const int kind = Doc.Kind;
     std::string account, scheme;
     if (kind == kSemiProductKind) {
-        account = MyForm->SmetkaPolufab;
+        account = Doc.SemiProductAccount;
         scheme = "FIX";
     } else if (const char* field = KindAccountField(kind)) {
         account = FieldText(card, field);
@@ -171,7 +163,7 @@ bool TIskaneFormRed::ResolveStockSide(data::MemTable& card) {
         return false;
     auto& p = common::CurrentPostingContext();
     p.Acc = account;
-    p.An1 = Warehouse();
+    p.An1 = Doc.Warehouse;
     p.An2 = core::Trim(Edit1.Text());
     p.An3.clear();
     p.An4.clear();
@@ -200,7 +192,7 @@ void TIskaneFormRed::Edit1Exit() {
     Label2.SetCaption("");
     Label4.SetCaption("");
     auto& session = common::CurrentSession();
-    if (session.Nastr_4_802_880_850) {
+    if (ExtendedCodes() && session.Nastr_4_802_880_850) {
         std::string translated;
         if (common::TranslateExtendMatCode(code, translated) && !translated.empty()) {
             BarcodeP.Show();
@@ -233,17 +225,19 @@ void TIskaneFormRed::Edit1Exit() {
         std::string path = stockPath_[0];
         for (std::size_t i = 1; i < 6; ++i)
             path += "/" + (stockPath_[i].empty() ? std::string("*") : stockPath_[i]);
-        const auto date = core::TryStrToDate(core::Trim(MyForm->MaskEdit2.Text()));
+        const auto date = core::TryStrToDate(core::Trim(Doc.AccountingDate));
         TransferStock()(path, date.value_or(core::Date()), q, v, price);
     }
     LimitAmounts taken;
-    if (MyForm->LimitTb)
-        taken = TakenByDocument(*MyForm->LimitTb, {Warehouse(), code, Kind()});
+    if (Doc.Limits != nullptr)
+        taken = TakenByDocument(*Doc.Limits, {Doc.Warehouse, code, Doc.Kind});
     NalKol = q - common::RoundUpByMask(QuantityMask(), taken.Kol);
     availableValue_ = v - taken.Sum;
     Label6.SetCaption(Fmt(PriceMask(), price));
     LBNalKol.SetCaption(Fmt(QuantityMask(), NalKol));
     Label13.SetCaption(Fmt(AmountMask(), availableValue_));
+    if (!AfterArticle(*card))
+        SetActiveControl(&Edit1);
 }
 
 void TIskaneFormRed::Edit1KeyDown(int& key) {
@@ -251,17 +245,17 @@ void TIskaneFormRed::Edit1KeyDown(int& key) {
         key = 0;
         catalogs::StockAvailabilityRequest r;
         static const char* const kinds[] = {"M", "S", "GP"};
-        const int kind = Kind();
+        const int kind = Doc.Kind;
         if (kind >= 0 && kind <= 2)
             r.Kind = kinds[kind];
         else if (kind == kSemiProductKind)
-            r.Kind = MyForm->SmetkaPolufab;
-        const auto date = core::TryStrToDate(core::Trim(MyForm->MaskEdit2.Text()));
+            r.Kind = Doc.SemiProductAccount;
+        const auto date = core::TryStrToDate(core::Trim(Doc.AccountingDate));
         const auto d = core::DecodeDate(date.value_or(core::Date()));
         r.Year = d.year;
         r.Month = d.month;
-        r.Warehouse = Warehouse();
-        r.Alias = "FBDATA";
+        r.Warehouse = Doc.Warehouse;
+        r.Alias = CardAlias();
         std::string name;
         const std::string code = catalogs::ShowStockLookup(r, core::Trim(Edit1.Text()), name);
         if (code.empty()) {
@@ -299,12 +293,12 @@ void TIskaneFormRed::Edit1DblClick() {
 bool TIskaneFormRed::AcceptQuantity() {
     const auto typed = NumberOf(Edit2.Text());
     if (!typed) {
-        ui::ShowPlainMessage("Полето е числово!");
+        ui::ShowPlainMessage(NotANumber("Количество"));
         SetActiveControl(&Edit2);
         return false;
     }
     const double q = common::RoundUpByMask(QuantityMask(), *typed);
-    const int kind = Kind();
+    const int kind = Doc.Kind;
     const bool belowZeroAllowed = kind >= 0 && kind <= 2 && StockCheckExemptKinds().count(kind);
     if (q > NalKol + 1e-9 && !belowZeroAllowed) {
         ui::ShowMessageDialog("Наличното количество е по-малко!", ui::mtError, kCaption,
@@ -313,6 +307,7 @@ bool TIskaneFormRed::AcceptQuantity() {
         return false;
     }
     Edit2.SetText(Fmt(QuantityMask(), q));
+    AfterQuantity(q);
     return true;
 }
 
@@ -343,7 +338,7 @@ void TIskaneFormRed::Edit3Enter() {
 void TIskaneFormRed::Edit3Exit() {
     const auto v = NumberOf(Edit3.Text());
     if (!v) {
-        ui::ShowPlainMessage("Полето е числово!");
+        ui::ShowPlainMessage(NotANumber("Стойност"));
         SetActiveControl(&Edit3);
         return;
     }
@@ -353,7 +348,8 @@ void TIskaneFormRed::Edit3Exit() {
 // ---- OK ----
 
 void TIskaneFormRed::BitBtn1Click() {
-    if (MyForm == nullptr || !MyForm->MatTable || !MyForm->LimitTb)
+    if (Doc.Lines == nullptr || Doc.Limits == nullptr || Doc.CostCode == nullptr ||
+        Doc.CostCodeVariant == nullptr)
         return;
     if (Blank(Edit2)) {
         ui::ShowPlainMessage("Липсва количество!");
@@ -367,13 +363,13 @@ void TIskaneFormRed::BitBtn1Click() {
     }
     const auto q = NumberOf(Edit2.Text());
     if (!q) {
-        ui::ShowPlainMessage("Полето е числово!");
+        ui::ShowPlainMessage(NotANumber("Количество"));
         SetActiveControl(&Edit2);
         return;
     }
     const auto v = NumberOf(Edit3.Text());
     if (!v) {
-        ui::ShowPlainMessage("Полето е числово!");
+        ui::ShowPlainMessage(NotANumber("Стойност"));
         SetActiveControl(&Edit3);
         return;
     }
@@ -385,21 +381,19 @@ void TIskaneFormRed::BitBtn1Click() {
         SetActiveControl(&Edit1);
         return;
     }
-    CostCodePosting kp = MyForm->KodRazPosting;
-    const ExpenseLine line{code, core::Trim(MyForm->ZvenoPol.Text()),
-                           core::Trim(MyForm->CustID.Text()), NNed == kSamplesIssueDoc};
-    const ExpenseSide expense =
-        ResolveExpenseSide(kp, MyForm->KodRazVari, line, ExpenseRule::LineDialog);
+    CostCodePosting kp = *Doc.CostCode;
+    const ExpenseLine line{code, Doc.Unit, Doc.Customer, NNed == kSamplesIssueDoc};
+    const ExpenseSide expense = ResolveExpenseSide(kp, *Doc.CostCodeVariant, line, Rule());
     if (expense.Path[0].empty()) {
         ui::ShowPlainMessage("Липсва сметка ");
         SetActiveControl(&Edit1);
         return;
     }
-    MyForm->KodRazPosting = kp;
-    data::MemTable& t = *MyForm->MatTable;
+    *Doc.CostCode = kp;
+    data::MemTable& t = *Doc.Lines;
     if (t.State() == data::DataSetState::Browse)
         t.Edit();
-    t.FieldByName("MatORstok").SetAsInteger(Kind());
+    t.FieldByName("MatORstok").SetAsInteger(Doc.Kind);
     t.FieldByName("MatNo").SetAsString(code);
     t.FieldByName("MatDesc").SetAsString(Label2.Caption());
     t.FieldByName("Mesure").SetAsString(Label4.Caption());
@@ -417,8 +411,9 @@ void TIskaneFormRed::BitBtn1Click() {
         t.FieldByName("Mej_smetka").SetAsString(intermediate_);
     t.FieldByName("Mej_smetka60").SetAsString(expense.Carried);
     t.FieldByName("Part").SetAsString("");
+    WriteExtra(t);
     t.Post();
-    ChangeLimits(*MyForm->LimitTb, {Warehouse(), code, Kind()}, {*q, *v}, LimitChange::Confirm);
+    ChangeLimits(*Doc.Limits, {Doc.Warehouse, code, Doc.Kind}, {*q, *v}, LimitChange::Confirm);
     SetModalResult(ui::mrOk);
 }
 

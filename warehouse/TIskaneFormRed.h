@@ -8,6 +8,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "warehouse/IssueExpenseSide.h"
 
 namespace data {
 class MemTable;
@@ -15,7 +16,19 @@ class MemTable;
 
 namespace warehouse {
 
-class TIskaneForm;
+// What the line dialog reads from its issue window and writes back: the header's values, the
+// kind of the line, the cost code's scheme and posting (changed by a line), the lines and the
+// running totals.
+struct IssueLineContext {
+    std::string Warehouse, Unit, Customer;
+    std::string AccountingDate; // "dd.MM.yyyy"
+    int Kind = -1;
+    std::string SemiProductAccount;
+    std::string* CostCodeVariant = nullptr;
+    CostCodePosting* CostCode = nullptr;
+    data::MemTable* Lines = nullptr;
+    data::MemTable* Limits = nullptr;
+};
 
 class TIskaneFormRed : public ui::Form {
 public:
@@ -45,8 +58,8 @@ public:
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
 
-    // The issue window whose line this is; set before showing.
-    TIskaneForm* MyForm = nullptr;
+    // The issue window's values; set before showing.
+    IssueLineContext Doc;
     // The document type of the window (302 or 3021).
     int NNed = 0;
     // The quantity still available for the line.
@@ -64,10 +77,20 @@ public:
     void Edit3Exit();
     void BitBtn1Click();
 
+protected:
+    // What the two-measure dialog does in its own way: the card's catalogue, the extended codes,
+    // the second measure after the stock (false: the article is refused), the quantity taken,
+    // the values written besides the line's, the message of a field that is no number and the
+    // rule of the expense side.
+    virtual std::string CardAlias() const { return "FBDATA"; }
+    virtual bool ExtendedCodes() const { return true; }
+    virtual bool AfterArticle(data::MemTable& /*card*/) { return true; }
+    virtual void AfterQuantity(double /*quantity*/) {}
+    virtual void WriteExtra(data::MemTable& /*lines*/) {}
+    virtual std::string NotANumber(const char* /*field*/) const { return "Полето е числово!"; }
+    virtual ExpenseRule Rule() const { return ExpenseRule::LineDialog; }
+
 private:
-    // The line's kind on the window, its warehouse and its accounting date text.
-    int Kind() const;
-    std::string Warehouse() const;
     // The stock side of the found article: its account path in the posting context; false when
     // the article's account or scheme cannot be read.
     bool ResolveStockSide(data::MemTable& card);
