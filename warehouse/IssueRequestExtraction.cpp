@@ -7,6 +7,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "warehouse/DocumentLimits.h"
+#include "warehouse/IssueRequestFields.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/posting/IssueRequestRowViews.h"
 
@@ -16,14 +17,12 @@ namespace {
 
 namespace ir = issue_rows;
 
-constexpr int kTextKind = 3;
-
-void Set(data::DataSet& ds, const char* name, const std::string& text) {
+void PutText(data::DataSet& ds, const char* name, const std::string& text) {
     if (data::Field* f = ds.FindField(name))
         f->SetAsString(text);
 }
 
-double Number(const std::string& text) {
+double StoredNumber(const std::string& text) {
     return core::ParseAmountDef(core::Trim(text), 0);
 }
 
@@ -72,12 +71,12 @@ bool FillIssueRequestFromRecords(TIskaneForm& f, const documents::ExtractedDocum
             const auto r = ir::LineRow::FromSud(kind, no, sud);
             const int lineKind = KindOfLine(f, r.Smetka());
             l.Append();
-            Set(l, "MatNo", r.MatNo());
-            Set(l, "MatDesc", r.MatDesc());
-            Set(l, "Mesure", r.Mesure());
-            l.FieldByName("Price").SetAsFloat(Number(r.PriceText()));
-            l.FieldByName("Amount").SetAsFloat(Number(r.AmountText()));
-            l.FieldByName("Value").SetAsFloat(Number(r.StoinostText()));
+            PutText(l, "MatNo", r.MatNo());
+            PutText(l, "MatDesc", r.MatDesc());
+            PutText(l, "Mesure", r.Mesure());
+            l.FieldByName("Price").SetAsFloat(StoredNumber(r.PriceText()));
+            l.FieldByName("Amount").SetAsFloat(StoredNumber(r.AmountText()));
+            l.FieldByName("Value").SetAsFloat(StoredNumber(r.StoinostText()));
             const std::pair<const char*, const std::string*> texts[] = {
                 {"Smetka", &r.Smetka()},
                 {"AN1", &r.AN1()},
@@ -94,7 +93,7 @@ bool FillIssueRequestFromRecords(TIskaneForm& f, const documents::ExtractedDocum
                 {"AN5_60", &r.AN5_60()},
                 {"Mej_smetka60", &r.Mej_smetka60()}};
             for (const auto& [name, value] : texts)
-                Set(l, name, *value);
+                PutText(l, name, *value);
             l.FieldByName("MatORstok").SetAsInteger(lineKind);
             l.Post();
             // The samples' customer stands at the first level of their expense path.
@@ -103,15 +102,16 @@ bool FillIssueRequestFromRecords(TIskaneForm& f, const documents::ExtractedDocum
                 f.KodRazPosting[1] = core::Trim(r.AN1_60());
             }
             if (f.LimitTb)
-                ChangeLimits(
-                    *f.LimitTb, {core::Trim(f.Edit3.Text()), core::Trim(r.MatNo()), lineKind},
-                    {Number(r.AmountText()), Number(r.StoinostText())}, LimitChange::Confirm);
+                ChangeLimits(*f.LimitTb,
+                             {core::Trim(f.Edit3.Text()), core::Trim(r.MatNo()), lineKind},
+                             {StoredNumber(r.AmountText()), StoredNumber(r.StoinostText())},
+                             LimitChange::Confirm);
         } else if (kind == ir::kText) {
             const auto r = ir::TextRow::FromSud(kind, no, sud);
             l.Append();
-            Set(l, "MatDesc", r.MatDesc());
-            Set(l, "Part", "999999");
-            l.FieldByName("MatORstok").SetAsInteger(kTextKind);
+            PutText(l, "MatDesc", r.MatDesc());
+            PutText(l, "Part", kFreeTextPart);
+            l.FieldByName("MatORstok").SetAsInteger(kIssueTextKind);
             l.Post();
         }
     }

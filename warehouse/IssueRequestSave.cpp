@@ -16,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/IssueRequestFields.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TransferLineFields.h"
 #include "warehouse/TransferRules.h"
@@ -28,11 +29,8 @@ namespace {
 
 namespace ir = issue_rows;
 
-constexpr int kReopenMessage = 2015;
-constexpr int kMenuGroup = 705;
-
 bool FreeTextLine(data::DataSet& l) {
-    return core::Trim(LineText(l, "Part")) == "999999";
+    return core::Trim(LineText(l, "Part")) == kFreeTextPart;
 }
 
 ir::HeaderWriter HeaderRow(const TIskaneForm& f) {
@@ -45,10 +43,6 @@ ir::HeaderWriter HeaderRow(const TIskaneForm& f) {
     h.SetKodRaz(f.Edit5.Text()).SetKodRazName(f.Label14.Caption());
     h.SetNed(std::to_string(f.Tag()));
     return h;
-}
-
-bool ValidDate(const ui::Edit& e) {
-    return core::TryStrToDate(core::Trim(e.Text())).has_value();
 }
 
 } // namespace
@@ -122,12 +116,12 @@ void TIskaneForm::BitBtn1Click() {
         return;
     // 1. The dates: a date the checks refuse or leave empty stops the save.
     MaskEdit2Exit();
-    if (!ValidDate(MaskEdit2)) {
+    if (!IssueDateValid(MaskEdit2)) {
         SetActiveControl(&MaskEdit2);
         return;
     }
     MaskEdit1Exit();
-    if (!ValidDate(MaskEdit1)) {
+    if (!IssueDateValid(MaskEdit1)) {
         SetActiveControl(&MaskEdit1);
         return;
     }
@@ -193,7 +187,7 @@ void TIskaneForm::BitBtn1Click() {
         documents::RunAfterSaveStep(true, false, "", "", date, ned, sar1, sar2, "");
         Close();
         if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, ned);
+            ui::App().PostMessage(*main, kIssueReopenMessage, kIssueMenuGroup, ned);
     } catch (const std::exception& e) {
         // A failing server call: the window keeps its header and lines.
         BitBtn1.SetEnabled(true);

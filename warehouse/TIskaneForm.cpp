@@ -24,50 +24,12 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/HeaderDates.h"
+#include "warehouse/IssueRequestFields.h"
 #include "warehouse/TIskaneFormRed.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
-
-namespace {
-
-constexpr int kHeaderCodeLength = 20;
-constexpr int kTextKind = 3;
-constexpr const char* kFreeTextPart = "999999";
-
-const char* const kKindItems[] = {"&Материал", "&Стокa", "&Готова продукция", "Свободен &текст",
-                                  "Полу&фабрикат"};
-
-// The kind chosen by a key while "Въвеждане" has the focus (Latin and Bulgarian layouts); -1
-// for another key. Semi-products only when they are offered.
-int IssueKindOfKey(int key, bool semiProducts) {
-    switch (key) {
-    case 'M':
-    case 186:
-        return 0;
-    case 'S':
-    case 'I':
-        return 1;
-    case 'G':
-    case 'H':
-        return 2;
-    case 'T':
-    case 'J':
-        return 3;
-    case 'F':
-    case 'B':
-        return semiProducts ? 4 : -1;
-    default:
-        return -1;
-    }
-}
-
-bool Filled(const ui::Edit& e) {
-    return !core::Trim(e.Text()).empty();
-}
-
-} // namespace
 
 TIskaneForm::TIskaneForm(ui::Component* owner) : ui::Form(owner, "IskaneForm") {
     SetTag(kIssueRequestDoc);
@@ -93,7 +55,7 @@ void TIskaneForm::BuildControls() {
     SpeedButton2.SetBounds(100, 22, 22, 22);
     label(Label2, "№ документ", 134, 6, 100);
     NomDoc.SetBounds(134, 22, 100, 22);
-    NomDoc.SetMaxLength(kHeaderCodeLength);
+    NomDoc.SetMaxLength(kIssueCodeLength);
     label(Label3, "Дата", 246, 6, 90);
     MaskEdit1.SetBounds(246, 22, 90, 22);
     MaskEdit1.SetEditMask("!99/99/9999;0;_");
@@ -116,7 +78,7 @@ void TIskaneForm::BuildControls() {
     Edit10.SetBounds(60, 42, 60, 22);
     Label18.SetBounds(126, 46, 210, 16);
     for (ui::Edit* e : {&Edit3, &Edit1, &ZvenoPol, &Edit10, &Edit5, &CustID})
-        e->SetMaxLength(kHeaderCodeLength);
+        e->SetMaxLength(kIssueCodeLength);
 
     label(Label4, "Код разход:", 8, 130, 80);
     Edit5.SetBounds(92, 126, 80, 22);
@@ -127,7 +89,7 @@ void TIskaneForm::BuildControls() {
     matOrStok.SetBounds(8, 154, 440, 60);
     matOrStok.SetColumns(2);
     for (int i = 0; i < 4; ++i)
-        matOrStok.Items().Add(kKindItems[i]);
+        matOrStok.Items().Add(kIssueKindItems[i]);
     PanelMAL.SetBounds(456, 154, 120, 26);
     MalCB.SetCaption("Малоценка");
     MalCB.SetBounds(4, 4, 110, 18);
@@ -269,7 +231,7 @@ void TIskaneForm::FormShow() {
             return;
         }
         if (matOrStok.Items().Count() < 5)
-            matOrStok.Items().Add(kKindItems[4]);
+            matOrStok.Items().Add(kIssueKindItems[4]);
         matOrStok.SetColumns(3);
     }
     // 3. The header cleared.
@@ -481,7 +443,7 @@ void TIskaneForm::Edit3DblClick() {
         return;
     Edit3.SetText(result);
     RunExit(&TIskaneForm::Edit3Exit);
-    if (Filled(Edit3))
+    if (IssueFieldFilled(Edit3))
         SetActiveControl(&Edit1);
 }
 
@@ -508,7 +470,7 @@ void TIskaneForm::ZvenoPolDblClick() {
         return;
     ZvenoPol.SetText(result);
     RunExit(&TIskaneForm::ZvenoPolExit);
-    if (Filled(ZvenoPol))
+    if (IssueFieldFilled(ZvenoPol))
         SetActiveControl(&Edit10);
 }
 
@@ -694,25 +656,25 @@ void TIskaneForm::BitBtn3Click() {
     if (session.Nastr_4_802_880_800 && core::Trim(NDogovor.Caption()) == "0" && DogovorSB.Enabled())
         DogovorSBClick();
     // 2. The cost code first.
-    if (!Samples() && !Filled(Edit5)) {
+    if (!Samples() && !IssueFieldFilled(Edit5)) {
         SetActiveControl(&Edit5);
         return;
     }
     const int kind = matOrStok.ItemIndex();
     // 3. A free text.
-    if (kind == kTextKind) {
+    if (kind == kIssueTextKind) {
         std::string text;
         if (!common::AskFreeText(text))
             return;
         MatTable->Append();
         MatTable->FieldByName("MatDesc").SetAsString(text);
         MatTable->FieldByName("Part").SetAsString(kFreeTextPart);
-        MatTable->FieldByName("MatORstok").SetAsInteger(kTextKind);
+        MatTable->FieldByName("MatORstok").SetAsInteger(kIssueTextKind);
         MatTable->Post();
         return;
     }
     // 4. A stock line.
-    if (!Filled(Edit3)) {
+    if (!IssueFieldFilled(Edit3)) {
         ui::ShowPlainMessage("Не е въведен склад!");
         SetActiveControl(&Edit3);
         return;
@@ -737,7 +699,7 @@ void TIskaneForm::BitBtn2Click() {
         MatTable->Post();
         return;
     }
-    if (!Filled(Edit3)) {
+    if (!IssueFieldFilled(Edit3)) {
         ui::ShowPlainMessage("Не е въведен склад!");
         return;
     }

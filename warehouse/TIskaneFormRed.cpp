@@ -21,6 +21,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/IssueExpenseSide.h"
+#include "warehouse/IssueRequestFields.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TransferRules.h"
@@ -30,9 +31,7 @@ namespace warehouse {
 
 namespace {
 
-constexpr int kCodeLength = 40;
-constexpr int kNumberLength = 20;
-constexpr int kSemiProductKind = 4;
+constexpr int kArticleCodeLength = 40;
 
 using documents::line_entry::AmountMask;
 using documents::line_entry::FieldText;
@@ -66,7 +65,7 @@ TIskaneFormRed::TIskaneFormRed(ui::Component* owner) : ui::Form(owner, "IskaneFo
     Label9.SetCaption("Код");
     Label9.SetBounds(10, 34, 80, 18);
     Edit1.SetBounds(95, 32, 150, 22);
-    Edit1.SetMaxLength(kCodeLength);
+    Edit1.SetMaxLength(kArticleCodeLength);
     Label2.SetBounds(10, 58, 420, 18);
     Label3.SetCaption("Мярка");
     Label3.SetBounds(250, 34, 50, 18);
@@ -81,7 +80,7 @@ TIskaneFormRed::TIskaneFormRed(ui::Component* owner) : ui::Form(owner, "IskaneFo
     Label8.SetBounds(10, 110, 80, 18);
     Edit3.SetBounds(95, 108, 110, 22);
     for (ui::Edit* e : {&Edit2, &Edit3})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kIssueCodeLength);
     Panel1.SetBounds(10, 138, 420, 44);
     Panel1.Hide();
     Label10.SetCaption("Складова наличност :");
@@ -152,7 +151,7 @@ void TIskaneFormRed::FormKeyPress(char32_t& key) {
 bool TIskaneFormRed::ResolveStockSide(data::MemTable& card) {
     const int kind = Doc.Kind;
     std::string account, scheme;
-    if (kind == kSemiProductKind) {
+    if (kind == kIssueSemiProductKind) {
         account = Doc.SemiProductAccount;
         scheme = "FIX";
     } else if (const char* field = KindAccountField(kind)) {
@@ -208,7 +207,7 @@ void TIskaneFormRed::Edit1Exit() {
         }
     }
     std::unique_ptr<data::MemTable> card;
-    if (!documents::line_entry::FindCardRow("Mat", code, kCodeLength, card)) {
+    if (!documents::line_entry::FindCardRow("Mat", code, kArticleCodeLength, card)) {
         ui::ShowPlainMessage("Няма такъв материал!");
         SetActiveControl(&Edit1);
         return;
@@ -248,7 +247,7 @@ void TIskaneFormRed::Edit1KeyDown(int& key) {
         const int kind = Doc.Kind;
         if (kind >= 0 && kind <= 2)
             r.Kind = kinds[kind];
-        else if (kind == kSemiProductKind)
+        else if (kind == kIssueSemiProductKind)
             r.Kind = Doc.SemiProductAccount;
         const auto date = core::TryStrToDate(core::Trim(Doc.AccountingDate));
         const auto d = core::DecodeDate(date.value_or(core::Date()));

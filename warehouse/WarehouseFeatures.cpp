@@ -3,6 +3,7 @@
 
 #include "warehouse/IssueRequestExtraction.h"
 #include "warehouse/TIskaneForm.h"
+#include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
@@ -19,6 +20,7 @@ void RegisterWarehouseFeatures() {
     RegisterDutyFreeTransferWindow();
     RegisterIssueRequestWindow();
     RegisterIssueRequestExtraction();
+    RegisterTwoMeasureIssueWindow();
 }
 
 } // namespace warehouse
