@@ -543,7 +543,8 @@ void TIskaneForm::SpeedButton3Click() {
 }
 
 void TIskaneForm::SpeedButton4Click() {
-    documents::StornoDocument(kIssueRequestDoc, false, 0, 0, 0, 0, core::DateTime());
+    // Each feature reverses documents of its own type: a samples protocol is stored as 3021.
+    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
 }
 
 void TIskaneForm::IzvlBtnClick() {

@@ -14,6 +14,7 @@
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
+#include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -299,6 +300,14 @@ TEST_P(IssueRequestWindow, SamplesAreChargedToTheCustomer) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Values[11] + " " + rows[0].Values[12] + " " + rows[0].Values[13],
               "samples Клиент 3021");
+    // "Сторно" reverses a document of the window's own type.
+    driver_.OnModal("TStornoForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(d.NEDL.Text(), "3021");
+        driver_.Click(d.OtkazBtn);
+    });
+    driver_.Click(f->SpeedButton4);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 // ---- Rows and save ----
