@@ -217,6 +217,36 @@ TEST_P(IssueRequestWindow, AvailabilityIsTheStockLessTheDocumentsOwnLines) {
     EXPECT_EQ(f->EdSuma.Text(), "18.00");
 }
 
+// A correction starts from the stock less the other lines; cancelled, it leaves the line and its
+// share as they were; confirmed, it replaces both.
+TEST_P(IssueRequestWindow, ACorrectionReplacesTheLineAndItsShare) {
+    auto f = Ready();
+    EnterLine(*f, "100", "4");
+    f->MatTable->First();
+    Dialog([this](TIskaneFormRed& d) {
+        EXPECT_EQ(d.Edit1.Text(), "100");
+        EXPECT_EQ(d.Edit2.Text(), "4.000");
+        driver_.Focus(d.Edit2);
+        EXPECT_EQ(d.LBNalKol.Caption(), "10.000");
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn2);
+    EXPECT_EQ(TakenByDocument(*f->LimitTb, {"1", "100", 0}).Kol, 4);
+    EXPECT_EQ(f->MatTable->FieldByName("Amount").AsFloat(), 4);
+    Dialog([this](TIskaneFormRed& d) {
+        driver_.Focus(d.Edit2);
+        driver_.SetText(d.Edit2, "7");
+        driver_.Focus(d.Edit3);
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(f->BitBtn2);
+    EXPECT_EQ(f->MatTable->RecordCount(), 1);
+    EXPECT_EQ(f->MatTable->FieldByName("Amount").AsFloat(), 7);
+    EXPECT_EQ(TakenByDocument(*f->LimitTb, {"1", "100", 0}).Kol, 7);
+    EXPECT_EQ(f->EdSuma.Text(), "21.00");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(IssueRequestWindow, AQuantityAboveTheStockIsRefusedUnlessTheKindMayGoBelowZero) {
     const struct {
         const char* what;
