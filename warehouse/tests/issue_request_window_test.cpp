@@ -14,6 +14,7 @@
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
+#include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -433,6 +434,29 @@ TEST_P(IssueRequestWindow, ARefusedSaveSendsNothingAndKeepsTheLines) {
         EXPECT_EQ(driver_.PendingAnswers(), 0);
         EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(), 0);
     }
+}
+
+// The server refuses a cost code whose account is not in the chart: the window stays with its
+// lines and their shares, and can send again.
+TEST_P(IssueRequestWindow, ARequestTheServerRefusesKeepsItsLines) {
+    Exec("INSERT INTO DBKart.KodRaz (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
+         " ('14', 'Без сметка в сметкоплана', '998', '1', '');");
+    auto f = Ready(kIssueRequestDoc, "14");
+    f->NomDoc.SetText("22");
+    EnterLine(*f, "100", "2");
+    std::string shown;
+    driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
+        shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();
+        driver_.Click(dynamic_cast<documents::TErrorFrm&>(w).IgnorBtn);
+    });
+    driver_.Click(f->BitBtn1);
+    EXPECT_TRUE(shown.ends_with("Несъществуваща сметка 998 на ред 2")) << shown;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(), 0);
+    EXPECT_TRUE(f->BitBtn1.Enabled());
+    EXPECT_EQ(f->MatTable->RecordCount(), 1);
+    EXPECT_EQ(TakenByDocument(*f->LimitTb, {"1", "100", 0}).Kol, 2);
+    EXPECT_TRUE(main_->Opened.empty());
 }
 
 // 2 pieces of 100 worth 6.00 on cost code 13, whose correspondent 611 carries the expense on:
