@@ -341,6 +341,22 @@ TEST_P(IssueRequestWindow, SamplesAreChargedToTheCustomer) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// Semi-products offered without their account: the window says so and closes.
+TEST_P(IssueRequestWindow, SemiProductsWithoutTheirAccountCloseTheWindow) {
+    Setting(4, 702, 800, 9, "1");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    auto f = ui::MakeForm<TIskaneForm>();
+    f->Show();
+    EXPECT_EQ(driver_.LastMessage(), "Липсва сметка  за полуфабрикати");
+    EXPECT_FALSE(f->Visible());
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    Setting(4, 702, 800, 8, "3032");
+    auto g = ui::MakeForm<TIskaneForm>();
+    g->Show();
+    EXPECT_EQ(g->matOrStok.Items().Count(), 5);
+    EXPECT_EQ(g->SmetkaPolufab, "3032");
+}
+
 // ---- Rows and save ----
 
 TEST_P(IssueRequestWindow, TheRowsWithTheLowValuePostingAndTheDrawnNumber) {
