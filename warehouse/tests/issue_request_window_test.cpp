@@ -218,6 +218,57 @@ TEST_P(IssueRequestWindow, AvailabilityIsTheStockLessTheDocumentsOwnLines) {
     EXPECT_EQ(f->EdSuma.Text(), "18.00");
 }
 
+// The expense side by rule: the line dialog keeps the scheme "1" and charges samples to the
+// customer, the write-off resolves every scheme, a "61110Z" scheme takes the unit, a "613"
+// correspondent keeps the cost code's levels with the article at level 3, except in two
+// measures.
+TEST_P(IssueRequestWindow, TheExpenseSideOfEachRule) {
+    Exec("INSERT INTO DBKart.VarMSm (Sm, Variant) VALUES ('6131', '613');");
+    documents::Services().ResolvePostingScheme = [](const std::string& code, std::string& res) {
+        auto& p = common::CurrentPostingContext();
+        if (code == "1")
+            p.An3 = "R";
+        res = code == "613" ? p.Acc + "/" + p.An1 + "/" + p.An2 + "/" + p.An3 : "";
+    };
+    const CostCodePosting plain{"602", "7", "", "", "", "", ""};
+    const CostCodePosting carried{"602", "7", "K2", "K3", "K4", "K5", "6131"};
+    const struct {
+        const char* what;
+        CostCodePosting kp;
+        const char* variant;
+        ExpenseRule rule;
+        bool samples;
+        const char* path;
+        const char* carried;
+    } cases[] = {
+        {"scheme 1 kept", plain, "1", ExpenseRule::LineDialog, false, "602/7/100///", ""},
+        {"scheme 1 resolved", plain, "1", ExpenseRule::WriteOff, false, "602/7/100/R//", ""},
+        {"the unit's scheme", plain, "61110Z", ExpenseRule::LineDialog, false, "602/9/100///", ""},
+        {"samples",
+         {"609", "", "", "", "", "", ""},
+         "",
+         ExpenseRule::LineDialog,
+         true,
+         "609/15/100/0/0/0",
+         ""},
+        {"613 correspondent", carried, "", ExpenseRule::LineDialog, false, "602/7/K2/K3/K4/K5",
+         "6131/7/K2/100"},
+        {"613 in two measures", carried, "", ExpenseRule::TwoMeasures, false, "602/7/K2/K3/K4/K5",
+         "6131/9/100/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CostCodePosting kp = c.kp;
+        const ExpenseSide side =
+            ResolveExpenseSide(kp, c.variant, {"100", "9", "15", c.samples}, c.rule);
+        std::string path = side.Path[0];
+        for (std::size_t i = 1; i < 6; ++i)
+            path += "/" + side.Path[i];
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(side.Carried, c.carried);
+    }
+}
+
 // A correction starts from the stock less the other lines; cancelled, it leaves the line and its
 // share as they were; confirmed, it replaces both.
 TEST_P(IssueRequestWindow, ACorrectionReplacesTheLineAndItsShare) {
