@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
@@ -267,6 +268,22 @@ TEST_P(IssueRequestWindow, TheExpenseSideOfEachRule) {
         EXPECT_EQ(path, c.path);
         EXPECT_EQ(side.Carried, c.carried);
     }
+}
+
+// A "6111ZDV" scheme takes level 1 from the scheme, the unit at level 2 and "0" at level 4 of
+// an account with five levels; another the unit at level 1 only.
+TEST_P(IssueRequestWindow, TheCostCodesPostingByItsScheme) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 5 WHERE Ms_id = '602';");
+    common::AskAccountAnalyticsEx = [](const std::string&, ledger::AccountParts&, int, bool, bool) {
+        return true;
+    };
+    CostCodePosting kp{};
+    common::CurrentPostingContext().An3 = "3";
+    ASSERT_TRUE(CostCodePostingOf("602", "6111ZDV,55", "611", "7", true, kp));
+    EXPECT_EQ(kp, (CostCodePosting{"602", "55", "7", "3", "0", "", "611"}));
+    ASSERT_TRUE(CostCodePostingOf("602", "6111ZDV,55", "", "7", false, kp));
+    EXPECT_EQ(kp, (CostCodePosting{"602", "7", "", "", "", "", ""}));
+    common::AskAccountAnalyticsEx = nullptr;
 }
 
 // A correction starts from the stock less the other lines; cancelled, it leaves the line and its
