@@ -543,7 +543,7 @@ TEST_P(IssueRequestWindow, ARequestTheServerRefusesKeepsItsLines) {
     EXPECT_TRUE(main_->Opened.empty());
 }
 
-// 2 pieces of 100 worth 6.00 on cost code 13, whose correspondent 611 carries the expense on:
+// 2 of material 100 worth 6.00 on cost code 13, whose correspondent 611 carries the expense on:
 // posted from the window, then extracted back into it.
 TEST_P(IssueRequestWindow, ASavedRequestPostsAndExtractsIntoTheWindow) {
     {

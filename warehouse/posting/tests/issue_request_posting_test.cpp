@@ -31,7 +31,7 @@ ir::HeaderWriter Header(const std::string& ned = "302") {
     return h;
 }
 
-// 2 pieces of material 100 worth 6.00 from 302/1/100 to 602/7/100.
+// 2 of material 100 worth 6.00 from 302/1/100 to 602/7/100.
 ir::LineWriter Material() {
     ir::LineWriter l;
     l.SetMatNo("100").SetMatDesc("Болт").SetPriceText("3").SetAmountText("2");
