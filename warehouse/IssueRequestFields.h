@@ -9,6 +9,11 @@ class Edit;
 
 namespace warehouse {
 
+// The issue request of materials and the samples protocol for a customer, with its cost code.
+inline constexpr int kIssueRequestDoc = 302;
+inline constexpr int kSamplesIssueDoc = 3021;
+inline constexpr const char* kSamplesCostCode = "samples";
+
 // A free-text line, and a line whose second quantity follows by the card's coefficient.
 inline constexpr const char* kFreeTextPart = "999999";
 inline constexpr const char* kConvertedPart = "888888";

@@ -12,17 +12,13 @@
 #include "platform/ui/Form.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/IssueExpenseSide.h"
+#include "warehouse/IssueRequestFields.h"
 
 namespace data {
 class MemTable;
 }
 
 namespace warehouse {
-
-inline constexpr int kIssueRequestDoc = 302;
-inline constexpr int kSamplesIssueDoc = 3021;
-// The cost code of the samples protocol.
-inline constexpr const char* kSamplesCostCode = "samples";
 
 class TIskaneForm : public ui::Form {
 public:

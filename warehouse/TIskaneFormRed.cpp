@@ -22,7 +22,6 @@
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/IssueExpenseSide.h"
 #include "warehouse/IssueRequestFields.h"
-#include "warehouse/TIskaneForm.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/TransferSave.h"
