@@ -1,6 +1,9 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/IssueRequestExtraction.h"
+#include "warehouse/TIskaneForm.h"
+#include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
@@ -15,6 +18,9 @@ void RegisterWarehouseFeatures() {
     RegisterBranchTransferWindow();
     RegisterContractTransferWindow();
     RegisterDutyFreeTransferWindow();
+    RegisterIssueRequestWindow();
+    RegisterIssueRequestExtraction();
+    RegisterTwoMeasureIssueWindow();
 }
 
 } // namespace warehouse

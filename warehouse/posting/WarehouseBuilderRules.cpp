@@ -118,6 +118,15 @@ void WarehousePostings::Post(std::int64_t rowNo, const ledger::AccountPath& dt,
     postings_.push_back(std::move(p));
 }
 
+void WarehousePostings::Add(std::int64_t rowNo, ledger::PostingLine line) {
+    Check(rowNo, line.Dt.Sm);
+    Check(rowNo, line.Kt.Sm);
+    if (line.SumDt == 0 && line.SumKt == 0 && line.KolDt == 0 && line.KolKt == 0)
+        return;
+    line.SarN = rowNo;
+    postings_.push_back(std::move(line));
+}
+
 void RequireWarehouse(data::Session& db, int user, const std::string& warehouse) {
     server::CallContext ctx;
     ctx.UserId = user;

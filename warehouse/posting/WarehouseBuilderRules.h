@@ -53,6 +53,9 @@ public:
     // A line of no amount and no quantity posts nothing.
     void Post(std::int64_t rowNo, const ledger::AccountPath& dt, const ledger::AccountPath& kt,
               double amount, double quantity, bool red = false);
+    // A posting as the builder made it (quantities per side, the unit of the quantity), its
+    // accounts checked as Post checks them; one of no amount and no quantity posts nothing.
+    void Add(std::int64_t rowNo, ledger::PostingLine line);
     std::vector<ledger::PostingLine> Take() { return std::move(postings_); }
 
 private:

@@ -4,6 +4,7 @@
 #include "ledger/PostingBuilders.h"
 #include "warehouse/posting/BranchTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
+#include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
 
@@ -14,6 +15,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
     RegisterTransferOrderDeliveries();
+    RegisterIssueRequestTypes();
     // The registers are written by the documents' builders on the server, never by a window.
 }
 

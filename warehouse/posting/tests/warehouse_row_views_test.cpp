@@ -98,7 +98,8 @@ TEST(WarehouseRowViews, AStoredIssueRequestReadsBackByName) {
     EXPECT_EQ(g.Stoinost(), 6);
     EXPECT_EQ(g.Smetka60Path().Sm, "602");
     EXPECT_EQ(g.AN2_60(), "100");
-    EXPECT_FALSE(g.HasValue(ir::LineRow::Field::Kol2));
+    // A line of 302 has no second quantity: its 20 values end with Mej_smetka60.
+    EXPECT_EQ(g.Values().size(), 20u);
     EXPECT_EQ(ir::TextRow::FromSud(ir::kText, 3, "Забележка").MatDesc(), "Забележка");
 }
 
