@@ -20,8 +20,8 @@ namespace {
 
 // The registers of numbers this folder keeps; a name from elsewhere never reaches SQL text.
 const std::string& RegisterName(const std::string& table) {
-    static const std::vector<std::string> known = {"MPre", "MPreVnos", "MPreKlon", "MPreDZ",
-                                                   "Prem_Skl"};
+    static const std::vector<std::string> known = {"MPre",   "MPreVnos", "MPreKlon",
+                                                   "MPreDZ", "Prem_Skl", "MSkr"};
     const auto it = std::find(known.begin(), known.end(), table);
     if (it == known.end())
         throw DocumentError("Непознат регистър " + table);
@@ -116,6 +116,14 @@ void WarehousePostings::Post(std::int64_t rowNo, const ledger::AccountPath& dt,
     p.KolDt = p.KolKt = quantity;
     p.creditAsRedDebit = red;
     postings_.push_back(std::move(p));
+}
+
+void WarehousePostings::PostLine(ledger::PostingLine line) {
+    Check(line.SarN, line.Dt.Sm);
+    Check(line.SarN, line.Kt.Sm);
+    if (line.SumDt == 0 && line.SumKt == 0 && line.KolDt == 0 && line.KolKt == 0)
+        return;
+    postings_.push_back(std::move(line));
 }
 
 void RequireWarehouse(data::Session& db, int user, const std::string& warehouse) {

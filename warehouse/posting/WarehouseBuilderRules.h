@@ -53,6 +53,9 @@ public:
     // A line of no amount and no quantity posts nothing.
     void Post(std::int64_t rowNo, const ledger::AccountPath& dt, const ledger::AccountPath& kt,
               double amount, double quantity, bool red = false);
+    // A posting whose sides carry their own amounts, quantities and unit, with the same checks of
+    // both accounts; one of no amount and no quantity posts nothing.
+    void PostLine(ledger::PostingLine line);
     std::vector<ledger::PostingLine> Take() { return std::move(postings_); }
 
 private:

@@ -6,14 +6,16 @@
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
+#include "warehouse/posting/WarehouseReceiptPosting.h"
 
 namespace warehouse {
 
-void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
+void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(TransferType());
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
     RegisterTransferOrderDeliveries();
+    RegisterReceiptTypes(writes);
     // The registers are written by the documents' builders on the server, never by a window.
 }
 
