@@ -1,10 +1,14 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TVnosPrem_Form.h"
+#include "warehouse/TZaprihForm.h"
+#include "warehouse/TfmMMPParams.h"
+#include "warehouse/TfmMat_Params.h"
 #include "warehouse/TransferExtraction.h"
 
 namespace warehouse {
@@ -15,6 +19,10 @@ void RegisterWarehouseFeatures() {
     RegisterBranchTransferWindow();
     RegisterContractTransferWindow();
     RegisterDutyFreeTransferWindow();
+    RegisterReceiptWindow();
+    RegisterMaterialParamsWindow();
+    RegisterLowValueParamsWindow();
+    RegisterPriceChangeWindow();
 }
 
 } // namespace warehouse

@@ -69,7 +69,8 @@ ledger::DocumentHead ReceiptHead(const std::vector<ledger::DocumentRow>& rows) {
 
 } // namespace
 
-ledger::BuiltDocument BuildReceipt(data::Session& db, const std::vector<ledger::DocumentRow>& rows) {
+ledger::BuiltDocument BuildReceipt(data::Session& db,
+                                   const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc;
     doc.Head = ReceiptHead(rows);
     WarehousePostings postings(db);
