@@ -32,9 +32,8 @@ ReceiptBatchResult NextReceiptBatch(const ReceiptBatchRequest& request,
     ReceiptBatchResult r;
     std::string code;
     if (request.Dated) {
-        const auto candidate = documents::FreeBatchCode(request.Base, request.Separator,
-                                                        request.Date, request.LongCounter, false,
-                                                        cardExists);
+        const auto candidate = documents::FreeBatchCode(
+            request.Base, request.Separator, request.Date, request.LongCounter, false, cardExists);
         if (!candidate) {
             r.Message = "ERROR GENPART!";
             return r;

@@ -66,13 +66,20 @@ bool FillReceiptFromRecords(TZaprihForm& f, const documents::ExtractedDocument& 
             PutNumber(l, "Amount", r.AmountText());
             PutNumber(l, "Value", r.StoinostText());
             const std::pair<const char*, const std::string*> texts[] = {
-                {"Smetka", &r.Smetka()},         {"AN1", &r.AN1()},
-                {"AN2", &r.AN2()},               {"AN3", &r.AN3()},
-                {"AN4", &r.AN4()},               {"AN5", &r.AN5()},
-                {"Mej_smetka", &r.Mej_smetka()}, {"Smetka60", &r.Smetka60()},
-                {"AN1_60", &r.AN1_60()},         {"AN2_60", &r.AN2_60()},
-                {"AN3_60", &r.AN3_60()},         {"AN4_60", &r.AN4_60()},
-                {"AN5_60", &r.AN5_60()},         {"Mej_smetka60", &r.Mej_Smetka60()},
+                {"Smetka", &r.Smetka()},
+                {"AN1", &r.AN1()},
+                {"AN2", &r.AN2()},
+                {"AN3", &r.AN3()},
+                {"AN4", &r.AN4()},
+                {"AN5", &r.AN5()},
+                {"Mej_smetka", &r.Mej_smetka()},
+                {"Smetka60", &r.Smetka60()},
+                {"AN1_60", &r.AN1_60()},
+                {"AN2_60", &r.AN2_60()},
+                {"AN3_60", &r.AN3_60()},
+                {"AN4_60", &r.AN4_60()},
+                {"AN5_60", &r.AN5_60()},
+                {"Mej_smetka60", &r.Mej_Smetka60()},
                 {"ProdSm", &r.ProdSm()}};
             for (const auto& [name, value] : texts)
                 PutText(l, name, *value);

@@ -67,8 +67,8 @@ int RunReceiptLineDialog(TZaprihForm& f, int kind, bool correction) {
         lines.Append();
     }
     const int result = d->ShowModal();
-    if (result != ui::mrOk && (lines.State() == data::DataSetState::Insert ||
-                               lines.State() == data::DataSetState::Edit))
+    if (result != ui::mrOk &&
+        (lines.State() == data::DataSetState::Insert || lines.State() == data::DataSetState::Edit))
         lines.Cancel();
     f.MatTableAfterPost();
     return result;

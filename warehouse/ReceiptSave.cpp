@@ -99,7 +99,9 @@ void AppendReceiptRecords(const TZaprihForm& f, const ReceiptLowValue& lowValue,
             w.SetMatNo(matNo).SetMatDesc(LineText(l, "MatDesc")).SetMesure(LineText(l, "Mesure"));
             w.SetPriceText(LineNumberText(l, "Price")).SetAmountText(LineNumberText(l, "Amount"));
             w.SetStoinostText(LineNumberText(l, "Value"));
-            w.SetSmetka(LineText(l, "Smetka")).SetAN1(LineText(l, "AN1")).SetAN2(LineText(l, "AN2"));
+            w.SetSmetka(LineText(l, "Smetka"))
+                .SetAN1(LineText(l, "AN1"))
+                .SetAN2(LineText(l, "AN2"));
             w.SetAN3(LineText(l, "AN3")).SetAN4(LineText(l, "AN4")).SetAN5(LineText(l, "AN5"));
             w.SetMej_smetka(LineText(l, "Mej_smetka")).SetSmetka60(LineText(l, "Smetka60"));
             w.SetAN1_60(LineText(l, "AN1_60")).SetAN2_60(LineText(l, "AN2_60"));
@@ -178,7 +180,8 @@ void TZaprihForm::BitBtn1Click() {
                 return;
             }
         } else {
-            const auto drawn = common::DrawDocumentNumber(kReceiptCounter, kReceiptRegister, "", 0, false, "", "");
+            const auto drawn =
+                common::DrawDocumentNumber(kReceiptCounter, kReceiptRegister, "", 0, false, "", "");
             if (!drawn)
                 return;
             NumDoc.SetText(*drawn);
@@ -196,8 +199,8 @@ void TZaprihForm::BitBtn1Click() {
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
         if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
-                                              0, core::DateTime())) {
+                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime())) {
             BitBtn1.SetEnabled(true);
             return;
         }

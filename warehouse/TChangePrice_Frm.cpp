@@ -23,7 +23,8 @@ TChangePrice_Frm::TChangePrice_Frm(ui::Component* owner) : ui::Form(owner, "Chan
         ui::BitBtn& B;
         const char* Text;
         int Left;
-    } top[] = {{BitBtn3, "Въвеждане", 400}, {BitBtn7, "Корекция", 520}, {BitBtn8, "Изтриване", 640}};
+    } top[] = {
+        {BitBtn3, "Въвеждане", 400}, {BitBtn7, "Корекция", 520}, {BitBtn8, "Изтриване", 640}};
     for (const auto& b : top) {
         b.B.SetCaption(b.Text);
         b.B.SetBounds(b.Left, 6, 110, 28);
@@ -56,14 +57,14 @@ TChangePrice_Frm::TChangePrice_Frm(ui::Component* owner) : ui::Form(owner, "Chan
 TChangePrice_Frm::~TChangePrice_Frm() = default;
 
 void RegisterPriceChangeWindow() {
-    features::RegisterFeatureForm("TChangePrice_Frm",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<TChangePrice_Frm>().release();
-                                      TChangePrice_Frm& f = ui::CreateForm<TChangePrice_Frm>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
+    features::RegisterFeatureForm(
+        "TChangePrice_Frm", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+            if (owner == nullptr)
+                return *ui::MakeForm<TChangePrice_Frm>().release();
+            TChangePrice_Frm& f = ui::CreateForm<TChangePrice_Frm>(*owner);
+            f.SetFormStyle(ui::FormStyle::MDIChild);
+            return f;
+        });
 }
 
 } // namespace warehouse

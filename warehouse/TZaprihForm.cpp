@@ -40,8 +40,8 @@ namespace {
 
 constexpr int kReceiptCodeLength = 20;
 
-const char* const kReceiptKindItems[] = {"&Материал", "&Стокa", "&Готова продукция", "&Незав. пр-во",
-                                  "Свободен &текст"};
+const char* const kReceiptKindItems[] = {"&Материал", "&Стокa", "&Готова продукция",
+                                         "&Незав. пр-во", "Свободен &текст"};
 
 bool ReceiptDateBlank(const ui::Edit& e) {
     for (char c : e.Text())
@@ -149,8 +149,10 @@ void TZaprihForm::BuildControls() {
         ui::Button& B;
         const char* Text;
         int Left, Width;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8, 90}, {BitBtn2, "Корекция", 102, 90},
-                   {BitBtn4, "Изтриване", 196, 90}, {BitBtn1, "Запис", 290, 80}};
+    } buttons[] = {{BitBtn3, "Въвеждане", 8, 90},
+                   {BitBtn2, "Корекция", 102, 90},
+                   {BitBtn4, "Изтриване", 196, 90},
+                   {BitBtn1, "Запис", 290, 80}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
         b.B.SetBounds(b.Left, 362, b.Width, 28);
@@ -256,8 +258,7 @@ void TZaprihForm::FormShow() {
     const auto& session = common::CurrentSession();
     // 1. The dates, the source and the carrier cleared.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &MaskEdit2, &MaskEdit1, &Edit1, &Label5, &Label8, &Label10, &Label11, &NumDoc,
-             &Edit4})
+             &MaskEdit2, &MaskEdit1, &Edit1, &Label5, &Label8, &Label10, &Label11, &NumDoc, &Edit4})
         c->SetText("");
     Edit1.SetTag(0);
     Edit1.Hide();
@@ -286,12 +287,10 @@ void TZaprihForm::FormShow() {
         c->SetText("");
     // 6, 7. The lines and their columns.
     MakeLines();
-    std::vector<ui::DBGridColumn> columns = {{"MatNo", "N Материал", 85},
-                                             {"MatDesc", "Наименование на материала", 226},
-                                             {"Mesure", "Мярка", 69},
-                                             {"Price", "Цена", 68},
-                                             {"Amount", "Количество", 93},
-                                             {"Value", "Стойност", 100}};
+    std::vector<ui::DBGridColumn> columns = {
+        {"MatNo", "N Материал", 85},  {"MatDesc", "Наименование на материала", 226},
+        {"Mesure", "Мярка", 69},      {"Price", "Цена", 68},
+        {"Amount", "Количество", 93}, {"Value", "Стойност", 100}};
     columns[3].DisplayFormat = session.PriceMask;
     columns[4].DisplayFormat = session.QuantityMask;
     columns[5].DisplayFormat = session.AmountMask;
@@ -382,13 +381,11 @@ void TZaprihForm::NumDocExit() {
 }
 
 void TZaprihForm::SpeedButton1Click() {
-    SetActiveControl(common::PickDate(MaskEdit1) ? static_cast<ui::Control*>(&Edit8)
-                                                 : &MaskEdit1);
+    SetActiveControl(common::PickDate(MaskEdit1) ? static_cast<ui::Control*>(&Edit8) : &MaskEdit1);
 }
 
 void TZaprihForm::SpeedButton2Click() {
-    SetActiveControl(common::PickDate(MaskEdit2) ? static_cast<ui::Control*>(&NumDoc)
-                                                 : &MaskEdit2);
+    SetActiveControl(common::PickDate(MaskEdit2) ? static_cast<ui::Control*>(&NumDoc) : &MaskEdit2);
 }
 
 // ---- Warehouse, persons, source and price kind ----
@@ -457,9 +454,9 @@ void TZaprihForm::Edit1Exit() {
         return;
     const bool supplier = Edit1.Tag() == 1;
     std::string name;
-    if (!code.empty() && common::KartNoToName("FBDATA", supplier ? "Klienty" : "Skld",
-                                              supplier ? "Text_Text" : "Text_text", code, name,
-                                              true)) {
+    if (!code.empty() &&
+        common::KartNoToName("FBDATA", supplier ? "Klienty" : "Skld",
+                             supplier ? "Text_Text" : "Text_text", code, name, true)) {
         Label16.SetCaption(name);
         return;
     }
@@ -558,8 +555,8 @@ void TZaprihForm::Edit5Exit() {
 
 void TZaprihForm::Edit5DblClick() {
     std::string result;
-    common::ShowHelpList(Edit5.Text(), "DBKart", "KodPri", "Id",
-                         "Text_text", "", "", "", 6, 67, 674, "674. Код приход", "", 320, result);
+    common::ShowHelpList(Edit5.Text(), "DBKart", "KodPri", "Id", "Text_text", "", "", "", 6, 67,
+                         674, "674. Код приход", "", 320, result);
     if (result.empty())
         return;
     Edit5.SetText(result);
@@ -569,9 +566,8 @@ void TZaprihForm::Edit5DblClick() {
 
 void TZaprihForm::Edit8DblClick() {
     std::string result;
-    common::ShowHelpList(Edit8.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702,
-                         756, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320,
-                         result);
+    common::ShowHelpList(Edit8.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
+                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
     if (result.empty())
         return;
     Edit8.SetText(result);
@@ -620,8 +616,8 @@ void TZaprihForm::Edit4DblClick() {
 
 void TZaprihForm::EdCenaDblClick() {
     std::string result;
-    common::ShowHelpList(EdCena.Text(), "FBDATA", "Prices", "id", "Text" + ReceiptLanguage(), "", "", "",
-                         4, 701, 793, "793. Вид цена",
+    common::ShowHelpList(EdCena.Text(), "FBDATA", "Prices", "id", "Text" + ReceiptLanguage(), "",
+                         "", "", 4, 701, 793, "793. Вид цена",
                          "Ц. Листа#80@Наименование#200@Валута#60", 320, result);
     EdCena.SetText(result);
     RunExit(&TZaprihForm::EdCenaExit);
@@ -633,16 +629,15 @@ void TZaprihForm::MalCBClick() {
     if (!MalCB.Checked() || LowValueSchemeIndex >= 2)
         return;
     std::string person;
-    const bool chosen = reporting::AskCatalogCodeEx(
-        person, "МОЛ", "FBDATA", "MOl", "Id", "Text_Text", "", "МОЛ №#100,МОЛ - име и фамилия#400",
-        "", 0, 0, 0);
+    const bool chosen =
+        reporting::AskCatalogCodeEx(person, "МОЛ", "FBDATA", "MOl", "Id", "Text_Text", "",
+                                    "МОЛ №#100,МОЛ - име и фамилия#400", "", 0, 0, 0);
     Label11.SetCaption(chosen && !core::Trim(person).empty() ? core::Trim(person) : "0");
     if (LowValueSchemeIndex != 1)
         return;
     std::string unit;
-    const bool unitChosen =
-        reporting::AskCatalogCodeEx(unit, "Звено", "DBKart", "zvena",
-                                    "Id", "Text_Text", "", "№@Наименование", "", 0, 0, 0);
+    const bool unitChosen = reporting::AskCatalogCodeEx(
+        unit, "Звено", "DBKart", "zvena", "Id", "Text_Text", "", "№@Наименование", "", 0, 0, 0);
     Label10.SetCaption(unitChosen && !core::Trim(unit).empty() ? core::Trim(unit) : "0");
 }
 
@@ -716,8 +711,8 @@ void TZaprihForm::FormKeyDown(int& key) {
     case ui::VK_ESCAPE:
         key = 0;
         if (ReceiptDateBlank(MaskEdit2) ||
-            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                                  kCaption, {ui::mbYes, ui::mbNo}) != ui::mrNo)
+            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
+                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
             Close();
         return;
     default:

@@ -113,8 +113,8 @@ TZaprihFormRed::TZaprihFormRed(ui::Component* owner) : ui::Form(owner, "ZaprihFo
     SpeedButton1.SetBounds(240, 240, 90, 28);
     SpeedButton1.SetCancel(true);
     SpeedButton1.SetModalResult(ui::mrCancel);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&CenLab, &EdCena, &BarcodeP,
-                                                              &NalPan, &PartCap, &Partida})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&CenLab, &EdCena, &BarcodeP, &NalPan,
+                                                              &PartCap, &Partida})
         c->Hide();
 
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -173,8 +173,8 @@ void TZaprihFormRed::EdMatDblClick() {
         filter = "(" + std::string(ReceiptKindFlag(MOSItemIndex)) + "=1)";
     std::string result;
     common::ShowHelpList(EdMat.Text(), "FBDATA", "mat", "Id", "Text_Text", "", "", filter, 4, 702,
-                         755, "755. Картотека - материали и стоки", "Означение#150@Наименование#500",
-                         320, result);
+                         755, "755. Картотека - материали и стоки",
+                         "Означение#150@Наименование#500", 320, result);
     if (result.empty())
         return;
     EdMat.SetText(result);
@@ -368,10 +368,10 @@ void TZaprihFormRed::Edit2Exit() {
     }
     if (EdCena.Visible()) {
         std::string price;
-        if (common::KartArrayNoToName(
-                "DBKart", "PricesMat", "Price",
-                {common::KeyValue::Unicode(core::Trim(EdMat.Text())), common::KeyValue::Unicode(VCen)},
-                price, 0) &&
+        if (common::KartArrayNoToName("DBKart", "PricesMat", "Price",
+                                      {common::KeyValue::Unicode(core::Trim(EdMat.Text())),
+                                       common::KeyValue::Unicode(VCen)},
+                                      price, 0) &&
             DialogNumber(price) != kReceiptNoNumber) {
             const double p = DialogNumber(price);
             EdCena.SetText(DialogMask(s.PriceMask, p));
@@ -400,7 +400,8 @@ void TZaprihFormRed::Edit3Exit() {
     const std::string text = core::Trim(Edit3.Text());
     if (text.empty())
         return;
-    const double q = DialogNumber(Edit2.Text()) == kReceiptNoNumber ? 0 : DialogNumber(Edit2.Text());
+    const double q =
+        DialogNumber(Edit2.Text()) == kReceiptNoNumber ? 0 : DialogNumber(Edit2.Text());
     if (text.rfind("*", 0) == 0) {
         const double p = DialogNumber(text.substr(1));
         if (p == kReceiptNoNumber || core::Trim(text.substr(1)).empty()) {

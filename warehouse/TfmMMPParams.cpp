@@ -61,8 +61,8 @@ TfmMMPParams::TfmMMPParams(ui::Component* owner) : ui::Form(owner, "fmMMPParams"
     BitBtn2.SetModalResult(ui::mrCancel);
     // The controls that follow ActiveCB.
     int tag = 1;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Label2, &smLabel,
-                                                              &KorSmLabel, &Nastr})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label1, &Label2, &smLabel, &KorSmLabel, &Nastr})
         c->SetTag(tag++ + 2);
     smMMP.SetTag(1);
     KorSM.SetTag(2);
@@ -84,7 +84,8 @@ void TfmMMPParams::FormCreate() {
         int Kind;
     } accounts[] = {{smMMP, smLabel, 1}, {KorSM, KorSmLabel, 2}};
     for (const auto& a : accounts) {
-        const std::string account = core::Trim(common::GetNastr(kMmpVidRab, kMmpSubRab, kMmpNomer, a.Kind));
+        const std::string account =
+            core::Trim(common::GetNastr(kMmpVidRab, kMmpSubRab, kMmpNomer, a.Kind));
         std::string name;
         if (!account.empty() && MmpAccountName(account, name)) {
             a.E.SetText(account);
@@ -94,8 +95,9 @@ void TfmMMPParams::FormCreate() {
             a.L.SetCaption("");
         }
     }
-    const int scheme = core::TryStrToInt(core::Trim(common::GetNastr(kMmpVidRab, kMmpSubRab, kMmpNomer, 3)))
-                           .value_or(0);
+    const int scheme =
+        core::TryStrToInt(core::Trim(common::GetNastr(kMmpVidRab, kMmpSubRab, kMmpNomer, 3)))
+            .value_or(0);
     Nastr.SetItemIndex(scheme >= 0 && scheme < Nastr.Items().Count() ? scheme : 0);
     bool noBalance = false;
     try {

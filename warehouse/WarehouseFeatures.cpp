@@ -9,6 +9,7 @@
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TfmMMPParams.h"
 #include "warehouse/TfmMat_Params.h"
+#include "warehouse/Tfm_minKolsKart.h"
 #include "warehouse/TransferExtraction.h"
 
 namespace warehouse {
@@ -23,6 +24,7 @@ void RegisterWarehouseFeatures() {
     RegisterMaterialParamsWindow();
     RegisterLowValueParamsWindow();
     RegisterPriceChangeWindow();
+    RegisterMinQuantitiesWindow();
 }
 
 } // namespace warehouse

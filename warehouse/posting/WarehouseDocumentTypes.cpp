@@ -16,6 +16,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterDutyFreeTransferType();
     RegisterTransferOrderDeliveries();
     RegisterReceiptTypes(writes);
+    writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }
 

@@ -265,7 +265,8 @@ TEST_P(ReceiptWindow, AutomaticFillingNumbersCardsAndSplitsTheValue) {
     for (f->MatTable->First(); !f->MatTable->Eof(); f->MatTable->Next())
         lines.push_back(f->MatTable->FieldByName("MatNo").AsString() + " " +
                         core::FormatFloat("0.##", f->MatTable->FieldByName("Amount").AsFloat()) +
-                        " " + core::FormatFloat("0.00", f->MatTable->FieldByName("Value").AsFloat()) +
+                        " " +
+                        core::FormatFloat("0.00", f->MatTable->FieldByName("Value").AsFloat()) +
                         " " + f->MatTable->FieldByName("Smetka").AsString() + "/" +
                         f->MatTable->FieldByName("AN2").AsString());
     EXPECT_EQ(lines, (std::vector<std::string>{"ABC000120 1 10.00 304/ABC000120",
@@ -314,8 +315,8 @@ TEST_P(ReceiptWindow, LowValueRowsFollowEachLine) {
     EXPECT_EQ(rows[1].Values[13] + "/" + rows[1].Values[14] + " " + rows[1].Values[19],
               "401/15 K1");
     EXPECT_EQ(rows[2].TipRec, 3034);
-    EXPECT_EQ(rows[2].Values, (std::vector<std::string>{"3032", "7", "100", "0", "0", "0", "10",
-                                                        "20"}));
+    EXPECT_EQ(rows[2].Values,
+              (std::vector<std::string>{"3032", "7", "100", "0", "0", "0", "10", "20"}));
     EXPECT_EQ(rows[3].TipRec, 3033);
     EXPECT_EQ(rows[3].Values, (std::vector<std::string>{"Забележка"}));
 
@@ -355,19 +356,17 @@ TEST_P(ReceiptWindow, ASavedReceiptPostsItsStockAndComesBackByExtraction) {
     ASSERT_NE(sar1, 0);
     std::vector<std::string> postings;
     for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-        postings.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
-                           testkit::AccountPath(p.Credit) + " " +
-                           core::FormatFloat("0.00", p.SumDt) + " x" +
-                           core::FormatFloat("0.###", p.KolDt) + "/" +
-                           core::FormatFloat("0.###", p.KolKt));
+        postings.push_back(
+            "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) + " " +
+            core::FormatFloat("0.00", p.SumDt) + " x" + core::FormatFloat("0.###", p.KolDt) + "/" +
+            core::FormatFloat("0.###", p.KolKt));
     EXPECT_EQ(postings, (std::vector<std::string>{"Dt 304/1/100 Kt 401/15 20.00 x10/0"}));
     EXPECT_EQ(Value("SELECT ArhNo1 FROM DBSys.MSkr WHERE NoIsk = '8'").AsLargeInt(), sar1);
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 705, 303}}));
 
     const std::string sar2 =
         Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1}).AsString();
-    ASSERT_TRUE(
-        documents::LoadExtractedDocument(303, 2024, 3, std::to_string(sar1), sar2, ""));
+    ASSERT_TRUE(documents::LoadExtractedDocument(303, 2024, 3, std::to_string(sar1), sar2, ""));
     TZaprihForm* g = nullptr;
     for (ui::Form* child : ui::App().MDIChildren())
         if (auto* t = dynamic_cast<TZaprihForm*>(child))
