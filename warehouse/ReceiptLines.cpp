@@ -35,7 +35,7 @@ int ReceiptLineKind(data::DataSet& lines) {
 
 int RunReceiptLineDialog(TZaprihForm& f, int kind, bool correction) {
     data::MemTable& lines = *f.MatTable;
-    auto d = ui::MakeForm<TZaprihFormRed>();
+    auto d = f.NewLineDialog();
     if (f.Edc) {
         d->CenLab.Show();
         d->EdCena.Show();
@@ -63,6 +63,7 @@ int RunReceiptLineDialog(TZaprihForm& f, int kind, bool correction) {
         d->Edit2.SetText(core::FloatToStr(le::FieldNumber(*s, "Amount")));
         d->Edit3.SetText(core::FloatToStr(le::FieldNumber(*s, "Value")));
         d->Partida.SetText(le::FieldText(*s, "Part"));
+        d->FillFromLine(*s);
     } else {
         lines.Append();
     }

@@ -36,12 +36,7 @@ constexpr const char* kReceiptRegister = "MSkr";
 
 rr::HeaderWriter ReceiptHeaderRow(const TZaprihForm& f) {
     rr::HeaderWriter h;
-    h.SetDataSch(f.MaskEdit2.Text()).SetDataDoc(f.MaskEdit1.Text()).SetNumDoc(f.NumDoc.Text());
-    h.SetKodPri(f.Edit5.Text()).SetKodPriName(f.Label14.Caption());
-    h.SetDost(f.Edit1.Text()).SetDostName(f.Label16.Caption());
-    h.SetSkl(f.Edit8.Text()).SetSklName(f.Label17.Caption());
-    h.SetMol(f.Edit10.Text()).SetMolName(f.Label18.Caption());
-    h.SetPrevoz(f.Edit4.Text()).SetPrevozName(f.Label8.Caption());
+    FillReceiptHeader(h, f);
     h.SetMMP(f.MalCB.Checked() ? "True" : "False").SetMMPMol(f.Label11.Caption());
     return h;
 }
@@ -96,17 +91,7 @@ void AppendReceiptRecords(const TZaprihForm& f, const ReceiptLowValue& lowValue,
             ++no; // the material line's number stays unused
         } else {
             rr::LineWriter w;
-            w.SetMatNo(matNo).SetMatDesc(LineText(l, "MatDesc")).SetMesure(LineText(l, "Mesure"));
-            w.SetPriceText(LineNumberText(l, "Price")).SetAmountText(LineNumberText(l, "Amount"));
-            w.SetStoinostText(LineNumberText(l, "Value"));
-            w.SetSmetka(LineText(l, "Smetka"))
-                .SetAN1(LineText(l, "AN1"))
-                .SetAN2(LineText(l, "AN2"));
-            w.SetAN3(LineText(l, "AN3")).SetAN4(LineText(l, "AN4")).SetAN5(LineText(l, "AN5"));
-            w.SetMej_smetka(LineText(l, "Mej_smetka")).SetSmetka60(LineText(l, "Smetka60"));
-            w.SetAN1_60(LineText(l, "AN1_60")).SetAN2_60(LineText(l, "AN2_60"));
-            w.SetAN3_60(LineText(l, "AN3_60")).SetAN4_60(LineText(l, "AN4_60"));
-            w.SetAN5_60(LineText(l, "AN5_60")).SetMej_Smetka60(LineText(l, "Mej_smetka60"));
+            FillReceiptLine(w, l);
             w.SetProdSm(LineText(l, "ProdSm")).SetKodPriVari(f.KodPriVari);
             w.SetPart(LineText(l, "Part"));
             append(w);
@@ -133,6 +118,10 @@ void AppendReceiptRecords(const TZaprihForm& f, const ReceiptLowValue& lowValue,
             append(w);
         }
     }
+}
+
+void TZaprihForm::AppendRecords(data::DataSet& records) {
+    AppendReceiptRecords(*this, ReceiptLowValueOf(*this), records);
 }
 
 void TZaprihForm::BitBtn1Click() {
@@ -194,7 +183,7 @@ void TZaprihForm::BitBtn1Click() {
             BitBtn1.SetEnabled(true);
             return;
         }
-        AppendReceiptRecords(*this, ReceiptLowValueOf(*this), *records);
+        AppendRecords(*records);
         // 6, 7. The post; a refused one keeps the window and its lines.
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;

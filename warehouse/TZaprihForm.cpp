@@ -242,7 +242,7 @@ double TZaprihForm::TotalValue() const {
 void TZaprihForm::MakeLines() {
     MatTable.reset();
     std::unique_ptr<data::MemTable> lines;
-    if (!common::BorrowServerTable(lines, "SPrem", true, 0) || !lines) {
+    if (!common::BorrowServerTable(lines, LinesStructure(), true, 0) || !lines) {
         ui::ShowPlainMessage("Borrow error");
         DBGrid1.SetDataSet(nullptr);
         return;
@@ -254,8 +254,19 @@ void TZaprihForm::MakeLines() {
     DBGrid1.SetDataSet(MatTable.get());
 }
 
-void TZaprihForm::FormShow() {
+std::vector<ui::DBGridColumn> TZaprihForm::LineColumns() const {
     const auto& session = common::CurrentSession();
+    std::vector<ui::DBGridColumn> columns = {
+        {"MatNo", "N Материал", 85},  {"MatDesc", "Наименование на материала", 226},
+        {"Mesure", "Мярка", 69},      {"Price", "Цена", 68},
+        {"Amount", "Количество", 93}, {"Value", "Стойност", 100}};
+    columns[3].DisplayFormat = session.PriceMask;
+    columns[4].DisplayFormat = session.QuantityMask;
+    columns[5].DisplayFormat = session.AmountMask;
+    return columns;
+}
+
+void TZaprihForm::FormShow() {
     // 1. The dates, the source and the carrier cleared.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &MaskEdit2, &MaskEdit1, &Edit1, &Label5, &Label8, &Label10, &Label11, &NumDoc, &Edit4})
@@ -287,14 +298,7 @@ void TZaprihForm::FormShow() {
         c->SetText("");
     // 6, 7. The lines and their columns.
     MakeLines();
-    std::vector<ui::DBGridColumn> columns = {
-        {"MatNo", "N Материал", 85},  {"MatDesc", "Наименование на материала", 226},
-        {"Mesure", "Мярка", 69},      {"Price", "Цена", 68},
-        {"Amount", "Количество", 93}, {"Value", "Стойност", 100}};
-    columns[3].DisplayFormat = session.PriceMask;
-    columns[4].DisplayFormat = session.QuantityMask;
-    columns[5].DisplayFormat = session.AmountMask;
-    DBGrid1.SetColumns(std::move(columns));
+    DBGrid1.SetColumns(LineColumns());
     MatTableAfterPost();
     // 8.
     SetActiveControl(&MaskEdit2);
@@ -526,6 +530,10 @@ void TZaprihForm::Edit5Exit() {
         documents::line_entry::AskMethod(res);
     }
     KodPriPosting = {p.Acc, core::Trim(correspondent), {p.An1, p.An2, p.An3, p.An4, p.An5}};
+    ChooseSource(code, account);
+}
+
+void TZaprihForm::ChooseSource(const std::string& code, const std::string& account) {
     const bool supplierPosting =
         account.rfind("40", 0) == 0 && !core::Trim(KodPriPosting.Levels[0]).empty();
     if (KodPriVari == "98" || KodPriVari == "97" || supplierPosting) {
@@ -739,6 +747,10 @@ void TZaprihForm::IzvlBtnClick() {
         documents::Services().ShowExtractDocument(kReceiptNed, 0, 0, "", "", "");
     else
         documents::ShowExtractDocument(kReceiptNed, 0, 0, "", "", "");
+}
+
+ui::Owned<TZaprihFormRed> TZaprihForm::NewLineDialog() {
+    return ui::MakeForm<TZaprihFormRed>();
 }
 
 void RegisterReceiptWindow() {

@@ -6,10 +6,15 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+
+namespace data {
+class DataSet;
+}
 
 namespace data {
 class MemTable;
@@ -26,6 +31,8 @@ struct ReceiptCodePosting {
 
 // The low-value scheme of setting 4/704/705/3: the levels of the low-value posting.
 enum class LowValueScheme { Person = 0, PersonAndUnit = 1, Warehouse = 2 };
+
+class TZaprihFormRed;
 
 class TZaprihForm : public ui::Form {
 public:
@@ -104,22 +111,22 @@ public:
     std::string KindText(int index) const;
 
     // Handlers.
-    void FormShow();
+    virtual void FormShow();
     void FormClose(ui::CloseAction& action);
     void FormKeyDown(int& key);
     void FormKeyPress(char32_t& key);
     void MaskEdit2Exit();
     void MaskEdit2KeyPress(char32_t& key);
-    void MaskEdit1Exit();
+    virtual void MaskEdit1Exit();
     void MaskEdit1KeyPress(char32_t& key);
-    void NumDocExit();
-    void Edit8Exit();
+    virtual void NumDocExit();
+    virtual void Edit8Exit();
     void Edit10Exit();
     void Edit4Enter();
     void Edit4Exit();
     void Edit1Exit();
     void Edit5Enter();
-    void Edit5Exit();
+    virtual void Edit5Exit();
     void EdCenaExit();
     void Edit5DblClick();
     void Edit8DblClick();
@@ -129,7 +136,7 @@ public:
     void EdCenaDblClick();
     void SpeedButton1Click();
     void SpeedButton2Click();
-    void MalCBClick();
+    virtual void MalCBClick();
     void matOrStokExit();
     // Lines.
     void BitBtn3Click();
@@ -137,17 +144,29 @@ public:
     void BitBtn4Click();
     void MatTableAfterPost();
     // "Запис" (ReceiptSave.cpp); F2 comes here.
-    void BitBtn1Click();
+    virtual void BitBtn1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
     void IzvlBtnClick();
 
+    // The line dialog of this receipt.
+    virtual ui::Owned<TZaprihFormRed> NewLineDialog();
+    // The screen-document rows of the document, in the order they are saved.
+    virtual void AppendRecords(data::DataSet& records);
+
+protected:
+    // The lines' structure table and the grid's columns.
+    virtual std::string LinesStructure() const { return "SPrem"; }
+    virtual std::vector<ui::DBGridColumn> LineColumns() const;
+    // Step 6 of the receipt code: the source field by the code's scheme and account.
+    virtual void ChooseSource(const std::string& code, const std::string& account);
+    // Runs an exit handler as leaving the field would, without running it twice.
+    void RunExit(void (TZaprihForm::*f)());
+    void MakeLines();
+
 private:
     void BuildControls();
     void BindEvents();
-    void MakeLines();
-    // Runs an exit handler as leaving the field would, without running it twice.
-    void RunExit(void (TZaprihForm::*f)());
     bool inExit_ = false;
 };
 

@@ -506,8 +506,13 @@ void TZaprihFormRed::WriteLine(const std::string& code, double quantity, double 
     set("AN4_60", p.An4);
     set("AN5_60", p.An5);
     set("Mej_smetka60", KodPriPosting.Correspondent);
+    FillLineExtra(l);
     l.Post();
 }
+
+void TZaprihFormRed::FillLineExtra(data::DataSet&) {}
+
+void TZaprihFormRed::FillFromLine(data::DataSet&) {}
 
 bool TZaprihFormRed::FillAutomatically(double quantity, double value) {
     const std::string templateCode = core::Trim(EdMat.Text());

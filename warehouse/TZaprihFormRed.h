@@ -80,13 +80,18 @@ public:
     void EdMatDblClick();
     void EdMatExit();
     void PartidaExit();
-    void Edit2Exit();
+    virtual void Edit2Exit();
     void Edit3Enter();
     void Edit3Exit();
     void EdCenaExit();
-    void BitBtn1Click();
+    virtual void BitBtn1Click();
+
+    // A correction's line shown in the fields the receipt does not fill itself.
+    virtual void FillFromLine(data::DataSet& line);
 
 protected:
+    // The values of the line this dialog adds to the receipt's own, before it is posted.
+    virtual void FillLineExtra(data::DataSet& line);
     // Finds the item of the code field; false after its message (the focus back in the field).
     virtual bool FindItem();
     // The debit posting of the line in the posting context.

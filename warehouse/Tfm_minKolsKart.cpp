@@ -22,8 +22,7 @@ namespace warehouse {
 namespace {
 
 // Articles that are not batches: the catalogue keeps no batch mark, a batch's number holds a ".".
-constexpr const char* kMinQuantityArticles =
-    "Not(Id Like '%.%')";
+constexpr const char* kMinQuantityArticles = "Not(Id Like '%.%')";
 
 std::string ArticleName(const std::string& id) {
     std::string name;
@@ -68,8 +67,10 @@ Tfm_minKolsKart::Tfm_minKolsKart(ui::Component* owner) : ui::Form(owner, "fm_min
         ui::Button& B;
         const char* Text;
         int Left, Width;
-    } buttons[] = {{InsBtn, "Нов", 8, 90},          {DelBtn, "Изтриване", 102, 90},
-                   {SearchBtn, "Търсене", 196, 90}, {ImpBtn, "Импорт", 290, 90},
+    } buttons[] = {{InsBtn, "Нов", 8, 90},
+                   {DelBtn, "Изтриване", 102, 90},
+                   {SearchBtn, "Търсене", 196, 90},
+                   {ImpBtn, "Импорт", 290, 90},
                    {SpeedButton2, "Отказ / Изход", 560, 150}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
@@ -115,10 +116,12 @@ void Tfm_minKolsKart::FormCreate() {
     };
     KolsCDS.Open();
     const std::string mask = common::CurrentSession().QuantityMask;
-    std::vector<ui::DBGridColumn> columns = {
-        {"ID", "Артикул №", 100, true, true}, {"Text_Text", "Наименование", 220, true, true},
-        {"Sklad", "Склад №", 70},             {"Mat", "Материал", 90},
-        {"Stoka", "Стока", 90},               {"Prod", "Продукция", 90}};
+    std::vector<ui::DBGridColumn> columns = {{"ID", "Артикул №", 100, true, true},
+                                             {"Text_Text", "Наименование", 220, true, true},
+                                             {"Sklad", "Склад №", 70},
+                                             {"Mat", "Материал", 90},
+                                             {"Stoka", "Стока", 90},
+                                             {"Prod", "Продукция", 90}};
     for (std::size_t i = 3; i < columns.size(); ++i)
         columns[i].DisplayFormat = mask;
     DBGrid1.SetColumns(std::move(columns));

@@ -7,6 +7,7 @@
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TVnosPrem_Form.h"
 #include "warehouse/TZaprihForm.h"
+#include "warehouse/TZaprihForm_2M.h"
 #include "warehouse/TfmMMPParams.h"
 #include "warehouse/TfmMat_Params.h"
 #include "warehouse/Tfm_minKolsKart.h"
@@ -21,6 +22,7 @@ void RegisterWarehouseFeatures() {
     RegisterContractTransferWindow();
     RegisterDutyFreeTransferWindow();
     RegisterReceiptWindow();
+    RegisterTwoMeasureReceiptWindow();
     RegisterMaterialParamsWindow();
     RegisterLowValueParamsWindow();
     RegisterPriceChangeWindow();

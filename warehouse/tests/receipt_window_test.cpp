@@ -30,6 +30,7 @@
 #include "warehouse/ReceiptSave.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihFormRed.h"
+#include "warehouse/TZaprihForm_2M.h"
 
 namespace warehouse {
 namespace receipt_window_test {
@@ -62,7 +63,10 @@ protected:
              " VALUES ('100', 'Болт', 'бр', '304', 'V1', '304', 'V1'),"
              " ('MAT1', 'Брашно', 'бр', '304', 'V1', '', ''),"
              " ('P1', 'Захар', 'бр', '304', 'V1', '', ''),"
-             " ('ABC000120', 'Шаблон', 'бр', '304', 'V1', '', '');");
+             " ('ABC000120', 'Шаблон', 'бр', '304', 'V1', '', '');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, SecondMr, Koef, Smetka, Vari) VALUES"
+             " ('200', 'Брашно', 'бр', 'кг', '0.5', '304', 'V1'),"
+             " ('300', 'Захар', 'бр', 'кг', '', '304', 'V1');");
         // Scheme V1 keeps the context; the posting dialog gives supplier 15 at level 1.
         documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
             res = common::CurrentPostingContext().Acc;
@@ -406,6 +410,70 @@ TEST_P(ReceiptWindow, TheSaveStopsAtAnEmptyFieldOrATakenNumber) {
     driver_.Click(f->BitBtn1);
     EXPECT_TRUE(Shown("Не е въведен МОЛ"));
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 303").AsLargeInt(), 0);
+}
+
+// ---- The receipt in two measures ----
+
+TEST_P(ReceiptWindow, TheTwoMeasureReceiptWritesTheSecondQuantity) {
+    auto f = ui::MakeForm<TZaprihForm_2M>();
+    f->Show();
+    EXPECT_EQ(f->Tag(), 3035);
+    EXPECT_EQ(f->FindControl("Edit2"), &f->NumDoc);
+    driver_.SetText(f->MaskEdit2, "15.03.2024");
+    driver_.SetText(f->MaskEdit1, "15.03.2024");
+    driver_.SetText(f->Edit8, "1");
+    driver_.SetText(f->Edit10, "7");
+    driver_.SetText(f->Edit5, "5");
+    driver_.Focus(f->BitBtn3);
+    // An item without a second unit is refused in the code field.
+    std::string focus;
+    driver_.OnModal("ZaprihFormRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TZaprihFormRed_2M&>(form);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.SetText(d.EdMat, "100");
+        driver_.Focus(d.Edit2);
+        focus = d.ActiveControl() ? d.ActiveControl()->Name() : "";
+        driver_.Click(d.SpeedButton1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_TRUE(Shown("За №100 не е въведена втора мярка в картотеката"));
+    EXPECT_EQ(focus, "EdMat");
+    EXPECT_EQ(f->MatTable->RecordCount(), 0);
+    // With a coefficient the second quantity is computed; without it is typed.
+    const auto line = [&](const std::string& code, const std::string& kol2) {
+        driver_.OnModal("ZaprihFormRed", [=, this](ui::Form& form) {
+            auto& d = dynamic_cast<TZaprihFormRed_2M&>(form);
+            driver_.SetText(d.EdMat, code);
+            driver_.SetText(d.Edit2, "4");
+            driver_.SetText(d.Edit3, "8");
+            if (!kol2.empty())
+                driver_.SetText(d.Edit4, kol2);
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.Click(f->BitBtn3);
+    };
+    line("200", "");
+    line("300", "3");
+    ASSERT_EQ(f->MatTable->RecordCount(), 2);
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
+    f->AppendRecords(*records);
+    std::vector<std::string> rows;
+    for (records->First(); !records->Eof(); records->Next()) {
+        const auto values = data::SudValues(records->FieldByName("SUD").AsString());
+        rows.push_back(std::to_string(records->FieldByName("TipRec").AsLargeInt()) + ":" +
+                       std::to_string(values.size()) + ":" +
+                       (values.size() > 20 ? values[0] + "/" + values[20] : ""));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"3031:13:", "3032:21:200/2", "3032:21:300/3",
+                                              "30325:21:300/3"}));
+
+    AfterSave();
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3035").AsLargeInt(), 1);
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 705, 3035}}));
 }
 
 PELVA_BOTH_MODES(ReceiptWindow);

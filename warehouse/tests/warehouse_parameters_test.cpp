@@ -178,9 +178,9 @@ TEST_P(WarehouseParameters, ThePriceChangeWindowShowsItsSevenColumns) {
     std::vector<std::string> titles;
     for (const auto& c : f->DBGrid1.Columns())
         titles.push_back(c.Title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Ценова листа №", "Наименование", "Материал/Стока",
-                                                "Наименование", "Нова цена", "Вид валута",
-                                                "Валида от"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Ценова листа №", "Наименование", "Материал/Стока",
+                                        "Наименование", "Нова цена", "Вид валута", "Валида от"}));
     EXPECT_EQ(f->BitBtn6.Caption(), "Импорт от Excel");
 }
 
