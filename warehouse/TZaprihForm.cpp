@@ -27,7 +27,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/CatalogCodeAsks.h"
-#include "warehouse/ReceiptExtraction.h"
 #include "warehouse/ReceiptLines.h"
 #include "warehouse/TZaprihFormRed.h"
 #include "warehouse/TransferRules.h"
@@ -670,7 +669,7 @@ void TZaprihForm::BitBtn3Click() {
         SetActiveControl(&Edit8);
         return;
     }
-    RunReceiptLineDialog(*this, kind < 0 ? 0 : kind, false);
+    RunLineDialog(kind < 0 ? 0 : kind, false);
 }
 
 void TZaprihForm::BitBtn2Click() {
@@ -689,7 +688,7 @@ void TZaprihForm::BitBtn2Click() {
         ui::ShowPlainMessage("Не е въведен склад!");
         return;
     }
-    RunReceiptLineDialog(*this, ReceiptLineKind(*MatTable), true);
+    RunLineDialog(ReceiptLineKind(*MatTable), true);
 }
 
 void TZaprihForm::BitBtn4Click() {
@@ -749,6 +748,47 @@ void TZaprihForm::IzvlBtnClick() {
         documents::ShowExtractDocument(kReceiptNed, 0, 0, "", "", "");
 }
 
+int TZaprihForm::RunLineDialog(int kind, bool correction) {
+    data::MemTable& lines = *MatTable;
+    auto d = NewLineDialog();
+    if (Edc) {
+        d->CenLab.Show();
+        d->EdCena.Show();
+        d->VCen = core::Trim(EdCena.Text());
+    }
+    d->MOSItemIndex = kind;
+    d->PartidiFL = PartFL;
+    d->SVARI = KodPriVari;
+    d->SZSKL = core::Trim(Edit8.Text());
+    if (const auto date = core::TryStrToDate(core::Trim(MaskEdit2.Text())))
+        d->SDate = *date;
+    d->SourceCode = core::Trim(Edit1.Text());
+    d->KodPriPosting = KodPriPosting;
+    d->Lines = &lines;
+    d->Label1.SetCaption(KindText(kind));
+    d->SetCaption(KindText(kind));
+    if (correction) {
+        namespace le = documents::line_entry;
+        d->Correction = true;
+        d->EdMat.SetText(le::FieldText(lines, "MatNo"));
+        d->Label2.SetCaption(le::FieldText(lines, "MatDesc"));
+        d->Label4.SetCaption(le::FieldText(lines, "Mesure"));
+        d->Label6.SetCaption(core::FloatToStr(le::FieldNumber(lines, "Price")));
+        d->Edit2.SetText(core::FloatToStr(le::FieldNumber(lines, "Amount")));
+        d->Edit3.SetText(core::FloatToStr(le::FieldNumber(lines, "Value")));
+        d->Partida.SetText(le::FieldText(lines, "Part"));
+        d->FillFromLine(lines);
+    } else {
+        lines.Append();
+    }
+    const int result = d->ShowModal();
+    if (result != ui::mrOk &&
+        (lines.State() == data::DataSetState::Insert || lines.State() == data::DataSetState::Edit))
+        lines.Cancel();
+    MatTableAfterPost();
+    return result;
+}
+
 ui::Owned<TZaprihFormRed> TZaprihForm::NewLineDialog() {
     return ui::MakeForm<TZaprihFormRed>();
 }
@@ -762,7 +802,6 @@ void RegisterReceiptWindow() {
                                       f.SetFormStyle(ui::FormStyle::MDIChild);
                                       return f;
                                   });
-    RegisterReceiptExtraction();
 }
 
 } // namespace warehouse

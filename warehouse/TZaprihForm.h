@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "warehouse/ReceiptCode.h"
 
 namespace data {
 class DataSet;
@@ -21,13 +22,6 @@ class MemTable;
 }
 
 namespace warehouse {
-
-// The credit side of the receipt code chosen in a receipt: account, correspondent code and
-// levels 1 to 5.
-struct ReceiptCodePosting {
-    std::string Account, Correspondent;
-    std::array<std::string, 5> Levels;
-};
 
 // The low-value scheme of setting 4/704/705/3: the levels of the low-value posting.
 enum class LowValueScheme { Person = 0, PersonAndUnit = 1, Warehouse = 2 };
@@ -151,6 +145,10 @@ public:
 
     // The line dialog of this receipt.
     virtual ui::Owned<TZaprihFormRed> NewLineDialog();
+    // The line dialog for a new line (a row appended, dropped when the dialog is left) or for
+    // the current line; a correction hands it the line's own kind and the document's warehouse,
+    // date, price kind, batches and scheme as a new line gets them. Returns the modal result.
+    int RunLineDialog(int kind, bool correction);
     // The screen-document rows of the document, in the order they are saved.
     virtual void AppendRecords(data::DataSet& records);
 
@@ -170,7 +168,7 @@ private:
     bool inExit_ = false;
 };
 
-// Registers the window under its feature target and the extraction of stored receipts.
+// Registers the window under its feature target.
 void RegisterReceiptWindow();
 
 } // namespace warehouse

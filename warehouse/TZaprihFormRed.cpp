@@ -36,8 +36,10 @@ namespace le = documents::line_entry;
 
 constexpr double kReceiptNoNumber = core::kNotANumber;
 
+// The number typed into a field; "abc" or "12x" is none (kReceiptNoNumber), "" is 0.
 double DialogNumber(const std::string& text) {
-    return core::ParseAmount(core::Trim(text));
+    double v = 0;
+    return le::Number(core::Trim(text), v) ? v : kReceiptNoNumber;
 }
 
 std::string DialogMask(const std::string& mask, double v) {

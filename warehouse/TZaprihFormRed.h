@@ -9,7 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-#include "warehouse/TZaprihForm.h"
+#include "warehouse/ReceiptCode.h"
 
 namespace data {
 class DataSet;

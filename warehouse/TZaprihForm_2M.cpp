@@ -118,9 +118,8 @@ void TZaprihForm_2M::MalCBClick() {
     if (LowValueSchemeIndex != 1)
         return;
     std::string unit;
-    const bool unitChosen = reporting::AskCatalogCodeEx(unit, "Звено", "DBKart", "zvena", "Id",
-                                                        "Text_Text", "", "№@Наименование", "", 0,
-                                                        0, 0);
+    const bool unitChosen = reporting::AskCatalogCodeEx(
+        unit, "Звено", "DBKart", "zvena", "Id", "Text_Text", "", "№@Наименование", "", 0, 0, 0);
     Label10.SetCaption(unitChosen && !core::Trim(unit).empty() ? core::Trim(unit) : "0");
 }
 

@@ -1,6 +1,7 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/ReceiptExtraction.h"
 #include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
@@ -22,6 +23,7 @@ void RegisterWarehouseFeatures() {
     RegisterContractTransferWindow();
     RegisterDutyFreeTransferWindow();
     RegisterReceiptWindow();
+    RegisterReceiptExtraction();
     RegisterTwoMeasureReceiptWindow();
     RegisterMaterialParamsWindow();
     RegisterLowValueParamsWindow();

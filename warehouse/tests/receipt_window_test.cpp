@@ -258,6 +258,56 @@ TEST_P(ReceiptWindow, AMissingBatchCardIsCopiedFromItsBase) {
     EXPECT_EQ(f->MatTable->FieldByName("AN2").AsString(), "MAT1.7");
 }
 
+// ---- Value, price and correction ----
+
+TEST_P(ReceiptWindow, AnAsteriskTakesAUnitPriceAndACorrectionIsPostedAgain) {
+    auto f = Open();
+    std::string value, price, refusedValue;
+    Dialog([&](TZaprihFormRed& d) {
+        driver_.SetText(d.EdMat, "100");
+        driver_.SetText(d.Edit2, "4");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.SetText(d.Edit3, "abc");
+        driver_.Focus(d.EdMat);
+        refusedValue = d.Edit3.Text();
+        driver_.SetText(d.Edit3, "*2.50");
+        driver_.Focus(d.BitBtn1);
+        value = d.Edit3.Text();
+        price = d.Label6.Caption();
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_TRUE(Shown("Полето е числово!"));
+    EXPECT_EQ(refusedValue, "abc");
+    EXPECT_EQ(value + " " + price, "10.00 2.50");
+    ASSERT_EQ(f->MatTable->RecordCount(), 1);
+    // The correction gets the document's warehouse and the line's kind: the line keeps its
+    // stock path and its credit side.
+    f->matOrStok.SetItemIndex(1);
+    Dialog([&](TZaprihFormRed& d) {
+        EXPECT_EQ(d.EdMat.Text(), "100");
+        EXPECT_EQ(d.MOSItemIndex, 0);
+        EXPECT_EQ(d.SZSKL, "1");
+        driver_.SetText(d.Edit2, "5");
+        driver_.SetText(d.Edit3, "12");
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(f->BitBtn2);
+    ASSERT_EQ(f->MatTable->RecordCount(), 1);
+    auto& l = *f->MatTable;
+    l.First();
+    EXPECT_EQ(l.FieldByName("Amount").AsFloat(), 5);
+    EXPECT_EQ(l.FieldByName("Value").AsFloat(), 12);
+    EXPECT_EQ(l.FieldByName("Smetka").AsString() + "/" + l.FieldByName("AN1").AsString() + "/" +
+                  l.FieldByName("AN2").AsString() + " " + l.FieldByName("Smetka60").AsString() +
+                  "/" + l.FieldByName("AN1_60").AsString(),
+              "304/1/100 401/15");
+    EXPECT_EQ(f->SKol.Caption() + " " + f->SSum.Caption(), "5 12.00");
+    // Deleting the only line sets the totals to zero.
+    driver_.Click(f->BitBtn4);
+    EXPECT_EQ(f->SKol.Caption() + " " + f->SSum.Caption(), "0 0.00");
+}
+
 // ---- Automatic filling ----
 
 TEST_P(ReceiptWindow, AutomaticFillingNumbersCardsAndSplitsTheValue) {
