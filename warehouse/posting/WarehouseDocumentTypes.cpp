@@ -15,7 +15,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
     RegisterTransferOrderDeliveries();
-    RegisterReceiptTypes(writes);
+    RegisterReceiptTypes();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }

@@ -192,11 +192,9 @@ ledger::DocumentType TwoMeasureReceiptType() {
     return type;
 }
 
-void RegisterReceiptTypes(server::TableWriteRights& writes) {
+void RegisterReceiptTypes() {
     ledger::RegisterDocumentType(ReceiptType());
     ledger::RegisterDocumentType(TwoMeasureReceiptType());
-    // The line dialog's batch and template cards.
-    writes.Allow({{"DBKart", "Mat", 1, 705, 303}});
 }
 
 } // namespace warehouse

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ledger/PostingTypes.h"
-#include "server/api/TableWriteRights.h"
 
 namespace warehouse {
 
@@ -43,7 +42,7 @@ void CheckTwoMeasureRowValues(std::int64_t tipRec, std::int64_t rowNo,
 void StoreReceipt(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                   const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
 
-// Registers both types and the catalogue writes of the receipt's line dialog (batch cards).
-void RegisterReceiptTypes(server::TableWriteRights& writes);
+// Registers both types.
+void RegisterReceiptTypes();
 
 } // namespace warehouse
