@@ -459,6 +459,13 @@ TEST_P(ReceiptWindow, TheSaveStopsAtAnEmptyFieldOrATakenNumber) {
     driver_.Focus(f->BitBtn3);
     driver_.Click(f->BitBtn1);
     EXPECT_TRUE(Shown("Не е въведен МОЛ"));
+    // An empty document date stops the save at its check.
+    f->Edit10.SetText("7");
+    f->MaskEdit1.SetText("");
+    driver_.Focus(f->BitBtn3);
+    driver_.Click(f->BitBtn1);
+    EXPECT_TRUE(Shown("Липсва дата на документа!"));
+    EXPECT_EQ(f->ActiveControl(), &f->MaskEdit1);
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 303").AsLargeInt(), 0);
 }
 
