@@ -10,6 +10,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
+#include "documents/LineEntry.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -47,6 +48,24 @@ void MinQuantityRows::DoDelete(const Row& row) {
     } catch (const core::Error&) {
         throw core::Error("POST ERROR");
     }
+}
+
+void MinQuantityGrid::UserSetText(std::string v) {
+    const auto columns = ShownColumns();
+    const int i = SelectedIndex();
+    data::DataSet* ds = GetDataSet();
+    if (ds != nullptr && ds->Active() && i >= 0 && i < static_cast<int>(columns.size())) {
+        const data::Field* f = ds->FindField(columns[static_cast<std::size_t>(i)].FieldName);
+        double number = 0;
+        if (f != nullptr && data::IsNumericFieldType(f->DataType()) &&
+            !documents::line_entry::Number(core::Trim(v), number)) {
+            ui::ShowPlainMessage("Невалиден тип на данните!");
+            if (ds->State() == data::DataSetState::Browse && !ds->IsEmpty())
+                ds->Edit();
+            return;
+        }
+    }
+    ui::DBGrid::UserSetText(std::move(v));
 }
 
 Tfm_minKolsKart::Tfm_minKolsKart(ui::Component* owner) : ui::Form(owner, "fm_minKolsKart") {

@@ -19,6 +19,14 @@ protected:
     void DoDelete(const Row& row) override;
 };
 
+// The grid of the card: a quantity cell takes only a number; anything else is refused with
+// "Невалиден тип на данните!" and the row stays in edit.
+class MinQuantityGrid : public ui::DBGrid {
+public:
+    using ui::DBGrid::DBGrid;
+    void UserSetText(std::string v) override;
+};
+
 class Tfm_minKolsKart : public ui::Form {
 public:
     explicit Tfm_minKolsKart(ui::Component* owner);
@@ -29,7 +37,7 @@ public:
     ui::Label Label1{this, "Label1", &Panel1};
     ui::Edit SklFilt{this, "SklFilt", &Panel1};
     ui::Label SklName{this, "SklName", &Panel1};
-    ui::DBGrid DBGrid1{this, "DBGrid1"};
+    MinQuantityGrid DBGrid1{this, "DBGrid1"};
     ui::Panel Panel2{this, "Panel2"};
     ui::Button InsBtn{this, "InsBtn", &Panel2};
     ui::Button DelBtn{this, "DelBtn", &Panel2};

@@ -161,6 +161,14 @@ TEST_P(WarehouseParameters, MinimalQuantitiesTakeTheWarehouseOfTheFilterAndTheAr
     f->KolsCDS.FieldByName("Mat").SetAsFloat(4);
     f->KolsCDS.Post();
     EXPECT_EQ(row("3"), "1 1 1 0 0 4");
+    // A quantity that is no number is refused and the row stays in edit.
+    f->DBGrid1.SetSelectedIndex(3);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->DBGrid1.UserSetText("abc");
+    EXPECT_TRUE(Shown("Невалиден тип на данните!"));
+    EXPECT_EQ(f->KolsCDS.State(), data::DataSetState::Edit);
+    EXPECT_EQ(f->KolsCDS.FieldByName("Mat").AsFloat(), 4);
+    f->KolsCDS.Cancel();
     // The empty filter shows every warehouse; a deletion is written at once.
     driver_.SetText(f->SklFilt, "");
     driver_.Focus(f->DBGrid1);
