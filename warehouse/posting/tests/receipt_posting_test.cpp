@@ -31,7 +31,7 @@ struct Receipt {
         header.SetDataSch("15.03.2024").SetDataDoc("15.03.2024").SetNumDoc("12");
         header.SetKodPri("5").SetSkl("1").SetMol("7");
     }
-    // 10 pieces of article 100 worth 20.00 into 304/1/100 from supplier 15 on 401.
+    // 10 of article 100 worth 20.00 into 304/1/100 from supplier 15 on 401.
     template <class Writer = rr::LineWriter> static Writer Line() {
         Writer l;
         l.SetMatNo("100").SetMatDesc("Болт").SetMesure("бр").SetPriceText("2");
