@@ -2,12 +2,19 @@
 #include "warehouse/WarehouseFeatures.h"
 
 #include "warehouse/IssueRequestExtraction.h"
+#include "warehouse/ReceiptExtraction.h"
+#include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TVnosPrem_Form.h"
+#include "warehouse/TZaprihForm.h"
+#include "warehouse/TZaprihForm_2M.h"
+#include "warehouse/TfmMMPParams.h"
+#include "warehouse/TfmMat_Params.h"
+#include "warehouse/Tfm_minKolsKart.h"
 #include "warehouse/TransferExtraction.h"
 
 namespace warehouse {
@@ -21,6 +28,13 @@ void RegisterWarehouseFeatures() {
     RegisterIssueRequestWindow();
     RegisterIssueRequestExtraction();
     RegisterTwoMeasureIssueWindow();
+    RegisterReceiptWindow();
+    RegisterReceiptExtraction();
+    RegisterTwoMeasureReceiptWindow();
+    RegisterMaterialParamsWindow();
+    RegisterLowValueParamsWindow();
+    RegisterPriceChangeWindow();
+    RegisterMinQuantitiesWindow();
 }
 
 } // namespace warehouse

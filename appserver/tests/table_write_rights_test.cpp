@@ -18,6 +18,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "Mat_Pics", 4, 702, 755},
     {"DBKart", "Klienty", 4, 702, 777},
     {"DBKart", "ZUQLimit_Kart", 4, 702, 7952},
+    {"DBKart", "kartminkols", 4, 701, 770},
     {"DBPelva", "Firma", 4, 802, 803},
     {"DBSys", "Logo", 4, 802, 803},
     {"DBPelva", "MS", 4, 802, 804},

@@ -61,9 +61,30 @@ void KartRows::DoOpen() {
     if (keys_.empty() || keyIndex_.size() != keys_.size())
         throw core::Error("Таблицата " + table_ + " няма ключ");
     FieldDefs() = std::move(packet.Fields);
+    stored_ = FieldDefs().size();
+    for (const auto& c : calculated_)
+        FieldDefs().push_back(c);
     IndexDefs() = std::move(packet.Indexes);
-    for (auto& row : packet.Rows)
+    for (auto& row : packet.Rows) {
+        FillCalculated(row);
         AppendLoadedRow(std::move(row));
+    }
+}
+
+void KartRows::AddCalculatedField(const std::string& name, data::FieldType type, int size) {
+    data::FieldDef def;
+    def.Name = name;
+    def.Type = type;
+    def.Size = size;
+    calculated_.push_back(std::move(def));
+}
+
+void KartRows::FillCalculated(Row& row) const {
+    if (calculated_.empty())
+        return;
+    row.resize(stored_ + calculated_.size());
+    for (std::size_t i = 0; i < calculated_.size(); ++i)
+        row[stored_ + i] = Calculate ? Calculate(row, calculated_[i].Name) : data::Value();
 }
 
 void KartRows::DoPost(Row& row, bool inserting, const Row* before) {
@@ -76,6 +97,7 @@ void KartRows::DoPost(Row& row, bool inserting, const Row* before) {
         Apply({{before, true}, {&row, false}});
     else
         Apply({{&row, false}});
+    FillCalculated(row);
 }
 
 void KartRows::DoDelete(const Row& row) {
@@ -84,12 +106,13 @@ void KartRows::DoDelete(const Row& row) {
 
 void KartRows::Apply(const std::vector<std::pair<const Row*, bool>>& rows) {
     data::MemTable changes;
-    changes.FieldDefs() = FieldDefs();
+    changes.FieldDefs().assign(FieldDefs().begin(),
+                               FieldDefs().begin() + static_cast<std::ptrdiff_t>(stored_));
     changes.AddFieldDef("_Delete", data::FieldType::Boolean);
     std::vector<Row> out;
     for (const auto& [row, deleted] : rows) {
         Row r = *row;
-        r.resize(FieldDefs().size());
+        r.resize(stored_);
         r.emplace_back(deleted);
         out.push_back(std::move(r));
     }

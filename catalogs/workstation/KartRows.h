@@ -2,6 +2,7 @@
 // fetch; each posted or deleted row is written back at once through the card-file apply, which
 // checks the user's right on the table. A refused write throws and leaves the row being edited.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ public:
     const std::vector<std::string>& KeyFields() const { return keys_; }
     // Writes are sent as they are posted: nothing is ever pending, so 0 rows are refused here.
     int ApplyUpdates(int maxErrors) const;
+    // A value shown with each row but not stored (a name looked up by the row's code): added
+    // after the table's fields while closed, filled by Calculate when the rows are read and
+    // after each post, and never written.
+    void AddCalculatedField(const std::string& name, data::FieldType type, int size = 0);
+    std::function<data::Value(const Row& row, const std::string& field)> Calculate;
 
 protected:
     void DoOpen() override;
@@ -27,10 +33,13 @@ protected:
 
 private:
     void Apply(const std::vector<std::pair<const Row*, bool>>& rows);
+    void FillCalculated(Row& row) const;
 
     std::string alias_, table_;
     std::vector<std::string> keys_;
     std::vector<int> keyIndex_;
+    std::vector<data::FieldDef> calculated_;
+    std::size_t stored_ = 0; // the table's own fields, first in each row
 };
 
 } // namespace catalogs

@@ -7,15 +7,18 @@
 #include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
+#include "warehouse/posting/WarehouseReceiptPosting.h"
 
 namespace warehouse {
 
-void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
+void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(TransferType());
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
     RegisterTransferOrderDeliveries();
     RegisterIssueRequestTypes();
+    RegisterReceiptTypes();
+    writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }
 
