@@ -53,6 +53,9 @@ public:
     // A line of no amount and no quantity posts nothing.
     void Post(std::int64_t rowNo, const ledger::AccountPath& dt, const ledger::AccountPath& kt,
               double amount, double quantity, bool red = false);
+    // The same with a quantity of its own on each side (one article turned into another).
+    void PostMove(std::int64_t rowNo, const ledger::AccountPath& dt, const ledger::AccountPath& kt,
+                  double amount, double debitQuantity, double creditQuantity, bool red = false);
     std::vector<ledger::PostingLine> Take() { return std::move(postings_); }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "ledger/PostingBuilders.h"
 #include "warehouse/posting/BranchTransferPosting.h"
+#include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
@@ -13,6 +14,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
     ledger::RegisterDocumentType(TransferType());
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
+    RegisterCodeTransferType();
     RegisterTransferOrderDeliveries();
     // The registers are written by the documents' builders on the server, never by a window.
 }
