@@ -1,6 +1,7 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/TPremCode_form.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
@@ -15,6 +16,7 @@ void RegisterWarehouseFeatures() {
     RegisterBranchTransferWindow();
     RegisterContractTransferWindow();
     RegisterDutyFreeTransferWindow();
+    RegisterCodeTransferWindow();
 }
 
 } // namespace warehouse
