@@ -14,7 +14,7 @@
 #include "common/Settings.h"
 #include "common/Tokens.h"
 #include "documents/TFmStoki_Dost.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/workstation/AccountPaths.h"
 #include "ledger/workstation/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -280,8 +280,9 @@ void TPremCodeRow_Frm::OtMatExit() {
             SetActiveControl(&OtMat);
             return;
         }
-        ledger::GetAccountQtyValuePrice(ledger::CurrentAccountPath(), Kol, Sto, SData, Cen, false,
-                                        false);
+        ledger::GetAccountQtyValuePrice(
+            ledger::MakeAccountPath(VA1[0], VA1[1], VA1[2], VA1[3], VA1[4], VA1[5]), Kol, Sto,
+            SData, Cen, false, false);
     } else {
         const std::string account = WipAccount(false);
         ledger::GetAccountQtyValuePrice(account + "/" + warehouse + "/" + code, Kol, Sto, SData,
