@@ -3,6 +3,7 @@
 
 #include "ledger/PostingBuilders.h"
 #include "warehouse/posting/BranchTransferPosting.h"
+#include "warehouse/posting/BreakdownPosting.h"
 #include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
@@ -15,6 +16,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& /*writes*/) {
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
     RegisterCodeTransferType();
+    RegisterBreakdownTypes();
     RegisterTransferOrderDeliveries();
     // The registers are written by the documents' builders on the server, never by a window.
 }
