@@ -28,13 +28,13 @@ namespace {
 
 namespace tr = transfer_rows;
 
-constexpr int kReopenMessage = 2015;
-constexpr int kMenuGroup = 705;
-constexpr const char* kCounter = "MPreCodeCount";
-constexpr const char* kDrawnRegister = "MpreCode";
+constexpr int kCodeTransferReopenMessage = 2015;
+constexpr int kCodeTransferMenuGroup = 705;
+constexpr const char* kCodeTransferCounter = "MPreCodeCount";
+constexpr const char* kCodeTransferDrawnRegister = "MpreCode";
 // The positions (from 0) of the incoming path, the quantity, one the document lacks, the unit
 // price, the name and the empty last value.
-constexpr const char* kStockPositions = "13,14,15,16,17,18,9,999,31,6,32";
+constexpr const char* kCodeTransferStockPositions = "13,14,15,16,17,18,9,999,31,6,32";
 
 std::string CodeRowText(data::DataSet& r, const char* field) {
     return r.FieldByName(field).AsString();
@@ -109,8 +109,8 @@ void TPremCode_form::SaveBtnClick() {
     auto& session = common::CurrentSession();
     try {
         if (StoredDocumentNumber(NumDoc.Text()).empty()) {
-            const auto drawn =
-                common::DrawDocumentNumber(kCounter, kDrawnRegister, "", 0, false, "", "");
+            const auto drawn = common::DrawDocumentNumber(
+                kCodeTransferCounter, kCodeTransferDrawnRegister, "", 0, false, "", "");
             if (!drawn)
                 return;
             NumDoc.SetText(*drawn);
@@ -125,7 +125,8 @@ void TPremCode_form::SaveBtnClick() {
             return;
         }
         const core::DateTime date = *core::TryStrToDate(core::Trim(DataSch.Text()));
-        if (!common::CheckStockShortage(*records, "3041,3042", kStockPositions, Tag(), date)) {
+        if (!common::CheckStockShortage(*records, "3041,3042", kCodeTransferStockPositions, Tag(),
+                                        date)) {
             ui::ShowPlainMessage("Има недостиг на количество. Корегирайте някой от редовете.");
             return;
         }
@@ -143,7 +144,7 @@ void TPremCode_form::SaveBtnClick() {
         documents::AfterDocumentSaved(true, "", "", date, Tag(), sar1, sar2, "");
         Close();
         if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, Tag());
+            ui::App().PostMessage(*main, kCodeTransferReopenMessage, kCodeTransferMenuGroup, Tag());
     } catch (const std::exception& e) {
         // A failing server call: the window keeps its header and rows.
         SaveBtn.SetEnabled(true);

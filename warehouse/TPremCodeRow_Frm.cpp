@@ -29,10 +29,10 @@ namespace warehouse {
 
 namespace {
 
-constexpr int kIncomingWarehouse = 100, kReceivingWarehouse = 200;
-constexpr int kIncomingCode = 110, kMadeCode = 100;
+constexpr int kCodeRowIncomingWarehouse = 100, kCodeRowReceivingWarehouse = 200;
+constexpr int kCodeRowIncomingCode = 110, kCodeRowMadeCode = 100;
 // The position (1-based) of the work-in-progress mark in a code of that length.
-constexpr std::size_t kWipCodeLength = 20, kWipMark = 16;
+constexpr std::size_t kCodeRowWipCodeLength = 20, kCodeRowWipMark = 16;
 
 double RowDialogNumber(const ui::Edit& e) {
     const double v = core::ParseAmount(core::Trim(e.Text()));
@@ -75,11 +75,11 @@ TPremCodeRow_Frm::TPremCodeRow_Frm(ui::Component* owner) : ui::Form(owner, "Prem
     InPan.SetBounds(8, 4, 544, 160);
     label(Label1, "Склад", 8, 22, 80);
     OtSklad.SetBounds(92, 20, 80, 22);
-    OtSklad.SetTag(kIncomingWarehouse);
+    OtSklad.SetTag(kCodeRowIncomingWarehouse);
     OtSkladName.SetBounds(180, 22, 350, 18);
     label(Label2, "Шифър", 8, 48, 80);
     OtMat.SetBounds(92, 46, 160, 22);
-    OtMat.SetTag(kIncomingCode);
+    OtMat.SetTag(kCodeRowIncomingCode);
     OtMatName.SetBounds(260, 48, 270, 18);
     label(Label3, "Количество", 8, 74, 80);
     OtKol.SetBounds(92, 72, 100, 22);
@@ -97,7 +97,7 @@ TPremCodeRow_Frm::TPremCodeRow_Frm(ui::Component* owner) : ui::Form(owner, "Prem
     DestPan.SetBounds(8, 170, 544, 180);
     label(Label8, "Склад", 8, 22, 80);
     KumSklad.SetBounds(92, 20, 80, 22);
-    KumSklad.SetTag(kReceivingWarehouse);
+    KumSklad.SetTag(kCodeRowReceivingWarehouse);
     KumSkladName.SetBounds(180, 22, 350, 18);
     label(Label9, "Шифър", 8, 48, 80);
     KumMat.SetBounds(92, 46, 160, 22);
@@ -192,12 +192,12 @@ void TPremCodeRow_Frm::FormKeyPress(char32_t& key) {
 // ---- Warehouses ----
 
 void TPremCodeRow_Frm::OtSkladExit(ui::Edit& field) {
-    ui::Label& name = field.Tag() == kIncomingWarehouse ? OtSkladName : KumSkladName;
+    ui::Label& name = field.Tag() == kCodeRowIncomingWarehouse ? OtSkladName : KumSkladName;
     const std::string code = core::Trim(field.Text());
     std::string found;
     if (common::KartNoToName("FBDATA", "Skld", "Text_text", code, found, true)) {
         name.SetCaption(found);
-        if (field.Tag() == kIncomingWarehouse && core::Trim(KumSklad.Text()).empty()) {
+        if (field.Tag() == kCodeRowIncomingWarehouse && core::Trim(KumSklad.Text()).empty()) {
             KumSklad.SetText(code);
             KumSkladName.SetCaption(found);
         }
@@ -320,8 +320,8 @@ void TPremCodeRow_Frm::OtMatDblClick(ui::Edit& field) {
 void TPremCodeRow_Frm::OtMatKeyUp(ui::Edit& field, int& key) {
     if (key == ui::VK_F10) {
         OtMatDblClick(field);
-    } else if (key == ui::VK_F9 && (field.Tag() == kIncomingCode || field.Tag() == 0)) {
-        const bool incoming = field.Tag() == kIncomingCode;
+    } else if (key == ui::VK_F9 && (field.Tag() == kCodeRowIncomingCode || field.Tag() == 0)) {
+        const bool incoming = field.Tag() == kCodeRowIncomingCode;
         catalogs::StockAvailabilityRequest r;
         r.Kind = MKind;
         const auto d = core::DecodeDate(SData);
@@ -389,7 +389,8 @@ void TPremCodeRow_Frm::KoefExit() {
 
 void TPremCodeRow_Frm::KumMatExit() {
     const std::string typed = core::Trim(KumMat.Text());
-    const std::string card = KumMat.Tag() == kMadeCode ? common::StripAfterLastDot(typed) : typed;
+    const std::string card =
+        KumMat.Tag() == kCodeRowMadeCode ? common::StripAfterLastDot(typed) : typed;
     std::string name;
     if (!common::KartNoToName("FBDATA", "Mat", "Text_Text", card, name, true)) {
         ui::ShowPlainMessage("Няма такъв материал в картотеката!");
@@ -448,9 +449,10 @@ bool TPremCodeRow_Frm::BatchTaken(const std::string& code) const {
 void TPremCodeRow_Frm::MakeBatchCode(char32_t& key) {
     const std::string incoming = core::Trim(OtMat.Text());
     // Work in progress: the "S" of a production code becomes "L".
-    if (MKind == "NZP" && incoming.size() == kWipCodeLength && incoming[kWipMark - 1] == 'S') {
+    if (MKind == "NZP" && incoming.size() == kCodeRowWipCodeLength &&
+        incoming[kCodeRowWipMark - 1] == 'S') {
         std::string code = incoming;
-        code[kWipMark - 1] = 'L';
+        code[kCodeRowWipMark - 1] = 'L';
         KumMat.SetText(code);
         NewP = true;
         std::string name;
@@ -458,7 +460,7 @@ void TPremCodeRow_Frm::MakeBatchCode(char32_t& key) {
                              name, true);
         KumMatName.SetCaption(name);
         PolKol.SetText("1");
-        KumMat.SetTag(kMadeCode);
+        KumMat.SetTag(kCodeRowMadeCode);
         key = U'\t';
         return;
     }
@@ -468,7 +470,7 @@ void TPremCodeRow_Frm::MakeBatchCode(char32_t& key) {
         const auto dot = incoming.find('.');
         if (dot != std::string::npos && typed.find('.') == std::string::npos) {
             KumMat.SetText(typed + incoming.substr(dot));
-            KumMat.SetTag(kMadeCode);
+            KumMat.SetTag(kCodeRowMadeCode);
             key = 0;
         }
         return;
@@ -497,7 +499,7 @@ void TPremCodeRow_Frm::MakeBatchCode(char32_t& key) {
         return;
     }
     KumMat.SetText(*candidate);
-    KumMat.SetTag(kMadeCode);
+    KumMat.SetTag(kCodeRowMadeCode);
     SetActiveControl(&PolKol);
 }
 

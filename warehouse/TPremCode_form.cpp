@@ -43,22 +43,22 @@ std::string CodeTransferToday() {
 
 // What a kind of row asks of the row dialog: the kind letters, the card's account and variant
 // fields and the dialog's caption.
-struct RowKindSetup {
+struct CodeTransferRowKindSetup {
     int Kind;
     const char* MKind;
     const char* Smet;
     const char* Vari;
     const char* Caption;
 };
-const RowKindSetup kRowKinds[] = {
+const CodeTransferRowKindSetup kCodeTransferRowKinds[] = {
     {common::lkMaterials, "M", "Smetka", "Vari", "Преместване на материали!"},
     {common::lkGoods, "S", "Smetka304", "Vari304", "Преместване на стоки!"},
     {common::lkProducts, "GP", "Smetka303", "Vari303", "Преместване на продукция!"},
     {common::lkByProtocol, "NZP", "Smetka303", "Vari303", "Преместване на НЗ производство!"},
 };
 
-const RowKindSetup* SetupOf(int kind) {
-    for (const auto& k : kRowKinds)
+const CodeTransferRowKindSetup* CodeTransferSetupOf(int kind) {
+    for (const auto& k : kCodeTransferRowKinds)
         if (k.Kind == kind)
             return &k;
     return nullptr;
@@ -235,7 +235,7 @@ void TPremCode_form::NewRowBtnClick() {
                                                 "Преместване на ...", false, "Полуфабрикати", this);
         if (kind == common::lkExit)
             return;
-        const RowKindSetup* setup = SetupOf(kind);
+        const CodeTransferRowKindSetup* setup = CodeTransferSetupOf(kind);
         // The document has no free-text row: that choice adds nothing.
         if (setup == nullptr)
             continue;
