@@ -226,11 +226,13 @@ bool LoadBreakdownIntoForm(const documents::ExtractedDocument& doc) {
             f.FromSkl.SetText(h.FromSkl());
             f.FromSklExit();
             f.FromMOL.SetText(h.FromMOL());
-            f.FromMOLExit();
+            if (!core::Trim(h.FromMOL()).empty())
+                f.FromMOLExit();
             f.ToSklEd.SetText(h.ToSkl());
             f.ToSklEdExit();
             f.ToMol.SetText(h.ToMol());
-            f.ToMolExit();
+            if (!core::Trim(h.ToMol()).empty())
+                f.ToMolExit();
             f.FromMat.SetText(h.FromMat());
             f.FromMATExit();
             f.FromMatName.SetCaption(h.FromMatName());
