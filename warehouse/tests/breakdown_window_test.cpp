@@ -17,6 +17,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -290,6 +292,47 @@ TEST_P(BreakdownWindow, TheSavePostsNumbersInTheYearAndExtractsBack) {
     EXPECT_EQ(Sums(*g->TempCDS), (std::vector<std::string>{"20.00", "30.00"}));
     g->Close();
     driver_.ProcessMessages();
+}
+
+// A red breakdown comes back with its rows; a user without the right of 1/705/315 gets none.
+TEST_P(BreakdownWindow, ARedBreakdownComesBackAndTheRightIsNeeded) {
+    Setting(4, 702, 800, 3, "1");
+    {
+        auto f = Ready(314);
+        f->NDocEd.SetText("9");
+        AddRow(*f->TempCDS, "200", 10, 50);
+        AfterSave();
+        driver_.Click(f->SaveBtn);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        driver_.ProcessMessages();
+    }
+    const std::int64_t sar1 = LastSar1();
+    ASSERT_GT(sar1, 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VS_D WHERE RedKt = 1 AND SAR1 = ?", {sar1})
+                  .AsLargeInt(),
+              1);
+    const std::string sar2 =
+        Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1}).AsString();
+    ASSERT_TRUE(
+        documents::LoadExtractedDocument(314, 2024, 3, std::to_string(sar1), sar2, "15.03.2024"));
+    TfmRazpad* g = nullptr;
+    for (ui::Form* child : ui::App().MDIChildren())
+        if (auto* t = dynamic_cast<TfmRazpad*>(child))
+            g = t;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Sums(*g->TempCDS), (std::vector<std::string>{"50.00"}));
+    g->Close();
+    driver_.ProcessMessages();
+
+    data::MemTable& rights = *DataModule()->CDSPrava;
+    ASSERT_TRUE(rights.Locate("SVIRAL1_id;SVIRAL2_id;SVIRAL3_id",
+                              {data::Value(1), data::Value(705), data::Value(315)}));
+    rights.Delete();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(
+        documents::LoadExtractedDocument(314, 2024, 3, std::to_string(sar1), sar2, "15.03.2024"));
+    EXPECT_EQ(driver_.LastMessage(), "Липсват права за работа с този документ!");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(BreakdownWindow);
