@@ -171,7 +171,7 @@ void TPremCode_form::BindEvents() {
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyUp(key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     DataSch.OnExit = exit(&TPremCode_form::DataSchExit);
     DataSch.OnKeyPress = [this](ui::Component&, char32_t& key) { DataSchKeyPress(key); };
     DataSch.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { DataSchKeyUp(key); };
@@ -215,7 +215,7 @@ void TPremCode_form::FormKeyPress(char32_t& key) {
     common::EnterAsTab(*this, key);
 }
 
-void TPremCode_form::FormKeyUp(int& key) {
+void TPremCode_form::FormKeyDown(int& key) {
     if (key == ui::VK_F12) {
         key = 0;
         SaveBtnClick();

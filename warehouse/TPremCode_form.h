@@ -45,7 +45,8 @@ public:
     void FormShow();
     void FormClose(ui::CloseAction& action);
     void FormKeyPress(char32_t& key);
-    void FormKeyUp(int& key);
+    // Escape and F12, on the key going down: a key let go in a closed dialog does not reach it.
+    void FormKeyDown(int& key);
     void NewRowBtnClick();
     void DelBtnClick();
     // "Запис" (CodeTransferSave.cpp); F12 comes here.

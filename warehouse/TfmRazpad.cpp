@@ -219,7 +219,7 @@ void TfmRazpad::BindEvents() {
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyUp(key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     SchData.OnExit = exit([this] { SchDataExit(); });
     SchData.OnKeyPress = [this](ui::Component&, char32_t& key) { SchDataKeyPress(key); };
     DocData.OnExit = exit([this] { DocDataExit(); });
@@ -362,7 +362,7 @@ void TfmRazpad::FormKeyPress(char32_t& key) {
     common::EnterAsTab(*this, key);
 }
 
-void TfmRazpad::FormKeyUp(int& key) {
+void TfmRazpad::FormKeyDown(int& key) {
     if (key == ui::VK_ESCAPE) {
         key = 0;
         if (BreakdownDateBlank(SchData) ||

@@ -123,7 +123,8 @@ public:
     void FormShow();
     void FormClose(ui::CloseAction& action);
     void FormKeyPress(char32_t& key);
-    void FormKeyUp(int& key);
+    // Escape and F12, on the key going down: a key let go in a closed dialog does not reach it.
+    void FormKeyDown(int& key);
     void SchDataExit();
     void SchDataKeyPress(char32_t& key);
     void DocDataExit();
