@@ -294,6 +294,31 @@ TEST_P(BreakdownWindow, TheSavePostsNumbersInTheYearAndExtractsBack) {
     driver_.ProcessMessages();
 }
 
+// A batch article that cannot be made stops the save before the send; a send the server refuses
+// leaves "Запис" enabled and the rows as they were.
+TEST_P(BreakdownWindow, ARefusedSaveKeepsTheRowsAndTheButton) {
+    auto f = Ready();
+    f->NDocEd.SetText("7");
+    AddRow(*f->TempCDS, "QQ.1", 10, 50);
+    f->TempCDS->Edit();
+    f->TempCDS->FieldByName("ConsiFl").SetAsString("True");
+    f->TempCDS->Post();
+    driver_.Click(f->SaveBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Code Creation ERROR! QQ.1");
+    EXPECT_TRUE(f->SaveBtn.Enabled());
+    EXPECT_EQ(Value("SELECT count(*) FROM DBKart.Mat WHERE Id = 'QQ.1'").AsLargeInt(), 0);
+
+    f->TempCDS->EmptyDataSet();
+    AddRow(*f->TempCDS, "200", 10, 50);
+    f->NivaIZD = {"", "1", "100", "", "", ""};
+    driver_.OnModal("TErrorFrm", [](ui::Form& w) { w.Close(); });
+    driver_.Click(f->SaveBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(f->SaveBtn.Enabled());
+    EXPECT_EQ(f->TempCDS->RecordCount(), 1);
+    EXPECT_EQ(LastSar1(), 0);
+}
+
 // A red breakdown comes back with its rows; a user without the right of 1/705/315 gets none.
 TEST_P(BreakdownWindow, ARedBreakdownComesBackAndTheRightIsNeeded) {
     Setting(4, 702, 800, 3, "1");
