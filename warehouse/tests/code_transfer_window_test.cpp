@@ -224,6 +224,20 @@ TEST_P(CodeTransferWindow, TheIncomingArticleShowsItsPathAndStock) {
     EXPECT_EQ(d->Stojnost.Text(), "3.34");
 }
 
+// The received code with a coefficient from the incoming one: the received quantity follows.
+TEST_P(CodeTransferWindow, TheCoefficientOfTheTwoCodesGivesTheReceivedQuantity) {
+    Exec("INSERT INTO DBKart.ConvertTB (OtMat, KumMat, KF) VALUES ('ABC.123', 'XYZ', 0.8)");
+    auto d = Dialog();
+    d->OtMat.SetText("ABC.123");
+    d->OtKol.SetText("5");
+    d->KumSklad.SetText("1");
+    d->KumMat.SetText("XYZ");
+    d->KumMatExit();
+    EXPECT_EQ(d->Koef.Text(), "0.8");
+    EXPECT_EQ(d->PolKol.Text(), "4.000");
+    EXPECT_EQ(d->VA2[0] + "/" + d->VA2[1] + "/" + d->VA2[2], "302/1/XYZ");
+}
+
 // 5 of ABC.123 worth 10.00 into 4 of the new batch XYZ.123: the number drawn past a used one,
 // the posting, the batch card, and the feature opened again.
 TEST_P(CodeTransferWindow, TheSavePostsTheRowsAndOpensTheNextDocument) {
