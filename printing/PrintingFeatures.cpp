@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "printing/AccountingAndCashPrints.h"
 #include "printing/BillaPrints.h"
+#include "printing/BreakdownPrints.h"
 #include "printing/CashOrderPrints.h"
 #include "printing/FiscalPrinting.h"
 #include "printing/FiscalReports.h"
@@ -39,6 +40,7 @@ void RegisterPrintingFeatures() {
     InstallProtocolPrints();
     InstallTransferPrints();
     InstallProductionAndPurchasePrints();
+    InstallBreakdownPrints();
     InstallWarehouseReceiptPrints();
     InstallIssueRequestPrints();
     InstallMetroInvoicePrint();

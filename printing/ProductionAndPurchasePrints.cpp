@@ -628,8 +628,6 @@ void InstallProductionAndPurchasePrints() {
                           }});
     // The production papers whose prints are not built yet.
     const std::pair<int, const char*> notBuilt[] = {
-        {314, "документ за разкомплектоване"},
-        {315, "документ за разкомплектоване"},
         {316, "документ за комплектоване"},
         {317, "етикети на материали"},
         {344, "лист за производствена поръчка"},

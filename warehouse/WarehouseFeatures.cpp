@@ -1,11 +1,13 @@
 // The warehouse subsystem's windows: each registers here under its feature target.
 #include "warehouse/WarehouseFeatures.h"
 
+#include "warehouse/BreakdownSave.h"
 #include "warehouse/IssueRequestExtraction.h"
 #include "warehouse/ReceiptExtraction.h"
 #include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
+#include "warehouse/TPremCode_form.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
@@ -14,6 +16,7 @@
 #include "warehouse/TZaprihForm_2M.h"
 #include "warehouse/TfmMMPParams.h"
 #include "warehouse/TfmMat_Params.h"
+#include "warehouse/TfmRazpad.h"
 #include "warehouse/Tfm_minKolsKart.h"
 #include "warehouse/TransferExtraction.h"
 
@@ -35,6 +38,8 @@ void RegisterWarehouseFeatures() {
     RegisterLowValueParamsWindow();
     RegisterPriceChangeWindow();
     RegisterMinQuantitiesWindow();
+    RegisterCodeTransferWindow();
+    RegisterBreakdownWindow();
 }
 
 } // namespace warehouse

@@ -104,16 +104,23 @@ void WarehousePostings::Check(std::int64_t rowNo, const std::string& account) {
 void WarehousePostings::Post(std::int64_t rowNo, const ledger::AccountPath& dt,
                              const ledger::AccountPath& kt, double amount, double quantity,
                              bool red) {
+    PostMove(rowNo, dt, kt, amount, quantity, quantity, red);
+}
+
+void WarehousePostings::PostMove(std::int64_t rowNo, const ledger::AccountPath& dt,
+                                 const ledger::AccountPath& kt, double amount, double debitQuantity,
+                                 double creditQuantity, bool red) {
     Check(rowNo, dt.Sm);
     Check(rowNo, kt.Sm);
-    if (amount == 0 && quantity == 0)
+    if (amount == 0 && debitQuantity == 0 && creditQuantity == 0)
         return;
     ledger::PostingLine p;
     p.SarN = rowNo;
     p.Dt = dt;
     p.Kt = kt;
     p.SumDt = p.SumKt = amount;
-    p.KolDt = p.KolKt = quantity;
+    p.KolDt = debitQuantity;
+    p.KolKt = creditQuantity;
     p.creditAsRedDebit = red;
     postings_.push_back(std::move(p));
 }

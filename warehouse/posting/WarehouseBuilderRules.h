@@ -56,6 +56,9 @@ public:
     // A posting as the builder made it (quantities per side, the unit of the quantity), its
     // accounts checked as Post checks them; one of no amount and no quantity posts nothing.
     void Add(std::int64_t rowNo, ledger::PostingLine line);
+    // The same with a quantity of its own on each side (one article turned into another).
+    void PostMove(std::int64_t rowNo, const ledger::AccountPath& dt, const ledger::AccountPath& kt,
+                  double amount, double debitQuantity, double creditQuantity, bool red = false);
     std::vector<ledger::PostingLine> Take() { return std::move(postings_); }
 
 private:

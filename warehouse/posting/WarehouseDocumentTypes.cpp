@@ -3,6 +3,8 @@
 
 #include "ledger/PostingBuilders.h"
 #include "warehouse/posting/BranchTransferPosting.h"
+#include "warehouse/posting/BreakdownPosting.h"
+#include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
@@ -15,6 +17,8 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(TransferType());
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
+    RegisterCodeTransferType();
+    RegisterBreakdownTypes();
     RegisterTransferOrderDeliveries();
     RegisterIssueRequestTypes();
     RegisterReceiptTypes();

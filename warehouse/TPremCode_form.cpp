@@ -1,0 +1,360 @@
+// The transfer from code to code: its controls, the header checks, the keys, the rows entered
+// through the row dialog and deleted, the reversal and the registration.
+#include "warehouse/TPremCode_form.h"
+
+#include <initializer_list>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/KeyboardHelpers.h"
+#include "common/LineKindMenu.h"
+#include "common/PeriodCheck.h"
+#include "common/TCalendar_Frm.h"
+#include "documents/StornoDocument.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
+#include "warehouse/TPremCodeRow_Frm.h"
+#include "warehouse/TransferRules.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
+
+namespace warehouse {
+
+namespace {
+
+using data::FieldType;
+
+bool CodeTransferDateBlank(const ui::Edit& e) {
+    for (char c : e.Text())
+        if (c >= '0' && c <= '9')
+            return false;
+    return true;
+}
+
+std::string CodeTransferToday() {
+    return core::FormatDateTime("dd.mm.yyyy", core::Date());
+}
+
+// What a kind of row asks of the row dialog: the kind letters, the card's account and variant
+// fields and the dialog's caption.
+struct CodeTransferRowKindSetup {
+    int Kind;
+    const char* MKind;
+    const char* Smet;
+    const char* Vari;
+    const char* Caption;
+};
+const CodeTransferRowKindSetup kCodeTransferRowKinds[] = {
+    {common::lkMaterials, "M", "Smetka", "Vari", "Преместване на материали!"},
+    {common::lkGoods, "S", "Smetka304", "Vari304", "Преместване на стоки!"},
+    {common::lkProducts, "GP", "Smetka303", "Vari303", "Преместване на продукция!"},
+    {common::lkByProtocol, "NZP", "Smetka303", "Vari303", "Преместване на НЗ производство!"},
+};
+
+const CodeTransferRowKindSetup* CodeTransferSetupOf(int kind) {
+    for (const auto& k : kCodeTransferRowKinds)
+        if (k.Kind == kind)
+            return &k;
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> MakeCodeTransferRows() {
+    auto t = std::make_unique<data::MemTable>();
+    t->Name = "DocCDS";
+    t->FieldDefs() = {{"RNum", FieldType::Integer},
+                      {"RKind", FieldType::Integer},
+                      {"OtSklad", FieldType::String, 20},
+                      {"OtMat", FieldType::String, 20},
+                      {"OtKol", FieldType::Float},
+                      {"OtMr", FieldType::String, 20},
+                      {"KumSklad", FieldType::String, 20},
+                      {"KumMat", FieldType::String, 20},
+                      {"KumKol", FieldType::Float},
+                      {"KumMr", FieldType::String, 20},
+                      {"Suma", FieldType::Float},
+                      {"SMDt", FieldType::String, 10},
+                      {"DtAn1", FieldType::String, 20},
+                      {"DtAn2", FieldType::String, 20},
+                      {"DtAn3", FieldType::String, 20},
+                      {"DtAn4", FieldType::String, 20},
+                      {"DtAn5", FieldType::String, 20},
+                      {"SmKt", FieldType::String, 10},
+                      {"KtAn1", FieldType::String, 20},
+                      {"KtAn2", FieldType::String, 20},
+                      {"KtAn3", FieldType::String, 20},
+                      {"KtAn4", FieldType::String, 20},
+                      {"KtAn5", FieldType::String, 20},
+                      {"NalKol", FieldType::Float},
+                      {"NalSum", FieldType::Float},
+                      {"OtSkladName", FieldType::String, 50},
+                      {"KumSkladName", FieldType::String, 50},
+                      {"OtMatName", FieldType::String, 70},
+                      {"KumMatName", FieldType::String, 70},
+                      {"NewPart", FieldType::Boolean},
+                      {"DostID", FieldType::String, 20},
+                      {"DostPart", FieldType::String, 20}};
+    t->CreateDataSet();
+    return t;
+}
+
+TPremCode_form::TPremCode_form(ui::Component* owner) : ui::Form(owner, "PremCode_form") {
+    SetTag(kCodeTransferDoc);
+    SetCaption("Преместване от шифър в шифър");
+    BuildControls();
+    BindEvents();
+}
+
+TPremCode_form::~TPremCode_form() = default;
+
+void TPremCode_form::BuildControls() {
+    SetBounds(0, 0, 780, 400);
+    SetKeyPreview(true);
+    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
+        l.SetCaption(text);
+        l.SetBounds(x, y, w, 16);
+    };
+    label(Label1, "Счетоводна дата", 8, 6, 110);
+    DataSch.SetBounds(8, 22, 90, 22);
+    DataSch.SetEditMask("!99/99/9999;0;_");
+    DataSch.SetMaxLength(10);
+    SpeedButton2.SetBounds(100, 22, 22, 22);
+    label(Label2, "№ документ", 130, 6, 100);
+    NumDoc.SetBounds(130, 22, 100, 22);
+    NumDoc.SetMaxLength(20);
+    label(Label3, "Дата на документа", 240, 6, 120);
+    DataDoc.SetBounds(240, 22, 90, 22);
+    DataDoc.SetEditMask("!99/99/9999;1;_");
+    DataDoc.SetMaxLength(10);
+    SpeedButton1.SetBounds(332, 22, 22, 22);
+    DBGrid1.SetBounds(8, 54, 764, 290);
+    DBGrid1.SetReadOnly(true);
+    DBGrid1.SetTabStop(false);
+    const struct {
+        ui::Button& B;
+        const char* Text;
+        int Left;
+    } buttons[] = {{NewRowBtn, "Въвеждане", 8},
+                   {DelBtn, "Изтриване", 102},
+                   {BitBtn1, "Корекция", 196},
+                   {SaveBtn, "Запис", 290}};
+    for (const auto& b : buttons) {
+        b.B.SetCaption(b.Text);
+        b.B.SetBounds(b.Left, 356, 90, 28);
+    }
+    SpeedButton4.SetCaption("Сторно");
+    SpeedButton4.SetBounds(400, 22, 70, 24);
+    SpeedButton3.SetCaption("Изход");
+    SpeedButton3.SetBounds(700, 356, 72, 28);
+}
+
+void TPremCode_form::BindEvents() {
+    auto exit = [this](void (TPremCode_form::*f)()) {
+        return [this, f](ui::Component&) {
+            if (inExit_)
+                return;
+            inExit_ = true;
+            struct Reset {
+                bool& b;
+                ~Reset() { b = false; }
+            } reset{inExit_};
+            (this->*f)();
+        };
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
+    DataSch.OnExit = exit(&TPremCode_form::DataSchExit);
+    DataSch.OnKeyPress = [this](ui::Component&, char32_t& key) { DataSchKeyPress(key); };
+    DataSch.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { DataSchKeyUp(key); };
+    DataDoc.OnExit = exit(&TPremCode_form::DataDocExit);
+    DataDoc.OnKeyPress = [this](ui::Component&, char32_t& key) { DataDocKeyPress(key); };
+    NumDoc.OnExit = exit(&TPremCode_form::NumDocExit);
+    NewRowBtn.OnClick = [this](ui::Component&) { NewRowBtnClick(); };
+    DelBtn.OnClick = [this](ui::Component&) { DelBtnClick(); };
+    SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
+    SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
+    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
+    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
+}
+
+void TPremCode_form::FormShow() {
+    DocCDS = MakeCodeTransferRows();
+    const auto& s = common::CurrentSession();
+    std::vector<ui::DBGridColumn> columns = {{"RNum", "№", 40},
+                                             {"OtSklad", "От склад", 70},
+                                             {"OtMat", "От шифър", 130},
+                                             {"OtKol", "От кол-во", 90},
+                                             {"OtMr", "Мярка", 50},
+                                             {"KumSklad", "Към склад", 70},
+                                             {"KumMat", "Към шифър", 130},
+                                             {"KumKol", "Към кол-во", 90},
+                                             {"KumMr", "Мярка", 50}};
+    columns[3].DisplayFormat = s.QuantityMask;
+    columns[7].DisplayFormat = s.QuantityMask;
+    DBGrid1.SetColumns(std::move(columns));
+    DBGrid1.SetDataSet(DocCDS.get());
+    SetActiveControl(&DataSch);
+}
+
+void TPremCode_form::FormClose(ui::CloseAction& action) {
+    DBGrid1.SetDataSet(nullptr);
+    action = ui::CloseAction::Free;
+}
+
+void TPremCode_form::FormKeyPress(char32_t& key) {
+    common::EnterAsTab(*this, key);
+}
+
+void TPremCode_form::FormKeyDown(int& key) {
+    if (key == ui::VK_F12) {
+        key = 0;
+        SaveBtnClick();
+    } else if (key == ui::VK_ESCAPE) {
+        key = 0;
+        SpeedButton3Click();
+    }
+}
+
+// ---- Rows ----
+
+void TPremCode_form::NewRowBtnClick() {
+    if (!DocCDS)
+        return;
+    for (;;) {
+        const int kind = common::ChooseLineKind(true, true, true, false, true, false, true,
+                                                "Преместване на ...", false, "Полуфабрикати", this);
+        if (kind == common::lkExit)
+            return;
+        const CodeTransferRowKindSetup* setup = CodeTransferSetupOf(kind);
+        // The document has no free-text row: that choice adds nothing.
+        if (setup == nullptr)
+            continue;
+        for (;;) {
+            auto d = ui::MakeForm<TPremCodeRow_Frm>();
+            d->SetCaption(setup->Caption);
+            d->MKind = setup->MKind;
+            d->Smet = setup->Smet;
+            d->Vari = setup->Vari;
+            d->SData = core::TryStrToDate(core::Trim(DataSch.Text())).value_or(core::Date());
+            d->DocRows = DocCDS.get();
+            if (d->ShowModal() != ui::mrOk)
+                break;
+            AppendCodeTransferRow(*DocCDS, *d, kind);
+        }
+    }
+}
+
+void TPremCode_form::DelBtnClick() {
+    if (DocCDS && DocCDS->Active() && DocCDS->RecordCount() > 0)
+        DocCDS->Delete();
+}
+
+void TPremCode_form::SpeedButton3Click() {
+    if (ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
+        Close();
+}
+
+void TPremCode_form::SpeedButton4Click() {
+    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+    Close();
+}
+
+// ---- Header ----
+
+void TPremCode_form::DataSchKeyPress(char32_t& key) {
+    if (key == U'+') {
+        key = 0;
+        DataSch.SetText(CodeTransferToday());
+        SetActiveControl(&NumDoc);
+    }
+}
+
+void TPremCode_form::DataSchKeyUp(int& key) {
+    if (key == ui::VK_F10)
+        SpeedButton2Click();
+    key = 0;
+}
+
+void TPremCode_form::DataDocKeyPress(char32_t& key) {
+    if (key == U'+') {
+        key = 0;
+        DataDoc.SetText(CodeTransferToday());
+    }
+}
+
+void TPremCode_form::DataSchExit() {
+    if (CodeTransferDateBlank(DataSch)) {
+        ui::ShowPlainMessage("Липсва счетоводна дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    const std::string text = core::Trim(DataSch.Text());
+    if (common::CheckValueType(text, 'D', true)) {
+        DataSch.SetText("");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    const core::DateTime d = *core::TryStrToDate(text);
+    const auto& session = common::CurrentSession();
+    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
+        ui::ShowPlainMessage("Неразрешен счетоводен период");
+        DataSch.SetText("");
+        SetActiveControl(&DataSch);
+    }
+}
+
+void TPremCode_form::DataDocExit() {
+    const std::string text = core::Trim(DataDoc.Text());
+    if (common::CheckValueType(text, 'D', true)) {
+        DataDoc.SetText("");
+        SetActiveControl(&DataDoc);
+        return;
+    }
+    const auto doc = core::TryStrToDate(text);
+    const auto sch = core::TryStrToDate(core::Trim(DataSch.Text()));
+    if (sch && *doc > *sch) {
+        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
+        DataDoc.SetText("");
+        SetActiveControl(&DataDoc);
+    }
+}
+
+void TPremCode_form::NumDocExit() {
+    const std::string number = StoredDocumentNumber(NumDoc.Text());
+    if (!number.empty() && common::DocNumberExists("Prem_Code", number, "FBDATA")) {
+        ui::ShowPlainMessage("Съществува документ с номер " + number);
+        SetActiveControl(&NumDoc);
+    }
+}
+
+void TPremCode_form::SpeedButton1Click() {}
+
+void TPremCode_form::SpeedButton2Click() {
+    if (common::PickDate(DataSch))
+        SetActiveControl(&NumDoc);
+    else
+        SetActiveControl(&DataSch);
+}
+
+void RegisterCodeTransferWindow() {
+    features::RegisterFeatureForm("TPremCode_form",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TPremCode_form>().release();
+                                      auto& f = ui::CreateForm<TPremCode_form>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
+}
+
+} // namespace warehouse
