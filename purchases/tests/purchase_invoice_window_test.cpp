@@ -23,6 +23,8 @@
 #include "platform/ui/Keys.h"
 #include "purchases/PurchaseFeatures.h"
 #include "purchases/TDostForm.h"
+#include "purchases/TStokForm.h"
+#include "purchases/TUslugForm.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/PurchaseLineDialogDoubles.h"
@@ -760,6 +762,46 @@ TEST_P(PurchaseInvoiceWindow, TheContractIsAskedBeforeTheFirstRowOnly) {
     EXPECT_EQ(f.NDogovor.Caption(), "77");
     EXPECT_FALSE(f.DogovorSB.Enabled());
     EXPECT_EQ(f.RedSG.Cells(0, 1) + " " + f.RedSG.Cells(3, 1), "2 Втори");
+}
+
+TEST_P(PurchaseInvoiceWindow, GridLettersOpenTheRealLineDialogsAndTheTotalsGrow) {
+    RegisterPurchaseLineDialogs();
+    documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
+        res = "ok";
+    };
+    Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
+         "UPDATE DBKart.Mat SET Smetka = '302', Vari = '10U', PrDDS = 20 WHERE Id = '500';"
+         "INSERT INTO DBKart.Usl (Id, Text_Text, Kol, prDDS, Smetka, MSmetka, Vari) VALUES"
+         " ('8', 'Транспорт', 0, 20, '602', '', '10U');");
+    TDostForm& f = Open();
+    Ready(f);
+    std::vector<std::string> captions;
+    driver_.OnModal("StokForm", [&captions](ui::Form& d) {
+        auto& goods = dynamic_cast<TStokForm&>(d);
+        captions.push_back(goods.Caption());
+        goods.NSkladE.SetText("1");
+        goods.NMatE.SetText("500");
+        goods.KolE.SetText("2");
+        goods.StojnE.SetText("100");
+        goods.OKBitBtnClick();
+    });
+    driver_.OnModal("StokForm", testkit::Cancel());
+    driver_.OnModal("UslugForm", [&captions](ui::Form& d) {
+        auto& service = dynamic_cast<TUslugForm&>(d);
+        captions.push_back(service.Caption());
+        service.NUslugaE.SetText("8");
+        service.StojnE.SetText("30");
+        service.OKBitBtnClick();
+    });
+    driver_.Focus(f.RedSG);
+    driver_.TypeText(f, "му");
+    documents::Services().ResolvePostingScheme = nullptr;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Материал", "УСЛУГА"}));
+    ASSERT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(f.RedSG.Cells(2, 0) + "|" + f.RedSG.Cells(3, 0), "500|Болт М8");
+    EXPECT_EQ(f.RedSG.Cells(3, 1), "Транспорт");
+    ExpectTotals(f, {2, 130, 26});
 }
 
 PELVA_BOTH_MODES(PurchaseInvoiceWindow);
