@@ -1,6 +1,7 @@
 // The purchases subsystem's windows: each registers here under its feature target.
 #include "purchases/PurchaseFeatures.h"
 
+#include "purchases/PurchaseInvoiceExtraction.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
 
@@ -9,6 +10,7 @@ namespace purchases {
 void RegisterPurchaseFeatures() {
     RegisterPurchaseInvoiceWindow();
     RegisterPurchaseLineDialogs();
+    RegisterPurchaseInvoiceExtraction();
 }
 
 } // namespace purchases

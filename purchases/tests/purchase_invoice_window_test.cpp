@@ -25,9 +25,12 @@
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
 #include "purchases/TUslugForm.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/PurchaseLineDialogDoubles.h"
+#include "testing/SavedDocuments.h"
 
 namespace purchases {
 namespace purchase_invoice_window_test {
@@ -805,6 +808,147 @@ TEST_P(PurchaseInvoiceWindow, GridLettersOpenTheRealLineDialogsAndTheTotalsGrow)
 }
 
 PELVA_BOTH_MODES(PurchaseInvoiceWindow);
+
+// ---- The save ----
+
+// The invoice of the cost-distribution example: header 500.00 / 100.00 / 600.00 of supplier 21,
+// number 0000000123, 15.03.2012, acquisition code 01 (401), and three rows: transport 100.00
+// above goods 300.00 (3 of article 100) and 100.00 (1 of article 200), each at 20 %.
+class PurchaseInvoiceSave : public PurchaseInvoiceWindow {
+protected:
+    void SetUp() override {
+        PurchaseInvoiceWindow::SetUp();
+        Exec("INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+             " (3, '4531', '', '', '', '', '');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
+             " ('100', 'Винт', 'бр', 20), ('200', 'Шайба', 'бр', 20);"
+             "INSERT INTO DBKart.Usl (Id, Text_Text, prDDS) VALUES ('1', 'Транспорт', 20);");
+    }
+    static Items Goods(const char* no, const char* material, const char* qty, const char* value,
+                       const char* vat) {
+        return RowOf(36,
+                     {{0, no},        {1, "1"},           {2, material}, {3, ""},     {6, qty},
+                      {8, value},     {9, "0"},           {10, vat},     {11, "304"}, {12, "1"},
+                      {13, material}, {14, "0000000123"}, {15, ""},      {16, ""},    {17, ""},
+                      {18, "+"},      {19, "+"},          {20, "+"},     {21, "+"},   {22, "304"},
+                      {23, "OLD"},    {24, ""},           {25, ""},      {30, value}, {31, "20"},
+                      {32, "1"}});
+    }
+    static Items Service(const char* no, const char* value, const char* vat) {
+        return RowOf(30, {{0, no},
+                          {1, "1"},
+                          {4, "0"},
+                          {6, value},
+                          {7, value},
+                          {8, vat},
+                          {9, "602"},
+                          {10, "21"},
+                          {11, "1"},
+                          {12, ""},
+                          {13, ""},
+                          {14, ""},
+                          {15, ""},
+                          {16, ""},
+                          {25, ""},
+                          {26, value},
+                          {27, "20"},
+                          {28, "1"},
+                          {29, ""}});
+    }
+    // The header and the three rows entered; the amounts typed last.
+    TDostForm& Entered(const std::string& value = "500", const std::string& vat = "100") {
+        TDostForm& f = Open();
+        Header(f, "15.03.2012", "0000000123");
+        Supplier(f, "21");
+        driver_.SetText(f.KodPridE, "01");
+        driver_.Focus(f.StojnE);
+        driver_.OnModal("UslugForm", testkit::Answer(Service("1", "100", "20")));
+        driver_.Click(f.UslugaB);
+        driver_.OnModal("StokForm", testkit::Answer(Goods("2", "100", "3", "300", "60")));
+        driver_.OnModal("StokForm", testkit::Answer(Goods("3", "200", "1", "100", "20")));
+        driver_.OnModal("StokForm", testkit::Cancel());
+        driver_.Click(f.StokaB);
+        driver_.SetText(f.StojnE, value);
+        driver_.SetText(f.DDSE, vat);
+        driver_.Focus(f.RedSG);
+        return f;
+    }
+    std::vector<std::string> Postings() {
+        return testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 725), true);
+    }
+    std::int64_t Count(const std::string& sql) { return Value(sql).AsLargeInt(); }
+};
+
+TEST_P(PurchaseInvoiceSave, TransportRaisesTheGoodsCostAndThePostingsFollowTheRows) {
+    TDostForm& f = Entered();
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 725);
+    ASSERT_EQ(rows.size(), 5u);              // header, three rows, the VAT-ledger record
+    EXPECT_EQ(rows[1].Values.at(16), "0");   // the service carries nothing itself
+    EXPECT_EQ(rows[2].Values.at(18), "375"); // its value went into the goods below it
+    EXPECT_EQ(rows[3].Values.at(18), "125");
+    EXPECT_EQ(Postings(),
+              (std::vector<std::string>{"Dt 304/1/100/0000000123 Kt 401/21/0000000123/1 375.00 x3",
+                                        "Dt 304/1/200/0000000123 Kt 401/21/0000000123/1 125.00 x1",
+                                        "Dt 4531 Kt 401/21/0000000123/1 100.00"}));
+    EXPECT_DOUBLE_EQ(Number("SELECT ObSuma FROM DBSys.F_Dost WHERE NDost = '21'"), 600);
+    EXPECT_EQ(Value("SELECT Invoice FROM DBSys.F_Dost WHERE NDost = '21'").AsString(), "0");
+
+    // The reversal takes every posting off and frees the supplier's number.
+    const std::int64_t sar1 = Count("SELECT Sar1 FROM DBSys.F_Dost WHERE NDost = '21'");
+    const std::int64_t sar2 = Count("SELECT Sar2 FROM DBSys.F_Dost WHERE NDost = '21'");
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("", 725, sar1, sar2, rev1, rev2));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 0);
+    EXPECT_EQ(Number("SELECT coalesce(sum(abs(DtM3)), 0) + coalesce(sum(abs(KtM3)), 0) FROM"
+                     " DbSysD.S_AMS_D WHERE Smetka IN ('304', '401', '4531')"),
+              0);
+}
+
+TEST_P(PurchaseInvoiceSave, ADifferenceIsAskedAndBookedOnTheLargestRowThatTakesIt) {
+    TDostForm& f = Entered("500.10");
+    std::string asked;
+    driver_.OnModal("DlgForm", [&asked](ui::Form& d) {
+        asked = d.FindControl("TextL")->Caption();
+        d.SetModalResult(ui::mrNo);
+    });
+    const std::vector<std::string> before = f.Rows.At(0).Items;
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(before, f.Rows.At(0).Items) << "a refused save leaves the rows as entered";
+    EXPECT_EQ(asked, "ИМА РАЗЛИКА В ПОЛЕТАТА\n\rСтойност (0.10)\n\rДДС (0.00).\n\rЗАПИС ВСЕ ПАК?");
+    EXPECT_TRUE(f.OkBtn.Enabled());
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 0);
+
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 725);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2].Values.at(8), "300.1");
+}
+
+TEST_P(PurchaseInvoiceSave, ADifferenceNoRowCanTakeStopsTheSave) {
+    TDostForm& f = Open();
+    Header(f, "15.03.2012", "0000000124");
+    Supplier(f, "21");
+    driver_.SetText(f.KodPridE, "01");
+    driver_.Focus(f.StojnE);
+    driver_.OnModal("DAForm", testkit::Answer(RowOf(
+                                  30, {{0, "1"}, {6, "1"}, {8, "100"}, {10, "20"}, {11, "204"}})));
+    driver_.Click(f.DABitBtn);
+    driver_.SetText(f.StojnE, "100.10");
+    driver_.SetText(f.DDSE, "20");
+    driver_.Focus(f.RedSG);
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    Ok();
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(Shown(), "Разликата не може да бъде отнесена към ред от документа!");
+    EXPECT_TRUE(f.OkBtn.Enabled());
+}
+
+PELVA_BOTH_MODES(PurchaseInvoiceSave);
 
 } // namespace purchase_invoice_window_test
 } // namespace purchases
