@@ -12,6 +12,7 @@
 #include "common/PostingSchemes.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/ExtractedDocuments.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
@@ -946,6 +947,87 @@ TEST_P(PurchaseInvoiceSave, ADifferenceNoRowCanTakeStopsTheSave) {
     driver_.Click(f.OkBtn);
     EXPECT_EQ(Shown(), "Разликата не може да бъде отнесена към ред от документа!");
     EXPECT_TRUE(f.OkBtn.Enabled());
+}
+
+TEST_P(PurchaseInvoiceSave, ARefusedSaveKeepsTheRowsAndTheProtocolNumberItDrew) {
+    testkit::SetFirmSetting(Server(), 955, 0, 0, 3, "1");
+    Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+         " (1, '4532', '', '', '', '', '')");
+    TDostForm& f = Open();
+    Header(f, "15.03.2012", "0000000125");
+    driver_.SetText(f.VidDocE, "9");
+    Supplier(f, "21");
+    driver_.SetText(f.KodPridE, "01");
+    driver_.Focus(f.StojnE);
+    Items good = Goods("1", "100", "3", "300", "0");
+    good[31] = "0";
+    Items bad = Goods("2", "200", "1", "200", "0");
+    bad[31] = "0";
+    bad[11] = ""; // no account
+    driver_.OnModal("StokForm", testkit::Answer(good));
+    driver_.OnModal("StokForm", testkit::Answer(bad));
+    driver_.OnModal("StokForm", testkit::Cancel());
+    driver_.Click(f.StokaB);
+    driver_.SetText(f.StojnE, "500");
+    driver_.Focus(f.RedSG);
+    ASSERT_EQ(f.DDSE.Text(), "0.00");
+
+    std::string refusal;
+    driver_.OnModal("ErrorFrm", [&refusal](ui::Form& e) {
+        refusal = e.FindControl("ErrLb")->Caption();
+        e.Close();
+    });
+    driver_.Click(f.OkBtn);
+    EXPECT_NE(refusal.find("Липсва сметка на ред 3"), std::string::npos) << refusal;
+    EXPECT_TRUE(f.OkBtn.Enabled());
+    EXPECT_EQ(f.Rows.At(1).Items, bad) << "the rows stay as entered";
+    const std::string drawn = f.VopProtN;
+    EXPECT_FALSE(drawn.empty());
+
+    // Corrected and saved again: one document with the number drawn first and the VAT once.
+    bad[11] = "304";
+    f.RedSG.SetRow(1);
+    driver_.OnModal("StokForm", testkit::Answer(bad));
+    driver_.Click(f.KorBtn);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 725);
+    ASSERT_EQ(rows.size(), 4u);
+    const auto& vat = rows.back().Values;
+    EXPECT_EQ(vat.at(4) + "|" + vat.at(7) + "|" + vat.at(27), drawn + "|3|100.00");
+    EXPECT_EQ(rows.front().Values.at(43), drawn);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.ProtCh82_al5"), 1);
+    EXPECT_EQ(Value("SELECT NProt FROM DBSys.Num_VOPProt").AsString(), drawn);
+    EXPECT_EQ(Postings().back(), "Dt 4531 Kt 4532 100.00");
+}
+
+TEST_P(PurchaseInvoiceSave, ExtractionOpensTheSavedInvoiceInANewWindow) {
+    TDostForm& f = Entered();
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    const std::int64_t sar1 = Count("SELECT Sar1 FROM DBSys.F_Dost WHERE NDost = '21'");
+    const std::int64_t sar2 = Count("SELECT Sar2 FROM DBSys.F_Dost WHERE NDost = '21'");
+    // The window the loader opens.
+    const common::LineDialogFactories installed = common::GetLineDialogFactories();
+    common::LineDialogFactories watched = installed;
+    TDostForm* loaded = nullptr;
+    watched.PurchaseInvoice = [&]() -> common::PurchaseInvoiceWindow& {
+        common::PurchaseInvoiceWindow& w = installed.PurchaseInvoice();
+        loaded = dynamic_cast<TDostForm*>(&w);
+        return w;
+    };
+    common::SetLineDialogFactories(watched);
+    const bool ok = documents::LoadExtractedDocument(725, 2012, 3, std::to_string(sar1),
+                                                     std::to_string(sar2), "15.03.2012");
+    common::SetLineDialogFactories(installed);
+    ASSERT_TRUE(ok);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->NDocE.Text(), "0000000123");
+    EXPECT_EQ(loaded->NIzpE.Text(), "21");
+    EXPECT_EQ(loaded->Rows.Count(), 3);
+    EXPECT_EQ(loaded->TotalLb.Caption(), "600.00");
+    EXPECT_EQ(loaded->RedSG.Cells(3, 1), "Винт");
 }
 
 PELVA_BOTH_MODES(PurchaseInvoiceSave);
