@@ -3,6 +3,7 @@
 
 #include "purchases/PurchaseInvoiceExtraction.h"
 #include "purchases/TDostForm.h"
+#include "purchases/TFmPrtDostVal.h"
 #include "purchases/TStokForm.h"
 
 namespace purchases {
@@ -11,6 +12,7 @@ void RegisterPurchaseFeatures() {
     RegisterPurchaseInvoiceWindow();
     RegisterPurchaseLineDialogs();
     RegisterPurchaseInvoiceExtraction();
+    RegisterProtocolGoodsChooser();
 }
 
 } // namespace purchases

@@ -218,7 +218,13 @@ bool TDostForm::NewFreeText() {
 
 bool TDostForm::NewStokaProtokol() {
     ui::StringList lines;
-    if (!common::ShowProtocolGoodsChoice(core::Trim(NIzpE.Text()), lines, AccountingDate()))
+    common::ProtocolGoodsRequest request;
+    request.Supplier = core::Trim(NIzpE.Text());
+    request.DocDate = AccountingDate();
+    request.Currency = core::Trim(VVE.Text());
+    request.No = Rows.Count() + 1;
+    request.Vat = DDSFlagG;
+    if (!common::ShowProtocolGoodsChoice(request, lines))
         return false;
     for (auto& row : SplitChosenRows(lines.Strings()))
         NewRed(InvoiceRowKind::FromProtocol, std::move(row));

@@ -3,6 +3,7 @@
 // row operations through stand-in line dialogs with totals that always equal the rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Keys.h"
 #include "purchases/PurchaseFeatures.h"
 #include "purchases/TDostForm.h"
+#include "purchases/TFmPrtDostVal.h"
 #include "purchases/TStokForm.h"
 #include "purchases/TUslugForm.h"
 #include "server/TServerMethods1Client.h"
@@ -459,8 +461,8 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     // By protocol: the chooser's row of 3 pieces for 45.00 (9.00), goods taken without the
     // protocol totals, and the service button that does nothing.
     common::LineDialogFactories factories = common::GetLineDialogFactories();
-    factories.ChooseSupplierProtocolGoods = [](ui::StringList& lines, const std::string&,
-                                               const std::string&) {
+    factories.ChooseSupplierProtocolGoods = [](const common::ProtocolGoodsRequest&,
+                                               ui::StringList& lines) {
         Items chosen = RowOf(
             29,
             {{0, "21"}, {1, "1"}, {3, "1"}, {5, "3"}, {7, "15"}, {8, "45"}, {9, "9"}, {18, "4"}});
@@ -1031,6 +1033,117 @@ TEST_P(PurchaseInvoiceSave, ExtractionOpensTheSavedInvoiceInANewWindow) {
 }
 
 PELVA_BOTH_MODES(PurchaseInvoiceSave);
+
+// ---- Goods by protocol ----
+
+// Protocol P7 of supplier 21 holds 10 of article 100 at 2.50 (25.00) on 409/21/100/P7/1/2.5;
+// protocol P8 holds 2 of article 100 in currency 2 at 1.1.
+class ProtocolGoodsChooser : public PurchaseInvoiceWindow {
+protected:
+    void SetUp() override {
+        PurchaseInvoiceWindow::SetUp();
+        RegisterProtocolGoodsChooser();
+        common::CurrentSession().WorkYear = 2012;
+        common::CurrentSession().Nastr_1_703_788_788 = 5;
+        Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+             " (20, '409', '', '', '', '', '');"
+             "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+             " ('409', 'Протоколи', 5);"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
+             " ('100', 'Винт', 'бр', 20);"
+             "INSERT INTO DBSys.PrtDost (NDost, NDoc, Vop, VidVal, ValKurs, VidDoc, DataDoc)"
+             " VALUES ('21', 'P7', 'False', '1', 1, '14', '2012-03-01'),"
+             " ('21', 'P8', 'False', '2', 1.1, '14', '2012-03-02');"
+             "INSERT INTO DbSysD.S_AMK_D (Godina, Smetka, An1, An2, An3, An4, An5, KtM3) VALUES"
+             " (2012, '409', '21', '100', 'P7', '1', '2.5', 10),"
+             " (2012, '409', '21', '100', 'P8', '2', '3', 2);"
+             "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, An3, An4, An5, KtM3) VALUES"
+             " (2012, '409', '21', '100', 'P7', '1', '2.5', 25),"
+             " (2012, '409', '21', '100', 'P8', '2', '3', 6);");
+    }
+    // The chooser opened from the invoice by protocol; `choose` runs in it.
+    void Choose(TDostForm& f, std::function<void(TFmPrtDostVal&)> choose) {
+        driver_.OnModal("FmPrtDostVal",
+                        [choose](ui::Form& w) { choose(dynamic_cast<TFmPrtDostVal&>(w)); });
+        driver_.Click(f.StokaPBut);
+    }
+    void Quantity(const char* typed) {
+        driver_.OnModal("InputForm", [typed](ui::Form& w) {
+            w.FindControl("Value")->SetText(typed);
+            w.SetModalResult(ui::mrOk);
+        });
+    }
+};
+
+TEST_P(ProtocolGoodsChooser, TheChosenQuantityTakesItsShareOfTheProtocolValue) {
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    std::string rate;
+    bool rateEnabled = true;
+    Choose(f, [&](TFmPrtDostVal& w) {
+        rate = w.ValL.Text();
+        rateEnabled = w.ValL.Enabled();
+        w.ToggleMark();
+        w.OkBtnClick();
+    });
+    EXPECT_EQ(rate, "1.0000");
+    EXPECT_FALSE(rateEnabled);
+    ASSERT_EQ(f.Rows.Count(), 1);
+    const auto& all = f.Rows.At(0).Items;
+    EXPECT_EQ(all[5] + "|" + all[8] + "|" + all[17], "10|25.00|25");
+    EXPECT_EQ(all[10] + "/" + all[11] + "/" + all[12] + "/" + all[13], "409/21/100/P7");
+
+    Choose(f, [&](TFmPrtDostVal& w) {
+        Quantity("4");
+        w.MKClick();
+        w.ToggleMark();
+        w.OkBtnClick();
+    });
+    ASSERT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(f.Rows.At(1).Items[5] + "|" + f.Rows.At(1).Items[17], "4|10");
+
+    // More than the protocol holds is refused and the choice stays whole.
+    double choice = 0;
+    Choose(f, [&](TFmPrtDostVal& w) {
+        Quantity("11");
+        w.MKClick();
+        choice = w.Table1.FieldByName("KolChoice").AsFloat();
+        w.SpeedButton1Click();
+    });
+    EXPECT_EQ(Shown(), "Въведеното количество надминава закупеното с протокола!");
+    EXPECT_EQ(choice, -1);
+    EXPECT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProtocolGoodsChooser, AnotherCurrencyIsConfirmedFirst) {
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    int result = 0;
+    std::string rate;
+    Choose(f, [&](TFmPrtDostVal& w) {
+        w.ProtCDS.Locate("NProt", {data::Value("P8")});
+        rate = w.ValL.Text();
+        w.ToggleMark();
+        driver_.OnModal("MessageForm", driver_.PressButton("No"));
+        w.OkBtnClick();
+        result = w.ModalRS;
+    });
+    EXPECT_EQ(rate, "1.10000"); // the rate mask
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(f.Rows.Count(), 0);
+}
+
+TEST_P(ProtocolGoodsChooser, ASupplierWithoutProtocolsIsTold) {
+    Exec("DELETE FROM DbSysD.S_AMK_D");
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    Ok();
+    driver_.Click(f.StokaPBut);
+    EXPECT_EQ(Shown(), "Липсват протоколи за избрания доставчик!");
+}
+
+PELVA_BOTH_MODES(ProtocolGoodsChooser);
 
 } // namespace purchase_invoice_window_test
 } // namespace purchases
