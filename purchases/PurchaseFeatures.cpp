@@ -2,6 +2,7 @@
 #include "purchases/PurchaseFeatures.h"
 
 #include "purchases/PurchaseInvoiceExtraction.h"
+#include "purchases/TAFStokiProto.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TFmPrtDostVal.h"
 #include "purchases/TStokForm.h"
@@ -13,6 +14,7 @@ void RegisterPurchaseFeatures() {
     RegisterPurchaseLineDialogs();
     RegisterPurchaseInvoiceExtraction();
     RegisterProtocolGoodsChooser();
+    RegisterDeliveredGoodsLineDialog();
 }
 
 } // namespace purchases

@@ -24,6 +24,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "purchases/PurchaseFeatures.h"
+#include "purchases/TAFStokiProto.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TFmPrtDostVal.h"
 #include "purchases/TStokForm.h"
@@ -1141,6 +1142,31 @@ TEST_P(ProtocolGoodsChooser, ASupplierWithoutProtocolsIsTold) {
     Ok();
     driver_.Click(f.StokaPBut);
     EXPECT_EQ(Shown(), "Липсват протоколи за избрания доставчик!");
+}
+
+TEST_P(ProtocolGoodsChooser, ADeliveredGoodsLineTakesTheAveragePriceAndTheStockAccount) {
+    RegisterDeliveredGoodsLineDialog();
+    Exec("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1,"
+         " KtSm, KtAN1, KtAN2, KtAN3, SumKt, SumDt) VALUES (2012, 3, 9713, 1, 1, 1, 1, '304', '1',"
+         " '409', '21', '100', 'P7', 25, 25)");
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    driver_.OnModal("AFStokiProto", [this](ui::Form& w) {
+        auto& d = dynamic_cast<TAFStokiProto&>(w);
+        d.KolE.SetText("11");
+        d.OKBtnClick();
+        EXPECT_EQ(Shown(), "Въведеното количество надминава закупеното с протокола!");
+        d.KolE.SetText("4");
+        d.CenaE.SetText("3");
+        d.OKBtnClick();
+    });
+    driver_.Click(f.StokaZ);
+    ASSERT_EQ(f.Rows.Count(), 1);
+    const auto& r = f.Rows.At(0).Items;
+    ASSERT_EQ(r.size(), 27u);
+    EXPECT_EQ(r[5] + "|" + r[7] + "|" + r[8] + "|" + r[17] + "|" + r[19], "4|3|12|10|12");
+    EXPECT_EQ(r[21], "304");
+    EXPECT_EQ(r[23], "P7");
 }
 
 PELVA_BOTH_MODES(ProtocolGoodsChooser);
