@@ -37,6 +37,7 @@
 #include "platform/net/RpcServer.h"
 #include "printing/posting/FiscalSettings.h"
 #include "printing/posting/SalesPrintOperations.h"
+#include "purchases/posting/PurchaseDocumentTypes.h"
 #include "reporting/posting/ReportingSettings.h"
 #include "reports/trade/posting/TradeOperations.h"
 #include "reports/trade/posting/TradeSettings.h"
@@ -241,6 +242,7 @@ AppServer::AppServer(ServerOptions options)
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
+    purchases::RegisterPurchaseDocumentTypes();
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);

@@ -233,10 +233,9 @@ PurchaseInvoiceWindow& OpenPurchaseProtocolForm() {
     return w;
 }
 
-bool ShowProtocolGoodsChoice(const std::string& Supplier, ui::StringList& Lines,
-                             const std::string& DocDate) {
-    return RequireHook(g_factories.ChooseSupplierProtocolGoods,
-                       "изборът от протоколи")(Lines, Supplier, DocDate);
+bool ShowProtocolGoodsChoice(const ProtocolGoodsRequest& Request, ui::StringList& Lines) {
+    return RequireHook(g_factories.ChooseSupplierProtocolGoods, "изборът от протоколи")(Request,
+                                                                                        Lines);
 }
 
 bool EditDeliveryProtocolLine(const DeliveredGoodsLineRequest& Request, ui::StringList& Lines) {

@@ -38,8 +38,7 @@ PurchaseInvoiceWindow& OpenPurchaseInvoiceForm();
 PurchaseInvoiceWindow& OpenPurchaseProtocolForm();
 
 // The choice of goods from the supplier's open purchase protocols into Lines.
-bool ShowProtocolGoodsChoice(const std::string& Supplier, ui::StringList& Lines,
-                             const std::string& DocDate);
+bool ShowProtocolGoodsChoice(const ProtocolGoodsRequest& Request, ui::StringList& Lines);
 
 // The delivered-goods protocol line dialog over Lines.
 bool EditDeliveryProtocolLine(const DeliveredGoodsLineRequest& Request, ui::StringList& Lines);

@@ -91,6 +91,15 @@ public:
     std::string SchData;
 };
 
+// What the purchase invoice passes to the chooser of goods from the supplier's protocols.
+struct ProtocolGoodsRequest {
+    std::string Supplier;
+    std::string DocDate;  // the accounting date
+    std::string Currency; // the invoice's
+    int No = 0;           // the row number every chosen row carries
+    bool Vat = false;     // VAT is charged on the protocol goods
+};
+
 // What the purchase invoice passes to the delivered-goods protocol line dialog.
 struct DeliveredGoodsLineRequest {
     std::string PriceKind = "_";
@@ -118,8 +127,7 @@ struct LineDialogFactories {
     // The recipe window's resource text (DFRes), set after a resource line is confirmed.
     std::function<void(const std::string& text)> SetRecipeResourceText;
     // The choice of goods from a supplier's open purchase protocols.
-    std::function<bool(ui::StringList& lines, const std::string& supplier,
-                       const std::string& docDate)>
+    std::function<bool(const ProtocolGoodsRequest& request, ui::StringList& lines)>
         ChooseSupplierProtocolGoods;
     // The delivered-goods protocol line: Lines the row to correct (empty for a new one), on OK
     // the row returned; false and Lines unchanged otherwise.

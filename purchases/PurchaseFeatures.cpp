@@ -1,7 +1,10 @@
 // The purchases subsystem's windows: each registers here under its feature target.
 #include "purchases/PurchaseFeatures.h"
 
+#include "purchases/PurchaseInvoiceExtraction.h"
+#include "purchases/TAFStokiProto.h"
 #include "purchases/TDostForm.h"
+#include "purchases/TFmPrtDostVal.h"
 #include "purchases/TStokForm.h"
 
 namespace purchases {
@@ -9,6 +12,9 @@ namespace purchases {
 void RegisterPurchaseFeatures() {
     RegisterPurchaseInvoiceWindow();
     RegisterPurchaseLineDialogs();
+    RegisterPurchaseInvoiceExtraction();
+    RegisterProtocolGoodsChooser();
+    RegisterDeliveredGoodsLineDialog();
 }
 
 } // namespace purchases

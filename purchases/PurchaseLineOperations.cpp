@@ -19,6 +19,7 @@
 #include "platform/data/Table.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "purchases/PurchaseCardNames.h"
 #include "purchases/PurchaseGridLines.h"
 #include "purchases/PurchaseSettings.h"
 #include "purchases/TDostForm.h"
@@ -51,17 +52,6 @@ std::vector<std::vector<std::string>> SplitChosenRows(const std::vector<std::str
     if (rows.back().empty())
         rows.pop_back();
     return rows;
-}
-
-std::string CardName(const char* table, const char* field, const std::string& key) {
-    std::string res;
-    try {
-        if (!common::KartNoToName("FBDATA", table, field, core::Trim(key), res, true))
-            res.clear();
-    } catch (const std::exception&) {
-        res.clear();
-    }
-    return res;
 }
 
 std::string RecordText(data::DataSet& ds, const char* name) {
@@ -228,7 +218,13 @@ bool TDostForm::NewFreeText() {
 
 bool TDostForm::NewStokaProtokol() {
     ui::StringList lines;
-    if (!common::ShowProtocolGoodsChoice(core::Trim(NIzpE.Text()), lines, AccountingDate()))
+    common::ProtocolGoodsRequest request;
+    request.Supplier = core::Trim(NIzpE.Text());
+    request.DocDate = AccountingDate();
+    request.Currency = core::Trim(VVE.Text());
+    request.No = Rows.Count() + 1;
+    request.Vat = DDSFlagG;
+    if (!common::ShowProtocolGoodsChoice(request, lines))
         return false;
     for (auto& row : SplitChosenRows(lines.Strings()))
         NewRed(InvoiceRowKind::FromProtocol, std::move(row));

@@ -1,6 +1,9 @@
 // The purchase invoice's rows and their running totals.
 #include "purchases/PurchaseRowStore.h"
 
+#include "platform/core/Amount.h"
+#include "platform/core/Text.h"
+
 namespace purchases {
 
 namespace {
@@ -67,6 +70,22 @@ void PurchaseRowStore::Renumber() {
         if (items.size() > at)
             items[at] = std::to_string(i + 1);
     }
+}
+
+const std::string& RowItem(const InvoiceRow& row, data::RowField field) {
+    static const std::string empty;
+    return field.Pos >= 1 && field.Pos <= row.Items.size() ? row.Items[field.Pos - 1] : empty;
+}
+
+double RowAmount(const InvoiceRow& row, data::RowField field) {
+    const double v = core::ParseAmount(core::Trim(RowItem(row, field)));
+    return v == core::kNotANumber ? 0 : v;
+}
+
+void SetRowItem(InvoiceRow& row, data::RowField field, std::string value) {
+    if (row.Items.size() < field.Pos)
+        row.Items.resize(field.Pos);
+    row.Items[field.Pos - 1] = std::move(value);
 }
 
 } // namespace purchases

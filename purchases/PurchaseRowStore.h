@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/RowView.h"
 #include "purchases/posting/PurchaseInvoiceLayouts.h"
 
 namespace purchases {
@@ -22,6 +23,13 @@ struct InvoiceRow {
     std::string Protocol;
     bool Corrected = false; // kind 97151: corrected through the delivered-goods dialog
 };
+
+// A row's item at a value of its kind's schema; "" past the row's last item.
+const std::string& RowItem(const InvoiceRow& row, data::RowField field);
+// The item as a number; a text that holds none is 0.
+double RowAmount(const InvoiceRow& row, data::RowField field);
+// Sets the item, lengthening a short row.
+void SetRowItem(InvoiceRow& row, data::RowField field, std::string value);
 
 class PurchaseRowStore {
 public:

@@ -11,6 +11,7 @@
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
+#include "common/LineDialogLaunchers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "purchases/PurchaseGridLines.h"
 #include "purchases/PurchaseSettings.h"
 
 namespace purchases {
@@ -687,8 +689,7 @@ void TDostForm::OkBtnClick() {
     ControlFields(OkBtn.Tag());
     if (!CanZapis)
         return;
-    // The screen document and its save come with the invoice's save.
-    ui::ShowPlainMessage("Не е налично: записът на фактурата покупки");
+    Zapis();
 }
 
 void TDostForm::AfterSaved() {

@@ -11,12 +11,15 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/StringGrid.h"
 #include "purchases/PurchaseRowStore.h"
+#include "purchases/PurchaseSaveSteps.h"
 
 namespace data {
 class MemTable;
 }
 
 namespace purchases {
+
+struct PurchaseSaveHeader;
 
 inline constexpr int kPurchaseInvoiceDoc = 725;
 
@@ -148,6 +151,8 @@ public:
     std::string SndCountry, IntrSdelka, IntrStatPrc, IntrUslDost, IntrRegion, IntrTrans, IntrNacTr;
     std::unique_ptr<data::MemTable> CustDS;
     std::unique_ptr<data::MemTable> TempCDS;
+    // The protocol of self-assessed VAT: a number drawn once is kept for the next attempt.
+    std::string VopProtN, VopProtData, VopProtSdel;
 
     // Creation, keys, buttons and closing.
     void FormCreate();
@@ -205,6 +210,11 @@ public:
     void RedSGKeyPress(char32_t& key);
     void RedSGKeyDown(int& key);
 
+    // The save (PurchaseInvoiceSave.cpp): the rows' steps on a copy, the balance check, the
+    // screen document and its post; a refused attempt leaves the window unchanged.
+    void Zapis();
+    // The header as the screen document takes it.
+    PurchaseSaveHeader SaveHeader() const;
     // After a successful save: the window closes and the main window opens 1/704/725 again.
     void AfterSaved();
     // A row appended: the store with its contribution (none unless counted, no quantity unless
@@ -224,6 +234,8 @@ public:
     void FillGridLine(int i);
 
 private:
+    // Consignment rows take the account of the work-table record they were built from.
+    void TakeConsignmentAccounts(SaveRows& rows);
     void BuildControls();
     void BindEvents();
     void BorrowWorkTable();

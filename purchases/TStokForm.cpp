@@ -36,6 +36,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "purchases/PurchaseSettings.h"
 #include "purchases/TUslugForm.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 
@@ -48,14 +49,6 @@ namespace {
 
 constexpr int kMaxCode = 40;
 constexpr int kMaxNumber = 20;
-
-bool Flag(int a, int b, int c, int d) {
-    try {
-        return common::ReadBoolSetting(a, b, c, d);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 std::string Fmt(const std::string& mask, double v) {
     return core::FormatFloat(mask, v);
@@ -293,7 +286,7 @@ bool TStokForm::VatApplies() const {
 
 void TStokForm::FormCreate() {
     ChDDsFl = false;
-    const bool priceEditable = Flag(1, 703, 725, 25);
+    const bool priceEditable = SettingOn(1, 703, 725, 25);
     EdCenaE.SetReadOnly(!priceEditable);
     EdCenaE.SetColor(priceEditable ? ui::clWindow : ui::clBtnFace);
     ChangesFlag = 1;
@@ -302,10 +295,10 @@ void TStokForm::FormCreate() {
     Note.SetVisible(notes);
     NoteCap.SetVisible(notes);
     const bool lots = common::CurrentSession().LotTracking;
-    const bool manual = Flag(4, 802, 880, 768);
+    const bool manual = SettingOn(4, 802, 880, 768);
     if (lots && !manual)
         NewPart.SetVisible(true);
-    if (Flag(4, 802, 880, 769)) {
+    if (SettingOn(4, 802, 880, 769)) {
         NewPart.SetVisible(!manual);
         for (ui::Control* c :
              {static_cast<ui::Control*>(&NPartidaC), static_cast<ui::Control*>(&NPartidaE)}) {
@@ -313,7 +306,7 @@ void TStokForm::FormCreate() {
             c->SetEnabled(true);
         }
     }
-    if (Flag(1, 703, 789, 4015)) {
+    if (SettingOn(1, 703, 789, 4015)) {
         DanDif.SetVisible(true);
         DanDifClick();
     }
@@ -569,7 +562,7 @@ bool TStokForm::CheckLastPrice() {
     f.FontColor = differ ? ui::clRed : ui::clGreen;
     LastPrice.SetFont(f);
     LastPrcCap.SetFont(f);
-    if (!differ || !Flag(1, 703, 789, 4055))
+    if (!differ || !SettingOn(1, 703, 789, 4055))
         return true;
     const std::string text =
         "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n\r\n"
@@ -694,7 +687,7 @@ void TStokForm::NSkladEExit() {
 }
 
 void TStokForm::NSkladEDblClick() {
-    const std::string filter = Flag(4, 702, 756, 1) ? KindFilter(VariOp, true) : "";
+    const std::string filter = SettingOn(4, 702, 756, 1) ? KindFilter(VariOp, true) : "";
     std::string res;
     common::ShowHelpList(NSkladE.Text(), "FBDATA", "Skld", "Id", "Text_text,MOL", "", "", filter, 4,
                          702, 756, "756. Картотека - Складове",
@@ -713,7 +706,7 @@ void TStokForm::NMatEDblClick() {
 
 void TStokForm::NMatEproc(int Op, const std::string& Code) {
     if (Op == 1) {
-        const std::string filter = Flag(4, 702, 755, 605) ? KindFilter(VariOp, false) : "";
+        const std::string filter = SettingOn(4, 702, 755, 605) ? KindFilter(VariOp, false) : "";
         std::string res;
         common::ShowHelpList(NMatE.Text(), "FBDATA", "Mat", "Id", "Text_text", "", "", filter, 4,
                              702, 755, "755. Картотека - Материали",
@@ -841,7 +834,7 @@ void TStokForm::NMatEExit() {
 void TStokForm::LastDeliveryPrice() {
     const auto& s = common::CurrentSession();
     const std::string list = core::Trim(common::GetNastr(1, 703, 789, 4003));
-    if (!s.Nastr_1_703_789_4004 || !Flag(1, 703, 789, 4027) || list.empty())
+    if (!s.Nastr_1_703_789_4004 || !SettingOn(1, 703, 789, 4027) || list.empty())
         return;
     const auto at = core::TryStrToDate(core::Trim(ZaData));
     if (!at)
@@ -875,7 +868,7 @@ void TStokForm::NMatEKeyUp(int& Key) {
     if (Key == ui::VK_F10) {
         NMatEDblClick();
     } else if (Key == ui::VK_F7) {
-        if (Flag(4, 702, 1, 2))
+        if (SettingOn(4, 702, 1, 2))
             ui::CreateForm<catalogs::TFormMatGr>(ui::App()).Show();
         else
             ui::CreateForm<catalogs::TFormPrice>(ui::App()).Show();
@@ -1005,9 +998,9 @@ void TStokForm::NewPartClick() {
     const std::string base = common::StripAfterLastDot(code);
     std::string lot = code;
     common::GetFirstFreeLot("FBDATA", "Mat", base, lot);
-    if (Flag(955, 0, 0, 2)) {
+    if (SettingOn(955, 0, 0, 2)) {
         if (const auto at = core::TryStrToDate(core::Trim(ZaData))) {
-            const bool two = Flag(955, 0, 0, 23);
+            const bool two = SettingOn(955, 0, 0, 23);
             const std::string date = core::FormatDateTime("yyyymmdd", *at);
             const std::string part = two ? date.substr(2, 6) : date.substr(3, 5);
             const std::string sep = common::CurrentSession().Nastr_1_703_789_1000.empty()
@@ -1036,7 +1029,7 @@ void TStokForm::NewPartClick() {
 void TStokForm::NPartidaEExit() {
     const std::string text = core::Trim(NPartidaE.Text());
     const std::string code = core::Trim(NMatE.Text());
-    if (text.empty() || !Flag(4, 802, 880, 768) || code.find('.') != std::string::npos)
+    if (text.empty() || !SettingOn(4, 802, 880, 768) || code.find('.') != std::string::npos)
         return;
     OLdP = MatCDS ? le::FieldText(*MatCDS, "ID") : code;
     const auto slash = text.find('/');
@@ -1131,7 +1124,7 @@ void TStokForm::DDSOsnExit() {
     const std::string rate = core::Trim(DDSprc.Text());
     if (column == "0" && (rate.empty() || rate == "20"))
         return;
-    if (column == "2" && Flag(4, 802, 880, 507)) {
+    if (column == "2" && SettingOn(4, 802, 880, 507)) {
         const double k = core::ParseAmount(common::GetNastr(4, 802, 881, 800));
         DDSprc.SetText(core::DotFloatToStr(20 * (k == core::kNotANumber ? 0 : k)));
         DanOsnExit();

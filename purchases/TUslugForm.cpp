@@ -20,6 +20,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
+#include "purchases/PurchaseSettings.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 
 namespace purchases {
@@ -28,14 +29,6 @@ namespace le = documents::line_entry;
 using ServiceField = invoice_rows::ServiceRow::Field;
 
 namespace {
-
-bool Flag(int a, int b, int c, int d) {
-    try {
-        return common::ReadBoolSetting(a, b, c, d);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 double Read(const ui::Control& c) {
     return core::ParseAmount(core::Trim(c.Text()));
@@ -176,7 +169,7 @@ void TUslugForm::FormShow() {
     FLEuro = d && *d > core::EncodeDate(2006, 12, 31);
     if (common::CurrentSession().Nastr_1_703_789_721)
         StojnE.SetColor(ui::clAqua);
-    const bool priceEditable = Flag(1, 703, 725, 25);
+    const bool priceEditable = SettingOn(1, 703, 725, 25);
     EdCenaE.SetReadOnly(!priceEditable);
     EdCenaE.SetColor(priceEditable ? StojnE.GetColor() : ui::clBtnFace);
     EdCenaE.SetTabStop(priceEditable);
@@ -465,7 +458,7 @@ void TUslugForm::DDSCodExit() {
         }
     };
     if (!PartDDSFL && column == "2" && !core::Trim(NUslugaE.Text()).empty() &&
-        Flag(4, 802, 880, 507)) {
+        SettingOn(4, 802, 880, 507)) {
         double k = core::ParseAmount(common::GetNastr(4, 802, 881, 800));
         if (k == core::kNotANumber)
             k = 0;

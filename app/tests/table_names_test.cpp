@@ -41,7 +41,6 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"FORRAZCHET", "the settlement accounts' description of the ledger"},
     {"MESO", "the monthly information of the ledger's processing"},
     {"PROD_KURS", "the production courses of the waybills"},
-    {"PRTDOST", "the delivery protocols' register of the purchases"},
     {"RAZPAD_PERIOD2", "the breakdown by recipe of production"},
     {"RAZPAD_PERIOD3", "the breakdown by recipe of production"},
     {"S_RKO", "the cash payment orders' register"},

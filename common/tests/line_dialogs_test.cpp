@@ -151,9 +151,8 @@ protected:
             return ui::CreateForm<InvoiceWindow>(ui::App());
         };
         f.SetRecipeResourceText = [this](const std::string& text) { recipeText_ = text; };
-        f.ChooseSupplierProtocolGoods = [](ui::StringList& lines, const std::string& supplier,
-                                           const std::string& date) {
-            lines.Assign({supplier, date});
+        f.ChooseSupplierProtocolGoods = [](const ProtocolGoodsRequest& r, ui::StringList& lines) {
+            lines.Assign({r.Supplier, r.DocDate});
             return true;
         };
         SetLineDialogFactories(std::move(f));
@@ -319,7 +318,10 @@ TEST_F(LineDialogs, PurchaseInvoiceAndProtocolWindows) {
     EXPECT_TRUE(protocol.ProtFakt.Checked());
 
     ui::StringList lines;
-    EXPECT_TRUE(ShowProtocolGoodsChoice("300", lines, "01.02.2019"));
+    ProtocolGoodsRequest request;
+    request.Supplier = "300";
+    request.DocDate = "01.02.2019";
+    EXPECT_TRUE(ShowProtocolGoodsChoice(request, lines));
     EXPECT_EQ(lines.Strings(), (Items{"300", "01.02.2019"}));
 }
 

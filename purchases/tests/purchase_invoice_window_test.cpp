@@ -3,6 +3,7 @@
 // row operations through stand-in line dialogs with totals that always equal the rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/PostingSchemes.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/ExtractedDocuments.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
@@ -22,10 +24,17 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "purchases/PurchaseFeatures.h"
+#include "purchases/TAFStokiProto.h"
 #include "purchases/TDostForm.h"
+#include "purchases/TFmPrtDostVal.h"
+#include "purchases/TStokForm.h"
+#include "purchases/TUslugForm.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/PurchaseLineDialogDoubles.h"
+#include "testing/SavedDocuments.h"
 
 namespace purchases {
 namespace purchase_invoice_window_test {
@@ -453,8 +462,8 @@ TEST_P(PurchaseInvoiceWindow, RowsAddCorrectAndDeleteWithTotalsThatMatchThem) {
     // By protocol: the chooser's row of 3 pieces for 45.00 (9.00), goods taken without the
     // protocol totals, and the service button that does nothing.
     common::LineDialogFactories factories = common::GetLineDialogFactories();
-    factories.ChooseSupplierProtocolGoods = [](ui::StringList& lines, const std::string&,
-                                               const std::string&) {
+    factories.ChooseSupplierProtocolGoods = [](const common::ProtocolGoodsRequest&,
+                                               ui::StringList& lines) {
         Items chosen = RowOf(
             29,
             {{0, "21"}, {1, "1"}, {3, "1"}, {5, "3"}, {7, "15"}, {8, "45"}, {9, "9"}, {18, "4"}});
@@ -762,7 +771,405 @@ TEST_P(PurchaseInvoiceWindow, TheContractIsAskedBeforeTheFirstRowOnly) {
     EXPECT_EQ(f.RedSG.Cells(0, 1) + " " + f.RedSG.Cells(3, 1), "2 Втори");
 }
 
+TEST_P(PurchaseInvoiceWindow, GridLettersOpenTheRealLineDialogsAndTheTotalsGrow) {
+    RegisterPurchaseLineDialogs();
+    documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
+        res = "ok";
+    };
+    Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
+         "UPDATE DBKart.Mat SET Smetka = '302', Vari = '10U', PrDDS = 20 WHERE Id = '500';"
+         "INSERT INTO DBKart.Usl (Id, Text_Text, Kol, prDDS, Smetka, MSmetka, Vari) VALUES"
+         " ('8', 'Транспорт', 0, 20, '602', '', '10U');");
+    TDostForm& f = Open();
+    Ready(f);
+    std::vector<std::string> captions;
+    driver_.OnModal("StokForm", [&captions](ui::Form& d) {
+        auto& goods = dynamic_cast<TStokForm&>(d);
+        captions.push_back(goods.Caption());
+        goods.NSkladE.SetText("1");
+        goods.NMatE.SetText("500");
+        goods.KolE.SetText("2");
+        goods.StojnE.SetText("100");
+        goods.OKBitBtnClick();
+    });
+    driver_.OnModal("StokForm", testkit::Cancel());
+    driver_.OnModal("UslugForm", [&captions](ui::Form& d) {
+        auto& service = dynamic_cast<TUslugForm&>(d);
+        captions.push_back(service.Caption());
+        service.NUslugaE.SetText("8");
+        service.StojnE.SetText("30");
+        service.OKBitBtnClick();
+    });
+    driver_.Focus(f.RedSG);
+    driver_.TypeText(f, "му");
+    documents::Services().ResolvePostingScheme = nullptr;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Материал", "УСЛУГА"}));
+    ASSERT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(f.RedSG.Cells(2, 0) + "|" + f.RedSG.Cells(3, 0), "500|Болт М8");
+    EXPECT_EQ(f.RedSG.Cells(3, 1), "Транспорт");
+    ExpectTotals(f, {2, 130, 26});
+}
+
 PELVA_BOTH_MODES(PurchaseInvoiceWindow);
+
+// ---- The save ----
+
+// The invoice of the cost-distribution example: header 500.00 / 100.00 / 600.00 of supplier 21,
+// number 0000000123, 15.03.2012, acquisition code 01 (401), and three rows: transport 100.00
+// above goods 300.00 (3 of article 100) and 100.00 (1 of article 200), each at 20 %.
+class PurchaseInvoiceSave : public PurchaseInvoiceWindow {
+protected:
+    void SetUp() override {
+        PurchaseInvoiceWindow::SetUp();
+        Exec("INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+             " (3, '4531', '', '', '', '', '');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
+             " ('100', 'Винт', 'бр', 20), ('200', 'Шайба', 'бр', 20);"
+             "INSERT INTO DBKart.Usl (Id, Text_Text, prDDS) VALUES ('1', 'Транспорт', 20);");
+    }
+    static Items Goods(const char* no, const char* material, const char* qty, const char* value,
+                       const char* vat) {
+        return RowOf(36,
+                     {{0, no},        {1, "1"},           {2, material}, {3, ""},     {6, qty},
+                      {8, value},     {9, "0"},           {10, vat},     {11, "304"}, {12, "1"},
+                      {13, material}, {14, "0000000123"}, {15, ""},      {16, ""},    {17, ""},
+                      {18, "+"},      {19, "+"},          {20, "+"},     {21, "+"},   {22, "304"},
+                      {23, "OLD"},    {24, ""},           {25, ""},      {30, value}, {31, "20"},
+                      {32, "1"}});
+    }
+    static Items Service(const char* no, const char* value, const char* vat) {
+        return RowOf(30, {{0, no},
+                          {1, "1"},
+                          {4, "0"},
+                          {6, value},
+                          {7, value},
+                          {8, vat},
+                          {9, "602"},
+                          {10, "21"},
+                          {11, "1"},
+                          {12, ""},
+                          {13, ""},
+                          {14, ""},
+                          {15, ""},
+                          {16, ""},
+                          {25, ""},
+                          {26, value},
+                          {27, "20"},
+                          {28, "1"},
+                          {29, ""}});
+    }
+    // The header and the three rows entered; the amounts typed last.
+    TDostForm& Entered(const std::string& value = "500", const std::string& vat = "100") {
+        TDostForm& f = Open();
+        Header(f, "15.03.2012", "0000000123");
+        Supplier(f, "21");
+        driver_.SetText(f.KodPridE, "01");
+        driver_.Focus(f.StojnE);
+        driver_.OnModal("UslugForm", testkit::Answer(Service("1", "100", "20")));
+        driver_.Click(f.UslugaB);
+        driver_.OnModal("StokForm", testkit::Answer(Goods("2", "100", "3", "300", "60")));
+        driver_.OnModal("StokForm", testkit::Answer(Goods("3", "200", "1", "100", "20")));
+        driver_.OnModal("StokForm", testkit::Cancel());
+        driver_.Click(f.StokaB);
+        driver_.SetText(f.StojnE, value);
+        driver_.SetText(f.DDSE, vat);
+        driver_.Focus(f.RedSG);
+        return f;
+    }
+    std::vector<std::string> Postings() {
+        return testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 725), true);
+    }
+    std::int64_t Count(const std::string& sql) { return Value(sql).AsLargeInt(); }
+};
+
+TEST_P(PurchaseInvoiceSave, TransportRaisesTheGoodsCostAndThePostingsFollowTheRows) {
+    TDostForm& f = Entered();
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 725);
+    ASSERT_EQ(rows.size(), 5u);              // header, three rows, the VAT-ledger record
+    EXPECT_EQ(rows[1].Values.at(16), "0");   // the service carries nothing itself
+    EXPECT_EQ(rows[2].Values.at(18), "375"); // its value went into the goods below it
+    EXPECT_EQ(rows[3].Values.at(18), "125");
+    EXPECT_EQ(Postings(),
+              (std::vector<std::string>{"Dt 304/1/100/0000000123 Kt 401/21/0000000123/1 375.00 x3",
+                                        "Dt 304/1/200/0000000123 Kt 401/21/0000000123/1 125.00 x1",
+                                        "Dt 4531 Kt 401/21/0000000123/1 100.00"}));
+    EXPECT_DOUBLE_EQ(Number("SELECT ObSuma FROM DBSys.F_Dost WHERE NDost = '21'"), 600);
+    EXPECT_EQ(Value("SELECT Invoice FROM DBSys.F_Dost WHERE NDost = '21'").AsString(), "0");
+
+    // The reversal takes every posting off and frees the supplier's number.
+    const std::int64_t sar1 = Count("SELECT Sar1 FROM DBSys.F_Dost WHERE NDost = '21'");
+    const std::int64_t sar2 = Count("SELECT Sar2 FROM DBSys.F_Dost WHERE NDost = '21'");
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("", 725, sar1, sar2, rev1, rev2));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 0);
+    EXPECT_EQ(Number("SELECT coalesce(sum(abs(DtM3)), 0) + coalesce(sum(abs(KtM3)), 0) FROM"
+                     " DbSysD.S_AMS_D WHERE Smetka IN ('304', '401', '4531')"),
+              0);
+}
+
+TEST_P(PurchaseInvoiceSave, ADifferenceIsAskedAndBookedOnTheLargestRowThatTakesIt) {
+    TDostForm& f = Entered("500.10");
+    std::string asked;
+    driver_.OnModal("DlgForm", [&asked](ui::Form& d) {
+        asked = d.FindControl("TextL")->Caption();
+        d.SetModalResult(ui::mrNo);
+    });
+    const std::vector<std::string> before = f.Rows.At(0).Items;
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(before, f.Rows.At(0).Items) << "a refused save leaves the rows as entered";
+    EXPECT_EQ(asked, "ИМА РАЗЛИКА В ПОЛЕТАТА\n\rСтойност (0.10)\n\rДДС (0.00).\n\rЗАПИС ВСЕ ПАК?");
+    EXPECT_TRUE(f.OkBtn.Enabled());
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 0);
+
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 725);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2].Values.at(8), "300.1");
+}
+
+TEST_P(PurchaseInvoiceSave, ADifferenceNoRowCanTakeStopsTheSave) {
+    TDostForm& f = Open();
+    Header(f, "15.03.2012", "0000000124");
+    Supplier(f, "21");
+    driver_.SetText(f.KodPridE, "01");
+    driver_.Focus(f.StojnE);
+    driver_.OnModal("DAForm", testkit::Answer(RowOf(
+                                  30, {{0, "1"}, {6, "1"}, {8, "100"}, {10, "20"}, {11, "204"}})));
+    driver_.Click(f.DABitBtn);
+    driver_.SetText(f.StojnE, "100.10");
+    driver_.SetText(f.DDSE, "20");
+    driver_.Focus(f.RedSG);
+    driver_.OnModal("DlgForm", driver_.PressButton("YesBtn"));
+    Ok();
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(Shown(), "Разликата не може да бъде отнесена към ред от документа!");
+    EXPECT_TRUE(f.OkBtn.Enabled());
+}
+
+TEST_P(PurchaseInvoiceSave, ARefusedSaveKeepsTheRowsAndTheProtocolNumberItDrew) {
+    testkit::SetFirmSetting(Server(), 955, 0, 0, 3, "1");
+    Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+         " (1, '4532', '', '', '', '', '')");
+    TDostForm& f = Open();
+    Header(f, "15.03.2012", "0000000125");
+    driver_.SetText(f.VidDocE, "9");
+    Supplier(f, "21");
+    driver_.SetText(f.KodPridE, "01");
+    driver_.Focus(f.StojnE);
+    Items good = Goods("1", "100", "3", "300", "0");
+    good[31] = "0";
+    Items bad = Goods("2", "200", "1", "200", "0");
+    bad[31] = "0";
+    bad[11] = ""; // no account
+    driver_.OnModal("StokForm", testkit::Answer(good));
+    driver_.OnModal("StokForm", testkit::Answer(bad));
+    driver_.OnModal("StokForm", testkit::Cancel());
+    driver_.Click(f.StokaB);
+    driver_.SetText(f.StojnE, "500");
+    driver_.Focus(f.RedSG);
+    ASSERT_EQ(f.DDSE.Text(), "0.00");
+
+    std::string refusal;
+    driver_.OnModal("ErrorFrm", [&refusal](ui::Form& e) {
+        refusal = e.FindControl("ErrLb")->Caption();
+        e.Close();
+    });
+    driver_.Click(f.OkBtn);
+    EXPECT_NE(refusal.find("Липсва сметка на ред 3"), std::string::npos) << refusal;
+    EXPECT_TRUE(f.OkBtn.Enabled());
+    EXPECT_EQ(f.Rows.At(1).Items, bad) << "the rows stay as entered";
+    const std::string drawn = f.VopProtN;
+    EXPECT_FALSE(drawn.empty());
+
+    // Corrected and saved again: one document with the number drawn first and the VAT once.
+    bad[11] = "304";
+    f.RedSG.SetRow(1);
+    driver_.OnModal("StokForm", testkit::Answer(bad));
+    driver_.Click(f.KorBtn);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 725);
+    ASSERT_EQ(rows.size(), 4u);
+    const auto& vat = rows.back().Values;
+    EXPECT_EQ(vat.at(4) + "|" + vat.at(7) + "|" + vat.at(27), drawn + "|3|100.00");
+    EXPECT_EQ(rows.front().Values.at(43), drawn);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.ProtCh82_al5"), 1);
+    EXPECT_EQ(Value("SELECT NProt FROM DBSys.Num_VOPProt").AsString(), drawn);
+    EXPECT_EQ(Postings().back(), "Dt 4531 Kt 4532 100.00");
+}
+
+TEST_P(PurchaseInvoiceSave, ExtractionOpensTheSavedInvoiceInANewWindow) {
+    TDostForm& f = Entered();
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f.OkBtn);
+    const std::int64_t sar1 = Count("SELECT Sar1 FROM DBSys.F_Dost WHERE NDost = '21'");
+    const std::int64_t sar2 = Count("SELECT Sar2 FROM DBSys.F_Dost WHERE NDost = '21'");
+    // The window the loader opens.
+    const common::LineDialogFactories installed = common::GetLineDialogFactories();
+    common::LineDialogFactories watched = installed;
+    TDostForm* loaded = nullptr;
+    watched.PurchaseInvoice = [&]() -> common::PurchaseInvoiceWindow& {
+        common::PurchaseInvoiceWindow& w = installed.PurchaseInvoice();
+        loaded = dynamic_cast<TDostForm*>(&w);
+        return w;
+    };
+    common::SetLineDialogFactories(watched);
+    const bool ok = documents::LoadExtractedDocument(725, 2012, 3, std::to_string(sar1),
+                                                     std::to_string(sar2), "15.03.2012");
+    common::SetLineDialogFactories(installed);
+    ASSERT_TRUE(ok);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->NDocE.Text(), "0000000123");
+    EXPECT_EQ(loaded->NIzpE.Text(), "21");
+    EXPECT_EQ(loaded->Rows.Count(), 3);
+    EXPECT_EQ(loaded->TotalLb.Caption(), "600.00");
+    EXPECT_EQ(loaded->RedSG.Cells(3, 1), "Винт");
+}
+
+PELVA_BOTH_MODES(PurchaseInvoiceSave);
+
+// ---- Goods by protocol ----
+
+// Protocol P7 of supplier 21 holds 10 of article 100 at 2.50 (25.00) on 409/21/100/P7/1/2.5;
+// protocol P8 holds 2 of article 100 in currency 2 at 1.1.
+class ProtocolGoodsChooser : public PurchaseInvoiceWindow {
+protected:
+    void SetUp() override {
+        PurchaseInvoiceWindow::SetUp();
+        RegisterProtocolGoodsChooser();
+        common::CurrentSession().WorkYear = 2012;
+        common::CurrentSession().Nastr_1_703_788_788 = 5;
+        Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+             " (20, '409', '', '', '', '', '');"
+             "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+             " ('409', 'Протоколи', 5);"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
+             " ('100', 'Винт', 'бр', 20);"
+             "INSERT INTO DBSys.PrtDost (NDost, NDoc, Vop, VidVal, ValKurs, VidDoc, DataDoc)"
+             " VALUES ('21', 'P7', 'False', '1', 1, '14', '2012-03-01'),"
+             " ('21', 'P8', 'False', '2', 1.1, '14', '2012-03-02');"
+             "INSERT INTO DbSysD.S_AMK_D (Godina, Smetka, An1, An2, An3, An4, An5, KtM3) VALUES"
+             " (2012, '409', '21', '100', 'P7', '1', '2.5', 10),"
+             " (2012, '409', '21', '100', 'P8', '2', '3', 2);"
+             "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, An3, An4, An5, KtM3) VALUES"
+             " (2012, '409', '21', '100', 'P7', '1', '2.5', 25),"
+             " (2012, '409', '21', '100', 'P8', '2', '3', 6);");
+    }
+    // The chooser opened from the invoice by protocol; `choose` runs in it.
+    void Choose(TDostForm& f, std::function<void(TFmPrtDostVal&)> choose) {
+        driver_.OnModal("FmPrtDostVal",
+                        [choose](ui::Form& w) { choose(dynamic_cast<TFmPrtDostVal&>(w)); });
+        driver_.Click(f.StokaPBut);
+    }
+    void Quantity(const char* typed) {
+        driver_.OnModal("InputForm", [typed](ui::Form& w) {
+            w.FindControl("Value")->SetText(typed);
+            w.SetModalResult(ui::mrOk);
+        });
+    }
+};
+
+TEST_P(ProtocolGoodsChooser, TheChosenQuantityTakesItsShareOfTheProtocolValue) {
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    std::string rate;
+    bool rateEnabled = true;
+    Choose(f, [&](TFmPrtDostVal& w) {
+        rate = w.ValL.Text();
+        rateEnabled = w.ValL.Enabled();
+        w.ToggleMark();
+        w.OkBtnClick();
+    });
+    EXPECT_EQ(rate, "1.0000");
+    EXPECT_FALSE(rateEnabled);
+    ASSERT_EQ(f.Rows.Count(), 1);
+    const auto& all = f.Rows.At(0).Items;
+    EXPECT_EQ(all[5] + "|" + all[8] + "|" + all[17], "10|25.00|25");
+    EXPECT_EQ(all[10] + "/" + all[11] + "/" + all[12] + "/" + all[13], "409/21/100/P7");
+
+    Choose(f, [&](TFmPrtDostVal& w) {
+        Quantity("4");
+        w.MKClick();
+        w.ToggleMark();
+        w.OkBtnClick();
+    });
+    ASSERT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(f.Rows.At(1).Items[5] + "|" + f.Rows.At(1).Items[17], "4|10");
+
+    // More than the protocol holds is refused and the choice stays whole.
+    double choice = 0;
+    Choose(f, [&](TFmPrtDostVal& w) {
+        Quantity("11");
+        w.MKClick();
+        choice = w.Table1.FieldByName("KolChoice").AsFloat();
+        w.SpeedButton1Click();
+    });
+    EXPECT_EQ(Shown(), "Въведеното количество надминава закупеното с протокола!");
+    EXPECT_EQ(choice, -1);
+    EXPECT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProtocolGoodsChooser, AnotherCurrencyIsConfirmedFirst) {
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    int result = 0;
+    std::string rate;
+    Choose(f, [&](TFmPrtDostVal& w) {
+        w.ProtCDS.Locate("NProt", {data::Value("P8")});
+        rate = w.ValL.Text();
+        w.ToggleMark();
+        driver_.OnModal("MessageForm", driver_.PressButton("No"));
+        w.OkBtnClick();
+        result = w.ModalRS;
+    });
+    EXPECT_EQ(rate, "1.10000"); // the rate mask
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(f.Rows.Count(), 0);
+}
+
+TEST_P(ProtocolGoodsChooser, ASupplierWithoutProtocolsIsTold) {
+    Exec("DELETE FROM DbSysD.S_AMK_D");
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    Ok();
+    driver_.Click(f.StokaPBut);
+    EXPECT_EQ(Shown(), "Липсват протоколи за избрания доставчик!");
+}
+
+TEST_P(ProtocolGoodsChooser, ADeliveredGoodsLineTakesTheAveragePriceAndTheStockAccount) {
+    RegisterDeliveredGoodsLineDialog();
+    Exec("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1,"
+         " KtSm, KtAN1, KtAN2, KtAN3, SumKt, SumDt) VALUES (2012, 3, 9713, 1, 1, 1, 1, '304', '1',"
+         " '409', '21', '100', 'P7', 25, 25)");
+    TDostForm& f = Open("OpenPurchaseProtocolForm");
+    Ready(f);
+    driver_.OnModal("AFStokiProto", [this](ui::Form& w) {
+        auto& d = dynamic_cast<TAFStokiProto&>(w);
+        d.KolE.SetText("11");
+        d.OKBtnClick();
+        EXPECT_EQ(Shown(), "Въведеното количество надминава закупеното с протокола!");
+        d.KolE.SetText("4");
+        d.CenaE.SetText("3");
+        d.OKBtnClick();
+    });
+    driver_.Click(f.StokaZ);
+    ASSERT_EQ(f.Rows.Count(), 1);
+    const auto& r = f.Rows.At(0).Items;
+    ASSERT_EQ(r.size(), 27u);
+    EXPECT_EQ(r[5] + "|" + r[7] + "|" + r[8] + "|" + r[17] + "|" + r[19], "4|3|12|10|12");
+    EXPECT_EQ(r[21], "304");
+    EXPECT_EQ(r[23], "P7");
+}
+
+PELVA_BOTH_MODES(ProtocolGoodsChooser);
 
 } // namespace purchase_invoice_window_test
 } // namespace purchases

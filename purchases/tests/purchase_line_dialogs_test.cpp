@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/workstation/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/LineDialogLaunchers.h"
 #include "common/PostingSchemes.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "purchases/TStokForm.h"
 #include "purchases/TUslugForm.h"
 #include "testing/FirmModes.h"
@@ -337,6 +339,157 @@ TEST_P(PurchaseLineDialogs, AnUnknownServiceIsRefused) {
     d->OKBitBtnClick();
     EXPECT_FALSE(d->CanZapis);
     EXPECT_EQ(driver_.LastMessage(), "N услуга 99 не фигурира в картотеката.");
+}
+
+TEST_P(PurchaseLineDialogs, TheNewBatchButtonTakesTheFirstFreeLotOfTheMaterial) {
+    struct Case {
+        bool datePart, twoDigitYear;
+        const char* lot;
+    } cases[] = {
+        {false, false, "1234.1"}, {true, false, "1234.203150"}, {true, true, "1234.1203151"}};
+    for (const Case& c : cases) {
+        testkit::SetFirmSetting(Server(), 955, 0, 0, 2, c.datePart ? "1" : "0");
+        testkit::SetFirmSetting(Server(), 955, 0, 0, 23, c.twoDigitYear ? "1" : "0");
+        ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+        d->ZaData = "15.03.2012";
+        d->NSkladE.SetText("1");
+        d->NMatE.SetText("1234.150612");
+        d->NewPartClick();
+        EXPECT_EQ(d->NMatE.Text(), c.lot);
+        EXPECT_TRUE(d->NewP);
+        EXPECT_EQ(d->OLdP, "1234") << "the card the new batch copies";
+        EXPECT_EQ(d->NMatL.Caption(), "Болт");
+    }
+    // A base code without a card is refused and the material field keeps its text.
+    ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+    d->NMatE.SetText("4321.7");
+    Ok();
+    d->NewPartClick();
+    EXPECT_EQ(driver_.LastMessage(), "Основен код: 4321\r\nЛипсва в картотеката!");
+    EXPECT_EQ(d->NMatE.Text(), "4321.7");
+}
+
+TEST_P(PurchaseLineDialogs, TheLastDeliveryPriceIsShownAndADifferentPriceIsQuestioned) {
+    common::CurrentSession().Nastr_1_703_789_4004 = true;
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 4027, "1");
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 4003, "7");
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 4055, "1");
+    Exec("UPDATE DBKart.Mat SET Smetka = '304' WHERE Id = '1234';"
+         "INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('7', 'Доставни', '');"
+         "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('1234', '7', 12.5);");
+    auto open = [this] {
+        ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+        d->ZaData = "15.03.2012";
+        d->NSkladE.SetText("1");
+        d->NMatE.SetText("1234");
+        d->NMatEExit();
+        d->KolE.SetText("2");
+        return d;
+    };
+    ui::Owned<TStokForm> same = open();
+    ASSERT_TRUE(same->LastPrice.Visible());
+    EXPECT_EQ(same->LastPrice.Caption(), "12.5000");
+    same->StojnE.SetText("25");
+    same->ControlFields(same->OKBitBtn);
+    EXPECT_TRUE(same->CanZapis);
+    EXPECT_EQ(same->LastPrice.GetFont().FontColor, ui::clGreen);
+
+    for (const char* answer : {"No", "Yes"}) {
+        ui::Owned<TStokForm> d = open();
+        d->StojnE.SetText("30");
+        driver_.OnModal("MessageForm", driver_.PressButton(answer));
+        d->ControlFields(d->OKBitBtn);
+        EXPECT_NE(driver_.LastMessage().find("последна доставна цена: 12.5000"), std::string::npos);
+        EXPECT_EQ(d->LastPrice.GetFont().FontColor, ui::clRed);
+        EXPECT_EQ(d->CanZapis, std::string(answer) == "Yes") << answer;
+    }
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(PurchaseLineDialogs, FunctionKeysOnTheMaterialOpenTheLookups) {
+    ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+    d->ZaData = "15.03.2012";
+    d->NSkladE.SetText("1");
+    int key = ui::VK_F7;
+    d->NMatEKeyUp(key);
+    ASSERT_FALSE(driver_.ShownForms().empty());
+    EXPECT_EQ(driver_.ShownForms().back(), "FormPrice");
+
+    // Nothing in stock: the lookup says so and the field stays as it was.
+    d->NMatE.SetText("12");
+    key = ui::VK_F9;
+    Ok();
+    d->NMatEKeyUp(key);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+    EXPECT_EQ(d->NMatE.Text(), "12");
+
+    // F11 searches by name and takes the chosen material.
+    std::string caption;
+    driver_.OnModal("AltHLPFrm", [&caption](ui::Form& f) {
+        auto& alt = dynamic_cast<catalogs::TAltHLPFrm&>(f);
+        caption = alt.Caption();
+        alt.rgKind.SetItemIndex(1);
+        alt.edSearch.SetText("Гайка");
+        alt.btnSearchClick();
+        alt.OKBtnClick();
+    });
+    key = ui::VK_F11;
+    d->NMatEKeyUp(key);
+    EXPECT_EQ(caption, "Търсене по алтернативен код");
+    EXPECT_EQ(d->NMatE.Text(), "555");
+}
+
+TEST_P(PurchaseLineDialogs, IntrastatCountriesMustBeInTheCatalogue) {
+    Exec("INSERT OR REPLACE INTO DBKart.Strana (Id, Text_Text, Euro) VALUES ('DE', 'Германия', 1)");
+    ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+    d->IntrPan.SetVisible(true);
+    d->SndCntr.SetText("DE");
+    d->IntrastatExit(d->SndCntr);
+    EXPECT_EQ(d->SndCap.Caption(), "Германия");
+    EXPECT_TRUE(driver_.Messages().empty());
+
+    d->MadeInCntr.SetText("XX");
+    Ok();
+    d->IntrastatExit(d->MadeInCntr);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката!");
+    EXPECT_EQ(d->MadeCap.Caption(), "");
+    // An empty country is no error.
+    d->MadeInCntr.SetText("");
+    const auto shown = driver_.Messages().size();
+    d->IntrastatExit(d->MadeInCntr);
+    EXPECT_EQ(driver_.Messages().size(), shown);
+}
+
+TEST_P(PurchaseLineDialogs, AServiceWithPartialCreditIsGrossedUpOnce) {
+    testkit::SetFirmSetting(Server(), 4, 802, 880, 507, "1");
+    testkit::SetFirmSetting(Server(), 4, 802, 881, 800, "0.4");
+    ui::Owned<TUslugForm> d = ui::MakeForm<TUslugForm>();
+    d->SilentFL = true;
+    d->DostVidDoc = "1";
+    d->PassSDT = "15.03.2012";
+    d->NUslugaE.SetText("8");
+    d->DanOsn.SetText("100.00");
+    d->DDSCod.SetText("2");
+    d->DDSCodExit();
+    EXPECT_EQ(d->DDSPrcEd.Text(), "8");
+    EXPECT_EQ(d->StojnE.Text(), "112.00");
+    EXPECT_TRUE(d->PartDDSFL);
+    EXPECT_TRUE(d->Osnovanie.Visible());
+    // Leaving the column again does not gross the value up a second time.
+    d->DDSCodExit();
+    EXPECT_EQ(d->StojnE.Text(), "112.00");
+
+    // Column "0" takes the catalogue's rate and leaves the value.
+    ui::Owned<TUslugForm> full = ui::MakeForm<TUslugForm>();
+    full->SilentFL = true;
+    full->NUslugaE.SetText("8");
+    full->StojnE.SetText("100.00");
+    full->DDSCod.SetText("0");
+    full->DDSCodExit();
+    EXPECT_EQ(full->DDSPrcEd.Text(), "20");
+    EXPECT_EQ(full->StojnE.Text(), "100.00");
+    EXPECT_FALSE(full->PartDDSFL);
 }
 
 PELVA_BOTH_MODES(PurchaseLineDialogs);

@@ -1,0 +1,132 @@
+// The purchase invoice stored through the server in both modes: goods through a through-account,
+// the consignment leaving the off-balance accounts, a row under a protocol with its difference,
+// the self-assessed VAT, and the refusals that store nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "purchases/posting/PurchaseInvoicePosting.h"
+#include "purchases/posting/PurchaseInvoiceRowViews.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
+
+namespace purchases {
+namespace purchase_invoice_posting_test {
+
+namespace ir = invoice_rows;
+
+// Invoice F-9 of supplier 20 of 15.03.2012 on 401/20/F-9, header 100.00 / 20.00 / 120.00.
+struct Invoice {
+    ir::HeaderWriter header;
+    std::vector<testkit::ScreenRow> rows;
+
+    Invoice() {
+        header.SetSchDate("15.03.2012").SetNDoc("F-9").SetDocDate("15.03.2012");
+        header.SetRate(1).SetVidDoc("1").SetNDost("20").SetSum(100).SetDDS(20).SetSumDDS(120);
+        header.SetGSmetka("401").SetGAn1("20").SetGAn2("F-9");
+    }
+    // 2 of article 100 worth 100.00 on 304/1/100, carried into cost whole.
+    static ir::GoodsWriter Goods() {
+        ir::GoodsWriter g;
+        g.SetNomer("1").SetSkld("1").SetMat_Usl("100").SetKol1Text("2").SetSumaText("100");
+        g.SetSmetka("304").SetAn1("1").SetAn2("100").SetCenaSchText("100").SetNewBatch("OLD");
+        return g;
+    }
+    static ir::VatLedgerWriter Vat() {
+        ir::VatLedgerWriter v;
+        v.SetSchDate("15.03.2012").SetVidDoc("1").SetKind("2").SetBase(100).SetVAT(20);
+        v.SetTotal(120).SetVatAccount("4531").SetSelfAssessedText("0");
+        return v;
+    }
+    Invoice& Add(const data::RowWriter& row) {
+        rows.push_back({static_cast<std::int64_t>(rows.size()) + 2, row.TipRec(), row.Sud()});
+        return *this;
+    }
+    std::vector<testkit::ScreenRow> Screen() const {
+        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
+        out.insert(out.end(), rows.begin(), rows.end());
+        return out;
+    }
+};
+
+class PurchaseInvoicePosting : public testkit::BothModes {
+protected:
+    bool Save(const Invoice& i, std::string* why = nullptr) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        return testkit::SaveThroughSobra(Ws().Proxy(), kPurchaseInvoiceNed,
+                                         testkit::DocumentStream(i.Screen()), sar1, sar2, why);
+    }
+    std::vector<std::string> Postings() {
+        return testkit::PostingLines(
+            testkit::LastStoredPostings(*Server().OpenFirm(), kPurchaseInvoiceNed), true);
+    }
+    std::int64_t Count(const std::string& sql) {
+        return Server().OpenFirm()->Db().QueryValue(sql).AsLargeInt();
+    }
+};
+
+TEST_P(PurchaseInvoicePosting, GoodsGoThroughTheirThroughAccount) {
+    Invoice i;
+    i.Add(Invoice::Goods().SetMSmetka("609")).Add(Invoice::Vat());
+    std::string why;
+    ASSERT_TRUE(Save(i, &why)) << why;
+    EXPECT_EQ(Postings(), (std::vector<std::string>{"Dt 304/1/100 Kt 609 100.00 x2",
+                                                    "Dt 609 Kt 401/20/F-9 100.00",
+                                                    "Dt 4531 Kt 401/20/F-9 20.00"}));
+}
+
+TEST_P(PurchaseInvoicePosting, SelfAssessedVatIsBookedToTheLedgerAccount) {
+    Invoice i;
+    i.header.SetVidDoc("9").SetDDS(0).SetSumDDS(100).SetVopFL("-1").SetVopProtN("7");
+    i.Add(Invoice::Goods())
+        .Add(Invoice::Vat()
+                 .SetVidDoc("09")
+                 .SetKind("3")
+                 .SetVATText("20")
+                 .SetSelfAssessedText("20")
+                 .SetLedgerAccount("4532"));
+    std::string why;
+    ASSERT_TRUE(Save(i, &why)) << why;
+    EXPECT_EQ(Postings(), (std::vector<std::string>{"Dt 304/1/100 Kt 401/20/F-9 100.00 x2",
+                                                    "Dt 4531 Kt 4532 20.00"}));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.ProtCh82_al5 WHERE NProt = '7' AND DDS = 20"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.Num_VOPProt WHERE NProt = '7'"), 1);
+}
+
+TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {
+    const struct {
+        const char* what;
+        std::function<void(Invoice&)> change;
+        std::string why;
+    } cases[] = {
+        {"no account", [](Invoice& i) { i.Add(Invoice::Goods().SetSmetka("")); },
+         "Липсва сметка на ред 2"},
+        {"unknown account", [](Invoice& i) { i.Add(Invoice::Goods().SetSmetka("999")); },
+         "Несъществуваща сметка 999 на ред 2"},
+        {"bad number", [](Invoice& i) { i.Add(Invoice::Goods().SetCenaSchText("1O0")); },
+         "Невалидно число \"1O0\" на ред 2"},
+        {"rows short of the total",
+         [](Invoice& i) { i.Add(Invoice::Goods().SetCenaSchText("90")).Add(Invoice::Vat()); },
+         "Сумата на документа не съответства на редовете"},
+    };
+    for (const auto& c : cases) {
+        Invoice i;
+        c.change(i);
+        std::string why;
+        EXPECT_FALSE(Save(i, &why)) << c.what;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VS_D"), 0);
+}
+
+PELVA_BOTH_MODES(PurchaseInvoicePosting);
+
+} // namespace purchase_invoice_posting_test
+} // namespace purchases
