@@ -748,6 +748,7 @@ void LevaCashOrderForm::AddKomandRow(bool fixedDepartment) {
     line.Text = d->Edit3.Text();
     line.Sum = core::ParseAmountDef(d->Edit2.Text(), 0);
     common::PostingContext& ctx = common::CurrentPostingContext();
+    ctx.LinePath = Na_MSm;
     ctx.Acc = Na_Sm;
     if (!fixedDepartment)
         ctx.An1 = core::Trim(d->Edit1.Text());

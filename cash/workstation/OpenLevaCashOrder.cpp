@@ -32,6 +32,9 @@ LevaCashOrderForm* CreateOrderWindow(bool payment) {
     }
     if (payment)
         static_cast<TRKO1Form*>(f)->SetUpTwoPasses();
+    // The cashier comes first where the user enters one.
+    if (f->MOLE.Enabled())
+        f->SetActiveControl(&f->MOLE);
     return f;
 }
 
