@@ -85,12 +85,12 @@ protected:
     // The window through its feature target, as the menu opens it.
     LevaCashOrderForm* OpenFromMenu(bool payment) {
         features::FeatureCall call;
-        call.Args = {data::Value(std::string(payment ? "Разходен касов ордер"
-                                                     : "Приходен касов ордер")),
-                     data::Value(std::int64_t{1}), data::Value(std::int64_t{707}),
-                     data::Value(std::int64_t{payment ? 7077 : 7073})};
-        const auto* open =
-            features::FindFeatureProcedure(payment ? "OpenCashPaymentOrder" : "OpenCashReceiptOrder");
+        call.Args = {
+            data::Value(std::string(payment ? "Разходен касов ордер" : "Приходен касов ордер")),
+            data::Value(std::int64_t{1}), data::Value(std::int64_t{707}),
+            data::Value(std::int64_t{payment ? 7077 : 7073})};
+        const auto* open = features::FindFeatureProcedure(payment ? "OpenCashPaymentOrder"
+                                                                  : "OpenCashReceiptOrder");
         EXPECT_NE(open, nullptr);
         (*open)(call);
         return dynamic_cast<LevaCashOrderForm*>(call.Form);
@@ -228,8 +228,8 @@ TEST_P(LevaCashOrderWindow, StagedChecksAndThePersonExemptionOfTheReceipt) {
     payment.PasspE.SetText("П-9");
     payment.EGNE.SetText("7001010000");
     payment.NIzpEExit();
-    EXPECT_EQ(payment.IzpE.Text() + "|" + payment.AddrE.Text() + "|" + payment.PasspE.Text() +
-                  "|" + payment.EGNE.Text(),
+    EXPECT_EQ(payment.IzpE.Text() + "|" + payment.AddrE.Text() + "|" + payment.PasspE.Text() + "|" +
+                  payment.EGNE.Text(),
               "Петър Иванов|Пловдив|П-9|7001010000");
     Ok();
     EXPECT_FALSE(payment.ControlFields(95));
