@@ -16,13 +16,17 @@
 #include "cash/workstation/TRKO1Form.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
+#include "documents/PostedDocuments.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TFormAccount.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -412,6 +416,74 @@ TEST_P(LevaCashOrderWindow, TwoPassPaymentOrdersArePostedOnceFromTheWindowTheyAr
     again.FormKeyDown(again, f12, ui::ssNone);
     EXPECT_EQ(f12, 0);
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(), stored);
+}
+
+TEST_P(LevaCashOrderWindow, ARememberedCashAccountIsUsedOnlyWhileItIsOffered) {
+    Setting(7073, 0, "501,503");
+    Setting(7073, 10, "1");
+    Setting(7073, 11, "1");
+    // A path remembered for an account no longer offered is dropped and the account asked.
+    common::WriteRegSetting("SmetkaPKO", "504/9////");
+    int asked = 0;
+    driver_.OnModal("TFormAccounts", [&](ui::Form& form) {
+        ++asked;
+        auto& d = dynamic_cast<reporting::TFormAccounts&>(form);
+        d.SmCB.SetItemIndex(1);
+        EXPECT_EQ(d.SmCB.Items().Count(), 2);
+        for (int i = 0; i < 3 && form.ModalResult() == ui::mrNone; ++i)
+            driver_.Click(d.BitBtn1);
+    });
+    LevaCashOrderForm& first = Open(false);
+    first.MOLE.SetText("7");
+    first.ViewKasaNapr();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(first.KasaSm, "503");
+    EXPECT_EQ(first.LNaprCash.Caption(), "503/7////");
+    EXPECT_EQ(common::ReadRegSetting("SmetkaPKO"), "503/7////");
+
+    // The next order takes the remembered account without asking.
+    LevaCashOrderForm& second = Open(false);
+    second.MOLE.SetText("7");
+    second.ViewKasaNapr();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(second.KasaSm, "503");
+    EXPECT_EQ(second.LNaprCash.Caption(), "503/7////");
+}
+
+TEST_P(LevaCashOrderWindow, AStoredPaymentOrderIsLoadedBackByTheExtraction) {
+    LevaCashOrderForm& payment = Open(true);
+    Header(payment, "3", "50");
+    dynamic_cast<TRKO1Form&>(payment).PMNum.SetText("ПМ-2");
+    driver_.OnModal("RKO1Komand", [&](ui::Form& form) {
+        driver_.Click(dynamic_cast<TRKO1Komand&>(form).BitBtn1);
+    });
+    payment.BtnAddClick();
+    payment.Num_Doc.SetText("8");
+    AfterSave();
+    payment.OkBtnClick();
+    const auto sar1 = Value("SELECT SAR1 FROM DBSys.RKOLv WHERE NRKO = '8'").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DBSys.RKOLv WHERE NRKO = '8'").AsLargeInt();
+
+    const documents::DocumentKind* kind = documents::FindDocumentKind(7077);
+    ASSERT_TRUE(kind && kind->Extraction.Load);
+    EXPECT_EQ(kind->Extraction.Feature, 7077);
+    std::unique_ptr<data::MemTable> records;
+    ASSERT_GE(data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), 2024, 3, 7077,
+                                           sar1, sar2, true, &records, "", "", 1, {}),
+              1);
+    documents::ExtractedDocument doc;
+    doc.NED = 7077;
+    doc.Records = records.get();
+    ASSERT_TRUE(kind->Extraction.Load(doc));
+    auto* loaded = dynamic_cast<TRKO1Form*>(ui::App().ActiveForm());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Num_Doc.Text(), "8");
+    EXPECT_EQ(loaded->IzpE.Text(), "Иван Петров");
+    EXPECT_EQ(loaded->PMNum.Text(), "ПМ-2");
+    EXPECT_EQ(loaded->masiv, "RKOLv");
+    EXPECT_EQ(loaded->NaprL.Caption(), "Командировка");
+    ASSERT_EQ(loaded->Reds()->RecordCount(), 1);
+    EXPECT_TRUE(loaded->OkBtn.Enabled());
 }
 
 PELVA_BOTH_MODES(LevaCashOrderWindow);
