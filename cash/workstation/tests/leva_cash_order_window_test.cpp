@@ -418,6 +418,23 @@ TEST_P(LevaCashOrderWindow, TwoPassPaymentOrdersArePostedOnceFromTheWindowTheyAr
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(), stored);
 }
 
+TEST_P(LevaCashOrderWindow, AFixedCashierAndTheExitQuestionOfTheReceipt) {
+    Setting(7073, 1, "0");
+    Setting(7073, 2, "Мария Касиерка");
+    Exec("INSERT INTO DBKart.PKON501 (Id, Text_Text, Vari, MSmetka) VALUES ('0', 'Без', '', '')");
+    LevaCashOrderForm& f = Open(false);
+    EXPECT_FALSE(f.MOLE.Enabled());
+    EXPECT_EQ(f.MOLL.Caption(), "Мария Касиерка");
+    EXPECT_EQ(f.kasier_id, "Мария Касиерка");
+    f.AppendRow(Row(10, "411/15/*/*/*/*"));
+    // With rows the receipt asks before it closes; "No" keeps the window and its rows.
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    f.QuitBtnClick();
+    EXPECT_EQ(LastShown(), "Сигурни ли сте, че желаете изход?");
+    EXPECT_EQ(f.Reds()->RecordCount(), 1);
+    EXPECT_TRUE(f.Visible());
+}
+
 TEST_P(LevaCashOrderWindow, ARememberedCashAccountIsUsedOnlyWhileItIsOffered) {
     Setting(7073, 0, "501,503");
     Setting(7073, 10, "1");
