@@ -161,6 +161,12 @@ void LevaCashOrderForm::BuildControls() {
     LSuma.SetBounds(100, 472, 150, 18);
     LPolu.SetVisible(false);
     OkBtn.SetEnabled(false);
+    // The cashier comes first, then the header in its stages, the rows and the buttons.
+    int order = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &MOLE, &SchDataE, &Num_Doc, &DateDoc, &NIzpE, &IzpE, &AddrE, &PasspE, &EGNE, &TextE,
+             &EOSum, &NaprE, &BtnAdd, &BtnDel, &OkBtn, &QuitBtn, &btnStorno, &IzvlBtn})
+        c->SetTabOrder(order++);
     // The stages of the entry checks.
     SchDataE.SetTag(10);
     Num_Doc.SetTag(12);

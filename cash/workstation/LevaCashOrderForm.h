@@ -25,6 +25,10 @@ public:
     bool Payment() const { return payment_; }
 
     ui::Panel TopPanel{this, "TopPanel"};
+    // The cashier first: the focus starts there where the user enters one.
+    ui::Label Label4{this, "Label4"};
+    ui::Edit MOLE{this, "MOLE"};
+    ui::Label MOLL{this, "MOLL"};
     ui::Label Label1{this, "Label1"};
     ui::MaskEdit SchDataE{this, "SchDataE"};
     ui::SpeedButton SchDataSB{this, "SchDataSB"};
@@ -33,9 +37,6 @@ public:
     ui::Label Label3{this, "Label3"};
     ui::MaskEdit DateDoc{this, "DateDoc"};
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
-    ui::Label Label4{this, "Label4"};
-    ui::Edit MOLE{this, "MOLE"};
-    ui::Label MOLL{this, "MOLL"};
     ui::Label Label5{this, "Label5"};
     ui::Edit NIzpE{this, "NIzpE"};
     ui::Edit IzpE{this, "IzpE"};
