@@ -12,6 +12,7 @@
 
 #include "cash/workstation/CashOrderRowDialogs.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
+#include "cash/workstation/TFBank22Lv.h"
 #include "cash/workstation/TPKO1Form.h"
 #include "cash/workstation/TRKO1Form.h"
 #include "common/ClientSession.h"
@@ -416,6 +417,64 @@ TEST_P(LevaCashOrderWindow, TwoPassPaymentOrdersArePostedOnceFromTheWindowTheyAr
     again.FormKeyDown(again, f12, ui::ssNone);
     EXPECT_EQ(f12, 0);
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt(), stored);
+}
+
+TEST_P(LevaCashOrderWindow, ABasisRowTakesTheCounterAccountOfTheAccountDialog) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 0 WHERE Ms_id IN ('411', '401')");
+    LevaCashOrderForm& f = Open(false);
+    Header(f, "1", "100");
+    // A changed synthetic account is refused and nothing is taken; the loop ends with "Изход".
+    driver_.OnModal("PKO1InputF", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TPKO1InputF&>(form);
+        EXPECT_EQ(d.ASmet, "411");
+        driver_.OnModal("FBank22Lv", [&](ui::Form& account) {
+            auto& a = dynamic_cast<TFBank22Lv&>(account);
+            EXPECT_EQ(a.VEdit.Text(), "100.00");
+            a.Accnt.SetText("401");
+            a.AccntExit();
+            driver_.Click(a.BtnOk);
+        });
+        Ok();
+        driver_.Click(d.BitBtn3);
+        EXPECT_EQ(LastShown(), "Не трябва да променяте синтетичната сметка!");
+        EXPECT_EQ(d.LSmet.Caption(), "");
+        Ok();
+        driver_.Click(d.BitBtn1);
+        EXPECT_EQ(LastShown(), "Сума = 0 ! Не може!");
+        driver_.Click(d.BitBtn2);
+    });
+    f.BtnAddClick();
+    EXPECT_EQ(f.Reds()->RecordCount(), 0);
+
+    // The account dialog's amount and path make the row; the next dialog starts from what is
+    // left.
+    driver_.OnModal("PKO1InputF", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TPKO1InputF&>(form);
+        d.Edit2.SetText("Фактура");
+        d.Edit3.SetText("1500");
+        driver_.OnModal("FBank22Lv", [&](ui::Form& account) {
+            auto& a = dynamic_cast<TFBank22Lv&>(account);
+            a.VEdit.SetText("60");
+            driver_.Click(a.BtnOk);
+        });
+        driver_.Click(d.BitBtn3);
+        EXPECT_EQ(d.LSmet.Caption(), "411/*/*/*/*/*");
+        EXPECT_EQ(d.LSuma.Caption(), "60.00");
+        driver_.Click(d.BitBtn1);
+    });
+    double next = -1;
+    driver_.OnModal("PKO1InputF", [&](ui::Form& form) {
+        next = dynamic_cast<TPKO1InputF&>(form).sss;
+        driver_.Click(dynamic_cast<TPKO1InputF&>(form).BitBtn2);
+    });
+    f.BtnAddClick();
+    EXPECT_NEAR(next, 40, 1e-9);
+    ASSERT_EQ(f.Reds()->RecordCount(), 1);
+    f.Reds()->First();
+    EXPECT_EQ(f.Reds()->FieldByName("SmKt").AsString(), "411/*/*/*/*/*");
+    EXPECT_EQ(f.Reds()->FieldByName("SmDt").AsString(), "501/7////");
+    EXPECT_EQ(f.Reds()->FieldByName("PoDocNum").AsString(), "1500");
+    EXPECT_EQ(f.Reds()->FieldByName("Sum").AsFloat(), 60);
 }
 
 TEST_P(LevaCashOrderWindow, AFixedCashierAndTheExitQuestionOfTheReceipt) {
