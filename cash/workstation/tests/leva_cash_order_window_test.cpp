@@ -287,6 +287,15 @@ TEST_P(LevaCashOrderWindow, ANumberIsDrawnPastTheTakenOnesAndATakenTypedNumberIs
     EXPECT_EQ(typed.ActiveControl(), &typed.Num_Doc);
     EXPECT_EQ(typed.Reds()->RecordCount(), 1);
     EXPECT_EQ(typed.IzpE.Text(), "Иван Петров");
+
+    // With 1/707/7073/16 "+" composes the number: branch, cashier, year, month and day.
+    Setting(7073, 16, "1");
+    common::CurrentSession().CurrentBranch = 3;
+    typed.Num_Doc.SetText("");
+    char32_t plus = U'+';
+    typed.Num_DocKeyPress(typed.Num_Doc, plus);
+    EXPECT_EQ(plus, 0);
+    EXPECT_EQ(typed.Num_Doc.Text(), "37240315");
 }
 
 TEST_P(LevaCashOrderWindow, EachDirectionOpensItsDialog) {
