@@ -2,11 +2,13 @@
 // in words is left to the workstation, which has the currency's names for its language.
 #include "cash/CashOrderOperations.h"
 
+#include "cash/CashOrderPosting.h"
 #include "cash/CashOrderRecords.h"
 #include "cash/UnpaidInvoices.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentStore.h"
 #include "ledger/LedgerOperations.h"
+#include "ledger/PostingBuilders.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -104,6 +106,8 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Print_ValPKO>(&Print_ValPKO);
     registry.Register<op::Print_ValRKO>(&Print_ValRKO);
     RegisterUnpaidInvoiceOperations(registry);
+    ledger::RegisterDocumentType(CashOrderType(kReceiptOrderNed));
+    ledger::RegisterDocumentType(CashOrderType(kPaymentOrderNed));
     // Настройка на системата: the currency cash accounts.
     writes.Allow({
         {"DBKart", "PKOValNpr502", 4, 802, 881},

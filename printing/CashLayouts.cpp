@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "cash/CashOrderRecords.h"
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Text.h"
 #include "platform/report/LayoutSession.h"
@@ -59,8 +60,16 @@ void MaskFields(report::Report& rep, std::initializer_list<std::string_view> fie
 }
 
 // The postings report: debit and credit accounts with their analytics, quantities and amounts.
+// The captions of the postings page that differ between the layouts.
+struct PostingsCaptions {
+    const char* KolDt = "Кол-во ";
+    const char* KolKt = "Кол-во ";
+    const char* Total = "Общо :";
+};
+
 void BuildPostings(ui::Component& form, report::Report& rep, data::MemTable& stb,
-                   report::QRBand& title, report::QRBand& detail, report::QRBand& summary) {
+                   report::QRBand& title, report::QRBand& detail, report::QRBand& summary,
+                   const PostingsCaptions& captions = {}) {
     rep.SetDataSet(&stb);
     rep.Duplex = true;
     title.SetHeight(60);
@@ -68,10 +77,10 @@ void BuildPostings(ui::Component& form, report::Report& rep, data::MemTable& stb
     Captions(form, title, {{"Счетоводно отразяване на документа", 0, 4, 700}}, true);
     Captions(form, title,
              {{"Сметка Дебит", 0, 36, 200},
-              {"Кол-во ", 200, 36, 70},
+              {captions.KolDt, 200, 36, 70},
               {"Дт. Ст-ст", 270, 36, 80},
               {"Сметка Кредит", 360, 36, 200},
-              {"Кол-во ", 560, 36, 70},
+              {captions.KolKt, 560, 36, 70},
               {"Кт. Ст-ст", 630, 36, 80}});
     detail.SetHeight(18);
     Expression(form, detail,
@@ -85,7 +94,7 @@ void BuildPostings(ui::Component& form, report::Report& rep, data::MemTable& stb
     Data(form, detail, &stb, "KtKol", 560, 1, 70);
     Data(form, detail, &stb, "KtSum", 630, 1, 80);
     summary.SetHeight(22);
-    Captions(form, summary, {{"Общо :", 0, 3, 150}}, true);
+    Captions(form, summary, {{captions.Total, 0, 3, 150}}, true);
     Expression(form, summary, "SUM(STB.DtKol)", 200, 3, 70);
     Expression(form, summary, "SUM(STB.DtSum)", 270, 3, 80);
     Expression(form, summary, "SUM(STB.KtKol)", 560, 3, 70);
@@ -224,75 +233,85 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
     SetCataloguePaper(QuickRep1, "TFmRKO1Rep");
     SetCataloguePaper(QuickRep2, "TFmRKO1Rep");
     constexpr int kW = 718;
-    TitleBand1.SetHeight(200);
-    Captions(*this, TitleBand1, {{"Предприятие", 0, 2, 80}});
-    Cap(FirmaName, "", 100, 2, 400);
-    Captions(*this, TitleBand1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 24, kW}}, true);
+    TitleBand1.SetHeight(218);
+    Captions(*this, TitleBand1, {{"Арх. номер", 0, 2, 80}, {"Стр.:", kW - 80, 2, 40}});
+    Data(*this, TitleBand1, &HeadCDS, "Arh", 82, 2, 150);
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(kW - 40, 2, 40, 16);
+    Captions(*this, TitleBand1, {{"Предприятие", 0, 20, 80}});
+    Cap(FirmaName, "", 100, 20, 500);
+    Captions(*this, TitleBand1, {{"РАЗХОДЕН КАСОВ ОРДЕР", 0, 40, kW}}, true);
     Captions(*this, TitleBand1,
-             {{"Номер ", 0, 52, 60},
-              {"Дата", 240, 52, 40},
-              {"Да се брои на ", 0, 72, 110},
-              {"Адрес", 0, 90, 110},
-              {"Личен паспорт", 0, 108, 110},
-              {"ЕГН", 300, 108, 40},
-              {"Платежен документ", 0, 126, 110},
-              {"от", 300, 126, 30},
-              {"Издаден от", 440, 126, 70},
-              {"За ", 0, 144, 110}});
-    Data(*this, TitleBand1, &HeadCDS, "NumDoc", 60, 52, 150);
-    Data(*this, TitleBand1, &HeadCDS, "RKODate", 280, 52, 100);
-    Data(*this, TitleBand1, &HeadCDS, "LName", 110, 72, 600);
-    Data(*this, TitleBand1, &HeadCDS, "LAddr", 110, 90, 600);
-    Data(*this, TitleBand1, &HeadCDS, "LPass", 110, 108, 180);
-    Data(*this, TitleBand1, &HeadCDS, "LEGN", 340, 108, 150);
-    Data(*this, TitleBand1, &HeadCDS, "PlnN", 110, 126, 180);
-    Data(*this, TitleBand1, &HeadCDS, "PlnDate", 330, 126, 100);
-    Data(*this, TitleBand1, &HeadCDS, "PlnFrom", 510, 126, 200);
-    Data(*this, TitleBand1, &HeadCDS, "text", 110, 144, 600, 34).SetWordWrap(true);
-    Data(*this, TitleBand1, &HeadCDS, "NaprL", 110, 180, 600);
+             {{"Номер:", 0, 70, 60},
+              {"Дата:", 240, 70, 40},
+              {"Да се брои на: ", 0, 90, 110},
+              {"Адрес:", 0, 108, 110},
+              {"Личен паспорт:", 0, 126, 110},
+              {"ЕГН:", 300, 126, 40},
+              {"Представител на: ", 0, 144, 110},
+              {"Пълномощно:", 400, 144, 90},
+              {"За:", 0, 162, 110},
+              {"Напраление:", 0, 198, 110}});
+    Data(*this, TitleBand1, &HeadCDS, "NumDoc", 60, 70, 150);
+    Data(*this, TitleBand1, &HeadCDS, "RKODate", 280, 70, 100);
+    Data(*this, TitleBand1, &HeadCDS, "LName", 110, 90, 600);
+    Data(*this, TitleBand1, &HeadCDS, "LAddr", 110, 108, 600);
+    Data(*this, TitleBand1, &HeadCDS, "LPass", 110, 126, 180);
+    Data(*this, TitleBand1, &HeadCDS, "LEGN", 340, 126, 150);
+    Data(*this, TitleBand1, &HeadCDS, "PlnFrom", 110, 144, 280);
+    Data(*this, TitleBand1, &HeadCDS, "PlnN", 490, 144, 120);
+    Data(*this, TitleBand1, &HeadCDS, "PlnDate", 612, 144, 100);
+    Data(*this, TitleBand1, &HeadCDS, "text", 110, 162, 600, 34).SetWordWrap(true);
+    Data(*this, TitleBand1, &HeadCDS, "NaprL", 110, 198, 600);
     ColumnHeader1.SetHeight(20);
     ColumnHeader1.FrameRef() = report::Frame{true, true, false, false};
     Captions(*this, ColumnHeader1,
-             {{"№", 0, 2, 30}, {"Пояснителен текст:", 32, 2, 500}, {"Сума:", 600, 2, 110}});
+             {{"№:", 0, 2, 30}, {"Текст:", 32, 2, 500}, {"Сума:", 600, 2, 110}});
     DetailBand1.SetHeight(18);
     Data(*this, DetailBand1, &RowsCDS, "Num", 0, 1, 30);
     Data(*this, DetailBand1, &RowsCDS, "text", 32, 1, 560);
     RightAligned(Data(*this, DetailBand1, &RowsCDS, "Sum", 600, 1, 110));
     SMMBND.SetHeight(150);
     Captions(*this, SMMBND,
-             {{"Срещу:", 0, 2, 60},
-              {"Сумата", 0, 20, 60},
-              {"Словом", 0, 38, 60},
-              {"Гл. счетоводител", 0, 76, 120},
-              {"Ръководител", 360, 76, 100},
-              {"Получил сумата", 0, 96, 120},
-              {"Броил сумата", 360, 96, 100},
-              {"Арх. номер", 0, 114, 80}});
-    Data(*this, SMMBND, &HeadCDS, "NmWidDoc", 62, 2, 600);
-    Data(*this, SMMBND, &HeadCDS, "Suma", 62, 20, 150);
-    Data(*this, SMMBND, &HeadCDS, "SumaText", 62, 38, 640, 32).SetWordWrap(true);
-    Cap(GlavSchet_Name, "", 120, 76, 230);
-    Cap(FBoss_Text, "", 460, 76, 250);
-    // The one who counted the money wraps under its caption's line when long.
+             {{"Сумата:", 0, 2, 60},
+              {"Словом:", 0, 20, 60},
+              {"Гл. счетоводител:", 0, 58, 120},
+              {"Ръководител:", 360, 58, 100},
+              {"Получил сумата:", 0, 78, 120},
+              {"Броил сумата:", 360, 78, 100}});
+    Data(*this, SMMBND, &HeadCDS, "Suma", 62, 2, 150);
+    Data(*this, SMMBND, &HeadCDS, "SumaText", 62, 20, 640, 32).SetWordWrap(true);
+    Cap(GlavSchet_Name, "", 120, 58, 230);
+    Cap(FBoss_Text, "", 460, 58, 250);
+    // The cashier who counted the money, under its caption, wrapping when long.
     FitText(Data(*this, SMMBND, &HeadCDS, "MOLtext", 460, 96, 250), 2);
-    Data(*this, SMMBND, &HeadCDS, "Arh", 80, 114, 150);
     Cap(QRLabel25, "Printed", 0, 132, 50);
-    QRSysData2.SetData(report::SysDataKind::DateTime);
-    QRSysData2.SetBounds(50, 132, 130, 16);
-    Cap(QRLabel28, "Printed", 360, 132, 50);
     QRSysData3.SetData(report::SysDataKind::DateTime);
-    QRSysData3.SetBounds(410, 132, 130, 16);
+    QRSysData3.SetBounds(50, 132, 130, 16);
+    Cap(Telefon, "", 190, 132, 200);
     Cap(PelvaLogo, kProduct, 560, 132, 150);
-    ShiftBelow(SMMBND, 114, 14);
     ShrinkTexts(TitleBand1);
-    SetProductLabels(QuickRep1);
+    QuickRep1.PrintIfEmpty = true;
     QuickRep1.BeforePrint = [this](report::Report&, bool&) {
         MaskFields(QuickRep1, {"Sum"}, SessionMask(MaskKind::Amount));
     };
     QuickRep1.OnPreview = [this](report::Report&) {
         ShowPreview(*this, QuickRep1, PreviewForm::Shared);
     };
-    BuildPostings(*this, QuickRep2, STB, TitleBand2, DetailBand2, SummaryBand2);
+    BuildPostings(*this, QuickRep2, STB, TitleBand2, DetailBand2, SummaryBand2,
+                  {"Дт. Кол-во ", "Кт. Кол-во ", "Общо за документа:"});
+    SummaryBand2.SetHeight(44);
+    Cap(QRLabel28, "Printed", 0, 24, 50);
+    QRSysData2.SetData(report::SysDataKind::DateTime);
+    QRSysData2.SetBounds(50, 24, 130, 16);
+    Cap(Tel1, "", 190, 24, 200);
+    Cap(PelvaLogo1, kProduct, 560, 24, 150);
+    SetProductLabels(QuickRep1);
+    SetProductLabels(QuickRep2);
+    // The firm's telephone, printed even when it is empty.
+    const std::string phone = common::FirmText("f_tel");
+    Telefon.SetCaption(phone);
+    Tel1.SetCaption(phone);
     QRCmps.Reports = {&QuickRep1, &QuickRep2};
     QRCmps.OnAddReports = [this](report::QRCompositeReport& c) {
         c.Reports.push_back(&QuickRep1);
@@ -301,8 +320,11 @@ TFmRKO1Rep::TFmRKO1Rep(ui::Component* owner) : ui::Form(owner, "FmRKO1Rep") {
 }
 
 TFmRKO1Rep::~TFmRKO1Rep() {
-    // Closing the layout empties the postings.
-    if (STB.Active())
+    ClearTmpTb();
+}
+
+void TFmRKO1Rep::ClearTmpTb() {
+    if (CompositePrint && STB.Active())
         STB.EmptyDataSet();
 }
 

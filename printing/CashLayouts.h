@@ -55,25 +55,31 @@ public:
     report::Report QuickRep1{this, "QuickRep1"};
     report::QRBand TitleBand1{this, "TitleBand1", &QuickRep1, report::BandType::Title};
     report::QRLabel FirmaName{this, "FirmaName", &TitleBand1};
+    report::QRSysData PageNo{this, "PageNo", &TitleBand1};
     report::QRBand ColumnHeader1{this, "ColumnHeader1", &QuickRep1, report::BandType::ColumnHeader};
     report::QRBand DetailBand1{this, "DetailBand1", &QuickRep1};
     report::QRBand SMMBND{this, "SMMBND", &QuickRep1, report::BandType::Summary};
     report::QRLabel GlavSchet_Name{this, "GlavSchet_Name", &SMMBND};
     report::QRLabel FBoss_Text{this, "FBoss_Text", &SMMBND};
     report::QRLabel QRLabel25{this, "QRLabel25", &SMMBND};
-    report::QRLabel QRLabel28{this, "QRLabel28", &SMMBND};
-    report::QRSysData QRSysData2{this, "QRSysData2", &SMMBND};
     report::QRSysData QRSysData3{this, "QRSysData3", &SMMBND};
     report::QRLabel PelvaLogo{this, "PelvaLogo", &SMMBND};
+    report::QRLabel Telefon{this, "Telefon", &SMMBND};
 
     report::Report QuickRep2{this, "QuickRep2"};
     report::QRBand TitleBand2{this, "TitleBand2", &QuickRep2, report::BandType::Title};
     report::QRBand DetailBand2{this, "DetailBand2", &QuickRep2};
     report::QRBand SummaryBand2{this, "SummaryBand2", &QuickRep2, report::BandType::Summary};
+    report::QRLabel QRLabel28{this, "QRLabel28", &SummaryBand2};
+    report::QRSysData QRSysData2{this, "QRSysData2", &SummaryBand2};
+    report::QRLabel PelvaLogo1{this, "PelvaLogo1", &SummaryBand2};
+    report::QRLabel Tel1{this, "Tel1", &SummaryBand2};
 
     report::QRCompositeReport QRCmps{this, "QRCmps"};
     // The preview: QRCmps when CompositePrint is on, else QuickRep1.
     void Preview();
+    // The postings emptied after a composite print.
+    void ClearTmpTb();
 };
 
 // The currency cash receipt order, order and receipt side by side, A4 landscape.

@@ -249,6 +249,7 @@ void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t 
         Warn(e.what());
     }
     // The composite print ends with this print.
+    layout->ClearTmpTb();
     layout->CompositePrint = false;
     // The purchase payment accounts of the paid documents are not built yet.
     if (Flag(1, 707, 7077, 15))
@@ -385,9 +386,15 @@ void InstallCashOrderPrints() {
                  return true;
              }});
     documents::RegisterDocumentKind({.Ned = 7072, .Name = "валутен приходен касов ордер"});
-    documents::RegisterDocumentKind({.Ned = 7073, .Name = "приходен касов ордер"});
+    documents::RegisterDocumentKind(
+        {.Ned = 7073, .Name = "приходен касов ордер", .Print = [](const PostedDocument& d) {
+             PrintCashReceiptOrder(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Date);
+         }});
     documents::RegisterDocumentKind({.Ned = 7076, .Name = "валутен разходен касов ордер"});
-    documents::RegisterDocumentKind({.Ned = 7077, .Name = "разходен касов ордер"});
+    documents::RegisterDocumentKind(
+        {.Ned = 7077, .Name = "разходен касов ордер", .Print = [](const PostedDocument& d) {
+             PrintCashPaymentOrder(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Date);
+         }});
 }
 
 } // namespace printing

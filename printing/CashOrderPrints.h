@@ -28,7 +28,8 @@ void PrintPaymentOrderForm(const data::MemTable& RPrintRKO);
 void PrintCashPaymentOrderLocal(int godina, int mesec, std::int64_t sar1, std::int64_t sar2);
 
 // Registers the kinds of the cash orders: the payment order 7075 with its print and reprint from
-// the local tables; 7072, 7073, 7076 and 7077 are not reached by the router yet.
+// the local tables, the orders in leva 7073 and 7077 with their prints; 7072 and 7076 are not
+// reached by the router yet.
 void InstallCashOrderPrints();
 
 } // namespace printing

@@ -104,7 +104,7 @@ bool AskAccountFromList(const std::string& Label, std::string& Accounts, Analyti
     auto f = ui::MakeForm<TFormAccounts>();
     f->SmetkaL.SetCaption(Label);
     const int count = common::CountFields(Accounts, U',');
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string field;
         common::GetField(Accounts, i, U',', field);
         f->SmCB.Items().Add(field);

@@ -1,10 +1,11 @@
-// The registration of the cash windows: the open-item hooks of the report dialogs and the
-// unpaid-invoice picker of the documents' services.
+// The registration of the cash windows: the open-item hooks of the report dialogs, the
+// unpaid-invoice picker of the documents' services and the cash orders in leva.
 #include "cash/workstation/CashFeatures.h"
 
 #include <optional>
 
 #include "cash/workstation/OpenItemPicks.h"
+#include "cash/workstation/OpenLevaCashOrder.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "ledger/workstation/OpenItemFetch.h"
@@ -46,6 +47,7 @@ std::optional<std::string> PickOpenItemOfLevel(const std::string& account,
 void RegisterCashFeatures() {
     reporting::SetOpenItemHooks({&ledger::IsOpenItemAccount, &PickOpenItemOfLevel});
     documents::Services().PickUnpaidInvoice = &PickUnpaidInvoice;
+    RegisterLevaCashOrders();
 }
 
 } // namespace cash

@@ -3,8 +3,8 @@
 
 namespace cash {
 
-// Installs the open-item pickers behind the account dialogs' F9 and the unpaid-invoice picker
-// of the documents' services.
+// Installs the open-item pickers behind the account dialogs' F9, the unpaid-invoice picker of
+// the documents' services, and the cash order windows in leva with their extraction loaders.
 void RegisterCashFeatures();
 
 } // namespace cash

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "cash/workstation/SessionMasks.h"
 #include "common/AccountPickers.h"
 #include "common/CatalogLabels.h"
 #include "common/ClientSession.h"
@@ -35,21 +36,6 @@ const char* const kLevelMissing[5] = {
     "Не е въведено трето аналичино ниво!", "Не е въведено четвърто аналичино ниво!",
     "Не е въведено пето аналичино ниво!"};
 
-std::string Mask(std::string ClientSessionMask, const char* fallback) {
-    return ClientSessionMask.empty() ? std::string(fallback) : ClientSessionMask;
-}
-std::string AmountMask() {
-    const auto* s = common::InstalledSession();
-    return Mask(s ? s->AmountMask : "", "#,##0.00");
-}
-std::string QuantityMask() {
-    const auto* s = common::InstalledSession();
-    return Mask(s ? s->QuantityMask : "", "#,##0.000");
-}
-std::string RateMask() {
-    const auto* s = common::InstalledSession();
-    return Mask(s ? s->RateMask : "", "#,##0.0000");
-}
 std::string NameSuffix() {
     const auto* s = common::InstalledSession();
     return s ? s->LanguageSuffix : std::string("_Text");
@@ -400,7 +386,7 @@ void TFBank22Lv::FillRate(int level) {
     double rate = 0;
     ledger::GetCurrencyRate(core::Trim(ED(level).Text()), rate, sDate);
     VValKurs = rate;
-    VKurs.SetText(core::FormatFloat(RateMask(), rate));
+    VKurs.SetText(core::FormatFloat(SessionRateMask(), rate));
 }
 
 bool TFBank22Lv::StagedChecks(int t) {
@@ -437,18 +423,19 @@ void TFBank22Lv::checkFields(ui::Component& sender) {
         const double balance =
             ledger::GetSaldS(year, month, core::Trim(Accnt.Text()), Edit1.Text(), Edit2.Text(),
                              Edit3.Text(), Edit4.Text(), Edit5.Text());
-        VEdit.SetText(core::FormatFloat(AmountMask(), balance));
+        VEdit.SetText(core::FormatFloat(SessionAmountMask(), balance));
     }
 }
 
 void TFBank22Lv::KolEditExit() {
     if (!core::Trim(KolEdit.Text()).empty())
-        KolEdit.SetText(core::FormatFloat(QuantityMask(), core::ParseAmount(KolEdit.Text())));
+        KolEdit.SetText(
+            core::FormatFloat(SessionQuantityMask(), core::ParseAmount(KolEdit.Text())));
 }
 
 void TFBank22Lv::VEditExit() {
     if (!core::Trim(VEdit.Text()).empty())
-        VEdit.SetText(core::FormatFloat(AmountMask(), core::ParseAmount(VEdit.Text())));
+        VEdit.SetText(core::FormatFloat(SessionAmountMask(), core::ParseAmount(VEdit.Text())));
 }
 
 void TFBank22Lv::VKursExit() {
@@ -457,7 +444,7 @@ void TFBank22Lv::VKursExit() {
     const double qty = core::ParseAmountDef(KolEdit.Text(), 0);
     const double rate = core::ParseAmountDef(VKurs.Text(), 0);
     if (qty != 0 && rate != 0)
-        VEdit.SetText(core::FloatToStr(common::RoundUpByMask(AmountMask(), qty * rate)));
+        VEdit.SetText(core::FloatToStr(common::RoundUpByMask(SessionAmountMask(), qty * rate)));
 }
 
 void TFBank22Lv::PickOpenItemForLevel(int n) {
@@ -485,7 +472,7 @@ void TFBank22Lv::PickOpenItemForLevel(int n) {
     if (n != brNiva_)
         return;
     const double remainder = core::ParseAmountDef(ost, 0);
-    VEdit.SetText(ost.empty() ? std::string() : core::FormatFloat(AmountMask(), remainder));
+    VEdit.SetText(ost.empty() ? std::string() : core::FormatFloat(SessionAmountMask(), remainder));
     if (!KolEdit.Visible() || brNiva_ <= 1)
         return;
     std::string path = account + "/";
@@ -497,11 +484,11 @@ void TFBank22Lv::PickOpenItemForLevel(int n) {
     const double qty = ledger::GetSaldK(year, 0, account, ED(1).Text(), ED(2).Text(), ED(3).Text(),
                                         ED(4).Text(), ED(5).Text()) +
                        dq - cq;
-    KolEdit.SetText(core::FormatFloat(QuantityMask(), qty));
+    KolEdit.SetText(core::FormatFloat(SessionQuantityMask(), qty));
     VKurs.SetVisible(true);
     KursCap.SetVisible(true);
     // Without a quantity there is no rate to show.
-    VKurs.SetText(qty != 0 && !ost.empty() ? core::FormatFloat(RateMask(), remainder / qty)
+    VKurs.SetText(qty != 0 && !ost.empty() ? core::FormatFloat(SessionRateMask(), remainder / qty)
                                            : std::string());
 }
 

@@ -356,6 +356,54 @@ TEST_P(CashOrders, LocalPaymentOrderFillsTheOneRowLayoutThroughTheHook) {
     EXPECT_FALSE(Has(pages[0], "Фактура"));
 }
 
+TEST_P(CashOrders, TheAfterSavePrintOfAPaymentOrderPreviewsItsLayoutAndPostings) {
+    const documents::DocumentKindsSetAside kinds;
+    InstallCashOrderPrints();
+    common::SetNastr(1, 707, 7077, 12, "True");
+    PostPaymentOrder();
+    const documents::DocumentKind* kind = documents::FindDocumentKind(7077);
+    ASSERT_TRUE(kind && kind->Print);
+    kind->Print(documents::MakePostedDocument(7077, 1, "46", March15(), 11, 1));
+    ASSERT_EQ(previews_, 1);
+    const auto pages = Pages();
+    ASSERT_EQ(pages.size(), 2u);
+    for (const char* text : {"РАЗХОДЕН КАСОВ ОРДЕР", "0000000046", "Да се брои на:", "Иван Иванов",
+                             "Напраление:", "Стр.:", "Текст:"})
+        EXPECT_TRUE(Has(pages[0], text)) << text << "\n" << pages[0];
+    EXPECT_TRUE(Has(pages[1], "Счетоводно отразяване на документа"));
+    EXPECT_TRUE(Has(pages[1], "Общо за документа:"));
+    EXPECT_TRUE(Has(pages[1], "Дт. Кол-во"));
+
+    // Without the setting: one page.
+    common::SetNastr(1, 707, 7077, 12, "");
+    kind->Print(documents::MakePostedDocument(7077, 1, "46", March15(), 11, 1));
+    ASSERT_EQ(previews_, 2);
+    EXPECT_EQ(Pages().size(), 1u);
+    ASSERT_TRUE(documents::FindDocumentKind(7073) && documents::FindDocumentKind(7073)->Print);
+}
+
+TEST_P(CashOrders, ThePaymentOrderLayoutPrintsItsHeadWithoutRowsAndClearsItsPostings) {
+    auto layout = ui::MakeForm<TFmRKO1Rep>();
+    layout->HeadCDS.Append();
+    layout->HeadCDS.FieldByName("NumDoc").SetAsString("0000000046");
+    layout->HeadCDS.FieldByName("Suma").SetAsString("30.00");
+    layout->HeadCDS.Post();
+    layout->Preview();
+    ASSERT_EQ(previews_, 1);
+    const auto pages = Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(Has(pages[0], "0000000046"));
+    EXPECT_TRUE(Has(pages[0], "Получил сумата:"));
+    EXPECT_TRUE(Has(pages[0], "Словом:"));
+
+    layout->STB.Append();
+    layout->STB.FieldByName("DtKSm").SetAsString("602");
+    layout->STB.Post();
+    layout->CompositePrint = true;
+    layout->ClearTmpTb();
+    EXPECT_TRUE(layout->STB.IsEmpty());
+}
+
 PELVA_BOTH_MODES(CashOrders);
 
 // The advance reports.

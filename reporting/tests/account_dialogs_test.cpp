@@ -152,6 +152,9 @@ TEST_P(AccountDialogs, AccountFromTheCallersList) {
     int levels = 0;
     driver_.OnModal("TFormAccounts", [&](ui::Form& f) {
         auto& d = static_cast<TFormAccounts&>(f);
+        // Every account of the list is offered, the first included.
+        ASSERT_EQ(d.SmCB.Items().Count(), 2);
+        EXPECT_EQ(d.SmCB.Items()[0], "501");
         EXPECT_EQ(d.SmCB.Text(), "411");
         EXPECT_FALSE(d.SmCB.Enabled()); // a preset account is fixed once entered
         EXPECT_FALSE(d.Zip1.Visible()); // the levels wait until the combo is left

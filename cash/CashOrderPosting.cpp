@@ -1,0 +1,258 @@
+// The posting builder of the cash orders in leva and the order registers written and released
+// with them.
+#include "cash/CashOrderPosting.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "cash/CashOrderRowViews.h"
+#include "ledger/DocumentDates.h"
+#include "ledger/DocumentError.h"
+#include "ledger/DocumentStore.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+
+namespace cash {
+
+namespace {
+
+namespace co = cash_order_rows;
+using ledger::DocumentError;
+
+inline constexpr const char* kPostedMasiv = "RKOLv";
+inline constexpr const char* kPreliminaryMasiv = "PreRKOLv";
+
+std::string OnRow(std::int64_t rowNo) {
+    return " на ред " + std::to_string(rowNo);
+}
+
+// What the registers take from an order's head.
+struct OrderHead {
+    bool Payment = false;
+    std::string Number;
+    core::DateTime DataSch{}, DataDoc{};
+    double Suma = 0;
+    std::string Masiv; // "PKOLv", "RKOLv" or "PreRKOLv"
+    std::string OldDoc;
+};
+
+core::DateTime ReadDate(const std::string& text, const char* what) {
+    const auto date = ledger::ParseDocumentDate(core::Trim(text));
+    if (!date)
+        throw DocumentError(std::string(what) + " \"" + text + "\" не е дата");
+    return *date;
+}
+
+std::string ReadNumber(const std::string& text) {
+    std::string number = core::Trim(text);
+    if (number.empty())
+        throw DocumentError("Липсва номер на касовия ордер");
+    if (core::Length(number) > kOrderNumberMax)
+        throw DocumentError("Номерът на касовия ордер е по-дълъг от " +
+                            std::to_string(kOrderNumberMax) + " знака");
+    return number;
+}
+
+// The head of the order, receipt or payment, read and checked.
+OrderHead ReadHead(const std::vector<ledger::DocumentRow>& rows) {
+    const bool receipt = std::any_of(rows.begin(), rows.end(), [](const ledger::DocumentRow& r) {
+        return r.TipRec == co::kReceiptHead;
+    });
+    OrderHead h;
+    h.Payment = !receipt;
+    if (receipt) {
+        const co::ReceiptHeadRow r(ledger::HeaderRow(rows, co::kReceiptHead));
+        h.Number = ReadNumber(r.Num_Doc());
+        h.DataSch = ReadDate(r.SchData(), "Счетоводната дата");
+        h.DataDoc = ReadDate(r.DateDoc(), "Датата на документа");
+        h.Suma = r.Suma();
+        h.Masiv = "PKOLv";
+        return h;
+    }
+    if (std::none_of(rows.begin(), rows.end(),
+                     [](const ledger::DocumentRow& r) { return r.TipRec == co::kPaymentHead; }))
+        throw DocumentError("Липсва заглавен ред на касовия ордер");
+    const co::PaymentHeadRow r(ledger::HeaderRow(rows, co::kPaymentHead));
+    h.Number = ReadNumber(r.Num_Doc());
+    h.DataSch = ReadDate(r.SchData(), "Счетоводната дата");
+    h.DataDoc = ReadDate(r.DateDoc(), "Датата на документа");
+    h.Suma = r.EOSum();
+    const std::string masiv = core::Trim(r.Masiv());
+    if (core::SameText(masiv, kPostedMasiv))
+        h.Masiv = kPostedMasiv;
+    else if (core::SameText(masiv, kPreliminaryMasiv))
+        h.Masiv = kPreliminaryMasiv;
+    else
+        throw DocumentError("Неизвестен регистър на разходния касов ордер \"" + masiv + "\"");
+    h.OldDoc = core::Trim(r.OldDoc());
+    if (core::Length(h.OldDoc) > kOrderNumberMax)
+        throw DocumentError("Номерът на предварителния ордер е по-дълъг от " +
+                            std::to_string(kOrderNumberMax) + " знака");
+    return h;
+}
+
+// The order's accounts, each checked against the chart once.
+class ChartAccounts {
+public:
+    explicit ChartAccounts(data::Session& db) : db_(db) {}
+    void Check(std::int64_t rowNo, const std::string& account) {
+        if (account.empty())
+            throw DocumentError("Липсва сметка" + OnRow(rowNo));
+        if (std::find(known_.begin(), known_.end(), account) != known_.end())
+            return;
+        if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {account}).IsNull())
+            throw DocumentError("Несъществуваща сметка " + account + OnRow(rowNo));
+        known_.push_back(account);
+    }
+
+private:
+    data::Session& db_;
+    std::vector<std::string> known_;
+};
+
+// The postings of one row: from its debit path through the intermediate paths to its credit
+// path, one step each, quantities on the row's own two sides.
+void PostRow(ChartAccounts& accounts, const co::LineRow& line, const std::string& ms2,
+             std::vector<ledger::PostingLine>& out) {
+    const double sign = line.TipRec() == co::kReceiptRedLine ? -1 : 1;
+    const double amount = sign * line.SumDt();
+    std::vector<ledger::AccountPath> chain{ledger::TrimmedPath(line.SmDtPath())};
+    for (const std::string& through : {ms2, line.SmM()})
+        if (!core::Trim(through).empty())
+            chain.push_back(ledger::TrimmedPath(SplitAccountPath(through)));
+    chain.push_back(ledger::TrimmedPath(line.SmKtPath()));
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        ledger::PostingLine p;
+        p.SarN = line.RowNo();
+        p.Dt = chain[i];
+        p.Kt = chain[i + 1];
+        accounts.Check(line.RowNo(), p.Dt.Sm);
+        accounts.Check(line.RowNo(), p.Kt.Sm);
+        p.SumDt = p.SumKt = amount;
+        if (i == 0)
+            p.KolDt = sign * line.KolDt();
+        if (i + 2 == chain.size())
+            p.KolKt = sign * line.KolKt();
+        p.Text = core::Trim(line.Text());
+        out.push_back(std::move(p));
+    }
+}
+
+const char* TakenNumber(bool payment) {
+    return payment ? "Съществуващ номер разходен касов ордер!"
+                   : "Съществуващ номер приходен касов ордер!";
+}
+
+// The number of the register table in its key.
+const char* NumberField(const std::string& masiv) {
+    return masiv == "PKOLv" ? "NPKO" : "NRKO";
+}
+
+} // namespace
+
+data::RowAccount SplitAccountPath(const std::string& path) {
+    data::RowAccount out;
+    const auto parts = core::Split(path, '/');
+    for (std::size_t i = 0; i < parts.size() && i < 6; ++i) {
+        std::string part = core::Trim(parts[i]);
+        if (part == "*")
+            part.clear();
+        (i == 0 ? out.Sm : out.An[i - 1]) = std::move(part);
+    }
+    return out;
+}
+
+ledger::DocumentType CashOrderType(int ned) {
+    ledger::DocumentType type;
+    type.Ned = ned;
+    type.RightL1 = 1;
+    type.RightL2 = 707;
+    type.RightL3 = ned;
+    type.CheckValues = &co::CheckRowValues;
+    type.Build = &BuildCashOrder;
+    type.AfterStore = &StoreCashOrder;
+    type.AfterReverse = [](data::Session& db, const ledger::StoredDocument& original,
+                           const ledger::StoredDocument&) { ReleaseCashOrder(db, original); };
+    return type;
+}
+
+ledger::BuiltDocument BuildCashOrder(data::Session& db,
+                                     const std::vector<ledger::DocumentRow>& rows) {
+    const OrderHead head = ReadHead(rows);
+    ledger::BuiltDocument doc;
+    doc.Head.NDoc = head.Number;
+    doc.Head.DataSch = head.DataSch;
+    doc.Head.DataDoc = head.DataDoc;
+    doc.Head.KWidDoc = head.Payment ? kPaymentKWidDoc : kReceiptKWidDoc;
+    ChartAccounts accounts(db);
+    for (const auto& row : rows) {
+        if (row.TipRec == co::kReceiptHead || row.TipRec == co::kPaymentHead) {
+            if ((row.TipRec == co::kPaymentHead) != head.Payment)
+                throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
+                                    OnRow(row.No));
+            continue;
+        }
+        if (head.Payment && row.TipRec == co::kPaymentLine) {
+            const co::PaymentLineRow line(row);
+            if (core::SameText(core::Trim(line.Osc()), "не"))
+                continue;
+            PostRow(accounts, co::LineRow(row), line.MS2(), doc.Postings);
+        } else if (!head.Payment &&
+                   (row.TipRec == co::kReceiptLine || row.TipRec == co::kReceiptRedLine)) {
+            PostRow(accounts, co::LineRow(row), "", doc.Postings);
+        } else {
+            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
+                                OnRow(row.No));
+        }
+    }
+    return doc;
+}
+
+void StoreCashOrder(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+                    const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
+    const OrderHead head = ReadHead(rows);
+    auto& d = db.Db();
+    const auto date = core::DecodeDate(head.DataDoc);
+    const std::string table = "DBSys." + head.Masiv;
+    const std::string number = NumberField(head.Masiv);
+    if (!d.QueryValue("SELECT 1 FROM " + table + " WHERE Godina = ? AND " + number + " = ?",
+                      {date.year, head.Number})
+             .IsNull())
+        throw DocumentError(TakenNumber(head.Payment));
+    d.Execute("INSERT INTO " + table + " (Godina, " + number +
+                  ", Mesec, SAR1, SAR2, Suma, ADate) VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {date.year, head.Number, date.month, stored.Arh.Sar1, stored.Arh.Sar2, head.Suma,
+               core::ToIsoDate(head.DataDoc)});
+    if (head.Masiv != kPostedMasiv || head.OldDoc.empty())
+        return;
+    // The preliminary order of the accounting year that this posted order takes over.
+    const data::Value osce =
+        d.QueryValue("SELECT Osce FROM DBSys.PreRKOLv WHERE Godina = ? AND NRKO = ?",
+                     {stored.Godina, head.OldDoc});
+    if (osce.IsNull())
+        throw DocumentError("Не съществува такъв Разходен касов ордер");
+    if (osce.AsLargeInt() != 0)
+        throw DocumentError("№" + head.OldDoc + " e вече осчетоводен!");
+    d.Execute("UPDATE DBSys.PreRKOLv SET Osce = 1 WHERE Godina = ? AND NRKO = ?",
+              {stored.Godina, head.OldDoc});
+}
+
+void ReleaseCashOrder(data::Session& db, const ledger::StoredDocument& original) {
+    if (original.Ned != kPaymentOrderNed)
+        return;
+    ledger::DocumentStore store(db);
+    const auto doc = store.Find(original.Arh, original.Ned, original.Godina, original.Mesec);
+    if (!doc)
+        return;
+    const auto rows = ledger::ReadRecordSet(store.RecordSet(*doc, {co::kPaymentHead}, false),
+                                            ledger::SudForm::LinesOrStored);
+    const OrderHead head = ReadHead(rows);
+    if (head.Masiv != kPostedMasiv || head.OldDoc.empty())
+        return;
+    db.Db().Execute("UPDATE DBSys.PreRKOLv SET Osce = 0 WHERE Godina = ? AND NRKO = ?",
+                    {original.Godina, head.OldDoc});
+}
+
+} // namespace cash

@@ -1,0 +1,46 @@
+// The cash orders in leva on the server: the postings of a receipt order (7073) or a payment
+// order (7077) built from its rows, the order registers (PKOLv, RKOLv, PreRKOLv) written when it
+// is stored, and the preliminary order set free again when its posting is reversed.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ledger/PostingTypes.h"
+#include "platform/data/RowView.h"
+
+namespace cash {
+
+inline constexpr int kReceiptOrderNed = 7073;
+inline constexpr int kPaymentOrderNed = 7077;
+// The document kinds the cash books read: a receipt and a payment.
+inline constexpr int kReceiptKWidDoc = 24;
+inline constexpr int kPaymentKWidDoc = 25;
+// The longest order number the registers keep.
+inline constexpr int kOrderNumberMax = 20;
+
+// The document type of 7073 or 7077: posting it needs the right of feature 1/707/ned.
+ledger::DocumentType CashOrderType(int ned);
+
+// Each row posts its debit path (lines 12-17) against its credit path (lines 18-23) with the
+// amount of line 2, through the intermediate paths of line 25 and line 9 when they are set
+// (debit → line 25 → line 9 → credit, the same amount on each step); a red row (707312) posts
+// the amount negated; a payment row with line 24 "не" posts nothing. DocumentError (nothing
+// stored) for a missing head, number or date, an unknown row kind or account.
+ledger::BuiltDocument BuildCashOrder(data::Session& db,
+                                     const std::vector<ledger::DocumentRow>& rows);
+
+// Writes the order's register row (the receipt's PKOLv; the payment's RKOLv or PreRKOLv by head
+// line 18) and marks the preliminary order a posted payment takes over (head line 21). A taken
+// number, an unknown or already posted preliminary order refuses the save.
+void StoreCashOrder(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+                    const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
+
+// The register row of the reversed order stays (its number stays used); the preliminary order
+// it took over is free to be posted again.
+void ReleaseCashOrder(data::Session& db, const ledger::StoredDocument& original);
+
+// An account path as the windows join it ("501/7/*/..."): the account and five levels, "*"
+// and missing levels empty, each trimmed.
+data::RowAccount SplitAccountPath(const std::string& path);
+
+} // namespace cash
