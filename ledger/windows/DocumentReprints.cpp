@@ -7,6 +7,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
 #include "ledger/DocumentDates.h"
+#include "ledger/windows/ReportParameters.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -28,9 +29,7 @@ void Warn(const std::string& text) {
 
 // Asks the document and prints it; byArchive: 999, otherwise 998.
 void Reprint(bool byArchive) {
-    const int work = common::CurrentSession().WorkYear;
-    int year = work > 0 ? work : core::DecodeDate(core::Now()).year;
-    int month = core::DecodeDate(core::Now()).month;
+    int year = DefaultReportYear(), month = DefaultReportMonth();
     if (!reporting::AskYear(year))
         return;
     reporting::ReportInfoAdd("Година", std::to_string(year));
@@ -57,8 +56,7 @@ void ReprintPostedDocument(int Year, int Month, const std::string& Type, std::in
                            std::int64_t Sar2, const std::string& Number) {
     const auto ned = core::TryStrToInt(core::Trim(Type));
     if (!ned) {
-        ui::ShowMessageDialog("Невалиден номер на екранен документ!", ui::mtError, "PELVA '98",
-                              {ui::mbOK});
+        ShowReportError("Невалиден номер на екранен документ!");
         return;
     }
     std::string nDoc = core::Trim(Number);

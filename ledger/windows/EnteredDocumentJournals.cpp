@@ -9,6 +9,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "ledger/DocumentJournals.h"
+#include "ledger/windows/ReportParameters.h"
 #include "ledger/windows/TFormR845.h"
 #include "ledger/windows/TFormR845_vl.h"
 #include "platform/core/Clock.h"
@@ -39,19 +40,6 @@ namespace {
 
 const char* const kNoData = "Няма  данни";
 const char* const kStreamError = "Възникна грешка при изтегляне на данните от TStream!";
-
-void ShowError(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtError, "PELVA '98", {ui::mbOK});
-}
-
-int DefaultYear() {
-    const int y = common::CurrentSession().WorkYear;
-    return y > 0 ? y : core::DecodeDate(core::Now()).year;
-}
-
-int DefaultMonth() {
-    return core::DecodeDate(core::Now()).month;
-}
 
 std::string DateText(core::DateTime d) {
     return core::FormatDateTime("dd.mm.yyyy", d);
@@ -141,7 +129,7 @@ bool LoadStream(std::unique_ptr<data::Stream>& stream, std::int64_t size, std::i
     }
     if (!loaded) {
         Rows.reset();
-        ShowError(kStreamError);
+        ShowReportError(kStreamError);
         return false;
     }
     Rows->Open();
@@ -180,7 +168,7 @@ bool LoadDocumentEntries(std::unique_ptr<data::MemTable>& Rows, int Year, int Mo
             Year, Month, NED, static_cast<std::int32_t>(Sar1), static_cast<std::int32_t>(Sar2),
             Data, folder, stream, size, idx);
     } catch (const core::Error& e) {
-        ShowError(e.what());
+        ShowReportError(e.what());
         return false;
     }
     if (!found) {
@@ -237,7 +225,7 @@ void BuildEnteredDocumentsJournalForPeriod(const std::string& Den, bool All,
                                                   AccountFilter, Contragent);
     } catch (const core::Error& e) {
         ui::CloseProgress();
-        ShowError(e.what());
+        ShowReportError(e.what());
         return;
     }
     if (!ok) {
@@ -292,7 +280,7 @@ void BuildDocumentsByFolderList(const std::string& Folder, core::DateTime DateTo
         ok = common::ServerSqlTable(q.Sql, q.Values, 1, rows) && rows;
     } catch (const core::Error& e) {
         ui::CloseProgress();
-        ShowError(e.what());
+        ShowReportError(e.what());
         return;
     }
     progress.Step();
@@ -339,7 +327,7 @@ bool AskMonthJournal(int& year, int& month, int& filter) {
 } // namespace
 
 void AskEnteredDocumentsJournal(const std::string& Title) {
-    int year = DefaultYear(), month = DefaultMonth(), filter = 0;
+    int year = DefaultReportYear(), month = DefaultReportMonth(), filter = 0;
     reporting::ReportInfoOpen(Title);
     if (AskMonthJournal(year, month, filter))
         BuildEnteredDocumentsJournal(year, month, filter == 1);
@@ -347,7 +335,7 @@ void AskEnteredDocumentsJournal(const std::string& Title) {
 }
 
 void AskYesterdayDocumentsJournal(const std::string& Title) {
-    int year = DefaultYear(), month = DefaultMonth(), filter = 0;
+    int year = DefaultReportYear(), month = DefaultReportMonth(), filter = 0;
     reporting::ReportInfoOpen(Title);
     // The filter asked is applied (the journal of today does the same).
     if (AskMonthJournal(year, month, filter))
@@ -356,7 +344,7 @@ void AskYesterdayDocumentsJournal(const std::string& Title) {
 }
 
 void AskDocumentEntriesByArchive(const std::string& Title) {
-    int year = DefaultYear(), month = DefaultMonth();
+    int year = DefaultReportYear(), month = DefaultReportMonth();
     std::int64_t sar1 = 0, sar2 = 0;
     reporting::ReportInfoOpen(Title);
     int step = 0;

@@ -4,6 +4,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/windows/AnalyticCutReports.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
@@ -49,6 +50,13 @@ void RegisterLedgerReports() {
     });
     features::RegisterFeatureProcedure("AskDocumentsByFolder",
                                        [](FeatureCall& c) { AskDocumentsByFolder(Arg(c, 0)); });
+    // The analytic reports carry their own titles.
+    features::RegisterFeatureProcedure("AskAnalyticReport",
+                                       [](FeatureCall&) { AskAnalyticReport(); });
+    features::RegisterFeatureProcedure("AskAnalyticCutByMonth",
+                                       [](FeatureCall&) { AskAnalyticCutByMonth(); });
+    features::RegisterFeatureProcedure("AskAnalyticCutByPeriod",
+                                       [](FeatureCall&) { AskAnalyticCutByPeriod(); });
     features::RegisterFeatureProcedure("ReprintDocumentByArchiveNumber", [](FeatureCall& c) {
         ReprintDocumentByArchiveNumber(Arg(c, 0));
     });
