@@ -5,6 +5,7 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AnalyticCutReports.h"
+#include "ledger/windows/ConsignmentDebts4018.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
@@ -57,6 +58,9 @@ void RegisterLedgerReports() {
                                        [](FeatureCall&) { AskAnalyticCutByMonth(); });
     features::RegisterFeatureProcedure("AskAnalyticCutByPeriod",
                                        [](FeatureCall&) { AskAnalyticCutByPeriod(); });
+    features::RegisterFeatureProcedure("ReportConsignmentDebts4018", [](FeatureCall& c) {
+        ReportConsignmentDebts4018(Arg(c, 0));
+    });
     features::RegisterFeatureProcedure("ReprintDocumentByArchiveNumber", [](FeatureCall& c) {
         ReprintDocumentByArchiveNumber(Arg(c, 0));
     });
