@@ -16,6 +16,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/TextFit.h"
 #include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
 
@@ -146,6 +147,31 @@ TEST_P(DocumentJournals, EntriesOfOneDocumentInTheDailyArrayAndInTheArchive) {
     EXPECT_EQ(shown_.size(), 2u);
 }
 
+TEST_P(DocumentJournals, AfterTheDailyProcessingTheArchiveAndTheYesterdayCopiesAreRead) {
+    // The first call copies the archive, the second adds the day into it.
+    ASSERT_TRUE(common::ConnectedServer().NatrupDayToArh(true));
+    ASSERT_TRUE(common::ConnectedServer().NatrupDayToArh(true));
+    ASSERT_EQ(Number("SELECT count(*) FROM DbSysD.SYS_VD_D"), 0);
+    CatchPreview();
+    ShowDocumentEntriesReport(2012, 3, 10, 10, 0, {});
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts(*shown_[0].Pages, "ArhNom").size(), 3u);
+    // The yesterday journal applies the filter it asks.
+    CatchPreview();
+    BuildYesterdayDocumentsJournal(2012, 3, true);
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(Texts(*shown_[1].Pages, "ArhNom").size(), 3u);
+    EXPECT_EQ(shown_[1].Caption, "(3-311)№813 Дневник на въведените документи - вчера");
+    CatchPreview();
+    BuildYesterdayDocumentsJournal(2012, 3, false);
+    ASSERT_EQ(shown_.size(), 3u);
+    EXPECT_EQ(Texts(*shown_[2].Pages, "ArhNom").size(), 4u);
+    // Today's journal of the month is empty now.
+    BuildEnteredDocumentsJournal(2012, 3, false);
+    EXPECT_EQ(shown_.size(), 3u);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
 TEST_P(DocumentJournals, PeriodJournalFiltersAreBound) {
     auto rows = PeriodRows(true, "", "", "");
     ASSERT_TRUE(rows);
@@ -250,6 +276,39 @@ TEST_P(DocumentJournals, ReprintFindsTheDocumentAndHandsItToThePrintRouter) {
     ReprintPostedDocument(2012, 4, "789", 10, 10, "");
     EXPECT_EQ(driver_.LastMessage(), "Не съществува документ, извикан за отпечатване.");
     EXPECT_EQ(printed.size(), 2u);
+}
+
+TEST_P(DocumentJournals, ArchiveEntryGoesBackAStepAndShowsTheDocument) {
+    const auto month = [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    };
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", month);
+    driver_.OnModal("TFormArhNo", driver_.PressButton("BackBtn"));
+    driver_.OnModal("TFormMes", month);
+    driver_.OnModal("TFormArhNo", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "10");
+        driver_.SetText(*f.FindControl("Edit2"), "10");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    std::vector<std::string> rows;
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            rows.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    CatchPreview();
+    AskDocumentEntriesByArchive("850. Счетоводни статии по архивен номер на документ");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Година=2012", "Месец=3", "Арх.1=10", "Арх.2=10"}));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts(*shown_[0].Pages, "ArhNom").size(), 3u);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(DocumentJournals);
