@@ -204,7 +204,7 @@ void AskAnalyticReport() {
                     reporting::ReportInfoAdd("Сметка", a.Account);
                     if (reporting::AskDataKind(a.Kind)) {
                         reporting::ReportInfoAdd("Вид", KindText(a.Kind));
-                        a.Filter = 1;
+                        a.Filter = 0; // the first answer, "Всички", preset
                         if (reporting::AskBalanceFilter(a.Filter)) {
                             reporting::ReportInfoAdd("Ограничение", FilterText(a.Filter));
                             if (reporting::ConfirmReportCreation())
@@ -282,7 +282,7 @@ void AskAnalyticCutByMonth() {
             }
             break;
         case kFilter:
-            a.Filter = 1;
+            a.Filter = 0; // the first answer, "Всички", preset
             r = reporting::AskBalanceFilterStep(a.Filter, true);
             if (r == kStepOk) {
                 reporting::ReportInfoAdd("Ограничение", FilterText(a.Filter));
@@ -347,7 +347,7 @@ void AskAnalyticCutByPeriod() {
         if (!reporting::AskDataKind(a.Kind))
             return;
         reporting::ReportInfoAdd("Вид", KindText(a.Kind));
-        a.Filter = 1;
+        a.Filter = 0; // the first answer, "Всички", preset
         if (!reporting::AskBalanceFilter(a.Filter))
             return;
         reporting::ReportInfoAdd("Ограничение", FilterText(a.Filter));

@@ -109,6 +109,11 @@ TFormR845::TFormR845(ui::Component* owner) : report::TFormR_M(owner, "FormR845")
     place(KtKol, kColumns[7], w);
     place(KtSum, kColumns[8], w);
     place(Text, kColumns[9], w);
+    // The paths keep a gap after the amounts before them.
+    for (report::QRLabel* path : {&DTSMAn, &KtSmAn}) {
+        path->SetLeft(path->Left() + 6);
+        path->SetWidth(path->Width() - 6);
+    }
     for (report::QRDBText* t : {&NDocR, &NStat, &DtKol, &DtSum, &KtKol, &KtSum, &Text}) {
         t->SetDataSet(&RCDS);
         t->SetDataField(t->Name());

@@ -148,6 +148,10 @@ TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "Form
     place(KtPath, kPeriodColumns[6]);
     place(KtKol, kPeriodColumns[7]);
     place(KtSum, kPeriodColumns[8]);
+    for (report::QRLabel* path : {&DtPath, &KtPath}) {
+        path->SetLeft(path->Left() + 6);
+        path->SetWidth(path->Width() - 6);
+    }
     for (report::QRDBText* t : {&NDocR, &NStat, &Text, &DtKol, &DtSum, &KtKol, &KtSum}) {
         t->SetDataSet(&TbDVD);
         t->SetDataField(t->Name());
