@@ -84,9 +84,6 @@ bool Rep_DVD_vl(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     f.Account = SM;
     f.Contragent = CuFL;
     const auto query = PeriodJournalQuery(f);
-    // The copies exist only after the first daily processing.
-    if (f.Yesterday && !db.TableExists("DbSysD", "S_VD_DK"))
-        return false;
     const auto rows = ReadJournalRows(db, query);
     if (rows->RecordCount() == 0)
         return false;

@@ -156,9 +156,8 @@ void CalcAverageStockPrice(int Year, int Month, const std::string& Account,
                  ") + ";
         return s + t + ".DtM" + std::to_string(Month);
     };
-    // One array: "DbSysA" with suffix "A", "DbSysD" with "D".
-    const auto part = [&](const std::string& alias, const std::string& suffix) {
-        const std::string k = alias + ".S_AMK_" + suffix, s = alias + ".S_AMS_" + suffix;
+    // One array: its quantity and value tables.
+    const auto part = [&](const std::string& k, const std::string& s) {
         return "SELECT K.Smetka AS Smetka, K." + a + " AS " + a + ", K." + b + " AS " + b +
                ", COALESCE(S.DtNach - S.KtNach, 0) AS Sng, K.DtNach - K.KtNach AS Kng, " +
                movement("K") + " AS SlKol, COALESCE(" + movement("S") + ", 0) AS SlSum FROM " + k +
@@ -166,7 +165,8 @@ void CalcAverageStockPrice(int Year, int Month, const std::string& Account,
                a + " = K." + a + " AND S." + b + " = K." + b +
                " AND S.BelS = 0 WHERE K.Godina = :y AND K.Smetka = :sm AND K.BelK = 0";
     };
-    auto rows = Read(part("DbSysA", "A") + " UNION ALL " + part("DbSysD", "D"),
+    auto rows = Read(part("DbSysA.S_AMK_A", "DbSysA.S_AMS_A") + " UNION ALL " +
+                         part("DbSysD.S_AMK_D", "DbSysD.S_AMS_D"),
                      {{"y", Year}, {"sm", core::Trim(Account)}});
     Quantity = Value = Price = 0;
     for (rows->First(); !rows->Eof(); rows->Next()) {

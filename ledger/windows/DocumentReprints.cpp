@@ -37,7 +37,7 @@ void Reprint(bool byArchive) {
         return;
     reporting::ReportInfoAdd("Месец", std::to_string(month));
     std::string type;
-    if (!reporting::AskCatalogCode(type, "Номер ЕД:", "DBPelva", "MD", "MD_Id", "MD_Text", "", 999,
+    if (!reporting::AskCatalogCode(type, "Номер ЕД:", "FBDATA", "MD", "MD_Id", "MD_Text", "", 999,
                                    999, 999, 0, "", 0))
         return;
     std::int64_t sar1 = 0, sar2 = 0;
