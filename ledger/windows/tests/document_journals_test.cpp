@@ -311,6 +311,51 @@ TEST_P(DocumentJournals, ArchiveEntryGoesBackAStepAndShowsTheDocument) {
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
+TEST_P(DocumentJournals, PeriodEntryStepsBackAsItsChainGoes) {
+    std::vector<std::string> asked;
+    const auto ok = [&](ui::Form& f) {
+        asked.push_back(f.ClassName());
+        driver_.Click(*f.FindControl("BitBtn1"));
+    };
+    const auto back = [&](ui::Form& f) {
+        asked.push_back(f.ClassName() + " назад");
+        driver_.Click(*f.FindControl("BackBtn"));
+    };
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2012");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2012");
+        ok(f);
+    });
+    driver_.OnModal("TFormPotr", ok);
+    driver_.OnModal("TUniBoxForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "789");
+        ok(f);
+    });
+    driver_.OnModal("TFormAccount", ok); // no account: the contragent is asked
+    driver_.OnModal("TNDostForm", back); // back to the document type
+    driver_.OnModal("TUniBoxForm", ok);  // the type typed stays
+    driver_.OnModal("TFormAccount", ok);
+    driver_.OnModal("TNDostForm", ok);
+    driver_.OnModal("TWidDnevnikForm", back); // the filter goes back to the account
+    driver_.OnModal("TFormAccount", ok);
+    driver_.OnModal("TNDostForm", ok);
+    driver_.OnModal("TWidDnevnikForm", ok); // "Всички"
+    driver_.OnModal("TWidDnevnikForm", ok); // "Подробна"
+    driver_.OnModal("TFormSprCr", ok);
+    CatchPreview();
+    AskEnteredDocumentsJournalForPeriod("855. Дневник на въведените документи за период", "D");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "TFormPeriodi", "TFormPotr", "TUniBoxForm", "TFormAccount",
+                         "TNDostForm назад", "TUniBoxForm", "TFormAccount", "TNDostForm",
+                         "TWidDnevnikForm назад", "TFormAccount", "TNDostForm", "TWidDnevnikForm",
+                         "TWidDnevnikForm", "TFormSprCr"}));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].Caption, "(3-308)№855. Дневник на въведените документи *");
+    // All documents of type 789 in detail: the three lines of 1500.
+    EXPECT_EQ(Texts(*shown_[0].Pages, "NDocR").size(), 3u);
+}
+
 PELVA_BOTH_MODES(DocumentJournals);
 
 } // namespace document_journals_test
