@@ -7,7 +7,9 @@
 #include "common/CatalogTexts.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/ServerAccess.h"
 #include "ledger/AnalyticCuts.h"
+#include "ledger/DocumentDates.h"
 #include "ledger/windows/ReportParameters.h"
 #include "ledger/windows/TFormR845.h"
 #include "ledger/windows/TRazrezRUF.h"
@@ -50,15 +52,43 @@ bool LoadOne(std::unique_ptr<data::Stream>& stream, std::int64_t size, std::int6
     return true;
 }
 
+// " / " and the date of the invoice that an invoice code of a settlement account names: for 40x
+// the purchase invoice of the supplier (An1) and number (An2), for 41x the sales invoice of that
+// number; empty when there is none.
+std::string InvoiceDateName(const std::string& account, const std::string& an1,
+                            const std::string& an2) {
+    std::unique_ptr<data::MemTable> rows;
+    bool ok = false;
+    if (core::Copy(account, 1, 2) == "40")
+        ok = common::ServerSqlTable("SELECT OtData FROM DBSys.F_Dost WHERE NDost = :d AND "
+                                    "NDoc = :n",
+                                    {{"d", an1}, {"n", an2}}, 1, rows);
+    else if (core::Copy(account, 1, 2) == "41")
+        ok = common::ServerSqlTable("SELECT OtData FROM DBSys.F_PROD WHERE NDoc = :n", {{"n", an2}},
+                                    1, rows);
+    if (!ok || !rows)
+        return {};
+    rows->Open();
+    rows->First();
+    if (rows->Eof())
+        return {};
+    const auto date = ParseDocumentDate(rows->Fields(0).AsString());
+    return date ? " / " + FormatDocumentDate(*date) : std::string();
+}
+
 // The names of the levels and codes of the rows: for each level of `levels` whose name fields
-// the rows have, its KodText (the level's name for the row's account) and Text (the code's name).
+// the rows have, its KodText (the level's name for the row's account) and Text (the code's name;
+// an invoice's date for the invoices of a cut by supplier or customer, then invoice).
 void FillAnalyticNames(data::MemTable& rows, const std::vector<std::string>& levels) {
     std::map<std::pair<std::string, int>, std::string> levelNames;
     std::map<std::tuple<std::string, int, std::string>, std::string> codeNames;
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> invoiceNames;
+    const bool invoices = levels.size() >= 2 && levels[0] == "An1" && levels[1] == "An2";
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const std::string account = rows.FieldByName("Smetka").AsString();
         rows.Edit();
-        for (const auto& level : levels) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string& level = levels[i];
             data::Field* kod = rows.FindField(LevelKodTextField(level));
             data::Field* text = rows.FindField(LevelTextField(level));
             if (!kod || !text)
@@ -68,11 +98,21 @@ void FillAnalyticNames(data::MemTable& rows, const std::vector<std::string>& lev
             if (!levelNames.count(lk))
                 common::GetAnalyticLevelName(account, digit, levelNames[lk]);
             const std::string code = rows.FieldByName(level).AsString();
-            const auto ck = std::make_tuple(account, digit, code);
-            if (!codeNames.count(ck))
-                common::GetAnalyticText(account, digit, code, 0, "", codeNames[ck]);
+            std::string name;
+            if (invoices && i == 1) {
+                const auto ik = std::make_tuple(account, rows.FieldByName("An1").AsString(), code);
+                if (!invoiceNames.count(ik))
+                    invoiceNames[ik] = InvoiceDateName(account, std::get<1>(ik), code);
+                name = invoiceNames[ik];
+            }
+            if (name.empty()) {
+                const auto ck = std::make_tuple(account, digit, code);
+                if (!codeNames.count(ck))
+                    common::GetAnalyticText(account, digit, code, 0, "", codeNames[ck]);
+                name = codeNames[ck];
+            }
             kod->SetAsString(levelNames[lk]);
-            text->SetAsString(codeNames[ck]);
+            text->SetAsString(name);
         }
         rows.Post();
     }

@@ -24,6 +24,8 @@ protected:
         // February) and 1501 (80.00 debit and credit in April, still in the daily array).
         Exec("INSERT OR REPLACE INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES "
              "('K', 'Клиент', 0), ('F', 'Фактура', 0)");
+        Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData) VALUES "
+             "('1500', '15', 2012, 2, '2012-02-10')");
         Exec("UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = 'K', MS_L2 = 'F' WHERE Ms_id = '411'");
         Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtM2) VALUES "
              "(2012, '411', '15', '1500', 120)");
@@ -79,6 +81,8 @@ TEST_P(AnalyticCuts, OneHeadPerCustomerAndTheFiltersOfZeroBalances) {
     EXPECT_EQ(Column(*heads, "An1"), std::vector<std::string>{"15"});
     EXPECT_EQ(Column(*bodies, "An2"), (std::vector<std::string>{"1500", "1501"}));
     EXPECT_EQ(Column(*bodies, "An2KodText"), (std::vector<std::string>{"Фактура", "Фактура"}));
+    // The invoice 1500 of the register is named by its date.
+    EXPECT_EQ(Column(*bodies, "An2Text"), (std::vector<std::string>{" / 10.02.2012", ""}));
     EXPECT_EQ(Column(*heads, "An1KodText"), std::vector<std::string>{"Клиент"});
     EXPECT_DOUBLE_EQ(Value(*bodies, "1500", "DtM1"), 120);
     EXPECT_DOUBLE_EQ(Value(*bodies, "1500", "DtM4"), 120);
