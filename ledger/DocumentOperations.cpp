@@ -199,7 +199,11 @@ bool FindDoc(const server::CallContext& ctx, server::FirmSession& firm, std::str
              const std::int32_t& NED, const std::int32_t& Godina, const std::int32_t& Mesec,
              std::int64_t& Sar1, std::int64_t& Sar2, std::string& DataSch, std::string& Masiv) {
     data::Session* const db = &firm.Data();
-    const auto doc = DocumentStore(*db).FindByNumber(core::Trim(NDoc), NED, Godina, Mesec);
+    // Without a number the archive numbers name the document.
+    DocumentStore store(*db);
+    const std::string number = core::Trim(NDoc);
+    const auto doc = number.empty() ? store.Find({Sar1, Sar2}, NED, Godina, Mesec)
+                                    : store.FindByNumber(number, NED, Godina, Mesec);
     if (!doc)
         return false;
     if (!MayReadDocumentType(firm, doc->Ned)) {

@@ -153,6 +153,8 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterStockAvailability(registry);
     RegisterOpenItemOperations(registry);
     RegisterTurnoverSheetOperations(registry);
+    RegisterDocumentJournalOperations(registry);
+    RegisterAnalyticCutOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot

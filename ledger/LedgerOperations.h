@@ -25,5 +25,7 @@ void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
 void RegisterYearEnd(server::TServerMethods1Registry& registry);
 void RegisterStockAvailability(server::TServerMethods1Registry& registry);
 void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry);
+void RegisterDocumentJournalOperations(server::TServerMethods1Registry& registry);
+void RegisterAnalyticCutOperations(server::TServerMethods1Registry& registry);
 
 } // namespace ledger

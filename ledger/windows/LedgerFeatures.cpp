@@ -4,6 +4,10 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/windows/AnalyticCutReports.h"
+#include "ledger/windows/ConsignmentDebts4018.h"
+#include "ledger/windows/DocumentReprints.h"
+#include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/Tform888.h"
@@ -33,6 +37,35 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskGeneralLedger",
                                        [](FeatureCall& c) { AskGeneralLedger(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskEnteredDocumentsJournal", [](FeatureCall& c) {
+        AskEnteredDocumentsJournal(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("AskYesterdayDocumentsJournal", [](FeatureCall& c) {
+        AskYesterdayDocumentsJournal(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("AskDocumentEntriesByArchive", [](FeatureCall& c) {
+        AskDocumentEntriesByArchive(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("AskEnteredDocumentsJournalForPeriod", [](FeatureCall& c) {
+        AskEnteredDocumentsJournalForPeriod(Arg(c, 0), Arg(c, 1));
+    });
+    features::RegisterFeatureProcedure("AskDocumentsByFolder",
+                                       [](FeatureCall& c) { AskDocumentsByFolder(Arg(c, 0)); });
+    // The analytic reports carry their own titles.
+    features::RegisterFeatureProcedure("AskAnalyticReport",
+                                       [](FeatureCall&) { AskAnalyticReport(); });
+    features::RegisterFeatureProcedure("AskAnalyticCutByMonth",
+                                       [](FeatureCall&) { AskAnalyticCutByMonth(); });
+    features::RegisterFeatureProcedure("AskAnalyticCutByPeriod",
+                                       [](FeatureCall&) { AskAnalyticCutByPeriod(); });
+    features::RegisterFeatureProcedure("ReportConsignmentDebts4018", [](FeatureCall& c) {
+        ReportConsignmentDebts4018(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReprintDocumentByArchiveNumber", [](FeatureCall& c) {
+        ReprintDocumentByArchiveNumber(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReprintDocumentByNumber",
+                                       [](FeatureCall& c) { ReprintDocumentByNumber(Arg(c, 0)); });
 }
 
 } // namespace
