@@ -24,7 +24,7 @@ void TDDSOsnovanie_Frm::FormShow() {
     if (!opened_) {
         opened_ = true;
         TFmKart::FormCreate();
-        // the purchases' grounds have no legal text
+        // a table without the legal text hides its field
         const bool ground = CDSKart.FindField("Osnowanie") != nullptr;
         Label4.SetVisible(ground);
         edOsnowanie.SetVisible(ground);

@@ -46,7 +46,7 @@ protected:
             "INSERT INTO DBKart.Mrka VALUES ('1', 'Брой', 'бр.'), ('2', 'Килограм', 'кг');"
             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('M1', 'Болт', '1'),"
             " ('M2', 'Брашно', '9'), ('1ABC', 'Код с цифра', NULL);"
-            "INSERT INTO DBKart.Mol VALUES ('5', 'Иван Петров');"
+            "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('5', 'Иван Петров');"
             "INSERT INTO DBKart.Variant VALUES ('1', 'Първи')");
         SetSessionClockReset([this] { ++resets_; });
         form_ = ui::MakeForm<TEntry>();

@@ -127,12 +127,14 @@ TEST_P(CatalogFormCards, ANewCardIsSavedWithItsFields) {
          },
          [](TFmKart& c, ui::TestDriver& d) {
              auto& f = static_cast<TDDSOsnovanie_Frm&>(c);
-             EXPECT_FALSE(f.edOsnowanie.Visible());
+             EXPECT_TRUE(f.edOsnowanie.Visible());
              d.SetText(f.edText, "Внос");
              d.SetText(f.edPrc, "20");
+             d.SetText(f.edOsnowanie, "чл. 69 ЗДДС");
          },
-         "SELECT Text_Text || '/' || Prc FROM DBKart.DDSPokupki_Osnovanie WHERE Id = '91'",
-         "Внос/20.0"},
+         "SELECT Text_Text || '/' || Prc || '/' || Osnowanie FROM DBKart.DDSPokupki_Osnovanie "
+         "WHERE Id = '91'",
+         "Внос/20.0/чл. 69 ЗДДС"},
         {"аналитични нива", "91", Make<TForm815>,
          [](TFmKart& c, ui::TestDriver& d) {
              auto& f = static_cast<TForm815&>(c);
