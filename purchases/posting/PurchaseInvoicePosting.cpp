@@ -158,6 +158,7 @@ ledger::DocumentType PurchaseInvoiceType() {
     type.Build = &BuildPurchaseInvoice;
     type.AfterStore = &StorePurchaseInvoice;
     type.AfterReverse = &ReversePurchaseInvoice;
+    type.VatRowKind = ir::kVatLedger;
     return type;
 }
 

@@ -117,6 +117,8 @@ inline constexpr std::array<LedgerColumnInfo, kLedgerColumnCount> kLedgerColumns
 // Ledger kinds (Vid).
 inline constexpr int kSalesLedger = 1;
 inline constexpr int kPurchaseLedger = 2;
+// A record's ledger line "3": a self-assessed protocol, one row in each ledger.
+inline constexpr int kBothLedgers = 3;
 inline constexpr int kImportedPurchaseLedger = 9; // the revenue agency's published ledger
 inline constexpr int kSalesLedgerOther = 19;      // shown with the sales ledger
 inline constexpr int kPurchaseLedgerOther = 29;   // shown with the purchase ledger

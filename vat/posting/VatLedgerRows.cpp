@@ -59,9 +59,9 @@ Record ReadRecord(data::Session& db, const ledger::DocumentRow& row) {
     r.SchDate = *date;
     r.Year = core::DecodeDate(*date).year;
     const std::string ledger = core::Trim(v.Ledger());
-    if (ledger != "1" && ledger != "2")
+    if (ledger != "1" && ledger != "2" && ledger != "3")
         throw DocumentError(InvalidRecordLine(static_cast<int>(F::Ledger.Pos)));
-    r.Ledger = ledger == "1" ? kSalesLedger : kPurchaseLedger;
+    r.Ledger = ledger == "1" ? kSalesLedger : ledger == "2" ? kPurchaseLedger : kBothLedgers;
     r.Base = Amount(v, F::Base);
     r.Vat = Amount(v, F::Vat);
     r.Total = Amount(v, F::Total);
@@ -309,8 +309,15 @@ void WriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
     for (const auto& row : rows) {
         if (row.TipRec != type.VatRowKind)
             continue;
-        const Record r = ReadRecord(db, row);
-        if (r.Year >= kFirstCurrentLedgerYear)
+        Record r = ReadRecord(db, row);
+        if (r.Year >= kFirstCurrentLedgerYear && r.Ledger == kBothLedgers) {
+            // The tax charged by the recipient goes to the sales ledger, its credit to the
+            // purchase ledger.
+            for (const int ledger : {kSalesLedger, kPurchaseLedger}) {
+                r.Ledger = ledger;
+                WriteCurrentRow(db, row, r, AmountsOf(db, r, rate, decimals), stored);
+            }
+        } else if (r.Year >= kFirstCurrentLedgerYear)
             WriteCurrentRow(db, row, r, AmountsOf(db, r, rate, decimals), stored);
         else
             WriteOlderRow(db, row, r, rate, decimals, stored);

@@ -97,6 +97,15 @@ TEST_P(PurchaseInvoicePosting, SelfAssessedVatIsBookedToTheLedgerAccount) {
                                                     "Dt 4531 Kt 4532 20.00"}));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.ProtCh82_al5 WHERE NProt = '7' AND DDS = 20"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.Num_VOPProt WHERE NProt = '7'"), 1);
+    // The self-assessed protocol is one row in each VAT ledger.
+    EXPECT_EQ(Server()
+                  .OpenFirm()
+                  ->Db()
+                  .QueryValue("SELECT group_concat(Vid || ':' || VidDoc || ':' || ObDDS || ':' || "
+                              "Dost_DDS20, ' ') FROM (SELECT * FROM DBSys.DDSPROD_EURO ORDER BY "
+                              "Vid)")
+                  .AsString(),
+              "1:09:20.0:0.0 2:09:0.0:20.0");
 }
 
 TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {

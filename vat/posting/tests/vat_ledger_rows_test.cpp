@@ -232,7 +232,7 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
         std::vector<std::vector<std::string>> records;
         std::string why;
     } cases[] = {
-        {"ledger 3", {with(7, "3")}, "Невалиден ред за дневника по ДДС: ред 8"},
+        {"ledger 4", {with(7, "4")}, "Невалиден ред за дневника по ДДС: ред 8"},
         {"empty ledger", {with(7, "")}, "Невалиден ред за дневника по ДДС: ред 8"},
         {"tax base no number", {with(13, "12..5")}, "Невалиден ред за дневника по ДДС: ред 14"},
         {"VAT no number", {with(14, "-")}, "Невалиден ред за дневника по ДДС: ред 15"},
