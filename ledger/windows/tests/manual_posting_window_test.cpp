@@ -322,7 +322,7 @@ TEST_P(ManualPostingWindow, SaveAfterARefusalSendsTheSameDocumentWithItsVatRow) 
     RedCreditArticle(*f);
     // The VAT dialog's answer, first naming no ledger: the server's refusal is shown.
     f->DDSFl = true;
-    f->SLDDS = PurchaseRecord("3");
+    f->SLDDS = PurchaseRecord("4");
     std::string shown;
     driver_.OnModal("TErrorFrm", [&](ui::Form& w) {
         shown = dynamic_cast<documents::TErrorFrm&>(w).ErrLb.Caption();

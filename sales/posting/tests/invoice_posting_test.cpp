@@ -328,7 +328,7 @@ TEST_P(InvoicePosting, VatLedgerRowFromTheVatRecord) {
     const auto before = Stored();
     auto bad = d;
     bad.At<ir::HeaderWriter>(1).SetENDoc("0000000102");
-    bad.At<ir::VatLedgerWriter>(5).SetOne("3").SetENDoc("0000000102");
+    bad.At<ir::VatLedgerWriter>(5).SetOne("4").SetENDoc("0000000102");
     std::string why;
     EXPECT_FALSE(Save(bad, sar1, sar2, &why));
     EXPECT_EQ(why, "Невалиден ред за дневника по ДДС: ред 8");
