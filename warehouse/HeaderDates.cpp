@@ -1,8 +1,15 @@
-// The blank check and today's text of the headers' date fields.
+// The blank check, today's text and the accounting date's check of the headers' date fields.
 #include "warehouse/HeaderDates.h"
 
+#include "common/ClientSession.h"
+#include "common/PeriodCheck.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace warehouse {
 
@@ -15,6 +22,27 @@ bool DateFieldBlank(const std::string& text) {
 
 std::string TodayDateText() {
     return core::FormatDateTime("dd.mm.yyyy", core::Date());
+}
+
+void CheckAccountingDateField(ui::Form& form, ui::Edit& field, const std::string& blankText) {
+    if (DateFieldBlank(field.Text())) {
+        form.SetActiveControl(&field);
+        ui::ShowPlainMessage(blankText);
+        return;
+    }
+    const std::string text = core::Trim(field.Text());
+    if (common::CheckValueType(text, 'D', true)) {
+        field.SetText("");
+        form.SetActiveControl(&field);
+        return;
+    }
+    const core::DateTime d = *core::TryStrToDate(text);
+    const auto& session = common::CurrentSession();
+    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
+        ui::ShowPlainMessage("Неразрешен счетоводен период");
+        field.SetText("");
+        form.SetActiveControl(&field);
+    }
 }
 
 } // namespace warehouse

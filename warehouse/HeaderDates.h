@@ -1,7 +1,12 @@
-// The date fields of the warehouse documents' headers: whether a masked date holds no digit, and
-// today's date as the "+" key types it.
+// The date fields of the warehouse documents' headers: whether a masked date holds no digit,
+// today's date as the "+" key types it, and the accounting date's check on leaving the field.
 #pragma once
 #include <string>
+
+namespace ui {
+class Edit;
+class Form;
+} // namespace ui
 
 namespace warehouse {
 
@@ -9,5 +14,9 @@ namespace warehouse {
 bool DateFieldBlank(const std::string& text);
 // Today as "dd.mm.yyyy".
 std::string TodayDateText();
+// Leaving the accounting date: a blank field says blankText, a text that is no date is cleared,
+// and a date outside the session's working period says "Неразрешен счетоводен период" and is
+// cleared; in each case the field keeps the focus.
+void CheckAccountingDateField(ui::Form& form, ui::Edit& field, const std::string& blankText);
 
 } // namespace warehouse

@@ -293,24 +293,7 @@ void TIskaneForm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
 }
 
 void TIskaneForm::MaskEdit2Exit() {
-    if (DateFieldBlank(MaskEdit2.Text())) {
-        SetActiveControl(&MaskEdit2);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    const std::string text = core::Trim(MaskEdit2.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-    }
+    CheckAccountingDateField(*this, MaskEdit2, "Липсва дата!");
 }
 
 void TIskaneForm::MaskEdit1Exit() {

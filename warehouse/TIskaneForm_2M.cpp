@@ -255,24 +255,7 @@ void TIskaneForm_2M::FormClose(ui::CloseAction& action) {
 // ---- Header ----
 
 void TIskaneForm_2M::MaskEdit2Exit() {
-    if (DateFieldBlank(MaskEdit2.Text())) {
-        SetActiveControl(&MaskEdit2);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    const std::string text = core::Trim(MaskEdit2.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-    }
+    CheckAccountingDateField(*this, MaskEdit2, "Липсва дата!");
 }
 
 void TIskaneForm_2M::MaskEdit1Exit() {

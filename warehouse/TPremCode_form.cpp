@@ -20,6 +20,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/TPremCodeRow_Frm.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
@@ -29,17 +30,6 @@ namespace warehouse {
 namespace {
 
 using data::FieldType;
-
-bool CodeTransferDateBlank(const ui::Edit& e) {
-    for (char c : e.Text())
-        if (c >= '0' && c <= '9')
-            return false;
-    return true;
-}
-
-std::string CodeTransferToday() {
-    return core::FormatDateTime("dd.mm.yyyy", core::Date());
-}
 
 // What a kind of row asks of the row dialog: the kind letters, the card's account and variant
 // fields and the dialog's caption.
@@ -274,7 +264,7 @@ void TPremCode_form::SpeedButton4Click() {
 void TPremCode_form::DataSchKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        DataSch.SetText(CodeTransferToday());
+        DataSch.SetText(TodayDateText());
         SetActiveControl(&NumDoc);
     }
 }
@@ -288,29 +278,12 @@ void TPremCode_form::DataSchKeyUp(int& key) {
 void TPremCode_form::DataDocKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        DataDoc.SetText(CodeTransferToday());
+        DataDoc.SetText(TodayDateText());
     }
 }
 
 void TPremCode_form::DataSchExit() {
-    if (CodeTransferDateBlank(DataSch)) {
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    const std::string text = core::Trim(DataSch.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        DataSch.SetText("");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        DataSch.SetText("");
-        SetActiveControl(&DataSch);
-    }
+    CheckAccountingDateField(*this, DataSch, "Липсва счетоводна дата!");
 }
 
 void TPremCode_form::DataDocExit() {

@@ -272,24 +272,7 @@ void TPremKlon_form::SpeedButton4Click() {
 // ---- Header ----
 
 void TPremKlon_form::DataSchExit() {
-    if (DateFieldBlank(DataSch.Text())) {
-        ui::ShowPlainMessage("Липсва дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    const std::string text = core::Trim(DataSch.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        DataSch.SetText("");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& s = common::CurrentSession();
-    if (d < s.WorkPeriodStart || d > s.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        DataSch.SetText("");
-        SetActiveControl(&DataSch);
-    }
+    CheckAccountingDateField(*this, DataSch, "Липсва дата!");
 }
 
 void TPremKlon_form::MaskEdit1Exit() {

@@ -32,6 +32,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/OpenTransfer.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
@@ -41,17 +42,6 @@ namespace warehouse {
 namespace {
 
 constexpr int kHeaderCodeLength = 20;
-
-bool BlankDate(const ui::Edit& e) {
-    for (char c : e.Text())
-        if (c >= '0' && c <= '9')
-            return false;
-    return true;
-}
-
-std::string TodayText() {
-    return core::FormatDateTime("dd.mm.yyyy", core::Date());
-}
 
 // The kinds' items of matOrStok.
 const char* const kKindItems[] = {"&Материал",           "&Стокa",          "&Готова продукция",
@@ -414,8 +404,8 @@ void TPrem_form::FormShow() {
     SetActiveControl(&DataSch);
     // 11. Today in both dates.
     if (Flag(1, 705, 301, 302)) {
-        DataSch.SetText(TodayText());
-        DataDoc.SetText(TodayText());
+        DataSch.SetText(TodayDateText());
+        DataDoc.SetText(TodayDateText());
     }
     // 12. The kind.
     const int n = core::TryStrToInt("0" + core::Trim(SettingText(1, 705, 301, 301))).value_or(0);
@@ -487,7 +477,7 @@ void TPrem_form::FormClose(ui::CloseAction& action) {
 void TPrem_form::DataSchKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        DataSch.SetText(TodayText());
+        DataSch.SetText(TodayDateText());
         SetActiveControl(&NomDoc);
     }
 }
@@ -495,34 +485,17 @@ void TPrem_form::DataSchKeyPress(char32_t& key) {
 void TPrem_form::DataDocKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        DataDoc.SetText(TodayText());
+        DataDoc.SetText(TodayDateText());
         SetActiveControl(&FromSKL);
     }
 }
 
 void TPrem_form::DataSchExit() {
-    if (BlankDate(DataSch)) {
-        SetActiveControl(&DataSch);
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
-        return;
-    }
-    const std::string text = core::Trim(DataSch.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        DataSch.SetText("");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        DataSch.SetText("");
-        SetActiveControl(&DataSch);
-    }
+    CheckAccountingDateField(*this, DataSch, "Липсва счетоводна дата!");
 }
 
 void TPrem_form::DataDocExit() {
-    if (BlankDate(DataDoc)) {
+    if (DateFieldBlank(DataDoc.Text())) {
         ui::ShowPlainMessage("Липсва дата на документа!");
         SetActiveControl(&DataDoc);
         return;
@@ -918,7 +891,7 @@ void TPrem_form::FormKeyDown(int& key) {
         key = 0;
         --ExDlg;
         if (ExDlg < 1 &&
-            (BlankDate(DataSch) ||
+            (DateFieldBlank(DataSch.Text()) ||
              ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
                                    kCaption, {ui::mbYes, ui::mbNo}) != ui::mrNo))
             Close();

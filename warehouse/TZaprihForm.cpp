@@ -27,6 +27,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/CatalogCodeAsks.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/ReceiptLines.h"
 #include "warehouse/TZaprihFormRed.h"
 #include "warehouse/TransferRules.h"
@@ -41,17 +42,6 @@ constexpr int kReceiptCodeLength = 20;
 
 const char* const kReceiptKindItems[] = {"&Материал", "&Стокa", "&Готова продукция",
                                          "&Незав. пр-во", "Свободен &текст"};
-
-bool ReceiptDateBlank(const ui::Edit& e) {
-    for (char c : e.Text())
-        if (c >= '0' && c <= '9')
-            return false;
-    return true;
-}
-
-std::string ReceiptToday() {
-    return core::FormatDateTime("dd.mm.yyyy", core::Date());
-}
 
 std::string ReceiptLanguage() {
     return common::CurrentSession().LanguageSuffix;
@@ -316,7 +306,7 @@ void TZaprihForm::FormClose(ui::CloseAction& action) {
 void TZaprihForm::MaskEdit2KeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        MaskEdit2.SetText(ReceiptToday());
+        MaskEdit2.SetText(TodayDateText());
         SetActiveControl(&NumDoc);
     }
 }
@@ -324,34 +314,17 @@ void TZaprihForm::MaskEdit2KeyPress(char32_t& key) {
 void TZaprihForm::MaskEdit1KeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        MaskEdit1.SetText(ReceiptToday());
+        MaskEdit1.SetText(TodayDateText());
         SetActiveControl(&Edit8);
     }
 }
 
 void TZaprihForm::MaskEdit2Exit() {
-    if (ReceiptDateBlank(MaskEdit2)) {
-        SetActiveControl(&MaskEdit2);
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
-        return;
-    }
-    const std::string text = core::Trim(MaskEdit2.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-    }
+    CheckAccountingDateField(*this, MaskEdit2, "Липсва счетоводна дата!");
 }
 
 void TZaprihForm::MaskEdit1Exit() {
-    if (ReceiptDateBlank(MaskEdit1)) {
+    if (DateFieldBlank(MaskEdit1.Text())) {
         SetActiveControl(&MaskEdit1);
         ui::ShowPlainMessage("Липсва дата на документа!");
         return;
@@ -717,7 +690,7 @@ void TZaprihForm::FormKeyDown(int& key) {
         return;
     case ui::VK_ESCAPE:
         key = 0;
-        if (ReceiptDateBlank(MaskEdit2) ||
+        if (DateFieldBlank(MaskEdit2.Text()) ||
             ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
                                   {ui::mbYes, ui::mbNo}) != ui::mrNo)
             Close();

@@ -33,6 +33,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {
@@ -41,17 +42,6 @@ namespace {
 
 constexpr int kBreakdownWarehouses = 1000, kBreakdownMols = 2000, kBreakdownMaterials = 3000;
 constexpr int kBreakdownReopenMessage = 2015;
-
-bool BreakdownDateBlank(const ui::Edit& e) {
-    for (char c : e.Text())
-        if (c >= '0' && c <= '9')
-            return false;
-    return true;
-}
-
-std::string BreakdownToday() {
-    return core::FormatDateTime("dd.mm.yyyy", core::Date());
-}
 
 double BreakdownNumber(const std::string& text) {
     return core::ParseAmount(core::Trim(text));
@@ -365,7 +355,7 @@ void TfmRazpad::FormKeyPress(char32_t& key) {
 void TfmRazpad::FormKeyDown(int& key) {
     if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (BreakdownDateBlank(SchData) ||
+        if (DateFieldBlank(SchData.Text()) ||
             ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
             Close();
     } else if (key == ui::VK_F12) {
@@ -385,7 +375,7 @@ void TfmRazpad::FormKeyDown(int& key) {
 void TfmRazpad::SchDataKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        SchData.SetText(BreakdownToday());
+        SchData.SetText(TodayDateText());
         SetActiveControl(&NDocEd);
     }
 }
@@ -393,34 +383,17 @@ void TfmRazpad::SchDataKeyPress(char32_t& key) {
 void TfmRazpad::DocDataKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
-        DocData.SetText(BreakdownToday());
+        DocData.SetText(TodayDateText());
         SetActiveControl(&FromSkl);
     }
 }
 
 void TfmRazpad::SchDataExit() {
-    if (BreakdownDateBlank(SchData)) {
-        SetActiveControl(&SchData);
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
-        return;
-    }
-    const std::string text = core::Trim(SchData.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        SchData.SetText("");
-        SetActiveControl(&SchData);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        SchData.SetText("");
-        SetActiveControl(&SchData);
-    }
+    CheckAccountingDateField(*this, SchData, "Липсва счетоводна дата!");
 }
 
 void TfmRazpad::DocDataExit() {
-    if (BreakdownDateBlank(DocData)) {
+    if (DateFieldBlank(DocData.Text())) {
         SetActiveControl(&DocData);
         ui::ShowPlainMessage("Липсва дата на документа!");
         return;

@@ -62,9 +62,13 @@ TEST(GuiWarehouseWindows, TheMenuRowsOpenTheReceiptAndTheParameterWindows) {
         common::CurrentSession().MinQuantityTracking = false;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
+        ui::Ref<ui::Form> paramsDone; // a tick may come again before the dialog has closed
         testkit::GuiSteps steps([&] {
             ui::Form* modal = ui::App().ActiveModalForm();
+            if (modal && modal == paramsDone.get())
+                return;
             if (auto* p = dynamic_cast<warehouse::TfmMat_Params*>(modal)) {
+                paramsDone = ui::Ref<ui::Form>(p);
                 p->MinKolsCB.SetChecked(true);
                 p->BitBtn1.Click();
                 done.push_back("800");
@@ -78,6 +82,7 @@ TEST(GuiWarehouseWindows, TheMenuRowsOpenTheReceiptAndTheParameterWindows) {
                     accountAfter = p->smMMP.Text();
                     fe.Flush();
                     shot = fe.SaveWindowImage(*p, (shots / "mmp-params.png").string());
+                    paramsDone = ui::Ref<ui::Form>(p);
                     p->BitBtn2.Click();
                     done.push_back("705");
                 }
