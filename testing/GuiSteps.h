@@ -1,5 +1,7 @@
 // The script of a front-end test: a step run every 50 ms while the dialogs under test run their
-// own event loops; after `limit` ticks it ends the application's loop rather than hang.
+// own event loops; after `limit` ticks it ends the application's loop rather than hang. A tick
+// that comes while the modal dialog is already closing (its result set) is skipped, so that a
+// step never acts twice on one dialog.
 #pragma once
 #include <functional>
 #include <string>
@@ -22,6 +24,9 @@ public:
                 ui::App().Terminate();
                 return;
             }
+            if (ui::Form* modal = ui::App().ActiveModalForm();
+                modal && modal->ModalResult() != ui::mrNone)
+                return;
             step_();
         };
     }
