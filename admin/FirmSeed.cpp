@@ -94,10 +94,16 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"17", "Облагаеми доставки със ставка 9%", "Taxable supplies at 9%", 9.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"19", "Доставки със ставка 0%", "Supplies at 0%", 0.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"25", "Освободени доставки", "Exempt supplies", 0.0}},
-        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"10", "Без право на данъчен кредит", "No tax credit", 0.0}},
-        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"12", "С право на пълен данъчен кредит", "Full tax credit", 20.0}},
-        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"14", "С право на частичен данъчен кредит", "Partial tax credit", 20.0}},
+        // The purchase ledger's columns by the codes the ledger row writer and the purchase
+        // line dialogs read: 0 full tax credit (the dialogs' default), 1 no tax credit or no
+        // tax, 2 partial tax credit, 3 an acquisition in a triangular operation.
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"0", "С право на пълен данъчен кредит", "Full tax credit", 20.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"1", "Без право на данъчен кредит или без данък", "No tax credit or no tax", 0.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"2", "С право на частичен данъчен кредит", "Partial tax credit", 20.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"3", "Придобиване от посредник в тристранна операция", "Acquisition from an intermediary in a triangular operation", 0.0}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1, "4532", "", "", "", "", ""}},
+        // The purchase VAT the purchase invoice debits.
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3, "4531", "", "", "", "", ""}},
     };
     return rows;
 }

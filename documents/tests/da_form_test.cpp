@@ -43,7 +43,7 @@ protected:
         Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Miarka_ID) VALUES ('DA1', 'Струг', 'бр');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
              "INSERT INTO DBKart.DDSPokupki_Osnovanie (Id, Text_Text, Prc) VALUES"
-             " ('0', 'Без колона', 0), ('92', 'Девет', 9);"
+             " ('92', 'Девет', 9);"
              "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"
              " ('T91', 'Звена', 2, 'Zvena'), ('T92', 'Дълготрайни активи', 2, 'DA_Main');"
              "UPDATE DBPelva.MS SET MS_Levels = 3, MS_L1 = 'T91', MS_L2 = 'T92', MS_L3 = 'T99'"
@@ -89,11 +89,11 @@ TEST_P(DAForm, LauncherFillsTheAssetLevelsAndReturnsTheRow) {
         driver_.SetText(d.StojnE, "300");
         driver_.Click(d.OKBitBtn);
     });
-    ASSERT_TRUE(common::ShowPurchaseAssetLineDialog("ДА", 3, lines, "15.03.2019", 0, "12"));
+    ASSERT_TRUE(common::ShowPurchaseAssetLineDialog("ДА", 3, lines, "15.03.2019", 0, "0"));
     EXPECT_EQ(lines.Strings(),
               (Items{"3",  "",    "DA1", "",    "",  "KML",   "2",   "0",  "300", "150",
                      "60", "204", "",    "DA1", "",  "",      "",    "",   "+",   "+",
-                     "+",  "+",   "ДА",  "+",   "+", "Струг", "300", "20", "12",  ""}));
+                     "+",  "+",   "ДА",  "+",   "+", "Струг", "300", "20", "0",   ""}));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
@@ -159,7 +159,7 @@ TEST_P(DAForm, ColumnZeroReloadsAPercentOtherThanTwenty) {
         const char* Column;
         const char* Before;
         const char* After;
-    } cases[] = {{"0", "9", "0"}, {"0", "20", "20"}, {"92", "20", "9"}};
+    } cases[] = {{"0", "9", "20"}, {"0", "20", "20"}, {"92", "20", "9"}};
     for (const auto& c : cases) {
         auto d = Filled("1", "100");
         d->DDSPrc.SetText(c.Before);

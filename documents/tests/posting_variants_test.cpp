@@ -36,7 +36,7 @@ protected:
         LocalFixture::SetUp();
         Db().Db().ExecuteScript(
             "INSERT INTO DBKart.VarMSm VALUES ('411', '22'), ('503', 'Q'), ('602', '');"
-            "INSERT INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', ''),"
+            "INSERT OR REPLACE INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', ''),"
             " (3500, '4531', '', '', '', '', 'E'), (200, '302', '1', '2', '3', '4', '5');");
         common::CurrentPostingContext() = Context("304");
         Services().ResolvePostingScheme = [this](const std::string& code, std::string& res) {
@@ -136,8 +136,9 @@ class ServerPostingVariants : public ::testing::Test {
 protected:
     void SetUp() override {
         server_ = std::make_unique<testkit::TestServer>("posting-variants");
-        server_->FirmExec("INSERT INTO DBKart.VarMSm VALUES ('411', '22');"
-                          "INSERT INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', '');");
+        server_->FirmExec(
+            "INSERT INTO DBKart.VarMSm VALUES ('411', '22');"
+            "INSERT OR REPLACE INTO DBSys.ParamAcc VALUES (3, '4532', 'A', '', 'C', '', '');");
         ws_ = std::make_unique<testkit::Workstation>(*server_, testkit::Mode::Server);
     }
     void TearDown() override {

@@ -18,6 +18,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
+#include "vat/posting/VatLedgerColumns.h"
+#include "vat/posting/VatLedgerRows.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace purchases {
@@ -241,7 +243,12 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
                 b.Between(row.No, vat, PathOf(v.LedgerAccount()),
                           b.InLeva(RowNumber(v, F::SelfAssessed)), 0);
             } else if (core::Trim(v.VidDoc()) != "09") {
-                const double amount = b.InLeva(RowNumber(v, F::VAT));
+                // In another currency the VAT in leva is the one the ledger row gets: each tax
+                // base converted and rounded, the rate applied to it.
+                const double amount = b.Rate() == 1
+                                          ? b.InLeva(RowNumber(v, F::VAT))
+                                          : vat::RecordVat(db, row, vat::kPurchaseLedger, b.Rate(),
+                                                           ledger::ReadDecimals(db).Amount);
                 b.ToSupplier(row.No, vat, "", amount, 0);
                 vatToSupplier = amount;
             }

@@ -822,9 +822,7 @@ class PurchaseInvoiceSave : public PurchaseInvoiceWindow {
 protected:
     void SetUp() override {
         PurchaseInvoiceWindow::SetUp();
-        Exec("INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
-             " (3, '4531', '', '', '', '', '');"
-             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
+        Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"
              " ('100', 'Винт', 'бр', 20), ('200', 'Шайба', 'бр', 20);"
              "INSERT INTO DBKart.Usl (Id, Text_Text, prDDS) VALUES ('1', 'Транспорт', 20);");
     }

@@ -42,9 +42,7 @@ protected:
              " ''), ('555', 'Гайка', 'бр', 9, 0, ''), ('777', 'Спряна', 'бр', 20, 1,"
              " '2001,2002');"
              "INSERT INTO DBKart.Usl (Id, Text_Text, Kol, prDDS, Smetka, MSmetka, Vari) VALUES"
-             " ('8', 'Транспорт', 0, 20, '602', '', '10U');"
-             "INSERT INTO DBKart.DDSPokupki_Osnovanie (Id, Text_Text, Prc) VALUES"
-             " ('0', 'Без право', 20), ('2', 'Частичен кредит', 20);");
+             " ('8', 'Транспорт', 0, 20, '602', '', '10U');");
         documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
             res = "ok";
         };
@@ -490,6 +488,49 @@ TEST_P(PurchaseLineDialogs, AServiceWithPartialCreditIsGrossedUpOnce) {
     EXPECT_EQ(full->DDSPrcEd.Text(), "20");
     EXPECT_EQ(full->StojnE.Text(), "100.00");
     EXPECT_FALSE(full->PartDDSFL);
+}
+
+// The column every new line starts on is one of the firm's purchase grounds as seeded: the
+// dialogs open on it quietly, name it and take its rate, and leaving it asks for nothing.
+TEST_P(PurchaseLineDialogs, NewLinesStartOnTheSeededFullCreditColumn) {
+    RegisterPurchaseLineDialogs();
+    const std::string fullCredit = "С право на пълен данъчен кредит";
+    driver_.OnModal("UslugForm", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TUslugForm&>(f);
+        EXPECT_EQ(d.DDSCod.Text(), "0");
+        EXPECT_EQ(d.DOSCap.Caption(), fullCredit);
+        EXPECT_EQ(d.DDSPrcEd.Text(), "20");
+        d.NUslugaE.SetText("8");
+        d.DDSCodExit();
+        d.StojnE.SetText("100");
+        d.OKBitBtnClick();
+    });
+    ui::StringList service;
+    service.Assign({"BGN"});
+    ASSERT_TRUE(common::ShowPurchaseServiceLineDialog(3, service, "1", "14", "0.00", "15.03.2012",
+                                                      "", "20", 0));
+    EXPECT_EQ(service[8], "20");
+    EXPECT_EQ(service[28], "0");
+
+    ui::Owned<InvoiceStandIn> invoice = ui::MakeForm<InvoiceStandIn>();
+    invoice->TmpSkl = "1";
+    driver_.OnModal("StokForm", [&](ui::Form& f) {
+        auto& d = dynamic_cast<TStokForm&>(f);
+        EXPECT_EQ(d.DDSOsnCap.Caption(), fullCredit);
+        d.DDSOsnExit();
+        d.NMatE.SetText("1234");
+        d.KolE.SetText("2");
+        d.StojnE.SetText("10");
+        d.OKBitBtnClick();
+    });
+    ui::StringList goods;
+    goods.Assign({"BGN"});
+    ASSERT_TRUE(common::ShowPurchaseLineDialog("304", 4, goods, "20", 0, false, "15.03.2012", 0, 0,
+                                               "", *invoice));
+    EXPECT_EQ(goods[10], "2");
+    EXPECT_EQ(goods[32], "0");
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    common::SetLineDialogFactories({});
 }
 
 PELVA_BOTH_MODES(PurchaseLineDialogs);

@@ -157,9 +157,7 @@ protected:
         auto& s = common::CurrentSession();
         s.AmountMask = "0.00";
         s.CurrentBranch = 3;
-        Exec("INSERT INTO DBKart.Mat (Id, Text_Text, PrDDS) VALUES ('100', 'Винт', 20);"
-             "INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
-             " (3, '4531', '', '', '', '', '');");
+        Exec("INSERT INTO DBKart.Mat (Id, Text_Text, PrDDS) VALUES ('100', 'Винт', 20);");
     }
     PurchaseSaveHeader Head(const char* date) {
         PurchaseSaveHeader h;

@@ -1,6 +1,7 @@
 // The purchase invoice stored through the server in both modes: goods through a through-account,
 // the consignment leaving the off-balance accounts, a row under a protocol with its difference,
-// the self-assessed VAT, and the refusals that store nothing.
+// the self-assessed VAT, the leva VAT of an invoice in another currency, and the refusals that
+// store nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,6 +107,26 @@ TEST_P(PurchaseInvoicePosting, SelfAssessedVatIsBookedToTheLedgerAccount) {
                               "Vid)")
                   .AsString(),
               "1:09:20.0:0.0 2:09:0.0:20.0");
+}
+
+TEST_P(PurchaseInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
+    // 1000.03 EUR at 20 %: the base in leva 1955.8887 is 1955.89 and its VAT 391.178 is 391.18,
+    // where the currency's VAT 200.01 converted would be 391.19.
+    Invoice i;
+    i.header.SetValuta("EUR").SetRate(1.95583).SetSum(1000.03).SetDDS(200.01).SetSumDDS(1200.04);
+    ir::VatLedgerWriter vat = Invoice::Vat();
+    vat.SetBase(1000.03).SetVAT(200.01).SetTotal(1200.04).AddVatGroup("0#1000.03#200.01");
+    i.Add(Invoice::Goods().SetCenaSchText("1000.03")).Add(vat);
+    std::string why;
+    ASSERT_TRUE(Save(i, &why)) << why;
+    EXPECT_EQ(Postings(), (std::vector<std::string>{"Dt 304/1/100 Kt 401/20/F-9 1955.89 x2",
+                                                    "Dt 4531 Kt 401/20/F-9 391.18"}));
+    EXPECT_EQ(Server()
+                  .OpenFirm()
+                  ->Db()
+                  .QueryValue("SELECT Dost_20 || ' ' || Dost_DDS20 FROM DBSys.DDSPROD_EURO")
+                  .AsString(),
+              "1955.89 391.18");
 }
 
 TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {
