@@ -107,7 +107,8 @@ void StoreCurrencyCashOrder(data::Session& db, const std::vector<ledger::Documen
                             const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
     const CurrencyHead head = ReadCurrencyHead(rows);
     WriteOrderRegister(db, head.Payment ? "S_ValRKO" : "S_ValPKO", head.Payment ? "NRKO" : "NPKO",
-                       head.Number, head.DataDoc, head.Suma, stored, CurrencyTakenNumber(head.Payment));
+                       head.Number, head.DataDoc, head.Suma, stored,
+                       CurrencyTakenNumber(head.Payment));
 }
 
 } // namespace cash

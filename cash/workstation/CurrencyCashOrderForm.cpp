@@ -229,26 +229,28 @@ bool CurrencyCashOrderForm::LoadValKasaSettings() {
     DBGrid2.SetDataSet(reds_.get());
     const std::string amount = SessionAmountMask();
     if (payment_)
-        DBGrid2.SetColumns(
-            {{.FieldName = "WidVal", .Title = "Вид валута:", .Width = 60},
-             {.FieldName = "ValName", .Title = "Наименование:", .Width = 110},
-             {.FieldName = "Kol", .Title = "Количество:", .Width = 80},
-             {.FieldName = "Kurs", .Title = "Курс:", .Width = 70},
-             {.FieldName = "Sum", .Title = "Равностойност в лв.:", .Width = 90,
-              .DisplayFormat = amount},
-             {.FieldName = "OsnVidDok", .Title = "Основание док-т:", .Width = 70},
-             {.FieldName = "OsnDokNum", .Title = "Док-т №:", .Width = 70},
-             {.FieldName = "OsnDokTxt", .Title = "Основание текст:", .Width = 120}});
+        DBGrid2.SetColumns({{.FieldName = "WidVal", .Title = "Вид валута:", .Width = 60},
+                            {.FieldName = "ValName", .Title = "Наименование:", .Width = 110},
+                            {.FieldName = "Kol", .Title = "Количество:", .Width = 80},
+                            {.FieldName = "Kurs", .Title = "Курс:", .Width = 70},
+                            {.FieldName = "Sum",
+                             .Title = "Равностойност в лв.:",
+                             .Width = 90,
+                             .DisplayFormat = amount},
+                            {.FieldName = "OsnVidDok", .Title = "Основание док-т:", .Width = 70},
+                            {.FieldName = "OsnDokNum", .Title = "Док-т №:", .Width = 70},
+                            {.FieldName = "OsnDokTxt", .Title = "Основание текст:", .Width = 120}});
     else
-        DBGrid2.SetColumns(
-            {{.FieldName = "PLV_Text", .Title = "Платено във", .Width = 70},
-             {.FieldName = "PLKol", .Title = "Платено", .Width = 80},
-             {.FieldName = "VidVal", .Title = "Вид валута:", .Width = 60},
-             {.FieldName = "ValName", .Title = "Наименование:", .Width = 110},
-             {.FieldName = "Kol", .Title = "Количество:", .Width = 80},
-             {.FieldName = "ValKurs", .Title = "Курс:", .Width = 70},
-             {.FieldName = "Sum", .Title = "Равностойност в лв.:", .Width = 100,
-              .DisplayFormat = amount}});
+        DBGrid2.SetColumns({{.FieldName = "PLV_Text", .Title = "Платено във", .Width = 70},
+                            {.FieldName = "PLKol", .Title = "Платено", .Width = 80},
+                            {.FieldName = "VidVal", .Title = "Вид валута:", .Width = 60},
+                            {.FieldName = "ValName", .Title = "Наименование:", .Width = 110},
+                            {.FieldName = "Kol", .Title = "Количество:", .Width = 80},
+                            {.FieldName = "ValKurs", .Title = "Курс:", .Width = 70},
+                            {.FieldName = "Sum",
+                             .Title = "Равностойност в лв.:",
+                             .Width = 100,
+                             .DisplayFormat = amount}});
     return true;
 }
 
@@ -285,8 +287,7 @@ bool CurrencyCashOrderForm::ControlFields(int t) {
         {t >= 50 && core::Trim(IzpE.Text()).empty(), "Липсва име на лицето", IzpE},
         {t >= 60 && core::Trim(EGNE.Text()).empty(), "Липсва ЕГН на лицето", EGNE},
         {t > 62 && core::Trim(AddrE.Text()).empty(), "Липсва адрес на лицето", AddrE},
-        {t > 66 && core::Trim(PasspE.Text()).empty(), "Липсват паспортни данни за лицето",
-         PasspE},
+        {t > 66 && core::Trim(PasspE.Text()).empty(), "Липсват паспортни данни за лицето", PasspE},
         {payment_ && t > 67 && core::Trim(NaprE.Text()).empty(), "Липсва направление на разхода",
          NaprE},
     };

@@ -66,8 +66,11 @@ void AppendCurrencyOrderRecords(const CurrencyOrderEntry& o, data::DataSet& reco
     if (o.Payment) {
         cr::PaymentHeadWriter h;
         FillCommonHead(o, h);
-        h.SetText(o.Text).SetSuma(total).SetKasier(o.Kasier).SetKasier_Id(o.KasierId).SetNapr(
-            o.Napr);
+        h.SetText(o.Text)
+            .SetSuma(total)
+            .SetKasier(o.Kasier)
+            .SetKasier_Id(o.KasierId)
+            .SetNapr(o.Napr);
         records.AppendRecord({no++, h.TipRec(), h.Sud()});
     } else {
         cr::ReceiptHeadWriter h;
@@ -87,8 +90,8 @@ void AppendCurrencyOrderRecords(const CurrencyOrderEntry& o, data::DataSet& reco
         if (o.Payment) {
             cr::PaymentLineWriter w;
             w.SetSmDtPath(SplitAccountPath(ExpenseAccountPath(o.Expense, o.NIzp, line.Currency)))
-                .SetSmKtPath(SplitAccountPath(ValKasaAccountPath(
-                    o.CashAccount, line.Currency, o.CashierPart, o.Branch, o.Mode)))
+                .SetSmKtPath(SplitAccountPath(ValKasaAccountPath(o.CashAccount, line.Currency,
+                                                                 o.CashierPart, o.Branch, o.Mode)))
                 .SetKol(line.Kol)
                 .SetKolAgain(line.Kol)
                 .SetKurs(line.Kurs)
@@ -105,8 +108,8 @@ void AppendCurrencyOrderRecords(const CurrencyOrderEntry& o, data::DataSet& reco
             records.AppendRecord({no++, w.TipRec(), w.Sud()});
         } else {
             cr::ReceiptLineWriter w;
-            w.SetSmDtPath(SplitAccountPath(
-                 ValKasaAccountPath(o.CashAccount, line.PLVal, o.CashierPart, o.Branch, o.Mode)))
+            w.SetSmDtPath(SplitAccountPath(ValKasaAccountPath(o.CashAccount, line.PLVal,
+                                                              o.CashierPart, o.Branch, o.Mode)))
                 .SetSmKtPath(SplitAccountPath(line.SmKt))
                 .SetPLKol(line.PLKol)
                 .SetKol(line.Kol)

@@ -87,8 +87,8 @@ TRKOEnterVal::TRKOEnterVal(ui::Component* owner) : ui::Form(owner, "RKOEnterVal"
     for (ui::Label* l : {&ValStst, &KolText, &KursText})
         l->SetTag(100);
     int order = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &ValVid, &ValKol, &ValKurs, &VidDocE, &NDocE, &TextE, &BitBtn1, &BitBtn2})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ValVid, &ValKol, &ValKurs, &VidDocE,
+                                                              &NDocE, &TextE, &BitBtn1, &BitBtn2})
         c->SetTabOrder(order++);
 
     auto f10 = [](ui::Component& sender, int& key, ui::ShiftState shift) {
@@ -150,7 +150,8 @@ void TRKOEnterVal::ValVidDblClick() {
     if (res.empty())
         return;
     ValVid.SetText(res);
-    ValName.SetCaption(CurrencyDialogText("SELECT Text_Text FROM DBKart.Wid_Valuta WHERE Id = :id", res));
+    ValName.SetCaption(
+        CurrencyDialogText("SELECT Text_Text FROM DBKart.Wid_Valuta WHERE Id = :id", res));
 }
 
 void TRKOEnterVal::ValVidExit() {
@@ -193,9 +194,9 @@ void TRKOEnterVal::ValKolExit(ui::Component& sender) {
         ValKurs.SetText(
             core::FormatFloat(SessionRateMask(), core::ParseAmountDef(ValKurs.Text(), 0)));
     }
-    ValStst.SetCaption(core::FormatFloat(SessionAmountMask(),
-                                         core::ParseAmountDef(ValKol.Text(), 0) *
-                                             core::ParseAmountDef(ValKurs.Text(), 0)));
+    ValStst.SetCaption(
+        core::FormatFloat(SessionAmountMask(), core::ParseAmountDef(ValKol.Text(), 0) *
+                                                   core::ParseAmountDef(ValKurs.Text(), 0)));
 }
 
 void TRKOEnterVal::VidDocEDblClick() {
@@ -212,7 +213,8 @@ void TRKOEnterVal::VidDocEExit() {
     const std::string code = core::Trim(VidDocE.Text());
     if (code.empty())
         return;
-    const std::string name = CurrencyDialogText("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", code);
+    const std::string name =
+        CurrencyDialogText("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", code);
     if (name.empty()) {
         VidDocE.SetText("");
         VidDocL.SetCaption("");
