@@ -169,8 +169,10 @@ void TRKOEnterVal::ValVidExit() {
     if (NP2 == kMarker)
         NP2 = code;
     double qty = 0, value = 0, average = 0;
-    ledger::GetAccountQtyValuePrice(ledger::MakeAccountPath(NPS, NP1, NP2, NP3, NP4, NP5), qty,
-                                    value, tdt, average, false, false);
+    // Without a cash account (no row of the cash mode) the cash holds nothing.
+    if (!core::Trim(NPS).empty())
+        ledger::GetAccountQtyValuePrice(ledger::MakeAccountPath(NPS, NP1, NP2, NP3, NP4, NP5), qty,
+                                        value, tdt, average, false, false);
     KolText.SetCaption(core::FormatFloat(SessionQuantityMask(), qty));
     KursText.SetCaption(core::FormatFloat(SessionRateMask(), average));
 }

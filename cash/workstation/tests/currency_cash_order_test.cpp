@@ -101,9 +101,9 @@ TEST(CurrencyOrderRecords, HeadsAndRowsKeepTheirLines) {
     t.Next();
     row = data::SudValues(t.FieldByName("SUD").AsString());
     ASSERT_EQ(row.size(), 25u);
-    EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + 12),
-              (std::vector<std::string>{"422", "7", "3", "", "", "", "502", "12", "3", "0", "",
-                                        ""}));
+    EXPECT_EQ(
+        std::vector<std::string>(row.begin(), row.begin() + 12),
+        (std::vector<std::string>{"422", "7", "3", "", "", "", "502", "12", "3", "0", "", ""}));
     EXPECT_EQ(row[12] + "|" + row[13] + "|" + row[22] + "|" + row[23], "100|100|5|Ф-1");
 }
 
@@ -153,8 +153,8 @@ protected:
         call.Args = {data::Value(std::string("Касов ордер")), data::Value(std::int64_t{1}),
                      data::Value(std::int64_t{707}),
                      data::Value(std::int64_t{payment ? 7076 : 7072})};
-        const auto* open = features::FindFeatureProcedure(
-            payment ? "OpenCurrencyCashPaymentOrder" : "OpenCurrencyCashReceiptOrder");
+        const auto* open = features::FindFeatureProcedure(payment ? "OpenCurrencyCashPaymentOrder"
+                                                                  : "OpenCurrencyCashReceiptOrder");
         EXPECT_NE(open, nullptr);
         (*open)(call);
         auto* f = dynamic_cast<CurrencyCashOrderForm*>(call.Form);
@@ -350,8 +350,7 @@ TEST_P(CurrencyCashOrder, RefusedSavesKeepTheRows) {
 
 TEST_P(CurrencyCashOrder, ReceiptAndPaymentArePostedWithTheCurrencyAsQuantity) {
     SaveReceipt("1");
-    EXPECT_EQ(Postings(7072),
-              (std::vector<std::string>{"Dt 502/12/3/0 Kt 411/15 170.00 x100"}));
+    EXPECT_EQ(Postings(7072), (std::vector<std::string>{"Dt 502/12/3/0 Kt 411/15 170.00 x100"}));
     EXPECT_EQ(testkit::LastStoredPostings(*Server().OpenFirm(), 7072).at(0).KolDt, 100);
 
     // The payment dialog of mode 3: the template's "vidval" takes the currency and the
@@ -402,6 +401,17 @@ TEST_P(CurrencyCashOrder, ReceiptAndPaymentArePostedWithTheCurrencyAsQuantity) {
     payment.OkBtnClick();
     EXPECT_EQ(Postings(7076), (std::vector<std::string>{"Dt 422/7/3 Kt 502/12/3/0 85.00 x50"}));
     EXPECT_EQ(Value("SELECT Suma FROM DBSys.S_ValRKO WHERE NRKO = '1'").AsFloat(), 85);
+}
+
+TEST_P(CurrencyCashOrder, WithoutACashAccountTheCashHoldsNothing) {
+    auto d = ui::MakeForm<TRKOEnterVal>();
+    d->ANP1 = "vidval";
+    d->ValVid.SetText("3");
+    const std::size_t before = driver_.Messages().size();
+    d->ValVidExit();
+    EXPECT_EQ(driver_.Messages().size(), before);
+    EXPECT_EQ(d->ValName.Caption(), "щатски долара");
+    EXPECT_EQ(d->KolText.Caption(), "0.00");
 }
 
 PELVA_BOTH_MODES(CurrencyCashOrder);
