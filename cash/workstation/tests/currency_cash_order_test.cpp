@@ -403,6 +403,20 @@ TEST_P(CurrencyCashOrder, ReceiptAndPaymentArePostedWithTheCurrencyAsQuantity) {
     EXPECT_EQ(Value("SELECT Suma FROM DBSys.S_ValRKO WHERE NRKO = '1'").AsFloat(), 85);
 }
 
+TEST_P(CurrencyCashOrder, TheIntermediateAccountsArePostedThroughNextToTheirSides) {
+    CurrencyCashOrderForm& f = Open(false);
+    Header(f);
+    f.Num_Doc.SetText("2");
+    f.MSmetkaDt = "498";
+    f.MSmetkaKt = "499";
+    f.AppendRow(Receipt(100, 1.7));
+    AfterSave();
+    f.OkBtnClick();
+    EXPECT_EQ(Postings(7072),
+              (std::vector<std::string>{"Dt 502/12/3/0 Kt 498 170.00", "Dt 498 Kt 499 170.00",
+                                        "Dt 499 Kt 411/15 170.00 x100"}));
+}
+
 TEST_P(CurrencyCashOrder, WithoutACashAccountTheCashHoldsNothing) {
     auto d = ui::MakeForm<TRKOEnterVal>();
     d->ANP1 = "vidval";
