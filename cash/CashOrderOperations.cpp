@@ -4,6 +4,7 @@
 
 #include "cash/CashOrderPosting.h"
 #include "cash/CashOrderRecords.h"
+#include "cash/CurrencyCashOrderPosting.h"
 #include "cash/UnpaidInvoices.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentStore.h"
@@ -108,6 +109,8 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     RegisterUnpaidInvoiceOperations(registry);
     ledger::RegisterDocumentType(CashOrderType(kReceiptOrderNed));
     ledger::RegisterDocumentType(CashOrderType(kPaymentOrderNed));
+    ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyReceiptNed));
+    ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyPaymentNed));
     // Настройка на системата: the currency cash accounts.
     writes.Allow({
         {"DBKart", "PKOValNpr502", 4, 802, 881},

@@ -9,9 +9,9 @@ class TableWriteRights;
 
 namespace cash {
 
-// Registers the cash operations, the document types of the orders in leva (7073, 7077), and
-// the currency cash accounts with the right of the system
-// settings that write them; the application server calls it at start.
+// Registers the cash operations, the document types of the orders in leva (7073, 7077) and in
+// currency (7072, 7076), and the currency cash accounts with the right of the system settings
+// that write them; the application server calls it at start.
 void RegisterCashOperations(server::TServerMethods1Registry& registry,
                             server::TableWriteRights& writes);
 

@@ -38,23 +38,6 @@ struct OrderHead {
     std::string OldDoc;
 };
 
-core::DateTime ReadDate(const std::string& text, const char* what) {
-    const auto date = ledger::ParseDocumentDate(core::Trim(text));
-    if (!date)
-        throw DocumentError(std::string(what) + " \"" + text + "\" не е дата");
-    return *date;
-}
-
-std::string ReadNumber(const std::string& text) {
-    std::string number = core::Trim(text);
-    if (number.empty())
-        throw DocumentError("Липсва номер на касовия ордер");
-    if (core::Length(number) > kOrderNumberMax)
-        throw DocumentError("Номерът на касовия ордер е по-дълъг от " +
-                            std::to_string(kOrderNumberMax) + " знака");
-    return number;
-}
-
 // The head of the order, receipt or payment, read and checked.
 OrderHead ReadHead(const std::vector<ledger::DocumentRow>& rows) {
     const bool receipt = std::any_of(rows.begin(), rows.end(), [](const ledger::DocumentRow& r) {
@@ -64,9 +47,9 @@ OrderHead ReadHead(const std::vector<ledger::DocumentRow>& rows) {
     h.Payment = !receipt;
     if (receipt) {
         const co::ReceiptHeadRow r(ledger::HeaderRow(rows, co::kReceiptHead));
-        h.Number = ReadNumber(r.Num_Doc());
-        h.DataSch = ReadDate(r.SchData(), "Счетоводната дата");
-        h.DataDoc = ReadDate(r.DateDoc(), "Датата на документа");
+        h.Number = ReadOrderNumber(r.Num_Doc());
+        h.DataSch = ReadOrderDate(r.SchData(), "Счетоводната дата");
+        h.DataDoc = ReadOrderDate(r.DateDoc(), "Датата на документа");
         h.Suma = r.Suma();
         h.Masiv = "PKOLv";
         return h;
@@ -75,9 +58,9 @@ OrderHead ReadHead(const std::vector<ledger::DocumentRow>& rows) {
                      [](const ledger::DocumentRow& r) { return r.TipRec == co::kPaymentHead; }))
         throw DocumentError("Липсва заглавен ред на касовия ордер");
     const co::PaymentHeadRow r(ledger::HeaderRow(rows, co::kPaymentHead));
-    h.Number = ReadNumber(r.Num_Doc());
-    h.DataSch = ReadDate(r.SchData(), "Счетоводната дата");
-    h.DataDoc = ReadDate(r.DateDoc(), "Датата на документа");
+    h.Number = ReadOrderNumber(r.Num_Doc());
+    h.DataSch = ReadOrderDate(r.SchData(), "Счетоводната дата");
+    h.DataDoc = ReadOrderDate(r.DateDoc(), "Датата на документа");
     h.Suma = r.EOSum();
     const std::string masiv = core::Trim(r.Masiv());
     if (core::SameText(masiv, kPostedMasiv))
@@ -93,51 +76,13 @@ OrderHead ReadHead(const std::vector<ledger::DocumentRow>& rows) {
     return h;
 }
 
-// The order's accounts, each checked against the chart once.
-class ChartAccounts {
-public:
-    explicit ChartAccounts(data::Session& db) : db_(db) {}
-    void Check(std::int64_t rowNo, const std::string& account) {
-        if (account.empty())
-            throw DocumentError("Липсва сметка" + OnRow(rowNo));
-        if (std::find(known_.begin(), known_.end(), account) != known_.end())
-            return;
-        if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {account}).IsNull())
-            throw DocumentError("Несъществуваща сметка " + account + OnRow(rowNo));
-        known_.push_back(account);
-    }
-
-private:
-    data::Session& db_;
-    std::vector<std::string> known_;
-};
-
 // The postings of one row: from its debit path through the intermediate paths to its credit
-// path, one step each, quantities on the row's own two sides.
-void PostRow(ChartAccounts& accounts, const co::LineRow& line, const std::string& ms2,
-             std::vector<ledger::PostingLine>& out) {
+// path; a red row negated.
+void PostRow(CashPostings& postings, const co::LineRow& line, const std::string& ms2) {
     const double sign = line.TipRec() == co::kReceiptRedLine ? -1 : 1;
-    const double amount = sign * line.SumDt();
-    std::vector<ledger::AccountPath> chain{ledger::TrimmedPath(line.SmDtPath())};
-    for (const std::string& through : {ms2, line.SmM()})
-        if (!core::Trim(through).empty())
-            chain.push_back(ledger::TrimmedPath(SplitAccountPath(through)));
-    chain.push_back(ledger::TrimmedPath(line.SmKtPath()));
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-        ledger::PostingLine p;
-        p.SarN = line.RowNo();
-        p.Dt = chain[i];
-        p.Kt = chain[i + 1];
-        accounts.Check(line.RowNo(), p.Dt.Sm);
-        accounts.Check(line.RowNo(), p.Kt.Sm);
-        p.SumDt = p.SumKt = amount;
-        if (i == 0)
-            p.KolDt = sign * line.KolDt();
-        if (i + 2 == chain.size())
-            p.KolKt = sign * line.KolKt();
-        p.Text = core::Trim(line.Text());
-        out.push_back(std::move(p));
-    }
+    postings.Add(line.RowNo(), line.SmDtPath(), {ms2, line.SmM()}, line.SmKtPath(),
+                 sign * line.SumDt(), sign * line.KolDt(), sign * line.KolKt(),
+                 core::Trim(line.Text()));
 }
 
 const char* TakenNumber(bool payment) {
@@ -151,6 +96,75 @@ const char* NumberField(const std::string& masiv) {
 }
 
 } // namespace
+
+core::DateTime ReadOrderDate(const std::string& text, const char* what) {
+    const auto date = ledger::ParseDocumentDate(core::Trim(text));
+    if (!date)
+        throw DocumentError(std::string(what) + " \"" + text + "\" не е дата");
+    return *date;
+}
+
+std::string ReadOrderNumber(const std::string& text) {
+    std::string number = core::Trim(text);
+    if (number.empty())
+        throw DocumentError("Липсва номер на касовия ордер");
+    if (core::Length(number) > kOrderNumberMax)
+        throw DocumentError("Номерът на касовия ордер е по-дълъг от " +
+                            std::to_string(kOrderNumberMax) + " знака");
+    return number;
+}
+
+void CashPostings::Check(std::int64_t rowNo, const std::string& account) {
+    if (account.empty())
+        throw DocumentError("Липсва сметка" + OnRow(rowNo));
+    if (std::find(known_.begin(), known_.end(), account) != known_.end())
+        return;
+    if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {account}).IsNull())
+        throw DocumentError("Несъществуваща сметка " + account + OnRow(rowNo));
+    known_.push_back(account);
+}
+
+void CashPostings::Add(std::int64_t rowNo, const data::RowAccount& dt,
+                       const std::vector<std::string>& through, const data::RowAccount& kt,
+                       double amount, double kolDt, double kolKt, const std::string& text) {
+    std::vector<ledger::AccountPath> chain{ledger::TrimmedPath(dt)};
+    for (const std::string& path : through)
+        if (!core::Trim(path).empty())
+            chain.push_back(ledger::TrimmedPath(SplitAccountPath(path)));
+    chain.push_back(ledger::TrimmedPath(kt));
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        ledger::PostingLine p;
+        p.SarN = rowNo;
+        p.Dt = chain[i];
+        p.Kt = chain[i + 1];
+        Check(rowNo, p.Dt.Sm);
+        Check(rowNo, p.Kt.Sm);
+        p.SumDt = p.SumKt = amount;
+        if (i == 0)
+            p.KolDt = kolDt;
+        if (i + 2 == chain.size())
+            p.KolKt = kolKt;
+        p.Text = text;
+        Lines.push_back(std::move(p));
+    }
+}
+
+void WriteOrderRegister(data::Session& db, const std::string& table, const std::string& numberField,
+                        const std::string& number, core::DateTime dataDoc, double suma,
+                        const ledger::StoredDocument& stored, const std::string& takenText) {
+    auto& d = db.Db();
+    const auto date = core::DecodeDate(dataDoc);
+    const std::string qualified = "DBSys." + table;
+    if (!d.QueryValue("SELECT 1 FROM " + qualified + " WHERE Godina = ? AND " + numberField +
+                          " = ?",
+                      {date.year, number})
+             .IsNull())
+        throw DocumentError(takenText);
+    d.Execute("INSERT INTO " + qualified + " (Godina, " + numberField +
+                  ", Mesec, SAR1, SAR2, Suma, ADate) VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {date.year, number, date.month, stored.Arh.Sar1, stored.Arh.Sar2, suma,
+               core::ToIsoDate(dataDoc)});
+}
 
 data::RowAccount SplitAccountPath(const std::string& path) {
     data::RowAccount out;
@@ -186,7 +200,7 @@ ledger::BuiltDocument BuildCashOrder(data::Session& db,
     doc.Head.DataSch = head.DataSch;
     doc.Head.DataDoc = head.DataDoc;
     doc.Head.KWidDoc = head.Payment ? kPaymentKWidDoc : kReceiptKWidDoc;
-    ChartAccounts accounts(db);
+    CashPostings postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == co::kReceiptHead || row.TipRec == co::kPaymentHead) {
             if ((row.TipRec == co::kPaymentHead) != head.Payment)
@@ -198,15 +212,16 @@ ledger::BuiltDocument BuildCashOrder(data::Session& db,
             const co::PaymentLineRow line(row);
             if (core::SameText(core::Trim(line.Osc()), "не"))
                 continue;
-            PostRow(accounts, co::LineRow(row), line.MS2(), doc.Postings);
+            PostRow(postings, co::LineRow(row), line.MS2());
         } else if (!head.Payment &&
                    (row.TipRec == co::kReceiptLine || row.TipRec == co::kReceiptRedLine)) {
-            PostRow(accounts, co::LineRow(row), "", doc.Postings);
+            PostRow(postings, co::LineRow(row), "");
         } else {
             throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
                                 OnRow(row.No));
         }
     }
+    doc.Postings = std::move(postings.Lines);
     return doc;
 }
 
@@ -214,17 +229,8 @@ void StoreCashOrder(data::Session& db, const std::vector<ledger::DocumentRow>& r
                     const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
     const OrderHead head = ReadHead(rows);
     auto& d = db.Db();
-    const auto date = core::DecodeDate(head.DataDoc);
-    const std::string table = "DBSys." + head.Masiv;
-    const std::string number = NumberField(head.Masiv);
-    if (!d.QueryValue("SELECT 1 FROM " + table + " WHERE Godina = ? AND " + number + " = ?",
-                      {date.year, head.Number})
-             .IsNull())
-        throw DocumentError(TakenNumber(head.Payment));
-    d.Execute("INSERT INTO " + table + " (Godina, " + number +
-                  ", Mesec, SAR1, SAR2, Suma, ADate) VALUES (?, ?, ?, ?, ?, ?, ?)",
-              {date.year, head.Number, date.month, stored.Arh.Sar1, stored.Arh.Sar2, head.Suma,
-               core::ToIsoDate(head.DataDoc)});
+    WriteOrderRegister(db, head.Masiv, NumberField(head.Masiv), head.Number, head.DataDoc,
+                       head.Suma, stored, TakenNumber(head.Payment));
     if (head.Masiv != kPostedMasiv || head.OldDoc.empty())
         return;
     // The preliminary order of the accounting year that this posted order takes over.

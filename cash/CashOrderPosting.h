@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ledger/PostingTypes.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/RowView.h"
 
 namespace cash {
@@ -38,6 +39,35 @@ void StoreCashOrder(data::Session& db, const std::vector<ledger::DocumentRow>& r
 // The register row of the reversed order stays (its number stays used); the preliminary order
 // it took over is free to be posted again.
 void ReleaseCashOrder(data::Session& db, const ledger::StoredDocument& original);
+
+// An order's date ("dd.MM.yyyy" or ISO) and number read from its head; DocumentError naming
+// what is missing or wrong.
+core::DateTime ReadOrderDate(const std::string& text, const char* what);
+std::string ReadOrderNumber(const std::string& text);
+
+// The postings of one order row: from the debit path through the intermediate paths that are
+// set to the credit path, one step each with the amount, the debit quantity on the first step
+// and the credit quantity on the last. Every account must be in the chart (DocumentError).
+class CashPostings {
+public:
+    explicit CashPostings(data::Session& db) : db_(db) {}
+    void Add(std::int64_t rowNo, const data::RowAccount& dt,
+             const std::vector<std::string>& through, const data::RowAccount& kt, double amount,
+             double kolDt, double kolKt, const std::string& text);
+    std::vector<ledger::PostingLine> Lines;
+
+private:
+    void Check(std::int64_t rowNo, const std::string& account);
+    data::Session& db_;
+    std::vector<std::string> known_;
+};
+
+// Writes an order's register row (Godina, number, Mesec, SAR1, SAR2, Suma, ADate) of the
+// document date's year and month; a number taken in that year refuses the save with the text.
+// The table and field come from the program, never from a document.
+void WriteOrderRegister(data::Session& db, const std::string& table, const std::string& numberField,
+                        const std::string& number, core::DateTime dataDoc, double suma,
+                        const ledger::StoredDocument& stored, const std::string& takenText);
 
 // An account path as the windows join it ("501/7/*/..."): the account and five levels, "*"
 // and missing levels empty, each trimmed.

@@ -385,12 +385,18 @@ void InstallCashOrderPrints() {
                  PrintCashPaymentOrderLocal(d.Godina, d.Mesec, d.Sar1, d.Sar2);
                  return true;
              }});
-    documents::RegisterDocumentKind({.Ned = 7072, .Name = "валутен приходен касов ордер"});
+    documents::RegisterDocumentKind(
+        {.Ned = 7072, .Name = "валутен приходен касов ордер", .Print = [](const PostedDocument& d) {
+             PrintCurrencyCashReceiptOrder(d.Sar1, d.Sar2, d.Date);
+         }});
     documents::RegisterDocumentKind(
         {.Ned = 7073, .Name = "приходен касов ордер", .Print = [](const PostedDocument& d) {
              PrintCashReceiptOrder(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Date);
          }});
-    documents::RegisterDocumentKind({.Ned = 7076, .Name = "валутен разходен касов ордер"});
+    documents::RegisterDocumentKind(
+        {.Ned = 7076, .Name = "валутен разходен касов ордер", .Print = [](const PostedDocument& d) {
+             PrintCurrencyCashPaymentOrder(d.Sar1, d.Sar2, d.Date);
+         }});
     documents::RegisterDocumentKind(
         {.Ned = 7077, .Name = "разходен касов ордер", .Print = [](const PostedDocument& d) {
              PrintCashPaymentOrder(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Date);

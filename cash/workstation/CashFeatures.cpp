@@ -1,9 +1,10 @@
 // The registration of the cash windows: the open-item hooks of the report dialogs, the
-// unpaid-invoice picker of the documents' services and the cash orders in leva.
+// unpaid-invoice picker of the documents' services and the cash orders in leva and in currency.
 #include "cash/workstation/CashFeatures.h"
 
 #include <optional>
 
+#include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
 #include "common/WorkSession.h"
@@ -48,6 +49,7 @@ void RegisterCashFeatures() {
     reporting::SetOpenItemHooks({&ledger::IsOpenItemAccount, &PickOpenItemOfLevel});
     documents::Services().PickUnpaidInvoice = &PickUnpaidInvoice;
     RegisterLevaCashOrders();
+    RegisterCurrencyCashOrders();
 }
 
 } // namespace cash

@@ -4,6 +4,7 @@
 
 #include "cash/CashOrderRowViews.h"
 #include "cash/workstation/CashOrderRowDialogs.h"
+#include "cash/workstation/OrderFieldReads.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
@@ -46,33 +47,12 @@ std::string Setting(int nomer, int kind) {
     return common::GetNastr(1, 707, nomer, kind);
 }
 
-// The one row of a read; nullptr when there is none or the read failed.
-std::unique_ptr<data::MemTable> OneRow(const std::string& sql, const common::SqlValues& values) {
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable(sql, values, 0, rows) || !rows || rows->IsEmpty())
-        return nullptr;
-    rows->First();
-    return rows;
-}
-
-std::optional<int> YearOf(const ui::Edit& e) {
-    const auto d = ledger::ParseDocumentDate(core::Trim(e.Text()));
-    if (!d)
-        return std::nullopt;
-    return core::DecodeDate(*d).year;
-}
-
 // The accounts of a comma list, trimmed.
 bool InList(const std::string& list, const std::string& account) {
     for (const auto& a : core::Split(list, ','))
         if (core::Trim(a) == account)
             return true;
     return false;
-}
-
-// A date field holds a date only when it holds a digit (an empty one shows its mask's points).
-bool Blank(const ui::Edit& e) {
-    return e.Text().find_first_of("0123456789") == std::string::npos;
 }
 
 } // namespace
@@ -397,11 +377,11 @@ bool LevaCashOrderForm::ControlFields(int t) {
         WarnAt("Не е въведен МОЛ", MOLE);
         return false;
     }
-    if (t >= 12 && Blank(SchDataE)) {
+    if (t >= 12 && BlankDate(SchDataE)) {
         WarnAt("Липсва счетоводна дата!", SchDataE);
         return false;
     }
-    if (t >= 25 && Blank(DateDoc)) {
+    if (t >= 25 && BlankDate(DateDoc)) {
         WarnAt("Липсва дата на документа!", DateDoc);
         return false;
     }
@@ -439,7 +419,7 @@ bool LevaCashOrderForm::ControlFields(int t) {
 
 void LevaCashOrderForm::SchDataEExit() {
     const std::string text = core::Trim(SchDataE.Text());
-    if (Blank(SchDataE))
+    if (BlankDate(SchDataE))
         return;
     int period = 0;
     if (!common::CheckAccountingPeriod(text, period, false)) {
@@ -449,7 +429,7 @@ void LevaCashOrderForm::SchDataEExit() {
 }
 
 void LevaCashOrderForm::DateDocExit() {
-    if (Blank(DateDoc) || ledger::ParseDocumentDate(core::Trim(DateDoc.Text())))
+    if (BlankDate(DateDoc) || ledger::ParseDocumentDate(core::Trim(DateDoc.Text())))
         return;
     Warn("Некоректно въведена дата");
     DateDoc.SetText("");
@@ -487,7 +467,7 @@ void LevaCashOrderForm::Num_DocExit() {
         Num_Doc.SetText("");
     if (core::Trim(Num_Doc.Text()).empty())
         return;
-    const auto year = YearOf(SchDataE);
+    const auto year = YearOfDate(SchDataE);
     if (!year)
         return;
     NumberFree(payment_ ? "RKOLv" : "PKOLv", *year);
@@ -906,7 +886,7 @@ void LevaCashOrderForm::OkBtnClick() {
     }
     if (!ControlFields(150))
         return;
-    const auto year = YearOf(DateDoc);
+    const auto year = YearOfDate(DateDoc);
     if (!year) {
         WarnAt("Липсва дата на документа!", DateDoc);
         return;

@@ -22,9 +22,9 @@ namespace co = cash_order_rows;
 
 // The registers a window reads, each with its number field.
 const char* NumberField(const std::string& masiv) {
-    if (masiv == "PKOLv")
+    if (masiv == "PKOLv" || masiv == "S_ValPKO")
         return "NPKO";
-    if (masiv == "RKOLv" || masiv == "PreRKOLv")
+    if (masiv == "RKOLv" || masiv == "PreRKOLv" || masiv == "S_ValRKO")
         return "NRKO";
     return nullptr;
 }

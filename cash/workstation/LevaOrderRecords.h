@@ -41,7 +41,8 @@ void AppendLevaOrderRecords(const LevaOrderEntry& order, const std::string& amou
 // The row kind of a receipt line: 707312 for the variant "red" in any case, else 707311.
 int ReceiptLineKind(const std::string& vari);
 
-// Whether the register ("PKOLv", "RKOLv" or "PreRKOLv") holds the number in the year; nullopt
+// Whether the register ("PKOLv", "RKOLv", "PreRKOLv", or the currency orders' "S_ValPKO" and
+// "S_ValRKO") holds the number in the year; nullopt
 // when the server refused the read.
 std::optional<bool> LevaOrderNumberUsed(const std::string& masiv, int year,
                                         const std::string& number);

@@ -329,6 +329,29 @@ TEST_P(CashOrders, CurrencyReceiptOrderIsBuiltByTheServer) {
     EXPECT_TRUE(Has(pages[0], "Сто деветдесет и пет лева")) << pages[0];
 }
 
+TEST_P(CashOrders, TheAfterSavePrintOfACurrencyReceiptGoesThroughItsKind) {
+    const documents::DocumentKindsSetAside kinds;
+    InstallCashOrderPrints();
+    std::vector<std::string> head = CurrencyHead("", "");
+    head[11] = "170";
+    std::vector<std::string> row = CurrencyRow(1, "");
+    row[12] = row[13] = "100";
+    row[14] = "1.7";
+    row[15] = "170";
+    row[19] = "3";
+    row[23] = "3";
+    Post(7072, 21, 1, {{707201, head}, {707211, row}});
+    for (const int ned : {7072, 7076})
+        ASSERT_TRUE(documents::FindDocumentKind(ned) && documents::FindDocumentKind(ned)->Print);
+    documents::FindDocumentKind(7072)->Print(
+        documents::MakePostedDocument(7072, 1, "7", March15(), 21, 1));
+    ASSERT_EQ(previews_, 1);
+    const auto pages = Pages();
+    ASSERT_FALSE(pages.empty());
+    for (const char* text : {"100", "1.7", "170.00"})
+        EXPECT_TRUE(Has(pages[0], text)) << text << "\n" << pages[0];
+}
+
 TEST_P(CashOrders, LocalPaymentOrderFillsTheOneRowLayoutThroughTheHook) {
     const documents::DocumentKindsSetAside kinds;
     InstallCashOrderPrints();
