@@ -28,7 +28,9 @@ std::vector<std::string> OpisPathParts(const std::string& path) {
     return parts;
 }
 
-std::string OpisFlag(bool on) { return on ? "True" : "False"; }
+std::string OpisFlag(bool on) {
+    return on ? "True" : "False";
+}
 
 opis::LineWriter OpisLineOf(data::DataSet& l, const InventoryRowSend& rule) {
     opis::LineWriter w;
@@ -44,7 +46,8 @@ opis::LineWriter OpisLineOf(data::DataSet& l, const InventoryRowSend& rule) {
     w.SetAN3_60(LineText(l, "AN3_60")).SetAN4_60(LineText(l, "AN4_60"));
     w.SetAN5_60(LineText(l, "AN5_60"));
     w.SetStoinostText(LineNumberText(l, "Value")).SetPrice2Text(LineNumberText(l, "Price2"));
-    w.SetIsPrice2(OpisFlag(LineFlagText(l, "IsPrice2") == "1")).SetVidPrice2(LineText(l, "VidPrice2"));
+    w.SetIsPrice2(OpisFlag(LineFlagText(l, "IsPrice2") == "1"))
+        .SetVidPrice2(LineText(l, "VidPrice2"));
     w.SetProdSumText(LineNumberText(l, "ProdSum"));
     const auto extra = OpisPathParts(LineText(l, "Mej_smetka"));
     w.SetMej_smetka(extra[0]).SetMejAn1(extra[1]).SetMejAn2(extra[2]).SetMejAn3(extra[3]);

@@ -45,7 +45,9 @@ void OpisPutNumber(data::DataSet& ds, const char* name, double v) {
         f->SetAsFloat(v);
 }
 
-double OpisNumber(const std::string& text) { return core::ParseAmountDef(core::Trim(text), 0); }
+double OpisNumber(const std::string& text) {
+    return core::ParseAmountDef(core::Trim(text), 0);
+}
 
 // The parts of an extra path joined again; the parts the window added as "0" left out.
 std::string OpisJoinedPath(const std::string& account, std::initializer_list<std::string> levels) {
@@ -76,21 +78,29 @@ void OpisPutLine(data::DataSet& l, const opis::LineRow& r) {
     OpisPutNumber(l, "ProdSum", OpisNumber(r.ProdSumText()));
     OpisPutText(l, "Smetka", minus ? r.Smetka60() : r.Smetka());
     OpisPutText(l, "Smetka60", minus ? r.Smetka() : r.Smetka60());
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"AN1", &r.AN1()},       {"AN2", &r.AN2()},       {"AN3", &r.AN3()},
-        {"AN4", &r.AN4()},       {"AN5", &r.AN5()},       {"AN1_60", &r.AN1_60()},
-        {"AN2_60", &r.AN2_60()}, {"AN3_60", &r.AN3_60()}, {"AN4_60", &r.AN4_60()},
-        {"AN5_60", &r.AN5_60()}, {"VidPrice2", &r.VidPrice2()}, {"ZSkl", &r.ZSkl()},
-        {"IntrSndCntr", &r.IntrSndCntr()}};
+    const std::pair<const char*, const std::string*> texts[] = {{"AN1", &r.AN1()},
+                                                                {"AN2", &r.AN2()},
+                                                                {"AN3", &r.AN3()},
+                                                                {"AN4", &r.AN4()},
+                                                                {"AN5", &r.AN5()},
+                                                                {"AN1_60", &r.AN1_60()},
+                                                                {"AN2_60", &r.AN2_60()},
+                                                                {"AN3_60", &r.AN3_60()},
+                                                                {"AN4_60", &r.AN4_60()},
+                                                                {"AN5_60", &r.AN5_60()},
+                                                                {"VidPrice2", &r.VidPrice2()},
+                                                                {"ZSkl", &r.ZSkl()},
+                                                                {"IntrSndCntr", &r.IntrSndCntr()}};
     for (const auto& [name, value] : texts)
         OpisPutText(l, name, *value);
     if (data::Field* f = l.FindField("IsPrice2"))
         f->SetAsBoolean(core::Trim(r.IsPrice2()) == "True");
     OpisPutText(l, "Mej_smetka",
-            OpisJoinedPath(r.Mej_smetka(), {r.MejAn1(), r.MejAn2(), r.MejAn3(), r.MejAn4(), r.MejAn5()}));
-    OpisPutText(l, "Mej_smetka60", OpisJoinedPath(r.Mej_smetka60(), {r.MejAn1_60(), r.MejAn2_60(),
-                                                             r.MejAn3_60(), r.MejAn4_60(),
-                                                             r.MejAn5_60()}));
+                OpisJoinedPath(r.Mej_smetka(),
+                               {r.MejAn1(), r.MejAn2(), r.MejAn3(), r.MejAn4(), r.MejAn5()}));
+    OpisPutText(l, "Mej_smetka60",
+                OpisJoinedPath(r.Mej_smetka60(), {r.MejAn1_60(), r.MejAn2_60(), r.MejAn3_60(),
+                                                  r.MejAn4_60(), r.MejAn5_60()}));
     l.Post();
 }
 
@@ -112,9 +122,8 @@ void TfmInventar::BitBtn1Click() {
     try {
         // 2. The number.
         if (StoredDocumentNumber(Edit2.Text()).empty()) {
-            const auto drawn =
-                common::DrawDocumentNumber(kInventoryCounter, kInventoryRegister, "", 0, false,
-                                           "", "");
+            const auto drawn = common::DrawDocumentNumber(kInventoryCounter, kInventoryRegister, "",
+                                                          0, false, "", "");
             if (!drawn)
                 return;
             Edit2.SetText(*drawn);
@@ -124,7 +133,7 @@ void TfmInventar::BitBtn1Click() {
         std::unique_ptr<data::MemoryStream> stream;
         if (!data::CreateDocumentRecordSet(records, stream))
             return;
-        const InventoryHead head{MaskEdit2.Text(), Edit2.Text(),       MaskEdit1.Text(),
+        const InventoryHead head{MaskEdit2.Text(), Edit2.Text(),      MaskEdit1.Text(),
                                  SkladED.Text(),   Label17.Caption(), matOrStok.ItemIndex()};
         AppendInventoryRecords(head, {session.QuantityMask, session.AmountMask}, *MatTable,
                                EnableValueChange, CashStat, *records);
@@ -161,7 +170,7 @@ bool LoadInventoryIntoForm(const documents::ExtractedDocument& doc) {
     for (rs.First(); !rs.Eof(); rs.Next())
         if (rs.FieldByName("TipRec").AsLargeInt() == opis::kHeader)
             extractable = core::Trim(opis::HeaderRow::FromSud(opis::kHeader, 1,
-                                                            rs.FieldByName("SUD").AsString())
+                                                              rs.FieldByName("SUD").AsString())
                                          .CanExtract()) == "True";
     if (!extractable) {
         ui::ShowMessageDialog("Този документ неможе да бъде извлечен!", ui::mtWarning, kCaption,

@@ -11,7 +11,6 @@
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
 #include "common/ServerAccess.h"
-#include "server/TServerMethods1Client.h"
 #include "documents/LineEntry.h"
 #include "ledger/workstation/AccountPaths.h"
 #include "ledger/workstation/BalancesAtDate.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "server/TServerMethods1Client.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {
@@ -150,7 +150,9 @@ void TOpisFormRed::FormKeyDown(int& key) {
     }
 }
 
-void TOpisFormRed::SpeedButton1Click() { SetModalResult(ui::mrCancel); }
+void TOpisFormRed::SpeedButton1Click() {
+    SetModalResult(ui::mrCancel);
+}
 
 void TOpisFormRed::MatIDExit() {
     const std::string code = core::Trim(MatID.Text());
@@ -179,8 +181,7 @@ void TOpisFormRed::MatIDExit() {
     bool promo = false;
     double ots = 0;
     ProdEdc = common::ConnectedServer().GetPrice_Stoka(core::FormatDateTime("dd.mm.yyyy", PDate),
-                                                       code, VidCena, promo, ots, "", "",
-                                                       "", "");
+                                                       code, VidCena, promo, ots, "", "", "", "");
     // A list without a price for the article counts 0.
     if (ProdEdc < 0)
         ProdEdc = 0;
@@ -205,8 +206,8 @@ void TOpisFormRed::MatIDExit() {
         account_ = p.Acc;
         if (!NewNalType) {
             ledger::GetAccountQtyValuePrice(
-                ledger::MakeAccountPath(p.Acc, p.An1, p.An2, p.An3, p.An4, p.An5), kol, sto,
-                PDate, cen, false, false);
+                ledger::MakeAccountPath(p.Acc, p.An1, p.An2, p.An3, p.An4, p.An5), kol, sto, PDate,
+                cen, false, false);
         } else {
             ReadStockAtDay(account, code);
         }
@@ -254,9 +255,9 @@ void TOpisFormRed::ReadStockAtDay(const std::string& account, const std::string&
     // No stock: the last delivery price, else the debit turnovers up to the month.
     std::string price;
     if (GetLastPrice &&
-        common::KartArrayNoToName("DBKart", "PricesMat", "Price",
-                                  {common::KeyValue::Unicode(code), common::KeyValue::Unicode(LPlst)},
-                                  price, 0)) {
+        common::KartArrayNoToName(
+            "DBKart", "PricesMat", "Price",
+            {common::KeyValue::Unicode(code), common::KeyValue::Unicode(LPlst)}, price, 0)) {
         SetSumEditable(true);
         cen = core::ParseAmountDef(core::Trim(price), 0);
         return;
@@ -320,7 +321,8 @@ void TOpisFormRed::NamerenoKolExit() {
     if (SumEditable() && Visible()) {
         if (kol == 0 || unit == 0) {
             ManualPrc = true;
-            le::Warn("Моля, посочете стойност на която ще се заприходи намереното кол-во в склада!");
+            le::Warn(
+                "Моля, посочете стойност на която ще се заприходи намереното кол-во в склада!");
         }
         SetActiveControl(&SumE);
     }

@@ -192,9 +192,9 @@ void TfmInventar::FormShow() {
     Grd.SetDataSet(MatTable.get());
     const auto& session = common::CurrentSession();
     std::vector<ui::DBGridColumn> columns = {
-        {"MatNo", "N Материал", 85},         {"MatDesc", "Наименование", 220},
-        {"Mesure", "Мярка", 60},             {"Amount", "Търсено кол-во", 90},
-        {"Price", "Намерено кол-во", 90},    {"Razlika", "Разлика кол-во", 90},
+        {"MatNo", "N Материал", 85},      {"MatDesc", "Наименование", 220},
+        {"Mesure", "Мярка", 60},          {"Amount", "Търсено кол-во", 90},
+        {"Price", "Намерено кол-во", 90}, {"Razlika", "Разлика кол-во", 90},
         {"Value", "Разлика ст-ст", 100}};
     for (std::size_t i : {3u, 4u, 5u})
         columns[i].DisplayFormat = session.QuantityMask;
@@ -296,8 +296,8 @@ void TfmInventar::PrcLstExit() {
         return;
     }
     std::string name;
-    if (common::KartNoToName("FBDATA", "Prices",
-                             "Text" + common::CurrentSession().LanguageSuffix, code, name, true)) {
+    if (common::KartNoToName("FBDATA", "Prices", "Text" + common::CurrentSession().LanguageSuffix,
+                             code, name, true)) {
         PrcName.SetCaption(name);
         return;
     }
@@ -346,9 +346,9 @@ ui::Owned<TOpisFormRed> TfmInventar::NewLineDialog() {
         d->Label1.SetCaption(matOrStok.Items()[kind]);
         d->SetCaption(core::StringReplace(matOrStok.Items()[kind], "&", ""));
     }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &d->Label15, &d->Label16, &d->SumE, &d->Label2, &d->Label4, &d->NamerenoKol,
-             &d->MatID})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&d->Label15, &d->Label16, &d->SumE, &d->Label2,
+                                             &d->Label4, &d->NamerenoKol, &d->MatID})
         c->SetText("");
     return d;
 }
@@ -418,7 +418,9 @@ void TfmInventar::MatTableAfterPost() {
 
 // ---- Keyboard and other buttons ----
 
-void TfmInventar::FormKeyPress(char32_t& key) { common::EnterAsTab(*this, key); }
+void TfmInventar::FormKeyPress(char32_t& key) {
+    common::EnterAsTab(*this, key);
+}
 
 void TfmInventar::FormKeyDown(int& key) {
     if (key == ui::VK_F2) {
@@ -429,7 +431,9 @@ void TfmInventar::FormKeyDown(int& key) {
     }
 }
 
-void TfmInventar::SpeedButton3Click() { Close(); }
+void TfmInventar::SpeedButton3Click() {
+    Close();
+}
 
 void TfmInventar::SpeedButton4Click() {
     documents::StornoDocument(kInventoryNed, false, 0, 0, 0, 0, core::DateTime());

@@ -20,7 +20,9 @@ namespace {
 namespace opis = inventory_rows;
 using OpisField = opis::LineRow::Field;
 
-bool OpisTrue(const std::string& flag) { return core::Trim(flag) == "True"; }
+bool OpisTrue(const std::string& flag) {
+    return core::Trim(flag) == "True";
+}
 
 ledger::AccountPath OpisPath(const std::string& account, const std::string (&levels)[5]) {
     ledger::AccountPath p;
@@ -118,6 +120,8 @@ ledger::DocumentType InventoryType() {
     return type;
 }
 
-void RegisterInventoryType() { ledger::RegisterDocumentType(InventoryType()); }
+void RegisterInventoryType() {
+    ledger::RegisterDocumentType(InventoryType());
+}
 
 } // namespace warehouse

@@ -59,7 +59,8 @@ std::vector<ir::LineRow> Sent(const std::vector<Row>& rows, bool valueChange) {
     std::vector<ir::LineRow> out;
     records->First();
     EXPECT_EQ(records->FieldByName("TipRec").AsLargeInt(), ir::kHeader);
-    const auto head = ir::HeaderRow::FromSud(ir::kHeader, 1, records->FieldByName("SUD").AsString());
+    const auto head =
+        ir::HeaderRow::FromSud(ir::kHeader, 1, records->FieldByName("SUD").AsString());
     EXPECT_EQ(head.MatOrStok(), "1");
     EXPECT_EQ(head.CanExtract(), "True");
     for (records->Next(); !records->Eof(); records->Next())

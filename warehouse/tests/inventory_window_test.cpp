@@ -119,8 +119,7 @@ TEST_P(InventoryWindow, TheLineDialogShowsTheShortageAndWritesTheRow) {
         driver_.SetText(d.MatID, "100");
         driver_.Focus(d.NamerenoKol);
         EXPECT_EQ(d.Label2.Caption(), "Болт");
-        EXPECT_EQ(d.NalKolCap.Caption() + " " + d.NalSumCap.Caption() + " " +
-                      d.NalEdCena.Caption(),
+        EXPECT_EQ(d.NalKolCap.Caption() + " " + d.NalSumCap.Caption() + " " + d.NalEdCena.Caption(),
                   "10 50.00 5.00");
         // A list without a price for the article shows 0.
         EXPECT_EQ(d.PrcEd.Caption(), "Прод. ед.цена: 0.00");

@@ -67,11 +67,10 @@ protected:
         std::vector<std::string> out;
         auto db = Firm();
         for (const auto& p : testkit::StoredPostings(*db, sar1))
-            out.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
-                          testkit::AccountPath(p.Credit) + " " +
-                          core::FormatFloat("0.00", p.SumDt) + " x" +
-                          core::FormatFloat("0.###", p.KolDt) + "/" +
-                          core::FormatFloat("0.###", p.KolKt));
+            out.push_back(
+                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
+                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
+                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
         return out;
     }
     std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
@@ -93,10 +92,8 @@ TEST_P(InventoryPosting, AShortageAndASurplusPostBetweenStockAndInventoryAccount
               1);
 
     // The number stays used after a reversal.
-    std::int64_t sar2 = Firm()
-                            ->Db()
-                            .QueryValue("SELECT Sar2 FROM DBSys.MOpis WHERE NoIsk = '7'")
-                            .AsLargeInt();
+    std::int64_t sar2 =
+        Firm()->Db().QueryValue("SELECT Sar2 FROM DBSys.MOpis WHERE NoIsk = '7'").AsLargeInt();
     std::int64_t rev1 = 0, rev2 = 0;
     ASSERT_TRUE(Ws().Proxy().MakeStorno("", kInventoryNed, sar1, sar2, rev1, rev2));
     std::int64_t again = 0;
