@@ -200,7 +200,10 @@ bool LoadInventoryIntoForm(const documents::ExtractedDocument& doc) {
             f->Label17.SetCaption(h.SklName());
             f->matOrStok.SetItemIndex(core::TryStrToInt(core::Trim(h.MatOrStok())).value_or(0));
         } else if (kind == opis::kLine) {
-            OpisPutLine(*f->MatTable, opis::LineRow::FromSud(kind, no, sud));
+            const auto line = opis::LineRow::FromSud(kind, no, sud);
+            // The second extra line as the stored document had it.
+            f->CashStat = core::Trim(line.CashStat()) == "True";
+            OpisPutLine(*f->MatTable, line);
         }
     }
     f->MatTableAfterPost();

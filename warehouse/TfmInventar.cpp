@@ -2,7 +2,9 @@
 // the row grid with its totals, the keyboard and the buttons.
 #include "warehouse/TfmInventar.h"
 
+#include <exception>
 #include <initializer_list>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
@@ -11,6 +13,7 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
+#include "common/ProgramLaunch.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentServices.h"
@@ -20,6 +23,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/report/DataSetSheets.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/TOpisFormRed.h"
@@ -109,6 +114,9 @@ void TfmInventar::BuildControls() {
     SpeedButton4.SetBounds(500, 22, 70, 24);
     IzvlBtn.SetCaption("Извличане");
     IzvlBtn.SetBounds(574, 22, 80, 24);
+    XlsBtn.SetCaption("Excel");
+    XlsBtn.SetHint("Експорт в Excel");
+    XlsBtn.SetBounds(658, 22, 60, 24);
     SpeedButton3.SetCaption("Изход");
     SpeedButton3.SetBounds(680, 390, 72, 28);
 }
@@ -153,6 +161,7 @@ void TfmInventar::BindEvents() {
     SpeedButton3.OnClick = click(&TfmInventar::SpeedButton3Click);
     SpeedButton4.OnClick = click(&TfmInventar::SpeedButton4Click);
     IzvlBtn.OnClick = click(&TfmInventar::IzvlBtnClick);
+    XlsBtn.OnClick = click(&TfmInventar::XlsBtnClick);
 }
 
 void TfmInventar::FormShow() {
@@ -427,7 +436,10 @@ void TfmInventar::FormKeyDown(int& key) {
         BitBtn1Click();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        Close();
+        if (InventoryDateBlank(MaskEdit2) ||
+            ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
+                                  {ui::mbYes, ui::mbNo}) != ui::mrNo)
+            Close();
     }
 }
 
@@ -437,6 +449,40 @@ void TfmInventar::SpeedButton3Click() {
 
 void TfmInventar::SpeedButton4Click() {
     documents::StornoDocument(kInventoryNed, false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TfmInventar::XlsBtnClick() {
+    if (!MatTable || MatTable->IsEmpty())
+        return;
+    ui::SaveFileRequest request;
+    request.Filter = "Excel (*.xlsx)|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    try {
+        report::DataSetSheet sheet;
+        sheet.SheetName = "Инвентаризационнен опис";
+        sheet.ColumnCaptions = false;
+        report::CellStyle thin;
+        thin.Top = thin.Left = thin.Right = thin.Bottom = report::CellBorder::Thin;
+        std::vector<report::SheetCell> header;
+        for (const ui::DBGridColumn& c : Grd.Columns()) {
+            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), true});
+            header.push_back({c.Title, {}});
+        }
+        sheet.Heading = {header};
+        sheet.DataStyle = thin;
+        const auto mark = MatTable->GetBookmark();
+        report::SaveDataSetXlsx(*MatTable, sheet, request.FileName);
+        MatTable->GotoBookmark(mark);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+        return;
+    }
+    if (ui::ShowMessageDialog("Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в "
+                              "Excel ?",
+                              ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        common::ShellOpenFile(request.FileName, "", "", 2);
 }
 
 void TfmInventar::IzvlBtnClick() {

@@ -58,6 +58,7 @@ public:
     ui::SpeedButton SpeedButton4{this, "SpeedButton4"};
     ui::SpeedButton SpeedButton3{this, "SpeedButton3"};
     ui::SpeedButton IzvlBtn{this, "IzvlBtn"};
+    ui::SpeedButton XlsBtn{this, "XlsBtn"};
 
     // The rows, made when the form is shown from the structure SPrem.
     std::unique_ptr<data::MemTable> MatTable;
@@ -88,6 +89,8 @@ public:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void IzvlBtnClick();
+    // "Експорт в Excel": the grid's rows into a spreadsheet, then opened on request.
+    void XlsBtnClick();
     void MatTableAfterPost();
 
 private:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/TOpisFormRed.h"
 #include "warehouse/TfmInventar.h"
@@ -297,6 +299,36 @@ TEST_P(InventoryWindow, TheSaveStopsWithoutWarehouseOrRowsAndKeepsRowsOnARefusal
 }
 
 PELVA_BOTH_MODES(InventoryWindow);
+
+} // namespace inventory_window_test
+} // namespace warehouse
+
+namespace warehouse {
+namespace inventory_window_test {
+
+TEST_P(InventoryWindow, TheExportWritesTheGridIntoASpreadsheet) {
+    auto f = Open();
+    AddRow(*f, "100", 10, 8, 4);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("inventory-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(static_cast<int>(GetParam())) + ".xlsx"))
+                                 .string();
+    driver_.OnSaveFile([path](const ui::SaveFileRequest&) {
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(f->XlsBtn);
+    EXPECT_TRUE(Shown("Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в Excel ?"));
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    const std::string book = reporttest::ZipEntry(path, "xl/workbook.xml");
+    EXPECT_NE(book.find("Инвентаризационнен опис"), std::string::npos);
+    for (const char* title : {"N Материал", "Търсено кол-во", "Намерено кол-во", "Разлика ст-ст"})
+        EXPECT_NE(strings.find(title), std::string::npos) << title;
+    EXPECT_NE(strings.find("Болт"), std::string::npos);
+    EXPECT_NE(sheet.find("<v>8</v>"), std::string::npos);
+    std::filesystem::remove(path);
+}
 
 } // namespace inventory_window_test
 } // namespace warehouse
