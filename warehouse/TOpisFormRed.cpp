@@ -60,7 +60,7 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     MatID.SetBounds(90, 28, 120, 22);
     MatID.SetMaxLength(20);
     Label2.SetBounds(216, 32, 296, 16);
-    label(Label5, "Мярка", 8, 56, 80);
+    label(Label7, "Мярка", 8, 56, 80);
     Label4.SetBounds(90, 56, 120, 16);
     label(Label6, "Количество в склада", 8, 82, 130);
     NamerenoKol.SetBounds(140, 80, 100, 22);
@@ -74,11 +74,14 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     Label15.SetBounds(140, 160, 200, 16);
     label(Label13, "Осчетоводяване", 8, 184, 130);
     Label16.SetBounds(8, 202, 504, 40);
-    Panel1.SetBounds(280, 56, 232, 74);
-    Panel1.SetCaption("Счетоводна наличност :");
-    NalKolCap.SetBounds(120, 14, 100, 16);
-    NalSumCap.SetBounds(120, 32, 100, 16);
-    NalEdCena.SetBounds(120, 50, 100, 16);
+    Panel1.SetBounds(280, 56, 232, 92);
+    label(Label10, "Счетоводна наличност :", 6, 4, 220);
+    label(Label11, "Количество :", 6, 24, 110);
+    label(Label12, "Стойност     :", 6, 44, 110);
+    label(Label5, "Цена            :", 6, 64, 110);
+    NalKolCap.SetBounds(120, 24, 100, 16);
+    NalSumCap.SetBounds(120, 44, 100, 16);
+    NalEdCena.SetBounds(120, 64, 100, 16);
     BitBtn1.SetCaption("ОК");
     BitBtn1.SetBounds(300, 290, 100, 28);
     SpeedButton1.SetCaption("Отказ");
@@ -102,6 +105,7 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     MatID.OnExit = exit(&TOpisFormRed::MatIDExit);
     NamerenoKol.OnExit = exit(&TOpisFormRed::NamerenoKolExit);
     SumE.OnExit = exit(&TOpisFormRed::SumEExit);
+    SumE.OnEnter = [this](ui::Component&) { SumE.SelectAll(); };
     prodst.OnExit = exit(&TOpisFormRed::SumEExit);
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };

@@ -23,7 +23,7 @@ public:
     ui::Label Label3{this, "Label3"};
     ui::Edit MatID{this, "MatID"};
     ui::Label Label2{this, "Label2"};
-    ui::Label Label5{this, "Label5"};
+    ui::Label Label7{this, "Label7"};
     ui::Label Label4{this, "Label4"};
     ui::Label Label6{this, "Label6"};
     ui::Edit NamerenoKol{this, "NamerenoKol"};
@@ -37,6 +37,10 @@ public:
     ui::Label Label13{this, "Label13"};
     ui::Label Label16{this, "Label16"};
     ui::Panel Panel1{this, "Panel1"};
+    ui::Label Label10{this, "Label10", &Panel1};
+    ui::Label Label11{this, "Label11", &Panel1};
+    ui::Label Label12{this, "Label12", &Panel1};
+    ui::Label Label5{this, "Label5", &Panel1};
     ui::Label NalKolCap{this, "NalKolCap", &Panel1};
     ui::Label NalSumCap{this, "NalSumCap", &Panel1};
     ui::Label NalEdCena{this, "NalEdCena", &Panel1};
