@@ -92,7 +92,7 @@ bool CostCodePostingOf(const std::string& account, const std::string& variant,
     if (zdvBranch && variant.starts_with(kZdvScheme)) {
         p.An1 = common::TokenCount(variant, U',') > 1 ? common::Qstr(variant, 1, U',') : "";
         p.An2 = unit;
-        p.An4 = "0";
+        p.An4 = std::string(1, '0');
         std::string res;
         common::AskPostingAccount("Сметка:", true, true, res);
         if (res.empty())

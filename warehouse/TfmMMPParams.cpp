@@ -8,6 +8,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"

@@ -14,6 +14,7 @@
 #include "warehouse/TVnosPrem_Form.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihForm_2M.h"
+#include "warehouse/TfmInventar.h"
 #include "warehouse/TfmMMPParams.h"
 #include "warehouse/TfmMat_Params.h"
 #include "warehouse/TfmRazpad.h"
@@ -40,6 +41,7 @@ void RegisterWarehouseFeatures() {
     RegisterMinQuantitiesWindow();
     RegisterCodeTransferWindow();
     RegisterBreakdownWindow();
+    RegisterInventoryWindow();
 }
 
 } // namespace warehouse

@@ -20,8 +20,8 @@ namespace {
 
 // The registers of numbers this folder keeps; a name from elsewhere never reaches SQL text.
 const std::string& RegisterName(const std::string& table) {
-    static const std::vector<std::string> known = {"MPre",   "MPreVnos", "MPreKlon",
-                                                   "MPreDZ", "Prem_Skl", "MSkr"};
+    static const std::vector<std::string> known = {"MPre",     "MPreVnos", "MPreKlon", "MPreDZ",
+                                                   "Prem_Skl", "MSkr",     "MOpis"};
     const auto it = std::find(known.begin(), known.end(), table);
     if (it == known.end())
         throw DocumentError("Непознат регистър " + table);

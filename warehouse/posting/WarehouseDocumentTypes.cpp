@@ -6,6 +6,7 @@
 #include "warehouse/posting/BreakdownPosting.h"
 #include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
+#include "warehouse/posting/InventoryPosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
@@ -22,6 +23,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterTransferOrderDeliveries();
     RegisterIssueRequestTypes();
     RegisterReceiptTypes();
+    RegisterInventoryType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }
