@@ -27,6 +27,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/TOpisFormRed.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/InventoryPosting.h"
@@ -38,13 +39,6 @@ namespace {
 
 const char* const kInventoryKindItems[] = {"&Материал", "&Стокa", "&Г. Продукция", "&Незав. пр-во"};
 constexpr const char* kNoWarehouse = "Не е попълнено поле \"Склад\" !";
-
-bool InventoryDateBlank(const ui::Edit& e) {
-    for (char c : e.Text())
-        if (c >= '0' && c <= '9')
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -223,28 +217,11 @@ void TfmInventar::FormClose(ui::CloseAction& action) {
 // ---- Header ----
 
 void TfmInventar::MaskEdit2Exit() {
-    if (InventoryDateBlank(MaskEdit2)) {
-        ui::ShowPlainMessage("Липсва дата!");
-        SetActiveControl(&MaskEdit2);
-        return;
-    }
-    const std::string text = core::Trim(MaskEdit2.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-        return;
-    }
-    const core::DateTime d = *core::TryStrToDate(text);
-    const auto& session = common::CurrentSession();
-    if (d < session.WorkPeriodStart || d > session.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        MaskEdit2.SetText("");
-        SetActiveControl(&MaskEdit2);
-    }
+    CheckAccountingDateField(*this, MaskEdit2, "Липсва дата!");
 }
 
 void TfmInventar::MaskEdit1Exit() {
-    if (InventoryDateBlank(MaskEdit1)) {
+    if (DateFieldBlank(MaskEdit1.Text())) {
         ui::ShowPlainMessage("Липсва дата!");
         SetActiveControl(&MaskEdit1);
         return;
@@ -436,7 +413,7 @@ void TfmInventar::FormKeyDown(int& key) {
         BitBtn1Click();
     } else if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (InventoryDateBlank(MaskEdit2) ||
+        if (DateFieldBlank(MaskEdit2.Text()) ||
             ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
                                   {ui::mbYes, ui::mbNo}) != ui::mrNo)
             Close();
