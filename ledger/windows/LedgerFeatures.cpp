@@ -10,6 +10,9 @@
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
+#include "ledger/windows/TFmForAccrazchet.h"
+#include "ledger/windows/TForm804a.h"
+#include "ledger/windows/TKorektivForm.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 
@@ -72,6 +75,9 @@ void RegisterLedgerReports() {
 
 void RegisterLedgerFeatures() {
     RegisterLedgerReports();
+    RegisterChartOfAccountsWindow();
+    RegisterCorrectivesWindow();
+    RegisterSettlementLevelsWindow();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);
