@@ -19,11 +19,9 @@ struct UseQuery {
 
 // Column names are fixed here; the account is always bound.
 const UseQuery kUses[] = {
-    {"DbSysD", "S_MST_D",
-     "SELECT NDoc FROM DbSysD.S_MST_D WHERE Smetka = ?1 LIMIT 1",
+    {"DbSysD", "S_MST_D", "SELECT NDoc FROM DbSysD.S_MST_D WHERE Smetka = ?1 LIMIT 1",
      "счетоводни записвания на документ "},
-    {"DbSysA", "S_MST_A",
-     "SELECT NDoc FROM DbSysA.S_MST_A WHERE Smetka = ?1 LIMIT 1",
+    {"DbSysA", "S_MST_A", "SELECT NDoc FROM DbSysA.S_MST_A WHERE Smetka = ?1 LIMIT 1",
      "счетоводни записвания на документ "},
     {"DbSysD", "S_AMS_D", "SELECT Godina FROM DbSysD.S_AMS_D WHERE Smetka = ?1 LIMIT 1",
      "обороти за година "},

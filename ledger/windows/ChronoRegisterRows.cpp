@@ -88,8 +88,8 @@ std::vector<ChronoLine> Lines(data::MemTable& rows, bool byEntryDate) {
 std::unique_ptr<data::MemTable> BothArrays(const std::string& where,
                                            const common::SqlValues& values) {
     return ReadLines(std::string("SELECT ") + kColumns + " FROM DbSysD.S_MST_D WHERE " + where +
-                    " UNION ALL SELECT " + kColumns + " FROM DbSysA.S_MST_A WHERE " + where,
-                values);
+                         " UNION ALL SELECT " + kColumns + " FROM DbSysA.S_MST_A WHERE " + where,
+                     values);
 }
 
 void Split(double balance, double& dt, double& kt) {
@@ -140,8 +140,8 @@ std::vector<ChronoLine> ChronoRegisterPartialLines(const std::string& account,
     values.emplace_back("d1", core::ToIsoDate(from));
     values.emplace_back("d2", core::ToIsoDate(to));
     if (!core::Trim(filter.CorrAccount).empty()) {
-        std::string corr = PathWhere("Kor", core::Trim(filter.CorrAccount), filter.CorrAn, false,
-                                     values);
+        std::string corr =
+            PathWhere("Kor", core::Trim(filter.CorrAccount), filter.CorrAn, false, values);
         where += " AND " + corr;
     }
     if (filter.User != 0) {
@@ -184,13 +184,13 @@ ChronoTotals ChronoRegisterTotals(const std::string& account, const ChronoAnalyt
     values.emplace_back("d1", core::ToIsoDate(start));
     values.emplace_back("d2", core::ToIsoDate(end));
     auto sums = ReadLines("SELECT SUM(SumDt) AS DtS, SUM(SumKt) AS KtS, SUM(KolDt) AS DtK, "
-                     "SUM(KolKt) AS KtK FROM (SELECT SumDt, SumKt, KolDt, KolKt FROM "
-                     "DbSysD.S_MST_D WHERE " +
-                         where +
-                         " UNION ALL SELECT SumDt, SumKt, KolDt, KolKt FROM DbSysA.S_MST_A "
-                         "WHERE " +
-                         where + ") L",
-                     values);
+                          "SUM(KolKt) AS KtK FROM (SELECT SumDt, SumKt, KolDt, KolKt FROM "
+                          "DbSysD.S_MST_D WHERE " +
+                              where +
+                              " UNION ALL SELECT SumDt, SumKt, KolDt, KolKt FROM DbSysA.S_MST_A "
+                              "WHERE " +
+                              where + ") L",
+                          values);
     ChronoTotals t;
     sums->First();
     if (!sums->Eof()) {

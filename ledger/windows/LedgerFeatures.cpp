@@ -5,6 +5,7 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AnalyticCutReports.h"
+#include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
@@ -38,6 +39,8 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetYesterday", [](FeatureCall& c) { AskTurnoverSheetYesterday(Arg(c, 0)); });
     features::RegisterFeatureProcedure(
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskAccountReportByMonth",
+                                       [](FeatureCall& c) { RunChronoRegisterFull(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskGeneralLedger",
                                        [](FeatureCall& c) { AskGeneralLedger(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskEnteredDocumentsJournal", [](FeatureCall& c) {

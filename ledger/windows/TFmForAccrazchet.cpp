@@ -31,7 +31,9 @@ TFmForAccrazchet::~TFmForAccrazchet() {
     SMGrid.SetDataSet(nullptr);
 }
 
-int TFmForAccrazchet::VisibleRows() const { return SMGrid.Height() / kRowHeight; }
+int TFmForAccrazchet::VisibleRows() const {
+    return SMGrid.Height() / kRowHeight;
+}
 
 void TFmForAccrazchet::FormShow() {
     if (RazCDS.Active())
@@ -44,7 +46,11 @@ void TFmForAccrazchet::FormShow() {
     }
     std::vector<ui::DBGridColumn> columns = {{"Smetka", "Сметка", 110}};
     for (int i = 1; i <= 5; ++i)
-        columns.push_back({"L" + std::to_string(i), "An" + std::to_string(i), 70, true, false,
+        columns.push_back({"L" + std::to_string(i),
+                           "An" + std::to_string(i),
+                           70,
+                           true,
+                           false,
                            {"True", "False"}});
     SMGrid.SetColumns(std::move(columns));
     SMGrid.SetDataSet(&RazCDS);

@@ -56,8 +56,8 @@ TForm804a::TForm804a(ui::Component* owner) : ui::Form(owner, "Form804a") {
     const struct {
         ui::SpeedButton& B;
         const char* Text;
-    } tools[] = {{sbnew, "Нов"},       {BitBtn1, "Корекция"}, {btnDel, "Изтриване"},
-                 {btnRep, "Справка"},  {btnRec, "Запис"},     {btnEsc, "Отказ"},
+    } tools[] = {{sbnew, "Нов"},      {BitBtn1, "Корекция"}, {btnDel, "Изтриване"},
+                 {btnRep, "Справка"}, {btnRec, "Запис"},     {btnEsc, "Отказ"},
                  {BitBtn2, "Изход"}};
     int left = 4;
     for (const auto& t : tools) {
@@ -235,8 +235,8 @@ std::string TForm804a::NodeHint(const ui::TreeNode* node) const {
     if (node == nullptr || node->Level() == 0)
         return {};
     if (node->Level() == 1)
-        return "Сметка №" + node->Text() + "\nБрой аналитични нива: " +
-               std::to_string(node->Count());
+        return "Сметка №" + node->Text() +
+               "\nБрой аналитични нива: " + std::to_string(node->Count());
     return "Аналитично ниво: " + node->Text();
 }
 
@@ -390,7 +390,9 @@ void TForm804a::BitBtn4Click() {
         lBoxAN.SetFocus();
 }
 
-void TForm804a::KolYNClick() { KolSum.SetVisible(KolYN.Checked()); }
+void TForm804a::KolYNClick() {
+    KolSum.SetVisible(KolYN.Checked());
+}
 
 void TForm804a::DBLookupComboBox2CloseUp() {
     if (!Editing() || !CDSMs.Editing())
@@ -472,8 +474,7 @@ void TForm804a::btnRecClick() {
     }
     if (Fl_Edit == 'N') {
         std::string name;
-        if (common::KartNoToName("FBDATA", "MS", "MS_Text", core::Trim(DBSm.Text()), name,
-                                 true)) {
+        if (common::KartNoToName("FBDATA", "MS", "MS_Text", core::Trim(DBSm.Text()), name, true)) {
             ui::ShowPlainMessage("Съществуваща сметка!");
             DBSm.Clear();
             if (DBSm.CanFocus())

@@ -69,7 +69,9 @@ void TKorektivForm::SmEDblClick() {
         SmE.SetText(CorrectivePath(core::Trim(account), an));
 }
 
-void TKorektivForm::writebuttonClick() { Write_Korektiv(); }
+void TKorektivForm::writebuttonClick() {
+    Write_Korektiv();
+}
 
 void TKorektivForm::Write_Korektiv() {
     if (!KorCDS.Active())

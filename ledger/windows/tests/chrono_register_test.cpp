@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ChronoRegisterRows.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 
 namespace ledger {
@@ -51,12 +56,12 @@ protected:
         const std::string table = array == 'A' ? "DbSysA.S_MST_A" : "DbSysD.S_MST_D";
         Exec("INSERT INTO " + table +
              " (Smetka, An1, Godina, Mesec, \"No\", NED, NDoc, SAR1, SAR2, SARN, NStat, DataSch,"
-             " DataW, SPOT, SumDt, SumKt, KorSm, KorAn1, KorAn2) VALUES ('411', '" + an1 +
-             "', 2012, " + std::string(date).substr(5, 2) + ", " + std::to_string(sar1 * 10 + sar2) +
-             ", 888, 'Д" + std::to_string(sar1) + "', " + std::to_string(sar1) + ", " +
-             std::to_string(sar2) + ", 1, 1, '" + date + "', '" + date + "', 1, " +
-             std::to_string(dt) + ", " + std::to_string(kt) + ", '" + korSm + "', '" + korAn1 +
-             "', '0')");
+             " DataW, SPOT, SumDt, SumKt, KorSm, KorAn1, KorAn2) VALUES ('411', '" +
+             an1 + "', 2012, " + std::string(date).substr(5, 2) + ", " +
+             std::to_string(sar1 * 10 + sar2) + ", 888, 'Д" + std::to_string(sar1) + "', " +
+             std::to_string(sar1) + ", " + std::to_string(sar2) + ", 1, 1, '" + date + "', '" +
+             date + "', 1, " + std::to_string(dt) + ", " + std::to_string(kt) + ", '" + korSm +
+             "', '" + korAn1 + "', '0')");
     }
 };
 
@@ -92,6 +97,37 @@ TEST_P(ChronoRegister, PartialLinesFilterByCorrespondentAndPeriod) {
     EXPECT_TRUE(ChronoRegisterPartialLines("411", none, core::EncodeDate(2012, 3, 1),
                                            core::EncodeDate(2012, 3, 31), false, f)
                     .empty());
+}
+
+TEST_P(ChronoRegister, FullRegisterPrintsDocumentsAndTotals) {
+    reporting::InstallPreviewWindow();
+    std::string caption;
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+        caption = f.Caption();
+        pages = p.QR ? p.QR->Prepared() : nullptr;
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    PrintChronoRegisterFull(2012, 3, "411", {"15", "", "", "", ""}, false);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    EXPECT_EQ(caption, "Хронологичен опис");
+    const auto texts = [&](const std::string& name) {
+        std::vector<std::string> out;
+        for (int p = 0; p < pages->PageCount(); ++p)
+            for (const report::PageItem* it : pages->FindItems(p, name))
+                out.push_back(it->Text);
+        return out;
+    };
+    EXPECT_EQ(texts("Arh"), (std::vector<std::string>{"9-1", "10-5"}));
+    EXPECT_EQ(texts("DKSm"), (std::vector<std::string>{"702/3", "702/3"}));
+    EXPECT_EQ(texts("Total0Dt"), (std::vector<std::string>{"300.00"}));
+    EXPECT_EQ(texts("Total1Kt"), (std::vector<std::string>{"500.00"}));
+    EXPECT_EQ(texts("Total2Kt"), (std::vector<std::string>{"50.00"}));
+    EXPECT_EQ(texts("TotalL0"), (std::vector<std::string>{"Салдо в началото на месеца:"}));
+
+    PrintChronoRegisterFull(2012, 5, "411", {"15", "", "", "", ""}, false);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за май 2012 година");
 }
 
 PELVA_BOTH_MODES(ChronoRegister);
