@@ -41,6 +41,8 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskAccountReportByMonth",
                                        [](FeatureCall& c) { RunChronoRegisterFull(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskAccountReportForPeriod",
+                                       [](FeatureCall& c) { RunChronoRegisterPartial(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskGeneralLedger",
                                        [](FeatureCall& c) { AskGeneralLedger(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskEnteredDocumentsJournal", [](FeatureCall& c) {

@@ -3,6 +3,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "platform/report/NumberMasks.h"
 #include "reporting/TPreview_form.h"
 
 namespace ledger {
@@ -15,21 +16,22 @@ struct RegisterColumn {
     int Left, Width;
     bool Amount;
 };
-constexpr std::array<RegisterColumn, 8> kRegisterColumns{{{"TextStOp", "Текст", 0, 300, false},
-                                          {"NDoc", "Номер документ", 302, 100, false},
-                                          {"NEkrDoc", "Номер екр. док.", 404, 70, false},
-                                          {"KSm", "Кореспондираща сметка", 476, 150, false},
-                                          {"SumDt", "Сума Dt", 628, 100, true},
-                                          {"SumKt", "Сума Kt", 730, 100, true},
-                                          {"KolDt", "Колич. Dt", 832, 90, true},
-                                          {"KolKt", "Колич. Kt", 924, 90, true}}};
+constexpr std::array<RegisterColumn, 8> kRegisterColumns{
+    {{"TextStOp", "Текст", 0, 300, false},
+     {"NDoc", "Номер документ", 302, 100, false},
+     {"NEkrDoc", "Номер екр. док.", 404, 70, false},
+     {"KSm", "Кореспондираща сметка", 476, 150, false},
+     {"SumDt", "Сума Dt", 628, 100, true},
+     {"SumKt", "Сума Kt", 730, 100, true},
+     {"KolDt", "Колич. Dt", 832, 90, true},
+     {"KolKt", "Колич. Kt", 924, 90, true}}};
 
 } // namespace
 
 void TFormR847::Headings(report::QRBand& band, int top, const std::string& prefix) {
     for (const auto& c : kRegisterColumns) {
-        auto& l = heads_.emplace_back(
-            std::make_unique<report::QRLabel>(this, prefix + c.Field, &band));
+        auto& l =
+            heads_.emplace_back(std::make_unique<report::QRLabel>(this, prefix + c.Field, &band));
         l->SetCaption(c.Heading);
         l->SetAlignment(ui::TextAlignment::Center);
         l->SetWordWrap(true);
@@ -66,8 +68,8 @@ TFormR847::TFormR847(ui::Component* owner) : report::TFormR_M(owner, "FormR847")
         An[i]->SetBounds(4 + static_cast<int>(i % 3) * 340, 2 + static_cast<int>(i / 3) * 18, 336,
                          16);
     }
-    const char* totalTexts[] = {"Салдо в началото на месеца:", "Обороти за месеца:",
-                                "Салдо в края на месеца:"};
+    const char* totalTexts[] = {
+        "Салдо в началото на месеца:", "Обороти за месеца:", "Салдо в края на месеца:"};
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = 42 + static_cast<int>(i) * 18;
         TotalCaptions[i] =
@@ -79,7 +81,8 @@ TFormR847::TFormR847(ui::Component* owner) : report::TFormR_M(owner, "FormR847")
             t = std::make_unique<report::QRLabel>(
                 this, "Total" + std::to_string(i) + (side ? "Kt" : "Dt"), &TitleChild);
             t->SetAlignment(ui::TextAlignment::Right);
-            t->SetBounds(kRegisterColumns[4 + side].Left, top, kRegisterColumns[4 + side].Width, 16);
+            t->SetBounds(kRegisterColumns[4 + side].Left, top, kRegisterColumns[4 + side].Width,
+                         16);
         }
     }
     Headings(TitleChild, 110, "T");
@@ -126,11 +129,11 @@ TFormR847::TFormR847(ui::Component* owner) : report::TFormR_M(owner, "FormR847")
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& c = kRegisterColumns[4 + i];
         const std::string expr = std::string("SUM(RHO.") + c.Field + ")";
-        GroupSums[i] = std::make_unique<report::QRExpr>(this, std::string("G") + c.Field,
-                                                        &ArhFooter);
+        GroupSums[i] =
+            std::make_unique<report::QRExpr>(this, std::string("G") + c.Field, &ArhFooter);
         GroupSums[i]->SetResetAfterPrint(true);
-        ReportSums[i] = std::make_unique<report::QRExpr>(this, std::string("S") + c.Field,
-                                                         &Summary);
+        ReportSums[i] =
+            std::make_unique<report::QRExpr>(this, std::string("S") + c.Field, &Summary);
         for (auto* e : {GroupSums[i].get(), ReportSums[i].get()}) {
             e->SetExpression(expr);
             e->SetAlignment(ui::TextAlignment::Right);
@@ -138,9 +141,7 @@ TFormR847::TFormR847(ui::Component* owner) : report::TFormR_M(owner, "FormR847")
             e->SetTag(i < 2 ? 777 : 77);
         }
     }
-    R833.OnPreview = [](report::Report& r) {
-        reporting::ShowPreviewModal(r, "Хронологичен опис");
-    };
+    R833.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, "Хронологичен опис"); };
 }
 
 void TFormR847::SetDateKind(bool byEntryDate) {
@@ -156,6 +157,12 @@ void TFormR847::SetRows(const std::vector<ChronoLine>& lines, const ChronoTotals
                           static_cast<std::int64_t>(l.NDRed), l.KSm, l.SumDt, l.SumKt, l.KolDt,
                           l.KolKt});
     RHO.First();
+    {
+        const common::ClientSession& cs = common::CurrentSession();
+        const core::DisplayMasks masks{cs.AmountMask, cs.QuantityMask, cs.PriceMask, cs.RateMask,
+                                       cs.CurrencyAmountMask};
+        report::ApplyReportNumberMasks(*this, masks, cs.LongCodesInReports);
+    }
     const std::string mask = common::CurrentSession().AmountMask;
     const double values[] = {totals.SNperDt, totals.SNperKt, totals.ObperDt,
                              totals.ObperKt, totals.SEperDt, totals.SEperKt};

@@ -130,6 +130,28 @@ TEST_P(ChronoRegister, FullRegisterPrintsDocumentsAndTotals) {
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни за май 2012 година");
 }
 
+TEST_P(ChronoRegister, PartialRegisterHidesAmountsOutsideTheBounds) {
+    Line('D', 9, 3, "2012-03-07", 99.995, 0, "702", "3");
+    reporting::InstallPreviewWindow();
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    PrintChronoRegisterPartial("411", {"15", "", "", "", ""}, core::EncodeDate(2012, 3, 1),
+                               core::EncodeDate(2012, 3, 31), false, {}, 0, 100);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    std::vector<std::string> shown;
+    for (int p = 0; p < pages->PageCount(); ++p)
+        for (const report::PageItem* it : pages->FindItems(p, "DSumDt"))
+            shown.push_back(it->Text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"100.00"})); // 150.00 hidden, 99.995 rounded up
+
+    PrintChronoRegisterPartial("411", {"15", "", "", "", ""}, core::EncodeDate(2012, 3, 1),
+                               core::EncodeDate(2012, 3, 31), false, {}, 1000, 2000);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
 PELVA_BOTH_MODES(ChronoRegister);
 
 } // namespace chrono_register_test
