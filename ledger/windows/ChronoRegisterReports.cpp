@@ -8,6 +8,7 @@
 #include "common/KartLookup.h"
 #include "ledger/windows/TFormR847.h"
 #include "ledger/windows/TFormR849.h"
+#include "ledger/windows/TFormr847_N.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -68,17 +69,41 @@ bool AskRegisterAccount(std::string& account, ChronoAnalytics& an, const std::st
     }
 }
 
+void ShowNoMonthData(int year, int month) {
+    const auto& fs = core::ProcessFormatSettings();
+    ui::ShowPlainMessage("Няма  данни за " +
+                         fs.LongMonthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] +
+                         " " + std::to_string(year) + " година");
+}
+
 } // namespace
+
+void PrintChronoRegisterSummary(int year, int month, const std::string& account,
+                                const ChronoAnalytics& an, bool byEntryDate) {
+    const auto lines = ChronoRegisterLines(year, month, account, an, byEntryDate);
+    if (lines.empty()) {
+        ShowNoMonthData(year, month);
+        return;
+    }
+    const core::DateTime start = core::EncodeDate(year, month, 1);
+    const core::DateTime end = core::EncodeDate(year, month, core::DaysInMonth(year, month));
+    auto f = ui::MakeForm<TFormr847_N>();
+    f->Year.SetCaption(std::to_string(year));
+    f->Mon.SetCaption(std::to_string(month));
+    f->AccZ.SetCaption(account);
+    f->AccT.SetCaption(AccountName(account));
+    const auto levels = LevelTexts(account, an);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        f->An[i]->SetCaption(levels[i]);
+    f->SetRows(SummarizeChronoLines(lines), ChronoRegisterTotals(account, an, start, end));
+    f->R833.Preview();
+}
 
 void PrintChronoRegisterFull(int year, int month, const std::string& account,
                              const ChronoAnalytics& an, bool byEntryDate) {
     const auto lines = ChronoRegisterLines(year, month, account, an, byEntryDate);
     if (lines.empty()) {
-        const auto& fs = core::ProcessFormatSettings();
-        ui::ShowPlainMessage(
-            "Няма  данни за " +
-            fs.LongMonthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] + " " +
-            std::to_string(year) + " година");
+        ShowNoMonthData(year, month);
         return;
     }
     const core::DateTime start = core::EncodeDate(year, month, 1);
@@ -97,7 +122,10 @@ void PrintChronoRegisterFull(int year, int month, const std::string& account,
     f->R833.Preview();
 }
 
-void RunChronoRegisterFull(const std::string& caption) {
+namespace {
+
+// The wizard of the registers for a month; summary: 846's row caption and print.
+void RunChronoRegisterForMonth(const std::string& caption, bool summary) {
     reporting::ReportInfoOpen(caption);
     int year = common::CurrentSession().WorkYear, month = 1;
     std::string account;
@@ -110,11 +138,14 @@ void RunChronoRegisterFull(const std::string& caption) {
             if (AskRegisterAccount(account, an)) {
                 reporting::ReportInfoAdd("Сметка", account);
                 if (reporting::AskDateGrouping(byEntryDate)) {
-                    reporting::ReportInfoAdd("Дата ",
+                    reporting::ReportInfoAdd(summary ? "Групиране по " : "Дата ",
                                              byEntryDate ? "Дата на въвеждане" : "Счетоводна дата");
                     if (reporting::ConfirmReportCreation()) {
                         try {
-                            PrintChronoRegisterFull(year, month, account, an, byEntryDate);
+                            if (summary)
+                                PrintChronoRegisterSummary(year, month, account, an, byEntryDate);
+                            else
+                                PrintChronoRegisterFull(year, month, account, an, byEntryDate);
                         } catch (const std::exception& e) {
                             ui::ShowPlainMessage(e.what());
                         }
@@ -124,6 +155,16 @@ void RunChronoRegisterFull(const std::string& caption) {
         }
     }
     reporting::ReportInfoClose();
+}
+
+} // namespace
+
+void RunChronoRegisterFull(const std::string& caption) {
+    RunChronoRegisterForMonth(caption, false);
+}
+
+void RunChronoRegisterSummary(const std::string& caption) {
+    RunChronoRegisterForMonth(caption, true);
 }
 
 void PrintChronoRegisterPartial(const std::string& account, const ChronoAnalytics& an,

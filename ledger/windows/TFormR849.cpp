@@ -69,8 +69,8 @@ TFormR849::TFormR849(ui::Component* owner) : report::TFormR_M(owner, "FormR849")
         KAN[i] = std::make_unique<report::QRLabel>(this, "KAN" + std::to_string(i + 1), &Head);
         KAN[i]->SetBounds(left, 74 + row, 336, 16);
     }
-    const char* totalTexts[] = {"Салдо в началото на периода:", "Обороти за периода:",
-                                "Салдо в края на периода:"};
+    const char* totalTexts[] = {
+        "Салдо в началото на периода:", "Обороти за периода:", "Салдо в края на периода:"};
     for (const auto& [text, left] : {std::pair{"стойност", 652}, std::pair{"количество", 836}}) {
         auto& l = heads_.emplace_back(
             std::make_unique<report::QRLabel>(this, std::string("H") + text, &Head));
@@ -155,8 +155,8 @@ void TFormR849::SetRows(const std::vector<ChronoLine>& lines, const ChronoTotals
     for (const auto& l : lines)
         if (filter.Passes(l, s.AmountMask, s.QuantityMask))
             RHOS.AppendRecord({l.RepData, l.NPotr, l.Arh, l.TextStOp, l.NDoc, l.NEkrDoc,
-                               static_cast<std::int64_t>(l.NDRed), l.KSm, l.SumDt, l.SumKt,
-                               l.KolDt, l.KolKt});
+                               static_cast<std::int64_t>(l.NDRed), l.KSm, l.SumDt, l.SumKt, l.KolDt,
+                               l.KolKt});
     RHOS.First();
     {
         const common::ClientSession& cs = common::CurrentSession();
@@ -166,9 +166,9 @@ void TFormR849::SetRows(const std::vector<ChronoLine>& lines, const ChronoTotals
     }
     const std::string amount = s.AmountMask.empty() ? "0.00" : s.AmountMask;
     const std::string qty = s.QuantityMask.empty() ? "0.###" : s.QuantityMask;
-    const double values[] = {totals.SNperDt,  totals.SNperKt,  totals.SNperDtK, totals.SNperKtK,
-                             totals.ObperDt,  totals.ObperKt,  totals.ObperDtK, totals.ObperKtK,
-                             totals.SEperDt,  totals.SEperKt,  totals.SEperDtK, totals.SEperKtK};
+    const double values[] = {totals.SNperDt, totals.SNperKt, totals.SNperDtK, totals.SNperKtK,
+                             totals.ObperDt, totals.ObperKt, totals.ObperDtK, totals.ObperKtK,
+                             totals.SEperDt, totals.SEperKt, totals.SEperDtK, totals.SEperKtK};
     for (std::size_t i = 0; i < Totals.size(); ++i)
         Totals[i]->SetCaption(core::FormatFloat(i % 4 < 2 ? amount : qty, values[i]));
 }

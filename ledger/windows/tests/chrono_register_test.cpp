@@ -57,12 +57,13 @@ protected:
         Exec("INSERT INTO " + table +
              " (Smetka, An1, Godina, Mesec, \"No\", NED, NDoc, SAR1, SAR2, SARN, NStat, DataSch,"
              " DataW, SPOT, SumDt, SumKt, KorSm, KorAn1, KorAn2) VALUES ('411', '" +
-             an1 + "', 2012, " + std::string(date).substr(5, 2) + ", " +
-             std::to_string(sar1 * 10 + sar2) + ", 888, 'Д" + std::to_string(sar1) + "', " +
-             std::to_string(sar1) + ", " + std::to_string(sar2) + ", 1, 1, '" + date + "', '" +
-             date + "', 1, " + std::to_string(dt) + ", " + std::to_string(kt) + ", '" + korSm +
-             "', '" + korAn1 + "', '0')");
+             an1 + "', 2012, " + std::string(date).substr(5, 2) + ", " + std::to_string(++no_) +
+             ", 888, 'Д" + std::to_string(sar1) + "', " + std::to_string(sar1) + ", " +
+             std::to_string(sar2) + ", 1, 1, '" + date + "', '" + date + "', 1, " +
+             std::to_string(dt) + ", " + std::to_string(kt) + ", '" + korSm + "', '" + korAn1 +
+             "', '0')");
     }
+    int no_ = 0;
 };
 
 TEST_P(ChronoRegister, MonthLinesInArchiveOrderAndTheirTotals) {
@@ -128,6 +129,27 @@ TEST_P(ChronoRegister, FullRegisterPrintsDocumentsAndTotals) {
 
     PrintChronoRegisterFull(2012, 5, "411", {"15", "", "", "", ""}, false);
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни за май 2012 година");
+}
+
+TEST_P(ChronoRegister, SummaryRegisterSumsEachDocumentOfADate) {
+    Line('D', 9, 1, "2012-03-05", 0, 20, "501", "", "15"); // a second line of 9-1
+    reporting::InstallPreviewWindow();
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    PrintChronoRegisterSummary(2012, 3, "411", {"15", "", "", "", ""}, false);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    const auto texts = [&](const std::string& name) {
+        std::vector<std::string> out;
+        for (int p = 0; p < pages->PageCount(); ++p)
+            for (const report::PageItem* it : pages->FindItems(p, name))
+                out.push_back(it->Text);
+        return out;
+    };
+    EXPECT_EQ(texts("DArh"), (std::vector<std::string>{"9-1", "10-5"}));
+    EXPECT_EQ(texts("DSumKt"), (std::vector<std::string>{"20.00", "500.00"}));
 }
 
 TEST_P(ChronoRegister, PartialRegisterHidesAmountsOutsideTheBounds) {
