@@ -81,8 +81,8 @@ TFormr847_N::TFormr847_N(ui::Component* owner) : report::TFormR_M(owner, "Formr8
         An[i]->SetBounds(4 + static_cast<int>(i % 2) * 310, 2 + static_cast<int>(i / 2) * 18, 306,
                          16);
     }
-    const char* totalTexts[] = {"Салдо в началото на месеца:", "Обороти за месеца:",
-                                "Салдо в края на месеца:"};
+    const char* totalTexts[] = {
+        "Салдо в началото на месеца:", "Обороти за месеца:", "Салдо в края на месеца:"};
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = 58 + static_cast<int>(i) * 18;
         auto& l = heads_.emplace_back(
