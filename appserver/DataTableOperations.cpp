@@ -157,7 +157,7 @@ bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
         const auto db = FirmData(ctx, firm);
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         CheckWrite(ctx, firm, *db, t);
-        ApplyRows(*db, t, KeyFields, Changes);
+        ApplyRows(*db, t, KeyFields, Changes, ServerOf(firm).TableWrites());
         return true;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "KartApplyUpdates", e.what());

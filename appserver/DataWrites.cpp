@@ -258,7 +258,7 @@ data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
 }
 
 void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,
-               const data::Bytes& changes) {
+               const data::Bytes& changes, const server::TableWriteRights& writes) {
     const auto keys = catalogs::CheckedColumns(t, keyFields);
     if (keys.empty())
         throw core::Error("Липсват ключови полета");
@@ -290,6 +290,9 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
             keyVals.push_back(rows.Fields(k).AsValue());
         if (deleteField >= 0 && !rows.Fields(deleteField).IsNull() &&
             rows.Fields(deleteField).AsBoolean()) {
+            const std::string why = writes.DeleteRefusal(t.Schema, t.Name, db, keyVals);
+            if (!why.empty())
+                throw core::Error(why);
             db.Db().Execute("DELETE FROM " + t.Qualified + " WHERE " + KeyWhere(keys), keyVals);
             continue;
         }

@@ -62,9 +62,10 @@ data::Bytes FetchRows(data::Session& db, const catalogs::CardTable& t);
 data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t);
 // Applies a dataset stream of changed rows matched by keyFields (a row whose Boolean field
 // "_Delete" is true is deleted, others are updated or inserted) in one transaction; throws
-// core::Error (nothing applied) on a bad column, a missing key value or a failed statement.
+// core::Error (nothing applied) on a bad column, a missing key value, a delete a guard of
+// `writes` refuses (its reason is the message) or a failed statement.
 void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,
-               const data::Bytes& changes);
+               const data::Bytes& changes, const server::TableWriteRights& writes);
 
 // The table's indexes as "name@F1;F2@options" joined by "#": the key as "Primary@...@PU",
 // unique ones with "U".

@@ -2,6 +2,7 @@
 // exchange of the monthly information groups on the server.
 #include "ledger/LedgerOperations.h"
 
+#include "ledger/AccountDeleteGuard.h"
 #include "ledger/AccountExpr.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentRows.h"
@@ -158,7 +159,10 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
+        {"DBKont", "AccRazchet", 6, 75, 731}, // Разчетни аналитични нива
+        {"DBSys", "SKor", 4, 802, 824},       // Коректив
     });
+    GuardAccountDeletes(writes);
 }
 
 } // namespace ledger

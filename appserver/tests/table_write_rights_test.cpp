@@ -22,6 +22,8 @@ const server::TableWriteRight kExpected[] = {
     {"DBPelva", "Firma", 4, 802, 803},
     {"DBSys", "Logo", 4, 802, 803},
     {"DBPelva", "MS", 4, 802, 804},
+    {"DBKont", "AccRazchet", 6, 75, 731},
+    {"DBSys", "SKor", 4, 802, 824},
     {"DBPelva", "MA", 4, 802, 816},
     {"DBPelva", "Man", 4, 802, 816},
     {"DBSys", "SchYearMon", 4, 802, 855},

@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Form.h"

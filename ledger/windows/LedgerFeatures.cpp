@@ -5,11 +5,15 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AnalyticCutReports.h"
+#include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
+#include "ledger/windows/TFmForAccrazchet.h"
+#include "ledger/windows/TForm804a.h"
+#include "ledger/windows/TKorektivForm.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 
@@ -35,6 +39,10 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetYesterday", [](FeatureCall& c) { AskTurnoverSheetYesterday(Arg(c, 0)); });
     features::RegisterFeatureProcedure(
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskAccountReportByMonth",
+                                       [](FeatureCall& c) { RunChronoRegisterFull(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskAccountReportForPeriod",
+                                       [](FeatureCall& c) { RunChronoRegisterPartial(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskGeneralLedger",
                                        [](FeatureCall& c) { AskGeneralLedger(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskEnteredDocumentsJournal", [](FeatureCall& c) {
@@ -72,6 +80,9 @@ void RegisterLedgerReports() {
 
 void RegisterLedgerFeatures() {
     RegisterLedgerReports();
+    RegisterChartOfAccountsWindow();
+    RegisterCorrectivesWindow();
+    RegisterSettlementLevelsWindow();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);

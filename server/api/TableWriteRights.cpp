@@ -2,6 +2,7 @@
 #include "server/api/TableWriteRights.h"
 
 #include "platform/core/Text.h"
+#include "platform/data/Value.h"
 
 namespace server {
 
@@ -11,6 +12,22 @@ void TableWriteRights::Allow(std::initializer_list<TableWriteRight> rights) {
 
 void TableWriteRights::AllowColumnEdits(std::initializer_list<ColumnEditRight> rights) {
     columnEdits_.insert(columnEdits_.end(), rights.begin(), rights.end());
+}
+
+void TableWriteRights::GuardDeletes(std::string schema, std::string table, RowDeleteGuard guard) {
+    deleteGuards_.push_back({std::move(schema), std::move(table), std::move(guard)});
+}
+
+std::string TableWriteRights::DeleteRefusal(std::string_view schema, std::string_view table,
+                                            data::Session& db,
+                                            const std::vector<data::Value>& key) const {
+    for (const auto& g : deleteGuards_)
+        if (core::SameText(g.Schema, schema) && core::SameText(g.Table, table)) {
+            std::string why = g.Guard(db, key);
+            if (!why.empty())
+                return why;
+        }
+    return {};
 }
 
 std::vector<ColumnEditRight> TableWriteRights::ColumnEditsOf(std::string_view schema,

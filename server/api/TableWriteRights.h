@@ -3,10 +3,16 @@
 // subsystem adds the tables it owns when it registers its operations; the server checks the writes
 // against them.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace data {
+class Session;
+class Value;
+} // namespace data
 
 namespace server {
 
@@ -31,10 +37,16 @@ struct ColumnEditRight {
     int L3 = 0;
 };
 
+// Asked before a row of Schema.Table is deleted through the generic row writes, with the row's
+// key values in the table's key order: the reason the row must stay, or empty when it may go.
+using RowDeleteGuard =
+    std::function<std::string(data::Session& db, const std::vector<data::Value>& key)>;
+
 class TableWriteRights {
 public:
     void Allow(std::initializer_list<TableWriteRight> rights);
     void AllowColumnEdits(std::initializer_list<ColumnEditRight> rights);
+    void GuardDeletes(std::string schema, std::string table, RowDeleteGuard guard);
 
     // Every right that lets its holders write schema.table (names compared without case).
     std::vector<TableWriteRight> Of(std::string_view schema, std::string_view table) const;
@@ -44,7 +56,17 @@ public:
     std::vector<ColumnEditRight> ColumnEditsOf(std::string_view schema,
                                                std::string_view table) const;
 
+    // The reason the first guard of schema.table gives for keeping the row; empty when none does.
+    std::string DeleteRefusal(std::string_view schema, std::string_view table, data::Session& db,
+                              const std::vector<data::Value>& key) const;
+
 private:
+    struct DeleteGuard {
+        std::string Schema;
+        std::string Table;
+        RowDeleteGuard Guard;
+    };
+    std::vector<DeleteGuard> deleteGuards_;
     std::vector<TableWriteRight> rights_;
     std::vector<ColumnEditRight> columnEdits_;
 };

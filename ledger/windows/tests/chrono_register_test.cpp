@@ -1,0 +1,180 @@
+// The chronological registers' lines and totals on both roads: the archive numbers in numeric
+// order, the correspondent path, the balances around the month and the partial register's
+// amount filter.
+#include <gtest/gtest.h>
+
+#include "common/ClientSession.h"
+#include "ledger/windows/ChronoRegisterReports.h"
+#include "ledger/windows/ChronoRegisterRows.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
+#include "testing/FirmModes.h"
+
+namespace ledger {
+namespace chrono_register_test {
+
+TEST(ChronoRegisterTexts, CorrespondentPathDropsZeroCodes) {
+    EXPECT_EQ(CorrespondentPath("702", {"3", "0", "0", "0", "0"}), "702/3");
+    EXPECT_EQ(CorrespondentPath("702", {"5", "0", "7", "0", "0"}), "702/5/7");
+    EXPECT_EQ(CorrespondentPath("501", {"", "", "", "", ""}), "501");
+}
+
+TEST(ChronoRegisterTexts, AmountFilterIsOnWheneverABoundIsNotZero) {
+    ChronoLine small, big;
+    small.SumDt = 99.995;
+    big.SumKt = 150;
+    const ChronoAmountFilter f{0, 100};
+    ASSERT_TRUE(f.On());
+    EXPECT_TRUE(f.Passes(small, "0.00", "0.###"));
+    EXPECT_FALSE(f.Passes(big, "0.00", "0.###"));
+    EXPECT_TRUE((ChronoAmountFilter{100, 200}).Passes(big, "0.00", "0.###"));
+    EXPECT_FALSE((ChronoAmountFilter{0, 0}).On());
+}
+
+class ChronoRegister : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.WorkYear = 2012;
+        s.AmountMask = "0.00";
+        s.QuantityMask = "0.###";
+        s.Nastr_1_703_788_788 = 5;
+        Exec("UPDATE DBPelva.MS SET MS_Levels = 1, MS_L1 = '20' WHERE Ms_id = '411';"
+             "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, DtNach) VALUES"
+             " (2012, '411', '15', 300);");
+        // 10-5 in the archive, 9-1 in the daily array; another path and another month.
+        Line('A', 10, 5, "2012-03-20", 0, 500, "702", "3");
+        Line('D', 9, 1, "2012-03-05", 150, 0, "702", "3");
+        Line('D', 9, 2, "2012-03-06", 70, 0, "702", "3", "16");
+        Line('D', 8, 1, "2012-02-06", 40, 0, "702", "3");
+    }
+    void Line(char array, int sar1, int sar2, const char* date, double dt, double kt,
+              const char* korSm, const char* korAn1, const char* an1 = "15") {
+        const std::string table = array == 'A' ? "DbSysA.S_MST_A" : "DbSysD.S_MST_D";
+        Exec("INSERT INTO " + table +
+             " (Smetka, An1, Godina, Mesec, \"No\", NED, NDoc, SAR1, SAR2, SARN, NStat, DataSch,"
+             " DataW, SPOT, SumDt, SumKt, KorSm, KorAn1, KorAn2) VALUES ('411', '" +
+             an1 + "', 2012, " + std::string(date).substr(5, 2) + ", " + std::to_string(++no_) +
+             ", 888, 'Д" + std::to_string(sar1) + "', " + std::to_string(sar1) + ", " +
+             std::to_string(sar2) + ", 1, 1, '" + date + "', '" + date + "', 1, " +
+             std::to_string(dt) + ", " + std::to_string(kt) + ", '" + korSm + "', '" + korAn1 +
+             "', '0')");
+    }
+    int no_ = 0;
+};
+
+TEST_P(ChronoRegister, MonthLinesInArchiveOrderAndTheirTotals) {
+    const ChronoAnalytics an{"15", "", "", "", ""};
+    const auto lines = ChronoRegisterLines(2012, 3, "411", an, false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Arh, "9-1");
+    EXPECT_EQ(lines[1].Arh, "10-5");
+    EXPECT_EQ(lines[0].KSm, "702/3");
+    EXPECT_DOUBLE_EQ(lines[0].SumDt, 150);
+    const auto t = ChronoRegisterTotals("411", an, core::EncodeDate(2012, 3, 1),
+                                        core::EncodeDate(2012, 3, 31));
+    EXPECT_DOUBLE_EQ(t.SNperDt, 300);
+    EXPECT_DOUBLE_EQ(t.SNperKt, 0);
+    EXPECT_DOUBLE_EQ(t.ObperDt, 150);
+    EXPECT_DOUBLE_EQ(t.ObperKt, 500);
+    EXPECT_DOUBLE_EQ(t.SEperDt, 0);
+    EXPECT_DOUBLE_EQ(t.SEperKt, 50);
+}
+
+TEST_P(ChronoRegister, PartialLinesFilterByCorrespondentAndPeriod) {
+    const ChronoAnalytics none{};
+    ChronoPartialFilter f;
+    f.CorrAccount = "702";
+    f.CorrAn = {"3", "", "", "", ""};
+    const auto lines = ChronoRegisterPartialLines("411", none, core::EncodeDate(2012, 3, 1),
+                                                  core::EncodeDate(2012, 3, 31), false, f);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Arh, "9-1");
+    EXPECT_EQ(lines[2].Arh, "10-5");
+    f.CorrAccount = "' OR 1=1 --";
+    EXPECT_TRUE(ChronoRegisterPartialLines("411", none, core::EncodeDate(2012, 3, 1),
+                                           core::EncodeDate(2012, 3, 31), false, f)
+                    .empty());
+}
+
+TEST_P(ChronoRegister, FullRegisterPrintsDocumentsAndTotals) {
+    reporting::InstallPreviewWindow();
+    std::string caption;
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+        caption = f.Caption();
+        pages = p.QR ? p.QR->Prepared() : nullptr;
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    PrintChronoRegisterFull(2012, 3, "411", {"15", "", "", "", ""}, false);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    EXPECT_EQ(caption, "Хронологичен опис");
+    const auto texts = [&](const std::string& name) {
+        std::vector<std::string> out;
+        for (int p = 0; p < pages->PageCount(); ++p)
+            for (const report::PageItem* it : pages->FindItems(p, name))
+                out.push_back(it->Text);
+        return out;
+    };
+    EXPECT_EQ(texts("Arh"), (std::vector<std::string>{"9-1", "10-5"}));
+    EXPECT_EQ(texts("DKSm"), (std::vector<std::string>{"702/3", "702/3"}));
+    EXPECT_EQ(texts("Total0Dt"), (std::vector<std::string>{"300.00"}));
+    EXPECT_EQ(texts("Total1Kt"), (std::vector<std::string>{"500.00"}));
+    EXPECT_EQ(texts("Total2Kt"), (std::vector<std::string>{"50.00"}));
+    EXPECT_EQ(texts("TotalL0"), (std::vector<std::string>{"Салдо в началото на месеца:"}));
+
+    PrintChronoRegisterFull(2012, 5, "411", {"15", "", "", "", ""}, false);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за май 2012 година");
+}
+
+TEST_P(ChronoRegister, SummaryRegisterSumsEachDocumentOfADate) {
+    Line('D', 9, 1, "2012-03-05", 0, 20, "501", "", "15"); // a second line of 9-1
+    reporting::InstallPreviewWindow();
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    PrintChronoRegisterSummary(2012, 3, "411", {"15", "", "", "", ""}, false);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    const auto texts = [&](const std::string& name) {
+        std::vector<std::string> out;
+        for (int p = 0; p < pages->PageCount(); ++p)
+            for (const report::PageItem* it : pages->FindItems(p, name))
+                out.push_back(it->Text);
+        return out;
+    };
+    EXPECT_EQ(texts("DArh"), (std::vector<std::string>{"9-1", "10-5"}));
+    EXPECT_EQ(texts("DSumKt"), (std::vector<std::string>{"20.00", "500.00"}));
+}
+
+TEST_P(ChronoRegister, PartialRegisterHidesAmountsOutsideTheBounds) {
+    Line('D', 9, 3, "2012-03-07", 99.995, 0, "702", "3");
+    reporting::InstallPreviewWindow();
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    PrintChronoRegisterPartial("411", {"15", "", "", "", ""}, core::EncodeDate(2012, 3, 1),
+                               core::EncodeDate(2012, 3, 31), false, {}, 0, 100);
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    std::vector<std::string> shown;
+    for (int p = 0; p < pages->PageCount(); ++p)
+        for (const report::PageItem* it : pages->FindItems(p, "DSumDt"))
+            shown.push_back(it->Text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"100.00"})); // 150.00 hidden, 99.995 rounded up
+
+    PrintChronoRegisterPartial("411", {"15", "", "", "", ""}, core::EncodeDate(2012, 3, 1),
+                               core::EncodeDate(2012, 3, 31), false, {}, 1000, 2000);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+PELVA_BOTH_MODES(ChronoRegister);
+
+} // namespace chrono_register_test
+} // namespace ledger
