@@ -6,7 +6,9 @@
 #include "warehouse/posting/BreakdownPosting.h"
 #include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
+#include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
+#include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
@@ -22,6 +24,8 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterTransferOrderDeliveries();
     RegisterIssueRequestTypes();
     RegisterReceiptTypes();
+    RegisterReturnedGoodsTypes();
+    RegisterIssueByInvoiceType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }
