@@ -5,6 +5,7 @@
 #include "warehouse/IssueRequestExtraction.h"
 #include "warehouse/ReceiptExtraction.h"
 #include "warehouse/TChangePrice_Frm.h"
+#include "warehouse/TConsiBack.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremCode_form.h"
@@ -40,6 +41,7 @@ void RegisterWarehouseFeatures() {
     RegisterMinQuantitiesWindow();
     RegisterCodeTransferWindow();
     RegisterBreakdownWindow();
+    RegisterConsignmentReturnWindow();
 }
 
 } // namespace warehouse

@@ -77,6 +77,8 @@ ledger::DocumentType IssueByInvoiceType() {
     return type;
 }
 
-void RegisterIssueByInvoiceType() { ledger::RegisterDocumentType(IssueByInvoiceType()); }
+void RegisterIssueByInvoiceType() {
+    ledger::RegisterDocumentType(IssueByInvoiceType());
+}
 
 } // namespace warehouse

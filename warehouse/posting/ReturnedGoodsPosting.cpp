@@ -51,9 +51,8 @@ std::string RegisteredNumber(const ledger::BuiltDocument& built, const char* tab
     const std::string number = StoredDocumentNumber(built.Head.NDoc);
     if (number.empty())
         throw ledger::DocumentError("Липсва номер на документа");
-    const auto used = db.Db().QueryValue(std::string("SELECT count(*) FROM DBSys.") + table +
-                                             " WHERE " + column + " = ?",
-                                         {number});
+    const auto used = db.Db().QueryValue(
+        std::string("SELECT count(*) FROM DBSys.") + table + " WHERE " + column + " = ?", {number});
     if (used.AsLargeInt() > 0)
         throw ledger::DocumentError("Съществува документ с номер " + number);
     return number;

@@ -55,8 +55,8 @@ protected:
     bool Save(int ned, const Document& d, std::int64_t& sar1, std::string* why = nullptr,
               std::int64_t* stored2 = nullptr) {
         std::int64_t sar2 = 0;
-        const bool saved = testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,
-                                         sar2, why);
+        const bool saved = testkit::SaveThroughSobra(
+            Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1, sar2, why);
         if (stored2)
             *stored2 = sar2;
         return saved;
