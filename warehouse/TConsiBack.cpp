@@ -11,13 +11,13 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
+#include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/CustomerLookup.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFOtsStokiProto.h"
-#include "common/ServerTableSource.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
@@ -148,9 +148,7 @@ void TConsiBack::BindEvents() {
     ENDoc.OnExit = on(&TConsiBack::ENDocExit);
     VidValutaE.OnExit = on(&TConsiBack::VidValutaEExit);
     VidValutaE.OnDblClick = on(&TConsiBack::VidValutaEDblClick);
-    VidValutaE.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        VidValutaEKeyUp(key);
-    };
+    VidValutaE.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { VidValutaEKeyUp(key); };
     btnnew.OnClick = on(&TConsiBack::btnnewClick);
     delBtn.OnClick = on(&TConsiBack::delBtnClick);
     OkBtn.OnClick = on(&TConsiBack::OkBtnClick);
@@ -230,8 +228,8 @@ void TConsiBack::edIDExit() {
 void TConsiBack::edIDDblClick() {
     std::string res;
     common::ShowHelpList(edID.Text(), "FBDATA", "Klienty", "Id", "text_text,Addr,DanN", "", "", "",
-                         4, 702, 777, "777. Картотека - Контрагенти", "№ Контрагент#100@Наименование",
-                         320, res);
+                         4, 702, 777, "777. Картотека - Контрагенти",
+                         "№ Контрагент#100@Наименование", 320, res);
     edID.SetText(res);
     edIDExit();
 }
@@ -372,7 +370,7 @@ void TConsiBack::AddProtocolLines(int sign, int kind, const std::string& receivi
         r.Append = true;
         r.Warehouse = r.Customer;
         r.WarehouseTo = receivingWarehouse;
-        session.ConsiEntryFL = true;
+        session.ConsiEntryFL = kind == 9751;
         bool added = false;
         try {
             added = documents::EditConsignmentProtocolLine(r);
@@ -433,7 +431,9 @@ rgw::LineWriter ReturnLineValues(data::DataSet& l, const std::string& client) {
     w.SetSmetka_PrPath({LineText(l, "Smetka_Pr"),
                         {LineText(l, "An1_Pr"), LineText(l, "An2_Pr"), LineText(l, "An3_Pr"),
                          LineText(l, "An4_Pr"), LineText(l, "An5_Pr")}});
-    w.SetCenaSch(LineNumberText(l, "CenaSch")).SetCustId(client).SetProtocol(LineText(l, "Protocol"));
+    w.SetCenaSch(LineNumberText(l, "CenaSch"))
+        .SetCustId(client)
+        .SetProtocol(LineText(l, "Protocol"));
     return w;
 }
 

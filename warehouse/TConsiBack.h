@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "warehouse/posting/ReturnedGoodsRowViews.h"
 
 namespace data {
 class DataSet;
@@ -94,8 +95,9 @@ protected:
     virtual const char* NumberRegister() const { return "ConsiProtBack"; }
     virtual const char* NumberCounter() const { return "Num_ConsiProtBAck"; }
     virtual int MenuGroup() const { return 975; }
-    // Lines by consignment protocol, one per dialog, with the line sign and the receiving
-    // warehouse.
+    // Lines from the line dialog of the kind (9751 by consignment protocol, with the consignment
+    // line mode on; 900 by the client's protocol), one per call, with the line sign and the
+    // receiving warehouse.
     void AddProtocolLines(int sign, int kind, const std::string& receivingWarehouse);
     // The number the save sends: the typed one checked again, or a new one drawn; empty when
     // the save stops.
@@ -112,6 +114,9 @@ private:
     void BindEvents();
     void BorrowLines();
 };
+
+// The 22 values of a protocol line from the current line of the table, with the client.
+returned_goods_rows::LineWriter ReturnLineValues(data::DataSet& line, const std::string& client);
 
 void RegisterConsignmentReturnWindow();
 

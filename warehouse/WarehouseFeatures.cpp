@@ -6,6 +6,7 @@
 #include "warehouse/ReceiptExtraction.h"
 #include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TConsiBack.h"
+#include "warehouse/TFmProtBack.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremCode_form.h"
@@ -42,6 +43,7 @@ void RegisterWarehouseFeatures() {
     RegisterCodeTransferWindow();
     RegisterBreakdownWindow();
     RegisterConsignmentReturnWindow();
+    RegisterReturnedGoodsWindow();
 }
 
 } // namespace warehouse

@@ -20,6 +20,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/TConsiBack.h"
+#include "warehouse/TFmProtBack.h"
 
 namespace warehouse {
 namespace consignment_return_window_test {
@@ -69,13 +70,14 @@ protected:
     }
     // A line as the consignment line dialog writes it: 3 pieces of article 100 of protocol P7
     // standing on 304/15-15/100/P7/1/2.5, back to 304/1/100 at the book value 6.00.
-    static void AddLine(TConsiBack& f, const std::string& article = "100") {
+    static void AddLine(TConsiBack& f, const std::string& article = "100",
+                        const std::string& sign = "97552") {
         auto& l = *f.Lines();
         l.Append();
         const auto set = [&l](const char* name, const std::string& v) {
             l.FieldByName(name).SetAsString(v);
         };
-        set("Sign", "97552");
+        set("Sign", sign);
         set("Mat_Usl", article);
         set("mrka1", "1");
         set("Kol1", "3");
@@ -183,13 +185,58 @@ TEST_P(ConsignmentReturnWindow, TheSavePostsTheGoodsBackAndKeepsTheNumber) {
     testkit::AnswerAfterSave(driver_);
     driver_.Click(f->OkBtn);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ConsiProtBAck WHERE Nprot = 'K7'").AsLargeInt(),
-              1);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ConsiProtBAck WHERE Nprot = 'K7'").AsLargeInt(), 1);
     auto firm = Server().OpenFirm();
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*firm, 9755), true),
               (std::vector<std::string>{"Dt 304/1/100 Kt 304/15-15/100/P7/1/2.5 6.00 x3"}));
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 975, 9755}}));
+}
+
+TEST_P(ConsignmentReturnWindow, AReturnStoresTheWarehouseAndTakesTheReceivingAccountFromTheCard) {
+    Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (205, '304');"
+         "INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('3', 'Обратен склад');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, Smetka304, Vari304) VALUES ('100', 'Болт', "
+         "'3041', '1')");
+    auto f = ui::MakeForm<TFmProtBack>();
+    f->Show();
+    ASSERT_NE(f->Lines(), nullptr);
+    driver_.SetText(f->edID, "15");
+    driver_.Focus(f->SchDate);
+    driver_.SetText(f->SchDate, "15.03.2024");
+    driver_.SetText(f->MaskEditd, "15.03.2024");
+    driver_.Focus(f->edSkld);
+    driver_.SetText(f->edSkld, "3");
+    driver_.Focus(f->VidValutaE);
+    EXPECT_EQ(f->lSkld.Caption(), "Обратен склад");
+    driver_.SetText(f->VidValutaE, "1");
+    driver_.Focus(f->btnnew);
+    // A line by the client's protocol, then one by consignment protocol as the dialog posts it.
+    AddLine(*f, "100", "97192");
+    common::CurrentSession().ConsiEntryFL = true;
+    AddLine(*f, "100", "97193");
+    common::CurrentSession().ConsiEntryFL = false;
+    driver_.SetText(f->ENDoc, "8");
+    const auto rows = Records(*f);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].TipRec, 97191);
+    ASSERT_EQ(rows[0].Values.size(), 18u);
+    EXPECT_EQ(rows[0].Values[3], "3");
+    EXPECT_EQ(rows[0].Values[4], "15");
+    EXPECT_EQ(rows[1].TipRec, 97192);
+    ASSERT_EQ(rows[1].Values.size(), 22u);
+    EXPECT_EQ(std::vector<std::string>(rows[1].Values.begin() + 13, rows[1].Values.begin() + 16),
+              (std::vector<std::string>{"3041", "3", "100"}));
+    EXPECT_EQ(rows[2].TipRec, 97193);
+    ASSERT_EQ(rows[2].Values.size(), 27u);
+    EXPECT_EQ(std::vector<std::string>(rows[2].Values.begin() + 13, rows[2].Values.begin() + 16),
+              (std::vector<std::string>{"304", "1", "100"}));
+
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.S_ProtBack WHERE NProt = '8' AND NCust = '15'")
+                  .AsLargeInt(),
+              1);
 }
 
 PELVA_BOTH_MODES(ConsignmentReturnWindow);
