@@ -37,7 +37,8 @@ ReceivingCardFields ReceivingFieldsFor(const std::string& account) {
     static const struct {
         int Param;
         const char *Account, *Scheme;
-    } kinds[] = {{200, "Smetka", "Vari"}, {205, "Smetka304", "Vari304"}, {210, "Smetka303", "Vari303"}};
+    } kinds[] = {
+        {200, "Smetka", "Vari"}, {205, "Smetka304", "Vari304"}, {210, "Smetka303", "Vari303"}};
     ReceivingCardFields out;
     const std::string own = core::Trim(account);
     for (const auto& k : kinds) {
