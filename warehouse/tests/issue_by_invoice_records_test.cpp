@@ -30,13 +30,20 @@ TEST(IssueByInvoiceRecords, TwoLinesGiveTheHeadAndTwoLineRecords) {
         lines->Post();
     };
     // A goods line from warehouse 5 and a line from invoice 1500.
-    add({{"Sign", "97231"}, {"Wath", "205"}, {"Skld", "5"}, {"Mat_Usl", "100"}, {"Kol1", "2"},
-         {"Cena", "3"}, {"Suma", "6"}, {"Smetka", "304"}, {"An1", "5"}, {"An2", "100"},
-         {"Smetka_Pr", "702"}, {"An1_Pr", "5"}, {"An2_Pr", "100"}, {"Smetka_X", "3043"},
-         {"An1_X", "15"}, {"An2_X", "1500"}, {"An3_X", "100"}, {"An4_X", "0"}, {"An5_X", "0"},
-         {"Smetka_Y", "3042"}, {"An1_Y", "0"}});
-    add({{"Sign", "97231"}, {"Wath", "220"}, {"Skld", "1"}, {"Mat_Usl", "100"}, {"Kol1", "5"},
-         {"Suma", "25"}, {"AvFl", "_"}, {"ProdCen", "10"}});
+    add({{"Sign", "97231"}, {"Wath", "205"},      {"Skld", "5"},        {"Mat_Usl", "100"},
+         {"Kol1", "2"},     {"Cena", "3"},        {"Suma", "6"},        {"Smetka", "304"},
+         {"An1", "5"},      {"An2", "100"},       {"Smetka_Pr", "702"}, {"An1_Pr", "5"},
+         {"An2_Pr", "100"}, {"Smetka_X", "3043"}, {"An1_X", "15"},      {"An2_X", "1500"},
+         {"An3_X", "100"},  {"An4_X", "0"},       {"An5_X", "0"},       {"Smetka_Y", "3042"},
+         {"An1_Y", "0"}});
+    add({{"Sign", "97231"},
+         {"Wath", "220"},
+         {"Skld", "1"},
+         {"Mat_Usl", "100"},
+         {"Kol1", "5"},
+         {"Suma", "25"},
+         {"AvFl", "_"},
+         {"ProdCen", "10"}});
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
     ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
