@@ -7,6 +7,7 @@
 #include "catalogs/workstation/StockLookup.h"
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"

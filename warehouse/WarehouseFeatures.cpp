@@ -5,6 +5,8 @@
 #include "warehouse/IssueRequestExtraction.h"
 #include "warehouse/ReceiptExtraction.h"
 #include "warehouse/TChangePrice_Frm.h"
+#include "warehouse/TConsiBack.h"
+#include "warehouse/TFmProtBack.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremCode_form.h"
@@ -42,6 +44,8 @@ void RegisterWarehouseFeatures() {
     RegisterCodeTransferWindow();
     RegisterBreakdownWindow();
     RegisterInventoryWindow();
+    RegisterConsignmentReturnWindow();
+    RegisterReturnedGoodsWindow();
 }
 
 } // namespace warehouse

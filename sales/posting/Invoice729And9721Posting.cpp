@@ -63,6 +63,38 @@ std::vector<DocumentRow> Checked(data::Session& db, const std::vector<DocumentRo
     return out;
 }
 
+// The correction account of goods invoiced and not yet issued (parameter 39); "" when none.
+std::string CorrectionAccount(data::Session& db) {
+    const auto v = db.Db().QueryValue("SELECT Sm FROM DBSys.ParamAcc WHERE No = 39");
+    return v.IsNull() ? std::string() : core::Trim(v.AsString());
+}
+
+// Each goods row's quantity debited to its settlement path (client, invoice, article) against
+// the correction account, of no amount: what the protocol of issue by invoice issues later.
+void PostQuantitiesToIssue(data::Session& db, const std::vector<DocumentRow>& rows,
+                           ledger::BuiltDocument& doc) {
+    const std::string correction = CorrectionAccount(db);
+    if (correction.empty())
+        return;
+    for (const auto& row : rows) {
+        if (row.TipRec != nr::kGoods)
+            continue;
+        const nr::GoodsRow goods(row);
+        const double quantity = goods.Kol1();
+        if (quantity == 0 || core::Trim(goods.Smetka()).empty())
+            continue;
+        ledger::PostingLine p;
+        p.SarN = row.No;
+        p.Dt.Sm = core::Trim(goods.Smetka());
+        p.Dt.An = {core::Trim(goods.CustId()), core::Trim(goods.ENDoc()), core::Trim(goods.An3()),
+                   core::Trim(goods.Zero15()), core::Trim(goods.Zero16())};
+        p.Kt.Sm = correction;
+        p.Kt.An = {"0", "0", "0", "0", "0"};
+        p.KolDt = p.KolKt = quantity;
+        doc.Postings.push_back(std::move(p));
+    }
+}
+
 const DocumentRow* HeaderRow(const std::vector<DocumentRow>& rows) {
     for (const auto& row : rows)
         if (row.TipRec == nr::kHeader)
@@ -94,7 +126,9 @@ ledger::BuiltDocument BuildInvoice9721(data::Session& db, const std::vector<Docu
             g.SetSmetka_PrPath({advance, {client, number, "", "", ""}});
         row.Values = g.Values();
     }
-    return BuildInvoiceWithRules(db, out, InvoicePostingRules{});
+    ledger::BuiltDocument doc = BuildInvoiceWithRules(db, out, InvoicePostingRules{});
+    PostQuantitiesToIssue(db, out, doc);
+    return doc;
 }
 
 ledger::DocumentType TypedTotalsInvoiceType() {

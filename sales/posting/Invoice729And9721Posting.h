@@ -3,6 +3,9 @@
 // stored. Neither VAT-ledger row carries an account: the VAT goes to the account of parameter 1
 // (ParamAcc). A goods row of 9721 credits its sales path, or the advance account its header
 // names with the client and the invoice number as levels; its parameter account posts nothing.
+// With a correction account (parameter 39) a goods row's quantity is debited, of no amount, to its
+// settlement path (values 11-16: the parameter account, client, invoice, article) against that
+// account with levels "0", for the protocol of issue by invoice to take off.
 #pragma once
 #include <vector>
 

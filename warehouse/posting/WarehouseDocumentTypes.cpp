@@ -7,7 +7,9 @@
 #include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/InventoryPosting.h"
+#include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
+#include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
@@ -24,6 +26,8 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterIssueRequestTypes();
     RegisterReceiptTypes();
     RegisterInventoryType();
+    RegisterReturnedGoodsTypes();
+    RegisterIssueByInvoiceType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }
