@@ -155,9 +155,12 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterTurnoverSheetOperations(registry);
     RegisterDocumentJournalOperations(registry);
     RegisterAnalyticCutOperations(registry);
+    RegisterMonthPostingOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
+        {"DBSys", "MesO", 2, 850, 822},       // the editor of the monthly posting records
+        {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
     });
 }
 
