@@ -45,8 +45,8 @@ bool ReplaceMonthPosting(const server::CallContext& /*ctx*/, server::FirmSession
         data::MemTable table;
         if (!Rows.empty())
             data::LoadDataSetFromBytes(Rows, table);
-        const auto records = Rows.empty() ? std::vector<MonthPostingRecord>()
-                                          : ReadMonthPostingRecords(table);
+        const auto records =
+            Rows.empty() ? std::vector<MonthPostingRecord>() : ReadMonthPostingRecords(table);
         auto writer = firm.TakeWriter();
         ReplaceMonthPostingSet(writer->Data(), Godina, Mesec, NInf, records);
         return true;

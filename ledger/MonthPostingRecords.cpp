@@ -24,7 +24,9 @@ constexpr int kMaxCodeChars = 20;
 // The document types of kind 146 when the setting is empty: sales invoices.
 constexpr int kSalesInvoiceType = 789;
 
-std::string RecordName(std::size_t index) { return "ред " + std::to_string(index + 1); }
+std::string RecordName(std::size_t index) {
+    return "ред " + std::to_string(index + 1);
+}
 
 std::string TextOf(data::DataSet& rows, const char* name, int maxChars, std::size_t index) {
     data::Field* f = rows.FindField(name);
@@ -57,8 +59,8 @@ double NumberOf(data::DataSet& rows, const char* name, std::size_t index) {
         v = f->AsFloat();
     }
     if (!v || !std::isfinite(*v))
-        throw core::Error("Невалидна стойност на " + std::string(name) + " (" +
-                          RecordName(index) + ")");
+        throw core::Error("Невалидна стойност на " + std::string(name) + " (" + RecordName(index) +
+                          ")");
     return *v;
 }
 
@@ -122,8 +124,7 @@ std::vector<MonthPostingRecord> ReadMonthPostingRecords(data::DataSet& rows) {
 void ReplaceMonthPostingSet(data::Session& db, int year, int month, const std::string& kind,
                             const std::vector<MonthPostingRecord>& records) {
     if (year < 1900 || year > 9999 || month < 1 || month > 12)
-        throw core::Error("Невалиден период " + std::to_string(month) + "." +
-                          std::to_string(year));
+        throw core::Error("Невалиден период " + std::to_string(month) + "." + std::to_string(year));
     const std::string nInf = core::Trim(kind);
     if (nInf.empty() || core::Length(nInf) > 10)
         throw core::Error("Невалиден код месечни данни");
@@ -141,8 +142,8 @@ void ReplaceMonthPostingSet(data::Session& db, int year, int month, const std::s
                         "KtAn2, KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?, ?, ?, ?, ?, ?, ?, "
                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const auto& r : records) {
-        std::vector<data::Value> v{year,        month,       nInf,     r.GroupInf, r.NStat,
-                                   r.TextInf,   r.TextGroup, r.StopOp, r.SmDt};
+        std::vector<data::Value> v{year,      month,       nInf,     r.GroupInf, r.NStat,
+                                   r.TextInf, r.TextGroup, r.StopOp, r.SmDt};
         for (const auto& a : r.DtAn)
             v.emplace_back(a);
         v.emplace_back(r.KolDt);

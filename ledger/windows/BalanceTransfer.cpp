@@ -26,9 +26,13 @@ bool AnyCode(const std::string& code) {
     return c.empty() || c == "*";
 }
 
-double TenThousandths(double v) { return std::round(v * 10000) / 10000; }
+double TenThousandths(double v) {
+    return std::round(v * 10000) / 10000;
+}
 
-std::string Level(int i) { return "An" + std::to_string(i); }
+std::string Level(int i) {
+    return "An" + std::to_string(i);
+}
 
 bool KeepsQuantities(const std::string& account) {
     std::string res;
@@ -48,7 +52,8 @@ void CollectRule(data::DataSet& rule, int year, int month, TransferPeriod period
                std::to_string(m) + ") AS KtM" + std::to_string(m);
     sql += std::string(" FROM DbSysA.") + (quantities ? "S_AMK_A" : "S_AMS_A") +
            " WHERE Smetka = :Smetka";
-    common::SqlValues values{{"Smetka", data::Value(core::Trim(rule.FieldByName("Smetka").AsString()))}};
+    common::SqlValues values{
+        {"Smetka", data::Value(core::Trim(rule.FieldByName("Smetka").AsString()))}};
     for (int i = 1; i <= 5; ++i) {
         const std::string code = rule.FieldByName("AN" + std::to_string(i)).AsString();
         if (AnyCode(code))
@@ -168,9 +173,9 @@ std::vector<TransferPath> ReadTransferPaths() {
 std::unique_ptr<data::MemTable> TransferRecords(const std::vector<TransferPath>& paths, bool red) {
     auto out = std::make_unique<data::MemTable>();
     data::MemTable& records = *out;
-    for (const char* f : {"GroupInf", "TextInf", "TextGroup", "StopOp", "SmDt", "DtAn1", "DtAn2",
-                          "DtAn3", "DtAn4", "DtAn5", "SmKt", "KtAn1", "KtAn2", "KtAn3", "KtAn4",
-                          "KtAn5"})
+    for (const char* f :
+         {"GroupInf", "TextInf", "TextGroup", "StopOp", "SmDt", "DtAn1", "DtAn2", "DtAn3", "DtAn4",
+          "DtAn5", "SmKt", "KtAn1", "KtAn2", "KtAn3", "KtAn4", "KtAn5"})
         records.AddFieldDef(f, data::FieldType::String, 100);
     records.AddFieldDef("NStat", data::FieldType::Integer);
     for (const char* f : {"KolDt", "SumDt", "KolKt", "SumKt"})
@@ -181,8 +186,8 @@ std::unique_ptr<data::MemTable> TransferRecords(const std::vector<TransferPath>&
         return Path{account, "0", "0", "0", "0", "0"};
     };
     int c = 0, d = 0;
-    auto add = [&](const Path& dtPath, double kolDt, double sumDt, const Path& ktPath,
-                   double kolKt, double sumKt) {
+    auto add = [&](const Path& dtPath, double kolDt, double sumDt, const Path& ktPath, double kolKt,
+                   double sumKt) {
         records.Append();
         records.FieldByName("GroupInf").SetAsString(std::to_string(c));
         records.FieldByName("TextInf").SetAsString(std::to_string(c));

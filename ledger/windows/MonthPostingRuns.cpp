@@ -40,8 +40,8 @@ void ProcessSalesAccounts146() {
     std::string warehouse;
     if (!reporting::AskWarehouse(warehouse, ""))
         return;
-    const int r = common::ConnectedServer().Obra605(year, month, core::Trim(account),
-                                                    core::Trim(warehouse));
+    const int r =
+        common::ConnectedServer().Obra605(year, month, core::Trim(account), core::Trim(warehouse));
     if (r == -100)
         Warn("Не са открити данни за обработката (м." + documents::MonthName(month) + " " +
              std::to_string(year) + " г.)");

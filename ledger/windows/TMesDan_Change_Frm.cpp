@@ -23,10 +23,10 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kKeyFields = "Godina,Mesec,NInf,GroupInf,NStat";
 // The record's fields in the order of the table.
-const char* const kFields[] = {"Godina", "Mesec",   "NInf",  "GroupInf", "NStat",  "TextInf",
-                               "TextGroup", "StopOp", "SmDt", "DtAn1",    "DtAn2",  "DtAn3",
-                               "DtAn4",  "DtAn5",   "KolDt", "SumDt",    "SmKt",   "KtAn1",
-                               "KtAn2",  "KtAn3",   "KtAn4", "KtAn5",    "KolKt",  "SumKt"};
+const char* const kFields[] = {"Godina",    "Mesec",  "NInf",  "GroupInf", "NStat", "TextInf",
+                               "TextGroup", "StopOp", "SmDt",  "DtAn1",    "DtAn2", "DtAn3",
+                               "DtAn4",     "DtAn5",  "KolDt", "SumDt",    "SmKt",  "KtAn1",
+                               "KtAn2",     "KtAn3",  "KtAn4", "KtAn5",    "KolKt", "SumKt"};
 const char* const kKeys[] = {"Godina", "Mesec", "NInf", "GroupInf", "NStat"};
 
 void Say(const std::string& text, ui::MsgDlgType type = ui::mtWarning) {
@@ -103,9 +103,8 @@ int SaveMonthPostingChanges(data::DataSet& before, data::DataSet& after, std::st
         return 0;
     const data::Bytes bytes = data::SaveDataSetToBytes(changes);
     try {
-        if (common::ConnectedServer().KartApplyUpdates("DBSys", "MesO", kKeyFields, bytes,
-                                                       static_cast<std::int64_t>(bytes.size()),
-                                                       why))
+        if (common::ConnectedServer().KartApplyUpdates(
+                "DBSys", "MesO", kKeyFields, bytes, static_cast<std::int64_t>(bytes.size()), why))
             return changes.RecordCount();
     } catch (const core::Error& e) {
         why = e.what();
@@ -139,23 +138,22 @@ TMesDan_Change_Frm::TMesDan_Change_Frm(ui::Component* owner)
     SaveBtn.SetEnabled(false);
 
     std::vector<ui::DBGridColumn> columns = {
-        {"Godina", "Година"},     {"Mesec", "Месец"},
-        {"NInf", "Вид инф."},     {"TextInf", "Наименование на инф."},
-        {"GroupInf", "Група"},    {"TextGroup", "Наименование на група"},
-        {"NStat", "Статия"},      {"StopOp", "Стопанска операция"},
-        {"SmDt", "Сметка ДТ."},   {"DtAn1", "Дт An1"},
-        {"DtAn2", "Дт. An2"},     {"DtAn3", "Дт. An3"},
-        {"DtAn4", "Дт. An4"},     {"DtAn5", "Дт. An5"},
-        {"KolDt", "Кол-во Дт"},   {"SumDt", "Сума Дт"},
-        {"SmKt", "Сметка Кт."},   {"KtAn1", "Кт. An1"},
-        {"KtAn2", "Кт. An2"},     {"KtAn3", "Кт. An3"},
-        {"KtAn4", "Кт. An4"},     {"KtAn5", "Кт. An5"},
-        {"KolKt", "Кол-во Кт."},  {"SumKt", "Сума Кт."},
+        {"Godina", "Година"},    {"Mesec", "Месец"},
+        {"NInf", "Вид инф."},    {"TextInf", "Наименование на инф."},
+        {"GroupInf", "Група"},   {"TextGroup", "Наименование на група"},
+        {"NStat", "Статия"},     {"StopOp", "Стопанска операция"},
+        {"SmDt", "Сметка ДТ."},  {"DtAn1", "Дт An1"},
+        {"DtAn2", "Дт. An2"},    {"DtAn3", "Дт. An3"},
+        {"DtAn4", "Дт. An4"},    {"DtAn5", "Дт. An5"},
+        {"KolDt", "Кол-во Дт"},  {"SumDt", "Сума Дт"},
+        {"SmKt", "Сметка Кт."},  {"KtAn1", "Кт. An1"},
+        {"KtAn2", "Кт. An2"},    {"KtAn3", "Кт. An3"},
+        {"KtAn4", "Кт. An4"},    {"KtAn5", "Кт. An5"},
+        {"KolKt", "Кол-во Кт."}, {"SumKt", "Сума Кт."},
     };
     for (auto& c : columns)
-        c.ReadOnly = c.FieldName == "Godina" || c.FieldName == "Mesec" ||
-                     c.FieldName == "NInf" || c.FieldName == "TextInf" ||
-                     c.FieldName == "NStat";
+        c.ReadOnly = c.FieldName == "Godina" || c.FieldName == "Mesec" || c.FieldName == "NInf" ||
+                     c.FieldName == "TextInf" || c.FieldName == "NStat";
     Grd.SetColumns(std::move(columns));
 
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -299,15 +297,15 @@ void TMesDan_Change_Frm::SaveBtnClick() {
 }
 
 void RegisterMonthPostingEditor() {
-    features::RegisterFeatureForm(
-        "TMesDan_Change_Frm", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner != nullptr) {
-                auto& f = ui::CreateForm<TMesDan_Change_Frm>(*owner);
-                f.SetFormStyle(ui::FormStyle::MDIChild);
-                return f;
-            }
-            return *ui::MakeForm<TMesDan_Change_Frm>().release();
-        });
+    features::RegisterFeatureForm("TMesDan_Change_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner != nullptr) {
+                                          auto& f = ui::CreateForm<TMesDan_Change_Frm>(*owner);
+                                          f.SetFormStyle(ui::FormStyle::MDIChild);
+                                          return f;
+                                      }
+                                      return *ui::MakeForm<TMesDan_Change_Frm>().release();
+                                  });
 }
 
 } // namespace ledger

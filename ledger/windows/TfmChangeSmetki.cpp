@@ -148,8 +148,7 @@ void TfmChangeSmetki::CollectBtnClick() {
         smChange.Post();
     ProgressBar1.SetRange(0, 1);
     ProgressBar1.SetPosition(0);
-    const auto period =
-        Vid.ItemIndex() == 0 ? TransferPeriod::UpToMonth : TransferPeriod::ForMonth;
+    const auto period = Vid.ItemIndex() == 0 ? TransferPeriod::UpToMonth : TransferPeriod::ForMonth;
     StoreTransferPaths(CollectTransferPaths(smChange, year, month, period));
     ProgressBar1.SetPosition(1);
     GenerateBtn.SetEnabled(true);
@@ -184,15 +183,15 @@ void TfmChangeSmetki::ReportBtnClick() {
 }
 
 void RegisterBalanceTransferWindow() {
-    features::RegisterFeatureForm(
-        "TfmChangeSmetki", [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner != nullptr) {
-                auto& f = ui::CreateForm<TfmChangeSmetki>(*owner);
-                f.SetFormStyle(ui::FormStyle::MDIChild);
-                return f;
-            }
-            return *ui::MakeForm<TfmChangeSmetki>().release();
-        });
+    features::RegisterFeatureForm("TfmChangeSmetki",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner != nullptr) {
+                                          auto& f = ui::CreateForm<TfmChangeSmetki>(*owner);
+                                          f.SetFormStyle(ui::FormStyle::MDIChild);
+                                          return f;
+                                      }
+                                      return *ui::MakeForm<TfmChangeSmetki>().release();
+                                  });
 }
 
 } // namespace ledger

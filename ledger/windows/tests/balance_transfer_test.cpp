@@ -53,9 +53,9 @@ TEST_P(BalanceTransfer, UpToTheMonthMovesTheOpeningAndTheMonths) {
     form_->RedCB.SetChecked(false);
     driver_.Click(form_->GenerateBtn);
     EXPECT_EQ(Records(), "1:402/20>401/20=200.0|200.0 2:401/20>402/20=500.0|500.0");
-    EXPECT_EQ(Value("SELECT group_concat(DISTINCT StopOp || '|' || GroupInf) FROM DBSys.MesO")
-                  .AsString(),
-              "Прехв. салда|1");
+    EXPECT_EQ(
+        Value("SELECT group_concat(DISTINCT StopOp || '|' || GroupInf) FROM DBSys.MesO").AsString(),
+        "Прехв. салда|1");
 
     // Red entries: four one-sided records; the month's set is replaced after a Yes.
     form_->RedCB.SetChecked(true);
