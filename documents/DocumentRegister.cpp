@@ -100,22 +100,24 @@ bool FindVatPeriod(int& PID, core::DateTime D) {
     return true;
 }
 
+bool AskMonthPostingReplacement(int Godina, int Mesec, const std::string& NInf) {
+    const common::SqlValues values{{"Godina", data::Value(Godina)},
+                                   {"Mesec", data::Value(Mesec)},
+                                   {"NInf", NumberOrText(NInf)}};
+    std::string res;
+    common::ServerSqlFields(std::string("SELECT COUNT(*) AS CNT FROM MESO") + kMonthCondition,
+                            values, "CNT", res);
+    const std::int64_t count = core::TryStrToInt64(common::Qstr(res, 0, U'\0')).value_or(0);
+    return count == 0 ||
+           ui::AskYesNo("Открита е информация за м. " + MonthName(Mesec) + " " +
+                        std::to_string(Godina) +
+                        " г. в масива за месечно осчетоводяване, Сигурни ли сте, че желаете да "
+                        "продължите обработката?\r\n(Данните ще бъдат изтрити!!!)") == ui::mrYes;
+}
+
 bool CheckAndClearMonthPosting(int Godina, int Mesec, const std::string& NInf, bool Ask) {
-    if (Ask) {
-        const common::SqlValues values{{"Godina", data::Value(Godina)},
-                                       {"Mesec", data::Value(Mesec)},
-                                       {"NInf", NumberOrText(NInf)}};
-        std::string res;
-        common::ServerSqlFields(std::string("SELECT COUNT(*) AS CNT FROM MESO") + kMonthCondition,
-                                values, "CNT", res);
-        const std::int64_t count = core::TryStrToInt64(common::Qstr(res, 0, U'\0')).value_or(0);
-        if (count > 0 &&
-            ui::AskYesNo("Открита е информация за м. " + MonthName(Mesec) + " " +
-                         std::to_string(Godina) +
-                         " г. в масива за месечно осчетоводяване, Сигурни ли сте, че желаете да "
-                         "продължите обработката?\r\n(Данните ще бъдат изтрити!!!)") != ui::mrYes)
-            return false;
-    }
+    if (Ask && !AskMonthPostingReplacement(Godina, Mesec, NInf))
+        return false;
     return common::ConnectedServer().DeleteMonthPosting(Godina, Mesec, NInf);
 }
 

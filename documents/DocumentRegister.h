@@ -24,6 +24,9 @@ bool FindVatPeriod(int& PID, core::DateTime D);
 // Ask, when there are any, the user is asked first; No keeps them and gives False. The result
 // is whether the deletion went through.
 bool CheckAndClearMonthPosting(int Godina, int Mesec, const std::string& NInf, bool Ask);
+// The question of CheckAndClearMonthPosting alone, for a producer that replaces the set in one
+// write: True when there are no such postings or the user answers Yes.
+bool AskMonthPostingReplacement(int Godina, int Mesec, const std::string& NInf);
 
 // "Януари" ... "Декември"; "" outside 1..12.
 std::string MonthName(int Month);

@@ -156,11 +156,14 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterTurnoverSheetOperations(registry);
     RegisterDocumentJournalOperations(registry);
     RegisterAnalyticCutOperations(registry);
+    RegisterMonthPostingOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
         {"DBKont", "AccRazchet", 6, 75, 731}, // Разчетни аналитични нива
         {"DBSys", "SKor", 4, 802, 824},       // Коректив
+        {"DBSys", "MesO", 2, 850, 822},       // the editor of the monthly posting records
+        {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
     });
     GuardAccountDeletes(writes);
 }

@@ -27,5 +27,6 @@ void RegisterStockAvailability(server::TServerMethods1Registry& registry);
 void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentJournalOperations(server::TServerMethods1Registry& registry);
 void RegisterAnalyticCutOperations(server::TServerMethods1Registry& registry);
+void RegisterMonthPostingOperations(server::TServerMethods1Registry& registry);
 
 } // namespace ledger

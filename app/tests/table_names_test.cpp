@@ -39,7 +39,6 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"CONSIPRT", "the consignment protocols' register of the warehouse documents"},
     {"EXTENDKONTR", "the contractors' extended data of the customer-specific prints"},
     {"FORRAZCHET", "the settlement accounts' description of the ledger"},
-    {"MESO", "the monthly information of the ledger's processing"},
     {"PROD_KURS", "the production courses of the waybills"},
     {"RAZPAD_PERIOD2", "the breakdown by recipe of production"},
     {"RAZPAD_PERIOD3", "the breakdown by recipe of production"},

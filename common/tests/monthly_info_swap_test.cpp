@@ -71,17 +71,12 @@ protected:
 };
 
 TEST_P(MonthlyInfoSwap, GroupsSwapAndSwapBack) {
-    std::string cols = "GODINA INTEGER, Mesec INTEGER, NInf VARCHAR(10), Extra VARCHAR(10), "
-                       "E5 TEXT, E6 TEXT, E7 TEXT, E8 TEXT";
-    std::string a = "'2019', 3, 'A', 'x', '', '', '', ''";
-    std::string b = a;
-    for (int i = 9; i <= 24; ++i) {
-        cols += ", F" + std::to_string(i) + " VARCHAR(10)";
-        a += ", 'v" + std::to_string(i) + "'";
-        b += ", 'w" + std::to_string(i) + "'";
-    }
-    Exec("CREATE TABLE DBSys.Meso (" + cols + ");INSERT INTO DBSys.Meso VALUES (" + a +
-         "); INSERT INTO DBSys.Meso VALUES (" + b.replace(b.find("'A'"), 3, "'B'") + ")");
+    // Columns 9 to 16 (the debit side) and 17 to 24 (the credit side) of the firm's table.
+    Exec("INSERT INTO DBSys.Meso (Godina, Mesec, NInf, GroupInf, NStat, SmDt, DtAn1, DtAn2, "
+         "DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, KolKt, "
+         "SumKt) VALUES (2019, 3, 'A', '1', 1, 'v9', 'v10', 'v11', 'v12', 'v13', 'v14', 15, 16, "
+         "'v17', 'v18', 'v19', 'v20', 'v21', 'v22', 23, 24), (2019, 3, 'B', '1', 1, 'w9', 'w10', "
+         "'w11', 'w12', 'w13', 'w14', 15, 16, 'w17', 'w18', 'w19', 'w20', 'w21', 'w22', 23, 24)");
     steps_.year = 2019;
     steps_.codes = {"", "A", "A"};
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
@@ -91,13 +86,13 @@ TEST_P(MonthlyInfoSwap, GroupsSwapAndSwapBack) {
         return Value(std::string("SELECT ") + col + " FROM DBSys.Meso WHERE NInf = ?", {kind})
             .AsString();
     };
-    EXPECT_EQ(value("A", "F9"), "v17");
-    EXPECT_EQ(value("A", "F24"), "v16");
-    EXPECT_EQ(value("B", "F9"), "w9"); // another kind is left alone
+    EXPECT_EQ(value("A", "SmDt"), "v17");
+    EXPECT_EQ(value("A", "SumKt"), "16");
+    EXPECT_EQ(value("B", "SmDt"), "w9"); // another kind is left alone
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     SwapMesoFieldGroups();
-    EXPECT_EQ(value("A", "F9"), "v9");
-    EXPECT_EQ(value("A", "F17"), "v17");
+    EXPECT_EQ(value("A", "SmDt"), "v9");
+    EXPECT_EQ(value("A", "SmKt"), "v17");
     // The empty kind was asked again.
     EXPECT_EQ(std::count(steps_.calls.begin(), steps_.calls.end(), "code-ex DBKart.MesOKart"), 3);
 }

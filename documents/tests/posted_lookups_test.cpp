@@ -101,9 +101,8 @@ TEST_P(Registers, VatPeriodComparesDatesNotTexts) {
 }
 
 TEST_P(Registers, MonthlyPostingsAreClearedAfterAYes) {
-    Exec("CREATE TABLE DBSys.MESO (Godina INTEGER, Mesec INTEGER, NInf INTEGER, Suma REAL);"
-         "INSERT INTO DBSys.MESO VALUES (2019, 3, 5, 1), (2019, 3, 5, 2), (2019, 3, 6, 3),"
-         " (2019, 4, 5, 4);");
+    Exec("INSERT INTO DBSys.MESO (Godina, Mesec, NInf, NStat, SumDt) VALUES (2019, 3, 5, 1, 1),"
+         " (2019, 3, 5, 2, 2), (2019, 3, 6, 1, 3), (2019, 4, 5, 1, 4);");
     const std::string question =
         "Открита е информация за м. Март 2019 г. в масива за месечно осчетоводяване, Сигурни ли "
         "сте, че желаете да продължите обработката?\r\n(Данните ще бъдат изтрити!!!)";
@@ -112,20 +111,21 @@ TEST_P(Registers, MonthlyPostingsAreClearedAfterAYes) {
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.MESO"), "4");
     Driver().OnModal("TDlgForm", Driver().PressButton("YesBtn"));
     EXPECT_TRUE(CheckAndClearMonthPosting(2019, 3, "5", true));
-    EXPECT_EQ(Text("SELECT group_concat(Suma) FROM DBSys.MESO"), "3.0,4.0");
+    EXPECT_EQ(Text("SELECT group_concat(SumDt) FROM DBSys.MESO"), "3.0,4.0");
     ASSERT_EQ(Driver().Messages().size(), 2u);
     EXPECT_EQ(Driver().Messages()[0].Text, question);
     // Nothing left for the kind: no question; without Ask never one.
     EXPECT_TRUE(CheckAndClearMonthPosting(2019, 3, "5", true));
     EXPECT_TRUE(CheckAndClearMonthPosting(2019, 4, "5", false));
     EXPECT_EQ(Driver().Messages().size(), 2u);
-    EXPECT_EQ(Text("SELECT group_concat(Suma) FROM DBSys.MESO"), "3.0");
+    EXPECT_EQ(Text("SELECT group_concat(SumDt) FROM DBSys.MESO"), "3.0");
 }
 
 TEST_P(Registers, MonthlyPostingsStayForAUserWhoMayNotWriteThem) {
-    Exec("CREATE TABLE DBSys.MESO (Godina INTEGER, Mesec INTEGER, NInf INTEGER, Suma REAL);"
-         "INSERT INTO DBSys.MESO VALUES (2019, 3, 5, 1);");
+    Exec("INSERT INTO DBSys.MESO (Godina, Mesec, NInf, NStat, SumDt) VALUES (2019, 3, 5, 1, 1);");
     Server().AddUser(12, "Иван Петров", "x1234");
+    Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 2 AND Spotr_L2 = 850 AND "
+         "Spotr_L3 = 822");
     Relogin({12, "x1234", 1});
     EXPECT_FALSE(CheckAndClearMonthPosting(2019, 3, "5", false));
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.MESO"), "1");

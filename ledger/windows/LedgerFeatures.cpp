@@ -11,9 +11,12 @@
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
+#include "ledger/windows/MonthPostingRuns.h"
 #include "ledger/windows/TFmForAccrazchet.h"
 #include "ledger/windows/TForm804a.h"
 #include "ledger/windows/TKorektivForm.h"
+#include "ledger/windows/TMesDan_Change_Frm.h"
+#include "ledger/windows/TfmChangeSmetki.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 
@@ -76,6 +79,15 @@ void RegisterLedgerReports() {
                                        [](FeatureCall& c) { ReprintDocumentByNumber(Arg(c, 0)); });
 }
 
+// The month-end runs that prepare monthly posting records.
+void RegisterMonthPostingRuns() {
+    using features::FeatureCall;
+    features::RegisterFeatureProcedure("ProcessSalesAccounts146",
+                                       [](FeatureCall&) { ProcessSalesAccounts146(); });
+    features::RegisterFeatureProcedure("GenerateDepreciationDifferences",
+                                       [](FeatureCall&) { GenerateDepreciationDifferences(); });
+}
+
 } // namespace
 
 void RegisterLedgerFeatures() {
@@ -83,6 +95,9 @@ void RegisterLedgerFeatures() {
     RegisterChartOfAccountsWindow();
     RegisterCorrectivesWindow();
     RegisterSettlementLevelsWindow();
+    RegisterMonthPostingRuns();
+    RegisterMonthPostingEditor();
+    RegisterBalanceTransferWindow();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);
