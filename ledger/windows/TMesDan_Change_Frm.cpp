@@ -23,10 +23,10 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kKeyFields = "Godina,Mesec,NInf,GroupInf,NStat";
 // The record's fields in the order of the table.
-const char* const kFields[] = {"Godina",    "Mesec",  "NInf",  "GroupInf", "NStat", "TextInf",
-                               "TextGroup", "StopOp", "SmDt",  "DtAn1",    "DtAn2", "DtAn3",
-                               "DtAn4",     "DtAn5",  "KolDt", "SumDt",    "SmKt",  "KtAn1",
-                               "KtAn2",     "KtAn3",  "KtAn4", "KtAn5",    "KolKt", "SumKt"};
+const char* const kMonthPostingFields[] = {
+    "Godina", "Mesec", "NInf",  "GroupInf", "NStat", "TextInf", "TextGroup", "StopOp",
+    "SmDt",   "DtAn1", "DtAn2", "DtAn3",    "DtAn4", "DtAn5",   "KolDt",     "SumDt",
+    "SmKt",   "KtAn1", "KtAn2", "KtAn3",    "KtAn4", "KtAn5",   "KolKt",     "SumKt"};
 const char* const kKeys[] = {"Godina", "Mesec", "NInf", "GroupInf", "NStat"};
 
 void Say(const std::string& text, ui::MsgDlgType type = ui::mtWarning) {
@@ -57,7 +57,7 @@ std::map<std::int64_t, int> RowsById(data::DataSet& ds) {
 bool ReadMonthPostingSet(int year, int month, const std::string& kind,
                          std::unique_ptr<data::MemTable>& rows) {
     std::string sql = "SELECT rowid AS RecId";
-    for (const char* f : kFields)
+    for (const char* f : kMonthPostingFields)
         sql += std::string(", ") + f;
     sql += " FROM DBSys.MesO WHERE Godina = :Godina AND Mesec = :Mesec AND NInf = :NInf "
            "ORDER BY GroupInf, NStat";
@@ -72,7 +72,7 @@ bool ReadMonthPostingSet(int year, int month, const std::string& kind,
 int SaveMonthPostingChanges(data::DataSet& before, data::DataSet& after, std::string& why) {
     why.clear();
     data::MemTable changes;
-    for (const char* f : kFields) {
+    for (const char* f : kMonthPostingFields) {
         const data::FieldType t = after.FieldByName(f).DataType();
         changes.AddFieldDef(f, t, t == data::FieldType::String ? 250 : 0);
     }
@@ -80,7 +80,7 @@ int SaveMonthPostingChanges(data::DataSet& before, data::DataSet& after, std::st
     changes.CreateDataSet();
     auto add = [&](data::DataSet& from, bool del) {
         std::vector<data::Value> v;
-        for (const char* f : kFields)
+        for (const char* f : kMonthPostingFields)
             v.push_back(from.FieldByName(f).AsValue());
         v.emplace_back(del);
         changes.AppendRecord(v);
@@ -93,7 +93,7 @@ int SaveMonthPostingChanges(data::DataSet& before, data::DataSet& after, std::st
             continue;
         }
         after.SetRecNo(it->second);
-        if (SameRecord(before, after, kFields, std::size(kFields)))
+        if (SameRecord(before, after, kMonthPostingFields, std::size(kMonthPostingFields)))
             continue;
         if (!SameRecord(before, after, kKeys, std::size(kKeys)))
             add(before, true);

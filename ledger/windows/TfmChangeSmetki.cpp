@@ -17,7 +17,7 @@ namespace ledger {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kTransferCaption = "PELVA '98";
 
 MonthlyPostingPrint& Print() {
     static MonthlyPostingPrint print;
@@ -25,7 +25,7 @@ MonthlyPostingPrint& Print() {
 }
 
 void Error(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtError, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtError, kTransferCaption, {ui::mbOK});
 }
 
 } // namespace
