@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bank/OneStepLines.h"
 #include "bank/OneStepRecords.h"
 #include "bank/StatementDraft.h"
 #include "common/ServerTableSource.h"
@@ -111,11 +112,10 @@ protected:
     std::vector<std::string> Postings(std::int64_t sar1) {
         std::vector<std::string> out;
         for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-            out.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
-                          testkit::AccountPath(p.Credit) + " " +
-                          core::FormatFloat("0.00", p.SumDt) + " x" +
-                          core::FormatFloat("0.##", p.KolDt) + "/" +
-                          core::FormatFloat("0.##", p.KolKt));
+            out.push_back(
+                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
+                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
+                core::FormatFloat("0.##", p.KolDt) + "/" + core::FormatFloat("0.##", p.KolKt));
         return out;
     }
 
@@ -127,9 +127,9 @@ TEST_P(OneStepStatement, TheRowsTheWindowSends) {
     const auto rows = Screen(Head(), *lines);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].TipRec, 70981);
-    EXPECT_EQ(data::SudValues(rows[0].Sud),
-              (std::vector<std::string>{"03.02.2025", "15", "BNK", "ACC1", "1000", "100", "30",
-                                        "1070"}));
+    EXPECT_EQ(
+        data::SudValues(rows[0].Sud),
+        (std::vector<std::string>{"03.02.2025", "15", "BNK", "ACC1", "1000", "100", "30", "1070"}));
     EXPECT_EQ(rows[1].TipRec, 70982);
     EXPECT_EQ(rows[2].No, 3);
     EXPECT_EQ(data::SudValues(rows[1].Sud),
@@ -221,9 +221,12 @@ TEST_P(OneStepStatement, ARefusedSaveStoresNothing) {
          "Не е въведен номер на банковото извлечение!"},
         {"no account", [](OneStepHead& h) { h.BankAcc = ""; }, Day(),
          "Липсва банка или банкова сметка на извлечението"},
-        {"unknown account", [](OneStepHead&) {}, {{1, 100, "999", "", 100, ""}, Day()[1]},
+        {"unknown account",
+         [](OneStepHead&) {},
+         {{1, 100, "999", "", 100, ""}, Day()[1]},
          "Несъществуваща сметка 999 на ред 2"},
-        {"neither receipt nor payment", [](OneStepHead& h) { h.Prihod = 0; },
+        {"neither receipt nor payment",
+         [](OneStepHead& h) { h.Prihod = 0; },
          {{1, 300, "411", "15", 0, ""}, Day()[1]},
          "Редът не е нито приход, нито разход на ред 2"},
     };
@@ -377,6 +380,107 @@ TEST_P(OneStepStatement, ABadDraftIsRefusedWholeAndSetAside) {
         // Nothing of the file is taken.
         EXPECT_EQ(lines->RecordCount(), 1);
     }
+}
+
+// One dialog line: the counter-account on the debit side, the bank path on the credit side.
+DialogLine Dialog(const std::string& account, const std::string& code, double sum) {
+    DialogLine d;
+    d.Dt.Sm = account;
+    d.Dt.An[0] = code;
+    d.Kt.Sm = "503";
+    d.Kt.An = {"BNK", "ACC1", "", "", ""};
+    d.Stoin = sum;
+    return d;
+}
+
+TakeOverContext Context() {
+    TakeOverContext ctx;
+    ctx.Number = "15";
+    ctx.Date = core::EncodeDate(2025, 2, 3);
+    ctx.KeepsQuantity = [](const std::string& account) { return account == "304"; };
+    ctx.Levels = [](const std::string& account) { return account == "503" ? 2 : 1; };
+    return ctx;
+}
+
+TEST_P(OneStepStatement, ANewEntryTakesTheNumberAfterTheLargest) {
+    auto lines = Lines({});
+    for (int k = 1; k <= 3; ++k)
+        TakeOverEntry(*lines, 200, NextEntryNumber(*lines), {Dialog("401", "7", k * 10.0)},
+                      Context());
+    // The line of entry 2 goes: counting lines would give entry 3 again.
+    ASSERT_TRUE(lines->Locate("Red", {data::Value(std::int64_t{2})}));
+    lines->Delete();
+    EXPECT_EQ(NextEntryNumber(*lines), 4);
+    TakeOverEntry(*lines, 100, NextEntryNumber(*lines), {Dialog("411", "15", 5)}, Context());
+    const auto third = EntryLines(*lines, 3);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0].Stoin, 30);
+
+    // An entry of three lines keeps the other two when one goes.
+    TakeOverEntry(*lines, 200, 5,
+                  {Dialog("401", "7", 1), Dialog("401", "8", 2), Dialog("401", "9", 3)}, Context());
+    ASSERT_TRUE(lines->Locate("Red;A1", {data::Value(std::int64_t{5}), data::Value("8")}));
+    lines->Delete();
+    const auto fifth = EntryLines(*lines, 5);
+    ASSERT_EQ(fifth.size(), 2u);
+    EXPECT_EQ(fifth[0].Dt.An[0] + fifth[1].Dt.An[0], "79");
+    DeleteEntry(*lines, 5);
+    EXPECT_TRUE(EntryLines(*lines, 5).empty());
+    EXPECT_EQ(lines->RecordCount(), 3);
+}
+
+TEST_P(OneStepStatement, TakingAReceiptPutsTheBankOnTheDebitAndDropsHiddenCodes) {
+    auto lines = Lines({});
+    DialogLine d = Dialog("411", "15", 100);
+    d.Dt.An[1] = "стар код"; // 411 shows one level
+    d.Kt.An[2] = "скрит";    // 503 shows two
+    d.KolDT = 3;             // 411 keeps no quantities
+    TakeOverEntry(*lines, 100, 1, {d}, Context());
+    lines->First();
+    EXPECT_EQ(lines->FieldByName("Smetka").AsString() + "/" + lines->FieldByName("A1").AsString() +
+                  "/" + lines->FieldByName("A2").AsString() + "/" +
+                  lines->FieldByName("A3").AsString(),
+              "503/BNK/ACC1/");
+    EXPECT_EQ(lines->FieldByName("SmetkaKT").AsString() + "/" +
+                  lines->FieldByName("A1Kt").AsString() + "/" +
+                  lines->FieldByName("A2Kt").AsString(),
+              "411/15/");
+    EXPECT_EQ(lines->FieldByName("Stoin").AsFloat(), 100);
+    EXPECT_TRUE(lines->FieldByName("Stoin2").IsNull());
+    EXPECT_EQ(lines->FieldByName("KolDT").AsFloat(), 0);
+    EXPECT_EQ(lines->FieldByName("Vid").AsInteger(), 100);
+    EXPECT_EQ(lines->FieldByName("NIzvl").AsString(), "15");
+    // Read back for a correction, the sides are the dialog's again.
+    const auto back = EntryLines(*lines, 1);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].Dt.Sm + "|" + back[0].Kt.Sm, "411|503");
+
+    // A currency entry keeps its currency amount.
+    TakeOverContext ctx = Context();
+    ctx.Currency = true;
+    ctx.Valuta = "2";
+    ctx.Kurs = "1.95583";
+    DialogLine c = Dialog("304", "", 195.58);
+    c.KolDT = 100;
+    TakeOverEntry(*lines, 100, 2, {c}, ctx);
+    EXPECT_EQ(lines->FieldByName("Prih").AsFloat(), 100);
+    EXPECT_EQ(lines->FieldByName("IzvlKurs").AsString(), "1.95583");
+}
+
+TEST_P(OneStepStatement, TheDayTotalsAndTheBalancePath) {
+    auto lines = Lines(Day());
+    const auto t = ComputeDayTotals(*lines, false, 1000, 0, 0);
+    EXPECT_EQ(t.Receipts, 1000000);
+    EXPECT_EQ(t.Payments, 300000);
+    EXPECT_EQ(t.NewSaldo, 10700000);
+    // Turnover posted earlier the same day counts too.
+    EXPECT_EQ(ComputeDayTotals(*lines, false, 1000, 0.01, 0.02).NewSaldo, 10699900);
+    EXPECT_EQ(ComputeDayTotals(*Lines({}), false, 5, 0, 0).NewSaldo, 50000);
+
+    const std::array<std::string, 5> codes = {"BNK", "ACC1", "EUR", "", ""};
+    EXPECT_EQ(BalancePath("503", codes, 2), "503/BNK/ACC1////");
+    EXPECT_EQ(BalancePath("503", codes, 3), "503/BNK/ACC1/EUR///");
+    EXPECT_EQ(BalancePath("503", codes, 0), "503//////");
 }
 
 PELVA_BOTH_MODES(OneStepStatement);
