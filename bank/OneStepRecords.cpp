@@ -2,10 +2,13 @@
 #include "bank/OneStepRecords.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "bank/posting/OneStepPosting.h"
 #include "bank/posting/OneStepStatementRowViews.h"
+#include "common/ServerAccess.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/MemTable.h"
 
 namespace bank {
 
@@ -62,6 +65,20 @@ void AppendOneStepRecords(const OneStepHead& head, data::DataSet& lines, data::D
             records.AppendRecord({no++, w.TipRec(), w.Sud()});
         }
     }
+}
+
+std::optional<bool> OneStepNumberUsed(bool currency, const std::string& bankAcc,
+                                      const std::string& num, int year) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT 1 AS Found FROM DBSys." +
+                OneStepRegister(currency ? kOneStepCurrencyNed : kOneStepLevaNed) +
+                " WHERE BankAcc = :a AND Num = :n AND Godina = :g",
+            {{"a", bankAcc}, {"n", num}, {"g", year}}, 0, rows) ||
+        !rows)
+        return std::nullopt;
+    rows->First();
+    return !rows->Eof();
 }
 
 } // namespace bank

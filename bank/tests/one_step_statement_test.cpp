@@ -175,10 +175,16 @@ TEST_P(OneStepStatement, SavingPostsTheLinesAndKeepsTheNumberUntilReversed) {
                     "DBSys.MIzvl")
                   .AsString(),
               "ACC1|15|2025|" + std::to_string(sar1));
+    // What the window reads when the number is left.
+    EXPECT_EQ(OneStepNumberUsed(false, "ACC1", "15", 2025), std::optional<bool>(true));
+    EXPECT_EQ(OneStepNumberUsed(false, "ACC1", "15", 2024), std::optional<bool>(false));
+    EXPECT_EQ(OneStepNumberUsed(true, "ACC1", "15", 2025), std::optional<bool>(false));
+    EXPECT_EQ(OneStepNumberUsed(false, "ACC1", "15' OR '1'='1", 2025), std::optional<bool>(false));
 
     std::int64_t rev1 = 0, rev2 = 0;
     ASSERT_TRUE(Ws().Proxy().MakeStorno("", 7098, sar1, sar2, rev1, rev2));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.MIzvl").AsLargeInt(), 0);
+    EXPECT_EQ(OneStepNumberUsed(false, "ACC1", "15", 2025), std::optional<bool>(false));
     EXPECT_EQ(Value("SELECT COALESCE(SUM(SumDt), 0) FROM DbSysD.SYS_VS_D").AsFloat(), 0);
 }
 
