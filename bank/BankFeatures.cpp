@@ -6,6 +6,7 @@
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank2Lv.h"
 #include "bank/TFBankNastr.h"
+#include "bank/TfmIzvechenie.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
@@ -37,6 +38,18 @@ void RegisterBankFeatures() {
                     OpenBankStatementProcessing(currency, features::TextArg(call, 0),
                                                 IntArg(call, 1), IntArg(call, 2), IntArg(call, 3));
             });
+    features::RegisterFeatureForm("TfmIzvechenie",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TfmIzvechenie>().release();
+                                      return ui::CreateForm<TfmIzvechenie>(*owner);
+                                  });
+    features::RegisterFeatureForm("TfmIzvechenieVal",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TfmIzvechenieVal>().release();
+                                      return ui::CreateForm<TfmIzvechenieVal>(*owner);
+                                  });
     documents::EntryTargets().OpenBankSettings = [](const std::string& caption, int, int, int) {
         OpenBankSettings(caption);
     };
