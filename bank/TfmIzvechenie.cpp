@@ -25,8 +25,8 @@
 #include "ledger/workstation/AccountLookups.h"
 #include "ledger/workstation/AccountPaths.h"
 #include "ledger/workstation/BalancesAtDate.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -145,6 +145,9 @@ void TfmIzvechenie::BuildControls() {
     button(SpeedButton4, "Сторно", 486, 480, 80);
     button(SpeedButton5, "Извличане", 572, 480, 90);
     button(SpeedButton3, "Изход", 668, 480, 80);
+    ui::ArrangeTabOrder({&edBank, &edBankSm, &MaskEdit1, &NDocE, &Button1, &Button2, &Button3,
+                         &Button4, &DBGrid1, &BitBtn1, &SpeedButton4, &SpeedButton5,
+                         &SpeedButton3});
 }
 
 void TfmIzvechenie::BindEvents() {
@@ -225,8 +228,8 @@ bool TfmIzvechenie::OfferDraft() {
         head && head->Date ? core::FormatDateTime("dd.mm.yyyy", *head->Date) : "";
     if (ui::ShowMessageDialog("Открито е незавършено извлечение №" + number + " от дата " + date +
                                   "\r\nЖелаете ли да използвате намерените данни?",
-                              ui::mtConfirmation, kBankCaption, {ui::mbYes, ui::mbNo}) !=
-        ui::mrYes) {
+                              ui::mtConfirmation, kBankCaption,
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
         return false;
@@ -288,8 +291,9 @@ bool TfmIzvechenie::Refuse(const std::string& text, ui::Control& c, bool clear) 
 void TfmIzvechenie::edBankExit() {
     const std::string id = core::Trim(edBank.Text());
     std::string name;
-    if (id.empty() || !common::ServerSqlFields("SELECT Text_text FROM DBKart.Banks WHERE ID = :a",
-                                               {{"a", data::Value(id)}}, "Text_text", name) ||
+    if (id.empty() ||
+        !common::ServerSqlFields("SELECT Text_text FROM DBKart.Banks WHERE ID = :a",
+                                 {{"a", data::Value(id)}}, "Text_text", name) ||
         name.empty()) {
         bankL.SetCaption("");
         Refuse(kMissing, edBank, true);
@@ -358,11 +362,7 @@ void TfmIzvechenie::MaskEdit1Exit() {
         SetActiveControl(&MaskEdit1);
         return;
     }
-    if (!common::CheckValueType(text, 'D', true)) {
-        MaskEdit1.SetText("");
-        SetActiveControl(&MaskEdit1);
-        return;
-    }
+    // Not a date ("Некоректно въведена дата") or outside the allowed period: cleared.
     int period = 0;
     if (!common::CheckAccountingPeriod(text, period, false)) {
         MaskEdit1.SetText("");
@@ -416,8 +416,8 @@ void TfmIzvechenie::ShowLines() {
     view_->EmptyDataSet();
     for (lines_->First(); !lines_->Eof(); lines_->Next()) {
         view_->Append();
-        for (const auto& [to, sm, suffix] : {std::tuple{"SmAll", "Smetka", ""},
-                                             std::tuple{"SMKTAll", "SmetkaKT", "Kt"}}) {
+        for (const auto& [to, sm, suffix] :
+             {std::tuple{"SmAll", "Smetka", ""}, std::tuple{"SMKTAll", "SmetkaKT", "Kt"}}) {
             std::array<std::string, 5> codes;
             for (int i = 0; i < 5; ++i)
                 codes[i] = lines_->FieldByName("A" + std::to_string(i + 1) + suffix).AsString();
@@ -605,7 +605,8 @@ TfmIzvechenieVal::TfmIzvechenieVal(ui::Component* owner) : TfmIzvechenie(owner, 
     for (ui::Edit* c : required_)
         c->SetTag(kRequired);
     ui::ArrangeTabOrder({&edBank, &edBankSm, &edValuta, &MaskEdit1, &edKurs, &NDocE, &Button1,
-                         &Button2, &Button3, &Button4});
+                         &Button2, &Button3, &Button4, &DBGrid1, &BitBtn1, &SpeedButton4,
+                         &SpeedButton5, &SpeedButton3});
     edValuta.OnExit = [this](ui::Component&) { edValutaExit(); };
     edKurs.OnExit = [this](ui::Component&) { edKursExit(); };
 }

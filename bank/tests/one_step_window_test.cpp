@@ -1,0 +1,272 @@
+// The one-step bank statement window on both roads: the draft offered back or set aside, the
+// day's figures, the entries numbered past deletions, the save with what it leaves behind, and
+// the opening from the feature table.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bank/BankFeatures.h"
+#include "bank/OneStepLines.h"
+#include "bank/StatementDraft.h"
+#include "bank/TfmIzvechenie.h"
+#include "common/ClientSession.h"
+#include "common/ServerTableSource.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "testing/AfterSaveAnswers.h"
+#include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
+#include "testing/SavedDocuments.h"
+
+namespace bank {
+namespace one_step_window_test {
+
+// The statement window with the row dialog's answers scripted.
+class ScriptedStatement : public TfmIzvechenie {
+public:
+    using TfmIzvechenie::TfmIzvechenie;
+    std::deque<std::vector<DialogLine>> Answers;
+    std::vector<std::vector<DialogLine>> Asked;
+
+protected:
+    std::optional<std::vector<DialogLine>> EditEntry(int, std::vector<DialogLine> lines) override {
+        Asked.push_back(std::move(lines));
+        if (Answers.empty())
+            return std::nullopt;
+        auto next = std::move(Answers.front());
+        Answers.pop_front();
+        return next;
+    }
+};
+
+DialogLine Counter(const std::string& account, const std::string& code, double sum,
+                   const std::string& text) {
+    DialogLine l;
+    l.Dt.Sm = account;
+    l.Dt.An[0] = code;
+    l.Kt.Sm = "503";
+    l.Kt.An[0] = "BNK";
+    l.Kt.An[1] = "ACC1";
+    l.Stoin = sum;
+    l.Text = text;
+    return l;
+}
+
+class OneStepWindow : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.FirmExec(
+            "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+            " ('503', 'Разплащателна сметка в лева', 2), ('411', 'Клиенти', 1),"
+            " ('401', 'Доставчици', 1);"
+            "INSERT INTO DBKart.Banks (ID, Text_text) VALUES ('BNK', 'Банка Пример');"
+            "INSERT INTO DBKart.BankSSm (Id, Text_text, Smetka, NivoBanka, NivoSmetka,"
+            " NivoZaSaldo) VALUES ('ACC1', 'BNK', '503', 1, 2, 2);"
+            "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+            " (2025, 2, '2025-02-01', '2025-02-28');");
+    }
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
+        s.QuantityMask = "0.000";
+        s.RateMask = "0.00000";
+        s.WorkYear = 2025;
+        s.WorkPeriodStart = core::EncodeDate(2025, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2025, 12, 31);
+        s.TempDir = ::testing::TempDir() + "/one_step_window_" + std::to_string(::getpid()) +
+                    "_" + std::to_string(static_cast<int>(GetParam()));
+        std::filesystem::remove_all(s.TempDir);
+        std::filesystem::create_directories(s.TempDir);
+        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        std::filesystem::remove_all(common::CurrentSession().TempDir);
+        common::CurrentSession().TempDir.clear();
+        FirmModes::TearDown();
+    }
+    std::string Temp() const { return common::CurrentSession().TempDir; }
+
+    ui::Owned<ScriptedStatement> Open() {
+        auto f = ui::MakeForm<ScriptedStatement>();
+        f->Show();
+        return f;
+    }
+    void Header(ScriptedStatement& f, const std::string& num, const std::string& date) {
+        driver_.SetText(f.edBank, "BNK");
+        driver_.SetText(f.edBankSm, "ACC1");
+        driver_.SetText(f.MaskEdit1, date);
+        driver_.SetText(f.NDocE, num);
+        driver_.Focus(f.Button1);
+    }
+    void Receipt(ScriptedStatement& f, std::vector<DialogLine> lines) {
+        f.Answers.push_back(std::move(lines));
+        driver_.Click(f.Button1);
+    }
+    void Payment(ScriptedStatement& f, std::vector<DialogLine> lines) {
+        f.Answers.push_back(std::move(lines));
+        driver_.Click(f.Button2);
+    }
+    // A draft of statement 15 of 03.02.2025 whose first entry is a payment.
+    std::string WriteDayDraft() {
+        auto f = Open();
+        Header(*f, "15", "03.02.2025");
+        Payment(*f, {Counter("401", "7", 30, "Доставка")});
+        Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+        const std::string path = Temp() + "/7098_15_03.02.2025.bin";
+        EXPECT_TRUE(std::filesystem::exists(path));
+        f->Lines()->EmptyDataSet(); // nothing more written on close
+        return path;
+    }
+    std::string Shown(ui::Label& l) { return l.Caption(); }
+
+    ui::Owned<testkit::RecordingMainWindow> main_;
+};
+
+TEST_P(OneStepWindow, ADraftIsOfferedBackOrDeleted) {
+    const std::string path = WriteDayDraft();
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    auto f = Open();
+    EXPECT_EQ(driver_.LastMessage(), "Открито е незавършено извлечение №15 от дата 03.02.2025\r\n"
+                                     "Желаете ли да използвате намерените данни?");
+    EXPECT_EQ(f->Lines()->RecordCount(), 2);
+    EXPECT_EQ(f->edBank.Text(), "BNK");
+    EXPECT_EQ(f->edBankSm.Text(), "ACC1");
+    EXPECT_EQ(f->NDocE.Text(), "15");
+    EXPECT_EQ(f->MaskEdit1.Text(), "03.02.2025");
+    EXPECT_EQ(Shown(f->NovoSaldo), "70.00");
+    f.reset();
+
+    driver_.OnModal("*", driver_.PressButton("No"));
+    auto g = Open();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(g->Lines()->IsEmpty());
+}
+
+TEST_P(OneStepWindow, ABadDraftIsSetAsideAndTheWindowStartsEmpty) {
+    const std::string path = WriteDayDraft();
+    // The file cut after its field list.
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(path);
+    auto table = std::unique_ptr<data::MemTable>();
+    ASSERT_TRUE(common::BorrowServerTable(table, "SIzvlRed", true, 0));
+    WriteDraft(*table, path);
+    const auto header = std::filesystem::file_size(path);
+    ASSERT_LT(header, bytes.size());
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(header) + 3);
+    }
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    auto f = Open();
+    EXPECT_EQ(driver_.LastMessage().rfind(
+                  "Файлът 7098_15_03.02.2025.bin не може да бъде прочетен (ред 1): ", 0),
+              0u)
+        << driver_.LastMessage();
+    EXPECT_NE(driver_.LastMessage().find("7098_15_03.02.2025.bin.bad"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    EXPECT_TRUE(f->Lines()->IsEmpty());
+}
+
+TEST_P(OneStepWindow, ADraftNameKeepsTheNumberInsideTemp) {
+    auto f = Open();
+    Header(*f, "15/../x", "03.02.2025");
+    EXPECT_EQ(f->DraftPath(), Temp() + "/7098_15%2F%2E%2E%2Fx_03.02.2025.bin");
+}
+
+TEST_P(OneStepWindow, TheDayIsSavedAndTheWindowOpensAgain) {
+    // Statement 14 of the day before brings the balance to 1,000.00.
+    {
+        auto f = Open();
+        Header(*f, "14", "02.02.2025");
+        Receipt(*f, {Counter("411", "15", 1000, "Вноска")});
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->BitBtn1);
+    }
+    main_->Opened.clear();
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    EXPECT_EQ(Shown(f->StaroSaldo), "1 000.00");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    Payment(*f, {Counter("401", "7", 30, "Доставка")});
+    EXPECT_EQ(Shown(f->PRIHCap), "100.00");
+    EXPECT_EQ(Shown(f->RazhCap), "30.00");
+    EXPECT_EQ(Shown(f->NovoSaldo), "1 070.00");
+    ASSERT_TRUE(std::filesystem::exists(Temp() + "/7098_15_03.02.2025.bin"));
+
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 709, 7098}}));
+    EXPECT_FALSE(std::filesystem::exists(Temp() + "/7098_15_03.02.2025.bin"));
+    EXPECT_TRUE(FindDrafts(Temp(), 7098).empty());
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MIzvl WHERE BankAcc = 'ACC1'"), 2);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
+                                        "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
+}
+
+TEST_P(OneStepWindow, EntriesAreNumberedPastDeletedOnes) {
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    for (int i = 1; i <= 3; ++i)
+        Receipt(*f, {Counter("411", "15", 10 * i, "Ред")});
+    // The line of entry 2 deleted.
+    f->Shown()->SetRecNo(2);
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    driver_.Click(f->Button3);
+    Payment(*f, {Counter("401", "7", 5, "Такса")});
+    auto& lines = *f->Lines();
+    lines.Last();
+    EXPECT_EQ(lines.FieldByName("Red").AsInteger(), 4);
+    // The correction of entry 3 shows its one line.
+    f->Shown()->SetRecNo(2);
+    driver_.Click(f->Button4);
+    ASSERT_FALSE(f->Asked.empty());
+    ASSERT_EQ(f->Asked.back().size(), 1u);
+    EXPECT_DOUBLE_EQ(f->Asked.back()[0].Stoin, 30);
+    EXPECT_EQ(f->Asked.back()[0].Dt.Sm, "411");
+}
+
+TEST_P(OneStepWindow, ARequiredFieldLeftEmptyRefusesTheEntry) {
+    auto f = Open();
+    driver_.SetText(f->edBank, "BNK");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    f->Answers.push_back({Counter("411", "15", 10, "Ред")});
+    driver_.Click(f->Button1);
+    EXPECT_EQ(driver_.LastMessage(), "Има непопълнени полета!");
+    EXPECT_TRUE(f->Lines()->IsEmpty());
+}
+
+TEST_P(OneStepWindow, TheFeatureTableOpensBothWindows) {
+    RegisterBankFeatures();
+    for (const auto& [name, ned] : {std::pair{"TfmIzvechenie", 7098},
+                                    std::pair{"TfmIzvechenieVal", 7099}}) {
+        const auto* factory = features::FindFeatureForm(name);
+        ASSERT_NE(factory, nullptr) << name;
+        features::FeatureCall call;
+        ui::Form& form = (*factory)(nullptr, call);
+        std::unique_ptr<ui::Form> owned(&form);
+        EXPECT_EQ(form.Tag(), ned);
+    }
+}
+
+PELVA_BOTH_MODES(OneStepWindow);
+
+} // namespace one_step_window_test
+} // namespace bank
