@@ -9,6 +9,7 @@
 
 #include "bank/BankMessages.h"
 #include "bank/StatementDraft.h"
+#include "bank/TfmIzvlRed.h"
 #include "bank/posting/OneStepPosting.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
@@ -468,8 +469,17 @@ TakeOverContext TfmIzvechenie::TakeOverFor() const {
     return ctx;
 }
 
-std::optional<std::vector<DialogLine>> TfmIzvechenie::EditEntry(int, std::vector<DialogLine>) {
-    return std::nullopt;
+std::optional<std::vector<DialogLine>> TfmIzvechenie::EditEntry(int kind,
+                                                                std::vector<DialogLine> lines) {
+    auto dialog = ui::MakeForm<TfmIzvlRed>();
+    dialog->Vid = kind;
+    dialog->Prepare(bankL.Caption(), core::Trim(edBankSm.Text()), core::Trim(MaskEdit1.Text()),
+                    core::Trim(NDocE.Text()), NaprL.Caption());
+    if (!lines.empty())
+        dialog->SetLines(lines);
+    if (dialog->ShowModal() != ui::mrOk)
+        return std::nullopt;
+    return dialog->Lines();
 }
 
 void TfmIzvechenie::WriteDraftFile() {

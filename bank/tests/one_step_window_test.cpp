@@ -15,12 +15,14 @@
 #include "bank/OneStepLines.h"
 #include "bank/StatementDraft.h"
 #include "bank/TfmIzvechenie.h"
+#include "bank/TfmIzvlRed.h"
 #include "common/ClientSession.h"
 #include "common/ServerTableSource.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
@@ -64,9 +66,13 @@ class OneStepWindow : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
-            "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
-            " ('503', 'Разплащателна сметка в лева', 2), ('411', 'Клиенти', 1),"
-            " ('401', 'Доставчици', 1);"
+            "INSERT OR REPLACE INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES"
+            " ('1', 'Клиент', 0), ('2', 'Доставчик', 1);"
+            "INSERT OR REPLACE INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES"
+            " ('2', '7', 'Доставчик 7');"
+            "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels, MS_L1) VALUES"
+            " ('503', 'Разплащателна сметка в лева', 2, '0'), ('411', 'Клиенти', 1, '1'),"
+            " ('401', 'Доставчици', 1, '2');"
             "INSERT INTO DBKart.Banks (ID, Text_text) VALUES ('BNK', 'Банка Пример');"
             "INSERT INTO DBKart.BankSSm (Id, Text_text, Smetka, NivoBanka, NivoSmetka,"
             " NivoZaSaldo) VALUES ('ACC1', 'BNK', '503', 1, 2, 2);"
@@ -82,8 +88,8 @@ protected:
         s.WorkYear = 2025;
         s.WorkPeriodStart = core::EncodeDate(2025, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2025, 12, 31);
-        s.TempDir = ::testing::TempDir() + "/one_step_window_" + std::to_string(::getpid()) +
-                    "_" + std::to_string(static_cast<int>(GetParam()));
+        s.TempDir = ::testing::TempDir() + "/one_step_window_" + std::to_string(::getpid()) + "_" +
+                    std::to_string(static_cast<int>(GetParam()));
         std::filesystem::remove_all(s.TempDir);
         std::filesystem::create_directories(s.TempDir);
         main_ = ui::MakeForm<testkit::RecordingMainWindow>();
@@ -255,8 +261,8 @@ TEST_P(OneStepWindow, ARequiredFieldLeftEmptyRefusesTheEntry) {
 
 TEST_P(OneStepWindow, TheFeatureTableOpensBothWindows) {
     RegisterBankFeatures();
-    for (const auto& [name, ned] : {std::pair{"TfmIzvechenie", 7098},
-                                    std::pair{"TfmIzvechenieVal", 7099}}) {
+    for (const auto& [name, ned] :
+         {std::pair{"TfmIzvechenie", 7098}, std::pair{"TfmIzvechenieVal", 7099}}) {
         const auto* factory = features::FindFeatureForm(name);
         ASSERT_NE(factory, nullptr) << name;
         features::FeatureCall call;
@@ -266,7 +272,89 @@ TEST_P(OneStepWindow, TheFeatureTableOpensBothWindows) {
     }
 }
 
+// The row dialog as the statement window opens it for a receipt.
+class RowDialog : public OneStepWindow {
+protected:
+    ui::Owned<TfmIzvlRed> Open() {
+        auto d = ui::MakeForm<TfmIzvlRed>();
+        d->Vid = 100;
+        d->Prepare("Банка Пример", "ACC1", "03.02.2025", "15", "503/BNK/ACC1///");
+        d->Show();
+        return d;
+    }
+    void Line(TfmIzvlRed& d, const std::string& account, const std::string& code,
+              const std::string& sum) {
+        driver_.Click(d.BitBtn2);
+        driver_.SetText(d.smE, account);
+        driver_.PressKey(d, ui::VK_RETURN);
+        driver_.SetText(d.EEE[0], code);
+        driver_.SetText(d.edSum, sum);
+        driver_.Click(d.BitBtn5);
+    }
+};
+
+TEST_P(RowDialog, OkOnlyWhenTheLinesMakeTheStatedAmount) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    Line(*d, "411", "15", "60");
+    EXPECT_FALSE(d->OKBtn.Enabled());
+    Line(*d, "401", "7", "40");
+    EXPECT_TRUE(d->OKBtn.Enabled());
+    const auto lines = d->Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].Dt.Sm, "401");
+    EXPECT_EQ(lines[1].Dt.An[0], "7");
+    EXPECT_EQ(lines[1].Kt.Sm, "503");
+    EXPECT_EQ(lines[1].Kt.An[1], "ACC1");
+
+    auto e = Open();
+    driver_.SetText(e->Edit1, "100");
+    Line(*e, "411", "15", "60");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    Line(*e, "401", "7", "40.01");
+    EXPECT_EQ(driver_.LastMessage(), "Надхвъляте посочената сума (100.00)!!!");
+    EXPECT_FALSE(e->OKBtn.Enabled());
+}
+
+TEST_P(RowDialog, ACodeOfACatalogueLevelMustBeInIt) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    driver_.Click(d->BitBtn2);
+    driver_.SetText(d->smE, "401");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    EXPECT_EQ(d->LLL[0].Caption(), "Доставчик");
+    driver_.SetText(d->EEE[0], "7' OR '1'='1");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.Focus(d->edSum);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката!");
+    driver_.SetText(d->EEE[0], "7");
+    driver_.Focus(d->edSum);
+    EXPECT_EQ(d->TTT[0].Caption(), "Доставчик 7");
+    EXPECT_EQ(d->edSum.Text(), "100");
+}
+
+TEST_P(RowDialog, AnAmountWithAStarBecomesItsVatAndTwinLinesAreRefused) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    Line(*d, "411", "15", "120*");
+    ASSERT_EQ(d->Lines().size(), 1u);
+    EXPECT_DOUBLE_EQ(d->Lines()[0].Stoin, 20);
+    Line(*d, "411", "15", "10");
+    EXPECT_EQ(driver_.LastMessage(), "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n"
+                                     "Дублиран ред - този документ вече е обработен !");
+    EXPECT_EQ(d->Lines().size(), 1u);
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    const auto before = driver_.Messages().size();
+    driver_.SetText(d->Edit1, "abc");
+    driver_.Focus(d->BitBtn2);
+    ASSERT_GT(driver_.Messages().size(), before);
+    EXPECT_EQ(driver_.Messages()[before].Text, "Невалидни данни за числово поле!");
+    EXPECT_EQ(d->Edit1.Text(), "");
+}
+
 PELVA_BOTH_MODES(OneStepWindow);
+PELVA_BOTH_MODES(RowDialog);
 
 } // namespace one_step_window_test
 } // namespace bank
