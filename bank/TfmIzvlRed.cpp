@@ -243,9 +243,9 @@ void TfmIzvlRed::Edit1Exit() {
 
 void TfmIzvlRed::ClearPanel() {
     for (int i = 0; i < 5; ++i) {
-        for (ui::Control* c : {static_cast<ui::Control*>(&LLL[i]),
-                               static_cast<ui::Control*>(&EEE[i]),
-                               static_cast<ui::Control*>(&TTT[i])})
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&LLL[i]), static_cast<ui::Control*>(&EEE[i]),
+              static_cast<ui::Control*>(&TTT[i])})
             c->SetVisible(false);
         EEE[i].SetText("");
         TTT[i].SetCaption("");
@@ -381,8 +381,8 @@ void TfmIzvlRed::ZipExit(int i) {
                         "Man_Text", name) &&
                     !name.empty();
         } else if (kind == 2) {
-            valid = common::KartNoToName("DBKart", core::Trim(Field(res, 1)), "#1", code, name,
-                                         true);
+            valid =
+                common::KartNoToName("DBKart", core::Trim(Field(res, 1)), "#1", code, name, true);
         }
     }
     if (!valid) {

@@ -353,6 +353,33 @@ TEST_P(RowDialog, AnAmountWithAStarBecomesItsVatAndTwinLinesAreRefused) {
     EXPECT_EQ(d->Edit1.Text(), "");
 }
 
+TEST_P(RowDialog, TheStatementTakesTheDialogsLinesWithTheBankSide) {
+    auto f = ui::MakeForm<TfmIzvechenie>();
+    f->Show();
+    driver_.SetText(f->edBank, "BNK");
+    driver_.SetText(f->edBankSm, "ACC1");
+    driver_.SetText(f->MaskEdit1, "03.02.2025");
+    driver_.SetText(f->NDocE, "15");
+    driver_.Focus(f->Button1);
+    driver_.OnModal("fmIzvlRed", [this](ui::Form& form) {
+        auto& d = static_cast<TfmIzvlRed&>(form);
+        EXPECT_EQ(d.LNapr.Caption().rfind("503/BNK/ACC1", 0), 0u) << d.LNapr.Caption();
+        driver_.SetText(d.Edit1, "100");
+        Line(d, "411", "15", "100");
+        driver_.Click(d.OKBtn);
+    });
+    driver_.Click(f->Button1);
+    auto& lines = *f->Lines();
+    ASSERT_EQ(lines.RecordCount(), 1);
+    lines.First();
+    EXPECT_EQ(lines.FieldByName("Smetka").AsString(), "503");
+    EXPECT_EQ(lines.FieldByName("A2").AsString(), "ACC1");
+    EXPECT_EQ(lines.FieldByName("SmetkaKT").AsString(), "411");
+    EXPECT_EQ(lines.FieldByName("A1Kt").AsString(), "15");
+    EXPECT_DOUBLE_EQ(lines.FieldByName("Stoin").AsFloat(), 100);
+    EXPECT_EQ(f->PRIHCap.Caption(), "100.00");
+}
+
 PELVA_BOTH_MODES(OneStepWindow);
 PELVA_BOTH_MODES(RowDialog);
 
