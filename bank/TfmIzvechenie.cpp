@@ -11,6 +11,7 @@
 #include "bank/StatementDraft.h"
 #include "bank/TfmIzvlRed.h"
 #include "bank/posting/OneStepPosting.h"
+#include "bank/posting/OneStepStatementRowViews.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
@@ -592,6 +593,83 @@ void TfmIzvechenie::SpeedButton5Click() {
     documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
 }
 
+bool TfmIzvechenie::LoadStored(data::DataSet& records) {
+    namespace osr = one_step_rows;
+    if (!lines_)
+        return false;
+    try {
+        bool head = false;
+        const core::DateTime none{};
+        core::DateTime date = none;
+        std::string num;
+        lines_->EmptyDataSet();
+        for (records.First(); !records.Eof(); records.Next()) {
+            const std::int64_t kind = records.FieldByName("TipRec").AsLargeInt();
+            const std::int64_t no = records.FieldByName("No").AsLargeInt();
+            const std::string sud = records.FieldByName("SUD").AsString();
+            if (kind == (isValuta ? osr::kCurrencyHeader : osr::kLevaHeader)) {
+                const auto h = osr::HeaderRow::FromSud(osr::kLevaHeader, no, sud);
+                head = true;
+                edBank.SetText(h.Bank());
+                edBankExit();
+                edBankSm.SetText(h.BankAcc());
+                edBankSmExit();
+                num = h.Num();
+                date = ledger::ParseDocumentDate(h.DataSch()).value_or(none);
+                MaskEdit1.SetText(h.DataSch());
+                if (isValuta) {
+                    const auto c = osr::CurrencyHeaderRow::FromSud(kind, no, sud);
+                    SetCurrency(c.Valuta(), c.Kurs());
+                }
+            } else if (kind == (isValuta ? osr::kCurrencyLine : osr::kLevaLine)) {
+                const auto l = osr::LineRow::FromSud(osr::kLevaLine, no, sud);
+                const int vid = static_cast<int>(l.Vid());
+                if (vid != 100 && vid != 200)
+                    return false;
+                const data::RowAccount dt = l.SmetkaPath(), kt = l.SmetkaKTPath();
+                lines_->Append();
+                lines_->FieldByName("Smetka").SetAsString(dt.Sm);
+                lines_->FieldByName("SmetkaKT").SetAsString(kt.Sm);
+                for (int i = 0; i < 5; ++i) {
+                    lines_->FieldByName("A" + std::to_string(i + 1)).SetAsString(dt.An[i]);
+                    lines_->FieldByName("A" + std::to_string(i + 1) + "Kt").SetAsString(kt.An[i]);
+                }
+                lines_->FieldByName("Vid").SetAsInteger(vid);
+                lines_->FieldByName(vid == 100 ? "Stoin" : "Stoin2").SetAsFloat(l.Suma());
+                lines_->FieldByName("KolDT").SetAsFloat(l.KolDT());
+                lines_->FieldByName("KolKT").SetAsFloat(l.KolKT());
+                lines_->FieldByName("Text").SetAsString(l.Text());
+                lines_->FieldByName("Red").SetAsInteger(static_cast<int>(l.Red()));
+                lines_->FieldByName("NIzvl").SetAsString(num);
+                lines_->FieldByName("OtData").SetAsDateTime(date);
+                if (isValuta) {
+                    const auto c = osr::CurrencyLineRow::FromSud(kind, no, sud);
+                    lines_->FieldByName("Prih").SetAsFloat(c.Prih());
+                    lines_->FieldByName("Razh").SetAsFloat(c.Razh());
+                    lines_->FieldByName("IzvlVal").SetAsString(core::Trim(CurrencyCode()));
+                    lines_->FieldByName("IzvlKurs").SetAsString(core::Trim(CurrencyRate()));
+                }
+                lines_->Post();
+                if (lines_->RecordCount() == 1) {
+                    const data::RowAccount& bank = vid == 100 ? dt : kt;
+                    SmetkaBanka = bank.Sm;
+                    for (int i = 0; i < 5; ++i)
+                        NIVABanka[i] = bank.An[i];
+                }
+            }
+        }
+        if (!head)
+            return false;
+        NDocE.SetText(num);
+        NDocEExit();
+        MaskEdit1Exit();
+        UpdateSUMS();
+        return true;
+    } catch (const data::RowValueError&) {
+        return false;
+    }
+}
+
 void TfmIzvechenie::SpeedButton3Click() {
     Close();
 }
@@ -691,6 +769,12 @@ void TfmIzvechenieVal::RestoreFromDraft() {
     TfmIzvechenie::RestoreFromDraft();
     edValuta.SetText(Lines()->FieldByName("IzvlVal").AsString());
     edKurs.SetText(Lines()->FieldByName("IzvlKurs").AsString());
+}
+
+void TfmIzvechenieVal::SetCurrency(const std::string& code, const std::string& rate) {
+    edValuta.SetText(code);
+    edValutaExit();
+    edKurs.SetText(rate);
 }
 
 void TfmIzvechenieVal::FillHead(OneStepHead& h) const {

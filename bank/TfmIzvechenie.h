@@ -85,6 +85,10 @@ public:
     void FormClose();
 
     virtual void UpdateSUMS();
+    // Fills the window from a stored statement's rows as the extraction brings them: the header
+    // with its exits, the lines, the bank side from the first line, the totals. False when the
+    // rows are not a statement of the window's kind.
+    bool LoadStored(data::DataSet& records);
     std::string FindNapr();
     bool CheckRequiredFields();
 
@@ -106,6 +110,10 @@ protected:
                                                              std::vector<DialogLine> lines);
     virtual TakeOverContext TakeOverFor() const;
     virtual void RestoreFromDraft();
+    // The currency window's currency and rate (nothing in leva).
+    virtual void SetCurrency(const std::string&, const std::string&) {}
+    virtual std::string CurrencyCode() const { return {}; }
+    virtual std::string CurrencyRate() const { return {}; }
     virtual std::vector<ui::DBGridColumn> GridColumns() const;
     // The statement head sent by a save.
     virtual void FillHead(OneStepHead& head) const;
@@ -151,6 +159,9 @@ public:
 protected:
     TakeOverContext TakeOverFor() const override;
     void RestoreFromDraft() override;
+    void SetCurrency(const std::string& code, const std::string& rate) override;
+    std::string CurrencyCode() const override { return edValuta.Text(); }
+    std::string CurrencyRate() const override { return edKurs.Text(); }
     std::vector<ui::DBGridColumn> GridColumns() const override;
     void FillHead(OneStepHead& head) const override;
 };

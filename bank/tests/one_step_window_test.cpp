@@ -13,13 +13,16 @@
 
 #include "bank/BankFeatures.h"
 #include "bank/OneStepLines.h"
+#include "bank/OneStepRecords.h"
 #include "bank/StatementDraft.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/TfmIzvlRed.h"
 #include "common/ClientSession.h"
 #include "common/ServerTableSource.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -222,6 +225,47 @@ TEST_P(OneStepWindow, TheDayIsSavedAndTheWindowOpensAgain) {
     EXPECT_FALSE(std::filesystem::exists(Temp() + "/7098_15_03.02.2025.bin"));
     EXPECT_TRUE(FindDrafts(Temp(), 7098).empty());
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MIzvl WHERE BankAcc = 'ACC1'"), 2);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
+                                        "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
+}
+
+TEST_P(OneStepWindow, AStoredStatementComesBackForASecondSave) {
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    Payment(*f, {Counter("401", "7", 30, "Доставка")});
+    OneStepHead h;
+    h.Date = "03.02.2025";
+    h.Num = "15";
+    h.Bank = "BNK";
+    h.BankAcc = "ACC1";
+    h.Prihod = 100;
+    h.Razhod = 30;
+    h.NewSaldo = 70;
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
+    AppendOneStepRecords(h, *f->Lines(), *records);
+    f->Lines()->EmptyDataSet();
+    f.reset();
+    std::filesystem::remove(Temp() + "/7098_15_03.02.2025.bin");
+
+    RegisterBankFeatures();
+    const auto* kind = documents::FindDocumentKind(7098);
+    ASSERT_TRUE(kind != nullptr && kind->Extraction.Load);
+    EXPECT_EQ(kind->Extraction.Feature, 7098);
+    auto g = Open();
+    ASSERT_TRUE(g->LoadStored(*records));
+    EXPECT_EQ(g->edBank.Text(), "BNK");
+    EXPECT_EQ(g->edBankSm.Text(), "ACC1");
+    EXPECT_EQ(g->NDocE.Text(), "15");
+    EXPECT_EQ(g->MaskEdit1.Text(), "03.02.2025");
+    EXPECT_EQ(g->Lines()->RecordCount(), 2);
+    EXPECT_EQ(g->PRIHCap.Caption(), "100.00");
+    EXPECT_EQ(g->NovoSaldo.Caption(), "70.00");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(g->BitBtn1);
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
               (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
                                         "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
