@@ -6,9 +6,14 @@
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank2Lv.h"
 #include "bank/TFBankNastr.h"
+#include "bank/TfmIzvechenie.h"
+#include "bank/posting/OneStepPosting.h"
+#include "documents/DocumentKinds.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
 
 namespace bank {
 
@@ -37,6 +42,41 @@ void RegisterBankFeatures() {
                     OpenBankStatementProcessing(currency, features::TextArg(call, 0),
                                                 IntArg(call, 1), IntArg(call, 2), IntArg(call, 3));
             });
+    features::RegisterFeatureForm("TfmIzvechenie",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TfmIzvechenie>().release();
+                                      return ui::CreateForm<TfmIzvechenie>(*owner);
+                                  });
+    features::RegisterFeatureForm("TfmIzvechenieVal",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TfmIzvechenieVal>().release();
+                                      return ui::CreateForm<TfmIzvechenieVal>(*owner);
+                                  });
+    for (const int ned : {kOneStepLevaNed, kOneStepCurrencyNed}) {
+        documents::DocumentKind kind;
+        kind.Ned = ned;
+        kind.Extraction = {1, 709, ned, [ned](const documents::ExtractedDocument& doc) {
+                               ui::Form* main = ui::App().MainForm();
+                               ui::Component& owner =
+                                   main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+                               TfmIzvechenie& f =
+                                   ned == kOneStepLevaNed
+                                       ? ui::CreateForm<TfmIzvechenie>(owner)
+                                       : static_cast<TfmIzvechenie&>(
+                                             ui::CreateForm<TfmIzvechenieVal>(owner));
+                               if (main != nullptr)
+                                   f.SetFormStyle(ui::FormStyle::MDIChild);
+                               if (doc.Records == nullptr || !f.LoadStored(*doc.Records)) {
+                                   f.Release();
+                                   return false;
+                               }
+                               f.Show();
+                               return true;
+                           }};
+        documents::RegisterDocumentKind(kind);
+    }
     documents::EntryTargets().OpenBankSettings = [](const std::string& caption, int, int, int) {
         OpenBankSettings(caption);
     };

@@ -1,6 +1,7 @@
 // Registers the bank document types and the tables the bank windows write.
 #include "bank/posting/BankDocumentTypes.h"
 
+#include "bank/posting/OneStepPosting.h"
 #include "bank/posting/RowPosting.h"
 #include "bank/posting/StatementPosting.h"
 #include "ledger/PostingBuilders.h"
@@ -12,6 +13,8 @@ void RegisterBankDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(StatementType(kStatementCurrencyNed));
     ledger::RegisterDocumentType(RowPostingType(kRowPostingLevaNed));
     ledger::RegisterDocumentType(RowPostingType(kRowPostingCurrencyNed));
+    ledger::RegisterDocumentType(OneStepStatementType(kOneStepLevaNed));
+    ledger::RegisterDocumentType(OneStepStatementType(kOneStepCurrencyNed));
     // The statement tables are written by the statements' save on the server, never by a window.
     writes.Allow({
         {"DBKart", "Bank1LvNprDt", 6, 67, 695},

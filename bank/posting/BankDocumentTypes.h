@@ -6,8 +6,9 @@
 
 namespace bank {
 
-// Registers the statements 7091 and 7092, their row postings 7095 and 7096, and the write rights of
-// the posting directions (feature 6/67/695). The server calls it once at its start, in either mode.
+// Registers the statements 7091 and 7092, their row postings 7095 and 7096, the statements
+// entered in one step 7098 and 7099, and the write rights of the posting directions (feature
+// 6/67/695). The server calls it once at its start, in either mode.
 void RegisterBankDocumentTypes(server::TableWriteRights& writes);
 
 } // namespace bank

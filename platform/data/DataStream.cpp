@@ -3,6 +3,7 @@
 //   body: varint field count, fields (name, type code, size, flags), varint index count,
 //   indexes (name, fields, flags), varint row count, rows (null bitmap, non-null values).
 #include "platform/data/DataStream.h"
+#include "platform/data/DataStreamPosition.h"
 
 #include <zlib.h>
 
@@ -419,6 +420,8 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
 
 // ---- reading -------------------------------------------------------------------------------
 
+thread_local std::uint64_t tReadPosition = 0;
+
 [[noreturn]] void Bad(const std::string& what) {
     throw core::Error("Невалиден поток с данни: " + what);
 }
@@ -550,6 +553,7 @@ private:
 };
 
 DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
+    tReadPosition = 0;
     Reader r(data, size);
     DataSetPacket pk;
     const std::uint64_t nf = r.VarU();
@@ -613,6 +617,7 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
             Bad("индексът '" + x.Name + "' няма полета");
         pk.Indexes.push_back(std::move(x));
     }
+    tReadPosition = 1;
     const std::uint64_t nr = r.VarU();
     const std::size_t nfields = pk.Fields.size();
     const std::size_t bitmapBytes = (nfields + 7) / 8;
@@ -630,6 +635,7 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
     pk.Rows.reserve(static_cast<std::size_t>(nr));
     const std::uint64_t rowBytes = RowBytes(nfields);
     for (std::uint64_t k = 0; k < nr; ++k) {
+        tReadPosition = k + 1;
         const std::uint8_t* bitmap = r.Take(bitmapBytes);
         if (nfields % 8 && (bitmap[bitmapBytes - 1] >> (nfields % 8)))
             Bad("невалидна карта на празните стойности");
@@ -642,6 +648,7 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
         }
         pk.Rows.push_back(std::move(row));
     }
+    tReadPosition = nr + 1;
     if (r.Left() != 0)
         Bad("излишни байтове след данните");
     return pk;
@@ -789,7 +796,12 @@ void SaveDataSetToStream(const DataSet& ds, std::ostream& out, bool compress) {
         throw core::Error("Грешка при запис на данните");
 }
 
+std::uint64_t LastStreamReadPosition() {
+    return tReadPosition;
+}
+
 DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
+    tReadPosition = 0;
     if (size < kHeaderSize || (data == nullptr))
         Bad("потокът е съкратен");
     if (std::memcmp(data, kMagic, 4) != 0)

@@ -8,6 +8,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/DataStreamPosition.h"
 #include "platform/data/MemTable.h"
 
 namespace data {
@@ -152,6 +153,33 @@ TEST(DataStreamTest, TruncatedStreamsAreRefused) {
         MemTable t;
         EXPECT_THROW(LoadDataSetFromBytes(longer, t), core::Error);
     }
+}
+
+TEST(DataStreamTest, ARefusedStreamTellsTheRowWhereReadingStopped) {
+    MemTable empty;
+    FillAllTypes(empty);
+    empty.EmptyDataSet();
+    // An empty table's stream is its structure and a row count of one byte.
+    const std::size_t structure = SaveDataSetToBytes(empty).size() - 1;
+    MemTable src;
+    FillAllTypes(src);
+    const Bytes bytes = SaveDataSetToBytes(src);
+    const auto stopsAt = [](const Bytes& b) {
+        try {
+            (void)DecodeDataSet(b);
+        } catch (const core::Error&) {
+            return LastStreamReadPosition();
+        }
+        return std::uint64_t{999};
+    };
+    const auto cut = [&](std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + n); };
+    EXPECT_EQ(stopsAt(cut(structure - 3)), 0u);
+    EXPECT_EQ(stopsAt(cut(structure)), 1u);
+    EXPECT_EQ(stopsAt(cut(structure + 3)), 1u);
+    EXPECT_EQ(stopsAt(cut(bytes.size() - 1)), 3u);
+    Bytes longer = bytes;
+    longer.push_back(0);
+    EXPECT_EQ(stopsAt(longer), 4u);
 }
 
 TEST(DataStreamTest, RefusalLeavesTheTargetAlone) {

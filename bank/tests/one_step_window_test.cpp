@@ -1,0 +1,431 @@
+// The one-step bank statement window on both roads: the draft offered back or set aside, the
+// day's figures, the entries numbered past deletions, the save with what it leaves behind, and
+// the opening from the feature table.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bank/BankFeatures.h"
+#include "bank/OneStepLines.h"
+#include "bank/OneStepRecords.h"
+#include "bank/StatementDraft.h"
+#include "bank/TfmIzvechenie.h"
+#include "bank/TfmIzvlRed.h"
+#include "common/ClientSession.h"
+#include "common/ServerTableSource.h"
+#include "documents/DocumentKinds.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "testing/AfterSaveAnswers.h"
+#include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
+#include "testing/SavedDocuments.h"
+
+namespace bank {
+namespace one_step_window_test {
+
+// The statement window with the row dialog's answers scripted.
+class ScriptedStatement : public TfmIzvechenie {
+public:
+    using TfmIzvechenie::TfmIzvechenie;
+    std::deque<std::vector<DialogLine>> Answers;
+    std::vector<std::vector<DialogLine>> Asked;
+
+protected:
+    std::optional<std::vector<DialogLine>> EditEntry(int, std::vector<DialogLine> lines) override {
+        Asked.push_back(std::move(lines));
+        if (Answers.empty())
+            return std::nullopt;
+        auto next = std::move(Answers.front());
+        Answers.pop_front();
+        return next;
+    }
+};
+
+DialogLine Counter(const std::string& account, const std::string& code, double sum,
+                   const std::string& text) {
+    DialogLine l;
+    l.Dt.Sm = account;
+    l.Dt.An[0] = code;
+    l.Kt.Sm = "503";
+    l.Kt.An[0] = "BNK";
+    l.Kt.An[1] = "ACC1";
+    l.Stoin = sum;
+    l.Text = text;
+    return l;
+}
+
+class OneStepWindow : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.FirmExec(
+            "INSERT OR REPLACE INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES"
+            " ('1', 'Клиент', 0), ('2', 'Доставчик', 1);"
+            "INSERT OR REPLACE INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES"
+            " ('2', '7', 'Доставчик 7');"
+            "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels, MS_L1) VALUES"
+            " ('503', 'Разплащателна сметка в лева', 2, '0'), ('411', 'Клиенти', 1, '1'),"
+            " ('401', 'Доставчици', 1, '2');"
+            "INSERT INTO DBKart.Banks (ID, Text_text) VALUES ('BNK', 'Банка Пример');"
+            "INSERT INTO DBKart.BankSSm (Id, Text_text, Smetka, NivoBanka, NivoSmetka,"
+            " NivoZaSaldo) VALUES ('ACC1', 'BNK', '503', 1, 2, 2);"
+            "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+            " (2025, 2, '2025-02-01', '2025-02-28');");
+    }
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
+        s.QuantityMask = "0.000";
+        s.RateMask = "0.00000";
+        s.WorkYear = 2025;
+        s.WorkPeriodStart = core::EncodeDate(2025, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2025, 12, 31);
+        s.TempDir = ::testing::TempDir() + "/one_step_window_" + std::to_string(::getpid()) + "_" +
+                    std::to_string(static_cast<int>(GetParam()));
+        std::filesystem::remove_all(s.TempDir);
+        std::filesystem::create_directories(s.TempDir);
+        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        std::filesystem::remove_all(common::CurrentSession().TempDir);
+        common::CurrentSession().TempDir.clear();
+        FirmModes::TearDown();
+    }
+    std::string Temp() const { return common::CurrentSession().TempDir; }
+
+    ui::Owned<ScriptedStatement> Open() {
+        auto f = ui::MakeForm<ScriptedStatement>();
+        f->Show();
+        return f;
+    }
+    void Header(ScriptedStatement& f, const std::string& num, const std::string& date) {
+        driver_.SetText(f.edBank, "BNK");
+        driver_.SetText(f.edBankSm, "ACC1");
+        driver_.SetText(f.MaskEdit1, date);
+        driver_.SetText(f.NDocE, num);
+        driver_.Focus(f.Button1);
+    }
+    void Receipt(ScriptedStatement& f, std::vector<DialogLine> lines) {
+        f.Answers.push_back(std::move(lines));
+        driver_.Click(f.Button1);
+    }
+    void Payment(ScriptedStatement& f, std::vector<DialogLine> lines) {
+        f.Answers.push_back(std::move(lines));
+        driver_.Click(f.Button2);
+    }
+    // A draft of statement 15 of 03.02.2025 whose first entry is a payment.
+    std::string WriteDayDraft() {
+        auto f = Open();
+        Header(*f, "15", "03.02.2025");
+        Payment(*f, {Counter("401", "7", 30, "Доставка")});
+        Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+        const std::string path = Temp() + "/7098_15_03.02.2025.bin";
+        EXPECT_TRUE(std::filesystem::exists(path));
+        f->Lines()->EmptyDataSet(); // nothing more written on close
+        return path;
+    }
+    std::string Shown(ui::Label& l) { return l.Caption(); }
+
+    ui::Owned<testkit::RecordingMainWindow> main_;
+};
+
+TEST_P(OneStepWindow, ADraftIsOfferedBackOrDeleted) {
+    const std::string path = WriteDayDraft();
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    auto f = Open();
+    EXPECT_EQ(driver_.LastMessage(), "Открито е незавършено извлечение №15 от дата 03.02.2025\r\n"
+                                     "Желаете ли да използвате намерените данни?");
+    EXPECT_EQ(f->Lines()->RecordCount(), 2);
+    EXPECT_EQ(f->edBank.Text(), "BNK");
+    EXPECT_EQ(f->edBankSm.Text(), "ACC1");
+    EXPECT_EQ(f->NDocE.Text(), "15");
+    EXPECT_EQ(f->MaskEdit1.Text(), "03.02.2025");
+    EXPECT_EQ(Shown(f->NovoSaldo), "70.00");
+    f.reset();
+
+    driver_.OnModal("*", driver_.PressButton("No"));
+    auto g = Open();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(g->Lines()->IsEmpty());
+}
+
+TEST_P(OneStepWindow, ABadDraftIsSetAsideAndTheWindowStartsEmpty) {
+    const std::string path = WriteDayDraft();
+    // The file cut after its field list.
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(path);
+    auto table = std::unique_ptr<data::MemTable>();
+    ASSERT_TRUE(common::BorrowServerTable(table, "SIzvlRed", true, 0));
+    WriteDraft(*table, path);
+    const auto header = std::filesystem::file_size(path);
+    ASSERT_LT(header, bytes.size());
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(header) + 3);
+    }
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    auto f = Open();
+    EXPECT_EQ(driver_.LastMessage().rfind(
+                  "Файлът 7098_15_03.02.2025.bin не може да бъде прочетен (ред 1): ", 0),
+              0u)
+        << driver_.LastMessage();
+    EXPECT_NE(driver_.LastMessage().find("7098_15_03.02.2025.bin.bad"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    EXPECT_TRUE(f->Lines()->IsEmpty());
+}
+
+TEST_P(OneStepWindow, ADraftNameKeepsTheNumberInsideTemp) {
+    auto f = Open();
+    Header(*f, "15/../x", "03.02.2025");
+    EXPECT_EQ(f->DraftPath(), Temp() + "/7098_15%2F%2E%2E%2Fx_03.02.2025.bin");
+}
+
+TEST_P(OneStepWindow, TheDayIsSavedAndTheWindowOpensAgain) {
+    // Statement 14 of the day before brings the balance to 1,000.00.
+    {
+        auto f = Open();
+        Header(*f, "14", "02.02.2025");
+        Receipt(*f, {Counter("411", "15", 1000, "Вноска")});
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->BitBtn1);
+    }
+    main_->Opened.clear();
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    EXPECT_EQ(Shown(f->StaroSaldo), "1 000.00");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    Payment(*f, {Counter("401", "7", 30, "Доставка")});
+    EXPECT_EQ(Shown(f->PRIHCap), "100.00");
+    EXPECT_EQ(Shown(f->RazhCap), "30.00");
+    EXPECT_EQ(Shown(f->NovoSaldo), "1 070.00");
+    ASSERT_TRUE(std::filesystem::exists(Temp() + "/7098_15_03.02.2025.bin"));
+
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 709, 7098}}));
+    EXPECT_FALSE(std::filesystem::exists(Temp() + "/7098_15_03.02.2025.bin"));
+    EXPECT_TRUE(FindDrafts(Temp(), 7098).empty());
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MIzvl WHERE BankAcc = 'ACC1'"), 2);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
+                                        "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
+}
+
+TEST_P(OneStepWindow, AStoredStatementComesBackForASecondSave) {
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    Payment(*f, {Counter("401", "7", 30, "Доставка")});
+    OneStepHead h;
+    h.Date = "03.02.2025";
+    h.Num = "15";
+    h.Bank = "BNK";
+    h.BankAcc = "ACC1";
+    h.Prihod = 100;
+    h.Razhod = 30;
+    h.NewSaldo = 70;
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
+    AppendOneStepRecords(h, *f->Lines(), *records);
+    f->Lines()->EmptyDataSet();
+    f.reset();
+    std::filesystem::remove(Temp() + "/7098_15_03.02.2025.bin");
+
+    RegisterBankFeatures();
+    const auto* kind = documents::FindDocumentKind(7098);
+    ASSERT_TRUE(kind != nullptr && kind->Extraction.Load);
+    EXPECT_EQ(kind->Extraction.Feature, 7098);
+    auto g = Open();
+    ASSERT_TRUE(g->LoadStored(*records));
+    EXPECT_EQ(g->edBank.Text(), "BNK");
+    EXPECT_EQ(g->edBankSm.Text(), "ACC1");
+    EXPECT_EQ(g->NDocE.Text(), "15");
+    EXPECT_EQ(g->MaskEdit1.Text(), "03.02.2025");
+    EXPECT_EQ(g->Lines()->RecordCount(), 2);
+    EXPECT_EQ(g->PRIHCap.Caption(), "100.00");
+    EXPECT_EQ(g->NovoSaldo.Caption(), "70.00");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(g->BitBtn1);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
+                                        "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
+}
+
+TEST_P(OneStepWindow, EntriesAreNumberedPastDeletedOnes) {
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    for (int i = 1; i <= 3; ++i)
+        Receipt(*f, {Counter("411", "15", 10 * i, "Ред")});
+    // The line of entry 2 deleted.
+    f->Shown()->SetRecNo(2);
+    driver_.OnModal("*", driver_.PressButton("Yes"));
+    driver_.Click(f->Button3);
+    Payment(*f, {Counter("401", "7", 5, "Такса")});
+    auto& lines = *f->Lines();
+    lines.Last();
+    EXPECT_EQ(lines.FieldByName("Red").AsInteger(), 4);
+    // The correction of entry 3 shows its one line.
+    f->Shown()->SetRecNo(2);
+    driver_.Click(f->Button4);
+    ASSERT_FALSE(f->Asked.empty());
+    ASSERT_EQ(f->Asked.back().size(), 1u);
+    EXPECT_DOUBLE_EQ(f->Asked.back()[0].Stoin, 30);
+    EXPECT_EQ(f->Asked.back()[0].Dt.Sm, "411");
+}
+
+TEST_P(OneStepWindow, ARequiredFieldLeftEmptyRefusesTheEntry) {
+    auto f = Open();
+    driver_.SetText(f->edBank, "BNK");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    f->Answers.push_back({Counter("411", "15", 10, "Ред")});
+    driver_.Click(f->Button1);
+    EXPECT_EQ(driver_.LastMessage(), "Има непопълнени полета!");
+    EXPECT_TRUE(f->Lines()->IsEmpty());
+}
+
+TEST_P(OneStepWindow, TheFeatureTableOpensBothWindows) {
+    RegisterBankFeatures();
+    for (const auto& [name, ned] :
+         {std::pair{"TfmIzvechenie", 7098}, std::pair{"TfmIzvechenieVal", 7099}}) {
+        const auto* factory = features::FindFeatureForm(name);
+        ASSERT_NE(factory, nullptr) << name;
+        features::FeatureCall call;
+        ui::Form& form = (*factory)(nullptr, call);
+        std::unique_ptr<ui::Form> owned(&form);
+        EXPECT_EQ(form.Tag(), ned);
+    }
+}
+
+// The row dialog as the statement window opens it for a receipt.
+class RowDialog : public OneStepWindow {
+protected:
+    ui::Owned<TfmIzvlRed> Open() {
+        auto d = ui::MakeForm<TfmIzvlRed>();
+        d->Vid = 100;
+        d->Prepare("Банка Пример", "ACC1", "03.02.2025", "15", "503/BNK/ACC1///");
+        d->Show();
+        return d;
+    }
+    void Line(TfmIzvlRed& d, const std::string& account, const std::string& code,
+              const std::string& sum) {
+        driver_.Click(d.BitBtn2);
+        driver_.SetText(d.smE, account);
+        driver_.PressKey(d, ui::VK_RETURN);
+        driver_.SetText(d.EEE[0], code);
+        driver_.SetText(d.edSum, sum);
+        driver_.Click(d.BitBtn5);
+    }
+};
+
+TEST_P(RowDialog, OkOnlyWhenTheLinesMakeTheStatedAmount) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    Line(*d, "411", "15", "60");
+    EXPECT_FALSE(d->OKBtn.Enabled());
+    Line(*d, "401", "7", "40");
+    EXPECT_TRUE(d->OKBtn.Enabled());
+    const auto lines = d->Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].Dt.Sm, "401");
+    EXPECT_EQ(lines[1].Dt.An[0], "7");
+    EXPECT_EQ(lines[1].Kt.Sm, "503");
+    EXPECT_EQ(lines[1].Kt.An[1], "ACC1");
+
+    auto e = Open();
+    driver_.SetText(e->Edit1, "100");
+    Line(*e, "411", "15", "60");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    Line(*e, "401", "7", "40.01");
+    EXPECT_EQ(driver_.LastMessage(), "Надхвъляте посочената сума (100.00)!!!");
+    EXPECT_FALSE(e->OKBtn.Enabled());
+}
+
+TEST_P(RowDialog, ACodeOfACatalogueLevelMustBeInIt) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    driver_.Click(d->BitBtn2);
+    driver_.SetText(d->smE, "401");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    EXPECT_EQ(d->LLL[0].Caption(), "Доставчик");
+    driver_.SetText(d->EEE[0], "7' OR '1'='1");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.Focus(d->edSum);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката!");
+    driver_.SetText(d->EEE[0], "7");
+    driver_.Focus(d->edSum);
+    EXPECT_EQ(d->TTT[0].Caption(), "Доставчик 7");
+    EXPECT_EQ(d->edSum.Text(), "100");
+}
+
+TEST_P(RowDialog, AnAmountWithAStarBecomesItsVatAndTwinLinesAreRefused) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    Line(*d, "411", "15", "120*");
+    ASSERT_EQ(d->Lines().size(), 1u);
+    EXPECT_DOUBLE_EQ(d->Lines()[0].Stoin, 20);
+    Line(*d, "411", "15", "10");
+    EXPECT_EQ(driver_.LastMessage(), "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n"
+                                     "Дублиран ред - този документ вече е обработен !");
+    EXPECT_EQ(d->Lines().size(), 1u);
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    const auto before = driver_.Messages().size();
+    driver_.SetText(d->Edit1, "abc");
+    driver_.Focus(d->BitBtn2);
+    ASSERT_GT(driver_.Messages().size(), before);
+    EXPECT_EQ(driver_.Messages()[before].Text, "Невалидни данни за числово поле!");
+    EXPECT_EQ(d->Edit1.Text(), "");
+}
+
+TEST_P(RowDialog, TheStatementTakesTheDialogsLinesWithTheBankSide) {
+    auto f = ui::MakeForm<TfmIzvechenie>();
+    f->Show();
+    driver_.SetText(f->edBank, "BNK");
+    driver_.SetText(f->edBankSm, "ACC1");
+    driver_.SetText(f->MaskEdit1, "03.02.2025");
+    driver_.SetText(f->NDocE, "15");
+    driver_.Focus(f->Button1);
+    driver_.OnModal("fmIzvlRed", [this](ui::Form& form) {
+        auto& d = static_cast<TfmIzvlRed&>(form);
+        EXPECT_EQ(d.LNapr.Caption().rfind("503/BNK/ACC1", 0), 0u) << d.LNapr.Caption();
+        driver_.SetText(d.Edit1, "100");
+        Line(d, "411", "15", "100");
+        driver_.Click(d.OKBtn);
+    });
+    driver_.Click(f->Button1);
+    auto& lines = *f->Lines();
+    ASSERT_EQ(lines.RecordCount(), 1);
+    lines.First();
+    EXPECT_EQ(lines.FieldByName("Smetka").AsString(), "503");
+    EXPECT_EQ(lines.FieldByName("A2").AsString(), "ACC1");
+    EXPECT_EQ(lines.FieldByName("SmetkaKT").AsString(), "411");
+    EXPECT_EQ(lines.FieldByName("A1Kt").AsString(), "15");
+    EXPECT_DOUBLE_EQ(lines.FieldByName("Stoin").AsFloat(), 100);
+    EXPECT_EQ(f->PRIHCap.Caption(), "100.00");
+}
+
+PELVA_BOTH_MODES(OneStepWindow);
+PELVA_BOTH_MODES(RowDialog);
+
+} // namespace one_step_window_test
+} // namespace bank
