@@ -43,7 +43,6 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"RAZPAD_PERIOD2", "the breakdown by recipe of production"},
     {"RAZPAD_PERIOD3", "the breakdown by recipe of production"},
     {"S_RKO", "the cash payment orders' register"},
-    {"SKOR", "the correction accounts of the ledger's expressions"},
     {"SYS_VR_X", "the imported documents' rows"},
     {"USERS_GROUP", "the users' groups with their default customer"},
 };

@@ -187,7 +187,7 @@ TEST_P(SeededFirm, KeepsWhatTheFirmChanged) {
          "UPDATE DBKart.NachPl SET Text_Text = 'Кеш' WHERE Id = '1'");
     const auto r = Server().Server().Firms().Prepare(appserver::kDemoFirmId, Seed());
     EXPECT_EQ(r.CodeRows, 1); // only the deleted demo customer comes back
-    EXPECT_EQ(Count("SELECT * FROM DBSys.ParamAcc WHERE Sm = '4531'"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBSys.ParamAcc WHERE No = 1 AND Sm = '4531'"), 1);
     EXPECT_EQ(Count("SELECT * FROM DBKart.NachPl WHERE Text_Text = 'Кеш'"), 1);
 }
 

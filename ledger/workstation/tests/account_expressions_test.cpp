@@ -96,8 +96,7 @@ TEST_P(AccountExpr, ListCheckWarnsPerItem) {
 }
 
 TEST_P(AccountExpr, CorrectionsScaleOrReplace) {
-    Exec("CREATE TABLE DBSys.SKor (SmStr TEXT, Korektiv TEXT);"
-         "INSERT INTO DBSys.SKor VALUES ('411', 'c0.5'), ('411:702', 'K411:XX'),"
+    Exec("INSERT INTO DBSys.SKor VALUES ('411', 'c0.5'), ('411:702', 'K411:XX'),"
          "('411/1', 'cx');");
     EXPECT_DOUBLE_EQ(EvalCorrectedExpr("SK411", 3, "", "", 0, false), 100);
     EXPECT_DOUBLE_EQ(EvalCorrectedExpr("K411:702", 3, "XX", "702", 0, false), 100);
