@@ -170,17 +170,27 @@ std::vector<TransferPath> ReadTransferPaths() {
     return out;
 }
 
-std::unique_ptr<data::MemTable> TransferRecords(const std::vector<TransferPath>& paths, bool red) {
+namespace {
+
+// An empty table with the fields of MesO that the server's replacement reads.
+std::unique_ptr<data::MemTable> MonthPostingTable() {
     auto out = std::make_unique<data::MemTable>();
-    data::MemTable& records = *out;
     for (const char* f :
          {"GroupInf", "TextInf", "TextGroup", "StopOp", "SmDt", "DtAn1", "DtAn2", "DtAn3", "DtAn4",
           "DtAn5", "SmKt", "KtAn1", "KtAn2", "KtAn3", "KtAn4", "KtAn5"})
-        records.AddFieldDef(f, data::FieldType::String, 100);
-    records.AddFieldDef("NStat", data::FieldType::Integer);
+        out->AddFieldDef(f, data::FieldType::String, 100);
+    out->AddFieldDef("NStat", data::FieldType::Integer);
     for (const char* f : {"KolDt", "SumDt", "KolKt", "SumKt"})
-        records.AddFieldDef(f, data::FieldType::Float);
-    records.CreateDataSet();
+        out->AddFieldDef(f, data::FieldType::Float);
+    out->CreateDataSet();
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> TransferRecords(const std::vector<TransferPath>& paths, bool red) {
+    auto out = MonthPostingTable();
+    data::MemTable& records = *out;
     using Path = std::array<std::string, 6>;
     const auto zeros = [](const std::string& account) {
         return Path{account, "0", "0", "0", "0", "0"};
@@ -236,6 +246,31 @@ bool WriteMonthPosting(int year, int month, const std::string& kind, data::MemTa
         why = e.what();
         return false;
     }
+}
+
+bool WriteMonthPosting(int year, int month, const std::string& kind,
+                       const std::vector<MonthPostingRecord>& records, std::string& why) {
+    auto table = MonthPostingTable();
+    for (const MonthPostingRecord& r : records) {
+        table->Append();
+        table->FieldByName("GroupInf").SetAsString(r.GroupInf);
+        table->FieldByName("TextInf").SetAsString(r.TextInf);
+        table->FieldByName("TextGroup").SetAsString(r.TextGroup);
+        table->FieldByName("StopOp").SetAsString(r.StopOp);
+        table->FieldByName("NStat").SetAsInteger(r.NStat);
+        table->FieldByName("SmDt").SetAsString(r.SmDt);
+        table->FieldByName("SmKt").SetAsString(r.SmKt);
+        for (int i = 0; i < 5; ++i) {
+            table->FieldByName("DtAn" + std::to_string(i + 1)).SetAsString(r.DtAn[i]);
+            table->FieldByName("KtAn" + std::to_string(i + 1)).SetAsString(r.KtAn[i]);
+        }
+        table->FieldByName("KolDt").SetAsFloat(r.KolDt);
+        table->FieldByName("SumDt").SetAsFloat(r.SumDt);
+        table->FieldByName("KolKt").SetAsFloat(r.KolKt);
+        table->FieldByName("SumKt").SetAsFloat(r.SumKt);
+        table->Post();
+    }
+    return WriteMonthPosting(year, month, kind, *table, why);
 }
 
 } // namespace ledger

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ledger/MonthPostingRecords.h"
+
 namespace data {
 class DataSet;
 class MemTable;
@@ -40,5 +42,7 @@ std::unique_ptr<data::MemTable> TransferRecords(const std::vector<TransferPath>&
 // reason in why.
 bool WriteMonthPosting(int year, int month, const std::string& kind, data::MemTable& records,
                        std::string& why);
+bool WriteMonthPosting(int year, int month, const std::string& kind,
+                       const std::vector<MonthPostingRecord>& records, std::string& why);
 
 } // namespace ledger

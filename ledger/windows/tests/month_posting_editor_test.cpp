@@ -5,6 +5,7 @@
 #include "common/ClientSession.h"
 #include "ledger/windows/MonthPostingRuns.h"
 #include "ledger/windows/TMesDan_Change_Frm.h"
+#include "platform/core/Format.h"
 #include "testing/FirmModes.h"
 
 namespace ledger {
@@ -184,14 +185,102 @@ TEST_P(MonthPostingRuns, Kind146IsAskedAndWrittenByTheServer) {
     EXPECT_EQ(driver_.LastMessage(), "Не са открити данни за обработката (м.Юни 2012 г.)");
 }
 
-TEST_P(MonthPostingRuns, Kind1021SaysItIsNotBuiltYet) {
+TEST_P(MonthPostingRuns, Kind1021WithoutTheFixedAssetsSaysSo) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     GenerateDepreciationDifferences();
     EXPECT_EQ(driver_.LastMessage(), "Изчисляването на амортизациите все още не е изградено.");
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1021'"), 0);
 }
 
+// Kind 1021 over fixed assets lent by a stand-in for their owner: asset 7 differs by 20.004, 8
+// not at all, 9 by −10 and is unticked in the window.
+class DepreciationRun : public MonthPostingRuns {
+protected:
+    void TearDown() override {
+        InstallDepreciationHooks({});
+        MonthPostingRuns::TearDown();
+    }
+    void Install(bool untickNine, std::optional<int> year = 2012) {
+        DepreciationHooks hooks;
+        hooks.Build = [year](const std::string& title, std::vector<AssetDepreciation>& rows) {
+            EXPECT_EQ(title, "Генериране на разликите");
+            auto asset = [](const char* inv, double dan, double sch) {
+                AssetDepreciation a;
+                a.Inv_N = inv;
+                a.Ime = std::string("ДМА ") + inv;
+                a.Smetka = "204";
+                a.DanAmortiz = dan;
+                a.SchAmortiz = sch;
+                return a;
+            };
+            rows = {asset("7", 120.004, 100), asset("8", 50, 50), asset("9", 30, 40)};
+            return year;
+        };
+        hooks.CardAccounts = [](const std::string& inv) -> std::optional<AssetCardAccounts> {
+            return AssetCardAccounts{"2413", "603", "609", "Z" + inv};
+        };
+        hooks.Choose = [this, untickNine](std::vector<AssetDepreciation>& rows) {
+            offered_.clear();
+            for (AssetDepreciation& a : rows) {
+                offered_ += a.Inv_N + "=" + core::FormatFloat("0.00", a.Dif) + " ";
+                if (untickNine && a.Inv_N == "9")
+                    a.SFl = false;
+            }
+            return true;
+        };
+        InstallDepreciationHooks(std::move(hooks));
+    }
+    std::string Set1021() {
+        return Value("SELECT group_concat(NStat || ':' || SmDt || '/' || DtAn1 || '/' || DtAn2 || "
+                     "'/' || DtAn3 || '>' || SmKt || '/' || KtAn1 || '/' || KtAn2 || '/' || KtAn3 "
+                     "|| '=' || SumDt, ' ') FROM (SELECT * FROM DBSys.MesO WHERE Godina = 2012 "
+                     "AND Mesec = 12 AND NInf = '1021' ORDER BY NStat)")
+            .AsString();
+    }
+    std::string offered_;
+};
+
+TEST_P(DepreciationRun, WritesTwoRecordsPerChosenAssetWithADifference) {
+    common::CurrentSession().CurrentBranch = 3;
+    common::CurrentSession().AmountMask = "0.00";
+    Install(true);
+    GenerateDepreciationDifferences();
+    EXPECT_EQ(offered_, "7=20.01 9=-10.00 ");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Генерирането приключи успешно!\r\n12.2012 Вид месечни данни 1021");
+    EXPECT_EQ(Set1021(), "1:603/603/Z7/3>2413/204/7/Z7=20.01 2:609/603/99/99>603/99/99/99=20.01");
+    EXPECT_EQ(Value("SELECT TextInf || '|' || GroupInf || '|' || DtAn4 || DtAn5 || KtAn4 || KtAn5 "
+                    "FROM DBSys.MesO WHERE NInf = '1021' AND NStat = 2")
+                  .AsString(),
+              "Специална обработка ДА|1|309999");
+
+    // A second run asks before it replaces the set; No keeps it, Yes leaves only the new one.
+    Install(false);
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    GenerateDepreciationDifferences();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Вече има генерирани данни за този период!\r\nЖелаете ли да бъдат препокрити?");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1021'"), 2);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    GenerateDepreciationDifferences();
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1021'"), 4);
+    EXPECT_EQ(Value("SELECT group_concat(SumDt) FROM DBSys.MesO WHERE NInf = '1021' AND NStat = 3")
+                  .AsString(),
+              "-10.0");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(DepreciationRun, ACancelledYearEndsTheRun) {
+    Install(false, std::nullopt);
+    const auto shown = driver_.Messages().size();
+    GenerateDepreciationDifferences();
+    EXPECT_EQ(driver_.Messages().size(), shown);
+    EXPECT_EQ(offered_, "");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1021'"), 0);
+}
+
 PELVA_BOTH_MODES(MonthPostingRuns);
+PELVA_BOTH_MODES(DepreciationRun);
 
 } // namespace month_posting_editor_test
 } // namespace ledger
