@@ -1,6 +1,9 @@
 // Number-to-name lookups and the client side of the server's card arrays.
 #include "common/KartLookup.h"
 
+#include <map>
+#include <mutex>
+
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -24,7 +27,57 @@ bool InRange(int n, int lo, int hi) {
     return n >= lo && n <= hi;
 }
 
+// The permanent array numbers of the current session, by alias and catalogue.
+struct KeptArrays {
+    std::mutex Mutex;
+    std::string Session;
+    std::map<std::string, int> Numbers;
+};
+
+KeptArrays& Kept() {
+    static KeptArrays kept;
+    return kept;
+}
+
+std::string SessionToken() {
+    if (!DataModule())
+        return {};
+    return DataModule()->ClientSQLCon.DBXConnection().SessionToken();
+}
+
+std::string ArrayKey(const std::string& alias, const std::string& kartName) {
+    return core::UpperCase(core::Trim(alias)) + '\x1f' + core::UpperCase(core::Trim(kartName));
+}
+
 } // namespace
+
+int OpenKartArray(const std::string& alias, const std::string& kartName) {
+    const std::string session = SessionToken();
+    const std::string key = ArrayKey(alias, kartName);
+    KeptArrays& kept = Kept();
+    {
+        std::lock_guard<std::mutex> lock(kept.Mutex);
+        if (kept.Session != session) {
+            kept.Session = session;
+            kept.Numbers.clear();
+        }
+        if (const auto found = kept.Numbers.find(key); found != kept.Numbers.end())
+            return found->second;
+    }
+    const int number = Server().RemKartArray_OpenKart(alias, kartName, false);
+    if (!session.empty() && InRange(number, 1, 11)) {
+        std::lock_guard<std::mutex> lock(kept.Mutex);
+        if (kept.Session == session)
+            kept.Numbers[key] = number;
+    }
+    return number;
+}
+
+void ForgetKartArray(const std::string& alias, const std::string& kartName) {
+    KeptArrays& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.Mutex);
+    kept.Numbers.erase(ArrayKey(alias, kartName));
+}
 
 bool KartFind(const std::string& alias, const std::string& table, const std::string& locateFields,
               const std::string& values, const std::string& returnFields, std::string& res) {
@@ -85,15 +138,27 @@ bool KartArrayNoToName(const std::string& alias, const std::string& kartName,
                        std::string& res, int mode) {
     res.clear();
     auto& app = Server();
-    int number = 0;
-    try {
-        number = app.RemKartArray_OpenKart(alias, kartName, false);
-    } catch (const std::exception&) {
-        return false; // a table the server cannot open has no such row
-    }
-    if (InRange(number, 1, 89999)) {
-        const bool found = mode == 1 ? RemoteKartFindNearestField(number, keys, returnField, res)
-                                     : RemoteKartFindKeyField(number, keys, returnField, res);
+    for (int attempt = 0;; ++attempt) {
+        int number = 0;
+        try {
+            number = OpenKartArray(alias, kartName);
+        } catch (const std::exception&) {
+            return false; // a table the server cannot open has no such row
+        }
+        if (!InRange(number, 1, 89999))
+            break;
+        bool found = false;
+        try {
+            found = mode == 1 ? RemoteKartFindNearestField(number, keys, returnField, res)
+                              : RemoteKartFindKeyField(number, keys, returnField, res);
+        } catch (const std::exception&) {
+            if (InRange(number, 12, 89999))
+                app.RemKartArray_CloseAndFreeKart(number);
+            if (attempt > 0 || !InRange(number, 1, 11))
+                throw;
+            ForgetKartArray(alias, kartName); // closed since: opened again once
+            continue;
+        }
         if (InRange(number, 12, 89999))
             app.RemKartArray_CloseAndFreeKart(number);
         return found;

@@ -34,6 +34,13 @@ std::string TypedKeyString(const std::vector<KeyValue>& keys);
 bool KartNoToName(const std::string& alias, const std::string& kartName,
                   const std::string& returnField, const std::string& keyValue, std::string& res,
                   bool skipEmptyKey);
+// The number of the session's card array over the catalogue (the server operation
+// RemKartArray_OpenKart, no new instance): a number that stays open for the connection (1 to 11)
+// is asked once per session. 0 when the server has none to give.
+int OpenKartArray(const std::string& alias, const std::string& kartName);
+// Forgets the number kept for the catalogue (the server would not use it).
+void ForgetKartArray(const std::string& alias, const std::string& kartName);
+
 // Mode 0 exact key, 1 nearest, through a server card array (numbers 12..89999 are freed
 // afterwards; outside 1..89999 RemNoToNameV answers).
 bool KartArrayNoToName(const std::string& alias, const std::string& kartName,

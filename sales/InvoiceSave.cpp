@@ -34,6 +34,9 @@
 #include "sales/InvoiceRecordSet.h"
 #include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "server/DataModuleSession.h"
+#include "server/ReadAhead.h"
+#include "server/TDataSnapClient_Frm.h"
 
 namespace sales {
 
@@ -494,6 +497,11 @@ void AppendSchemeDiscountLines(data::DataSet& lines, const SchemeDiscount (&disc
 
 bool SaveInvoice(TNewOtsFAFakt& form) {
     try {
+        // The reads of the save are asked ahead as the last save of the kind made them.
+        std::optional<server::ReadAhead> ahead;
+        if (DataModule())
+            ahead.emplace(DataModule()->ClientSQLCon.DBXConnection(),
+                          "sales-invoice-" + std::to_string(form.Tag()));
         return invoice_save::InvoiceSave(form).Run();
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.

@@ -29,7 +29,7 @@ READER = {
     "object": "AsNullRef",
 }
 
-LINE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\((.*)\)(?:\s*:\s*([a-z0-9-]+))?$")
+LINE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\((.*)\)(?:\s*:\s*([a-z0-9-]+))?(\s+\[read\])?$")
 PARAM = re.compile(r"^(var\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([a-z0-9-]+)$")
 
 
@@ -39,8 +39,9 @@ class Param:
 
 
 class Op:
-    def __init__(self, name, params, result, added=False):
+    def __init__(self, name, params, result, added=False, read_only=False):
         self.name, self.params, self.result, self.added = name, params, result, added
+        self.read_only = read_only
 
 
 # A comment line that starts the operations this system adds to the original list.
@@ -64,6 +65,7 @@ def parse(path):
             if not m:
                 fail(path, number, "not an operation line")
             name, plist, result = m.group(1), m.group(2).strip(), m.group(3)
+            read_only = m.group(4) is not None
             if name in seen:
                 fail(path, number, "operation %s listed twice" % name)
             seen.add(name)
@@ -85,7 +87,7 @@ def parse(path):
                 params.append(Param(pname, ptype, var))
             if result is not None and (result not in TYPES or result in ("callback", "object")):
                 fail(path, number, "bad result type '%s'" % result)
-            ops.append(Op(name, params, result, added))
+            ops.append(Op(name, params, result, added, read_only))
     return ops
 
 
@@ -102,6 +104,7 @@ def info_table(cls, ops, fn):
            "    bool HasResult;",
            "    Type Result;",
            "    unsigned char VarCount;",
+           "    bool ReadOnly;",
            "};",
            ""]
     params, rows = [], []
@@ -112,8 +115,9 @@ def info_table(cls, ops, fn):
                                                          "true" if p.var else "false"))
         varc = sum(1 for p in op.params if p.var)
         res = "Type::%s" % TYPES[op.result] if op.result else "Type::Text"
-        rows.append('    {"%s", %d, %d, %s, %s, %d},' % (
-            op.name, first, len(op.params), "true" if op.result else "false", res, varc))
+        rows.append('    {"%s", %d, %d, %s, %s, %d, %s},' % (
+            op.name, first, len(op.params), "true" if op.result else "false", res, varc,
+            "true" if op.read_only else "false"))
     if not params:
         params.append('    {"", Type::Text, false},')
     out += ["constexpr wire::ParamInfo kParams[] = {"] + params + ["};", ""]
@@ -126,7 +130,7 @@ def info_table(cls, ops, fn):
             "            const wire::ParamInfo* first = kParams + r.FirstParam;",
             '            ops.push_back({"%s", r.Name,' % cls,
             "                           std::vector<wire::ParamInfo>(first, first + r.ParamCount),",
-            "                           r.HasResult, r.Result, r.VarCount});",
+            "                           r.HasResult, r.Result, r.VarCount, r.ReadOnly});",
             "        }",
             "        return ops;",
             "    }();",

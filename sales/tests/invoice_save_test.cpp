@@ -15,6 +15,7 @@
 #include "documents/TErrorFrm.h"
 #include "ledger/DocumentRows.h"
 #include "platform/data/MemTable.h"
+#include "platform/net/RpcClient.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/SessionObject.h"
@@ -22,6 +23,9 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "server/DataModuleSession.h"
+#include "server/TClientCallBack.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/InvoiceHeaderFill.h"
@@ -594,6 +598,36 @@ TEST_P(InvoiceSave, AnUnreadableLineValueStopsTheRows) {
     EXPECT_EQ(StoredCount(), 0);
     EXPECT_FALSE(f->ZapisPressed);
     EXPECT_EQ(f->LineCount(), 2);
+}
+
+// The second save of a session asks its reads ahead in batches: with the settings kept by the
+// callback channel it makes at most five calls, and what it reads is read at its own save (the
+// VAT account changed between the two saves is the one stored).
+TEST_P(InvoiceSave, ASecondSaveReadsAheadInAFewCalls) {
+    TDataSnapClient_Frm& dm = *DataModule();
+    dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+    dm.DSCCBManager.RegisterCallback("settings", std::make_unique<TClientCallBack>());
+    net::RpcClient& link = dm.ClientSQLCon.DBXConnection();
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1)
+            Exec("UPDATE DBSys.ParamAcc SET Sm = '4539' WHERE No = 1;");
+        auto f = Ready();
+        AfterSave();
+        EXPECT_TRUE(SaveInvoice(*f));
+        auto g = Ready();
+        AfterSave();
+        const auto before = link.CallCount();
+        EXPECT_TRUE(SaveInvoice(*g));
+        if (i == 1) {
+            EXPECT_LE(link.CallCount() - before, 5u);
+            const auto rows = LastStored();
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(ir::VatLedgerRow(rows.back()).VatAccount(), "4539");
+            EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GSmetka), "411");
+        }
+    }
+    EXPECT_EQ(StoredCount(), 4);
+    dm.DSCCBManager.CloseClientChannel();
 }
 
 PELVA_BOTH_MODES(InvoiceSave);

@@ -2,6 +2,7 @@
 #include "server/api/OperationRegistry.h"
 
 #include "platform/core/Error.h"
+#include "platform/net/WireBatch.h"
 #include "server/api/ServerErrors.h"
 
 namespace server {
@@ -17,7 +18,7 @@ OperationRegistry::OperationRegistry(const char* className,
 
 bool OperationRegistry::Registered(std::string_view op) const {
     const auto found = index_.find(op);
-    return found != index_.end() && slots_[found->second] != nullptr;
+    return found != index_.end() && (slots_[found->second] != nullptr || op == kReadBatch);
 }
 
 void OperationRegistry::Set(std::size_t index, RawHandler handler) {
@@ -35,6 +36,8 @@ OperationRegistry::Dispatch(const CallContext& ctx, FirmSession& firm, const std
         throw BadCallError("Непозната операция " + op + " на " + className_);
     const wire::OperationInfo& info = frames_[found->second];
     wire::CheckArgs(info, args);
+    if (op == kReadBatch)
+        return DispatchReadBatch(ctx, firm, args);
     const RawHandler handler = slots_[found->second];
     if (!handler)
         throw NotImplementedError(info.Name);
@@ -47,6 +50,35 @@ OperationRegistry::Dispatch(const CallContext& ctx, FirmSession& firm, const std
     for (auto& v : result)
         reply.push_back(std::move(v));
     return reply;
+}
+
+std::vector<net::WireValue>
+OperationRegistry::DispatchReadBatch(const CallContext& ctx, FirmSession& firm,
+                                     const std::vector<net::WireValue>& args) const {
+    const auto* bytes = args.at(0).Get<net::WireBytes>();
+    const std::vector<net::BatchedCall> calls =
+        net::DecodeCalls(bytes ? *bytes : net::WireBytes{}, className_, kMaxBatchedCalls);
+    std::vector<net::BatchedReply> replies;
+    replies.reserve(calls.size());
+    for (const net::BatchedCall& call : calls) {
+        net::BatchedReply reply;
+        const auto found = index_.find(call.Operation);
+        if (found == index_.end() || !frames_[found->second].ReadOnly ||
+            call.Operation == kReadBatch) {
+            throw BadCallError("Операцията " + call.Operation +
+                               " не може да бъде в пакет за четене");
+        }
+        try {
+            reply.Values = Dispatch(ctx, firm, call.Operation, call.Args);
+        } catch (const std::exception& e) {
+            reply.Failed = true;
+            reply.Error = e.what();
+        }
+        replies.push_back(std::move(reply));
+    }
+    net::WireBytes answers = net::EncodeReplies(replies);
+    const auto size = static_cast<std::int64_t>(answers.size());
+    return {net::WireValue(std::move(answers)), net::WireValue(size), net::WireValue(true)};
 }
 
 } // namespace server

@@ -42,11 +42,21 @@ public:
                                          const std::string& op,
                                          const std::vector<net::WireValue>& args) const;
 
+    // The operation that runs a batch of the class's read-only operations (the registry runs
+    // it itself: no handler is registered for it), and the most calls a batch may hold.
+    static constexpr const char* kReadBatch = "ReadBatch";
+    static constexpr std::size_t kMaxBatchedCalls = 64;
+
 protected:
     // Throws core::Error when the slot is taken (two owners of one operation).
     void Set(std::size_t index, RawHandler handler);
 
 private:
+    // Each call of the batch through Dispatch; a call's error is its reply. A call that is not
+    // marked read-only refuses the whole batch.
+    std::vector<net::WireValue> DispatchReadBatch(const CallContext& ctx, FirmSession& firm,
+                                                  const std::vector<net::WireValue>& args) const;
+
     const char* className_;
     const std::vector<wire::OperationInfo>& frames_;
     const Invoker* invokers_;

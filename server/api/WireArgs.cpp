@@ -69,6 +69,8 @@ std::string Signature(const OperationInfo& op) {
         s += ": ";
         s += TypeWord(op.Result);
     }
+    if (op.ReadOnly)
+        s += " [read]";
     return s;
 }
 

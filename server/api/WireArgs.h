@@ -55,13 +55,15 @@ struct OperationInfo {
     const char* Name;
     std::vector<ParamInfo> Params;
     bool HasResult;
-    Type Result;  // meaningful when HasResult
-    int VarCount; // number of var parameters
+    Type Result;           // meaningful when HasResult
+    int VarCount;          // number of var parameters
+    bool ReadOnly = false; // reads only: may run in a read batch
     int ReplyCount() const { return VarCount + (HasResult ? 1 : 0); }
 };
 
 const char* TypeWord(Type t); // "text", "int32", ... "date-time", "dataset"
-// "Name(P1: text; var P2: int32): bool" as the operation lists write it.
+// "Name(P1: text; var P2: int32): bool" as the operation lists write it (" [read]" after an
+// operation that only reads).
 std::string Signature(const OperationInfo& op);
 
 // Whether a wire value may carry a value of type t (streams and datasets also as null).

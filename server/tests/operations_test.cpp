@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/Error.h"
+#include "platform/net/WireBatch.h"
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -67,7 +68,7 @@ TEST(OperationsTest, SampleSignaturesOfEveryFamily) {
         "GetSQLCDS(SQL: text): variant",
         "GetTable(Alias: text; TableName: text; var RKId: int32; Filter: text): dataset",
         "RemKartArray_FindKey(KartIndex: int32; IndexValue: text; IdxFieldCount: int32; "
-        "ReturnField: text; var Res: text; FFindNearest: bool): bool",
+        "ReturnField: text; var Res: text; FFindNearest: bool): bool [read]",
         "SOBRA(SMStream: stream; SMStreamSize: int64; SPOT: int32; SNOM: int32; var Sar1: "
         "int64; var Sar2: int64; STORNO: int32; SchDataStStr: text; Star1: int64; Star2: "
         "int64; SMOStream: stream; SMOStreamSize: int64; MarkForExportFL: bool; SImport: int32; "
@@ -177,6 +178,64 @@ TEST(OperationsTest, DispatchRunsTheRegisteredHandlerAndRefusesBadCalls) {
     EXPECT_THROW(
         server::DispatchCall(&ops, nullptr, ctx, firm, "TUpdateServerMethods1", "GetRealIP", {}),
         server::BadCallError);
+}
+
+std::string GetNastrX(const server::CallContext&, server::FirmSession&, const std::int32_t& a,
+                      const std::int32_t& b, const std::int32_t& c, const std::int32_t& d) {
+    if (a == 0)
+        throw core::Error("Няма такава настройка");
+    return std::to_string(a) + "/" + std::to_string(b) + "/" + std::to_string(c) + "/" +
+           std::to_string(d);
+}
+
+TEST(OperationsTest, AReadBatchRunsOnlyReadingCallsAndCarriesEachOnesError) {
+    server::TServerMethods1Registry ops;
+    namespace op = server::TServerMethods1Ops;
+    ops.Register<op::GetNastrX>(&GetNastrX);
+    ops.Register<op::ChangeUserPassword>(&ChangeUserPassword);
+    server::FirmSession firm;
+    server::CallContext ctx;
+    ctx.UserId = 5;
+    using net::WireValue;
+    const auto setting = [](std::int32_t a) {
+        return net::BatchedCall{"GetNastrX",
+                                {WireValue(a), WireValue(std::int32_t{703}),
+                                 WireValue(std::int32_t{800}), WireValue(std::int32_t{14})}};
+    };
+    const auto run = [&](const std::vector<net::BatchedCall>& calls) {
+        net::WireBytes bytes = net::EncodeCalls("TServerMethods1", calls);
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        auto reply =
+            ops.Dispatch(ctx, firm, "ReadBatch",
+                         {WireValue(std::move(bytes)), size, WireValue(), std::int64_t{0}});
+        EXPECT_EQ(reply.size(), 3u);
+        EXPECT_TRUE(reply.at(2) == WireValue(true));
+        return net::DecodeReplies(*reply.at(0).Get<net::WireBytes>(), calls.size());
+    };
+    EXPECT_TRUE(ops.Registered("ReadBatch"));
+    const auto replies = run({setting(1), setting(0), setting(4)});
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_FALSE(replies[0].Failed);
+    EXPECT_TRUE(replies[0].Values.at(0) == WireValue("1/703/800/14"));
+    EXPECT_TRUE(replies[1].Failed);
+    EXPECT_EQ(replies[1].Error, "Няма такава настройка");
+    EXPECT_TRUE(replies[2].Values.at(0) == WireValue("4/703/800/14"));
+
+    // A call that writes, a batch inside a batch, too many calls or a call to another class
+    // refuse the whole batch.
+    const net::BatchedCall write{"ChangeUserPassword",
+                                 {WireValue(std::int32_t{5}), "стара", "нова"}};
+    const net::BatchedCall nested{"ReadBatch", {WireValue(net::WireBytes{}), std::int64_t{0}}};
+    for (const auto& calls :
+         {std::vector<net::BatchedCall>{setting(1), write}, std::vector<net::BatchedCall>{nested},
+          std::vector<net::BatchedCall>(65, setting(1))})
+        EXPECT_ANY_THROW(run(calls));
+    net::WireBytes other = net::EncodeCalls("TUpdateServerMethods1", {setting(1)});
+    EXPECT_ANY_THROW(ops.Dispatch(
+        ctx, firm, "ReadBatch", {WireValue(other), std::int64_t{1}, WireValue(), std::int64_t{0}}));
+    EXPECT_ANY_THROW(ops.Dispatch(ctx, firm, "ReadBatch",
+                                  {WireValue(net::WireBytes{0xff, 0xff, 0xff}), std::int64_t{3},
+                                   WireValue(), std::int64_t{0}}));
 }
 
 TEST(OperationsTest, VarParametersComeBackBeforeTheResult) {
