@@ -87,7 +87,8 @@ void Red(ui::Control& c) {
 // ---- The check chain ----
 
 void TDostForm::ControlFields(int T) {
-    if (checking_)
+    // A stored invoice would find itself as its own duplicate.
+    if (checking_ || saved_)
         return;
     checking_ = true;
     struct Reset {

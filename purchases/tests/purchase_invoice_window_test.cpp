@@ -909,6 +909,21 @@ TEST_P(PurchaseInvoiceSave, TransportRaisesTheGoodsCostAndThePostingsFollowTheRo
               0);
 }
 
+TEST_P(PurchaseInvoiceSave, TheStoredInvoiceIsNotCheckedAgainstItself) {
+    TDostForm& f = Entered();
+    // Closing the archive number's notice gives the focus back to the window's header.
+    driver_.OnModal("TArhNoForm", [&](ui::Form& d) {
+        d.SetModalResult(ui::mrOk);
+        f.StojnE.SetFocus();
+    });
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    for (const auto& m : driver_.Messages())
+        EXPECT_NE(m.Text, "Дублиран N документ");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 1);
+}
+
 TEST_P(PurchaseInvoiceSave, ADifferenceIsAskedAndBookedOnTheLargestRowThatTakesIt) {
     TDostForm& f = Entered("500.10");
     std::string asked;
