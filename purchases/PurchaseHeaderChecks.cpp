@@ -259,7 +259,7 @@ void TDostForm::ControlFields(int T) {
     // 10. The rate.
     if (T >= 80) {
         const double rate = core::ParseAmount(VKursE.Text());
-        if (rate == core::kNotANumber || rate == 0) {
+        if (rate == core::kNotANumber || rate <= 0) {
             VKursE.SetText("");
             fail("Некоректно въведен валутен курс", VKursE);
             return;

@@ -276,11 +276,13 @@ TEST_P(PurchaseInvoiceWindow, TheFirstFailingFieldIsEmptiedAndFocused) {
     EXPECT_EQ(f.VVE.Text(), "");
     driver_.SetText(f.VVE, "2");
     driver_.Focus(f.VKursE);
-    driver_.SetText(f.VKursE, "-");
-    driver_.Focus(f.NIzpE);
-    EXPECT_EQ(Shown(), "Некоректно въведен валутен курс");
-    EXPECT_EQ(f.VKursE.Text(), "");
-    EXPECT_TRUE(f.VKursE.Focused());
+    for (const char* rate : {"-", "-1.95583"}) {
+        driver_.SetText(f.VKursE, rate);
+        driver_.Focus(f.NIzpE);
+        EXPECT_EQ(Shown(), "Некоректно въведен валутен курс") << rate;
+        EXPECT_EQ(f.VKursE.Text(), "");
+        EXPECT_TRUE(f.VKursE.Focused());
+    }
     driver_.SetText(f.VKursE, "1.95583");
     Supplier(f, "21");
     driver_.SetText(f.KodPridE, "99");
