@@ -201,9 +201,9 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
     DDSEd.SetReadOnly(true);
     ObSum.SetReadOnly(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NPartidaC, &NPartidaE, &NewPart,  &SecKolC, &SecKolE,   &SecMrCap, &LastPrcCap,
-             &LastPrice, &DanDif,    &DDSOsnLB, &DDSOsn,  &DDSOsnCap, &DOsnovC,  &DOsnov,
-             &EZaqwC,    &EZaqw,     &BarcodeP, &KSML,    &NoteCap,   &Note})
+             &NPartidaC, &NPartidaE, &NewPart, &SecKolC, &SecKolE, &SecMrCap, &LastPrcCap,
+             &LastPrice, &DanDif, &DDSOsnLB, &DDSOsn, &DOsnovC, &DOsnov, &EZaqwC, &EZaqw, &BarcodeP,
+             &KSML, &NoteCap, &Note})
         c->SetVisible(false);
 
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -535,6 +535,7 @@ TEST_P(PurchaseLineDialogs, NewLinesStartOnTheSeededFullCreditColumn) {
     driver_.OnModal("StokForm", [&](ui::Form& f) {
         auto& d = dynamic_cast<TStokForm&>(f);
         EXPECT_EQ(d.DDSOsnCap.Caption(), fullCredit);
+        EXPECT_TRUE(d.DDSOsnCap.Visible());
         d.DDSOsnExit();
         d.NMatE.SetText("1234");
         d.KolE.SetText("2");
