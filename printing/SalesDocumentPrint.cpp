@@ -120,6 +120,12 @@ bool SalesPrintJob::MakeTables() {
         data_.Head->First();
         noDoc_ = f->AsString();
     }
+    data::Field* base = data_.Head->FindField("DanOsnLv");
+    data::Field* vat = data_.Head->FindField("DDSLv");
+    if (base && vat && !data_.Head->IsEmpty()) {
+        data_.Head->First();
+        leva_ = std::make_pair(base->AsFloat(), vat->AsFloat());
+    }
     try {
         tables_ = std::make_unique<PrintJobTables>(common::WorkSession(), *data_.Head, *data_.Rows,
                                                    PrintRowsOrderedById());

@@ -24,6 +24,7 @@
 #include "platform/net/DesktopMail.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/report/Printables.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/EnglishDocuments.h"
@@ -144,10 +145,19 @@ void SalesPrintJob::CurrencyBlock(report::Report& rep) {
     }
     Caption(rep, "PoProfN", "(във валута: " + name + ")");
     Enable(rep, {"LevL", "LevStojnL", "VKursL", "VKursStojnL"}, true);
-    const double lev = common::RoundUpByMask(AmountMask(), h_.ObSum1.ToDouble() * h_.VKurs);
+    // The leva value is the leva tax base and VAT the ledger holds, not the total converted.
+    double lev = common::RoundUpByMask(AmountMask(), h_.ObSum1.ToDouble() * h_.VKurs);
+    if (leva_)
+        lev = common::RoundUpByMask(AmountMask(), leva_->first + leva_->second);
+    const std::string& rateMask = common::CurrentSession().RateMask;
+    const std::string rate = core::FormatFloat(rateMask.empty() ? "0.00000" : rateMask, h_.VKurs);
     Caption(rep, "LevStojnL", core::FormatFloat("0.##", lev));
-    const std::string& rate = common::CurrentSession().RateMask;
-    Caption(rep, "VKursStojnL", core::FormatFloat(rate.empty() ? "0.00000" : rate, h_.VKurs));
+    Caption(rep, "VKursStojnL", rate);
+    // Layouts without a place for the values carry them in their captions.
+    if (!rep.Find("LevStojnL"))
+        Caption(rep, "LevL", "Левова равностойност: " + core::FormatFloat(AmountMask(), lev));
+    if (!rep.Find("VKursStojnL"))
+        Caption(rep, "VKursL", "Валутен курс: " + rate);
 }
 
 void SalesPrintJob::CreditBand(report::Report& rep) {
@@ -708,6 +718,10 @@ void SalesPrintJob::Row2007(bool is2014) {
             !core::Trim(h_.PfVidVal).empty()) {
             Caption(rep, "DanOsnCap", "Данъчна основа (лв.)");
             Caption(rep, "DDSCap", "Размер ДДС (лв.)");
+            // The VAT in leva, as the ledger and the posting to 4532 hold it.
+            if (leva_)
+                if (auto* vat = rep.FindAs<report::QRDBText>("DDSDoc"))
+                    vat->SetDataField("DDSLv");
         }
     }
     if (ned == 789 && Flag(767, 1, 1, 1))

@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/DateTime.h"
 #include "printing/SalesPrintCommon.h"
@@ -70,6 +72,8 @@ private:
     SalesPrintHeader& h_;
     std::unique_ptr<PrintJobTables> tables_;
     std::string noDoc_;
+    // The head's tax base and VAT in leva, when the print data carries them.
+    std::optional<std::pair<double, double>> leva_;
     double oldDebt_ = 0;
     bool creditRef_ = false;
     int fiscalKind_ = 0;

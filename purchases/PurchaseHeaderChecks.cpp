@@ -87,7 +87,8 @@ void Red(ui::Control& c) {
 // ---- The check chain ----
 
 void TDostForm::ControlFields(int T) {
-    if (checking_)
+    // A stored invoice would find itself as its own duplicate.
+    if (checking_ || saved_)
         return;
     checking_ = true;
     struct Reset {
@@ -258,7 +259,7 @@ void TDostForm::ControlFields(int T) {
     // 10. The rate.
     if (T >= 80) {
         const double rate = core::ParseAmount(VKursE.Text());
-        if (rate == core::kNotANumber || rate == 0) {
+        if (rate == core::kNotANumber || rate <= 0) {
             VKursE.SetText("");
             fail("Некоректно въведен валутен курс", VKursE);
             return;

@@ -167,6 +167,7 @@ void TDostForm::Zapis() {
             OkBtn.SetEnabled(true);
             return;
         }
+        saved_ = true;
         session.Sar1 = sar1;
         session.Sar2 = sar2;
         documents::AfterDocumentSaved(true, "", "", *date, Tag(), sar1, sar2, "");

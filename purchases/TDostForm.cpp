@@ -680,6 +680,8 @@ void TDostForm::InputDogovor() {
 // ---- Form buttons ----
 
 void TDostForm::OkBtnClick() {
+    if (saved_)
+        return;
     if (core::Trim(NaprL.Caption()).empty()) {
         ui::ShowMessageDialog("Липсва  счетоводно направление!", ui::mtError, kBoxCaption,
                               {ui::mbOK});

@@ -248,6 +248,8 @@ private:
     std::string AccountingDate() const;
     bool checking_ = false;
     bool regimeShown_ = false;
+    // The document is stored: the window only closes, nothing checks or saves it again.
+    bool saved_ = false;
 };
 
 // Installs the window as the purchase invoice of the line dialogs and registers the two feature

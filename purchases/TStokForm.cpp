@@ -137,7 +137,8 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
     place(ObSumC, "Обща сума", ObSum, 10, 262, 110);
     ValL1.SetBounds(250, 264, 50, 18);
     place(DDSOsnLB, "Колона в дневника", DDSOsn, 300, 234, 50);
-    DDSOsnCap.SetBounds(300, 260, 320, 18);
+    // The column's name beside its code.
+    DDSOsnCap.SetBounds(480, 236, 150, 18);
     place(DOsnovC, "Основание", DOsnov, 300, 282, 150);
     place(EZaqwC, "№ ред от договор\r\nза доставка:", EZaqw, 10, 290, 100);
     NaprawlC.SetCaption("Направление:");
@@ -200,9 +201,9 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
     DDSEd.SetReadOnly(true);
     ObSum.SetReadOnly(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NPartidaC, &NPartidaE, &NewPart,  &SecKolC, &SecKolE,   &SecMrCap, &LastPrcCap,
-             &LastPrice, &DanDif,    &DDSOsnLB, &DDSOsn,  &DDSOsnCap, &DOsnovC,  &DOsnov,
-             &EZaqwC,    &EZaqw,     &BarcodeP, &KSML,    &NoteCap,   &Note})
+             &NPartidaC, &NPartidaE, &NewPart, &SecKolC, &SecKolE, &SecMrCap, &LastPrcCap,
+             &LastPrice, &DanDif, &DDSOsnLB, &DDSOsn, &DOsnovC, &DOsnov, &EZaqwC, &EZaqw, &BarcodeP,
+             &KSML, &NoteCap, &Note})
         c->SetVisible(false);
 
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -1146,7 +1147,10 @@ void TStokForm::DanOsnExit() {
     ChDDsFl = true;
     if (SilentFL)
         return;
-    DanOsn.SetText(Fmt(le::AmountMask(), QuantityOf(DanOsn)));
+    // A tax base passed over empty stays empty, so the check gives it the value: written as
+    // 0.00 it would take the line's VAT to nothing.
+    if (!core::Trim(DanOsn.Text()).empty())
+        DanOsn.SetText(Fmt(le::AmountMask(), QuantityOf(DanOsn)));
     ControlFields(DanOsn);
 }
 

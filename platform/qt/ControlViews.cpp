@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -183,12 +184,20 @@ protected:
 
 private:
     void ApplyText() {
-        if (buddy_) {
-            q_->setText(ToQ(label_.Caption()));
+        // HTML labels, as HTML panels: a caption that starts with a known tag is rich text, so
+        // its markup and a link's target are not shown.
+        const std::string& text = label_.Caption();
+        const bool html = !text.empty() && text.front() == '<' && Qt::mightBeRichText(ToQ(text));
+        q_->setTextFormat(html ? Qt::RichText : Qt::PlainText);
+        if (html) {
+            q_->setBuddy(nullptr);
+            q_->setText(ToQ(text));
+        } else if (buddy_) {
+            q_->setText(ToQ(text));
             q_->setBuddy(buddy_);
         } else {
             q_->setBuddy(nullptr);
-            q_->setText(ToQ(StripAccelerators(label_.Caption())));
+            q_->setText(ToQ(StripAccelerators(text)));
         }
     }
     void ApplyAlignment() {

@@ -12,6 +12,7 @@
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -22,6 +23,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "vat/posting/VatLedgerRows.h"
 
 namespace printing {
 
@@ -183,8 +185,9 @@ const char* const kHeadText[] = {
     "Poluchil",  "PoluchilAddr", "PoluchilEGN", "PoluchilPass", "Creator", "Predal",   "MiastoSd",
     "Transport", "NachPl",       "SrokPl",      "Slovom",       "PONo",    "SrNum",    "VetNom",
     "NumProt",   "An2"};
-const char* const kHeadNumber[] = {"Suma",   "DDS",      "All",       "Akciz",
-                                   "OtsPrc", "BrPaleti", "KolBrutto", "KolNetto"};
+// DanOsnLv and DDSLv: the tax base and the VAT in leva.
+const char* const kHeadNumber[] = {"Suma",     "DDS",       "All",      "Akciz",    "OtsPrc",
+                                   "BrPaleti", "KolBrutto", "KolNetto", "DanOsnLv", "DDSLv"};
 
 void MakeHead(data::MemTable& h) {
     h.Close();
@@ -253,7 +256,7 @@ class Builder {
 public:
     Builder(data::Session& db, const ledger::PostedDocument& doc, Family family,
             const SalesPrintRequest& request)
-        : look_(db), doc_(doc), family_(family), request_(request),
+        : db_(db), look_(db), doc_(doc), family_(family), request_(request),
           english_(core::Trim(request.Lang) == "2") {
         masks_.amount = look_.Decimals(1, 2);
         masks_.quantity = look_.Decimals(2, 3);
@@ -276,6 +279,7 @@ public:
                 predalSt_ = core::Trim(ir::GoodsRow(r).Skld());
         Header(hr, header);
         HeadRow(hr, head);
+        LevaAmounts(rows, head);
         int counter = 0;
         std::vector<Line> lines;
         for (const auto& r : rows) {
@@ -443,6 +447,37 @@ private:
         t.Post();
     }
 
+    // The tax base and the VAT in leva, as the ledger row and the posting to 4532 hold them: in
+    // another currency each tax base of the VAT records converted and rounded, the rate applied
+    // to it.
+    void LevaAmounts(const std::vector<ledger::DocumentRow>& rows, data::MemTable& t) {
+        if (t.IsEmpty())
+            return;
+        t.First();
+        double base = t.FieldByName("Suma").AsFloat();
+        double vat = t.FieldByName("DDS").AsFloat();
+        const double rate = header_.VKurs;
+        if (rate > 0 && rate != 1) {
+            const int decimals = ledger::ReadDecimals(db_).Amount;
+            base = Rounded(base * rate, decimals);
+            vat = Rounded(vat * rate, decimals);
+            bool first = true;
+            for (const auto& r : rows) {
+                if (r.TipRec != ir::kVatLedger)
+                    continue;
+                const vat::BasisEntry leva =
+                    vat::RecordInLeva(db_, r, vat::kSalesLedger, rate, decimals);
+                base = first ? leva.Base : Rounded(base + leva.Base, decimals);
+                vat = first ? leva.Vat : Rounded(vat + leva.Vat, decimals);
+                first = false;
+            }
+        }
+        t.Edit();
+        t.FieldByName("DanOsnLv").SetValue(base);
+        t.FieldByName("DDSLv").SetValue(vat);
+        t.Post();
+    }
+
     std::string Unit(const std::string& code) {
         const std::string c = core::Trim(code);
         const std::string name =
@@ -605,6 +640,7 @@ private:
         t.Post();
     }
 
+    data::Session& db_;
     Lookups look_;
     const ledger::PostedDocument& doc_;
     Family family_;

@@ -534,6 +534,37 @@ TEST_P(SalesDocumentPrint, VatSummaryRowsAndTheReceiverCaption) {
     EXPECT_FALSE(Has(protocol, "_DDS_"));
 }
 
+TEST_P(SalesDocumentPrint, AForeignInvoiceStatesItsVatAndItsValueInLeva) {
+    // 1000.21 EUR + 200.04 EUR VAT at 1.95583: the ledger's leva base 1956.24 and VAT 391.25
+    // (the VAT converted would be 391.24, the total converted 2347.48).
+    Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text, SText) VALUES (2, 'Евро',"
+         " 'EUR')");
+    common::CurrentSession().Nastr_4_802_700_5 = "1";
+    fx_.h.PfVidVal = "2";
+    fx_.h.VKurs = 1.95583;
+    fx_.h.ObSum1 = core::Currency::FromDouble(1200.25);
+    data::MemTable loaded;
+    data::LoadDataSetFromBytes(fx_.head, loaded);
+    auto head = WithField(*WithField(loaded, "DanOsnLv", data::FieldType::Float), "DDSLv",
+                          data::FieldType::Float);
+    head->First();
+    head->Edit();
+    for (const auto& [field, value] : {std::pair<const char*, double>{"Suma", 1000.21},
+                                       {"DDS", 200.04},
+                                       {"All", 1200.25},
+                                       {"DanOsnLv", 1956.24},
+                                       {"DDSLv", 391.25}})
+        head->FieldByName(field).SetValue(value);
+    head->Post();
+    fx_.head = data::SaveDataSetToBytes(*head);
+    ASSERT_TRUE(Print(1, 0));
+    ASSERT_EQ(shown_.size(), 1u);
+    const std::string page = Shown(0);
+    EXPECT_TRUE(std::regex_search(page, std::regex("Размер ДДС \\(лв\\.\\) +391\\.25"))) << page;
+    EXPECT_TRUE(std::regex_search(page, std::regex("Левова равностойност: *2 ?347\\.49"))) << page;
+    EXPECT_FALSE(std::regex_search(page, std::regex("2 ?347\\.48"))) << page;
+}
+
 TEST_P(SalesDocumentPrint, OrderOnTheInvoiceLayoutGetsTheLoadingOrder) {
     common::SetNastr(1, 703, 789, 933, "1");
     common::SetNastr(1, 703, 789, 940, "1");

@@ -148,6 +148,29 @@ const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
     return ledger::HeaderRow(rows, ir::kHeader);
 }
 
+// The VAT-ledger record the invoice books; a protocol's second record books nothing.
+const DocumentRow* BookedVatRecord(const std::vector<DocumentRow>& rows) {
+    for (const auto& row : rows)
+        if (row.TipRec == ir::kVatLedger)
+            return &row;
+    return nullptr;
+}
+
+// The record's VAT in leva: in the firm's currency the amount rounded; in another the VAT of
+// the leva base (each tax base converted and rounded, the rate applied), the figure its ledger
+// row holds.
+double LevaVat(data::Session& db, const DocumentRow& record, double amount, double rate,
+               int decimals) {
+    if (rate == 1)
+        return core::Currency::FromDouble(amount).Round(decimals).ToDouble();
+    return vat::RecordVat(db, record, vat::kPurchaseLedger, rate, decimals);
+}
+
+// A record whose VAT the supplier is owed: neither self-assessed nor describing a protocol.
+bool CreditsSupplier(const ir::VatLedgerRow& v) {
+    return core::Trim(v.Kind()) != "3" && core::Trim(v.VidDoc()) != "09";
+}
+
 } // namespace
 
 ledger::DocumentType PurchaseInvoiceType() {
@@ -239,16 +262,15 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
             const ir::VatLedgerRow v(row);
             using F = ir::VatLedgerRow::Field;
             const AccountPath vat = PathOf(v.VatAccount());
+            const int decimals = ledger::ReadDecimals(db).Amount;
             if (core::Trim(v.Kind()) == "3") {
-                b.Between(row.No, vat, PathOf(v.LedgerAccount()),
-                          b.InLeva(RowNumber(v, F::SelfAssessed)), 0);
-            } else if (core::Trim(v.VidDoc()) != "09") {
-                // In another currency the VAT in leva is the one the ledger row gets: each tax
-                // base converted and rounded, the rate applied to it.
-                const double amount = b.Rate() == 1
-                                          ? b.InLeva(RowNumber(v, F::VAT))
-                                          : vat::RecordVat(db, row, vat::kPurchaseLedger, b.Rate(),
-                                                           ledger::ReadDecimals(db).Amount);
+                b.Between(
+                    row.No, vat, PathOf(v.LedgerAccount()),
+                    LevaVat(db, row, RowNumber(v, F::SelfAssessed) * b.Rate(), b.Rate(), decimals),
+                    0);
+            } else if (CreditsSupplier(v)) {
+                const double amount =
+                    LevaVat(db, row, RowNumber(v, F::VAT) * b.Rate(), b.Rate(), decimals);
                 b.ToSupplier(row.No, vat, "", amount, 0);
                 vatToSupplier = amount;
             }
@@ -284,6 +306,17 @@ void StorePurchaseInvoice(data::Session& db, const std::vector<DocumentRow>& row
         return core::Currency::FromDouble(RowNumber(h, f) * rate).Round(decimals).ToDouble();
     };
     using HF = ir::HeaderRow::Field;
+    // The VAT in leva is the one the postings and the ledger row hold; the total follows it.
+    const double base = leva(HF::Sum);
+    double vat = leva(HF::DDS);
+    double total = leva(HF::SumDDS);
+    if (const DocumentRow* record = BookedVatRecord(rows); record && rate != 1) {
+        const ir::VatLedgerRow v(*record);
+        if (CreditsSupplier(v)) {
+            vat = LevaVat(db, *record, 0, rate, decimals);
+            total = core::Currency::FromDouble(base + vat).Round(decimals).ToDouble();
+        }
+    }
     // The invoices a customs declaration may take: from outside the EU, or before 2007.
     std::string country;
     if (const auto v = d.QueryValue("SELECT Strana FROM DBKart.Klienty WHERE Id = ?", {supplier});
@@ -309,9 +342,9 @@ void StorePurchaseInvoice(data::Session& db, const std::vector<DocumentRow>& row
                date(h.DocDate()),
                core::ToIsoDate(stored.DataSch),
                date(h.SrokPl()),
-               leva(HF::Sum),
-               leva(HF::DDS),
-               leva(HF::SumDDS),
+               base,
+               vat,
+               total,
                core::Trim(h.Valuta()),
                rate,
                core::Trim(h.KodPrid()),
@@ -357,20 +390,20 @@ void StorePurchaseInvoice(data::Session& db, const std::vector<DocumentRow>& row
     // The protocol of self-assessed VAT drawn for the invoice.
     const std::string vop = core::Trim(h.VopProtN());
     if (h.VopFL() == "-1" && !vop.empty()) {
-        double vat = 0;
-        for (const auto& row : rows)
-            if (row.TipRec == ir::kVatLedger) {
-                vat = RowNumber(ir::VatLedgerRow(row), ir::VatLedgerRow::Field::SelfAssessed);
-                break;
-            }
+        double selfAssessed = 0;
+        if (const DocumentRow* record = BookedVatRecord(rows))
+            selfAssessed = LevaVat(
+                db, *record,
+                RowNumber(ir::VatLedgerRow(*record), ir::VatLedgerRow::Field::SelfAssessed) * rate,
+                rate, decimals);
         const data::Value day = date(h.VopProtData());
         for (const char* table : {"ProtCh82_al5", "Num_VOPProt"})
             d.Execute(std::string("INSERT OR REPLACE INTO DBSys.") + table +
                           " (NProt, DataProt, NDost, NDoc, DDS, Godina, Mesec, Sar1, Sar2)"
                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                       {vop, day.IsNull() ? data::Value(core::ToIsoDate(stored.DataSch)) : day,
-                       supplier, built.Head.NDoc, vat, stored.Godina, stored.Mesec, stored.Arh.Sar1,
-                       stored.Arh.Sar2});
+                       supplier, built.Head.NDoc, selfAssessed, stored.Godina, stored.Mesec,
+                       stored.Arh.Sar1, stored.Arh.Sar2});
     }
 }
 

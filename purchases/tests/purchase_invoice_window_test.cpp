@@ -276,11 +276,13 @@ TEST_P(PurchaseInvoiceWindow, TheFirstFailingFieldIsEmptiedAndFocused) {
     EXPECT_EQ(f.VVE.Text(), "");
     driver_.SetText(f.VVE, "2");
     driver_.Focus(f.VKursE);
-    driver_.SetText(f.VKursE, "-");
-    driver_.Focus(f.NIzpE);
-    EXPECT_EQ(Shown(), "Некоректно въведен валутен курс");
-    EXPECT_EQ(f.VKursE.Text(), "");
-    EXPECT_TRUE(f.VKursE.Focused());
+    for (const char* rate : {"-", "-1.95583"}) {
+        driver_.SetText(f.VKursE, rate);
+        driver_.Focus(f.NIzpE);
+        EXPECT_EQ(Shown(), "Некоректно въведен валутен курс") << rate;
+        EXPECT_EQ(f.VKursE.Text(), "");
+        EXPECT_TRUE(f.VKursE.Focused());
+    }
     driver_.SetText(f.VKursE, "1.95583");
     Supplier(f, "21");
     driver_.SetText(f.KodPridE, "99");
@@ -907,6 +909,21 @@ TEST_P(PurchaseInvoiceSave, TransportRaisesTheGoodsCostAndThePostingsFollowTheRo
     EXPECT_EQ(Number("SELECT coalesce(sum(abs(DtM3)), 0) + coalesce(sum(abs(KtM3)), 0) FROM"
                      " DbSysD.S_AMS_D WHERE Smetka IN ('304', '401', '4531')"),
               0);
+}
+
+TEST_P(PurchaseInvoiceSave, TheStoredInvoiceIsNotCheckedAgainstItself) {
+    TDostForm& f = Entered();
+    // Closing the archive number's notice gives the focus back to the window's header.
+    driver_.OnModal("TArhNoForm", [&](ui::Form& d) {
+        d.SetModalResult(ui::mrOk);
+        f.StojnE.SetFocus();
+    });
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(f.OkBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    for (const auto& m : driver_.Messages())
+        EXPECT_NE(m.Text, "Дублиран N документ");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_Dost WHERE NDost = '21'"), 1);
 }
 
 TEST_P(PurchaseInvoiceSave, ADifferenceIsAskedAndBookedOnTheLargestRowThatTakesIt) {

@@ -274,6 +274,24 @@ TEST_P(PurchaseLineDialogs, TypedBatchesAndBestBeforeDates) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// The line as tabbed through: entering the unit price checks up to it, then the tax base is
+// left as typed; one left empty takes the value, a typed one stays.
+TEST_P(PurchaseLineDialogs, ATaxBasePassedOverEmptyTakesTheValue) {
+    for (const char* typed : {"", "50"}) {
+        ui::Owned<TStokForm> d = ui::MakeForm<TStokForm>();
+        d->ZaData = "15.03.2012";
+        d->NSkladE.SetText("1");
+        d->NMatE.SetText("1234");
+        d->KolE.SetText("2");
+        d->StojnE.SetText("100");
+        d->ControlFields(d->EdCenaE);
+        d->DanOsn.SetText(typed);
+        d->DanOsnExit();
+        EXPECT_EQ(d->DanOsn.Text(), *typed ? "50.00" : "100.00") << typed;
+        EXPECT_EQ(d->DDSEd.Text(), *typed ? "10.00" : "20.00") << typed;
+    }
+}
+
 TEST_P(PurchaseLineDialogs, TheVatColumnWithPartialCreditGrossesUpTheValue) {
     testkit::SetFirmSetting(Server(), 4, 802, 880, 507, "1");
     testkit::SetFirmSetting(Server(), 4, 802, 881, 800, "0.4");
@@ -517,6 +535,7 @@ TEST_P(PurchaseLineDialogs, NewLinesStartOnTheSeededFullCreditColumn) {
     driver_.OnModal("StokForm", [&](ui::Form& f) {
         auto& d = dynamic_cast<TStokForm&>(f);
         EXPECT_EQ(d.DDSOsnCap.Caption(), fullCredit);
+        EXPECT_TRUE(d.DDSOsnCap.Visible());
         d.DDSOsnExit();
         d.NMatE.SetText("1234");
         d.KolE.SetText("2");

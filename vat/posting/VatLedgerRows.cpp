@@ -291,12 +291,22 @@ std::string InvalidRecordLine(int line) {
 
 double RecordVat(data::Session& db, const ledger::DocumentRow& record, int ledger, double rate,
                  int decimals) {
+    return RecordInLeva(db, record, ledger, rate, decimals).Vat;
+}
+
+BasisEntry RecordInLeva(data::Session& db, const ledger::DocumentRow& record, int ledger,
+                        double rate, int decimals) {
     Record r = ReadRecord(db, record);
     r.Ledger = ledger;
-    double vat = 0;
-    for (const BasisEntry& e : EntriesOf(r))
-        vat += LevaEntry(e, EntryPercent(db, ledger, e), rate, decimals).Vat;
-    return RoundAmount(vat, decimals);
+    BasisEntry sum;
+    for (const BasisEntry& e : EntriesOf(r)) {
+        const BasisEntry leva = LevaEntry(e, EntryPercent(db, ledger, e), rate, decimals);
+        sum.Base += leva.Base;
+        sum.Vat += leva.Vat;
+    }
+    sum.Base = RoundAmount(sum.Base, decimals);
+    sum.Vat = RoundAmount(sum.Vat, decimals);
+    return sum;
 }
 
 void WriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,

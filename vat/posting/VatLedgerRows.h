@@ -23,6 +23,10 @@ std::string InvalidRecordLine(int line);
 // ledger row holds. Throws ledger::DocumentError naming the line the ledger row could not take.
 double RecordVat(data::Session& db, const ledger::DocumentRow& record, int ledger, double rate,
                  int decimals);
+// The record's tax base and VAT in leva, each entry converted as for RecordVat and summed: the
+// figures a print of a document in another currency states in leva.
+BasisEntry RecordInLeva(data::Session& db, const ledger::DocumentRow& record, int ledger,
+                        double rate, int decimals);
 
 // Writes one ledger row for every row of the type's VatRowKind; nothing for a type without one
 // or a document without such a row. Throws ledger::DocumentError (the save is refused) for a

@@ -190,6 +190,34 @@ TEST_F(FrontEndTest, PopupMenusAndPlainMessagesShowAndAnswer) {
     EXPECT_EQ(text, QString::fromUtf8("Невалидна парола!"));
 }
 
+TEST_F(FrontEndTest, ALabelThatStartsWithATagShowsAsRichTextWithoutItsMarkup) {
+    auto form = ui::MakeForm<TNoteForm>();
+    auto& label = form->Make<ui::Label>("Maker");
+    label.SetBounds(8, 180, 400, 20);
+    form->Show();
+    Pump();
+    auto* q = qobject_cast<QLabel*>(fe->WidgetOf(label));
+    ASSERT_NE(q, nullptr);
+    const std::string link = "mailto:support@pelva.bg?body=" + std::string(3000, 'x');
+    const struct {
+        std::string caption;
+        Qt::TextFormat format;
+    } cases[] = {
+        {"<b>Пелва</b> &nbsp; <a href=\"" + link + "\">support@pelva.bg</a>", Qt::RichText},
+        {"<няма>", Qt::PlainText},
+        {"a < b", Qt::PlainText},
+    };
+    for (const auto& c : cases) {
+        label.SetCaption(c.caption);
+        Pump();
+        EXPECT_EQ(q->textFormat(), c.format) << c.caption;
+    }
+    // The link's target is not shown, so the label is no wider than its words.
+    label.SetCaption(cases[0].caption);
+    Pump();
+    EXPECT_LT(q->sizeHint().width(), 400);
+}
+
 TEST_F(FrontEndTest, AnExceptionOfAHandlerGoesToTheApplicationsHook) {
     auto form = ui::MakeForm<TNoteForm>();
     std::vector<std::string> errors;

@@ -63,6 +63,12 @@ struct PrintData {
     }
 };
 
+// The amounts of the invoice's goods and service lines, header and VAT record.
+struct Amounts {
+    std::string goods = "120", service = "30", sum = "150", vat = "30", total = "180",
+                group = "5#150#30";
+};
+
 class SalesPrintData : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
@@ -131,7 +137,7 @@ protected:
     // at 60.00 after a 10 % discount, from order 77), a service of 30.00 and a text line; the
     // head with its counter, credit reference, old debt, fiscal kind and VAT regime.
     // The goods line comes from order `order` ("" for none).
-    static Rows Invoice(const std::string& order = "77") {
+    static Rows Invoice(const std::string& order = "77", const Amounts& a = {}) {
         Rows d;
         ir::HeaderWriter h;
         h.SetSchDate("15.03.2024");
@@ -157,9 +163,9 @@ protected:
         h.SetDostBank("Банка ДСК");
         h.SetDostBankAccount("BG80STSA");
         h.SetDostMol("Пенка Пелвова");
-        h.SetSumText("150");
-        h.SetDDSText("30");
-        h.SetSumDDSText("180");
+        h.SetSumText(a.sum);
+        h.SetDDSText(a.vat);
+        h.SetSumDDSText(a.total);
         h.SetDueDate("21.03.2024");
         h.SetTaxEventDate("13.03.2024");
         h.SetDealPlace("Варна");
@@ -181,7 +187,7 @@ protected:
         g.SetKol1Text("10");
         g.SetKol2Text("2");
         g.SetEdCenaText("12");
-        g.SetSumaText("120");
+        g.SetSumaText(a.goods);
         g.SetDDSText("24");
         g.SetSmetka("304");
         g.SetAn1("1");
@@ -208,7 +214,7 @@ protected:
         s.SetMrka1("3");
         s.SetKol1Text("1.5");
         s.SetEdCenaText("20");
-        s.SetSumaText("30");
+        s.SetSumaText(a.service);
         s.SetDDSText("6");
         s.SetSmetka("703");
         s.SetAn1("1");
@@ -225,11 +231,11 @@ protected:
         v.SetSchDate("15.03.2024");
         v.SetOne("1");
         v.SetENDoc("101");
-        v.SetBaseText("150");
-        v.SetVATText("30");
-        v.SetTotalText("180");
+        v.SetBaseText(a.sum);
+        v.SetVATText(a.vat);
+        v.SetTotalText(a.total);
         v.SetVatAccount("4532");
-        v.AddVatGroup("5#150#30");
+        v.AddVatGroup(a.group);
         d.Add(ir::kVatLedger, v.Sud());
         return d;
     }
@@ -348,6 +354,23 @@ TEST_P(SalesPrintData, InvoiceHeaderValuesAndHeadRow) {
     EXPECT_FALSE(p->H("Creator").empty());
     // A copy is marked as one.
     EXPECT_EQ(Print(sar1, sar2, 0)->H("Info"), "КОПИЕ");
+}
+
+TEST_P(SalesPrintData, TheHeadStatesTheLevaBaseAndVatOfTheLedger) {
+    // 1000.21 EUR at 20 %: the leva base 1956.24 and its VAT 391.25, where the currency's VAT
+    // 200.04 converted would be 391.24.
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(
+        789, Invoice("77", {"970.21", "30", "1000.21", "200.04", "1200.25", "0#1000.21#200.04"}),
+        sar1, sar2));
+    auto p = Print(sar1, sar2);
+    ASSERT_TRUE(p->Found);
+    EXPECT_DOUBLE_EQ(p->HN("DDS"), 200.04);
+    EXPECT_DOUBLE_EQ(p->HN("DanOsnLv"), 1956.24);
+    EXPECT_DOUBLE_EQ(p->HN("DDSLv"), 391.25);
+    EXPECT_DOUBLE_EQ(
+        Server().OpenFirm()->Db().QueryValue("SELECT DDS20 FROM DBSys.DDSPROD_EURO").AsFloat(),
+        391.25);
 }
 
 TEST_P(SalesPrintData, InvoiceRowsGoodsServiceAndText) {

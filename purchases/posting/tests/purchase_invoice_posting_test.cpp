@@ -127,6 +127,40 @@ TEST_P(PurchaseInvoicePosting, ForeignVatIsTheRateOfTheLevaBase) {
                   .QueryValue("SELECT Dost_20 || ' ' || Dost_DDS20 FROM DBSys.DDSPROD_EURO")
                   .AsString(),
               "1955.89 391.18");
+    // The supplier's register holds the same VAT, and a total that is base plus VAT.
+    EXPECT_EQ(Server()
+                  .OpenFirm()
+                  ->Db()
+                  .QueryValue("SELECT Osnova || ' ' || DDS || ' ' || ObSuma FROM DBSys.F_Dost")
+                  .AsString(),
+              "1955.89 391.18 2347.07");
+}
+
+TEST_P(PurchaseInvoicePosting, ForeignSelfAssessedVatIsTheRateOfTheLevaBase) {
+    // The protocol's 200.01 EUR converted would be 391.19; the leva base's 20 % is 391.18.
+    Invoice i;
+    i.header.SetValuta("EUR").SetRate(1.95583).SetSum(1000.03).SetDDS(0).SetSumDDS(1000.03);
+    i.header.SetVidDoc("9").SetVopFL("-1").SetVopProtN("7");
+    ir::VatLedgerWriter vat = Invoice::Vat();
+    vat.SetVidDoc("09").SetKind("3").SetBase(1000.03).SetVATText("200.01");
+    vat.SetTotal(1000.03).SetSelfAssessedText("200.01").SetLedgerAccount("4532");
+    vat.AddVatGroup("0#1000.03#200.01");
+    i.Add(Invoice::Goods().SetCenaSchText("1000.03")).Add(vat);
+    std::string why;
+    ASSERT_TRUE(Save(i, &why)) << why;
+    EXPECT_EQ(Postings(), (std::vector<std::string>{"Dt 304/1/100 Kt 401/20/F-9 1955.89 x2",
+                                                    "Dt 4531 Kt 4532 391.18"}));
+    const auto firm = Server().OpenFirm();
+    auto& db = firm->Db();
+    EXPECT_EQ(db.QueryValue("SELECT group_concat(Vid || ':' || ObDDS || ':' || Dost_DDS20, ' ')"
+                            " FROM (SELECT * FROM DBSys.DDSPROD_EURO ORDER BY Vid)")
+                  .AsString(),
+              "1:391.18:0.0 2:0.0:391.18");
+    EXPECT_EQ(db.QueryValue("SELECT DDS FROM DBSys.ProtCh82_al5").AsFloat(), 391.18);
+    // The supplier is owed no VAT.
+    EXPECT_EQ(
+        db.QueryValue("SELECT Osnova || ' ' || DDS || ' ' || ObSuma FROM DBSys.F_Dost").AsString(),
+        "1955.89 0.0 1955.89");
 }
 
 TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {
