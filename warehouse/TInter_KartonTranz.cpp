@@ -9,6 +9,7 @@
 #include "common/HelpListExport.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "common/SessionId.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentServices.h"
@@ -553,9 +554,15 @@ void TInter_KartonTranz::XlsBtnClick() {
         ui::ShowMessageDialog(e.what(), ui::mtError, kCardCaption, {ui::mbOK});
         return;
     }
-    // Excel is not started here: the file is where the user saved it.
-    ui::ShowMessageDialog("Експортирането завърши успешно!", ui::mtInformation, kCardCaption,
-                          {ui::mbOK});
+    // The desktop's program for the file stands in for Excel; a failure to start it is ignored.
+    if (ui::ShowMessageDialog(
+            "Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в Excel?",
+            ui::mtConfirmation, kCardCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return;
+    try {
+        common::ShellOpenFile(request.FileName, "", "", 0);
+    } catch (const std::exception&) {
+    }
 }
 
 void RegisterMaterialCardWindow() {
