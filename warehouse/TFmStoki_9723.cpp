@@ -124,6 +124,13 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    // Esc leaves the dialog as "Изход" does.
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            SpeedButton1Click();
+        }
+    };
     edSkld.OnExit = guarded(&TFmStoki_9723::edSkldExit);
     edSkld.OnDblClick = [this](ui::Component&) { edSkldDblClick(); };
     edSkld.OnKeyUp = f10(&TFmStoki_9723::edSkldDblClick, this);

@@ -58,6 +58,7 @@ TfmFakturi_9723::TfmFakturi_9723(ui::Component* owner) : ui::Form(owner, "TfmFak
     BitBtn1.SetBounds(420, 380, 100, 28);
     BitBtn2.SetCaption("Изход");
     BitBtn2.SetBounds(532, 380, 100, 28);
+    BitBtn2.SetCancel(true);
 
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     edSklad.OnExit = [this](ui::Component&) { edSkladExit(); };
