@@ -316,6 +316,9 @@ int TInter_KartonTranz::Kind() const {
 void TInter_KartonTranz::StartSprClick() {
     common::NewSessionId("", Ses);
     GRD.SetDataSet(nullptr);
+    // The totals row is found last in the order the server gave.
+    if (res_->Active())
+        res_->SetIndexFieldNames("");
     res_->Close();
     for (int c = 0; c < HDGrd.ColCount(); ++c)
         HDGrd.SetCells(c, 2, "");

@@ -16,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/ui/Controls.h"
 #include "reports/stock/TS9SForm710Tranz.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
@@ -104,6 +105,26 @@ TEST_P(MaterialCardWindow, TheStripAndTheRowsOfThePeriod) {
     EXPECT_FALSE(f->GRD.CellStyle(1, dataW).Bold);
     EXPECT_FALSE(f->GRD.CellStyle(0, 0).Bold); // the accounting date keeps the grid's font
 
+    // Reversal is offered for the flags 0 and 9 only; the dialog opens on the row's document.
+    f->ResCDS().First();
+    const std::string sar1 = f->ResCDS().FieldByName("Sar1").AsString();
+    for (const int flag : {1, 0}) {
+        f->ResCDS().Edit();
+        f->ResCDS().FieldByName("BelStorno").SetAsInteger(flag);
+        f->ResCDS().Post();
+        std::string offered;
+        if (flag == 0)
+            driver_.OnModal("StornoForm", [&offered, this](ui::Form& form) {
+                auto* number = dynamic_cast<ui::Edit*>(form.FindComponent("ANE1"));
+                offered = number ? number->Text() : "?";
+                if (auto* cancel = dynamic_cast<ui::Button*>(form.FindComponent("OtkazBtn")))
+                    driver_.Click(*cancel);
+            });
+        f->N5Click(); // with flag 1 a dialog would have no scripted answer
+        EXPECT_EQ(offered, flag == 0 ? sar1 : "") << flag;
+    }
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+
     // The printed card.
     auto layout = ui::MakeForm<stock::TS9SForm710Tranz>();
     f->FillCardLayout(*layout);
@@ -117,6 +138,20 @@ TEST_P(MaterialCardWindow, TheStripAndTheRowsOfThePeriod) {
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_NE(text.find("КАРТОН ЗА СТОКА № 100"), std::string::npos) << text;
     EXPECT_NE(text.find("Болт"), std::string::npos);
+}
+
+// "Без партиди" takes the article's batches into the card.
+TEST_P(MaterialCardWindow, WithoutBatchesTheBatchesComeIn) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Smetka304) VALUES ('100.7', 'Болт 7', '304')");
+    Move({"304", "1", "100"}, {"401", "", ""}, 30, 5, "05.03.2024");
+    Move({"304", "1", "100.7"}, {"401", "", ""}, 4, 2, "06.03.2024");
+    auto f = Open("31.03.2024");
+    f->StartSprClick();
+    EXPECT_DOUBLE_EQ(f->Strip().InQty, 5);
+    f->BezPartidiFL.SetChecked(true);
+    f->StartSprClick();
+    EXPECT_DOUBLE_EQ(f->Strip().InQty, 7);
+    EXPECT_EQ(f->GRD.RowCount(), 2);
 }
 
 TEST_P(MaterialCardWindow, HiddenValuesLeaveFourQuantityColumns) {
