@@ -21,6 +21,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PickLists.h"
 #include "testing/SalesInvoices9721.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
@@ -251,6 +252,22 @@ TEST_P(IssueByInvoiceWindow, TheIssueAgainstAnInvoiceTakesOffWhatItLeftToIssue) 
     EXPECT_DOUBLE_EQ(invoices->FieldByName("ObSum").AsFloat(), 60);
 
     auto f = Open();
+    // F9 in the client field picks the invoice: client, number and the goods left on it.
+    {
+        auto d = ui::MakeForm<TfmFakturi_9723>();
+        d->SData = core::EncodeDate(2024, 3, 15);
+        d->TempTB = f->Lines();
+        d->edSklad.SetText("1");
+        std::vector<std::string> offered;
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("1500"));
+        d->PickInvoice();
+        EXPECT_EQ(offered, std::vector<std::string>{"1500"});
+        EXPECT_EQ(d->edKlient.Text(), "15");
+        EXPECT_EQ(d->KlL.Caption(), "Алфа ООД");
+        EXPECT_EQ(d->edFakt.Text(), "1500");
+        EXPECT_EQ(d->AvFl, "");
+        ASSERT_EQ(d->Goods()->RecordCount(), 1);
+    }
     const auto dialog = [&f] {
         auto d = ui::MakeForm<TfmFakturi_9723>();
         d->SData = core::EncodeDate(2024, 3, 15);
