@@ -289,10 +289,26 @@ void TInter_KartonTranz::MatFDblClick() {
     }
     static const char* const kFilters[] = {"(D.Smetka is not null)", "(D.Smetka304 is not null)",
                                            "(D.Smetka303 is not null)", ""};
+    std::string filter = kFilters[Kind() - 1];
+    // A firm with many articles asks for a search text: "*text" in the name, else a code prefix.
+    if (core::Trim(SettingText(4, 702, 755, 99)) == "8") {
+        std::string typed = core::Trim(MatF.Text());
+        std::erase(typed, '\'');
+        std::erase(typed, '"');
+        if (typed.empty() || typed == "*") {
+            ui::ShowPlainMessage("Моля, използвайте филтър!\r\nПример: F410+F10 - Всички кодове "
+                                 "започващи с F410\r\n*BOPP+F10 - Всички кодове съдържащи BOPP в "
+                                 "името");
+            return;
+        }
+        const std::string part = typed[0] == '*' ? "(Text_Text like '%" + typed.substr(1) + "%')"
+                                                 : "(ID like '" + typed + "%')";
+        filter = filter.empty() ? part : filter + "And" + part;
+    }
     std::string res;
-    common::ShowHelpList(MatF.Text(), "FBDATA", "MAT", "Id", "Text_Text", "", "",
-                         kFilters[Kind() - 1], 4, 702, 755, "Картотека - Материали и стоки",
-                         "Означение#150@Наименование#500", 320, res);
+    common::ShowHelpList(MatF.Text(), "FBDATA", "MAT", "Id", "Text_Text", "", "", filter, 4, 702,
+                         755, "Картотека - Материали и стоки", "Означение#150@Наименование#500",
+                         320, res);
     if (!res.empty())
         MatF.SetText(res);
 }

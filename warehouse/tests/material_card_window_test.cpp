@@ -19,6 +19,8 @@
 #include "platform/ui/Controls.h"
 #include "reports/stock/TS9SForm710Tranz.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
+#include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/StockMovements.h"
 #include "warehouse/TInter_KartonTranz.h"
@@ -189,6 +191,25 @@ TEST_P(MaterialCardWindow, RefusedParameters) {
     f->StartSprClick();
     EXPECT_TRUE(Shown("Няма данни !"));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// With the setting that asks for a search text, the article list needs one and finds by it.
+TEST_P(MaterialCardWindow, TheArticleListCanRequireASearchText) {
+    testkit::SetFirmSetting(Server(), 4, 702, 755, 99, "8");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Smetka304) VALUES ('200', 'Гайка', '304')");
+    auto f = Open("31.03.2024");
+    f->Mat.SetChecked(true);
+    f->MatF.SetText("");
+    f->MatFDblClick();
+    EXPECT_TRUE(Shown("Моля, използвайте филтър!\r\nПример: F410+F10 - Всички кодове започващи "
+                      "с F410\r\n*BOPP+F10 - Всички кодове съдържащи BOPP в името"));
+    std::vector<std::string> offered;
+    f->Stok.SetChecked(true);
+    f->MatF.SetText("*айк");
+    testkit::AnswerPickList(driver_, "Id", offered, data::Value("200"));
+    f->MatFDblClick();
+    EXPECT_EQ(offered, std::vector<std::string>{"200"});
+    EXPECT_EQ(f->MatF.Text(), "200");
 }
 
 PELVA_BOTH_MODES(MaterialCardWindow);
