@@ -241,6 +241,7 @@ void TFmStoki_9723::edMatExit() {
         ui::ShowPlainMessage(text);
         ClearStock();
         lmat.SetCaption("");
+        LMrka.SetCaption("");
         edMat.Clear();
         SetActiveControl(&edMat);
     };
@@ -282,6 +283,7 @@ void TFmStoki_9723::edMatExit() {
     ui::ShowPlainMessage("Липсва налично количество!");
     edMat.Clear();
     lmat.SetCaption("");
+    LMrka.SetCaption("");
     SetActiveControl(&edMat);
 }
 
