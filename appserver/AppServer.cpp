@@ -39,6 +39,7 @@
 #include "printing/posting/SalesPrintOperations.h"
 #include "purchases/posting/PurchaseDocumentTypes.h"
 #include "reporting/posting/ReportingSettings.h"
+#include "reports/stock/operations/MaterialCardOperations.h"
 #include "reports/trade/posting/TradeOperations.h"
 #include "reports/trade/posting/TradeSettings.h"
 #include "sales/posting/SalesDocumentTypes.h"
@@ -246,6 +247,7 @@ AppServer::AppServer(ServerOptions options)
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);
+    stock::RegisterStockReportOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);

@@ -7,6 +7,7 @@
 #include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "ledger/workstation/StockAtDate.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"

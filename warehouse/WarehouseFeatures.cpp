@@ -7,6 +7,8 @@
 #include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TConsiBack.h"
 #include "warehouse/TFmProtBack.h"
+#include "warehouse/TFmProt_Izp.h"
+#include "warehouse/TInter_KartonTranz.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TPremCode_form.h"
@@ -46,6 +48,8 @@ void RegisterWarehouseFeatures() {
     RegisterInventoryWindow();
     RegisterConsignmentReturnWindow();
     RegisterReturnedGoodsWindow();
+    RegisterIssueByInvoiceWindow();
+    RegisterMaterialCardWindow();
 }
 
 } // namespace warehouse

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -91,7 +92,7 @@ public:
         }
         if (rows_ > 0 && !columns_.empty())
             emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1),
-                             {Qt::DisplayRole});
+                             {Qt::DisplayRole, Qt::ForegroundRole, Qt::FontRole});
         return false;
     }
     const std::vector<ui::DBGridColumn>& Columns() const { return columns_; }
@@ -101,7 +102,20 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(columns_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || detached_)
+        if (!index.isValid() || detached_)
+            return {};
+        if (role == Qt::ForegroundRole || role == Qt::FontRole) {
+            const ui::DBGridCellStyle style = grid_.CellStyle(index.row(), index.column());
+            if (role == Qt::ForegroundRole)
+                return style.FontColor == ui::clDefault ? QVariant()
+                                                        : QVariant(ToQColor(style.FontColor));
+            if (!style.Bold)
+                return {};
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
         return ToQ(grid_.CellText(index.row(), index.column()));
     }

@@ -178,6 +178,34 @@ std::string DBGrid::CellText(int row, int col) const {
     return v.AsString();
 }
 
+std::string DBGrid::FieldTextAt(int row, const std::string& fieldName) const {
+    if (row < 0 || row >= RowCount())
+        return {};
+    const int field = FieldIndex(fieldName);
+    if (field < 0)
+        return {};
+    const int inserted = InsertRow();
+    if (row == Row() - 1 && dataSet_->State() != data::DataSetState::Browse)
+        return dataSet_->Fields(field).AsString();
+    if (inserted >= 0 && row > inserted)
+        --row;
+    const data::DataSet::Row& values = dataSet_->RowAt(row);
+    return field < static_cast<int>(values.size()) ? values[static_cast<size_t>(field)].AsString()
+                                                   : std::string();
+}
+
+DBGridCellStyle DBGrid::CellStyle(int row, int col) const {
+    DBGridCellStyle style;
+    if (!OnGetCellStyle || row < 0 || row >= RowCount())
+        return style;
+    const std::vector<DBGridColumn> shown = ShownColumns();
+    if (col < 0 || col >= static_cast<int>(shown.size()))
+        return style;
+    OnGetCellStyle(const_cast<DBGrid&>(*this), row, shown[static_cast<size_t>(col)].FieldName,
+                   style);
+    return style;
+}
+
 void DBGrid::SetSelectedIndex(int i) {
     if (i == selectedIndex_)
         return;

@@ -28,6 +28,12 @@ struct DBGridColumn {
     std::string DisplayFormat{};         // a number mask ("#,##0.00") for the cells of a number
 };
 
+// How a data cell's text is drawn: clDefault and not bold is the grid's own font.
+struct DBGridCellStyle {
+    Color FontColor = clDefault;
+    bool Bold = false;
+};
+
 class DBGrid : public Control, private data::DataSetObserver {
 public:
     DBGrid(Component* owner, std::string name, Control* parent = nullptr);
@@ -52,6 +58,14 @@ public:
     // The text of a cell (0-based row among the visible rows, 0-based shown column); empty for
     // a column whose field the dataset does not have.
     std::string CellText(int row, int col) const;
+    // The text of a field of a row (0-based among the visible rows), shown or not.
+    std::string FieldTextAt(int row, const std::string& fieldName) const;
+    // Asked for each data cell as it is drawn (0-based row, the column's field); the handler
+    // reads the row with FieldTextAt and sets the font colour and weight of the cell.
+    std::function<void(DBGrid& sender, int row, const std::string& fieldName,
+                       DBGridCellStyle& style)>
+        OnGetCellStyle;
+    DBGridCellStyle CellStyle(int row, int col) const;
     // The current column among the shown ones.
     int SelectedIndex() const { return selectedIndex_; }
     void SetSelectedIndex(int i);

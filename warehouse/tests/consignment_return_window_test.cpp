@@ -14,10 +14,16 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
+#include "platform/report/Output.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
+#include "printing/PostedDocumentRouter.h"
+#include "printing/ProtocolPrints.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/TConsiBack.h"
 #include "warehouse/TFmProtBack.h"
@@ -237,6 +243,33 @@ TEST_P(ConsignmentReturnWindow, AReturnStoresTheWarehouseAndTakesTheReceivingAcc
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.S_ProtBack WHERE NProt = '8' AND NCust = '15'")
                   .AsLargeInt(),
               1);
+}
+
+// The print offered after the save runs through the router on what the window stored.
+TEST_P(ConsignmentReturnWindow, TheAfterSavePrintShowsTheStoredProtocol) {
+    printing::InstallProtocolPrints();
+    printing::InstallPostedDocumentRouter();
+    std::shared_ptr<report::PreparedPages> pages;
+    report::SetPreviewWindowFactory([&pages](ui::Component&, report::PageSource& source) {
+        pages = source.Prepared() ? source.Prepared() : source.Prepare();
+    });
+    auto f = Open();
+    AddLine(*f);
+    driver_.SetText(f->ENDoc, "K9");
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.Click(f->OkBtn);
+    report::SetPreviewWindowFactory(nullptr);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_TRUE(pages);
+    const std::string pdf = reporttest::OutputDir() + "/consignment_return_after_save_" +
+                            (Local() ? "l" : "s") + ".pdf";
+    report::SavePdf(*pages, pdf);
+    const std::string text = reporttest::PdfText(pdf);
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* t : {"ПРОТОКОЛ ЗА ВЪРНАТИ СТОКИ", "Алфа ООД", "7.50"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
 PELVA_BOTH_MODES(ConsignmentReturnWindow);

@@ -79,6 +79,33 @@ TEST(DBGridTest, ANumberColumnWithADisplayFormatShowsItsMask) {
     f->Mat.Cancel();
 }
 
+// A row's style comes from the handler, which reads fields of the row that are not shown; the
+// row being edited is read from its edit buffer.
+TEST(DBGridTest, CellStylesComeFromTheRowsOwnFields) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    f->Grid.SetColumns({{"Name", "Наименование", 200}});
+    EXPECT_EQ(f->Grid.CellStyle(0, 0).FontColor, clDefault); // no handler: the grid's font
+    f->Grid.OnGetCellStyle = [](DBGrid& g, int row, const std::string& field,
+                                DBGridCellStyle& style) {
+        if (field == "Name" && g.FieldTextAt(row, "Price") == "0.1") {
+            style.FontColor = clRed;
+            style.Bold = true;
+        }
+    };
+    EXPECT_EQ(f->Grid.CellStyle(0, 0).FontColor, clDefault);
+    EXPECT_EQ(f->Grid.CellStyle(1, 0).FontColor, clRed);
+    EXPECT_TRUE(f->Grid.CellStyle(1, 0).Bold);
+    EXPECT_FALSE(f->Grid.CellStyle(9, 0).Bold);
+    EXPECT_FALSE(f->Grid.CellStyle(1, 3).Bold);
+    f->Mat.First();
+    f->Mat.Edit();
+    f->Mat.FieldByName("Price").SetAsFloat(0.1);
+    EXPECT_TRUE(f->Grid.CellStyle(0, 0).Bold);
+    f->Mat.Cancel();
+    EXPECT_FALSE(f->Grid.CellStyle(0, 0).Bold);
+}
+
 TEST(DBGridTest, TheCurrentRowFollowsTheCursorBothWays) {
     TestDriver driver;
     auto f = MakeForm<TGridForm>();

@@ -9,9 +9,9 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "sales/posting/Invoice9721RowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/SalesInvoices9721.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueByInvoiceRowViews.h"
@@ -160,25 +160,8 @@ TEST_P(ReturnedAndIssuedPosting, RefusalsStoreNothingAndSayWhy) {
 // An invoice 9721 of 5 pieces of article 100 for client 15, number 1500: settlement account 3043
 // (parameter 33), correction account 3042 (parameter 39).
 Document Invoice1500() {
-    namespace nr = sales::invoice_9721_rows;
     Document d;
-    nr::HeaderWriter h;
-    h.SetSchDate("10.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc("1500");
-    h.SetDocDate("10.03.2024").SetValuta("BGN").SetRateText("1").SetGSmetka("411").SetGAn1("15");
-    h.SetCustId("15").SetCustName("Алфа ООД").SetSumText("50").SetDDSText("10");
-    h.SetSumDDSText("60").SetIbanFormat("0").SetAdvance("_");
-    d.Add(h);
-    nr::GoodsWriter g;
-    g.SetMat_Usl("100").SetKol1Text("5").SetEdCenaText("10").SetSumaText("50").SetDDSText("10");
-    g.SetSmetka("3043").SetCustId("15").SetENDoc("1500").SetAn3("100").SetZero15("0");
-    g.SetZero16("0").SetSmetka_Pr("702").SetAn1_Pr("1").SetAn2_Pr("100").SetCenaSchText("0");
-    g.SetOrdinal("1").SetAdvance("_");
-    d.Add(g);
-    nr::VatLedgerWriter v;
-    v.SetSchDate("10.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc("1500");
-    v.SetBaseText("50").SetVATText("10").SetTotalText("60").SetZero19("0").SetZero20("0");
-    v.SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
-    d.Add(v);
+    d.rows = testkit::Invoice9721Rows({});
     return d;
 }
 

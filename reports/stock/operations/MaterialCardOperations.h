@@ -1,0 +1,32 @@
+// The server's side of the stock movement card by transactions: the operation
+// spravka_KartonMoveTranz and the build it runs over the firm's posting tables.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace data {
+class MemTable;
+class Session;
+} // namespace data
+namespace server {
+class TServerMethods1Registry;
+}
+
+namespace stock {
+
+// The card's rows of the article in the warehouse from `from` to `to` (ISO dates) on the
+// accounts of the kind (1 materials "M", 2 goods "S", 3 products "GP", 4 work in progress
+// "NZP" of ForGroup30): one row per posting line of both arrays (without reversed documents
+// when noStorno; with every batch "article.*" when the article ends in "."), then the totals
+// row NED -1 (opening in PriKol and PriSto, receipts and issues as "quantity@value" in SARH and
+// NDoc). Null when the kind has no accounts.
+std::unique_ptr<data::MemTable> BuildMaterialCardRows(data::Session& db, const std::string& from,
+                                                      const std::string& to,
+                                                      const std::string& article,
+                                                      const std::string& warehouse, int kind,
+                                                      bool noStorno);
+
+void RegisterStockReportOperations(server::TServerMethods1Registry& registry);
+
+} // namespace stock

@@ -1,0 +1,315 @@
+// The protocol of goods issued by invoice: its dates and number checks, its two sources of
+// lines, its records and its save.
+#include "warehouse/TFmProt_Izp.h"
+
+#include <exception>
+
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/KeyboardHelpers.h"
+#include "common/LineKindMenu.h"
+#include "common/PeriodCheck.h"
+#include "common/ServerTableSource.h"
+#include "common/TCalendar_Frm.h"
+#include "documents/AfterDocumentSaved.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "documents/StornoDocument.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
+#include "warehouse/HeaderDates.h"
+#include "warehouse/IssueByInvoiceRecords.h"
+#include "warehouse/TFmStoki_9723.h"
+#include "warehouse/TfmFakturi_9723.h"
+#include "warehouse/TransferLineFields.h"
+#include "warehouse/posting/IssueByInvoicePosting.h"
+
+namespace warehouse {
+
+namespace {
+
+constexpr int kIzpReopen = 2015;
+constexpr int kIzpMenuGroup = 972;
+constexpr int kIzpLineSign = 97231;
+constexpr const char* kIzpRegister = "S_ProtIzp";
+constexpr const char* kIzpCounter = "Num_ProtIzp";
+constexpr const char* kIzpUsedNumber = "Съществуващ номер протокол за изписване!";
+
+} // namespace
+
+TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") {
+    SetTag(kIssueByInvoiceNed);
+    SetCaption("Протокол за предаване на стоки по фактура");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetKeyPreview(true);
+    SetBounds(0, 0, 760, 420);
+    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
+        l.SetCaption(text);
+        l.SetBounds(x, y, w, 16);
+    };
+    QuitSB.SetCaption("Изход");
+    QuitSB.SetBounds(8, 4, 80, 24);
+    StornoSB.SetCaption("Сторно!");
+    StornoSB.SetBounds(92, 4, 80, 24);
+    ui::Font red = StornoSB.GetFont();
+    red.FontColor = ui::clRed;
+    StornoSB.SetFont(red);
+    label(Label1, "Счетоводна дата", 8, 36, 110);
+    SchDate.SetBounds(8, 54, 90, 22);
+    SchDate.SetEditMask("!99/99/9999;0;_");
+    SpeedButton1.SetBounds(100, 54, 22, 22);
+    label(Label2, "№ протокол", 132, 36, 120);
+    ENDoc.SetBounds(132, 54, 140, 22);
+    ENDoc.SetMaxLength(20);
+    label(Label3, "Дата ", 282, 36, 90);
+    MaskEditd.SetBounds(282, 54, 90, 22);
+    MaskEditd.SetEditMask("!99/99/9999;0;_");
+    SpeedButton2.SetBounds(374, 54, 22, 22);
+    DBGrid1.SetBounds(8, 86, 744, 282);
+    DBGrid1.SetReadOnly(true);
+    btnnew.SetCaption("Въвеждане");
+    btnnew.SetBounds(8, 380, 110, 28);
+    EdBtn.SetCaption("Корекция");
+    EdBtn.SetBounds(124, 380, 110, 28);
+    EdBtn.Hide();
+    delBtn.SetCaption("Изтриване");
+    delBtn.SetBounds(124, 380, 110, 28);
+    OkBtn.SetCaption("Запис");
+    OkBtn.SetBounds(642, 380, 110, 28);
+
+    const auto on = [this](void (TFmProt_Izp::*f)()) {
+        return [this, f](ui::Component&) { (this->*f)(); };
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    SchDate.OnExit = on(&TFmProt_Izp::SchDateExit);
+    SchDate.OnKeyPress = [this](ui::Component&, char32_t& key) { SchDateKeyPress(SchDate, key); };
+    MaskEditd.OnExit = on(&TFmProt_Izp::MaskEditdExit);
+    MaskEditd.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        SchDateKeyPress(MaskEditd, key);
+    };
+    SpeedButton1.OnClick = [this](ui::Component&) {
+        common::PickDate(SchDate);
+        SchDateExit();
+    };
+    SpeedButton2.OnClick = [this](ui::Component&) {
+        common::PickDate(MaskEditd);
+        MaskEditdExit();
+    };
+    ENDoc.OnExit = on(&TFmProt_Izp::ENDocExit);
+    btnnew.OnClick = on(&TFmProt_Izp::btnnewClick);
+    delBtn.OnClick = on(&TFmProt_Izp::delBtnClick);
+    OkBtn.OnClick = on(&TFmProt_Izp::OkBtnClick);
+    StornoSB.OnClick = on(&TFmProt_Izp::StornoSBClick);
+    QuitSB.OnClick = on(&TFmProt_Izp::QuitSBClick);
+
+    if (!common::BorrowServerTable(Table1, "W9723", true, 0) || !Table1) {
+        ui::ShowPlainMessage("Borrow error");
+        return;
+    }
+    Table1->Name = "RW9723";
+    DBGrid1.SetColumns({{"Skld", "Склад", 50},
+                        {"Mat_Usl", "Код", 90},
+                        {"Text", "Наименование", 220},
+                        {"Mrka1T", "Мярка", 50},
+                        {"Kol1", "Количество", 80},
+                        {"Suma", "Стойност", 80},
+                        {"An1_X", "Клиент", 70},
+                        {"An2_X", "Фактура", 80}});
+    DBGrid1.SetDataSet(Table1.get());
+}
+
+TFmProt_Izp::~TFmProt_Izp() {
+    DBGrid1.SetDataSet(nullptr);
+}
+
+void TFmProt_Izp::FormKeyPress(char32_t& key) {
+    common::EnterAsTab(*this, key);
+}
+
+// ---- Dates and number --------------------------------------------------------------------
+
+void TFmProt_Izp::SchDateExit() {
+    if (DateFieldBlank(SchDate.Text()))
+        return;
+    if (!common::CheckAccountingPeriod(SchDate.Text(), Period, false)) {
+        SchDate.Clear();
+        SetActiveControl(&SchDate);
+    }
+}
+
+void TFmProt_Izp::MaskEditdExit() {
+    if (DateFieldBlank(MaskEditd.Text()))
+        return;
+    if (common::CheckValueType(MaskEditd.Text(), 'D', true)) {
+        MaskEditd.Clear();
+        SetActiveControl(&MaskEditd);
+        return;
+    }
+    const auto doc = core::TryStrToDate(core::Trim(MaskEditd.Text()));
+    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
+    if (doc && sch && *doc > *sch) {
+        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
+        MaskEditd.Clear();
+        SetActiveControl(&MaskEditd);
+    }
+}
+
+void TFmProt_Izp::SchDateKeyPress(ui::MaskEdit& field, char32_t& key) {
+    if (key != U'+')
+        return;
+    field.SetText(TodayDateText());
+    key = 0;
+    SelectNext(true);
+}
+
+void TFmProt_Izp::ENDocExit() {
+    const std::string number = core::Trim(ENDoc.Text());
+    if (number.empty())
+        return;
+    try {
+        if (common::DocNumberExists(kIzpRegister, number)) {
+            ui::ShowPlainMessage(kIzpUsedNumber);
+            ENDoc.Clear();
+            SetActiveControl(&ENDoc);
+        }
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+}
+
+// ---- Lines -------------------------------------------------------------------------------
+
+void TFmProt_Izp::AddGoodsLines(int kind) {
+    if (!Table1)
+        return;
+    const core::DateTime date =
+        core::TryStrToDate(core::Trim(SchDate.Text())).value_or(core::DateTime());
+    std::string warehouse;
+    while (EditIssueByInvoiceLine(kIzpLineSign, *Table1, kind, date, true, warehouse)) {
+        Table1->Last();
+        warehouse = LineText(*Table1, "Skld");
+    }
+}
+
+void TFmProt_Izp::AddInvoiceLines() {
+    if (!Table1)
+        return;
+    auto dlg = ui::MakeForm<TfmFakturi_9723>();
+    dlg->SData = core::TryStrToDate(core::Trim(SchDate.Text())).value_or(core::DateTime());
+    dlg->TempTB = Table1.get();
+    dlg->ShowModal();
+}
+
+void TFmProt_Izp::btnnewClick() {
+    for (;;) {
+        const int kind = common::ChooseLineKind(true, true, true, false, true, false, false,
+                                                "Изписване...", false, "По фактура", this);
+        if (kind == common::lkExit || kind == 0)
+            return;
+        if (kind == common::lkByProtocol)
+            AddInvoiceLines();
+        else if (kind == common::lkMaterials || kind == common::lkGoods ||
+                 kind == common::lkProducts)
+            AddGoodsLines(kind);
+        else
+            return;
+    }
+}
+
+void TFmProt_Izp::delBtnClick() {
+    if (!Table1 || Table1->RecordCount() == 0) {
+        ui::ShowPlainMessage("Няма данни за изтриване!");
+        return;
+    }
+    if (ui::AskYesNo("Сигурни ли сте, че желаете изтриване?") == ui::mrYes)
+        Table1->Delete();
+}
+
+// ---- Save --------------------------------------------------------------------------------
+
+void TFmProt_Izp::AppendRecords(const std::string& number, data::DataSet& records) {
+    AppendIssueByInvoiceRecords(SchDate.Text(), number, MaskEditd.Text(), *Table1, records);
+}
+
+void TFmProt_Izp::OkBtnClick() {
+    if (!Table1 || Table1->RecordCount() == 0) {
+        ui::ShowPlainMessage("Няма въведени редове!");
+        return;
+    }
+    const auto date = core::TryStrToDate(core::Trim(SchDate.Text()));
+    if (!date) {
+        SetActiveControl(&SchDate);
+        return;
+    }
+    auto& session = common::CurrentSession();
+    try {
+        std::string number = core::Trim(ENDoc.Text());
+        if (!number.empty()) {
+            // A typed number may have been taken since it was entered.
+            if (common::DocNumberExists(kIzpRegister, number)) {
+                ui::ShowPlainMessage(kIzpUsedNumber);
+                ENDoc.Clear();
+                SetActiveControl(&ENDoc);
+                return;
+            }
+        } else {
+            const auto drawn =
+                common::DrawDocumentNumber(kIzpCounter, kIzpRegister, "", 0, false, "", "");
+            if (!drawn)
+                return;
+            number = *drawn;
+            ENDoc.SetText(number);
+        }
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!data::CreateDocumentRecordSet(records, stream))
+            return;
+        // The lines stay in the table: a refused save keeps every one of them.
+        AppendRecords(number, *records);
+        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
+                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
+                                              core::DateTime()))
+            return;
+        session.Sar1 = sar1;
+        session.Sar2 = sar2;
+        const int tag = Tag();
+        Close();
+        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
+        if (ui::Form* main = ui::App().MainForm())
+            ui::App().PostMessage(*main, kIzpReopen, kIzpMenuGroup, tag);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+    }
+}
+
+void TFmProt_Izp::StornoSBClick() {
+    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TFmProt_Izp::QuitSBClick() {
+    if (Table1 && Table1->RecordCount() > 0 &&
+        ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
+        return;
+    Close();
+}
+
+void RegisterIssueByInvoiceWindow() {
+    features::RegisterFeatureForm("TFmProt_Izp",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TFmProt_Izp>().release();
+                                      TFmProt_Izp& f = ui::CreateForm<TFmProt_Izp>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
+}
+
+} // namespace warehouse
