@@ -61,7 +61,6 @@ struct BudjCaption {
 };
 constexpr BudjCaption kBudjCaptions[] = {
     {1, 1, 30, "Платете на - име на получателя"},
-    {1, 31, 35, "Чуждестранно лице по смисъла на Валутния закон"},
     {2, 1, 22, "IBAN на получателя"},
     {2, 27, 35, "BIC на банката на получателя"},
     {3, 1, 29, "При банка - име на банката на получателя"},
@@ -79,7 +78,6 @@ constexpr BudjCaption kBudjCaptions[] = {
     {10, 1, 30,
      "Здължено лице - наименование на юридическото лице или трите имена на "
      "физическото лице"},
-    {10, 31, 35, "Чуждестранно лице по смисъла на Валутния закон"},
     {11, 1, 13, "БУЛСТАТ на задълженото лице"},
     {11, 16, 25, "ЕГН на задълженото лице"},
     {11, 26, 35, "ЛНЧ на задълженото лице"},
@@ -172,16 +170,22 @@ TPrnBujPlatejno_frm::TPrnBujPlatejno_frm(ui::Component* owner)
             shape.SetPenColor(ui::clAqua);
         }
         // Head: the bank, its branch and address; the bank's own fields at the right.
-        caption("До", BudjColMm(1), 6.0, 5);
-        label(a + "BankaName", "", BudjColMm(3), 5.5, 50, 3.6, BudjFont(8))
-            .SetAlignment(ui::TextAlignment::Center);
+        caption("До", BudjColMm(1), 5.6, 5);
+        // The free texts shrink to 5 points and wrap to a second line before they are cut.
+        auto freeText = [&](const std::string& name, double x, double y, double w, double h,
+                            int size, bool centred) {
+            auto& l = label(name, "", x, y, w, h, BudjFont(size));
+            l.SetShrinkFloor(5);
+            l.SetWordWrap(true);
+            if (centred)
+                l.SetAlignment(ui::TextAlignment::Center);
+        };
+        freeText(a + "BankaName", BudjColMm(3), 4.6, 50, 4.5, 8, true);
         caption("банка", BudjColMm(3), 9.2, 50);
         caption("Клон", BudjColMm(1), 13.0, 7);
-        label(a + "KlonName", "", BudjColMm(3), 12.5, 50, 3.6, BudjFont(8))
-            .SetAlignment(ui::TextAlignment::Center);
-        caption("Адрес", BudjColMm(1), 17.0, 8);
-        label(a + "AdresCp", "", BudjColMm(4), 16.5, 46, 3.6, BudjFont(8))
-            .SetAlignment(ui::TextAlignment::Center);
+        freeText(a + "KlonName", BudjColMm(3), 12.0, 50, 4.5, 8, true);
+        caption("Адрес", BudjColMm(1), 17.5, 8);
+        freeText(a + "AdresCp", BudjColMm(4), 16.6, 46, 4.5, 8, true);
         caption("уникален регистрационен номер", BudjColMm(20), 3.0, 60);
         caption("място на подаване", BudjColMm(20), 8.0, 30);
         caption("дата на представяне", BudjColMm(28), 8.0, 30);
@@ -189,6 +193,14 @@ TPrnBujPlatejno_frm::TPrnBujPlatejno_frm(ui::Component* owner)
         for (const BudjCaption& c : kBudjCaptions)
             caption(c.Text, BudjColMm(c.First), BudjRowMm(c.Row) - 3.3,
                     BudjColMm(c.Last + 1) - BudjColMm(c.First));
+        // The place of a foreign party at the right end of rows 1 and 10, beside their boxes.
+        for (const int row : {1, 10}) {
+            auto& l =
+                label("Cap" + std::to_string(captionNo++),
+                      "Чуждестранно лице по смисъла на Валутния закон", BudjColMm(31) + 0.5,
+                      BudjRowMm(row) - 3.3, BudjColMm(36) - BudjColMm(31) - 0.5, 6.6, BudjFont(4));
+            l.SetWordWrap(true);
+        }
         label("Cap" + std::to_string(captionNo++), "ПРЕВОДНО НАРЕЖДАНЕ/ВНОСНА БЕЛЕЖКА",
               BudjColMm(1), BudjRowMm(4) - 3.4, BudjColMm(21) - BudjColMm(1) - 1, 3.2,
               BudjFont(7, true));
@@ -211,11 +223,11 @@ TPrnBujPlatejno_frm::TPrnBujPlatejno_frm(ui::Component* owner)
                     .SetAlignment(ui::TextAlignment::Center);
             }
         caption("Счетоводител", BudjColMm(1), shadedTop + 0.5, 30);
-        label(a + "SchetC", "", BudjColMm(1), shadedTop + 4.0, BudjColMm(17) - BudjColMm(1) - 1,
-              3.6, BudjFont(7));
+        freeText(a + "SchetC", BudjColMm(1), shadedTop + 3.8, BudjColMm(17) - BudjColMm(1) - 1, 4.5,
+                 7, false);
         caption("Касиер", BudjColMm(19), shadedTop + 0.5, 30);
-        label(a + "KasC", "", BudjColMm(19), shadedTop + 4.0, BudjColMm(36) - BudjColMm(19) - 1,
-              3.6, BudjFont(7));
+        freeText(a + "KasC", BudjColMm(19), shadedTop + 3.8, BudjColMm(36) - BudjColMm(19) - 1, 4.5,
+                 7, false);
     }
     Qrep.OnPreview = [this](report::Report&) {
         printing::ShowPreview(*this, Qrep, printing::PreviewForm::Created);

@@ -61,9 +61,11 @@ TPrnPlatejnoCreditVal_frm::TPrnPlatejnoCreditVal_frm(ui::Component* owner)
     auto caption = [&](const std::string& text, int x, int y, int w) -> report::QRLabel& {
         return label("Cap" + std::to_string(captionNo++), text, x, y, w, 12, ValFont(6));
     };
-    auto value = [&](const char* name, int x, int y, int w, int h = 16) -> report::QRLabel& {
+    // The values shrink to 5 points and wrap before they are cut.
+    auto value = [&](const char* name, int x, int y, int w, int h = 22) -> report::QRLabel& {
         auto& l = label(name, name, x, y, w, h, ValFont(8));
-        l.SetWordWrap(h > 16);
+        l.SetShrinkFloor(5);
+        l.SetWordWrap(true);
         return l;
     };
     auto mark = [&](const char* name, int x, int y) {
@@ -100,8 +102,15 @@ TPrnPlatejnoCreditVal_frm::TPrnPlatejnoCreditVal_frm(ui::Component* owner)
     value("R8", 0, 354, 684);
     caption("Основание за превода* / Details of payment*", 0, 376, 684);
     value("R9", 0, 390, 684, 32).SetAutoStretch(true);
-    caption("Вашите разноски по превода са: / Your charges are for:", 0, 434, 250);
-    caption("Разноските на чуждите банки са: / Foreign banks' charges are for:", 0, 456, 250);
+    for (const auto& [text, y] :
+         {std::pair{"Вашите разноски по превода са: / Your charges are for:", 432},
+          std::pair{"Разноските на чуждите банки са: / Foreign banks' "
+                    "charges are for:",
+                    454}}) {
+        auto& l = caption(text, 0, y, 250);
+        l.SetWordWrap(true);
+        l.SetHeight(20);
+    }
     caption("За наша сметка / Our account", 256, 434, 150);
     mark("R1001", 410, 432);
     caption("За наша сметка / Our account", 256, 456, 150);

@@ -107,12 +107,18 @@ TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnP
             .SetAlignment(ui::TextAlignment::Center);
         label(p + "Title2", "за кредитен превод", 150, 18, 220, 14, SmallFont(8))
             .SetAlignment(ui::TextAlignment::Center);
-        caption("До", 0, 42, 20);
-        label(p + "Bank", "", 22, 40, 280, 14, SmallFont(8));
-        caption("Клон", 0, 58, 20);
-        label(p + "Klon", "", 22, 56, 280, 14, SmallFont(8));
-        caption("Адрес", 0, 74, 22);
-        label(p + "Addr", "", 24, 72, 278, 14, SmallFont(8));
+        // The free texts shrink to 5 points and wrap before they are cut.
+        auto freeText = [&](const std::string& name, int x, int y, int w, int h) {
+            auto& l = label(name, "", x, y, w, h, SmallFont(8));
+            l.SetShrinkFloor(5);
+            l.SetWordWrap(true);
+        };
+        caption("До", 0, 40, 20);
+        freeText(p + "Bank", 22, 36, 280, 20);
+        caption("Клон", 0, 60, 20);
+        freeText(p + "Klon", 22, 56, 280, 20);
+        caption("Адрес", 0, 80, 22);
+        freeText(p + "Addr", 24, 76, 278, 20);
         caption("дата на представяне", 320, 42, 170);
         label(p + "Mdata", "", 320, 54, 170, 14, SmallFont(8));
         caption("уникален регистрационен номер", 320, 72, 170);
@@ -181,15 +187,16 @@ TPrnPlatejno_Frm::TPrnPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "PrnP
             caption("чуждестранно лице", party.X + 92, 448, 100);
             mark(party.NonResident, party.X + 194);
             caption("държава", party.X, 468, 44);
-            label(boxPrefix + party.Country, "", party.X + 46, 466, 190, 14, SmallFont(8));
+            freeText(boxPrefix + party.Country, party.X + 46, 466, 190, 18);
             caption("адрес", party.X, 486, 44);
-            label(boxPrefix + party.Address, "", party.X + 46, 484, 190, 14, SmallFont(8));
+            freeText(boxPrefix + party.Address, party.X + 46, 484, 190, 20);
         }
         caption("Описание на икономическата същност на превода", 0, 506, 490);
         auto& memo = Make<report::QRMemo>(copy == 0 ? "M1301" : "A1301", &QRBand1);
         memo.SetBounds(x0, 520, 490, 48);
         memo.SetFont(SmallFont(8));
         memo.SetWordWrap(true);
+        memo.SetShrinkFloor(5);
         caption("Номер на БНБ", Col(kBnbNumber.First), 574, Col(36) - Col(kBnbNumber.First));
         auto& note = caption("Попълва се при преводи към и от чужбина и при преводи между местни "
                              "и чуждестранни лица, за статистически цели",

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "bank/TPrnBujPlatejno_frm.h"
+#include "bank/TPrnPlatejnoCreditVal_frm.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/report/ReportTypes.h"
+#include "platform/report/TextFit.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmModes.h"
 
@@ -117,6 +119,34 @@ TEST_P(BudgetOrderPrint, WithoutColourTheSixteenAreasPrintWhite) {
         for (const char* area : kBudjShadedAreas)
             EXPECT_EQ(Item(area).BrushColor, noColor ? ui::clWhite : ui::clAqua) << area;
     }
+}
+
+TEST_P(BudgetOrderPrint, TheBankFormsFitLongValues) {
+    // 60 characters: a long firm name or address.
+    const std::string name = "Северозападна търговска и логистична компания ООД, гр. Плевен";
+    const std::string words = "Деветстотин деветдесет и девет милиона деветстотин деветдесет и "
+                              "девет хиляди деветстотин деветдесет и девет лева и 99 стотинки";
+    BudgetOrder b;
+    for (std::string* v : {&b.DoBanka, &b.DoKlon, &b.Adres, &b.PlateteNa, &b.ImeBankaPol,
+                           &b.Osnovanie, &b.Desc, &b.ZadLice, &b.Nar, &b.Schet, &b.Kasier})
+        *v = name;
+    b.Slovom = words;
+    b.Suma = "999999999.99";
+    Print(b);
+    auto faults = report::FindTextFaults(*printed_);
+    EXPECT_TRUE(faults.empty()) << report::DescribeFaults(faults);
+
+    CurrencyTransferOrder c;
+    for (std::string* v : {&c.Payer, &c.CorrespondentBank, &c.RecipientBank, &c.Recipient,
+                           &c.Reason, &c.Documents, &c.Instructions, &c.PayerCountry,
+                           &c.RecipientCountry, &c.Description, &c.Swift, &c.BankCode})
+        *v = name;
+    c.AmountInWords = words;
+    auto l = ui::MakeForm<TPrnPlatejnoCreditVal_frm>();
+    l->Fill(c);
+    l->QrepPreview();
+    faults = report::FindTextFaults(*printed_);
+    EXPECT_TRUE(faults.empty()) << report::DescribeFaults(faults);
 }
 
 PELVA_BOTH_MODES(BudgetOrderPrint);

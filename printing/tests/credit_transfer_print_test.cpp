@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/report/ReportTypes.h"
+#include "platform/report/TextFit.h"
 #include "printing/TPrnPlatejno_Frm.h"
 #include "printing/tests/LayoutFixture.h"
 
@@ -135,6 +136,18 @@ TEST_P(CreditTransferPrint, WithoutColourTheMachineReadAreasPrintWhite) {
         for (const char* cap : {"SmCap", "ASumCap", "VplCap"})
             EXPECT_EQ(preview_->FindItems(0, cap).at(0)->Background, expected) << cap;
     }
+}
+
+TEST_P(CreditTransferPrint, LongValuesStayInTheirBoxes) {
+    CreditTransferOrder o = Order();
+    for (std::string* v : {&o.Bank, &o.Branch, &o.BankAddress, &o.PayerCountry, &o.RecipientCountry,
+                           &o.PayerAddress, &o.RecipientAddress})
+        *v = layouttest::kAddress;
+    o.Description = {layouttest::kName + " " + layouttest::kName, layouttest::kAddress,
+                     layouttest::kName};
+    auto l = Print(o);
+    const auto faults = report::FindTextFaults(*preview_);
+    EXPECT_TRUE(faults.empty()) << report::DescribeFaults(faults);
 }
 
 PELVA_BOTH_MODES(CreditTransferPrint);
