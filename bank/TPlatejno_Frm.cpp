@@ -45,7 +45,9 @@ TPlatejno_Frm::TPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "Platejno_F
     SetBounds(0, 0, 760, 640);
     SetPosition(ui::FormPosition::MainFormCenter);
     Label1.SetCaption("ПЛАТЕЖНО НАРЕЖДАНЕ");
-    Label1.SetBounds(260, 6, 240, 18);
+    // The heading takes the whole width, a line of its own above the fields.
+    Label1.SetBounds(8, 4, 736, 20);
+    Label1.SetAlignment(ui::TextAlignment::Center);
     ui::Font heading;
     heading.Bold = true;
     heading.Size = 11;

@@ -151,7 +151,16 @@ TEST_P(BudgetOrderWindow, PaymentKindsFollowTheChosenOrganisationsAccountKind) {
 }
 
 TEST_P(BudgetOrderWindow, PlusFillsTheFirmsDataAndTheAmountGetsItsWords) {
+    Exec("INSERT INTO DBKart.Banks (ID, BIC, Text_text, Klon, addr) VALUES ('STSA', 'STSABGSF',"
+         " 'ДСК', 'Плевен', 'ул. Дойран 1')");
     auto& f = Open();
+    // The receiving bank's code becomes the payer's bank code too.
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "ID", offered, data::Value("STSA"));
+    f.DoBankaDblClick();
+    EXPECT_EQ(f.DoBanka.Text() + "/" + f.DoKlon.Text() + "/" + f.Adres.Text() + "/" + f.Bkod.Text(),
+              "ДСК/Плевен/ул. Дойран 1/STSA");
+
     driver_.SetText(f.Bulstat, "999");
     char32_t key = U'+';
     f.EGN.OnKeyPress(f.EGN, key);

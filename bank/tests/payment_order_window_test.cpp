@@ -181,6 +181,16 @@ TEST_P(PaymentOrderWindow, TheReasonListsTheRecipientsOpenInvoicesUntilTheAmount
     EXPECT_EQ(f.Osnovanie.Text(), "Пл. по ф-ра1001,1002,част. ф-ра1003");
 }
 
+// The receiving bank with its branch and address from the banks' catalogue.
+void ChooseBank(ui::TestDriver& driver, TPlatejno_Frm& f) {
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver, "ID", offered, data::Value("UBBS"));
+    f.DoBankaDblClick();
+    EXPECT_EQ(f.DoBanka.Text(), "ОББ, АД");
+    EXPECT_EQ(f.DoKlon.Text(), "Център");
+    EXPECT_EQ(f.Adres.Text(), "София, ул. Света София 5");
+}
+
 TEST_P(PaymentOrderWindow, PickListsFillWholeValuesAndCancelsChangeNothing) {
     Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, banka, bankCode, BCode, DDSSM,"
          " DDSBanka) VALUES ('30', 'Бета, ООД', 'Банка, АД', 'BG11UBBS80021012345678',"
@@ -188,7 +198,10 @@ TEST_P(PaymentOrderWindow, PickListsFillWholeValuesAndCancelsChangeNothing) {
          "INSERT INTO DBKart.BankSSm (Id, Text_text) VALUES ('80021012345678', 'UBBSBGSF'),"
          " ('BG55STSA93000012345678', 'STSABGSFXXX');"
          "INSERT INTO DBKart.BGBanks (ID, Text_Text) VALUES ('UBBSBGSF', 'ОББ АД');");
+    Exec("INSERT INTO DBKart.Banks (ID, BIC, Text_text, Klon, addr) VALUES ('UBBS', 'UBBSBGSF',"
+         " 'ОББ, АД', 'Център', 'София, ул. Света София 5')");
     auto& f = Open();
+    ChooseBank(driver_, f);
     ChooseRecipient(f, "30");
     EXPECT_EQ(f.PLateteNa.Text(), "Бета, ООД");
     EXPECT_EQ(f.PriBn.Text(), "Банка, АД");
