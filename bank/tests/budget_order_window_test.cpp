@@ -191,6 +191,29 @@ TEST_P(BudgetOrderWindow, PlusFillsTheFirmsDataAndTheAmountGetsItsWords) {
     f.Close();
 }
 
+TEST_P(BudgetOrderWindow, TheVatPeriodOfTheWorkingYearGivesBothDates) {
+    const int year = 2024;
+    for (int month = 1; month <= 12; ++month)
+        Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (2024, " +
+             std::to_string(month) + ", date('2024-01-01', '+" + std::to_string(month - 1) +
+             " months'), date('2024-01-01', '+" + std::to_string(month) + " months', '-1 day'))");
+    Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (2023, 3,"
+         " '2023-03-01', '2023-03-31')");
+    common::CurrentSession().WorkYear = year;
+    auto& f = Open();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "PID", offered, data::Value(3));
+    f.PerDo.OnDblClick(f.PerDo);
+    EXPECT_EQ(offered.size(), 12u);
+    EXPECT_EQ(f.PerOt.Text(), "01.03." + std::to_string(year));
+    EXPECT_EQ(f.PerDo.Text(), "31.03." + std::to_string(year));
+    // A cancelled list keeps the dates.
+    testkit::AnswerPickList(driver_, "PID", offered);
+    f.PerOtDblClick();
+    EXPECT_EQ(f.PerOt.Text(), "01.03." + std::to_string(year));
+    f.Close();
+}
+
 PELVA_BOTH_MODES(BudgetOrderWindow);
 
 TEST(BudgetTemplates, ValuesSurviveTheJoining) {
