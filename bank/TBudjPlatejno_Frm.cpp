@@ -10,6 +10,7 @@
 #include "bank/PaymentOrderFill.h"
 #include "bank/TPrnBujPlatejno_frm.h"
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Clock.h"
@@ -210,26 +211,28 @@ void TBudjPlatejno_Frm::KodBankaPolDblClick() {
 
 void TBudjPlatejno_Frm::PlateteNaDblClick() {
     Wid_Ska = "0";
-    CatalogPick p;
-    p.InitValue = PlateteNa.Text();
-    p.Alias = "DBKart";
-    p.Table = "Budj_Org";
-    p.KeyField = "ID";
-    p.ShowFields = "Text_Text,Wid_Ska,banks,BIC,IBAN";
-    p.ColumnCaptions = "No@Организация@Описание@Банка@BIC@IBAN";
-    p.Caption = "7081. Бюджетни организации";
-    p.Menu1 = 4, p.Menu2 = 708, p.Feature = 7081;
-    p.Width = 600, p.Left = -2, p.Top = -2;
-    p.Fields = {"Text_Text", "banks", "BIC", "IBAN", "Wid_Ska"};
-    const auto row = PickCatalogRow(p);
-    if (!row)
+    // The organisations with the shown name of their account kind.
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT o.ID, o.Text_Text, k.WSka, o.Banks, o.BIC, o.IBAN, o.Wid_Ska "
+            "FROM DBKart.Budj_Org o LEFT JOIN DBKart.Wid_Budj_Ska k ON k.ID = o.Wid_Ska "
+            "ORDER BY o.ID",
+            {}, 1, rows) ||
+        !rows)
         return;
-    TakeInto(*row, 1, PlateteNa);
-    TakeInto(*row, 2, ImeBankaPol);
-    TakeInto(*row, 4, SmPol);
-    TakeInto(*row, 3, KodBankaPol);
-    if (row->size() > 5)
-        Wid_Ska = (*row)[5];
+    std::string extra, chosen;
+    common::ShowHelpListEx(
+        PlateteNa.Text(), "LocalCDS", "Budj_Org", "ID", "Text_Text,WSka,Banks,BIC,IBAN", "", "",
+        extra, 4, 708, 7081, "7081. Бюджетни организации", 600, 350, -2, -2, true,
+        "No@Организация@Описание@Банка@BIC@IBAN", "", "", "", false, "", "", rows.get(), chosen);
+    if (chosen.empty() || !rows->Locate("ID", {data::Value(chosen)}, {}))
+        return;
+    auto text = [&](const char* name) { return rows->FieldByName(name).AsString(); };
+    PlateteNa.SetText(text("Text_Text"));
+    ImeBankaPol.SetText(text("Banks"));
+    SmPol.SetText(text("IBAN"));
+    KodBankaPol.SetText(text("BIC"));
+    Wid_Ska = text("Wid_Ska");
 }
 
 void TBudjPlatejno_Frm::ParagrafDblClick() {

@@ -10,6 +10,7 @@
 #include "bank/BudgetTemplates.h"
 #include "bank/TBudjPlatejno_Frm.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmModes.h"
@@ -123,9 +124,17 @@ TEST_P(BudgetOrderWindow, PaymentKindsFollowTheChosenOrganisationsAccountKind) {
     f.ParagrafDblClick();
     EXPECT_EQ(offered, std::vector<std::string>{"000001"});
 
-    offered.clear();
-    testkit::AnswerPickList(driver_, "ID", offered, data::Value("10"));
+    // The organisations show the name of their account kind.
+    std::vector<std::string> kinds;
+    driver_.OnModal("FormHelp", [&](ui::Form& form) {
+        auto& help = dynamic_cast<common::TFormHelp&>(form);
+        for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
+            kinds.push_back(help.CDSHelp.FieldByName("WSka").AsString());
+        ASSERT_TRUE(help.CDSHelp.Locate("ID", {data::Value("10")}, {}));
+        driver_.Click(help.OkBtn);
+    });
     f.PlateteNaDblClick();
+    EXPECT_EQ(kinds, std::vector<std::string>{"ОБ"});
     EXPECT_EQ(f.PlateteNa.Text(), "Община, Столична");
     EXPECT_EQ(f.ImeBankaPol.Text(), "СОБ");
     EXPECT_EQ(f.KodBankaPol.Text(), "SOMBBGSF");
