@@ -47,72 +47,74 @@ TBudjPlatejno_Frm::TBudjPlatejno_Frm(ui::Component* owner) : ui::Form(owner, "Bu
     SetBounds(0, 0, 746 + 16, 609 + 39);
     SetPosition(ui::FormPosition::MainFormCenter);
     Title.SetCaption("Платежно нареждане\r\n(Вносна Бележка)\r\nЗа плащане към бюджета");
-    Title.SetBounds(8, 8, 200, 52);
-    auto field = [&](ui::Edit& e, const char* text, int x, int y, int w, int maxLength = 0) {
-        Caption(text, x, y, w);
-        e.SetBounds(x, y + 15, w, 21);
+    // Rows of 48 pixels, the same on both sides: a caption over each field.
+    auto rowY = [](int row) { return 4 + (row - 1) * 48; };
+    auto field = [&](ui::Edit& e, const char* text, int x, int row, int w, int maxLength = 0) {
+        Caption(text, x, rowY(row), w);
+        e.SetBounds(x, rowY(row) + 16, w, 22);
         if (maxLength > 0)
             e.SetMaxLength(maxLength);
     };
-    // The receiving bank and the date at the top left.
-    field(DoBanka, "До банка", 8, 66, 200);
-    DoBanka.SetReadOnly(true);
-    field(DoKlon, "Клон", 8, 104, 200);
-    field(Adres, "Адрес", 8, 142, 200);
-    field(Data, "Дата", 8, 180, 100);
     for (ui::MaskEdit* m : {&Data, &DocData, &PerOt, &PerDo})
         m->SetEditMask(kBudjDateMask);
     DIzpal.SetEditMask("!99/99/00;1;_");
+    // The title, the receiving bank and the date at the top left; the buttons at the bottom left.
+    Title.SetBounds(8, rowY(1), 200, 44);
+    field(DoBanka, "До банка", 8, 2, 200);
+    DoBanka.SetReadOnly(true);
+    field(DoKlon, "Клон", 8, 3, 200);
+    field(Adres, "Адрес", 8, 4, 200);
+    field(Data, "Дата", 8, 5, 100);
+    NoColor.SetCaption("Отпечатване без цвят");
+    NoColor.SetBounds(8, rowY(9) + 16, 200, 22);
+    Printbtn.SetCaption("Отпечатване");
+    Printbtn.SetBounds(8, rowY(10) + 12, 200, 28);
+    BitBtn1.SetCaption("Зареждане от шаблон");
+    BitBtn1.SetBounds(8, rowY(11) + 12, 200, 28);
+    BitBtn2.SetCaption("Запис в шаблон");
+    BitBtn2.SetBounds(8, rowY(12) + 12, 200, 28);
     // One row per line of the bank's form at the right.
     const int x = 220, w = 518;
-    field(PlateteNa, "Платете на ... име на получателя", x, 4, w);
-    field(SmPol, "IBAN на получателя", x, 40, 260, 22);
-    field(KodBankaPol, "BIC на банката на получателя", x + 268, 40, 120, 9);
-    field(ImeBankaPol, "Име на банката на получателя", x, 76, 400);
-    field(Paragraf, "Вид плащане***", x + 408, 76, 110, 6);
-    field(Valuta, "Вид валута", x, 112, 80);
-    field(Suma, "Сума ...", x + 88, 112, 140);
-    field(Slovom, "С думи ...", x, 148, w);
-    field(Osnovanie, "Основание за плащане", x, 184, w);
-    field(Desc, "Още пояснения ", x, 220, w);
-    Caption("Вид* и номер на документ по който се плаща", x, 256, 300);
-    VidDok.SetBounds(x, 271, 200, 21);
+    field(PlateteNa, "Платете на ... име на получателя", x, 1, w);
+    field(SmPol, "IBAN на получателя", x, 2, 260, 22);
+    field(KodBankaPol, "BIC на банката на получателя", x + 268, 2, 180, 9);
+    field(ImeBankaPol, "Име на банката на получателя", x, 3, 400);
+    field(Paragraf, "Вид плащане***", x + 408, 3, 110, 6);
+    field(Valuta, "Вид валута", x, 4, 80);
+    field(Suma, "Сума ...", x + 88, 4, 130);
+    field(Slovom, "С думи ...", x + 226, 4, 292);
+    field(Osnovanie, "Основание за плащане", x, 5, 255);
+    field(Desc, "Още пояснения ", x + 263, 5, 255);
+    Caption("Вид* и номер на документ по който се плаща", x, rowY(6), 358);
+    VidDok.SetBounds(x, rowY(6) + 16, 200, 22);
     VidDok.SetStyle(ui::ComboStyle::DropDownList);
     for (const char* kind : {"", "1 - Декларация", "2 - Ревизионен акт", "3 - наказ. постановление",
                              "4 - авансова вноска", "5 - парт. номер на имот",
                              "6 - постановление за принуд.събиране", "9 - други"})
         VidDok.Items().Add(kind);
-    DocNum.SetBounds(x + 208, 271, 150, 21);
-    field(DocData, "Дата на документа", x + 366, 256, 100);
-    Caption("Период за който се отнасия плащането", x, 292, 300);
-    field(PerOt, "От дата (ддммгггг)", x + 250, 292, 100);
-    field(PerDo, "До дата (ддммгггг)", x + 366, 292, 100);
-    field(ZadLice, "Задължено лице", x, 328, w);
-    field(Bulstat, "БУЛСТАТ на задълженото лице", x, 364, 160, 13);
-    field(EGN, "ЕГН на задълженото лице", x + 170, 364, 160, 10);
-    field(LN4, "ЛНЧ на задълженото лице", x + 340, 364, 160, 10);
-    field(Nar, "Наредител - ", x, 400, w, 35);
-    field(PlSis, "Платежна система", x, 436, 150, 15);
-    field(Taksi, "Такси**", x + 158, 436, 60, 3);
+    DocNum.SetBounds(x + 208, rowY(6) + 16, 150, 22);
+    field(DocData, "Дата на документа", x + 366, 6, 152);
+    Caption("Период за който се отнасия плащането", x, rowY(7) + 18, 200);
+    field(PerOt, "От дата (ддммгггг)", x + 208, 7, 150);
+    field(PerDo, "До дата (ддммгггг)", x + 366, 7, 152);
+    field(ZadLice, "Задължено лице", x, 8, w);
+    field(Bulstat, "БУЛСТАТ на задълженото лице", x, 9, 170, 13);
+    field(EGN, "ЕГН на задълженото лице", x + 174, 9, 170, 10);
+    field(LN4, "ЛНЧ на задълженото лице", x + 348, 9, 170, 10);
+    field(Nar, "Наредител - ", x, 10, w, 35);
+    field(PlSis, "Платежна система", x, 11, 150, 15);
+    field(Taksi, "Такси**", x + 158, 11, 80, 3);
     Taksi.SetHint("1- за сметка на наредителя\r\n2- споделени (стандарт за местни преводи)\r\n3- "
                   "за сметка на получателя");
-    field(DIzpal, "Дата на изпълнение", x + 226, 436, 90);
-    field(VidPl, "Вид плащане***", x + 324, 436, 110, 6);
+    field(DIzpal, "Дата на изпълнение", x + 246, 11, 130);
+    field(VidPl, "Вид плащане***", x + 384, 11, 134, 6);
     VidPl.SetHint("Попълва се за сметки на администратори на приходи и на Централния бюджет");
-    field(BSM, "IBAN на наредителя", x, 472, 260, 22);
-    field(Bkod, "BIC на банката на наредителя", x + 268, 472, 120, 8);
-    field(Schet, "Счетоводител", x, 508, 250);
-    field(Kasier, "Касиер", x + 258, 508, 250);
+    field(BSM, "IBAN на наредителя", x, 12, 200, 22);
+    field(Bkod, "BIC на банката на наредителя", x + 208, 12, 90, 8);
+    field(Schet, "Счетоводител", x + 306, 12, 102);
+    field(Kasier, "Касиер", x + 416, 12, 102);
     for (ui::Edit* e : {&SmPol, &KodBankaPol, &Valuta, &Suma, &BSM, &Bkod, &Schet, &Kasier})
         e->SetColor(ui::clMoneyGreen);
-    NoColor.SetCaption("Отпечатване без цвят");
-    NoColor.SetBounds(8, 480, 200, 20);
-    Printbtn.SetCaption("Отпечатване");
-    Printbtn.SetBounds(8, 506, 200, 28);
-    BitBtn1.SetCaption("Зареждане от шаблон");
-    BitBtn1.SetBounds(8, 538, 200, 28);
-    BitBtn2.SetCaption("Запис в шаблон");
-    BitBtn2.SetBounds(8, 570, 200, 28);
     ui::ArrangeTabOrder({&DoBanka,     &DoKlon,      &Adres,    &Data,     &PlateteNa, &SmPol,
                          &KodBankaPol, &ImeBankaPol, &Paragraf, &Valuta,   &Suma,      &Slovom,
                          &Osnovanie,   &Desc,        &VidDok,   &DocNum,   &DocData,   &PerOt,
