@@ -43,14 +43,17 @@ inline void AddCashLine(data::Database& db, const CashLine& l) {
 // A turnover of the path in the archive array's values: the year's opening (month 0) or a
 // month's debit and credit, added to what the row holds.
 inline void AddTurnover(data::Database& db, int year, const std::string& account,
-                        const std::string& an1, int month, double debit, double credit) {
+                        const std::string& an1, const std::string& an2, int month, double debit,
+                        double credit) {
     const std::string dt = month == 0 ? "DtNach" : "DtM" + std::to_string(month);
     const std::string kt = month == 0 ? "KtNach" : "KtM" + std::to_string(month);
-    db.Execute("INSERT OR IGNORE INTO DbSysA.S_AMS_A (Godina, Smetka, An1) VALUES (?, ?, ?)",
-               {year, account, an1});
+    db.Execute(
+        "INSERT OR IGNORE INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2) VALUES (?, ?, ?, ?)",
+        {year, account, an1, an2});
     db.Execute("UPDATE DbSysA.S_AMS_A SET " + dt + " = " + dt + " + ?, " + kt + " = " + kt +
-                   " + ? WHERE Godina = ? AND Smetka = ? AND An1 = ? AND An2 = '' AND BelS = 0",
-               {debit, credit, year, account, an1});
+                   " + ? WHERE Godina = ? AND Smetka = ? AND An1 = ? AND An2 = ? AND An3 = '' AND "
+                   "BelS = 0",
+               {debit, credit, year, account, an1, an2});
 }
 
 } // namespace testkit

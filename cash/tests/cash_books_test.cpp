@@ -78,8 +78,8 @@ protected:
 };
 
 TEST_F(CashBooks, DayBookOpensWithEverythingBeforeTheDayAndListsItsLines) {
-    testkit::AddTurnover(Db(), 2012, "501", "", 0, 100, 0);
-    testkit::AddTurnover(Db(), 2012, "501", "", 2, 300, 0);
+    testkit::AddTurnover(Db(), 2012, "501", "", "", 0, 100, 0);
+    testkit::AddTurnover(Db(), 2012, "501", "", "", 2, 300, 0);
     Add({
         {.Day = "2012-02-10", .Debit = 300, .NDoc = "1", .Archive = true}, // an earlier month
         {.Day = "2012-03-14", .Credit = 50, .KWidDoc = 25, .NDoc = "2"},   // the day before
