@@ -1,11 +1,12 @@
 // The registration of the cash windows: the open-item hooks of the report dialogs, the
 // unpaid-invoice picker of the documents' services, the cash orders in leva and in currency, the
-// cash books and the cash count.
+// cash books, the cash count and the reprints of posted orders.
 #include "cash/workstation/CashFeatures.h"
 
 #include <optional>
 
 #include "cash/workstation/CashCount.h"
+#include "cash/workstation/CashOrderReprints.h"
 #include "cash/workstation/LevaCashBooks.h"
 #include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
@@ -56,6 +57,7 @@ void RegisterCashFeatures() {
     RegisterLevaCashOrders();
     RegisterCurrencyCashOrders();
     RegisterCashCount();
+    RegisterCashOrderReprints();
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };
