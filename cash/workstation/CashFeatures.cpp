@@ -7,6 +7,7 @@
 
 #include "cash/workstation/CashCount.h"
 #include "cash/workstation/CashOrderReprints.h"
+#include "cash/workstation/CurrencyCashBook.h"
 #include "cash/workstation/LevaCashBooks.h"
 #include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
@@ -61,6 +62,8 @@ void RegisterCashFeatures() {
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };
+    documents::EntryTargets().PrintCurrencyCashBook = [](const std::string& caption, int, int,
+                                                         int) { PrintCurrencyCashBook(caption); };
     features::RegisterFeatureProcedure("AskCashBookPeriod", [](features::FeatureCall& call) {
         AskCashBookPeriod(features::TextArg(call, 0));
     });
