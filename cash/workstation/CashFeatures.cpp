@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "cash/workstation/AccountCashBook.h"
 #include "cash/workstation/CashCount.h"
 #include "cash/workstation/CashOrderReprints.h"
 #include "cash/workstation/CurrencyCashBook.h"
@@ -64,6 +65,8 @@ void RegisterCashFeatures() {
     };
     documents::EntryTargets().PrintCurrencyCashBook = [](const std::string& caption, int, int,
                                                          int) { PrintCurrencyCashBook(caption); };
+    features::RegisterFeatureProcedure("PrintCashBookForAccount",
+                                       [](features::FeatureCall&) { AskCashBook(); });
     features::RegisterFeatureProcedure("AskCashBookPeriod", [](features::FeatureCall& call) {
         AskCashBookPeriod(features::TextArg(call, 0));
     });
