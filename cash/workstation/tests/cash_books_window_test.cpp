@@ -8,10 +8,12 @@
 
 #include "cash/workstation/CashCount.h"
 #include "cash/workstation/CashFeatures.h"
+#include "cash/workstation/ChooseCashAccount.h"
 #include "cash/workstation/LevaCashBooks.h"
 #include "cash/workstation/TOpisPoKopuri_Frm.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TDLGComboBox_Frm.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
@@ -371,6 +373,38 @@ TEST_P(CashCountWithoutForeignMoney, OnlyTheLevaPageAndTheBooksDayAndCloseInTheH
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Panel1.Caption(), "КАСОВ ОПИС за 15.03.2012  Салдо:680.00");
     EXPECT_EQ(opened->Bdate.Text(), "15.03.2012");
+}
+
+TEST_P(CashBooksWindow, CashAccountIsTheSettingOrTheOneChosenFromItsList) {
+    std::string account = "x";
+    ChooseCashAccount(account); // 1/707/7073/10 off: the setting as it is
+    EXPECT_EQ(account, "501");
+
+    testkit::SetFirmSetting(Server(), 1, 707, 7073, 10, "True");
+    testkit::SetFirmSetting(Server(), 1, 707, 7073, 0, "501, 503");
+    std::vector<std::string> offered;
+    driver_.OnModal("DLGComboBox_Frm", [&](ui::Form& f) {
+        auto& dlg = static_cast<common::TDLGComboBox_Frm&>(f);
+        EXPECT_EQ(f.Caption(), "Избор на сметка !");
+        for (int i = 0; i < dlg.CBox.Items().Count(); ++i)
+            offered.push_back(dlg.CBox.Items()[i]);
+        dlg.CBox.SetItemIndex(1);
+        dlg.OkBtn.Click();
+    });
+    ChooseCashAccount(account);
+    EXPECT_EQ(account, "503");
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].rfind("501 - ", 0), 0u) << offered[0];
+    driver_.OnModal("DLGComboBox_Frm", [](ui::Form& f) {
+        static_cast<common::TDLGComboBox_Frm&>(f).CancelBtn.Click();
+    });
+    ChooseCashAccount(account);
+    EXPECT_EQ(account, "");
+
+    testkit::SetFirmSetting(Server(), 1, 707, 7073, 0, "503");
+    ChooseCashAccount(account); // one account: no choice
+    EXPECT_EQ(account, "503");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(CashBooksWindow);
