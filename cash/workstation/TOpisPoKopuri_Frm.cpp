@@ -226,7 +226,7 @@ void TOpisPoKopuri_Frm::BitBtn2Click() {
 
 void TOpisPoKopuri_Frm::PrintBtnClick() {
     auto p = ui::MakeOwned<TPrnCashList_Frm>();
-    p->Fill(*this);
+    p->Fill(CashCDS, DolarCDS, EuroCDS, Bdate.Text());
     p->Preview();
 }
 

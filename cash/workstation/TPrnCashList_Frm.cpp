@@ -3,7 +3,6 @@
 #include "cash/workstation/TPrnCashList_Frm.h"
 
 #include "cash/workstation/SessionMasks.h"
-#include "cash/workstation/TOpisPoKopuri_Frm.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "platform/report/NumberMasks.h"
@@ -131,20 +130,23 @@ void TPrnCashList_Frm::FormCreate() {
         p.F_text->SetCaption(FirmText("f_text"));
 }
 
-void TPrnCashList_Frm::Fill(TOpisPoKopuri_Frm& count) {
-    Cash.CopyDataSet(count.CashCDS, true);
-    Dolar.CopyDataSet(count.DolarCDS, true);
-    Euro.CopyDataSet(count.EuroCDS, true);
-    const double bLeva = TOpisPoKopuri_Frm::BSum(count.CashCDS);
-    const double mLeva = TOpisPoKopuri_Frm::MSum(count.CashCDS);
-    dolarTotal_ = TOpisPoKopuri_Frm::BSum(count.DolarCDS);
-    euroTotal_ = TOpisPoKopuri_Frm::BSum(count.EuroCDS);
+void TPrnCashList_Frm::Fill(data::MemTable& cash, data::MemTable& dolar, data::MemTable& euro,
+                            const std::string& date) {
+    Cash.CopyDataSet(cash, true);
+    Dolar.CopyDataSet(dolar, true);
+    Euro.CopyDataSet(euro, true);
+    const auto sum = [](data::MemTable& ds, const char* field) {
+        return ds.Active() ? ds.Sum(field) : 0.0;
+    };
+    const double bLeva = sum(Cash, "BS"), mLeva = sum(Cash, "MS");
+    dolarTotal_ = sum(Dolar, "BS");
+    euroTotal_ = sum(Euro, "BS");
     for (Page& p : Pages) {
         p.PathL->SetCaption("3.350.384");
         const auto* s = common::InstalledSession();
         p.Sastavil->SetCaption("Съставител: " + (s ? s->CurrentUserName : std::string()));
     }
-    Pages[0].DateL->SetCaption("Към дата: " + count.Bdate.Text());
+    Pages[0].DateL->SetCaption("Към дата: " + date);
     Pages[0].Sum->SetCaption("Обща сума: " + ListAmount(bLeva + mLeva) + " лв.");
     Pages[0].Coins->SetCaption("Банкноти : " + ListAmount(bLeva) +
                                " лв.    Монети: " + ListAmount(mLeva) + " лв.");

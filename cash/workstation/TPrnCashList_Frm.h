@@ -12,8 +12,6 @@
 
 namespace cash {
 
-class TOpisPoKopuri_Frm;
-
 class TPrnCashList_Frm : public ui::Form {
 public:
     explicit TPrnCashList_Frm(ui::Component* owner);
@@ -36,8 +34,9 @@ public:
     std::array<Page, 3> Pages;
     data::MemTable Cash, Dolar, Euro;
 
-    // The counts, totals, date and maker of the window.
-    void Fill(TOpisPoKopuri_Frm& count);
+    // The counts of the three pages, the count's date and the maker.
+    void Fill(data::MemTable& cash, data::MemTable& dolar, data::MemTable& euro,
+              const std::string& date);
     // The leva page alone, or the composite with the pages whose totals are above 0.
     void Preview();
     bool Composite() const { return dolarTotal_ > 0 || euroTotal_ > 0; }
