@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 
 namespace cash {
 
@@ -42,12 +43,11 @@ double PageSum(data::MemTable& ds, const char* field) {
     return ds.Active() ? ds.Sum(field) : 0;
 }
 
-std::vector<ui::DBGridColumn> BanknoteColumns(const char* unit) {
-    (void)unit;
+std::vector<ui::DBGridColumn> BanknoteColumns() {
     return {{"BCap", "Копюри", 90, true, true},
             {"BKol", "Брой", 60},
             {"BValue", "Стойност", 100, true, true},
-            {"BS", " ", 12, true, true}};
+            {"Blank", " ", 12, true, true}};
 }
 
 } // namespace
@@ -56,13 +56,13 @@ TOpisPoKopuri_Frm::TOpisPoKopuri_Frm(ui::Component* owner) : ui::Form(owner, "Op
     SetCaption("Касов опис");
     SetClientWidth(640);
     SetClientHeight(420);
-    Panel1.SetBounds(0, 0, 640, 40);
+    Panel1.SetBounds(0, 0, 640, 30);
     Panel1.SetCaption("КАСОВ ОПИС");
     Label1.SetCaption("Към дата");
-    Label1.SetBounds(440, 12, 60, 16);
+    Label1.SetBounds(440, 38, 60, 16);
     Bdate.SetEditMask("!99/99/0000;1;_");
-    Bdate.SetBounds(504, 8, 90, 22);
-    PageControl1.SetBounds(0, 40, 640, 330);
+    Bdate.SetBounds(504, 34, 90, 22);
+    PageControl1.SetBounds(0, 62, 640, 308);
     LevaSheet.SetCaption("Лева");
     DolarSheet.SetCaption("$");
     EuroSheet.SetCaption("€");
@@ -91,6 +91,21 @@ TOpisPoKopuri_Frm::TOpisPoKopuri_Frm(ui::Component* owner) : ui::Form(owner, "Op
         ds->BeforePost = [this](data::DataSet& d) { DolarCDSBeforePost(d); };
         ds->AfterPost = [this](data::DataSet& d) { DolarCDSAfterPost(d); };
     }
+    // Enter posts the count being edited, or moves to the next row.
+    const auto enter = [](data::MemTable& ds) {
+        return [&ds](ui::Component&, int& key, ui::ShiftState shift) {
+            if (key != ui::VK_RETURN || shift != ui::ssNone || !ds.Active())
+                return;
+            if (ds.Editing())
+                ds.Post();
+            else
+                ds.Next();
+            key = 0;
+        };
+    };
+    GRD.OnKeyDown = enter(CashCDS);
+    GRD_Dolar.OnKeyDown = enter(DolarCDS);
+    GRD_Euro.OnKeyDown = enter(EuroCDS);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     PageControl1.OnChange = [this](ui::Component&) { PageControl1Change(); };
@@ -126,15 +141,15 @@ void TOpisPoKopuri_Frm::FormShow() {
     for (const int b : kEuroValues)
         EuroCDS.AppendRecord({std::to_string(b) + " €", b, data::Value(), data::Value(), 0.0});
 
-    auto leva = BanknoteColumns(" лв.");
+    auto leva = BanknoteColumns();
     leva.push_back({"MCap", "Монети", 90, true, true});
     leva.push_back({"MKol", "Брой", 60});
     leva.push_back({"MValue", "Стойност", 100, true, true, {}, false, "#0.00"});
     GRD.SetColumns(leva);
     GRD.SetDataSet(&CashCDS);
-    GRD_Dolar.SetColumns(BanknoteColumns(" $"));
+    GRD_Dolar.SetColumns(BanknoteColumns());
     GRD_Dolar.SetDataSet(&DolarCDS);
-    GRD_Euro.SetColumns(BanknoteColumns(" €"));
+    GRD_Euro.SetColumns(BanknoteColumns());
     GRD_Euro.SetDataSet(&EuroCDS);
     for (data::MemTable* ds : {&CashCDS, &DolarCDS, &EuroCDS})
         ds->First();

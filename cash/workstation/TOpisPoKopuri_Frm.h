@@ -14,8 +14,8 @@ public:
     explicit TOpisPoKopuri_Frm(ui::Component* owner);
 
     ui::Panel Panel1{this, "Panel1"};
-    ui::Label Label1{this, "Label1", &Panel1};
-    ui::MaskEdit Bdate{this, "Bdate", &Panel1};
+    ui::Label Label1{this, "Label1"};
+    ui::MaskEdit Bdate{this, "Bdate"};
     ui::PageControl PageControl1{this, "PageControl1"};
     ui::TabSheet LevaSheet{this, "LevaSheet", PageControl1};
     ui::TabSheet DolarSheet{this, "DolarSheet", PageControl1};
