@@ -106,6 +106,14 @@ TOpisPoKopuri_Frm::TOpisPoKopuri_Frm(ui::Component* owner) : ui::Form(owner, "Op
     GRD.OnKeyDown = enter(CashCDS);
     GRD_Dolar.OnKeyDown = enter(DolarCDS);
     GRD_Euro.OnKeyDown = enter(EuroCDS);
+    // "+" in the date: today, and on to the next field.
+    Bdate.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key != U'+')
+            return;
+        key = 0;
+        Bdate.SetText(core::DateToStr(core::Date()));
+        SelectNext();
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     PageControl1.OnChange = [this](ui::Component&) { PageControl1Change(); };

@@ -309,6 +309,22 @@ TEST_P(CashBooksWindow, CashCountAddsItsPagesAndClearsOnlyTheActiveOne) {
     EXPECT_DOUBLE_EQ(TOpisPoKopuri_Frm::MSum(f.CashCDS), 3.0);
     f.PageControl1.UserSelectPage(0);
     EXPECT_EQ(f.SCap.Caption(), "Обща сума: 3.00 лв.");
+
+    // A count typed into the grid is posted by Enter; Enter again moves to the next row.
+    f.CashCDS.First();
+    driver_.Focus(f.GRD);
+    f.GRD.SetSelectedIndex(1);
+    f.GRD.UserSetText("4");
+    driver_.PressKey(f, ui::VK_RETURN);
+    EXPECT_FALSE(f.CashCDS.Editing());
+    EXPECT_EQ(f.SCap.Caption(), "Обща сума: 7.00 лв.");
+    driver_.PressKey(f, ui::VK_RETURN);
+    EXPECT_EQ(f.CashCDS.RecNo(), 2);
+    // "+" in the date field writes today's date (05.06.2019 on the test clock).
+    driver_.Focus(f.Bdate);
+    driver_.SetText(f.Bdate, "");
+    driver_.TypeText(f, "+");
+    EXPECT_EQ(f.Bdate.Text(), "05.06.2019");
 }
 
 TEST_P(CashBooksWindow, CashCountPrintsTheForeignPagesOnlyWithTheirTotals) {
