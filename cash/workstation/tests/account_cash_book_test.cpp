@@ -29,8 +29,13 @@ class AccountCashBook : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         auto firm = server.OpenFirm();
-        firm->Db().Execute("INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (24, 'ПКО'), "
-                           "(25, 'РКО')");
+        firm->Db().ExecuteScript(
+            "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (24, 'ПКО'), (25, 'РКО');"
+            // The cashiers are the first analytic level of 501.
+            "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES ('90', 'Касиери', 2, "
+            "'Mol');"
+            "UPDATE DBPelva.MS SET MS_L1 = '90' WHERE Ms_id = '501';"
+            "INSERT OR REPLACE INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иван Касиеров');");
         testkit::AddTurnover(firm->Db(), 2012, "501", "7", "", 2, 0, opening_);
         for (const CashLine& l : std::vector<CashLine>{
                  {.An1 = "7", .Day = "2012-03-10", .Debit = 5, .NDoc = "1"}, // before the day
@@ -128,7 +133,7 @@ TEST_P(AccountCashBook, CashierDayWithEachLineOnceAndNumbersPadded) {
     ASSERT_EQ(texts_.size(), 1u);
     const std::string& text = texts_[0];
     EXPECT_NE(text.find("КАСА за 15.03.2012"), std::string::npos) << text;
-    EXPECT_NE(text.find("Касиер: 7-"), std::string::npos) << text;
+    EXPECT_NE(text.find("Касиер: 7-Иван Касиеров"), std::string::npos) << text;
     EXPECT_NE(text.find("Наличност в началото на деня: 5.00 0.00"), std::string::npos) << text;
     EXPECT_TRUE(After(text, "РКО", " 13 ")) << text;
     EXPECT_NE(text.find("Продажба - в брой 100.00 0.00 702/3////"), std::string::npos) << text;
