@@ -2,6 +2,7 @@
 // in words is left to the workstation, which has the currency's names for its language.
 #include "cash/CashOrderOperations.h"
 
+#include "cash/CashBooks.h"
 #include "cash/CashOrderPosting.h"
 #include "cash/CashOrderRecords.h"
 #include "cash/CurrencyCashOrderPosting.h"
@@ -107,6 +108,7 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Print_ValPKO>(&Print_ValPKO);
     registry.Register<op::Print_ValRKO>(&Print_ValRKO);
     RegisterUnpaidInvoiceOperations(registry);
+    RegisterCashBookOperations(registry);
     ledger::RegisterDocumentType(CashOrderType(kReceiptOrderNed));
     ledger::RegisterDocumentType(CashOrderType(kPaymentOrderNed));
     ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyReceiptNed));

@@ -1,14 +1,22 @@
 // The registration of the cash windows: the open-item hooks of the report dialogs, the
-// unpaid-invoice picker of the documents' services and the cash orders in leva and in currency.
+// unpaid-invoice picker of the documents' services, the cash orders in leva and in currency, the
+// cash books, the cash count and the reprints of posted orders.
 #include "cash/workstation/CashFeatures.h"
 
 #include <optional>
 
+#include "cash/workstation/AccountCashBook.h"
+#include "cash/workstation/CashCount.h"
+#include "cash/workstation/CashOrderReprints.h"
+#include "cash/workstation/CurrencyCashBook.h"
+#include "cash/workstation/LevaCashBooks.h"
 #include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/EntryWrappers.h"
+#include "features/FeatureRegistry.h"
 #include "ledger/workstation/OpenItemFetch.h"
 #include "platform/data/Session.h"
 #include "reporting/AccountItemPick.h"
@@ -50,6 +58,18 @@ void RegisterCashFeatures() {
     documents::Services().PickUnpaidInvoice = &PickUnpaidInvoice;
     RegisterLevaCashOrders();
     RegisterCurrencyCashOrders();
+    RegisterCashCount();
+    RegisterCashOrderReprints();
+    documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
+        AskCashBookDay(caption);
+    };
+    documents::EntryTargets().PrintCurrencyCashBook = [](const std::string& caption, int, int,
+                                                         int) { PrintCurrencyCashBook(caption); };
+    features::RegisterFeatureProcedure("PrintCashBookForAccount",
+                                       [](features::FeatureCall&) { AskCashBook(); });
+    features::RegisterFeatureProcedure("AskCashBookPeriod", [](features::FeatureCall& call) {
+        AskCashBookPeriod(features::TextArg(call, 0));
+    });
 }
 
 } // namespace cash

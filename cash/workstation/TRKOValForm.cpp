@@ -3,6 +3,7 @@
 
 #include "cash/workstation/OrderFieldReads.h"
 #include "cash/workstation/TRKOEnterVal.h"
+#include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"

@@ -1,0 +1,195 @@
+// The 501 cash book's layout: bands, the seven columns and the figures in the amount mask.
+#include "cash/workstation/TKasKnRF.h"
+
+#include <array>
+
+#include "cash/workstation/SessionMasks.h"
+#include "common/ClientSession.h"
+#include "platform/core/Format.h"
+#include "reporting/TPreview_form.h"
+
+namespace cash {
+
+namespace {
+
+std::string AccountBookAmount(double v) {
+    return core::FormatFloat(SessionAmountMask(), v);
+}
+
+struct BookCell {
+    int Left, Width;
+};
+
+// Kind, number, date, text, receipt, payment, correspondent account.
+std::array<BookCell, 7> AccountBookColumns(int w) {
+    const int widths[7] = {90, 130, 72, 0, 84, 84, 100};
+    int fixed = 0;
+    for (int x : widths)
+        fixed += x;
+    std::array<BookCell, 7> out{};
+    int left = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const int width = widths[i] ? widths[i] : w - fixed;
+        out[i] = {left, width};
+        left += width;
+    }
+    return out;
+}
+
+void PlaceBookCell(report::QRCustomLabel& l, const BookCell& c, int top, bool right = false) {
+    l.SetBounds(c.Left + 2, top, c.Width - 4, 16);
+    l.SetShrinkFloor(5);
+    if (right)
+        l.SetAlignment(ui::TextAlignment::Right);
+}
+
+} // namespace
+
+TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
+    KasKnQR.Page.Paper = report::PaperSize::A4;
+    KasKnQR.Page.PageOrientation = report::Orientation::Portrait;
+    KasKnQR.ReportUnits = report::Units::MM;
+    KasKnQR.Page.TopMargin = 15;
+    KasKnQR.Page.BottomMargin = 10;
+    KasKnQR.Page.LeftMargin = 15;
+    KasKnQR.Page.RightMargin = 10;
+    KasKnQR.Options.FirstPageHeader = true;
+    KasKnQR.Options.LastPageFooter = true;
+    KasKnQR.PrintIfEmpty = true;
+    KasKnTb.Name = "KasKnTb";
+    KasKnQR.SetDataSet(&KasKnTb);
+    const int w = KasKnQR.PrintableWidth();
+    const auto cols = AccountBookColumns(w);
+
+    QRBand4.SetHeight(26);
+    QRBand4.FrameRef().Bottom = true;
+    FirmL.SetBounds(0, 4, w / 2, 18);
+    PathL.SetCaption("(3-308)№899. Касова книга");
+    PathL.SetAlignment(ui::TextAlignment::Right);
+    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
+    auto& page = Make<report::QRLabel>("PageCap", &QRBand4);
+    page.SetCaption("стр.");
+    page.SetBounds(w - 70, 4, 30, 18);
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(w - 36, 4, 36, 18);
+
+    QRBand1.SetHeight(150);
+    ui::Font title;
+    title.Size = 14;
+    title.Bold = true;
+    KasaZa.SetFont(title);
+    KasaZa.SetCaption("КАСА за ");
+    KasaZa.SetAlignment(ui::TextAlignment::Right);
+    KasaZa.SetBounds(0, 4, w / 2, 24);
+    MesGodL.SetFont(title);
+    MesGodL.SetBounds(w / 2 + 4, 4, w / 2 - 4, 24);
+    KasierL.SetBounds(0, 32, w, 16);
+    const struct {
+        const char* text;
+        int left, width, top;
+    } heads[] = {
+        {"ДОКУМЕНТ (основание)", cols[0].Left, cols[3].Left, 54},
+        {"ВИД", cols[0].Left, cols[0].Width, 72},
+        {"Номер", cols[1].Left, cols[1].Width, 72},
+        {"Дата", cols[2].Left, cols[2].Width, 72},
+        {"Пояснителен текст", cols[3].Left, cols[3].Width, 63},
+        {"Сума", cols[4].Left, 2 * cols[4].Width, 54},
+        {"ПРИХОД", cols[4].Left, cols[4].Width, 72},
+        {"РАЗХОД", cols[5].Left, cols[5].Width, 72},
+        {"Коресп. сметка", cols[6].Left, cols[6].Width, 63},
+    };
+    int n = 0;
+    for (const auto& h : heads) {
+        auto& l = Make<report::QRLabel>("Head" + std::to_string(++n), &QRBand1);
+        l.SetCaption(h.text);
+        l.SetAlignment(ui::TextAlignment::Center);
+        l.SetBounds(h.left + 2, h.top, h.width - 4, 16);
+        l.SetShrinkFloor(5);
+    }
+    for (int i = 0; i < 7; ++i) {
+        auto& l = Make<report::QRLabel>("ColNo" + std::to_string(i + 1), &QRBand1);
+        l.SetCaption(std::to_string(i + 1));
+        l.SetAlignment(ui::TextAlignment::Center);
+        PlaceBookCell(l, cols[static_cast<std::size_t>(i)], 92);
+    }
+    NachCap.SetCaption("Наличност в началото на деня:");
+    NachCap.SetAlignment(ui::TextAlignment::Right);
+    NachCap.SetBounds(2, 118, cols[4].Left - 6, 16);
+    PlaceBookCell(SaldoPrihod, cols[4], 118, true);
+    PlaceBookCell(SaldoRazhod, cols[5], 118, true);
+
+    QRBand3.SetHeight(18);
+    for (report::QRDBText* t : {&MDS_Text, &NDoc, &StopText, &Smetka}) {
+        t->SetDataSet(&KasKnTb);
+        t->SetDataField(t->Name());
+    }
+    PlaceBookCell(MDS_Text, cols[0], 1);
+    PlaceBookCell(NDoc, cols[1], 1, true);
+    PlaceBookCell(Data, cols[2], 1);
+    Data.SetAlignment(ui::TextAlignment::Center);
+    PlaceBookCell(StopText, cols[3], 1);
+    PlaceBookCell(Prihod, cols[4], 1, true);
+    PlaceBookCell(Razhod, cols[5], 1, true);
+    PlaceBookCell(Smetka, cols[6], 1);
+    QRBand3.BeforePrint = [this](report::QRBand&, bool&) {
+        const data::Field& day = KasKnTb.FieldByName("Data");
+        Data.SetCaption(day.IsNull() ? std::string() : core::DateToStr(day.AsDateTime()));
+        Prihod.SetCaption(AccountBookAmount(KasKnTb.FieldByName("Prihod").AsFloat()));
+        Razhod.SetCaption(AccountBookAmount(KasKnTb.FieldByName("Razhod").AsFloat()));
+    };
+
+    QRBand2.SetHeight(130);
+    QRBand2.FrameRef().Top = true;
+    ObCap.SetCaption("Обороти за деня:");
+    ObCap.SetAlignment(ui::TextAlignment::Right);
+    ObCap.SetBounds(2, 4, cols[4].Left - 6, 16);
+    PlaceBookCell(DayPrihod, cols[4], 4, true);
+    PlaceBookCell(DayRazhod, cols[5], 4, true);
+    ObshtoCap.SetCaption("Общо приход:");
+    ObshtoCap.SetAlignment(ui::TextAlignment::Right);
+    ObshtoCap.SetBounds(2, 24, cols[4].Left - 6, 16);
+    PlaceBookCell(ObshtoPrihod, cols[4], 24, true);
+    KrajCap.SetCaption("Наличност в края на деня:");
+    KrajCap.SetAlignment(ui::TextAlignment::Right);
+    KrajCap.SetBounds(2, 44, cols[4].Left - 6, 16);
+    PlaceBookCell(Ostatak, cols[4], 44, true);
+    KasierCap.SetCaption("КАСИЕР: ...........................................");
+    KasierCap.SetBounds(0, 76, w / 2, 16);
+    GlavSchetCap.SetCaption("ГЛАВЕН СЧЕТОВОДИТЕЛ: ...........................................");
+    GlavSchetCap.SetBounds(0, 104, w / 2, 16);
+    FSchet_Text.SetBounds(w / 2, 104, w / 2, 16);
+
+    QRBand5.SetHeight(20);
+    MakerL.SetCaption("Pelva");
+    MakerL.SetBounds(0, 3, 150, 15);
+    PrintedAt.SetData(report::SysDataKind::DateTime);
+    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
+    ProductL.SetCaption("Printed");
+    ProductL.SetAlignment(ui::TextAlignment::Right);
+    ProductL.SetBounds(w - 90, 3, 90, 15);
+    ui::Font product;
+    product.FontColor = ui::clWhite;
+    ProductL.SetFont(product);
+    ProductL.SetColor(ui::clBlack);
+
+    if (const auto* s = common::InstalledSession()) {
+        const auto text = [s](const char* key) {
+            const auto it = s->FirmData.find(key);
+            return it == s->FirmData.end() ? std::string() : it->second;
+        };
+        FirmL.SetCaption(text("f_text"));
+        FSchet_Text.SetCaption(text("fschet_text"));
+    }
+    KasKnQR.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, "Касова книга"); };
+}
+
+void TKasKnRF::SetFigures(double saldoPrihod, double saldoRazhod, double prihod, double razhod) {
+    SaldoPrihod.SetCaption(AccountBookAmount(saldoPrihod));
+    SaldoRazhod.SetCaption(AccountBookAmount(saldoRazhod));
+    DayPrihod.SetCaption(AccountBookAmount(prihod));
+    DayRazhod.SetCaption(AccountBookAmount(razhod));
+    ObshtoPrihod.SetCaption(AccountBookAmount(saldoPrihod + prihod));
+    Ostatak.SetCaption(AccountBookAmount(saldoPrihod + prihod - (razhod + saldoRazhod)));
+}
+
+} // namespace cash

@@ -1,0 +1,95 @@
+// The cash books' layouts filled with long values: no text prints over another.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cash/workstation/TFRepKasKn.h"
+#include "cash/workstation/TKasKnRF.h"
+#include "cash/workstation/TQValKasKn.h"
+#include "platform/core/Format.h"
+#include "platform/data/MemTable.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/ui/Form.h"
+
+namespace cash {
+namespace cash_book_layouts_test {
+
+const std::string kLong(120, 'W');
+
+// "a / b" for every pair of text items of a page whose boxes cross.
+std::vector<std::string> Overlaps(const report::PreparedPages& pages) {
+    std::vector<std::string> out;
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        const auto page = pages.Page(p);
+        std::vector<const report::PageItem*> texts;
+        for (const auto& it : page->Items)
+            if (it.Kind == report::ItemKind::Text && !it.Text.empty())
+                texts.push_back(&it);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const auto& a = *texts[i];
+                const auto& b = *texts[j];
+                const double eps = 0.01;
+                if (a.Left + a.Width > b.Left + eps && b.Left + b.Width > a.Left + eps &&
+                    a.Top + a.Height > b.Top + eps && b.Top + b.Height > a.Top + eps)
+                    out.push_back(a.Name + " / " + b.Name);
+            }
+    }
+    return out;
+}
+
+void FillLongRows(data::MemTable& rows) {
+    for (const char* f : {"MD_Text", "MDS_Text", "NDoc", "StopText", "Smetka"})
+        rows.AddFieldDef(f, data::FieldType::String, 200);
+    rows.AddFieldDef("Data", data::FieldType::Date);
+    rows.AddFieldDef("Prihod", data::FieldType::Float);
+    rows.AddFieldDef("Razhod", data::FieldType::Float);
+    rows.AddFieldDef("KWidDoc", data::FieldType::Integer);
+    rows.AddFieldDef("NNDoc", data::FieldType::LargeInt);
+    rows.CreateDataSet();
+    rows.AppendRecord({kLong, kLong, kLong, kLong, kLong, core::DateTime(40983.0), 123456789.12,
+                       987654321.98, 24, std::int64_t{1}});
+    rows.First();
+}
+
+TEST(CashBookLayouts, LongValuesStayInTheirBoxes) {
+    data::MemTable rows;
+    FillLongRows(rows);
+    {
+        auto f = ui::MakeOwned<TFRepKasKn>();
+        f->SetRows(rows, "Data;KWidDoc;NNDoc", true, true);
+        f->SetFigures(123456789.12, 987654321.98, 123456789.12, 987654321.98);
+        f->AZagl.SetCaption("Каса за периода: " + kLong);
+        f->KasierL.SetCaption("Касиер: " + kLong);
+        f->LKlon.SetCaption("Клон: " + kLong);
+        f->KasierL1.SetCaption(kLong);
+        f->GlavSchet.SetCaption(kLong);
+        f->FText.SetCaption(kLong);
+        const auto pages = f->KasKnQR.Prepare();
+        ASSERT_FALSE(pages->FindItems(0, "StopText").empty()); // the row printed
+        EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{});
+    }
+    {
+        auto f = ui::MakeOwned<TQValKasKn>();
+        f->SetRows(rows);
+        f->SetFigures(123456789.12, 987654321.98, 123456789.12, 987654321.98);
+        f->LText.SetCaption(kLong);
+        f->F_Text.SetCaption(kLong);
+        f->F_GlavSchet.SetCaption(kLong);
+        EXPECT_EQ(Overlaps(*f->QuickRep1.Prepare()), std::vector<std::string>{});
+    }
+    {
+        auto f = ui::MakeOwned<TKasKnRF>();
+        f->KasKnTb.CopyDataSet(rows, true);
+        f->KasKnTb.First();
+        f->SetFigures(123456789.12, 987654321.98, 123456789.12, 987654321.98);
+        f->KasierL.SetCaption(kLong);
+        f->MesGodL.SetCaption("15.03.2012");
+        f->FirmL.SetCaption(kLong);
+        f->FSchet_Text.SetCaption(kLong);
+        EXPECT_EQ(Overlaps(*f->KasKnQR.Prepare()), std::vector<std::string>{});
+    }
+}
+
+} // namespace cash_book_layouts_test
+} // namespace cash
