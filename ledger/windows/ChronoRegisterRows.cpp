@@ -30,6 +30,10 @@ std::unique_ptr<data::MemTable> ReadLines(const std::string& sql, const common::
 
 // The account column (stem + "Sm", or Smetka) equal to the account and every level column equal
 // to its non-empty code (skipZero: codes "0" left out too), as clauses with bound values.
+// The lines in leva: a currency posting's line beside them (BelS the currency) is no amount in
+// leva.
+constexpr const char* kLevaLines = " AND BelS = 0";
+
 std::string PathWhere(const std::string& stem, const std::string& account,
                       const ChronoAnalytics& an, bool skipZero, common::SqlValues& values) {
     std::string where = (stem.empty() ? std::string("Smetka") : stem + "Sm") + " = :" + stem + "sm";
@@ -115,7 +119,7 @@ std::vector<ChronoLine> ChronoRegisterLines(int year, int month, const std::stri
                                             const ChronoAnalytics& an, bool byEntryDate) {
     common::SqlValues values;
     std::string where = PathWhere("", core::Trim(account), an, false, values);
-    where += " AND Godina = :y AND Mesec = :m";
+    where += std::string(kLevaLines) + " AND Godina = :y AND Mesec = :m";
     values.emplace_back("y", year);
     values.emplace_back("m", month);
     auto rows = BothArrays(where, values);
@@ -136,7 +140,7 @@ std::vector<ChronoLine> ChronoRegisterPartialLines(const std::string& account,
                                                    const ChronoPartialFilter& filter) {
     common::SqlValues values;
     std::string where = PathWhere("", core::Trim(account), an, false, values);
-    where += " AND DataSch >= :d1 AND DataSch <= :d2";
+    where += std::string(kLevaLines) + " AND DataSch >= :d1 AND DataSch <= :d2";
     values.emplace_back("d1", core::ToIsoDate(from));
     values.emplace_back("d2", core::ToIsoDate(to));
     if (!core::Trim(filter.CorrAccount).empty()) {
@@ -180,7 +184,7 @@ ChronoTotals ChronoRegisterTotals(const std::string& account, const ChronoAnalyt
     qb += dq - kq;
     common::SqlValues values;
     std::string where = PathWhere("", acc, an, true, values);
-    where += " AND DataSch >= :d1 AND DataSch <= :d2";
+    where += std::string(kLevaLines) + " AND DataSch >= :d1 AND DataSch <= :d2";
     values.emplace_back("d1", core::ToIsoDate(start));
     values.emplace_back("d2", core::ToIsoDate(end));
     auto sums = ReadLines("SELECT SUM(SumDt) AS DtS, SUM(SumKt) AS KtS, SUM(KolDt) AS DtK, "

@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include <cmath>
+#include <map>
+
+#include "ledger/windows/AccountTurnoverBlocks.h"
 #include "ledger/windows/AccountView.h"
 #include "ledger/windows/AccountViewFigures.h"
+#include "ledger/windows/ChronoRegisterRows.h"
 #include "ledger/windows/TPogledForm.h"
+#include "ledger/windows/TurnoverSheets.h"
+#include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Application.h"
@@ -14,6 +21,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
+#include "testing/LargeFirm.h"
 
 namespace ledger {
 namespace account_view_test {
@@ -268,6 +276,92 @@ TEST_P(AccountView, WizardOfTheCorrespondentView) {
 }
 
 PELVA_BOTH_MODES(AccountView);
+
+class LargeFirmAccountView : public testkit::FirmModes {
+protected:
+    void TearDown() override {
+        std::vector<ui::Component*> views;
+        for (int i = 0; i < ui::App().ComponentCount(); ++i)
+            if (dynamic_cast<TPogledForm*>(ui::App().Components(i)))
+                views.push_back(ui::App().Components(i));
+        for (ui::Component* v : views)
+            ui::App().DestroyComponent(v);
+        FirmModes::TearDown();
+    }
+};
+
+std::int64_t Stotinki(double v) {
+    return std::llround(v * 100);
+}
+
+// Every account's view and register turnovers of the last month agree with its trial balance
+// row, and the register's debits and credits over all accounts are equal.
+TEST_P(LargeFirmAccountView, ViewAndRegisterAgreeWithTheTrialBalance) {
+    testkit::SeedLargeFirm(*Server().OpenFirm());
+    // The generated firm also posts to 704, which the seeded chart lacks.
+    Exec("INSERT OR IGNORE INTO DBPelva.MS (Ms_id, MS_Text, MS_Vid) VALUES"
+         " ('704', 'Приходи от лихви', 2)");
+    auto& s = common::CurrentSession();
+    s.WorkYear = 2012;
+    s.AmountMask = "0.00";
+    s.QuantityMask = "0.###";
+    constexpr int kMonth = 12;
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(BuildTurnoverSheet(rows, 2012, kMonth, kMonth, 0, "", 0));
+    ASSERT_GT(rows->RecordCount(), 10);
+    const auto cents = [&](const char* f) { return Stotinki(rows->FieldByName(f).AsFloat()); };
+    const auto pairCents = [](const TurnoverPair& p) {
+        return std::pair{Stotinki(p.Dt), Stotinki(p.Kt)};
+    };
+    int accounts = 0;
+    const core::DateTime start = core::EncodeDate(2012, kMonth, 1),
+                         end = core::EncodeDate(2012, kMonth, 31);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const std::string account = rows->FieldByName("Sm").AsString();
+        SCOPED_TRACE(account);
+        ++accounts;
+        TPogledForm* view = BuildAccountView(2012, kMonth, account, "", {});
+        ASSERT_NE(view, nullptr);
+        const AccountViewFigures f =
+            ComputeAccountViewFigures(GetWholeAccountTurnovers(2012, account), kMonth);
+        const TurnoverPair opening = NetBalancePair(
+            {rows->FieldByName("SNYDt").AsFloat(), rows->FieldByName("SNYKt").AsFloat()});
+        EXPECT_EQ(pairCents(f.Opening), pairCents(opening));
+        EXPECT_EQ(pairCents(f.Year), (std::pair{cents("ObYDt"), cents("ObYKt")}));
+        EXPECT_EQ(pairCents(f.Month), (std::pair{cents("ObNMDt"), cents("ObNMKt")}));
+        EXPECT_EQ(pairCents(f.Now), (std::pair{cents("SEDayDt"), cents("SEDayKt")}));
+        EXPECT_EQ(view->SaldoDt.Caption(), core::FormatFloat("0.00", f.Now.Dt));
+
+        // The register's turnovers are its lines in leva. Its balances come from the analytic
+        // turnovers, which this firm does not open and which also hold the currency rows.
+        const ChronoTotals t = ChronoRegisterTotals(account, {}, start, end);
+        EXPECT_EQ(Stotinki(t.ObperDt), cents("ObNMDt"));
+        EXPECT_EQ(Stotinki(t.ObperKt), cents("ObNMKt"));
+        ui::App().DestroyComponent(view);
+    }
+    EXPECT_GT(accounts, 10);
+
+    // Over every account posted to, the sheet's or not.
+    std::int64_t registerDt = 0, registerKt = 0;
+    std::vector<std::string> posted;
+    {
+        auto firm = Server().OpenFirm();
+        auto st = firm->Db().Prepare(
+            "SELECT Smetka FROM DbSysA.S_OV_A WHERE Godina = 2012 UNION SELECT Smetka FROM "
+            "DbSysD.S_OV_D WHERE Godina = 2012");
+        while (st.Step())
+            posted.push_back(st.ColumnText(0));
+    }
+    for (const std::string& account : posted) {
+        const ChronoTotals t = ChronoRegisterTotals(account, {}, start, end);
+        registerDt += Stotinki(t.ObperDt);
+        registerKt += Stotinki(t.ObperKt);
+    }
+    EXPECT_GT(registerDt, 0);
+    EXPECT_EQ(registerDt, registerKt);
+}
+
+PELVA_BOTH_MODES(LargeFirmAccountView);
 
 } // namespace account_view_test
 } // namespace ledger
