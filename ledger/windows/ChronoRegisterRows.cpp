@@ -57,8 +57,15 @@ double Number(data::MemTable& t, const char* f) {
     const data::Field* field = t.FindField(f);
     return field == nullptr || field->IsNull() ? 0.0 : field->AsFloat();
 }
+// A date column comes typed from the server's rows, or as its stored ISO text.
 core::DateTime Date(data::MemTable& t, const char* f) {
-    const auto d = core::FromIso(Text(t, f));
+    const data::Field* field = t.FindField(f);
+    if (field == nullptr || field->IsNull())
+        return {};
+    if (field->DataType() == data::FieldType::Date ||
+        field->DataType() == data::FieldType::DateTime)
+        return field->AsDateTime();
+    const auto d = core::FromIso(core::Trim(field->AsString()));
     return d ? *d : core::DateTime{};
 }
 
