@@ -193,7 +193,29 @@ void TPogledForm::ShowFigures(const AccountViewFigures& values, const AccountVie
 }
 
 void TPogledForm::PrnBtnClick() {
-    PrintAccountView(*this);
+    AccountViewPrint p;
+    p.Year = Year;
+    p.Month = Month;
+    p.Account = SmetkaL.Caption();
+    const auto levels = LevelLabels();
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        p.Levels[i] = levels[i]->Caption();
+    const std::array<const ui::Label*, 8> values{&DtNach,  &KtNach,  &ObGodDt, &ObGodKt,
+                                                 &ObMesDt, &ObMesKt, &SaldoDt, &SaldoKt};
+    const std::array<const ui::Label*, 8> quantities{&DtNachK,  &KtNachK,  &ObGodDtK, &ObGodKtK,
+                                                     &ObMesDtK, &ObMesKtK, &SaldoDtK, &SaldoKtK};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        p.Values[i] = values[i]->Caption();
+        p.QuantityValues[i] = quantities[i]->Caption();
+    }
+    p.Quantities = ShowsQuantities();
+    if (Pogled.Active())
+        for (Pogled.First(); !Pogled.Eof(); Pogled.Next())
+            p.Months.push_back(
+                {Pogled.FieldByName("MonthName").AsString(), Pogled.FieldByName("SDt").AsFloat(),
+                 Pogled.FieldByName("SKt").AsFloat(), Pogled.FieldByName("KDt").AsFloat(),
+                 Pogled.FieldByName("KKt").AsFloat()});
+    PrintAccountView(p);
 }
 
 void TPogledForm::QuitBtnClick() {

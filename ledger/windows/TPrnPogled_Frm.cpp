@@ -2,7 +2,6 @@
 #include "ledger/windows/TPrnPogled_Frm.h"
 
 #include "common/ClientSession.h"
-#include "ledger/windows/TPogledForm.h"
 #include "platform/report/NumberMasks.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/TPreview_form.h"
@@ -144,7 +143,11 @@ void TPrnPogled_Frm::SetQuantities(bool on) {
         l->SetEnabled(on);
 }
 
-void PrintAccountView(TPogledForm& view) {
+void PrintAccountView(const AccountViewPrint& view) {
+    if (view.Months.empty()) {
+        ui::ShowPlainMessage("Няма  данни");
+        return;
+    }
     auto f = ui::MakeForm<TPrnPogled_Frm>();
     f->Telefon.SetCaption(" Orvanteks  Ltd.  ");
     const common::ClientSession& cs = common::CurrentSession();
@@ -154,45 +157,24 @@ void PrintAccountView(TPogledForm& view) {
                                    cs.LongCodesInReports);
     f->Period.SetCaption("Година:" + std::to_string(view.Year) +
                          "  Месец:" + std::to_string(view.Month));
-    f->Smetka.SetCaption("Сметка: " + view.SmetkaL.Caption());
+    f->Smetka.SetCaption("Сметка: " + view.Account);
     const std::array<report::QRLabel*, 5> names{&f->An1Name, &f->An2Name, &f->An3Name, &f->An4Name,
                                                 &f->An5Name};
-    const auto levels = view.LevelLabels();
     for (std::size_t i = 0; i < names.size(); ++i)
-        names[i]->SetCaption(levels[i]->Caption());
-    const struct {
-        report::QRLabel& To;
-        ui::Label& From;
-    } values[] = {{f->SNG_Dt, view.DtNach},  {f->SNG_KT, view.KtNach},   {f->OBR_DT, view.ObGodDt},
-                  {f->OBR_KT, view.ObGodKt}, {f->MOBR_DT, view.ObMesDt}, {f->MOBR_KT, view.ObMesKt},
-                  {f->SLD_DT, view.SaldoDt}, {f->SLD_KT, view.SaldoKt}};
-    for (const auto& v : values)
-        v.To.SetCaption(v.From.Caption());
-    const bool qty = view.ShowsQuantities();
-    f->SetQuantities(qty);
-    if (qty) {
-        const struct {
-            report::QRLabel& To;
-            ui::Label& From;
-        } quantities[] = {{f->KSNG_Dt, view.DtNachK},   {f->KSNG_KT, view.KtNachK},
-                          {f->KOBR_DT, view.ObGodDtK},  {f->KOBR_KT, view.ObGodKtK},
-                          {f->KMOBR_DT, view.ObMesDtK}, {f->KMOBR_KT, view.ObMesKtK},
-                          {f->KSLD_DT, view.SaldoDtK},  {f->KSLD_KT, view.SaldoKtK}};
-        for (const auto& v : quantities)
-            v.To.SetCaption(v.From.Caption());
+        names[i]->SetCaption(view.Levels[i]);
+    const std::array<report::QRLabel*, 8> values{&f->SNG_Dt,  &f->SNG_KT,  &f->OBR_DT, &f->OBR_KT,
+                                                 &f->MOBR_DT, &f->MOBR_KT, &f->SLD_DT, &f->SLD_KT};
+    const std::array<report::QRLabel*, 8> quantities{&f->KSNG_Dt, &f->KSNG_KT,  &f->KOBR_DT,
+                                                     &f->KOBR_KT, &f->KMOBR_DT, &f->KMOBR_KT,
+                                                     &f->KSLD_DT, &f->KSLD_KT};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i]->SetCaption(view.Values[i]);
+        quantities[i]->SetCaption(view.Quantities ? view.QuantityValues[i] : std::string());
     }
+    f->SetQuantities(view.Quantities);
     f->pogled.EmptyDataSet();
-    data::MemTable& rows = view.Pogled;
-    if (rows.Active())
-        for (rows.First(); !rows.Eof(); rows.Next())
-            f->pogled.AppendRecord(
-                {rows.FieldByName("MonthName").AsString(), rows.FieldByName("SDt").AsFloat(),
-                 rows.FieldByName("SKt").AsFloat(), rows.FieldByName("KDt").AsFloat(),
-                 rows.FieldByName("KKt").AsFloat()});
-    if (f->pogled.RecordCount() == 0) {
-        ui::ShowPlainMessage("Няма  данни");
-        return;
-    }
+    for (const auto& m : view.Months)
+        f->pogled.AppendRecord({m.Name, m.SDt, m.SKt, m.KDt, m.KKt});
     f->pogled.First();
     f->R833.Preview();
 }

@@ -4,14 +4,13 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/data/MemTable.h"
 #include "platform/report/TFormR_M.h"
 
 namespace ledger {
-
-class TPogledForm;
 
 class TPrnPogled_Frm : public report::TFormR_M {
 public:
@@ -72,8 +71,23 @@ private:
     std::vector<report::QRCustomLabel*> quantityItems_;
 };
 
-// PrnBtnClick: the print of what the window shows, previewed; "Няма  данни" without monthly
-// rows.
-void PrintAccountView(TPogledForm& view);
+// What the account view shows, as texts, and its monthly rows.
+struct AccountViewPrint {
+    int Year = 0, Month = 0;
+    std::string Account; // the account and its name
+    std::array<std::string, 5> Levels;
+    // The opening, the year, the month and now: Dt and Kt of each.
+    std::array<std::string, 8> Values;
+    bool Quantities = false;
+    std::array<std::string, 8> QuantityValues;
+    struct MonthRow {
+        std::string Name;
+        double SDt = 0, SKt = 0, KDt = 0, KKt = 0;
+    };
+    std::vector<MonthRow> Months;
+};
+
+// The print previewed; "Няма  данни" without monthly rows.
+void PrintAccountView(const AccountViewPrint& view);
 
 } // namespace ledger
