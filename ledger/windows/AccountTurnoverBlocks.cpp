@@ -19,6 +19,23 @@ const char* const kBlockSums =
     "SUM(DtM7), SUM(KtM7), SUM(DtM8), SUM(KtM8), SUM(DtM9), SUM(KtM9), SUM(DtM10), SUM(KtM10), "
     "SUM(DtM11), SUM(KtM11), SUM(DtM12), SUM(KtM12), SUM(DtKraj), SUM(KtKraj)";
 
+// The sums of the rows `from` selects into block; true when there was a row. A refused or
+// unreadable read throws.
+bool ReadBlockSums(const std::string& from, const common::SqlValues& values, TurnoverBlock& block) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(std::string("SELECT ") + kBlockSums + " FROM " + from, values, 1,
+                                rows) ||
+        !rows)
+        throw core::Error("Грешка при четене на оборотите");
+    rows->Open();
+    rows->First();
+    if (rows->Eof() || rows->FieldByName("N").AsInteger() == 0)
+        return false;
+    for (int i = 0; i < 28; ++i)
+        block.V[static_cast<std::size_t>(i)] = rows->Fields(i + 1).AsFloat();
+    return true;
+}
+
 // The rows BelS 0 and 99999 of one copy summed into block; true when the copy had a row. A
 // copy the daily processing has not made yet adds nothing.
 bool ReadCopy(const char* table, int year, const std::string& account, TurnoverBlock& block) {
@@ -75,6 +92,25 @@ bool GetAccountTurnoversYesterday(int Year, const std::string& Account, Turnover
     Total = Daily;
     Total.Add(Archive);
     return found;
+}
+
+TurnoverBlock GetWholeAccountTurnovers(int Year, const std::string& Account) {
+    TurnoverBlock block;
+    ReadBlockSums("(SELECT * FROM DbSysA.S_OV_A WHERE Godina = :y AND Smetka = :s AND BelS = 0 "
+                  "UNION ALL SELECT * FROM DbSysD.S_OV_D WHERE Godina = :y AND Smetka = :s "
+                  "AND BelS = 0)",
+                  {{"y", Year}, {"s", Account}}, block);
+    return block;
+}
+
+TurnoverBlock GetCorrespondentTurnovers(int Year, const std::string& Account,
+                                        const std::string& CorrAccount) {
+    TurnoverBlock block;
+    ReadBlockSums("(SELECT * FROM DbSysA.S_GK_A WHERE Godina = :y AND Smetka = :s AND "
+                  "KorSm = :k AND BelS = 0 UNION ALL SELECT * FROM DbSysD.S_GK_D WHERE "
+                  "Godina = :y AND Smetka = :s AND KorSm = :k AND BelS = 0)",
+                  {{"y", Year}, {"s", Account}, {"k", CorrAccount}}, block);
+    return block;
 }
 
 } // namespace ledger

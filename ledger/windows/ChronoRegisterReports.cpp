@@ -110,6 +110,7 @@ void PrintChronoRegisterFull(int year, int month, const std::string& account,
     const core::DateTime end = core::EncodeDate(year, month, core::DaysInMonth(year, month));
     const ChronoTotals totals = ChronoRegisterTotals(account, an, start, end);
     auto f = ui::MakeForm<TFormR847>();
+    f->Telefon.SetCaption("  TIRVASOL  Ltd.  ");
     f->Year.SetCaption(std::to_string(year));
     f->Mon.SetCaption(std::to_string(month));
     f->AccZ.SetCaption(account);
@@ -201,7 +202,10 @@ void PrintChronoRegisterPartial(const std::string& account, const ChronoAnalytic
     }
     if (filter.User != 0) {
         f->QRLPtr.SetCaption("Потребител: ");
-        f->QRPtr.SetCaption(std::to_string(filter.User));
+        std::string name;
+        common::KartNoToName("FBDATA", "SPotr", "SPOTRNm" + common::CurrentSession().LanguageSuffix,
+                             std::to_string(filter.User), name, true);
+        f->QRPtr.SetCaption(std::to_string(filter.User) + ". " + core::Trim(name));
     }
     f->SetDateKind(byEntryDate);
     f->R833.Preview();

@@ -30,6 +30,10 @@ std::unique_ptr<data::MemTable> ReadLines(const std::string& sql, const common::
 
 // The account column (stem + "Sm", or Smetka) equal to the account and every level column equal
 // to its non-empty code (skipZero: codes "0" left out too), as clauses with bound values.
+// The lines in leva: a currency posting's line beside them (BelS the currency) is no amount in
+// leva.
+constexpr const char* kLevaLines = " AND BelS = 0";
+
 std::string PathWhere(const std::string& stem, const std::string& account,
                       const ChronoAnalytics& an, bool skipZero, common::SqlValues& values) {
     std::string where = (stem.empty() ? std::string("Smetka") : stem + "Sm") + " = :" + stem + "sm";
@@ -53,8 +57,15 @@ double Number(data::MemTable& t, const char* f) {
     const data::Field* field = t.FindField(f);
     return field == nullptr || field->IsNull() ? 0.0 : field->AsFloat();
 }
+// A date column comes typed from the server's rows, or as its stored ISO text.
 core::DateTime Date(data::MemTable& t, const char* f) {
-    const auto d = core::FromIso(Text(t, f));
+    const data::Field* field = t.FindField(f);
+    if (field == nullptr || field->IsNull())
+        return {};
+    if (field->DataType() == data::FieldType::Date ||
+        field->DataType() == data::FieldType::DateTime)
+        return field->AsDateTime();
+    const auto d = core::FromIso(core::Trim(field->AsString()));
     return d ? *d : core::DateTime{};
 }
 
@@ -115,7 +126,7 @@ std::vector<ChronoLine> ChronoRegisterLines(int year, int month, const std::stri
                                             const ChronoAnalytics& an, bool byEntryDate) {
     common::SqlValues values;
     std::string where = PathWhere("", core::Trim(account), an, false, values);
-    where += " AND Godina = :y AND Mesec = :m";
+    where += std::string(kLevaLines) + " AND Godina = :y AND Mesec = :m";
     values.emplace_back("y", year);
     values.emplace_back("m", month);
     auto rows = BothArrays(where, values);
@@ -136,7 +147,7 @@ std::vector<ChronoLine> ChronoRegisterPartialLines(const std::string& account,
                                                    const ChronoPartialFilter& filter) {
     common::SqlValues values;
     std::string where = PathWhere("", core::Trim(account), an, false, values);
-    where += " AND DataSch >= :d1 AND DataSch <= :d2";
+    where += std::string(kLevaLines) + " AND DataSch >= :d1 AND DataSch <= :d2";
     values.emplace_back("d1", core::ToIsoDate(from));
     values.emplace_back("d2", core::ToIsoDate(to));
     if (!core::Trim(filter.CorrAccount).empty()) {
@@ -180,7 +191,7 @@ ChronoTotals ChronoRegisterTotals(const std::string& account, const ChronoAnalyt
     qb += dq - kq;
     common::SqlValues values;
     std::string where = PathWhere("", acc, an, true, values);
-    where += " AND DataSch >= :d1 AND DataSch <= :d2";
+    where += std::string(kLevaLines) + " AND DataSch >= :d1 AND DataSch <= :d2";
     values.emplace_back("d1", core::ToIsoDate(start));
     values.emplace_back("d2", core::ToIsoDate(end));
     auto sums = ReadLines("SELECT SUM(SumDt) AS DtS, SUM(SumKt) AS KtS, SUM(KolDt) AS DtK, "

@@ -4,6 +4,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/windows/AccountView.h"
 #include "ledger/windows/AnalyticCutReports.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
@@ -44,6 +45,10 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskAccountReportByMonth",
                                        [](FeatureCall& c) { RunChronoRegisterFull(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskAccountReportByMonthGrouped",
+                                       [](FeatureCall& c) { RunChronoRegisterSummary(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskLedgerReportKind",
+                                       [](FeatureCall&) { ShowAccountView(); });
     features::RegisterFeatureProcedure("AskAccountReportForPeriod",
                                        [](FeatureCall& c) { RunChronoRegisterPartial(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskGeneralLedger",

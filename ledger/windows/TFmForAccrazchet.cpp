@@ -41,8 +41,9 @@ void TFmForAccrazchet::FormShow() {
     RazCDS.SetTable("DBKont", "AccRazchet");
     try {
         RazCDS.Open();
-    } catch (const std::exception&) {
-        return; // the grid stays empty
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what()); // the refusal; the grid stays empty
+        return;
     }
     std::vector<ui::DBGridColumn> columns = {{"Smetka", "Сметка", 110}};
     for (int i = 1; i <= 5; ++i)

@@ -9,6 +9,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TFormAccount.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 
@@ -126,6 +127,7 @@ TEST_P(ChronoRegister, FullRegisterPrintsDocumentsAndTotals) {
     EXPECT_EQ(texts("Total1Kt"), (std::vector<std::string>{"500.00"}));
     EXPECT_EQ(texts("Total2Kt"), (std::vector<std::string>{"50.00"}));
     EXPECT_EQ(texts("TotalL0"), (std::vector<std::string>{"Салдо в началото на месеца:"}));
+    EXPECT_EQ(texts("Telefon").front(), "  TIRVASOL  Ltd.  ");
 
     PrintChronoRegisterFull(2012, 5, "411", {"15", "", "", "", ""}, false);
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни за май 2012 година");
@@ -172,6 +174,68 @@ TEST_P(ChronoRegister, PartialRegisterHidesAmountsOutsideTheBounds) {
     PrintChronoRegisterPartial("411", {"15", "", "", "", ""}, core::EncodeDate(2012, 3, 1),
                                core::EncodeDate(2012, 3, 31), false, {}, 1000, 2000);
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+TEST_P(ChronoRegister, PartialWizardAsksTheBoundsAgainAfterALowerAboveTheUpper) {
+    Line('D', 9, 3, "2012-03-07", 99.995, 0, "702", "3");
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2012");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2012");
+        ok(f);
+    });
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        auto& d = static_cast<reporting::TFormAccount&>(f);
+        driver_.SetText(d.Sm, "411");
+        d.Sm.OnExit(d.Sm);
+        ok(f);
+    });
+    driver_.OnModal("TFormDateGrp", ok);
+    driver_.OnModal("TFormAccount", ok); // no correspondent account
+    driver_.OnModal("TFormPotr", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("PtrEd"), "1");
+        ok(f);
+    });
+    std::vector<std::string> messages;
+    const auto bounds = [&](const char* low, const char* high) {
+        return [&, low, high](ui::Form& f) {
+            messages.push_back(driver_.LastMessage());
+            // The upper bound first: leaving it below the lower one the dialog clears it.
+            driver_.SetText(*f.FindControl("Edit2"), high);
+            driver_.SetText(*f.FindControl("Edit1"), low);
+            ok(f);
+        };
+    };
+    driver_.OnModal("TFormArhNo", bounds("200", "100"));
+    driver_.OnModal("TFormArhNo", bounds("0", "100"));
+    driver_.OnModal("TFormSprCr", ok);
+    reporting::InstallPreviewWindow();
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    RunChronoRegisterPartial("Хронологичен опис - частичен");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "Долната граница е по-голяма от горната!");
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    std::vector<std::string> shown, dates, users;
+    for (int p = 0; p < pages->PageCount(); ++p) {
+        for (const report::PageItem* it : pages->FindItems(p, "DSumDt"))
+            shown.push_back(it->Text);
+        for (const report::PageItem* it : pages->FindItems(p, "RepData"))
+            dates.push_back(it->Text);
+        for (const report::PageItem* it : pages->FindItems(p, "QRPtr"))
+            users.push_back(it->Text);
+    }
+    // Every line of the account (any level) between the bounds, grouped by its date.
+    EXPECT_EQ(shown, (std::vector<std::string>{"70.00", "100.00"}));
+    EXPECT_EQ(dates, (std::vector<std::string>{"06.03.2012", "07.03.2012"}));
+    const std::string name =
+        Value("SELECT SPOTRNm_Text FROM DBPelva.SPOTR WHERE SPOTR_Id = 1").AsString();
+    ASSERT_FALSE(users.empty());
+    EXPECT_EQ(users[0], "1. " + name);
 }
 
 PELVA_BOTH_MODES(ChronoRegister);
