@@ -1,0 +1,298 @@
+// The payables and receivables reports' server rows in both modes: by document in leva and in
+// currency, the totals per contragent and the rows by account, the user's customer groups, and
+// the formula items of ForFakt.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/ServerAccess.h"
+
+#include "ledger/DebtTables.h"
+#include "ledger/windows/DebtReportData.h"
+#include "platform/core/Error.h"
+#include "platform/data/MemTable.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "testing/FirmModes.h"
+
+namespace ledger {
+namespace debt_reports_test {
+
+TEST(DebtFormulaItems, LevelsAtTheirPositions) {
+    struct Case {
+        const char* Item;
+        const char* Account;
+        int Contragent, Document, Currency;
+    } cases[] = {
+        {"453:3,1,2", "453", 3, 1, 2}, {"503:1", "503", 1, 0, 3},       {"411:1,2", "411", 1, 2, 3},
+        {"411", "", 0, 0, 3},          {"4111:2,4,5", "4111", 2, 4, 5},
+    };
+    for (const Case& c : cases) {
+        const DebtFormulaItem item = ParseDebtFormulaItem(c.Item);
+        EXPECT_EQ(item.Account, c.Account) << c.Item;
+        EXPECT_EQ(item.Contragent, c.Contragent) << c.Item;
+        EXPECT_EQ(item.Document, c.Document) << c.Item;
+        EXPECT_EQ(item.Currency, c.Currency) << c.Item;
+    }
+}
+
+TEST(DebtContragentLists, WholeNumbersOnly) {
+    EXPECT_EQ(ParseContragentList(" 15, 16"), (std::vector<std::string>{"15", "16"}));
+    EXPECT_TRUE(ParseContragentList("").empty());
+    for (const char* bad : {"15,a", "15,,16", "1' OR '1'='1"}) {
+        try {
+            ParseContragentList(bad);
+            ADD_FAILURE() << bad;
+        } catch (const core::Error& e) {
+            EXPECT_STREQ(e.what(), "Невалиден номер на контрагент!");
+        }
+    }
+}
+
+class DebtReports : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(4, "Мария Иванова", "x1234", false);
+        server.FirmExec(
+            "INSERT INTO DBPelva.FiltUsrSkl (UsrId, CustGroups) VALUES (4, '2,9');"
+            "INSERT INTO DBKart.Cust_grup (Id, Text_Text) VALUES ('2', 'Търговци'),"
+            " ('5', 'Болници'), ('9', 'Училища');"
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, Addr, bankCode) VALUES"
+            " ('15', 'Алфа', '2', 'София', ''), ('16', 'Бета', '5', '', ''),"
+            " ('17', 'Гама', '9', '', ''),"
+            " ('20', 'Доставчик', '', 'Пловдив', 'BG80BNBG96611020345678');"
+            "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (3, '401:1,2'),"
+            " (4, '411:1,2,3'), (5, '402:1,2,3'), (6, '412:1,2,3');"
+            // Customer 15: 1500 raised in February and paid 20.00 in April (still daily),
+            // 1501 raised and paid in March. Customers 16 and 17: one invoice each.
+            "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtM2, DtM3, KtM3) VALUES"
+            " (2012, '411', '15', '1500', 120, 0, 0), (2012, '411', '15', '1501', 0, 80, 80),"
+            " (2012, '411', '16', '1600', 50, 0, 0), (2012, '411', '17', '1700', 70, 0, 0);"
+            "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, KtM4) VALUES"
+            " (2012, '411', '15', '1500', 20);"
+            // Supplier 20: invoice 77 of 300.00 in March, 100.00 paid in April.
+            "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, KtM3) VALUES"
+            " (2012, '401', '20', '77', 300);"
+            "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, DtM4) VALUES"
+            " (2012, '401', '20', '77', 100);"
+            "INSERT INTO DBSys.F_Dost (NDost, NDoc, OtData, SrokPl, NachPl) VALUES"
+            " ('20', '77', '2012-03-05', '2012-04-05', 'банка');"
+            "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, SrokPL) VALUES"
+            " ('1500', '15', 2012, 2, '2012-02-10', '2012-03-10');"
+            // Customer 15 in euro: 1000.00 EUR (1955.83 leva), 400.00 EUR (782.33) paid.
+            "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtM2, KtM4) VALUES"
+            " (2012, '412', '15', '1502', '2', 1955.83, 782.33);"
+            "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, DtM2, KtM4) VALUES"
+            " (2012, '412', '15', '1502', '2', 1000, 400);");
+    }
+
+    static DebtsByDocumentArgs Customers(int filter) {
+        DebtsByDocumentArgs a;
+        a.Year = 2012;
+        a.Month = 4;
+        a.Kind = 4;
+        a.PayFilter = filter;
+        a.PayInfo = 1;
+        return a;
+    }
+    static std::vector<std::string> Column(data::MemTable* rows, const std::string& field) {
+        std::vector<std::string> out;
+        if (!rows)
+            return out;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            out.push_back(rows->FieldByName(field).AsString());
+        return out;
+    }
+    static double At(data::MemTable& rows, const std::string& field, const std::string& key,
+                     const std::string& value) {
+        EXPECT_TRUE(rows.Locate(key, {data::Value(value)})) << value;
+        return rows.FieldByName(field).AsFloat();
+    }
+    static std::string Refusal(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const core::Error& e) {
+            return e.what();
+        }
+        return {};
+    }
+};
+
+TEST_P(DebtReports, CustomerDocumentsWithThePaymentsOfTheMonth) {
+    auto a = Customers(1);
+    a.Contragent = "15";
+    auto rows = LoadDebtsByDocument(a);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(Column(rows.get(), "An2"), (std::vector<std::string>{"1500", "1501"}));
+    EXPECT_DOUBLE_EQ(At(*rows, "SumDt", "An2", "1500"), 120);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumKt").AsFloat(), 20);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("PMKt").AsFloat(), 20);
+    EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Алфа");
+    EXPECT_EQ(rows->FieldByName("Grupa").AsString(), "2");
+    EXPECT_EQ(rows->FieldByName("IntDoc").AsLargeInt(), 1500);
+    EXPECT_EQ(rows->FieldByName("SrokPL").AsString(), "10.03.2012");
+    EXPECT_DOUBLE_EQ(At(*rows, "SumDt", "An2", "1501") - rows->FieldByName("SumKt").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("PMKt").AsFloat(), 0);
+
+    rows = LoadDebtsByDocument(Customers(2));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(Column(rows.get(), "An2"), (std::vector<std::string>{"1500", "1600", "1700"}));
+    // In March the payment of April has not come yet.
+    a.Month = 3;
+    rows = LoadDebtsByDocument(a);
+    EXPECT_DOUBLE_EQ(At(*rows, "SumKt", "An2", "1500"), 0);
+}
+
+TEST_P(DebtReports, SupplierDocumentWithItsPaymentInformation) {
+    DebtsByDocumentArgs a = Customers(2);
+    a.Kind = 3;
+    a.Contragent = "20";
+    a.PayInfo = 4;
+    auto rows = LoadDebtsByDocument(a);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumKt").AsFloat(), 300);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumDt").AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("PMDt").AsFloat(), 100);
+    EXPECT_EQ(rows->FieldByName("OtData").AsString(), "05.03.2012");
+    EXPECT_EQ(rows->FieldByName("PaymentType").AsString(), "BG80BNBG96611020345678");
+    a.PayInfo = 3;
+    rows = LoadDebtsByDocument(a);
+    EXPECT_EQ(rows->FieldByName("PaymentType").AsString(), "банка");
+    // The amount filter leaves out the remainders below it.
+    a.SumFilter = 250;
+    EXPECT_FALSE(LoadDebtsByDocument(a));
+}
+
+TEST_P(DebtReports, TheFiltersOfTheCustomerReport) {
+    auto a = Customers(1);
+    a.Group = "5";
+    EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"), std::vector<std::string>{"16"});
+    a.Group.clear();
+    a.Word = "гам";
+    EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"), std::vector<std::string>{"17"});
+    a.Word = std::string(1, '\0') + "16";
+    EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"), std::vector<std::string>{"16"});
+    a.Word.clear();
+    a.Contragent = "15,a";
+    EXPECT_EQ(Refusal([&] { LoadDebtsByDocument(a); }), "Невалиден номер на контрагент!");
+    a.Contragent = "16,17";
+    EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"), (std::vector<std::string>{"16", "17"}));
+}
+
+TEST_P(DebtReports, AMissingFormulaRefusesTheReport) {
+    Exec("DELETE FROM DBKart.ForFakt WHERE Nom = 4");
+    EXPECT_EQ(Refusal([&] { LoadDebtsByDocument(Customers(1)); }), "Грешка в таблицата FORFAKT.");
+    DebtTotalsArgs t;
+    t.Year = 2012;
+    t.Month = 4;
+    t.Kind = 4;
+    EXPECT_EQ(Refusal([&] { LoadDebtTotals(t); }), "Грешка в таблицата FORFAKT.");
+}
+
+TEST_P(DebtReports, TheUsersGroupsBindEveryCustomerReport) {
+    Relogin({4, "x1234"});
+    // Whatever the workstation sends: no group, or a group outside the user's list.
+    auto a = Customers(1);
+    EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"),
+              (std::vector<std::string>{"15", "15", "17"}));
+    a.Group = "5";
+    EXPECT_FALSE(LoadDebtsByDocument(a));
+    DebtTotalsArgs t;
+    t.Year = 2012;
+    t.Month = 4;
+    t.Kind = 4;
+    EXPECT_EQ(Column(LoadDebtTotals(t).get(), "NDost"), (std::vector<std::string>{"15", "17"}));
+    DebtsByAccountArgs b;
+    b.Year = 2012;
+    b.Month = 4;
+    b.Kind = 4;
+    EXPECT_EQ(Column(LoadDebtsByAccount(b).get(), "NDost"), (std::vector<std::string>{"15", "17"}));
+    // Suppliers are not restricted by the customer groups.
+    a = Customers(1);
+    a.Kind = 3;
+    EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"), std::vector<std::string>{"20"});
+}
+
+TEST_P(DebtReports, TotalsPerContragent) {
+    DebtTotalsArgs t;
+    t.Year = 2012;
+    t.Month = 4;
+    t.Kind = 4;
+    auto rows = LoadDebtTotals(t);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(Column(rows.get(), "NDost"), (std::vector<std::string>{"15", "16", "17"}));
+    EXPECT_DOUBLE_EQ(At(*rows, "SumDt", "NDost", "15"), 200);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumKt").AsFloat(), 100);
+    EXPECT_EQ(rows->FieldByName("GrName").AsString(), "Търговци");
+    EXPECT_EQ(rows->FieldByName("Addr").AsString(), "София");
+    // Leva and currency receivables together; balances only.
+    t.Kind = 146;
+    rows = LoadDebtTotals(t);
+    EXPECT_NEAR(At(*rows, "SumDt", "NDost", "15"), 1273.50, 1e-9);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumKt").AsFloat(), 0);
+    // By months: April's payments in their own column.
+    t.Kind = 14;
+    rows = LoadDebtTotals(t);
+    EXPECT_DOUBLE_EQ(At(*rows, "KtM4", "NDost", "15"), 20);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("DtM2").AsFloat(), 120);
+    // The amount filter and a group.
+    t.Kind = 4;
+    t.SumFilter = 60;
+    EXPECT_EQ(Column(LoadDebtTotals(t).get(), "NDost"), (std::vector<std::string>{"15", "17"}));
+    t.Group = "9";
+    EXPECT_EQ(Column(LoadDebtTotals(t).get(), "NDost"), std::vector<std::string>{"17"});
+    t.Kind = 7;
+    EXPECT_NE(Refusal([&] { LoadDebtTotals(t); }), "");
+}
+
+TEST_P(DebtReports, ByAccountReducedToTheMonth) {
+    DebtsByAccountArgs b;
+    b.Year = 2012;
+    b.Month = 4;
+    b.Kind = 0; // formulas 4 and 6
+    b.Contragent = "15";
+    auto rows = LoadDebtsByAccount(b);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(Column(rows.get(), "Smetka"), (std::vector<std::string>{"411", "412"}));
+    rows->Locate("Smetka", {data::Value("411")});
+    EXPECT_DOUBLE_EQ(rows->FieldByName("DtNach").AsFloat() + rows->FieldByName("DtM2").AsFloat(),
+                     200);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("KtNach").AsFloat() + rows->FieldByName("KtM2").AsFloat(),
+                     100);
+    EXPECT_EQ(rows->FieldByName("Text_Text").AsString(), "Алфа");
+    EXPECT_FALSE(rows->FieldByName("Ms_Text").AsString().empty());
+    b.Kind = 4;
+    EXPECT_EQ(Column(LoadDebtsByAccount(b).get(), "Smetka"), std::vector<std::string>{"411"});
+}
+
+TEST_P(DebtReports, ByAccountRefusesAQueryFromTheWorkstation) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    EXPECT_FALSE(common::ConnectedServer().DostawPoSmetki(
+        2012, 4, 4, "", "", "1", "SELECT * FROM DBPelva.Users", stream, size, idx));
+    EXPECT_EQ(size, 0);
+}
+
+TEST_P(DebtReports, CurrencyDocumentWithRateAndRemainders) {
+    DebtsByDocumentArgs a = Customers(1);
+    a.Kind = 6;
+    a.Contragent = "15";
+    a.Currency = "2";
+    auto rows = LoadDebtsByDocument(a);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName("An2").AsString(), "1502");
+    EXPECT_EQ(rows->FieldByName("SText").AsString(), "EUR");
+    EXPECT_DOUBLE_EQ(rows->FieldByName("KolDt").AsFloat() - rows->FieldByName("KolKt").AsFloat(),
+                     600);
+    EXPECT_NEAR(rows->FieldByName("SumDt").AsFloat() - rows->FieldByName("SumKt").AsFloat(),
+                1173.50, 1e-9);
+    EXPECT_NEAR(rows->FieldByName("ValKurs").AsFloat(), 1.95583, 1e-9);
+    a.Currency = "3";
+    EXPECT_FALSE(LoadDebtsByDocument(a));
+}
+
+PELVA_BOTH_MODES(DebtReports);
+
+} // namespace debt_reports_test
+} // namespace ledger
