@@ -7,6 +7,7 @@
 #include "ledger/windows/AnalyticCutReports.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
+#include "ledger/windows/DebtDocumentReports.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
@@ -69,6 +70,10 @@ void RegisterLedgerReports() {
                                        [](FeatureCall&) { AskAnalyticCutByMonth(); });
     features::RegisterFeatureProcedure("AskAnalyticCutByPeriod",
                                        [](FeatureCall&) { AskAnalyticCutByPeriod(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesReport",
+                                       [](FeatureCall&) { AskSupplierPayablesReport(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesReport",
+                                       [](FeatureCall&) { AskCustomerReceivablesReport(); });
     features::RegisterFeatureProcedure("ReportConsignmentDebts4018", [](FeatureCall& c) {
         ReportConsignmentDebts4018(Arg(c, 0));
     });

@@ -7,10 +7,18 @@
 
 #include "common/ServerAccess.h"
 
+#include "common/ClientSession.h"
 #include "ledger/DebtTables.h"
+#include "ledger/windows/DebtDocumentReports.h"
 #include "ledger/windows/DebtReportData.h"
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "platform/report/TextFit.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
 
@@ -292,7 +300,158 @@ TEST_P(DebtReports, CurrencyDocumentWithRateAndRemainders) {
     EXPECT_FALSE(LoadDebtsByDocument(a));
 }
 
+// The layouts of the reports by document, caught at their preview.
+class DebtReportWindows : public DebtReports {
+protected:
+    void SetUp() override {
+        DebtReports::SetUp();
+        common::CurrentSession().AmountMask = "0.00";
+        reporting::InstallPreviewWindow();
+    }
+    void CatchPreview() {
+        driver_.OnModal("Preview_form", [this](ui::Form& f) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+            pages_ = p.QR ? p.QR->Prepared() : nullptr;
+            caption_ = f.Caption();
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        });
+    }
+    std::vector<std::string> Texts(const std::string& name) const {
+        std::vector<std::string> out;
+        if (!pages_)
+            return out;
+        for (int p = 0; p < pages_->PageCount(); ++p)
+            for (const report::PageItem* it : pages_->FindItems(p, name))
+                out.push_back(it->Text);
+        return out;
+    }
+    // Presses the dialog's confirming button.
+    void Ok(ui::Form& f) {
+        ui::Control* b = f.FindControl("BitBtn1");
+        driver_.Click(b ? *b : *f.FindControl("OkBtn"));
+    }
+    void Back(ui::Form& f) { driver_.Click(*f.FindControl("BackBtn")); }
+    void Choose(ui::Form& f, int item) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(item - 1);
+        Ok(f);
+    }
+
+    std::shared_ptr<report::PreparedPages> pages_;
+    std::string caption_;
+};
+
+TEST_P(DebtReportWindows, CustomerReportShowsRemaindersAndTheMonthsPayments) {
+    driver_.OnModal("MessageForm", driver_.PressButton("No")); // the older layout
+    CatchPreview();
+    BuildCustomerReceivablesReport(2012, 4, "15", "", 1, 1, 0);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Задължения на клиенти");
+    EXPECT_EQ(Texts("An2"), (std::vector<std::string>{"1500", "1501"}));
+    EXPECT_EQ(Texts("RestL"), (std::vector<std::string>{"100.00", "0.00"}));
+    EXPECT_EQ(Texts("MonthPaidL"), (std::vector<std::string>{"20.00", "0.00"}));
+    EXPECT_EQ(Texts("CustSum4"), std::vector<std::string>{"100.00"});
+    EXPECT_EQ(Texts("PlateniLabel"), std::vector<std::string>{"(Всички)"});
+    EXPECT_EQ(Texts("ContragentName"), std::vector<std::string>{"15 - Алфа"});
+    EXPECT_TRUE(report::FindTextFaults(*pages_).empty())
+        << report::DescribeFaults(report::FindTextFaults(*pages_));
+
+    pages_.reset();
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    CatchPreview();
+    BuildCustomerReceivablesReport(2012, 4, "15", "", 2, 1, 0);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(Texts("An2"), std::vector<std::string>{"1500"});
+    EXPECT_EQ(Texts("PlateniLabel"), std::vector<std::string>{"(Без платените)"});
+}
+
+TEST_P(DebtReportWindows, CustomerGroupsPrintTheirBands) {
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    CatchPreview();
+    BuildCustomerReceivablesReport(2012, 4, "", "", 2, 1, 2);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(Texts("GrCap"), (std::vector<std::string>{"Група контрагенти: 2 - Търговци",
+                                                        "Група контрагенти: 5 - Болници",
+                                                        "Група контрагенти: 9 - Училища"}));
+    EXPECT_EQ(Texts("GrSum4"), (std::vector<std::string>{"100.00", "50.00", "70.00"}));
+    EXPECT_EQ(Texts("TotalSum4"), std::vector<std::string>{"220.00"});
+}
+
+TEST_P(DebtReportWindows, SupplierReportSwapsTheSides) {
+    CatchPreview();
+    BuildSupplierPayablesReport(2012, 4, "20", 1, 4, 1);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Задължения на доставчици");
+    EXPECT_EQ(Texts("AmountL"), std::vector<std::string>{"300.00"});
+    EXPECT_EQ(Texts("PaidL"), std::vector<std::string>{"100.00"});
+    EXPECT_EQ(Texts("RestL"), std::vector<std::string>{"200.00"});
+    EXPECT_EQ(Texts("ContragentL"), std::vector<std::string>{"Доставчик:"});
+    EXPECT_EQ(Texts("TCap9"), std::vector<std::string>{"IBAN на доставчика"});
+    EXPECT_EQ(Texts("DescrExpr"), std::vector<std::string>{"BG80BNBG96611020345678"});
+    EXPECT_EQ(Texts("QRL"), std::vector<std::string>{"ЗАДЪЛЖЕНИЯ КЪМ ДОСТАВЧИЦИ"});
+    // Without payment information the column keeps its caption and stays empty.
+    pages_.reset();
+    CatchPreview();
+    BuildSupplierPayablesReport(2012, 4, "20", 1, 1, 1);
+    EXPECT_EQ(Texts("TCap9"), std::vector<std::string>{"Платено през месеца:"});
+    EXPECT_EQ(Texts("DescrExpr"), std::vector<std::string>{""});
+}
+
+TEST_P(DebtReportWindows, NoRowsSaysSo) {
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    BuildSupplierPayablesReport(2011, 4, "20", 1, 1, 1);
+    EXPECT_FALSE(pages_);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+TEST_P(DebtReportWindows, CustomerChainRefusesABadListAndGoesBackToTheFilter) {
+    std::vector<std::string> asked;
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        Ok(f);
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "4");
+        Ok(f);
+    });
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "15,a");
+        Ok(f);
+    });
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "15");
+        Ok(f);
+    });
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) { Choose(f, 2); }); // Без платените
+    driver_.OnModal("TStojnKolForm", [&](ui::Form& f) { Choose(f, 1); });
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            asked.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));
+        Back(f);
+    });
+    // Back from the confirmation: the paid filter again, its rows gone.
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        asked.push_back(std::to_string(grid.RowCount()));
+        Choose(f, 2);
+    });
+    driver_.OnModal("TStojnKolForm", [&](ui::Form& f) { Choose(f, 1); });
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) { Ok(f); });
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    CatchPreview();
+    AskCustomerReceivablesReport();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Невалиден номер на контрагент!");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Година=2012", "Месец=4", "N клиент=15",
+                                               "Ограничение=Без платените",
+                                               "Инф. за плащанията=Включена", "3"}));
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(Texts("An2"), std::vector<std::string>{"1500"});
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
 PELVA_BOTH_MODES(DebtReports);
+PELVA_BOTH_MODES(DebtReportWindows);
 
 } // namespace debt_reports_test
 } // namespace ledger
