@@ -284,9 +284,11 @@ std::vector<DebtFormulaItem> ReadDebtFormula(data::Session& db, int number) {
     st.Bind({data::Value(static_cast<std::int64_t>(number))});
     if (!st.Step())
         throw core::Error(kDebtFormulaError);
-    const std::string formula = st.ColumnIsNull(0) ? std::string() : st.ColumnText(0);
-    // Items are separated by "," but their level digits are too: an item starts at each part
-    // that holds ":".
+    return ParseDebtFormula(st.ColumnIsNull(0) ? std::string() : st.ColumnText(0));
+}
+
+std::vector<DebtFormulaItem> ParseDebtFormula(const std::string& formula) {
+    // Items are separated by "," but their level digits are too.
     std::vector<DebtFormulaItem> items;
     std::string current;
     for (const std::string& part : core::Split(formula, ',')) {

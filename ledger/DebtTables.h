@@ -28,6 +28,8 @@ struct DebtFormulaItem {
 };
 DebtFormulaItem ParseDebtFormulaItem(const std::string& item);
 
+// The items of a formula text: an item starts at each ","-separated part that holds ":".
+std::vector<DebtFormulaItem> ParseDebtFormula(const std::string& formula);
 // The items of formula `number`. Throws core::Error(kDebtFormulaError) when the row is missing.
 std::vector<DebtFormulaItem> ReadDebtFormula(data::Session& db, int number);
 

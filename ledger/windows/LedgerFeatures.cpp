@@ -8,6 +8,7 @@
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
 #include "ledger/windows/DebtDocumentReports.h"
+#include "ledger/windows/DebtTotalReports.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
@@ -74,6 +75,14 @@ void RegisterLedgerReports() {
                                        [](FeatureCall&) { AskSupplierPayablesReport(); });
     features::RegisterFeatureProcedure("AskCustomerReceivablesReport",
                                        [](FeatureCall&) { AskCustomerReceivablesReport(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesTotals",
+                                       [](FeatureCall&) { AskSupplierPayablesTotals(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesTotals",
+                                       [](FeatureCall&) { AskCustomerReceivablesTotals(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesByAccount",
+                                       [](FeatureCall&) { AskSupplierPayablesByAccount(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesByAccount",
+                                       [](FeatureCall&) { AskCustomerReceivablesByAccount(); });
     features::RegisterFeatureProcedure("ReportConsignmentDebts4018", [](FeatureCall& c) {
         ReportConsignmentDebts4018(Arg(c, 0));
     });

@@ -8,17 +8,23 @@
 #include "common/ServerAccess.h"
 
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "ledger/DebtTables.h"
 #include "ledger/windows/DebtDocumentReports.h"
 #include "ledger/windows/DebtReportData.h"
+#include "ledger/windows/DebtReportSteps.h"
+#include "ledger/windows/DebtTotalReports.h"
+#include "ledger/windows/TZadaljPoValuti_Frm.h"
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextFit.h"
 #include "reporting/RadioChoiceForms.h"
+#include "reporting/StepDialog.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reports/trade/SupplierDebtsByCurrency.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
 
@@ -448,6 +454,125 @@ TEST_P(DebtReportWindows, CustomerChainRefusesABadListAndGoesBackToTheFilter) {
     ASSERT_TRUE(pages_);
     EXPECT_EQ(Texts("An2"), std::vector<std::string>{"1500"});
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+TEST_P(DebtReportWindows, CustomerTotalsOrderedByGroupThenName) {
+    // Customer 14 of group 2 is named after customer 15 of the same group.
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('14', 'Яна', '2');"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtM1) VALUES"
+         " (2012, '411', '14', '1400', 90);");
+    CatchPreview();
+    BuildCustomerReceivablesTotals(2012, 4, "", false, "#", 4, 1, 50);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Клиенти общо");
+    // By group, then name: Алфа before Яна in group 2; a remainder equal to the filter stays.
+    EXPECT_EQ(Texts("NDost"), (std::vector<std::string>{"15", "14", "16", "17"}));
+    EXPECT_EQ(Texts("FiltCap"), std::vector<std::string>{"(филтриранo за суми над 50)"});
+    EXPECT_EQ(Texts("CgExpr"), (std::vector<std::string>{"Група контрагенти: 2 - Търговци",
+                                                         "Група контрагенти: 5 - Болници",
+                                                         "Група контрагенти: 9 - Училища"}));
+    EXPECT_EQ(Texts("QRExpr4"), (std::vector<std::string>{"100.00", "90.00", "50.00", "70.00"}));
+    EXPECT_EQ(Texts("TotalSum3"), std::vector<std::string>{"310.00"});
+    // Without a filter no label.
+    pages_.reset();
+    CatchPreview();
+    BuildCustomerReceivablesTotals(2012, 4, "", false, "", 4, 2, 0);
+    EXPECT_TRUE(Texts("FiltCap").empty());
+    EXPECT_EQ(Texts("NDost"), (std::vector<std::string>{"14", "15", "16", "17"}));
+}
+
+TEST_P(DebtReportWindows, SupplierTotalsByGroupHaveAFooterPerGroup) {
+    Exec("UPDATE DBKart.Klienty SET Grupa = '5' WHERE Id = '20';"
+         "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('21', 'Втори', '9'),"
+         " ('22', 'Трети', '9');"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, KtM1) VALUES"
+         " (2012, '401', '21', '5', 40), (2012, '401', '22', '6', 60);");
+    CatchPreview();
+    BuildSupplierPayablesTotals(2012, 4, "", "", 0, 2, 3, 1);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Доставчици общо");
+    EXPECT_EQ(Texts("CgTotalL"),
+              (std::vector<std::string>{"Общо за групата:", "Общо за групата:"}));
+    EXPECT_EQ(Texts("GroupSum3"), (std::vector<std::string>{"200.00", "100.00"}));
+    EXPECT_EQ(Texts("TotalL"), std::vector<std::string>{"Общо:"});
+    EXPECT_EQ(Texts("TotalSum1"), std::vector<std::string>{"400.00"});
+    // Without the grouping: no group footers.
+    pages_.reset();
+    CatchPreview();
+    BuildSupplierPayablesTotals(2012, 4, "", "", 0, 1, 3, 1);
+    EXPECT_TRUE(Texts("CgTotalL").empty());
+    EXPECT_EQ(Texts("TotalL"), std::vector<std::string>{"Общо:"});
+}
+
+TEST_P(DebtReportWindows, CustomersByAccountWithTheCurrencyAccountsAndPageNumbers) {
+    common::WriteBoolSetting(1, 703, 789, 4013, true);
+    std::string many;
+    for (int i = 100; i < 160; ++i)
+        many += std::string(many.empty() ? "" : ",") + "(2012, '411', '" + std::to_string(i) +
+                "', '9', 10)";
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtM1) VALUES " + many);
+    CatchPreview();
+    BuildCustomerReceivablesByAccount(2012, 4, "", "");
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Задължения на клиенти по сметки");
+    ASSERT_GE(pages_->PageCount(), 2);
+    // The column numbers again from page 2 on, not on page 1.
+    EXPECT_EQ(pages_->FindItems(0, "PageNo1").size(), 0u);
+    EXPECT_EQ(pages_->FindItems(1, "PageNo1").size(), 1u);
+    const auto sums = Texts("AccountSum3");
+    ASSERT_EQ(sums.size(), 2u);   // 411 and the currency account 412
+    EXPECT_EQ(sums[0], "820.00"); // 100 + 50 + 70 + the 600.00 of the others
+    EXPECT_EQ(sums[1], "1173.50");
+    EXPECT_TRUE(report::FindTextFaults(*pages_).empty())
+        << report::DescribeFaults(report::FindTextFaults(*pages_));
+}
+
+TEST_P(DebtReportWindows, SupplierBalancesPerCurrencyWithTheirRate) {
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, KtM2) VALUES"
+         " (2012, '402', '20', '78', '2', 1955.83);"
+         "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, KtM2) VALUES"
+         " (2012, '402', '20', '78', '2', 1000);");
+    TZadaljPoValuti_Frm f(nullptr);
+    trade::BuildSupplierDebtsByCurrency(2012, 4, "20", 0, f.DostObTb, f.KolTb);
+    ASSERT_EQ(f.DostObTb.RecordCount(), 2);
+    ASSERT_TRUE(f.DostObTb.Locate("VidValuta", {data::Value("2")}));
+    auto line = f.CurrentLine();
+    EXPECT_NEAR(line.Amount, 1000, 1e-9);
+    EXPECT_NEAR(line.Value, 1955.83, 1e-9);
+    EXPECT_NEAR(line.Rate, 1.95583, 1e-9);
+    // The leva account has no currency row: its value stands as the amount, at the rate 1.
+    ASSERT_TRUE(f.DostObTb.Locate("VidValuta", {data::Value("1")}));
+    line = f.CurrentLine();
+    EXPECT_NEAR(line.Amount, 200, 1e-9);
+    EXPECT_NEAR(line.Rate, 1, 1e-12);
+    // In March the April payment has not come: 300.00 owed.
+    trade::BuildSupplierDebtsByCurrency(2012, 3, "20", 0, f.DostObTb, f.KolTb);
+    ASSERT_TRUE(f.DostObTb.Locate("VidValuta", {data::Value("1")}));
+    EXPECT_NEAR(f.CurrentLine().Value, 300, 1e-9);
+
+    CatchPreview();
+    PreviewSupplierDebtsByCurrency(2012, 4, "20");
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(Texts("SupplierTotalL"), std::vector<std::string>{"Общо за доствачика:"});
+    EXPECT_EQ(Texts("TotalSum"), std::vector<std::string>{"2155.83"});
+    EXPECT_EQ(Texts("CurrencyL").front(), "1 - лв. (лева)");
+}
+
+TEST_P(DebtReportWindows, AmountFilterRefusesWhatIsNotANumber) {
+    driver_.OnModal("TFormNumber", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NomT"), "5o");
+        Ok(f);
+    });
+    driver_.OnModal("TFormNumber", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NomT"), "50");
+        Ok(f);
+    });
+    double amount = 0;
+    std::string text;
+    EXPECT_EQ(AskAmountFilterStep(" Сума >", amount, text), reporting::kStepOk);
+    EXPECT_EQ(driver_.LastMessage(), "Невалидна сума!");
+    EXPECT_DOUBLE_EQ(amount, 50);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(DebtReports);
