@@ -1,10 +1,12 @@
 // The step chains of the payables and receivables reports.
 #include "ledger/windows/DebtReportSteps.h"
 
+#include "common/KartLookup.h"
 #include "ledger/DebtTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/CatalogCodeAsks.h"
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/NumberAsks.h"
 #include "reporting/StepDialog.h"
@@ -110,6 +112,19 @@ int AskAmountFilterStep(const std::string& label, double& amount, std::string& t
         if (ReadAmount(text, amount))
             return r;
         ui::ShowPlainMessage("Невалидна сума!");
+    }
+}
+
+int AskKnownCurrencyStep(std::string& code, std::string& name, bool allowBack) {
+    while (true) {
+        const int r = reporting::AskCurrencyStep(code, false, allowBack);
+        code = core::Trim(code);
+        name.clear();
+        if (r != reporting::kStepOk || code.empty())
+            return r;
+        if (common::KartNoToName("FBDATA", "Wid_Valuta", "Text_text", code, name, true))
+            return r;
+        ui::ShowPlainMessage("Липсва такава валута!");
     }
 }
 

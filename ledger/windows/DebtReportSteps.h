@@ -43,4 +43,9 @@ int AskContragentListStep(const std::string& label, std::string& code, const std
 // that is not a number is refused with "Невалидна сума!" and asked again.
 int AskAmountFilterStep(const std::string& label, double& amount, std::string& text);
 
+// The currency without rate ("Вид валута"): a code the currency catalogue lacks is refused with
+// "Липсва такава валута!" and asked again; an empty code is all currencies. Name receives the
+// currency's name.
+int AskKnownCurrencyStep(std::string& code, std::string& name, bool allowBack);
+
 } // namespace ledger

@@ -7,6 +7,7 @@
 #include "ledger/windows/AnalyticCutReports.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
+#include "ledger/windows/DebtCurrencyReports.h"
 #include "ledger/windows/DebtDocumentReports.h"
 #include "ledger/windows/DebtTotalReports.h"
 #include "ledger/windows/DocumentReprints.h"
@@ -83,6 +84,13 @@ void RegisterLedgerReports() {
                                        [](FeatureCall&) { AskSupplierPayablesByAccount(); });
     features::RegisterFeatureProcedure("AskCustomerReceivablesByAccount",
                                        [](FeatureCall&) { AskCustomerReceivablesByAccount(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesCurrency",
+                                       [](FeatureCall&) { AskSupplierPayablesCurrency(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesCurrency",
+                                       [](FeatureCall&) { AskCustomerReceivablesCurrency(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesCurrencyTotals", [](FeatureCall&) {
+        AskCustomerReceivablesCurrencyTotals();
+    });
     features::RegisterFeatureProcedure("ReportConsignmentDebts4018", [](FeatureCall& c) {
         ReportConsignmentDebts4018(Arg(c, 0));
     });

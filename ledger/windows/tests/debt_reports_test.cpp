@@ -10,6 +10,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "ledger/DebtTables.h"
+#include "ledger/windows/DebtCurrencyReports.h"
 #include "ledger/windows/DebtDocumentReports.h"
 #include "ledger/windows/DebtReportData.h"
 #include "ledger/windows/DebtReportSteps.h"
@@ -403,7 +404,6 @@ TEST_P(DebtReportWindows, SupplierReportSwapsTheSides) {
 }
 
 TEST_P(DebtReportWindows, NoRowsSaysSo) {
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     BuildSupplierPayablesReport(2011, 4, "20", 1, 1, 1);
     EXPECT_FALSE(pages_);
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
@@ -573,6 +573,72 @@ TEST_P(DebtReportWindows, AmountFilterRefusesWhatIsNotANumber) {
     EXPECT_EQ(driver_.LastMessage(), "Невалидна сума!");
     EXPECT_DOUBLE_EQ(amount, 50);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(DebtReportWindows, CustomerInvoicesInCurrency) {
+    CatchPreview();
+    BuildCustomerReceivablesCurrency(2012, 4, "15", "", "2", 1, 2, 0);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Задължения на клиенти - валута");
+    EXPECT_EQ(Texts("An2"), std::vector<std::string>{"1502"});
+    EXPECT_EQ(Texts("OstVal"), std::vector<std::string>{"600.00"});
+    EXPECT_EQ(Texts("OstLv"), std::vector<std::string>{"1173.50"});
+    EXPECT_EQ(Texts("ValKursL"), std::vector<std::string>{"1.95583"});
+    EXPECT_EQ(Texts("VidValutaL"), std::vector<std::string>{"Само в евро"});
+    EXPECT_EQ(Texts("FooterCap"), std::vector<std::string>{"Общо за клиента:"});
+    EXPECT_TRUE(Texts("FilterCap").empty());
+    EXPECT_TRUE(report::FindTextFaults(*pages_).empty())
+        << report::DescribeFaults(report::FindTextFaults(*pages_));
+}
+
+TEST_P(DebtReportWindows, SupplierInvoicesInCurrencySwapTheSides) {
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, KtM2, DtM4) VALUES"
+         " (2012, '402', '20', '78', '2', 1955.83, 391.17);"
+         "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, KtM2, DtM4) VALUES"
+         " (2012, '402', '20', '78', '2', 1000, 200);");
+    CatchPreview();
+    BuildSupplierPayablesCurrency(2012, 4, "20", "", "", 1, 1);
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(caption_, "Задължения на доставчици - валута");
+    EXPECT_EQ(Texts("FktVal"), std::vector<std::string>{"1000.00"});
+    EXPECT_EQ(Texts("PlatenoVal"), std::vector<std::string>{"200.00"});
+    EXPECT_EQ(Texts("OstLvSum"), std::vector<std::string>{"1564.66"});
+    EXPECT_EQ(Texts("VidValutaL"), std::vector<std::string>{"Всички валути"});
+    EXPECT_EQ(Texts("ObhvatL"), std::vector<std::string>{"(ВСИЧКИ)"});
+    // No rows: said so, nothing previewed.
+    pages_.reset();
+    BuildSupplierPayablesCurrency(2012, 4, "21", "", "", 1, 1);
+    EXPECT_FALSE(pages_);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+TEST_P(DebtReportWindows, CustomerCurrencyTotalsInCurrencyAndLeva) {
+    CatchPreview();
+    BuildCustomerReceivablesCurrencyTotals(2012, 4, "15");
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(Texts("CurrencyL"), std::vector<std::string>{"2 - EUR"});
+    EXPECT_EQ(Texts("Pair1"), std::vector<std::string>{"1000.00"});
+    EXPECT_EQ(Texts("Pair2"), std::vector<std::string>{"1955.83"});
+    EXPECT_EQ(Texts("Pair5"), std::vector<std::string>{"600.00"});
+    EXPECT_EQ(Texts("Pair6"), std::vector<std::string>{"1173.50"});
+    EXPECT_EQ(Texts("CustomerName"), std::vector<std::string>{"15 Алфа"});
+    EXPECT_TRUE(Texts("SCena").empty()); // no detail line
+}
+
+TEST_P(DebtReportWindows, AnUnknownCurrencyIsAskedAgain) {
+    driver_.OnModal("TVidValutaForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("VidValutaE"), "77");
+        Ok(f);
+    });
+    driver_.OnModal("TVidValutaForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("VidValutaE"), "2");
+        Ok(f);
+    });
+    std::string code, name;
+    EXPECT_EQ(AskKnownCurrencyStep(code, name, true), reporting::kStepOk);
+    EXPECT_EQ(driver_.Messages().front().Text, "Липсва такава валута!");
+    EXPECT_EQ(code, "2");
+    EXPECT_EQ(name, "евро");
 }
 
 PELVA_BOTH_MODES(DebtReports);
