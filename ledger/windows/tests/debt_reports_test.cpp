@@ -308,6 +308,72 @@ TEST_P(DebtReports, CurrencyDocumentWithRateAndRemainders) {
 }
 
 // The layouts of the reports by document, caught at their preview.
+// The working tables of the debts, built on the firm's session.
+TEST_P(DebtReports, WorkingTablesAddRowsOfOneKey) {
+    auto db = Server().OpenFirm();
+    // Two items reach the same customer and invoice: 411 by levels 1 and 2, 413 by 2 and 1.
+    Exec("UPDATE DBKart.ForFakt SET Formula = '411:1,2,3,413:2,1' WHERE Nom = 4;"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtM1) VALUES"
+         " (2012, '413', '1500', '15', 5);");
+    DebtQuery q;
+    q.Years = {2012};
+    q.Contragents = {"15"};
+    DebtTables t = BuildDebtsTable(*db, 4, q);
+    ASSERT_TRUE(t.A->Locate("NDost;NDoc", {data::Value("15"), data::Value("1500")}));
+    EXPECT_DOUBLE_EQ(t.A->FieldByName("DtM1").AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(t.A->FieldByName("DtM2").AsFloat(), 120);
+    ASSERT_TRUE(t.D->Locate("NDost;NDoc", {data::Value("15"), data::Value("1500")}));
+    EXPECT_DOUBLE_EQ(t.D->FieldByName("KtM4").AsFloat(), 20);
+
+    // The currency tables add the rows of one key too (two items of the same account).
+    Exec("UPDATE DBKart.ForFakt SET Formula = '412:1,2,3,412:1,2,3' WHERE Nom = 6");
+    q.InCurrency = true;
+    t = BuildYearCurrencyDebtsTables(*db, 6, 2012, q);
+    ASSERT_EQ(t.A->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(t.A->FieldByName("DtM2").AsFloat(), 2000);
+    EXPECT_EQ(t.A->FieldByName("VidValuta").AsString(), "2");
+
+    // Formula -1: one row per contragent and currency, the document "0".
+    q.InCurrency = false;
+    q.Contragents = {"20"};
+    t = BuildCurrencyDebtsTable(*db, -1, q);
+    ASSERT_EQ(t.A->RecordCount(), 1);
+    EXPECT_EQ(t.A->FieldByName("NDoc").AsString(), "0");
+    EXPECT_DOUBLE_EQ(t.A->FieldByName("KtM3").AsFloat(), 300);
+    EXPECT_EQ(t.D->RecordCount(), 1);
+
+    // The totals of a currency table, and the settled rows of a month's sheet.
+    q.Contragents = {"15"};
+    t = BuildCurrencyBalanceTables(*db, 4, 2012, q);
+    auto sums = SumCurrencyBalanceTable(*t.A);
+    ASSERT_EQ(sums->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(sums->FieldByName("DtM3").AsFloat(), 80);
+    t = BuildDebtsTable(*db, 4, q);
+    for (t.A->First(); !t.A->Eof(); t.A->Next()) {
+        DebtAmounts a{};
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = t.A->FieldByName(DebtAmountNames()[i]).AsFloat();
+        ReduceDebtLineToMonth(a, 3);
+        t.A->Edit();
+        for (std::size_t i = 0; i < a.size(); ++i)
+            t.A->FieldByName(DebtAmountNames()[i]).SetAsFloat(a[i]);
+        t.A->Post();
+    }
+    EXPECT_EQ(DeleteSettledRows(*t.A), 1); // 1501, paid in March
+    ASSERT_EQ(t.A->RecordCount(), 1);
+    EXPECT_EQ(t.A->FieldByName("NDoc").AsString(), "1500");
+
+    Exec("DELETE FROM DBKart.ForFakt WHERE Nom = 3");
+    try {
+        BuildDebtsTable(*db, 3, q);
+        ADD_FAILURE();
+    } catch (const core::Error& e) {
+        EXPECT_STREQ(e.what(), "Грешка в таблицата FORFAKT.");
+    }
+    // A joined formula skips the missing row.
+    EXPECT_EQ(BuildAccountDebtsTables(*db, -1, 2012, {}, "").A->RecordCount(), 0);
+}
+
 class DebtReportWindows : public DebtReports {
 protected:
     void SetUp() override {
