@@ -147,6 +147,10 @@ DebtLines Collect(data::Session& db, const std::vector<int>& formulas, bool stri
                 continue;
             if (!q.Account.empty() && item.Account != q.Account)
                 continue;
+            // A document asked for is not found on an item without a document level.
+            if (!q.Document.empty() && item.Document == 0 &&
+                (shape == DebtShape::Documents || shape == DebtShape::CurrencyDocuments))
+                continue;
             std::vector<data::Value> params;
             const std::string sql = ItemSelect(item, shape, q, true, params) + " UNION ALL " +
                                     ItemSelect(item, shape, q, false, params);
@@ -220,7 +224,7 @@ void FillTable(data::MemTable& t, DebtShape shape,
         t.Append();
         t.FieldByName("Godina").SetAsInteger(l.Godina);
         t.FieldByName("NDost").SetAsString(l.NDost);
-        if (shape == DebtShape::Accounts || shape != DebtShape::CurrencyBalances)
+        if (shape != DebtShape::CurrencyBalances)
             t.FieldByName("Smetka").SetAsString(l.Smetka);
         if (shape != DebtShape::Accounts) {
             t.FieldByName("NDoc").SetAsString(l.NDoc);

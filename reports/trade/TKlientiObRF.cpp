@@ -208,6 +208,14 @@ TDostObRF::TDostObRF(ui::Component* owner) : TKlientiObRF(owner, "DostObRF") {
     PathL.SetCaption("(3-330)№3330 Задължения към доставчици - общо");
     captions_.front()->SetCaption("№ доставчик");
     CgTotalL.SetCaption("Общо за групата:");
+    // The suppliers' strip from page 2 is empty.
+    for (auto& c : captions_)
+        if (c->Name().rfind("PageNo", 0) == 0)
+            c->SetEnabled(false);
+    ManagerL = std::make_unique<report::QRLabel>(this, "ManagerL", &Summary);
+    ManagerL->SetCaption("УПРАВИТЕЛ : ...........................................");
+    ManagerL->SetBounds(420, 10, R833.PrintableWidth() - 422, 16);
+    AccountantL.SetWidth(400);
     Amounts = [](data::DataSet& row) {
         const double dt = TotalsField(row, "SumDt"), kt = TotalsField(row, "SumKt");
         return std::array<double, 3>{kt, dt, kt - dt};

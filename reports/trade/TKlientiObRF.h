@@ -86,6 +86,8 @@ private:
 class TDostObRF : public TKlientiObRF {
 public:
     explicit TDostObRF(ui::Component* owner);
+
+    std::unique_ptr<report::QRLabel> ManagerL;
 };
 
 } // namespace trade

@@ -188,7 +188,11 @@ void TZadaljKlRF::PlaceCaptions(report::QRBand& band, int top, const std::string
     const auto width = [&](std::size_t i) { return kCols[i][1] ? kCols[i][1] : w - kCols[i][0]; };
     add("Задължение", kCols[0][0], kCols[4][0] - kCols[0][0], 0);
     add("Платено", kCols[4][0], kCols[6][0] - kCols[4][0], 0);
-    add("Остатък за плащане", kCols[6][0], width(6), 0);
+    // Two lines over the remainder's column.
+    report::QRLabel* rest = add("Остатък за плащане", kCols[6][0], width(6), 2);
+    rest->SetWordWrap(true);
+    rest->SetHeight(34);
+    rest->SetShrinkFloor(0);
     const char* const lower[6] = {"N фактура", "Дата", "Падеж", "Сума", "Общо", "За месеца"};
     for (std::size_t i = 0; i < 6; ++i)
         add(lower[i], kCols[i][0], width(i), 20);
