@@ -83,25 +83,7 @@ std::string GroupCondition(const std::vector<std::string>& groups, const std::st
 void PreviewCustomerTemplate(const data::MemTable& rows, int grouping, const std::string& text,
                              int year, int month, int filter) {
     auto w = ui::MakeForm<reporting::TPreviewFR_form>();
-    w->MemTable1.CopyStructure(rows);
-    w->MemTable1.AddFieldDef("NDost", data::FieldType::String, 30);
-    w->MemTable1.AddFieldDef("Cgr", data::FieldType::String, 20);
-    w->MemTable1.CreateDataSet();
-    data::MemTable& source = const_cast<data::MemTable&>(rows);
-    for (source.First(); !source.Eof(); source.Next()) {
-        w->MemTable1.Append();
-        for (int i = 0; i < source.FieldCount(); ++i)
-            w->MemTable1.FieldByName(source.Fields(i).FieldName())
-                .SetValue(source.Fields(i).AsValue());
-        w->MemTable1.FieldByName("NDost").SetAsString(source.FieldByName("An1").AsString());
-        w->MemTable1.FieldByName("Cgr").SetAsString(source.FieldByName("Grupa").AsString());
-        w->MemTable1.Post();
-    }
-    const char* order = grouping == -1  ? "Text_Text;NDost;IntDoc"
-                        : grouping == 2 ? "Cgr;NDost;IntDoc"
-                                        : "NDost;IntDoc";
-    w->MemTable1.SetIndexFieldNames(order);
-    w->MemTable1.First();
+    FillCustomerTemplateRows(rows, grouping, w->MemTable1);
     w->DataSource1 = &w->MemTable1;
     if (!w->Inicial(3, 313, 3131, "Вземания от клиенти", "1", 3, 0, "0", "0"))
         return;
@@ -124,6 +106,27 @@ void PreviewCustomerTemplate(const data::MemTable& rows, int grouping, const std
 }
 
 } // namespace
+
+void FillCustomerTemplateRows(const data::MemTable& rows, int grouping, data::MemTable& out) {
+    out.Close();
+    out.CopyStructure(rows);
+    out.AddFieldDef("NDost", data::FieldType::String, 30);
+    out.AddFieldDef("Cgr", data::FieldType::String, 20);
+    out.CreateDataSet();
+    data::MemTable& source = const_cast<data::MemTable&>(rows);
+    for (source.First(); !source.Eof(); source.Next()) {
+        out.Append();
+        for (int i = 0; i < source.FieldCount(); ++i)
+            out.FieldByName(source.Fields(i).FieldName()).SetValue(source.Fields(i).AsValue());
+        out.FieldByName("NDost").SetAsString(source.FieldByName("An1").AsString());
+        out.FieldByName("Cgr").SetAsString(source.FieldByName("Grupa").AsString());
+        out.Post();
+    }
+    out.SetIndexFieldNames(grouping == -1  ? "Text_Text;NDost;IntDoc"
+                           : grouping == 2 ? "Cgr;NDost;IntDoc"
+                                           : "NDost;IntDoc");
+    out.First();
+}
 
 std::vector<std::string> UserCustomerGroups() {
     std::string text;

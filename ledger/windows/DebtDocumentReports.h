@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace data {
+class MemTable;
+} // namespace data
+
 namespace ledger {
 
 void AskSupplierPayablesReport();    // 3301, "Задължения към доставчици"
@@ -17,6 +21,10 @@ void BuildSupplierPayablesReport(int Year, int Month, const std::string& Supplie
 void BuildCustomerReceivablesReport(int Year, int Month, const std::string& Customer,
                                     const std::string& GroupText, int Filter, int PayInfo,
                                     int Grouping);
+
+// The loaded rows of 3131 under the names its template orders by: NDost (An1) and Cgr (Grupa)
+// added, in the template's order of the grouping.
+void FillCustomerTemplateRows(const data::MemTable& rows, int grouping, data::MemTable& out);
 
 // The user's customer groups (FiltUsrSkl.CustGroups), the codes in their order.
 std::vector<std::string> UserCustomerGroups();

@@ -374,6 +374,18 @@ TEST_P(DebtReports, WorkingTablesAddRowsOfOneKey) {
     EXPECT_EQ(BuildAccountDebtsTables(*db, -1, 2012, {}, "").A->RecordCount(), 0);
 }
 
+TEST_P(DebtReports, TheTemplateVariantGetsTheLoadedRows) {
+    const auto rows = LoadDebtsByDocument(Customers(2));
+    ASSERT_TRUE(rows);
+    data::MemTable out;
+    FillCustomerTemplateRows(*rows, 2, out);
+    EXPECT_EQ(Column(&out, "NDost"), (std::vector<std::string>{"15", "16", "17"}));
+    EXPECT_EQ(Column(&out, "Cgr"), (std::vector<std::string>{"2", "5", "9"}));
+    EXPECT_EQ(Column(&out, "An2"), (std::vector<std::string>{"1500", "1600", "1700"}));
+    FillCustomerTemplateRows(*rows, -1, out);
+    EXPECT_EQ(Column(&out, "Text_Text"), (std::vector<std::string>{"Алфа", "Бета", "Гама"}));
+}
+
 class DebtReportWindows : public DebtReports {
 protected:
     void SetUp() override {
