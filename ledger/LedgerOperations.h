@@ -28,5 +28,6 @@ void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentJournalOperations(server::TServerMethods1Registry& registry);
 void RegisterAnalyticCutOperations(server::TServerMethods1Registry& registry);
 void RegisterMonthPostingOperations(server::TServerMethods1Registry& registry);
+void RegisterDebtReportOperations(server::TServerMethods1Registry& registry);
 
 } // namespace ledger

@@ -8,6 +8,9 @@
 #include "ledger/windows/AnalyticCutReports.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
+#include "ledger/windows/DebtCurrencyReports.h"
+#include "ledger/windows/DebtDocumentReports.h"
+#include "ledger/windows/DebtTotalReports.h"
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
@@ -74,6 +77,25 @@ void RegisterLedgerReports() {
                                        [](FeatureCall&) { AskAnalyticCutByMonth(); });
     features::RegisterFeatureProcedure("AskAnalyticCutByPeriod",
                                        [](FeatureCall&) { AskAnalyticCutByPeriod(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesReport",
+                                       [](FeatureCall&) { AskSupplierPayablesReport(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesReport",
+                                       [](FeatureCall&) { AskCustomerReceivablesReport(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesTotals",
+                                       [](FeatureCall&) { AskSupplierPayablesTotals(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesTotals",
+                                       [](FeatureCall&) { AskCustomerReceivablesTotals(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesByAccount",
+                                       [](FeatureCall&) { AskSupplierPayablesByAccount(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesByAccount",
+                                       [](FeatureCall&) { AskCustomerReceivablesByAccount(); });
+    features::RegisterFeatureProcedure("AskSupplierPayablesCurrency",
+                                       [](FeatureCall&) { AskSupplierPayablesCurrency(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesCurrency",
+                                       [](FeatureCall&) { AskCustomerReceivablesCurrency(); });
+    features::RegisterFeatureProcedure("AskCustomerReceivablesCurrencyTotals", [](FeatureCall&) {
+        AskCustomerReceivablesCurrencyTotals();
+    });
     features::RegisterFeatureProcedure("ReportConsignmentDebts4018", [](FeatureCall& c) {
         ReportConsignmentDebts4018(Arg(c, 0));
     });
