@@ -153,7 +153,8 @@ void ShowDayStateMessage(int State, core::DateTime Start) {
         std::string text = "Дневната обработка e завършила УСПЕШНО\n\rи няма данни в дневните "
                            "масиви!";
         if (Start.value != 0)
-            text += "\r\n(" + core::TimeToStr(core::DateTime(core::Now().value - Start.value)) + ")";
+            text +=
+                "\r\n(" + core::TimeToStr(core::DateTime(core::Now().value - Start.value)) + ")";
         Information(text);
         break;
     }
