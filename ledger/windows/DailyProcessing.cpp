@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "documents/DocumentServices.h"
+#include "ledger/DayState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageDialog.h"
@@ -18,15 +19,11 @@ namespace ledger {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr int kDayWaiting = 800;
-constexpr int kArchiveCopied = 801;
+constexpr const char* kDayCaption = "PELVA '98";
 constexpr int kTurnoversStarted = 806;
 constexpr int kChronologyDone = 8065;
 constexpr int kLastDayCopyResumed = 80611;
 constexpr int kArchiveComplete = 807;
-constexpr int kDayDone = 809;
-constexpr int kDayExported = 810;
 
 DailyDataExport& Exporter() {
     static DailyDataExport exporter;
@@ -34,11 +31,11 @@ DailyDataExport& Exporter() {
 }
 
 void Error(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtError, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtError, kDayCaption, {ui::mbOK});
 }
 
 void Information(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtInformation, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtInformation, kDayCaption, {ui::mbOK});
 }
 
 // The server's processing step with the inactivity timer stopped and the menu group 890 locked,

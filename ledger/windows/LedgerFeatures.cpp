@@ -9,6 +9,7 @@
 #include "ledger/windows/ConsignmentDebts4018.h"
 #include "ledger/windows/DailyProcessing.h"
 #include "ledger/windows/DocumentReprints.h"
+#include "ledger/windows/DocumentsByNumberRange.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
@@ -99,6 +100,8 @@ void RegisterDailyProcessing() {
     });
     features::RegisterFeatureProcedure("ResumeDailyProcessing",
                                        [](FeatureCall&) { ResumeDailyProcessing(); });
+    features::RegisterFeatureProcedure("ExportDocumentsByNumberRange",
+                                       [](FeatureCall&) { ExportDocumentsByNumberRange(); });
 }
 
 } // namespace

@@ -134,6 +134,24 @@ TEST_P(DailyProcessing, ADocumentStoredAfterTheDayOpensTheNext) {
     EXPECT_EQ(State(), "801");
 }
 
+TEST_P(DailyProcessing, AfterTheDayTheInstalledExportTakesOverTheMessage) {
+    testkit::SetFirmSetting(Server(), 1, 805, 848, 508, "True");
+    Relogin({}); // the settings are read at login
+    int exported = 0;
+    SetDailyDataExport([&](bool silent) {
+        EXPECT_TRUE(silent);
+        ++exported;
+        return true;
+    });
+    RunDailyProcessing(true);
+    const auto before = driver_.Messages().size();
+    RunDailyProcessingByState(true);
+    SetDailyDataExport(nullptr);
+    EXPECT_EQ(exported, 1);
+    EXPECT_EQ(State(), "809");
+    EXPECT_EQ(driver_.Messages().size(), before);
+}
+
 class BlockedDailyProcessing : public DailyProcessing {
 protected:
     void Prepare(testkit::TestServer& server) override {
