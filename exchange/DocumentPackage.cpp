@@ -45,8 +45,8 @@ std::set<PackageKey> PackageKeys(const std::string& folder) {
     data::Database db(file, FileOptions());
     auto st = db.Prepare(std::string("SELECT Godina, Mesec, NED, SAR1, SAR2 FROM ") + kHeads);
     while (st.Step())
-        keys.insert({st.ColumnInt(0), st.ColumnInt(1), st.ColumnInt(2), st.ColumnInt(3),
-                     st.ColumnInt(4)});
+        keys.insert(
+            {st.ColumnInt(0), st.ColumnInt(1), st.ColumnInt(2), st.ColumnInt(3), st.ColumnInt(4)});
     return keys;
 }
 
@@ -98,8 +98,7 @@ std::int64_t PackageDocumentCount(const std::string& folder) {
 }
 
 PackageAddition AddToDocumentPackage(const std::string& folder, data::DataSet& heads,
-                                     data::DataSet& rows, data::DataSet& postings,
-                                     bool recreate) {
+                                     data::DataSet& rows, data::DataSet& postings, bool recreate) {
     if (recreate || PackageDocumentCount(folder) == 0)
         for (const char* table : {kPostings, kRows, kHeads}) {
             std::error_code ec;

@@ -37,10 +37,10 @@ std::vector<Found> FindInRange(data::Session& db, int godina, int ned, std::int6
     std::vector<Found> out;
     std::map<std::tuple<int, std::int64_t, std::int64_t>, bool> seen;
     for (const DocumentArray array : {DocumentArray::Daily, DocumentArray::Archive}) {
-        auto st = db.Db().Prepare(
-            "SELECT Mesec, SAR1, SAR2, NDoc FROM " + ArrayTable(array, "SYS_VD") +
-            " WHERE Godina = ? AND NED = ?" +
-            (withStorno ? std::string() : " AND COALESCE(BelStorno, 0) = 0") + " ORDER BY rowid");
+        auto st = db.Db().Prepare("SELECT Mesec, SAR1, SAR2, NDoc FROM " +
+                                  ArrayTable(array, "SYS_VD") + " WHERE Godina = ? AND NED = ?" +
+                                  (withStorno ? std::string() : " AND COALESCE(BelStorno, 0) = 0") +
+                                  " ORDER BY rowid");
         st.Bind({godina, ned});
         while (st.Step()) {
             const auto no = core::TryStrToInt64(core::Trim(st.ColumnText(3)));
@@ -112,8 +112,7 @@ bool ExportDocumentRange(const server::CallContext& ctx, server::FirmSession& fi
         AddRows(db, heads, headsDefined, "*", ArrayTable(f.Array, "SYS_VD"), Godina, NED, f);
         AddRows(db, rows, rowsDefined, "SAR1, SAR2, SARN, Godina, Mesec, NED, BELR, SUD",
                 ArrayTable(f.Array, "SYS_VR"), Godina, NED, f);
-        AddRows(db, postings, postingsDefined, "*", ArrayTable(f.Array, "SYS_VS"), Godina, NED,
-                f);
+        AddRows(db, postings, postingsDefined, "*", ArrayTable(f.Array, "SYS_VS"), Godina, NED, f);
     }
     VD = data::SaveDataSetToBytes(heads, true);
     VR = data::SaveDataSetToBytes(rows, true);

@@ -6,13 +6,13 @@
 
 #include "common/ClientSession.h"
 #include "common/KeyedWrites.h"
-#include "ledger/DayState.h"
 #include "common/ServerAccess.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "exchange/CatalogueExport.h"
 #include "exchange/DocumentPackage.h"
 #include "exchange/TExportDocForm.h"
+#include "ledger/DayState.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -40,9 +40,9 @@ std::unique_ptr<data::MemTable> Loaded(std::unique_ptr<data::Stream>& stream) {
     return rows;
 }
 
-// The export itself; False with nothing said when it did not go through.
-bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t from,
-                 std::int64_t to, bool recreate) {
+// The export itself; False when it did not go through (a refusal says why).
+bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t from, std::int64_t to,
+                 bool recreate) {
     if (!common::ReadFirmaExportFlag()) {
         ui::ShowPlainMessage("Системата не е настроена за експортиране на данни. Настройка "
                              "(6-65).460");
@@ -58,7 +58,7 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
     std::unique_ptr<data::Stream> vd, vr, vs;
     try {
         if (!common::ConnectedServer().ExportDocumentRange(godina, ned, from, to, withStorno, vd,
-                                                            vr, vs))
+                                                           vr, vs))
             return false;
         auto heads = Loaded(vd);
         auto rows = Loaded(vr);
@@ -86,8 +86,8 @@ bool ExportRange(const std::string& folder, int godina, int ned, std::int64_t fr
 bool ExportDocumentRangeToFolder(const std::string& Folder, int Godina, int NED,
                                  std::int64_t FromNo, std::int64_t ToNo, bool Recreate) {
     if (!ExportRange(Folder, Godina, NED, FromNo, ToNo, Recreate)) {
-        ui::ShowMessageDialog("Експортирането НЕ завърши успешно!", ui::mtError, kRangeExportCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog("Експортирането НЕ завърши успешно!", ui::mtError,
+                              kRangeExportCaption, {ui::mbOK});
         return false;
     }
     Warning("Експортирането завърши! Файловете се намират в директория " + Folder);
@@ -126,11 +126,11 @@ bool ExportDocumentsByNumberRange() {
         } catch (const std::exception&) {
             count = 0;
         }
-        if (count > 0 && ui::ShowMessageDialog("В \"" + folder + "\" има експортирани " +
-                                                   std::to_string(count) +
-                                                   " документа!\r\nДа бъдат ли запазени?",
-                                               ui::mtConfirmation, kRangeExportCaption,
-                                               {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        if (count > 0 &&
+            ui::ShowMessageDialog("В \"" + folder + "\" има експортирани " + std::to_string(count) +
+                                      " документа!\r\nДа бъдат ли запазени?",
+                                  ui::mtConfirmation, kRangeExportCaption,
+                                  {ui::mbYes, ui::mbNo}) == ui::mrYes)
             recreate = false;
         done = ExportDocumentRangeToFolder(folder, std::stoi(core::Trim(form->GodE.Text())),
                                            std::stoi(core::Trim(form->NED_E.Text())), from, to,

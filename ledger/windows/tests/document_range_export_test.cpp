@@ -171,8 +171,9 @@ TEST_P(DocumentRangeExport, TheDialogChecksTheRangeAndAsksToKeepThePackage) {
     EXPECT_TRUE(ExportDocumentsByNumberRange());
     bool asked = false;
     for (const auto& m : driver_.Messages())
-        asked = asked || m.Text == "В \"" + folder_ + "\" има експортирани 2 документа!\r\nДа "
-                                                      "бъдат ли запазени?";
+        asked = asked || m.Text == "В \"" + folder_ +
+                                       "\" има експортирани 2 документа!\r\nДа "
+                                       "бъдат ли запазени?";
     EXPECT_TRUE(asked);
     EXPECT_EQ(Package("S_VD_DO"), "2,3");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
