@@ -131,13 +131,19 @@ void RemoveTurnoversCommand(bool fromHotKey) {
     TServerMethods1Client* server = Server();
     if (server == nullptr)
         return;
+    // The server finds the document and takes it out in one call; the two windows say so.
+    ui::ShowProgress("Подготовка на данните ...", 6);
+    ui::StepProgress(6, 1);
+    ui::ShowProgress("Изпълнение ", 4);
     bool done = false;
     try {
         done = server->RemoveFromTurnovers(from, to);
     } catch (const std::exception& e) {
+        ui::CloseProgress();
         Refused(e);
         return;
     }
+    ui::CloseProgress();
     if (done)
         Done("Обработката завърши успешно!");
     else

@@ -14,6 +14,7 @@
 
 #include "admin/FirmSeed.h"
 #include "admin/PasswordHash.h"
+#include "app/DayBatch.h"
 #include "app/LocalServerHost.h"
 #include "app/ShellServices.h"
 #include "app/TLogoForm.h"
@@ -154,12 +155,20 @@ int RunProgram(const std::vector<std::string>& args, const std::string& exePath)
         }
     } forgetLocal;
 
+    std::vector<std::string> loginArgs = args;
+    const bool dayBatch = TakeDayBatchSwitch(loginArgs);
     auto& logo = ui::CreateForm<TLogoForm>(application);
-    ApplyLoginArguments(logo, LoginArguments(args));
+    ApplyLoginArguments(logo, LoginArguments(loginArgs));
     const int result = application.Terminated() ? ui::mrCancel : logo.ShowModal();
     if (result == ui::mrOk) {
         logo.Release();
         application.ProcessMessages();
+        if (dayBatch) {
+            // The batch run has no main window.
+            RunDayBatch(BatchLogPath(exePath));
+            application.Terminate();
+            return session.ProgramExitCode;
+        }
         auto& main = ui::CreateForm<TMainForm>(application);
         application.SetMainForm(&main);
         main.Show();

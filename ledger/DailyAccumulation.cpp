@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/DayState.h"
 #include "ledger/LedgerOperations.h"
 #include "ledger/TurnoverAccumulation.h"
 #include "platform/core/Error.h"
@@ -18,13 +19,10 @@ namespace ledger {
 
 namespace {
 
-constexpr int kDayWaiting = 800;    // the copy of the archive comes first
-constexpr int kArchiveCopied = 801; // the accumulation may start
 constexpr int kTurnoversStarted = 806;
 constexpr int kChronologyDone = 8065;
 constexpr int kDayCopiesDone = 80612;
 constexpr int kArchiveComplete = 807; // only the daily array is left to empty
-constexpr int kDayDone = 809;
 
 // The turnover tables in the order of the processing; the state after the k-th is 806 followed
 // by k (8061..8064).
@@ -43,19 +41,6 @@ class StepFailed : public core::Error {
 public:
     using core::Error::Error;
 };
-
-std::optional<int> ReadDayState(data::Session& db) {
-    if (!db.TableExists("DBSys", "DayState"))
-        return std::nullopt;
-    const auto v = db.Db().QueryValue("SELECT State FROM DBSys.DayState LIMIT 1");
-    if (v.IsNull())
-        return std::nullopt;
-    return core::TryStrToInt(core::Trim(v.AsString()));
-}
-
-void WriteDayState(data::Session& db, int state) {
-    db.Db().Execute("UPDATE DBSys.DayState SET State = ?", {std::to_string(state)});
-}
 
 std::string Qualified(data::Session& db, const char* alias, const std::string& table) {
     return db.QualifiedName(alias, table);
@@ -201,7 +186,7 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
     data::Session& db = firm.Data();
     // Immediate: a second run waits here and then sees the state the first one left.
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
-    const auto state = ReadDayState(db);
+    const auto state = ReadFirmDayState(db);
     if (!state)
         return false;
     const std::string firmText =
@@ -209,7 +194,7 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
     try {
         if (*state == kDayWaiting) {
             CopyArchive(db);
-            WriteDayState(db, kArchiveCopied);
+            WriteFirmDayState(db, kArchiveCopied);
         } else {
             const auto plan = PlanFor(*state);
             if (!plan)
@@ -223,7 +208,7 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
                 CopyDay(db);
             }
             EmptyDailyArray(db);
-            WriteDayState(db, kDayDone);
+            WriteFirmDayState(db, kDayDone);
         }
         tx.Commit();
     } catch (const core::Error& e) {

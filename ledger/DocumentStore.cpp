@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ledger/ArrayTables.h"
+#include "ledger/DayState.h"
 #include "ledger/DocumentSteps.h"
 #include "ledger/PostingBuilders.h"
 #include "ledger/PostingWriter.h"
@@ -296,6 +297,7 @@ ArchiveNumbers DocumentStore::Save(const SaveRequest& r) {
             if (steps.AfterStore)
                 RunStep([&] { steps.AfterStore(db_, *type, r.Rows, built, stored); });
     }
+    OpenNextDayOnPosting(db_);
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;
@@ -509,6 +511,7 @@ ArchiveNumbers DocumentStore::Reverse(int ned, ArchiveNumbers original,
     for (const auto& steps : RegisteredDocumentSteps())
         if (steps.AfterReverse)
             RunStep([&] { steps.AfterReverse(db_, type, StoredOf(*doc), StoredOf(ctx)); });
+    OpenNextDayOnPosting(db_);
     tx.Commit();
     RecordArchiveNumbers(db_, ctx.Arh);
     return ctx.Arh;

@@ -150,6 +150,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterDocumentOperations(registry);
     RegisterStornoOperations(registry);
     RegisterDailyAccumulation(registry);
+    RegisterDocumentRangeExport(registry);
     RegisterYearEnd(registry);
     RegisterStockAvailability(registry);
     RegisterOpenItemOperations(registry);

@@ -22,6 +22,7 @@ void RegisterBalanceOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry);
 void RegisterStornoOperations(server::TServerMethods1Registry& registry);
 void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
+void RegisterDocumentRangeExport(server::TServerMethods1Registry& registry);
 void RegisterYearEnd(server::TServerMethods1Registry& registry);
 void RegisterStockAvailability(server::TServerMethods1Registry& registry);
 void RegisterTurnoverSheetOperations(server::TServerMethods1Registry& registry);

@@ -1,6 +1,6 @@
-// Taking a posted document's postings off the turnovers of its array, leaving the document,
-// its postings and its journal lines as they are; the registers kept per document (the
-// removal steps of ledger/DocumentSteps.h) let go of it.
+// Taking a posted document out of the array that holds it: its postings off the turnovers of
+// that array, then its journal lines, postings, head and rows deleted; the registers kept per
+// document (the removal steps of ledger/DocumentSteps.h) let go of it.
 #pragma once
 #include "ledger/DocumentStore.h"
 
@@ -10,10 +10,11 @@ class Session;
 
 namespace ledger {
 
-// Subtracts every posting of the document with these archive numbers (archive array first,
-// then the daily one, in row order) from the monthly turnover columns and runs the removal
-// steps, in one transaction.
-// False when the document has no postings in either array.
+// The document with these archive numbers, looked for in the archive array first, then in the
+// daily one, removed in one transaction: each posting (in SARN order) taken off the month
+// columns of the array's S_AMK (quantities) and S_AMS, S_GK, S_OV (values), each new value
+// rounded up to the firm's decimals; a turnover row that is missing is left alone.
+// False when the document is in neither array.
 bool RemoveDocumentFromTurnovers(data::Session& db, ArchiveNumbers arh);
 
 } // namespace ledger

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ledger/DayState.h"
 #include "ledger/LedgerOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -15,8 +16,6 @@ namespace ledger {
 
 namespace {
 
-constexpr int kDayProcessed = 809; // the daily array is empty
-constexpr int kDayExported = 810;  // and its data exported
 constexpr int kFirstClosedYear = 1900;
 constexpr int kLastClosedYear = 9998;
 
@@ -69,13 +68,6 @@ void CarryTable(data::Database& d, const std::string& table, bool analytics, con
               {year + 1, year});
 }
 
-std::optional<int> StateOfTheDay(data::Session& db) {
-    if (!db.TableExists("DBSys", "DayState"))
-        return std::nullopt;
-    const auto v = db.Db().QueryValue("SELECT State FROM DBSys.DayState LIMIT 1");
-    return v.IsNull() ? std::nullopt : core::TryStrToInt(core::Trim(v.AsString()));
-}
-
 // Closes the year Godina: the archive's openings of Godina+1 become what Godina carries, in
 // one transaction; running it again gives the same openings. Only once the daily processing has
 // emptied the daily array (state 809 or 810), since the day's turnovers would be left out.
@@ -94,8 +86,8 @@ bool EndYear(const server::CallContext& ctx, server::FirmSession& firm,
     }
     data::Session& db = firm.Data();
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
-    const auto state = StateOfTheDay(db);
-    if (!state || (*state != kDayProcessed && *state != kDayExported)) {
+    const auto state = ReadFirmDayState(db);
+    if (!state || (*state != kDayDone && *state != kDayExported)) {
         firm.Log("EndYear",
                  "фирма " + std::to_string(ctx.FirmId) + ": не е извършена дневна обработка");
         return false;

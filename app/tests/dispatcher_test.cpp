@@ -239,6 +239,8 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
 
 TEST_F(DispatcherTest, GuardingHandlersAskFirst) {
     bool ran = false;
+    const FeatureProcedure* registered = FindFeatureProcedure("RunDailyProcessing");
+    const FeatureProcedure real = registered != nullptr ? *registered : FeatureProcedure{};
     RegisterFeatureProcedure("RunDailyProcessing", [&](FeatureCall&) { ran = true; });
     driver_.OnModal("*", driver_.PressButton("NoBtn"));
     OpenFeature(2, 890, 800, "800. Копие");
@@ -246,7 +248,10 @@ TEST_F(DispatcherTest, GuardingHandlersAskFirst) {
     driver_.OnModal("*", driver_.PressButton("YesBtn"));
     OpenFeature(2, 890, 800, "800. Копие");
     EXPECT_TRUE(ran);
-    UnregisterFeatureTarget("RunDailyProcessing");
+    if (real)
+        RegisterFeatureProcedure("RunDailyProcessing", real);
+    else
+        UnregisterFeatureTarget("RunDailyProcessing");
 }
 
 TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -192,6 +193,12 @@ TEST_P(ServiceOperations, HotKeyRefusesTheStartTextAndTakesTheDocumentOffTheTurn
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
     EXPECT_DOUBLE_EQ(
         Db().QueryValue("SELECT DtM2 FROM DbSysD.S_OV_D WHERE Smetka = '411'").AsFloat(), 20);
+    // The preparation and the execution windows, both closed at the end.
+    const auto& forms = driver_.ShownForms();
+    EXPECT_EQ(std::count_if(forms.begin(), forms.end(),
+                            [](const std::string& f) { return f.rfind("ProgressForm", 0) == 0; }),
+              2);
+    EXPECT_EQ(ui::ProgressForm(), nullptr);
 }
 
 TEST_P(ServiceOperations, CodedErrorShowsTheTextInTheLoginLanguageAndTheExtra) {

@@ -146,8 +146,42 @@ TEST_F(StornoPurgeTest, RemovalFromTurnoversTakesThePostingsOffTheirMonth) {
         Db().QueryValue("SELECT DtM4 FROM DbSysD.S_OV_D WHERE Smetka = '411'").AsFloat(), 150);
     EXPECT_DOUBLE_EQ(
         Db().QueryValue("SELECT KtM4 FROM DbSysD.S_OV_D WHERE Smetka = '702'").AsFloat(), 0);
-    EXPECT_TRUE(Stored(10));
+    EXPECT_TRUE(Gone(10));
+    EXPECT_FALSE(ledger::RemoveDocumentFromTurnovers(*session_, {10, 10}));
     EXPECT_FALSE(ledger::RemoveDocumentFromTurnovers(*session_, {99, 99}));
+}
+
+TEST_F(StornoPurgeTest, RemovalLeavesMissingTurnoverRowsAloneAndRoundsUp) {
+    Doc(301, 10, 0, 0, 0, 4);
+    Db().Execute("UPDATE DbSysD.SYS_VS_D SET KolDt = 10.555 WHERE SAR1 = 10");
+    Db().Execute("INSERT INTO DbSysD.S_AMK_D (Godina, Smetka, An1, An2, An3, An4, An5, BelK, "
+                 "DtM4) VALUES (2019, '411', '', '', '', '', '', 0, 30)");
+    EXPECT_TRUE(ledger::RemoveDocumentFromTurnovers(*session_, {10, 10}));
+    EXPECT_DOUBLE_EQ(Db().QueryValue("SELECT DtM4 FROM DbSysD.S_AMK_D").AsFloat(), 19.445);
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM DbSysD.S_AMK_D").AsLargeInt(), 1);
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM DbSysD.S_OV_D").AsLargeInt(), 0);
+    EXPECT_TRUE(Gone(10));
+}
+
+TEST_F(StornoPurgeTest, ADocumentInBothArraysIsTakenFromTheArchiveOnly) {
+    Doc(301, 10, 0, 0, 100);
+    Db().Execute("INSERT INTO DbSysA.SYS_VD_A SELECT * FROM DbSysD.SYS_VD_D");
+    Db().Execute("INSERT INTO DbSysA.SYS_VS_A SELECT * FROM DbSysD.SYS_VS_D");
+    EXPECT_TRUE(ledger::RemoveDocumentFromTurnovers(*session_, {10, 10}));
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM DbSysA.SYS_VD_A").AsLargeInt(), 0);
+    EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM DbSysA.SYS_VS_A").AsLargeInt(), 0);
+    EXPECT_TRUE(Stored(10));
+}
+
+TEST_F(StornoPurgeTest, ARemovalFailingAtItsLastDeleteChangesNothing) {
+    Doc(301, 10, 0, 0, 100, 4);
+    Db().Execute("INSERT INTO DbSysD.S_OV_D (Godina, Smetka, BelS, DtM4) VALUES (2019, '411', 0, "
+                 "250)");
+    Db().Execute("CREATE TRIGGER DbSysD.KeepRows BEFORE DELETE ON SYS_VR_D "
+                 "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_THROW(ledger::RemoveDocumentFromTurnovers(*session_, {10, 10}), std::exception);
+    EXPECT_DOUBLE_EQ(Db().QueryValue("SELECT DtM4 FROM DbSysD.S_OV_D").AsFloat(), 250);
+    EXPECT_TRUE(Stored(10));
 }
 
 TEST_F(StornoPurgeTest, AFailedDeleteLeavesThePairWhole) {

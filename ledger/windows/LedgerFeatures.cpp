@@ -8,10 +8,12 @@
 #include "ledger/windows/AnalyticCutReports.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
+#include "ledger/windows/DailyProcessing.h"
 #include "ledger/windows/DebtCurrencyReports.h"
 #include "ledger/windows/DebtDocumentReports.h"
 #include "ledger/windows/DebtTotalReports.h"
 #include "ledger/windows/DocumentReprints.h"
+#include "ledger/windows/DocumentsByNumberRange.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
@@ -115,6 +117,20 @@ void RegisterMonthPostingRuns() {
                                        [](FeatureCall&) { GenerateDepreciationDifferences(); });
 }
 
+// The daily processing of menu 2/890; the row's argument "1" runs silently.
+void RegisterDailyProcessing() {
+    using features::FeatureCall;
+    features::RegisterFeatureProcedure(
+        "RunDailyProcessing", [](FeatureCall& c) { RunDailyProcessing(Arg(c, 0) == "1"); });
+    features::RegisterFeatureProcedure("RunDailyProcessingByState", [](FeatureCall& c) {
+        RunDailyProcessingByState(Arg(c, 0) == "1");
+    });
+    features::RegisterFeatureProcedure("ResumeDailyProcessing",
+                                       [](FeatureCall&) { ResumeDailyProcessing(); });
+    features::RegisterFeatureProcedure("ExportDocumentsByNumberRange",
+                                       [](FeatureCall&) { ExportDocumentsByNumberRange(); });
+}
+
 } // namespace
 
 void RegisterLedgerFeatures() {
@@ -123,6 +139,7 @@ void RegisterLedgerFeatures() {
     RegisterCorrectivesWindow();
     RegisterSettlementLevelsWindow();
     RegisterMonthPostingRuns();
+    RegisterDailyProcessing();
     RegisterMonthPostingEditor();
     RegisterBalanceTransferWindow();
     // Row 1/805/888 opens the manual posting window through the document launcher.

@@ -1,0 +1,51 @@
+// The batch run of the daily processing's copy step.
+#include "app/DayBatch.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/BuiltFeatures.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Text.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kSwitch = "/autodayobr";
+
+void AppendLine(const std::string& logPath, const std::string& text) {
+    std::ofstream out(logPath, std::ios::app | std::ios::binary);
+    out << text << core::DateTimeToStr(core::Now()) << "\r\n";
+}
+
+} // namespace
+
+bool TakeDayBatchSwitch(std::vector<std::string>& args) {
+    const auto it = std::find_if(args.begin(), args.end(),
+                                 [](const std::string& a) { return core::SameText(a, kSwitch); });
+    if (it == args.end())
+        return false;
+    args.erase(it);
+    return true;
+}
+
+std::string BatchLogPath(const std::string& exePath) {
+    return core::ChangeFileExt(exePath, ".log");
+}
+
+void RunDayBatch(const std::string& logPath) {
+    AppendLine(logPath, "DayObra Started: ");
+    RegisterBuiltFeatures();
+    if (const auto* run = features::FindFeatureProcedure("RunDailyProcessing")) {
+        features::FeatureCall call;
+        call.Args.emplace_back(std::string("1"));
+        (*run)(call);
+    }
+    AppendLine(logPath, "DayObra Finished: ");
+}
+
+} // namespace app
