@@ -22,8 +22,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/DataModuleSession.h"
-#include "server/TServerMethods1Client.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 #include "warehouse/BreakdownScanCodes.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TfmRazpad.h"
@@ -270,9 +270,8 @@ bool TfmRazpad::ScannedRollAccepted() {
                 Perforacia = OrderText(*order, "Perfo");
                 CuItemID = OrderText(*order, "CuItemId");
                 BBInSet = core::TryStrToInt(OrderText(*order, "BBInSet")).value_or(0);
-                Label22.SetCaption(
-                    (Perforacia.empty() ? "" : "ПЕРФОРАЦИЯ: " + Perforacia) +
-                    "   По заявка:" + ZNum);
+                Label22.SetCaption((Perforacia.empty() ? "" : "ПЕРФОРАЦИЯ: " + Perforacia) +
+                                   "   По заявка:" + ZNum);
             } else {
                 ui::ShowMessageDialog(
                     "ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ! ВНИМАНИЕ! \r\nНе е намерена "

@@ -24,8 +24,8 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/StockMovements.h"
-#include "warehouse/BreakdownScanCodes.h"
 #include "warehouse/BreakdownSave.h"
+#include "warehouse/BreakdownScanCodes.h"
 #include "warehouse/TfmRazpad.h"
 
 namespace warehouse {
@@ -77,8 +77,7 @@ TEST(BreakdownScanCodes, DateCharactersAndSetPieces) {
 TEST(BreakdownScanCodes, OrderCardAndStages) {
     const auto card = ParseOrderCard("SL1@ABCDEFGHIJK@3@1234");
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->OPCode + "|" + card->CardItemID + "|" + card->SetSuffix + "|" +
-                  card->CardOrder,
+    EXPECT_EQ(card->OPCode + "|" + card->CardItemID + "|" + card->SetSuffix + "|" + card->CardOrder,
               "SL1|ABCDEFGHIJK|3|1234");
     EXPECT_FALSE(ParseOrderCard("SL1 ABCDEFGHIJK"));
     EXPECT_EQ(ScanFields("^A@B", true), (std::vector<std::string>{"A", "B"}));
@@ -87,10 +86,9 @@ TEST(BreakdownScanCodes, OrderCardAndStages) {
         const char* op;
         char stage;
         bool fits;
-    } cases[] = {{"SL1", 'P', true}, {"SL1", 'Q', true}, {"SL1", 'H', false},
-                 {"SL2", 'H', true}, {"SL2", 'M', true}, {"SL2", 'P', false},
-                 {"LZ", 'S', true},  {"LZ", 'R', true},  {"LZ", 'H', false},
-                 {"XX", 'P', false}};
+    } cases[] = {{"SL1", 'P', true}, {"SL1", 'Q', true},  {"SL1", 'H', false}, {"SL2", 'H', true},
+                 {"SL2", 'M', true}, {"SL2", 'P', false}, {"LZ", 'S', true},   {"LZ", 'R', true},
+                 {"LZ", 'H', false}, {"XX", 'P', false}};
     for (const auto& c : cases)
         EXPECT_EQ(StageFitsOperation(c.op, c.stage), c.fits) << c.op << " " << c.stage;
     EXPECT_EQ(ScanStage("ABCDEFGHIJK.4A1p2011"), 'P');
@@ -340,9 +338,9 @@ TEST_P(BreakdownScanning, TheSplicesAreSharedOverTheComponents) {
     const auto rows = Records(*f);
     std::vector<std::string> got;
     for (const auto& r : rows)
-        got.push_back(r[0] + " " + (r[0] == "3155" ? r[3] + " " + r[4] + " " + r[5]
-                                                   : r[4] + " " + r[5] + " " + r[15] + " " +
-                                                         r[21]));
+        got.push_back(r[0] + " " +
+                      (r[0] == "3155" ? r[3] + " " + r[4] + " " + r[5]
+                                      : r[4] + " " + r[5] + " " + r[15] + " " + r[21]));
     EXPECT_EQ(got[0].substr(0, 4), "3151");
     EXPECT_EQ(rows[0][28], "1");
     EXPECT_EQ(std::vector<std::string>(got.begin() + 1, got.end()),
