@@ -151,7 +151,9 @@ void TPrnBarcode_Frm::BuildControls() {
         ui::Button& B;
         const char* Text;
         int Left;
-    } buttons[] = {{PreviewBtn, "Преглед", 8}, {SaveBtn, "Печат (Запис)", 150}, {CancelBtn, "Отказ / Изход", 420}};
+    } buttons[] = {{PreviewBtn, "Преглед", 8},
+                   {SaveBtn, "Печат (Запис)", 150},
+                   {CancelBtn, "Отказ / Изход", 420}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
         b.B.SetBounds(b.Left, 370, 130, 28);
@@ -212,8 +214,9 @@ void TPrnBarcode_Frm::FormCreate() {
     Scheme = core::TryStrToInt(core::Trim(common::GetNastr(4, 702, 755, 99))).value_or(0);
     if (Scheme == kSumpeliaScheme) {
         Label3.SetCaption("Дата на производство");
-        for (ui::Control* c : {static_cast<ui::Control*>(&BCtype), static_cast<ui::Control*>(&MadeInId),
-                               static_cast<ui::Control*>(&MadeInEd), static_cast<ui::Control*>(&Label6)})
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&BCtype), static_cast<ui::Control*>(&MadeInId),
+              static_cast<ui::Control*>(&MadeInEd), static_cast<ui::Control*>(&Label6)})
             c->Hide();
         ShowPriceFields(false);
         DateProduction.SetBounds(112, 64, 90, 22);
@@ -334,12 +337,11 @@ void TPrnBarcode_Frm::MadeInIdExit() {
     const std::string id = Typed(MadeInId);
     if (MadeInId.Tag() == kProductionOrderTag) {
         std::unique_ptr<data::MemTable> order;
-        const bool found =
-            !id.empty() &&
-            common::ServerSqlTable("SELECT IzdelieId, Perfo, CuItemID, HotFoil FROM "
-                                   "DBProd.Prod_Plan WHERE NDoc = :ndoc",
-                                   {{"ndoc", id}}, 1, order) &&
-            order && !order->IsEmpty();
+        const bool found = !id.empty() &&
+                           common::ServerSqlTable("SELECT IzdelieId, Perfo, CuItemID, HotFoil FROM "
+                                                  "DBProd.Prod_Plan WHERE NDoc = :ndoc",
+                                                  {{"ndoc", id}}, 1, order) &&
+                           order && !order->IsEmpty();
         if (found)
             order->First();
         if (found && core::Trim(order->FieldByName("IzdelieId").AsString()) ==

@@ -31,9 +31,9 @@ void StoreBarcodeLabelPrint(data::Session& db, const std::vector<ledger::Documen
         throw ledger::DocumentError("Съществува документ с номер " + number);
     const data::Value day =
         built.Head.DataDoc ? data::Value(core::ToIsoDate(*built.Head.DataDoc)) : data::Value();
-    db.Db().Execute("INSERT INTO DBSys.F_PrnBarCode (NDoc, Data, Sar1, Sar2) VALUES (?, ?, ?, ?)",
-                    {data::Value(number), day, data::Value(stored.Arh.Sar1),
-                     data::Value(stored.Arh.Sar2)});
+    db.Db().Execute(
+        "INSERT INTO DBSys.F_PrnBarCode (NDoc, Data, Sar1, Sar2) VALUES (?, ?, ?, ?)",
+        {data::Value(number), day, data::Value(stored.Arh.Sar1), data::Value(stored.Arh.Sar2)});
 }
 
 } // namespace
