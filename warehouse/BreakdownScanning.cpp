@@ -134,7 +134,12 @@ void TfmRazpad::ScanningShow() {
     FromSklExit();
     ToSklEd.SetText(warehouse(module ? module->WareHouseTo : "", 103));
     ToSklEdExit();
-    if (!Typed(FromSkl).empty() && !Typed(ToSklEd).empty()) {
+    // The panels go only when both warehouses and their MOLs checked out: a field left to fix
+    // stays where the user can reach it.
+    const auto settled = [](const ui::Edit& code, const ui::Label& name, const ui::Edit& mol) {
+        return !Typed(code).empty() && !core::Trim(name.Caption()).empty() && !Typed(mol).empty();
+    };
+    if (settled(FromSkl, Label17, FromMOL) && settled(ToSklEd, Label5, ToMol)) {
         GroupBox1.Hide();
         GroupBox2.Hide();
     }
@@ -148,6 +153,8 @@ void TfmRazpad::ScanningShow() {
     NalPan.Hide();
     RSumSt.Hide();
     StEd.Hide();
+    // The value's caption comes back for the real length or the laser order's perforation.
+    Label22.Hide();
     StEd.SetTabStop(false);
     WeightPan.Show();
     Label20.SetCaption("Разролено");
@@ -177,6 +184,9 @@ void TfmRazpad::OrderCardExit() {
             EDost.SetText("");
         SetActiveControl(&EDost);
     };
+    // Passing over the empty field says nothing: the roll is checked against the card anyway.
+    if (Typed(EDost).empty())
+        return;
     const auto card = ParseOrderCard(Typed(EDost));
     if (!card) {
         refuse("Невалиден формат!", true);
@@ -270,6 +280,7 @@ bool TfmRazpad::ScannedRollAccepted() {
                 Perforacia = OrderText(*order, "Perfo");
                 CuItemID = OrderText(*order, "CuItemId");
                 BBInSet = core::TryStrToInt(OrderText(*order, "BBInSet")).value_or(0);
+                Label22.Show();
                 Label22.SetCaption((Perforacia.empty() ? "" : "ПЕРФОРАЦИЯ: " + Perforacia) +
                                    "   По заявка:" + ZNum);
             } else {
@@ -406,6 +417,7 @@ void TfmRazpad::TegloBrExit() {
     }
     TegloBr.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, weight));
     common::SetNastr(1, 99, common::CurrentSession().CurrentUserNo, 2, TegloBr.Text());
+    SetActiveControl(&KolEd);
 }
 
 // ---- The sets ----

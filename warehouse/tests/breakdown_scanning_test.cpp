@@ -183,6 +183,10 @@ TEST_P(BreakdownScanning, TheOrderCardIsCheckedAgainstTheProductionOrder) {
     EXPECT_EQ(f->FromSkl.Text() + " " + f->ToSklEd.Text(), "1 2");
     EXPECT_EQ(f->ActiveControl(), &f->EDost);
 
+    // Passing over the empty card says nothing; a card without "@" is refused.
+    f->EDost.SetText("");
+    f->EDostExit();
+    EXPECT_TRUE(driver_.Messages().empty());
     f->EDost.SetText("SL1 ABCDEFGHIJK");
     f->EDostExit();
     EXPECT_EQ(driver_.LastMessage(), "Невалиден формат!");
