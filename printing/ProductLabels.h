@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -43,6 +44,16 @@ struct LabelOutput {
     std::string Queue;
     std::string File;
 };
+
+// The lines of a reel label as the reel layout prints them, caption and value, and the readable
+// line under its barcode (empty: the printer writes the barcode's own text). The captions follow
+// the layout's variants: a "T" or "V" product, vendor "VAZ", a GS1 barcode of the item (LOT:,
+// PO Number, Dunovarta Code, Exp. date:), a "#95" barcode; the bobbin form takes vazFlag.
+struct ReelLabelTexts {
+    std::vector<std::pair<std::string, std::string>> Lines;
+    std::string BarcodeLine;
+};
+ReelLabelTexts ReelLabelTextsOf(const ProductLabelRow& r, bool bobbinForm, bool vazFlag);
 
 // The labels as ZPL, Copies copies of each; the bobbin form takes the VAZ flag.
 std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobbinForm,

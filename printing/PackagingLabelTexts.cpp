@@ -1,9 +1,9 @@
 // The computed texts of the packaging production's labels and packing lists.
-#include "warehouse/PackagingLabelTexts.h"
+#include "printing/PackagingLabelTexts.h"
 
 #include "platform/core/Text.h"
 
-namespace warehouse {
+namespace printing {
 
 namespace {
 
@@ -14,8 +14,12 @@ constexpr const char* kFnc1 = "&FNC1;";
 std::string ReelBarcodeLine(const std::string& barcode, const std::string& pmiCode,
                             const std::string& vendor) {
     const std::string gs1 = std::string(kFnc1) + "240" + pmiCode + kFnc1 + "10";
-    if (!pmiCode.empty() && barcode.rfind(gs1, 0) == 0)
-        return "(240)" + pmiCode + "(10)" + barcode.substr(gs1.size());
+    if (!pmiCode.empty() && barcode.rfind(gs1, 0) == 0) {
+        // A count (30) may follow the batch.
+        const std::string rest =
+            core::StringReplace(barcode.substr(gs1.size()), std::string(kFnc1) + "30", "(30)");
+        return "(240)" + pmiCode + "(10)" + core::StringReplace(rest, kFnc1, "");
+    }
     if (barcode.size() > 1 && barcode.find("#95" + vendor + "#", 1) != std::string::npos) {
         std::string out = "(" + barcode.substr(0, 2) + ")";
         for (std::size_t i = 2; i < barcode.size(); ++i) {
@@ -63,4 +67,4 @@ std::vector<std::pair<int, int>> PackingOrderPalletRows(int palCount) {
     return rows;
 }
 
-} // namespace warehouse
+} // namespace printing

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace warehouse {
+namespace printing {
 
 // The line under a reel's barcode: a GS1 barcode "&FNC1;240" + item + "&FNC1;10" + batch reads
 // "(240)" item "(10)" batch; a barcode with "#95" + vendor + "#" after its first character
@@ -24,4 +24,4 @@ std::string DateWithLastDigitRaised(const std::string& date);
 // so that every pallet has its row; none for 0 or less.
 std::vector<std::pair<int, int>> PackingOrderPalletRows(int palCount);
 
-} // namespace warehouse
+} // namespace printing
