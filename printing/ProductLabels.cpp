@@ -25,6 +25,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/Output.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/IssueRequestPrints.h"
 #include "printing/PackagingLabelTexts.h"
 
 extern char** environ;
@@ -277,7 +278,11 @@ void SendLabels(const std::string& zpl, const LabelOutput& output) {
             throw core::Error("Файлът " + output.File + " не може да бъде записан");
         return;
     }
-    std::string queue = output.Queue.empty() ? std::string(kLabelPrinterQueue) : output.Queue;
+    // The label printer is the queue of its name or description.
+    std::string queue =
+        output.Queue.empty() ? FindLabelPrinterQueue(kLabelPrinterModel) : output.Queue;
+    if (queue.empty())
+        throw core::Error(std::string("Не е намерен принтер за етикети ") + kLabelPrinterModel);
     if (!report::IsValidQueueName(queue))
         throw core::Error("Невалидно име на принтер: \"" + queue + "\"");
     std::string path = core::TempRoot() + "/pelva-labels-XXXXXX.zpl";

@@ -13,8 +13,8 @@ class DataSet;
 
 namespace printing {
 
-// The printer queue of the label printer when the caller names none.
-inline constexpr const char* kLabelPrinterQueue = "ZDesigner_ZT230-200dpi_ZPL";
+// The label printer when the caller names no queue: the queue of this name or description.
+inline constexpr const char* kLabelPrinterModel = "ZDesigner ZT230-200dpi ZPL";
 
 struct ProductLabelRow {
     std::string PMICode, RURedu, PDate, Dimention, BarCode, Vendor, LotNum, MatName, PONUM,
@@ -59,7 +59,8 @@ ReelLabelTexts ReelLabelTextsOf(const ProductLabelRow& r, bool bobbinForm, bool 
 std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobbinForm,
                              bool vazFlag, int copies);
 // Writes the ZPL to the file, or sends it raw to the queue through `lp` (the queue name is
-// checked first). Throws core::Error when it cannot.
+// checked first; without one, the label printer's queue). Throws core::Error when it cannot: no
+// label printer, a bad queue name, or lp refusing the print.
 void SendLabels(const std::string& zpl, const LabelOutput& output);
 
 // The labels of Code, or of the rows' `Mat_Usl` from the current row on (only the current one

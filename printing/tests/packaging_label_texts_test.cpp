@@ -1,6 +1,9 @@
 // The computed texts of the packaging production's labels and packing lists.
 #include <gtest/gtest.h>
 
+#include "platform/core/Error.h"
+#include "testing/FakeCups.h"
+
 #include "printing/PackagingLabelTexts.h"
 #include "printing/ProductLabels.h"
 
@@ -76,6 +79,43 @@ TEST(PackagingLabelTexts, TheReelLabelFollowsTheLayoutsVariants) {
     EXPECT_TRUE(plain.BarcodeLine.empty());
     EXPECT_EQ(plain.Lines.front(), Line("ITEM CODE", "PMI-77"));
     EXPECT_EQ(plain.Lines.back(), Line("", "<--"));
+}
+
+// The labels go to the queue whose name or description is the label printer; without one they
+// say so and print nothing, and a print lp refuses is reported.
+TEST(PackagingLabelTexts, TheLabelsGoToTheLabelPrintersQueue) {
+    ProductLabelRow r;
+    r.PMICode = "PMI-77";
+    r.LotNum = "4A5R3071";
+    r.BarCode = "&FNC1;240PMI-77&FNC1;104A5R3071";
+    const std::string zpl = ProductLabelsZpl({r}, true, false, 1);
+    const auto failure = [&zpl] {
+        try {
+            SendLabels(zpl, {});
+        } catch (const core::Error& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    {
+        testkit::FakeCups cups(testkit::FakeCups::Queues{{"Office", "HP LaserJet"}});
+        EXPECT_EQ(failure(), "Не е намерен принтер за етикети ZDesigner ZT230-200dpi ZPL");
+        EXPECT_EQ(cups.Printed(), "");
+    }
+    {
+        testkit::FakeCups cups(
+            {{"Office", "HP LaserJet"}, {"Zebra1", "ZDesigner ZT230-200dpi ZPL"}});
+        EXPECT_EQ(failure(), "");
+        const std::string printed = cups.Printed();
+        EXPECT_NE(printed.find("-d Zebra1 -o raw"), std::string::npos) << printed;
+        for (const char* text : {"LOT: 4A5R3071", "(240)PMI-77(10)4A5R3071"})
+            EXPECT_NE(printed.find(text), std::string::npos) << text;
+    }
+    {
+        testkit::FakeCups cups(testkit::FakeCups::Queues{{"Zebra1", "ZDesigner ZT230-200dpi ZPL"}},
+                               1);
+        EXPECT_EQ(failure(), "Печатът на принтер Zebra1 не успя");
+    }
 }
 
 } // namespace
