@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/Output.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/IssueRequestPrints.h"
+#include "printing/PackagingLabelTexts.h"
 
 extern char** environ;
 
@@ -99,6 +102,68 @@ void Field(std::string& zpl, int x, int y, int h, const std::string& text) {
 }
 
 } // namespace
+
+ReelLabelTexts ReelLabelTextsOf(const ProductLabelRow& r, bool bobbinForm, bool vazFlag) {
+    std::string item = "ITEM CODE", date = "DATE", vendor = "VENDOR", batch = "MFG. REF.";
+    std::string itemValue = r.PMICode, vendorValue = r.Vendor, firmCode = r.RURedu;
+    std::string dims = r.Dimention, perforation = r.Perforacia;
+    std::string captionLine, captionValue, dateValue = r.PDate;
+    const bool longProduct = !r.RURedu.empty() && (r.RURedu[0] == 'T' || r.RURedu[0] == 'V');
+    const bool gs1 =
+        !r.PMICode.empty() && r.BarCode.rfind("&FNC1;240" + r.PMICode + "&FNC1;10", 0) == 0;
+    const bool bat =
+        r.BarCode.size() > 1 && r.BarCode.find("#95" + r.Vendor + "#", 1) != std::string::npos;
+    if (longProduct) {
+        captionLine = r.MatName;
+        if (r.Vendor == "469") {
+            vendor = "Batch ID";
+            vendorValue = r.PONUM;
+        }
+    }
+    if (r.Vendor == "VAZ") {
+        dims = bobbinForm && vazFlag ? "DT code" : "";
+        perforation = r.Dimention;
+        vendorValue = "Dunovarta";
+        firmCode.clear();
+        itemValue = r.PMICode + "." + r.Perforacia;
+        captionLine = r.MatName;
+    }
+    ReelLabelTexts t;
+    if (gs1) {
+        batch = "LOT:";
+        captionLine = "PO Number";
+        captionValue = r.PONUM;
+        vendor = "Dunovarta Code";
+        vendorValue = r.RURedu;
+        firmCode.clear();
+        dims = r.MatName;
+        date = bobbinForm ? "Exp. date:" : "Exp. Date";
+        t.BarcodeLine = ReelBarcodeLine(r.BarCode, r.PMICode, r.Vendor);
+    } else if (bat) {
+        date = "Batch";
+        dateValue.clear();
+        item = "BAT Mat. Code";
+        captionLine = "Width/Length";
+        batch = "-";
+        t.BarcodeLine = ReelBarcodeLine(r.BarCode, r.PMICode, r.Vendor);
+    }
+    const auto add = [&t](std::string caption, std::string value) {
+        if (!caption.empty() || !value.empty())
+            t.Lines.emplace_back(std::move(caption), std::move(value));
+    };
+    add(captionLine, captionValue);
+    add(item, itemValue);
+    add("", firmCode);
+    add("", dims);
+    add(date, dateValue);
+    add(vendor, vendorValue);
+    add(batch, r.LotNum);
+    if (!perforation.empty())
+        add("", perforation);
+    if (r.Vendor != "Dunovarta" && r.Vendor != "VAZ" && (r.Direction == "L" || r.Direction == "R"))
+        add("", r.Direction == "L" ? "<--" : "-->");
+    return t;
+}
 
 std::optional<ProductLabelRow> BuildProductLabelRow(const std::string& code,
                                                     const ProductLabelRequest& request,
@@ -183,20 +248,23 @@ std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobb
     std::string zpl;
     for (const ProductLabelRow& r : rows) {
         zpl += "^XA\n^CI28\n";
-        Field(zpl, 20, 20, 32, r.MatName);
-        Field(zpl, 20, 64, 26, r.PMICode + "  " + r.RURedu);
-        Field(zpl, 20, 98, 26, r.Dimention);
-        Field(zpl, 20, 132, 26, r.PDate + "  " + r.LotNum + "  " + r.Direction);
-        Field(zpl, 20, 166, 26, r.Vendor + (r.PONUM.empty() ? "" : "  PO " + r.PONUM));
-        if (!r.Perforacia.empty())
-            Field(zpl, 20, 200, 26, r.Perforacia);
-        if (bobbinForm && vazFlag)
-            Field(zpl, 420, 20, 32, "VAZ");
+        const ReelLabelTexts t = ReelLabelTextsOf(r, bobbinForm, vazFlag);
+        int y = 20;
+        for (const auto& [caption, value] : t.Lines) {
+            Field(zpl, 20, y, 26, caption.empty() ? value : caption + " " + value);
+            y += 30;
+        }
         // GS1 function characters become the Code 128 FNC1 of ZPL.
         std::string data = ZplText(r.BarCode);
         for (std::size_t p; (p = data.find("&FNC1;")) != std::string::npos;)
             data.replace(p, 6, ">8");
-        zpl += "^FO20,240^BY2^BCN,90,Y,N,N^FH_^FD" + data + "^FS\n";
+        const int bar = std::max(y + 10, 240);
+        if (t.BarcodeLine.empty()) {
+            zpl += "^FO20," + std::to_string(bar) + "^BY2^BCN,90,Y,N,N^FH_^FD" + data + "^FS\n";
+        } else {
+            zpl += "^FO20," + std::to_string(bar) + "^BY2^BCN,90,N,N,N^FH_^FD" + data + "^FS\n";
+            Field(zpl, 20, bar + 96, 22, t.BarcodeLine);
+        }
         zpl += "^PQ" + std::to_string(copies < 1 ? 1 : copies) + "\n^XZ\n";
     }
     return zpl;
@@ -210,7 +278,11 @@ void SendLabels(const std::string& zpl, const LabelOutput& output) {
             throw core::Error("Файлът " + output.File + " не може да бъде записан");
         return;
     }
-    std::string queue = output.Queue.empty() ? std::string(kLabelPrinterQueue) : output.Queue;
+    // The label printer is the queue of its name or description.
+    std::string queue =
+        output.Queue.empty() ? FindLabelPrinterQueue(kLabelPrinterModel) : output.Queue;
+    if (queue.empty())
+        throw core::Error(std::string("Не е намерен принтер за етикети ") + kLabelPrinterModel);
     if (!report::IsValidQueueName(queue))
         throw core::Error("Невалидно име на принтер: \"" + queue + "\"");
     std::string path = core::TempRoot() + "/pelva-labels-XXXXXX.zpl";

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -12,8 +13,8 @@ class DataSet;
 
 namespace printing {
 
-// The printer queue of the label printer when the caller names none.
-inline constexpr const char* kLabelPrinterQueue = "ZDesigner_ZT230-200dpi_ZPL";
+// The label printer when the caller names no queue: the queue of this name or description.
+inline constexpr const char* kLabelPrinterModel = "ZDesigner ZT230-200dpi ZPL";
 
 struct ProductLabelRow {
     std::string PMICode, RURedu, PDate, Dimention, BarCode, Vendor, LotNum, MatName, PONUM,
@@ -44,11 +45,22 @@ struct LabelOutput {
     std::string File;
 };
 
+// The lines of a reel label as the reel layout prints them, caption and value, and the readable
+// line under its barcode (empty: the printer writes the barcode's own text). The captions follow
+// the layout's variants: a "T" or "V" product, vendor "VAZ", a GS1 barcode of the item (LOT:,
+// PO Number, Dunovarta Code, Exp. date:), a "#95" barcode; the bobbin form takes vazFlag.
+struct ReelLabelTexts {
+    std::vector<std::pair<std::string, std::string>> Lines;
+    std::string BarcodeLine;
+};
+ReelLabelTexts ReelLabelTextsOf(const ProductLabelRow& r, bool bobbinForm, bool vazFlag);
+
 // The labels as ZPL, Copies copies of each; the bobbin form takes the VAZ flag.
 std::string ProductLabelsZpl(const std::vector<ProductLabelRow>& rows, bool bobbinForm,
                              bool vazFlag, int copies);
 // Writes the ZPL to the file, or sends it raw to the queue through `lp` (the queue name is
-// checked first). Throws core::Error when it cannot.
+// checked first; without one, the label printer's queue). Throws core::Error when it cannot: no
+// label printer, a bad queue name, or lp refusing the print.
 void SendLabels(const std::string& zpl, const LabelOutput& output);
 
 // The labels of Code, or of the rows' `Mat_Usl` from the current row on (only the current one

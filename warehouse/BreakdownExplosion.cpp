@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/FeatureRights.h"
 #include "common/FreeNumbers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
@@ -151,7 +152,10 @@ void TfmRazpad::StEdExit() {
              core::Trim(FromMat.Text()) + " е НУЛА!");
         return;
     }
-    if (!IzvlFl && TempCDS->RecordCount() > 0) {
+    if (!IzvlFl && TempCDS->RecordCount() > 0 && ScanningMode &&
+        !common::UserHasRight(4, 802, 881)) {
+        TempCDS->EmptyDataSet();
+    } else if (!IzvlFl && TempCDS->RecordCount() > 0) {
         const int answer = ui::ShowMessageDialog("Има въвдени материали!\r\nДа бъдат ли изтрити?",
                                                  ui::mtConfirmation, kCaption,
                                                  {ui::mbYes, ui::mbNo, ui::mbCancel});
@@ -160,7 +164,10 @@ void TfmRazpad::StEdExit() {
         if (answer == ui::mrYes)
             TempCDS->EmptyDataSet();
     }
-    if (Rec_Kol != 0) {
+    if (ScanningMode) {
+        if (!MakeSets(value))
+            return;
+    } else if (Rec_Kol != 0) {
         std::unique_ptr<data::MemTable> needs;
         if (!common::ServerSqlTable("SELECT NeedId, Need_KolBrutto, Need_Tocki FROM "
                                     "DBProd.RECNEEDS WHERE IzdelieID = :product AND ReceptaID = "

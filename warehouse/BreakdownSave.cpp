@@ -9,6 +9,8 @@
 #include "common/DocumentNumbers.h"
 #include "common/FeatureRights.h"
 #include "common/FreeNumbers.h"
+#include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentKinds.h"
@@ -23,6 +25,7 @@
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/BreakdownScanCodes.h"
 #include "warehouse/TfmRazpad.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/BreakdownRowViews.h"
@@ -60,7 +63,7 @@ std::string YearOf(const ui::Edit& date) {
 } // namespace
 
 void AppendBreakdownRecords(const TfmRazpad& f, data::DataSet& records,
-                            const std::string& productionAccount) {
+                            const std::string& productionAccount, double packMeasure) {
     std::int64_t no = 1;
     br::HeaderWriter h;
     h.SetSchData(f.SchData.Text()).SetNDoc(f.NDocEd.Text()).SetDocData(f.DocData.Text());
@@ -74,15 +77,29 @@ void AppendBreakdownRecords(const TfmRazpad& f, data::DataSet& records,
     h.SetDisplay1(f.MsrCap.Caption()).SetDisplay2(f.MsrCap.Caption());
     const double kol = core::ParseAmountDef(core::Trim(f.KolEd.Text()), 0);
     h.SetKol(kol).SetSuma(core::ParseAmountDef(core::Trim(f.StEd.Text()), 0));
-    h.SetEDost(f.EDost.Text()).SetProdOrder("").SetPerforacia("").SetHotFoil("False");
-    h.SetOutKol("").SetProdOperation("0").SetZNum("").SetSplices("0");
+    const bool scanning = f.ScanningMode;
+    const int splices = f.SplicesCDS ? f.SplicesCDS->RecordCount() : 0;
+    h.SetEDost(f.EDost.Text());
+    if (scanning)
+        h.SetProdOrder(f.ProdOrder).SetPerforacia(f.Perforacia).SetOutKol(f.OutKol.Text());
+    else
+        h.SetProdOrder("").SetPerforacia("").SetOutKol("");
+    h.SetHotFoil(scanning && f.HotFoil ? "True" : "False");
+    h.SetProdOperation(std::to_string(scanning ? f.ProdOperation : 0));
+    h.SetZNum(scanning ? f.ZNum : "").SetSplices(std::to_string(splices));
     records.AppendRecord({no++, h.TipRec(), h.Sud()});
     const std::int64_t kind = Flag(1, 705, 303, 78) && f.Tag() == 315 ? br::kProductionComponent
                               : Flag(4, 702, 800, 3)                  ? br::kRedComponent
                                                                       : br::kComponent;
     data::DataSet& r = *f.TempCDS;
+    const auto& s = common::CurrentSession();
+    const std::string spoolValue =
+        core::FloatToStr(common::RoundUpByMask(s.QuantityMask, f.CoreKol * f.CoreEdc));
     bool first = true;
+    const int components = r.RecordCount();
+    int at = 0;
     for (r.First(); !r.Eof(); r.Next()) {
+        ++at;
         br::ComponentWriter c(kind);
         c.SetMat_USL(BreakdownRowText(r, "Mat_Usl")).SetText(BreakdownRowText(r, "Text"));
         c.SetMrka1(BreakdownRowText(r, "Mrka1")).SetKol1Text(BreakdownRowNumber(r, "Kol1"));
@@ -94,20 +111,70 @@ void AppendBreakdownRecords(const TfmRazpad& f, data::DataSet& records,
         c.SetNivaAN3(f.NivaIZD[3]).SetNivaAN4(f.NivaIZD[4]).SetNivaAN5(f.NivaIZD[5]);
         c.SetEmpty19("").SetSumaAgainText(BreakdownRowNumber(r, "Suma"));
         c.SetKolRazpadText(first ? core::FloatToStr(kol) : "0");
-        c.SetProdSmetka(productionAccount).SetFromMat(f.FromMat.Text()).SetSplices("0");
-        c.SetConsiFl(core::SameText(core::Trim(BreakdownRowText(r, "ConsiFl")), "True") ? "True"
-                                                                                        : "False");
-        c.SetSmetka_pr("").SetAN1_pr("").SetAN2_pr("").SetFirstKolText("").SetFirstEdCenaText("");
-        c.SetMSI("0");
+        c.SetProdSmetka(productionAccount).SetFromMat(f.FromMat.Text());
+        c.SetSplices(std::to_string(splices));
+        const bool consi = core::SameText(core::Trim(BreakdownRowText(r, "ConsiFl")), "True");
+        c.SetConsiFl(consi ? "True" : "False");
+        if (scanning && consi) {
+            const std::string m = f.BatchMeasure(BreakdownRowText(r, "Mat_Usl"),
+                                                 BreakdownRowText(r, "Mrka1"), packMeasure);
+            if (const double q = core::ParseAmountDef(m, 0); q != 0) {
+                c.SetKol1Text(m);
+                c.SetEdCenaText(core::FormatFloat(
+                    s.PriceMask, core::ParseAmountDef(BreakdownRowNumber(r, "Suma"), 0) / q));
+            }
+            const bool spool = core::Trim(BreakdownRowText(r, "MSI")) == "999";
+            c.SetSmetka_pr(BreakdownRowText(r, "Smetka_pr"))
+                .SetAN1_pr(BreakdownRowText(r, "An1_pr"));
+            c.SetAN2_pr(BreakdownRowText(r, "An2_pr"));
+            c.SetFirstKolText(spool ? BreakdownRowNumber(r, "FirstKol") : "");
+            c.SetFirstEdCenaText(spool ? spoolValue : "");
+            c.SetMSI(spool ? "999" : "0");
+        } else {
+            c.SetSmetka_pr("").SetAN1_pr("").SetAN2_pr("").SetFirstKolText("").SetFirstEdCenaText(
+                "");
+            c.SetMSI("0");
+        }
         records.AppendRecord({no++, c.TipRec(), c.Sud()});
+        // The splices go out with every component of kind 3153, each row its share of them.
+        if (scanning && kind == br::kComponent && splices > 0) {
+            data::DataSet& sp = *f.SplicesCDS;
+            for (sp.First(); !sp.Eof(); sp.Next()) {
+                br::ComponentWriter x(c);
+                const double left = sp.FieldByName("Suma").AsFloat();
+                const double share = at < components ? sp.FieldByName("EdCena").AsFloat() : left;
+                x.SetKol1Text("0").SetSumaText(core::FloatToStr(share));
+                x.SetNivaAN2(sp.FieldByName("MatID").AsString());
+                x.SetSumaAgainText(core::FloatToStr(share));
+                x.SetKolRazpadText(first ? core::FloatToStr(sp.FieldByName("Kol").AsFloat()) : "0");
+                records.AppendRecord({no++, x.TipRec(), x.Sud()});
+                if (at < components) {
+                    sp.Edit();
+                    sp.FieldByName("Suma").SetAsFloat(
+                        common::RoundUpByMask(s.AmountMask, left - share));
+                    sp.Post();
+                }
+            }
+        }
         first = false;
+    }
+    if (scanning && splices > 0) {
+        data::DataSet& sp = *f.SplicesCDS;
+        for (sp.First(); !sp.Eof(); sp.Next()) {
+            br::SpliceSummaryWriter x;
+            x.SetSmetka(sp.FieldByName("Smetka").AsString())
+                .SetSklad(sp.FieldByName("Sklad").AsString());
+            x.SetMatID(sp.FieldByName("MatID").AsString());
+            x.SetKol(sp.FieldByName("Kol").AsFloat()).SetSuma(sp.FieldByName("Suma").AsFloat());
+            records.AppendRecord({no++, x.TipRec(), x.Sud()});
+        }
     }
 }
 
 void TfmRazpad::SaveBtnClick() {
     if (!SaveBtn.Enabled())
         return;
-    const std::pair<ui::Edit*, bool> required[] = {{&StEd, Filled(StEd)},
+    const std::pair<ui::Edit*, bool> required[] = {{&StEd, ScanningMode || Filled(StEd)},
                                                    {&KolEd, Filled(KolEd)},
                                                    {&ToSklEd, Filled(ToSklEd)},
                                                    {&FromMat, Filled(FromMat)}};
@@ -117,6 +184,19 @@ void TfmRazpad::SaveBtnClick() {
             SetActiveControl(field);
             return;
         }
+    double packMeasure = 0;
+    if (ScanningMode) {
+        std::unique_ptr<data::MemTable> card;
+        if (!common::ServerSqlTable("SELECT MEOPAK FROM DBKart.Mat WHERE Id = :id",
+                                    {{"id", core::Trim(FromMat.Text())}}, 1, card) ||
+            !card || card->IsEmpty()) {
+            ui::ShowPlainMessage("Има непопълнени полета!");
+            SetActiveControl(&FromMat);
+            return;
+        }
+        card->First();
+        packMeasure = card->FieldByName("MEOPAK").AsFloat();
+    }
     if (!TempCDS || TempCDS->RecordCount() == 0) {
         ui::ShowPlainMessage("Няма въведени редове!");
         return;
@@ -166,13 +246,19 @@ void TfmRazpad::SaveBtnClick() {
         if (!production)
             return;
         SaveBtn.SetEnabled(false);
-        AppendBreakdownRecords(*this, *records, *production);
+        AppendBreakdownRecords(*this, *records, *production, packMeasure);
         // The batch articles right before the send; one not made stops the save.
         for (TempCDS->First(); !TempCDS->Eof(); TempCDS->Next()) {
             if (!core::SameText(core::Trim(TempCDS->FieldByName("ConsiFl").AsString()), "True"))
                 continue;
             const std::string code = core::Trim(TempCDS->FieldByName("Mat_Usl").AsString());
             std::string made;
+            if (ScanningMode) {
+                // A batch not made is reported and the save goes on.
+                if (!ScanBatchCreated(code, packMeasure))
+                    ui::ShowPlainMessage("Code Creation ERROR!");
+                continue;
+            }
             if (!common::CreateNewPartidaViaServer(code, common::StripAfterLastDot(code), false,
                                                    false, made)) {
                 ui::ShowPlainMessage("Code Creation ERROR! " + code);
@@ -191,6 +277,18 @@ void TfmRazpad::SaveBtnClick() {
         }
         session.Sar1 = sar1;
         session.Sar2 = sar2;
+        if (ProdOperation == kSlittingOperation || ProdOperation == kLaserOperation) {
+            // The form stays for the labels of the sets.
+            for (ui::Edit* e : {&NDocEd, &FromMat, &RCNum, &KolEd})
+                e->SetReadOnly(true);
+            ui::Font font = NDocEd.GetFont();
+            font.FontColor = ui::clRed;
+            NDocEd.SetFont(font);
+            PrnBCBtn.SetTag(0);
+            PrnBCBtn.SetEnabled(true);
+            SetActiveControl(&PrnBCBtn);
+            return;
+        }
         documents::AfterDocumentSaved(true, "", "", *date, Tag(), sar1, sar2, "");
         Close();
         if (ui::Form* main = ui::App().MainForm())

@@ -17,9 +17,11 @@ class TfmRazpad;
 
 // Appends the header (No 1, 3151) and one row per component row of TempCDS in its order: 3154
 // with production postings on a 315, else 3153, or 3152 with red. Only the first row carries the
-// quantity broken down (value 20).
+// quantity broken down (value 20). In the scanning mode the rows carry the spool posting, the
+// splices follow every 3153 row with their shares and end with their summaries (3155), and a
+// "T" or "V" piece takes the batch measure of packMeasure as its quantity.
 void AppendBreakdownRecords(const TfmRazpad& f, data::DataSet& records,
-                            const std::string& productionAccount);
+                            const std::string& productionAccount, double packMeasure = 0);
 
 // The posted breakdown in a new window (Tag 315, IzvlFl): the header and the component rows of
 // kinds 3152, 3153 and 3154. False without the right of feature 1/705/315.

@@ -34,6 +34,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "warehouse/BreakdownScanCodes.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TransferRules.h"
 
@@ -192,6 +193,35 @@ void TfmRazpad::BuildControls() {
     FromMOL.SetTag(kBreakdownMols);
     ToMol.SetTag(kBreakdownMols);
     FromMat.SetTag(kBreakdownMaterials);
+
+    // The scanning mode's controls, shown by its set-up.
+    PrnBCBtn.SetCaption("Печат Баркод");
+    PrnBCBtn.SetBounds(290, 556, 110, 28);
+    PrnSingleBCL.SetCaption("");
+    PrnSingleBCL.SetHint("Печат на единичен етикет");
+    PrnSingleBCL.SetBounds(404, 562, 18, 18);
+    WeightPan.SetBounds(600, 268, 192, 26);
+    label(TegloCap, "Тегло на единица", 2, 4, 110);
+    TegloBr.SetBounds(112, 2, 50, 22);
+    label(TegloMr, " кг.", 164, 4, 26);
+    OutKol.SetBounds(600, 292, 100, 22);
+    SplicesPanel.SetBounds(8, 430, 784, 24);
+    SplicesCB.SetCaption("Добавяне на слепки");
+    SplicesCB.SetBounds(4, 4, 150, 18);
+    label(ScanCap, "Сканиран код:", 160, 4, 90);
+    ScanSPL.SetBounds(252, 2, 250, 22);
+    ScanSPL.SetMaxLength(100);
+    label(SPLKolCap, "Кол-во", 510, 4, 50);
+    SPLKol.SetBounds(562, 2, 90, 22);
+    SPLKol.SetEnabled(false);
+    DBGrid2.SetBounds(4, 28, 776, 68);
+    DBGrid2.SetReadOnly(true);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&PrnBCBtn), static_cast<ui::Control*>(&PrnSingleBCL),
+          static_cast<ui::Control*>(&WeightPan), static_cast<ui::Control*>(&OutKol),
+          static_cast<ui::Control*>(&SplicesPanel), static_cast<ui::Control*>(&ScanCap),
+          static_cast<ui::Control*>(&ScanSPL)})
+        c->Hide();
 }
 
 void TfmRazpad::BindEvents() {
@@ -286,6 +316,15 @@ void TfmRazpad::BindEvents() {
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     ExitBtn.OnClick = [this](ui::Component&) { ExitBtnClick(); };
+    RCNum.OnKeyPress = [this](ui::Component&, char32_t& key) { RCNumKeyPress(key); };
+    TegloBr.OnExit = exit([this] { TegloBrExit(); });
+    OutKol.OnExit = exit([this] { OutKolExit(); });
+    OutKol.OnKeyPress = [this](ui::Component&, char32_t& key) { OutKolKeyPress(key); };
+    SplicesCB.OnClick = [this](ui::Component&) { SplicesCBClick(); };
+    SplicesCB.OnKeyPress = [this](ui::Component&, char32_t& key) { SplicesCBKeyPress(key); };
+    ScanSPL.OnExit = exit([this] { ScanSPLExit(); });
+    SPLKol.OnExit = exit([this] { SPLKolExit(); });
+    PrnBCBtn.OnClick = [this](ui::Component&) { PrnBCBtnClick(); };
 }
 
 // ---- Creation and showing ----
@@ -342,6 +381,10 @@ void TfmRazpad::FormShow() {
             CBSmProizv.SetItemIndex(0);
     }
     SetActiveControl(&SchData);
+    SilentOutKol = false;
+    ScanningMode = Flag(1, 705, 314, 101);
+    if (ScanningMode)
+        ScanningShow();
 }
 
 void TfmRazpad::FormClose(ui::CloseAction& action) {
@@ -443,6 +486,10 @@ void TfmRazpad::SpeedButton2Click() {
 // ---- Contractor, warehouses and MOLs ----
 
 void TfmRazpad::EDostExit() {
+    if (ScanningMode && EDost.Tag() == 99) {
+        OrderCardExit();
+        return;
+    }
     std::string name;
     common::KartNoToName("FBDATA", "Klienty", "Text_Text", core::Trim(EDost.Text()), name, true);
     DostName.SetCaption(name);
@@ -552,6 +599,8 @@ void TfmRazpad::ToSmExit() {
 }
 
 void TfmRazpad::FromMATExit() {
+    if (ScanningMode && !IzvlFl && !ScannedRollAccepted())
+        return;
     if (!common::CheckCatalogueCode(kBreakdownMaterials, &FromMat, &FromMatName, &MsrCap, false,
                                     false))
         return;
@@ -604,6 +653,12 @@ void TfmRazpad::RCNumExit() {
     const std::string recipe = core::Trim(RCNum.Text());
     if (recipe.empty())
         return;
+    if (ScanningMode &&
+        (ProdOperation == kLaserOperation || core::UpperCase(recipe).rfind("SLITTING", 0) == 0 ||
+         core::UpperCase(recipe).rfind("LASER", 0) == 0)) {
+        SetDefinitionExit();
+        return;
+    }
     std::string product = core::Trim(FromMat.Text());
     if (FL) {
         std::string found;
@@ -686,6 +741,8 @@ void TfmRazpad::KolEdExit() {
     OstST = StEd.Text();
     if (!StEd.TabStop())
         StEdExit();
+    if (ScanningMode)
+        SetActiveControl(OutKol.Visible() ? static_cast<ui::Control*>(&OutKol) : &SaveBtn);
 }
 
 void TfmRazpad::StEdEnter() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "printing/ProductLabels.h"
 
 namespace data {
 class MemTable;
@@ -101,6 +102,21 @@ public:
     ui::BitBtn SaveBtn{this, "SaveBtn"};
     ui::SpeedButton SpeedButton4{this, "SpeedButton4"};
     ui::BitBtn ExitBtn{this, "ExitBtn"};
+    // The production scanning mode (setting 1/705/314/101).
+    ui::BitBtn PrnBCBtn{this, "PrnBCBtn"};
+    ui::CheckBox PrnSingleBCL{this, "PrnSingleBCL"};
+    ui::Panel WeightPan{this, "WeightPan"};
+    ui::Label TegloCap{this, "TegloCap", &WeightPan};
+    ui::Edit TegloBr{this, "TegloBr", &WeightPan};
+    ui::Label TegloMr{this, "TegloMr", &WeightPan};
+    ui::Edit OutKol{this, "OutKol"};
+    ui::Panel SplicesPanel{this, "SplicesPanel"};
+    ui::CheckBox SplicesCB{this, "SplicesCB", &SplicesPanel};
+    ui::Label ScanCap{this, "ScanCap", &SplicesPanel};
+    ui::Edit ScanSPL{this, "ScanSPL", &SplicesPanel};
+    ui::Label SPLKolCap{this, "SPLKolCap", &SplicesPanel};
+    ui::Edit SPLKol{this, "SPLKol", &SplicesPanel};
+    ui::DBGrid DBGrid2{this, "DBGrid2", &SplicesPanel};
 
     // The component rows (the sales line structure W789).
     std::unique_ptr<data::MemTable> TempCDS;
@@ -118,6 +134,24 @@ public:
     bool FL = false;
     // The product and recipe the needs are selected by.
     std::string NeedsProduct, NeedsRecipe;
+
+    // The scanning mode: the workstation's operation (10 slitting, 20 laser), the order card,
+    // the scanned roll's order, the spool, the splice being scanned (BreakdownScanning.cpp).
+    bool ScanningMode = false;
+    int ProdOperation = 0;
+    std::string OPCode, CardItemID, CardOrder, ZNum, PackID, CoreID, CoreSM;
+    double CoreKol = 0, CoreEdc = 0;
+    std::string ProdOrder, ProcStage, Perforacia, CuItemID;
+    bool HotFoil = false;
+    int BBInSet = 0;
+    std::string NewKoef;
+    std::string SCode, POrder, MatName, MrName;
+    double SCKol = 0, SCSto = 0, SCEdCena = 0;
+    bool SilentOutKol = false;
+    // Splices (Smetka, Sklad, MatID, Kol, Suma, MrName, MatName, EdCena); open in slitting.
+    std::unique_ptr<data::MemTable> SplicesCDS;
+    // Where the product labels go; the label printer when empty.
+    printing::LabelOutput LabelsTo;
 
     void FormCreate();
     void FormShow();
@@ -159,6 +193,35 @@ public:
     void SpeedButton2Click();
     void SpeedButton4Click();
     void ExitBtnClick();
+    // The scanning mode (BreakdownScanning.cpp).
+    void ScanningShow();
+    void OrderCardExit();
+    // The roll's checks before the common item entry; false when the scan was refused.
+    bool ScannedRollAccepted();
+    // "SLITTING"/"LASER" + n in RCNum.
+    void SetDefinitionExit();
+    void RCNumKeyPress(char32_t& key);
+    void TegloBrExit();
+    // The sets in place of the recipe's explosion; false when a check stopped them.
+    bool MakeSets(double value);
+    void OutKolExit();
+    void OutKolKeyPress(char32_t& key);
+    void SplicesCBClick();
+    void SplicesCBKeyPress(char32_t& key);
+    void ScanSPLExit();
+    void SPLKolExit();
+    void PrnBCBtnClick();
+    // The measure text of a new batch of a "T" or "V" product from the real length ("" for other
+    // products): the whole length for a "T" piece of unit "1", else the whole packages of
+    // packMeasure in thousands ("#0.000").
+    std::string BatchMeasure(const std::string& code, const std::string& unit,
+                             double packMeasure) const;
+    // The coefficient of the new batches (NewKoef).
+    std::string BatchKoef() const;
+    // Creates the new batch article of a piece with its measures; false when the server refused.
+    bool ScanBatchCreated(const std::string& code, double packMeasure);
+    // The product is a "T" or "V" product: three label prints and the real length by pieces.
+    bool LongProduct() const;
 
     // The production account of the component rows; "" when production postings are off.
     // Nullopt after "Липсва сметка " (production postings on, no account).
@@ -177,6 +240,7 @@ private:
     void BuildControls();
     void BindEvents();
     void MakeRows();
+    void MakeSplices();
     bool inExit_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
 #include "warehouse/TPrem_form.h"
+#include "warehouse/TPrnBarcode_Frm.h"
 #include "warehouse/TVnosPrem_Form.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihForm_2M.h"
@@ -45,6 +46,7 @@ void RegisterWarehouseFeatures() {
     RegisterMinQuantitiesWindow();
     RegisterCodeTransferWindow();
     RegisterBreakdownWindow();
+    RegisterBarcodeLabelWindow();
     RegisterInventoryWindow();
     RegisterConsignmentReturnWindow();
     RegisterReturnedGoodsWindow();

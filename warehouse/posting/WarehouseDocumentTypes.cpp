@@ -2,6 +2,7 @@
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 #include "ledger/PostingBuilders.h"
+#include "warehouse/posting/BarcodeLabelPosting.h"
 #include "warehouse/posting/BranchTransferPosting.h"
 #include "warehouse/posting/BreakdownPosting.h"
 #include "warehouse/posting/CodeTransferPosting.h"
@@ -28,6 +29,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterInventoryType();
     RegisterReturnedGoodsTypes();
     RegisterIssueByInvoiceType();
+    RegisterBarcodeLabelPrintType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     // The registers are written by the documents' builders on the server, never by a window.
 }

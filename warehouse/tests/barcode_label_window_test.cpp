@@ -1,0 +1,151 @@
+// The barcode label print window on both roads: the fields by label kind, the production order
+// of the packaging production, the codes of a full set, and the print record with its number
+// from the server's counter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/RowView.h"
+#include "platform/ui/Application.h"
+#include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
+#include "testing/MainWindowMessages.h"
+#include "testing/SavedDocuments.h"
+#include "warehouse/TPrnBarcode_Frm.h"
+
+namespace warehouse {
+namespace barcode_label_window_test {
+
+class BarcodeLabelWindow : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        driver_.Clock().Set(core::EncodeDateTime(2024, 10, 5, 12, 0, 0));
+        Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FLGp) VALUES"
+             " ('ABCDEFG12344', 'Рокля', 0), ('ABCDEFGHIJK', 'Фолио', 1),"
+             " ('PROD0000001', 'Фолио', 1), ('PROD0000003', 'Фолио', 1),"
+             " ('PROD000000A', 'Фолио', 1), ('PROD00000Z', 'Друго', 1);"
+             "INSERT INTO DBKart.BarcodeType (Id, Text_Text) VALUES ('1', 'Дреха'),"
+             " ('2', 'Пране'), ('3', 'Малък');"
+             "INSERT INTO DBKart.BarCode_Lang (ID, Text_Text) VALUES ('BG', 'Български'),"
+             " ('GB', 'Английски');"
+             "INSERT INTO DBProd.Prod_Plan (NDoc, ZNum, IzdelieID, Perfo, CuItemId, HotFoil)"
+             " VALUES ('1234', 'Z77', 'ABCDEFGHIJK', 'P4', 'CU-9', 1),"
+             " ('555', 'Z55', 'OTHERPRODUC', 'P5', 'CU-5', 1);");
+        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        FirmModes::TearDown();
+    }
+    void Scheme(int scheme) {
+        testkit::SetFirmSetting(Server(), 4, 702, 755, 99, std::to_string(scheme));
+    }
+    ui::Owned<TPrnBarcode_Frm> Shown() {
+        auto f = ui::MakeForm<TPrnBarcode_Frm>();
+        f->Show();
+        return f;
+    }
+
+    ui::Owned<testkit::RecordingMainWindow> main_;
+};
+
+TEST_P(BarcodeLabelWindow, TheLabelKindShowsOrHidesThePrices) {
+    Scheme(3);
+    auto f = Shown();
+    ASSERT_EQ(f->LangCDS->RecordCount(), 2);
+    f->LangCDS->First();
+    EXPECT_TRUE(f->LangCDS->FieldByName("Checked").AsBoolean());
+    f->Mat.SetText("ABCDEFG12344");
+    f->MatExit();
+    EXPECT_EQ(f->MCap.Caption(), "Рокля");
+    f->BCtype.SetText("3");
+    f->BCtypeExit();
+    EXPECT_EQ(f->BCCap.Caption(), "Малък");
+    EXPECT_TRUE(f->PrcLst.Visible());
+    EXPECT_TRUE(f->Price.Visible());
+    f->BCtype.SetText("2");
+    f->BCtypeExit();
+    EXPECT_FALSE(f->PrcLst.Visible());
+    EXPECT_FALSE(f->Price.Visible());
+    EXPECT_EQ(f->ActiveControl(), &f->MadeInId);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->Mat.SetText("NOSUCH");
+    f->MatExit();
+    EXPECT_EQ(driver_.LastMessage(), "Липсва в картотеката!");
+    EXPECT_EQ(f->MCap.Caption(), "");
+    EXPECT_EQ(f->ActiveControl(), &f->Mat);
+}
+
+// The packaging production (scheme 8) asks for the production order of the product.
+TEST_P(BarcodeLabelWindow, AProductionOrderOfAnotherProductClearsItsMarks) {
+    Scheme(8);
+    auto f = Shown();
+    EXPECT_TRUE(f->PrintType.Visible());
+    EXPECT_FALSE(f->BCtype.Visible());
+    f->Mat.SetText("ABCDEFGHIJK.4A5R3071");
+    f->MadeInId.SetText("1234");
+    f->MadeInIdExit();
+    EXPECT_EQ(f->Perfo + " " + f->CuItemCode + " " + (f->HotFoil ? "foil" : "none"),
+              "P4 CU-9 foil");
+    f->MadeInId.SetText("555");
+    f->MadeInIdExit();
+    EXPECT_EQ(driver_.LastMessage(),
+              "Посочената заповед не е намерена или се отнася за друг продукт!");
+    EXPECT_EQ(f->Perfo + "|" + f->CuItemCode + "|" + (f->HotFoil ? "foil" : "none"), "||none");
+}
+
+TEST_P(BarcodeLabelWindow, AFullSetHasOnlyTheCodesThatExist) {
+    EXPECT_EQ(ExistingSetCodes("PROD0000002"),
+              (std::vector<std::string>{"PROD0000001", "PROD0000003", "PROD000000A"}));
+    EXPECT_TRUE(ExistingSetCodes("NONE0000001").empty());
+}
+
+// "Печат (Запис)" stores one record of 12 values that posts nothing; the numbers come from the
+// server's counter, one after the other; the article is remembered for "+".
+TEST_P(BarcodeLabelWindow, ThePrintRecordTakesTheNextNumber) {
+    Scheme(3);
+    for (const int expected : {1, 2}) {
+        SCOPED_TRACE(expected);
+        auto f = Shown();
+        f->Mat.SetText("ABCDEFG12344");
+        f->MatExit();
+        f->Kol.SetText("5");
+        f->BCtype.SetText("1");
+        driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        f->SaveBtnClick();
+        driver_.ProcessMessages();
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 3061);
+        ASSERT_EQ(rows.size(), 1u);
+        const auto& values = rows[0].Values;
+        ASSERT_EQ(values.size(), 12u);
+        EXPECT_EQ(values[0] + " " + values[1] + " " + values[5] + " " + values[6] + " " +
+                      values[7] + " " + values[11],
+                  "05.10.2024 " + std::to_string(expected) + " ABCDEFG12344 1 5 3");
+        EXPECT_TRUE(testkit::LastStoredPostings(*Server().OpenFirm(), 3061).empty());
+        EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PrnBarCode WHERE NDoc = ?",
+                        {std::to_string(expected)})
+                      .AsLargeInt(),
+                  1);
+    }
+    EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 705, 3061}, {1, 705, 3061}}));
+
+    auto g = Shown();
+    char32_t plus = U'+';
+    g->MatKeyPress(plus);
+    EXPECT_EQ(g->Mat.Text(), "ABCDEFG12344");
+}
+
+PELVA_BOTH_MODES(BarcodeLabelWindow);
+
+} // namespace barcode_label_window_test
+} // namespace warehouse
