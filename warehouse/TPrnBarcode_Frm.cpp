@@ -35,7 +35,7 @@ namespace {
 
 namespace bl = barcode_label_rows;
 
-constexpr int kReopenMessage = 2015;
+constexpr int kLabelsReopenMessage = 2015;
 constexpr int kProductionOrderTag = 99;
 constexpr const char* kSingleLabel = "Единичен етикет";
 constexpr const char* kFullSet = "Пълен сет";
@@ -450,7 +450,7 @@ void TPrnBarcode_Frm::SaveBtnClick() {
         Close();
         documents::AfterDocumentSaved(true, "", "", core::Date(), Tag(), sar1, sar2, "");
         if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, 705, Tag());
+            ui::App().PostMessage(*main, kLabelsReopenMessage, 705, Tag());
     } catch (const std::exception& e) {
         Warn(e.what());
     }

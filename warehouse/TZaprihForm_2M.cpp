@@ -7,6 +7,7 @@
 #include "documents/LineEntry.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"

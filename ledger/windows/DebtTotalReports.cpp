@@ -20,6 +20,7 @@
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/TDostSmRF.h"
 #include "reports/trade/TKlientiObRF.h"
 
