@@ -31,7 +31,8 @@ std::map<std::string, Learning>& Learnt() {
     return learnt;
 }
 
-bool Same(const net::BatchedCall& a, const std::string& op, const std::vector<net::WireValue>& args) {
+bool Same(const net::BatchedCall& a, const std::string& op,
+          const std::vector<net::WireValue>& args) {
     return a.Operation == op && a.Args == args;
 }
 

@@ -23,18 +23,17 @@ public:
     explicit FakeCups(const Queues& queues, int lpExit = 0) {
         static std::atomic<int> counter{0};
         dir_ = std::filesystem::temp_directory_path() /
-               ("pelva-fake-cups-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter++));
+               ("pelva-fake-cups-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::string list, names;
         for (const auto& [name, description] : queues) {
-            list += "printf 'printer " + name + " is idle.\\n\\tDescription: " + description +
-                    "\\n'\n";
+            list +=
+                "printf 'printer " + name + " is idle.\\n\\tDescription: " + description + "\\n'\n";
             names += name + "\\n";
         }
-        Script("lpstat", "#!/bin/sh\nif [ \"$1 $2\" = '-l -p' ]; then\n" + list +
-                             "else printf '" + names + "'; fi\n");
+        Script("lpstat", "#!/bin/sh\nif [ \"$1 $2\" = '-l -p' ]; then\n" + list + "else printf '" +
+                             names + "'; fi\n");
         // The last argument of lp is the file: its text is kept after the arguments.
         Script("lp", "#!/bin/sh\necho \"$@\" >> \"" + Calls() +
                          "\"\nfor f; do :; done\ncat \"$f\" >> \"" + Calls() + "\"\nexit " +

@@ -28,9 +28,7 @@ constexpr int kGoodsInvoiceNed = 9721;
 // The rows of one kind of the stored invoices 9721 of both arrays that are not reversed.
 std::unique_ptr<data::MemTable> InvoiceRows9721(int belR, const std::string& extra,
                                                 const common::SqlValues& extraValues) {
-    const auto part = [&](const char* alias, const char* suffix, const char* mas) {
-        const std::string vr = std::string(alias) + ".SYS_VR_" + suffix;
-        const std::string vd = std::string(alias) + ".SYS_VD_" + suffix;
+    const auto part = [&](const std::string& vr, const std::string& vd, const char* mas) {
         return "SELECT Vr.Godina AS Godina, Vr.Mesec AS Mesec, Vr.SAR1 AS Sar1, Vr.SAR2 AS Sar2, "
                "Vr.SARN AS SARN, Vr.SUD AS SUD, '" +
                std::string(mas) + "' AS Mas FROM " + vr + " Vr JOIN " + vd +
@@ -41,7 +39,8 @@ std::unique_ptr<data::MemTable> InvoiceRows9721(int belR, const std::string& ext
     };
     common::SqlValues values{{"ned", kGoodsInvoiceNed}, {"belr", belR}};
     values.insert(values.end(), extraValues.begin(), extraValues.end());
-    const std::string sql = part("DBSysA", "A", "A") + " UNION ALL " + part("DbSysD", "D", "D") +
+    const std::string sql = part("DbSysA.SYS_VR_A", "DbSysA.SYS_VD_A", "A") + " UNION ALL " +
+                            part("DbSysD.SYS_VR_D", "DbSysD.SYS_VD_D", "D") +
                             " ORDER BY Godina, Mesec, Sar1, Sar2, SARN LIMIT " +
                             std::to_string(kInvoiceListLimit);
     std::unique_ptr<data::MemTable> rows;

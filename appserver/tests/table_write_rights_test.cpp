@@ -41,6 +41,12 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "Bank1LvNprKt", 6, 67, 695},
     {"DBKart", "Bank1NprDt", 6, 67, 695},
     {"DBKart", "Bank1NprKt", 6, 67, 695},
+    // The budget payment orders' templates and catalogues.
+    {"DBKart", "Plt_Budj", 1, 709, 7094},
+    {"DBKart", "Plt_Budj", 4, 708, 7084},
+    {"DBKart", "Budj_Org", 4, 708, 7081},
+    {"DBKart", "Wid_Pl", 4, 708, 7082},
+    {"DBKart", "Wid_Budj_Ska", 4, 708, 7083},
     {"DBSys", "NumFakt_Prod", 1, 703, 789},
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
     {"DBSys", "NumFakt_Prod", 1, 703, 729},

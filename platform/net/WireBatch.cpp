@@ -69,8 +69,7 @@ std::vector<BatchedReply> DecodeReplies(const WireBytes& bytes, std::size_t maxR
     pelva::net::ReplyBatch batch;
     Parse(batch, bytes, "отговори");
     if (static_cast<std::size_t>(batch.replies_size()) > maxReplies)
-        throw core::Error("Пакетът съдържа повече от " + std::to_string(maxReplies) +
-                          " отговора");
+        throw core::Error("Пакетът съдържа повече от " + std::to_string(maxReplies) + " отговора");
     std::vector<BatchedReply> out;
     out.reserve(static_cast<std::size_t>(batch.replies_size()));
     for (pelva::net::BatchReply& m : *batch.mutable_replies())
