@@ -483,8 +483,13 @@ void TfmInventar::XlsBtnClick() {
         report::CellStyle thin;
         thin.Top = thin.Left = thin.Right = thin.Bottom = report::CellBorder::Thin;
         std::vector<report::SheetCell> header;
+        // Numbers stand right in the grid and take the amount mask; texts stand left.
+        const std::string& amount = common::CurrentSession().AmountMask;
         for (const ui::DBGridColumn& c : Grd.Columns()) {
-            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), true});
+            const bool number = !c.DisplayFormat.empty();
+            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), true,
+                                     number ? report::CellAlign::Right : report::CellAlign::Left,
+                                     number ? amount : std::string()});
             header.push_back({c.Title, {}});
         }
         sheet.Heading = {header};

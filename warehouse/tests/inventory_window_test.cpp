@@ -558,6 +558,11 @@ TEST_P(InventoryWindow, TheExportWritesTheGridIntoASpreadsheet) {
         EXPECT_NE(strings.find(title), std::string::npos) << title;
     EXPECT_NE(strings.find("Болт"), std::string::npos);
     EXPECT_NE(sheet.find("<v>8</v>"), std::string::npos);
+    // The numbers in the amount mask, standing right; the texts standing left.
+    const std::string styles = reporttest::ZipEntry(path, "xl/styles.xml");
+    EXPECT_NE(styles.find("formatCode=\"0.00\""), std::string::npos) << styles;
+    EXPECT_NE(styles.find("horizontal=\"right\""), std::string::npos);
+    EXPECT_NE(styles.find("horizontal=\"left\""), std::string::npos);
     std::filesystem::remove(path);
 }
 
