@@ -404,8 +404,14 @@ void TOpisFormRed::BitBtn1Click() {
     }
     if (MTable == nullptr)
         return;
-    // 2. The row of the article, or a new one.
+    // No row without an accepted article.
     const std::string code = core::Trim(MatID.Text());
+    if (code.empty() || Label2.Caption().empty()) {
+        ui::ShowPlainMessage("Няма такъв материал!");
+        SetActiveControl(&MatID);
+        return;
+    }
+    // 2. The row of the article, or a new one.
     if (MTable->Locate("MatNo", {data::Value(code)}))
         MTable->Edit();
     else

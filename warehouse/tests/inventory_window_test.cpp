@@ -420,6 +420,22 @@ TEST_P(InventoryWindow, TheStockAtTheDayGivesTheBookStockOrTheLastDeliveryPrice)
     EXPECT_EQ(t.FieldByName("IntrSndCntr").AsString(), "True");
 }
 
+TEST_P(InventoryWindow, TheLineDialogWritesNoRowWithoutAnArticle) {
+    auto f = Open();
+    Dialog([this](TOpisFormRed& d) {
+        driver_.SetText(d.NamerenoKol, "3");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Focus(d.SumE);
+        driver_.SetText(d.SumE, "6");
+        driver_.Click(d.BitBtn1);
+        EXPECT_TRUE(Shown("Няма такъв материал!"));
+        EXPECT_EQ(d.ActiveControl(), &d.MatID);
+        driver_.Click(d.SpeedButton1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(f->MatTable->RecordCount(), 0);
+}
+
 TEST_P(InventoryWindow, WithoutAWorkInProgressAccountTheEntryEnds) {
     testkit::SetFirmSetting(Server(), 6, 30, 311, 11, "");
     auto f = Open();
