@@ -1,10 +1,20 @@
 // Taking the collector's files apart.
 #include "warehouse/CollectorFile.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
+#include "platform/core/TextDecoding.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace warehouse {
 
@@ -68,6 +78,55 @@ std::vector<std::string> Words(const std::string& s) {
 
 } // namespace
 
+std::vector<CollectorScan> ReadFixedColumnScans(const std::string& text) {
+    std::vector<CollectorScan> scans;
+    int no = 0;
+    for (const auto& line : Lines(text)) {
+        ++no;
+        if (core::Trim(line).empty())
+            continue;
+        const int start = line[0] == '0' ? 2 : 1;
+        CollectorScan s;
+        s.LineNo = no;
+        s.Code = core::Copy(line, start, 4) + "." + core::Copy(line, start + 4, 6);
+        s.BadQty = !ReadQty(core::Copy(line, start + 10, 10), s.Qty);
+        scans.push_back(std::move(s));
+    }
+    return scans;
+}
+
+std::optional<std::string> ReadCollectorFileText(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > kMaxCollectorFileBytes) {
+        ui::ShowPlainMessage("Файлът: " + path + " е твърде голям или не може да бъде прочетен!");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text = core::DecodeFileText(std::move(bytes)).Text;
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >=
+        kMaxCollectorLines) {
+        ui::ShowPlainMessage("Файлът: " + path + " има повече от " +
+                             std::to_string(kMaxCollectorLines) + " реда!");
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
 std::vector<CollectorScan> ReadCollectorScans(const std::string& text) {
     std::vector<CollectorScan> scans;
     int no = 0;
@@ -80,6 +139,7 @@ std::vector<CollectorScan> ReadCollectorScans(const std::string& text) {
         s.LineNo = no;
         const int sep = core::Pos(";", line);
         if (sep >= 2) {
+            s.Separated = true;
             s.Code = core::Trim(core::Copy(line, 1, sep - 1));
             std::string qty = core::CopyFrom(line, sep + 1);
             const int next = core::Pos(";", qty);

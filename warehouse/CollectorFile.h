@@ -3,6 +3,7 @@
 // and date (the site format), taken apart into scans before any catalogue is asked.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,21 @@ struct CollectorScan {
     double Qty = 1;
     int LineNo = 0;
     bool BadQty = false;
+    // The line held ";" (a code and a quantity).
+    bool Separated = false;
 };
 
 // The ordinary file's lines; blank lines are left out.
 std::vector<CollectorScan> ReadCollectorScans(const std::string& text);
+// The fixed-column file: from the second character when the line starts with "0", else from the
+// first, ten characters of code written back as "XXXX.XXXXXX" and ten of quantity. Blank lines
+// are left out but counted.
+std::vector<CollectorScan> ReadFixedColumnScans(const std::string& text);
+
+// The file's text within the bounds above, decoded; nothing after a plain message saying why.
+std::optional<std::string> ReadCollectorFileText(const std::string& path);
+// A regular file this user may run.
+bool IsExecutableFile(const std::string& path);
 
 // The heading line of the site format.
 inline constexpr const char* kSiteHeading =

@@ -1,12 +1,9 @@
 // "Импорт от файл": the transfer filled from a barcode data collector's file, valued at book
 // value or at a price list, with a sale price when the firm keeps them; the printed stock list
 // of the site format valued at a price list, its batch cards made on the server.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -22,7 +19,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/core/TextDecoding.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
@@ -86,37 +82,6 @@ std::optional<double> ListPrice(const std::string& code, const std::string& list
     return AnswerNumber(AnswerFields(res, 1)[0]);
 }
 
-bool IsExecutable(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The file's text, or nothing after the message that says why.
-std::optional<std::string> ReadFileText(const std::string& path) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > kMaxCollectorFileBytes) {
-        ui::ShowPlainMessage("Файлът: " + path + " е твърде голям или не може да бъде прочетен!");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string text;
-    try {
-        text = core::DecodeFileText(std::move(bytes)).Text;
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-        return std::nullopt;
-    }
-    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >=
-        kMaxCollectorLines) {
-        ui::ShowPlainMessage("Файлът: " + path + " има повече от " +
-                             std::to_string(kMaxCollectorLines) + " реда!");
-        return std::nullopt;
-    }
-    return text;
-}
-
 } // namespace
 
 void TPrem_form::ZebexImpClick() {
@@ -132,7 +97,7 @@ void TPrem_form::ZebexImpClick() {
     }
     // The collector's own transfer program, when it is there; its failures are ignored.
     const std::string reader = core::Trim(common::ReadRegSetting("BarcodeReader"));
-    if (IsExecutable(reader)) {
+    if (IsExecutableFile(reader)) {
         std::uint32_t code = 0;
         common::RunAndWaitArgs(reader, {}, code);
     }
@@ -149,7 +114,7 @@ void TPrem_form::ZebexImpClick() {
     const bool siteFormatAllowed = Flag(1, 705, 301, 328);
     if (siteFormatAllowed && !reporting::AskPriceKind("Избор на ценова листа", list))
         return;
-    const auto text = ReadFileText(path);
+    const auto text = ReadCollectorFileText(path);
     if (!text)
         return;
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "catalogs/workstation/StockLookup.h"
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
@@ -45,6 +47,15 @@ const char* const kOpisVariantField[] = {"Vari", "Vari304", "Vari303", "vari"};
 const char* const kOpisStockSubject[] = {"M:", "S:", "GP:"};
 
 } // namespace
+
+std::string InventoryWipAccount() {
+    std::string account = core::Trim(SettingText(6, 30, 311, 11));
+    if (account == "_30")
+        account = core::Trim(SettingText(6, 30, 311, 13));
+    if (account == "_30")
+        account = core::Trim(SettingText(6, 30, 311, 611));
+    return account;
+}
 
 TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed") {
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -103,6 +114,8 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     MatID.OnExit = exit(&TOpisFormRed::MatIDExit);
+    MatID.OnDblClick = [this](ui::Component&) { MatIDDblClick(); };
+    MatID.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { MatIDKeyUp(key); };
     NamerenoKol.OnExit = exit(&TOpisFormRed::NamerenoKolExit);
     SumE.OnExit = exit(&TOpisFormRed::SumEExit);
     SumE.OnEnter = [this](ui::Component&) { SumE.SelectAll(); };
@@ -110,12 +123,7 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
 
-    // The work-in-progress account; "_30" sends to the next setting.
-    WipAccount = core::Trim(SettingText(6, 30, 311, 11));
-    if (WipAccount == "_30")
-        WipAccount = core::Trim(SettingText(6, 30, 311, 13));
-    if (WipAccount == "_30")
-        WipAccount = core::Trim(SettingText(6, 30, 311, 611));
+    WipAccount = InventoryWipAccount();
     for (ui::Label* l : {&NalKolCap, &NalSumCap, &NalEdCena})
         l->SetCaption("0");
 }
@@ -156,6 +164,42 @@ void TOpisFormRed::FormKeyDown(int& key) {
 
 void TOpisFormRed::SpeedButton1Click() {
     SetModalResult(ui::mrCancel);
+}
+
+void TOpisFormRed::MatIDDblClick() {
+    std::string result;
+    common::ShowHelpList(core::Trim(MatID.Text()), "FBDATA", "mat", "Id", "Text_Text", "", "", "",
+                         4, 702, 755, "755. Картотека - материали и стоки",
+                         "Означение#150@Наименование#500", 320, result);
+    MatID.SetText(result);
+    SetActiveControl(&NamerenoKol);
+}
+
+void TOpisFormRed::MatIDKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        MatIDDblClick();
+        return;
+    }
+    if (key != ui::VK_F9)
+        return;
+    key = 0;
+    catalogs::StockAvailabilityRequest r;
+    static const char* const kinds[] = {"M", "S", "GP"};
+    r.Kind = MatOrStokIdx >= 0 && MatOrStokIdx <= 2 ? kinds[MatOrStokIdx] : WipAccount;
+    const auto d = core::DecodeDate(PDate);
+    r.Year = d.year;
+    r.Month = d.month;
+    r.Warehouse = InvSklad;
+    std::string name;
+    const std::string code = catalogs::ShowStockLookup(r, core::Trim(MatID.Text()), name);
+    if (code.empty()) {
+        le::Warn("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    MatID.SetText(code);
+    Label2.SetCaption(name);
+    SetActiveControl(&NamerenoKol);
 }
 
 void TOpisFormRed::MatIDExit() {
@@ -360,8 +404,14 @@ void TOpisFormRed::BitBtn1Click() {
     }
     if (MTable == nullptr)
         return;
-    // 2. The row of the article, or a new one.
+    // No row without an accepted article.
     const std::string code = core::Trim(MatID.Text());
+    if (code.empty() || Label2.Caption().empty()) {
+        ui::ShowPlainMessage("Няма такъв материал!");
+        SetActiveControl(&MatID);
+        return;
+    }
+    // 2. The row of the article, or a new one.
     if (MTable->Locate("MatNo", {data::Value(code)}))
         MTable->Edit();
     else

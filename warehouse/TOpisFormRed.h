@@ -15,6 +15,10 @@ class MemTable;
 
 namespace warehouse {
 
+// The work-in-progress account of the settings (6, 30, 311, 11, where "_30" sends on to 13 and
+// then 611); "" when there is none.
+std::string InventoryWipAccount();
+
 class TOpisFormRed : public ui::Form {
 public:
     explicit TOpisFormRed(ui::Component* owner);
@@ -67,6 +71,10 @@ public:
     void FormKeyDown(int& key);
     void FormKeyPress(char32_t& key);
     void MatIDExit();
+    // The article pick list from the typed code (double click, F10).
+    void MatIDDblClick();
+    // F9: the stock of the kind in the warehouse; F10: the article pick list.
+    void MatIDKeyUp(int& key);
     void NamerenoKolExit();
     void SumEExit();
     void BitBtn1Click();

@@ -16,6 +16,7 @@
 #include "common/ProgramLaunch.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
+#include "common/TSearchFrm.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -111,6 +112,11 @@ void TfmInventar::BuildControls() {
     XlsBtn.SetCaption("Excel");
     XlsBtn.SetHint("Експорт в Excel");
     XlsBtn.SetBounds(658, 22, 60, 24);
+    SearchBtn.SetCaption("Търсене");
+    SearchBtn.SetHint("Търсене по № материал/стока.");
+    SearchBtn.SetBounds(658, 52, 60, 24);
+    ImportBtn.SetCaption("Импорт от файл");
+    ImportBtn.SetBounds(384, 390, 110, 28);
     SpeedButton3.SetCaption("Изход");
     SpeedButton3.SetBounds(680, 390, 72, 28);
 }
@@ -135,10 +141,12 @@ void TfmInventar::BindEvents() {
     };
     OnShow = click(&TfmInventar::FormShow);
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     MaskEdit1.OnExit = exit(&TfmInventar::MaskEdit1Exit);
     MaskEdit2.OnExit = exit(&TfmInventar::MaskEdit2Exit);
+    for (ui::MaskEdit* e : {&MaskEdit1, &MaskEdit2})
+        e->OnKeyPress = [this, e](ui::Component&, char32_t& key) { DateKeyPress(*e, key); };
     Edit2.OnExit = exit(&TfmInventar::Edit2Exit);
     SkladED.OnExit = exit(&TfmInventar::SkladEDExit);
     SkladED.OnDblClick = click(&TfmInventar::SkladEDDblClick);
@@ -156,6 +164,8 @@ void TfmInventar::BindEvents() {
     SpeedButton4.OnClick = click(&TfmInventar::SpeedButton4Click);
     IzvlBtn.OnClick = click(&TfmInventar::IzvlBtnClick);
     XlsBtn.OnClick = click(&TfmInventar::XlsBtnClick);
+    SearchBtn.OnClick = click(&TfmInventar::SearchBtnClick);
+    ImportBtn.OnClick = click(&TfmInventar::ImportBtnClick);
 }
 
 void TfmInventar::FormShow() {
@@ -408,7 +418,37 @@ void TfmInventar::FormKeyPress(char32_t& key) {
     common::EnterAsTab(*this, key);
 }
 
-void TfmInventar::FormKeyDown(int& key) {
+void TfmInventar::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
+    if (key != U'+')
+        return;
+    key = 0;
+    field.SetText(TodayDateText());
+    SetActiveControl(&field == &MaskEdit1 ? static_cast<ui::Control*>(&SkladED) : &Edit2);
+}
+
+void TfmInventar::FormKeyDown(int& key, ui::ShiftState shift) {
+    if ((shift & ui::ssCtrl) != 0 && (key == 70 || key == 102 || key == 212 || key == 244)) {
+        key = 0;
+        SearchBtnClick();
+        return;
+    }
+    // The kind chosen by its letter while "Въвеждане" has the focus.
+    if (ActiveControl() == &BitBtn3 && (shift & (ui::ssCtrl | ui::ssAlt)) == 0) {
+        int item = -1;
+        if (key == 'G' || key == 'H')
+            item = 2;
+        else if (key == 'I' || key == 'S')
+            item = 1;
+        else if (key == 'K' || key == 'N')
+            item = 3;
+        else if (key == 'M' || key == 186)
+            item = 0;
+        if (item >= 0) {
+            key = 0;
+            matOrStok.SetItemIndex(item);
+            return;
+        }
+    }
     if (key == ui::VK_F2) {
         BitBtn1Click();
     } else if (key == ui::VK_ESCAPE) {
@@ -443,8 +483,13 @@ void TfmInventar::XlsBtnClick() {
         report::CellStyle thin;
         thin.Top = thin.Left = thin.Right = thin.Bottom = report::CellBorder::Thin;
         std::vector<report::SheetCell> header;
+        // Numbers stand right in the grid and take the amount mask; texts stand left.
+        const std::string& amount = common::CurrentSession().AmountMask;
         for (const ui::DBGridColumn& c : Grd.Columns()) {
-            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), true});
+            const bool number = !c.DisplayFormat.empty();
+            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), true,
+                                     number ? report::CellAlign::Right : report::CellAlign::Left,
+                                     number ? amount : std::string()});
             header.push_back({c.Title, {}});
         }
         sheet.Heading = {header};
@@ -460,6 +505,17 @@ void TfmInventar::XlsBtnClick() {
                               "Excel ?",
                               ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
         common::ShellOpenFile(request.FileName, "", "", 2);
+}
+
+void TfmInventar::SearchBtnClick() {
+    auto prompt = ui::MakeForm<common::TSearchFrm>();
+    prompt->SetLeft(Left() + 150);
+    prompt->SetTop(Top() + 150);
+    if (prompt->ShowModal() != ui::mrOk)
+        return;
+    const std::string code = core::Trim(prompt->SText.Text());
+    if (!code.empty() && MatTable && MatTable->Active())
+        MatTable->Locate("MatNo", {data::Value(code)});
 }
 
 void TfmInventar::IzvlBtnClick() {

@@ -59,6 +59,8 @@ public:
     ui::SpeedButton SpeedButton3{this, "SpeedButton3"};
     ui::SpeedButton IzvlBtn{this, "IzvlBtn"};
     ui::SpeedButton XlsBtn{this, "XlsBtn"};
+    ui::SpeedButton SearchBtn{this, "SearchBtn"};
+    ui::SpeedButton ImportBtn{this, "ImportBtn"};
 
     // The rows, made when the form is shown from the structure SPrem.
     std::unique_ptr<data::MemTable> MatTable;
@@ -66,11 +68,15 @@ public:
     // The settings read when the form is shown.
     std::string SmInvent, ExtSmetka, CashSM;
     bool EnableValueChange = false, EXTFL = false, CashStat = false, NewNal = false;
+    // Set while a file is imported.
+    bool NoSumFl = false;
 
     void FormShow();
     void FormClose(ui::CloseAction& action);
-    void FormKeyDown(int& key);
+    void FormKeyDown(int& key, ui::ShiftState shift);
     void FormKeyPress(char32_t& key);
+    // "+" in a date field: today, then the next field.
+    void DateKeyPress(ui::MaskEdit& field, char32_t& key);
     void MaskEdit1Exit();
     void MaskEdit2Exit();
     void Edit2Exit();
@@ -89,6 +95,10 @@ public:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void IzvlBtnClick();
+    // "Търсене": the row of the article code asked for becomes current.
+    void SearchBtnClick();
+    // "Импорт от файл" (InventoryFileImport.cpp): the rows counted by a data collector.
+    void ImportBtnClick();
     // "Експорт в Excel": the grid's rows into a spreadsheet, then opened on request.
     void XlsBtnClick();
     void MatTableAfterPost();

@@ -3,6 +3,7 @@
 
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"

@@ -221,6 +221,8 @@ void SaveDataSetXlsx(data::DataSet& ds, const DataSetSheet& sheet, const std::st
                 CellStyle cell = style;
                 if (columns[c].WordWrap)
                     cell.WordWrap = true;
+                if (columns[c].Align)
+                    cell.Align = columns[c].Align;
                 if (f.IsNull())
                     worksheet_write_blank(ws, row, col, formats.Get(cell));
                 else if (IsDate(f.DataType()))
@@ -231,7 +233,8 @@ void SaveDataSetXlsx(data::DataSet& ds, const DataSetSheet& sheet, const std::st
                                                                  ? "hh:mm:ss"
                                                                  : "dd.mm.yyyy hh:mm:ss"));
                 else if (data::IsNumericFieldType(f.DataType()))
-                    worksheet_write_number(ws, row, col, f.AsFloat(), formats.Get(cell));
+                    worksheet_write_number(ws, row, col, f.AsFloat(),
+                                           formats.Get(cell, columns[c].NumberFormat));
                 else if (f.DataType() == data::FieldType::Boolean)
                     worksheet_write_boolean(ws, row, col, f.AsBoolean(), formats.Get(cell));
                 else

@@ -36,6 +36,9 @@ struct SheetColumn {
     std::string Field;
     double WidthPx = 0; // 0: the default width
     bool WordWrap = false;
+    // The data cells' alignment and, for numbers, their number format ("#,##0.00"); XLSX only.
+    std::optional<CellAlign> Align{};
+    std::string NumberFormat{};
 };
 
 struct SheetCell {

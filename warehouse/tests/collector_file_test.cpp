@@ -22,6 +22,7 @@
 #include "testing/FirmSettings.h"
 #include "warehouse/CollectorFile.h"
 #include "warehouse/DocumentLimits.h"
+#include "warehouse/InventoryImport.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TPrem_form.h"
 
@@ -47,6 +48,51 @@ TEST(CollectorFileLines, OrdinaryLinesCodesAndQuantities) {
     // ";" at the first position is no separator: the line is the code.
     EXPECT_EQ(scans[3].Code, ";7");
     EXPECT_EQ(scans[4].Code + "/" + std::to_string(scans[4].Qty), "Z/2.000000");
+}
+
+TEST(CollectorFileLines, FixedColumnsFromTheFirstOrAfterALeadingZero) {
+    const struct {
+        const char* Line;
+        const char* Code;
+        double Qty;
+        bool Bad;
+    } cases[] = {{"012345678900000000005", "1234.567890", 5, false},
+                 {"98765432100000000012", "9876.543210", 12, false},
+                 {"123456789000000002.5", "1234.567890", 2.5, false},
+                 {"1234567890xyz", "1234.567890", 1, true}};
+    for (const auto& c : cases) {
+        const auto scans = ReadFixedColumnScans(std::string("\r\n") + c.Line + "\r\n");
+        ASSERT_EQ(scans.size(), 1u) << c.Line;
+        EXPECT_EQ(scans[0].Code, c.Code) << c.Line;
+        EXPECT_EQ(scans[0].BadQty, c.Bad) << c.Line;
+        if (!c.Bad) {
+            EXPECT_EQ(scans[0].Qty, c.Qty) << c.Line;
+        }
+        // The blank line before it is counted.
+        EXPECT_EQ(scans[0].LineNo, 2);
+    }
+}
+
+TEST(InventoryStockRows, AnArticleOnTwoRowsIsTakenOnceWithTheirSums) {
+    InventoryStock stock({{"1", "100", 4, 10},
+                          {"1", "200", 0, 0},
+                          {"1", "100", 6, 40},
+                          {"2", "100", 1, 1},
+                          {"1", "300", 2, 6}});
+    double q = 0, v = 0;
+    ASSERT_TRUE(stock.Take("1", "100", q, v));
+    EXPECT_EQ(q, 10);
+    EXPECT_EQ(v, 50);
+    EXPECT_FALSE(stock.Take("1", "100", q, v));
+    // What is left: rows without a quantity are passed over.
+    std::string where, code;
+    ASSERT_TRUE(stock.NextLeft(where, code));
+    EXPECT_EQ(where + "/" + code, "2/100");
+    ASSERT_TRUE(stock.Take(where, code, q, v));
+    ASSERT_TRUE(stock.NextLeft(where, code));
+    EXPECT_EQ(where + "/" + code, "1/300");
+    ASSERT_TRUE(stock.Take(where, code, q, v));
+    EXPECT_FALSE(stock.NextLeft(where, code));
 }
 
 TEST(CollectorFileLines, SiteFormatDataLines) {

@@ -3,21 +3,29 @@
 // refuses it, and the refusals of the save.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
+#include "common/TSearchFrm.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -189,6 +197,245 @@ TEST_P(InventoryWindow, TheLineDialogRefusesWhatIsNoNumberAndWithoutStockAsksThe
     EXPECT_EQ(f->MatTable->FieldByName("IntrSndCntr").AsString(), "True");
 }
 
+// 304 holds the goods of the warehouses.
+constexpr const char* kGoodsAccount =
+    "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'S', 1, 2);";
+
+// The file of a collector in the temporary folder, unique to the test and mode.
+std::string CollectorFilePath(const std::string& name, int mode) {
+    return (std::filesystem::temp_directory_path() /
+            (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(mode) + ".txt"))
+        .string();
+}
+
+TEST_P(InventoryWindow, TheLineDialogPicksTheArticleFromTheCatalogueOrTheStock) {
+    auto f = Open();
+    f->matOrStok.SetItemIndex(1);
+    // The pick list's row of the code (key field KF, Shiff in the stock list) chosen.
+    const auto pick = [this](const std::string& code, const std::string& key) {
+        driver_.OnModal("FormHelp", [this, code, key](ui::Form& form) {
+            auto& w = dynamic_cast<common::TFormHelp&>(form);
+            ASSERT_TRUE(w.CDSHelp.Locate(key, {data::Value(code)})) << code;
+            driver_.Click(w.OkBtn);
+        });
+    };
+    // Nothing in stock yet: F9 says so; F10 picks from the catalogue.
+    Dialog([this, pick](TOpisFormRed& d) {
+        driver_.Focus(d.MatID);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(d, ui::VK_F9);
+        EXPECT_TRUE(Shown("Няма  данни за справката!\r\n(отговарящи на посочените критерии)"));
+        EXPECT_EQ(d.MatID.Text(), "");
+        pick("200", "KF");
+        driver_.PressKey(d, ui::VK_F10);
+        EXPECT_EQ(d.MatID.Text(), "200");
+        EXPECT_EQ(d.ActiveControl(), &d.NamerenoKol);
+        EXPECT_EQ(d.Label2.Caption(), "Гайка");
+        driver_.Click(d.SpeedButton1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    // F9 lists the goods in the warehouse at the month.
+    Exec(kGoodsAccount);
+    ASSERT_TRUE(testkit::BringGoodsIn(Ws().Proxy(), "100", 10, "01.03.2012"));
+    Dialog([this, pick](TOpisFormRed& d) {
+        driver_.Focus(d.MatID);
+        pick("100", "Shiff");
+        driver_.PressKey(d, ui::VK_F9);
+        EXPECT_EQ(d.MatID.Text(), "100");
+        EXPECT_EQ(d.ActiveControl(), &d.NamerenoKol);
+        EXPECT_EQ(d.NalKolCap.Caption(), "10");
+        driver_.Click(d.SpeedButton1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(InventoryWindow, TheWindowKeysFillTheDatesChooseTheKindAndFindARow) {
+    driver_.Clock().Set(core::DateTime(core::EncodeDate(2012, 3, 20).value + 0.5));
+    auto f = ui::MakeForm<TfmInventar>();
+    f->Show();
+    driver_.Focus(f->MaskEdit2);
+    driver_.TypeText(*f, "+");
+    EXPECT_EQ(f->MaskEdit2.Text(), "20.03.2012");
+    EXPECT_EQ(f->ActiveControl(), &f->Edit2);
+    driver_.Focus(f->MaskEdit1);
+    driver_.TypeText(*f, "+");
+    EXPECT_EQ(f->MaskEdit1.Text(), "20.03.2012");
+    EXPECT_EQ(f->ActiveControl(), &f->SkladED);
+    driver_.SetText(f->SkladED, "1");
+
+    // The kind by its letter while "Въвеждане" has the focus.
+    driver_.Focus(f->BitBtn3);
+    for (const auto& [key, item] : std::vector<std::pair<int, int>>{
+             {'G', 2}, {'S', 1}, {'N', 3}, {186, 0}, {'H', 2}, {'M', 0}}) {
+        driver_.PressKey(*f, key);
+        EXPECT_EQ(f->matOrStok.ItemIndex(), item) << key;
+    }
+
+    // Ctrl+F: the row of the code asked for becomes current.
+    AddRow(*f, "100", 10, 8, 4);
+    AddRow(*f, "200", 5, 5, 0);
+    AddRow(*f, "300", 8, 10, 4);
+    f->MatTable->First();
+    driver_.OnModal("SearchFrm", [this](ui::Form& form) {
+        auto& s = dynamic_cast<common::TSearchFrm&>(form);
+        driver_.SetText(s.SText, "200");
+        driver_.Click(s.OkBtn);
+    });
+    driver_.PressKey(*f, 'F', ui::ssCtrl);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->MatTable->FieldByName("MatNo").AsString(), "200");
+    // An unknown code leaves the current row.
+    driver_.OnModal("SearchFrm", [this](ui::Form& form) {
+        auto& s = dynamic_cast<common::TSearchFrm&>(form);
+        driver_.SetText(s.SText, "999");
+        driver_.Click(s.OkBtn);
+    });
+    driver_.Click(f->SearchBtn);
+    EXPECT_EQ(f->MatTable->FieldByName("MatNo").AsString(), "200");
+}
+
+TEST_P(InventoryWindow, AFullImportAddsTheUncountedStockAndPutsTheFileAside) {
+    Exec(kGoodsAccount);
+    ASSERT_TRUE(testkit::BringGoodsIn(Ws().Proxy(), "100", 10, "01.03.2012"));
+    auto f = Open();
+    f->matOrStok.SetItemIndex(1);
+    const std::string path = CollectorFilePath("inventory-full", static_cast<int>(GetParam()));
+    std::ofstream(path) << "200;3\r\n\r\n2001;1\r\n";
+    driver_.OnModal("TWidDnevnikForm", [this](ui::Form& w) {
+        driver_.Select(*w.FindControlAs<ui::RadioGroup>("RedRG"), 0);
+        driver_.Click(*w.FindControl("BitBtn1"));
+    });
+    driver_.OnOpenFile([path](const ui::OpenFileRequest&) { return std::optional(path); });
+    driver_.Click(f->ImportBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    data::MemTable& t = *f->MatTable;
+    ASSERT_EQ(t.RecordCount(), 2);
+    // 2001 read with a check digit is 200: the counts add up.
+    ASSERT_TRUE(t.Locate("MatNo", {data::Value("200")}));
+    EXPECT_EQ(t.FieldByName("Price").AsFloat(), 4);
+    EXPECT_EQ(t.FieldByName("Amount").AsFloat(), 0);
+    // In stock, not counted: found 0 at its book quantity and value.
+    ASSERT_TRUE(t.Locate("MatNo", {data::Value("100")}));
+    EXPECT_EQ(t.FieldByName("Price").AsFloat(), 0);
+    EXPECT_EQ(t.FieldByName("Amount").AsFloat(), 10);
+    EXPECT_EQ(t.FieldByName("Razlika").AsFloat(), -10);
+    EXPECT_EQ(t.FieldByName("Value").AsFloat(), 50);
+    EXPECT_EQ(t.FieldByName("Smetka").AsString() + " " + t.FieldByName("Smetka60").AsString(),
+              "304 609");
+    EXPECT_EQ(f->SumNeededKol.Caption() + " " + f->SumFoundKol.Caption(), "10 4");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".imported"));
+    std::filesystem::remove(path + ".imported");
+}
+
+TEST_P(InventoryWindow, APartialImportOfFixedColumnsValuesAtTheBookPriceAndListsUnknownCodes) {
+    testkit::SetFirmSetting(Server(), 1, 705, 316, 15, "1");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Vari, Smetka304, Vari304)"
+         " VALUES ('1234.567890', 'Винт', 'бр', '304', '', '304', '');");
+    ASSERT_TRUE(testkit::BringGoodsIn(Ws().Proxy(), "1234.567890", 10, "01.03.2012"));
+    auto f = Open();
+    f->matOrStok.SetItemIndex(1);
+    const std::string path = CollectorFilePath("inventory-fixed", static_cast<int>(GetParam()));
+    std::ofstream(path) << "012345678900000000005\r\n"
+                           "99999999990000000001\r\n"
+                           "12345678900000000002\r\n";
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
+    driver_.OnOpenFile([path](const ui::OpenFileRequest&) { return std::optional(path); });
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(f->ImportBtn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(Shown("На 2 позиция е открит код: 9999.999999 - липсващ в картотеката?\r\n"
+                      "Желаете ли да продължите инмпорта?"));
+    EXPECT_TRUE(Shown("Открити са 1 невалидни позици!\r\nЖелаете ли да запиште отхвърлените "
+                      "номера във файл?"));
+    data::MemTable& t = *f->MatTable;
+    ASSERT_EQ(t.RecordCount(), 1);
+    t.First();
+    EXPECT_EQ(t.FieldByName("MatNo").AsString(), "1234.567890");
+    EXPECT_EQ(t.FieldByName("Price").AsFloat(), 7);
+    EXPECT_EQ(t.FieldByName("Amount").AsFloat(), 10);
+    EXPECT_EQ(t.FieldByName("Razlika").AsFloat(), -3);
+    // The second line's difference at the book unit price 5.00.
+    EXPECT_EQ(t.FieldByName("Value").AsFloat(), 15);
+    std::filesystem::remove(path + ".imported");
+}
+
+TEST_P(InventoryWindow, TheImportNeedsTheDateAndTheWarehouse) {
+    auto f = ui::MakeForm<TfmInventar>();
+    f->Show();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f->ImportBtn);
+    EXPECT_TRUE(Shown("Посочете сч.дата"));
+    EXPECT_EQ(f->ActiveControl(), &f->MaskEdit2);
+    f->MaskEdit2.SetText("20.03.2012");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f->ImportBtn);
+    EXPECT_TRUE(Shown("Посочете склад"));
+    EXPECT_EQ(f->ActiveControl(), &f->SkladED);
+}
+
+TEST_P(InventoryWindow, TheStockAtTheDayGivesTheBookStockOrTheLastDeliveryPrice) {
+    testkit::SetFirmSetting(Server(), 1, 705, 316, 14, "1");
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 4003, "7");
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 4004, "1");
+    Exec("INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('200', '7', 3);");
+    ASSERT_TRUE(testkit::BringGoodsIn(Ws().Proxy(), "100", 10, "01.03.2012"));
+    auto f = Open();
+    f->matOrStok.SetItemIndex(1);
+    Dialog([this](TOpisFormRed& d) {
+        driver_.SetText(d.MatID, "100");
+        driver_.Focus(d.NamerenoKol);
+        EXPECT_EQ(d.NalKolCap.Caption() + " " + d.NalSumCap.Caption() + " " + d.NalEdCena.Caption(),
+                  "10 50.00 5.00");
+        EXPECT_TRUE(d.SumE.ReadOnly());
+        driver_.SetText(d.NamerenoKol, "8");
+        driver_.Focus(d.BitBtn1);
+        driver_.Click(d.BitBtn1);
+    });
+    // No stock: the last delivery price, the value typed.
+    Dialog([this](TOpisFormRed& d) {
+        driver_.SetText(d.MatID, "200");
+        driver_.Focus(d.NamerenoKol);
+        EXPECT_FALSE(d.SumE.ReadOnly());
+        EXPECT_EQ(d.NalKolCap.Caption() + " " + d.NalEdCena.Caption(), "0 3.00");
+        driver_.SetText(d.NamerenoKol, "2");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Focus(d.SumE);
+        EXPECT_EQ(d.SumE.Text(), "6.00");
+        driver_.Focus(d.BitBtn1);
+        driver_.Click(d.BitBtn1);
+    });
+    Dialog([this](TOpisFormRed& d) { driver_.Click(d.SpeedButton1); });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    data::MemTable& t = *f->MatTable;
+    ASSERT_TRUE(t.Locate("MatNo", {data::Value("100")}));
+    EXPECT_EQ(t.FieldByName("Amount").AsFloat(), 10);
+    EXPECT_EQ(t.FieldByName("Value").AsFloat(), 10);
+    ASSERT_TRUE(t.Locate("MatNo", {data::Value("200")}));
+    EXPECT_EQ(t.FieldByName("Value").AsFloat(), 6);
+    EXPECT_EQ(t.FieldByName("IntrSndCntr").AsString(), "True");
+}
+
+TEST_P(InventoryWindow, TheLineDialogWritesNoRowWithoutAnArticle) {
+    auto f = Open();
+    Dialog([this](TOpisFormRed& d) {
+        driver_.SetText(d.NamerenoKol, "3");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Focus(d.SumE);
+        driver_.SetText(d.SumE, "6");
+        driver_.Click(d.BitBtn1);
+        EXPECT_TRUE(Shown("Няма такъв материал!"));
+        EXPECT_EQ(d.ActiveControl(), &d.MatID);
+        driver_.Click(d.SpeedButton1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(f->MatTable->RecordCount(), 0);
+}
+
 TEST_P(InventoryWindow, WithoutAWorkInProgressAccountTheEntryEnds) {
     testkit::SetFirmSetting(Server(), 6, 30, 311, 11, "");
     auto f = Open();
@@ -327,6 +574,11 @@ TEST_P(InventoryWindow, TheExportWritesTheGridIntoASpreadsheet) {
         EXPECT_NE(strings.find(title), std::string::npos) << title;
     EXPECT_NE(strings.find("Болт"), std::string::npos);
     EXPECT_NE(sheet.find("<v>8</v>"), std::string::npos);
+    // The numbers in the amount mask, standing right; the texts standing left.
+    const std::string styles = reporttest::ZipEntry(path, "xl/styles.xml");
+    EXPECT_NE(styles.find("formatCode=\"0.00\""), std::string::npos) << styles;
+    EXPECT_NE(styles.find("horizontal=\"right\""), std::string::npos);
+    EXPECT_NE(styles.find("horizontal=\"left\""), std::string::npos);
     std::filesystem::remove(path);
 }
 
