@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/ui/Menus.h"
 
 namespace ui {
 
@@ -182,6 +183,24 @@ void Control::SetColor(Color c) {
         return;
     color_ = c;
     Changed(Property::Color);
+}
+
+PopupMenu* Control::GetPopupMenu() const {
+    return popupMenu_.get();
+}
+
+void Control::SetPopupMenu(PopupMenu* menu) {
+    if (menu == popupMenu_.get())
+        return;
+    popupMenu_ = menu;
+    Changed(Property::PopupMenu);
+}
+
+PopupMenu* Control::ContextMenu() const {
+    for (const Control* c = this; c; c = c->Parent())
+        if (PopupMenu* menu = c->GetPopupMenu())
+            return menu;
+    return nullptr;
 }
 
 void Control::SetAlign(Align a) {

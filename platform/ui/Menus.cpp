@@ -110,7 +110,11 @@ void MenuItem::Click() {
 Menu::Menu(Component* owner, std::string name) : Component(owner, std::move(name)), root_(this) {}
 
 void PopupMenu::Popup(int x, int y) {
-    Host().GetFrontEnd().Popup(*this, x, y);
+    Ref<PopupMenu> self(this);
+    if (OnPopup)
+        OnPopup(*this);
+    if (self)
+        Host().GetFrontEnd().Popup(*this, x, y);
 }
 
 } // namespace ui
