@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/core/Error.h"
-#include "platform/ui/Menus.h"
 
 namespace ui {
 
@@ -187,13 +186,6 @@ void Control::SetColor(Color c) {
 
 PopupMenu* Control::GetPopupMenu() const {
     return popupMenu_.get();
-}
-
-void Control::SetPopupMenu(PopupMenu* menu) {
-    if (menu == popupMenu_.get())
-        return;
-    popupMenu_ = menu;
-    Changed(Property::PopupMenu);
 }
 
 PopupMenu* Control::ContextMenu() const {
