@@ -55,6 +55,8 @@ TFirmaCh_Frm::TFirmaCh_Frm(ui::Component* owner, FirmChoice choice)
     BitBtn7.SetBounds(170, 8, 100, 25);
     PopupMenu1.Items().Add(IPInfo);
     PopupMenu1.Items().Add(BackUp);
+    DBGrd.SetPopupMenu(&PopupMenu1);
+    PopupMenu1.OnPopup = ui::Bind(this, &TFirmaCh_Frm::PopupMenu1Popup);
 
     ChangeBtn.OnClick = ui::Bind(this, &TFirmaCh_Frm::ChangeBtnClick);
     DBGrd.OnDblClick = ui::Bind(this, &TFirmaCh_Frm::ChangeBtnClick);

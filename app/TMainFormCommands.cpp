@@ -168,6 +168,8 @@ void TMainForm::BuildControls() {
          {&N1, &N2, &N5, &KlonPN, &ExtIco, &WP, &N3, &TryState, &Admin, &N8, &N9, &N10, &N4})
         PopupMenu1.Items().Add(*item);
     WP.Add(N7);
+    SetPopupMenu(&PopupMenu1);
+    ControlBar1.SetPopupMenu(&PopupMenu1);
     for (ui::MenuItem* item : {&N1, &N2, &N5, &N4})
         item->SetChecked(true);
     N2.OnClick = [this](ui::Component&) { N2Click(); };

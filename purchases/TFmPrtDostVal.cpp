@@ -147,6 +147,7 @@ TFmPrtDostVal::TFmPrtDostVal(ui::Component* owner) : ui::Form(owner, "FmPrtDostV
     PopupMenu1.Items().Add(MAllK);
     PopupMenu1.Items().Add(MK);
     PopupMenu1.Items().Add(EdCenaItem);
+    DBGrid1.SetPopupMenu(&PopupMenu1);
     DefineTable1(Table1);
     DefineProtocols(ProtCDS);
     DBGrid1.SetDataSet(&Table1);

@@ -123,10 +123,7 @@ TPreviewFR_form::TPreviewFR_form(ui::Component* owner) : ui::Form(owner, "Previe
     RightMenu.Items().Add(CollapseMI);
     RightMenu.Items().Add(ExpandMI);
     RightMenu.Items().Add(N1);
-    frxPreview1.OnMouseDown = [this](ui::Component&, int button, ui::ShiftState, int x, int y) {
-        if (button == mbRight)
-            RightMenu.Popup(frxPreview1.Left() + x, frxPreview1.Top() + y);
-    };
+    SetPopupMenu(&RightMenu);
     Table1.Name = "Table1";
     Table2.Name = "Table2";
     MemTable1.Name = "MemTable1";

@@ -130,6 +130,7 @@ void TFmProtokoliVal::BuildControls() {
     N1.SetCaption("Левова единична цена ...");
     PopupMenu1.Items().Add(MK);
     PopupMenu1.Items().Add(N1);
+    DBCtrlGrid1.SetPopupMenu(&PopupMenu1);
     OKBtn.SetCaption("OK");
     OKBtn.SetBounds(380, 370, 110, 30);
     OKBtn.SetModalResult(ui::mrOk);

@@ -111,6 +111,7 @@ TInter_KartonTranz::TInter_KartonTranz(ui::Component* owner)
     XlsBtn.SetHint("Експорт в Excel");
     for (ui::MenuItem* item : {&N8, &N4, &N5, &N9, &SortSch, &SortW, &SortDoc, &SortArh})
         PopUp.Items().Add(*item);
+    GRD.SetPopupMenu(&PopUp);
     SortSch.SetTag(10);
     SortW.SetTag(20);
     SortDoc.SetTag(30);

@@ -131,8 +131,8 @@ TEST_F(ChooserTest, ServerChoiceRewritesConnectionAndIni) {
     EXPECT_EQ(chooser->CurrentFirm.Caption(), "<P align=\"center\">Текущ сървър: Old</P>");
     EXPECT_EQ(chooser->Left(), form_->Left() + form_->Width() + 2);
     ASSERT_EQ(chooser->DBGrd.RowCount(), 2);
-    EXPECT_EQ(chooser->DBGrd.Row(), 1); // the configured server
-    chooser->PopupMenu1Popup();
+    EXPECT_EQ(chooser->DBGrd.Row(), 1);  // the configured server
+    driver_.ContextMenu(chooser->DBGrd); // its OnPopup names the servers
     EXPECT_EQ(chooser->IPInfo.Caption(), "Default: srv0:200");
 
     chooser->DBGrd.UserSelectRow(2);

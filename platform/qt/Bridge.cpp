@@ -3,6 +3,7 @@
 #include "platform/qt/Bridge.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -49,6 +50,8 @@ public:
             // Every input counts as the user's activity, whichever widget takes it.
             ui::NoteUserInput();
             return false;
+        case QEvent::ContextMenu:
+            return bridge_.ContextMenuEvent(watched, e);
         case QEvent::Enter:
             if (auto* w = qobject_cast<QWidget*>(watched))
                 if (ControlView* view = bridge_.ViewOfWidget(w))
@@ -577,6 +580,44 @@ bool Bridge::KeyEvent(QObject* receiver, void* event) {
     replaying_ = true;
     QCoreApplication::sendEvent(w, &replay);
     replaying_ = false;
+    return true;
+}
+
+bool Bridge::ContextMenuEvent(QObject* receiver, void* event) {
+    if (!receiver->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(receiver);
+    if (w->window()->windowType() == Qt::Popup)
+        return false;
+    // The nearest control or form that holds the widget. Qt hands an event that a widget
+    // ignored on to its parent, so a control without a menu of its own lets its parents show
+    // theirs (an edit keeps its own menu); a form without one ends the search there.
+    ui::Control* control = nullptr;
+    bool form = false;
+    for (const QWidget* q = w; q && !control; q = q->parentWidget()) {
+        if (auto it = widgets_.find(q); it != widgets_.end())
+            control = &it->second->Control();
+        else if (auto f = formWidgets_.find(q); f != formWidgets_.end()) {
+            control = &f->second->Form();
+            form = true;
+        } else if (q->isWindow())
+            break;
+    }
+    auto* e = static_cast<QContextMenuEvent*>(event);
+    ui::PopupMenu* shown = control ? control->GetPopupMenu() : nullptr;
+    if (!shown) {
+        if (!form)
+            return false;
+        e->accept();
+        return true;
+    }
+    e->accept();
+    ui::Ref<ui::PopupMenu> menu(shown);
+    const QPoint at = e->globalPos();
+    Deliver(control, [menu, at] {
+        if (menu)
+            menu->Popup(at.x(), at.y());
+    });
     return true;
 }
 

@@ -101,6 +101,9 @@ public:
     // Key and focus events from the application-wide filter.
     bool KeyEvent(QObject* receiver, void* event);
     void FocusChanged(QWidget* now);
+    // A right click or the context-menu key over a control or form that has a popup menu shows
+    // it at the pointer; true when it was taken.
+    bool ContextMenuEvent(QObject* receiver, void* event);
     bool ApplyingFocus() const { return applyingFocus_; }
     void SetApplyingFocus(bool on) override { applyingFocus_ = on; }
 

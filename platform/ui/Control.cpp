@@ -184,6 +184,17 @@ void Control::SetColor(Color c) {
     Changed(Property::Color);
 }
 
+PopupMenu* Control::GetPopupMenu() const {
+    return popupMenu_.get();
+}
+
+PopupMenu* Control::ContextMenu() const {
+    for (const Control* c = this; c; c = c->Parent())
+        if (PopupMenu* menu = c->GetPopupMenu())
+            return menu;
+    return nullptr;
+}
+
 void Control::SetAlign(Align a) {
     if (a == align_)
         return;

@@ -13,6 +13,7 @@
 namespace ui {
 
 class Form;
+class PopupMenu;
 
 using NotifyEvent = std::function<void(Component& sender)>;
 using KeyEvent = std::function<void(Component& sender, int& key, ShiftState shift)>;
@@ -106,6 +107,13 @@ public:
     void SetFont(const Font& f);
     bool ParentFont() const { return parentFont_; }
 
+    // The menu a right click (or the context-menu key) shows over the control; nullptr when none.
+    PopupMenu* GetPopupMenu() const;
+    void SetPopupMenu(PopupMenu* menu);
+    // The menu of the control or, when it has none, of the nearest parent that has one (as a
+    // right click reaches the parent when the control has no menu of its own).
+    PopupMenu* ContextMenu() const;
+
     Color GetColor() const { return color_; }
     void SetColor(Color c);
     Align GetAlign() const { return align_; }
@@ -162,6 +170,7 @@ private:
     Font font_;
     bool parentFont_ = true;
     Color color_ = clDefault;
+    Ref<PopupMenu> popupMenu_;
     Align align_ = Align::None;
 };
 

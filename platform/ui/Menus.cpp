@@ -1,4 +1,4 @@
-// Menu items and menus.
+// Menu items and menus, and the popup menu a control carries.
 #include "platform/ui/Menus.h"
 
 #include <algorithm>
@@ -109,8 +109,20 @@ void MenuItem::Click() {
 
 Menu::Menu(Component* owner, std::string name) : Component(owner, std::move(name)), root_(this) {}
 
+// Defined here, where the menu's class is complete (Control.h only declares it).
+void Control::SetPopupMenu(PopupMenu* menu) {
+    if (menu == popupMenu_.get())
+        return;
+    popupMenu_ = menu;
+    Changed(Property::PopupMenu);
+}
+
 void PopupMenu::Popup(int x, int y) {
-    Host().GetFrontEnd().Popup(*this, x, y);
+    Ref<PopupMenu> self(this);
+    if (OnPopup)
+        OnPopup(*this);
+    if (self)
+        Host().GetFrontEnd().Popup(*this, x, y);
 }
 
 } // namespace ui

@@ -69,8 +69,10 @@ public:
 class PopupMenu : public Menu {
 public:
     using Menu::Menu;
-    // Shows the menu at screen coordinates through the front end.
+    // Shows the menu at screen coordinates through the front end, after OnPopup (which may
+    // enable, hide or rename items).
     void Popup(int x, int y);
+    NotifyEvent OnPopup;
 };
 
 } // namespace ui

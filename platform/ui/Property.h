@@ -59,7 +59,8 @@ enum class Property {
     ActiveControl,
     Menu,
     Cursor,
-    Desktop
+    Desktop,
+    PopupMenu
 };
 
 } // namespace ui

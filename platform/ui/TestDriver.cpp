@@ -300,6 +300,32 @@ void TestDriver::ClickMenu(MenuItem& item) {
     CheckModalRun();
 }
 
+PopupMenu& TestDriver::ContextMenu(Control& c) {
+    CheckUsable(c, "right-click");
+    PopupMenu* menu = c.ContextMenu();
+    if (!menu)
+        throw ScriptError("control " + c.Name() + " has no popup menu");
+    int x = 0, y = 0;
+    for (const Control* p = &c; p; p = p->Parent()) {
+        x += p->Left();
+        y += p->Top();
+    }
+    NoteUserInput();
+    shownPopup_ = nullptr;
+    Ref<PopupMenu> ref(menu);
+    Deliver(&c, [&c, ref, x, y] {
+        if (FocusForInput(c) && ref)
+            ref->Popup(x, y);
+    });
+    if (!ref || shownPopup_ != menu)
+        throw ScriptError("the popup menu of " + c.Name() + " was not shown");
+    return *menu;
+}
+
+void TestDriver::Popup(PopupMenu& menu, int, int) {
+    shownPopup_ = &menu;
+}
+
 void TestDriver::TypeInto(Form& form, char32_t ch) {
     Control* target = form.ActiveControl();
     if (!target || ch == 27 || ch == 9)

@@ -89,6 +89,10 @@ public:
     void Select(Control& c, int index);
     void SelectDay(MonthCalendar& calendar, core::DateTime day);
     void ClickMenu(MenuItem& item);
+    // Right-clicks the control: focuses it as a click does, then shows the popup menu of the
+    // control (or of its nearest parent that has one) after the menu's OnPopup, and returns it
+    // for ClickMenu. Throws ScriptError when no menu is there or none was shown.
+    PopupMenu& ContextMenu(Control& c);
     // Keys on the form; a character nobody consumed is typed into the focused edit.
     void PressKey(Form& form, int key, ShiftState shift = ssNone);
     void TypeText(Form& form, std::string_view text);
@@ -105,7 +109,7 @@ public:
     void PropertyChanged(Component&, Property) override {}
     void ShowPlainMessage(const std::string& caption, const std::string& text) override;
     void ShowException(Component* sender, const std::string& message) override;
-    void Popup(PopupMenu&, int, int) override {}
+    void Popup(PopupMenu& menu, int, int) override;
     void Beep() override { ++beeps_; }
     ScreenSize Screen() const override { return {1024, 768}; }
     TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
@@ -143,6 +147,7 @@ private:
     std::vector<std::string> exceptions_;
     bool failOnException_ = true;
     int beeps_ = 0;
+    PopupMenu* shownPopup_ = nullptr;
 };
 
 } // namespace ui

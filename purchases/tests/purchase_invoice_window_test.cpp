@@ -1111,7 +1111,8 @@ TEST_P(ProtocolGoodsChooser, TheChosenQuantityTakesItsShareOfTheProtocolValue) {
 
     Choose(f, [&](TFmPrtDostVal& w) {
         Quantity("4");
-        w.MKClick();
+        driver_.ContextMenu(w.DBGrid1);
+        driver_.ClickMenu(w.MK);
         w.ToggleMark();
         w.OkBtnClick();
     });

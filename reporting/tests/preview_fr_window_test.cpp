@@ -178,6 +178,7 @@ TEST_F(PreviewFrWindow, DrillDownGroupsCollapseToTheirHeadersAndExpandAgain) {
     EXPECT_TRUE(w->ExpandMI.Visible());
     ASSERT_TRUE(w->ShowReport());
     EXPECT_NE(AllText(*w).find("ред 2"), std::string::npos);
+    EXPECT_EQ(&driver_.ContextMenu(w->frxPreview1), &w->RightMenu); // the form's menu
     driver_.ClickMenu(w->CollapseMI);
     std::string text = AllText(*w);
     EXPECT_NE(text.find("Група A"), std::string::npos);

@@ -171,6 +171,8 @@ TEST_P(ConsignedGoodsChooser, QuantityAndPricePrompts) {
     auto f = Open(9712);
     f->NProtE.SetText("P2");
     f->NProtEExit();
+    f->NewValE.SetText("2"); // the rows open once the rate is given
+    f->NewValEExit();
     f->ProtTb->First();
     const struct {
         const char* answer;
@@ -184,7 +186,8 @@ TEST_P(ConsignedGoodsChooser, QuantityAndPricePrompts) {
         Answer(q.answer);
         if (*q.message)
             Ok();
-        f->MKClick();
+        driver_.ContextMenu(f->DBCtrlGrid1);
+        driver_.ClickMenu(f->MK);
         if (*q.message) {
             EXPECT_EQ(driver_.LastMessage(), q.message);
         }
@@ -192,7 +195,8 @@ TEST_P(ConsignedGoodsChooser, QuantityAndPricePrompts) {
     }
     Answer("x1");
     Ok();
-    f->N1Click();
+    driver_.ContextMenu(f->DBCtrlGrid1);
+    driver_.ClickMenu(f->N1);
     EXPECT_EQ(driver_.LastMessage(), "Невалиден тип на данните!");
     EXPECT_TRUE(f->ProtTb->FieldByName("NewEdCena").IsNull());
     Answer("5.80");

@@ -143,6 +143,38 @@ TEST_P(MaterialCardWindow, TheStripAndTheRowsOfThePeriod) {
 }
 
 // "Без партиди" takes the article's batches into the card.
+TEST_P(MaterialCardWindow, TheGridsRightClickMenuSortsAndReversesTheChosenRow) {
+    driver_.Clock().Set(core::DateTime(core::EncodeDate(2024, 3, 10).value + 0.5));
+    Move({"304", "1", "100"}, {"401", "", ""}, 30, 5, "05.03.2024");
+    Move({"702", "", ""}, {"304", "1", "100"}, 40, 8, "10.03.2024");
+    auto f = Open("31.03.2024");
+    f->StartSprClick();
+    ASSERT_EQ(f->GRD.RowCount(), 2);
+
+    EXPECT_EQ(&driver_.ContextMenu(f->GRD), &f->PopUp);
+    driver_.ClickMenu(f->SortArh);
+    EXPECT_TRUE(f->SortArh.Checked());
+    EXPECT_FALSE(f->SortSch.Checked());
+
+    // The reversal offered is the one of the row the grid stands on.
+    f->GRD.UserSelectRow(2);
+    f->ResCDS().Edit();
+    f->ResCDS().FieldByName("BelStorno").SetAsInteger(0);
+    f->ResCDS().Post();
+    const std::string sar1 = f->ResCDS().FieldByName("Sar1").AsString();
+    std::string offered;
+    driver_.OnModal("StornoForm", [&offered, this](ui::Form& form) {
+        auto* number = dynamic_cast<ui::Edit*>(form.FindComponent("ANE1"));
+        offered = number ? number->Text() : "?";
+        if (auto* cancel = dynamic_cast<ui::Button*>(form.FindComponent("OtkazBtn")))
+            driver_.Click(*cancel);
+    });
+    driver_.ContextMenu(f->GRD);
+    driver_.ClickMenu(f->N5);
+    EXPECT_EQ(offered, sar1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(MaterialCardWindow, WithoutBatchesTheBatchesComeIn) {
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Smetka304) VALUES ('100.7', 'Болт 7', '304')");
     Move({"304", "1", "100"}, {"401", "", ""}, 30, 5, "05.03.2024");

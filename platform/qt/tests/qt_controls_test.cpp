@@ -1,6 +1,7 @@
 // The rest of the controls both ways: memos, radio groups, date fields, masked edits, pop-up
 // menus, plain messages, accelerators, and exceptions of handlers going to the layer's hook.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +189,61 @@ TEST_F(FrontEndTest, PopupMenusAndPlainMessagesShowAndAnswer) {
     });
     ui::ShowPlainMessage("Невалидна парола!");
     EXPECT_EQ(text, QString::fromUtf8("Невалидна парола!"));
+}
+
+// Right-clicks the widget (or presses the context-menu key over it) and returns the captions of
+// the popup that shows, "" for an item of Qt's own menu; closes it after triggering `trigger`.
+QStringList RightClick(QWidget* w, QContextMenuEvent::Reason reason, const QString& trigger = {}) {
+    QStringList shown;
+    QTimer::singleShot(50, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction* a : popup->actions())
+            if (a->isVisible() && !a->isSeparator())
+                shown << a->text();
+        for (QAction* a : popup->actions())
+            if (!trigger.isEmpty() && a->text() == trigger)
+                a->trigger();
+        popup->close();
+    });
+    QContextMenuEvent e(reason, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(w, &e);
+    QTest::qWait(100);
+    return shown;
+}
+
+TEST_F(FrontEndTest, ARightClickShowsThePopupMenuOfTheControlOrOfItsForm) {
+    auto form = ui::MakeForm<TNoteForm>();
+    auto& menu = form->Make<ui::PopupMenu>("NotesMenu");
+    auto& copy = form->Make<ui::MenuItem>("CopyItem", "Копирай");
+    menu.Items().Add(copy);
+    int copies = 0, popups = 0;
+    copy.OnClick = [&](ui::Component&) { ++copies; };
+    menu.OnPopup = [&](ui::Component&) { copy.SetCaption("Копирай " + std::to_string(++popups)); };
+    form->Notes.SetPopupMenu(&menu);
+    form->Show();
+    Pump();
+    auto* notes = qobject_cast<QPlainTextEdit*>(W(form->Notes));
+    ASSERT_NE(notes, nullptr);
+
+    // The memo's menu replaces Qt's own; its OnPopup ran before it showed.
+    EXPECT_EQ(
+        RightClick(notes->viewport(), QContextMenuEvent::Mouse, QString::fromUtf8("Копирай 1")),
+        QStringList{QString::fromUtf8("Копирай 1")});
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(RightClick(notes->viewport(), QContextMenuEvent::Keyboard),
+              QStringList{QString::fromUtf8("Копирай 2")});
+
+    // A button without a menu shows the form's; an edit keeps Qt's own menu.
+    form->Notes.SetPopupMenu(nullptr);
+    form->SetPopupMenu(&menu);
+    EXPECT_EQ(RightClick(W(form->OkBtn), QContextMenuEvent::Mouse),
+              QStringList{QString::fromUtf8("Копирай 3")});
+    const QStringList own = RightClick(W(form->Period), QContextMenuEvent::Mouse);
+    EXPECT_FALSE(own.isEmpty());
+    EXPECT_FALSE(own.contains(QString::fromUtf8("Копирай 4")));
+    EXPECT_EQ(popups, 3);
 }
 
 TEST_F(FrontEndTest, ALabelThatStartsWithATagShowsAsRichTextWithoutItsMarkup) {
