@@ -1,11 +1,15 @@
 // The bank subsystem's windows: each registers here under its feature target.
 #include "bank/BankFeatures.h"
 
+#include "bank/BudgetCatalogCards.h"
 #include "bank/OpenStatementEntry.h"
 #include "bank/OpenStatementProcessing.h"
+#include "bank/TBudjPlatejno_Frm.h"
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank2Lv.h"
 #include "bank/TFBankNastr.h"
+#include "bank/TPlatejnoCreditVal_Frm.h"
+#include "bank/TPlatejno_Frm.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/posting/OneStepPosting.h"
 #include "documents/DocumentKinds.h"
@@ -53,6 +57,29 @@ void RegisterBankFeatures() {
                                       if (owner == nullptr)
                                           return *ui::MakeForm<TfmIzvechenieVal>().release();
                                       return ui::CreateForm<TfmIzvechenieVal>(*owner);
+                                  });
+    features::RegisterFeatureForm("TPlatejno_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TPlatejno_Frm>().release();
+                                      auto& f = ui::CreateForm<TPlatejno_Frm>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
+    RegisterBudgetCatalogCards();
+    features::RegisterFeatureForm("TBudjPlatejno_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TBudjPlatejno_Frm>().release();
+                                      auto& f = ui::CreateForm<TBudjPlatejno_Frm>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
+    features::RegisterFeatureForm("TPlatejnoCreditVal_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TPlatejnoCreditVal_Frm>().release();
+                                      return ui::CreateForm<TPlatejnoCreditVal_Frm>(*owner);
                                   });
     for (const int ned : {kOneStepLevaNed, kOneStepCurrencyNed}) {
         documents::DocumentKind kind;

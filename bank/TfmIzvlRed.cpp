@@ -23,7 +23,7 @@ namespace bank {
 
 namespace {
 
-const std::string& AmountMask() {
+const std::string& RowAmountMask() {
     return common::CurrentSession().AmountMask;
 }
 
@@ -127,7 +127,7 @@ void TfmIzvlRed::FormShow() {
     smCap.SetCaption(Vid == 100 ? "Сметка КТ" : "Сметка ДТ");
     DBGrid1.SetColumns({{"SmAll", Vid == 100 ? "Направление КТ" : "Направление ДТ", 192},
                         {"Kolich", "Количество", 80},
-                        {"Stoin", "Стойност", 100, true, false, {}, false, AmountMask()}});
+                        {"Stoin", "Стойност", 100, true, false, {}, false, RowAmountMask()}});
 }
 
 void TfmIzvlRed::Prepare(const std::string& bank, const std::string& account,
@@ -159,7 +159,7 @@ void TfmIzvlRed::SetLines(const std::vector<DialogLine>& lines) {
         tb_->FieldByName("Text").SetAsString(l.Text);
         tb_->Post();
     }
-    Edit1.SetText(core::FormatFloat(AmountMask(), Total()));
+    Edit1.SetText(core::FormatFloat(RowAmountMask(), Total()));
     ShowLines();
     UpdateSuma(false);
 }
@@ -214,17 +214,17 @@ void TfmIzvlRed::ShowLines() {
         tb_->SetRecNo(mark);
         view_->SetRecNo(mark);
     }
-    DBText1.SetCaption(core::FormatFloat(AmountMask(), Total()));
+    DBText1.SetCaption(core::FormatFloat(RowAmountMask(), Total()));
 }
 
 void TfmIzvlRed::UpdateSuma(bool valutenRed) {
     if (valutenRed)
         return;
-    const double stated = common::RoundUpByMask(AmountMask(), Number(Edit1.Text()));
-    const double total = common::RoundUpByMask(AmountMask(), Total());
+    const double stated = common::RoundUpByMask(RowAmountMask(), Number(Edit1.Text()));
+    const double total = common::RoundUpByMask(RowAmountMask(), Total());
     OKBtn.SetEnabled(std::fabs(stated - total) < 0.00005);
     if (total > stated + 0.00005)
-        Warn("Надхвъляте посочената сума (" + core::FormatFloat(AmountMask(), stated) + ")!!!");
+        Warn("Надхвъляте посочената сума (" + core::FormatFloat(RowAmountMask(), stated) + ")!!!");
 }
 
 void TfmIzvlRed::Edit1Exit() {
@@ -235,7 +235,7 @@ void TfmIzvlRed::Edit1Exit() {
         SetActiveControl(&Edit1);
         return;
     }
-    Edit1.SetText(core::FormatFloat(AmountMask(), Number(text)));
+    Edit1.SetText(core::FormatFloat(RowAmountMask(), Number(text)));
     UpdateSuma(ValutenRed);
     if (OKBtn.Enabled())
         SetActiveControl(&OKBtn);
@@ -284,7 +284,7 @@ void TfmIzvlRed::BitBtn4Click() {
     smEExit();
     for (int i = 0; i < 5; ++i)
         EEE[i].SetText(tb_->FieldByName("A" + std::to_string(i + 1)).AsString());
-    edSum.SetText(core::FormatFloat(AmountMask(), tb_->FieldByName("Stoin").AsFloat()));
+    edSum.SetText(core::FormatFloat(RowAmountMask(), tb_->FieldByName("Stoin").AsFloat()));
     edKol.SetText(core::FormatFloat(common::CurrentSession().QuantityMask,
                                     tb_->FieldByName(Vid == 100 ? "KolKT" : "KolDT").AsFloat()));
     edText.SetText(tb_->FieldByName("Text").AsString());
@@ -297,7 +297,7 @@ void TfmIzvlRed::BitBtn3Click() {
         return;
     tb_->SetRecNo(view_->RecNo());
     if (ui::ShowMessageDialog(
-            "СУМА: " + core::FormatFloat(AmountMask(), tb_->FieldByName("Stoin").AsFloat()) +
+            "СУМА: " + core::FormatFloat(RowAmountMask(), tb_->FieldByName("Stoin").AsFloat()) +
                 "\r\nСигурни ли сте, че желаете изтриване?",
             ui::mtConfirmation, kBankCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
@@ -399,7 +399,7 @@ void TfmIzvlRed::edSumExit() {
     std::string text = core::Trim(edSum.Text());
     if (!text.empty() && text.back() == '*') {
         text.pop_back();
-        edSum.SetText(core::FormatFloat(AmountMask(), Number(text) / 1.2 * 0.2));
+        edSum.SetText(core::FormatFloat(RowAmountMask(), Number(text) / 1.2 * 0.2));
     }
 }
 

@@ -19,12 +19,12 @@ namespace {
 
 // The names of table Firma that the program keeps.
 const char* const kFirmKeys[] = {
-    "f_text",          "f_textgb",   "f_textalt",   "faddr_text",      "faddr_textgb",
-    "faddr_textalt",   "f_bulstat",  "f_dn",        "fschet_text",     "city",
-    "fboss_text",      "fboss_prof", "f_tel",       "f_fax",           "izhnum",
-    "f_banka",         "f_bkodsm",   "f_email",     "f_http",          "fupaln_lice",
-    "fupaln_egn",      "fupaln_vid", "fupaln_addr", "fupaln_adrkores", "fupaln_city",
-    "fupaln_postcode", "fddsbank",   "fddssm",      "vetnom"};
+    "f_text",        "f_textgb",        "f_textalt",  "faddr_text",  "faddr_textgb",
+    "faddr_textalt", "f_bulstat",       "f_dn",       "fschet_text", "city",
+    "fboss_text",    "fboss_egn",       "fboss_prof", "f_tel",       "f_fax",
+    "izhnum",        "f_banka",         "f_bkodsm",   "f_email",     "f_http",
+    "fupaln_lice",   "fupaln_egn",      "fupaln_vid", "fupaln_addr", "fupaln_adrkores",
+    "fupaln_city",   "fupaln_postcode", "fddsbank",   "fddssm",      "vetnom"};
 
 } // namespace
 

@@ -401,19 +401,4 @@ public:
     void FormCreate();
 };
 
-// The bank's credit transfer order, two copies side by side; the payment-order print fills the
-// character boxes of its fields.
-class TPrnPlatejno_Frm : public ui::Form {
-public:
-    explicit TPrnPlatejno_Frm(ui::Component* owner);
-    // Puts text into the boxes of the field on both copies, one character a box; what does not
-    // fit is cut. False for a field the form does not have.
-    bool SetBoxes(const std::string& field, const std::string& text);
-    // Runs the report and previews it in the shared window it creates.
-    void PreviewDocument();
-
-    report::Report QRep{this, "QRep"};
-    report::QRBand Form{this, "Form", &QRep, report::BandType::Title};
-};
-
 } // namespace printing

@@ -21,6 +21,12 @@ void RegisterBankDocumentTypes(server::TableWriteRights& writes) {
         {"DBKart", "Bank1LvNprKt", 6, 67, 695},
         {"DBKart", "Bank1NprDt", 6, 67, 695},
         {"DBKart", "Bank1NprKt", 6, 67, 695},
+        // The budget payment order's templates and the catalogues of its recipients.
+        {"DBKart", "Plt_Budj", 1, 709, 7094},
+        {"DBKart", "Plt_Budj", 4, 708, 7084},
+        {"DBKart", "Budj_Org", 4, 708, 7081},
+        {"DBKart", "Wid_Pl", 4, 708, 7082},
+        {"DBKart", "Wid_Budj_Ska", 4, 708, 7083},
     });
 }
 

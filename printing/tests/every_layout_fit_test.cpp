@@ -23,6 +23,7 @@
 #include "printing/TCashNull.h"
 #include "printing/TFmPrnForMetroFk.h"
 #include "printing/TMag_DostPrint.h"
+#include "printing/TPrnPlatejno_Frm.h"
 #include "printing/TPrnSabreluLabel_Frm.h"
 #include "printing/TfmSravnVedom.h"
 #include "printing/TransferLayouts.h"

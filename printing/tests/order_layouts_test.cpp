@@ -201,58 +201,6 @@ TEST_P(OrderLayouts, TheProtocolsNumberTheirRows) {
     EXPECT_NE(PdfText("prot_beck").find("BIC / IBAN"), std::string::npos);
 }
 
-TEST_P(OrderLayouts, TheTransferOrderFillsItsBoxesOnBothCopies) {
-    auto l = ui::MakeForm<TPrnPlatejno_Frm>();
-    EXPECT_TRUE(l->SetBoxes("PayeeIBAN", "BG80BNBG96611020345678"));
-    EXPECT_TRUE(l->SetBoxes("Currency", "BGNX"));
-    EXPECT_TRUE(l->SetBoxes("PayeeName", "Алфа"));
-    EXPECT_FALSE(l->SetBoxes("Nothing", "x"));
-    l->PreviewDocument();
-    ASSERT_NE(preview_, nullptr);
-    for (int copy = 0; copy < 2; ++copy) {
-        const std::string c = std::to_string(copy);
-        EXPECT_EQ(Texts(*preview_, 0, "PayeeIBAN_" + c + "_0"), std::vector<std::string>{"B"});
-        EXPECT_EQ(Texts(*preview_, 0, "PayeeIBAN_" + c + "_21"), std::vector<std::string>{"8"});
-        // Three boxes: the fourth character is cut.
-        EXPECT_EQ(Texts(*preview_, 0, "Currency_" + c + "_2"), std::vector<std::string>{"N"});
-        EXPECT_EQ(Texts(*preview_, 0, "PayeeName_" + c + "_1"), std::vector<std::string>{"л"});
-    }
-    const std::string pdf = PdfText("transfer");
-    EXPECT_EQ(Count(pdf, "ПРЕВОДНО НАРЕЖДАНЕ"), 2);
-}
-
-TEST_P(OrderLayouts, TheTransferOrderFillsThePartiesDataAndTheBankNumber) {
-    auto l = ui::MakeForm<TPrnPlatejno_Frm>();
-    const std::vector<std::pair<std::string, std::string>> fields = {
-        {"PayeeCountry", "DE"},  {"PayeeForeign", "X"},    {"PayeeAddress", "Berlin"},
-        {"PayerCountry", "BG"},  {"PayerLocal", "X"},      {"PayerAddress", "София"},
-        {"UniqueRegNo", "R123"}, {"BNBNumber", "1234567"}, {"EconomicNote", "Стоки"}};
-    for (const auto& [field, text] : fields)
-        EXPECT_TRUE(l->SetBoxes(field, text)) << field;
-    l->PreviewDocument();
-    ASSERT_NE(preview_, nullptr);
-    for (int copy = 0; copy < 2; ++copy) {
-        const std::string c = std::to_string(copy);
-        EXPECT_EQ(Texts(*preview_, 0, "PayeeCountry_" + c + "_1"), std::vector<std::string>{"E"});
-        EXPECT_EQ(Texts(*preview_, 0, "PayeeForeign_" + c + "_0"), std::vector<std::string>{"X"});
-        EXPECT_EQ(Texts(*preview_, 0, "PayeeLocal_" + c + "_0"), std::vector<std::string>{""});
-        EXPECT_EQ(Texts(*preview_, 0, "PayerLocal_" + c + "_0"), std::vector<std::string>{"X"});
-        EXPECT_EQ(Texts(*preview_, 0, "PayerAddress_" + c + "_0"), std::vector<std::string>{"С"});
-        // Six boxes: the seventh digit is cut.
-        EXPECT_EQ(Texts(*preview_, 0, "BNBNumber_" + c + "_5"), std::vector<std::string>{"6"});
-        EXPECT_TRUE(Texts(*preview_, 0, "BNBNumber_" + c + "_6").empty());
-    }
-    const std::string pdf = PdfText("transfer_parties");
-    EXPECT_EQ(preview_->PageCount(), 1);
-    for (const char* text :
-         {"Данни за получателя", "Данни за наредителя", "местно лице", "чуждестранно лице",
-          "уникален регистрационен номер", "Номер на БНБ",
-          "Описание на икономическата същност на превода", "статистически", "чл. 313", "кодекс"}) {
-        const bool twice = std::string(text).find("лице") != std::string::npos;
-        EXPECT_EQ(Count(pdf, text), twice ? 4 : 2) << text;
-    }
-}
-
 TEST_P(OrderLayouts, ThePackingListRepeatsItsTitleOnlyWithANewPagePerPackage) {
     const PrintJobTables& job = Job(Goods(4));
     auto& db = common::WorkSession().Db();
