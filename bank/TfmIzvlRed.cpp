@@ -21,6 +21,7 @@
 #include "common/WorkSession.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "ledger/workstation/OpenItemFetch.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -37,8 +38,9 @@ const std::string& RowAmountMask() {
     return common::CurrentSession().AmountMask;
 }
 
+// A number as shown (with the mask's thousands separator) or typed; 0 when it is none.
 double Number(const std::string& text) {
-    return core::TryStrToFloat(core::Trim(text)).value_or(0);
+    return core::ParseAmountDef(core::Trim(text), 0);
 }
 
 // A number in the plain short form the proposals write.
