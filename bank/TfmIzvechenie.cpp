@@ -758,7 +758,7 @@ void TfmIzvechenieVal::edValutaExit() {
     const std::string code = core::Trim(edValuta.Text());
     std::string name;
     if (code.empty() ||
-        !common::ServerSqlFields("SELECT Text_text FROM FBDATA.Wid_Valuta WHERE ID = :a",
+        !common::ServerSqlFields("SELECT Text_text FROM DBKart.Wid_Valuta WHERE ID = :a",
                                  {{"a", data::Value(code)}}, "Text_text", name) ||
         name.empty()) {
         lValuta.SetCaption("");
@@ -800,6 +800,12 @@ std::optional<std::vector<DialogLine>> TfmIzvechenieVal::EditEntry(int kind,
     dialog->Prepare(bankL.Caption(), core::Trim(edBankSm.Text()), core::Trim(MaskEdit1.Text()),
                     core::Trim(NDocE.Text()), NaprL.Caption());
     dialog->PrepareCurrency(lValuta.Caption(), core::Trim(edKurs.Text()));
+    // The dialog counts a receipt by its counter side's quantity, which the take-over cleared
+    // for an account without quantities: the bank side's currency amount stands in for it.
+    if (kind == 100)
+        for (DialogLine& l : lines)
+            if (l.KolKT == 0)
+                l.KolKT = l.KolDT;
     if (!lines.empty())
         dialog->SetLines(lines);
     if (dialog->ShowModal() != ui::mrOk)

@@ -533,6 +533,59 @@ TEST_P(RowDialog, TheCurrencyDialogComparesTheCurrencyQuantities) {
     EXPECT_FALSE(d->OKBtn.Enabled());
 }
 
+TEST_P(RowDialog, TheCurrencyStatementTakesItsEntriesFromTheCurrencyDialog) {
+    Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text, SText) VALUES"
+         " (2, 'Евро', 'EUR')");
+    auto f = ui::MakeForm<TfmIzvechenieVal>();
+    f->Show();
+    driver_.SetText(f->edBank, "BNK");
+    driver_.SetText(f->edBankSm, "ACC1");
+    driver_.SetText(f->MaskEdit1, "03.02.2025");
+    driver_.SetText(f->edValuta, "2");
+    driver_.SetText(f->edKurs, "1.95583");
+    driver_.SetText(f->NDocE, "15");
+    driver_.Focus(f->Button1);
+    std::string caption;
+    driver_.OnModal("fmIzvlRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TfmIzvlRedVal&>(form);
+        caption = d.Caption();
+        EXPECT_EQ(d.KursL.Text(), "1.95583");
+        driver_.SetText(d.Edit2, "1000");
+        driver_.Click(d.BitBtn2);
+        driver_.SetText(d.smE, "411");
+        driver_.PressKey(d, ui::VK_RETURN);
+        driver_.SetText(d.EEE[0], "15");
+        driver_.SetText(d.edKol, "1000");
+        driver_.Focus(d.edText);
+        driver_.Click(d.BitBtn5);
+        driver_.Click(d.OKBtn);
+    });
+    driver_.Click(f->Button1);
+    EXPECT_EQ(caption, "Приход");
+    auto& lines = *f->Lines();
+    ASSERT_EQ(lines.RecordCount(), 1);
+    lines.First();
+    EXPECT_DOUBLE_EQ(lines.FieldByName("Stoin").AsFloat(), 1955.83);
+    EXPECT_DOUBLE_EQ(lines.FieldByName("Prih").AsFloat(), 1000);
+    EXPECT_EQ(lines.FieldByName("IzvlKurs").AsString(), "1.95583");
+    EXPECT_EQ(f->PRIHCap.Caption(), "1 000.00");
+
+    // The correction states the entry by its currency quantity.
+    std::string stated;
+    std::size_t shown = 0;
+    driver_.OnModal("fmIzvlRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TfmIzvlRedVal&>(form);
+        stated = d.Edit2.Text();
+        shown = d.Lines().size();
+        driver_.Click(d.BitBtn7);
+    });
+    f->Shown()->First();
+    driver_.Click(f->Button4);
+    EXPECT_EQ(stated, "1 000.00");
+    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(f->Lines()->RecordCount(), 1);
+}
+
 // A supplier account kept by settlements (credit balance proposed) with a posted balance.
 class SettlementDialog : public RowDialog {
 protected:
