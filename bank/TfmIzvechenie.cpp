@@ -387,7 +387,12 @@ void TfmIzvechenie::NDocEExit() {
         return;
     const auto used =
         OneStepNumberUsed(isValuta, core::Trim(edBankSm.Text()), num, core::DecodeDate(*date).year);
-    if (used && *used) {
+    // A number once named is not named again while it stays the same, so that the statement
+    // can still be saved (leaving the field for "Запис" would bring it back forever).
+    const std::string key = core::Trim(edBankSm.Text()) + "\x1f" + num + "\x1f" +
+                            std::to_string(core::DecodeDate(*date).year);
+    if (used && *used && key != namedNumber_) {
+        namedNumber_ = key;
         Warn("Съществува документ с номер ");
         SetActiveControl(&NDocE);
     }

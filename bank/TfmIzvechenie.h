@@ -134,6 +134,8 @@ protected:
     std::unique_ptr<data::MemTable> view_;
     std::vector<ui::Edit*> required_;
     std::string draftPath_;
+    // The account, number and year last named as already used.
+    std::string namedNumber_;
     std::int64_t oldSaldo_ = 0;
     DayTotals totals_;
 

@@ -20,8 +20,10 @@
 #include "common/ClientSession.h"
 #include "common/ServerTableSource.h"
 #include "documents/DocumentKinds.h"
+#include "documents/ExtractedDocuments.h"
 #include "documents/TStornoForm.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/workstation/TIzvlForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -346,6 +348,54 @@ TEST_P(OneStepWindow, StornoFromTheWindowReversesTheStatement) {
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 7098"), 2);
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
               (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 -100.00"}));
+}
+
+TEST_P(OneStepWindow, ExtractionFromTheWindowReopensTheSavedStatement) {
+    RegisterBankFeatures();
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    Payment(*f, {Counter("401", "7", 30, "Доставка")});
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->BitBtn1);
+    const std::string sar = Value("SELECT SAR1 || '-' || SAR2 FROM DbSysD.SYS_VD_D"
+                                  " WHERE NED = 7098")
+                                .AsString();
+    driver_.OnModal("IzvlForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<ledger::TIzvlForm&>(form);
+        driver_.SetText(d.GodE, "2025");
+        driver_.SetText(d.MesE, "2");
+        driver_.SetText(d.ANE1, sar.substr(0, sar.find('-')));
+        driver_.SetText(d.ANE2, sar.substr(sar.find('-') + 1));
+        driver_.Focus(d.ANE1);
+        driver_.Click(d.IzvlB);
+    });
+    // Statement 15 is in the register: the number is named once, nothing is refused.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    // The program's extraction window, as the program installs it.
+    documents::SetExtractWindowFactory([](documents::ExtractWindowValues& v) {
+        return ledger::AskExtractedDocumentNumbers(v.NED, v.Year, v.Month, v.Sar1, v.Sar2);
+    });
+    driver_.Click(f->SpeedButton5);
+    documents::SetExtractWindowFactory(nullptr);
+    TfmIzvechenie* back = nullptr;
+    for (int i = 0; i < main_->ComponentCount(); ++i)
+        if (auto* w = dynamic_cast<TfmIzvechenie*>(main_->Components(i)))
+            back = w;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->MaskEdit1.Text(), "03.02.2025");
+    EXPECT_EQ(back->NDocE.Text(), "15");
+    EXPECT_EQ(back->edBank.Text(), "BNK");
+    EXPECT_EQ(back->edBankSm.Text(), "ACC1");
+    EXPECT_EQ(back->Lines()->RecordCount(), 2);
+    EXPECT_EQ(back->Totals().Prihod, 100 * 10000);
+    EXPECT_EQ(back->Totals().Razhod, 30 * 10000);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(back->BitBtn1);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 7098"), 2);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
+                                        "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
 }
 
 // The row dialog as the statement window opens it for a receipt.
