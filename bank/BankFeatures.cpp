@@ -50,13 +50,17 @@ void RegisterBankFeatures() {
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner == nullptr)
                                           return *ui::MakeForm<TfmIzvechenie>().release();
-                                      return ui::CreateForm<TfmIzvechenie>(*owner);
+                                      auto& f = ui::CreateForm<TfmIzvechenie>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
                                   });
     features::RegisterFeatureForm("TfmIzvechenieVal",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner == nullptr)
                                           return *ui::MakeForm<TfmIzvechenieVal>().release();
-                                      return ui::CreateForm<TfmIzvechenieVal>(*owner);
+                                      auto& f = ui::CreateForm<TfmIzvechenieVal>(*owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
                                   });
     features::RegisterFeatureForm("TPlatejno_Frm",
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {

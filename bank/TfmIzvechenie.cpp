@@ -13,6 +13,8 @@
 #include "bank/posting/OneStepPosting.h"
 #include "bank/posting/OneStepStatementRowViews.h"
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
+#include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
@@ -155,6 +157,10 @@ void TfmIzvechenie::BuildControls() {
 void TfmIzvechenie::BindEvents() {
     edBank.OnExit = [this](ui::Component&) { edBankExit(); };
     edBankSm.OnExit = [this](ui::Component&) { edBankSmExit(); };
+    edBank.OnDblClick = [this](ui::Component&) { edBankDblClick(); };
+    edBankSm.OnDblClick = [this](ui::Component&) { edBankSmDblClick(); };
+    edBank.OnKeyUp = common::F10AsDblClick;
+    edBankSm.OnKeyUp = common::F10AsDblClick;
     NDocE.OnExit = [this](ui::Component&) { NDocEExit(); };
     MaskEdit1.OnExit = [this](ui::Component&) { MaskEdit1Exit(); };
     MaskEdit1.OnKeyPress = [this](ui::Component& s, char32_t& k) { MaskEdit1KeyPress(s, k); };
@@ -170,6 +176,39 @@ void TfmIzvechenie::BindEvents() {
     SpeedButton3.OnClick = ui::Bind(this, &TfmIzvechenie::SpeedButton3Click);
     OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
     OnCreate = [this](ui::Component&) { FormCreate(); };
+}
+
+void TfmIzvechenie::edBankDblClick() {
+    std::string extra, chosen;
+    common::ShowHelpListEx(edBank.Text(), "DBKart", "Banks", "ID", "Text_Text", "", "", extra, 4,
+                           702, 789, "789. Картотека-Банки", 0, 350, -1, -1, true, "Банков код@Име",
+                           "", "", "", false, "", "", nullptr, chosen);
+    if (chosen.empty())
+        return;
+    edBank.SetText(chosen);
+    SetActiveControl(&edBank);
+    SelectNext(true);
+}
+
+void TfmIzvechenie::edBankSmDblClick() {
+    // The bank code goes into the filter as a quoted literal, its quotes doubled.
+    std::string bank;
+    for (char c : core::Trim(edBank.Text())) {
+        bank += c;
+        if (c == '\'')
+            bank += c;
+    }
+    std::string extra, chosen;
+    common::ShowHelpListEx(edBankSm.Text(), "DBKart", "BanksSm", "ID", "Text_Text,Name",
+                           "Text_Text = '" + bank + "'", "", extra, 4, 702, 790,
+                           "790. Картотека-Банкови сметки", 0, 350, -1, -1, true,
+                           "Банкова сметка@Банков код@Наименование на сметката", "", "", "", false,
+                           "", "", nullptr, chosen);
+    if (chosen.empty())
+        return;
+    edBankSm.SetText(chosen);
+    SetActiveControl(&edBankSm);
+    SelectNext(true);
 }
 
 std::vector<ui::DBGridColumn> TfmIzvechenie::GridColumns() const {
@@ -348,7 +387,12 @@ void TfmIzvechenie::NDocEExit() {
         return;
     const auto used =
         OneStepNumberUsed(isValuta, core::Trim(edBankSm.Text()), num, core::DecodeDate(*date).year);
-    if (used && *used) {
+    // A number once named is not named again while it stays the same, so that the statement
+    // can still be saved (leaving the field for "Запис" would bring it back forever).
+    const std::string key = core::Trim(edBankSm.Text()) + "\x1f" + num + "\x1f" +
+                            std::to_string(core::DecodeDate(*date).year);
+    if (used && *used && key != namedNumber_) {
+        namedNumber_ = key;
         Warn("Съществува документ с номер ");
         SetActiveControl(&NDocE);
     }
@@ -696,6 +740,8 @@ TfmIzvechenieVal::TfmIzvechenieVal(ui::Component* owner) : TfmIzvechenie(owner, 
                          &Button2, &Button3, &Button4, &DBGrid1, &BitBtn1, &SpeedButton4,
                          &SpeedButton5, &SpeedButton3});
     edValuta.OnExit = [this](ui::Component&) { edValutaExit(); };
+    edValuta.OnDblClick = [this](ui::Component&) { edValutaDblClick(); };
+    edValuta.OnKeyUp = common::F10AsDblClick;
     edKurs.OnExit = [this](ui::Component&) { edKursExit(); };
 }
 
@@ -717,7 +763,7 @@ void TfmIzvechenieVal::edValutaExit() {
     const std::string code = core::Trim(edValuta.Text());
     std::string name;
     if (code.empty() ||
-        !common::ServerSqlFields("SELECT Text_text FROM FBDATA.Wid_Valuta WHERE ID = :a",
+        !common::ServerSqlFields("SELECT Text_text FROM DBKart.Wid_Valuta WHERE ID = :a",
                                  {{"a", data::Value(code)}}, "Text_text", name) ||
         name.empty()) {
         lValuta.SetCaption("");
@@ -736,6 +782,40 @@ void TfmIzvechenieVal::edValutaExit() {
     double rate = 0;
     if (ledger::GetCurrencyRate(code, rate, *Date()))
         edKurs.SetText(core::FormatFloat(common::CurrentSession().RateMask, rate));
+}
+
+void TfmIzvechenieVal::edValutaDblClick() {
+    std::string extra, chosen;
+    common::ShowHelpListEx(edValuta.Text(), "FBDATA", "Wid_Valuta", "ID", "Text_Text", "", "",
+                           extra, 4, 701, 711, "789. Картотека-Валути", 0, 350, -1, -1, false, "",
+                           "", "", "", false, "", "", nullptr, chosen);
+    if (chosen.empty())
+        return;
+    edValuta.SetText(chosen);
+    SetActiveControl(&edValuta);
+    SelectNext(true);
+}
+
+std::optional<std::vector<DialogLine>> TfmIzvechenieVal::EditEntry(int kind,
+                                                                   std::vector<DialogLine> lines) {
+    auto dialog = ui::MakeForm<TfmIzvlRedVal>();
+    dialog->Vid = kind;
+    if (lines.empty())
+        dialog->SetCaption(kind == 100 ? Button1.Caption() : Button2.Caption());
+    dialog->Prepare(bankL.Caption(), core::Trim(edBankSm.Text()), core::Trim(MaskEdit1.Text()),
+                    core::Trim(NDocE.Text()), NaprL.Caption());
+    dialog->PrepareCurrency(lValuta.Caption(), core::Trim(edKurs.Text()));
+    // The dialog counts a receipt by its counter side's quantity, which the take-over cleared
+    // for an account without quantities: the bank side's currency amount stands in for it.
+    if (kind == 100)
+        for (DialogLine& l : lines)
+            if (l.KolKT == 0)
+                l.KolKT = l.KolDT;
+    if (!lines.empty())
+        dialog->SetLines(lines);
+    if (dialog->ShowModal() != ui::mrOk)
+        return std::nullopt;
+    return dialog->Lines();
 }
 
 void TfmIzvechenieVal::edKursExit() {

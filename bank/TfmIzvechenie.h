@@ -70,6 +70,9 @@ public:
 
     // Handlers.
     void edBankExit();
+    // The pick lists of the banks and of the chosen bank's accounts (double click or F10).
+    void edBankDblClick();
+    void edBankSmDblClick();
     virtual void edBankSmExit();
     virtual void NDocEExit();
     virtual void MaskEdit1Exit();
@@ -131,6 +134,8 @@ protected:
     std::unique_ptr<data::MemTable> view_;
     std::vector<ui::Edit*> required_;
     std::string draftPath_;
+    // The account, number and year last named as already used.
+    std::string namedNumber_;
     std::int64_t oldSaldo_ = 0;
     DayTotals totals_;
 
@@ -151,12 +156,15 @@ public:
     ui::Edit edKurs{this, "edKurs"};
 
     void edValutaExit();
+    void edValutaDblClick();
     void edKursExit();
     void edBankSmExit() override;
     void MaskEdit1Exit() override;
     void MaskEdit1KeyPress(ui::Component& sender, char32_t& key) override;
 
 protected:
+    std::optional<std::vector<DialogLine>> EditEntry(int kind,
+                                                     std::vector<DialogLine> lines) override;
     TakeOverContext TakeOverFor() const override;
     void RestoreFromDraft() override;
     void SetCurrency(const std::string& code, const std::string& rate) override;

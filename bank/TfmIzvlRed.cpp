@@ -6,17 +6,28 @@
 #include <cmath>
 
 #include "bank/BankMessages.h"
+#include "cash/workstation/OpenItemPicks.h"
+#include "common/AccountPickers.h"
 #include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
+#include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
+#include "common/WorkSession.h"
+#include "ledger/workstation/LedgerBalances.h"
+#include "ledger/workstation/OpenItemFetch.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace bank {
@@ -27,8 +38,14 @@ const std::string& RowAmountMask() {
     return common::CurrentSession().AmountMask;
 }
 
+// A number as shown (with the mask's thousands separator) or typed; 0 when it is none.
 double Number(const std::string& text) {
-    return core::TryStrToFloat(core::Trim(text)).value_or(0);
+    return core::ParseAmountDef(core::Trim(text), 0);
+}
+
+// A number in the plain short form the proposals write.
+std::string Plain(double v) {
+    return core::FormatFloat("0.##########", v);
 }
 
 // Field i of a server answer (the fields joined by #0), or of a "/"-separated direction.
@@ -77,6 +94,9 @@ TfmIzvlRed::TfmIzvlRed(ui::Component* owner) : ui::Form(owner, "fmIzvlRed") {
         at(EEE[i], 100, 32 + 24 * i, 120);
         at(TTT[i], 230, 34 + 24 * i, 260, 16);
         EEE[i].OnExit = [this, i](ui::Component&) { ZipExit(i); };
+        EEE[i].OnKeyPress = [this, i](ui::Component&, char32_t& key) { ZipKeyPress(i, key); };
+        EEE[i].OnKeyUp = [this, i](ui::Component&, int& key, ui::ShiftState) { ZipKeyUp(i, key); };
+        EEE[i].OnDblClick = [this, i](ui::Component&) { ZipDblClick(i); };
     }
     LSum.SetCaption("Стойност:");
     at(LSum, 500, 8, 110, 16);
@@ -84,19 +104,33 @@ TfmIzvlRed::TfmIzvlRed(ui::Component* owner) : ui::Form(owner, "fmIzvlRed") {
     LKol.SetCaption("Количество:");
     at(LKol, 500, 52, 110, 16);
     at(edKol, 500, 70, 110);
+    VKursCap.SetCaption("Валутен курс:");
+    at(VKursCap, 500, 96, 110, 16);
+    at(ValKurs, 500, 114, 110);
+    NaprBtn.SetCaption("Направление");
+    at(NaprBtn, 230, 156, 170, 22);
     LText.SetCaption("Пояснителен текст");
     at(LText, 8, 156, 200, 16);
     at(edText, 8, 174, 400);
     button(BitBtn5, "OK", 414, 172);
     button(SpeedButton1, "Отказ", 518, 172);
-    ui::ArrangeTabOrder({&Edit1, &DBGrid1, &BitBtn2, &BitBtn3, &BitBtn4, &OKBtn, &BitBtn7, &smE,
-                         &EEE[0], &EEE[1], &EEE[2], &EEE[3], &EEE[4], &edSum, &edKol, &edText,
-                         &BitBtn5, &SpeedButton1});
+    ui::ArrangeTabOrder({&Edit1, &DBGrid1, &BitBtn2, &BitBtn3, &BitBtn4,      &OKBtn,  &BitBtn7,
+                         &smE,   &EEE[0],  &EEE[1],  &EEE[2],  &EEE[3],       &EEE[4], &edSum,
+                         &edKol, &ValKurs, &edText,  &BitBtn5, &SpeedButton1, &NaprBtn});
 
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
     smE.OnExit = [this](ui::Component&) { smEExit(); };
     edSum.OnExit = [this](ui::Component&) { edSumExit(); };
     edText.OnExit = [this](ui::Component&) { edSumExit(); };
+    edKol.OnExit = [this](ui::Component&) { edKolExit(); };
+    ValKurs.OnExit = [this](ui::Component&) { edKolExit(); };
+    Edit1.OnKeyPress = [this](ui::Component&, char32_t& key) { Edit1KeyPress(key); };
+    smE.OnKeyPress = [this](ui::Component&, char32_t& key) { smEKeyPress(key); };
+    smE.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { smEKeyUp(key); };
+    smE.OnDblClick = [this](ui::Component&) { smEDblClick(); };
+    edSum.OnKeyPress = [this](ui::Component&, char32_t& key) { edSumKeyPress(key); };
+    edText.OnKeyPress = [this](ui::Component&, char32_t& key) { edTextKeyPress(key); };
+    NaprBtn.OnClick = [this](ui::Component&) { NaprBtnClick(); };
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
@@ -125,6 +159,7 @@ TfmIzvlRed::~TfmIzvlRed() {
 void TfmIzvlRed::FormShow() {
     Label2.SetCaption(Vid == 100 ? "приход" : "разход");
     smCap.SetCaption(Vid == 100 ? "Сметка КТ" : "Сметка ДТ");
+    NaprBtn.SetCaption(Vid == 100 ? "Направление ДТ" : "Направление КТ");
     DBGrid1.SetColumns({{"SmAll", Vid == 100 ? "Направление КТ" : "Направление ДТ", 192},
                         {"Kolich", "Количество", 80},
                         {"Stoin", "Стойност", 100, true, false, {}, false, RowAmountMask()}});
@@ -159,9 +194,12 @@ void TfmIzvlRed::SetLines(const std::vector<DialogLine>& lines) {
         tb_->FieldByName("Text").SetAsString(l.Text);
         tb_->Post();
     }
-    Edit1.SetText(core::FormatFloat(RowAmountMask(), Total()));
+    StatedField().SetText(core::FormatFloat(RowAmountMask(), ValutenRed ? TotalKol() : Total()));
     ShowLines();
-    UpdateSuma(false);
+    if (ValutenRed)
+        Edit1Exit(); // the leva value from the currency amount and the rate
+    else
+        UpdateSuma(false);
 }
 
 std::vector<DialogLine> TfmIzvlRed::Lines() const {
@@ -183,6 +221,22 @@ std::vector<DialogLine> TfmIzvlRed::Lines() const {
         out.push_back(std::move(l));
     }
     return out;
+}
+
+double TfmIzvlRed::TotalKol() const {
+    double total = 0;
+    if (tb_)
+        for (tb_->First(); !tb_->Eof(); tb_->Next())
+            total += tb_->FieldByName("KolKT").AsFloat();
+    return total;
+}
+
+core::DateTime TfmIzvlRed::StatementDate() const {
+    return core::TryStrToDate(core::Trim(L18.Caption())).value_or(core::DateTime());
+}
+
+std::string TfmIzvlRed::DeletePrompt() const {
+    return "СУМА: " + core::FormatFloat(RowAmountMask(), tb_->FieldByName("Stoin").AsFloat());
 }
 
 double TfmIzvlRed::Total() const {
@@ -252,6 +306,8 @@ void TfmIzvlRed::ClearPanel() {
     }
     for (ui::Edit* e : {&smE, &edSum, &edKol, &edText})
         e->SetText("");
+    Suma = 0;
+    rateFromBalance_ = false;
     smL.SetCaption("");
 }
 
@@ -265,7 +321,7 @@ int TfmIzvlRed::ShownLevels() const {
 void TfmIzvlRed::BitBtn2Click() {
     if (Number(Edit1.Text()) == 0) {
         Fail("Има непопълнени полета!");
-        SetActiveControl(&Edit1);
+        SetActiveControl(&StatedField());
         return;
     }
     ClearPanel();
@@ -296,10 +352,8 @@ void TfmIzvlRed::BitBtn3Click() {
     if (!tb_ || view_->IsEmpty() || view_->Eof())
         return;
     tb_->SetRecNo(view_->RecNo());
-    if (ui::ShowMessageDialog(
-            "СУМА: " + core::FormatFloat(RowAmountMask(), tb_->FieldByName("Stoin").AsFloat()) +
-                "\r\nСигурни ли сте, че желаете изтриване?",
-            ui::mtConfirmation, kBankCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+    if (ui::ShowMessageDialog(DeletePrompt() + "\r\nСигурни ли сте, че желаете изтриване?",
+                              ui::mtConfirmation, kBankCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     tb_->Delete();
     ShowLines();
@@ -322,6 +376,7 @@ void TfmIzvlRed::smEExit() {
     const std::string acc = core::Trim(smE.Text());
     if (acc.empty())
         return;
+    TSm = acc;
     std::string res;
     if (!common::ServerSqlFields("SELECT MS_text, MS_Raz, MS_Levels, MS_L1, MS_L2, MS_L3, MS_L4,"
                                  " MS_L5, MS_KolYN FROM DBPelva.MS WHERE Ms_id = :a",
@@ -351,18 +406,22 @@ void TfmIzvlRed::smEExit() {
     }
     const std::string kol = core::UpperCase(core::Trim(Field(res, 8)));
     keepsQuantity_ = kol == "1" || kol == "TRUE";
-    edKol.SetVisible(keepsQuantity_);
-    LKol.SetVisible(keepsQuantity_);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&edKol), static_cast<ui::Control*>(&LKol),
+          static_cast<ui::Control*>(&ValKurs), static_cast<ui::Control*>(&VKursCap)})
+        c->SetVisible(keepsQuantity_);
+    smL.SetVisible(!smL.Caption().empty());
     if (levels > 0 && smPanel.Visible())
         SetActiveControl(&EEE[0]);
     else if (levels <= 0)
-        edSum.SetText(core::FormatFloat("0.##", Number(Edit1.Text()) - Total()));
+        edSum.SetText(Plain(Number(Edit1.Text()) - Total()));
 }
 
-void TfmIzvlRed::ZipExit(int i) {
+bool TfmIzvlRed::ZipExit(int i) {
     const std::string code = core::Trim(EEE[i].Text());
     if (code.empty())
-        return;
+        return false;
+    TNiva[i] = code;
     std::string res;
     bool valid = false;
     std::string name;
@@ -388,11 +447,40 @@ void TfmIzvlRed::ZipExit(int i) {
     if (!valid) {
         Fail("Липсва в картотеката!");
         SetActiveControl(&EEE[i]);
-        return;
+        return false;
     }
     TTT[i].SetCaption(name);
-    if (i + 1 == ShownLevels() && AccRazL == 0)
-        edSum.SetText(core::FormatFloat("0.##", Number(Edit1.Text()) - Total()));
+    if (i + 1 == ShownLevels())
+        ProposeAmount();
+    return true;
+}
+
+void TfmIzvlRed::ProposeAmount() {
+    rateFromBalance_ = false;
+    if (AccRazL == 1 || AccRazL == 2) {
+        const std::string acc = core::Trim(smE.Text());
+        std::array<std::string, 5> an;
+        for (int i = 0; i < 5; ++i)
+            an[i] = EEE[i].Visible() ? core::Trim(EEE[i].Text()) : "";
+        const core::DateParts d = core::DecodeDate(StatementDate());
+        const double b = ledger::GetSaldS(d.year, d.month, acc, an[0], an[1], an[2], an[3], an[4]);
+        std::int64_t f = std::llround(b * 10000);
+        if (AccRazL == 2)
+            f = -f;
+        double q = ledger::GetSaldK(d.year, d.month, acc, an[0], an[1], an[2], an[3], an[4]);
+        if (q != 0 && f != 0) {
+            if (AccRazL == 2)
+                q = -q;
+            edKol.SetText(Plain(q));
+            ValKurs.SetText(Plain(static_cast<double>(f) / q / 10000));
+            rateFromBalance_ = true;
+        }
+        edSum.SetText(Plain(static_cast<double>(f) / 10000));
+    } else if (AccRazL == 0) {
+        edSum.SetText(Plain(Number(Edit1.Text()) - Total()));
+    } else {
+        edSum.SetText("0");
+    }
 }
 
 void TfmIzvlRed::edSumExit() {
@@ -401,6 +489,190 @@ void TfmIzvlRed::edSumExit() {
         text.pop_back();
         edSum.SetText(core::FormatFloat(RowAmountMask(), Number(text) / 1.2 * 0.2));
     }
+    if (!edKol.Visible())
+        return;
+    const double sum = Number(edSum.Text());
+    if (sum == Suma || (!core::Trim(edKol.Text()).empty() && rateFromBalance_))
+        return;
+    const double rate = Number(ValKurs.Text());
+    edKol.SetText(rate != 0 ? core::FormatFloat(RowAmountMask(), sum / rate) : "0");
+}
+
+void TfmIzvlRed::edKolExit() {
+    if (!edKol.Visible() || Number(edKol.Text()) == 0)
+        return;
+    const double rate = Number(ValKurs.Text());
+    if (rate != 0)
+        edSum.SetText(core::FormatFloat(RowAmountMask(), Number(edKol.Text()) * rate));
+    else
+        edKol.SetText("0");
+}
+
+void TfmIzvlRed::Edit1KeyPress(char32_t& key) {
+    if (key != U'+')
+        return;
+    key = 0;
+    Edit1.SetText(core::FormatFloat(RowAmountMask(), Total()));
+}
+
+void TfmIzvlRed::smEKeyPress(char32_t& key) {
+    if (key != U'+')
+        return;
+    key = 0;
+    smE.SetText(TSm);
+    smEExit();
+    if (!EEE[0].Visible())
+        SetActiveControl(&edSum);
+}
+
+void TfmIzvlRed::smEKeyUp(int& key) {
+    if (key == ui::VK_F10) {
+        key = 0;
+        smEDblClick();
+    } else if (key == ui::VK_F11) {
+        key = 0;
+        PickDirection();
+    }
+}
+
+void TfmIzvlRed::smEDblClick() {
+    const std::string before = smE.Text();
+    common::PickAccountToEdit(smE, &smL);
+    if (smE.Text() != before)
+        smEExit();
+}
+
+void TfmIzvlRed::PickDirection() {
+    std::string extra, chosen;
+    common::ShowHelpListEx("", "DBKart", Vid == 100 ? "Bank1LvNprDt" : "Bank1LvNprKt", "Id",
+                           "Text_text", "", "Smetka", extra, 6, 67, 695,
+                           "Направление за осчетоводяване", 0, 350, -1, -1, false, "", "", "", "",
+                           false, "", "", nullptr, chosen);
+    if (chosen.empty())
+        return;
+    std::string account = core::Trim(extra);
+    if (account.empty() &&
+        !common::KartNoToName("DBKart", Vid == 100 ? "Bank1LvNprDt" : "Bank1LvNprKt", "Smetka",
+                              chosen, account, true))
+        return;
+    smE.SetText(Field(account, 0));
+    smEExit();
+}
+
+void TfmIzvlRed::FocusAfterLevel(int i) {
+    if (i + 1 < 5 && EEE[i + 1].Visible())
+        SetActiveControl(&EEE[i + 1]);
+    else
+        SetActiveControl(&edText);
+}
+
+void TfmIzvlRed::ZipKeyPress(int i, char32_t& key) {
+    if (key != U'+')
+        return;
+    key = 0;
+    EEE[i].SetText(TNiva[i]);
+    if (ZipExit(i))
+        FocusAfterLevel(i);
+    else
+        SetActiveControl(&edText);
+}
+
+void TfmIzvlRed::ZipKeyUp(int i, int& key) {
+    if (key == ui::VK_F9) {
+        key = 0;
+        PickOpenItemForLevel(i);
+    } else if (key == ui::VK_F10) {
+        key = 0;
+        PickLevelCode(i);
+    }
+}
+
+void TfmIzvlRed::ZipDblClick(int i) {
+    const std::string before = EEE[i].Text();
+    PickLevelCode(i);
+    if (!core::Trim(EEE[i].Text()).empty() && EEE[i].Text() != before && ActiveControl() == &EEE[i])
+        FocusAfterLevel(i);
+}
+
+void TfmIzvlRed::PickLevelCode(int i) {
+    std::string res;
+    if (!common::ServerSqlFields("SELECT MA_Zip, Ma_Mas FROM DBPelva.MA WHERE MA_ID = :a",
+                                 {{"a", data::Value(std::to_string(levelCatalog_[i]))}},
+                                 "MA_Zip,Ma_Mas", res) ||
+        res.empty())
+        return;
+    const int kind = core::TryStrToInt(core::Trim(Field(res, 0))).value_or(0);
+    if (kind != 1 && kind != 2)
+        return;
+    common::PickAnalyticCode(std::to_string(levelCatalog_[i]), EEE[i], &TTT[i], true);
+    const std::string code = core::Trim(EEE[i].Text());
+    if (kind != 2 || code.empty() || core::UpperCase(core::Trim(Field(res, 1))) != "DOGOVORILISING")
+        return;
+    // A leasing contract names its customer: its code goes into the first level.
+    std::string contract;
+    if (!common::KartNoToName("DBKart", "DogovoriLising", "Cust,Egn", code, contract, true))
+        return;
+    TTT[2].SetCaption(Field(contract, 0));
+    TTT[0].SetCaption(Field(contract, 0));
+    EEE[0].SetText(Field(contract, 1));
+    SetActiveControl(&EEE[1]);
+}
+
+void TfmIzvlRed::PickOpenItemForLevel(int i) {
+    const std::string acc = core::Trim(smE.Text());
+    if (AccRazL == 0 || !ledger::IsOpenItemAccount(acc, i + 1))
+        return;
+    Suma = 0;
+    ledger::OpenItemLevels codes;
+    for (int j = 0; j < 5; ++j)
+        codes[j] = core::Trim(EEE[j].Text());
+    // The fetch leaves the table as it was when the call or its load fails: no old items.
+    data::Session& work = common::WorkSession();
+    work.Db().Execute("DROP TABLE IF EXISTS " +
+                      work.QualifiedName("Temp", ledger::kOpenItemsTable));
+    ledger::FetchOpenItems(acc, codes, StatementDate(), i + 1);
+    if (!common::WorkSession().TableExists("Temp", ledger::kOpenItemsTable)) {
+        Warn("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    std::string key;
+    cash::PickOpenItem(Suma, nullptr, key);
+    if (key.empty())
+        return;
+    EEE[i].SetText(key);
+    if (Suma != 0 && (i == 1 || i == 2))
+        edSum.SetText(Plain(Suma));
+    if (Suma != 0 && edKol.Visible() && i == 2)
+        ZipExit(2);
+}
+
+void TfmIzvlRed::edSumKeyPress(char32_t& key) {
+    if (Suma == 0 || (key != U'+' && key != U'-'))
+        return;
+    if (key == U'+') {
+        edSum.SetText(core::FormatFloat(RowAmountMask(), Suma));
+        if (edKol.Visible())
+            edKol.SetText(Plain(Kol));
+    } else if (Total() > 0) {
+        edSum.SetText(core::FormatFloat(RowAmountMask(), Number(Edit1.Text()) - Total()));
+        edSumExit();
+    }
+    key = 0;
+}
+
+void TfmIzvlRed::edTextKeyPress(char32_t& key) {
+    if (key != U'+')
+        return;
+    key = 0;
+    edText.SetText(core::Trim(EEE[0].Text()) + " - " + TTT[0].Caption() + " ф.№" +
+                   core::Trim(EEE[1].Text()));
+}
+
+void TfmIzvlRed::NaprBtnClick() {
+    std::string napr = LNapr.Caption();
+    common::AskPostingMethod(false, napr);
+    if (!napr.empty())
+        LNapr.SetCaption(napr);
 }
 
 void TfmIzvlRed::BitBtn5Click() {
@@ -465,6 +737,86 @@ void TfmIzvlRed::BitBtn5Click() {
     UpdateSuma(ValutenRed);
     smPanel.SetVisible(false);
     SetActiveControl(OKBtn.Enabled() ? static_cast<ui::Control*>(&OKBtn) : &BitBtn2);
+}
+
+TfmIzvlRedVal::TfmIzvlRedVal(ui::Component* owner) : TfmIzvlRed(owner) {
+    ValutenRed = true;
+    Edit1.SetVisible(false);
+    Label1.SetVisible(false);
+    Label3.SetCaption("Количество:");
+    Label3.SetBounds(8, 52, 80, 16);
+    Edit2.SetBounds(90, 50, 120, 22);
+    Label4.SetCaption("Курс:");
+    Label4.SetBounds(220, 52, 40, 16);
+    KursL.SetBounds(262, 50, 90, 22);
+    Label5.SetBounds(360, 52, 120, 16);
+    DBText1.SetBounds(220, 28, 120, 16);
+    DBText2.SetBounds(360, 28, 120, 16);
+    ui::ArrangeTabOrder({&Edit2, &KursL, &DBGrid1, &BitBtn2, &BitBtn3, &BitBtn4, &OKBtn, &BitBtn7});
+    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
+    KursL.OnExit = [this](ui::Component&) { KursLExit(); };
+}
+
+void TfmIzvlRedVal::PrepareCurrency(const std::string& name, const std::string& rate) {
+    Label5.SetCaption(name);
+    KursL.SetText(rate);
+}
+
+void TfmIzvlRedVal::ShowLines() {
+    TfmIzvlRed::ShowLines();
+    DBText1.SetCaption(core::FormatFloat(RowAmountMask(), TotalKol()));
+    DBText2.SetCaption(core::FormatFloat(RowAmountMask(), Total()));
+}
+
+std::string TfmIzvlRedVal::DeletePrompt() const {
+    return "Кол. Валута: " +
+           core::FormatFloat(RowAmountMask(),
+                             tb_->FieldByName(Vid == 100 ? "KolKT" : "KolDT").AsFloat());
+}
+
+void TfmIzvlRedVal::UpdateSuma(bool) {
+    const double stated = common::RoundUpByMask(RowAmountMask(), Number(Edit2.Text()));
+    const double total = common::RoundUpByMask(RowAmountMask(), TotalKol());
+    OKBtn.SetEnabled(std::fabs(stated - total) < 0.00005);
+    if (total > stated + 0.00005)
+        Warn("Надхвъляте посоченото кол. валута (" + core::FormatFloat(RowAmountMask(), stated) +
+             ")!!!");
+    if (OKBtn.Enabled() && OKBtn.Visible())
+        SetActiveControl(&OKBtn);
+}
+
+void TfmIzvlRedVal::Edit2Exit() {
+    const std::string text = core::Trim(Edit2.Text());
+    if (!common::IsValidFloatText(text) || !core::TryStrToFloat(text)) {
+        Fail("Невалидни данни за числово поле!");
+        Edit2.SetText("");
+        SetActiveControl(&Edit2);
+        return;
+    }
+    Edit2.SetText(core::FormatFloat(RowAmountMask(), Number(text)));
+    Edit1Exit();
+}
+
+void TfmIzvlRedVal::Edit1Exit() {
+    Edit1.SetText(core::FormatFloat(RowAmountMask(), Number(KursL.Text()) * Number(Edit2.Text())));
+    UpdateSuma(true);
+}
+
+void TfmIzvlRedVal::KursLExit() {
+    if (Number(Edit2.Text()) != 0)
+        Edit1.SetText(
+            core::FormatFloat(RowAmountMask(), Number(Edit2.Text()) * Number(KursL.Text())));
+}
+
+void TfmIzvlRedVal::smEExit() {
+    TfmIzvlRed::smEExit();
+    if (core::Trim(smE.Text()).empty())
+        return;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&edKol), static_cast<ui::Control*>(&LKol),
+          static_cast<ui::Control*>(&ValKurs), static_cast<ui::Control*>(&VKursCap)})
+        c->SetVisible(true);
+    ValKurs.SetText(KursL.Text());
 }
 
 } // namespace bank

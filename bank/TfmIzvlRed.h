@@ -1,5 +1,6 @@
 // The row dialog of the one-step bank statement: one movement stated by its amount and split
-// over counter-account lines; "OK" only when the lines add up to the stated amount.
+// over counter-account lines; "OK" only when the lines add up to the stated amount. Its currency
+// descendant states the movement in currency and compares the lines' currency quantities.
 #pragma once
 #include <array>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "bank/OneStepLines.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -57,6 +59,9 @@ public:
     ui::Edit edSum{this, "edSum", &smPanel};
     ui::Label LKol{this, "LKol", &smPanel};
     ui::Edit edKol{this, "edKol", &smPanel};
+    ui::Label VKursCap{this, "VKursCap", &smPanel};
+    ui::Edit ValKurs{this, "ValKurs", &smPanel};
+    ui::Button NaprBtn{this, "NaprBtn", &smPanel};
     ui::Label LText{this, "LText", &smPanel};
     ui::Edit edText{this, "edText", &smPanel};
     ui::Button BitBtn5{this, "BitBtn5", &smPanel};
@@ -66,6 +71,11 @@ public:
     enum class State { editing, adding } STATE = State::adding;
     int AccRazL = 0;
     bool ValutenRed = false;
+    // The last account and level codes entered ("+" brings them back).
+    std::string TSm;
+    std::array<std::string, 5> TNiva;
+    // The remainder of the open item picked last with F9; the quantity "+" offers with it.
+    double Suma = 0, Kol = 0;
 
     // The header the statement window gives: bank, account, date, number, bank-side direction.
     void Prepare(const std::string& bank, const std::string& account, const std::string& date,
@@ -76,25 +86,81 @@ public:
     double Total() const;
 
     virtual void UpdateSuma(bool valutenRed);
-    void Edit1Exit();
+    virtual void Edit1Exit();
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
-    void BitBtn5Click();
+    virtual void BitBtn5Click();
     void BitBtn6Click();
-    void smEExit();
-    void ZipExit(int level);
+    virtual void smEExit();
+    // False when the code is empty or not valid for its level.
+    bool ZipExit(int level);
     void edSumExit();
+    void edKolExit();
     void FormShow();
+    void NaprBtnClick();
+    // Keys: "+" recalls (account, codes, the lines' total, the text), "-" the rest of the stated
+    // amount; F9 open items, F10 pick lists, F11 the posting directions.
+    void Edit1KeyPress(char32_t& key);
+    void smEKeyPress(char32_t& key);
+    void smEKeyUp(int& key);
+    void smEDblClick();
+    void ZipKeyPress(int level, char32_t& key);
+    void ZipKeyUp(int level, int& key);
+    void ZipDblClick(int level);
+    void edSumKeyPress(char32_t& key);
+    void edTextKeyPress(char32_t& key);
+    // The posting directions of the movement's kind; the chosen one's account goes into smE.
+    void PickDirection();
+    // The open items of the account at the level; the key into the level, its remainder to Suma.
+    void PickOpenItemForLevel(int level);
+    // The level's code pick list by the level's kind.
+    void PickLevelCode(int level);
 
 protected:
     void ClearPanel();
     int ShownLevels() const;
-    void ShowLines();
+    virtual void ShowLines();
+    // The field the stated amount is typed into, and the prompt of a line's deletion.
+    virtual ui::Edit& StatedField() { return Edit1; }
+    virtual std::string DeletePrompt() const;
+    // The quantities' total (SUM(KolKT)).
+    double TotalKol() const;
+    // The statement date of the header (L18); 0 when it is no date.
+    core::DateTime StatementDate() const;
+    void ProposeAmount();
+    void FocusAfterLevel(int level);
     std::unique_ptr<data::MemTable> tb_;
     std::unique_ptr<data::MemTable> view_;
     std::array<int, 5> levelCatalog_{};
     bool keepsQuantity_ = false;
+    // Whether the rate was proposed from the balances (the Part's Tag 99 on ValKurs).
+    bool rateFromBalance_ = false;
+};
+
+class TfmIzvlRedVal : public TfmIzvlRed {
+public:
+    explicit TfmIzvlRedVal(ui::Component* owner);
+
+    ui::Label Label3{this, "Label3"};
+    ui::Edit Edit2{this, "Edit2"};
+    ui::Label Label4{this, "Label4"};
+    ui::Edit KursL{this, "KursL"};
+    ui::Label Label5{this, "Label5"};
+    ui::Label DBText2{this, "DBText2"};
+
+    // The currency name and the rate the statement window gives.
+    void PrepareCurrency(const std::string& name, const std::string& rate);
+    void UpdateSuma(bool valutenRed) override;
+    void Edit1Exit() override;
+    void Edit2Exit();
+    void KursLExit();
+    void smEExit() override;
+
+protected:
+    void ShowLines() override;
+    ui::Edit& StatedField() override { return Edit2; }
+    std::string DeletePrompt() const override;
 };
 
 } // namespace bank

@@ -20,7 +20,10 @@
 #include "common/ClientSession.h"
 #include "common/ServerTableSource.h"
 #include "documents/DocumentKinds.h"
+#include "documents/ExtractedDocuments.h"
+#include "documents/TStornoForm.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/workstation/TIzvlForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -29,6 +32,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 
 namespace bank {
@@ -316,6 +320,84 @@ TEST_P(OneStepWindow, TheFeatureTableOpensBothWindows) {
     }
 }
 
+TEST_P(OneStepWindow, StornoFromTheWindowReversesTheStatement) {
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->BitBtn1);
+    ASSERT_EQ(Number("SELECT COUNT(*) FROM DBSys.MIzvl WHERE BankAcc = 'ACC1'"), 1);
+    const std::string sar = Value("SELECT SAR1 || '-' || SAR2 FROM DbSysD.SYS_VD_D"
+                                  " WHERE NED = 7098")
+                                .AsString();
+    const std::string sar1 = sar.substr(0, sar.find('-'));
+    const std::string sar2 = sar.substr(sar.find('-') + 1);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<documents::TStornoForm&>(form);
+        driver_.SetText(d.DataE, "03.02.2025");
+        driver_.SetText(d.GodE, "2025");
+        driver_.SetText(d.MesE, "2");
+        driver_.SetText(d.ANE1, sar1);
+        driver_.SetText(d.ANE2, sar2);
+        driver_.SetText(d.PrichinaMemo, "Грешна сума");
+        driver_.Click(d.StornoBtn);
+    });
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->SpeedButton4);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MIzvl WHERE BankAcc = 'ACC1'"), 0);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 7098"), 2);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 -100.00"}));
+}
+
+TEST_P(OneStepWindow, ExtractionFromTheWindowReopensTheSavedStatement) {
+    RegisterBankFeatures();
+    auto f = Open();
+    Header(*f, "15", "03.02.2025");
+    Receipt(*f, {Counter("411", "15", 100, "Плащане")});
+    Payment(*f, {Counter("401", "7", 30, "Доставка")});
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->BitBtn1);
+    const std::string sar = Value("SELECT SAR1 || '-' || SAR2 FROM DbSysD.SYS_VD_D"
+                                  " WHERE NED = 7098")
+                                .AsString();
+    driver_.OnModal("IzvlForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<ledger::TIzvlForm&>(form);
+        driver_.SetText(d.GodE, "2025");
+        driver_.SetText(d.MesE, "2");
+        driver_.SetText(d.ANE1, sar.substr(0, sar.find('-')));
+        driver_.SetText(d.ANE2, sar.substr(sar.find('-') + 1));
+        driver_.Focus(d.ANE1);
+        driver_.Click(d.IzvlB);
+    });
+    // Statement 15 is in the register: the number is named once, nothing is refused.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    // The program's extraction window, as the program installs it.
+    documents::SetExtractWindowFactory([](documents::ExtractWindowValues& v) {
+        return ledger::AskExtractedDocumentNumbers(v.NED, v.Year, v.Month, v.Sar1, v.Sar2);
+    });
+    driver_.Click(f->SpeedButton5);
+    documents::SetExtractWindowFactory(nullptr);
+    TfmIzvechenie* back = nullptr;
+    for (int i = 0; i < main_->ComponentCount(); ++i)
+        if (auto* w = dynamic_cast<TfmIzvechenie*>(main_->Components(i)))
+            back = w;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->MaskEdit1.Text(), "03.02.2025");
+    EXPECT_EQ(back->NDocE.Text(), "15");
+    EXPECT_EQ(back->edBank.Text(), "BNK");
+    EXPECT_EQ(back->edBankSm.Text(), "ACC1");
+    EXPECT_EQ(back->Lines()->RecordCount(), 2);
+    EXPECT_EQ(back->Totals().Prihod, 100 * 10000);
+    EXPECT_EQ(back->Totals().Razhod, 30 * 10000);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(back->BitBtn1);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 7098"), 2);
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7098)),
+              (std::vector<std::string>{"Dt 503/BNK/ACC1 Kt 411/15 100.00",
+                                        "Dt 401/7 Kt 503/BNK/ACC1 30.00"}));
+}
+
 // The row dialog as the statement window opens it for a receipt.
 class RowDialog : public OneStepWindow {
 protected:
@@ -424,8 +506,169 @@ TEST_P(RowDialog, TheStatementTakesTheDialogsLinesWithTheBankSide) {
     EXPECT_EQ(f->PRIHCap.Caption(), "100.00");
 }
 
+TEST_P(RowDialog, F11OffersTheDirectionsOfTheMovementsKind) {
+    Exec("INSERT INTO DBKart.Bank1LvNprDt (Id, Text_text, Smetka, MSmetka) VALUES"
+         " ('1', 'Плащане от клиент', '411', ''), ('2', 'Лихва', '401', '');"
+         "INSERT INTO DBKart.Bank1LvNprKt (Id, Text_text, Smetka, MSmetka) VALUES"
+         " ('9', 'Такса', '401', '');");
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    driver_.Click(d->BitBtn2);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "Id", offered, data::Value("1"));
+    int key = ui::VK_F11;
+    d->smEKeyUp(key);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(d->smE.Text(), "411");
+    EXPECT_EQ(d->smL.Caption(), "Клиенти");
+    EXPECT_TRUE(d->EEE[0].Visible());
+}
+
+TEST_P(RowDialog, ARecalledAccountAndCodeComeBackWithPlus) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    Line(*d, "401", "7", "60");
+    driver_.Click(d->BitBtn2);
+    char32_t plus = U'+';
+    d->smEKeyPress(plus);
+    EXPECT_EQ(d->smE.Text(), "401");
+    plus = U'+';
+    d->ZipKeyPress(0, plus);
+    EXPECT_EQ(d->EEE[0].Text(), "7");
+    EXPECT_EQ(d->TTT[0].Caption(), "Доставчик 7");
+    // The rest of the stated amount is proposed; "+" in the text names the code.
+    EXPECT_EQ(d->edSum.Text(), "40");
+    plus = U'+';
+    d->edTextKeyPress(plus);
+    EXPECT_EQ(d->edText.Text(), "7 - Доставчик 7 ф.№");
+}
+
+TEST_P(RowDialog, TheCurrencyDialogComparesTheCurrencyQuantities) {
+    auto d = ui::MakeForm<TfmIzvlRedVal>();
+    d->Vid = 100;
+    d->Prepare("Банка Пример", "ACC1", "03.02.2025", "15", "503/BNK/ACC1///");
+    d->PrepareCurrency("Евро", "1.95583");
+    d->Show();
+    driver_.SetText(d->Edit2, "1000");
+    driver_.Focus(d->BitBtn2);
+    EXPECT_EQ(d->Edit2.Text(), "1 000.00");
+    EXPECT_EQ(d->Edit1.Text(), "1 955.83");
+    EXPECT_FALSE(d->Edit1.Visible());
+    // A line in currency: the rate is the dialog's, the leva value follows the quantity.
+    auto line = [&](const std::string& code, const std::string& kol) {
+        driver_.Click(d->BitBtn2);
+        driver_.SetText(d->smE, "411");
+        driver_.PressKey(*d, ui::VK_RETURN);
+        EXPECT_TRUE(d->edKol.Visible());
+        EXPECT_EQ(d->ValKurs.Text(), "1.95583");
+        driver_.SetText(d->EEE[0], code);
+        driver_.SetText(d->edKol, kol);
+        driver_.Focus(d->edText);
+        driver_.Click(d->BitBtn5);
+    };
+    line("15", "600");
+    EXPECT_FALSE(d->OKBtn.Enabled());
+    line("16", "400");
+    EXPECT_TRUE(d->OKBtn.Enabled());
+    const auto lines = d->Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].Stoin, 1173.50);
+    EXPECT_DOUBLE_EQ(lines[0].KolKT, 600);
+    EXPECT_DOUBLE_EQ(lines[0].KolDT, 600);
+    EXPECT_EQ(d->DBText1.Caption(), "1 000.00");
+    EXPECT_EQ(d->DBText2.Caption(), "1 955.83");
+    driver_.OnModal("*", driver_.PressButton("OK"));
+    line("17", "0.01");
+    EXPECT_EQ(driver_.LastMessage(), "Надхвъляте посоченото кол. валута (1 000.00)!!!");
+    EXPECT_FALSE(d->OKBtn.Enabled());
+}
+
+TEST_P(RowDialog, TheCurrencyStatementTakesItsEntriesFromTheCurrencyDialog) {
+    Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text, SText) VALUES"
+         " (2, 'Евро', 'EUR')");
+    auto f = ui::MakeForm<TfmIzvechenieVal>();
+    f->Show();
+    driver_.SetText(f->edBank, "BNK");
+    driver_.SetText(f->edBankSm, "ACC1");
+    driver_.SetText(f->MaskEdit1, "03.02.2025");
+    driver_.SetText(f->edValuta, "2");
+    driver_.SetText(f->edKurs, "1.95583");
+    driver_.SetText(f->NDocE, "15");
+    driver_.Focus(f->Button1);
+    std::string caption;
+    driver_.OnModal("fmIzvlRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TfmIzvlRedVal&>(form);
+        caption = d.Caption();
+        EXPECT_EQ(d.KursL.Text(), "1.95583");
+        driver_.SetText(d.Edit2, "1000");
+        driver_.Click(d.BitBtn2);
+        driver_.SetText(d.smE, "411");
+        driver_.PressKey(d, ui::VK_RETURN);
+        driver_.SetText(d.EEE[0], "15");
+        driver_.SetText(d.edKol, "1000");
+        driver_.Focus(d.edText);
+        driver_.Click(d.BitBtn5);
+        driver_.Click(d.OKBtn);
+    });
+    driver_.Click(f->Button1);
+    EXPECT_EQ(caption, "Приход");
+    auto& lines = *f->Lines();
+    ASSERT_EQ(lines.RecordCount(), 1);
+    lines.First();
+    EXPECT_DOUBLE_EQ(lines.FieldByName("Stoin").AsFloat(), 1955.83);
+    EXPECT_DOUBLE_EQ(lines.FieldByName("Prih").AsFloat(), 1000);
+    EXPECT_EQ(lines.FieldByName("IzvlKurs").AsString(), "1.95583");
+    EXPECT_EQ(f->PRIHCap.Caption(), "1 000.00");
+
+    // The correction states the entry by its currency quantity.
+    std::string stated;
+    std::size_t shown = 0;
+    driver_.OnModal("fmIzvlRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TfmIzvlRedVal&>(form);
+        stated = d.Edit2.Text();
+        shown = d.Lines().size();
+        driver_.Click(d.BitBtn7);
+    });
+    f->Shown()->First();
+    driver_.Click(f->Button4);
+    EXPECT_EQ(stated, "1 000.00");
+    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(f->Lines()->RecordCount(), 1);
+}
+
+// A supplier account kept by settlements (credit balance proposed) with a posted balance.
+class SettlementDialog : public RowDialog {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        RowDialog::Prepare(server);
+        server.FirmExec("UPDATE DBPelva.MS SET MS_Raz = 2 WHERE Ms_id = '401'");
+    }
+};
+
+TEST_P(SettlementDialog, AnAccountOfKindTwoProposesItsCreditBalance) {
+    {
+        auto f = OneStepWindow::Open();
+        Header(*f, "14", "02.02.2025");
+        Receipt(*f, {Counter("401", "7", 500, "Аванс")});
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->BitBtn1);
+    }
+    auto d = ui::MakeForm<TfmIzvlRed>();
+    d->Vid = 200;
+    d->Prepare("Банка Пример", "ACC1", "03.02.2025", "15", "503/BNK/ACC1///");
+    d->Show();
+    driver_.SetText(d->Edit1, "800");
+    driver_.Click(d->BitBtn2);
+    driver_.SetText(d->smE, "401");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    driver_.SetText(d->EEE[0], "7");
+    driver_.Focus(d->edText);
+    EXPECT_EQ(d->edSum.Text(), "500");
+}
+
 PELVA_BOTH_MODES(OneStepWindow);
 PELVA_BOTH_MODES(RowDialog);
+PELVA_BOTH_MODES(SettlementDialog);
 
 } // namespace one_step_window_test
 } // namespace bank
