@@ -216,8 +216,6 @@ void AskCashBookDay(const std::string& Caption) {
 bool PrintCashBookDay(const std::string& Account, const std::string& Code1,
                       const std::string& Code2, bool WithoutReversals, core::DateTime Date,
                       int Option) {
-    if (LocalMode())
-        return false;
     double saldoPrihod = 0, saldoRazhod = 0, prihod = 0, razhod = 0;
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
@@ -298,7 +296,7 @@ bool PrintCashBookPeriod(const std::string& Account, const std::string& Code1,
     auto f = ui::MakeOwned<TFRepKasKn>();
     double saldoPrihod = 0, saldoRazhod = 0, prihod = 0, razhod = 0;
     std::unique_ptr<data::MemTable> rows;
-    if (!LocalMode()) {
+    {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         if (common::ConnectedServer().KasovaKnigaZaPeiod(

@@ -13,7 +13,7 @@ inline constexpr const char* kCashBookOrders[] = {"Тип документ", "П
                                                   "По вид документ"};
 
 void AskCashBookDay(const std::string& Caption);
-// False only where the server builds no book (local mode).
+// The book from the server, shown (a warning when it has no data); true once shown.
 bool PrintCashBookDay(const std::string& Account, const std::string& Code1,
                       const std::string& Code2, bool WithoutReversals, core::DateTime Date,
                       int Option);

@@ -180,16 +180,10 @@ TEST_P(CashBooksWindow, DayBookBackAtTheBranchAsksTheCashierAgainThenBuildsTheBo
         EXPECT_EQ(Rows().back(), "Документи =Без сторна");
         driver_.Click(*f.FindControl("BitBtn1"));
     });
-    if (!Local())
-        CatchPreview();
+    CatchPreview();
     documents::CallAskCashBookDay("360. Касова книга II", 3, 350, 360);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
-    if (Local()) {
-        // The book is the server's: local mode ends after the questions.
-        EXPECT_TRUE(captions_.empty());
-        return;
-    }
     ASSERT_EQ(captions_, std::vector<std::string>{"360. Касова книга II"});
     ASSERT_EQ(texts_.size(), 1u);
     const std::string text = Squeezed(texts_[0]);
@@ -218,8 +212,6 @@ TEST_P(UnknownCashOption, DayBookRefusesItBeforeAnyQuestion) {
 }
 
 TEST_P(CashBooksWindow, DayBookClosingFollowsTheSideOfTheOpening) {
-    if (Local())
-        GTEST_SKIP() << "the book is built by the server";
     // An opening of 50.00 on the payment side, the same turnovers: 300 - 50 - 120.
     Server().FirmExec("UPDATE DbSysA.S_AMS_A SET DtNach = 0, KtNach = 50 WHERE An2 = '2'");
     CatchPreview();
@@ -249,12 +241,6 @@ TEST_P(CashBooksWindow, PeriodBookByDaysPrintsEachDayFromThePreviousDaysClose) {
     ASSERT_EQ(captions_, std::vector<std::string>{"370. Касова книга II за период"});
     ASSERT_EQ(texts_.size(), 1u);
     const std::string text = Squeezed(texts_[0]);
-    if (Local()) {
-        // No data in local mode: the layout with zero figures.
-        EXPECT_NE(text.find("Наличност в края на периода: 0.00"), std::string::npos) << text;
-        EXPECT_EQ(Occurrences(text, "Салдо в началото на деня :"), 0);
-        return;
-    }
     EXPECT_EQ(Occurrences(text, "Салдо в началото на деня :"), 3) << text;
     EXPECT_NE(text.find("10.03.2012 Салдо в началото на деня : 500.00"), std::string::npos) << text;
     EXPECT_NE(text.find("11.03.2012 Салдо в началото на деня : 570.00"), std::string::npos) << text;
@@ -378,8 +364,6 @@ TEST_P(CashCountWithoutForeignMoney, OnlyTheLevaPageAndTheBooksDayAndCloseInTheH
     f.Show();
     ASSERT_EQ(f.PageControl1.PageCount(), 1);
     EXPECT_EQ(f.PageControl1.Pages(0)->Caption(), "Лева");
-    if (Local())
-        return;
     CatchPreview();
     ASSERT_TRUE(PrintCashBookDay("501", "7", "2", true, core::StrToDate("15.03.2012"), 2));
     TOpisPoKopuri_Frm* opened = nullptr;
