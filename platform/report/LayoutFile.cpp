@@ -41,6 +41,12 @@ struct TemplateText {
         std::unique_ptr<Expression> Expr;
     };
     std::vector<Part> Parts;
+    // The text with each expression's value in its place.
+    void Fill(std::string& value) const {
+        value.clear();
+        for (const auto& part : Parts)
+            value += part.Expr ? part.Expr->Evaluate().ToText() : part.Literal;
+    }
 };
 
 // The fields of a dataset as columns, laid out at the start of each run over what the dataset
@@ -498,6 +504,30 @@ private:
             UnknownAttribute(n, a);
     }
 
+    // <barcode type="gs1-128|code128|ean13" showtext="0|1" font size bold>text</barcode>
+    void BarcodeAttributes(pugi::xml_node n, pugi::xml_attribute a, QRBarcode& b) {
+        const std::string_view k = a.name();
+        if (k == "type") {
+            b.SetType(Choice<BarcodeType>(n, a,
+                                          {{"code128", BarcodeType::Code128},
+                                           {"gs1-128", BarcodeType::GS1_128},
+                                           {"ean13", BarcodeType::EAN13}}));
+        } else if (k == "showtext") {
+            b.SetShowText(Flag(n, a));
+        } else {
+            ui::Font f = b.GetFont();
+            if (k == "font")
+                f.Name = a.value();
+            else if (k == "size")
+                f.Size = Int(n, a, 4, 72);
+            else if (k == "bold")
+                f.Bold = Flag(n, a);
+            else
+                UnknownAttribute(n, a);
+            b.SetFont(f);
+        }
+    }
+
     // Splits "Стр. [PAGENUMBER] от [Spr_Name]" into texts and bound expressions.
     TemplateText& ParseText(pugi::xml_node n, const std::string& text) {
         TemplateText& t = impl_.texts.emplace_back();
@@ -597,11 +627,7 @@ private:
         if (kind == "text") {
             auto& l = root_.Make<QRLabel>(Name(c, "Text"), band);
             TemplateText& t = ParseText(c, c.text().get());
-            l.OnPrint = [&t](QRPrintable&, std::string& value) {
-                value.clear();
-                for (const auto& part : t.Parts)
-                    value += part.Expr ? part.Expr->Evaluate().ToText() : part.Literal;
-            };
+            l.OnPrint = [&t](QRPrintable&, std::string& value) { t.Fill(value); };
             p = label = &l;
         } else if (kind == "expr") {
             auto& e = root_.Make<QRExpr>(Name(c, "Expr"), band);
@@ -612,6 +638,11 @@ private:
             p = label = &s;
         } else if (kind == "shape") {
             p = &root_.Make<QRShape>(Name(c, "Shape"), band);
+        } else if (kind == "barcode") {
+            auto& b = root_.Make<QRBarcode>(Name(c, "Barcode"), band);
+            TemplateText& t = ParseText(c, c.text().get());
+            b.OnPrint = [&t](QRPrintable&, std::string& value) { t.Fill(value); };
+            p = &b;
         } else if (kind == "picture") {
             auto& img = root_.Make<QRImage>(Name(c, "Picture"), band);
             img.LoadFromBytes(HexBytes(c, c.text().get()));
@@ -657,6 +688,8 @@ private:
                                        {"circle", ShapeKind::Circle}}));
             else if (kind == "shape" && k == "pen")
                 static_cast<QRShape*>(p)->SetPenWidth(Int(c, a, 0, 20));
+            else if (kind == "barcode")
+                BarcodeAttributes(c, a, *static_cast<QRBarcode*>(p));
             else if (kind == "picture" && k == "stretch")
                 static_cast<QRImage*>(p)->SetStretch(Flag(c, a));
             else if (label)

@@ -10,6 +10,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
+#include "platform/report/Barcode.h"
 #include "platform/report/LayoutFile.h"
 #include "platform/report/PreparedPages.h"
 
@@ -142,6 +143,8 @@ TEST(LayoutFileTest, TextsThatAreNotLayoutsAreRefusedNamingTheFault) {
          "\"a\""},
         {"<layout><band type=\"title\"><picture>zz</picture></band></layout>", "картина"},
         {"<layout><band type=\"title\"><fields><text/></fields></band></layout>", "\"text\""},
+        {"<layout><band type=\"title\"><barcode type=\"qr\"/></band></layout>", "\"qr\""},
+        {"<layout><band type=\"title\"><barcode align=\"left\"/></band></layout>", "\"align\""},
         {"<layout><band type=\"title\"><fields max=\"0\"/></band></layout>", "\"0\""},
         {"<layout><band type=\"title\"><fields max=\"51\"/></band></layout>", "\"51\""},
         {"<layout><band type=\"title\"><fields visible=\"1\"/></band></layout>", "\"visible\""},
@@ -160,6 +163,35 @@ TEST(LayoutFileTest, TextsThatAreNotLayoutsAreRefusedNamingTheFault) {
             EXPECT_NE(what.find(c.named), std::string::npos) << c.text << " → " << what;
         }
     }
+}
+
+// A barcode element encodes its text with the row's values in it; a value the symbology cannot
+// carry prints as text without bars.
+TEST(LayoutFileTest, ABarcodeEncodesTheRowsValueInItsSymbology) {
+    data::MemTable codes;
+    codes.Name = "Codes";
+    codes.AddFieldDef("Kod", data::FieldType::String, 20);
+    codes.CreateDataSet();
+    codes.AppendRecord({"590123412345"});
+    codes.AppendRecord({"59012341234X"});
+    codes.First();
+    auto layout = LoadLayout(R"(<layout><dataset name="frxDBDataset1"/>
+  <band type="masterdata" height="60" dataset="frxDBDataset1">
+    <barcode name="Bars" type="ean13" width="200" height="50" size="8">[frxDBDataset1.Kod]</barcode>
+  </band></layout>)",
+                             {{"frxDBDataset1", &codes}});
+    auto pages = layout->GetReport().Prepare();
+    std::vector<const PageItem*> bars;
+    for (int i = 0; i < pages->PageCount(); ++i)
+        for (const PageItem& item : pages->Page(i)->Items)
+            if (item.Kind == ItemKind::Barcode)
+                bars.push_back(&item);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0]->Text, "5901234123457");
+    EXPECT_EQ(bars[0]->Modules, EncodeEan13Modules("590123412345"));
+    EXPECT_EQ(bars[0]->Font.Size, 8);
+    EXPECT_EQ(bars[1]->Text, "59012341234X");
+    EXPECT_TRUE(bars[1]->Modules.empty());
 }
 
 const char* kFieldList = R"(<layout><dataset name="frxDBDataset1"/>
