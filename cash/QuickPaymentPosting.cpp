@@ -39,7 +39,7 @@ QuickPaymentHead ReadQuickPaymentHead(const std::vector<ledger::DocumentRow>& ro
 // The settlement side of a row: the account with the counterparty, the invoice and, when
 // given, a third level.
 data::RowAccount SettlementSide(const std::string& account, const std::string& party,
-                            const std::string& invoice, const std::string& third) {
+                                const std::string& invoice, const std::string& third) {
     data::RowAccount a;
     a.Sm = core::Trim(account);
     a.An[0] = core::Trim(party);
@@ -84,8 +84,8 @@ ledger::BuiltDocument BuildQuickPayment(data::Session& db,
             postings.Add(row.No, SettlementSide(r.Suppliers(), r.Dost(), r.Fakt(), ""), {},
                          r.PayingPath(), r.Plateno(), 0, 0, "");
         } else {
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                " на ред " + std::to_string(row.No));
+            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
+                                std::to_string(row.No));
         }
     }
     doc.Postings = std::move(postings.Lines);

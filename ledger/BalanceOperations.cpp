@@ -76,7 +76,9 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
     if (!core::Trim(MoreSQL).empty() || account.empty())
         return false;
     const int year = LastYear ? Godina - 1 : Godina;
-    std::string where = "Godina = ? AND Smetka ";
+    // The rows of the balance itself, as the month balances read them.
+    std::string where =
+        std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND Smetka ";
     std::vector<data::Value> bound{data::Value(year), data::Value(account)};
     where += account.back() == '%' ? "LIKE ?" : "= ?";
     const std::string levels[] = {a1, a2, a3, a4, a5};

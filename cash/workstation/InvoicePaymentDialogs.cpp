@@ -104,8 +104,8 @@ bool FetchFirstRecord(int year, int month, int ned, std::int64_t sar1, std::int6
     const common::ClientSession* s = common::InstalledSession();
     int user = -1;
     try {
-        user = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), year, month,
-                                            ned, sar1, sar2, true, &records, "", "",
+        user = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), year, month, ned,
+                                            sar1, sar2, true, &records, "", "",
                                             s != nullptr ? s->CurrentUserNo : 0, {});
     } catch (const ui::ScriptError&) {
         throw;
@@ -161,8 +161,8 @@ double PathBalance(const std::string& path, core::DateTime date) {
 void PickSupplier(ui::Edit& code, ui::Label& name) {
     std::string res;
     common::ShowHelpList(code.Text(), "FBDATA", "Klienty", "ID", "Text_text", "", "", "", 4, 702,
-                         777, "777. Картотека - Контрагенти", "№ Контрагент#100@Наименование",
-                         320, res);
+                         777, "777. Картотека - Контрагенти", "№ Контрагент#100@Наименование", 320,
+                         res);
     if (res.empty())
         return;
     code.SetText(res);
@@ -212,8 +212,7 @@ bool OpenItemsLoaded() {
     auto& work = common::WorkSession();
     return work.TableExists("Temp", ledger::kOpenItemsTable) &&
            work.Db()
-                   .QueryValue(std::string("SELECT COUNT(*) FROM Temp.") +
-                               ledger::kOpenItemsTable)
+                   .QueryValue(std::string("SELECT COUNT(*) FROM Temp.") + ledger::kOpenItemsTable)
                    .AsLargeInt() > 0;
 }
 
@@ -298,11 +297,10 @@ void TPKO1FaktF::Edit1Exit() {
     invoiceDate_ = ShownDay(RowText(r, "OtData"));
     std::int64_t tipRec = 0, no = 0;
     std::string sud;
-    bool fetched = FetchFirstRecord(r.FieldByName("Godina").AsInteger(),
-                                    r.FieldByName("Mesec").AsInteger(),
-                                    r.FieldByName("Ned").AsInteger(),
-                                    r.FieldByName("Sar1").AsLargeInt(),
-                                    r.FieldByName("Sar2").AsLargeInt(), tipRec, no, sud);
+    bool fetched =
+        FetchFirstRecord(r.FieldByName("Godina").AsInteger(), r.FieldByName("Mesec").AsInteger(),
+                         r.FieldByName("Ned").AsInteger(), r.FieldByName("Sar1").AsLargeInt(),
+                         r.FieldByName("Sar2").AsLargeInt(), tipRec, no, sud);
     double balance = 0;
     if (fetched) {
         try {
@@ -327,8 +325,7 @@ void TPKO1FaktF::Edit1Exit() {
         for (PKORows->First(); !PKORows->Eof() && !duplicate; PKORows->Next())
             duplicate = core::Trim(PKORows->FieldByName("SmKt").AsString()) == RSmet;
     if (duplicate) {
-        reject("ВНИМАНИЕ! Дублирате плащането по ф-ра№: " + number + " от " + invoiceDate_ +
-                   " !",
+        reject("ВНИМАНИЕ! Дублирате плащането по ф-ра№: " + number + " от " + invoiceDate_ + " !",
                ui::mtError);
         return;
     }
@@ -645,8 +642,7 @@ void TRKO1FaktF_OLD::Edit0KeyUp(int& key) {
         return;
     key = 0;
     ClearOpenItems();
-    ledger::FetchOpenItems(NaprSm, {core::Trim(Edit0.Text()), core::Trim(Edit1.Text())}, AData,
-                           1);
+    ledger::FetchOpenItems(NaprSm, {core::Trim(Edit0.Text()), core::Trim(Edit1.Text())}, AData, 1);
     double remainder = 0;
     std::string account = NaprSm, id;
     if (OpenItemsLoaded())
@@ -739,9 +735,9 @@ void TRKO1FaktF_OLD::Edit1Exit() {
 void TRKO1FaktF_OLD::LoadInvoiceAccount(const std::string& header) {
     data::RowAccount path;
     try {
-        path = purchases::invoice_rows::HeaderRow::FromSud(
-                   purchases::invoice_rows::kHeader, 1, header)
-                   .GSmetkaPath();
+        path =
+            purchases::invoice_rows::HeaderRow::FromSud(purchases::invoice_rows::kHeader, 1, header)
+                .GSmetkaPath();
     } catch (const std::exception&) {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "cash/QuickPaymentRowViews.h"
 #include "common/NumberHelpers.h"
+#include "ledger/DocumentDates.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -95,7 +96,7 @@ void FillCustomerInvoices(data::DataSet& balances, int month, const std::string&
         list.FieldByName("Suma").SetAsFloat(rounded);
         list.FieldByName("Plateno").SetAsFloat(0);
         if (facts)
-            if (const auto day = core::FromIso(facts->OtData))
+            if (const auto day = ledger::ParseDocumentDate(core::Trim(facts->OtData)))
                 list.FieldByName("OtData").SetAsDateTime(*day);
         list.Post();
     }

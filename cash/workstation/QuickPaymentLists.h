@@ -19,7 +19,7 @@ namespace cash {
 // What the register of invoices holds of one invoice.
 struct InvoiceFacts {
     std::string NachPl; // the payment method
-    std::string OtData; // the invoice date, ISO
+    std::string OtData; // the invoice date, "dd.MM.yyyy" or ISO
 };
 using InvoiceFactsLookup = std::function<std::optional<InvoiceFacts>(const std::string& invoice)>;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/QuickPaymentLists.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/AccountPickers.h"
@@ -23,7 +24,6 @@
 #include "features/FeatureRegistry.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/workstation/OpenItemFetch.h"
-#include "cash/workstation/OpenItemPicks.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Currency.h"
@@ -287,9 +287,9 @@ void TfmQuickPay::FormCreate() {
         const bool customers = list == &tb_;
         bool borrowed = false;
         try {
-            borrowed = common::BorrowServerTable(*list, customers ? "SFakturi2" : "SFakturi",
-                                                 true, 0) &&
-                       *list;
+            borrowed =
+                common::BorrowServerTable(*list, customers ? "SFakturi2" : "SFakturi", true, 0) &&
+                *list;
         } catch (const ui::ScriptError&) {
             throw;
         } catch (const std::exception&) {
@@ -346,8 +346,7 @@ void TfmQuickPay::MaskEdit1Exit() {
     const auto sch = ledger::ParseDocumentDate(core::Trim(MaskEdit2.Text()));
     if (sch && *doc > *sch) {
         MaskEdit1.SetText("");
-        Warn("Некоректна дата на документа (по-голяма от счетоводната)!", MaskEdit1,
-             ui::mtWarning);
+        Warn("Некоректна дата на документа (по-голяма от счетоводната)!", MaskEdit1, ui::mtWarning);
     }
 }
 
@@ -407,9 +406,9 @@ void TfmQuickPay::smEExit(int offset) {
             continue;
         const auto kind = LevelKind(row->Kinds[static_cast<std::size_t>(i - 1)]);
         if (kind)
-            ShowAnalyticLevel(offset + i, kind->first,
-                              core::TryStrToInt(row->Kinds[static_cast<std::size_t>(i - 1)])
-                                  .value_or(0));
+            ShowAnalyticLevel(
+                offset + i, kind->first,
+                core::TryStrToInt(row->Kinds[static_cast<std::size_t>(i - 1)]).value_or(0));
     }
     if (EEE[static_cast<std::size_t>(offset)]->Visible())
         SetActiveControl(EEE[static_cast<std::size_t>(offset)]);
@@ -490,11 +489,10 @@ std::unique_ptr<data::MemTable> TfmQuickPay::BalanceRows(const std::string& acco
     std::unique_ptr<data::MemTable> rows;
     bool ok = false;
     try {
-        ok = common::ConnectedServer().Get12SaldaForSmetka(year, account, counterparty, "", an3,
-                                                           "", "", stream, size, idx, false,
-                                                           false, "") &&
-             stream && data::StreamToClientDataSet(stream, rows, size, idx, true, 65536, 3) &&
-             rows;
+        ok = common::ConnectedServer().Get12SaldaForSmetka(year, account, counterparty, "", an3, "",
+                                                           "", stream, size, idx, false, false,
+                                                           "") &&
+             stream && data::StreamToClientDataSet(stream, rows, size, idx, true, 65536, 3) && rows;
     } catch (const ui::ScriptError&) {
         throw;
     } catch (const std::exception&) {
@@ -509,11 +507,7 @@ std::unique_ptr<data::MemTable> TfmQuickPay::BalanceRows(const std::string& acco
 
 void TfmQuickPay::ShowTotal(bool suppliers) {
     data::MemTable& list = suppliers ? *tbDost_ : *tb_;
-    const double total = InvoiceListTotal(list);
-    if (suppliers)
-        SumaDostL.SetCaption(QuickPayAmount(total));
-    else
-        SumaL.SetCaption(core::FloatToStr(common::Round2(total)));
+    (suppliers ? SumaDostL : SumaL).SetCaption(QuickPayAmount(InvoiceListTotal(list)));
 }
 
 void TfmQuickPay::KlEditExit() {
@@ -535,11 +529,9 @@ void TfmQuickPay::KlEditExit() {
         std::unique_ptr<data::MemTable> found;
         // The sales register keeps no payment method: only the date is read there.
         const std::string sql =
-            suppliersInFront
-                ? "SELECT NachPl, OtData FROM DBSys.F_Dost WHERE NDoc = :n"
-                : "SELECT '' AS NachPl, OtData FROM DBSys.F_PROD WHERE NDoc = :n";
-        if (!common::ServerSqlTable(sql, {{"n", invoice}}, 1, found) || !found ||
-            found->IsEmpty())
+            suppliersInFront ? "SELECT NachPl, OtData FROM DBSys.F_Dost WHERE NDoc = :n"
+                             : "SELECT '' AS NachPl, OtData FROM DBSys.F_PROD WHERE NDoc = :n";
+        if (!common::ServerSqlTable(sql, {{"n", invoice}}, 1, found) || !found || found->IsEmpty())
             return std::nullopt;
         found->First();
         return InvoiceFacts{found->FieldByName("NachPl").AsString(),
@@ -717,8 +709,7 @@ bool TfmQuickPay::CheckPayPages() {
                     core::Trim(smE.Text()).empty() ? static_cast<ui::Control&>(smE) : Edit1,
                     ui::mtWarning);
     }
-    if (suppliersPaid &&
-        (core::Trim(smEKt.Text()).empty() || core::Trim(Edit11.Text()).empty())) {
+    if (suppliersPaid && (core::Trim(smEKt.Text()).empty() || core::Trim(Edit11.Text()).empty())) {
         PageControl1.SetActivePage(&TabSheet2);
         return Warn("Има непопълнени полета!",
                     core::Trim(smEKt.Text()).empty() ? static_cast<ui::Control&>(smEKt) : Edit11,
@@ -759,8 +750,7 @@ void TfmQuickPay::BitBtn1Click() {
     e.Supplier = DostEdit.Text();
     for (std::size_t i = 0; i < 5; ++i) {
         e.ReceivingLevels[i] = EEE[i]->Visible() ? core::Trim(EEE[i]->Text()) : std::string();
-        e.PayingLevels[i] =
-            EEE[i + 5]->Visible() ? core::Trim(EEE[i + 5]->Text()) : std::string();
+        e.PayingLevels[i] = EEE[i + 5]->Visible() ? core::Trim(EEE[i + 5]->Text()) : std::string();
     }
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;

@@ -86,7 +86,7 @@ public:
     ui::Label Label13{this, "Label13", &TabSheet2};
     ui::Label SumaDostL{this, "SumaDostL", &TabSheet2};
 
-    ui::Button BitBtn1{this, "BitBtn1"};         // "Запис"
+    ui::Button BitBtn1{this, "BitBtn1"};           // "Запис"
     ui::Button SpeedButton4{this, "SpeedButton4"}; // "Сторно"
     ui::Button SpeedButton3{this, "SpeedButton3"}; // "Изход"
 
