@@ -84,8 +84,8 @@ protected:
                                       bool* answered = nullptr) {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
-        const bool ok = Ws().Proxy().Get12SaldaForSmetka(2012, account, "", "", "", "", "",
-                                                          stream, size, idx, false, false, more);
+        const bool ok = Ws().Proxy().Get12SaldaForSmetka(2012, account, "", "", "", "", "", stream,
+                                                         size, idx, false, false, more);
         if (answered)
             *answered = ok;
         std::vector<std::string> out;
@@ -192,7 +192,8 @@ TEST_P(QuickPayment, SpreadingInListOrderAndTheRefusalsThatKeepIt) {
     EXPECT_EQ(Rows(f->TB())[1], "1502 50/20");
     f->SumaE.SetText("180");
     f->SumaEExit(false);
-    EXPECT_EQ(Rows(f->TB()), (std::vector<std::string>{"1500 100/100", "1502 50/50", "1503 30/30"}));
+    EXPECT_EQ(Rows(f->TB()),
+              (std::vector<std::string>{"1500 100/100", "1502 50/50", "1503 30/30"}));
 }
 
 TEST_P(QuickPayment, SupplierListPaddedInNumericOrder) {
@@ -237,11 +238,10 @@ TEST_P(QuickPayment, SavedAndPostedWithItsRegisterRow) {
     EXPECT_EQ(rows[0].Values, (std::vector<std::string>{"31.03.2012", "9", "31.03.2012"}));
     EXPECT_EQ(rows[1].Values[10], "0");
     EXPECT_EQ(rows[3].Values[8], "45");
-    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7080)),
-              (std::vector<std::string>{"Dt 501/7 Kt 411/15/1500 100.00",
-                                        "Dt 501/7 Kt 411/15/1502 20.00",
-                                        "Dt 401/20/45 Kt 501/7 40.00",
-                                        "Dt 401/20/123 Kt 501/7 160.00"}));
+    EXPECT_EQ(
+        testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7080)),
+        (std::vector<std::string>{"Dt 501/7 Kt 411/15/1500 100.00", "Dt 501/7 Kt 411/15/1502 20.00",
+                                  "Dt 401/20/45 Kt 501/7 40.00", "Dt 401/20/123 Kt 501/7 160.00"}));
     EXPECT_EQ(Value("SELECT NDoc || '|' || Godina || '|' || Mesec || '|' || DataDoc FROM "
                     "DBSys.MQuickPay")
                   .AsString(),
