@@ -194,7 +194,9 @@ void TfmQuickPay::BuildControls() {
                     {"OtData", "От дата"},
                     {"Suma", "Сума"},
                     {"Plateno", "Платено"}});
-    DBGrid2.SetColumns({{"Fakt", "№ фактура"}, {"Suma", "Сума"}, {"Plateno", "Платено"}});
+    ui::DBGridColumn fakt{"Fakt", "№ фактура"};
+    fakt.ReadOnly = true;
+    DBGrid2.SetColumns({fakt, {"Suma", "Сума"}, {"Plateno", "Платено"}});
     BitBtn1.SetCaption("Запис");
     BitBtn1.SetBounds(440, 490, 100, 30);
     SpeedButton4.SetCaption("Сторно");
@@ -304,6 +306,8 @@ void TfmQuickPay::FormCreate() {
         else
             PrepareSupplierInvoiceList(**list);
     }
+    tb_->AfterDelete = [this](data::DataSet&) { ShowTotal(false); };
+    tbDost_->AfterDelete = [this](data::DataSet&) { ShowTotal(true); };
     GRD.SetDataSet(tb_.get());
     DBGrid2.SetDataSet(tbDost_.get());
 }
@@ -700,6 +704,11 @@ void TfmQuickPay::SumaEExit(bool suppliers) {
 }
 
 bool TfmQuickPay::CheckPayPages() {
+    // A page in front without an amount sends the user there; the save goes on.
+    const bool suppliersInFront = PageControl1.ActivePage() == &TabSheet2;
+    ui::Edit& amount = suppliersInFront ? SumaDostE : SumaE;
+    if (core::ParseAmountDef(amount.Text(), 0) == 0)
+        SetActiveControl(&amount);
     // A page with a payment must name both its accounts.
     const bool customersPaid = AnyPayment(*tb_);
     const bool suppliersPaid = AnyPayment(*tbDost_);

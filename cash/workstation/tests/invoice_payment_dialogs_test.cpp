@@ -101,8 +101,8 @@ protected:
         path.An[0] = "20";
         path.An[1] = "77";
         p.SetNDost("20").SetGSmetkaPath(path);
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012, 3, 905, 905,
-                                   "2012-03-02", {{p.TipRec(), data::SudValues(p.Sud())}});
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012, 3, 905, 905, "2012-03-02",
+                                   {{p.TipRec(), data::SudValues(p.Sud())}});
         // The documents were entered by user 1.
         Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1");
         main_ = ui::MakeForm<testkit::RecordingMainWindow>();
@@ -179,18 +179,17 @@ TEST_P(InvoicePayment, ReceiptPaysCustomerInvoicesUpToTheirBalance) {
     Ok();
     Ok();
     Ok();
-    Add<TPKO1FaktF>(f, "PKO1FaktF",
-                    {choose("1500", ""), [&](TPKO1FaktF& d) {
-                         choose("1500", "")(d);
-                         choose("1501", "")(d);
-                         d.Edit1.SetText("1502");
-                         d.Edit1Exit();
-                         d.Edit2.SetText("50.01");
-                         d.Edit2Exit();
-                         shown.push_back(d.Edit2.Text());
-                         d.Edit2.SetText("50");
-                         driver_.Click(d.BitBtn1);
-                     }});
+    Add<TPKO1FaktF>(f, "PKO1FaktF", {choose("1500", ""), [&](TPKO1FaktF& d) {
+                                         choose("1500", "")(d);
+                                         choose("1501", "")(d);
+                                         d.Edit1.SetText("1502");
+                                         d.Edit1Exit();
+                                         d.Edit2.SetText("50.01");
+                                         d.Edit2Exit();
+                                         shown.push_back(d.Edit2.Text());
+                                         d.Edit2.SetText("50");
+                                         driver_.Click(d.BitBtn1);
+                                     }});
     EXPECT_EQ(shown, (std::vector<std::string>{"1500|100.00", "|", "|", "50.01"}));
     std::vector<std::string> messages;
     for (const auto& m : driver_.Messages())
@@ -213,10 +212,10 @@ TEST_P(InvoicePayment, ReceiptPaysCustomerInvoicesUpToTheirBalance) {
 TEST_P(InvoicePayment, ReceiptWithATotalKeepsIt) {
     LevaCashOrderForm& f = Order(false, "8", "100");
     Add<TPKO1FaktF>(f, "PKO1FaktF", {[&](TPKO1FaktF& d) {
-                                         d.Edit1.SetText("1502");
-                                         d.Edit1Exit();
-                                         driver_.Click(d.BitBtn1);
-                                     }});
+                        d.Edit1.SetText("1502");
+                        d.Edit1Exit();
+                        driver_.Click(d.BitBtn1);
+                    }});
     EXPECT_EQ(f.EOSum.Text(), "100.00");
     EXPECT_EQ(Rows(f, "Sum"), (std::vector<std::string>{"50"}));
 }
@@ -244,16 +243,16 @@ TEST_P(InvoicePayment, PaymentOfAnInvoiceTypedWithoutTheOpenItemsIsHeldToItsRema
     std::string rsmet;
     Ok();
     Add<TRKO1FaktF>(f, "RKO1FaktF", {[&](TRKO1FaktF& d) {
-                                         d.Edit0.SetText("20");
-                                         d.Edit0Exit();
-                                         d.Edit1.SetText("123");
-                                         d.Edit2.SetText("500.01");
-                                         d.Edit2Exit();
-                                         d.Edit2.SetText("500");
-                                         d.Edit2Exit();
-                                         driver_.Click(d.BitBtn1);
-                                         rsmet = d.RSmet;
-                                     }});
+                        d.Edit0.SetText("20");
+                        d.Edit0Exit();
+                        d.Edit1.SetText("123");
+                        d.Edit2.SetText("500.01");
+                        d.Edit2Exit();
+                        d.Edit2.SetText("500");
+                        d.Edit2Exit();
+                        driver_.Click(d.BitBtn1);
+                        rsmet = d.RSmet;
+                    }});
     EXPECT_EQ(driver_.LastMessage(),
               "Сумата е по-голяма от тази във фактурата!\r\nПо фактурата:500.00 !");
     EXPECT_EQ(rsmet, "401/20/123/0/0/0");
@@ -268,8 +267,7 @@ TEST_P(InvoicePayment, OlderChooserProposesTheBalanceOfTheInvoicePath) {
     std::vector<std::string> proposed;
     Ok();
     Ok();
-    Add<TRKO1FaktF_OLD>(f, "RKO1FaktF_OLD",
-                        {[&](TRKO1FaktF_OLD& d) {
+    Add<TRKO1FaktF_OLD>(f, "RKO1FaktF_OLD", {[&](TRKO1FaktF_OLD& d) {
                             d.Edit0.SetText("20");
                             d.Edit0Exit();
                             d.Edit1.SetText("99");
@@ -286,9 +284,10 @@ TEST_P(InvoicePayment, OlderChooserProposesTheBalanceOfTheInvoicePath) {
     std::vector<std::string> messages;
     for (const auto& m : driver_.Messages())
         messages.push_back(m.Text);
-    EXPECT_EQ(messages, (std::vector<std::string>{
-                            "Не съществува фактура 99",
-                            "Сумата е по-голяма от тази във фактурата!\r\nПо фактурата:1200.00 !"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "Не съществува фактура 99",
+                  "Сумата е по-голяма от тази във фактурата!\r\nПо фактурата:1200.00 !"}));
     EXPECT_EQ(proposed, (std::vector<std::string>{"1200.00"}));
     EXPECT_EQ(Rows(f, "SmDt"), (std::vector<std::string>{"401/20/77"}));
     EXPECT_EQ(Rows(f, "Sum"), (std::vector<std::string>{"500"}));

@@ -207,6 +207,10 @@ TEST_P(QuickPayment, SupplierListPaddedInNumericOrder) {
     f->DostEditExit();
     EXPECT_EQ(Rows(f->TBDost()), (std::vector<std::string>{"        45 40/0", "       123 500/0"}));
     EXPECT_EQ(f->SumaDostL.Caption(), "540.00");
+    // A row taken off the list leaves the total of the rest.
+    f->TBDost().First();
+    f->TBDost().Delete();
+    EXPECT_EQ(f->SumaDostL.Caption(), "500.00");
 }
 
 TEST_P(QuickPayment, SavedAndPostedWithItsRegisterRow) {
