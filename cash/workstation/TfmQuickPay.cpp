@@ -18,6 +18,7 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
+#include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
@@ -219,6 +220,15 @@ void TfmQuickPay::BindEvents() {
             common::EnterAsTab(sender, key);
             key = 0;
         };
+    // The calendars: after a choice the focus moves on to the number or the first account.
+    SpeedButton2.OnClick = [this](ui::Component&) {
+        SetActiveControl(common::PickDate(MaskEdit2) ? static_cast<ui::Control*>(&Edit2)
+                                                     : &MaskEdit2);
+    };
+    SpeedButton1.OnClick = [this](ui::Component&) {
+        SetActiveControl(common::PickDate(MaskEdit1) ? static_cast<ui::Control*>(&smE)
+                                                     : &MaskEdit1);
+    };
     Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
     smE.OnExit = [this](ui::Component&) { smEExit(0); };
     smEKt.OnExit = [this](ui::Component&) { smEExit(5); };
