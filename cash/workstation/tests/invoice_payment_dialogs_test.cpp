@@ -293,6 +293,54 @@ TEST_P(InvoicePayment, OlderChooserProposesTheBalanceOfTheInvoicePath) {
     EXPECT_EQ(Rows(f, "Sum"), (std::vector<std::string>{"500"}));
 }
 
+TEST_P(InvoicePayment, RefusalsKeepTheDialogOnTheField) {
+    auto receipt = ui::MakeForm<TPKO1FaktF>();
+    receipt->SchData = core::EncodeDate(2012, 3, 15);
+    auto payment = ui::MakeForm<TRKO1FaktF>();
+    payment->NaprSm = "401";
+    payment->AData = core::EncodeDate(2012, 3, 15);
+    struct Case {
+        std::function<void()> Act;
+        std::string Message;
+        ui::Edit* Emptied;
+    } cases[] = {
+        {[&] {
+             receipt->Edit1.SetText("9999");
+             receipt->Edit1Exit();
+         },
+         "Не съществува фактура 9999", &receipt->Edit1},
+        {[&] {
+             receipt->Edit1.SetText("1500");
+             receipt->Edit1Exit();
+             receipt->Edit2.SetText("0");
+             receipt->BitBtn1Click();
+         },
+         "Сума = 0 ! Невалидна стойност!", nullptr},
+        {[&] {
+             payment->Edit0.SetText("99");
+             payment->Edit0Exit();
+         },
+         "Липсва в картотеката на контрагентите!", &payment->Edit0},
+        {[&] {
+             payment->Edit0.SetText("20");
+             payment->Edit1.SetText("124");
+             payment->Edit2.SetText("10");
+             payment->BitBtn1Click();
+         },
+         "Не съществува фактура № 124", nullptr},
+    };
+    for (const Case& c : cases) {
+        Ok();
+        c.Act();
+        EXPECT_EQ(driver_.LastMessage(), c.Message);
+        if (c.Emptied != nullptr) {
+            EXPECT_EQ(c.Emptied->Text(), "") << c.Message;
+        }
+        EXPECT_NE(receipt->ModalResult(), ui::mrOk);
+        EXPECT_NE(payment->ModalResult(), ui::mrOk);
+    }
+}
+
 PELVA_BOTH_MODES(InvoicePayment);
 
 } // namespace invoice_payment_dialogs_test
