@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cash/workstation/OpenItemPicks.h"
+#include "cash/workstation/PostedInvoiceRecords.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
@@ -94,35 +95,6 @@ std::string RowText(data::DataSet& ds, const char* field) {
 std::string ShownDay(const std::string& iso) {
     const auto day = core::FromIso(iso);
     return day ? core::DateToStr(*day) : iso;
-}
-
-// The first record of a posted document; empty when the fetch gave nothing.
-bool FetchFirstRecord(int year, int month, int ned, std::int64_t sar1, std::int64_t sar2,
-                      std::int64_t& tipRec, std::int64_t& no, std::string& sud,
-                      std::int64_t wantedKind = 0) {
-    std::unique_ptr<data::MemTable> records;
-    const common::ClientSession* s = common::InstalledSession();
-    int user = -1;
-    try {
-        user = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), year, month, ned,
-                                            sar1, sar2, true, &records, "", "",
-                                            s != nullptr ? s->CurrentUserNo : 0, {});
-    } catch (const ui::ScriptError&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (user < 1 || !records)
-        return false;
-    for (records->First(); !records->Eof(); records->Next()) {
-        tipRec = records->FieldByName("TipRec").AsLargeInt();
-        if (wantedKind != 0 && tipRec != wantedKind)
-            continue;
-        no = records->FieldByName("No").AsLargeInt();
-        sud = records->FieldByName("SUD").AsString();
-        return true;
-    }
-    return false;
 }
 
 // The account and its five levels joined by "/", the empty levels at the end left out.
@@ -298,9 +270,9 @@ void TPKO1FaktF::Edit1Exit() {
     std::int64_t tipRec = 0, no = 0;
     std::string sud;
     bool fetched =
-        FetchFirstRecord(r.FieldByName("Godina").AsInteger(), r.FieldByName("Mesec").AsInteger(),
-                         r.FieldByName("Ned").AsInteger(), r.FieldByName("Sar1").AsLargeInt(),
-                         r.FieldByName("Sar2").AsLargeInt(), tipRec, no, sud);
+        FetchPostedRecord(r.FieldByName("Godina").AsInteger(), r.FieldByName("Mesec").AsInteger(),
+                          r.FieldByName("Ned").AsInteger(), r.FieldByName("Sar1").AsLargeInt(),
+                          r.FieldByName("Sar2").AsLargeInt(), tipRec, no, sud);
     double balance = 0;
     if (fetched) {
         try {
@@ -719,10 +691,10 @@ void TRKO1FaktF_OLD::Edit1Exit() {
         auto& r = *found;
         std::int64_t tipRec = 0, no = 0;
         std::string sud;
-        if (FetchFirstRecord(r.FieldByName("Godina").AsInteger(),
-                             r.FieldByName("Mesec").AsInteger(), 725,
-                             r.FieldByName("Sar1").AsLargeInt(), r.FieldByName("Sar2").AsLargeInt(),
-                             tipRec, no, sud, purchases::invoice_rows::kHeader)) {
+        if (FetchPostedRecord(
+                r.FieldByName("Godina").AsInteger(), r.FieldByName("Mesec").AsInteger(), 725,
+                r.FieldByName("Sar1").AsLargeInt(), r.FieldByName("Sar2").AsLargeInt(), tipRec, no,
+                sud, purchases::invoice_rows::kHeader)) {
             LoadInvoiceAccount(sud);
             current = core::ParseAmountDef(Edit2.Text(), 0);
         } else {

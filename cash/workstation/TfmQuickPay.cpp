@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "cash/workstation/OpenItemPicks.h"
+#include "cash/workstation/PostedInvoiceRecords.h"
 #include "cash/workstation/QuickPaymentLists.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/AccountPickers.h"
@@ -538,14 +539,21 @@ void TfmQuickPay::KlEditExit() {
     if (!rows)
         return;
     const bool suppliersInFront = PageControl1.ActivePage() == &TabSheet2;
+    const bool filtered = CB_Filtyr.Checked();
     const InvoiceFactsLookup lookup =
-        [suppliersInFront](const std::string& invoice) -> std::optional<InvoiceFacts> {
+        [suppliersInFront, filtered](const std::string& invoice) -> std::optional<InvoiceFacts> {
+        if (!suppliersInFront) {
+            // The sales register keeps no payment method: a filtered list reads it from the
+            // posted invoice's header.
+            const auto sale = SalesInvoiceRecord(invoice, filtered);
+            if (!sale)
+                return std::nullopt;
+            return InvoiceFacts{sale->NachPl, sale->OtData};
+        }
         std::unique_ptr<data::MemTable> found;
-        // The sales register keeps no payment method: only the date is read there.
-        const std::string sql =
-            suppliersInFront ? "SELECT NachPl, OtData FROM DBSys.F_Dost WHERE NDoc = :n"
-                             : "SELECT '' AS NachPl, OtData FROM DBSys.F_PROD WHERE NDoc = :n";
-        if (!common::ServerSqlTable(sql, {{"n", invoice}}, 1, found) || !found || found->IsEmpty())
+        if (!common::ServerSqlTable("SELECT NachPl, OtData FROM DBSys.F_Dost WHERE NDoc = :n",
+                                    {{"n", invoice}}, 1, found) ||
+            !found || found->IsEmpty())
             return std::nullopt;
         found->First();
         return InvoiceFacts{found->FieldByName("NachPl").AsString(),

@@ -14,13 +14,16 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/RowView.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "testing/StoredDocumentRows.h"
 
 namespace cash {
 namespace quick_payment_test {
@@ -46,8 +49,9 @@ protected:
              " WHERE Ms_id = '503';"
              "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД'),"
              " ('20', 'Доставчик ЕООД');"
-             "INSERT INTO DBSys.F_PROD (NDoc, NCUST, OtData) VALUES ('1500', '15', "
-             "'2012-03-01'), ('1502', '15', '2012-03-05');"
+             "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Ned, Godina, Mesec, Sar1, Sar2, OtData)"
+             " VALUES ('1500', '15', 789, 2012, 3, 901, 901, '2012-03-01'),"
+             " ('1502', '15', 789, 2012, 3, 902, 902, '2012-03-05');"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
         // 1500 owed from February, 1501 paid in full in March, 1502 raised in March, 1503 on two
@@ -65,6 +69,14 @@ protected:
              " (2012, '401', '20', '45', '', 0, 0, 0, 40);"
              "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, DtM3) VALUES"
              " (2012, '411', '15', '1502', 50);");
+        // The posted invoices name their payment methods: 1500 by bank, 1502 in cash.
+        for (const auto& [sar, method] : {std::pair{901, "2"}, std::pair{902, "1"}}) {
+            sales::invoice_rows::HeaderWriter h;
+            h.SetNachPl(method);
+            testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, sar, sar,
+                                       "2012-03-01", {{h.TipRec(), data::SudValues(h.Sud())}});
+        }
+        Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1");
         main_ = ui::MakeForm<testkit::RecordingMainWindow>();
         ui::App().SetMainForm(main_.get());
     }
@@ -163,6 +175,22 @@ TEST_P(QuickPayment, CustomerListFromTheBalancesAtTheEndOfTheMonth) {
     EXPECT_TRUE(f->Zip3.Visible());
     EXPECT_FALSE(f->Zip4.Visible());
     EXPECT_EQ(f->ActiveControl(), &f->Zip1);
+}
+
+TEST_P(QuickPayment, FilterByPaymentMethodKeepsTheInvoicesPostedWithIt) {
+    auto f = ui::MakeForm<TfmQuickPay>();
+    f->Show();
+    f->MaskEdit2.SetText("31.03.2012");
+    f->Edit1.SetText("411");
+    f->Edit1Exit();
+    driver_.Click(f->CB_Filtyr);
+    EXPECT_TRUE(f->Edit3.Visible());
+    f->Edit3.SetText("2");
+    f->KlEdit.SetText("15");
+    f->KlEditExit();
+    // 1502 was posted in cash; 1503 is not in the register.
+    EXPECT_EQ(Rows(f->TB()), (std::vector<std::string>{"1500 100/0"}));
+    EXPECT_EQ(f->SumaL.Caption(), "100.00");
 }
 
 TEST_P(QuickPayment, SpreadingInListOrderAndTheRefusalsThatKeepIt) {
