@@ -2,13 +2,15 @@
 // supplier invoice from the open items, and the older supplier-invoice chooser.
 #include "cash/workstation/InvoicePaymentDialogs.h"
 
+#include <array>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/PostedInvoiceRecords.h"
 #include "cash/workstation/SessionMasks.h"
-#include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -17,14 +19,12 @@
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "common/WorkSession.h"
-#include "documents/PostedDocuments.h"
 #include "ledger/workstation/LedgerBalances.h"
 #include "ledger/workstation/OpenItemFetch.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/ui/FrontEnd.h"

@@ -56,9 +56,10 @@ std::optional<SalesInvoiceFacts> SalesInvoiceRecord(const std::string& number, b
     std::int64_t tipRec = 0, no = 0;
     std::string sud;
     if (withMethod && FetchPostedRecord(rows->FieldByName("Godina").AsInteger(),
-                          rows->FieldByName("Mesec").AsInteger(),
-                          rows->FieldByName("Ned").AsInteger(), rows->FieldByName("Sar1").AsLargeInt(),
-                          rows->FieldByName("Sar2").AsLargeInt(), tipRec, no, sud)) {
+                                        rows->FieldByName("Mesec").AsInteger(),
+                                        rows->FieldByName("Ned").AsInteger(),
+                                        rows->FieldByName("Sar1").AsLargeInt(),
+                                        rows->FieldByName("Sar2").AsLargeInt(), tipRec, no, sud)) {
         try {
             facts.NachPl = sales::invoice_rows::HeaderRow::FromSud(tipRec, no, sud).NachPl();
         } catch (const std::exception&) {

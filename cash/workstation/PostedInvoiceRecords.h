@@ -16,8 +16,8 @@ bool FetchPostedRecord(int year, int month, int ned, std::int64_t sar1, std::int
 // The register row of a sales invoice, with the payment method of its posted header when asked
 // (a fetch of the document); nullopt when the register has no such invoice.
 struct SalesInvoiceFacts {
-    std::string OtData;  // as the register gives it
-    std::string NachPl;  // empty when the posted header cannot be read
+    std::string OtData; // as the register gives it
+    std::string NachPl; // empty when the posted header cannot be read
 };
 std::optional<SalesInvoiceFacts> SalesInvoiceRecord(const std::string& number, bool withMethod);
 
