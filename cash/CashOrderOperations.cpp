@@ -6,6 +6,7 @@
 #include "cash/CashOrderPosting.h"
 #include "cash/CashOrderRecords.h"
 #include "cash/CurrencyCashOrderPosting.h"
+#include "cash/QuickPaymentPosting.h"
 #include "cash/UnpaidInvoices.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentStore.h"
@@ -113,6 +114,7 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(CashOrderType(kPaymentOrderNed));
     ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyReceiptNed));
     ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyPaymentNed));
+    ledger::RegisterDocumentType(QuickPaymentType());
     // Настройка на системата: the currency cash accounts.
     writes.Allow({
         {"DBKart", "PKOValNpr502", 4, 802, 881},

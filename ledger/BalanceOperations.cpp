@@ -2,9 +2,13 @@
 #include "ledger/LedgerOperations.h"
 
 #include "ledger/AccountBalances.h"
+#include "ledger/ArrayTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 
 namespace ledger {
@@ -45,6 +49,87 @@ void OborotiKymDataZaMesec(const server::CallContext& /*ctx*/, server::FirmSessi
     SumKt = t.CreditSum;
 }
 
+std::string TwelveMonthColumns(bool sums) {
+    const auto col = [sums](const std::string& name) {
+        return sums ? "SUM(" + name + ") AS " + name : name;
+    };
+    std::string out = col("DtNach") + ", " + col("KtNach");
+    for (int m = 1; m <= 12; ++m)
+        out += ", " + col("DtM" + std::to_string(m)) + ", " + col("KtM" + std::to_string(m));
+    return out;
+}
+
+// One row per account and analytic values 1-5 of the year's opening and twelve month pairs, the
+// archive's and the day's turnovers added together. An account ending in "%" is a pattern; the
+// account and the analytic values given are bound. Extra conditions from the caller are refused:
+// no text of a workstation reaches the statement.
+bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                         const std::int32_t& Godina, const std::string& Smetka,
+                         const std::string& a1, const std::string& a2, const std::string& a3,
+                         const std::string& a4, const std::string& a5, data::Bytes& ResStream,
+                         std::int64_t& ResSize, std::int64_t& ResIdx, const bool& Kol,
+                         const bool& LastYear, const std::string& MoreSQL) {
+    ResStream.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    const std::string account = core::Trim(Smetka);
+    if (!core::Trim(MoreSQL).empty() || account.empty())
+        return false;
+    const int year = LastYear ? Godina - 1 : Godina;
+    // The rows of the balance itself, as the month balances read them.
+    std::string where =
+        std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND Smetka ";
+    std::vector<data::Value> bound{data::Value(year), data::Value(account)};
+    where += account.back() == '%' ? "LIKE ?" : "= ?";
+    const std::string levels[] = {a1, a2, a3, a4, a5};
+    for (int k = 0; k < 5; ++k) {
+        const std::string code = core::Trim(levels[k]);
+        if (code.empty())
+            continue;
+        where += " AND An" + std::to_string(k + 1) + " = ?";
+        bound.emplace_back(code);
+    }
+    const std::string stem = Kol ? "S_AMK" : "S_AMS";
+    const std::string key = "Smetka, An1 AS AN1, An2 AS AN2, An3 AS AN3, An4 AS AN4, An5 AS AN5";
+    std::string lines;
+    std::vector<data::Value> params;
+    for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
+        if (!lines.empty())
+            lines += " UNION ALL ";
+        lines += "SELECT " + key + ", " + TwelveMonthColumns(false) + " FROM " +
+                 ArrayTable(array, stem) + " WHERE " + where;
+        params.insert(params.end(), bound.begin(), bound.end());
+    }
+    data::MemTable rows;
+    rows.AddFieldDef("Smetka", data::FieldType::String, 20);
+    for (int k = 1; k <= 5; ++k)
+        rows.AddFieldDef("AN" + std::to_string(k), data::FieldType::String, 30);
+    rows.AddFieldDef("DtNach", data::FieldType::Float);
+    rows.AddFieldDef("KtNach", data::FieldType::Float);
+    for (int m = 1; m <= 12; ++m) {
+        rows.AddFieldDef("DtM" + std::to_string(m), data::FieldType::Float);
+        rows.AddFieldDef("KtM" + std::to_string(m), data::FieldType::Float);
+    }
+    rows.CreateDataSet();
+    auto st = firm.Data().Db().Prepare(
+        "SELECT Smetka, AN1, AN2, AN3, AN4, AN5, " + TwelveMonthColumns(true) + " FROM (" + lines +
+        ") L GROUP BY Smetka, AN1, AN2, AN3, AN4, AN5 ORDER BY Smetka, AN1, AN2, AN3, "
+        "AN4, AN5");
+    st.Bind(params);
+    while (st.Step()) {
+        std::vector<data::Value> values;
+        for (int c = 0; c < 6; ++c)
+            values.emplace_back(st.ColumnText(c));
+        for (int c = 6; c < 32; ++c)
+            values.emplace_back(st.ColumnDouble(c));
+        rows.AppendRecord(values);
+    }
+    rows.First();
+    ResStream = data::SaveDataSetToBytes(rows);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    return true;
+}
+
 } // namespace
 
 void RegisterBalanceOperations(server::TServerMethods1Registry& registry) {
@@ -52,6 +137,7 @@ void RegisterBalanceOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SaldS>(&SaldS);
     registry.Register<op::SaldK>(&SaldK);
     registry.Register<op::OborotiKymDataZaMesec>(&OborotiKymDataZaMesec);
+    registry.Register<op::Get12SaldaForSmetka>(&Get12SaldaForSmetka);
 }
 
 } // namespace ledger

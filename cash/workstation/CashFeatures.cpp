@@ -13,6 +13,7 @@
 #include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
+#include "cash/workstation/TfmQuickPay.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
@@ -60,6 +61,7 @@ void RegisterCashFeatures() {
     RegisterCurrencyCashOrders();
     RegisterCashCount();
     RegisterCashOrderReprints();
+    RegisterQuickPayment();
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };

@@ -4,6 +4,7 @@
 
 #include "cash/CashOrderRowViews.h"
 #include "cash/workstation/CashOrderRowDialogs.h"
+#include "cash/workstation/InvoicePaymentDialogs.h"
 #include "cash/workstation/OrderFieldReads.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/CataloguePickLists.h"
@@ -637,7 +638,10 @@ void LevaCashOrderForm::BtnAddClick() {
     const std::string v = Na_Vari;
     const std::string upper = core::UpperCase(v);
     if (v == "108") {
-        Warn("Плащането на фактури не е налично.");
+        if (payment_ && !common::ReadBoolSetting(1, 707, 7077, 2))
+            AddInvoiceRowsOld();
+        else
+            AddInvoiceRows();
         return;
     }
     if (v == "107" || upper == "107K" || upper == "107К") {
@@ -653,6 +657,88 @@ void LevaCashOrderForm::BtnAddClick() {
         return;
     }
     AddBasisRows();
+}
+
+void LevaCashOrderForm::AppendInvoiceRow(LevaOrderLine line, bool totalFromRows, double& paid,
+                                         const std::string& name, const std::string& egn,
+                                         const std::string& addr, const std::string& pass,
+                                         const std::string& polu) {
+    line.SmM = Na_MSm;
+    line.Vari = Na_Vari;
+    if (totalFromRows) {
+        paid += line.Sum;
+        EOSum.SetText(core::FormatFloat(SessionAmountMask(), paid));
+    }
+    if (core::Trim(NIzpE.Text()).empty()) {
+        NIzpE.SetText("0");
+        IzpE.SetText(name);
+        EGNE.SetText(egn);
+        AddrE.SetText(addr);
+        PasspE.SetText(pass);
+        LPolu.SetCaption(polu);
+    }
+    AppendRow(line);
+    RedsAfterPost();
+}
+
+void LevaCashOrderForm::AddInvoiceRows() {
+    const bool totalFromRows = core::ParseAmountDef(EOSum.Text(), 0) == 0;
+    double paid = 0;
+    const auto date = ledger::ParseDocumentDate(core::Trim(SchDataE.Text()));
+    for (;;) {
+        LevaOrderLine line;
+        std::string name, egn, addr, pass, polu;
+        if (!payment_) {
+            auto d = ui::MakeForm<TPKO1FaktF>();
+            d->SchData = date.value_or(core::DateTime());
+            d->PKORows = reds_.get();
+            if (d->ShowModal() != ui::mrOk)
+                return;
+            const std::string number = core::Trim(d->Edit1.Text());
+            line.Text = "по ф-ра №:" + number + " от " + d->RKontrag;
+            line.PoDocNum = number;
+            line.SmDt = KasaAccountPath();
+            line.SmKt = PathOfAccountLevels(d->RSmet);
+            line.Sum = core::ParseAmountDef(d->Edit2.Text(), 0);
+            name = d->RName, egn = d->REgn, addr = d->RAddr, pass = d->RPass, polu = d->RPolu;
+        } else {
+            auto d = ui::MakeForm<TRKO1FaktF>();
+            d->AData = date.value_or(core::DateTime());
+            d->NaprSm = Na_Sm;
+            if (d->ShowModal() != ui::mrOk)
+                return;
+            const std::string number = core::Trim(d->Edit1.Text());
+            line.Text = "по ф-ра №:" + number + " от " + d->LDost.Caption();
+            line.PoDocNum = number;
+            line.SmDt = PathOfAccountLevels(d->RSmet);
+            line.SmKt = KasaAccountPath();
+            line.Sum = core::ParseAmountDef(d->Edit2.Text(), 0);
+            name = d->RName, egn = d->REgn, addr = d->RAddr, pass = d->RPass, polu = d->RPolu;
+        }
+        AppendInvoiceRow(line, totalFromRows, paid, name, egn, addr, pass, polu);
+    }
+}
+
+void LevaCashOrderForm::AddInvoiceRowsOld() {
+    const bool totalFromRows = core::ParseAmountDef(EOSum.Text(), 0) == 0;
+    double paid = 0;
+    const auto date = ledger::ParseDocumentDate(core::Trim(SchDataE.Text()));
+    for (;;) {
+        auto d = ui::MakeForm<TRKO1FaktF_OLD>();
+        d->AData = date.value_or(core::DateTime());
+        d->NaprSm = Na_Sm;
+        if (d->ShowModal() != ui::mrOk)
+            return;
+        LevaOrderLine line;
+        const std::string number = core::Trim(d->Edit1.Text());
+        line.Text = "по ф-ра №:" + number + " от " + d->LDost.Caption();
+        line.PoDocNum = number;
+        line.SmDt = PathOfAccountLevels(d->RSmet);
+        line.SmKt = KasaAccountPath();
+        line.Sum = core::ParseAmountDef(d->Edit2.Text(), 0);
+        AppendInvoiceRow(line, totalFromRows, paid, d->RName, d->REgn, d->RAddr, d->RPass,
+                         d->RPolu);
+    }
 }
 
 void LevaCashOrderForm::AddBasisRows() {

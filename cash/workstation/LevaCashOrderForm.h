@@ -155,6 +155,14 @@ private:
     void AddBasisRows();
     void AddAdvanceRow();
     void AddKomandRow(bool fixedDepartment);
+    // The invoices paid by a direction of variant "108", one dialog per invoice until "Изход".
+    void AddInvoiceRows();
+    void AddInvoiceRowsOld();
+    // A paid invoice's row: the order total follows the rows when it started empty, and an
+    // order without a person takes the invoice's.
+    void AppendInvoiceRow(LevaOrderLine line, bool totalFromRows, double& paid,
+                          const std::string& name, const std::string& egn, const std::string& addr,
+                          const std::string& pass, const std::string& polu);
     std::string RegistryName() const { return payment_ ? "SmetkaRKO" : "SmetkaPKO"; }
 
     std::unique_ptr<data::MemTable> reds_;
