@@ -174,7 +174,11 @@ void TfmIzvechenie::BindEvents() {
     SpeedButton4.OnClick = ui::Bind(this, &TfmIzvechenie::SpeedButton4Click);
     SpeedButton5.OnClick = [this](ui::Component&) { SpeedButton5Click(); };
     SpeedButton3.OnClick = ui::Bind(this, &TfmIzvechenie::SpeedButton3Click);
-    OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
+    // Closing writes the draft and frees the window (an MDI child would only be minimized).
+    OnClose = [this](ui::Component&, ui::CloseAction& action) {
+        FormClose();
+        action = ui::CloseAction::Free;
+    };
     OnCreate = [this](ui::Component&) { FormCreate(); };
 }
 
