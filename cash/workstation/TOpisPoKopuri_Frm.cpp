@@ -48,7 +48,7 @@ double PageSum(data::MemTable& ds, const char* field) {
 }
 
 std::vector<ui::DBGridColumn> BanknoteColumns() {
-    return {{"BCap", "Копюри", 90, true, true},
+    return {{"BCap", "Копюри", 140, true, true},
             {"BKol", "Брой", 60},
             {"BValue", "Стойност", 100, true, true},
             {"Blank", " ", 12, true, true}};
@@ -159,7 +159,7 @@ void TOpisPoKopuri_Frm::FormShow() {
         EuroCDS.AppendRecord({std::to_string(b) + " €", b, data::Value(), data::Value(), 0.0});
 
     auto leva = BanknoteColumns();
-    leva.push_back({"MCap", "Монети", 90, true, true});
+    leva.push_back({"MCap", "Монети", 125, true, true});
     leva.push_back({"MKol", "Брой", 60});
     leva.push_back({"MValue", "Стойност", 100, true, true, {}, false, "#0.00"});
     GRD.SetColumns(leva);
