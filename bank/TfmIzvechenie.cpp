@@ -124,7 +124,7 @@ void TfmIzvechenie::BuildControls() {
     required_ = {&edBank, &edBankSm, &MaskEdit1, &NDocE};
     for (ui::Edit* c : required_)
         c->SetTag(kRequired);
-    auto button = [](ui::Button& b, const char* text, int x, int y, int w) {
+    auto button = [](ui::Control& b, const char* text, int x, int y, int w) {
         b.SetCaption(text);
         b.SetBounds(x, y, w, 28);
     };
@@ -150,8 +150,7 @@ void TfmIzvechenie::BuildControls() {
     button(SpeedButton5, "Извличане", 572, 480, 90);
     button(SpeedButton3, "Изход", 668, 480, 80);
     ui::ArrangeTabOrder({&edBank, &edBankSm, &MaskEdit1, &NDocE, &Button1, &Button2, &Button3,
-                         &Button4, &DBGrid1, &BitBtn1, &SpeedButton4, &SpeedButton5,
-                         &SpeedButton3});
+                         &Button4, &DBGrid1, &BitBtn1});
 }
 
 void TfmIzvechenie::BindEvents() {
@@ -174,7 +173,11 @@ void TfmIzvechenie::BindEvents() {
     SpeedButton4.OnClick = ui::Bind(this, &TfmIzvechenie::SpeedButton4Click);
     SpeedButton5.OnClick = [this](ui::Component&) { SpeedButton5Click(); };
     SpeedButton3.OnClick = ui::Bind(this, &TfmIzvechenie::SpeedButton3Click);
-    OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
+    // Closing writes the draft and frees the window (an MDI child would only be minimized).
+    OnClose = [this](ui::Component&, ui::CloseAction& action) {
+        FormClose();
+        action = ui::CloseAction::Free;
+    };
     OnCreate = [this](ui::Component&) { FormCreate(); };
 }
 
@@ -737,8 +740,7 @@ TfmIzvechenieVal::TfmIzvechenieVal(ui::Component* owner) : TfmIzvechenie(owner, 
     for (ui::Edit* c : required_)
         c->SetTag(kRequired);
     ui::ArrangeTabOrder({&edBank, &edBankSm, &edValuta, &MaskEdit1, &edKurs, &NDocE, &Button1,
-                         &Button2, &Button3, &Button4, &DBGrid1, &BitBtn1, &SpeedButton4,
-                         &SpeedButton5, &SpeedButton3});
+                         &Button2, &Button3, &Button4, &DBGrid1, &BitBtn1});
     edValuta.OnExit = [this](ui::Component&) { edValutaExit(); };
     edValuta.OnDblClick = [this](ui::Component&) { edValutaDblClick(); };
     edValuta.OnKeyUp = common::F10AsDblClick;

@@ -50,9 +50,10 @@ public:
     ui::Label Label8{this, "Label8"};
     ui::Label NovoSaldo{this, "NovoSaldo"};
     ui::Button BitBtn1{this, "BitBtn1"};
-    ui::Button SpeedButton4{this, "SpeedButton4"};
-    ui::Button SpeedButton5{this, "SpeedButton5"};
-    ui::Button SpeedButton3{this, "SpeedButton3"};
+    // Speed buttons take no focus: leaving by them runs no field's exit check.
+    ui::SpeedButton SpeedButton4{this, "SpeedButton4"};
+    ui::SpeedButton SpeedButton5{this, "SpeedButton5"};
+    ui::SpeedButton SpeedButton3{this, "SpeedButton3"};
 
     // The opener's menu pair and feature.
     int mi1 = 0, mi2 = 0, mi3 = 0;

@@ -306,6 +306,12 @@ void TfmIzvlRed::ClearPanel() {
     }
     for (ui::Edit* e : {&smE, &edSum, &edKol, &edText})
         e->SetText("");
+    // Quantity and rate follow the account; the currency dialog always shows them.
+    keepsQuantity_ = false;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&edKol), static_cast<ui::Control*>(&LKol),
+          static_cast<ui::Control*>(&ValKurs), static_cast<ui::Control*>(&VKursCap)})
+        c->SetVisible(ValutenRed);
     Suma = 0;
     rateFromBalance_ = false;
     smL.SetCaption("");

@@ -1,5 +1,6 @@
 // The bank statement in one step opened from the main menu on the Qt front end (offscreen): the
-// leva and the currency statement each as a child window whose Tag is its document type.
+// leva and the currency statement each as a child window whose Tag is its document type, closed
+// without a message.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,6 +64,8 @@ TEST(GuiOneStepStatement, TheMenuOpensTheLevaAndTheCurrencyStatement) {
             f->Close();
             ui::App().ProcessMessages();
         }
+        // Opening and closing the empty windows asks and refuses nothing.
+        EXPECT_EQ(modals, std::vector<std::string>{});
         main.reset();
     }
     ui::App().Reset();

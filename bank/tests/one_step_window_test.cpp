@@ -17,12 +17,15 @@
 #include "bank/StatementDraft.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/TfmIzvlRed.h"
+#include "cash/workstation/TFormSprrazchet.h"
 #include "common/ClientSession.h"
 #include "common/ServerTableSource.h"
+#include "common/WorkSession.h"
 #include "documents/DocumentKinds.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/TStornoForm.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/workstation/OpenItemFetch.h"
 #include "ledger/workstation/TIzvlForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -33,6 +36,7 @@
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
+#include "testing/PostingLines.h"
 #include "testing/SavedDocuments.h"
 
 namespace bank {
@@ -390,6 +394,10 @@ TEST_P(OneStepWindow, ExtractionFromTheWindowReopensTheSavedStatement) {
     EXPECT_EQ(back->Lines()->RecordCount(), 2);
     EXPECT_EQ(back->Totals().Prihod, 100 * 10000);
     EXPECT_EQ(back->Totals().Razhod, 30 * 10000);
+    // The day's receipts are the day's posted turnover plus the window's lines: the stored
+    // statement stays posted until its reversal, so it counts beside its copy.
+    EXPECT_EQ(back->PRIHCap.Caption(), "200.00");
+    EXPECT_EQ(back->RazhCap.Caption(), "60.00");
     testkit::AnswerAfterSave(driver_);
     driver_.Click(back->BitBtn1);
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 7098"), 2);
@@ -666,9 +674,91 @@ TEST_P(SettlementDialog, AnAccountOfKindTwoProposesItsCreditBalance) {
     EXPECT_EQ(d->edSum.Text(), "500");
 }
 
+// The line panel shows quantity and rate only for an account kept with quantities; the
+// currency dialog always shows them.
+TEST_P(RowDialog, QuantityAndRateFollowTheAccountExceptInTheCurrencyDialog) {
+    auto d = Open();
+    driver_.SetText(d->Edit1, "100");
+    driver_.Click(d->BitBtn2);
+    EXPECT_FALSE(d->edKol.Visible());
+    EXPECT_FALSE(d->ValKurs.Visible());
+    driver_.SetText(d->smE, "411");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    EXPECT_FALSE(d->edKol.Visible());
+
+    auto c = ui::MakeForm<TfmIzvlRedVal>();
+    c->Vid = 100;
+    c->Prepare("Банка Пример", "ACC1", "03.02.2025", "15", "503/BNK/ACC1///");
+    c->PrepareCurrency("Евро", "1.95583");
+    c->Show();
+    driver_.SetText(c->Edit2, "100");
+    driver_.Click(c->BitBtn2);
+    EXPECT_TRUE(c->edKol.Visible());
+    EXPECT_TRUE(c->ValKurs.Visible());
+    EXPECT_TRUE(c->LKol.Visible());
+}
+
+// A customer account kept by open items at its invoice level.
+class OpenItemDialog : public RowDialog {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        RowDialog::Prepare(server);
+        server.FirmExec("INSERT OR REPLACE INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES"
+                        " ('F', 'Фактура', 0);"
+                        "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L2 = 'F', MS_Raz = 1"
+                        " WHERE Ms_id = '411';"
+                        "INSERT INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES"
+                        " ('411', 'False', 'True');");
+    }
+};
+
+// F9 on the invoice level: the server's open items of the customer, the item's remainder as
+// the amount; local mode has none to offer and says so, with no items left from before.
+TEST_P(OpenItemDialog, F9OnTheInvoiceLevelOffersTheOpenItems) {
+    {
+        auto firm = Server().OpenFirm();
+        for (const testkit::PostingLine& l : std::vector<testkit::PostingLine>{
+                 {"411", "15", "1500", "", "", "", "2025-01-10", 120, 0},
+                 {"411", "15", "1500", "", "", "", "2025-01-20", 0, 20},
+                 {"411", "15", "1501", "", "", "", "2025-01-12", 80, 0},
+                 {"411", "15", "1501", "", "", "", "2025-01-25", 0, 80}})
+            testkit::AddPostingLine(firm->Db(), l);
+    }
+    auto d = Open();
+    driver_.SetText(d->Edit1, "500");
+    driver_.Click(d->BitBtn2);
+    driver_.SetText(d->smE, "411");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    ASSERT_TRUE(d->EEE[1].Visible());
+    driver_.SetText(d->EEE[0], "15");
+    driver_.Focus(d->EEE[1]);
+    if (Local()) {
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(*d, ui::VK_F9);
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        EXPECT_EQ(d->EEE[1].Text(), "");
+        EXPECT_FALSE(common::WorkSession().TableExists("Temp", ledger::kOpenItemsTable));
+        return;
+    }
+    std::vector<std::string> offered;
+    driver_.OnModal("FormSprrazchet", [&](ui::Form& f) {
+        auto& w = dynamic_cast<cash::TFormSprrazchet&>(f);
+        for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next())
+            offered.push_back(w.DSrc().FieldByName("Id").AsString());
+        ASSERT_TRUE(w.DSrc().Locate("Id", {data::Value("1500")}));
+        driver_.Click(w.BitBtn1);
+    });
+    driver_.PressKey(*d, ui::VK_F9);
+    EXPECT_EQ(offered, (std::vector<std::string>{"1500"}));
+    EXPECT_EQ(d->EEE[1].Text(), "1500");
+    EXPECT_EQ(d->edSum.Text(), "100");
+}
+
 PELVA_BOTH_MODES(OneStepWindow);
 PELVA_BOTH_MODES(RowDialog);
 PELVA_BOTH_MODES(SettlementDialog);
+PELVA_BOTH_MODES(OpenItemDialog);
 
 } // namespace one_step_window_test
 } // namespace bank

@@ -19,6 +19,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/AccountAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
@@ -88,10 +89,14 @@ void AskCashBook() {
 }
 
 bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
+    // Eight steps: the path, the opening, its two sums and the four row reads; the window closes
+    // before any message and before the preview.
+    ui::ShowProgress("Изготвя се КАСОВА КНИГА ", 8);
     const int slash = core::Pos("/", AccountPath);
     const std::string account =
         core::Trim(slash > 0 ? core::Copy(AccountPath, 1, slash - 1) : AccountPath);
     if (account != "501") {
+        ui::CloseProgress();
         AccountBookMessage("Справка КАСОВА КНИГА може да се иска само за 501 сметка.", ui::mtError);
         return false;
     }
@@ -99,6 +104,7 @@ bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
     if (slash > 0) {
         code = core::CopyFrom(AccountPath, slash + 1);
         if (core::Pos("/", code) > 0) {
+            ui::CloseProgress();
             AccountBookMessage("Не може да се иска касова книга за повече от две нива или е "
                                "въведен некоректен израз за сметка.",
                                ui::mtError);
@@ -106,9 +112,11 @@ bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
         }
         code = core::Trim(code);
     }
+    ui::StepProgress(8, 1);
     const core::DateParts p = core::DecodeDate(Date);
     const std::string path = code.empty() ? account : account + "/" + code;
     double opening = ledger::AccountBalanceForMonth(path, p.year, p.month - 1, false, false, false);
+    ui::StepProgress(8, 1);
 
     // The same bound condition over each array: account, year, month, the level-1 code.
     common::SqlValues values = {
@@ -119,6 +127,7 @@ bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
         values.push_back({"a", code});
     }
     for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
+        ui::StepProgress(8, 1);
         std::unique_ptr<data::MemTable> sums;
         if (!common::ServerSqlTable("SELECT SUM(SumDt) AS Prihod, SUM(SumKt) AS Razhod FROM " +
                                         std::string(table) + where + " AND DataSch < :d",
@@ -132,6 +141,7 @@ bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
     }
     double saldoPrihod = opening, saldoRazhod = 0;
     if (opening < 0) {
+        ui::CloseProgress();
         AccountBookMessage("Касата е с отрицателно салдо?!?", ui::mtWarning);
         saldoRazhod = -opening;
         saldoPrihod = 0;
@@ -144,6 +154,7 @@ bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
     // listed once.
     for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
         for (const char* side : {" AND SumDt <> 0", " AND SumDt = 0"}) {
+            ui::StepProgress(8, 1);
             std::unique_ptr<data::MemTable> lines;
             if (!common::ServerSqlTable(
                     "SELECT DISTINCT L.Smetka, L.AN1, L.Godina, L.Mesec, L.\"No\", L.KWidDoc, "
@@ -180,6 +191,7 @@ bool BuildCashBook(const std::string& AccountPath, core::DateTime Date) {
     data::CreateTableFromClientDataSet(common::WorkSession(), work, "KasKn", kasKn, false, "", true,
                                        false);
 
+    ui::CloseProgress();
     auto f = ui::MakeOwned<TKasKnRF>();
     f->KasKnTb.CopyDataSet(kasKn, true);
     f->KasKnTb.First();

@@ -1,6 +1,6 @@
 // The registration of the cash windows: the open-item hooks of the report dialogs, the
 // unpaid-invoice picker of the documents' services, the cash orders in leva and in currency, the
-// cash books, the cash count and the reprints of posted orders.
+// cash books, the cash count, the reprints of posted orders and the unprocessed bank rows.
 #include "cash/workstation/CashFeatures.h"
 
 #include <optional>
@@ -14,6 +14,7 @@
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
 #include "cash/workstation/TfmQuickPay.h"
+#include "cash/workstation/UnprocessedBankRows.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
@@ -67,6 +68,10 @@ void RegisterCashFeatures() {
     };
     documents::EntryTargets().PrintCurrencyCashBook = [](const std::string& caption, int, int,
                                                          int) { PrintCurrencyCashBook(caption); };
+    documents::EntryTargets().ReportUnprocessedBankRowsLv =
+        [](const std::string& caption, int, int, int) { ReportUnprocessedBankRowsLv(caption); };
+    documents::EntryTargets().ReportUnprocessedBankRows =
+        [](const std::string& caption, int, int, int) { ReportUnprocessedBankRows(caption); };
     features::RegisterFeatureProcedure("PrintCashBookForAccount",
                                        [](features::FeatureCall&) { AskCashBook(); });
     features::RegisterFeatureProcedure("AskCashBookPeriod", [](features::FeatureCall& call) {

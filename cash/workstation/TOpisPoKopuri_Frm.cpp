@@ -9,6 +9,7 @@
 #include "cash/workstation/SessionMasks.h"
 #include "cash/workstation/TPrnCashList_Frm.h"
 #include "common/Settings.h"
+#include "common/TCalendar_Frm.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr std::array<int, 7> kLevaValues{1, 2, 5, 10, 20, 50, 100};
 constexpr std::array<int, 9> kEuroValues{1, 2, 5, 10, 20, 50, 100, 200, 500};
+
+// Sky blue (red 166, green 202, blue 240), as 0x00BBGGRR: the captions and the blank column.
+constexpr ui::Color kSkyBlue = 0xF0CAA6;
 
 std::string CountAmount(double v) {
     return core::FormatFloat(SessionAmountMask(), v);
@@ -44,7 +48,7 @@ double PageSum(data::MemTable& ds, const char* field) {
 }
 
 std::vector<ui::DBGridColumn> BanknoteColumns() {
-    return {{"BCap", "Копюри", 90, true, true},
+    return {{"BCap", "Копюри", 140, true, true},
             {"BKol", "Брой", 60},
             {"BValue", "Стойност", 100, true, true},
             {"Blank", " ", 12, true, true}};
@@ -66,10 +70,14 @@ TOpisPoKopuri_Frm::TOpisPoKopuri_Frm(ui::Component* owner) : ui::Form(owner, "Op
     LevaSheet.SetCaption("Лева");
     DolarSheet.SetCaption("$");
     EuroSheet.SetCaption("€");
-    for (ui::DBGrid* g : {&GRD, &GRD_Dolar, &GRD_Euro})
-        g->SetBounds(0, 0, 632, 270);
-    for (ui::Label* l : {&LevaFooter, &DolarFooter, &EuroFooter})
-        l->SetBounds(4, 276, 620, 18);
+    for (ui::DBGrid* g : {&GRD, &GRD_Dolar, &GRD_Euro}) {
+        g->SetBounds(0, 0, 632, 280);
+        g->OnGetCellStyle = [this](ui::DBGrid& grid, int row, const std::string& field,
+                                   ui::DBGridCellStyle& style) {
+            GRDGetCellColor(grid, row, field, style);
+        };
+    }
+    GRD.OnEnter = [this](ui::Component&) { GRDEnter(); };
     Panel2.SetBounds(0, 370, 640, 50);
     SCap.SetCaption("Общо :");
     SCap.SetBounds(8, 14, 250, 20);
@@ -107,6 +115,7 @@ TOpisPoKopuri_Frm::TOpisPoKopuri_Frm(ui::Component* owner) : ui::Form(owner, "Op
     GRD_Dolar.OnKeyDown = enter(DolarCDS);
     GRD_Euro.OnKeyDown = enter(EuroCDS);
     // "+" in the date: today, and on to the next field.
+    Bdate.OnDblClick = [this](ui::Component&) { BdateDblClick(); };
     Bdate.OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key != U'+')
             return;
@@ -150,7 +159,7 @@ void TOpisPoKopuri_Frm::FormShow() {
         EuroCDS.AppendRecord({std::to_string(b) + " €", b, data::Value(), data::Value(), 0.0});
 
     auto leva = BanknoteColumns();
-    leva.push_back({"MCap", "Монети", 90, true, true});
+    leva.push_back({"MCap", "Монети", 125, true, true});
     leva.push_back({"MKol", "Брой", 60});
     leva.push_back({"MValue", "Стойност", 100, true, true, {}, false, "#0.00"});
     GRD.SetColumns(leva);
@@ -161,6 +170,10 @@ void TOpisPoKopuri_Frm::FormShow() {
     GRD_Euro.SetDataSet(&EuroCDS);
     for (data::MemTable* ds : {&CashCDS, &DolarCDS, &EuroCDS})
         ds->First();
+    GRD.SetFooterText("BCap", "Сума в банкноти:");
+    GRD.SetFooterText("MCap", "Сума в монети:");
+    GRD_Dolar.SetFooterText("BCap", "Сума в банкноти:");
+    GRD_Euro.SetFooterText("BCap", "Сума в банкноти:");
     for (data::MemTable* ds : {&CashCDS, &DolarCDS, &EuroCDS})
         ShowTotals(*ds);
     Bdate.SetText(core::DateToStr(core::Date()));
@@ -206,8 +219,8 @@ double TOpisPoKopuri_Frm::MSum(data::MemTable& ds) {
 void TOpisPoKopuri_Frm::ShowTotals(data::DataSet& ds) {
     if (&ds == &CashCDS) {
         const double b = BSum(CashCDS), m = MSum(CashCDS);
-        LevaFooter.SetCaption("Сума в банкноти: " + CountAmount(b) +
-                              " лв.    Сума в монети: " + CountAmount(m) + " лв.");
+        GRD.SetFooterText("BValue", CountAmount(b) + " лв.");
+        GRD.SetFooterText("MValue", CountAmount(m) + " лв.");
         if (PageControl1.ActivePage() == &LevaSheet)
             SCap.SetCaption("Обща сума: " + CountAmount(b + m) + " лв.");
         return;
@@ -215,7 +228,7 @@ void TOpisPoKopuri_Frm::ShowTotals(data::DataSet& ds) {
     const bool dollars = &ds == &DolarCDS;
     const char* unit = dollars ? " $" : " €";
     const double b = BSum(dollars ? DolarCDS : EuroCDS);
-    (dollars ? DolarFooter : EuroFooter).SetCaption("Сума в банкноти: " + CountAmount(b) + unit);
+    (dollars ? GRD_Dolar : GRD_Euro).SetFooterText("BValue", CountAmount(b) + unit);
     if (PageControl1.ActivePage() == (dollars ? &DolarSheet : &EuroSheet))
         SCap.SetCaption("Обща сума: " + CountAmount(b) + unit);
 }
@@ -228,6 +241,43 @@ void TOpisPoKopuri_Frm::PageControl1Change() {
         SCap.SetCaption("Обща сума: " + CountAmount(BSum(EuroCDS)) + " €");
     else
         SCap.SetCaption("Обща сума: " + CountAmount(BSum(CashCDS) + MSum(CashCDS)) + " лв.");
+}
+
+void TOpisPoKopuri_Frm::GRDEnter() {
+    if (!CashCDS.Active() || CashCDS.RecordCount() == 0)
+        return;
+    const std::string first = GRD.FieldTextAt(0, "BKol");
+    if (!first.empty() && first != "0")
+        return;
+    CashCDS.First();
+    GRD.SetSelectedIndex(1);
+}
+
+void TOpisPoKopuri_Frm::GRDGetCellColor(ui::DBGrid&, int row, const std::string& field,
+                                        ui::DBGridCellStyle& style) {
+    const bool footer = row == ui::DBGrid::kFooterRow;
+    if (field == "BCap" || field == "MCap") {
+        style.BackColor = kSkyBlue;
+        style.FontSize = 10;
+        style.Bold = true;
+        style.Alignment = footer ? ui::TextAlignment::Right : ui::TextAlignment::Center;
+    } else if (field == "BKol" || field == "MKol") {
+        if (footer)
+            style.Bold = true;
+        else
+            style.FontSize = 12;
+    } else if (field == "BValue" || field == "MValue") {
+        style.Bold = true;
+        style.Alignment = ui::TextAlignment::Right;
+        if (footer)
+            style.FontColor = ui::clGreen;
+    } else if (field == "Blank") {
+        style.BackColor = kSkyBlue;
+    }
+}
+
+void TOpisPoKopuri_Frm::BdateDblClick() {
+    common::PickDate(Bdate);
 }
 
 void TOpisPoKopuri_Frm::BitBtn2Click() {

@@ -1,6 +1,8 @@
 // TOpisPoKopuri_Frm: the cash count by banknotes and coins in leva and, when the firm keeps
 // them, by dollar and euro banknotes; the values and totals per page and the print.
 #pragma once
+#include <string>
+
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -23,10 +25,6 @@ public:
     ui::DBGrid GRD{this, "GRD", &LevaSheet};
     ui::DBGrid GRD_Dolar{this, "GRD_Dolar", &DolarSheet};
     ui::DBGrid GRD_Euro{this, "GRD_Euro", &EuroSheet};
-    // The footer rows of the grids: the banknote and coin totals.
-    ui::Label LevaFooter{this, "LevaFooter", &LevaSheet};
-    ui::Label DolarFooter{this, "DolarFooter", &DolarSheet};
-    ui::Label EuroFooter{this, "EuroFooter", &EuroSheet};
     ui::Panel Panel2{this, "Panel2"};
     ui::Label SCap{this, "SCap", &Panel2};
     ui::BitBtn PrintBtn{this, "PrintBtn", &Panel2};
@@ -43,6 +41,13 @@ public:
     void DolarCDSBeforePost(data::DataSet& ds);
     void DolarCDSAfterPost(data::DataSet& ds);
     void PageControl1Change();
+    // Entering the leva grid while its first count is empty puts the cursor on that count.
+    void GRDEnter();
+    // The cells of the three grids: captions sky blue, bold and centred, counts large, values
+    // bold, the blank column shaded; in the footer the captions stand right and the totals green.
+    void GRDGetCellColor(ui::DBGrid& grid, int row, const std::string& field,
+                         ui::DBGridCellStyle& style);
+    void BdateDblClick();
     void BitBtn2Click();
     void PrintBtnClick();
     void BitBtn1Click();

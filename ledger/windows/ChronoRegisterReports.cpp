@@ -24,10 +24,8 @@
 
 namespace ledger {
 
-namespace {
-
 // "Level name: code. code name" of each given level, empty for the others.
-std::array<std::string, 5> LevelTexts(const std::string& account, const ChronoAnalytics& an) {
+std::array<std::string, 5> ChronoLevelTexts(const std::string& account, const ChronoAnalytics& an) {
     std::array<std::string, 5> out;
     for (int i = 0; i < 5; ++i) {
         const std::string code = core::Trim(an[static_cast<std::size_t>(i)]);
@@ -41,7 +39,7 @@ std::array<std::string, 5> LevelTexts(const std::string& account, const ChronoAn
     return out;
 }
 
-std::string AccountName(const std::string& account) {
+std::string ChronoAccountName(const std::string& account) {
     std::string name;
     if (!common::KartNoToName("FBDATA", "MS", "MS" + common::CurrentSession().LanguageSuffix,
                               account, name, true))
@@ -51,8 +49,8 @@ std::string AccountName(const std::string& account) {
 
 // Asks the account until one is given (optional: an empty one is taken); false when the step
 // is left.
-bool AskRegisterAccount(std::string& account, ChronoAnalytics& an, const std::string& label = "",
-                        bool optional = false) {
+bool AskRegisterAccount(std::string& account, ChronoAnalytics& an, const std::string& label,
+                        bool optional) {
     for (;;) {
         int levels = 0;
         reporting::Analytics chosen;
@@ -76,8 +74,6 @@ void ShowNoMonthData(int year, int month) {
                          " " + std::to_string(year) + " година");
 }
 
-} // namespace
-
 void PrintChronoRegisterSummary(int year, int month, const std::string& account,
                                 const ChronoAnalytics& an, bool byEntryDate) {
     const auto lines = ChronoRegisterLines(year, month, account, an, byEntryDate);
@@ -91,8 +87,8 @@ void PrintChronoRegisterSummary(int year, int month, const std::string& account,
     f->Year.SetCaption(std::to_string(year));
     f->Mon.SetCaption(std::to_string(month));
     f->AccZ.SetCaption(account);
-    f->AccT.SetCaption(AccountName(account));
-    const auto levels = LevelTexts(account, an);
+    f->AccT.SetCaption(ChronoAccountName(account));
+    const auto levels = ChronoLevelTexts(account, an);
     for (std::size_t i = 0; i < levels.size(); ++i)
         f->An[i]->SetCaption(levels[i]);
     f->SetRows(SummarizeChronoLines(lines), ChronoRegisterTotals(account, an, start, end));
@@ -114,8 +110,8 @@ void PrintChronoRegisterFull(int year, int month, const std::string& account,
     f->Year.SetCaption(std::to_string(year));
     f->Mon.SetCaption(std::to_string(month));
     f->AccZ.SetCaption(account);
-    f->AccT.SetCaption(AccountName(account));
-    const auto levels = LevelTexts(account, an);
+    f->AccT.SetCaption(ChronoAccountName(account));
+    const auto levels = ChronoLevelTexts(account, an);
     for (std::size_t i = 0; i < levels.size(); ++i)
         f->An[i]->SetCaption(levels[i]);
     f->SetDateKind(byEntryDate);
@@ -187,16 +183,16 @@ void PrintChronoRegisterPartial(const std::string& account, const ChronoAnalytic
                              core::FormatFloat("0.00", amountTo, fs));
     f->Period.SetCaption(core::DateToStr(from) + "-" + core::DateToStr(to));
     f->AccZ.SetCaption(account);
-    f->AccT.SetCaption(AccountName(account));
-    const auto levels = LevelTexts(account, an);
+    f->AccT.SetCaption(ChronoAccountName(account));
+    const auto levels = ChronoLevelTexts(account, an);
     for (std::size_t i = 0; i < levels.size(); ++i)
         f->AN[i]->SetCaption(levels[i]);
     const std::string corr = core::Trim(filter.CorrAccount);
     if (!corr.empty()) {
         f->QRK.SetCaption("Кореспондираща сметка");
         f->KAccZ.SetCaption(corr);
-        f->KAccT.SetCaption(AccountName(corr));
-        const auto corrLevels = LevelTexts(corr, filter.CorrAn);
+        f->KAccT.SetCaption(ChronoAccountName(corr));
+        const auto corrLevels = ChronoLevelTexts(corr, filter.CorrAn);
         for (std::size_t i = 0; i < corrLevels.size(); ++i)
             f->KAN[i]->SetCaption(corrLevels[i]);
     }

@@ -2,11 +2,23 @@
 // document for a month (3/308/846) and partial, for a
 // period with the correspondent, user and amount filters (3/308/849): their wizards and prints.
 #pragma once
+#include <array>
 #include <string>
 
 #include "ledger/windows/ChronoRegisterRows.h"
 
 namespace ledger {
+
+// "Level name: code. code name" of each given level of the account, empty for the others.
+std::array<std::string, 5> ChronoLevelTexts(const std::string& account, const ChronoAnalytics& an);
+// The account's name in the chart of accounts; empty when it is not there.
+std::string ChronoAccountName(const std::string& account);
+// Asks the account with its levels until one is given ("Липсва сметка!"); with optional an empty
+// one is taken. False when the step is left.
+bool AskRegisterAccount(std::string& account, ChronoAnalytics& an, const std::string& label = "",
+                        bool optional = false);
+// "Няма  данни за <the month's long name> <year> година".
+void ShowNoMonthData(int year, int month);
 
 // The wizard titled with the menu caption: year, month, account with its levels, date kind.
 void RunChronoRegisterFull(const std::string& caption);

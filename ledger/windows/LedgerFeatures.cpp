@@ -3,9 +3,11 @@
 
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
+#include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AccountView.h"
 #include "ledger/windows/AnalyticCutReports.h"
+#include "ledger/windows/ChronoRegisterII.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ConsignmentDebts4018.h"
 #include "ledger/windows/DailyProcessing.h"
@@ -48,6 +50,8 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetYesterday", [](FeatureCall& c) { AskTurnoverSheetYesterday(Arg(c, 0)); });
     features::RegisterFeatureProcedure(
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
+    documents::EntryTargets().AskChronologicalRegister =
+        [](const std::string& caption, int, int, int) { AskChronologicalRegister(caption); };
     features::RegisterFeatureProcedure("AskAccountReportByMonth",
                                        [](FeatureCall& c) { RunChronoRegisterFull(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskAccountReportByMonthGrouped",

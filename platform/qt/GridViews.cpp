@@ -3,6 +3,7 @@
 // editor kind, and one over a string grid's cells.
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -78,45 +79,78 @@ public:
     bool Refresh() {
         Attach(grid_.GetDataSet());
         int rows = grid_.RowCount();
+        const bool footer = grid_.HasFooter() && grid_.GetDataSet() != nullptr;
         std::vector<ui::DBGridColumn> columns = grid_.ShownColumns();
-        bool same = rows == rows_ && columns.size() == columns_.size();
+        bool same = rows == rows_ && footer == footer_ && columns.size() == columns_.size();
         for (size_t i = 0; same && i < columns.size(); ++i)
             same = columns[i].FieldName == columns_[i].FieldName &&
                    columns[i].Title == columns_[i].Title && columns[i].Width == columns_[i].Width;
         if (!same) {
             beginResetModel();
             rows_ = rows;
+            footer_ = footer;
             columns_ = std::move(columns);
             endResetModel();
             return true;
         }
-        if (rows_ > 0 && !columns_.empty())
-            emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1),
-                             {Qt::DisplayRole, Qt::ForegroundRole, Qt::FontRole});
+        const int shown = rows_ + (footer_ ? 1 : 0);
+        if (shown > 0 && !columns_.empty())
+            emit dataChanged(index(0, 0), index(shown - 1, static_cast<int>(columns_.size()) - 1),
+                             {Qt::DisplayRole, Qt::ForegroundRole, Qt::FontRole, Qt::BackgroundRole,
+                              Qt::TextAlignmentRole});
         return false;
     }
     const std::vector<ui::DBGridColumn>& Columns() const { return columns_; }
+    // The footer is the row after the data rows.
+    bool IsFooter(int row) const { return footer_ && row == rows_; }
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : rows_ + (footer_ ? 1 : 0);
+    }
     int columnCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(columns_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || detached_)
             return {};
-        if (role == Qt::ForegroundRole || role == Qt::FontRole) {
-            const ui::DBGridCellStyle style = grid_.CellStyle(index.row(), index.column());
-            if (role == Qt::ForegroundRole)
-                return style.FontColor == ui::clDefault ? QVariant()
-                                                        : QVariant(ToQColor(style.FontColor));
-            if (!style.Bold)
-                return {};
-            QFont font;
-            font.setBold(true);
-            return font;
+        const bool footer = IsFooter(index.row());
+        if (role == Qt::ForegroundRole || role == Qt::FontRole || role == Qt::BackgroundRole ||
+            role == Qt::TextAlignmentRole) {
+            const ui::DBGridCellStyle style = footer ? grid_.FooterStyle(index.column())
+                                                     : grid_.CellStyle(index.row(), index.column());
+            switch (role) {
+            case Qt::ForegroundRole:
+                // The footer's cells are not enabled: without a colour they would be greyed.
+                if (style.FontColor == ui::clDefault)
+                    return footer ? QVariant(QColor(Qt::black)) : QVariant();
+                return ToQColor(style.FontColor);
+            case Qt::BackgroundRole:
+                return style.BackColor == ui::clDefault ? QVariant()
+                                                        : QVariant(ToQColor(style.BackColor));
+            case Qt::TextAlignmentRole:
+                switch (style.Alignment) {
+                case ui::TextAlignment::Right:
+                    return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+                case ui::TextAlignment::Center:
+                    return static_cast<int>(Qt::AlignCenter);
+                default:
+                    return {};
+                }
+            default: {
+                if (!style.Bold && style.FontSize <= 0)
+                    return {};
+                QFont font;
+                font.setBold(style.Bold);
+                if (style.FontSize > 0)
+                    font.setPointSize(style.FontSize);
+                return font;
+            }
+            }
         }
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
+        if (footer)
+            return ToQ(grid_.FooterText(index.column()));
         return ToQ(grid_.CellText(index.row(), index.column()));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -126,6 +160,8 @@ public:
         return ToQ(columns_[static_cast<size_t>(section)].Title);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (IsFooter(index.row()))
+            return Qt::NoItemFlags; // read-only, and passed over by the cursor
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
         if (!detached_ && index.isValid() && grid_.CanEditCell(index.column()))
             f |= Qt::ItemIsEditable;
@@ -134,7 +170,8 @@ public:
     // An editor's text goes to the layer (set by the view).
     std::function<void(const QModelIndex&, const std::string&)> OnCommit;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (role != Qt::EditRole || !index.isValid() || detached_ || !OnCommit)
+        if (role != Qt::EditRole || !index.isValid() || detached_ || !OnCommit ||
+            IsFooter(index.row()))
             return false;
         OnCommit(index, FromQ(value.toString()));
         return true;
@@ -152,6 +189,7 @@ private:
     std::function<void()> changed_;
     data::DataSet* ds_ = nullptr;
     int rows_ = 0;
+    bool footer_ = false;
     std::vector<ui::DBGridColumn> columns_;
     bool detached_ = false;
 };
@@ -305,7 +343,7 @@ public:
         };
         QObject::connect(q_->selectionModel(), &QItemSelectionModel::currentChanged, Context(),
                          [this](const QModelIndex& current, const QModelIndex&) {
-                             if (syncing_ || !current.isValid())
+                             if (syncing_ || !current.isValid() || model_->IsFooter(current.row()))
                                  return;
                              int recNo = current.row() + 1;
                              int column = current.column();
@@ -346,7 +384,7 @@ public:
                              });
                          });
         QObject::connect(q_, &QTableView::clicked, Context(), [this](const QModelIndex& index) {
-            if (syncing_ || !index.isValid())
+            if (syncing_ || !index.isValid() || model_->IsFooter(index.row()))
                 return;
             int recNo = index.row() + 1;
             ui::Ref<ui::Control> ref = alive_;

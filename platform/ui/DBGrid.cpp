@@ -196,14 +196,42 @@ std::string DBGrid::FieldTextAt(int row, const std::string& fieldName) const {
 
 DBGridCellStyle DBGrid::CellStyle(int row, int col) const {
     DBGridCellStyle style;
-    if (!OnGetCellStyle || row < 0 || row >= RowCount())
-        return style;
     const std::vector<DBGridColumn> shown = ShownColumns();
     if (col < 0 || col >= static_cast<int>(shown.size()))
+        return style;
+    style.Alignment = shown[static_cast<size_t>(col)].Alignment;
+    const bool footer = row == kFooterRow && HasFooter();
+    if (!OnGetCellStyle || (!footer && (row < 0 || row >= RowCount())))
         return style;
     OnGetCellStyle(const_cast<DBGrid&>(*this), row, shown[static_cast<size_t>(col)].FieldName,
                    style);
     return style;
+}
+
+void DBGrid::SetFooterText(const std::string& fieldName, std::string text) {
+    auto it = std::find_if(footer_.begin(), footer_.end(),
+                           [&](const auto& cell) { return core::SameText(cell.first, fieldName); });
+    if (it == footer_.end())
+        footer_.emplace_back(fieldName, std::move(text));
+    else if (it->second != text)
+        it->second = std::move(text);
+    else
+        return;
+    Changed(Property::Data);
+}
+
+std::string DBGrid::FooterText(int col) const {
+    const std::vector<DBGridColumn> shown = ShownColumns();
+    if (col < 0 || col >= static_cast<int>(shown.size()))
+        return {};
+    for (const auto& [field, text] : footer_)
+        if (core::SameText(field, shown[static_cast<size_t>(col)].FieldName))
+            return text;
+    return {};
+}
+
+DBGridCellStyle DBGrid::FooterStyle(int col) const {
+    return CellStyle(kFooterRow, col);
 }
 
 void DBGrid::SetSelectedIndex(int i) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/DataSet.h"
@@ -26,12 +27,17 @@ struct DBGridColumn {
     std::vector<std::string> PickList{}; // choices of a pick-list cell
     bool Button = false;                 // a "…" button: OnEditButtonClick looks the value up
     std::string DisplayFormat{};         // a number mask ("#,##0.00") for the cells of a number
+    TextAlignment Alignment = TextAlignment::Left; // of the column's cells
 };
 
-// How a data cell's text is drawn: clDefault and not bold is the grid's own font.
+// How a cell's text is drawn: clDefault, not bold and size 0 are the grid's own font and
+// background; the alignment starts as the column's.
 struct DBGridCellStyle {
     Color FontColor = clDefault;
     bool Bold = false;
+    Color BackColor = clDefault;
+    int FontSize = 0;
+    TextAlignment Alignment = TextAlignment::Left;
 };
 
 class DBGrid : public Control, private data::DataSetObserver {
@@ -60,12 +66,22 @@ public:
     std::string CellText(int row, int col) const;
     // The text of a field of a row (0-based among the visible rows), shown or not.
     std::string FieldTextAt(int row, const std::string& fieldName) const;
-    // Asked for each data cell as it is drawn (0-based row, the column's field); the handler
-    // reads the row with FieldTextAt and sets the font colour and weight of the cell.
+    // Asked for each data cell as it is drawn (0-based row, the column's field), and for the
+    // footer's cells with the row kFooterRow; the handler reads a data row with FieldTextAt and
+    // sets the cell's font, background and alignment.
     std::function<void(DBGrid& sender, int row, const std::string& fieldName,
                        DBGridCellStyle& style)>
         OnGetCellStyle;
+    static constexpr int kFooterRow = -1;
     DBGridCellStyle CellStyle(int row, int col) const;
+
+    // The footer: one read-only row under the data rows, its cells given by field; shown once a
+    // text is set.
+    bool HasFooter() const { return !footer_.empty(); }
+    void SetFooterText(const std::string& fieldName, std::string text);
+    // The footer's text under a shown column (0-based); empty when none was given.
+    std::string FooterText(int col) const;
+    DBGridCellStyle FooterStyle(int col) const;
     // The current column among the shown ones.
     int SelectedIndex() const { return selectedIndex_; }
     void SetSelectedIndex(int i);
@@ -121,6 +137,7 @@ private:
     bool readOnly_ = false;
     bool editing_ = false;
     int insertAt_ = -1; // where the grid's own Insert or Append put the new row
+    std::vector<std::pair<std::string, std::string>> footer_; // field, text
 };
 
 } // namespace ui

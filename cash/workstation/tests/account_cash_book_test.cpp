@@ -3,6 +3,7 @@
 // the work table KasKn with its padded numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/CashBookLines.h"
 #include "testing/FirmModes.h"
@@ -121,10 +123,15 @@ TEST_P(AccountCashBook, OnlyAccount501WithAtMostOneLevel) {
         EXPECT_EQ(driver_.LastMessage(), c.message);
     }
     EXPECT_TRUE(texts_.empty());
+    EXPECT_EQ(ui::ProgressForm(), nullptr); // closed before the message
 }
 
 TEST_P(AccountCashBook, CashierDayWithEachLineOnceAndNumbersPadded) {
     ASSERT_TRUE(BuildCashBook("501/7", core::StrToDate("15.03.2012")));
+    // The book is made under its progress window, gone by the time of the preview.
+    EXPECT_NE(std::find(driver_.ShownForms().begin(), driver_.ShownForms().end(), "ProgressForm"),
+              driver_.ShownForms().end());
+    EXPECT_EQ(ui::ProgressForm(), nullptr);
     EXPECT_EQ(WorkRows(), (std::vector<std::string>{
                               std::string(18, ' ') + "12|100.00|0.00",
                               std::string(18, ' ') + "13|0.00|40.00",

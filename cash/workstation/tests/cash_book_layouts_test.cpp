@@ -1,8 +1,10 @@
-// The cash books' layouts filled with long values: no text prints over another.
+// The cash books' and the unprocessed bank rows' layouts filled with long values: no text prints
+// over another.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "cash/workstation/TASpr3511.h"
 #include "cash/workstation/TFRepKasKn.h"
 #include "cash/workstation/TKasKnRF.h"
 #include "cash/workstation/TQValKasKn.h"
@@ -88,6 +90,31 @@ TEST(CashBookLayouts, LongValuesStayInTheirBoxes) {
         f->FirmL.SetCaption(kLong);
         f->FSchet_Text.SetCaption(kLong);
         EXPECT_EQ(Overlaps(*f->KasKnQR.Prepare()), std::vector<std::string>{});
+    }
+}
+
+TEST(CashBookLayouts, UnprocessedBankRowsKeepLongValuesInTheirBoxes) {
+    data::MemTable rows;
+    for (const char* f :
+         {"ADate", "Bank", "BankAcc", "Num", "Text", "Dt_Kt", "BankTxt", "Text_Text"})
+        rows.AddFieldDef(f, data::FieldType::String, 200);
+    rows.AddFieldDef("Red", data::FieldType::Integer);
+    rows.AddFieldDef("Sum", data::FieldType::Float);
+    rows.AddFieldDef("Kol", data::FieldType::Float);
+    rows.CreateDataSet();
+    for (const char* side : {"D", "K"})
+        rows.AppendRecord({"2012-03-10", kLong, kLong, kLong, kLong, side, kLong, kLong, 32767,
+                           987654321.98, 987654321.98});
+    for (const bool currency : {false, true}) {
+        ui::Owned<TASpr3511> f = currency
+                                     ? ui::Owned<TASpr3511>(ui::MakeOwned<TASpr3512>().release())
+                                     : ui::MakeOwned<TASpr3511>();
+        f->SetRows(rows);
+        f->F_Text.SetCaption(kLong);
+        f->LZaPeriod.SetCaption(kLong);
+        const auto pages = f->QuickRep1.Prepare();
+        ASSERT_FALSE(pages->FindItems(0, "TextL").empty());
+        EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{}) << currency;
     }
 }
 

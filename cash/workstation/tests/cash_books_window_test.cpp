@@ -13,6 +13,7 @@
 #include "cash/workstation/TOpisPoKopuri_Frm.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TCalendar_Frm.h"
 #include "common/TDLGComboBox_Frm.h"
 #include "documents/EntryWrappers.h"
 #include "features/FeatureRegistry.h"
@@ -311,6 +312,55 @@ TEST_P(CashBooksWindow, CashCountAddsItsPagesAndClearsOnlyTheActiveOne) {
     driver_.SetText(f.Bdate, "");
     driver_.TypeText(f, "+");
     EXPECT_EQ(f.Bdate.Text(), "05.06.2019");
+}
+
+// The grids' footer rows carry the captions and the totals of their pages; the captions are
+// shaded and centred (right in the footer), the footer totals green; the date's double click
+// opens the date picker.
+TEST_P(CashBooksWindow, CashCountFootersCellsAndDatePicker) {
+    auto& f = ui::CreateForm<TOpisPoKopuri_Frm>(ui::App());
+    f.Show();
+    // Entering the grid with its first count empty puts the cursor on that count.
+    f.CashCDS.Last();
+    driver_.Focus(f.GRD);
+    EXPECT_EQ(f.CashCDS.RecNo(), 1);
+    EXPECT_EQ(f.GRD.SelectedIndex(), 1);
+    const auto column = [](ui::DBGrid& g, const std::string& field) {
+        const auto shown = g.ShownColumns();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].FieldName == field)
+                return static_cast<int>(i);
+        return -1;
+    };
+    f.CashCDS.Locate("BNominal", {data::Value(20)});
+    f.CashCDS.Edit();
+    f.CashCDS.FieldByName("BKol").SetValue(2);
+    f.CashCDS.FieldByName("MKol").SetValue(3); // 3 x 20 ст.
+    f.CashCDS.Post();
+    EXPECT_EQ(f.GRD.FooterText(column(f.GRD, "BCap")), "Сума в банкноти:");
+    EXPECT_EQ(f.GRD.FooterText(column(f.GRD, "BValue")), "40.00 лв.");
+    EXPECT_EQ(f.GRD.FooterText(column(f.GRD, "MCap")), "Сума в монети:");
+    EXPECT_EQ(f.GRD.FooterText(column(f.GRD, "MValue")), "0.60 лв.");
+    EXPECT_EQ(f.GRD_Euro.FooterText(column(f.GRD_Euro, "BValue")), "0.00 €");
+    EXPECT_EQ(f.GRD_Dolar.FooterText(column(f.GRD_Dolar, "BCap")), "Сума в банкноти:");
+
+    const ui::DBGridCellStyle caption = f.GRD.CellStyle(0, column(f.GRD, "MCap"));
+    EXPECT_EQ(caption.Alignment, ui::TextAlignment::Center);
+    EXPECT_TRUE(caption.Bold);
+    EXPECT_EQ(caption.BackColor, ui::Color{0xF0CAA6});
+    EXPECT_EQ(f.GRD.FooterStyle(column(f.GRD, "BCap")).Alignment, ui::TextAlignment::Right);
+    EXPECT_EQ(f.GRD.CellStyle(0, column(f.GRD, "BKol")).FontSize, 12);
+    EXPECT_EQ(f.GRD_Euro.FooterStyle(column(f.GRD_Euro, "BValue")).FontColor, ui::clGreen);
+    EXPECT_EQ(f.GRD.CellStyle(0, column(f.GRD, "BValue")).FontColor, ui::clDefault);
+    EXPECT_EQ(f.GRD.CellStyle(2, column(f.GRD, "Blank")).BackColor, ui::Color{0xF0CAA6});
+
+    driver_.OnModal("Calendar_Frm", [this](ui::Form& c) {
+        auto& calendar = static_cast<common::TCalendar_Frm&>(c).Calendar;
+        driver_.SelectDay(calendar, core::StrToDate("03.06.2019"));
+        driver_.SelectDay(calendar, core::StrToDate("03.06.2019"));
+    });
+    driver_.DblClick(f.Bdate);
+    EXPECT_EQ(f.Bdate.Text(), "03.06.2019");
 }
 
 TEST_P(CashBooksWindow, CashCountPrintsTheForeignPagesOnlyWithTheirTotals) {

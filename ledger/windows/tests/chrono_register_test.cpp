@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "common/WorkSession.h"
+#include "ledger/windows/ChronoRegisterII.h"
 #include "ledger/windows/ChronoRegisterReports.h"
 #include "ledger/windows/ChronoRegisterRows.h"
+#include "platform/core/Format.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/TFormAccount.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
@@ -236,6 +242,40 @@ TEST_P(ChronoRegister, PartialWizardAsksTheBoundsAgainAfterALowerAboveTheUpper) 
         Value("SELECT SPOTRNm_Text FROM DBPelva.SPOTR WHERE SPOTR_Id = 1").AsString();
     ASSERT_FALSE(users.empty());
     EXPECT_EQ(users[0], "1. " + name);
+}
+
+// Register II (857) writes the month's lines and balances to the session's work tables and
+// prints them under its own path; a month without lines names the month.
+TEST_P(ChronoRegister, RegisterIIFillsItsWorkTablesAndPrintsThem) {
+    reporting::InstallPreviewWindow();
+    std::shared_ptr<report::PreparedPages> pages;
+    driver_.OnModal("Preview_form", [&](ui::Form& f) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+        pages = p.QR ? p.QR->Prepared() : nullptr;
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    const ChronoAnalytics an{"15", "", "", "", ""};
+    ASSERT_TRUE(BuildChronologicalRegister("857. Хронологичен опис II", 2012, 3, false, "411", an));
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    EXPECT_NE(pages->PageText(0).find("(3-308)№857 Хронологичен опис II"), std::string::npos);
+    EXPECT_NE(pages->PageText(0).find("9-1"), std::string::npos);
+    EXPECT_EQ(ui::ProgressForm(), nullptr);
+    data::Database& db = common::WorkSession().Db();
+    EXPECT_EQ(db.QueryValue("SELECT GROUP_CONCAT(Arh, ' ') FROM Temp.RHO").AsString(), "9-1 10-5");
+    EXPECT_DOUBLE_EQ(db.QueryValue("SELECT SUM(SumKt) FROM Temp.RHO").AsFloat(), 500);
+    EXPECT_EQ(db.QueryValue("SELECT SNPerDt || '/' || ObPerDt || '/' || ObPerKt || '/' || SEPerKt"
+                            " FROM Temp.RHOShort")
+                  .AsString(),
+              "300.0/150.0/500.0/50.0");
+
+    // April has no lines: nothing previewed, nothing of March left in RHO.
+    pages.reset();
+    EXPECT_FALSE(
+        BuildChronologicalRegister("857. Хронологичен опис II", 2012, 4, false, "411", an));
+    EXPECT_FALSE(pages);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за " + core::ProcessFormatSettings().LongMonthNames[3] + " 2012 година");
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Temp.RHO").AsLargeInt(), 0);
 }
 
 PELVA_BOTH_MODES(ChronoRegister);

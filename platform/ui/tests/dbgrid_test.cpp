@@ -106,6 +106,51 @@ TEST(DBGridTest, CellStylesComeFromTheRowsOwnFields) {
     EXPECT_FALSE(f->Grid.CellStyle(0, 0).Bold);
 }
 
+// The footer row is not a data row: its texts go by field, it changes no row count, and the
+// style handler is asked for it with kFooterRow; a column's alignment is where a cell starts.
+TEST(DBGridTest, FooterTextsByFieldAndCellsStartWithTheirColumnsAlignment) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    DBGridColumn price{"Price", "Цена", 80};
+    price.Alignment = TextAlignment::Right;
+    f->Grid.SetColumns({{"Name", "Наименование", 200}, price});
+    EXPECT_FALSE(f->Grid.HasFooter());
+    int dataChanges = 0;
+    f->Grid.AddObserver([&](Component&, Property p) {
+        if (p == Property::Data)
+            ++dataChanges;
+    });
+    f->Grid.SetFooterText("price", "0.40");
+    f->Grid.SetFooterText("Name", "Общо:");
+    f->Grid.SetFooterText("Name", "Общо:"); // the same text: no change to show
+    EXPECT_EQ(dataChanges, 2);
+    EXPECT_TRUE(f->Grid.HasFooter());
+    EXPECT_EQ(f->Grid.RowCount(), 3);
+    EXPECT_EQ(f->Grid.FooterText(0), "Общо:");
+    EXPECT_EQ(f->Grid.FooterText(1), "0.40");
+    EXPECT_EQ(f->Grid.FooterText(5), "");
+
+    EXPECT_EQ(f->Grid.CellStyle(0, 0).Alignment, TextAlignment::Left);
+    EXPECT_EQ(f->Grid.CellStyle(0, 1).Alignment, TextAlignment::Right);
+    std::vector<int> asked;
+    f->Grid.OnGetCellStyle = [&](DBGrid&, int row, const std::string& field,
+                                 DBGridCellStyle& style) {
+        asked.push_back(row);
+        if (row == DBGrid::kFooterRow && field == "Price") {
+            style.FontColor = clGreen;
+            style.BackColor = clSilver;
+            style.FontSize = 12;
+        }
+    };
+    const DBGridCellStyle footer = f->Grid.FooterStyle(1);
+    EXPECT_EQ(footer.FontColor, clGreen);
+    EXPECT_EQ(footer.BackColor, clSilver);
+    EXPECT_EQ(footer.FontSize, 12);
+    EXPECT_EQ(footer.Alignment, TextAlignment::Right);
+    EXPECT_EQ(f->Grid.CellStyle(0, 1).FontColor, clDefault);
+    EXPECT_EQ(asked, (std::vector<int>{DBGrid::kFooterRow, 0}));
+}
+
 TEST(DBGridTest, TheCurrentRowFollowsTheCursorBothWays) {
     TestDriver driver;
     auto f = MakeForm<TGridForm>();
