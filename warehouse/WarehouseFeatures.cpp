@@ -4,6 +4,7 @@
 #include "warehouse/BreakdownSave.h"
 #include "warehouse/IssueRequestExtraction.h"
 #include "warehouse/ReceiptExtraction.h"
+#include "warehouse/StockCostCorrectionRun.h"
 #include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TConsiBack.h"
 #include "warehouse/TFmProtBack.h"
@@ -52,6 +53,7 @@ void RegisterWarehouseFeatures() {
     RegisterReturnedGoodsWindow();
     RegisterIssueByInvoiceWindow();
     RegisterMaterialCardWindow();
+    RegisterStockCostCorrection();
 }
 
 } // namespace warehouse
