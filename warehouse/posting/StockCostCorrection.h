@@ -31,8 +31,8 @@ struct StockCostCorrectionRequest {
 // month's issues (credit lines with a quantity) by corresponding path revalued at it, the
 // difference Dt the corresponding path / Kt the stock path (swapped when negative), rounded to
 // the amount decimals. Throws core::Error (Bulgarian) for a request out of its bounds.
-std::vector<ledger::MonthPostingRecord> StockCostCorrectionRecords(
-    data::Session& db, const StockCostCorrectionRequest& request);
+std::vector<ledger::MonthPostingRecord>
+StockCostCorrectionRecords(data::Session& db, const StockCostCorrectionRequest& request);
 
 // Registers GoKorekciqSmetkaSklad.
 void RegisterStockCostCorrectionOperation(server::TServerMethods1Registry& registry);

@@ -83,10 +83,11 @@ protected:
             driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
     }
     std::string Set147() {
-        return Value("SELECT group_concat(NStat || ':' || SmDt || '/' || ifnull(DtAn1, '') || '/' || "
-                     "ifnull(DtAn2, '') || '>' || SmKt || '/' || ifnull(KtAn1, '') || '/' || "
-                     "ifnull(KtAn2, '') || '=' || printf('%.2f', SumDt), ' ') FROM DBSys.MesO "
-                     "WHERE Godina = 2012 AND Mesec = 3 AND NInf = '147'")
+        return Value(
+                   "SELECT group_concat(NStat || ':' || SmDt || '/' || ifnull(DtAn1, '') || '/' || "
+                   "ifnull(DtAn2, '') || '>' || SmKt || '/' || ifnull(KtAn1, '') || '/' || "
+                   "ifnull(KtAn2, '') || '=' || printf('%.2f', SumDt), ' ') FROM DBSys.MesO "
+                   "WHERE Godina = 2012 AND Mesec = 3 AND NInf = '147'")
             .AsString();
     }
 };
