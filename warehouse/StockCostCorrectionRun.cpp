@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kTitle = "Корекция на разхода за Сметка/Склад";
 
-void Say(const std::string& text) {
+void SayCostCorrection(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
@@ -76,11 +76,12 @@ void RunStockCostCorrection(int Year, int Month, const std::string& Account,
         return;
     if (!common::ConnectedServer().GoKorekciqSmetkaSklad(Year, Month, Account, Warehouse,
                                                          NoSmFilt)) {
-        Say("Obr Error");
+        SayCostCorrection("Obr Error");
         return;
     }
-    Say(std::string("Обработката завърши успешно!\r\r\n") + kTitle + ": " + Account + "/" +
-        Warehouse + "\r\nМесец/Година: " + std::to_string(Month) + "/" + std::to_string(Year));
+    SayCostCorrection(std::string("Обработката завърши успешно!\r\r\n") + kTitle + ": " + Account +
+                      "/" + Warehouse + "\r\nМесец/Година: " + std::to_string(Month) + "/" +
+                      std::to_string(Year));
 }
 
 void RegisterStockCostCorrection() {

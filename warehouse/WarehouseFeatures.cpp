@@ -21,6 +21,7 @@
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihForm_2M.h"
 #include "warehouse/TfmInventar.h"
+#include "warehouse/TfmMAT_Preoc.h"
 #include "warehouse/TfmMMPParams.h"
 #include "warehouse/TfmMat_Params.h"
 #include "warehouse/TfmRazpad.h"
@@ -54,6 +55,7 @@ void RegisterWarehouseFeatures() {
     RegisterIssueByInvoiceWindow();
     RegisterMaterialCardWindow();
     RegisterStockCostCorrection();
+    RegisterStockRevaluation();
 }
 
 } // namespace warehouse
