@@ -65,9 +65,9 @@ bool LoadRevaluationRows(int year, const std::string& amountMask,
                 return nullptr;
             row->First();
             it = cards
-                     .emplace(code, Card{le::FieldText(*row, "Gr"), le::FieldText(*row, "Vari"),
-                                         le::FieldText(*row, "Vari303"),
-                                         le::FieldText(*row, "Vari304")})
+                     .emplace(code,
+                              Card{le::FieldText(*row, "Gr"), le::FieldText(*row, "Vari"),
+                                   le::FieldText(*row, "Vari303"), le::FieldText(*row, "Vari304")})
                      .first;
         }
         return &it->second;

@@ -45,7 +45,6 @@ struct PostingSide {
 // (resolved by its posting scheme).
 std::vector<ledger::MonthPostingRecord>
 RevaluationRecords(const std::vector<RevaluationRow>& rows, const PostingSide& expense,
-                   const std::string& amountMask,
-                   const std::vector<PostingSide>& rowPaths);
+                   const std::string& amountMask, const std::vector<PostingSide>& rowPaths);
 
 } // namespace warehouse

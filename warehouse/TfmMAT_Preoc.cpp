@@ -17,6 +17,8 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/DateAsks.h"
+#include "reporting/TPreview_form.h"
+#include "warehouse/TfmMAT_reval.h"
 
 namespace warehouse {
 
@@ -108,6 +110,8 @@ TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc"
     SpeedButton4.SetCaption("Група");
     SpeedButton4.SetHint("Автоматично попълване по група материали");
     SpeedButton4.SetBounds(216, 412, 100, 28);
+    BitBtn2.SetCaption("Ведомост");
+    BitBtn2.SetBounds(392, 412, 100, 28);
     BitBtn1.SetCaption("Генериране на статиите");
     BitBtn1.SetBounds(500, 412, 200, 28);
     SpeedButton3.SetCaption("Изход");
@@ -116,6 +120,7 @@ TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc"
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(SpeedButton2); };
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton2Click(SpeedButton4); };
+    BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
@@ -127,8 +132,8 @@ TfmMAT_Preoc::~TfmMAT_Preoc() {
 }
 
 void TfmMAT_Preoc::FormCreate() {
-    stored_ = core::Trim(common::GetNastrLocal(kExpenseKey[0], kExpenseKey[1], kExpenseKey[2],
-                                               kExpenseKey[3]));
+    stored_ = core::Trim(
+        common::GetNastrLocal(kExpenseKey[0], kExpenseKey[1], kExpenseKey[2], kExpenseKey[3]));
     Edit1.SetText(stored_);
     if (auto name = AccountName(stored_))
         Label2.SetCaption(*name);
@@ -143,7 +148,8 @@ void TfmMAT_Preoc::Edit1Exit() {
     const std::string account = core::Trim(Edit1.Text());
     const auto name = AccountName(account);
     if (!name) {
-        ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtError, kRevaluationCaption, {ui::mbOK});
+        ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtError, kRevaluationCaption,
+                              {ui::mbOK});
         Edit1.SetText(stored_);
         Label2.SetCaption(AccountName(stored_).value_or(""));
         return;
@@ -239,6 +245,32 @@ void TfmMAT_Preoc::SpeedButton2Click(ui::Button& sender) {
     FillWhere(account ? "Smetka" : "MatGrupa", answer, *price);
 }
 
+void TfmMAT_Preoc::BitBtn2Click() {
+    const std::vector<RevaluationRow> rows = Rows();
+    auto layout = ui::MakeForm<TfmMAT_reval>();
+    layout->QRLabel3.SetCaption(std::to_string(Year));
+    layout->Table1.CopyDataSet(TBDan, false);
+    // The rows with a new price.
+    for (const auto& r : rows) {
+        if (r.Suma == 0)
+            continue;
+        layout->Table1.Append();
+        layout->Table1.FieldByName("Smetka").SetAsString(r.Smetka);
+        layout->Table1.FieldByName("NoMat").SetAsString(r.NoMat);
+        layout->Table1.FieldByName("MatName").SetAsString(r.MatName);
+        layout->Table1.FieldByName("Amount").SetAsFloat(r.Amount);
+        layout->Table1.FieldByName("Value").SetAsFloat(r.Value);
+        layout->Table1.FieldByName("Suma").SetAsFloat(r.Suma);
+        layout->Table1.Post();
+    }
+    if (layout->Table1.RecordCount() == 0) {
+        SayRevaluation("Няма  данни за справката!");
+        return;
+    }
+    layout->Table1.First();
+    reporting::ShowPreviewModal(layout->QuickRep1, "Преоценка на материални запаси");
+}
+
 void TfmMAT_Preoc::BitBtn1Click() {
     const auto& s = common::CurrentSession();
     const std::vector<RevaluationRow> rows = Rows();
@@ -247,7 +279,7 @@ void TfmMAT_Preoc::BitBtn1Click() {
     for (const auto& r : rows) {
         if (core::Trim(r.Scheme).empty()) {
             SayRevaluation("На № " + r.NoMat + " от сметка " + r.Smetka +
-                 " не е зададен вариант!\r\nОбработката не може да продължи!");
+                           " не е зададен вариант!\r\nОбработката не може да продължи!");
             return;
         }
         if (RevaluationDifference(r) == 0 && !all) {

@@ -28,6 +28,7 @@ public:
     ui::Button SpeedButton1{this, "SpeedButton1"};
     ui::Button SpeedButton2{this, "SpeedButton2"};
     ui::Button SpeedButton4{this, "SpeedButton4"};
+    ui::Button BitBtn2{this, "BitBtn2"};
     ui::Button BitBtn1{this, "BitBtn1"};
     ui::Button SpeedButton3{this, "SpeedButton3"};
 
@@ -42,6 +43,8 @@ public:
     void SpeedButton1Click();
     // Tag 100: a whole account; otherwise a material group.
     void SpeedButton2Click(ui::Button& sender);
+    // The statement of the revalued rows in the preview.
+    void BitBtn2Click();
     void BitBtn1Click();
 
 private:

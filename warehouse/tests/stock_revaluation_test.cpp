@@ -3,6 +3,9 @@
 // question before an earlier result is replaced, and a row without a posting scheme.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -11,8 +14,13 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "platform/report/Output.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/StockMovements.h"
 #include "warehouse/TfmMAT_Preoc.h"
 
@@ -105,6 +113,36 @@ TEST_P(StockRevaluation, ADecreaseGoesToTheExpenseAndAnIncreaseComesBack) {
                                  : "2012/12 1 Преоценка по чл.25 от ЗС: 304/1/100 > 609// = 10.00");
     }
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(StockRevaluation, TheStatementShowsTheRevaluedRowsByAccount) {
+    std::string text;
+    const std::string pdf = ::testing::TempDir() + "revaluation_" + std::to_string(::getpid()) +
+                            (Local() ? "_l" : "_s") + ".pdf";
+    Run([&](TfmMAT_Preoc& f) {
+        // Without a new price there is nothing to show.
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(f.BitBtn2);
+        EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
+        NewPrice(f, 4);
+        driver_.OnModal("Preview_form", [&](ui::Form& p) {
+            auto& w = dynamic_cast<reporting::TPreview_form&>(p);
+            EXPECT_EQ(p.Caption(), "Преоценка на материални запаси");
+            if (w.QR && w.QR->Prepared()) {
+                report::SavePdf(*w.QR->Prepared(), pdf);
+                text = reporttest::PdfText(pdf);
+            }
+            driver_.PressKey(p, ui::VK_ESCAPE);
+        });
+        driver_.Click(f.BitBtn2);
+        driver_.Click(f.SpeedButton3);
+    });
+    std::remove(pdf.c_str());
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is missing";
+    for (const char* part : {"Преоценка на материални запаси", "Сметка : 304", "Болт", "10", "5.00",
+                             "50.00", "4.00", "1.00", "Разлика"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
 TEST_P(StockRevaluation, NoToTheMonthQuestionClosesTheWindowAndChangesNothing) {
