@@ -65,8 +65,7 @@ TfmMAT_reval::TfmMAT_reval(ui::Component* owner) : ui::Form(owner, "fmMAT_reval"
         Heads[i]->SetCaption(heads[i]);
         Heads[i]->SetFont(bold);
         Heads[i]->SetBounds(cols[i][0], 2, width(i), 16);
-        Cells[i] =
-            std::make_unique<report::QRLabel>(this, "Cell" + std::to_string(i), &DetailBand);
+        Cells[i] = std::make_unique<report::QRLabel>(this, "Cell" + std::to_string(i), &DetailBand);
         Cells[i]->SetBounds(cols[i][0], 1, width(i), 16);
         if (i >= 2) {
             Heads[i]->SetAlignment(ui::TextAlignment::Right);
