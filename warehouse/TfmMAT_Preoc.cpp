@@ -122,7 +122,9 @@ TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc"
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton2Click(SpeedButton4); };
     BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    // Esc leaves the window as "Изход" does.
+    SpeedButton3.SetCancel(true);
+    SpeedButton3.SetModalResult(ui::mrCancel);
     OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
     FormCreate();
 }
@@ -146,6 +148,11 @@ void TfmMAT_Preoc::FormClose() {
 
 void TfmMAT_Preoc::Edit1Exit() {
     const std::string account = core::Trim(Edit1.Text());
+    if (account.empty()) {
+        stored_.clear();
+        Label2.SetCaption("");
+        return;
+    }
     const auto name = AccountName(account);
     if (!name) {
         ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtError, kRevaluationCaption,
@@ -295,6 +302,12 @@ void TfmMAT_Preoc::BitBtn1Click() {
         }
     }
     // 2. The debit side: the expense account with the levels asked.
+    if (!AccountName(core::Trim(Edit1.Text()))) {
+        ui::ShowMessageDialog("Не съществува такава сметка!", ui::mtError, kRevaluationCaption,
+                              {ui::mbOK});
+        SetActiveControl(&Edit1);
+        return;
+    }
     auto& p = common::CurrentPostingContext();
     p.Acc = core::Trim(Edit1.Text());
     p.An1.clear();

@@ -17,6 +17,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -167,7 +168,9 @@ TEST_P(StockRevaluation, ARowWithoutAPostingSchemeStopsTheGeneration) {
         EXPECT_EQ(driver_.LastMessage(),
                   "На № 100 от сметка 304 не е зададен вариант!\r\nОбработката не може да "
                   "продължи!");
-        driver_.Click(f.SpeedButton3);
+        // Esc leaves the window.
+        driver_.PressKey(f, ui::VK_ESCAPE);
+        EXPECT_EQ(f.ModalResult(), ui::mrCancel);
     });
     EXPECT_EQ(Set1050(), "");
 }
