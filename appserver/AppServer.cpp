@@ -241,7 +241,7 @@ AppServer::AppServer(ServerOptions options)
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     vat::RegisterVatOperations(*methods_, tableWrites_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
-    warehouse::RegisterWarehouseDocumentTypes(tableWrites_);
+    warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
     purchases::RegisterPurchaseDocumentTypes();
     cash::RegisterCashOperations(*methods_, tableWrites_);

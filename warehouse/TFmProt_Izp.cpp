@@ -22,6 +22,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/IssueByInvoiceRecords.h"
 #include "warehouse/TFmStoki_9723.h"

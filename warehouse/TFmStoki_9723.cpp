@@ -16,6 +16,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {

@@ -105,9 +105,12 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
         return [this, f](ui::Component&) {
             if (inExit_)
                 return;
-            inExit_ = true;
+            // Cleared also when the handler fails, so that the later exits still run.
+            struct Guard {
+                bool& on;
+                ~Guard() { on = false; }
+            } guard{inExit_ = true};
             (this->*f)();
-            inExit_ = false;
         };
     };
     OnShow = [this](ui::Component&) { FormShow(); };

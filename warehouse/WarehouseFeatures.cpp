@@ -4,6 +4,7 @@
 #include "warehouse/BreakdownSave.h"
 #include "warehouse/IssueRequestExtraction.h"
 #include "warehouse/ReceiptExtraction.h"
+#include "warehouse/StockCostCorrectionRun.h"
 #include "warehouse/TChangePrice_Frm.h"
 #include "warehouse/TConsiBack.h"
 #include "warehouse/TFmProtBack.h"
@@ -20,6 +21,7 @@
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihForm_2M.h"
 #include "warehouse/TfmInventar.h"
+#include "warehouse/TfmMAT_Preoc.h"
 #include "warehouse/TfmMMPParams.h"
 #include "warehouse/TfmMat_Params.h"
 #include "warehouse/TfmRazpad.h"
@@ -52,6 +54,8 @@ void RegisterWarehouseFeatures() {
     RegisterReturnedGoodsWindow();
     RegisterIssueByInvoiceWindow();
     RegisterMaterialCardWindow();
+    RegisterStockCostCorrection();
+    RegisterStockRevaluation();
 }
 
 } // namespace warehouse

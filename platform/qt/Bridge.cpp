@@ -91,6 +91,17 @@ int QtKeyOfChar(char32_t ch) {
     }
 }
 
+// After a dialog has closed, gives the keyboard back to the window that had it before the dialog
+// opened, unless another window of the program has it now, as a desktop's window manager does;
+// without one (a bare X server) nothing else would, and what the user types next would be lost.
+void ReturnKeyboard(const QWidget* closed, const QPointer<QWidget>& under) {
+    const QWidget* now = QApplication::activeWindow();
+    if (now && now != closed && now->isVisible())
+        return;
+    if (under && under->isVisible())
+        under->activateWindow();
+}
+
 } // namespace
 
 struct Bridge::Pending {
@@ -258,6 +269,7 @@ void Bridge::HideForm(ui::Form& form) {
 }
 
 void Bridge::RunModal(ui::Form& form) {
+    const QPointer<QWidget> before = QApplication::activeWindow();
     EnsureFormView(form).Show(true);
     lastActivated_ = &form;
     ui::Ref<ui::Form> alive(&form);
@@ -279,8 +291,10 @@ void Bridge::RunModal(ui::Form& form) {
         loop.exec();
     runs_.pop_back();
     if (alive)
-        if (FormView* v = FormViewOf(&form))
+        if (FormView* v = FormViewOf(&form)) {
             v->Hide();
+            ReturnKeyboard(v->Window(), before);
+        }
     Wake();
 }
 
@@ -673,7 +687,9 @@ void Bridge::ExecWithPump(QDialog& dialog) {
     pump.setInterval(kPumpMs);
     QObject::connect(&pump, &QTimer::timeout, filter_, [this] { AfterEvent(false); });
     pump.start();
+    const QPointer<QWidget> before = QApplication::activeWindow();
     dialog.exec();
+    ReturnKeyboard(&dialog, before);
 }
 
 void Bridge::Popup(ui::PopupMenu& menu, int x, int y) {

@@ -11,13 +11,15 @@
 #include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
+#include "warehouse/posting/StockCostCorrection.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
 #include "warehouse/posting/TransferPosting.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
 
 namespace warehouse {
 
-void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
+void RegisterWarehouseDocumentTypes(server::TServerMethods1Registry& registry,
+                                    server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(TransferType());
     RegisterBranchTransferTypes();
     RegisterDutyFreeTransferType();
@@ -31,6 +33,7 @@ void RegisterWarehouseDocumentTypes(server::TableWriteRights& writes) {
     RegisterIssueByInvoiceType();
     RegisterBarcodeLabelPrintType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
+    RegisterStockCostCorrectionOperation(registry);
     // The registers are written by the documents' builders on the server, never by a window.
 }
 

@@ -21,6 +21,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -195,6 +196,34 @@ TEST_P(InventoryWindow, TheLineDialogRefusesWhatIsNoNumberAndWithoutStockAsksThe
     EXPECT_EQ(f->MatTable->FieldByName("Value").AsFloat(), 6);
     EXPECT_EQ(f->MatTable->FieldByName("ZSkl").AsString(), "true");
     EXPECT_EQ(f->MatTable->FieldByName("IntrSndCntr").AsString(), "True");
+}
+
+// A field's exit that fails (here the posting method cannot be asked) leaves the later exits
+// working: the quantity's exit still shows the difference and opens the value.
+TEST_P(InventoryWindow, AFailedExitLeavesTheLaterExitsWorking) {
+    auto f = Open();
+    int asked = 0;
+    documents::Services().AskPostingMethod = [&asked](bool, std::string& res) {
+        if (asked++ == 0)
+            throw core::Error("Не е налично");
+        res = "304";
+    };
+    driver_.SetFailOnException(false);
+    Dialog([this](TOpisFormRed& d) {
+        driver_.SetText(d.MatID, "200");
+        driver_.Focus(d.NamerenoKol);
+        ASSERT_EQ(driver_.Exceptions().size(), 1u);
+        driver_.Focus(d.MatID);
+        driver_.Focus(d.NamerenoKol);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.SetText(d.NamerenoKol, "2");
+        driver_.Focus(d.BitBtn1);
+        EXPECT_EQ(d.Label15.Caption(), "2  бр.");
+        EXPECT_EQ(d.ActiveControl(), &d.SumE);
+        driver_.Click(d.SpeedButton1);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(asked, 2);
 }
 
 // 304 holds the goods of the warehouses.

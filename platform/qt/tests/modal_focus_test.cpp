@@ -115,13 +115,8 @@ TEST_P(ModalFocus, TheFieldTheHandlerChoseKeepsTheFocusAfterTheMessage) {
         QTest::qWait(20);
         Pump();
     }
-    // The offscreen platform has no window manager to give the activation back to the window
-    // under the message; a desktop's does.
-    if (!QApplication::activeWindow()) {
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        Pump();
-    }
+    // The window under the message has the keyboard again, also without a window manager.
+    EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(ui::App().ActiveModalForm(), nullptr);
     EXPECT_EQ(form->ActiveControl(), &form->Currency);
