@@ -65,6 +65,8 @@ TConsiPrtFRM::TConsiPrtFRM(ui::Component* owner) : ui::Form(owner, "ConsiPrtFRM"
     BuildControls();
     BindEvents();
     BorrowLines();
+    // Closing frees the window.
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
 
 TConsiPrtFRM::~TConsiPrtFRM() {

@@ -41,6 +41,8 @@ TFmPrtDost::TFmPrtDost(ui::Component* owner) : ui::Form(owner, "FmPrtDost") {
     BindEvents();
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
+    // Closing frees the window.
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
 
 TFmPrtDost::~TFmPrtDost() {
@@ -315,6 +317,7 @@ void TFmPrtDost::FormCreate() {
     PrcDanak = KF.empty() ? 0.15 : core::ParseAmount(KF) / 100;
     Sum = DDS = SumDDS = DanakSum = 0;
     BorrowLines();
+    // With 1/703/789/3009 the second quantity, quantity, unit price and value are not shown.
     const bool noPrices = common::ReadBoolSetting(1, 703, 789, 3009);
     std::vector<ui::DBGridColumn> columns = {{"Skld", "Склад", 37},
                                              {"Mat_Usl", "Код", 125},
@@ -327,10 +330,6 @@ void TFmPrtDost::FormCreate() {
                                              {"Suma", "Стойност без ДДС", 99, !noPrices},
                                              {"DDS", "ДДС", 86},
                                              {"SumaDDS", "Стойност с ДДС", 90}};
-    // The fifth to eighth columns of the window's own order: second quantity, quantity, unit
-    // price and value.
-    if (noPrices)
-        columns[5].Visible = false;
     if (common::ReadBoolSetting(955, 0, 0, 11)) {
         columns.push_back({"D2", "Дост. партида", 80});
         columns.push_back({"Kol2", "Кол-во 2", 67});

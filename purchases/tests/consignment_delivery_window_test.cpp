@@ -11,6 +11,7 @@
 #include "common/AccountLevelsText.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/PostedDocuments.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -230,6 +231,11 @@ TEST_P(ConsignmentDeliveryWindow, TheSaveWritesTheRecordsPostsOffBalanceAndOpens
                                         "Dt 9901/1/100 Kt 9902/100/1/P9/1/2.5 7.50 x3"}));
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 975, 9750}}));
+    // The reversal frees the number again.
+    const auto& session = common::CurrentSession();
+    std::int64_t sar1 = 0, sar2 = 0;
+    EXPECT_TRUE(documents::MakeStorno("10.05.2013", 9750, session.Sar1, session.Sar2, sar1, sar2));
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ConsiPrt").AsLargeInt(), 0);
 }
 
 TEST_P(ConsignmentDeliveryWindow, SettingsOnAnEmptyTableWriteThirteenRows) {
