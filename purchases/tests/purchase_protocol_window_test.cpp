@@ -13,6 +13,7 @@
 #include "common/ClientSession.h"
 #include "common/LineDialogs.h"
 #include "common/Settings.h"
+#include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/MemTable.h"
@@ -192,6 +193,24 @@ TEST_P(PurchaseProtocolWindow, DealCodesOutsideTheirRangeAreRefused) {
         EXPECT_EQ(refused, !c.Accepted) << c.Supplier << " " << c.Deal;
         EXPECT_EQ(f->Sdel.Text(), c.Accepted ? c.Deal : "") << c.Supplier << " " << c.Deal;
     }
+}
+
+TEST_P(PurchaseProtocolWindow, Deal15AsksTheIntrastatDataAndKeepsTheSendingCountry) {
+    std::string given;
+    documents::Services().EditIntrastatData = [&given](documents::IntrastatData& d) {
+        given = d.StatPrc;
+        d.SndCntr = "DE";
+        d.StatPrc = "11";
+    };
+    auto f = Open();
+    f->IntrStatPrc = "10";
+    Header(*f, "41", "15.03.2012", "15");
+    driver_.Focus(f->ENDoc);
+    documents::Services().EditIntrastatData = nullptr;
+    EXPECT_EQ(given, "10");
+    EXPECT_EQ(f->SndCountry, "DE");
+    EXPECT_EQ(f->IntrStatPrc, "11");
+    EXPECT_EQ(common::CurrentSession().LastSndCountry, "DE");
 }
 
 TEST_P(PurchaseProtocolWindow, BlockedSupplierIsRefused) {
