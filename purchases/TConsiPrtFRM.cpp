@@ -417,7 +417,7 @@ void TConsiPrtFRM::SdelExit() {
 
 void TConsiPrtFRM::PickDeal() {
     std::string res;
-    common::ShowHelpList(Sdel.Text(), "DBPelva", "DDS_SDELKI", "SDid",
+    common::ShowHelpList(Sdel.Text(), "FBDATA", "DDS_SDELKI", "SDid",
                          "SDELKA" + common::CurrentSession().LanguageSuffix, "", "", "D.GRID=2", 4,
                          801, 874, "874. Сделки по ЗДДС", "", 320, res);
     if (core::Trim(res).empty())
