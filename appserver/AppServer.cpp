@@ -243,7 +243,7 @@ AppServer::AppServer(ServerOptions options)
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
-    purchases::RegisterPurchaseDocumentTypes();
+    purchases::RegisterPurchaseDocumentTypes(tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);

@@ -201,6 +201,9 @@ public:
     std::string PurchaseLineSendCountry;
     std::string PurchaseLineOriginCountry;
     std::string PurchaseLineStatProc;
+    // The sending country last confirmed in the Intrastat dialog of a purchase protocol; the
+    // protocols' goods lines start from it.
+    std::string LastSndCountry;
 
     // The account and analytic levels that a document proposes for a line (see PostingContext).
     PostingContext Posting;

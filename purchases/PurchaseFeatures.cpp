@@ -3,7 +3,10 @@
 
 #include "purchases/PurchaseInvoiceExtraction.h"
 #include "purchases/TAFStokiProto.h"
+#include "purchases/TConsiNastrFRM.h"
+#include "purchases/TConsiPrtFRM.h"
 #include "purchases/TDostForm.h"
+#include "purchases/TFmPrtDost.h"
 #include "purchases/TFmPrtDostVal.h"
 #include "purchases/TStokForm.h"
 
@@ -15,6 +18,9 @@ void RegisterPurchaseFeatures() {
     RegisterPurchaseInvoiceExtraction();
     RegisterProtocolGoodsChooser();
     RegisterDeliveredGoodsLineDialog();
+    RegisterPurchaseProtocolWindow();
+    RegisterConsignmentDeliveryWindow();
+    RegisterConsignmentSettingsWindow();
 }
 
 } // namespace purchases

@@ -36,7 +36,6 @@ const std::vector<std::string> kFirmAliases = {"DBKart", "DBPelva",  "DBSys",  "
 // Tables that the program names and no migration creates yet, each with its reason. A name
 // leaves this list when its table is built.
 const std::map<std::string, const char*> kNotBuiltYet = {
-    {"CONSIPRT", "the consignment protocols' register of the warehouse documents"},
     {"EXTENDKONTR", "the contractors' extended data of the customer-specific prints"},
     {"FORRAZCHET", "the settlement accounts' description of the ledger"},
     {"PROD_KURS", "the production courses of the waybills"},

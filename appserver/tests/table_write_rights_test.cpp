@@ -118,6 +118,8 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "MEKOTAX", 4, 1000, 1011},
     {"DBKart", "MEKOPAK", 4, 1000, 1012},
     {"DBKart", "VarMSm", 6, 67, 777},
+    // The consignment settings window.
+    {"DBSys", "ConsiNastr", 4, 570, 571},
 };
 
 std::string Row(const server::TableWriteRight& r) {

@@ -1,13 +1,19 @@
-// Registers the purchase document types with the ledger.
+// Registers the purchase document types with the ledger, and the purchase tables workstations
+// write.
 #include "purchases/posting/PurchaseDocumentTypes.h"
 
 #include "ledger/PostingBuilders.h"
+#include "purchases/posting/ConsignmentDeliveryPosting.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
+#include "server/api/TableWriteRights.h"
 
 namespace purchases {
 
-void RegisterPurchaseDocumentTypes() {
+void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(PurchaseInvoiceType());
+    ledger::RegisterDocumentType(ConsignmentDeliveryType());
+    // The consignment settings window writes its thirteen rows.
+    writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }
 
 } // namespace purchases

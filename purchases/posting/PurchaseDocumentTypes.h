@@ -1,9 +1,14 @@
 // The server's registration of the purchase documents' types.
 #pragma once
 
+namespace server {
+class TableWriteRights;
+}
+
 namespace purchases {
 
-// Registers the purchase invoice 725. The server calls it once at its start, in either mode.
-void RegisterPurchaseDocumentTypes();
+// Registers the purchase invoice 725 and the consignment delivery protocol 9750, and the
+// purchase tables workstations may write. The server calls it once at its start, in either mode.
+void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes);
 
 } // namespace purchases
