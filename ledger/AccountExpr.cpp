@@ -276,7 +276,7 @@ double ExpandedBalanceByAn1(data::Session& db, const std::string& account, int y
     for (auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         auto st = db.Db().Prepare("SELECT An1, SUM(" + debit + ") - SUM(" + credit + ") FROM " +
                                   ArrayTable(array, "S_AMS") +
-                                  " WHERE Godina = ? AND Smetka = ? GROUP BY An1");
+                                  " WHERE Godina = ? AND Smetka = ? AND BelS = 0 GROUP BY An1");
         st.Bind({data::Value(year), data::Value(account)});
         while (st.Step())
             byAn1[st.ColumnValue(0).AsString()] += st.ColumnValue(1).AsFloat();
