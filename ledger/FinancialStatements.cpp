@@ -88,7 +88,7 @@ struct AmountLiteral {
 
 // A "$current;preceding" literal; nullopt when text is not one; throws when it does not read.
 std::optional<AmountLiteral> ReadAmountLiteral(const std::string& text, const std::string& rowId,
-                                   const std::string& table) {
+                                               const std::string& table) {
     if (text.empty() || text[0] != '$')
         return std::nullopt;
     const auto semi = text.find(';');
@@ -331,8 +331,8 @@ void SumIntoIncomeTotal(data::DataSet& result, char side, const std::string& id)
     for (result.First(); !result.Eof(); result.Next()) {
         const int r = TotalListSign(result.FieldByName("RInSum").AsString(), id, matched);
         const int p = TotalListSign(result.FieldByName("PInSum").AsString(), id, matched);
-        totalCur += r * result.FieldByName("RTekG").AsFloat() +
-                    p * result.FieldByName("PTekG").AsFloat();
+        totalCur +=
+            r * result.FieldByName("RTekG").AsFloat() + p * result.FieldByName("PTekG").AsFloat();
         totalPrev +=
             r * result.FieldByName("RPrG").AsFloat() + p * result.FieldByName("PPrG").AsFloat();
     }
@@ -442,8 +442,9 @@ std::unique_ptr<data::MemTable> BuildBalanceSheet(data::Session& db, const Balan
 std::unique_ptr<data::MemTable> BuildIncomeStatement(data::Session& db,
                                                      const IncomeStatementRequest& r) {
     const int year = StatementYear(r.Year);
-    const std::string table =
-        core::Trim(r.TableName).empty() ? StatementSetting(db, 4, 802, 700, 17) : core::Trim(r.TableName);
+    const std::string table = core::Trim(r.TableName).empty()
+                                  ? StatementSetting(db, 4, 802, 700, 17)
+                                  : core::Trim(r.TableName);
     const auto defs = ReadDefinitionRows(db, table);
     auto result = StatementResult(db, "SOtchSt");
     StatementExprs exprs(db, StatementBranch(db, r.Branch));

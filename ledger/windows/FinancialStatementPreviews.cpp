@@ -178,9 +178,8 @@ void PreviewBalanceSheet(int Year, int Month, const std::string& Branch, int Set
         f->NaL.SetCaption(Text(*words, "NA"));
         f->MesGodL.SetCaption(Text(*words, "MES") + " " + std::to_string(Month) + ". " +
                               Text(*words, "God") + ":" + std::to_string(Year));
-        SetSideHeadings(*f, Text(*words, "Aktiv"), Text(*words, "PASIV"),
-                        Text(*words, "Razdeli"), Text(*words, "Suma"), Text(*words, "PreGod"),
-                        Text(*words, "TekGod"));
+        SetSideHeadings(*f, Text(*words, "Aktiv"), Text(*words, "PASIV"), Text(*words, "Razdeli"),
+                        Text(*words, "Suma"), Text(*words, "PreGod"), Text(*words, "TekGod"));
     } else if (!core::SameText(lang, "eng")) {
         f->MesGodL.SetCaption(PeriodLine(Month, Year));
         if (!heading.empty())
@@ -233,8 +232,8 @@ void PreviewOlderBalanceSheet(int Year, int Month, const std::string& Branch,
     f->R833.Preview();
 }
 
-void PreviewIncomeStatement(int Year, int Month, const std::string& Branch, int Kind,
-                            int Language, const std::string& TableName) {
+void PreviewIncomeStatement(int Year, int Month, const std::string& Branch, int Kind, int Language,
+                            const std::string& TableName) {
     auto f = ui::MakeForm<TOtchPRRF>();
     std::unique_ptr<data::MemTable> rows;
     if (!LoadIncomeStatement(Year, Month, Branch, Kind, Language, TableName, rows))

@@ -26,7 +26,7 @@ void PreviewBalanceSheet(int Year, int Month, const std::string& Branch, int Set
                          int Language, const std::string& LanguageId);
 void PreviewOlderBalanceSheet(int Year, int Month, const std::string& Branch,
                               const std::string& LanguageId);
-void PreviewIncomeStatement(int Year, int Month, const std::string& Branch, int Kind,
-                            int Language, const std::string& TableName);
+void PreviewIncomeStatement(int Year, int Month, const std::string& Branch, int Kind, int Language,
+                            const std::string& TableName);
 
 } // namespace ledger

@@ -74,8 +74,8 @@ bool RunSteps(const std::vector<std::function<int(int& rows)>>& steps) {
     return true;
 }
 
-bool AskStatementParams(const std::vector<StatementSetting>& settings,
-                        int preselected, StatementParams& p) {
+bool AskStatementParams(const std::vector<StatementSetting>& settings, int preselected,
+                        StatementParams& p) {
     std::vector<std::function<int(int&)>> steps;
     steps.push_back([&](int& rows) {
         const int r = reporting::AskYearStep(p.Year, false);
@@ -96,9 +96,9 @@ bool AskStatementParams(const std::vector<StatementSetting>& settings,
     if (common::IsBranchExprOn())
         steps.push_back([&](int& rows) {
             std::string code;
-            const int r = reporting::AskCatalogCodeExStep(code, "Въведете Клон: ", "FBDATA",
-                                                          "F_Struct", "Id", "text_text", "",
-                                                          false, "", "", 999, 999, 999);
+            const int r =
+                reporting::AskCatalogCodeExStep(code, "Въведете Клон: ", "FBDATA", "F_Struct", "Id",
+                                                "text_text", "", false, "", "", 999, 999, 999);
             if (r != kStepOk || core::Trim(code).empty())
                 return reporting::kStepExit;
             p.Branch = core::Trim(code);

@@ -102,9 +102,7 @@ StatementLayout::StatementLayout(ui::Component* owner, std::string name,
 
     // The column numbers print from the second page on.
     R833.BeforePrint = [this](report::Report&, bool&) { ColumnNumbers.SetEnabled(false); };
-    PageFooterBand1.AfterPrint = [this](report::QRBand&, bool) {
-        ColumnNumbers.SetEnabled(true);
-    };
+    PageFooterBand1.AfterPrint = [this](report::QRBand&, bool) { ColumnNumbers.SetEnabled(true); };
     R833.OnPreview = [this](report::Report& r) { reporting::ShowPreviewModal(r, PreviewCaption); };
 }
 
