@@ -364,6 +364,8 @@ std::unique_ptr<data::MemTable> BuildBalanceSheet(data::Session& db, const Balan
     Title.clear();
     if (r.SettingIndex < 1) {
         table = StatementSetting(db, 4, 802, 700, 16);
+        if (table.empty())
+            table = "balansF";
     } else {
         auto st = db.Db().Prepare("SELECT TbName, Title FROM DBSys.BalNastr ORDER BY rowid "
                                   "LIMIT 1 OFFSET ?");
@@ -442,9 +444,11 @@ std::unique_ptr<data::MemTable> BuildBalanceSheet(data::Session& db, const Balan
 std::unique_ptr<data::MemTable> BuildIncomeStatement(data::Session& db,
                                                      const IncomeStatementRequest& r) {
     const int year = StatementYear(r.Year);
-    const std::string table = core::Trim(r.TableName).empty()
-                                  ? StatementSetting(db, 4, 802, 700, 17)
-                                  : core::Trim(r.TableName);
+    std::string table = core::Trim(r.TableName);
+    if (table.empty())
+        table = StatementSetting(db, 4, 802, 700, 17);
+    if (table.empty())
+        table = "OtchF";
     const auto defs = ReadDefinitionRows(db, table);
     auto result = StatementResult(db, "SOtchSt");
     StatementExprs exprs(db, StatementBranch(db, r.Branch));

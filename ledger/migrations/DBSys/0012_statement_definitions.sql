@@ -1,5 +1,5 @@
 -- The definitions of the balance sheet and the income statement: their setting lists and print
--- languages, the default definition tables (empty in a new firm) and the settings naming them.
+-- languages and the default definition tables (empty in a new firm).
 CREATE TABLE IF NOT EXISTS BalNastr (
     NastrName VARCHAR(60) COLLATE BG,
     TbName VARCHAR(40) COLLATE BG,
@@ -72,10 +72,3 @@ CREATE TABLE IF NOT EXISTS OtchF (
     PInSum VARCHAR(60) COLLATE BG,
     PTekG VARCHAR(250) COLLATE BG
 );
-
-INSERT OR IGNORE INTO ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 802, 700, 16, 'balansF');
-INSERT OR IGNORE INTO ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 802, 700, 17, 'OtchF');
-UPDATE ASYS SET Nastr = 'balansF'
-WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = 16 AND COALESCE(TRIM(Nastr), '') = '';
-UPDATE ASYS SET Nastr = 'OtchF'
-WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = 17 AND COALESCE(TRIM(Nastr), '') = '';

@@ -7,6 +7,7 @@
 #include "ledger/FinancialStatements.h"
 #include "ledger/windows/FinancialStatementPreviews.h"
 #include "ledger/windows/FinancialStatementWizards.h"
+#include "ledger/windows/TOtcDa.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
@@ -395,6 +396,45 @@ TEST_P(Statements, WizardExitEndsWithoutABuild) {
     RunIncomeStatement();
     EXPECT_TRUE(shown_.empty());
     EXPECT_TRUE(driver_.Messages().empty());
+}
+
+// The fixed-assets annex: P16 red where it differs from P15; the difference column shows in the
+// preview and not in a print made from it.
+TEST_P(Statements, FixedAssetsAnnexDifferenceColumn) {
+    reporting::InstallPreviewWindow();
+    data::MemTable rows;
+    rows.AddFieldDef("Pokazatel", data::FieldType::String, 60);
+    for (int i = 1; i <= 16; ++i)
+        rows.AddFieldDef("P" + std::to_string(i), data::FieldType::Float);
+    rows.CreateDataSet();
+    std::vector<data::Value> same{"Сгради"}, differs{"Машини"};
+    for (int i = 1; i <= 16; ++i) {
+        same.emplace_back(i == 15 || i == 16 ? 50.0 : 0.0);
+        differs.emplace_back(i == 15 ? 100.0 : i == 16 ? 90.0 : 0.0);
+    }
+    rows.AppendRecord(same);
+    rows.AppendRecord(differs);
+    auto f = ui::MakeForm<TOtcDa>();
+    f->SetRows(rows);
+    CatchPreview();
+    f->ShowPreview();
+    ASSERT_EQ(shown_.size(), 1u);
+    const auto& pages = *shown_.back().Pages;
+    std::vector<std::pair<std::string, ui::Color>> cells;
+    for (const report::PageItem* it : pages.FindItems(0, "P16"))
+        cells.emplace_back(it->Text, it->Font.FontColor);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0], std::make_pair(std::string("50.00"), ui::clBlack));
+    EXPECT_EQ(cells[1], std::make_pair(std::string("90.00"), ui::clRed));
+    EXPECT_EQ(Texts("P16L"), std::vector<std::string>{"Разлика"});
+    // The print from the preview is a run of its own, without the column.
+    const auto printed = f->R833.Prepare();
+    const std::string pdf = dir_.File("annex.pdf");
+    report::SavePdf(*printed, pdf);
+    const std::string text = reporttest::PdfText(pdf);
+    EXPECT_EQ(text.find("Разлика"), std::string::npos);
+    EXPECT_NE(text.find("ЕЛЕМЕНТ No 7.2"), std::string::npos);
+    EXPECT_EQ(text.find("(хил. лв.)"), std::string::npos);
 }
 
 PELVA_BOTH_MODES(Statements);
