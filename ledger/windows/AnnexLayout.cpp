@@ -73,8 +73,8 @@ AnnexLayout::AnnexLayout(ui::Component* owner, std::string name, const std::stri
     }
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int x = kTextWidth + static_cast<int>(i) * w;
-        headings_.push_back(label(std::string(columns[i].Field) + "L", columns[i].Heading, x,
-                                  kHeadingTop, w, 40));
+        headings_.push_back(
+            label(std::string(columns[i].Field) + "L", columns[i].Heading, x, kHeadingTop, w, 40));
         cells_.push_back(cell(columns[i].Field, x));
     }
     if (withDifference) {

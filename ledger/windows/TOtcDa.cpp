@@ -31,8 +31,7 @@ void TOtcDa::BeforeDetail() {
     report::QRDBText* p16 = Cell("P16");
     if (!p16 || !Rows.Active() || Rows.Eof())
         return;
-    const bool differs =
-        Rows.FieldByName("P16").AsFloat() != Rows.FieldByName("P15").AsFloat();
+    const bool differs = Rows.FieldByName("P16").AsFloat() != Rows.FieldByName("P15").AsFloat();
     p16->FontRef().FontColor = differs ? ui::clRed : ui::clBlack;
 }
 

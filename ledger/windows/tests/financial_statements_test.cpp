@@ -8,6 +8,7 @@
 #include "ledger/windows/FinancialStatementPreviews.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/TOtcDa.h"
+#include "ledger/windows/TOtchPP_NEW.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
@@ -435,6 +436,27 @@ TEST_P(Statements, FixedAssetsAnnexDifferenceColumn) {
     EXPECT_EQ(text.find("Разлика"), std::string::npos);
     EXPECT_NE(text.find("ЕЛЕМЕНТ No 7.2"), std::string::npos);
     EXPECT_EQ(text.find("(хил. лв.)"), std::string::npos);
+}
+
+// The cash-flow layout: a line without receipts and payments prints only its text.
+TEST_P(Statements, CashFlowLayoutLeavesZerosBlank) {
+    reporting::InstallPreviewWindow();
+    data::MemTable rows;
+    rows.AddFieldDef("IPotok", data::FieldType::String, 60);
+    for (const char* f : {"TP_IN", "TP_OUT", "PP_IN", "PP_OUT"})
+        rows.AddFieldDef(f, data::FieldType::Float);
+    rows.CreateDataSet();
+    rows.AppendRecord({"От продажби", 500.0, 200.0, 0.0, 100.0});
+    rows.AppendRecord({"Инвестиции", 0.0, 0.0, 0.0, 0.0});
+    auto f = ui::MakeForm<TOtchPP_NEW>();
+    f->SetRows(rows);
+    CatchPreview();
+    f->R833.Preview();
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts("TP_NET"), (std::vector<std::string>{"300.00", ""}));
+    EXPECT_EQ(Texts("PP_IN"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Texts("PP_NET"), (std::vector<std::string>{"-100.00", ""}));
+    EXPECT_EQ(Texts("IPotok"), (std::vector<std::string>{"От продажби", "Инвестиции"}));
 }
 
 PELVA_BOTH_MODES(Statements);
