@@ -64,8 +64,8 @@ TOtchPP_NEW::TOtchPP_NEW(ui::Component* owner) : report::TFormR_M(owner, "OtchPP
     for (std::size_t k = 0; k < 6; ++k) {
         const int x = kTextWidth + static_cast<int>(k) * w;
         headings_[k + 2] = label(k + 2, &ColumnHeader, sub[k % 3], x, 22, w);
-        numbers_[k + 1] = std::make_unique<report::QRLabel>(this, "NoL" + std::to_string(k + 1),
-                                                            &ColumnNumbers);
+        numbers_[k + 1] =
+            std::make_unique<report::QRLabel>(this, "NoL" + std::to_string(k + 1), &ColumnNumbers);
         numbers_[k + 1]->SetCaption(std::to_string(k + 1));
         numbers_[k + 1]->SetAlignment(ui::TextAlignment::Center);
         numbers_[k + 1]->SetBounds(x + 1, 1, w - 2, 16);
@@ -94,9 +94,7 @@ TOtchPP_NEW::TOtchPP_NEW(ui::Component* owner) : report::TFormR_M(owner, "OtchPP
         ColumnNumbers.SetEnabled(false);
         PageFooterBand1.FrameRef().Top = true;
     };
-    PageFooterBand1.AfterPrint = [this](report::QRBand&, bool) {
-        ColumnNumbers.SetEnabled(true);
-    };
+    PageFooterBand1.AfterPrint = [this](report::QRBand&, bool) { ColumnNumbers.SetEnabled(true); };
     // The footer's line closes the table until the signatures have printed.
     Closing.AfterPrint = [this](report::QRBand&, bool printed) {
         if (printed)
@@ -117,8 +115,8 @@ void TOtchPP_NEW::SetRows(data::DataSet& src) {
         const double tout = src.FieldByName("TP_OUT").AsFloat();
         const double pin = src.FieldByName("PP_IN").AsFloat();
         const double pout = src.FieldByName("PP_OUT").AsFloat();
-        OtcCDS.AppendRecord({src.FieldByName("IPotok").AsString(), tin, tout, tin - tout, pin,
-                             pout, pin - pout});
+        OtcCDS.AppendRecord(
+            {src.FieldByName("IPotok").AsString(), tin, tout, tin - tout, pin, pout, pin - pout});
     }
     src.First();
     OtcCDS.First();

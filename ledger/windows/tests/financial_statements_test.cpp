@@ -459,6 +459,19 @@ TEST_P(Statements, CashFlowLayoutLeavesZerosBlank) {
     EXPECT_EQ(Texts("IPotok"), (std::vector<std::string>{"От продажби", "Инвестиции"}));
 }
 
+// Items are rounded up by the amount mask, but the float noise of a sum is no fraction.
+TEST_P(Statements, ItemsRoundUpWithoutFloatNoise) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, DtM1, DtM2, DtM3, KtNach, "
+         "KtM1, KtM2) VALUES (2012, '503', 0, 9526.27, 42440.8, 5629.8, 22095.91, 27039.0, "
+         "28640.51, 16084.64), (2012, '504', 0, 10.001, 0, 0, 0, 0, 0, 0)");
+    Exec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Банка', '503'),"
+         "(2, 'Каса', '504')");
+    auto rows = Balance();
+    ASSERT_TRUE(rows);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "AOtchSt"), 7928.63);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "AOtchSt"), 10.01);
+}
+
 PELVA_BOTH_MODES(Statements);
 
 } // namespace financial_statements_test
