@@ -8,6 +8,7 @@
 #include "ledger/windows/FinancialStatementPreviews.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/TOtcDa.h"
+#include "ledger/windows/TOtcWZP.h"
 #include "ledger/windows/TOtchPP_NEW.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
@@ -470,6 +471,39 @@ TEST_P(Statements, ItemsRoundUpWithoutFloatNoise) {
     ASSERT_TRUE(rows);
     EXPECT_DOUBLE_EQ(Cell(*rows, 1, "AOtchSt"), 7928.63);
     EXPECT_DOUBLE_EQ(Cell(*rows, 2, "AOtchSt"), 10.01);
+}
+
+// The receivables annex: its three sections in one composite, in the order А, Б, В.
+TEST_P(Statements, ReceivablesAnnexPrintsItsSectionsInOrder) {
+    data::MemTable rows;
+    rows.AddFieldDef("Pokazatel", data::FieldType::String, 60);
+    for (int i = 1; i <= 16; ++i)
+        rows.AddFieldDef("P" + std::to_string(i), data::FieldType::Float);
+    rows.CreateDataSet();
+    for (const auto& [text, section] : std::vector<std::pair<std::string, double>>{
+             {"Провизии за гаранции", 11}, {"Вземания от клиенти", 9}, {"Към доставчици", 10}}) {
+        std::vector<data::Value> v{text};
+        for (int i = 1; i <= 16; ++i)
+            v.emplace_back(i == 16 ? section : 10.0 * i);
+        rows.AppendRecord(v);
+    }
+    auto f = ui::MakeForm<TOtcWZP>();
+    f->SetRows(rows, true);
+    const auto pages = f->QRCompositeReport1.Prepare();
+    const std::string pdf = dir_.File("wzp.pdf");
+    report::SavePdf(*pages, pdf);
+    const std::string text = reporttest::PdfText(pdf);
+    const auto a = text.find("А. ВЗЕМАНИЯ"), b = text.find("Б. ЗАДЪЛЖЕНИЯ"),
+               c = text.find("В. ПРОВИЗИИ");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(c, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_LT(text.find("Вземания от клиенти"), b);
+    EXPECT_GT(text.find("Провизии за гаранции"), c);
+    EXPECT_NE(text.find("(хил. лв.)"), std::string::npos);
+    EXPECT_NE(text.find("РЪКОВОДИТЕЛ:"), std::string::npos);
 }
 
 PELVA_BOTH_MODES(Statements);
