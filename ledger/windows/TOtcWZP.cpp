@@ -12,20 +12,20 @@ TOtcWZP::TOtcWZP(ui::Component* owner) : ui::Form(owner, "OtcWZP") {
         std::vector<AnnexColumn>{
             {"P1", "Сума на вземанията"}, {"P2", "до 1 година"}, {"P3", "над 1 година"}},
         std::vector<AnnexGroup>{});
-    SectionB = std::make_unique<AnnexLayout>(
-        this, "OtcWZP_B", "ЕЛЕМЕНТ No 7.3", "Степен на изискуемост",
-        std::vector<AnnexColumn>{{"P1", "Сума на задължението"},
-                                 {"P2", "до 1 година"},
-                                 {"P3", "над 1 година"},
-                                 {"P4", ""}},
-        std::vector<AnnexGroup>{});
-    SectionC = std::make_unique<AnnexLayout>(
-        this, "OtcWZP_C", "ЕЛЕМЕНТ No 7.3", "",
-        std::vector<AnnexColumn>{{"P1", "В началото на годината"},
-                                 {"P2", "Увеличение"},
-                                 {"P3", "Намаление"},
-                                 {"P4", "В края на годината"}},
-        std::vector<AnnexGroup>{});
+    SectionB =
+        std::make_unique<AnnexLayout>(this, "OtcWZP_B", "ЕЛЕМЕНТ No 7.3", "Степен на изискуемост",
+                                      std::vector<AnnexColumn>{{"P1", "Сума на задължението"},
+                                                               {"P2", "до 1 година"},
+                                                               {"P3", "над 1 година"},
+                                                               {"P4", ""}},
+                                      std::vector<AnnexGroup>{});
+    SectionC =
+        std::make_unique<AnnexLayout>(this, "OtcWZP_C", "ЕЛЕМЕНТ No 7.3", "",
+                                      std::vector<AnnexColumn>{{"P1", "В началото на годината"},
+                                                               {"P2", "Увеличение"},
+                                                               {"P3", "Намаление"},
+                                                               {"P4", "В края на годината"}},
+                                      std::vector<AnnexGroup>{});
     SectionA->QRL.SetCaption("А. ВЗЕМАНИЯ");
     SectionB->QRL.SetCaption("Б. ЗАДЪЛЖЕНИЯ");
     SectionC->QRL.SetCaption("В. ПРОВИЗИИ");
