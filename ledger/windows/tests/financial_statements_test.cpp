@@ -506,6 +506,31 @@ TEST_P(Statements, ReceivablesAnnexPrintsItsSectionsInOrder) {
     EXPECT_NE(text.find("РЪКОВОДИТЕЛ:"), std::string::npos);
 }
 
+// The income statement's captions from the language record of OPR_Lang (ID language - 1), or
+// the Bulgarian period line.
+TEST_P(Statements, IncomeStatementCaptionsByLanguage) {
+    reporting::InstallPreviewWindow();
+    Exec("INSERT INTO DBSys.OtchF (RowId, RIme, RImeENG, RTekG, PIme, PImeENG, PTekG) VALUES "
+         "(1, 'Разходи', 'Expenses', '', 'Приходи', 'Revenues', '')");
+    Exec("INSERT INTO DBSys.OPR_Lang (ID, Balans, Razdeli, NA, Aktiv, Pasiv, Suma, TekGod, PreGod, "
+         "Mes, God) VALUES (1, 'INCOME STATEMENT', 'Items', 'of', 'EXPENSES', 'REVENUES', "
+         "'Amount', 'Current year', 'Preceding year', 'Month ', ' year')");
+    CatchPreview();
+    PreviewIncomeStatement(2012, 6, "*", 0, 2, "");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Отчет за приходите и разходите");
+    EXPECT_EQ(Caption("MesGodL"), "Month 6.2012 year");
+    EXPECT_EQ(Caption("SideL1"), "EXPENSES");
+    EXPECT_EQ(Caption("ColL2_2"), "Current year");
+    EXPECT_EQ(Texts("RIme"), std::vector<std::string>{"Expenses"});
+    EXPECT_TRUE(Texts("QRL").empty());
+    CatchPreview();
+    PreviewIncomeStatement(2012, 6, "*", 0, 1, "");
+    EXPECT_EQ(Caption("MesGodL"), "към месец 6.2012 година");
+    EXPECT_EQ(Caption("QRL"), "ОТЧЕТ ЗА ПРИХОДИТЕ И РАЗХОДИТЕ");
+    EXPECT_EQ(Texts("RIme"), std::vector<std::string>{"Разходи"});
+}
+
 PELVA_BOTH_MODES(Statements);
 
 } // namespace financial_statements_test
