@@ -260,9 +260,13 @@ double SessionExprSource::ExpandedBalance(const std::string& account, int year, 
 
 double SessionExprSource::RoundBalance(bool qty, double v) {
     const int d = qty ? qtyDecimals_ : amountDecimals_;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v * std::pow(10.0, d));
-    return std::ceil(std::strtod(buf, nullptr)) / std::pow(10.0, d);
+    const double scale = std::pow(10.0, d);
+    const double scaled = v * scale;
+    // A sum of stored amounts carries float noise far below a unit of the last decimal
+    // (7928.630000000019): that is no fraction to round up.
+    const double nearest = std::nearbyint(scaled);
+    const double noise = std::max(1e-6, std::fabs(scaled) * 1e-12);
+    return (std::fabs(scaled - nearest) <= noise ? nearest : std::ceil(scaled)) / scale;
 }
 
 double ExpandedBalanceByAn1(data::Session& db, const std::string& account, int year, int month,
@@ -276,7 +280,7 @@ double ExpandedBalanceByAn1(data::Session& db, const std::string& account, int y
     for (auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         auto st = db.Db().Prepare("SELECT An1, SUM(" + debit + ") - SUM(" + credit + ") FROM " +
                                   ArrayTable(array, "S_AMS") +
-                                  " WHERE Godina = ? AND Smetka = ? GROUP BY An1");
+                                  " WHERE Godina = ? AND Smetka = ? AND BelS = 0 GROUP BY An1");
         st.Bind({data::Value(year), data::Value(account)});
         while (st.Step())
             byAn1[st.ColumnValue(0).AsString()] += st.ColumnValue(1).AsFloat();

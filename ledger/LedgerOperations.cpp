@@ -158,6 +158,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterDocumentJournalOperations(registry);
     RegisterAnalyticCutOperations(registry);
     RegisterMonthPostingOperations(registry);
+    RegisterFinancialStatementOperations(registry);
     RegisterDebtReportOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан

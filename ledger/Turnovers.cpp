@@ -107,6 +107,9 @@ TurnoverBlock AnalyticTurnovers(data::Session& db, const AccountParts& parts, bo
     if (qty) {
         where += "\nAND BelK = ?";
         params.emplace_back(belK2 ? 2 : 0);
+    } else {
+        // Leva rows only: the currency rows of the same path are kept beside them.
+        where += "\nAND BelS = 0";
     }
     TurnoverBlock block;
     for (auto array : {DocumentArray::Archive, DocumentArray::Daily}) {

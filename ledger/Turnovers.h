@@ -30,8 +30,8 @@ AccountParts SplitAccountPath(std::string_view path);
 // The rows of S_AMS (S_AMK when qty) of both arrays for the year and the account, narrowed by
 // every level that is neither empty nor "*". hierAn2: level 2 "10" matches the levels directly
 // under it (10.1, not 10.1.5); a level with "." matches every level under it. Quantity rows of
-// kind BelK 0, or 2 when belK2. skipUnreadable: a table that cannot be read adds nothing
-// (otherwise its error propagates).
+// kind BelK 0, or 2 when belK2; amount rows of kind BelS 0 (leva). skipUnreadable: a table that
+// cannot be read adds nothing (otherwise its error propagates).
 TurnoverBlock AnalyticTurnovers(data::Session& db, const AccountParts& parts, bool qty, int year,
                                 bool hierAn2, bool belK2, bool skipUnreadable = false);
 // S_OV of both arrays for the year, the account and the kind of rows BelS.

@@ -17,6 +17,7 @@
 #include "ledger/windows/DocumentReprints.h"
 #include "ledger/windows/DocumentsByNumberRange.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
+#include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/MonthPostingRuns.h"
@@ -41,6 +42,10 @@ void RegisterLedgerReports() {
     using features::FeatureCall;
     features::RegisterFeatureProcedure(
         "AskTurnoverSheet", [](FeatureCall& c) { AskTurnoverSheet(Arg(c, 0), Arg(c, 1)); });
+    features::RegisterFeatureProcedure(
+        "PrintBalanceSheet", [](FeatureCall& c) { RunBalanceSheet(Arg(c, 1) == "1", Arg(c, 0)); });
+    features::RegisterFeatureProcedure("PrintIncomeStatement",
+                                       [](FeatureCall&) { RunIncomeStatement(); });
     features::RegisterFeatureProcedure("AskTurnoverSheetByGroups",
                                        [](FeatureCall& c) { AskTurnoverSheetByGroups(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskTurnoverSheetYearToDate", [](FeatureCall& c) {

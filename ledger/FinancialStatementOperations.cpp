@@ -1,0 +1,65 @@
+// The server's statement operations: the balance sheet (CalcBalans) and the income statement
+// (CalcOtchetPR) built whole and returned as one result stream.
+#include "ledger/FinancialStatements.h"
+#include "ledger/LedgerOperations.h"
+#include "platform/core/Error.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+
+namespace ledger {
+
+namespace {
+
+void CheckPeriod(int month, int year) {
+    if (month < 1 || month > 12)
+        throw core::Error("Невалиден месец: " + std::to_string(month));
+    if (year > 9999)
+        throw core::Error("Невалидна година: " + std::to_string(year));
+}
+
+bool CalcBalans(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                const std::int32_t& mesec, const std::string& KLON, std::string& Nastr,
+                data::Bytes& RsStream, std::int64_t& RsSize, std::int64_t& RsIdx,
+                const std::int32_t& Godina, const std::int32_t& Lang, const std::int32_t& Nstr) {
+    CheckPeriod(mesec, Godina);
+    BalanceSheetRequest r;
+    r.Month = mesec;
+    r.Year = Godina;
+    r.Branch = KLON;
+    r.SettingIndex = Nstr;
+    r.Language = Lang;
+    const auto rows = BuildBalanceSheet(firm.Data(), r, Nastr);
+    RsStream = data::SaveDataSetToBytes(*rows);
+    RsSize = static_cast<std::int64_t>(RsStream.size());
+    RsIdx = 0;
+    return true;
+}
+
+bool CalcOtchetPR(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                  const std::int32_t& mesec, const std::string& KLON, data::Bytes& RSStream,
+                  std::int64_t& RSSize, std::int64_t& RSIdx, const std::int32_t& /*Vid*/,
+                  const std::int32_t& Godina, const std::int32_t& LNG, const std::string& Nastr) {
+    CheckPeriod(mesec, Godina);
+    IncomeStatementRequest r;
+    r.Month = mesec;
+    r.Year = Godina;
+    r.Branch = KLON;
+    r.TableName = Nastr;
+    r.Language = LNG;
+    const auto rows = BuildIncomeStatement(firm.Data(), r);
+    RSStream = data::SaveDataSetToBytes(*rows);
+    RSSize = static_cast<std::int64_t>(RSStream.size());
+    RSIdx = 0;
+    return true;
+}
+
+} // namespace
+
+void RegisterFinancialStatementOperations(server::TServerMethods1Registry& registry) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::CalcBalans>(&CalcBalans);
+    registry.Register<op::CalcOtchetPR>(&CalcOtchetPR);
+}
+
+} // namespace ledger

@@ -1,0 +1,16 @@
+// The older cash-flow layout.
+#include "ledger/windows/TOtchPPotRF.h"
+
+namespace ledger {
+
+TOtchPPotRF::TOtchPPotRF(ui::Component* owner)
+    : StatementLayout(owner, "OtchPPotRF", "OtchPPSt",
+                      {{"",
+                        "IPotok",
+                        "Наименование на паричните потоците",
+                        "Сума",
+                        {{"TekG", "текуща година"}, {"PrG", "предходна година"}}}}) {
+    PreviewCaption = "Отчет за паричните потоци";
+}
+
+} // namespace ledger

@@ -1,0 +1,537 @@
+// The balance sheet and the income statement: builds from a definition table through the server
+// in both modes, literals, correctives and totals, the captions by language, the layouts and the
+// wizard's steps.
+#include <gtest/gtest.h>
+
+#include "common/ClientSession.h"
+#include "ledger/FinancialStatements.h"
+#include "ledger/windows/FinancialStatementPreviews.h"
+#include "ledger/windows/FinancialStatementWizards.h"
+#include "ledger/windows/TOtcDa.h"
+#include "ledger/windows/TOtcWZP.h"
+#include "ledger/windows/TOtchPP_NEW.h"
+#include "platform/data/MemTable.h"
+#include "platform/report/Output.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
+#include "testing/FirmModes.h"
+#include "testing/ReportTestUtil.h"
+
+namespace ledger {
+namespace financial_statements_test {
+
+struct Shown {
+    std::string Caption;
+    std::shared_ptr<report::PreparedPages> Pages;
+};
+
+class Statements : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::CurrentSession().AmountMask = "0.00";
+        common::CurrentSession().FirmData["f_text"] = "Пелва ООД";
+        common::CurrentSession().FirmData["fschet_text"] = "Мария Петрова";
+        // Balances at 30.06.2012: 204 Dt 10000, 2414 Kt 3000, 304 Dt 2500, 101 Kt 9500; the
+        // July turnover of 204 lies past the month. Closing of 2011: 204 Dt 8000, 2414 Kt 2000,
+        // 304 Dt 1000, 101 Kt 7000.
+        Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, KtNach, DtM2, KtM4, DtM6, "
+             "DtM7, KtM1) VALUES "
+             "(2012, '204', 0, 8000, 0, 2000, 0, 0, 500, 0),"
+             "(2012, '2414', 0, 0, 2000, 0, 1000, 0, 0, 0),"
+             "(2012, '304', 0, 1000, 0, 0, 0, 1500, 0, 0),"
+             "(2012, '101', 0, 0, 7000, 0, 0, 0, 0, 2500),"
+             "(2011, '204', 0, 0, 0, 8000, 0, 0, 0, 0),"
+             "(2011, '2414', 0, 0, 0, 0, 2000, 0, 0, 0),"
+             "(2011, '304', 0, 0, 0, 0, 0, 1000, 0, 0),"
+             "(2011, '101', 0, 0, 0, 0, 0, 0, 0, 7000)");
+        Exec("INSERT INTO DBSys.SKor (SmStr, Korektiv) VALUES ('204', '2414')");
+    }
+    void TearDown() override {
+        report::SetPageSpool(nullptr);
+        FirmModes::TearDown();
+    }
+
+    void DefineBalance(const std::string& machines = "204") {
+        Exec("DELETE FROM DBSys.balansF");
+        Server().OpenFirm()->Db().Execute(
+            "INSERT INTO DBSys.balansF (RowId, ARazd, AEngRazd, AId, AInSum, AOtchSt, PRazd, "
+            "POtchSt) VALUES (1, 'Дълготрайни активи', 'Fixed assets', '10', '', '', '', ''),"
+            "(2, 'Машини', 'Machines', '', '10', ?, '', ''),"
+            "(3, 'Стоки', 'Goods', '', '10', '304', '', ''),"
+            "(4, '', '', '', '', '', 'Капитал', '-101')",
+            {machines});
+    }
+
+    void CatchPreview() {
+        driver_.OnModal("Preview_form", [this](ui::Form& f) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+            shown_.push_back({f.Caption(), p.QR ? p.QR->Prepared() : nullptr});
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        });
+    }
+    std::vector<std::string> Texts(const std::string& name, int page = -1) const {
+        std::vector<std::string> out;
+        const report::PreparedPages& pages = *shown_.back().Pages;
+        for (int p = 0; p < pages.PageCount(); ++p)
+            if (page < 0 || p == page)
+                for (const report::PageItem* it : pages.FindItems(p, name))
+                    out.push_back(it->Text);
+        return out;
+    }
+    std::string Caption(const std::string& name) const {
+        const auto t = Texts(name, 0);
+        return t.empty() ? std::string() : t.front();
+    }
+
+    std::unique_ptr<data::MemTable> Balance(int month = 6, int setting = -1, int language = 1) {
+        std::unique_ptr<data::MemTable> rows;
+        std::string title;
+        if (!LoadBalanceSheet(2012, month, "*", setting, language, rows, title))
+            return nullptr;
+        return rows;
+    }
+    static double Cell(data::MemTable& rows, int rowId, const char* field) {
+        EXPECT_TRUE(rows.Locate("RowId", {data::Value(rowId)})) << rowId;
+        return rows.FieldByName(field).AsFloat();
+    }
+
+    std::vector<Shown> shown_;
+    reporttest::TempDir dir_;
+};
+
+TEST_P(Statements, BalanceSheetWithCorrectiveAndTotalAboveItsLines) {
+    DefineBalance();
+    auto rows = Balance();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 4);
+    struct Case {
+        int Row;
+        const char* Field;
+        double Value;
+    };
+    const Case cases[] = {
+        {2, "AOtchSt", 10000}, {2, "AKor", -3000},    {2, "ABalSt", 7000},  {2, "APrgSt", 8000},
+        {2, "APrgKor", -2000}, {2, "APrG", 6000},     {3, "AOtchSt", 2500}, {3, "AKor", 0},
+        {3, "APrG", 1000},     {1, "AOtchSt", 12500}, {1, "AKor", -3000},   {1, "ABalSt", 9500},
+        {1, "APrgSt", 9000},   {1, "APrG", 7000},     {4, "POtchSt", 9500}, {4, "PBalSt", 9500},
+        {4, "PPrgSt", 7000},   {4, "PPrG", 7000},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Cell(*rows, c.Row, c.Field), c.Value) << c.Row << " " << c.Field;
+    ASSERT_TRUE(rows->Locate("RowId", {data::Value(2)}));
+    EXPECT_EQ(rows->FieldByName("ARazd").AsString(), "Машини");
+    // English line texts with language 2.
+    rows = Balance(6, -1, 2);
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(rows->Locate("RowId", {data::Value(2)}));
+    EXPECT_EQ(rows->FieldByName("ARazd").AsString(), "Machines");
+}
+
+TEST_P(Statements, LiteralAmountsAndTheirErrors) {
+    DefineBalance("$800.50;650");
+    auto rows = Balance();
+    ASSERT_TRUE(rows);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "AOtchSt"), 800.50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "APrgSt"), 650);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "AKor"), 0);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "ABalSt"), 800.50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "AOtchSt"), 3300.50);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    for (const char* bad : {"$800.50", "$12a;3", "$;5", "$1;2;3"}) {
+        DefineBalance(bad);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        EXPECT_FALSE(Balance()) << bad;
+        EXPECT_EQ(driver_.LastMessage(),
+                  std::string("Невалидна стойност '") + bad + "' на ред 2 в balansF");
+    }
+}
+
+TEST_P(Statements, MissingEmptyOrUnsafeDefinitionTableIsRefused) {
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(Balance());
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при опит за достъп до таблицата balansF");
+    Exec("INSERT INTO DBSys.BalNastr (NastrName, TbName, Title, Lang) VALUES "
+         "('Лоша', 'balansF; DROP TABLE SKor', '', ''), ('Няма я', 'NoSuchTable', '', '')");
+    for (int setting : {1, 2, 3}) {
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        EXPECT_FALSE(Balance(6, setting));
+        EXPECT_EQ(driver_.LastMessage().rfind("Грешка при опит за достъп до таблицата ", 0), 0u)
+            << driver_.LastMessage();
+    }
+    EXPECT_DOUBLE_EQ(Number("SELECT COUNT(*) FROM DBSys.SKor"), 1);
+}
+
+TEST_P(Statements, SettingRecordGivesTableAndTitle) {
+    Exec("CREATE TABLE DBSys.Bal2 AS SELECT * FROM DBSys.balansF");
+    Exec("INSERT INTO DBSys.Bal2 (RowId, ARazd, AOtchSt) VALUES (1, 'Стоки', '304')");
+    Exec("INSERT INTO DBSys.BalNastr (NastrName, TbName, Title, Lang) VALUES "
+         "('Основна', 'balansF', '', ''), ('Втора', 'Bal2', 'Баланс на клона', '')");
+    std::unique_ptr<data::MemTable> rows;
+    std::string title;
+    ASSERT_TRUE(LoadBalanceSheet(2012, 6, "*", 2, 1, rows, title));
+    EXPECT_EQ(title, "Баланс на клона");
+    EXPECT_EQ(rows->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "AOtchSt"), 2500);
+}
+
+TEST_P(Statements, AnalyticItemsReadLevaRowsOnly) {
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, BelS, DtNach) VALUES "
+         "(2012, '503', '1', 0, 400), (2012, '503', '1', 2, 77)");
+    Exec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Банка', '503/1')");
+    auto rows = Balance();
+    ASSERT_TRUE(rows);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "AOtchSt"), 400);
+}
+
+TEST_P(Statements, IncomeStatementPeriodsAndRevenueTotal) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, DtM2, DtM5, DtM8, KtM3) VALUES "
+         "(2012, '602', 0, 50, 700, 500, 300, 0), (2011, '602', 0, 0, 400, 500, 0, 0),"
+         "(2012, '702', 0, 0, 0, 0, 0, 3000), (2011, '702', 0, 0, 0, 0, 0, 2000),"
+         "(2012, '703', 0, 0, 0, 0, 0, 1000)");
+    Exec("INSERT INTO DBSys.OtchF (RowId, RIme, RTekG, PIme, PId, PInSum, PTekG) VALUES "
+         "(1, 'Разходи за услуги', 'G602', 'Приходи', '20', '', ''),"
+         "(2, '', '', 'Продажби', '', '20', 'GK702'),"
+         "(3, '', '', 'Други', '', '20', '-G703')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadIncomeStatement(2012, 6, "*", 0, 1, "", rows));
+    ASSERT_EQ(rows->RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "RTekG"), 1200);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "RPrG"), 900);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "PTekG"), 4000);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "PPrG"), 2000);
+    EXPECT_EQ(rows->FieldByName("RIme").AsString(), "Разходи за услуги");
+}
+
+TEST(StatementTotals, EntriesAreWholeTextsWithTheirSigns) {
+    struct Case {
+        const char* List;
+        const char* Id;
+        int Sign;
+        bool Matched;
+    };
+    const Case cases[] = {
+        {"10,-20", "10", 1, true}, {"10,-20", "20", -1, true}, {" 10", "10", 0, false},
+        {"100", "10", 0, false},   {"10,10", "10", 2, true},   {"10,-10", "10", 0, true},
+        {"", "10", 0, false},      {",,", "", 0, false},
+    };
+    for (const auto& c : cases) {
+        bool matched = false;
+        EXPECT_EQ(TotalListSign(c.List, c.Id, matched), c.Sign) << c.List << " / " << c.Id;
+        EXPECT_EQ(matched, c.Matched) << c.List << " / " << c.Id;
+    }
+}
+
+TEST(StatementTotals, CrossSideTotalTakesCurrentYearAndBalanceValue) {
+    data::MemTable t;
+    for (const char* f : {"AOtchSt", "AKor", "ABalSt", "APrgSt", "APrgKor", "APrG", "POtchSt",
+                          "PBalSt", "PPrgSt", "PPrG"})
+        t.AddFieldDef(f, data::FieldType::Float);
+    t.AddFieldDef("AInSum", data::FieldType::String, 60);
+    t.AddFieldDef("PInSum", data::FieldType::String, 60);
+    t.CreateDataSet();
+    t.AppendRecord({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "", ""});
+    t.AppendRecord({100, -10, 90, 80, -5, 75, 0, 0, 0, 0, "1", ""});
+    t.AppendRecord({0, 0, 0, 0, 0, 0, 40, 40, 30, 30, "", "1"});
+    t.First();
+    SumIntoBalanceTotal(t, 'A', "1");
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName("AOtchSt").AsFloat(), 140);
+    EXPECT_DOUBLE_EQ(t.FieldByName("AKor").AsFloat(), -10);
+    EXPECT_DOUBLE_EQ(t.FieldByName("ABalSt").AsFloat(), 130);
+    EXPECT_DOUBLE_EQ(t.FieldByName("APrgSt").AsFloat(), 80);
+    EXPECT_DOUBLE_EQ(t.FieldByName("APrG").AsFloat(), 75);
+}
+
+TEST(StatementTotals, SectionTotalsSkipOtherSections) {
+    data::MemTable t;
+    t.AddFieldDef("TekG", data::FieldType::Float);
+    t.AddFieldDef("P16", data::FieldType::Float);
+    t.AddFieldDef("OInSum", data::FieldType::String, 60);
+    t.CreateDataSet();
+    t.AppendRecord({5, 9, ""});
+    t.AppendRecord({10, 9, "A"});
+    t.AppendRecord({20, 10, "A"});
+    t.AppendRecord({7, 9, "-A"});
+    t.First();
+    SumIntoTotalRowInSection(t, "OInSum", "A", "TekG", 9);
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName("TekG").AsFloat(), 8);
+    SumIntoTotalRow(t, "OInSum", "A");
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName("TekG").AsFloat(), 31);
+}
+
+// The captions by the setting's language: "eng", a record of BalLang, the Bulgarian default.
+TEST_P(Statements, CaptionsByTheSettingsLanguage) {
+    reporting::InstallPreviewWindow();
+    DefineBalance();
+    Exec("INSERT INTO DBSys.BalLang (PG, BALANS, NA, MES, God, Aktiv, PASIV, Razdeli, Suma, "
+         "PreGod, TekGod) VALUES ('s.', 'BILANZ1', 'von', 'Monat1', 'Jahr1', 'A1', 'P1', 'R1', "
+         "'S1', 'V1', 'L1'), ('S.', 'BILANZ', 'von', 'Monat', 'Jahr', 'AKTIVA', 'PASSIVA', "
+         "'Posten', 'Betrag', 'Vorjahr', 'Laufend')");
+    CatchPreview();
+    PreviewBalanceSheet(2012, 6, "*", -1, 1, "eng");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "БАЛАНС");
+    EXPECT_EQ(Caption("QRL"), "BALANCE");
+    EXPECT_EQ(Caption("SideL1"), "ASSETS");
+    EXPECT_EQ(Caption("SideL2"), "LIABILITIES");
+    EXPECT_EQ(Caption("MesGodL"), "Month: 6. Year: 2012");
+
+    CatchPreview();
+    PreviewBalanceSheet(2012, 6, "*", -1, 1, "2");
+    EXPECT_EQ(Caption("QRL"), "BILANZ");
+    EXPECT_EQ(Caption("MesGodL"), "Monat 6. Jahr:2012");
+    EXPECT_EQ(Caption("SideL1"), "AKTIVA");
+    EXPECT_EQ(Caption("ColL1_1"), "Vorjahr");
+
+    CatchPreview();
+    PreviewBalanceSheet(2012, 6, "*", -1, 1, "");
+    EXPECT_EQ(Caption("QRL"), "БАЛАНС");
+    EXPECT_EQ(Caption("MesGodL"), "към месец 6.2012 година");
+    EXPECT_EQ(Caption("SideL1"), "АКТИВ");
+    EXPECT_EQ(Texts("ABalSt"), (std::vector<std::string>{"9500.00", "7000.00", "2500.00", "0.00"}));
+}
+
+TEST_P(Statements, RefusedBuildShowsNoPreview) {
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    PreviewBalanceSheet(2012, 6, "*", -1, 1, "");
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при опит за достъп до таблицата balansF");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    PreviewIncomeStatement(2012, 6, "*", 0, 1, "");
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при опит за достъп до таблицата OtchF");
+}
+
+TEST_P(Statements, IncompleteLinesAreReportedAndPrintEmpty) {
+    data::MemTable t;
+    t.AddFieldDef("RowId", data::FieldType::Integer);
+    t.AddFieldDef("ARazd", data::FieldType::String, 60);
+    t.AddFieldDef("PRazd", data::FieldType::String, 60);
+    t.AddFieldDef("AOtchSt", data::FieldType::Float);
+    t.CreateDataSet();
+    t.AppendRecord({1, "Машини", "", 5});
+    t.AppendRecord({2, "Стоки", "Капитал", data::Value()});
+    EXPECT_TRUE(ReportIncompleteLines(t));
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text, "Грешка при изчисляване на :\r\nСтоки\r\nили\r\nКапитал");
+}
+
+// The column numbers print from the second page on.
+TEST_P(Statements, ColumnNumbersFromTheSecondPage) {
+    reporting::InstallPreviewWindow();
+    std::string values;
+    for (int i = 1; i <= 80; ++i)
+        values += std::string(i > 1 ? "," : "") + "(" + std::to_string(i) + ", 'Ред " +
+                  std::to_string(i) + "', '$1;2')";
+    Exec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES " + values);
+    CatchPreview();
+    PreviewBalanceSheet(2012, 6, "*", -1, 1, "");
+    ASSERT_EQ(shown_.size(), 1u);
+    ASSERT_GE(shown_.back().Pages->PageCount(), 2);
+    EXPECT_TRUE(Texts("NoL1_0", 0).empty());
+    EXPECT_EQ(Texts("NoL1_0", 1), std::vector<std::string>{"а"});
+    EXPECT_EQ(Texts("NoL2_2", 1), std::vector<std::string>{"2"});
+    const std::string pdf = dir_.File("balance.pdf");
+    report::SavePdf(*shown_.back().Pages, pdf);
+    const std::string text = reporttest::PdfText(pdf);
+    EXPECT_NE(text.find("ГЛАВЕН СЧЕТОВОДИТЕЛ:"), std::string::npos);
+    EXPECT_NE(text.find("Мария Петрова"), std::string::npos);
+}
+
+// The wizard: year, month (Back returns to the year), language, setting list and confirmation.
+TEST_P(Statements, WizardAsksItsStepsAndPreviews) {
+    reporting::InstallPreviewWindow();
+    DefineBalance();
+    Exec("INSERT INTO DBSys.BalNastr (NastrName, TbName, Title, Lang) VALUES "
+         "('Основна', 'balansF', '', ''), ('Английска', 'balansF', '', 'eng')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 802, 827, 10, '1')");
+    std::vector<std::string> summary;
+    const auto year = [this](const char* y) {
+        driver_.OnModal("TFormGod", [this, y](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), y);
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+    };
+    year("2011");
+    driver_.OnModal("TFormMes", driver_.PressButton("BackBtn"));
+    year("2012");
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "6");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TStojnKolForm", [this](ui::Form& f) {
+        EXPECT_EQ(dynamic_cast<reporting::RadioChoiceForm&>(f).Group.ItemIndex(), 0);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TStojnKolForm", [this](ui::Form& f) {
+        // Preselected by 4.802.827/10.
+        EXPECT_EQ(dynamic_cast<reporting::RadioChoiceForm&>(f).Group.ItemIndex(), 1);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            summary.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    CatchPreview();
+    RunBalanceSheet(true);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary, (std::vector<std::string>{"Година=2012", "Месец=6"}));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Caption("QRL"), "BALANCE");
+}
+
+TEST_P(Statements, WizardExitEndsWithoutABuild) {
+    driver_.OnModal("TFormGod", driver_.PressButton("ExitBtn"));
+    CatchPreview();
+    RunIncomeStatement();
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(driver_.Messages().empty());
+}
+
+// The fixed-assets annex: P16 red where it differs from P15; the difference column shows in the
+// preview and not in a print made from it.
+TEST_P(Statements, FixedAssetsAnnexDifferenceColumn) {
+    reporting::InstallPreviewWindow();
+    data::MemTable rows;
+    rows.AddFieldDef("Pokazatel", data::FieldType::String, 60);
+    for (int i = 1; i <= 16; ++i)
+        rows.AddFieldDef("P" + std::to_string(i), data::FieldType::Float);
+    rows.CreateDataSet();
+    std::vector<data::Value> same{"Сгради"}, differs{"Машини"};
+    for (int i = 1; i <= 16; ++i) {
+        same.emplace_back(i == 15 || i == 16 ? 50.0 : 0.0);
+        differs.emplace_back(i == 15 ? 100.0 : i == 16 ? 90.0 : 0.0);
+    }
+    rows.AppendRecord(same);
+    rows.AppendRecord(differs);
+    auto f = ui::MakeForm<TOtcDa>();
+    f->SetRows(rows);
+    CatchPreview();
+    f->ShowPreview();
+    ASSERT_EQ(shown_.size(), 1u);
+    const auto& pages = *shown_.back().Pages;
+    std::vector<std::pair<std::string, ui::Color>> cells;
+    for (const report::PageItem* it : pages.FindItems(0, "P16"))
+        cells.emplace_back(it->Text, it->Font.FontColor);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0], std::make_pair(std::string("50.00"), ui::clBlack));
+    EXPECT_EQ(cells[1], std::make_pair(std::string("90.00"), ui::clRed));
+    EXPECT_EQ(Texts("P16L"), std::vector<std::string>{"Разлика"});
+    // The print from the preview is a run of its own, without the column.
+    const auto printed = f->R833.Prepare();
+    const std::string pdf = dir_.File("annex.pdf");
+    report::SavePdf(*printed, pdf);
+    const std::string text = reporttest::PdfText(pdf);
+    EXPECT_EQ(text.find("Разлика"), std::string::npos);
+    EXPECT_NE(text.find("ЕЛЕМЕНТ No 7.2"), std::string::npos);
+    EXPECT_EQ(text.find("(хил. лв.)"), std::string::npos);
+}
+
+// The cash-flow layout: a line without receipts and payments prints only its text.
+TEST_P(Statements, CashFlowLayoutLeavesZerosBlank) {
+    reporting::InstallPreviewWindow();
+    data::MemTable rows;
+    rows.AddFieldDef("IPotok", data::FieldType::String, 60);
+    for (const char* f : {"TP_IN", "TP_OUT", "PP_IN", "PP_OUT"})
+        rows.AddFieldDef(f, data::FieldType::Float);
+    rows.CreateDataSet();
+    rows.AppendRecord({"От продажби", 500.0, 200.0, 0.0, 100.0});
+    rows.AppendRecord({"Инвестиции", 0.0, 0.0, 0.0, 0.0});
+    auto f = ui::MakeForm<TOtchPP_NEW>();
+    f->SetRows(rows);
+    CatchPreview();
+    f->R833.Preview();
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts("TP_NET"), (std::vector<std::string>{"300.00", ""}));
+    EXPECT_EQ(Texts("PP_IN"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Texts("PP_NET"), (std::vector<std::string>{"-100.00", ""}));
+    EXPECT_EQ(Texts("IPotok"), (std::vector<std::string>{"От продажби", "Инвестиции"}));
+}
+
+// Items are rounded up by the amount mask, but the float noise of a sum is no fraction.
+TEST_P(Statements, ItemsRoundUpWithoutFloatNoise) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, DtM1, DtM2, DtM3, KtNach, "
+         "KtM1, KtM2) VALUES (2012, '503', 0, 9526.27, 42440.8, 5629.8, 22095.91, 27039.0, "
+         "28640.51, 16084.64), (2012, '504', 0, 10.001, 0, 0, 0, 0, 0, 0)");
+    Exec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Банка', '503'),"
+         "(2, 'Каса', '504')");
+    auto rows = Balance();
+    ASSERT_TRUE(rows);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "AOtchSt"), 7928.63);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "AOtchSt"), 10.01);
+}
+
+// The receivables annex: its three sections in one composite, in the order А, Б, В.
+TEST_P(Statements, ReceivablesAnnexPrintsItsSectionsInOrder) {
+    data::MemTable rows;
+    rows.AddFieldDef("Pokazatel", data::FieldType::String, 60);
+    for (int i = 1; i <= 16; ++i)
+        rows.AddFieldDef("P" + std::to_string(i), data::FieldType::Float);
+    rows.CreateDataSet();
+    for (const auto& [text, section] : std::vector<std::pair<std::string, double>>{
+             {"Провизии за гаранции", 11}, {"Вземания от клиенти", 9}, {"Към доставчици", 10}}) {
+        std::vector<data::Value> v{text};
+        for (int i = 1; i <= 16; ++i)
+            v.emplace_back(i == 16 ? section : 10.0 * i);
+        rows.AppendRecord(v);
+    }
+    auto f = ui::MakeForm<TOtcWZP>();
+    f->SetRows(rows, true);
+    const auto pages = f->QRCompositeReport1.Prepare();
+    const std::string pdf = dir_.File("wzp.pdf");
+    report::SavePdf(*pages, pdf);
+    const std::string text = reporttest::PdfText(pdf);
+    const auto a = text.find("А. ВЗЕМАНИЯ"), b = text.find("Б. ЗАДЪЛЖЕНИЯ"),
+               c = text.find("В. ПРОВИЗИИ");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(c, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_LT(text.find("Вземания от клиенти"), b);
+    EXPECT_GT(text.find("Провизии за гаранции"), c);
+    EXPECT_NE(text.find("(хил. лв.)"), std::string::npos);
+    EXPECT_NE(text.find("РЪКОВОДИТЕЛ:"), std::string::npos);
+}
+
+// The income statement's captions from the language record of OPR_Lang (ID language - 1), or
+// the Bulgarian period line.
+TEST_P(Statements, IncomeStatementCaptionsByLanguage) {
+    reporting::InstallPreviewWindow();
+    Exec("INSERT INTO DBSys.OtchF (RowId, RIme, RImeENG, RTekG, PIme, PImeENG, PTekG) VALUES "
+         "(1, 'Разходи', 'Expenses', '', 'Приходи', 'Revenues', '')");
+    Exec("INSERT INTO DBSys.OPR_Lang (ID, Balans, Razdeli, NA, Aktiv, Pasiv, Suma, TekGod, PreGod, "
+         "Mes, God) VALUES (1, 'INCOME STATEMENT', 'Items', 'of', 'EXPENSES', 'REVENUES', "
+         "'Amount', 'Current year', 'Preceding year', 'Month ', ' year')");
+    CatchPreview();
+    PreviewIncomeStatement(2012, 6, "*", 0, 2, "");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Отчет за приходите и разходите");
+    EXPECT_EQ(Caption("MesGodL"), "Month 6.2012 year");
+    EXPECT_EQ(Caption("SideL1"), "EXPENSES");
+    EXPECT_EQ(Caption("ColL2_2"), "Current year");
+    EXPECT_EQ(Texts("RIme"), std::vector<std::string>{"Expenses"});
+    EXPECT_TRUE(Texts("QRL").empty());
+    CatchPreview();
+    PreviewIncomeStatement(2012, 6, "*", 0, 1, "");
+    EXPECT_EQ(Caption("MesGodL"), "към месец 6.2012 година");
+    EXPECT_EQ(Caption("QRL"), "ОТЧЕТ ЗА ПРИХОДИТЕ И РАЗХОДИТЕ");
+    EXPECT_EQ(Texts("RIme"), std::vector<std::string>{"Разходи"});
+}
+
+PELVA_BOTH_MODES(Statements);
+
+} // namespace financial_statements_test
+} // namespace ledger
