@@ -1,6 +1,11 @@
 // The VAT subsystem's registrations on the workstation.
 #include "vat/VatFeatures.h"
 
+#include "documents/DocumentServices.h"
+#include "platform/ui/Form.h"
+#include "vat/TDDSForm.h"
+#include "vat/TNewDDSForm.h"
+
 namespace vat {
 
 const std::set<std::string>& BuiltVatTargets() {
@@ -9,6 +14,14 @@ const std::set<std::string>& BuiltVatTargets() {
     return targets;
 }
 
-void RegisterVatFeatures() {}
+void RegisterVatFeatures() {
+    // The VAT row dialogs of the manual posting, owned by its window.
+    documents::Services().CreateNewVatRegisterDialog = [](ui::Form& form888) -> ui::Form& {
+        return ui::CreateForm<TNewDDSForm>(form888);
+    };
+    documents::Services().CreateVatRegisterDialog = [](ui::Form& form888) -> ui::Form& {
+        return ui::CreateForm<TDDSForm>(form888);
+    };
+}
 
 } // namespace vat
