@@ -103,10 +103,10 @@ void TDDSForm::BuildControls() {
     const struct {
         ui::Control& C;
         int Position;
-    } positions[] = {{SchDate, 10}, {eStOp, 11}, {StopOp, 11}, {WidDoc, 12},  {Sdel, 13},
-                     {NumDoc, 14},  {DateDoc, 15}, {KZip, 16}, {KName, 17},   {KAddr, 18},
-                     {KDanNum, 19}, {Akciz, 20},   {Sum, 20},  {DDS, 22},     {SumDDs, 23},
-                     {BtnOK, 24}};
+    } positions[] = {{SchDate, 10}, {eStOp, 11},  {StopOp, 11},  {WidDoc, 12},
+                     {Sdel, 13},    {NumDoc, 14}, {DateDoc, 15}, {KZip, 16},
+                     {KName, 17},   {KAddr, 18},  {KDanNum, 19}, {Akciz, 20},
+                     {Sum, 20},     {DDS, 22},    {SumDDs, 23},  {BtnOK, 24}};
     for (const auto& p : positions)
         p.C.SetTag(p.Position);
     int order = 0;
@@ -192,8 +192,8 @@ void TDDSForm::FormShow() {
 bool TDDSForm::LookUpDeal() {
     std::string name;
     if (!common::KartNoToName("FBDATA", "DDS_SDELKI",
-                              "SDELKA" + common::CurrentSession().LanguageSuffix, common::TrimmedText(Sdel),
-                              name, true)) {
+                              "SDELKA" + common::CurrentSession().LanguageSuffix,
+                              common::TrimmedText(Sdel), name, true)) {
         SdelkaT.Hide();
         return false;
     }

@@ -133,9 +133,9 @@ void TNewDDSForm::BuildControls() {
         p.C.SetTag(p.Position);
     int order = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &SchDate, &NumDoc, &DateDoc, &DDSRejimEd, &WidDoc, &StopOp, &DnevGr, &KZip, &KName,
-             &KAddr, &KDanNum, &OSED, &Kod163a, &FullOsn, &Sum, &DDS, &SumDDs, &DDSed, &AddBtn,
-             &GRD, &BtnOK, &btnStorno, &BtnExit})
+             &SchDate, &NumDoc, &DateDoc, &DDSRejimEd, &WidDoc,  &StopOp,    &DnevGr, &KZip,
+             &KName,   &KAddr,  &KDanNum, &OSED,       &Kod163a, &FullOsn,   &Sum,    &DDS,
+             &SumDDs,  &DDSed,  &AddBtn,  &GRD,        &BtnOK,   &btnStorno, &BtnExit})
         c->SetTabOrder(order++);
 }
 
@@ -156,9 +156,9 @@ void TNewDDSForm::BindEvents() {
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NumDoc, &DateDoc, &WidDoc, &StopOp, &KZip, &KName, &KAddr, &KDanNum, &Sum, &DDS,
-             &SumDDs, &BtnOK})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&NumDoc, &DateDoc, &WidDoc, &StopOp, &KZip, &KName,
+                                             &KAddr, &KDanNum, &Sum, &DDS, &SumDDs, &BtnOK})
         c->OnEnter = guarded([this, c] { Enbl(c->Tag()); });
     SchDate.OnExit = guarded([this] { SchDateExit(); });
     DDSRejimEd.OnExit = guarded([this] { DDSRejimEdExit(); });
@@ -357,9 +357,8 @@ void TNewDDSForm::DDSRejimEdExit() {
     if (!RegimeShown())
         return;
     std::string name;
-    if (common::KartNoToName("DBKart", "DDSRejim",
-                             "Text" + common::CurrentSession().LanguageSuffix, common::TrimmedText(DDSRejimEd),
-                             name, true)) {
+    if (common::KartNoToName("DBKart", "DDSRejim", "Text" + common::CurrentSession().LanguageSuffix,
+                             common::TrimmedText(DDSRejimEd), name, true)) {
         RejimName.SetCaption(name);
         SetActiveControl(&WidDoc);
         return;
@@ -378,8 +377,8 @@ void TNewDDSForm::DDSRejimEdDblClick() {
         return;
     DDSRejimEd.SetText(result);
     std::string name;
-    if (common::KartNoToName("DBKart", "DDSRejim",
-                             "Text" + common::CurrentSession().LanguageSuffix, result, name, true))
+    if (common::KartNoToName("DBKart", "DDSRejim", "Text" + common::CurrentSession().LanguageSuffix,
+                             result, name, true))
         RejimName.SetCaption(name);
 }
 
@@ -398,7 +397,8 @@ void TNewDDSForm::WidDocExit() {
 void TNewDDSForm::WidDocDblClick() {
     std::string filter;
     if (RegimeShown())
-        filter = "D.DDSRejim = '" + core::StringReplace(common::TrimmedText(DDSRejimEd), "'", "''") + "'";
+        filter = "D.DDSRejim = '" +
+                 core::StringReplace(common::TrimmedText(DDSRejimEd), "'", "''") + "'";
     std::string result;
     common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD_Text", "", "", filter, 4, 801,
                          810, "810. Видове първични документи", "", 320, result);

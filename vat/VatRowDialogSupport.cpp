@@ -90,8 +90,8 @@ std::optional<Counterparty> FindCounterparty(const std::string& code) {
                                      {{"lvl", level}, {"code", code}}, "N,A,V", res) ||
             res.empty())
             return std::nullopt;
-    } else if (!common::KartNoToName("DBKart", "Klienty", "Text" + suffix + ",Addr,DanN", code,
-                                     res, true)) {
+    } else if (!common::KartNoToName("DBKart", "Klienty", "Text" + suffix + ",Addr,DanN", code, res,
+                                     true)) {
         return std::nullopt;
     }
     const auto v = Parts(res, 3);
@@ -108,8 +108,8 @@ std::string PickCounterparty(const std::string& start) {
                              816, "816. Аналитични нива - шифри", "", 320, result);
     else
         common::ShowHelpList(start, "FBDATA", "Klienty", "Id", "Text" + suffix, "", "", "", 4, 802,
-                             777, "777. Картотека - Клиенти", "№ Контрагент#100@Наименование",
-                             320, result);
+                             777, "777. Картотека - Клиенти", "№ Контрагент#100@Наименование", 320,
+                             result);
     return result;
 }
 

@@ -123,9 +123,9 @@ TEST_P(VatRowDialog, LauncherOpensTheNewDialogOverTheManualPosting) {
     EXPECT_TRUE(purchases);
     EXPECT_TRUE(over888);
     EXPECT_TRUE(regimeHidden);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Колона №9", "Колона №10", "Колона №11",
-                                                "Колона №12", "Колона №13", "Колона №14",
-                                                "Колона №15"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Колона №9", "Колона №10", "Колона №11", "Колона №12",
+                                        "Колона №13", "Колона №14", "Колона №15"}));
     auto* f = ledger::FindManualPostingWindow();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->DDSFl); // left with Esc: no row
@@ -234,7 +234,9 @@ TEST_P(VatRowDialog, ChecksRunInPositionOrderAndStopAtTheFirstFailure) {
     } cases[] = {
         {{}, "NumDoc", "Липсва счетоводна дата!", "SchDate"},
         {{{"SchDate", "20.05.2014"}}, "DateDoc", "Липсва N документ!", "NumDoc"},
-        {{{"SchDate", "20.05.2014"}, {"NumDoc", "7"}}, "WidDoc", "Липсва дата на документа!",
+        {{{"SchDate", "20.05.2014"}, {"NumDoc", "7"}},
+         "WidDoc",
+         "Липсва дата на документа!",
          "DateDoc"},
         {{{"SchDate", "20.05.2014"}, {"NumDoc", "7"}, {"DateDoc", "21.05.2014"}},
          "WidDoc",
@@ -244,10 +246,7 @@ TEST_P(VatRowDialog, ChecksRunInPositionOrderAndStopAtTheFirstFailure) {
          "StopOp",
          "Липсва  код на вид документ!",
          "WidDoc"},
-        {{{"SchDate", "20.05.2014"},
-          {"NumDoc", "7"},
-          {"DateDoc", "20.05.2014"},
-          {"WidDoc", "1"}},
+        {{{"SchDate", "20.05.2014"}, {"NumDoc", "7"}, {"DateDoc", "20.05.2014"}, {"WidDoc", "1"}},
          "KZip",
          "Липсва  текст на стопанска операция!",
          "StopOp"},
