@@ -107,7 +107,8 @@ bool PeriodClosed(data::Session& db, int year, int period) {
         return false;
     const auto on = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab ="
                                        " 802 AND Nomer = 880 AND VidNastr = 501");
-    const std::string text = on.IsNull() ? std::string() : core::UpperCase(core::Trim(on.AsString()));
+    const std::string text =
+        on.IsNull() ? std::string() : core::UpperCase(core::Trim(on.AsString()));
     if (text != "1" && text != "TRUE")
         return false;
     return db.Db()
@@ -317,9 +318,9 @@ bool ApplyDDS(const server::CallContext&, server::FirmSession& firm, const data:
             if (db.Db()
                     .QueryValue("SELECT COUNT(*) FROM DBSys.DDSPROD_EURO WHERE " + where, params)
                     .AsInteger() == 0) {
-                Msg = "Редът не е намерен в дневника: № документ " +
-                      r.Values["ndoc"].AsString() + " (Арх. " + r.Values["sar1"].AsString() +
-                      "-" + r.Values["sar2"].AsString() + ")";
+                Msg = "Редът не е намерен в дневника: № документ " + r.Values["ndoc"].AsString() +
+                      " (Арх. " + r.Values["sar1"].AsString() + "-" + r.Values["sar2"].AsString() +
+                      ")";
                 return false;
             }
             staged.push_back(std::move(r));
@@ -333,8 +334,7 @@ bool ApplyDDS(const server::CallContext&, server::FirmSession& firm, const data:
     }
 }
 
-bool CloseDDS(const server::CallContext&, server::FirmSession& firm,
-              const std::int32_t& Command) {
+bool CloseDDS(const server::CallContext&, server::FirmSession& firm, const std::int32_t& Command) {
     auto& edit = firm.State().Get<LedgerEdit>();
     std::lock_guard<std::mutex> lock(edit.m);
     if (!edit.Open)
@@ -427,9 +427,10 @@ bool BackUpDDS(const server::CallContext&, server::FirmSession& firm, const std:
     const LedgerTables t = TablesOf(Godina);
     const auto cols = TableColumns(db, t.Ledger);
     auto copyCols = TableColumns(db, t.Copy);
-    copyCols.erase(std::remove_if(copyCols.begin(), copyCols.end(),
-                                  [](const std::string& c) { return LowerName(c) == "backuptime"; }),
-                   copyCols.end());
+    copyCols.erase(
+        std::remove_if(copyCols.begin(), copyCols.end(),
+                       [](const std::string& c) { return LowerName(c) == "backuptime"; }),
+        copyCols.end());
     std::set<std::string> a, b;
     for (const auto& c : cols)
         a.insert(LowerName(c));
@@ -441,14 +442,17 @@ bool BackUpDDS(const server::CallContext&, server::FirmSession& firm, const std:
     }
     const std::string ledger = std::string("DBSys.") + t.Ledger;
     const std::string copy = std::string("DBSys.") + t.Copy;
-    const std::string where =
-        std::string(" WHERE Godina = ?1 AND ") + t.PeriodColumn + " = ?2";
+    const std::string where = std::string(" WHERE Godina = ?1 AND ") + t.PeriodColumn + " = ?2";
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
     if (in != 1) {
         const auto copied =
-            db.Db().QueryValue("SELECT COUNT(*) FROM " + copy + where, {Godina, NPeriod}).AsInteger();
+            db.Db()
+                .QueryValue("SELECT COUNT(*) FROM " + copy + where, {Godina, NPeriod})
+                .AsInteger();
         const auto working =
-            db.Db().QueryValue("SELECT COUNT(*) FROM " + ledger + where, {Godina, NPeriod}).AsInteger();
+            db.Db()
+                .QueryValue("SELECT COUNT(*) FROM " + ledger + where, {Godina, NPeriod})
+                .AsInteger();
         if (copied > working) {
             RS = 1;
             return false;
@@ -469,9 +473,10 @@ bool BackUpDDS(const server::CallContext&, server::FirmSession& firm, const std:
     }
     db.Db().Execute("DELETE FROM " + copy + where, {Godina, NPeriod});
     const std::string list = QuotedColumnList(cols);
-    const auto rows = db.Db().Execute("INSERT INTO " + copy + " (" + list + ", BackupTime) SELECT " +
-                                          list + ", ?3 FROM " + ledger + where,
-                                      {Godina, NPeriod, NowIso()});
+    const auto rows =
+        db.Db().Execute("INSERT INTO " + copy + " (" + list + ", BackupTime) SELECT " + list +
+                            ", ?3 FROM " + ledger + where,
+                        {Godina, NPeriod, NowIso()});
     tx.Commit();
     firm.LogEvent("BackUpDDS", std::to_string(Godina) + "/" + std::to_string(NPeriod) + ", " +
                                    std::to_string(rows) + " реда");

@@ -31,13 +31,12 @@ bool RenumberLedger(data::Session& db, int year, int period, int vid, int knd);
 bool OpenDDS(const server::CallContext& ctx, server::FirmSession& firm, const std::string& Filter);
 bool FetchDDS(const server::CallContext& ctx, server::FirmSession& firm, data::Bytes& ResStream,
               std::int64_t& ResSize);
-bool ApplyDDS(const server::CallContext& ctx, server::FirmSession& firm,
-              const data::Bytes& Changes, const std::int64_t& ChangesSize, std::string& Msg);
+bool ApplyDDS(const server::CallContext& ctx, server::FirmSession& firm, const data::Bytes& Changes,
+              const std::int64_t& ChangesSize, std::string& Msg);
 bool CloseDDS(const server::CallContext& ctx, server::FirmSession& firm,
               const std::int32_t& Command);
-bool ReNumDDS(const server::CallContext& ctx, server::FirmSession& firm,
-              const std::int32_t& Godina, const std::int32_t& Period, const std::int32_t& Vid,
-              const std::int32_t& Knd);
+bool ReNumDDS(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& Godina,
+              const std::int32_t& Period, const std::int32_t& Vid, const std::int32_t& Knd);
 bool BackUpDDS(const server::CallContext& ctx, server::FirmSession& firm,
                const std::int32_t& Godina, const std::int32_t& NPeriod, std::int32_t& RS);
 bool RestoreDDS(const server::CallContext& ctx, server::FirmSession& firm,

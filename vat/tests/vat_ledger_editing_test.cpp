@@ -102,9 +102,8 @@ TEST_P(VatLedgerEditing, StagedChangesReachTheLedgerOnlyWhenClosedWithOne) {
 
     // The pair removed, one name corrected; dropped with 2, written with 1.
     std::string msg;
-    const auto changes =
-        Changes({{10, 1, "0000000045", true}, {11, 1, "0000000045", true}, {10, 2, "0000000046",
-                                                                             false}});
+    const auto changes = Changes(
+        {{10, 1, "0000000045", true}, {11, 1, "0000000045", true}, {10, 2, "0000000046", false}});
     ASSERT_TRUE(App().ApplyDDS(changes, static_cast<std::int64_t>(changes.size()), msg)) << msg;
     EXPECT_EQ(Rows(), 6);
     ASSERT_TRUE(App().CloseDDS(2));
@@ -114,9 +113,9 @@ TEST_P(VatLedgerEditing, StagedChangesReachTheLedgerOnlyWhenClosedWithOne) {
     ASSERT_TRUE(App().ApplyDDS(changes, static_cast<std::int64_t>(changes.size()), msg)) << msg;
     ASSERT_TRUE(App().CloseDDS(1));
     EXPECT_EQ(Rows("Vid = 1"), 1);
-    EXPECT_EQ(Value("SELECT CustName FROM DBSys.DDSPROD_EURO WHERE Sar1 = 10 AND Sar2 = 2")
-                  .AsString(),
-              "Поправено");
+    EXPECT_EQ(
+        Value("SELECT CustName FROM DBSys.DDSPROD_EURO WHERE Sar1 = 10 AND Sar2 = 2").AsString(),
+        "Поправено");
     EXPECT_FALSE(App().CloseDDS(1)); // no edit open any more
 }
 
