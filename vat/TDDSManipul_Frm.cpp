@@ -11,8 +11,8 @@
 #include "common/EditHelpers.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/Settings.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
@@ -213,7 +213,8 @@ void TDDSManipul_Frm::ProdajbiClick() {
     std::vector<ui::DBGridColumn> columns;
     columns.push_back({"", "", 15});
     for (int p : sales ? Prod : Pok) {
-        ui::DBGridColumn c{Field(p), std::string(kLedgerColumns[static_cast<std::size_t>(p)].Caption)};
+        ui::DBGridColumn c{Field(p),
+                           std::string(kLedgerColumns[static_cast<std::size_t>(p)].Caption)};
         c.ReadOnly = (p >= kKlon && p <= kIdCust) || (p >= kFlagStorno && p <= kStar2);
         if (p == kKlon)
             c.Width = 20;
@@ -247,9 +248,9 @@ void TDDSManipul_Frm::ProdajbiClick() {
         std::string text = "Обща сума (по колони) :   ";
         for (int p = first; p <= last; ++p)
             if (FooterSums[Field(p)] != 0)
-                text += " " + Field(p) + ": " +
-                        core::FormatFloat(common::CurrentSession().AmountMask,
-                                          FooterSums[Field(p)]);
+                text +=
+                    " " + Field(p) + ": " +
+                    core::FormatFloat(common::CurrentSession().AmountMask, FooterSums[Field(p)]);
         SumLb.SetCaption(text);
     }
     ShowRowCount();
@@ -340,8 +341,8 @@ bool TDDSManipul_Frm::ApplyChanges() {
         return false;
     }
     // The period is edited again and shown as the ledger holds it now.
-    Editing = app.OpenDDS("(Godina=" + std::to_string(Godina) + ")And(Period=" +
-                          std::to_string(Mesec) + ")");
+    Editing = app.OpenDDS("(Godina=" + std::to_string(Godina) +
+                          ")And(Period=" + std::to_string(Mesec) + ")");
     if (Editing)
         Fetch();
     ProdajbiClick();
@@ -364,8 +365,7 @@ void TDDSManipul_Frm::EditModeClick() {
     Grd.SetReadOnly(!on);
     DelRowBtn.SetEnabled(on);
     AutoDelBtn.SetEnabled(on);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&God, &Mes, &PanVidDnevnik, &PanSort})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&God, &Mes, &PanVidDnevnik, &PanSort})
         c->SetEnabled(!on);
 }
 
@@ -373,8 +373,8 @@ void TDDSManipul_Frm::DelRowBtnClick() {
     if (!DDSTB || DDSTB->IsEmpty())
         return;
     if (ui::ShowMessageDialog("Сигурни ли сте че желаете да изтриете маркираният ред?",
-                              ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbNo}, ui::mbNo) !=
-        ui::mrYes)
+                              ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbNo},
+                              ui::mbNo) != ui::mrYes)
         return;
     DDSTB->Delete();
     ShowRowCount();
@@ -385,9 +385,7 @@ void TDDSManipul_Frm::AutoDelBtnClick() {
         return;
     const int vid = LedgerKind();
     const auto num = [](data::DataSet& ds, const char* f) { return ds.FieldByName(f).AsFloat(); };
-    const auto text = [](data::DataSet& ds, const char* f) {
-        return ds.FieldByName(f).AsString();
-    };
+    const auto text = [](data::DataSet& ds, const char* f) { return ds.FieldByName(f).AsString(); };
     DDSTB->SetFiltered(false);
     std::vector<std::string> storno;
     bool reversedOnly = false;

@@ -60,9 +60,7 @@ protected:
         driver_.Click(f.Prodajbi);
         return f;
     }
-    void Tick(TDDSManipul_Frm& f) {
-        driver_.Click(f.EditMode);
-    }
+    void Tick(TDDSManipul_Frm& f) { driver_.Click(f.EditMode); }
 
     ui::Owned<testkit::ReopenRecordingMainForm> main_;
 };
