@@ -9,16 +9,21 @@
 
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
+#include "common/IdentityNumbers.h"
+#include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "ledger/windows/EnteredDocumentJournals.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
+#include "printing/PostedDocumentRouter.h"
 #include "server/TServerMethods1Client.h"
 #include "vat/posting/VatLedgerColumns.h"
 
@@ -118,6 +123,9 @@ void TDDSManipul_Frm::BuildControls() {
     BitBtn1.SetBounds(596, 566, 140, 40);
     BitBtn2.SetCaption("Съпоставка Дневник - Счет-во");
     BitBtn2.SetBounds(744, 566, 220, 40);
+    for (ui::MenuItem* item : {&N1, &N2, &N3})
+        PopupMenu1.Items().Add(*item);
+    Grd.SetPopupMenu(&PopupMenu1);
     Pokupki.SetChecked(true);
     DataSrt.SetChecked(true);
     DelRowBtn.SetEnabled(false);
@@ -136,6 +144,9 @@ void TDDSManipul_Frm::BindEvents() {
     DelRowBtn.OnClick = [this](ui::Component&) { DelRowBtnClick(); };
     AutoDelBtn.OnClick = [this](ui::Component&) { AutoDelBtnClick(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
@@ -481,6 +492,51 @@ void TDDSManipul_Frm::BitBtn1Click() {
         Fetch();
     ProdajbiClick();
     ui::ShowPlainMessage("Преномерирането на дневника завърши успешно!");
+}
+
+void TDDSManipul_Frm::BitBtn3Click() {
+    if (!DDSTB || DDSTB->IsEmpty())
+        return;
+    for (DDSTB->First(); !DDSTB->Eof(); DDSTB->Next()) {
+        const std::string id = DDSTB->FieldByName("IdCust").AsString();
+        std::string found;
+        bool valid = false;
+        if (common::KartNoToName("DBKart", "Klienty", "Strana,BulStat", core::Trim(id), found,
+                                 true)) {
+            auto v = core::Split(found, '\0');
+            v.resize(2);
+            const std::string country = core::UpperCase(core::Trim(v[0]));
+            valid =
+                (country.empty() || country == "BG") && common::IsValidBulstat(core::Trim(v[1]));
+        }
+        if (valid)
+            continue;
+        if (ui::ShowMessageDialog(
+                "Открит е невалиден БУЛСТАТ  (ред:" + DDSTB->FieldByName("RNom").AsString() +
+                    ")\r\nКонтрагент " + id + " - " + DDSTB->FieldByName("CustName").AsString() +
+                    "\r\nЖелаете ли да продължите?",
+                ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            break;
+    }
+    DDSTB->First();
+}
+
+void TDDSManipul_Frm::N1Click() {
+    if (!DDSTB || DDSTB->IsEmpty())
+        return;
+    const int ned = DDSTB->FieldByName("Vid").AsInteger() == kSalesLedger ? 789 : 725;
+    printing::PrintPostedDocument(
+        ned, 0, DDSTB->FieldByName("NDoc").AsString(), DDSTB->FieldByName("DataDoc").AsDateTime(),
+        DDSTB->FieldByName("Sar1").AsLargeInt(), DDSTB->FieldByName("Sar2").AsLargeInt());
+}
+
+void TDDSManipul_Frm::N2Click() {
+    if (!DDSTB || DDSTB->IsEmpty())
+        return;
+    const int month = core::DecodeDate(DDSTB->FieldByName("DataDoc").AsDateTime()).month;
+    ledger::ShowDocumentEntriesReport(DDSTB->FieldByName("Godina").AsInteger(), month,
+                                      DDSTB->FieldByName("Sar1").AsLargeInt(),
+                                      DDSTB->FieldByName("Sar2").AsLargeInt(), 0, core::DateTime());
 }
 
 void TDDSManipul_Frm::FormCloseQuery(bool& canClose) {

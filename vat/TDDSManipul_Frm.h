@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 
 namespace data {
 class MemTable;
@@ -43,6 +44,10 @@ public:
     ui::BitBtn SaveToXLS{this, "SaveToXLS"};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};
+    ui::PopupMenu PopupMenu1{this, "PopupMenu1"};
+    ui::MenuItem N1{this, "N1", "Отпечатване на документа"};
+    ui::MenuItem N2{this, "N2", "Счетоводни статии на документа"};
+    ui::MenuItem N3{this, "N3", "Данни за контрагента - картотека"};
 
     // The rows of the period as the server gave them, and as edited here.
     std::unique_ptr<data::MemTable> DDSTB;
@@ -61,6 +66,10 @@ public:
     void DelRowBtnClick();
     void AutoDelBtnClick();
     void BitBtn1Click();
+    // The company numbers of the shown ledger's counterparties, row by row.
+    void BitBtn3Click();
+    void N1Click();
+    void N2Click();
     void FormCloseQuery(bool& canClose);
     void FormClose(ui::CloseAction& action);
 

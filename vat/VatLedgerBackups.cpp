@@ -89,8 +89,8 @@ void RestoreVatLedgers() {
     if (CopyRows(year, period) == 0)
         ui::ShowPlainMessage("Копието не е създадено. Не е възможно възстановяване!");
     else if (common::ConnectedServer().RestoreDDS(year, period))
-        ui::ShowMessageDialog("Възстановяването приключи успешно!", ui::mtInformation,
-                              "PELVA '98", {ui::mbOK});
+        ui::ShowMessageDialog("Възстановяването приключи успешно!", ui::mtInformation, "PELVA '98",
+                              {ui::mbOK});
     else
         ui::ShowPlainMessage("Възстановяването не е извършено!");
     reporting::ReportInfoClose();

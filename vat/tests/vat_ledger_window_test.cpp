@@ -155,6 +155,21 @@ TEST_P(VatLedgerWindow, PurchasesRenumberedByArchiveNumber) {
     EXPECT_EQ(Value("SELECT RNom FROM DBSys.DDSPROD_EURO WHERE Sar1 = 30").AsInteger(), 2);
 }
 
+TEST_P(VatLedgerWindow, CompanyNumberCheckAsksAtEachInvalidCounterparty) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Strana, BulStat) VALUES"
+         " ('5', 'Алфа', 'BG', '100000086'), ('8', 'Бета', 'DE', '100000086')");
+    Exec("UPDATE DBSys.DDSPROD_EURO SET RNom = 4 WHERE Sar1 = 20");
+    auto& f = Open();
+    driver_.Click(f.BitBtn3); // the sales row's counterparty is valid: nothing asked
+    EXPECT_TRUE(driver_.Messages().empty());
+    driver_.Click(f.Pokupki);
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(f.BitBtn3); // another country: asked once, No ends the check
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_NE(driver_.LastMessage().find("Контрагент 8 - Бета"), std::string::npos)
+        << driver_.LastMessage();
+}
+
 PELVA_BOTH_MODES(VatLedgerWindow);
 
 } // namespace vat_ledger_window_test
