@@ -77,9 +77,9 @@ TEST(GuiVatRowDialog, MenuOpensTheNewDialogOverTheManualPosting) {
     EXPECT_TRUE(purchases);
     EXPECT_TRUE(over888);
     EXPECT_TRUE(regimeHidden);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Колона №9", "Колона №10", "Колона №11",
-                                                "Колона №12", "Колона №13", "Колона №14",
-                                                "Колона №15"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Колона №9", "Колона №10", "Колона №11", "Колона №12",
+                                        "Колона №13", "Колона №14", "Колона №15"}));
 }
 
 } // namespace gui_vat_row_dialog_test
