@@ -73,6 +73,14 @@ double RoundUpByMask(std::string_view Mask, double X) {
         decimals = core::Length(Mask.substr(dot + 1));
     else if (!Mask.empty())
         decimals = core::Length(Mask) - 1;
+    // A sum of stored amounts carries float noise far below a unit of the last decimal
+    // (7928.630000000019): that is no fraction to round up.
+    if (std::isfinite(X) && decimals >= 0 && decimals <= 15) {
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = X * scale, nearest = std::nearbyint(scaled);
+        if (std::fabs(scaled - nearest) <= std::fmax(1e-6, std::fabs(scaled) * 1e-12))
+            return nearest / scale;
+    }
     return RoundDecimalValue(X, decimals, core::Rounding::Up);
 }
 

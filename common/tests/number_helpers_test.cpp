@@ -36,7 +36,10 @@ TEST(NumberHelpersTest, RoundUpByMaskRoundsTheDecimalValueTowardsPlusInfinity) {
           Case{"#,##0.00", 1000 * (1.85 - 1.8), 50}, Case{"#,##0.00000", 1.95583, 1.95583},
           Case{"#,##0.00000", 1.955831, 1.95584}, Case{"#,##0", 2.1, 2.1},
           Case{"#,##0", 2.00001, 2.0001}, Case{"#,##0", -2.00009, -2.0}, Case{"0", 2.1, 3},
-          Case{"#,##0", 7, 7}, Case{"#,##0.000", 0, 0}})
+          Case{"#,##0", 7, 7}, Case{"#,##0.000", 0, 0},
+          // float noise of a sum is no fraction
+          Case{"#,##0.00", 7928.630000000019, 7928.63},
+          Case{"#,##0.00", -7928.629999999981, -7928.63}, Case{"#,##0.00", 7928.6300001, 7928.64}})
         EXPECT_DOUBLE_EQ(RoundUpByMask(c.mask, c.x), c.expected) << c.mask << " " << c.x;
 }
 
