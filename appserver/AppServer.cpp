@@ -18,6 +18,7 @@
 #include "appserver/SqlGuard.h"
 #include "appserver/UpdateServer.h"
 #include "bank/posting/BankDocumentTypes.h"
+#include "bank/posting/BudgetOperations.h"
 #include "cash/CashOrderOperations.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
@@ -243,6 +244,7 @@ AppServer::AppServer(ServerOptions options)
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
+    bank::RegisterBudgetOperations(*methods_, tableWrites_);
     purchases::RegisterPurchaseDocumentTypes();
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
