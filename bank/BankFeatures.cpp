@@ -4,6 +4,7 @@
 #include "bank/BudgetCatalogCards.h"
 #include "bank/OpenStatementEntry.h"
 #include "bank/OpenStatementProcessing.h"
+#include "bank/TBUJET_FRM.h"
 #include "bank/TBudjPlatejno_Frm.h"
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank2Lv.h"
@@ -30,6 +31,7 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 } // namespace
 
 void RegisterBankFeatures() {
+    RegisterBudgetWindow();
     for (const bool currency : {false, true})
         features::RegisterFeatureProcedure(
             currency ? "OpenBankStatementEntryCurrency" : "OpenBankStatementEntryLeva",

@@ -125,7 +125,9 @@ double EvalBujFormula(std::string_view Formula, const BujOperandLookup& Lookup,
             const auto v = Lookup ? Lookup(ozn) : std::nullopt;
             tokens.push_back({0, v ? BudgetRoundNearest(*v, AmountDecimals) : 0.0});
         },
-        [&](char op) { tokens.push_back({op, 0}); });
+        [&](char op) {
+            tokens.push_back({op, 0});
+        });
     return Parser(std::move(tokens), AmountDecimals).Run();
 }
 

@@ -48,7 +48,7 @@ void ReadNewRowValues(const data::Bytes& bytes, BudgetRow& row) {
         throw core::Error("Очаква се един ред");
     t.First();
     const std::map<std::string, std::pair<std::string*, int>> texts = {
-        {"OZN", {&row.Ozn, 10}},          {"BG_NAME", {&row.BgName, 100}},
+        {"OZN", {&row.Ozn, 10}},           {"BG_NAME", {&row.BgName, 100}},
         {"ENG_NAME", {&row.EngName, 100}}, {"ALT_NAME", {&row.AltName, 100}},
         {"NASTR", {&row.Nastr, 4000}},
     };
@@ -78,12 +78,12 @@ void ReadNewRowValues(const data::Bytes& bytes, BudgetRow& row) {
 }
 
 void InsertRow(data::Session& db, const BudgetRow& r) {
-    std::vector<std::string> names = {"GOD", "ID",  "RTP",      "RZD",      "GRP",      "SUBGR",
-                                      "RNUM", "OZN", "BG_NAME", "ENG_NAME", "ALT_NAME", "NASTR",
-                                      "BUJSUM"};
-    std::vector<data::Value> values = {r.God,     r.Id,      r.Rtp,     r.Rzd,   r.Grp,
-                                       r.SubGr,   r.RNum,    r.Ozn,     r.BgName, r.EngName,
-                                       r.AltName, r.Nastr,   r.BujSum};
+    std::vector<std::string> names = {"GOD",      "ID",    "RTP",   "RZD",     "GRP",
+                                      "SUBGR",    "RNUM",  "OZN",   "BG_NAME", "ENG_NAME",
+                                      "ALT_NAME", "NASTR", "BUJSUM"};
+    std::vector<data::Value> values = {r.God,     r.Id,    r.Rtp,   r.Rzd,    r.Grp,
+                                       r.SubGr,   r.RNum,  r.Ozn,   r.BgName, r.EngName,
+                                       r.AltName, r.Nastr, r.BujSum};
     if (r.Rtp == kBudgetElement) {
         for (int n = 1; n <= 12; ++n) {
             const std::string m = std::to_string(n);
@@ -198,8 +198,8 @@ bool BudgetAddRow(const server::CallContext&, server::FirmSession& firm, const s
     });
 }
 
-bool BudgetDeleteRow(const server::CallContext&, server::FirmSession& firm,
-                     const std::int32_t& God, const std::int32_t& Id, std::string& Msg) {
+bool BudgetDeleteRow(const server::CallContext&, server::FirmSession& firm, const std::int32_t& God,
+                     const std::int32_t& Id, std::string& Msg) {
     return Guarded(firm, "BudgetDeleteRow", Msg, false, [&](data::Session& db) {
         const auto r = ReadBudgetRow(db, God, Id);
         if (!r)
@@ -236,7 +236,8 @@ bool BudgetTakeOverYear(const server::CallContext&, server::FirmSession& firm,
     Count = 0;
     return Guarded(firm, "BudgetTakeOverYear", Msg, false, [&](data::Session& db) {
         CheckYear(God);
-        if (db.Db().QueryValue("SELECT COUNT(*) FROM " + Table(db) + " WHERE GOD = ?", {God})
+        if (db.Db()
+                .QueryValue("SELECT COUNT(*) FROM " + Table(db) + " WHERE GOD = ?", {God})
                 .AsInteger() != 0)
             throw core::Error("Бюджетът за годината вече има редове");
         std::string cols;
@@ -278,8 +279,8 @@ bool BudgetRecalculate(const server::CallContext&, server::FirmSession& firm,
             "VidNastr = 0",
             {});
         const std::string s = sign.IsNull() ? std::string() : core::Trim(sign.AsString());
-        o.ActualMinusBudget = core::SameText(s, "True") || (!s.empty() && s != "0" &&
-                                                            !core::SameText(s, "False"));
+        o.ActualMinusBudget =
+            core::SameText(s, "True") || (!s.empty() && s != "0" && !core::SameText(s, "False"));
         auto rows = ReadBudgetYear(db, God);
         RecalculateBudget(rows, o, [&](const std::string& nastr, double& a, double& c) {
             BudgetActualsFromBooks(db, God, Mesec, Vid, o.Decimals, nastr, a, c);

@@ -126,8 +126,7 @@ private:
     double Eval(const BudgetRow& r, BudgetMonths BudgetRow::*field, int n) const {
         return Eval(r, [field, n](const BudgetRow& x) { return (x.*field)[n]; });
     }
-    template <typename Get>
-    double Eval(const BudgetRow& r, Get get) const {
+    template <typename Get> double Eval(const BudgetRow& r, Get get) const {
         try {
             return Round(EvalBujFormula(
                 r.Nastr,
@@ -235,8 +234,8 @@ void BudgetActualsFromBooks(data::Session& db, int god, int month, int vid, int 
                 continue;
             }
             if (const auto e = ledger::ParseAccountExpr(core::UpperCase(item), false))
-                total += BudgetRoundUp(ledger::EvaluateAccountExpr(*e, month, god, source),
-                                       firm.Amount);
+                total +=
+                    BudgetRoundUp(ledger::EvaluateAccountExpr(*e, month, god, source), firm.Amount);
             item.clear();
         }
         return BudgetRoundUp(total, decimals);

@@ -16,13 +16,13 @@ namespace bank {
 
 struct BudgetRecalcOptions {
     int God = 0;
-    int Month = 1;      // 1..12
-    double Rate = 1;    // every budget amount is divided by it
-    int Decimals = 2;   // of the results: the amount decimals, 0 for whole numbers
-    int Vid = 0;        // 1 the month's result, 2 the accumulated one, 3 both
-    bool Full = false;  // the elements' accumulated values too
+    int Month = 1;                  // 1..12
+    double Rate = 1;                // every budget amount is divided by it
+    int Decimals = 2;               // of the results: the amount decimals, 0 for whole numbers
+    int Vid = 0;                    // 1 the month's result, 2 the accumulated one, 3 both
+    bool Full = false;              // the elements' accumulated values too
     bool ActualMinusBudget = false; // the sign of the differences (setting 950, 1, 1, 0)
-    int AmountDecimals = 2; // the formulas' operands
+    int AmountDecimals = 2;         // the formulas' operands
 };
 
 // The month's and the accumulated actual of an element's setting, in the base currency.

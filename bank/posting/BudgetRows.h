@@ -13,7 +13,12 @@ class Session;
 namespace bank {
 
 // The row kinds (field RTP).
-enum BudgetRowKind { kBudgetSection = 0, kBudgetGroup = 1, kBudgetSubgroup = 2, kBudgetElement = 3 };
+enum BudgetRowKind {
+    kBudgetSection = 0,
+    kBudgetGroup = 1,
+    kBudgetSubgroup = 2,
+    kBudgetElement = 3
+};
 
 using BudgetMonths = std::array<double, 12>;
 

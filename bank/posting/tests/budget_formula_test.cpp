@@ -20,12 +20,24 @@ std::optional<double> Rows(const std::string& ozn) {
 
 TEST(BudgetFormula, ComputesByPrecedenceOverNamedRows) {
     const std::pair<const char*, double> cases[] = {
-        {"R1-R2", 600},        {"R1-R2-R3", 598},      {"R1-R2*R3", 200},
-        {"R1-R9", 1000},       {"R1*(R2+R3)", 402000}, {"(R2+R3)*R1", 402000},
-        {"(R1+N)", 950},       {" R1 - R2 ", 600},     {"", 0},
-        {"R1/R3/R3", 250},     {"-R1+R2", -600},       {"((R1))-(R2)", 600},
-        {"R1*(R2", 400000},    {"()", 0},              {"5", 0},
-        {"R5+R1", 1001.01},    {"R1/R6", 333.34},      {"R1*-R3", -2000},
+        {"R1-R2", 600},
+        {"R1-R2-R3", 598},
+        {"R1-R2*R3", 200},
+        {"R1-R9", 1000},
+        {"R1*(R2+R3)", 402000},
+        {"(R2+R3)*R1", 402000},
+        {"(R1+N)", 950},
+        {" R1 - R2 ", 600},
+        {"", 0},
+        {"R1/R3/R3", 250},
+        {"-R1+R2", -600},
+        {"((R1))-(R2)", 600},
+        {"R1*(R2", 400000},
+        {"()", 0},
+        {"5", 0},
+        {"R5+R1", 1001.01},
+        {"R1/R6", 333.34},
+        {"R1*-R3", -2000},
     };
     for (const auto& [formula, value] : cases)
         EXPECT_DOUBLE_EQ(EvalBujFormula(formula, &Rows, 2), value) << formula;

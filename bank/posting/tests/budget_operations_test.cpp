@@ -26,10 +26,10 @@ protected:
             int god = 2024) {
         data::MemTable t;
         for (const auto& [name, v] : values)
-            t.AddFieldDef(name, name == "OZN" || name.find("NAME") != std::string::npos ||
-                                        name == "NASTR"
-                                    ? data::FieldType::String
-                                    : data::FieldType::Float,
+            t.AddFieldDef(name,
+                          name == "OZN" || name.find("NAME") != std::string::npos || name == "NASTR"
+                              ? data::FieldType::String
+                              : data::FieldType::Float,
                           100);
         if (values.empty())
             t.AddFieldDef("OZN", data::FieldType::String, 10);
@@ -53,8 +53,8 @@ protected:
         return Ws().Proxy().BudgetRecalculate(2024, month, rate, whole, vid, full, msg_);
     }
     double Field(int id, const std::string& field) {
-        return Number("SELECT " + field + " FROM DBSys.BUJET WHERE GOD = 2024 AND ID = " +
-                      std::to_string(id));
+        return Number("SELECT " + field +
+                      " FROM DBSys.BUJET WHERE GOD = 2024 AND ID = " + std::to_string(id));
     }
     int Rows(int god = 2024) {
         return static_cast<int>(
@@ -88,8 +88,8 @@ TEST_P(BudgetOperations, AFullLevelIsRefusedAndNothingChanges) {
     for (int g = 1; g <= 99; ++g)
         Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM) VALUES (2024, " +
              std::to_string(1000000 + g * 10000) + ", 1, 1000000, " +
-             std::to_string(1000000 + g * 10000) + ", 0, " +
-             std::to_string(1000000 + g * 10000) + ")");
+             std::to_string(1000000 + g * 10000) + ", 0, " + std::to_string(1000000 + g * 10000) +
+             ")");
     Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM) VALUES (2024, 1000000, 0, "
          "1000000, 0, 0, 1000000)");
     EXPECT_EQ(Add(1, 1000000), 0);
@@ -106,9 +106,9 @@ TEST_P(BudgetOperations, ElementsKeepTheirRunningTotals) {
                        {"BJ_M3", data::Value(300.0)},
                        {"DS_M2", data::Value(5.0)}});
     ASSERT_EQ(e, 1010001);
-    const std::pair<const char*, double> cases[] = {
-        {"CB_M1", 100}, {"CB_M2", 300}, {"CB_M3", 600}, {"CB_M4", 600},
-        {"CB_M12", 600}, {"CD_M1", 0},  {"CD_M2", 5},   {"CD_M12", 5}};
+    const std::pair<const char*, double> cases[] = {{"CB_M1", 100}, {"CB_M2", 300},  {"CB_M3", 600},
+                                                    {"CB_M4", 600}, {"CB_M12", 600}, {"CD_M1", 0},
+                                                    {"CD_M2", 5},   {"CD_M12", 5}};
     for (const auto& [field, value] : cases)
         EXPECT_DOUBLE_EQ(Field(e, field), value) << field;
 }
@@ -137,8 +137,7 @@ TEST_P(BudgetOperations, TakesOverThePreviousYearOnlyIntoAnEmptyOne) {
     EXPECT_EQ(count, 2);
     EXPECT_EQ(Value("SELECT NASTR FROM DBSys.BUJET WHERE GOD = 2025 AND ID = 1000000").AsString(),
               "R2");
-    EXPECT_EQ(Value("SELECT BG_NAME FROM DBSys.BUJET WHERE GOD = 2025 AND ID = 1010000")
-                  .AsString(),
+    EXPECT_EQ(Value("SELECT BG_NAME FROM DBSys.BUJET WHERE GOD = 2025 AND ID = 1010000").AsString(),
               "Приходи");
     EXPECT_FALSE(Ws().Proxy().BudgetTakeOverYear(2025, count, msg_));
     EXPECT_EQ(Rows(2025), 2);
@@ -159,8 +158,10 @@ protected:
         BudgetOperations::SetUp();
         Add(0, 0, {{"OZN", data::Value("R1")}});
         Add(1, 1000000);
-        Add(3, 1010000, {{"BUJSUM", data::Value(1000.0)}, {"BJ_M3", data::Value(100.0)},
-                         {"NASTR", data::Value("702")}});
+        Add(3, 1010000,
+            {{"BUJSUM", data::Value(1000.0)},
+             {"BJ_M3", data::Value(100.0)},
+             {"NASTR", data::Value("702")}});
         Add(0, 0, {{"OZN", data::Value("R2")}});
         Add(1, 2000000);
         Add(3, 2010000, {{"BUJSUM", data::Value(400.0)}});

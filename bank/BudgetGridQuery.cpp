@@ -1,0 +1,68 @@
+// The budget grid's query text built from the checked options; only field names of the program
+// and a checked month go into it, the year is bound.
+#include "bank/posting/BudgetAmounts.h"
+#include "bank/BudgetGridQuery.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+
+namespace bank {
+
+std::optional<int> BudgetMonth(std::string_view text) {
+    const auto m = core::TryStrToInt(core::Trim(std::string(text)));
+    if (!m || *m < 1 || *m > 12)
+        return std::nullopt;
+    return m;
+}
+
+std::string BudgetGridFields(const BudgetGridOptions& o, int month) {
+    std::string f = "OZN";
+    if (o.Bg)
+        f += ",BG_Name";
+    if (o.Eng)
+        f += ",ENG_Name";
+    if (o.Alt)
+        f += ",ALT_Name";
+    f += ",RBUJSUM";
+    if (o.Mrazp)
+        for (int n = 1; n <= 12; ++n)
+            f += ",RBJ_M" + std::to_string(n);
+    if (o.ExSum)
+        for (int n = 1; n <= 12; ++n)
+            f += ",RDS_M" + std::to_string(n);
+    if (o.Nastr)
+        f += ",Nastr";
+    if (o.MOCh) {
+        const std::string m = std::to_string(month);
+        f += ",RBJ_M" + m + ",Res_M" + m + ",DIF";
+    }
+    if (o.MOCumCh)
+        f += ",CUMBJ,CumRes,CumDIF";
+    return f + ",ID,RTP,Rnum,rzd,Grp,SubGr";
+}
+
+std::string BudgetGridSql(const BudgetGridOptions& o, int month) {
+    std::string where = "(God = :God)";
+    if (o.NoGrp)
+        where += " AND (RTP = 0)";
+    else if (o.NoSubGrp)
+        where += " AND (RTP < 2)";
+    else if (o.NoEl)
+        where += " AND (RTP < 3)";
+    return "SELECT " + BudgetGridFields(o, month) + " FROM DBSys.BUJET WHERE " + where +
+           " ORDER BY rzd, grp, subgr, rtp, ozn";
+}
+
+BudgetMonths DistributeBudget(double Total, int decimals) {
+    BudgetMonths m{};
+    const double twelfth = BudgetRoundNearest(Total / 12, decimals);
+    double rest = Total;
+    for (int n = 0; n < 11; ++n) {
+        m[n] = twelfth;
+        rest -= twelfth;
+    }
+    m[11] = BudgetRoundNearest(rest, decimals);
+    return m;
+}
+
+} // namespace bank
