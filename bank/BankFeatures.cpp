@@ -2,6 +2,7 @@
 #include "bank/BankFeatures.h"
 
 #include "bank/BudgetCatalogCards.h"
+#include "bank/BudgetPrint.h"
 #include "bank/OpenStatementEntry.h"
 #include "bank/OpenStatementProcessing.h"
 #include "bank/TBUJET_FRM.h"
@@ -32,6 +33,7 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 
 void RegisterBankFeatures() {
     RegisterBudgetWindow();
+    RegisterBudgetPrint();
     for (const bool currency : {false, true})
         features::RegisterFeatureProcedure(
             currency ? "OpenBankStatementEntryCurrency" : "OpenBankStatementEntryLeva",

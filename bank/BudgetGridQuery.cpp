@@ -1,7 +1,7 @@
 // The budget grid's query text built from the checked options; only field names of the program
 // and a checked month go into it, the year is bound.
-#include "bank/posting/BudgetAmounts.h"
 #include "bank/BudgetGridQuery.h"
+#include "bank/posting/BudgetAmounts.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

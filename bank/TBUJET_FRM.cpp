@@ -3,6 +3,7 @@
 // server's budget operations, and the currency, rate and rounding of the recalculation.
 #include "bank/TBUJET_FRM.h"
 
+#include "bank/TBUJLang_Frm.h"
 #include "bank/TBujet_Row_Frm.h"
 #include "bank/posting/BudgetRows.h"
 #include "common/ClientSession.h"
@@ -27,12 +28,12 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNotSaved = "Грешка ! Настройките не са записани!";
 constexpr const char* kNoFreeCode = "Няма свободен код на това ниво!";
 
-const char* const kMonths[2][12] = {
-    {"Януари", "Февруари", "Март", "Април", "Май", "Юни", "Юли", "Август", "Септември",
-     "Октомври", "Ноември", "Декември"},
-    {"January", "February", "March", "April", "May", "Jun", "July", "August", "September",
-     "October", "November", "December"}};
-const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+const char* const kMonths[2][12] = {{"Януари", "Февруари", "Март", "Април", "Май", "Юни", "Юли",
+                                     "Август", "Септември", "Октомври", "Ноември", "Декември"},
+                                    {"January", "February", "March", "April", "May", "Jun", "July",
+                                     "August", "September", "October", "November", "December"}};
+const char* const kRoman[] = {"I",   "II",   "III", "IV", "V",  "VI",
+                              "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
 void Say(const std::string& text, ui::MsgDlgType type = ui::mtError) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -160,6 +161,12 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
     GOTC.SetTag(30);
     GOTC.SetBounds(700, 40, 170, 18);
     SpeedButton1.SetBounds(875, 4, 22, 22);
+    SpeedButton3.SetCaption("Езикови настройки");
+    SpeedButton3.SetBounds(420, 60, 130, 24);
+    SpeedButton3.OnClick = [](ui::Component&) {
+        auto f = ui::MakeForm<TBUJLang_Frm>();
+        f->ShowModal();
+    };
     RndCh.SetCaption("Закръгление ");
     RndCh.SetBounds(8, 36, 110, 18);
     Label3.SetCaption("Вид валута");
@@ -189,8 +196,8 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
                 e->SetText(std::to_string(*v + (key == U'+' ? 1 : -1)));
             key = 0;
         };
-    for (ui::CheckBox* c : {&Mrazp, &ExSum, &Nastr, &NoEL, &NoSubGrp, &NoGrp, &MOCh, &MOCumCh,
-                            &GOTC})
+    for (ui::CheckBox* c :
+         {&Mrazp, &ExSum, &Nastr, &NoEL, &NoSubGrp, &NoGrp, &MOCh, &MOCumCh, &GOTC})
         c->OnClick = [this](ui::Component& s) { GodEdExit(s); };
     for (ui::CheckBox* c : {&BG, &ENG, &ALT})
         c->OnClick = [this, c](ui::Component&) { LanguageClick(*c); };
@@ -256,8 +263,7 @@ void TBUJET_FRM::FormCreate() {
         int index = -1;
         for (ValTbl->First(); !ValTbl->Eof(); ValTbl->Next()) {
             ValBox.Items().Add(Str(*ValTbl, "SText"));
-            if (index < 0 &&
-                core::Pos("лев", core::LowerCase(Str(*ValTbl, "Text_Text"))) == 1)
+            if (index < 0 && core::Pos("лев", core::LowerCase(Str(*ValTbl, "Text_Text"))) == 1)
                 index = ValBox.Items().Count() - 1;
         }
         ValBox.SetItemIndex(index);
@@ -361,8 +367,8 @@ void TBUJET_FRM::BJRefresh(int God, int Month) {
     RefreshFlag = FullRefresh = false;
     if (ok)
         return;
-    const bool formula = msg.rfind("Грешка във формулата", 0) == 0 ||
-                         msg.rfind("Кръгова формула", 0) == 0;
+    const bool formula =
+        msg.rfind("Грешка във формулата", 0) == 0 || msg.rfind("Кръгова формула", 0) == 0;
     Say(formula ? msg : kNotSaved);
 }
 
@@ -392,8 +398,7 @@ void TBUJET_FRM::OpenGrid() {
         if (ui::ShowMessageDialog("              Липсва настройка за " + std::to_string(*god) +
                                       "г.\r\nЖелаете ли да се наследи настройката от "
                                       "предходната година?",
-                                  ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) !=
-            ui::mrYes)
+                                  ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
             return;
         std::int32_t count = 0;
         std::string msg;
@@ -430,8 +435,8 @@ void TBUJET_FRM::LayOutGrid(int god, int month) {
     const std::string currency = ValBox.Text();
     const bool langs[3] = {BG.Checked(), ENG.Checked(), ALT.Checked()};
     // The texts of the shown languages joined with sep: Bulgarian fixed, the others from BUJLang.
-    const auto joined = [&](const std::string& bg, const std::string& field,
-                            const std::string& sep, const std::string& after = {}) {
+    const auto joined = [&](const std::string& bg, const std::string& field, const std::string& sep,
+                            const std::string& after = {}) {
         std::string out;
         for (int l = 0; l < 3; ++l) {
             if (!langs[l])
@@ -468,26 +473,26 @@ void TBUJET_FRM::LayOutGrid(int god, int month) {
             add(f, Firma + "  Бюджет " + year + "\nРазшифровка", 250, false);
         } else if (l == "eng_name" || l == "alt_name") {
             const int r = l == "eng_name" ? 1 : 2;
-            add(f, LangText(r, "Firma") + "  " + LangText(r, "BUJET") + " " + year + "\n" +
-                       LangText(r, "Descr"),
+            add(f,
+                LangText(r, "Firma") + "  " + LangText(r, "BUJET") + " " + year + "\n" +
+                    LangText(r, "Descr"),
                 250, false);
         } else if (l == "rbujsum") {
             add(f, joined("Бюджет", "BUJET", "\n"), 100);
         } else if (l == "nastr") {
             add(f, joined("Настройка", "Nastr", " / "), 250, false);
         } else if (l == "cumbj" || l == "cumres" || l == "cumdif") {
-            const std::string head =
-                joined("Кумулативен месечен отчет (", "MORCU", " / ", "") + " (" + currency +
-                ")\n" + monthNames();
+            const std::string head = joined("Кумулативен месечен отчет (", "MORCU", " / ", "") +
+                                     " (" + currency + ")\n" + monthNames();
             const std::string sub = l == "cumbj"    ? joined("Бюджет", "BUJET", " / ")
                                     : l == "cumres" ? joined("Отчет", "OTCH", " / ")
                                                     : joined("Разлика", "RAZL", " / ");
             add(f, head + "\n" + sub, 150);
         } else if (l == "dif" || (l.rfind("res_m", 0) == 0) ||
                    (MOCh.Checked() && l == "rbj_m" + std::to_string(month) && !Mrazp.Checked())) {
-            const std::string head = joined("Месечен отчет (", "MOREP", " / ") + " (" + currency +
-                                     ")\n" + monthNames();
-            const std::string sub = l == "dif"                  ? joined("Разлика", "RAZL", " / ")
+            const std::string head =
+                joined("Месечен отчет (", "MOREP", " / ") + " (" + currency + ")\n" + monthNames();
+            const std::string sub = l == "dif" ? joined("Разлика", "RAZL", " / ")
                                     : l.rfind("res_m", 0) == 0 ? joined("Отчет", "OTCH", " / ")
                                                                : joined("Бюджет", "BUJET", " / ");
             add(f, head + "\n" + sub, 150);
@@ -536,9 +541,8 @@ void TBUJET_FRM::AddRow(int Kind) {
     const auto god = YearOf(GodEd.Text());
     if (!god)
         return;
-    const int parent = Kind == kBudgetSection || !BJQr || BJQr->IsEmpty()
-                           ? 0
-                           : static_cast<int>(Num(*BJQr, "ID"));
+    const int parent =
+        Kind == kBudgetSection || !BJQr || BJQr->IsEmpty() ? 0 : static_cast<int>(Num(*BJQr, "ID"));
     auto f = ui::MakeForm<TBujet_Row_Frm>();
     f->SetKind(Kind);
     if (f->ShowModal() != ui::mrOk)
@@ -574,8 +578,8 @@ void TBUJET_FRM::DeleteRow() {
     std::string msg;
     bool ok = false;
     try {
-        ok = common::ConnectedServer().BudgetDeleteRow(
-            *god, static_cast<int>(Num(*BJQr, "ID")), msg);
+        ok = common::ConnectedServer().BudgetDeleteRow(*god, static_cast<int>(Num(*BJQr, "ID")),
+                                                       msg);
     } catch (const core::Error&) {
         ok = false;
     }
@@ -589,10 +593,10 @@ void TBUJET_FRM::EditRow() {
     if (!god || !BJQr || BJQr->IsEmpty())
         return;
     std::unique_ptr<data::MemTable> stored;
-    common::ServerSqlTable("SELECT * FROM DBSys.BUJET WHERE GOD = :God AND ID = :Id",
-                           {{"God", data::Value(*god)},
-                            {"Id", data::Value(static_cast<int>(Num(*BJQr, "ID")))}},
-                           1, stored);
+    common::ServerSqlTable(
+        "SELECT * FROM DBSys.BUJET WHERE GOD = :God AND ID = :Id",
+        {{"God", data::Value(*god)}, {"Id", data::Value(static_cast<int>(Num(*BJQr, "ID")))}}, 1,
+        stored);
     auto f = ui::MakeForm<TBujet_Row_Frm>();
     f->DefGod = *god;
     f->DefMes = BudgetMonth(MesEd.Text()).value_or(1);

@@ -29,6 +29,7 @@ public:
     ui::CheckBox MOCh{this, "MOCh"}, MOCumCh{this, "MOCumCh"}, GOTC{this, "GOTC"};
     ui::CheckBox RndCh{this, "RndCh"};
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+    ui::Button SpeedButton3{this, "SpeedButton3"};
     ui::ComboBox ValBox{this, "ValBox"};
     ui::DBGrid BJGrd{this, "BJGrd"};
     ui::PopupMenu PMenu{this, "PMenu"};

@@ -18,7 +18,8 @@ namespace bank {
 
 namespace {
 
-const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+const char* const kRoman[] = {"I",   "II",   "III", "IV", "V",  "VI",
+                              "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
 int AmountDecimals() {
     const std::string& mask = common::CurrentSession().AmountMask;
@@ -27,10 +28,9 @@ int AmountDecimals() {
 }
 
 std::string AmountText(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask.empty()
-                                 ? "0.00"
-                                 : common::CurrentSession().AmountMask,
-                             v);
+    return core::FormatFloat(
+        common::CurrentSession().AmountMask.empty() ? "0.00" : common::CurrentSession().AmountMask,
+        v);
 }
 
 void SetUpGrid(ui::DBGrid& grid, data::MemTable& t, const std::string& first) {
@@ -221,8 +221,7 @@ void TBujet_Row_Frm::NastrKeyDown(int& key) {
         try {
             const double v =
                 EvalBujFormula(Nastr.Text(), *rows, "OZN", "", "BUJSUM", AmountDecimals());
-            ui::ShowMessageDialog(core::FloatToStr(v), ui::mtInformation, "PELVA '98",
-                                  {ui::mbOK});
+            ui::ShowMessageDialog(core::FloatToStr(v), ui::mtInformation, "PELVA '98", {ui::mbOK});
         } catch (const BujFormulaError&) {
             ui::ShowMessageDialog("Грешка във формулата на ред " + NUM.Text() + "!", ui::mtError,
                                   "PELVA '98", {ui::mbOK});

@@ -7,6 +7,7 @@
 
 #include "bank/BudgetGridQuery.h"
 #include "bank/TBUJET_FRM.h"
+#include "bank/TBUJLang_Frm.h"
 #include "bank/TBujet_Row_Frm.h"
 #include "common/ClientSession.h"
 #include "platform/ui/Keys.h"
@@ -18,7 +19,8 @@ namespace budget_window_test {
 TEST(BudgetGridQuery, FieldsFollowTheOptions) {
     BudgetGridOptions month;
     month.MOCh = true;
-    EXPECT_EQ(BudgetGridFields(month, 3), "OZN,BG_Name,RBUJSUM,RBJ_M3,Res_M3,DIF,ID,RTP,Rnum,rzd,Grp,SubGr");
+    EXPECT_EQ(BudgetGridFields(month, 3),
+              "OZN,BG_Name,RBUJSUM,RBJ_M3,Res_M3,DIF,ID,RTP,Rnum,rzd,Grp,SubGr");
     BudgetGridOptions all;
     all.Eng = all.Alt = all.Nastr = all.MOCumCh = true;
     EXPECT_EQ(BudgetGridFields(all, 12),
@@ -46,6 +48,11 @@ TEST(BudgetGridQuery, DistributionAddsUpToTheYear) {
 
 class BudgetWindow : public testkit::FirmModes {
 protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.AddUser(14, "Петър", "x1234", false, {appserver::kDemoFirmId}, true);
+        s.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 14 AND ((Spotr_L1 = 4 AND "
+                   "Spotr_L2 = 950) OR (Spotr_L1 = 3 AND Spotr_L2 = 955))");
+    }
     void SetUp() override {
         FirmModes::SetUp();
         auto& s = common::CurrentSession();
@@ -207,10 +214,30 @@ TEST_P(BudgetWindow, TheEditorDistributesAndStoresTheMonths) {
         {"BUJSUM", 600}, {"CB_M1", 100}, {"CB_M2", 300}, {"CB_M3", 600},
         {"CB_M12", 600}, {"CD_M1", 0},   {"CD_M2", 7},   {"CD_M12", 7}};
     for (const auto& [field, value] : cases)
-        EXPECT_DOUBLE_EQ(Number(std::string("SELECT ") + field +
-                                " FROM DBSys.BUJET WHERE ID = 1010001"),
-                         value)
+        EXPECT_DOUBLE_EQ(
+            Number(std::string("SELECT ") + field + " FROM DBSys.BUJET WHERE ID = 1010001"), value)
             << field;
+}
+
+TEST_P(BudgetWindow, CaptionsOfBothLanguagesAreStored) {
+    {
+        auto f = ui::MakeForm<TBUJLang_Frm>();
+        f->Show();
+        driver_.SetText(*f->Eng[5], "Budget");
+        driver_.SetText(*f->Alt[0], "Firma AD");
+        driver_.Click(f->BitBtn1);
+        EXPECT_EQ(f->ModalResult(), ui::mrOk);
+    }
+    EXPECT_EQ(Value("SELECT BUJET FROM DBSys.BUJLang WHERE ID = 1").AsString(), "Budget");
+    EXPECT_EQ(Value("SELECT Firma FROM DBSys.BUJLang WHERE ID = 2").AsString(), "Firma AD");
+
+    Relogin({14, "x1234"});
+    auto f = ui::MakeForm<TBUJLang_Frm>();
+    f->Show();
+    EXPECT_EQ(f->Eng[5]->Text(), "Budget");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при запис на настройките на Английски! ");
 }
 
 PELVA_BOTH_MODES(BudgetWindow);
