@@ -8,6 +8,19 @@
 
 namespace bank {
 
+const char* const kBudgetMonthNames[2][12] = {
+    {"Януари", "Февруари", "Март", "Април", "Май", "Юни", "Юли", "Август", "Септември", "Октомври",
+     "Ноември", "Декември"},
+    {"January", "February", "March", "April", "May", "Jun", "July", "August", "September",
+     "October", "November", "December"}};
+const char* const kBudgetRoman[12] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                      "VII", "VIII", "IX",  "X",  "XI", "XII"};
+
+int MaskDecimals(std::string_view mask) {
+    const auto dot = mask.rfind('.');
+    return dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
+}
+
 std::optional<int> BudgetMonth(std::string_view text) {
     const auto m = core::TryStrToInt(core::Trim(std::string(text)));
     if (!m || *m < 1 || *m > 12)

@@ -24,6 +24,12 @@ std::string BudgetGridFields(const BudgetGridOptions& o, int month);
 // The grid's query with the year bound as :God.
 std::string BudgetGridSql(const BudgetGridOptions& o, int month);
 
+// Month names (Bulgarian, English) and the roman numerals of the months.
+extern const char* const kBudgetMonthNames[2][12];
+extern const char* const kBudgetRoman[12];
+// The decimals of a number mask: the characters after its last ".".
+int MaskDecimals(std::string_view mask);
+
 // Twelve months of Total: months 1-11 the twelfth rounded to the decimals, December the rest.
 BudgetMonths DistributeBudget(double Total, int decimals);
 

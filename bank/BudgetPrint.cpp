@@ -2,6 +2,7 @@
 // the rows of the year in the grid's order; the summary window is closed on every way out.
 #include "bank/BudgetPrint.h"
 
+#include "bank/BudgetGridQuery.h"
 #include "bank/TPrintBujet_frm.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
@@ -23,12 +24,6 @@
 namespace bank {
 
 namespace {
-
-const char* const kMonthNames[2][12] = {
-    {"Януари", "Февруари", "Март", "Април", "Май", "Юни", "Юли", "Август", "Септември",
-     "Октомври", "Ноември", "Декември"},
-    {"January", "February", "March", "April", "May", "Jun", "July", "August", "September",
-     "October", "November", "December"}};
 
 struct SummaryWindow {
     explicit SummaryWindow(const std::string& title) { reporting::ReportInfoOpen(title); }
@@ -79,10 +74,10 @@ void PrintBudgetReport(const std::string& Title) {
         ok = false;
     }
     if (!ok) {
-        const bool formula = msg.rfind("Грешка във формулата", 0) == 0 ||
-                             msg.rfind("Кръгова формула", 0) == 0;
-        ui::ShowMessageDialog(formula ? msg : "Грешка ! Настройките не са записани!",
-                              ui::mtError, "PELVA '98", {ui::mbOK});
+        const bool formula =
+            msg.rfind("Грешка във формулата", 0) == 0 || msg.rfind("Кръгова формула", 0) == 0;
+        ui::ShowMessageDialog(formula ? msg : "Грешка ! Настройките не са записани!", ui::mtError,
+                              "PELVA '98", {ui::mbOK});
         return;
     }
 
@@ -95,7 +90,7 @@ void PrintBudgetReport(const std::string& Title) {
         l.BujCap->SetCaption("Бюджет\r\n" + y);
         l.MesCap->SetCaption("Месечен отчет ( " + name + " )");
         l.CumCap->SetCaption("Кумулативен месечен отчет ( " + name + " )");
-        l.SCap->SetCaption("Бюджет  " + std::string(kMonthNames[0][month - 1]) + " " + y);
+        l.SCap->SetCaption("Бюджет  " + std::string(kBudgetMonthNames[0][month - 1]) + " " + y);
         l.Title->SetCaption(firm);
     } else {
         std::unique_ptr<data::MemTable> caps;
@@ -116,7 +111,8 @@ void PrintBudgetReport(const std::string& Title) {
         l.MDif->SetCaption(LangField(c, "RAZL"));
         l.CumDif->SetCaption(LangField(c, "RAZL"));
         l.Title->SetCaption(LangField(c, "Firma"));
-        l.SCap->SetCaption(bujet + " " + (lang == 2 ? kMonthNames[1][month - 1] : "") + " " + y);
+        l.SCap->SetCaption(bujet + " " + (lang == 2 ? kBudgetMonthNames[1][month - 1] : "") + " " +
+                           y);
     }
     const std::string base = core::Trim(common::GetNastr(4, 802, 700, 5));
     if (!code.empty() && code != (base.empty() ? "1" : base))
@@ -133,8 +129,8 @@ void PrintBudgetReport(const std::string& Title) {
                                     ":God ORDER BY rzd, grp, subgr, rtp, ozn",
                                 {{"God", data::Value(year)}}, 1, rows) ||
         !rows) {
-        ui::ShowMessageDialog("Грешка при четене на данните от сървъра!", ui::mtError,
-                              "PELVA '98", {ui::mbOK});
+        ui::ShowMessageDialog("Грешка при четене на данните от сървъра!", ui::mtError, "PELVA '98",
+                              {ui::mbOK});
         return;
     }
     l.BujetTmp.CopyDataSet(*rows, true);

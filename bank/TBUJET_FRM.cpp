@@ -3,6 +3,7 @@
 // server's budget operations, and the currency, rate and rounding of the recalculation.
 #include "bank/TBUJET_FRM.h"
 
+#include "bank/BudgetGridFile.h"
 #include "bank/TBUJLang_Frm.h"
 #include "bank/TBujet_Row_Frm.h"
 #include "bank/posting/BudgetRows.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
@@ -27,13 +29,6 @@ namespace {
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNotSaved = "Грешка ! Настройките не са записани!";
 constexpr const char* kNoFreeCode = "Няма свободен код на това ниво!";
-
-const char* const kMonths[2][12] = {{"Януари", "Февруари", "Март", "Април", "Май", "Юни", "Юли",
-                                     "Август", "Септември", "Октомври", "Ноември", "Декември"},
-                                    {"January", "February", "March", "April", "May", "Jun", "July",
-                                     "August", "September", "October", "November", "December"}};
-const char* const kRoman[] = {"I",   "II",   "III", "IV", "V",  "VI",
-                              "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
 void Say(const std::string& text, ui::MsgDlgType type = ui::mtError) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -113,11 +108,6 @@ data::Bytes RowValues(const BudgetRow& r, bool element, bool withKey, bool withT
     return data::SaveDataSetToBytes(t);
 }
 
-int DecimalsOf(const std::string& mask) {
-    const auto dot = mask.rfind('.');
-    return dot == std::string::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
-}
-
 } // namespace
 
 TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
@@ -132,51 +122,54 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
     MesEd.SetBounds(180, 6, 40, 22);
     MesEd.SetTag(20);
     BG.SetCaption("Български");
-    BG.SetBounds(240, 4, 100, 18);
+    BG.SetBounds(8, 58, 100, 18);
     ENG.SetCaption("Английски");
-    ENG.SetBounds(240, 22, 100, 18);
+    ENG.SetBounds(120, 58, 100, 18);
     ALT.SetCaption("Алтернативен");
-    ALT.SetBounds(240, 40, 110, 18);
+    ALT.SetBounds(230, 58, 110, 18);
     Mrazp.SetCaption("Разпределение по месеци");
     Mrazp.SetTag(40);
-    Mrazp.SetBounds(360, 4, 190, 18);
+    Mrazp.SetBounds(8, 78, 190, 18);
     ExSum.SetCaption("Допълнителни суми");
     ExSum.SetTag(50);
-    ExSum.SetBounds(360, 22, 190, 18);
+    ExSum.SetBounds(200, 78, 160, 18);
     Nastr.SetCaption("Настройка");
-    Nastr.SetBounds(360, 40, 190, 18);
+    Nastr.SetBounds(350, 58, 120, 18);
     NoEL.SetCaption("Без елементи");
-    NoEL.SetBounds(560, 4, 130, 18);
+    NoEL.SetBounds(370, 78, 120, 18);
     NoSubGrp.SetCaption("Без подгрупи");
-    NoSubGrp.SetBounds(560, 22, 130, 18);
+    NoSubGrp.SetBounds(500, 78, 120, 18);
     NoGrp.SetCaption("Без групи");
-    NoGrp.SetBounds(560, 40, 130, 18);
+    NoGrp.SetBounds(630, 78, 110, 18);
     MOCh.SetCaption("Резултат за месеца");
     MOCh.SetTag(10);
-    MOCh.SetBounds(700, 4, 170, 18);
+    MOCh.SetBounds(8, 98, 170, 18);
     MOCumCh.SetCaption("Месечен кумулативен ");
     MOCumCh.SetTag(20);
-    MOCumCh.SetBounds(700, 22, 170, 18);
+    MOCumCh.SetBounds(190, 98, 180, 18);
     GOTC.SetCaption("Годишен резултат");
     GOTC.SetTag(30);
-    GOTC.SetBounds(700, 40, 170, 18);
-    SpeedButton1.SetBounds(875, 4, 22, 22);
+    GOTC.SetBounds(380, 98, 150, 18);
+    SpeedButton1.SetBounds(540, 96, 22, 22);
     SpeedButton3.SetCaption("Езикови настройки");
-    SpeedButton3.SetBounds(420, 60, 130, 24);
+    SpeedButton3.SetBounds(360, 4, 150, 24);
     SpeedButton3.OnClick = [](ui::Component&) {
         auto f = ui::MakeForm<TBUJLang_Frm>();
         f->ShowModal();
     };
+    SpeedButton2.SetCaption("Запис във фаил ...");
+    SpeedButton2.SetBounds(520, 4, 130, 24);
+    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     RndCh.SetCaption("Закръгление ");
-    RndCh.SetBounds(8, 36, 110, 18);
+    RndCh.SetBounds(240, 8, 110, 18);
     Label3.SetCaption("Вид валута");
-    Label3.SetBounds(8, 62, 80, 16);
+    Label3.SetBounds(8, 34, 80, 16);
     ValBox.SetStyle(ui::ComboStyle::DropDownList);
-    ValBox.SetBounds(90, 60, 120, 22);
+    ValBox.SetBounds(90, 32, 120, 22);
     Label4.SetCaption("Валутен курс");
-    Label4.SetBounds(220, 62, 90, 16);
-    ValutenKurs.SetBounds(310, 60, 90, 22);
-    BJGrd.SetBounds(4, 90, 990, 500);
+    Label4.SetBounds(220, 34, 90, 16);
+    ValutenKurs.SetBounds(310, 32, 90, 22);
+    BJGrd.SetBounds(4, 122, 990, 470);
     BJGrd.SetReadOnly(true);
     BJGrd.SetPopupMenu(&PMenu);
     N1.SetTag(10);
@@ -249,9 +242,9 @@ void TBUJET_FRM::FormCreate() {
     if (ui::Form* main = ui::App().MainForm())
         SetWidth(main->Width() - 10);
     for (int m = 0; m < 12; ++m) {
-        MAR[0][m] = kMonths[0][m];
-        MAR[1][m] = kMonths[1][m];
-        MAR[3][m] = kRoman[m];
+        MAR[0][m] = kBudgetMonthNames[0][m];
+        MAR[1][m] = kBudgetMonthNames[1][m];
+        MAR[3][m] = kBudgetRoman[m];
     }
     common::ServerSqlTable("SELECT * FROM DBKart.Wid_Valuta", {}, 1, ValTbl);
     common::ServerSqlTable("SELECT * FROM DBSys.BUJLang", {}, 1, LangTbl);
@@ -600,7 +593,7 @@ void TBUJET_FRM::EditRow() {
     auto f = ui::MakeForm<TBujet_Row_Frm>();
     f->DefGod = *god;
     f->DefMes = BudgetMonth(MesEd.Text()).value_or(1);
-    f->ResultDecimals = DecimalsOf(RndCh.Checked() ? "0" : RMask);
+    f->ResultDecimals = MaskDecimals(RndCh.Checked() ? "0" : RMask);
     f->Found = stored && !stored->IsEmpty();
     BudgetRow row;
     if (f->Found) {
@@ -662,6 +655,20 @@ void TBUJET_FRM::ValutenKursExit() {
 void TBUJET_FRM::RndChClick() {
     RMask = RndCh.Checked() ? "# ### ##0" : common::CurrentSession().AmountMask;
     GodEdExit(GodEd);
+}
+
+void TBUJET_FRM::SpeedButton2Click() {
+    ui::SaveFileRequest r;
+    r.Title = "Запис във фаил ...";
+    r.Filter = kBudgetGridFilter;
+    r.DefaultExt = "xls";
+    if (!ui::SaveFileDialog(r))
+        return;
+    try {
+        SaveBudgetGrid(BJGrd, r.FilterIndex, r.FileName);
+    } catch (const core::Error& e) {
+        Say(e.what());
+    }
 }
 
 void RegisterBudgetWindow() {

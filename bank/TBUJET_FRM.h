@@ -30,6 +30,7 @@ public:
     ui::CheckBox RndCh{this, "RndCh"};
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
     ui::Button SpeedButton3{this, "SpeedButton3"};
+    ui::Button SpeedButton2{this, "SpeedButton2"};
     ui::ComboBox ValBox{this, "ValBox"};
     ui::DBGrid BJGrd{this, "BJGrd"};
     ui::PopupMenu PMenu{this, "PMenu"};
@@ -57,6 +58,8 @@ public:
     void ValBoxChange();
     void ValutenKursExit();
     void RndChClick();
+    // "Запис във фаил ...": the grid as a spreadsheet, document, HTML or CSV file.
+    void SpeedButton2Click();
     void CheckKeyPress(ui::CheckBox& Box, char32_t& Key);
 
     BudgetGridOptions Options() const;

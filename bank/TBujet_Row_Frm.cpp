@@ -18,13 +18,8 @@ namespace bank {
 
 namespace {
 
-const char* const kRoman[] = {"I",   "II",   "III", "IV", "V",  "VI",
-                              "VII", "VIII", "IX",  "X",  "XI", "XII"};
-
 int AmountDecimals() {
-    const std::string& mask = common::CurrentSession().AmountMask;
-    const auto dot = mask.rfind('.');
-    return dot == std::string::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
+    return MaskDecimals(common::CurrentSession().AmountMask);
 }
 
 std::string AmountText(double v) {
@@ -38,7 +33,7 @@ void SetUpGrid(ui::DBGrid& grid, data::MemTable& t, const std::string& first) {
     for (int c = 0; c <= 12; ++c) {
         const std::string name = "C" + std::to_string(c);
         t.AddFieldDef(name, data::FieldType::String, 30);
-        cols.push_back({name, c == 0 ? first : kRoman[c - 1], c == 0 ? 90 : 70});
+        cols.push_back({name, c == 0 ? first : kBudgetRoman[c - 1], c == 0 ? 90 : 70});
     }
     t.CreateDataSet();
     t.AppendRecord(std::vector<data::Value>(13, data::Value("")));

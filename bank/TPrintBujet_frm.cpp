@@ -107,16 +107,17 @@ TPrintBujet_frm::TPrintBujet_frm(ui::Component* owner) : ui::Form(owner, "PrintB
         const data::Field* f = BujetTmp.FindField("RTP");
         const int kind = f == nullptr || f->IsNull() ? kBudgetElement : f->AsInteger();
         ui::Font font;
-        font.Size = kind == kBudgetSection ? 14 : kind == kBudgetGroup ? 12
-                                              : kind == kBudgetSubgroup ? 10
-                                                                        : 8;
+        font.Size = kind == kBudgetSection    ? 14
+                    : kind == kBudgetGroup    ? 12
+                    : kind == kBudgetSubgroup ? 10
+                                              : 8;
         font.Bold = kind == kBudgetSection;
         detail.SetColor(kind == kBudgetSection    ? clSkyBlue
                         : kind == kBudgetGroup    ? clAqua
                         : kind == kBudgetSubgroup ? clMoneyGreen
                                                   : clCream);
-        for (auto* t : {OZN, LangFld, RBUJSUM, MbujFld, MResFld, MDifFld, CbujFld, CResFld,
-                        CDifFld})
+        for (auto* t :
+             {OZN, LangFld, RBUJSUM, MbujFld, MResFld, MDifFld, CbujFld, CResFld, CDifFld})
             t->SetFont(font);
     };
 }

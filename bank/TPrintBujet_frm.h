@@ -22,8 +22,8 @@ public:
                     *MBuj = nullptr, *MOtch = nullptr, *MDif = nullptr, *CumBuj = nullptr,
                     *CumOtch = nullptr, *CumDif = nullptr;
     report::QRDBText *OZN = nullptr, *LangFld = nullptr, *RBUJSUM = nullptr, *MbujFld = nullptr,
-                     *MResFld = nullptr, *MDifFld = nullptr, *CbujFld = nullptr,
-                     *CResFld = nullptr, *CDifFld = nullptr;
+                     *MResFld = nullptr, *MDifFld = nullptr, *CbujFld = nullptr, *CResFld = nullptr,
+                     *CDifFld = nullptr;
 
     // Binds the name and monthly fields; WholeNumbers gives every amount "# ### ##0".
     void Bind(const std::string& nameField, int month, bool wholeNumbers);

@@ -17,9 +17,9 @@ namespace bank {
 namespace budget_print_test {
 
 struct Answers {
-    int Lang = 0;                    // item of the language list, 0-based
+    int Lang = 0; // item of the language list, 0-based
     std::string Currency = "1", Rate = "1";
-    int Rounding = 1;                // 0 whole numbers, 1 two decimals
+    int Rounding = 1; // 0 whole numbers, 1 two decimals
     bool ExitAtMonth = false;
 };
 

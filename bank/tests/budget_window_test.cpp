@@ -2,7 +2,10 @@
 // through the popup menu, the empty year's take-over, and the row editor's months and save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "bank/BudgetGridQuery.h"
@@ -217,6 +220,29 @@ TEST_P(BudgetWindow, TheEditorDistributesAndStoresTheMonths) {
         EXPECT_DOUBLE_EQ(
             Number(std::string("SELECT ") + field + " FROM DBSys.BUJET WHERE ID = 1010001"), value)
             << field;
+}
+
+TEST_P(BudgetWindow, TheGridIsSavedAsSpreadsheetOrCsv) {
+    Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BG_NAME) VALUES "
+         "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', 'Приходи \"А\"')");
+    auto w = Open(false);
+    const std::string dir =
+        ::testing::TempDir() + "/budget_grid_" + std::to_string(static_cast<int>(GetParam()));
+    std::filesystem::create_directories(dir);
+    driver_.OnSaveFile([&](const ui::SaveFileRequest& r) -> std::optional<ui::SaveFileAnswer> {
+        EXPECT_EQ(r.Title, "Запис във фаил ...");
+        return ui::SaveFileAnswer{dir + "/b.csv", 4};
+    });
+    driver_.Click(w->SpeedButton2);
+    std::ifstream in(dir + "/b.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"R1\";\"Приходи \"\"А\"\"\""), std::string::npos) << text.str();
+    driver_.OnSaveFile([&](const ui::SaveFileRequest&) -> std::optional<ui::SaveFileAnswer> {
+        return ui::SaveFileAnswer{dir + "/b.xls", 1};
+    });
+    driver_.Click(w->SpeedButton2);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/b.xlsx"));
 }
 
 TEST_P(BudgetWindow, CaptionsOfBothLanguagesAreStored) {
