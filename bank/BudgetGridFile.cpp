@@ -19,12 +19,23 @@ std::string Html(const std::string& s) {
     std::string out;
     for (const char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "<br>"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\n':
+            out += "<br>";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -63,8 +74,9 @@ std::string Rtf(const std::string& s) {
         else if (cp < 0x80)
             out += static_cast<char>(cp);
         else
-            out += "\\u" + std::to_string(cp > 0x7FFF ? static_cast<int>(cp) - 0x10000
-                                                       : static_cast<int>(cp)) +
+            out += "\\u" +
+                   std::to_string(cp > 0x7FFF ? static_cast<int>(cp) - 0x10000
+                                              : static_cast<int>(cp)) +
                    "?";
     }
     return out;

@@ -5,7 +5,6 @@
 #include "bank/BudgetGridQuery.h"
 #include "bank/TPrintBujet_frm.h"
 #include "common/ClientSession.h"
-#include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
@@ -85,8 +84,7 @@ void PrintBudgetReport(const std::string& Title) {
     TPrintBujet_frm& l = *layout;
     const std::string y = std::to_string(year);
     if (lang == 1) {
-        std::string firm;
-        common::KartNoToName("DBPelva", "Firma", "F_Text", "1", firm, false);
+        const std::string firm = common::FirmText("f_text");
         l.BujCap->SetCaption("Бюджет\r\n" + y);
         l.MesCap->SetCaption("Месечен отчет ( " + name + " )");
         l.CumCap->SetCaption("Кумулативен месечен отчет ( " + name + " )");

@@ -8,7 +8,6 @@
 #include "bank/TBujet_Row_Frm.h"
 #include "bank/posting/BudgetRows.h"
 #include "common/ClientSession.h"
-#include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -152,13 +151,13 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
     GOTC.SetBounds(380, 98, 150, 18);
     SpeedButton1.SetBounds(540, 96, 22, 22);
     SpeedButton3.SetCaption("Езикови настройки");
-    SpeedButton3.SetBounds(360, 4, 150, 24);
+    SpeedButton3.SetBounds(580, 96, 140, 24);
     SpeedButton3.OnClick = [](ui::Component&) {
         auto f = ui::MakeForm<TBUJLang_Frm>();
         f->ShowModal();
     };
     SpeedButton2.SetCaption("Запис във фаил ...");
-    SpeedButton2.SetBounds(520, 4, 130, 24);
+    SpeedButton2.SetBounds(730, 96, 150, 24);
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     RndCh.SetCaption("Закръгление ");
     RndCh.SetBounds(240, 8, 110, 18);
@@ -270,7 +269,7 @@ void TBUJET_FRM::FormCreate() {
     BG.SetChecked(true);
     ExitFl = false;
     RefreshFlag = FullRefresh = true;
-    common::KartNoToName("DBPelva", "Firma", "F_Text", "1", Firma, false);
+    Firma = common::FirmText("f_text");
 }
 
 void TBUJET_FRM::FormShow() {
@@ -439,6 +438,15 @@ void TBUJET_FRM::LayOutGrid(int god, int month) {
         }
         return out;
     };
+    // "Месечен отчет (лв.)" / "<caption> (лв.)" for the shown languages.
+    const auto withCurrency = [&](const std::string& bg, const std::string& field) {
+        std::string out;
+        for (int l = 0; l < 3; ++l)
+            if (langs[l])
+                out += (out.empty() ? "" : " / ") + (l == 0 ? bg : LangText(l, field)) + " (" +
+                       currency + ")";
+        return out;
+    };
     const auto monthNames = [&] {
         std::string out;
         for (int l = 0; l < 3; ++l)
@@ -475,16 +483,15 @@ void TBUJET_FRM::LayOutGrid(int god, int month) {
         } else if (l == "nastr") {
             add(f, joined("Настройка", "Nastr", " / "), 250, false);
         } else if (l == "cumbj" || l == "cumres" || l == "cumdif") {
-            const std::string head = joined("Кумулативен месечен отчет (", "MORCU", " / ", "") +
-                                     " (" + currency + ")\n" + monthNames();
+            const std::string head =
+                withCurrency("Кумулативен месечен отчет", "MORCU") + "\n" + monthNames();
             const std::string sub = l == "cumbj"    ? joined("Бюджет", "BUJET", " / ")
                                     : l == "cumres" ? joined("Отчет", "OTCH", " / ")
                                                     : joined("Разлика", "RAZL", " / ");
             add(f, head + "\n" + sub, 150);
         } else if (l == "dif" || (l.rfind("res_m", 0) == 0) ||
                    (MOCh.Checked() && l == "rbj_m" + std::to_string(month) && !Mrazp.Checked())) {
-            const std::string head =
-                joined("Месечен отчет (", "MOREP", " / ") + " (" + currency + ")\n" + monthNames();
+            const std::string head = withCurrency("Месечен отчет", "MOREP") + "\n" + monthNames();
             const std::string sub = l == "dif" ? joined("Разлика", "RAZL", " / ")
                                     : l.rfind("res_m", 0) == 0 ? joined("Отчет", "OTCH", " / ")
                                                                : joined("Бюджет", "BUJET", " / ");

@@ -138,6 +138,11 @@ TEST_P(BudgetWindow, OptionsShapeTheGrid) {
 
     driver_.Click(w->MOCh);
     EXPECT_TRUE(w->BJQr->FindField("Res_M3") != nullptr);
+    std::string title;
+    for (const auto& c : w->BJGrd.Columns())
+        if (c.FieldName == "Res_M3")
+            title = c.Title;
+    EXPECT_EQ(title, "Месечен отчет (лв.)\nМарт\nОтчет");
     driver_.Click(w->Mrazp);
     EXPECT_FALSE(w->MOCh.Checked());
     EXPECT_TRUE(w->BJQr->FindField("RBJ_M12") != nullptr);
