@@ -6,10 +6,13 @@
 #include "bank/BudgetGridFile.h"
 #include "bank/TBUJLang_Frm.h"
 #include "bank/TBujet_Row_Frm.h"
+#include "bank/posting/BudgetAmounts.h"
+#include "bank/posting/BudgetRecalculation.h"
 #include "bank/posting/BudgetRows.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/workstation/AccountExpressions.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -601,6 +604,16 @@ void TBUJET_FRM::EditRow() {
     f->DefGod = *god;
     f->DefMes = BudgetMonth(MesEd.Text()).value_or(1);
     f->ResultDecimals = MaskDecimals(RndCh.Checked() ? "0" : RMask);
+    const int decimals = f->ResultDecimals;
+    f->Actuals = [decimals](int god, int mes, const std::string& nastr, double& m, double& c) {
+        m = c = 0;
+        if (core::Trim(nastr).empty())
+            return;
+        m = BudgetRoundUp(ledger::SumAccountExprList(BudgetPeriodForms(nastr, 'M'), mes, god, true),
+                          decimals);
+        c = BudgetRoundUp(ledger::SumAccountExprList(BudgetPeriodForms(nastr, 'G'), mes, god, true),
+                          decimals);
+    };
     f->Found = stored && !stored->IsEmpty();
     BudgetRow row;
     if (f->Found) {

@@ -227,6 +227,25 @@ TEST_P(BudgetWindow, TheEditorDistributesAndStoresTheMonths) {
             << field;
 }
 
+TEST_P(BudgetWindow, F9ShowsTheSettingsActualsOfTheWindowsMonth) {
+    Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, NASTR) VALUES "
+         "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', ''),"
+         "(2024, 1000001, 3, 1000000, 0, 0, 1000001, 'E1', '702');"
+         "INSERT INTO DbSysD.S_OV_D (Godina, Smetka, DtM3) VALUES (2024, '702', 120)");
+    auto w = Open(false);
+    ASSERT_TRUE(w->BJQr->Locate("ID", {data::Value(1000001)}));
+    driver_.OnModal("Bujet_Row_Frm", [this](ui::Form& f) {
+        auto& e = static_cast<TBujet_Row_Frm&>(f);
+        driver_.Focus(e.Nastr);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(f, ui::VK_F9);
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Резултат към 3.2024г.\r\n    Месечен:120.00\r\nКумулативен:120.00");
+        driver_.Click(e.BitBtn2);
+    });
+    w->EditRow();
+}
+
 TEST_P(BudgetWindow, TheGridIsSavedAsSpreadsheetOrCsv) {
     Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BG_NAME) VALUES "
          "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', 'Приходи \"А\"')");
