@@ -66,6 +66,32 @@ std::string BudgetGridSql(const BudgetGridOptions& o, int month) {
            " ORDER BY rzd, grp, subgr, rtp, ozn";
 }
 
+unsigned BudgetRowColour(int kind) {
+    switch (kind) {
+    case kBudgetSection:
+        return 0xF0CAA6; // clSkyBlue
+    case kBudgetGroup:
+        return 0xFFFF00; // clAqua
+    case kBudgetSubgroup:
+        return 0xC0DCC0; // clMoneyGreen
+    default:
+        return 0xF0FBFF; // clCream
+    }
+}
+
+int BudgetRowFontSize(int kind) {
+    switch (kind) {
+    case kBudgetSection:
+        return 14;
+    case kBudgetGroup:
+        return 12;
+    case kBudgetSubgroup:
+        return 10;
+    default:
+        return 8;
+    }
+}
+
 BudgetMonths DistributeBudget(double Total, int decimals) {
     BudgetMonths m{};
     const double twelfth = BudgetRoundNearest(Total / 12, decimals);

@@ -30,6 +30,11 @@ extern const char* const kBudgetRoman[12];
 // The decimals of a number mask: the characters after its last ".".
 int MaskDecimals(std::string_view mask);
 
+// The colour and font size of a row of the kind (RTP) in the grid and the print: sections sky
+// blue 14, groups aqua 12, subgroups money green 10, elements cream 8.
+unsigned BudgetRowColour(int kind);
+int BudgetRowFontSize(int kind);
+
 // Twelve months of Total: months 1-11 the twelfth rounded to the decimals, December the rest.
 BudgetMonths DistributeBudget(double Total, int decimals);
 

@@ -226,8 +226,9 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
     BJGrd.OnGetCellStyle = [this](ui::DBGrid& g, int row, const std::string&,
                                   ui::DBGridCellStyle& s) {
         const auto kind = core::TryStrToInt(g.FieldTextAt(row, "RTP")).value_or(3);
-        s.Bold = kind < kBudgetSubgroup;
-        s.FontColor = kind == kBudgetSection ? ui::clNavy : ui::clDefault;
+        s.Background = BudgetRowColour(kind);
+        s.FontSize = BudgetRowFontSize(kind);
+        s.Bold = kind == kBudgetSection;
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {

@@ -1,21 +1,13 @@
 // The budget print's bands and fields, and the colours and sizes of its lines by row kind.
 #include "bank/TPrintBujet_frm.h"
 
+#include "bank/BudgetGridQuery.h"
 #include "bank/posting/BudgetRows.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "platform/report/NumberMasks.h"
 
 namespace bank {
-
-namespace {
-
-constexpr ui::Color clSkyBlue = 0xF0CAA6;
-constexpr ui::Color clMoneyGreen = 0xC0DCC0;
-constexpr ui::Color clCream = 0xF0FBFF;
-constexpr ui::Color clAqua = 0xFFFF00;
-
-} // namespace
 
 TPrintBujet_frm::TPrintBujet_frm(ui::Component* owner) : ui::Form(owner, "PrintBujet_frm") {
     QRep.Page.Paper = report::PaperSize::A4;
@@ -107,15 +99,10 @@ TPrintBujet_frm::TPrintBujet_frm(ui::Component* owner) : ui::Form(owner, "PrintB
         const data::Field* f = BujetTmp.FindField("RTP");
         const int kind = f == nullptr || f->IsNull() ? kBudgetElement : f->AsInteger();
         ui::Font font;
-        font.Size = kind == kBudgetSection    ? 14
-                    : kind == kBudgetGroup    ? 12
-                    : kind == kBudgetSubgroup ? 10
-                                              : 8;
+        font.Size = BudgetRowFontSize(kind);
         font.Bold = kind == kBudgetSection;
-        detail.SetColor(kind == kBudgetSection    ? clSkyBlue
-                        : kind == kBudgetGroup    ? clAqua
-                        : kind == kBudgetSubgroup ? clMoneyGreen
-                                                  : clCream);
+        detail.SetColor(BudgetRowColour(kind));
+
         for (auto* t :
              {OZN, LangFld, RBUJSUM, MbujFld, MResFld, MDifFld, CbujFld, CResFld, CDifFld})
             t->SetFont(font);

@@ -132,6 +132,13 @@ TEST_P(BudgetWindow, OptionsShapeTheGrid) {
          "(2024, 1010001, 3, 1000000, 1010000, 1010000, 1010001, 'E1')");
     auto w = Open(false);
     EXPECT_EQ(w->BJQr->RecordCount(), 3);
+    // Rows coloured and sized by kind: section, group, element.
+    EXPECT_EQ(w->BJGrd.CellStyle(0, 1).Background, BudgetRowColour(kBudgetSection));
+    EXPECT_EQ(w->BJGrd.CellStyle(0, 1).FontSize, 14);
+    EXPECT_TRUE(w->BJGrd.CellStyle(0, 1).Bold);
+    EXPECT_EQ(w->BJGrd.CellStyle(1, 1).FontSize, 12);
+    EXPECT_EQ(w->BJGrd.CellStyle(2, 0).Background, BudgetRowColour(kBudgetElement));
+    EXPECT_EQ(w->BJGrd.CellStyle(2, 0).FontSize, 8);
     driver_.Click(w->NoGrp);
     EXPECT_EQ(w->BJQr->RecordCount(), 1);
     driver_.Click(w->NoGrp);

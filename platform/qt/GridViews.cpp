@@ -91,8 +91,9 @@ public:
             return true;
         }
         if (rows_ > 0 && !columns_.empty())
-            emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1),
-                             {Qt::DisplayRole, Qt::ForegroundRole, Qt::FontRole});
+            emit dataChanged(
+                index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1),
+                {Qt::DisplayRole, Qt::ForegroundRole, Qt::FontRole, Qt::BackgroundRole});
         return false;
     }
     const std::vector<ui::DBGridColumn>& Columns() const { return columns_; }
@@ -104,15 +105,20 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || detached_)
             return {};
-        if (role == Qt::ForegroundRole || role == Qt::FontRole) {
+        if (role == Qt::ForegroundRole || role == Qt::FontRole || role == Qt::BackgroundRole) {
             const ui::DBGridCellStyle style = grid_.CellStyle(index.row(), index.column());
             if (role == Qt::ForegroundRole)
                 return style.FontColor == ui::clDefault ? QVariant()
                                                         : QVariant(ToQColor(style.FontColor));
-            if (!style.Bold)
+            if (role == Qt::BackgroundRole)
+                return style.Background == ui::clDefault ? QVariant()
+                                                         : QVariant(ToQColor(style.Background));
+            if (!style.Bold && style.FontSize <= 0)
                 return {};
             QFont font;
-            font.setBold(true);
+            font.setBold(style.Bold);
+            if (style.FontSize > 0)
+                font.setPointSize(style.FontSize);
             return font;
         }
         if (role != Qt::DisplayRole && role != Qt::EditRole)

@@ -28,10 +28,12 @@ struct DBGridColumn {
     std::string DisplayFormat{};         // a number mask ("#,##0.00") for the cells of a number
 };
 
-// How a data cell's text is drawn: clDefault and not bold is the grid's own font.
+// How a data cell is drawn: clDefault, not bold and size 0 are the grid's own font and colours.
 struct DBGridCellStyle {
     Color FontColor = clDefault;
     bool Bold = false;
+    Color Background = clDefault;
+    int FontSize = 0; // points
 };
 
 class DBGrid : public Control, private data::DataSetObserver {
