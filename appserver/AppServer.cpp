@@ -18,6 +18,7 @@
 #include "appserver/SqlGuard.h"
 #include "appserver/UpdateServer.h"
 #include "bank/posting/BankDocumentTypes.h"
+#include "bank/posting/BudgetOperations.h"
 #include "cash/CashOrderOperations.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
@@ -244,6 +245,7 @@ AppServer::AppServer(ServerOptions options)
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
     purchases::RegisterPurchaseDocumentTypes(tableWrites_);
+    bank::RegisterBudgetOperations(*methods_, tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);

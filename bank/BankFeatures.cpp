@@ -2,8 +2,10 @@
 #include "bank/BankFeatures.h"
 
 #include "bank/BudgetCatalogCards.h"
+#include "bank/BudgetPrint.h"
 #include "bank/OpenStatementEntry.h"
 #include "bank/OpenStatementProcessing.h"
+#include "bank/TBUJET_FRM.h"
 #include "bank/TBudjPlatejno_Frm.h"
 #include "bank/TFBank1Lv.h"
 #include "bank/TFBank2Lv.h"
@@ -30,6 +32,8 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 } // namespace
 
 void RegisterBankFeatures() {
+    RegisterBudgetWindow();
+    RegisterBudgetPrint();
     for (const bool currency : {false, true})
         features::RegisterFeatureProcedure(
             currency ? "OpenBankStatementEntryCurrency" : "OpenBankStatementEntryLeva",

@@ -47,6 +47,11 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "Budj_Org", 4, 708, 7081},
     {"DBKart", "Wid_Pl", 4, 708, 7082},
     {"DBKart", "Wid_Budj_Ska", 4, 708, 7083},
+    // The budget's rows and its caption languages.
+    {"DBSys", "BUJET", 4, 950, 951},
+    {"DBSys", "BUJET", 3, 955, 9551},
+    {"DBSys", "BUJLang", 4, 950, 951},
+    {"DBSys", "BUJLang", 3, 955, 9551},
     {"DBSys", "NumFakt_Prod", 1, 703, 789},
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
     {"DBSys", "NumFakt_Prod", 1, 703, 729},

@@ -15,6 +15,7 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
