@@ -30,5 +30,6 @@ void RegisterDocumentJournalOperations(server::TServerMethods1Registry& registry
 void RegisterAnalyticCutOperations(server::TServerMethods1Registry& registry);
 void RegisterMonthPostingOperations(server::TServerMethods1Registry& registry);
 void RegisterDebtReportOperations(server::TServerMethods1Registry& registry);
+void RegisterChronoListOperations(server::TServerMethods1Registry& registry);
 
 } // namespace ledger
