@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include "cash/workstation/ProvisionLines.h"
 #include "cash/workstation/SessionMasks.h"
 #include "cash/workstation/TFSprSchProv.h"
 #include "common/ClientSession.h"
@@ -102,7 +103,7 @@ TFSprSchProv::Names ReadNames(data::DataSet& balances) {
         rows->Open();
         for (rows->First(); !rows->Eof(); rows->Next())
             names.Groups[BalanceText(*rows, "Grupa")] = {BalanceText(*rows, "Text_text"),
-                                                  BalanceNumber(*rows, "Percent")};
+                                                         BalanceNumber(*rows, "Percent")};
     }
     for (balances.First(); !balances.Eof(); balances.Next())
         names.Customers[BalanceText(balances, "An1")] = BalanceText(balances, "KlientTxt");

@@ -42,8 +42,8 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
     QuickRep1.Options.LastPageFooter = true;
     QuickRep1.PrintIfEmpty = true;
     TProv.Name = "TProv";
-    for (const char* f : {"Smetka", "NDost", "NDoc", "GrupaProv", "KlientTxt", "GrupaTxt",
-                          "GrProvTxt", "GrKey"})
+    for (const char* f :
+         {"Smetka", "NDost", "NDoc", "GrupaProv", "KlientTxt", "GrupaTxt", "GrProvTxt", "GrKey"})
         TProv.AddFieldDef(f, data::FieldType::String, 200);
     TProv.AddFieldDef("Grupa", data::FieldType::Integer);
     for (const char* f : {"Prov0", "Prov1", "Razlika"})
@@ -246,10 +246,10 @@ void TFSprSchProv::SetLines(const std::vector<ProvisionLine>& Lines, const Names
         const auto* customer = find(names.Customers, l->NDost);
         const auto* kind = find(names.Kinds, l->Grupa);
         const auto* group = find(names.Groups, l->GrupaProv);
-        const std::string groupText =
-            group == nullptr ? l->GrupaProv
-                             : l->GrupaProv + " - " + group->first + " - " +
-                                   core::FloatToStr(group->second) + "%";
+        const std::string groupText = group == nullptr
+                                          ? l->GrupaProv
+                                          : l->GrupaProv + " - " + group->first + " - " +
+                                                core::FloatToStr(group->second) + "%";
         TProv.Append();
         TProv.FieldByName("Smetka").SetAsString(l->Smetka);
         TProv.FieldByName("NDost").SetAsString(l->NDost);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "cash/workstation/ProvisionsReport.h"
+#include "cash/workstation/ProvisionLines.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cash/workstation/CashFeatures.h"
-#include "cash/workstation/ProvisionsReport.h"
+#include "cash/workstation/ProvisionLines.h"
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
 #include "documents/EntryWrappers.h"
@@ -73,7 +73,7 @@ TEST(ProvisionKinds, ByThePreviousAndCurrentProvision) {
     const struct {
         double p0, p1;
         int kind;
-    } cases[] = {{0, 0, 0},  {0, -10, 0}, {0, 120, 1}, {50, 80, 2},
+    } cases[] = {{0, 0, 0},    {0, -10, 0}, {0, 120, 1}, {50, 80, 2},
                  {120, 80, 3}, {-5, 0, 2},  {80, 80, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(ProvisionKind(c.p0, c.p1), c.kind) << c.p0 << " -> " << c.p1;
@@ -117,8 +117,8 @@ TEST(ProvisionLines, JanuaryComparesWithTheOpeningBalance) {
 }
 
 TEST(MergeProvisionLines, OneLinePerReceivableWithTheHigherKind) {
-    auto rows = Balances({{"17", "300", "3", 0, 0, {{3, 0, 30}}},  // 0 -> 30: new
-                          {"17", "300", "1", 0, 50, {}},           // 50 -> 50: unchanged
+    auto rows = Balances({{"17", "300", "3", 0, 0, {{3, 0, 30}}},           // 0 -> 30: new
+                          {"17", "300", "1", 0, 50, {}},                    // 50 -> 50: unchanged
                           {"18", "300", "3", 0, 0, {{1, 0, 5}, {2, 5, 0}}}, // all zero
                           {"17", "301", "3", 0, 0, {{3, 0, 1}}}});
     const auto merged = MergeProvisionLines(ProvisionLines(*rows, 3, "0.00"));
@@ -227,8 +227,7 @@ TEST_P(ProvisionsReport, MarchOfTheArchiveBalancesByKindAndGroup) {
                   "Prov0L=120.00", "Prov1L=120.00", "Prov1L=80.00", "RazlikaL=120.00",
                   "RazlikaL=-40.00", "GrupaL=1 - Нова провизия", "GrupaL=3 - Намалена провизия",
                   "GrProvL=2 - Просрочени над 180 дни - 50%",
-                  "GrProvL=2 - Просрочени над 180 дни - 50%", "SProv1=200.00",
-                  "SRazlika=80.00"}));
+                  "GrProvL=2 - Просрочени над 180 дни - 50%", "SProv1=200.00", "SRazlika=80.00"}));
     EXPECT_EQ(ui::ProgressForm(), nullptr);
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 
@@ -236,10 +235,9 @@ TEST_P(ProvisionsReport, MarchOfTheArchiveBalancesByKindAndGroup) {
     auto& db = common::WorkSession().Db();
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM temp.Spr895Z").AsInteger(), 3);
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM temp.Spr895 WHERE View").AsInteger(), 2);
-    EXPECT_EQ(
-        db.QueryValue("SELECT Grupa FROM temp.Spr895 WHERE NDost = '15' AND NDoc = '101'")
-            .AsInteger(),
-        3);
+    EXPECT_EQ(db.QueryValue("SELECT Grupa FROM temp.Spr895 WHERE NDost = '15' AND NDoc = '101'")
+                  .AsInteger(),
+              3);
 }
 
 TEST_P(ProvisionsReport, AYearWithoutBalancesIsAWarning) {
