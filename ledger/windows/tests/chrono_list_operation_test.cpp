@@ -55,8 +55,7 @@ protected:
         std::int64_t size = 0;
         const bool ok = common::ConnectedServer().ARepHOP(
             "501", "7", "", "", "", "", a.corr, a.corrAn1, "", "", "", "", a.user, a.byEntryDate,
-            core::StrToDate("01.03.2012"), core::StrToDate(a.to), stream, size,
-            a.withoutReversals);
+            core::StrToDate("01.03.2012"), core::StrToDate(a.to), stream, size, a.withoutReversals);
         if (!ok)
             return {"-"};
         std::unique_ptr<data::MemTable> rows;
@@ -83,22 +82,32 @@ TEST_P(ChronoList, TheLinesOfThePathByItsFilters) {
         {"both arrays, by accounting date",
          [](Ask&) {},
          {"5-5 702 1 50 0", "10-10 411/15 1 300 0", "11-11 411/16 2 0 120"}},
-        {"by entry date", [](Ask& a) { a.byEntryDate = true; }, {"5-5 702 1 50 0", "11-11 411/16 2 0 120",
-                                               "10-10 411/15 1 300 0"}},
-        {"the end date included", [](Ask& a) { a.to = "05.03.2012"; },
+        {"by entry date",
+         [](Ask& a) { a.byEntryDate = true; },
+         {"5-5 702 1 50 0", "11-11 411/16 2 0 120", "10-10 411/15 1 300 0"}},
+        {"the end date included",
+         [](Ask& a) { a.to = "05.03.2012"; },
          {"5-5 702 1 50 0", "10-10 411/15 1 300 0"}},
-        {"correspondent account", [](Ask& a) { a.corr = "411"; }, {"10-10 411/15 1 300 0", "11-11 411/16 2 0 120"}},
-        {"correspondent path", [](Ask& a) { a.corr = "411"; a.corrAn1 = "16"; }, {"11-11 411/16 2 0 120"}},
+        {"correspondent account",
+         [](Ask& a) { a.corr = "411"; },
+         {"10-10 411/15 1 300 0", "11-11 411/16 2 0 120"}},
+        {"correspondent path",
+         [](Ask& a) {
+             a.corr = "411";
+             a.corrAn1 = "16";
+         },
+         {"11-11 411/16 2 0 120"}},
         {"user", [](Ask& a) { a.user = "2"; }, {"11-11 411/16 2 0 120"}},
-        {"user 0 does not filter", [](Ask& a) { a.user = "0"; },
+        {"user 0 does not filter",
+         [](Ask& a) { a.user = "0"; },
          {"5-5 702 1 50 0", "10-10 411/15 1 300 0", "11-11 411/16 2 0 120"}},
-        {"without reversed documents", [](Ask& a) { a.withoutReversals = true; },
+        {"without reversed documents",
+         [](Ask& a) { a.withoutReversals = true; },
          {"5-5 702 1 50 0", "10-10 411/15 1 300 0"}},
         {"a user written as SQL", [](Ask& a) { a.user = "1' OR '1'='1"; }, {}},
         {"a correspondent written as SQL", [](Ask& a) { a.corr = "x' OR '1'='1"; }, {}},
     };
-    for (const auto& c : cases)
-        {
+    for (const auto& c : cases) {
         Ask a;
         c.set(a);
         EXPECT_EQ(Lines(a), c.lines) << c.what;
