@@ -160,6 +160,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterMonthPostingOperations(registry);
     RegisterFinancialStatementOperations(registry);
     RegisterDebtReportOperations(registry);
+    RegisterChronoListOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot

@@ -31,5 +31,6 @@ void RegisterAnalyticCutOperations(server::TServerMethods1Registry& registry);
 void RegisterMonthPostingOperations(server::TServerMethods1Registry& registry);
 void RegisterDebtReportOperations(server::TServerMethods1Registry& registry);
 void RegisterFinancialStatementOperations(server::TServerMethods1Registry& registry);
+void RegisterChronoListOperations(server::TServerMethods1Registry& registry);
 
 } // namespace ledger

@@ -13,6 +13,7 @@
 #include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
+#include "cash/workstation/ProvisionsReport.h"
 #include "cash/workstation/TfmQuickPay.h"
 #include "cash/workstation/UnprocessedBankRows.h"
 #include "common/WorkSession.h"
@@ -72,6 +73,9 @@ void RegisterCashFeatures() {
         [](const std::string& caption, int, int, int) { ReportUnprocessedBankRowsLv(caption); };
     documents::EntryTargets().ReportUnprocessedBankRows =
         [](const std::string& caption, int, int, int) { ReportUnprocessedBankRows(caption); };
+    documents::EntryTargets().RunProvisionsReport = [](const std::string& caption, int, int, int) {
+        RunProvisionsReport(caption);
+    };
     features::RegisterFeatureProcedure("PrintCashBookForAccount",
                                        [](features::FeatureCall&) { AskCashBook(); });
     features::RegisterFeatureProcedure("AskCashBookPeriod", [](features::FeatureCall& call) {

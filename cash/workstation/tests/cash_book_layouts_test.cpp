@@ -1,11 +1,12 @@
-// The cash books' and the unprocessed bank rows' layouts filled with long values: no text prints
-// over another.
+// The cash books', the unprocessed bank rows' and the provisions report's layouts filled with long
+// values: no text prints over another.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cash/workstation/TASpr3511.h"
 #include "cash/workstation/TFRepKasKn.h"
+#include "cash/workstation/TFSprSchProv.h"
 #include "cash/workstation/TKasKnRF.h"
 #include "cash/workstation/TQValKasKn.h"
 #include "platform/core/Format.h"
@@ -116,6 +117,27 @@ TEST(CashBookLayouts, UnprocessedBankRowsKeepLongValuesInTheirBoxes) {
         ASSERT_FALSE(pages->FindItems(0, "TextL").empty());
         EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{}) << currency;
     }
+}
+
+TEST(CashBookLayouts, ProvisionsReportKeepsLongValuesInItsBoxes) {
+    ProvisionLine line;
+    line.Smetka = "491";
+    line.NDost = line.NDoc = line.GrupaProv = kLong;
+    line.Grupa = 4;
+    line.Prov0 = line.Prov1 = 987654321.98;
+    line.Razlika = -987654321.98;
+    line.View = true;
+    TFSprSchProv::Names names;
+    names.Kinds[4] = kLong;
+    names.Groups[kLong] = {kLong, 12.5};
+    names.Customers[kLong] = kLong;
+    auto f = ui::MakeOwned<TFSprSchProv>();
+    f->SetLines({line, line}, names);
+    f->F_Text.SetCaption(kLong);
+    f->LZaPeriod.SetCaption(kLong);
+    const auto pages = f->QuickRep1.Prepare();
+    ASSERT_FALSE(pages->FindItems(0, "KlientL").empty());
+    EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{});
 }
 
 } // namespace cash_book_layouts_test
