@@ -13,6 +13,7 @@
 #include "cash/workstation/OpenCurrencyCashOrder.h"
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
+#include "cash/workstation/TfmAvOtchet.h"
 #include "cash/workstation/TfmQuickPay.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
@@ -62,6 +63,7 @@ void RegisterCashFeatures() {
     RegisterCashCount();
     RegisterCashOrderReprints();
     RegisterQuickPayment();
+    RegisterAdvanceReport();
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };
