@@ -78,9 +78,9 @@ TEST_P(AdvanceReportPosting, LevaRowsDebitTheirPathsAgainstTheAdvance) {
     std::int64_t sar1 = 0;
     std::string why;
     ASSERT_TRUE(Save(kAdvanceReportNed, {&head, &expense, &invoice}, sar1, &why)) << why;
-    EXPECT_EQ(testkit::PostingLines(testkit::StoredPostings(*Server().OpenFirm(), sar1)),
-              (std::vector<std::string>{"Dt 602 Kt 422/12/5 60.00",
-                                        "Dt 401/20/123 Kt 422/12/5 40.00"}));
+    EXPECT_EQ(
+        testkit::PostingLines(testkit::StoredPostings(*Server().OpenFirm(), sar1)),
+        (std::vector<std::string>{"Dt 602 Kt 422/12/5 60.00", "Dt 401/20/123 Kt 422/12/5 40.00"}));
     EXPECT_EQ(Register("SELECT NoIsk || '|' || Godina || '|' || Mesec || '|' || Mol || '|' || "
                        "Suma FROM DBSys.MAvOtchet"),
               "7|2024|3|12|100.0");
@@ -99,9 +99,9 @@ TEST_P(AdvanceReportPosting, AnIntermediateAccountIsPostedThrough) {
     std::int64_t sar1 = 0;
     std::string why;
     ASSERT_TRUE(Save(kAdvanceReportNed, {&head, &line}, sar1, &why)) << why;
-    EXPECT_EQ(testkit::PostingLines(testkit::StoredPostings(*Server().OpenFirm(), sar1)),
-              (std::vector<std::string>{"Dt 602 Kt 401/20/9 25.00",
-                                        "Dt 401/20/9 Kt 422/12/5 25.00"}));
+    EXPECT_EQ(
+        testkit::PostingLines(testkit::StoredPostings(*Server().OpenFirm(), sar1)),
+        (std::vector<std::string>{"Dt 602 Kt 401/20/9 25.00", "Dt 401/20/9 Kt 422/12/5 25.00"}));
 }
 
 TEST_P(AdvanceReportPosting, CurrencyRowCreditsTheAdvanceCurrencyAmount) {

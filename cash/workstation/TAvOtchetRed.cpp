@@ -16,8 +16,8 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace cash {

@@ -43,7 +43,8 @@ namespace {
 namespace ar = advance_report_rows;
 
 constexpr const char* kAdvanceCaption = "PELVA '98";
-constexpr const char* kAdvanceNoData = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
+constexpr const char* kAdvanceNoData =
+    "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
 constexpr const char* kAdvanceCounter = "АV_Otchet";
 
 std::string AdvanceAmount(double v) {
@@ -215,7 +216,8 @@ void TfmAvOtchet::FormCreate() {
         core::TryStrToInt(core::Trim(common::GetNastr(4, 702, kAdvanceReportNed, 3))).value_or(0);
     if (SmetkaAvans.empty()) {
         NoSetting = true;
-        ui::ShowMessageDialog("Няма въведена настройка за ", ui::mtError, kAdvanceCaption, {ui::mbOK});
+        ui::ShowMessageDialog("Няма въведена настройка за ", ui::mtError, kAdvanceCaption,
+                              {ui::mbOK});
         Close();
         return;
     }
@@ -260,8 +262,8 @@ void TfmAvOtchet::FormKeyUp(int& key) {
         return;
     key = 0;
     if (!BlankDate(MaskEdit2) &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kAdvanceCaption,
-                              {ui::mbYes, ui::mbNo}) == ui::mrNo)
+        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
+                              kAdvanceCaption, {ui::mbYes, ui::mbNo}) == ui::mrNo)
         return;
     Close();
 }
@@ -425,11 +427,14 @@ void TfmAvOtchet::CalcAvansSaldo() {
 void TfmAvOtchet::Table1AfterPost() {
     double sum = 0, kol = 0;
     data::MemTable& t = *table1_;
+    // The current row stays where it was.
+    const auto current = t.GetBookmark();
     for (t.First(); !t.Eof(); t.Next()) {
         sum += t.FieldByName("Stoin").AsFloat();
         kol += t.FieldByName("Kol").AsFloat();
     }
-    t.First();
+    if (t.BookmarkValid(current))
+        t.GotoBookmark(current);
     TotalSum.SetText(AdvanceAmount(sum));
     TotalKol.SetText(core::FormatFloat(SessionQuantityMask(), kol));
 }
@@ -512,7 +517,8 @@ void TfmAvOtchet::BitBtn1Click() {
         }
     } else {
         for (int i = 0; i < common::kMaxTakenNumbers && number.empty(); ++i) {
-            const std::string drawn = std::to_string(common::GetNextDocNumber(kAdvanceCounter, false));
+            const std::string drawn =
+                std::to_string(common::GetNextDocNumber(kAdvanceCounter, false));
             if (!common::DocNumberExists("MAvOtchet", drawn, "DBSys"))
                 number = drawn;
         }

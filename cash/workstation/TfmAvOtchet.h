@@ -59,9 +59,9 @@ public:
     ui::Label Label16{this, "Label16"};
     ui::Edit TotalKol{this, "TotalKol"};
     ui::Edit TotalSum{this, "TotalSum"};
-    ui::Button BitBtn3{this, "BitBtn3"};         // "Въвеждане"
-    ui::Button BitBtn4{this, "BitBtn4"};         // "Изтриване"
-    ui::Button BitBtn1{this, "BitBtn1"};         // "Запис"
+    ui::Button BitBtn3{this, "BitBtn3"};           // "Въвеждане"
+    ui::Button BitBtn4{this, "BitBtn4"};           // "Изтриване"
+    ui::Button BitBtn1{this, "BitBtn1"};           // "Запис"
     ui::Button SpeedButton4{this, "SpeedButton4"}; // "Сторно"
     ui::Button SpeedButton3{this, "SpeedButton3"}; // "Изход"
 
