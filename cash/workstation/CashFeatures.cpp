@@ -15,6 +15,7 @@
 #include "cash/workstation/OpenLevaCashOrder.h"
 #include "cash/workstation/TfmAvOtchet.h"
 #include "cash/workstation/TfmQuickPay.h"
+#include "cash/workstation/TfmValOtchet.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
@@ -64,6 +65,7 @@ void RegisterCashFeatures() {
     RegisterCashOrderReprints();
     RegisterQuickPayment();
     RegisterAdvanceReport();
+    RegisterCurrencyAdvanceReport();
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };

@@ -161,9 +161,9 @@ TEST_P(AdvanceReport, SavedWithItsHeadRowsAndPostings) {
     EXPECT_EQ(rows[1].Values[18], "0");
     EXPECT_EQ(rows[2].Values[16], "20");
     EXPECT_EQ(rows[2].Values[17], "123");
-    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7079)),
-              (std::vector<std::string>{"Dt 602 Kt 422/12/5 60.00",
-                                        "Dt 401/20/123 Kt 422/12/5 40.00"}));
+    EXPECT_EQ(
+        testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 7079)),
+        (std::vector<std::string>{"Dt 602 Kt 422/12/5 60.00", "Dt 401/20/123 Kt 422/12/5 40.00"}));
     EXPECT_EQ(Value("SELECT NoIsk FROM DBSys.MAvOtchet").AsString(), number);
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 707, 7079}}));
@@ -189,10 +189,10 @@ TEST_P(AdvanceReport, TheSumsAndTheHeaderAreCheckedBeforeSending) {
         std::vector<std::string> rows;
         std::string message;
     };
-    for (const Case& c : {Case{"100", {"60", "39.99"}, "Има разлика в сумите!"},
-                          Case{"100.001", {"60", "40"}, "Има разлика в сумите!"},
-                          Case{"", {"60"}, "Има непопълнени полета!"},
-                          Case{"60", {}, "Няма въведени редове!"}}) {
+    for (const Case& c :
+         {Case{"100", {"60", "39.99"}, "Има разлика в сумите!"},
+          Case{"100.001", {"60", "40"}, "Има разлика в сумите!"},
+          Case{"", {"60"}, "Има непопълнени полета!"}, Case{"60", {}, "Няма въведени редове!"}}) {
         auto f = Report();
         for (const std::string& v : c.rows)
             AddRow(*f, v);
