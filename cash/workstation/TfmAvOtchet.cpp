@@ -215,10 +215,8 @@ void TfmAvOtchet::FormCreate() {
     VidNastr =
         core::TryStrToInt(core::Trim(common::GetNastr(4, 702, kAdvanceReportNed, 3))).value_or(0);
     if (SmetkaAvans.empty()) {
+        // The window says so and closes once it is up.
         NoSetting = true;
-        ui::ShowMessageDialog("Няма въведена настройка за ", ui::mtError, kAdvanceCaption,
-                              {ui::mbOK});
-        Close();
         return;
     }
     AvansPanel.SetVisible(VidNastr == 1);
@@ -228,6 +226,12 @@ void TfmAvOtchet::FormCreate() {
 }
 
 void TfmAvOtchet::FormShow() {
+    if (NoSetting) {
+        ui::ShowMessageDialog("Няма въведена настройка за ", ui::mtError, kAdvanceCaption,
+                              {ui::mbOK});
+        Close();
+        return;
+    }
     table1_ = std::make_unique<data::MemTable>();
     data::MemTable& t = *table1_;
     t.AddFieldDef("Napravl", data::FieldType::String, 5);

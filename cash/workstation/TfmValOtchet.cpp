@@ -220,10 +220,8 @@ void TfmValOtchet::SetAnalytic(std::size_t i, const std::string& value) {
 void TfmValOtchet::FormCreate() {
     SetAnalytic(0, core::Trim(common::GetNastr(4, 702, kCurrencyAdvanceReportNed, 1)));
     if (VanKT[0].empty()) {
+        // The window says so and closes once it is up.
         NoSetting = true;
-        ui::ShowMessageDialog("Няма въведена настройка за  валутни отчети!", ui::mtError,
-                              kValCaption, {ui::mbOK});
-        Close();
         return;
     }
     for (std::size_t i = 1; i < 6; ++i)
@@ -234,6 +232,12 @@ void TfmValOtchet::FormCreate() {
 }
 
 void TfmValOtchet::FormShow() {
+    if (NoSetting) {
+        ui::ShowMessageDialog("Няма въведена настройка за  валутни отчети!", ui::mtError,
+                              kValCaption, {ui::mbOK});
+        Close();
+        return;
+    }
     table1_ = std::make_unique<data::MemTable>();
     data::MemTable& t = *table1_;
     t.AddFieldDef("Napravl", data::FieldType::String, 5);

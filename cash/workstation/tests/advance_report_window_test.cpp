@@ -247,8 +247,9 @@ TEST_P(AdvanceReport, WithoutItsSettingTheWindowClosesWithTheMessage) {
     Exec("DELETE FROM DBSys.ASYS WHERE Nomer = 7079");
     Ok();
     auto f = ui::MakeForm<TfmAvOtchet>();
+    f->Show();
     EXPECT_EQ(driver_.LastMessage(), "Няма въведена настройка за ");
-    EXPECT_TRUE(f->NoSetting);
+    EXPECT_FALSE(f->Visible());
 }
 
 PELVA_BOTH_MODES(AdvanceReport);

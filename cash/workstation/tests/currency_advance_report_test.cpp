@@ -134,8 +134,8 @@ TEST_P(CurrencyAdvanceReport, TheDocumentIsConvertedIntoTheAdvanceCurrency) {
     EXPECT_EQ(d->Label13.Caption(), "132");
 
     // The document date and the text are required.
-    for (const Document& doc :
-         {Document{"2", "1.1", "120", "234", ""}, Document{"2", "1.1", "120", "234", "14.03.2024", ""}}) {
+    for (const Document& doc : {Document{"2", "1.1", "120", "234", ""},
+                                Document{"2", "1.1", "120", "234", "14.03.2024", ""}}) {
         Fill(*d, doc);
         Ok();
         d->BitBtn1Click();
