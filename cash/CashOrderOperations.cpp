@@ -2,6 +2,7 @@
 // in words is left to the workstation, which has the currency's names for its language.
 #include "cash/CashOrderOperations.h"
 
+#include "cash/AdvanceReportPosting.h"
 #include "cash/CashBooks.h"
 #include "cash/CashOrderPosting.h"
 #include "cash/CashOrderRecords.h"
@@ -115,6 +116,8 @@ void RegisterCashOperations(server::TServerMethods1Registry& registry,
     ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyReceiptNed));
     ledger::RegisterDocumentType(CurrencyCashOrderType(kCurrencyPaymentNed));
     ledger::RegisterDocumentType(QuickPaymentType());
+    ledger::RegisterDocumentType(AdvanceReportType());
+    ledger::RegisterDocumentType(CurrencyAdvanceReportType());
     // Настройка на системата: the currency cash accounts.
     writes.Allow({
         {"DBKart", "PKOValNpr502", 4, 802, 881},

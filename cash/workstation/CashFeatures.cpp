@@ -14,7 +14,9 @@
 #include "cash/workstation/OpenItemPicks.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
 #include "cash/workstation/ProvisionsReport.h"
+#include "cash/workstation/TfmAvOtchet.h"
 #include "cash/workstation/TfmQuickPay.h"
+#include "cash/workstation/TfmValOtchet.h"
 #include "cash/workstation/UnprocessedBankRows.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentServices.h"
@@ -64,6 +66,8 @@ void RegisterCashFeatures() {
     RegisterCashCount();
     RegisterCashOrderReprints();
     RegisterQuickPayment();
+    RegisterAdvanceReport();
+    RegisterCurrencyAdvanceReport();
     documents::EntryTargets().AskCashBookDay = [](const std::string& caption, int, int, int) {
         AskCashBookDay(caption);
     };
