@@ -16,6 +16,7 @@
 #include "ledger/windows/Tform888.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
