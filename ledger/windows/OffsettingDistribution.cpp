@@ -5,7 +5,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "ledger/DocumentDates.h"
 #include "platform/core/DotFormat.h"
+#include "platform/core/Text.h"
 
 namespace ledger {
 
@@ -26,6 +28,28 @@ std::string CodeOrZero(const std::string& code) {
 }
 
 } // namespace
+
+std::vector<MonthlyBalanceRow> MonthlyBalanceRows(data::DataSet& rows) {
+    std::vector<MonthlyBalanceRow> out;
+    data::Field* last = rows.FindField("LDate");
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        MonthlyBalanceRow r;
+        r.Smetka = core::Trim(rows.FieldByName("Smetka").AsString());
+        for (int k = 0; k < 5; ++k)
+            r.An[k] = core::Trim(rows.FieldByName("AN" + std::to_string(k + 1)).AsString());
+        r.Pairs.emplace_back(rows.FieldByName("DtNach").AsFloat(),
+                             rows.FieldByName("KtNach").AsFloat());
+        for (int m = 1; m <= 12; ++m)
+            r.Pairs.emplace_back(rows.FieldByName("DtM" + std::to_string(m)).AsFloat(),
+                                 rows.FieldByName("KtM" + std::to_string(m)).AsFloat());
+        if (last && !last->IsNull())
+            r.LDate = last->DataType() == data::FieldType::String
+                          ? ParseDocumentDate(core::Trim(last->AsString()))
+                          : std::optional<core::DateTime>(last->AsDateTime());
+        out.push_back(std::move(r));
+    }
+    return out;
+}
 
 std::vector<OffsetItem> OpenItemsFromBalances(const std::vector<MonthlyBalanceRow>& rows,
                                               OffsetBalance side, core::DateTime accountingDate,

@@ -11,6 +11,7 @@
 #include "ledger/ManualPostingRowViews.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/DataSet.h"
 
 namespace ledger {
 
@@ -32,6 +33,10 @@ struct MonthlyBalanceRow {
     std::vector<std::pair<double, double>> Pairs;
     std::optional<core::DateTime> LDate;
 };
+
+// The rows of the monthly balances as the server sends them (Smetka, AN1 … AN5, DtNach/KtNach,
+// DtM1/KtM1 … DtM12/KtM12, LDate when the result has it).
+std::vector<MonthlyBalanceRow> MonthlyBalanceRows(data::DataSet& rows);
 
 enum class OffsetBalance { Debit, Credit };
 

@@ -7,6 +7,7 @@
 
 #include "ledger/windows/OffsettingDistribution.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
 
 namespace ledger {
 namespace offsetting_distribution_test {
@@ -160,6 +161,33 @@ TEST(OffsettingDistribution, InternalPagesGiveTwoRowsTheFirstNegated) {
     EXPECT_EQ(values(dt[0].second)[2], "-50");
     EXPECT_EQ(values(dt[0].second)[3], "20");
     EXPECT_EQ(values(dt[1].second)[3], "21");
+}
+
+TEST(OffsettingDistribution, TheServersBalanceRowsReadByName) {
+    data::MemTable t;
+    t.AddFieldDef("Smetka", data::FieldType::String, 20);
+    for (int k = 1; k <= 5; ++k)
+        t.AddFieldDef("AN" + std::to_string(k), data::FieldType::String, 30);
+    t.AddFieldDef("DtNach", data::FieldType::Float);
+    t.AddFieldDef("KtNach", data::FieldType::Float);
+    for (int m = 1; m <= 12; ++m) {
+        t.AddFieldDef("DtM" + std::to_string(m), data::FieldType::Float);
+        t.AddFieldDef("KtM" + std::to_string(m), data::FieldType::Float);
+    }
+    t.AddFieldDef("LDate", data::FieldType::String, 10);
+    t.CreateDataSet();
+    std::vector<data::Value> v = {data::Value("411"), data::Value("15"), data::Value("1500"),
+                                  data::Value(""),    data::Value(""),   data::Value("")};
+    for (int i = 0; i < 26; ++i)
+        v.emplace_back(i == 2 ? 120.0 : 0.0); // DtM1
+    v.emplace_back("10.01.2012");
+    t.AppendRecord(v);
+    const auto rows = MonthlyBalanceRows(t);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].An[1], "1500");
+    ASSERT_EQ(rows[0].Pairs.size(), 13u);
+    EXPECT_EQ(rows[0].Pairs[1].first, 120);
+    EXPECT_EQ(rows[0].LDate, core::EncodeDate(2012, 1, 10));
 }
 
 } // namespace offsetting_distribution_test
