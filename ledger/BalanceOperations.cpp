@@ -3,6 +3,7 @@
 
 #include "ledger/AccountBalances.h"
 #include "ledger/ArrayTables.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -60,9 +61,9 @@ std::string TwelveMonthColumns(bool sums) {
 }
 
 // One row per account and analytic values 1-5 of the year's opening and twelve month pairs, the
-// archive's and the day's turnovers added together. An account ending in "%" is a pattern; the
-// account and the analytic values given are bound. Extra conditions from the caller are refused:
-// no text of a workstation reaches the statement.
+// archive's and the day's turnovers added together, with the date of the path's latest posting. An
+// account ending in "%" is a pattern; the account and the analytic values given are bound. Extra
+// conditions from the caller are refused: no text of a workstation reaches the statement.
 bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                          const std::int32_t& Godina, const std::string& Smetka,
                          const std::string& a1, const std::string& a2, const std::string& a3,
@@ -96,7 +97,7 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
     for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         if (!lines.empty())
             lines += " UNION ALL ";
-        lines += "SELECT " + key + ", " + TwelveMonthColumns(false) + " FROM " +
+        lines += "SELECT " + key + ", " + TwelveMonthColumns(false) + ", LDate FROM " +
                  ArrayTable(array, stem) + " WHERE " + where;
         params.insert(params.end(), bound.begin(), bound.end());
     }
@@ -110,9 +111,12 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
         rows.AddFieldDef("DtM" + std::to_string(m), data::FieldType::Float);
         rows.AddFieldDef("KtM" + std::to_string(m), data::FieldType::Float);
     }
+    // The date of the latest posting on the path.
+    rows.AddFieldDef("LDate", data::FieldType::Date);
     rows.CreateDataSet();
     auto st = firm.Data().Db().Prepare(
-        "SELECT Smetka, AN1, AN2, AN3, AN4, AN5, " + TwelveMonthColumns(true) + " FROM (" + lines +
+        "SELECT Smetka, AN1, AN2, AN3, AN4, AN5, " + TwelveMonthColumns(true) +
+        ", MAX(LDate) AS LDate FROM (" + lines +
         ") L GROUP BY Smetka, AN1, AN2, AN3, AN4, AN5 ORDER BY Smetka, AN1, AN2, AN3, "
         "AN4, AN5");
     st.Bind(params);
@@ -122,6 +126,8 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
             values.emplace_back(st.ColumnText(c));
         for (int c = 6; c < 32; ++c)
             values.emplace_back(st.ColumnDouble(c));
+        const auto last = core::FromIso(st.ColumnText(32));
+        values.push_back(last ? data::Value(*last) : data::Value());
         rows.AppendRecord(values);
     }
     rows.First();

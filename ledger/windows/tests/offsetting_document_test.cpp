@@ -8,8 +8,12 @@
 
 #include "ledger/ManualPostingRowViews.h"
 #include "ledger/OffsettingDocument.h"
+#include "ledger/windows/OffsettingDistribution.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -24,10 +28,11 @@ struct Side {
     std::vector<std::string> Codes; // five
 };
 
-// A document of 31.03.2012 numbered 7 with one posting row per pair of sides.
-std::vector<testkit::ScreenRow> Document(const std::vector<std::pair<Side, Side>>& lines) {
+// A document of `date` numbered 7 with one posting row per pair of sides.
+std::vector<testkit::ScreenRow> Document(const std::vector<std::pair<Side, Side>>& lines,
+                                         const std::string& date = "31.03.2012") {
     mp::HeadWriter head;
-    head.SetDataSch("31.03.2012").SetKWidDoc("9").SetNDoc("7").SetDataDoc("31.03.2012");
+    head.SetDataSch(date).SetKWidDoc("9").SetNDoc("7").SetDataDoc(date);
     std::vector<testkit::ScreenRow> rows = {{1, head.TipRec(), head.Sud()}};
     for (const auto& [dt, kt] : lines) {
         mp::PostingWriter p;
@@ -129,6 +134,41 @@ TEST_P(OffsettingDocument, RefusedDocumentsStoreNothing) {
         EXPECT_NE(why.find(c.Reason), std::string::npos) << c.Name << ": " << why;
     }
     EXPECT_EQ(Stored(), 0);
+}
+
+TEST_P(OffsettingDocument, TheSidesOpenItemsComeFromTheServersBalances) {
+    // Invoices 1500 of 10.01.2012 (120.00) and 1501 of 20.02.2012 (250.00) against 412/15.
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(
+        Save(Document({{{"411", "120", kInvoice1500}, {"412", "120", kCustomer15}}}, "10.01.2012"),
+             sar1, sar2));
+    ASSERT_TRUE(
+        Save(Document({{{"411", "250", kInvoice1501}, {"412", "250", kCustomer15}}}, "20.02.2012"),
+             sar1, sar2));
+    const auto items = [&](const std::string& account, OffsetBalance side) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> rows;
+        EXPECT_TRUE(Ws().Proxy().Get12SaldaForSmetka(2012, account, "15", "", "", "", "", stream,
+                                                     size, idx, false, false, ""));
+        EXPECT_TRUE(stream && data::StreamToClientDataSet(stream, rows, size, idx, true) && rows);
+        if (!rows)
+            return std::vector<OffsetItem>{};
+        return OpenItemsFromBalances(MonthlyBalanceRows(*rows), side, core::EncodeDate(2012, 3, 31),
+                                     2);
+    };
+    const auto debit = items("411", OffsetBalance::Debit);
+    ASSERT_EQ(debit.size(), 2u);
+    EXPECT_EQ(debit[0].An[1], "1500");
+    EXPECT_EQ(debit[0].ObDt, core::Currency::FromInt(120));
+    EXPECT_EQ(debit[0].Data, core::EncodeDate(2012, 1, 10));
+    EXPECT_EQ(debit[1].An[1], "1501");
+    EXPECT_EQ(debit[1].Data, core::EncodeDate(2012, 2, 20));
+    const auto credit = items("412", OffsetBalance::Credit);
+    ASSERT_EQ(credit.size(), 1u);
+    EXPECT_EQ(credit[0].ObDt, core::Currency::FromInt(370));
+    // The same side of the other balance holds nothing.
+    EXPECT_TRUE(items("412", OffsetBalance::Debit).empty());
 }
 
 PELVA_BOTH_MODES(OffsettingDocument);
