@@ -61,30 +61,22 @@ std::string TwelveMonthColumns(bool sums) {
 }
 
 // One row per account and analytic values 1-5 of the year's opening and twelve month pairs, the
-// archive's and the day's turnovers added together, with the date of the path's latest posting. An
-// account ending in "%" is a pattern; the account and the analytic values given are bound. Extra
-// conditions from the caller are refused: no text of a workstation reaches the statement.
-bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession& firm,
-                         const std::int32_t& Godina, const std::string& Smetka,
-                         const std::string& a1, const std::string& a2, const std::string& a3,
-                         const std::string& a4, const std::string& a5, data::Bytes& ResStream,
-                         std::int64_t& ResSize, std::int64_t& ResIdx, const bool& Kol,
-                         const bool& LastYear, const std::string& MoreSQL) {
-    ResStream.clear();
-    ResSize = 0;
-    ResIdx = 0;
-    const std::string account = core::Trim(Smetka);
-    if (!core::Trim(MoreSQL).empty() || account.empty())
-        return false;
-    const int year = LastYear ? Godina - 1 : Godina;
+// archive's and the day's turnovers added together, with the date of the path's latest posting.
+// Each account is bound; one ending in "%" is a pattern. Only the non-empty codes filter.
+void MonthlyBalances(server::FirmSession& firm, int year, bool Kol,
+                     const std::vector<std::string>& accounts, const std::string (&codes)[5],
+                     data::Bytes& ResStream, std::int64_t& ResSize) {
     // The rows of the balance itself, as the month balances read them.
-    std::string where =
-        std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND Smetka ";
-    std::vector<data::Value> bound{data::Value(year), data::Value(account)};
-    where += account.back() == '%' ? "LIKE ?" : "= ?";
-    const std::string levels[] = {a1, a2, a3, a4, a5};
+    std::string where = std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND (";
+    std::vector<data::Value> bound{data::Value(year)};
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        where += (i ? " OR Smetka " : "Smetka ") +
+                 std::string(accounts[i].back() == '%' ? "LIKE ?" : "= ?");
+        bound.emplace_back(accounts[i]);
+    }
+    where += ")";
     for (int k = 0; k < 5; ++k) {
-        const std::string code = core::Trim(levels[k]);
+        const std::string code = core::Trim(codes[k]);
         if (code.empty())
             continue;
         where += " AND An" + std::to_string(k + 1) + " = ?";
@@ -133,6 +125,58 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
     rows.First();
     ResStream = data::SaveDataSetToBytes(rows);
     ResSize = static_cast<std::int64_t>(ResStream.size());
+}
+
+// The monthly balances of one account. Extra
+// conditions from the caller are refused: no text of a workstation reaches the statement.
+bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                         const std::int32_t& Godina, const std::string& Smetka,
+                         const std::string& a1, const std::string& a2, const std::string& a3,
+                         const std::string& a4, const std::string& a5, data::Bytes& ResStream,
+                         std::int64_t& ResSize, std::int64_t& ResIdx, const bool& Kol,
+                         const bool& LastYear, const std::string& MoreSQL) {
+    ResStream.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    const std::string account = core::Trim(Smetka);
+    if (!core::Trim(MoreSQL).empty() || account.empty())
+        return false;
+    const std::string codes[5] = {a1, a2, a3, a4, a5};
+    MonthlyBalances(firm, LastYear ? Godina - 1 : Godina, Kol, {account}, codes, ResStream,
+                    ResSize);
+    return true;
+}
+
+// The monthly balances of the listed accounts, one a line, at most kMaxListedAccounts of them;
+// extra conditions are refused as above.
+bool Get12SaldaForSmetki(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                         const std::int32_t& Godina, const std::string& Smetki, const bool& Kol,
+                         const bool& LastYear, const std::string& MoreSQL, data::Bytes& ResStream,
+                         std::int64_t& ResSize, std::int64_t& ResIdx) {
+    constexpr std::size_t kMaxListedAccounts = 500;
+    ResStream.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    if (!core::Trim(MoreSQL).empty())
+        return false;
+    std::vector<std::string> accounts;
+    std::size_t from = 0;
+    while (from <= Smetki.size()) {
+        std::size_t to = Smetki.find('\n', from);
+        if (to == std::string::npos)
+            to = Smetki.size();
+        const std::string account = core::Trim(Smetki.substr(from, to - from));
+        if (!account.empty())
+            accounts.push_back(account);
+        if (accounts.size() > kMaxListedAccounts)
+            return false;
+        from = to + 1;
+    }
+    if (accounts.empty())
+        return false;
+    const std::string codes[5];
+    MonthlyBalances(firm, LastYear ? Godina - 1 : Godina, Kol, accounts, codes, ResStream, ResSize);
+    return true;
     return true;
 }
 
@@ -144,6 +188,7 @@ void RegisterBalanceOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SaldK>(&SaldK);
     registry.Register<op::OborotiKymDataZaMesec>(&OborotiKymDataZaMesec);
     registry.Register<op::Get12SaldaForSmetka>(&Get12SaldaForSmetka);
+    registry.Register<op::Get12SaldaForSmetki>(&Get12SaldaForSmetki);
 }
 
 } // namespace ledger

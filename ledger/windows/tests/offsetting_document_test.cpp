@@ -171,6 +171,29 @@ TEST_P(OffsettingDocument, TheSidesOpenItemsComeFromTheServersBalances) {
     EXPECT_TRUE(items("412", OffsetBalance::Debit).empty());
 }
 
+TEST_P(OffsettingDocument, BalancesOfListedAccountsTakeNoExtraConditions) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(
+        Save(Document({{{"411", "120", kInvoice1500}, {"412", "120", kCustomer15}}}), sar1, sar2));
+    const auto paths = [&](const std::string& accounts, const std::string& more) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> rows;
+        std::vector<std::string> out;
+        if (!Ws().Proxy().Get12SaldaForSmetki(2012, accounts, false, false, more, stream, size,
+                                              idx) ||
+            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
+            return std::vector<std::string>{"refused"};
+        for (const auto& r : MonthlyBalanceRows(*rows))
+            out.push_back(r.Smetka + "/" + r.An[0] + "/" + r.An[1]);
+        return out;
+    };
+    EXPECT_EQ(paths("411\r\n412\r\n", ""), (std::vector<std::string>{"411/15/1500", "412/15/0"}));
+    EXPECT_EQ(paths("412", ""), (std::vector<std::string>{"412/15/0"}));
+    EXPECT_EQ(paths("411", "1 = 1"), (std::vector<std::string>{"refused"}));
+    EXPECT_EQ(paths("' OR 1 = 1 --", ""), (std::vector<std::string>{}));
+}
+
 PELVA_BOTH_MODES(OffsettingDocument);
 
 // A clerk with the right of the manual posting only.
