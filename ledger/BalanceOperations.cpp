@@ -3,6 +3,7 @@
 
 #include "ledger/AccountBalances.h"
 #include "ledger/ArrayTables.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -60,30 +61,22 @@ std::string TwelveMonthColumns(bool sums) {
 }
 
 // One row per account and analytic values 1-5 of the year's opening and twelve month pairs, the
-// archive's and the day's turnovers added together. An account ending in "%" is a pattern; the
-// account and the analytic values given are bound. Extra conditions from the caller are refused:
-// no text of a workstation reaches the statement.
-bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession& firm,
-                         const std::int32_t& Godina, const std::string& Smetka,
-                         const std::string& a1, const std::string& a2, const std::string& a3,
-                         const std::string& a4, const std::string& a5, data::Bytes& ResStream,
-                         std::int64_t& ResSize, std::int64_t& ResIdx, const bool& Kol,
-                         const bool& LastYear, const std::string& MoreSQL) {
-    ResStream.clear();
-    ResSize = 0;
-    ResIdx = 0;
-    const std::string account = core::Trim(Smetka);
-    if (!core::Trim(MoreSQL).empty() || account.empty())
-        return false;
-    const int year = LastYear ? Godina - 1 : Godina;
+// archive's and the day's turnovers added together, with the date of the path's latest posting.
+// Each account is bound; one ending in "%" is a pattern. Only the non-empty codes filter.
+void MonthlyBalances(server::FirmSession& firm, int year, bool Kol,
+                     const std::vector<std::string>& accounts, const std::string (&codes)[5],
+                     data::Bytes& ResStream, std::int64_t& ResSize) {
     // The rows of the balance itself, as the month balances read them.
-    std::string where =
-        std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND Smetka ";
-    std::vector<data::Value> bound{data::Value(year), data::Value(account)};
-    where += account.back() == '%' ? "LIKE ?" : "= ?";
-    const std::string levels[] = {a1, a2, a3, a4, a5};
+    std::string where = std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND (";
+    std::vector<data::Value> bound{data::Value(year)};
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        where += (i ? " OR Smetka " : "Smetka ") +
+                 std::string(accounts[i].back() == '%' ? "LIKE ?" : "= ?");
+        bound.emplace_back(accounts[i]);
+    }
+    where += ")";
     for (int k = 0; k < 5; ++k) {
-        const std::string code = core::Trim(levels[k]);
+        const std::string code = core::Trim(codes[k]);
         if (code.empty())
             continue;
         where += " AND An" + std::to_string(k + 1) + " = ?";
@@ -96,7 +89,7 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
     for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         if (!lines.empty())
             lines += " UNION ALL ";
-        lines += "SELECT " + key + ", " + TwelveMonthColumns(false) + " FROM " +
+        lines += "SELECT " + key + ", " + TwelveMonthColumns(false) + ", LDate FROM " +
                  ArrayTable(array, stem) + " WHERE " + where;
         params.insert(params.end(), bound.begin(), bound.end());
     }
@@ -110,9 +103,12 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
         rows.AddFieldDef("DtM" + std::to_string(m), data::FieldType::Float);
         rows.AddFieldDef("KtM" + std::to_string(m), data::FieldType::Float);
     }
+    // The date of the latest posting on the path.
+    rows.AddFieldDef("LDate", data::FieldType::Date);
     rows.CreateDataSet();
     auto st = firm.Data().Db().Prepare(
-        "SELECT Smetka, AN1, AN2, AN3, AN4, AN5, " + TwelveMonthColumns(true) + " FROM (" + lines +
+        "SELECT Smetka, AN1, AN2, AN3, AN4, AN5, " + TwelveMonthColumns(true) +
+        ", MAX(LDate) AS LDate FROM (" + lines +
         ") L GROUP BY Smetka, AN1, AN2, AN3, AN4, AN5 ORDER BY Smetka, AN1, AN2, AN3, "
         "AN4, AN5");
     st.Bind(params);
@@ -122,11 +118,65 @@ bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession
             values.emplace_back(st.ColumnText(c));
         for (int c = 6; c < 32; ++c)
             values.emplace_back(st.ColumnDouble(c));
+        const auto last = core::FromIso(st.ColumnText(32));
+        values.push_back(last ? data::Value(*last) : data::Value());
         rows.AppendRecord(values);
     }
     rows.First();
     ResStream = data::SaveDataSetToBytes(rows);
     ResSize = static_cast<std::int64_t>(ResStream.size());
+}
+
+// The monthly balances of one account. Extra
+// conditions from the caller are refused: no text of a workstation reaches the statement.
+bool Get12SaldaForSmetka(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                         const std::int32_t& Godina, const std::string& Smetka,
+                         const std::string& a1, const std::string& a2, const std::string& a3,
+                         const std::string& a4, const std::string& a5, data::Bytes& ResStream,
+                         std::int64_t& ResSize, std::int64_t& ResIdx, const bool& Kol,
+                         const bool& LastYear, const std::string& MoreSQL) {
+    ResStream.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    const std::string account = core::Trim(Smetka);
+    if (!core::Trim(MoreSQL).empty() || account.empty())
+        return false;
+    const std::string codes[5] = {a1, a2, a3, a4, a5};
+    MonthlyBalances(firm, LastYear ? Godina - 1 : Godina, Kol, {account}, codes, ResStream,
+                    ResSize);
+    return true;
+}
+
+// The monthly balances of the listed accounts, one a line, at most kMaxListedAccounts of them;
+// extra conditions are refused as above.
+bool Get12SaldaForSmetki(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                         const std::int32_t& Godina, const std::string& Smetki, const bool& Kol,
+                         const bool& LastYear, const std::string& MoreSQL, data::Bytes& ResStream,
+                         std::int64_t& ResSize, std::int64_t& ResIdx) {
+    constexpr std::size_t kMaxListedAccounts = 500;
+    ResStream.clear();
+    ResSize = 0;
+    ResIdx = 0;
+    if (!core::Trim(MoreSQL).empty())
+        return false;
+    std::vector<std::string> accounts;
+    std::size_t from = 0;
+    while (from <= Smetki.size()) {
+        std::size_t to = Smetki.find('\n', from);
+        if (to == std::string::npos)
+            to = Smetki.size();
+        const std::string account = core::Trim(Smetki.substr(from, to - from));
+        if (!account.empty())
+            accounts.push_back(account);
+        if (accounts.size() > kMaxListedAccounts)
+            return false;
+        from = to + 1;
+    }
+    if (accounts.empty())
+        return false;
+    const std::string codes[5];
+    MonthlyBalances(firm, LastYear ? Godina - 1 : Godina, Kol, accounts, codes, ResStream, ResSize);
+    return true;
     return true;
 }
 
@@ -138,6 +188,7 @@ void RegisterBalanceOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SaldK>(&SaldK);
     registry.Register<op::OborotiKymDataZaMesec>(&OborotiKymDataZaMesec);
     registry.Register<op::Get12SaldaForSmetka>(&Get12SaldaForSmetka);
+    registry.Register<op::Get12SaldaForSmetki>(&Get12SaldaForSmetki);
 }
 
 } // namespace ledger

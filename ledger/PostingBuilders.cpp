@@ -6,6 +6,7 @@
 
 #include "ledger/FiscalReportLog.h"
 #include "ledger/ManualPosting.h"
+#include "ledger/OffsettingDocument.h"
 
 namespace ledger {
 
@@ -17,6 +18,7 @@ struct Registry {
     Registry() {
         types[kManualPostingNed] = ManualPostingType();
         types[kFiscalReportNed] = FiscalReportLogType();
+        types[kOffsettingNed] = OffsettingDocumentType();
     }
 };
 

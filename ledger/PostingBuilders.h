@@ -1,7 +1,7 @@
 // The postings of a document are built from its rows by the builder registered for its
 // document type; the registration also names the right (feature triple) that posting the
-// type needs. The manual posting document 888 is registered from the start; the document
-// subsystems register theirs.
+// type needs. The ledger's own documents (the manual posting 888, the offsetting 7081) are
+// registered from the start; the document subsystems register theirs.
 #pragma once
 #include <optional>
 
