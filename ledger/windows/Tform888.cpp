@@ -357,7 +357,9 @@ void Tform888::FormShow() {
     } lower{SilentFl};
     if (!common::IsFirmVatRegistered())
         SetActiveControl(&AMEdit);
-    OkBtn.SetEnabled(false);
+    // The VAT dialog shown before the window decides "Запис" once it handed over its row.
+    if (!DDSFl)
+        OkBtn.SetEnabled(false);
     EdBtn.SetEnabled(false);
     KolP.Hide();
 }
