@@ -25,6 +25,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/PostedDocumentRouter.h"
 #include "server/TServerMethods1Client.h"
+#include "vat/VatLedgerCheck.h"
 #include "vat/posting/VatLedgerColumns.h"
 
 namespace vat {
@@ -144,15 +145,24 @@ void TDDSManipul_Frm::BindEvents() {
     DelRowBtn.OnClick = [this](ui::Component&) { DelRowBtnClick(); };
     AutoDelBtn.OnClick = [this](ui::Component&) { AutoDelBtnClick(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    BitBtn2.OnClick = [this](ui::Component&) {
+        CheckVatLedgerAgainstPostings(Godina, Mesec, Vid == 10);
+    };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     N1.OnClick = [this](ui::Component&) { N1Click(); };
     N2.OnClick = [this](ui::Component&) { N2Click(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
-    // A row whose storno flag is not 0 is drawn in red.
-    Grd.OnGetCellStyle = [](ui::DBGrid& grid, int row, const std::string&,
+    // A row whose storno flag is not 0 is drawn in red; the footer's sums stand right.
+    Grd.OnGetCellStyle = [](ui::DBGrid& grid, int row, const std::string& field,
                             ui::DBGridCellStyle& style) {
+        if (row == ui::DBGrid::kFooterRow) {
+            style.Bold = true;
+            if (field != Field(kRNom))
+                style.Alignment = ui::TextAlignment::Right;
+            return;
+        }
         const std::string flag = core::Trim(grid.FieldTextAt(row, "FlagStorno"));
         if (!flag.empty() && flag != "0")
             style.FontColor = ui::clRed;
@@ -237,11 +247,16 @@ void TDDSManipul_Frm::ProdajbiClick() {
             c.Width = sales ? 45 : 55;
         if (p >= kFirstSalesAmount && p <= kLastPurchaseAmount)
             c.DisplayFormat = common::CurrentSession().AmountMask;
+        if (p == kSar1 || p == kSar2 || p == kIdCust || (p >= kObDanOsn && p <= kStar2))
+            c.Alignment = ui::TextAlignment::Right;
         columns.push_back(std::move(c));
     }
     Grd.SetColumns(std::move(columns));
     FooterSums.clear();
     SumLb.SetCaption("");
+    for (int p = kFirstSalesAmount; p <= kLastPurchaseAmount; ++p)
+        Grd.SetFooterText(Field(p), "");
+    Grd.SetFooterText(Field(kRNom), "");
     if (!DDSTB) {
         ShowRowCount();
         return;
@@ -255,7 +270,11 @@ void TDDSManipul_Frm::ProdajbiClick() {
         for (int p = first; p <= last; ++p)
             FooterSums[Field(p)] += DDSTB->FieldByName(Field(p)).AsFloat();
     DDSTB->First();
+    for (int p = first; p <= last; ++p)
+        Grd.SetFooterText(Field(p), core::FormatFloat(common::CurrentSession().AmountMask,
+                                                      FooterSums[Field(p)]));
     if (!DDSTB->IsEmpty()) {
+        Grd.SetFooterText(Field(kRNom), "Обща сума (по колони) :   ");
         std::string text = "Обща сума (по колони) :   ";
         for (int p = first; p <= last; ++p)
             if (FooterSums[Field(p)] != 0)

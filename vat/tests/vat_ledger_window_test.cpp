@@ -75,7 +75,22 @@ TEST_P(VatLedgerWindow, SalesLedgerShowsItsColumnsSumsAndCount) {
     EXPECT_EQ(f.FooterSums.count("Dost_20"), 0u);
     EXPECT_NE(f.SumLb.Caption().find("Обща сума (по колони) :   "), std::string::npos);
     EXPECT_EQ(f.RCntLb.Caption(), "Брой записи в дневника:1");
+    // The footer row under the amount columns, by the grid's shown columns.
+    const auto footer = [&f](const std::string& field) {
+        const auto shown = f.Grd.ShownColumns();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].FieldName == field)
+                return f.Grd.FooterText(static_cast<int>(i)) + "|" +
+                       (shown[i].Alignment == ui::TextAlignment::Right ? "R" : "L");
+        return std::string("none");
+    };
+    EXPECT_EQ(footer("DanOsn20"), "1500.00|R");
+    EXPECT_EQ(footer("DDS20"), "300.00|R");
+    EXPECT_EQ(footer("RNom"), "Обща сума (по колони) :   |L");
+    EXPECT_EQ(footer("CustName"), "|L");
     driver_.Click(f.Pokupki);
+    EXPECT_EQ(footer("Dost_20"), "150.00|R");
+    EXPECT_EQ(footer("DanOsn20"), "none");
     EXPECT_EQ(f.FooterSums["Dost_20"], 150);
     EXPECT_EQ(f.RCntLb.Caption(), "Брой записи в дневника:2");
     f.Close();
