@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "catalogs/workstation/TFmKart_Customer.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/IdentityNumbers.h"
@@ -15,6 +16,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -22,6 +24,8 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/report/DataSetSheets.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/PostedDocumentRouter.h"
 #include "server/TServerMethods1Client.h"
@@ -151,6 +155,8 @@ void TDDSManipul_Frm::BindEvents() {
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     N1.OnClick = [this](ui::Component&) { N1Click(); };
     N2.OnClick = [this](ui::Component&) { N2Click(); };
+    N3.OnClick = [this](ui::Component&) { N3Click(); };
+    SaveToXLS.OnClick = [this](ui::Component&) { SaveToXLSClick(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
@@ -182,7 +188,16 @@ bool TDDSManipul_Frm::Fetch() {
     fetched_ = std::make_unique<data::MemTable>();
     fetched_->CopyDataSet(*DDSTB, true);
     Grd.SetDataSet(DDSTB.get());
+    WatchRows();
     return true;
+}
+
+void TDDSManipul_Frm::WatchRows() {
+    DDSTB->AfterScroll = [this](data::DataSet&) {
+        common::ResetSessionClock();
+        if (catalogs::TFmKart_Customer* card = card_.get())
+            card->GoToKey(core::Trim(DDSTB->FieldByName("IdCust").AsString()));
+    };
 }
 
 void TDDSManipul_Frm::GodExit() {
@@ -220,6 +235,7 @@ void TDDSManipul_Frm::GodExit() {
             fetched_ = std::make_unique<data::MemTable>();
             fetched_->CopyDataSet(*DDSTB, true);
             Grd.SetDataSet(DDSTB.get());
+            WatchRows();
         }
     } else {
         EditMode.SetEnabled(true);
@@ -271,8 +287,8 @@ void TDDSManipul_Frm::ProdajbiClick() {
             FooterSums[Field(p)] += DDSTB->FieldByName(Field(p)).AsFloat();
     DDSTB->First();
     for (int p = first; p <= last; ++p)
-        Grd.SetFooterText(Field(p), core::FormatFloat(common::CurrentSession().AmountMask,
-                                                      FooterSums[Field(p)]));
+        Grd.SetFooterText(
+            Field(p), core::FormatFloat(common::CurrentSession().AmountMask, FooterSums[Field(p)]));
     if (!DDSTB->IsEmpty()) {
         Grd.SetFooterText(Field(kRNom), "Обща сума (по колони) :   ");
         std::string text = "Обща сума (по колони) :   ";
@@ -556,6 +572,47 @@ void TDDSManipul_Frm::N2Click() {
     ledger::ShowDocumentEntriesReport(DDSTB->FieldByName("Godina").AsInteger(), month,
                                       DDSTB->FieldByName("Sar1").AsLargeInt(),
                                       DDSTB->FieldByName("Sar2").AsLargeInt(), 0, core::DateTime());
+}
+
+void TDDSManipul_Frm::N3Click() {
+    if (!DDSTB || DDSTB->IsEmpty())
+        return;
+    card_ = &catalogs::OpenCustomerCard(core::Trim(DDSTB->FieldByName("IdCust").AsString()));
+}
+
+void TDDSManipul_Frm::SaveToXLSClick() {
+    if (!DDSTB || !DDSTB->Active())
+        return;
+    ui::SaveFileRequest request;
+    request.Filter = "Excel Files (*.xlsx)|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    try {
+        report::DataSetSheet sheet;
+        sheet.ColumnCaptions = false;
+        std::vector<report::SheetCell> header;
+        for (const ui::DBGridColumn& c : Grd.ShownColumns()) {
+            if (c.FieldName.empty())
+                continue;
+            const bool number = !c.DisplayFormat.empty();
+            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), false,
+                                     c.Alignment == ui::TextAlignment::Right
+                                         ? report::CellAlign::Right
+                                         : report::CellAlign::Left,
+                                     number ? c.DisplayFormat : std::string()});
+            header.push_back({c.Title, {}});
+        }
+        sheet.Heading = {header};
+        const auto mark = DDSTB->GetBookmark();
+        report::SaveDataSetXlsx(*DDSTB, sheet, request.FileName);
+        if (DDSTB->BookmarkValid(mark))
+            DDSTB->GotoBookmark(mark);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+        return;
+    }
+    ui::ShowPlainMessage("Файлът е записан успешно!");
 }
 
 void TDDSManipul_Frm::FormCloseQuery(bool& canClose) {

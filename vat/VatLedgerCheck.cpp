@@ -61,14 +61,19 @@ data::Value LedgerNumber(data::MemTable& t) {
 }
 
 std::vector<data::Value> LedgerSide(data::MemTable& l) {
-    return {LedgerNumber(l),           Nullable(l, "VIDDOC"),   Nullable(l, "DSar1"),
-            Nullable(l, "DSar2"),      Nullable(l, "DNDoc"),    Nullable(l, "DDataDoc"),
+    return {LedgerNumber(l),
+            Nullable(l, "VIDDOC"),
+            Nullable(l, "DSar1"),
+            Nullable(l, "DSar2"),
+            Nullable(l, "DNDoc"),
+            Nullable(l, "DDataDoc"),
             data::Value(l.FieldByName("DDS").AsFloat())};
 }
 
 std::vector<data::Value> PostingSide(data::MemTable& p) {
-    return {Nullable(p, "NED"),  Nullable(p, "SAR1"),    Nullable(p, "SAR2"),
-            Nullable(p, "NDOC"), Nullable(p, "DataDoc"), data::Value(p.FieldByName("Suma").AsFloat())};
+    return {Nullable(p, "NED"),     Nullable(p, "SAR1"),
+            Nullable(p, "SAR2"),    Nullable(p, "NDOC"),
+            Nullable(p, "DataDoc"), data::Value(p.FieldByName("Suma").AsFloat())};
 }
 
 std::pair<std::int64_t, std::int64_t> Key(data::MemTable& t, const char* f1, const char* f2) {
@@ -101,8 +106,9 @@ VatLedgerCheckRead ReadVatLedgerCheck(int year, int month, bool sales, bool diff
     if (accounts.empty())
         return VatLedgerCheckRead::NoAccount;
 
-    const std::string where = " WHERE Godina = :y AND Period = :p AND " +
-                              std::string(sales ? "(Vid = 1 OR Vid = 19)" : "(Vid = 2 OR Vid = 29)");
+    const std::string where =
+        " WHERE Godina = :y AND Period = :p AND " +
+        std::string(sales ? "(Vid = 1 OR Vid = 19)" : "(Vid = 2 OR Vid = 29)");
     const common::SqlValues period{{"y", data::Value(year)}, {"p", data::Value(month)}};
     const std::string count = "SELECT COUNT(Sar1) AS Br FROM DBSys.DDSPROD_EURO" + where;
     flags.Flagged = Counted(count + " AND FlagStorno <> 0", period);
@@ -112,7 +118,8 @@ VatLedgerCheckRead ReadVatLedgerCheck(int year, int month, bool sales, bool diff
     const bool ledgerRead = common::ServerSqlTable(
         "SELECT RNom AS RNOM, VidDoc AS VIDDOC, Sar1 AS DSar1, Sar2 AS DSar2, NDoc AS DNDoc,"
         " DataDoc AS DDataDoc, " +
-            std::string(sales ? "IFNULL(ObDDS, 0)" : "IFNULL(Dost_DDS20, 0) + IFNULL(Dost_DDSCh, 0)") +
+            std::string(sales ? "IFNULL(ObDDS, 0)"
+                              : "IFNULL(Dost_DDS20, 0) + IFNULL(Dost_DDSCh, 0)") +
             " AS DDS FROM DBSys.DDSPROD_EURO" + where + " ORDER BY DSar1, DSar2",
         period, 1, ledgerRows);
     const std::string amount = sales ? "SUM(SumKt)" : "SUM(SumDt)";
@@ -120,9 +127,10 @@ VatLedgerCheckRead ReadVatLedgerCheck(int year, int month, bool sales, bool diff
                               ") AND Storno = 0 GROUP BY NED, SAR1, SAR2, NDoc, DataDoc";
     common::SqlValues values = accounts;
     values.emplace_back("d1", core::ToIsoDate(core::EncodeDate(year, month, 1)));
-    values.emplace_back("d2",
-                        core::ToIsoDate(core::EncodeDate(year, month, core::DaysInMonth(year, month))));
-    const std::string select = "SELECT NED, SAR1, SAR2, NDoc AS NDOC, DataDoc, " + amount + " AS Suma FROM ";
+    values.emplace_back(
+        "d2", core::ToIsoDate(core::EncodeDate(year, month, core::DaysInMonth(year, month))));
+    const std::string select =
+        "SELECT NED, SAR1, SAR2, NDoc AS NDOC, DataDoc, " + amount + " AS Suma FROM ";
     const bool postingsRead = common::ServerSqlTable(
         "SELECT * FROM (" + select + "DbSysA.S_MST_A" + lines + " UNION ALL " + select +
             "DbSysD.S_MST_D" + lines + ") ORDER BY SAR1, SAR2",
@@ -140,11 +148,11 @@ VatLedgerCheckRead ReadVatLedgerCheck(int year, int month, bool sales, bool diff
     DefineResult(rows);
     const auto add = [&](std::vector<data::Value> l, std::vector<data::Value> p) {
         if (l.empty())
-            l = {data::Value(), data::Value(), data::Value(), data::Value(),
+            l = {data::Value(), data::Value(), data::Value(),   data::Value(),
                  data::Value(), data::Value(), data::Value(0.0)};
         if (p.empty())
-            p = {data::Value(), data::Value(), data::Value(), data::Value(), data::Value(),
-                 data::Value(0.0)};
+            p = {data::Value(), data::Value(), data::Value(),
+                 data::Value(), data::Value(), data::Value(0.0)};
         l.insert(l.end(), p.begin(), p.end());
         rows.AppendRecord(l);
     };
@@ -177,8 +185,8 @@ void CheckVatLedgerAgainstPostings(int year, int month, bool sales) {
     const std::string title = "Проверка на дневника по ДДС";
     reporting::ReportInfoOpen(title);
     int kind = 1;
-    const int r = reporting::AskTwoOptionsStep("Вид на справката", "Всички", "Само разликите",
-                                               kind, false);
+    const int r =
+        reporting::AskTwoOptionsStep("Вид на справката", "Всички", "Само разликите", kind, false);
     if (r == reporting::kStepExit) {
         reporting::ReportInfoClose();
         return;

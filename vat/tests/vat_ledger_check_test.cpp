@@ -35,28 +35,28 @@ protected:
         Exec("INSERT INTO " + table +
              " (Smetka, Godina, Mesec, \"No\", NED, NDoc, SAR1, SAR2, SARN, NStat, DataSch,"
              " DataDoc, SumKt, Storno) VALUES ('" +
-             account + "', 2014, " + std::string(date).substr(5, 2) + ", " +
-             std::to_string(++no_) + ", 888, 'Д" + std::to_string(sar1) + "', " +
-             std::to_string(sar1) + ", " + std::to_string(sar2) + ", 1, 1, '" + date + "', '" +
-             date + "', " + std::to_string(kt) + ", " + std::to_string(storno) + ")");
+             account + "', 2014, " + std::string(date).substr(5, 2) + ", " + std::to_string(++no_) +
+             ", 888, 'Д" + std::to_string(sar1) + "', " + std::to_string(sar1) + ", " +
+             std::to_string(sar2) + ", 1, 1, '" + date + "', '" + date + "', " +
+             std::to_string(kt) + ", " + std::to_string(storno) + ")");
     }
     void Postings() {
         Line('A', "4532", 5, 1, "2014-05-02", 60);
         Line('D', "4532", 5, 2, "2014-05-03", 20.004); // equal at two decimals
         Line('D', "4532", 5, 2, "2014-05-03", 7, 1);   // a storno line
-        Line('A', "4533", 9, 1, "2014-05-04", 9.01);    // the 9 % account, one cent off
-        Line('A', "4532", 3, 1, "2014-05-20", 15);      // no ledger row
-        Line('A', "4532", 11, 1, "2014-06-01", 40);     // another month
-        Line('A', "411", 5, 1, "2014-05-02", 360);      // not a VAT account
+        Line('A', "4533", 9, 1, "2014-05-04", 9.01);   // the 9 % account, one cent off
+        Line('A', "4532", 3, 1, "2014-05-20", 15);     // no ledger row
+        Line('A', "4532", 11, 1, "2014-06-01", 40);    // another month
+        Line('A', "411", 5, 1, "2014-05-02", 360);     // not a VAT account
     }
     // "DSar1-DSar2/Sar1-Sar2" of each result row in its order.
     static std::string Listing(data::MemTable& t) {
         std::string s;
         for (t.First(); !t.Eof(); t.Next()) {
             const auto side = [&](const char* a, const char* b) {
-                return t.FieldByName(a).IsNull() ? std::string("-")
-                                                 : t.FieldByName(a).AsString() + "-" +
-                                                       t.FieldByName(b).AsString();
+                return t.FieldByName(a).IsNull()
+                           ? std::string("-")
+                           : t.FieldByName(a).AsString() + "-" + t.FieldByName(b).AsString();
             };
             s += side("DSar1", "DSar2") + "/" + side("Sar1", "Sar2") + " ";
         }
@@ -95,6 +95,14 @@ TEST_P(VatLedgerCheckTest, LedgerRowsWithoutPostingsAreListedAlone) {
     EXPECT_EQ(rows.FieldByName("DNDoc").AsString(), "0000000045");
     EXPECT_EQ(rows.FieldByName("DDS").AsFloat(), 60);
     EXPECT_EQ(rows.FieldByName("Suma").AsFloat(), 0);
+}
+
+TEST_P(VatLedgerCheckTest, SameFirstArchiveNumberDoesNotSplitADocument) {
+    Line('A', "4532", 5, 2, "2014-05-03", 20); // 5-1 posted nothing
+    data::MemTable rows;
+    VatLedgerCheckFlags flags;
+    ASSERT_EQ(ReadVatLedgerCheck(2014, 5, true, false, rows, flags), VatLedgerCheckRead::Ok);
+    EXPECT_EQ(Listing(rows), "5-1/- 5-2/5-2 9-1/- ");
 }
 
 TEST_P(VatLedgerCheckTest, PurchasesReadTheirOwnAccountAndAmounts) {

@@ -4,15 +4,23 @@
 // renumbering of the purchases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalogs/workstation/TFmKart_Customer.h"
+
 #include "common/ClientSession.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/SessionObject.h"
 #include "testing/FirmModes.h"
 #include "testing/ReopenRequests.h"
+#include "testing/ReportTestUtil.h"
 #include "vat/TDDSManipul_Frm.h"
 
 namespace vat {
@@ -186,6 +194,53 @@ TEST_P(VatLedgerWindow, CompanyNumberCheckAsksAtEachInvalidCounterparty) {
 }
 
 PELVA_BOTH_MODES(VatLedgerWindow);
+
+} // namespace vat_ledger_window_test
+} // namespace vat
+
+namespace vat {
+namespace vat_ledger_window_test {
+
+TEST_P(VatLedgerWindow, SavedSpreadsheetHoldsTheShownColumnsWithTheirCaptions) {
+    auto& f = Open();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vat-ledger-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(static_cast<int>(GetParam())) + ".xlsx"))
+                                 .string();
+    driver_.OnSaveFile([path](const ui::SaveFileRequest& r) {
+        EXPECT_NE(r.Filter.find("*.xlsx"), std::string::npos);
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f.SaveToXLS);
+    EXPECT_EQ(driver_.LastMessage(), "Файлът е записан успешно!");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
+    for (const char* text : {"Доставки по чл.163а от ЗДДС", "0000000012", "Алфа"})
+        EXPECT_NE(strings.find(text), std::string::npos) << text;
+    EXPECT_EQ(strings.find("Бета"), std::string::npos); // a purchase row, not shown
+    EXPECT_NE(sheet.find("<v>1500</v>"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+TEST_P(VatLedgerWindow, CustomerCardFollowsTheCurrentRow) {
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('5', 'Алфа'), ('8', 'Бета')");
+    auto& f = Open();
+    driver_.Click(f.Pokupki);
+    f.DDSTB->First();
+    const std::string first = core::Trim(f.DDSTB->FieldByName("IdCust").AsString());
+    driver_.ClickMenu(f.N3);
+    auto* card =
+        dynamic_cast<catalogs::TFmKart_Customer*>(ui::App().FindComponent("FmKart_Customer"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Num.Text(), first);
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('6', 'Гама')");
+    driver_.Click(f.Prodajbi);
+    EXPECT_EQ(card->Num.Text(), "5");
+    card->Close();
+    driver_.ProcessMessages();
+    driver_.Click(f.Pokupki); // the closed card is no longer followed
+}
 
 } // namespace vat_ledger_window_test
 } // namespace vat
