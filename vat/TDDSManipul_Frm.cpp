@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "catalogs/workstation/TFmKart_Customer.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/IdentityNumbers.h"
@@ -15,6 +16,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -22,9 +24,12 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/report/DataSetSheets.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/PostedDocumentRouter.h"
 #include "server/TServerMethods1Client.h"
+#include "vat/VatLedgerCheck.h"
 #include "vat/posting/VatLedgerColumns.h"
 
 namespace vat {
@@ -144,15 +149,26 @@ void TDDSManipul_Frm::BindEvents() {
     DelRowBtn.OnClick = [this](ui::Component&) { DelRowBtnClick(); };
     AutoDelBtn.OnClick = [this](ui::Component&) { AutoDelBtnClick(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    BitBtn2.OnClick = [this](ui::Component&) {
+        CheckVatLedgerAgainstPostings(Godina, Mesec, Vid == 10);
+    };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
     N1.OnClick = [this](ui::Component&) { N1Click(); };
     N2.OnClick = [this](ui::Component&) { N2Click(); };
+    N3.OnClick = [this](ui::Component&) { N3Click(); };
+    SaveToXLS.OnClick = [this](ui::Component&) { SaveToXLSClick(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
-    // A row whose storno flag is not 0 is drawn in red.
-    Grd.OnGetCellStyle = [](ui::DBGrid& grid, int row, const std::string&,
+    // A row whose storno flag is not 0 is drawn in red; the footer's sums stand right.
+    Grd.OnGetCellStyle = [](ui::DBGrid& grid, int row, const std::string& field,
                             ui::DBGridCellStyle& style) {
+        if (row == ui::DBGrid::kFooterRow) {
+            style.Bold = true;
+            if (field != Field(kRNom))
+                style.Alignment = ui::TextAlignment::Right;
+            return;
+        }
         const std::string flag = core::Trim(grid.FieldTextAt(row, "FlagStorno"));
         if (!flag.empty() && flag != "0")
             style.FontColor = ui::clRed;
@@ -172,7 +188,16 @@ bool TDDSManipul_Frm::Fetch() {
     fetched_ = std::make_unique<data::MemTable>();
     fetched_->CopyDataSet(*DDSTB, true);
     Grd.SetDataSet(DDSTB.get());
+    WatchRows();
     return true;
+}
+
+void TDDSManipul_Frm::WatchRows() {
+    DDSTB->AfterScroll = [this](data::DataSet&) {
+        common::ResetSessionClock();
+        if (catalogs::TFmKart_Customer* card = card_.get())
+            card->GoToKey(core::Trim(DDSTB->FieldByName("IdCust").AsString()));
+    };
 }
 
 void TDDSManipul_Frm::GodExit() {
@@ -210,6 +235,7 @@ void TDDSManipul_Frm::GodExit() {
             fetched_ = std::make_unique<data::MemTable>();
             fetched_->CopyDataSet(*DDSTB, true);
             Grd.SetDataSet(DDSTB.get());
+            WatchRows();
         }
     } else {
         EditMode.SetEnabled(true);
@@ -237,11 +263,16 @@ void TDDSManipul_Frm::ProdajbiClick() {
             c.Width = sales ? 45 : 55;
         if (p >= kFirstSalesAmount && p <= kLastPurchaseAmount)
             c.DisplayFormat = common::CurrentSession().AmountMask;
+        if (p == kSar1 || p == kSar2 || p == kIdCust || (p >= kObDanOsn && p <= kStar2))
+            c.Alignment = ui::TextAlignment::Right;
         columns.push_back(std::move(c));
     }
     Grd.SetColumns(std::move(columns));
     FooterSums.clear();
     SumLb.SetCaption("");
+    for (int p = kFirstSalesAmount; p <= kLastPurchaseAmount; ++p)
+        Grd.SetFooterText(Field(p), "");
+    Grd.SetFooterText(Field(kRNom), "");
     if (!DDSTB) {
         ShowRowCount();
         return;
@@ -255,7 +286,11 @@ void TDDSManipul_Frm::ProdajbiClick() {
         for (int p = first; p <= last; ++p)
             FooterSums[Field(p)] += DDSTB->FieldByName(Field(p)).AsFloat();
     DDSTB->First();
+    for (int p = first; p <= last; ++p)
+        Grd.SetFooterText(
+            Field(p), core::FormatFloat(common::CurrentSession().AmountMask, FooterSums[Field(p)]));
     if (!DDSTB->IsEmpty()) {
+        Grd.SetFooterText(Field(kRNom), "Обща сума (по колони) :   ");
         std::string text = "Обща сума (по колони) :   ";
         for (int p = first; p <= last; ++p)
             if (FooterSums[Field(p)] != 0)
@@ -537,6 +572,47 @@ void TDDSManipul_Frm::N2Click() {
     ledger::ShowDocumentEntriesReport(DDSTB->FieldByName("Godina").AsInteger(), month,
                                       DDSTB->FieldByName("Sar1").AsLargeInt(),
                                       DDSTB->FieldByName("Sar2").AsLargeInt(), 0, core::DateTime());
+}
+
+void TDDSManipul_Frm::N3Click() {
+    if (!DDSTB || DDSTB->IsEmpty())
+        return;
+    card_ = &catalogs::OpenCustomerCard(core::Trim(DDSTB->FieldByName("IdCust").AsString()));
+}
+
+void TDDSManipul_Frm::SaveToXLSClick() {
+    if (!DDSTB || !DDSTB->Active())
+        return;
+    ui::SaveFileRequest request;
+    request.Filter = "Excel Files (*.xlsx)|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    try {
+        report::DataSetSheet sheet;
+        sheet.ColumnCaptions = false;
+        std::vector<report::SheetCell> header;
+        for (const ui::DBGridColumn& c : Grd.ShownColumns()) {
+            if (c.FieldName.empty())
+                continue;
+            const bool number = !c.DisplayFormat.empty();
+            sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), false,
+                                     c.Alignment == ui::TextAlignment::Right
+                                         ? report::CellAlign::Right
+                                         : report::CellAlign::Left,
+                                     number ? c.DisplayFormat : std::string()});
+            header.push_back({c.Title, {}});
+        }
+        sheet.Heading = {header};
+        const auto mark = DDSTB->GetBookmark();
+        report::SaveDataSetXlsx(*DDSTB, sheet, request.FileName);
+        if (DDSTB->BookmarkValid(mark))
+            DDSTB->GotoBookmark(mark);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+        return;
+    }
+    ui::ShowPlainMessage("Файлът е записан успешно!");
 }
 
 void TDDSManipul_Frm::FormCloseQuery(bool& canClose) {

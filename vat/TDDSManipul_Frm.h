@@ -12,6 +12,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 
+namespace catalogs {
+class TFmKart_Customer;
+}
 namespace data {
 class MemTable;
 }
@@ -70,6 +73,10 @@ public:
     void BitBtn3Click();
     void N1Click();
     void N2Click();
+    // The customer card on the row's counterparty; it follows the current row while open.
+    void N3Click();
+    // The ledger's shown columns, with their captions, as an XLSX file.
+    void SaveToXLSClick();
     void FormCloseQuery(bool& canClose);
     void FormClose(ui::CloseAction& action);
 
@@ -85,6 +92,9 @@ private:
     // fetches it; false (the changes kept) when the server refused.
     bool ApplyChanges();
     void ShowRowCount();
+    // A move to another row resets the inactivity clock and moves an open customer card.
+    void WatchRows();
+    ui::Ref<catalogs::TFmKart_Customer> card_;
     int LedgerKind() const { return Vid == 10 ? 1 : 2; }
     std::unique_ptr<data::MemTable> fetched_;
 };

@@ -4,15 +4,23 @@
 // renumbering of the purchases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalogs/workstation/TFmKart_Customer.h"
+
 #include "common/ClientSession.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/SessionObject.h"
 #include "testing/FirmModes.h"
 #include "testing/ReopenRequests.h"
+#include "testing/ReportTestUtil.h"
 #include "vat/TDDSManipul_Frm.h"
 
 namespace vat {
@@ -75,7 +83,22 @@ TEST_P(VatLedgerWindow, SalesLedgerShowsItsColumnsSumsAndCount) {
     EXPECT_EQ(f.FooterSums.count("Dost_20"), 0u);
     EXPECT_NE(f.SumLb.Caption().find("Обща сума (по колони) :   "), std::string::npos);
     EXPECT_EQ(f.RCntLb.Caption(), "Брой записи в дневника:1");
+    // The footer row under the amount columns, by the grid's shown columns.
+    const auto footer = [&f](const std::string& field) {
+        const auto shown = f.Grd.ShownColumns();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].FieldName == field)
+                return f.Grd.FooterText(static_cast<int>(i)) + "|" +
+                       (shown[i].Alignment == ui::TextAlignment::Right ? "R" : "L");
+        return std::string("none");
+    };
+    EXPECT_EQ(footer("DanOsn20"), "1500.00|R");
+    EXPECT_EQ(footer("DDS20"), "300.00|R");
+    EXPECT_EQ(footer("RNom"), "Обща сума (по колони) :   |L");
+    EXPECT_EQ(footer("CustName"), "|L");
     driver_.Click(f.Pokupki);
+    EXPECT_EQ(footer("Dost_20"), "150.00|R");
+    EXPECT_EQ(footer("DanOsn20"), "none");
     EXPECT_EQ(f.FooterSums["Dost_20"], 150);
     EXPECT_EQ(f.RCntLb.Caption(), "Брой записи в дневника:2");
     f.Close();
@@ -171,6 +194,53 @@ TEST_P(VatLedgerWindow, CompanyNumberCheckAsksAtEachInvalidCounterparty) {
 }
 
 PELVA_BOTH_MODES(VatLedgerWindow);
+
+} // namespace vat_ledger_window_test
+} // namespace vat
+
+namespace vat {
+namespace vat_ledger_window_test {
+
+TEST_P(VatLedgerWindow, SavedSpreadsheetHoldsTheShownColumnsWithTheirCaptions) {
+    auto& f = Open();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vat-ledger-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(static_cast<int>(GetParam())) + ".xlsx"))
+                                 .string();
+    driver_.OnSaveFile([path](const ui::SaveFileRequest& r) {
+        EXPECT_NE(r.Filter.find("*.xlsx"), std::string::npos);
+        return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f.SaveToXLS);
+    EXPECT_EQ(driver_.LastMessage(), "Файлът е записан успешно!");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
+    for (const char* text : {"Доставки по чл.163а от ЗДДС", "0000000012", "Алфа"})
+        EXPECT_NE(strings.find(text), std::string::npos) << text;
+    EXPECT_EQ(strings.find("Бета"), std::string::npos); // a purchase row, not shown
+    EXPECT_NE(sheet.find("<v>1500</v>"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+TEST_P(VatLedgerWindow, CustomerCardFollowsTheCurrentRow) {
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('5', 'Алфа'), ('8', 'Бета')");
+    auto& f = Open();
+    driver_.Click(f.Pokupki);
+    f.DDSTB->First();
+    const std::string first = core::Trim(f.DDSTB->FieldByName("IdCust").AsString());
+    driver_.ClickMenu(f.N3);
+    auto* card =
+        dynamic_cast<catalogs::TFmKart_Customer*>(ui::App().FindComponent("FmKart_Customer"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Num.Text(), first);
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('6', 'Гама')");
+    driver_.Click(f.Prodajbi);
+    EXPECT_EQ(card->Num.Text(), "5");
+    card->Close();
+    driver_.ProcessMessages();
+    driver_.Click(f.Pokupki); // the closed card is no longer followed
+}
 
 } // namespace vat_ledger_window_test
 } // namespace vat
