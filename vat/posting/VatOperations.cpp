@@ -2,6 +2,7 @@
 #include "vat/posting/VatOperations.h"
 
 #include "ledger/DocumentSteps.h"
+#include "vat/posting/OlderLedgerRenumbering.h"
 #include "vat/posting/VatLedgerRows.h"
 
 namespace vat {
@@ -17,8 +18,9 @@ void RegisterVatLedgerSteps() {
     ledger::RegisterDocumentSteps(std::move(steps));
 }
 
-void RegisterVatOperations(server::TServerMethods1Registry&, server::TableWriteRights&) {
+void RegisterVatOperations(server::TServerMethods1Registry& registry, server::TableWriteRights&) {
     RegisterVatLedgerSteps();
+    RegisterOlderLedgerRenumbering(registry);
 }
 
 } // namespace vat
