@@ -23,7 +23,7 @@ namespace vat {
 namespace {
 
 struct Choices {
-    int Method = 1; // 1 chronological, 2 by document number
+    int Method = 0; // the first preset; after OK 1 chronological, 2 by document number
     bool OnlyCounter1 = false;
 };
 
@@ -64,7 +64,7 @@ bool Ask(Choices& c) {
                                   c.Method))
         return false;
     if (OlderVatCounterQuestion()) {
-        int filter = 1;
+        int filter = 0; // "Всички" preset
         if (reporting::AskTwoOptionsStep("Филтър дневник продажби", "Всички", "Само брояч 1",
                                          filter, false) != reporting::kStepOk)
             return false;

@@ -174,6 +174,7 @@ TEST_P(OlderVatDiskette, FilesOfThePeriodInTaxNumberMode) {
     driver_.OnModal("TWidDnevnikForm", [this](ui::Form& f) {
         EXPECT_EQ(f.FindControlAs<ui::RadioGroup>("RedRG")->Caption(),
                   "Метод на преномериране ...");
+        EXPECT_EQ(f.FindControlAs<ui::RadioGroup>("RedRG")->ItemIndex(), 0); // by chronology
         driver_.Click(*f.FindControl("BitBtn1"));
     });
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
