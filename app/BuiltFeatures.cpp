@@ -2,6 +2,7 @@
 #include "app/BuiltFeatures.h"
 
 #include "admin/workstation/AdminFeatures.h"
+#include "app/ExportVatFilesDialog.h"
 #include "app/ShellFeatures.h"
 #include "bank/BankFeatures.h"
 #include "cash/workstation/CashFeatures.h"
@@ -14,6 +15,7 @@
 #include "purchases/PurchaseFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
+#include "vat/OlderVatDiskette.h"
 #include "vat/VatFeatures.h"
 #include "warehouse/WarehouseFeatures.h"
 
@@ -38,6 +40,12 @@ void RegisterBuiltFeatures() {
     warehouse::RegisterWarehouseFeatures();
     bank::RegisterBankFeatures();
     vat::RegisterVatFeatures();
+    VatFilesWriters vatFiles;
+    vatFiles.CreateVatFilesBefore2007 = [](int year, int period, const std::string& directory,
+                                           const std::string& date) {
+        vat::CreateVatFilesBefore2007(year, period, directory, date);
+    };
+    SetVatFilesWriters(std::move(vatFiles));
     trade::InstallTradeServices();
 }
 

@@ -2,6 +2,7 @@
 #include "vat/posting/VatOperations.h"
 
 #include "ledger/DocumentSteps.h"
+#include "vat/posting/OlderLedgerRenumbering.h"
 #include "vat/posting/VatLedgerEditing.h"
 #include "vat/posting/VatLedgerRows.h"
 
@@ -21,6 +22,7 @@ void RegisterVatLedgerSteps() {
 void RegisterVatOperations(server::TServerMethods1Registry& registry, server::TableWriteRights&) {
     RegisterVatLedgerSteps();
     RegisterVatLedgerEditing(registry);
+    RegisterOlderLedgerRenumbering(registry);
 }
 
 } // namespace vat

@@ -1,0 +1,113 @@
+// Field forms of the older VAT files and their MIK conversion.
+#include "vat/VatFileFields.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Text.h"
+
+namespace vat {
+
+std::string ZeroPadding(std::string_view Text, int Width) {
+    const int len = core::Length(Text);
+    return len >= Width ? std::string(Text) : std::string(Width - len, '0') + std::string(Text);
+}
+
+std::string FormatVatFileDate(core::DateTime Date) {
+    if (Date.value == 0)
+        return "  /  /    ";
+    const core::DateParts p = core::DecodeDate(Date);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
+    return buf;
+}
+
+std::optional<std::string> ToMikBytes(std::string_view Text) {
+    std::string out;
+    for (char32_t c : core::ToU32(Text)) {
+        if (c >= 0x20 && c < 0x7F)
+            out += static_cast<char>(c);
+        else if (c >= U'А' && c <= U'я')
+            out += static_cast<char>(128 + (c - U'А'));
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
+std::string VatFileAmountText(double Value) {
+    double r = std::round(Value * 100) / 100;
+    if (r == 0)
+        r = 0; // no "-0.00"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", r);
+    return buf;
+}
+
+std::string VatRecord::Mik(std::string_view Value, std::string_view Field) const {
+    if (auto bytes = ToMikBytes(Value))
+        return *bytes;
+    std::string bad;
+    for (char32_t c : core::ToU32(Value))
+        if (!ToMikBytes(core::CharToUtf8(c))) {
+            bad = c < 0x20 ? "код " + std::to_string(static_cast<int>(c)) : core::CharToUtf8(c);
+            break;
+        }
+    throw VatFileError(where_ + ": " + std::string(Field) + " '" + std::string(Value) +
+                       "' съдържа знак без код в MIK: '" + bad + "'");
+}
+
+void VatRecord::TooLong(std::string_view Value, int Width, std::string_view Field) const {
+    throw VatFileError(where_ + ": " + std::string(Field) + " '" + std::string(Value) +
+                       "' е по-дълъг от " + std::to_string(Width) + " знака");
+}
+
+void VatRecord::Put(const std::string& bytes, int Width, Align A) {
+    const std::string pad(Width - static_cast<int>(bytes.size()), ' ');
+    bytes_ += A == Align::Right ? pad + bytes : bytes + pad;
+}
+
+VatRecord& VatRecord::Text(std::string_view Value, int Width, Align A, std::string_view Field) {
+    std::string bytes = Mik(Value, Field); // one byte a character
+    if (static_cast<int>(bytes.size()) > Width)
+        bytes.resize(Width);
+    Put(bytes, Width, A);
+    return *this;
+}
+
+VatRecord& VatRecord::Value(std::string_view Value, int Width, Align A, std::string_view Field) {
+    const std::string bytes = Mik(Value, Field);
+    if (static_cast<int>(bytes.size()) > Width)
+        TooLong(Value, Width, Field);
+    Put(bytes, Width, A);
+    return *this;
+}
+
+VatRecord& VatRecord::Free(std::string_view Value, std::string_view Field) {
+    bytes_ += Mik(Value, Field);
+    return *this;
+}
+
+VatRecord& VatRecord::Amount(double Value, std::string_view Field) {
+    if (!std::isfinite(Value))
+        throw VatFileError(where_ + ": " + std::string(Field) + " не е число");
+    return this->Value(VatFileAmountText(Value), 15, Align::Right, Field);
+}
+
+VatRecord& VatRecord::Date(core::DateTime Value) {
+    bytes_ += FormatVatFileDate(Value);
+    return *this;
+}
+
+VatRecord& VatRecord::Kind(int Value, std::string_view Field) {
+    const std::string text =
+        Value < 0 ? std::to_string(Value) : ZeroPadding(std::to_string(Value), 2);
+    return this->Value(text, 2, Align::Left, Field);
+}
+
+VatRecord& VatRecord::Blanks(int Count) {
+    bytes_.append(Count, ' ');
+    return *this;
+}
+
+} // namespace vat

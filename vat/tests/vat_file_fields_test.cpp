@@ -1,0 +1,73 @@
+// The field forms of the older VAT files: MIK bytes, widths, cuts and refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vat/VatFileFields.h"
+
+namespace vat {
+namespace vat_file_fields_test {
+
+using A = VatRecord::Align;
+
+TEST(VatFileFields, MikBytesOfLettersDigitsAndBlanks) {
+    EXPECT_EQ(*ToMikBytes("Ая Zz 09-/."), "\x80\xBF Zz 09-/.");
+    EXPECT_EQ(*ToMikBytes("Тест ООД"), "\x92\xA5\xB1\xB2 \x8E\x8E\x84");
+    // Neither a letter outside А..я nor a control character has a place in a MIK record.
+    for (const char* bad : {"Ёж", "№5", "€", "Łódź", "a\tb", "a\r\nb", "中"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ToMikBytes(bad));
+    }
+}
+
+TEST(VatFileFields, PaddingDatesAndAmounts) {
+    EXPECT_EQ(ZeroPadding("123", 10), "0000000123");
+    EXPECT_EQ(ZeroPadding("12345678901", 10), "12345678901");
+    EXPECT_EQ(ZeroPadding("", 3), "000");
+    EXPECT_EQ(ZeroPadding("аб", 4), "00аб"); // characters, not bytes
+    EXPECT_EQ(FormatVatFileDate(core::EncodeDate(2006, 5, 12)), "12/05/2006");
+    EXPECT_EQ(FormatVatFileDate(core::DateTime()), "  /  /    ");
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{-1234.5, "       -1234.50"}, Case{0, "           0.00"},
+                          Case{-0.001, "           0.00"}, Case{120, "         120.00"},
+                          Case{0.125, "           0.13"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(VatRecord("Р").Amount(c.value, "Сума").Line(), std::string(c.text) + "\r\n");
+    }
+}
+
+TEST(VatFileFields, TextsAreCutAndValuesRefused) {
+    const std::string line = VatRecord("ПРОДАЖБИ, ред 3")
+                                 .Value("245", 6, A::Right, "№")
+                                 .Kind(1, "Вид")
+                                 .Kind(12, "Вид")
+                                 .Text("Тест ООД", 5, A::Left, "Клиент")
+                                 .Text("аб", 4, A::Left, "Предмет")
+                                 .Text("аб", 4, A::Right, "Лице")
+                                 .Free(" 9", "ДДС номер")
+                                 .Blanks(2)
+                                 .Line();
+    EXPECT_EQ(line, "   2450112\x92\xA5\xB1\xB2 \xA0\xA1    \xA0\xA1 9  \r\n");
+
+    try {
+        VatRecord("ПОКУПКИ, ред 14").Value("1234567890123", 10, A::Right, "ДДС номер");
+        FAIL();
+    } catch (const VatFileError& e) {
+        EXPECT_STREQ(e.what(), "ПОКУПКИ, ред 14: ДДС номер '1234567890123' е по-дълъг от 10 знака");
+    }
+    EXPECT_THROW(VatRecord("Р").Kind(100, "Вид"), VatFileError);
+    EXPECT_THROW(VatRecord("Р").Amount(1e14, "Сума"), VatFileError);
+    try {
+        VatRecord("ПРОДАЖБИ, ред 2").Text("Фирма №1", 50, A::Left, "Клиент");
+        FAIL();
+    } catch (const VatFileError& e) {
+        EXPECT_STREQ(e.what(),
+                     "ПРОДАЖБИ, ред 2: Клиент 'Фирма №1' съдържа знак без код в MIK: '№'");
+    }
+}
+
+} // namespace vat_file_fields_test
+} // namespace vat
