@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -104,6 +105,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || detached_)
             return {};
+        // The rows of a multi-row selection are drawn in the selection's colours.
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+            if (grid_.RowSelected(index.row()))
+                return role == Qt::BackgroundRole ? QVariant(QColor(0, 0, 128))
+                                                  : QVariant(QColor(Qt::white));
+            if (role == Qt::BackgroundRole)
+                return {};
+        }
         if (role == Qt::ForegroundRole || role == Qt::FontRole) {
             const ui::DBGridCellStyle style = grid_.CellStyle(index.row(), index.column());
             if (role == Qt::ForegroundRole)
@@ -349,10 +358,16 @@ public:
             if (syncing_ || !index.isValid())
                 return;
             int recNo = index.row() + 1;
+            const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+            ui::ShiftState shift = ui::ssNone;
+            if (mods & Qt::ShiftModifier)
+                shift |= ui::ssShift;
+            if (mods & Qt::ControlModifier)
+                shift |= ui::ssCtrl;
             ui::Ref<ui::Control> ref = alive_;
-            Act([ref, recNo] {
+            Act([ref, recNo, shift] {
                 if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
-                    g->UserSelectRow(recNo);
+                    g->UserSelectRow(recNo, shift);
             });
         });
         QObject::connect(q_, &QTableView::doubleClicked, Context(), [this](const QModelIndex&) {
