@@ -31,6 +31,7 @@ struct Presets {
     bool AllowEdit = true;
     bool NoDefaults = false;
     bool FixAccountAlways = false;
+    const Analytics* Start = nullptr; // in place of the current account selection
 };
 
 int AnalyticsDialog(const std::string& Label, std::string& Account, Analytics& An, int& Levels,
@@ -49,9 +50,10 @@ int AnalyticsDialog(const std::string& Label, std::string& Account, Analytics& A
             f->Sm.SetEnabled(false);
         if (!p.NoDefaults) {
             const common::AccountRecord& cur = common::CurrentSession().CurrentAccount;
-            const std::string values[5] = {cur.An1, cur.An2, cur.An3, cur.An4, cur.An5};
+            const Analytics current{cur.An1, cur.An2, cur.An3, cur.An4, cur.An5};
+            const Analytics& values = p.Start ? *p.Start : current;
             for (int i = 1; i <= 5; ++i) {
-                f->Zip(i).SetText(values[i - 1]);
+                f->Zip(i).SetText(values[static_cast<std::size_t>(i - 1)]);
                 if (!f->Zip(i).Text().empty())
                     f->Zip(i).SetEnabled(p.AllowEdit);
             }
@@ -90,6 +92,13 @@ bool AskAccountAnalyticsEx(const std::string& Label, std::string& Account, Analy
                            bool NoDefaults) {
     return AnalyticsDialog(Label, Account, An, Levels, false, Date,
                            {ApplyPresets, AllowEdit, NoDefaults, false}) == kStepOk;
+}
+
+bool AskPostingContextAccount(const std::string& Label, std::string& Account, Analytics& An,
+                              int& Levels, bool UseCurrent, bool AllowEdit) {
+    const Analytics start = An;
+    return AnalyticsDialog(Label, Account, An, Levels, false, core::DateTime{},
+                           {UseCurrent, AllowEdit, false, false, &start}) == kStepOk;
 }
 
 int AskAccountAnalyticsExStep(const std::string& Label, std::string& Account, Analytics& An,

@@ -20,6 +20,10 @@ int AskAccountAnalyticsStep(const std::string& Label, std::string& Account, Anal
 bool AskAccountAnalyticsEx(const std::string& Label, std::string& Account, Analytics& An,
                            int& Levels, bool ApplyPresets, core::DateTime Date, bool AllowEdit,
                            bool NoDefaults);
+// The account dialog of a document's posting context: as above without a date, the analytic
+// fields starting (with UseCurrent) from An, the context's own levels.
+bool AskPostingContextAccount(const std::string& Label, std::string& Account, Analytics& An,
+                              int& Levels, bool UseCurrent, bool AllowEdit);
 // As above, but a non-empty preset account is always fixed.
 int AskAccountAnalyticsExStep(const std::string& Label, std::string& Account, Analytics& An,
                               int& Levels, bool ApplyPresets, bool AllowBack, core::DateTime Date,

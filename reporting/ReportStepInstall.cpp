@@ -1,7 +1,9 @@
 // The report-step hooks filled with this library's dialogs.
 #include "reporting/ReportStepInstall.h"
 
+#include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
+#include "reporting/AccountAsks.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
@@ -58,6 +60,17 @@ void InstallReportSteps() {
                                       backAllowed);
     };
     common::SetReportStepHooks(std::move(hooks));
+    common::AskAccountAnalyticsEx = [](const std::string& title, ledger::AccountParts& parts,
+                                       int levels, bool useCurrent, bool allowEdit) {
+        std::string account = parts[0];
+        Analytics an{parts[1], parts[2], parts[3], parts[4], parts[5]};
+        if (!AskPostingContextAccount(title, account, an, levels, useCurrent, allowEdit))
+            return false;
+        parts[0] = account;
+        for (std::size_t i = 0; i < an.size(); ++i)
+            parts[i + 1] = an[i];
+        return true;
+    };
 }
 
 } // namespace reporting

@@ -45,8 +45,8 @@ double RevaluationAmount(const RevaluationRow& row, const std::string& amountMas
     return common::RoundUpByMask(amountMask, row.Value - row.Suma * row.Amount);
 }
 
-bool LoadRevaluationRows(int year, const std::string& amountMask,
-                         std::vector<RevaluationRow>& rows) {
+bool LoadRevaluationRows(int year, const std::string& amountMask, std::vector<RevaluationRow>& rows,
+                         const LoadProgress& progress) {
     rows.clear();
     std::unique_ptr<data::MemTable> accounts;
     if (!common::ServerSqlTable("SELECT Smetka FROM DBKont.ForGroup30 ORDER BY Smetka", {}, 1,
@@ -72,7 +72,11 @@ bool LoadRevaluationRows(int year, const std::string& amountMask,
         }
         return &it->second;
     };
+    if (progress.Accounts)
+        progress.Accounts(accounts->RecordCount());
     for (accounts->First(); !accounts->Eof(); accounts->Next()) {
+        if (progress.Done)
+            progress.Done();
         const std::string account = core::Trim(le::FieldText(*accounts, "Smetka"));
         if (account.empty())
             continue;

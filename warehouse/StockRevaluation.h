@@ -2,6 +2,7 @@
 // account by account, warehouse and material at 31 December, the new unit prices, and the
 // postings of the value changes as the monthly posting records of kind 1050 of December.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,14 @@ double RevaluationAmount(const RevaluationRow& row, const std::string& amountMas
 
 // The stock of every account of forGroup30 at the end of the year, one row per account,
 // warehouse and material of the catalogue; rows whose value and quantity are both 0 in the
-// amount mask are left out. False when the server refused a read.
-bool LoadRevaluationRows(int year, const std::string& amountMask,
-                         std::vector<RevaluationRow>& rows);
+// amount mask are left out. False when the server refused a read. Accounts, when given, is
+// told the number of accounts before the first is read, and Done after each account.
+struct LoadProgress {
+    std::function<void(int)> Accounts;
+    std::function<void()> Done;
+};
+bool LoadRevaluationRows(int year, const std::string& amountMask, std::vector<RevaluationRow>& rows,
+                         const LoadProgress& progress = {});
 
 // One side of a posting: the account and its five levels.
 struct PostingSide {

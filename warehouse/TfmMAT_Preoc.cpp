@@ -2,6 +2,10 @@
 // of many rows at once, the expense account setting, and the generation of the postings.
 #include "warehouse/TfmMAT_Preoc.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
@@ -16,6 +20,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/DateAsks.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/TfmMAT_reval.h"
@@ -57,6 +62,14 @@ std::optional<double> AskNewPrice() {
     }
 }
 
+// Closes the step progress window when the work ends, however it ends.
+struct ProgressWindow {
+    ProgressWindow() = default;
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+    ~ProgressWindow() { ui::CloseProgress(); }
+};
+
 PostingSide ContextSide() {
     const auto& p = common::CurrentPostingContext();
     return {p.Acc, {p.An1, p.An2, p.An3, p.An4, p.An5}};
@@ -91,6 +104,7 @@ TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc"
     TBDan.BeforePost = [this](data::DataSet&) { Calc(); };
     const auto& s = common::CurrentSession();
     DBGrid1.SetDataSet(&TBDan);
+    DBGrid1.SetMultiSelect(true);
     DBGrid1.SetColumns({{"Smetka", "См-ка", 50, true, true},
                         {"Sklad", "Склад", 50, true, true},
                         {"NoMat", "№ материал", 90, true, true},
@@ -215,15 +229,32 @@ std::vector<RevaluationRow> TfmMAT_Preoc::Rows() {
 }
 
 void TfmMAT_Preoc::SpeedButton1Click() {
-    // The grid marks one row, the current one: it counts as the selection.
+    // Any selected row counts as a selection; without one every row is filled after the question.
     if (TBDan.IsEmpty())
         return;
     const auto price = AskNewPrice();
     if (!price)
         return;
-    TBDan.Edit();
-    TBDan.FieldByName("Suma").SetAsFloat(*price);
-    TBDan.Post();
+    std::vector<data::DataSet::Bookmark> marks = DBGrid1.SelectedRows();
+    if (marks.empty()) {
+        if (ui::ShowMessageDialog("Няма маркирани редове.\r\nВъведената стойност ще промени "
+                                  "всички редове",
+                                  ui::mtConfirmation, "Автоматично попълване",
+                                  {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return;
+        const auto mark = TBDan.GetBookmark();
+        for (TBDan.First(); !TBDan.Eof(); TBDan.Next())
+            marks.push_back(TBDan.GetBookmark());
+        TBDan.GotoBookmark(mark);
+    }
+    const auto current = TBDan.GetBookmark();
+    for (const auto mark : marks) {
+        TBDan.GotoBookmark(mark);
+        TBDan.Edit();
+        TBDan.FieldByName("Suma").SetAsFloat(*price);
+        TBDan.Post();
+    }
+    TBDan.GotoBookmark(current);
 }
 
 void TfmMAT_Preoc::FillWhere(const std::string& field, const std::string& value, double price) {
@@ -324,8 +355,12 @@ void TfmMAT_Preoc::BitBtn1Click() {
         return;
     }
     // 4. The credit side of every row by its scheme, then the records written all at once.
+    std::optional<ProgressWindow> progress(std::in_place);
+    const int max = static_cast<int>(rows.size()) + 3;
+    ui::ShowProgress("Генериране на статиите", max);
     std::vector<PostingSide> paths;
     for (const auto& r : rows) {
+        ui::StepProgress(max, 1);
         p.Acc = r.Smetka;
         p.An1 = r.Sklad;
         p.An2 = r.NoMat;
@@ -337,9 +372,11 @@ void TfmMAT_Preoc::BitBtn1Click() {
     std::string why;
     if (!ledger::WriteMonthPosting(Year, 12, kRevaluationKind,
                                    RevaluationRecords(rows, expense, s.AmountMask, paths), why)) {
+        progress.reset();
         SayRevaluation(why.empty() ? "Възникна грешка при  обработване на данните!" : why);
         return;
     }
+    progress.reset();
     SayRevaluation("Генерирането на статиите завърши!");
     SetModalResult(ui::mrOk);
 }
@@ -349,8 +386,23 @@ void RunStockRevaluation(const std::string& Caption) {
     if (!reporting::AskYear(year))
         return;
     std::vector<RevaluationRow> rows;
-    if (!LoadRevaluationRows(year, common::CurrentSession().AmountMask, rows))
-        return;
+    {
+        // Two steps an account (values and quantities are read together) and four phases.
+        ProgressWindow progress;
+        int max = 4;
+        LoadProgress steps;
+        steps.Accounts = [&max](int accounts) {
+            max = 2 * accounts + 4;
+            ui::ShowProgress("НАМИРАНЕ НА НАЛИЧНОСТТА НА МАТЕРИАЛНИТЕ ЗАПАСИ", max);
+            ui::StepProgress(max, 1);
+        };
+        steps.Done = [&max] {
+            ui::StepProgress(max, 1);
+            ui::StepProgress(max, 1);
+        };
+        if (!LoadRevaluationRows(year, common::CurrentSession().AmountMask, rows, steps))
+            return;
+    }
     auto f = ui::MakeForm<TfmMAT_Preoc>();
     f->SetCaption(Caption);
     f->Year = year;

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -113,6 +114,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || detached_)
             return {};
+        // The rows of a multi-row selection are drawn in the selection's colours.
+        if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && !IsFooter(index.row()) &&
+            grid_.RowSelected(index.row()))
+            return role == Qt::BackgroundRole ? QVariant(QColor(0, 0, 128))
+                                              : QVariant(QColor(Qt::white));
         const bool footer = IsFooter(index.row());
         if (role == Qt::ForegroundRole || role == Qt::FontRole || role == Qt::BackgroundRole ||
             role == Qt::TextAlignmentRole) {
@@ -387,10 +393,16 @@ public:
             if (syncing_ || !index.isValid() || model_->IsFooter(index.row()))
                 return;
             int recNo = index.row() + 1;
+            const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+            ui::ShiftState shift = ui::ssNone;
+            if (mods & Qt::ShiftModifier)
+                shift |= ui::ssShift;
+            if (mods & Qt::ControlModifier)
+                shift |= ui::ssCtrl;
             ui::Ref<ui::Control> ref = alive_;
-            Act([ref, recNo] {
+            Act([ref, recNo, shift] {
                 if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
-                    g->UserSelectRow(recNo);
+                    g->UserSelectRow(recNo, shift);
             });
         });
         QObject::connect(q_, &QTableView::doubleClicked, Context(), [this](const QModelIndex&) {

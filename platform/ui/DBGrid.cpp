@@ -262,7 +262,8 @@ bool DBGrid::Guarded(const std::function<void()>& f) {
     return false;
 }
 
-void DBGrid::UserSelectRow(int recNo) {
+void DBGrid::UserSelectRow(int recNo, ShiftState shift) {
+    const int from = Row();
     if (dataSet_ && dataSet_->Active() && recNo != Row()) {
         // Leaving an edited row posts it; a refusal keeps the cursor on it.
         if (dataSet_->State() != data::DataSetState::Browse && !PostRow())
@@ -270,7 +271,87 @@ void DBGrid::UserSelectRow(int recNo) {
         if (dataSet_->RecordCount() > 0)
             dataSet_->SetRecNo(std::min(recNo, dataSet_->RecordCount()));
     }
+    if (multiSelect_ && dataSet_ && dataSet_->Active() && !dataSet_->IsEmpty() &&
+        dataSet_->State() == data::DataSetState::Browse) {
+        if ((shift & ssShift) != 0) {
+            SelectRange(selectionAnchor_ > 0 ? selectionAnchor_ : from, Row());
+        } else if ((shift & ssCtrl) != 0) {
+            SelectCurrent(!RowSelected(Row() - 1));
+            selectionAnchor_ = Row();
+        } else {
+            ClearSelection();
+            selectionAnchor_ = Row();
+        }
+    }
     FireClick();
+}
+
+void DBGrid::SetMultiSelect(bool v) {
+    multiSelect_ = v;
+    if (!v)
+        ClearSelection();
+}
+
+std::vector<data::DataSet::Bookmark> DBGrid::SelectedRows() const {
+    std::vector<data::DataSet::Bookmark> out;
+    for (const SelectedRow& r : selected_)
+        if (dataSet_ && dataSet_->BookmarkValid(r.Mark))
+            out.push_back(r.Mark);
+    return out;
+}
+
+bool DBGrid::RowSelected(int row) const {
+    for (const SelectedRow& r : selected_)
+        if (r.RecNo == row + 1)
+            return dataSet_ && dataSet_->BookmarkValid(r.Mark);
+    return false;
+}
+
+void DBGrid::ClearSelection() {
+    if (selected_.empty())
+        return;
+    selected_.clear();
+    Changed(Property::Data);
+}
+
+void DBGrid::SelectCurrent(bool on) {
+    const data::DataSet::Bookmark mark = dataSet_->GetBookmark();
+    std::erase_if(selected_, [mark](const SelectedRow& r) { return r.Mark == mark; });
+    if (on)
+        selected_.push_back({mark, dataSet_->RecNo()});
+    selectionRowCount_ = dataSet_->RecordCount();
+    Changed(Property::Data);
+}
+
+void DBGrid::SelectRange(int fromRecNo, int toRecNo) {
+    // The cursor walks the range as the user's moves would, and ends on toRecNo.
+    selected_.clear();
+    const int step = toRecNo >= fromRecNo ? 1 : -1;
+    for (int r = fromRecNo;; r += step) {
+        dataSet_->SetRecNo(r);
+        SelectCurrent(true);
+        if (r == toRecNo)
+            break;
+    }
+    selectionAnchor_ = fromRecNo;
+}
+
+// Shift+Up/Down extend the selection from the anchor; the plain moves clear it.
+bool DBGrid::HandleSelectionKey(int key, ShiftState shift) {
+    if (!multiSelect_ || (key != VK_UP && key != VK_DOWN) || !dataSet_ || !dataSet_->Active() ||
+        dataSet_->IsEmpty() || dataSet_->State() != data::DataSetState::Browse)
+        return false;
+    if (shift != ssShift) {
+        if (shift == ssNone)
+            ClearSelection();
+        return false;
+    }
+    const int from = Row();
+    const int to = std::clamp(from + (key == VK_DOWN ? 1 : -1), 1, dataSet_->RecordCount());
+    if (selectionAnchor_ <= 0 || selected_.empty())
+        selectionAnchor_ = from;
+    SelectRange(selectionAnchor_, to);
+    return true;
 }
 
 void DBGrid::UserClickTitle(int col) {
@@ -401,6 +482,8 @@ void DBGrid::MoveColumn(bool forward) {
 }
 
 bool DBGrid::HandleKey(int key, ShiftState shift) {
+    if (HandleSelectionKey(key, shift))
+        return true;
     if (readOnly_ || !dataSet_ || !dataSet_->Active())
         return false;
     const bool plain = shift == ssNone;
@@ -493,6 +576,9 @@ void DBGrid::EditButtonClick() {
 void DBGrid::DataSetChanged(data::DataSet& ds) {
     if (ds.State() != data::DataSetState::Insert)
         insertAt_ = -1;
+    // Rows added or deleted move the others: the positions kept for drawing no longer hold.
+    if (!selected_.empty() && (!ds.Active() || ds.RecordCount() != selectionRowCount_))
+        selected_.clear();
     Changed(Property::Data);
 }
 

@@ -88,8 +88,20 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
 
-    // A click on a row (1-based): the dataset's cursor moves there; OnClick fires.
-    void UserSelectRow(int recNo);
+    // A click on a row (1-based): the dataset's cursor moves there; OnClick fires. With
+    // MultiSelect, Ctrl toggles the row's selection, Shift selects the rows from the anchor (the
+    // row last clicked) to this one, and a plain click clears the selection.
+    void UserSelectRow(int recNo, ShiftState shift = ssNone);
+
+    // Several rows can be selected (off by default). Shift+Up/Down extend the selection as
+    // Shift+click does; a plain move clears it, and so does a change in the number of rows.
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool v);
+    // The selected rows in the order they were selected; rows gone since are left out.
+    std::vector<data::DataSet::Bookmark> SelectedRows() const;
+    // Whether a row (0-based among the visible rows) is selected, for drawing.
+    bool RowSelected(int row) const;
+    void ClearSelection();
     // A click on a cell (1-based row, 0-based shown column): the row as above, then the column.
     void UserSelectCell(int recNo, int col);
 
@@ -130,6 +142,9 @@ private:
     void DataSetChanged(data::DataSet& ds) override;
     void DataSetDestroyed(data::DataSet& ds) override;
     int FieldIndex(const std::string& name) const;
+    void SelectCurrent(bool on);
+    void SelectRange(int fromRecNo, int toRecNo);
+    bool HandleSelectionKey(int key, ShiftState shift);
 
     data::DataSet* dataSet_ = nullptr;
     std::vector<DBGridColumn> columns_;
@@ -138,6 +153,14 @@ private:
     bool editing_ = false;
     int insertAt_ = -1; // where the grid's own Insert or Append put the new row
     std::vector<std::pair<std::string, std::string>> footer_; // field, text
+    bool multiSelect_ = false;
+    struct SelectedRow {
+        data::DataSet::Bookmark Mark;
+        int RecNo;
+    };
+    std::vector<SelectedRow> selected_;
+    int selectionAnchor_ = 0;   // the row a Shift selection starts from (1-based)
+    int selectionRowCount_ = 0; // the dataset's rows when the selection was made
 };
 
 } // namespace ui

@@ -4,8 +4,11 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/PostingSchemes.h"
+#include "common/ReportSteps.h"
 #include "common/ShellHooks.h"
 #include "reporting/AccountAsks.h"
+#include "reporting/ReportStepInstall.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TFormAcc.h"
 #include "reporting/TFormAccount.h"
@@ -205,6 +208,40 @@ TEST_P(AccountDialogs, F9OnAMaterialAccountOffersItsStock) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     AskAccountAnalytics("Сметка", account, an, levels);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The program's start-up puts this dialog behind the posting schemes' account question: the
+// context's account and levels are shown, the filled ones fixed, and OK writes the context.
+TEST_P(AccountDialogs, StartUpInstallsThePostingContextsAccountDialog) {
+    const common::ReportStepHooks saved = common::GetReportStepHooks();
+    InstallReportSteps();
+    ASSERT_TRUE(common::AskAccountAnalyticsEx);
+    common::PostingContext& ctx = common::CurrentPostingContext();
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        ctx.Acc = "411";
+        ctx.An1 = "A1";
+        ctx.An2 = ctx.An3 = ctx.An4 = ctx.An5 = "";
+        driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+            auto& d = static_cast<TFormAccount&>(f);
+            EXPECT_EQ(d.SmetkaL.Caption(), "Въведете начин на осчетоводяване");
+            EXPECT_EQ(d.Sm.Text(), "411");
+            EXPECT_FALSE(d.Sm.Enabled());
+            EXPECT_EQ(d.Zip1.Text(), "A1");
+            EXPECT_FALSE(d.Zip1.Enabled());
+            driver_.SetText(d.Zip2, "Д-7");
+            driver_.SetText(d.Zip3, "5");
+            driver_.Click(ok ? d.BitBtn1 : d.BitBtn2);
+        });
+        std::string res = "x";
+        common::AskPostingMethod(true, res);
+        EXPECT_EQ(res, ok ? "411/A1/Д-7/5//" : "");
+        EXPECT_EQ(ctx.An2, ok ? "Д-7" : "");
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+    ctx = {};
+    common::AskAccountAnalyticsEx = nullptr;
+    common::SetReportStepHooks(saved);
 }
 
 PELVA_BOTH_MODES(AccountDialogs);

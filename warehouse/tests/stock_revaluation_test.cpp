@@ -8,16 +8,19 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "platform/core/Format.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -92,6 +95,7 @@ TEST_P(StockRevaluation, ADecreaseGoesToTheExpenseAndAnIncreaseComesBack) {
         if (price == 6.0)
             driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
         Run([this, price](TfmMAT_Preoc& f) {
+            EXPECT_EQ(ui::ProgressForm(), nullptr); // the loading's progress window is gone
             EXPECT_EQ(f.GodinaLabel.Caption(), "2012");
             EXPECT_EQ(f.Edit1.Text(), "609");
             ASSERT_EQ(f.TBDan.RecordCount(), 1);
@@ -109,6 +113,7 @@ TEST_P(StockRevaluation, ADecreaseGoesToTheExpenseAndAnIncreaseComesBack) {
             driver_.Click(f.BitBtn1);
         });
         EXPECT_EQ(driver_.LastMessage(), "Генерирането на статиите завърши!");
+        EXPECT_EQ(ui::ProgressForm(), nullptr);
         EXPECT_EQ(Set1050(), price == 4.0
                                  ? "2012/12 1 Преоценка по чл.25 от ЗС: 609// > 304/1/100 = 10.00"
                                  : "2012/12 1 Преоценка по чл.25 от ЗС: 304/1/100 > 609// = 10.00");
@@ -172,6 +177,63 @@ TEST_P(StockRevaluation, ARowWithoutAPostingSchemeStopsTheGeneration) {
         driver_.PressKey(f, ui::VK_ESCAPE);
         EXPECT_EQ(f.ModalResult(), ui::mrCancel);
     });
+    EXPECT_EQ(Set1050(), "");
+}
+
+// The marked-rows filling: the selected rows only (one counts), else every row after the
+// question; the answer is asked again until it is a number, and the current row stays.
+TEST_P(StockRevaluation, TheMarkedRowsFillingTakesTheSelectedRowsOrAllAfterTheQuestion) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Smetka304, Vari304) VALUES "
+         "('200', 'Гайка', '304', '10U')");
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"304", "1", "200"},
+                                           {"401", "", ""}, 30, 3, "01.03.2012", &why))
+        << why;
+    auto answer = [this](std::vector<std::string> texts) {
+        for (const std::string& text : texts)
+            driver_.OnModal("InputForm", [this, text](ui::Form& box) {
+                driver_.SetText(*box.FindControl("Value"), text);
+                driver_.Click(*box.FindControl("OKBtn"));
+            });
+    };
+    Run([&](TfmMAT_Preoc& f) {
+        ASSERT_EQ(f.TBDan.RecordCount(), 2);
+        auto prices = [&f] {
+            std::string out;
+            const auto here = f.TBDan.GetBookmark();
+            for (f.TBDan.First(); !f.TBDan.Eof(); f.TBDan.Next())
+                out += f.TBDan.FieldByName("NoMat").AsString() + "=" +
+                       core::FormatFloat("0.00", f.TBDan.FieldByName("Suma").AsFloat()) + " ";
+            f.TBDan.GotoBookmark(here);
+            return out;
+        };
+        // One selected row is a selection: only it changes, and the cursor stays on row 1.
+        f.DBGrid1.UserSelectRow(2, ui::ssCtrl);
+        f.DBGrid1.UserSelectRow(1);
+        EXPECT_TRUE(f.DBGrid1.SelectedRows().empty());
+        f.DBGrid1.UserSelectRow(2, ui::ssCtrl);
+        f.TBDan.First();
+        answer({"abc", "4"});
+        driver_.Click(f.SpeedButton1);
+        EXPECT_EQ(prices(), "100=0.00 200=4.00 ");
+        EXPECT_EQ(f.TBDan.RecNo(), 1);
+
+        // Without a selection: "Не" changes nothing, "Да" fills every row.
+        f.DBGrid1.ClearSelection();
+        for (const char* button : {"No", "Yes"}) {
+            answer({"6"});
+            driver_.OnModal("MessageForm", driver_.PressButton(button));
+            driver_.Click(f.SpeedButton1);
+            EXPECT_EQ(driver_.LastMessage(),
+                      "Няма маркирани редове.\r\nВъведената стойност ще промени всички редове");
+        }
+        EXPECT_EQ(prices(), "100=6.00 200=6.00 ");
+        // An empty answer ends without a question.
+        answer({""});
+        driver_.Click(f.SpeedButton1);
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(Set1050(), "");
 }
 

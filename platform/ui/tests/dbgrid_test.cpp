@@ -479,3 +479,65 @@ TEST(DBGridEditTest, EscClosesAnMdiWindowOnceNothingIsLeftToCancel) {
 
 } // namespace dbgrid_test
 } // namespace ui
+
+namespace ui {
+namespace dbgrid_test {
+
+// The IDs of the selected rows, in the order they were selected; the cursor stays.
+std::vector<int> SelectedIds(TEditForm& f) {
+    std::vector<int> out;
+    const auto here = f.Mat.GetBookmark();
+    for (const auto mark : f.Grid.SelectedRows()) {
+        f.Mat.GotoBookmark(mark);
+        out.push_back(f.Mat.FieldByName("ID").AsInteger());
+    }
+    f.Mat.GotoBookmark(here);
+    return out;
+}
+
+TEST(DBGridSelectTest, CtrlTogglesShiftSelectsARangeAndAPlainMoveClears) {
+    TestDriver driver;
+    auto f = MakeForm<TEditForm>();
+    f->Show();
+    driver.Focus(f->Grid);
+    // Off by default: a Ctrl+click only moves.
+    f->Grid.UserSelectRow(2, ssCtrl);
+    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+
+    f->Grid.SetMultiSelect(true);
+    f->Grid.UserSelectRow(1, ssCtrl);
+    f->Grid.UserSelectRow(3, ssCtrl);
+    EXPECT_EQ(SelectedIds(*f), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(f->Grid.RowSelected(0));
+    EXPECT_FALSE(f->Grid.RowSelected(1));
+    EXPECT_TRUE(f->Grid.RowSelected(2));
+    f->Grid.UserSelectRow(1, ssCtrl); // again: off
+    EXPECT_EQ(SelectedIds(*f), (std::vector<int>{3}));
+    EXPECT_EQ(f->Grid.Row(), 1);
+
+    // From the row last clicked (1) to 3, the cursor ending on 3.
+    f->Grid.UserSelectRow(3, ssShift);
+    EXPECT_EQ(SelectedIds(*f), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f->Grid.Row(), 3);
+    f->Grid.UserSelectRow(2);
+    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+
+    // Shift+Up from row 2 takes rows 2 and 1; a plain Down clears and moves.
+    driver.PressKey(*f, VK_UP, ssShift);
+    EXPECT_EQ(SelectedIds(*f), (std::vector<int>{2, 1}));
+    EXPECT_EQ(f->Grid.Row(), 1);
+    EXPECT_EQ(f->Mat.State(), data::DataSetState::Browse);
+    driver.PressKey(*f, VK_DOWN);
+    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+    EXPECT_EQ(f->Grid.Row(), 2);
+
+    // A deleted row takes the selection with it.
+    f->Grid.UserSelectRow(3, ssCtrl);
+    f->Mat.First();
+    f->Mat.Delete();
+    EXPECT_TRUE(f->Grid.SelectedRows().empty());
+    EXPECT_FALSE(f->Grid.RowSelected(1));
+}
+
+} // namespace dbgrid_test
+} // namespace ui
