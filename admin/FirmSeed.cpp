@@ -41,6 +41,15 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {4, 802, 700, 17, "OtchF"},     // the income statement's definition table
         {4, 802, 700, 18, "OtchPPF"},   // the older cash-flow statement's definition table
         {4, 802, 822, 1, "OtchPP_New"}, // the cash-flow statement's definition table
+        {4, 307, 3071, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3072, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3073, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3074, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3075, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3076, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3077, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3078, 1, "OtchDA"},    // the annex's definition table
+        {4, 307, 3079, 1, "OtchDA"},    // the annex's definition table
         {4, 802, 700, 5, "1"},          // base currency: the lev (Wid_Valuta 1)
         {1, 703, 787, 3, "0"},          // the excise invoice: excise per quantity
         {955, 55, 55, 55, "True"}, // the print history in the firm's table, where prints add it

@@ -45,5 +45,4 @@ inline std::string ApplyDepartmentRule(const std::string& Formula, const std::st
     return out;
 }
 
-
 } // namespace ledger

@@ -5,6 +5,7 @@
 
 #include "common/ClientSession.h"
 #include "ledger/FinancialStatements.h"
+#include "ledger/windows/AnnexReports.h"
 #include "ledger/windows/FinancialStatementPreviews.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/TOtcDa.h"
@@ -624,6 +625,58 @@ TEST_P(Statements, UnitResultsTakeTheUnitsAccounts) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(LoadUnitResults(2012, 6, "9' OR '1'='1", 831, rows));
     EXPECT_EQ(shown_.size(), 1u);
+}
+
+// The fixed-assets annex: evaluated and computed columns, in leva and in thousands (a half to the
+// even number), with "(хил. лв.)" on the page; rows of other kinds are not read.
+TEST_P(Statements, FixedAssetsAnnexColumnsAndThousands) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES "
+         "(2012, '2001', 0, 200), (2012, '2002', 0, 50), (2012, '2003', 0, 30),"
+         "(2012, '2005', 0, 10), (2012, '2008', 0, 40), (2012, '2009', 0, 20),"
+         "(2012, '2010', 0, 5), (2012, '2011', 0, 3500), (2012, '2012', 0, 4500)");
+    Exec("INSERT INTO DBSys.OtchDA (RowId, VidSp, Pok, P1, P2, P3, P5, P6, P8, P9, P10, P12, P13) "
+         "VALUES (1, 1, 'Сгради', '2001', '2002', '2003', '2005', '', '2008', '2009', '2010', '', "
+         "''), (2, 1, 'Машини', '2011', '', '', '', '', '', '', '', '', ''),"
+         "(3, 1, 'Съоръжения', '2012', '', '', '', '', '', '', '', '', ''),"
+         "(4, 2, 'Участия', '2011', '', '', '', '', '', '', '', '', '')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadAnnex(1, 2012, 6, 1, "*", 2, rows));
+    ASSERT_EQ(rows->RecordCount(), 3);
+    const std::pair<const char*, double> leva[] = {{"P1", 200}, {"P4", 220}, {"P7", 230},
+                                                   {"P11", 55}, {"P14", 55}, {"P15", 175}};
+    for (const auto& [field, value] : leva)
+        EXPECT_DOUBLE_EQ(Cell(*rows, 1, field), value) << field;
+    ASSERT_TRUE(LoadAnnex(1, 2012, 6, 1, "*", 1, rows));
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "P1"), 4);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 3, "P1"), 4);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "P15"), 0);
+
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    PreviewAnnex(1, 2012, 6, 1, "*", 1);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Справка за дълготрайните активи");
+    EXPECT_EQ(Caption("ThousandsL"), "(хил. лв.)");
+    EXPECT_EQ(Caption("F_Text"), "на Пелва ООД");
+    EXPECT_EQ(Caption("MesGodL"),
+              "за дълготрайните (дългосрочните) активи към месец 6.2012 година");
+    EXPECT_EQ(Texts("P1"), (std::vector<std::string>{"0", "4", "4"}));
+}
+
+// The receivables annex: a total of section 10 adds only rows of its own section.
+TEST_P(Statements, ReceivablesAnnexTotalsStayInTheirSection) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES "
+         "(2012, '411', 0, 200), (2012, '401', 0, 50)");
+    Exec("INSERT INTO DBSys.OtchDA (RowId, VidSp, Pok, P1, RId, RInSum) VALUES "
+         "(1, 9, 'Клиенти', '411', '', 'T'), (2, 10, 'Доставчици', '401', '', 'T'),"
+         "(3, 10, 'Общо задължения', '', 'T', ''), (4, 11, 'Провизии', '', '', '')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadAnnex(9, 2012, 6, 1, "*", 2, rows));
+    ASSERT_EQ(rows->RecordCount(), 4);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 3, "P1"), 50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 3, "P16"), 10);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "P16"), 9);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 4, "P16"), 11);
 }
 
 // Items are rounded up by the amount mask, but the float noise of a sum is no fraction.
