@@ -1,5 +1,6 @@
-// The server's statement operations: the balance sheet (CalcBalans) and the income statement
-// (CalcOtchetPR) built whole and returned as one result stream.
+// The server's statement operations: the balance sheet (CalcBalans), the income statement
+// (CalcOtchetPR), the cash-flow statement (CalcOtchetPP), the results of a unit
+// (CalcUnitResults) and the annexes (CalcAnnex), each built whole as one result stream.
 #include "ledger/FinancialStatements.h"
 #include "ledger/LedgerOperations.h"
 #include "platform/core/Error.h"
@@ -54,12 +55,73 @@ bool CalcOtchetPR(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     return true;
 }
 
+bool CalcOtchetPP(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                  const std::int32_t& mesec, const std::string& KLON, data::Bytes& RSStream,
+                  std::int64_t& RSSize, std::int64_t& RSIdx, const std::int32_t& Vid,
+                  const std::int32_t& Godina) {
+    CheckPeriod(mesec, Godina);
+    CashFlowRequest r;
+    r.Month = mesec;
+    r.Year = Godina;
+    r.Branch = KLON;
+    r.Kind = Vid == 1 ? 1 : 0;
+    const auto rows = BuildCashFlowStatement(firm.Data(), r);
+    RSStream = data::SaveDataSetToBytes(*rows);
+    RSSize = static_cast<std::int64_t>(RSStream.size());
+    RSIdx = 0;
+    return true;
+}
+
+bool CalcUnitResults(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                     const std::int32_t& Kind, const std::int32_t& Mesec,
+                     const std::int32_t& Godina, const std::string& Unit,
+                     const std::string& TableName, data::Bytes& RSStream, std::int64_t& RSSize,
+                     std::int64_t& RSIdx) {
+    if (Kind != 831 && Kind != 832)
+        throw core::Error("Невалиден вид на справката: " + std::to_string(Kind));
+    CheckPeriod(Mesec, Godina);
+    UnitResultsRequest r;
+    r.Month = Mesec;
+    r.Year = Godina;
+    r.Unit = Unit;
+    r.TableName = TableName;
+    const auto rows = BuildUnitResults(firm.Data(), r);
+    RSStream = data::SaveDataSetToBytes(*rows);
+    RSSize = static_cast<std::int64_t>(RSStream.size());
+    RSIdx = 0;
+    return true;
+}
+
+bool CalcAnnex(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+               const std::int32_t& Kind, const std::string& TableName, const std::int32_t& Mesec,
+               const std::int32_t& Godina, const std::string& Branch, const std::int32_t& Language,
+               const std::int32_t& Units, data::Bytes& RSStream, std::int64_t& RSSize,
+               std::int64_t& RSIdx) {
+    CheckPeriod(Mesec, Godina);
+    AnnexRequest r;
+    r.Kind = Kind;
+    r.TableName = TableName;
+    r.Month = Mesec;
+    r.Year = Godina;
+    r.Branch = Branch;
+    r.Language = Language;
+    r.Units = Units;
+    const auto rows = BuildAnnex(firm.Data(), r);
+    RSStream = data::SaveDataSetToBytes(*rows);
+    RSSize = static_cast<std::int64_t>(RSStream.size());
+    RSIdx = 0;
+    return true;
+}
+
 } // namespace
 
 void RegisterFinancialStatementOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::CalcBalans>(&CalcBalans);
     registry.Register<op::CalcOtchetPR>(&CalcOtchetPR);
+    registry.Register<op::CalcOtchetPP>(&CalcOtchetPP);
+    registry.Register<op::CalcUnitResults>(&CalcUnitResults);
+    registry.Register<op::CalcAnnex>(&CalcAnnex);
 }
 
 } // namespace ledger

@@ -3,12 +3,14 @@
 #include "ledger/FinancialStatements.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "ledger/AccountExpr.h"
+#include "ledger/DepartmentFormulas.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr std::size_t kMaxTableNameLength = 40;
 constexpr std::size_t kMaxLiteralPart = 100;
+constexpr std::size_t kMaxCashFlowLiteral = 200;
 constexpr std::size_t kMaxBranchLength = 20;
 
 std::string StatementSetting(data::Session& db, int a, int b, int c, int d) {
@@ -63,9 +66,10 @@ bool IsCoefficient(const std::string& s) {
 }
 
 // A number of a "$" literal: an optional "-", digits and at most one ".".
-std::optional<double> LiteralPart(const std::string& text) {
+std::optional<double> LiteralPart(const std::string& text,
+                                  std::size_t maxLength = kMaxLiteralPart) {
     const std::string s = core::Trim(text);
-    if (s.empty() || s.size() > kMaxLiteralPart)
+    if (s.empty() || s.size() > maxLength)
         return std::nullopt;
     std::size_t i = s[0] == '-' ? 1 : 0;
     bool digit = false, dot = false;
@@ -80,6 +84,11 @@ std::optional<double> LiteralPart(const std::string& text) {
     if (!digit)
         return std::nullopt;
     return std::strtod(s.c_str(), nullptr);
+}
+
+std::string InvalidValue(const std::string& text, const std::string& rowId,
+                         const std::string& table) {
+    return "Невалидна стойност '" + text + "' на ред " + rowId + " в " + table;
 }
 
 struct AmountLiteral {
@@ -98,8 +107,20 @@ std::optional<AmountLiteral> ReadAmountLiteral(const std::string& text, const st
         prev = LiteralPart(text.substr(semi + 1));
     }
     if (!cur || !prev)
-        throw core::Error("Невалидна стойност '" + text + "' на ред " + rowId + " в " + table);
+        throw core::Error(InvalidValue(text, rowId, table));
     return AmountLiteral{*cur, *prev};
+}
+
+// A "$amount" literal of the cash flow; nullopt when text is not one; throws when it does not
+// read as a number.
+std::optional<double> ReadSingleLiteral(const std::string& text, const std::string& rowId,
+                                        const std::string& table) {
+    if (text.empty() || text[0] != '$')
+        return std::nullopt;
+    const auto v = LiteralPart(text.substr(1), kMaxCashFlowLiteral);
+    if (!v)
+        throw core::Error(InvalidValue(text, rowId, table));
+    return v;
 }
 
 // One definition row: its fields by lower-case name.
@@ -486,6 +507,215 @@ std::unique_ptr<data::MemTable> BuildIncomeStatement(data::Session& db,
                 SumIntoIncomeTotal(*result, 'P', DefField(d, "PId"));
             if (pass == 1)
                 result->Next();
+        }
+    }
+    result->First();
+    return result;
+}
+
+std::unique_ptr<data::MemTable> BuildCashFlowStatement(data::Session& db,
+                                                       const CashFlowRequest& r) {
+    const int year = StatementYear(r.Year);
+    const bool current = r.Kind == 1;
+    std::string table =
+        current ? StatementSetting(db, 4, 802, 822, 1) : StatementSetting(db, 4, 802, 700, 18);
+    if (table.empty())
+        throw core::Error(TableAccessError(current ? "OtchPP_New" : "OtchPPF"));
+    const auto defs = ReadDefinitionRows(db, table);
+    auto result = StatementResult(db, current ? "SOtchPPSt_NEW" : "SOtchPPSt");
+    StatementExprs exprs(db, StatementBranch(db, r.Branch));
+    static const std::vector<std::string> kCurrentFields = {"TP_IN", "TP_OUT", "PP_IN", "PP_OUT"};
+    static const std::vector<std::string> kOlderFields = {"TekG", "PrG"};
+    const auto& fields = current ? kCurrentFields : kOlderFields;
+
+    for (int pass = 0; pass < 2; ++pass) {
+        result->First();
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            const DefinitionRow& d = defs[i];
+            const std::string rowId = DefinitionRowId(d, i);
+            std::vector<double> v;
+            if (current) {
+                const std::string in = DefField(d, "TP_IN"), out = DefField(d, "TP_OUT");
+                const auto inLit = ReadSingleLiteral(in, rowId, table);
+                const auto outLit = ReadSingleLiteral(out, rowId, table);
+                const auto prevInLit = ReadSingleLiteral(DefField(d, "PP_IN"), rowId, table);
+                const auto prevOutLit = ReadSingleLiteral(DefField(d, "PP_OUT"), rowId, table);
+                // A literal of the current year has no preceding-year list of its own.
+                v = {inLit ? *inLit : exprs.Sum(in, r.Month, year),
+                     outLit ? *outLit : exprs.Sum(out, r.Month, year),
+                     prevInLit ? *prevInLit
+                     : inLit   ? 0.0
+                               : exprs.Sum(in, r.Month, year - 1),
+                     prevOutLit ? *prevOutLit
+                     : outLit   ? 0.0
+                                : exprs.Sum(out, r.Month, year - 1)};
+            } else {
+                const std::string list = DefField(d, "TekG");
+                v = {exprs.Sum(list, r.Month, year), exprs.Sum(list, r.Month, year - 1)};
+            }
+            if (pass == 0) {
+                result->Append();
+                result->FieldByName("RowId").SetAsInteger(static_cast<std::int64_t>(i + 1));
+                result->FieldByName("IPotok").SetAsString(DefField(d, "IPotok"));
+            } else {
+                result->Edit();
+            }
+            for (std::size_t k = 0; k < fields.size(); ++k)
+                result->FieldByName(fields[k]).SetAsFloat(v[k]);
+            result->FieldByName("OInSum").SetAsString(DefField(d, "OInSum"));
+            result->Post();
+            const std::string id = DefField(d, "OId");
+            if (!core::Trim(id).empty())
+                for (const auto& f : fields)
+                    SumIntoTotalRow(*result, "OInSum", id, f);
+            if (pass == 1)
+                result->Next();
+        }
+    }
+    result->First();
+    return result;
+}
+
+std::unique_ptr<data::MemTable> BuildUnitResults(data::Session& db, const UnitResultsRequest& r) {
+    const int year = StatementYear(r.Year);
+    const std::string unit = core::Trim(r.Unit);
+    if (unit.empty() || unit.size() > kMaxBranchLength ||
+        db.Db().QueryValue("SELECT COUNT(*) FROM DBKart.Zvena WHERE Id = ?", {unit}).AsInteger() ==
+            0)
+        throw core::Error("Няма такова звено: " + r.Unit);
+    const std::string table = core::Trim(r.TableName);
+    const auto defs = ReadDefinitionRows(db, table);
+    auto result = StatementResult(db, "SOtchSt");
+    StatementExprs exprs(db, "*");
+    std::map<std::string, std::string> accounts;
+    const auto unitList = [&](const std::string& list) {
+        return ApplyDepartmentRule(list, "Z", unit, [&](const std::string& head) {
+            auto it = accounts.find(head);
+            if (it == accounts.end()) {
+                const data::Value v = db.Db().QueryValue(
+                    "SELECT SmetkaZ FROM DBKart.SmPoZvena WHERE Smetka = ? AND Zveno = ?",
+                    {head, unit});
+                it = accounts.emplace(head, v.IsNull() ? std::string() : core::Trim(v.AsString()))
+                         .first;
+            }
+            return it->second;
+        });
+    };
+
+    for (int pass = 0; pass < 2; ++pass) {
+        result->First();
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            const DefinitionRow& d = defs[i];
+            const double rCur = exprs.Sum(unitList(DefField(d, "RTekG")), r.Month, year);
+            const double pCur = exprs.Sum(unitList(DefField(d, "PTekG")), r.Month, year);
+            if (pass == 0) {
+                result->Append();
+                result->FieldByName("RowId").SetAsInteger(static_cast<std::int64_t>(i + 1));
+                result->FieldByName("RIme").SetAsString(DefField(d, "RIme"));
+                result->FieldByName("PIme").SetAsString(DefField(d, "PIme"));
+            } else {
+                result->Edit();
+            }
+            result->FieldByName("RTekG").SetAsFloat(rCur);
+            result->FieldByName("RInSum").SetAsString(DefField(d, "RInSum"));
+            result->FieldByName("PTekG").SetAsFloat(pCur);
+            result->FieldByName("PInSum").SetAsString(DefField(d, "PInSum"));
+            result->Post();
+            if (!core::Trim(DefField(d, "RId")).empty())
+                SumIntoIncomeTotal(*result, 'R', DefField(d, "RId"));
+            if (!core::Trim(DefField(d, "PId")).empty())
+                SumIntoIncomeTotal(*result, 'P', DefField(d, "PId"));
+            if (pass == 1)
+                result->Next();
+        }
+    }
+    result->First();
+    return result;
+}
+
+namespace {
+
+// An annex kind: the columns evaluated from their lists, those computed from the row and the
+// last column the totals add (P1..TotalsTo).
+struct AnnexKind {
+    std::vector<int> Evaluated;
+    int TotalsTo;
+};
+
+const AnnexKind& AnnexKindOf(int kind) {
+    static const std::map<int, AnnexKind> kinds = {
+        {1, {{1, 2, 3, 5, 6, 8, 9, 10, 12, 13, 16}, 16}},
+        {2, {{1, 2, 3, 4}, 4}},
+        {3, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10}},
+        {4, {{1, 2, 3, 4, 5, 6}, 7}},
+        {5, {{1, 2}, 2}},
+        {6, {{1}, 1}},
+        {7, {{1}, 1}},
+        {8, {{1, 2, 3}, 3}},
+        {9, {{1, 2, 3, 4}, 4}},
+    };
+    const auto it = kinds.find(kind);
+    if (it == kinds.end())
+        throw core::Error("Невалиден вид на справката: " + std::to_string(kind));
+    return it->second;
+}
+
+void ComputeAnnexColumns(int kind, std::array<double, 17>& p) {
+    if (kind == 1) {
+        p[4] = p[1] + p[2] - p[3];
+        p[7] = p[4] + p[5] - p[6];
+        p[11] = p[8] + p[9] - p[10];
+        p[14] = p[11] + p[12] - p[13];
+        p[15] = p[7] - p[14];
+    } else if (kind == 4) {
+        p[7] = p[4] + p[5] - p[6];
+    }
+}
+
+std::string AnnexColumn(int n) {
+    return "P" + std::to_string(n);
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> BuildAnnex(data::Session& db, const AnnexRequest& r) {
+    const AnnexKind& kind = AnnexKindOf(r.Kind);
+    const int year = StatementYear(r.Year);
+    const std::string table = core::Trim(r.TableName);
+    const auto defs = ReadDefinitionRows(db, table);
+    auto result = StatementResult(db, "SOtcheti");
+    StatementExprs exprs(db, StatementBranch(db, r.Branch));
+    const char* text = r.Language == 2 ? "PokGB" : r.Language == 3 ? "PokAlt" : "Pok";
+    const std::vector<int> sections =
+        r.Kind == 9 ? std::vector<int>{9, 10, 11} : std::vector<int>{r.Kind};
+    std::int64_t rowId = 0;
+    for (const int section : sections) {
+        for (const DefinitionRow& d : defs) {
+            if (core::Trim(DefField(d, "VidSp")) != std::to_string(section))
+                continue;
+            std::array<double, 17> p{};
+            for (const int n : kind.Evaluated)
+                p[static_cast<std::size_t>(n)] =
+                    exprs.Sum(DefField(d, AnnexColumn(n).c_str()), r.Month, year);
+            ComputeAnnexColumns(r.Kind, p);
+            if (r.Units == 1)
+                for (auto& v : p)
+                    v = std::nearbyint(v / 1000.0); // a half to the even number
+            if (r.Kind == 9)
+                p[16] = section;
+            result->Append();
+            result->FieldByName("RowId").SetAsInteger(++rowId);
+            result->FieldByName("Pokazatel").SetAsString(DefField(d, text));
+            for (int n = 1; n <= 16; ++n)
+                result->FieldByName(AnnexColumn(n)).SetAsFloat(p[static_cast<std::size_t>(n)]);
+            result->FieldByName("RInSum").SetAsString(DefField(d, "RInSum"));
+            result->Post();
+            const std::string id = DefField(d, "RId");
+            if (core::Trim(id).empty())
+                continue;
+            for (int n = 1; n <= kind.TotalsTo; ++n)
+                SumIntoTotalRowInSection(*result, "RInSum", id, AnnexColumn(n),
+                                         r.Kind == 9 ? section : 0);
         }
     }
     result->First();

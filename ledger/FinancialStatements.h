@@ -79,4 +79,42 @@ struct IncomeStatementRequest {
 std::unique_ptr<data::MemTable> BuildIncomeStatement(data::Session& db,
                                                      const IncomeStatementRequest& r);
 
+struct CashFlowRequest {
+    int Month = 0;
+    int Year = 0;
+    std::string Branch = "*";
+    int Kind = 1; // 1 the current kind (receipts and payments), 0 the older kind
+};
+
+// The rows of SOtchPPSt_NEW (Kind 1) or of SOtchPPSt (Kind 0, the preceding-year column PrG from
+// the same list for the same month of the year before).
+std::unique_ptr<data::MemTable> BuildCashFlowStatement(data::Session& db, const CashFlowRequest& r);
+
+struct UnitResultsRequest {
+    int Month = 0;
+    int Year = 0;
+    std::string Unit;      // a code of Zvena
+    std::string TableName; // the definition table, as the workstation's setting names it
+};
+
+// The rows of SOtchSt (RTekG, PTekG for the month of the year) of an income-statement definition
+// applied to one unit: an item marked "Z" takes the unit's account of SmPoZvena (dropped when
+// there is none), a "Z" after "/" the unit's code.
+std::unique_ptr<data::MemTable> BuildUnitResults(data::Session& db, const UnitResultsRequest& r);
+
+struct AnnexRequest {
+    int Kind = 0;          // 1..9, the annex (9: receivables, payables and provisions)
+    std::string TableName; // the definition table, as the workstation's setting names it
+    int Month = 0;
+    int Year = 0;
+    std::string Branch = "*";
+    int Language = 1; // 0/1 Pok, 2 PokGB, 3 PokAlt
+    int Units = 2;    // 1 thousands of leva (whole numbers), otherwise leva
+};
+
+// The rows of SOtcheti of an annex: the kind's rows of the definition table (VidSp), its
+// evaluated and computed columns, the totals of each row over the rows above it; kind 9 in three
+// sections (P16 9, 10, 11) whose totals stay within their section.
+std::unique_ptr<data::MemTable> BuildAnnex(data::Session& db, const AnnexRequest& r);
+
 } // namespace ledger

@@ -4,10 +4,14 @@
 #include <cstdlib>
 
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "ledger/windows/ReportParameters.h"
 #include "ledger/windows/TBalansRF.h"
+#include "ledger/windows/TIRZRUF.h"
 #include "ledger/windows/TNewBalansRF.h"
+#include "ledger/windows/TOtchPP_NEW.h"
+#include "ledger/windows/TOtchPPotRF.h"
 #include "ledger/windows/TOtchPRRF.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -140,6 +144,50 @@ bool LoadIncomeStatement(int Year, int Month, const std::string& Branch, int Kin
     return LoadRows(stream, size, idx, Rows);
 }
 
+bool LoadCashFlowStatement(int Year, int Month, const std::string& Branch, int Kind,
+                           std::unique_ptr<data::MemTable>& Rows) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    bool ok = false;
+    try {
+        IdleTimerPause pause;
+        ok = common::ConnectedServer().CalcOtchetPP(Month, Branch, stream, size, idx,
+                                                    Kind == 1 ? 1 : 0, Year);
+    } catch (const core::Error& e) {
+        ShowReportError(e.what());
+        return false;
+    }
+    if (!ok) {
+        ShowReportError(kBuildError);
+        return false;
+    }
+    return LoadRows(stream, size, idx, Rows);
+}
+
+bool LoadUnitResults(int Year, int Month, const std::string& Unit, int Kind,
+                     std::unique_ptr<data::MemTable>& Rows) {
+    const std::string table = core::Trim(common::GetNastrLocal(4, 802, Kind, 1));
+    if (table.empty()) {
+        ShowReportError("Грешка при опит за достъп до таблицата " + table);
+        return false;
+    }
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    bool ok = false;
+    try {
+        ok = common::ConnectedServer().CalcUnitResults(Kind, Month, Year, Unit, table, stream, size,
+                                                       idx);
+    } catch (const core::Error& e) {
+        ShowReportError(e.what());
+        return false;
+    }
+    if (!ok) {
+        ShowReportError(kBuildError);
+        return false;
+    }
+    return LoadRows(stream, size, idx, Rows);
+}
+
 bool ReportIncompleteLines(data::MemTable& Rows) {
     bool any = false;
     for (Rows.First(); !Rows.Eof(); Rows.Next()) {
@@ -258,6 +306,37 @@ void PreviewIncomeStatement(int Year, int Month, const std::string& Branch, int 
     } else {
         f->MesGodL.SetCaption(PeriodLine(Month, Year));
     }
+    f->R833.Preview();
+}
+
+void PreviewCashFlowStatement(int Year, int Month, const std::string& Branch, int Kind) {
+    const std::string caption = "Отчет за паричния поток";
+    std::unique_ptr<data::MemTable> rows;
+    if (!LoadCashFlowStatement(Year, Month, Branch, Kind, rows))
+        return;
+    if (Kind == 1) {
+        auto f = ui::MakeForm<TOtchPP_NEW>();
+        f->SetRows(*rows);
+        f->MesGodL.SetCaption(PeriodLine(Month, Year));
+        f->PreviewCaption = caption;
+        f->R833.Preview();
+    } else {
+        auto f = ui::MakeForm<TOtchPPotRF>();
+        f->SetRows(*rows);
+        f->MesGodL.SetCaption(PeriodLine(Month, Year));
+        f->PreviewCaption = caption;
+        f->R833.Preview();
+    }
+}
+
+void PreviewUnitResults(int Year, int Month, const std::string& Unit, int Kind) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!LoadUnitResults(Year, Month, Unit, Kind, rows))
+        return;
+    auto f = ui::MakeForm<TIRZRUF>();
+    f->SetRows(*rows);
+    f->MesGodL.SetCaption(PeriodLine(Month, Year));
+    f->PreviewCaption = "Справка за икономическите резултати на звено";
     f->R833.Preview();
 }
 

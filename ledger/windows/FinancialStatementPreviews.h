@@ -1,4 +1,5 @@
-// The balance sheet and the income statement built by the server and shown: the result rows
+// The balance sheet, the income statement, the cash flow and a unit's results built by the
+// server and shown: the result rows
 // loaded, the lines the build could not evaluate reported, the captions of the chosen language
 // filled in and the preview opened.
 #pragma once
@@ -18,6 +19,13 @@ bool LoadBalanceSheet(int Year, int Month, const std::string& Branch, int Settin
 // The income statement's rows (CalcOtchetPR).
 bool LoadIncomeStatement(int Year, int Month, const std::string& Branch, int Kind, int Language,
                          const std::string& TableName, std::unique_ptr<data::MemTable>& Rows);
+// The cash-flow statement's rows (CalcOtchetPP); Kind 1 the current kind, 0 the older kind.
+bool LoadCashFlowStatement(int Year, int Month, const std::string& Branch, int Kind,
+                           std::unique_ptr<data::MemTable>& Rows);
+// The rows of a unit's economic results (CalcUnitResults) over the definition table of the
+// workstation's setting 4.802.Kind/1 (Kind 831 or 832).
+bool LoadUnitResults(int Year, int Month, const std::string& Unit, int Kind,
+                     std::unique_ptr<data::MemTable>& Rows);
 // Reports every line whose amounts the build left empty; true when there was one.
 bool ReportIncompleteLines(data::MemTable& Rows);
 
@@ -28,5 +36,10 @@ void PreviewOlderBalanceSheet(int Year, int Month, const std::string& Branch,
                               const std::string& LanguageId);
 void PreviewIncomeStatement(int Year, int Month, const std::string& Branch, int Kind, int Language,
                             const std::string& TableName);
+
+// Kind 1 the current layout (receipts and payments), otherwise the older one.
+void PreviewCashFlowStatement(int Year, int Month, const std::string& Branch, int Kind);
+
+void PreviewUnitResults(int Year, int Month, const std::string& Unit, int Kind);
 
 } // namespace ledger

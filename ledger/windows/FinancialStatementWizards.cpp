@@ -7,6 +7,7 @@
 
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "ledger/windows/AnnexReports.h"
 #include "ledger/windows/FinancialStatementPreviews.h"
 #include "ledger/windows/ReportParameters.h"
 #include "platform/core/Text.h"
@@ -48,6 +49,8 @@ struct StatementParams {
     int Year = DefaultReportYear();
     int Month = DefaultReportMonth();
     std::string Branch = "*";
+    std::string Unit;
+    int Units = 1; // 1 thousands of leva, 2 leva
     int Language = 1;
     int Setting = -1; // the chosen item, -1 when the list is empty
 };
@@ -74,8 +77,12 @@ bool RunSteps(const std::vector<std::function<int(int& rows)>>& steps) {
     return true;
 }
 
+// withLanguage: the language step is asked (the cash flow has none); withUnit: the unit's step
+// takes the place of the branch's; withUnits: the annexes' step of leva or thousands, which ends
+// the steps without a confirmation.
 bool AskStatementParams(const std::vector<StatementSetting>& settings, int preselected,
-                        StatementParams& p) {
+                        StatementParams& p, bool withLanguage = true, bool withUnit = false,
+                        bool withUnits = false) {
     std::vector<std::function<int(int&)>> steps;
     steps.push_back([&](int& rows) {
         const int r = reporting::AskYearStep(p.Year, false);
@@ -93,7 +100,20 @@ bool AskStatementParams(const std::vector<StatementSetting>& settings, int prese
         }
         return r;
     });
-    if (common::IsBranchExprOn())
+    if (withUnit)
+        steps.push_back([&](int& rows) {
+            std::string code;
+            const int r =
+                reporting::AskCatalogCodeExStep(code, "Въведете Звено: ", "DBKart", "Zvena", "Id",
+                                                "Text_Text", "", false, "", "", 999, 999, 999);
+            if (r != kStepOk || core::Trim(code).empty())
+                return reporting::kStepExit;
+            p.Unit = core::Trim(code);
+            reporting::ReportInfoAdd("Звено:", p.Unit);
+            rows = 1;
+            return r;
+        });
+    else if (common::IsBranchExprOn())
         steps.push_back([&](int& rows) {
             std::string code;
             const int r =
@@ -106,11 +126,12 @@ bool AskStatementParams(const std::vector<StatementSetting>& settings, int prese
             rows = 1;
             return r;
         });
-    steps.push_back([&](int&) {
-        p.Language = 1;
-        return reporting::AskRadioChoiceStep("Изберете език ", "Български", "English",
-                                             "Алтернативен ", p.Language, true, "");
-    });
+    if (withLanguage)
+        steps.push_back([&](int&) {
+            p.Language = 1;
+            return reporting::AskRadioChoiceStep("Изберете език ", "Български", "English",
+                                                 "Алтернативен ", p.Language, true, "");
+        });
     if (!settings.empty())
         steps.push_back([&](int&) {
             std::vector<std::string> names;
@@ -125,7 +146,13 @@ bool AskStatementParams(const std::vector<StatementSetting>& settings, int prese
             p.Setting = choice - 1;
             return r;
         });
-    steps.push_back([&](int&) { return reporting::ConfirmReportCreationStep(true); });
+    if (withUnits)
+        steps.push_back([&](int&) {
+            p.Units = 1;
+            return reporting::AskTwoOptionsStep("Вид справка", "хиляди лв.", "лева", p.Units, true);
+        });
+    else
+        steps.push_back([&](int&) { return reporting::ConfirmReportCreationStep(true); });
     return RunSteps(steps);
 }
 
@@ -162,6 +189,34 @@ void RunIncomeStatement() {
         PreviewIncomeStatement(p.Year, p.Month, p.Branch, 0, p.Language,
                                chosen ? settings[static_cast<std::size_t>(p.Setting)].Table : "");
     }
+    reporting::ReportInfoClose();
+}
+
+void RunCashFlowStatement(int Kind) {
+    reporting::ReportInfoOpen("OTЧЕТ ЗА ПАРИЧНИЯ ПОТОК");
+    StatementParams p;
+    if (AskStatementParams({}, 0, p, false))
+        PreviewCashFlowStatement(p.Year, p.Month, p.Branch, Kind);
+    reporting::ReportInfoClose();
+}
+
+void RunUnitResults(int Kind) {
+    reporting::ReportInfoOpen(std::string("Справка за икономическите резултати за звено ") +
+                              (Kind == 832 ? "за годината" : "за месеца"));
+    StatementParams p;
+    if (AskStatementParams({}, 0, p, false, true))
+        PreviewUnitResults(p.Year, p.Month, p.Unit, Kind == 832 ? 832 : 831);
+    reporting::ReportInfoClose();
+}
+
+void RunAnnexReport(int Kind) {
+    const std::string title = AnnexTitle(Kind);
+    if (title.empty())
+        return;
+    reporting::ReportInfoOpen(title);
+    StatementParams p;
+    if (AskStatementParams({}, 0, p, true, false, true))
+        PreviewAnnex(Kind, p.Year, p.Month, p.Language, p.Branch, p.Units);
     reporting::ReportInfoClose();
 }
 

@@ -46,6 +46,15 @@ void RegisterLedgerReports() {
         "PrintBalanceSheet", [](FeatureCall& c) { RunBalanceSheet(Arg(c, 1) == "1", Arg(c, 0)); });
     features::RegisterFeatureProcedure("PrintIncomeStatement",
                                        [](FeatureCall&) { RunIncomeStatement(); });
+    features::RegisterFeatureProcedure("PrintCashFlowStatement", [](FeatureCall& c) {
+        RunCashFlowStatement(Arg(c, 0) == "1" ? 1 : 0);
+    });
+    features::RegisterFeatureProcedure("ReportUnitEconomicResults", [](FeatureCall& c) {
+        RunUnitResults(Arg(c, 0) == "832" ? 832 : 831);
+    });
+    features::RegisterFeatureProcedure("PrintAnnualStatementSchedule", [](FeatureCall& c) {
+        RunAnnexReport(std::atoi(Arg(c, 0).c_str()));
+    });
     features::RegisterFeatureProcedure("AskTurnoverSheetByGroups",
                                        [](FeatureCall& c) { AskTurnoverSheetByGroups(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskTurnoverSheetYearToDate", [](FeatureCall& c) {

@@ -5,6 +5,7 @@
 
 #include "common/ClientSession.h"
 #include "ledger/FinancialStatements.h"
+#include "ledger/windows/AnnexReports.h"
 #include "ledger/windows/FinancialStatementPreviews.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/TOtcDa.h"
@@ -93,6 +94,14 @@ protected:
         if (!LoadBalanceSheet(2012, month, "*", setting, language, rows, title))
             return nullptr;
         return rows;
+    }
+    // Turnovers of 501 and 503 for the cash flow: debit January-March 2012 4000 (April past the
+    // month), credit 2500; 2011 debit 3000, credit 2000; 503 debit 2011 777.
+    void CashFlowTurnovers() {
+        Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtM1, DtM3, DtM4, KtM2, KtM3) "
+             "VALUES (2012, '501', 0, 1500, 2500, 900, 2000, 500),"
+             "(2011, '501', 0, 1000, 2000, 0, 2000, 0),"
+             "(2011, '503', 0, 777, 0, 0, 0, 0)");
     }
     static double Cell(data::MemTable& rows, int rowId, const char* field) {
         EXPECT_TRUE(rows.Locate("RowId", {data::Value(rowId)})) << rowId;
@@ -458,6 +467,216 @@ TEST_P(Statements, CashFlowLayoutLeavesZerosBlank) {
     EXPECT_EQ(Texts("PP_IN"), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(Texts("PP_NET"), (std::vector<std::string>{"-100.00", ""}));
     EXPECT_EQ(Texts("IPotok"), (std::vector<std::string>{"От продажби", "Инвестиции"}));
+}
+
+TEST_P(Statements, CashFlowReceiptsPaymentsAndPrecedingYear) {
+    CashFlowTurnovers();
+    Exec("INSERT INTO DBSys.OtchPP_New (RowId, IPotok, OId, OInSum, TP_IN, TP_OUT, PP_IN, PP_OUT) "
+         "VALUES (1, 'Основна дейност', '1', '', '', '', '', ''),"
+         "(2, 'Клиенти', '', '1', 'D501', 'K501', '', ''),"
+         "(3, 'Фиксирани', '', '1', '$100', '', '$3500', 'D503'),"
+         "(4, 'Банка', '', '-1', 'D501', '', 'D503', ''),"
+         "(5, 'Само текст', '', '', '', '', '', '')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadCashFlowStatement(2012, 3, "*", 1, rows));
+    ASSERT_EQ(rows->RecordCount(), 5);
+    struct Case {
+        int Row;
+        double In, Out, PrevIn, PrevOut;
+    };
+    const Case cases[] = {
+        {2, 4000, 2500, 3000, 2000},
+        // A "$" preceding-year figure is taken as it stands; a list there is not read.
+        {3, 100, 0, 3500, 0},
+        {4, 4000, 0, 3000, 0},
+        {5, 0, 0, 0, 0},
+        // The total above its lines: 2 + 3 - 4.
+        {1, 100, 2500, 3500, 2000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(Cell(*rows, c.Row, "TP_IN"), c.In) << c.Row;
+        EXPECT_DOUBLE_EQ(Cell(*rows, c.Row, "TP_OUT"), c.Out) << c.Row;
+        EXPECT_DOUBLE_EQ(Cell(*rows, c.Row, "PP_IN"), c.PrevIn) << c.Row;
+        EXPECT_DOUBLE_EQ(Cell(*rows, c.Row, "PP_OUT"), c.PrevOut) << c.Row;
+    }
+    ASSERT_TRUE(rows->Locate("RowId", {data::Value(2)}));
+    EXPECT_EQ(rows->FieldByName("IPotok").AsString(), "Клиенти");
+
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    PreviewCashFlowStatement(2012, 3, "*", 1);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Отчет за паричния поток");
+    EXPECT_EQ(Caption("MesGodL"), "към месец 3.2012 година");
+    EXPECT_EQ(Texts("TP_NET"),
+              (std::vector<std::string>{"-2400.00", "1500.00", "100.00", "4000.00", ""}));
+    EXPECT_EQ(Texts("PP_NET"),
+              (std::vector<std::string>{"1500.00", "1000.00", "3500.00", "3000.00", ""}));
+}
+
+// The older kind: the current year and the same list for the same month of the year before.
+TEST_P(Statements, OlderCashFlowTakesThePrecedingYearFromItsList) {
+    CashFlowTurnovers();
+    Exec("INSERT INTO DBSys.OtchPPF (RowId, IPotok, OId, OInSum, TekG) VALUES "
+         "(1, 'Всичко', '1', '', ''), (2, 'Клиенти', '', '1', 'D501')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadCashFlowStatement(2012, 3, "*", 0, rows));
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "TekG"), 4000);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "PrG"), 3000);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "TekG"), 4000);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "PrG"), 3000);
+
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    PreviewCashFlowStatement(2012, 3, "*", 0);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Отчет за паричния поток");
+    EXPECT_EQ(Texts("TekG"), (std::vector<std::string>{"4000.00", "4000.00"}));
+    EXPECT_EQ(Texts("PrG"), (std::vector<std::string>{"3000.00", "3000.00"}));
+}
+
+// A "$" that does not read as a number, or a table without rows, stops the build: a message
+// and no preview.
+TEST_P(Statements, CashFlowRefusals) {
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    PreviewCashFlowStatement(2012, 3, "*", 1);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при опит за достъп до таблицата OtchPP_New");
+    for (const char* bad : {"$12a", "$", "$1.2.3", "$ 5x"}) {
+        Exec("DELETE FROM DBSys.OtchPP_New");
+        Server().OpenFirm()->Db().Execute(
+            "INSERT INTO DBSys.OtchPP_New (RowId, IPotok, TP_IN, TP_OUT) VALUES "
+            "(1, 'Клиенти', 'D501', '$10'), (2, 'Доставчици', '', ?)",
+            {std::string(bad)});
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        PreviewCashFlowStatement(2012, 3, "*", 1);
+        EXPECT_EQ(driver_.LastMessage(),
+                  std::string("Невалидна стойност '") + bad + "' на ред 2 в OtchPP_New");
+    }
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_P(Statements, CashFlowWizardAsksYearAndMonth) {
+    reporting::InstallPreviewWindow();
+    CashFlowTurnovers();
+    Exec("INSERT INTO DBSys.OtchPP_New (RowId, IPotok, TP_IN) VALUES (1, 'Клиенти', 'D501')");
+    std::string title;
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        title = reporting::ReportInfoWindow()->SpravkaTitle.Caption();
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    CatchPreview();
+    RunCashFlowStatement(1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(title, "OTЧЕТ ЗА ПАРИЧНИЯ ПОТОК");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts("TP_IN"), (std::vector<std::string>{"4000.00"}));
+
+    driver_.OnModal("TFormGod", driver_.PressButton("ExitBtn"));
+    RunCashFlowStatement(0);
+    EXPECT_EQ(shown_.size(), 1u);
+}
+
+// A unit's results: "602Z" takes the unit's account of SmPoZvena (dropped without one), a "Z"
+// after "/" the unit's code; the session's working year stays as it was.
+TEST_P(Statements, UnitResultsTakeTheUnitsAccounts) {
+    Exec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('7', 'Цех 7'), ('8', 'Цех 8')");
+    Exec("INSERT INTO DBKart.SmPoZvena (Smetka, Zveno, SmetkaZ) VALUES ('602', '7', '6027')");
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtM2, DtM9) VALUES "
+         "(2012, '602', 0, 5000, 0), (2012, '6027', 0, 300, 40)");
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, BelS, DtNach) VALUES "
+         "(2012, '703', '7', 0, 1200), (2012, '703', '8', 0, 999)");
+    Exec("INSERT INTO DBSys.OtchF (RowId, RIme, RId, RInSum, RTekG, PIme, PInSum, PTekG) VALUES "
+         "(1, 'Общо', '1', '', '', 'Приходи', '', '703/Z'),"
+         "(2, 'Услуги', '', '1', '602Z', '', '', '')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 802, 831, 1, 'OtchF')");
+    common::CurrentSession().WorkYear = 2013;
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadUnitResults(2012, 6, "7", 831, rows));
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "RTekG"), 300);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "RTekG"), 300);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "PTekG"), 1200);
+    ASSERT_TRUE(LoadUnitResults(2012, 6, "8", 831, rows));
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "RTekG"), 0);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "PTekG"), 999);
+
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    PreviewUnitResults(2012, 6, "7", 831);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Справка за икономическите резултати на звено");
+    EXPECT_EQ(Caption("MesGodL"), "към месец 6.2012 година");
+    EXPECT_EQ(common::CurrentSession().WorkYear, 2013);
+
+    // The year's definition is not set: refused before a build; an unknown unit is refused.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    PreviewUnitResults(2012, 6, "7", 832);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при опит за достъп до таблицата ");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(LoadUnitResults(2012, 6, "9' OR '1'='1", 831, rows));
+    EXPECT_EQ(shown_.size(), 1u);
+}
+
+// The fixed-assets annex: evaluated and computed columns, in leva and in thousands (a half to the
+// even number), with "(хил. лв.)" on the page; rows of other kinds are not read.
+TEST_P(Statements, FixedAssetsAnnexColumnsAndThousands) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES "
+         "(2012, '2001', 0, 200), (2012, '2002', 0, 50), (2012, '2003', 0, 30),"
+         "(2012, '2005', 0, 10), (2012, '2008', 0, 40), (2012, '2009', 0, 20),"
+         "(2012, '2010', 0, 5), (2012, '2011', 0, 3500), (2012, '2012', 0, 4500)");
+    Exec("INSERT INTO DBSys.OtchDA (RowId, VidSp, Pok, P1, P2, P3, P5, P6, P8, P9, P10, P12, P13) "
+         "VALUES (1, 1, 'Сгради', '2001', '2002', '2003', '2005', '', '2008', '2009', '2010', '', "
+         "''), (2, 1, 'Машини', '2011', '', '', '', '', '', '', '', '', ''),"
+         "(3, 1, 'Съоръжения', '2012', '', '', '', '', '', '', '', '', ''),"
+         "(4, 2, 'Участия', '2011', '', '', '', '', '', '', '', '', '')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadAnnex(1, 2012, 6, 1, "*", 2, rows));
+    ASSERT_EQ(rows->RecordCount(), 3);
+    const std::pair<const char*, double> leva[] = {{"P1", 200}, {"P4", 220}, {"P7", 230},
+                                                   {"P11", 55}, {"P14", 55}, {"P15", 175}};
+    for (const auto& [field, value] : leva)
+        EXPECT_DOUBLE_EQ(Cell(*rows, 1, field), value) << field;
+    ASSERT_TRUE(LoadAnnex(1, 2012, 6, 1, "*", 1, rows));
+    EXPECT_DOUBLE_EQ(Cell(*rows, 2, "P1"), 4);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 3, "P1"), 4);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "P15"), 0);
+
+    reporting::InstallPreviewWindow();
+    CatchPreview();
+    PreviewAnnex(1, 2012, 6, 1, "*", 1);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Справка за дълготрайните активи");
+    EXPECT_EQ(Caption("ThousandsL"), "(хил. лв.)");
+    EXPECT_EQ(Caption("F_Text"), "на Пелва ООД");
+    EXPECT_EQ(Caption("MesGodL"),
+              "за дълготрайните (дългосрочните) активи към месец 6.2012 година");
+    EXPECT_EQ(Texts("P1"), (std::vector<std::string>{"0", "4", "4"}));
+}
+
+// The receivables annex: a total of section 10 adds only rows of its own section.
+TEST_P(Statements, ReceivablesAnnexTotalsStayInTheirSection) {
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES "
+         "(2012, '411', 0, 200), (2012, '401', 0, 50)");
+    Exec("INSERT INTO DBSys.OtchDA (RowId, VidSp, Pok, P1, RId, RInSum) VALUES "
+         "(1, 9, 'Клиенти', '411', '', 'T'), (2, 10, 'Доставчици', '401', '', 'T'),"
+         "(3, 10, 'Общо задължения', '', 'T', ''), (4, 11, 'Провизии', '', '', '')");
+    std::unique_ptr<data::MemTable> rows;
+    ASSERT_TRUE(LoadAnnex(9, 2012, 6, 1, "*", 2, rows));
+    ASSERT_EQ(rows->RecordCount(), 4);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 3, "P1"), 50);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 3, "P16"), 10);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 1, "P16"), 9);
+    EXPECT_DOUBLE_EQ(Cell(*rows, 4, "P16"), 11);
 }
 
 // Items are rounded up by the amount mask, but the float noise of a sum is no fraction.
