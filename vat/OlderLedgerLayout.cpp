@@ -89,12 +89,12 @@ void OlderLedgerLayout::Calculated(const std::string& name, int width,
     });
 }
 
-void OlderLedgerLayout::PlaceColumns(const std::vector<LedgerColumn>& columns, int lines) {
+void OlderLedgerLayout::PlaceColumns(const std::vector<OlderLayoutColumn>& columns, int lines) {
     const int step = headingHeight_ + 4;
     ColumnHeader.SetHeight(step * lines);
     ColumnHeader.FrameRef().Bottom = true;
     Detail.SetHeight(kLineHeight * lines);
-    for (const LedgerColumn& c : columns) {
+    for (const OlderLayoutColumn& c : columns) {
         const int top = c.Line * kLineHeight + 1;
         if (*c.Heading) {
             const int height = c.SubHeading ? 16 : headingHeight_;
@@ -128,7 +128,7 @@ void OlderLedgerLayout::PlaceColumns(const std::vector<LedgerColumn>& columns, i
 }
 
 void OlderLedgerLayout::OneLine(const std::string& dnoHeading, const std::string& klientHeading,
-                                const std::vector<LedgerColumn>& amounts,
+                                const std::vector<OlderLayoutColumn>& amounts,
                                 const ui::StringList& storno) {
     QRLabel5.SetCaption("Период:");
     QRLabel6.SetCaption("");
@@ -142,7 +142,7 @@ void OlderLedgerLayout::OneLine(const std::string& dnoHeading, const std::string
     firmNumber("QF_DN", "Даначен №:", "F_DN", 500);
     firmNumber("QF_BULSTAT", "БУЛСТАТ:", "F_BULSTAT", 720);
     Calculated("KindText", 100, [this] { return Text("KWidDoc") + "-" + Text("WidDoc"); });
-    std::vector<LedgerColumn> columns = {
+    std::vector<OlderLayoutColumn> columns = {
         {"QNo", "Table1.No", "№", 0, 0, 28, false},
         {"QKind", "KindText", "Вид на документа", 0, 30, 98, false},
         {"QNDoc", "Table1.NDoc", "№ на документа", 0, 130, 70, false},

@@ -15,7 +15,7 @@
 namespace vat {
 
 // One printed column: a field of Table1 or an expression over it, its heading and place.
-struct LedgerColumn {
+struct OlderLayoutColumn {
     const char* Name;    // the component's name on the detail band
     const char* Value;   // a field of Table1, or an expression (amount columns may be sums)
     const char* Heading; // empty: no heading of its own
@@ -45,13 +45,13 @@ public:
 protected:
     // Places the columns: headings on the column header, values on the detail band, the sums
     // of the amount columns on the group footer and the summary.
-    void PlaceColumns(const std::vector<LedgerColumn>& columns, int lines);
+    void PlaceColumns(const std::vector<OlderLayoutColumn>& columns, int lines);
     // The one-line ledgers in the agency's column set: the title band's period and firm
     // numbers, the seven columns of the document and counterparty (headings of the
     // counterparty's number and name given), then the amounts; a row whose No is in storno
     // prints red.
     void OneLine(const std::string& dnoHeading, const std::string& klientHeading,
-                 const std::vector<LedgerColumn>& amounts, const ui::StringList& storno);
+                 const std::vector<OlderLayoutColumn>& amounts, const ui::StringList& storno);
     // A heading over two columns whose own headings are sub-headings.
     void Pair(const std::string& name, const std::string& heading, int line, int left, int width);
     // A text computed for every row of Table1, named as a field (Doc_Info, Arh...).

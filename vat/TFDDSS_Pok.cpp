@@ -6,7 +6,7 @@ namespace vat {
 TFDDSS_Pok::TFDDSS_Pok(ui::Component* owner) : OlderLedgerLayout(owner, "FDDSS_Pok", "DnPok") {
     QRL.SetCaption("Дневник на покупките");
     constexpr int w = 66, l = 582;
-    std::vector<LedgerColumn> amounts = {
+    std::vector<OlderLayoutColumn> amounts = {
         {"QAllSum", "Table1.AllSum", "Обща стойност на доставката", 0, l, w, true},
         {"QFree",
          "Table1.Dost_s11 + Table1.Dost_s19 + Table1.Dost_s20 + Table1.Dost_s1214 + "

@@ -6,7 +6,7 @@ namespace vat {
 TFDDSS_Prod::TFDDSS_Prod(ui::Component* owner) : OlderLedgerLayout(owner, "FDDSS_Prod", "DnProd") {
     QRL.SetCaption("Дневник на продажбите");
     constexpr int w = 66, l = 582;
-    std::vector<LedgerColumn> amounts = {
+    std::vector<OlderLayoutColumn> amounts = {
         {"QAllSum", "Table1.AllSum", "Обща стойност на доставката", 0, l, w, true, true},
         {"QProd_s1", "Table1.Prod_s1", "Данъчна основа на облагаемите доставки, без износа", 0,
          l + w, w, true},

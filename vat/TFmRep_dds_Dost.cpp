@@ -17,7 +17,7 @@ TFmRep_dds_Dost::TFmRep_dds_Dost(ui::Component* owner)
         data::Field& f = Table1.FieldByName("Data");
         return f.IsNull() ? std::string() : core::FormatDateTime("dd.mm.yyyy", f.AsDateTime());
     });
-    std::vector<LedgerColumn> columns = {
+    std::vector<OlderLayoutColumn> columns = {
         {"QDoc_Info", "Doc_Info", "", 0, 0, 180, false},
         {"QNDoc", "Table1.NDoc", "", 0, 182, 80, false},
         {"QdATE_Doc", "dATE_Doc", "", 0, 264, 70, false},
@@ -55,7 +55,7 @@ TFmRep_dds_Dost::TFmRep_dds_Dost(ui::Component* owner)
     constexpr int kWidth = 69;
     int left = 0;
     for (const Second& s : second) {
-        LedgerColumn c{s.Name, s.Field, s.Heading, 1, left, kWidth, true};
+        OlderLayoutColumn c{s.Name, s.Field, s.Heading, 1, left, kWidth, true};
         c.SubHeading = s.Sub;
         columns.push_back(c);
         left += kWidth;

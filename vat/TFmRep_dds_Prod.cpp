@@ -17,7 +17,7 @@ TFmRep_dds_Prod::TFmRep_dds_Prod(ui::Component* owner)
         data::Field& f = Table1.FieldByName("Data");
         return f.IsNull() ? std::string() : core::FormatDateTime("dd.mm.yyyy", f.AsDateTime());
     });
-    std::vector<LedgerColumn> columns = {
+    std::vector<OlderLayoutColumn> columns = {
         {"QDoc_Info", "Doc_Info", "", 0, 0, 200, false},
         {"QNDoc", "Table1.NDoc", "", 0, 202, 80, false},
         {"QDateDoc", "DateDoc", "", 0, 284, 70, false},
@@ -48,7 +48,7 @@ TFmRep_dds_Prod::TFmRep_dds_Prod(ui::Component* owner)
     constexpr int kWidth = 115;
     int left = 0;
     for (const Second& s : second) {
-        LedgerColumn c{s.Name, s.Field, s.Heading, 1, left, kWidth, true};
+        OlderLayoutColumn c{s.Name, s.Field, s.Heading, 1, left, kWidth, true};
         c.SubHeading = s.Sub;
         columns.push_back(c);
         left += kWidth;
