@@ -63,7 +63,7 @@ std::string CleanBulstat(const std::string& text, bool digitsOnly) {
     return out;
 }
 
-void Counterparty(VatRecord& r, data::DataSet& t, const OlderVatFileModes& m) {
+void CounterpartyFields(VatRecord& r, data::DataSet& t, const OlderVatFileModes& m) {
     const std::string dno = t.FieldByName("DNo").AsString();
     if (m.Bulstat)
         r.Value(CleanBulstat(dno, m.DigitsOnly), 10, A::Left, "БУЛСТАТ");
@@ -86,7 +86,7 @@ void DetailHead(VatRecord& r, data::DataSet& t, const OlderVatFirm& f, const Old
     r.Kind(t.FieldByName("KWidDoc").AsInteger(), "Вид документ");
     r.Value(ZeroPadding(t.FieldByName("NDoc").AsString(), 10), 10, A::Right, "Номер на документ");
     r.Date(RowDate(t));
-    Counterparty(r, t, m);
+    CounterpartyFields(r, t, m);
     r.Text(t.FieldByName("Klient").AsString(), 50, A::Left, "Контрагент");
     r.Text(t.FieldByName("PredmSd").AsString(), 30, A::Left, "Предмет на сделката");
 }
