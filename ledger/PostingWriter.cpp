@@ -105,10 +105,6 @@ struct TurnoverTable {
     }
 };
 
-std::vector<data::Value> PathKey(int godina, const AccountPath& p, int bel) {
-    return {godina, p.Sm, p.An[0], p.An[1], p.An[2], p.An[3], p.An[4], bel};
-}
-
 // The four turnover tables of an array for one document.
 struct DocumentTurnovers {
     TurnoverTable Ams, Amk, Gk, Ov;
@@ -131,10 +127,10 @@ struct DocumentTurnovers {
         const bool red = p.creditAsRedDebit;
         const double sumKt = red ? -p.SumKt : p.SumKt;
         const double kolKt = red ? -p.KolKt : p.KolKt;
-        Ams.Add(PathKey(y, p.Dt, p.BelS), true, p.SumDt);
-        Ams.Add(PathKey(y, p.Kt, p.BelS), red, sumKt);
-        Amk.Add(PathKey(y, p.Dt, p.BelK), true, p.KolDt);
-        Amk.Add(PathKey(y, p.Kt, p.BelK), red, kolKt);
+        Ams.Add(TurnoverRowKey(y, p.Dt, p.BelS), true, p.SumDt);
+        Ams.Add(TurnoverRowKey(y, p.Kt, p.BelS), red, sumKt);
+        Amk.Add(TurnoverRowKey(y, p.Dt, p.BelK), true, p.KolDt);
+        Amk.Add(TurnoverRowKey(y, p.Kt, p.BelK), red, kolKt);
         Gk.Add({y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, p.SumDt);
         Gk.Add({y, p.Kt.Sm, p.Dt.Sm, p.BelS}, red, sumKt);
         Ov.Add({y, p.Dt.Sm, p.BelS}, true, p.SumDt);
@@ -250,6 +246,10 @@ private:
 };
 
 } // namespace
+
+std::vector<data::Value> TurnoverRowKey(int godina, const AccountPath& p, int bel) {
+    return {godina, p.Sm, p.An[0], p.An[1], p.An[2], p.An[3], p.An[4], bel};
+}
 
 std::string TimeOfDayText(core::DateTime t) {
     const auto p = core::DecodeTime(t);

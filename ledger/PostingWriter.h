@@ -9,6 +9,7 @@
 
 #include "ledger/ArchiveNumbers.h"
 #include "ledger/PostingBuilders.h"
+#include "platform/data/Value.h"
 
 namespace ledger {
 
@@ -44,6 +45,9 @@ void WritePostings(data::Session& db, const PostingContext& ctx,
 
 // Adds one posting's amounts and quantities to the turnovers of the context's month (negated
 // values take a posting off again).
+// The key of a path's row in the turnover tables: year, account, five codes, the value kind.
+std::vector<data::Value> TurnoverRowKey(int godina, const AccountPath& p, int bel);
+
 void AddPostingTurnovers(data::Session& db, const PostingContext& ctx, const PostingLine& p);
 
 } // namespace ledger

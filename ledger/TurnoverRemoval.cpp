@@ -108,10 +108,6 @@ private:
     int decimals_;
 };
 
-std::vector<data::Value> PathKey(int godina, const AccountPath& p, int bel) {
-    return {godina, p.Sm, p.An[0], p.An[1], p.An[2], p.An[3], p.An[4], bel};
-}
-
 // Takes a posting off as it was added: the credit side of a red line is a negative debit.
 void TakeOff(data::Session& db, DocumentArray array, const Decimals& dec, const StoredPosting& s) {
     const PostingLine& p = s.Line;
@@ -126,11 +122,11 @@ void TakeOff(data::Session& db, DocumentArray array, const Decimals& dec, const 
         return cols;
     };
     MonthColumn amk(db, ArrayTable(array, "S_AMK"), with(path, "BelK"), dec.Quantity);
-    amk.Subtract(PathKey(y, p.Dt, p.BelK), true, m, p.KolDt);
-    amk.Subtract(PathKey(y, p.Kt, p.BelK), ktDebit, m, kolKt);
+    amk.Subtract(TurnoverRowKey(y, p.Dt, p.BelK), true, m, p.KolDt);
+    amk.Subtract(TurnoverRowKey(y, p.Kt, p.BelK), ktDebit, m, kolKt);
     MonthColumn ams(db, ArrayTable(array, "S_AMS"), with(path, "BelS"), dec.Amount);
-    ams.Subtract(PathKey(y, p.Dt, p.BelS), true, m, p.SumDt);
-    ams.Subtract(PathKey(y, p.Kt, p.BelS), ktDebit, m, sumKt);
+    ams.Subtract(TurnoverRowKey(y, p.Dt, p.BelS), true, m, p.SumDt);
+    ams.Subtract(TurnoverRowKey(y, p.Kt, p.BelS), ktDebit, m, sumKt);
     MonthColumn gk(db, ArrayTable(array, "S_GK"), {"Godina", "Smetka", "KorSm", "BelS"},
                    dec.Amount);
     gk.Subtract({y, p.Dt.Sm, p.Kt.Sm, p.BelS}, true, m, p.SumDt);
