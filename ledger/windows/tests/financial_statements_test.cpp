@@ -16,6 +16,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "reporting/ChoiceAsks.h"
+#include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
