@@ -565,7 +565,8 @@ TEST_F(HelpListLocal, TheCatalogueLookupPicksThroughTheWindow) {
     r.Filter = "(D.MAN_id='10')";
     r.Caption = "816. Аналитични нива - шифри";
     r.Centered = true;
-    Exec("INSERT INTO DBPelva.Man VALUES ('10', '01', 'Централен', 'Central'),"
+    Exec("INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text, MAN_TextGB) VALUES ('10', '01', "
+         "'Централен', 'Central'),"
          " ('10', '02', 'Южен', 'South'), ('11', '01', 'Друг', 'Other')");
     driver_.OnModal("FormHelp", [&](ui::Form& f) {
         auto& w = dynamic_cast<TFormHelp&>(f);

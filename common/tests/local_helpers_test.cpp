@@ -213,7 +213,8 @@ protected:
         LocalHelpers::SetUp();
         Exec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"
              " ('10', 'Склад', 1, ''), ('20', 'Клиенти', 2, 'Klienty'), ('30', 'Свободно', 0, '');"
-             "INSERT INTO DBPelva.Man VALUES ('10', '01', 'Централен', 'Central');");
+             "INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text, MAN_TextGB) VALUES ('10', '01', "
+             "'Централен', 'Central');");
     }
     ui::TestDriver driver;
     testing::FakeCatalogLookup lookup;

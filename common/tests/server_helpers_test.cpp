@@ -52,7 +52,8 @@ protected:
                  "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Болт'), ('M1.1', 'Болт');"
                  "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_TextGB, MA_Zip) VALUES"
                  " ('10', 'Склад', 'Warehouse', 1);"
-                 "INSERT INTO DBPelva.Man VALUES ('10', '01', 'Централен', 'Central');"
+                 "INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text, MAN_TextGB) VALUES ('10', "
+                 "'01', 'Централен', 'Central');"
                  "UPDATE DBPelva.MS SET MS_L1 = '10', MS_Levels = 1 WHERE Ms_id = '304';");
         conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
                       5000);
@@ -180,7 +181,8 @@ TEST_F(ServerHelpers, AnEmptyServerAnswerIsNoRow) {
                                 {{"c", "none"}}, "Res", answer));
     EXPECT_EQ(answer, "");
     FirmExec("INSERT INTO DBKart.ExtendMat (ID, E2) VALUES ('', '555'), (NULL, '556');"
-             "INSERT INTO DBPelva.Man VALUES ('10', '03', '', '');");
+             "INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text, MAN_TextGB) VALUES ('10', '03', "
+             "'', '');");
     std::string res = "keep";
     EXPECT_FALSE(TranslateExtendMatCode("555", res));
     EXPECT_FALSE(TranslateExtendMatCode("556", res));
