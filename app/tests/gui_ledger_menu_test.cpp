@@ -18,7 +18,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
 #include "reporting/RadioChoiceForms.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -43,29 +42,37 @@ TEST(GuiLedgerMenu, ChartOpensWithItsRootExpandedAndTheViewAsksItsKind) {
         common::CurrentSession().CurrentUserNo = 1;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
-        // The chart is a dialog: it is looked at while it waits, then left like every other.
-        ui::Timer look(nullptr, "LookAtTheChart");
+        // One timer looks at each dialog while it waits, then leaves it: the chart once its
+        // picture is taken, the view's choice once its caption is read.
+        ui::Ref<ui::Form> last;
+        bool looked = false;
+        ui::Timer look(nullptr, "LookAtTheDialogs");
         look.SetInterval(40);
         look.OnTimer = [&](ui::Component&) {
-            if (auto* c = dynamic_cast<reporting::TPogledChoiceForm*>(ui::App().ActiveModalForm()))
-                choice = c->Group.Caption();
-            auto* w = dynamic_cast<ledger::TForm804a*>(ui::App().ActiveModalForm());
-            if (w == nullptr || shot)
+            ui::Form* modal = ui::App().ActiveModalForm();
+            if (modal == nullptr)
                 return;
-            if (w->AccountTree.TopCount() > 0) {
-                root = w->AccountTree.Top(0)->Text();
-                expanded = w->AccountTree.Top(0)->Expanded();
-                accounts = w->AccountTree.Top(0)->Count() > 0;
+            if (auto* w = dynamic_cast<ledger::TForm804a*>(modal); w != nullptr && !looked) {
+                if (w->AccountTree.TopCount() > 0) {
+                    root = w->AccountTree.Top(0)->Text();
+                    expanded = w->AccountTree.Top(0)->Expanded();
+                    accounts = w->AccountTree.Top(0)->Count() > 0;
+                }
+                fe.Flush();
+                shot = fe.SaveWindowImage(*w, (shots / "chart-of-accounts.png").string());
+                looked = true;
             }
-            fe.Flush();
-            shot = fe.SaveWindowImage(*w, (shots / "chart-of-accounts.png").string());
+            if (auto* c = dynamic_cast<reporting::TPogledChoiceForm*>(modal))
+                choice = c->Group.Caption();
+            if (last.get() != modal)
+                modals.push_back(modal->Name() + ": " + modal->Caption());
+            last = ui::Ref<ui::Form>(modal);
+            modal->SetModalResult(ui::mrCancel);
         };
         look.SetEnabled(true);
-        testkit::ModalCanceller guard(modals);
         OpenFeature(4, 802, 804, "Сметкоплан");
         OpenFeature(3, 308, 890, "Поглед към сметка");
         ui::App().ProcessMessages();
-        guard.Stop();
         look.SetEnabled(false);
         main.reset();
     }
