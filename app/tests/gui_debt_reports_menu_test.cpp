@@ -3,58 +3,19 @@
 // both.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "app/BuiltFeatures.h"
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
-#include "common/ReportSteps.h"
+#include "app/tests/ReportMenuSteps.h"
 #include "common/TFormGod.h"
-#include "platform/qt/QtFrontEnd.h"
-#include "platform/ui/Application.h"
-#include "reporting/ReportStepInstall.h"
-#include "reporting/TSpravkaInfoForm.h"
-#include "testing/GuiSteps.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_debt_reports_menu_test {
 
 TEST(GuiDebtReportsMenu, CustomerReceivablesAskTheYearFirst) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    testkit::TestServer server("gui-debt-reports");
-    qtfe::QtFrontEnd fe;
-    ui::App().Reset();
-    bool asked = false;
-    std::string title;
-    {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        main->Show();
-        RegisterBuiltFeatures();
-        reporting::InstallReportSteps();
-        testkit::GuiSteps steps([&] {
-            auto* year = dynamic_cast<common::TFormGod*>(ui::App().ActiveModalForm());
-            if (!year || asked)
-                return;
-            asked = true;
-            fe.Flush();
-            if (auto* info = reporting::ReportInfoWindow(); info && info->Visible())
-                title = info->SpravkaTitle.Caption();
-            year->ExitBtn.Click();
-        });
-        steps.Start();
-        OpenFeature(3, 313, 3131, "3131. Задължения на клиенти");
-        steps.Stop();
-        EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
-        main.reset();
-        common::SetReportStepHooks({});
-    }
-    ui::App().Reset();
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(title, "Задължения на клиенти");
+    const ReportFirstStep seen = OpenReportToItsFirstStep<common::TFormGod>(
+        "gui-debt-reports", 3, 313, 3131, "3131. Задължения на клиенти",
+        [](common::TFormGod& s) { s.ExitBtn.Click(); });
+    EXPECT_TRUE(seen.Asked);
+    EXPECT_EQ(seen.Title, "Задължения на клиенти");
+    EXPECT_FALSE(seen.InfoLeftOpen);
 }
 
 } // namespace gui_debt_reports_menu_test

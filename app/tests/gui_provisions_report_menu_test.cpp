@@ -3,59 +3,19 @@
 // "Изход" closes both and builds nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "app/BuiltFeatures.h"
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
-#include "common/ReportSteps.h"
+#include "app/tests/ReportMenuSteps.h"
 #include "common/TFormGod.h"
-#include "platform/qt/QtFrontEnd.h"
-#include "platform/ui/Application.h"
-#include "reporting/ReportStepInstall.h"
-#include "reporting/TSpravkaInfoForm.h"
-#include "testing/GuiSteps.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_provisions_report_menu_test {
 
 TEST(GuiProvisionsReportMenu, TheReportAsksTheYearFirst) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    testkit::TestServer server("gui-provisions-report");
-    qtfe::QtFrontEnd fe;
-    ui::App().Reset();
-    bool asked = false;
-    std::string title;
-    {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        main->Show();
-        RegisterBuiltFeatures();
-        reporting::InstallReportSteps();
-        testkit::GuiSteps steps([&] {
-            auto* year = dynamic_cast<common::TFormGod*>(ui::App().ActiveModalForm());
-            if (!year || asked)
-                return;
-            asked = true;
-            fe.Flush();
-            if (auto* info = reporting::ReportInfoWindow(); info && info->Visible())
-                title = info->SpravkaTitle.Caption();
-            year->ExitBtn.Click();
-        });
-        steps.Start();
-        OpenFeature(3, 305, 895, "895. Справка за провизиите");
-        steps.Stop();
-        EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
-        main.reset();
-        common::SetReportStepHooks({});
-    }
-    ui::App().Reset();
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(title, "895. Справка за провизиите");
+    const ReportFirstStep seen = OpenReportToItsFirstStep<common::TFormGod>(
+        "gui-provisions-report", 3, 305, 895, "895. Справка за провизиите",
+        [](common::TFormGod& s) { s.ExitBtn.Click(); });
+    EXPECT_TRUE(seen.Asked);
+    EXPECT_EQ(seen.Title, "895. Справка за провизиите");
+    EXPECT_FALSE(seen.InfoLeftOpen);
 }
 
 } // namespace gui_provisions_report_menu_test
