@@ -22,17 +22,17 @@
 namespace app {
 
 struct ReportFirstStep {
-    bool Asked = false;  // the step's window came up
-    std::string Title;   // the summary window's title while it waited
+    bool Asked = false; // the step's window came up
+    std::string Title;  // the summary window's title while it waited
     bool InfoLeftOpen = false;
 };
 
 // Opens menu row m1/m2/feature; when a modal window of kind Step comes up, reads the summary
 // window's title and leaves the step through leave.
 template <class Step>
-ReportFirstStep OpenReportToItsFirstStep(const std::string& serverName, int m1, int m2,
-                                          int feature, const std::string& caption,
-                                          const std::function<void(Step&)>& leave) {
+ReportFirstStep OpenReportToItsFirstStep(const std::string& serverName, int m1, int m2, int feature,
+                                         const std::string& caption,
+                                         const std::function<void(Step&)>& leave) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testkit::TestServer server(serverName);
     qtfe::QtFrontEnd fe;

@@ -177,10 +177,10 @@ TEST_P(Statements, MissingEmptyOrUnsafeDefinitionTableIsRefused) {
 }
 
 TEST_P(Statements, SettingRecordGivesTableAndTitle) {
-    Exec("CREATE TABLE DBSys.Bal2 AS SELECT * FROM DBSys.balansF");
-    Exec("INSERT INTO DBSys.Bal2 (RowId, ARazd, AOtchSt) VALUES (1, 'Стоки', '304')");
+    // The second setting names the firm's definition table under a title of its own.
+    Exec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Стоки', '304')");
     Exec("INSERT INTO DBSys.BalNastr (NastrName, TbName, Title, Lang) VALUES "
-         "('Основна', 'balansF', '', ''), ('Втора', 'Bal2', 'Баланс на клона', '')");
+         "('Основна', 'OtchF', '', ''), ('Втора', 'balansF', 'Баланс на клона', '')");
     std::unique_ptr<data::MemTable> rows;
     std::string title;
     ASSERT_TRUE(LoadBalanceSheet(2012, 6, "*", 2, 1, rows, title));
