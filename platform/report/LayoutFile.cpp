@@ -163,6 +163,7 @@ struct FieldColumns {
 
 struct LoadedLayout::Impl {
     std::map<std::string, std::string, std::less<>> variables;
+    std::map<std::string, std::function<std::string()>, std::less<>> computed;
     ExprScope scope;
     std::deque<TemplateText> texts;
     std::deque<Expression> conditions;
@@ -170,6 +171,9 @@ struct LoadedLayout::Impl {
     std::vector<QRGroup*> drillDown;
 
     std::string Var(std::string_view name) const {
+        for (const auto& [n, f] : computed)
+            if (core::SameText(n, name))
+                return f();
         for (const auto& [n, v] : variables)
             if (core::SameText(n, name))
                 return v;
@@ -189,6 +193,16 @@ void LoadedLayout::SetVariable(const std::string& name, std::string value) {
             return;
         }
     impl_->variables.emplace(name, std::move(value));
+}
+
+void LoadedLayout::SetComputedVariable(const std::string& name,
+                                       std::function<std::string()> value) {
+    for (auto& [n, f] : impl_->computed)
+        if (core::SameText(n, name)) {
+            f = std::move(value);
+            return;
+        }
+    impl_->computed.emplace(name, std::move(value));
 }
 
 std::string LoadedLayout::Variable(std::string_view name) const {
@@ -361,8 +375,7 @@ private:
         for (pugi::xml_attribute a : n.attributes()) {
             const std::string_view k = a.name();
             if (k == "paper")
-                report_.Page.Paper =
-                    Choice<PaperSize>(n, a, {{"A4", PaperSize::A4}, {"Letter", PaperSize::Letter}});
+                Paper(n, a);
             else if (k == "orientation")
                 report_.Page.PageOrientation = Choice<Orientation>(
                     n, a,
@@ -381,6 +394,26 @@ private:
                 UnknownAttribute(n, a);
         }
         report_.ReportUnits = Units::MM;
+    }
+
+    // "A4", "Letter" or a label's "width x height" in millimetres ("110x43").
+    void Paper(pugi::xml_node n, pugi::xml_attribute a) {
+        const std::string v = a.value();
+        if (v == "A4" || v == "Letter") {
+            report_.Page.Paper = v == "A4" ? PaperSize::A4 : PaperSize::Letter;
+            return;
+        }
+        const std::size_t x = v.find('x');
+        char* end = nullptr;
+        const double w = x == std::string::npos ? 0 : std::strtod(v.c_str(), &end);
+        const bool wOk = x != std::string::npos && end == v.c_str() + x;
+        const double h = wOk ? std::strtod(v.c_str() + x + 1, &end) : 0;
+        if (!wOk || x + 1 >= v.size() || *end != '\0' || !(w >= 10 && w <= 1000) ||
+            !(h >= 10 && h <= 1000))
+            Refuse("невалидна стойност \"" + v + "\" на \"paper\" в \"" + n.name() + "\"");
+        report_.Page.Paper = PaperSize::Custom;
+        report_.Page.PaperWidth = w;
+        report_.Page.PaperHeight = h;
     }
 
     void BandElement(pugi::xml_node n) {
@@ -422,7 +455,7 @@ private:
             else if (k == "visible")
                 visible = &Condition(a.value());
             else if (k == "dataset" && type == "masterdata")
-                MasterDataSet(n, a.value());
+                MasterDataSet(n, *band, a.value());
             else if (k == "condition" && type == "groupheader")
                 static_cast<QRGroup*>(band)->SetExpression(a.value());
             else if (k == "drilldown" && type == "groupheader")
@@ -472,11 +505,14 @@ private:
             };
     }
 
-    void MasterDataSet(pugi::xml_node n, const std::string& name) {
+    // The first dataset a data band names is the report's; a band over another one is a list
+    // printed after the report's records.
+    void MasterDataSet(pugi::xml_node n, QRBand& band, const std::string& name) {
         data::DataSet* ds = NamedDataSet(n, name);
         if (report_.DataSet() && report_.DataSet() != ds)
-            Refuse("лентите с данни обхождат различни набори от данни");
-        report_.SetDataSet(ds);
+            band.SetListDataSet(ds);
+        else
+            report_.SetDataSet(ds);
     }
 
     void TextAttributes(pugi::xml_node n, pugi::xml_attribute a, QRCustomLabel& l) {

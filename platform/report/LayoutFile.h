@@ -4,6 +4,7 @@
 // fields), bands and components a visibility condition.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ public:
 
     Report& GetReport() { return *report_; }
     void SetVariable(const std::string& name, std::string value);
+    // A variable the caller computes at each evaluation (from the record a band prints); it
+    // takes the place of a text set for the same name.
+    void SetComputedVariable(const std::string& name, std::function<std::string()> value);
     std::string Variable(std::string_view name) const;
     // The groups that can be collapsed, in the report's order.
     std::vector<QRGroup*> DrillDownGroups() const;

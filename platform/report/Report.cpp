@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -154,15 +155,32 @@ bool Report::Remove(std::string_view name) {
     return true;
 }
 
+namespace {
+
+// The paper's upright width and height in millimetres.
+std::pair<double, double> PaperMm(const PageSetup& page) {
+    switch (page.Paper) {
+    case PaperSize::Letter:
+        return {215.9, 279.4};
+    case PaperSize::Custom:
+        if (page.PaperWidth > 0 && page.PaperHeight > 0)
+            return {page.PaperWidth, page.PaperHeight};
+        break;
+    case PaperSize::A4:
+        break;
+    }
+    return {210.0, 297.0};
+}
+
+} // namespace
+
 double Report::PageWidthPx() const {
-    const double w = Page.Paper == PaperSize::A4 ? 210.0 : 215.9;
-    const double h = Page.Paper == PaperSize::A4 ? 297.0 : 279.4;
+    const auto [w, h] = PaperMm(Page);
     return MmToPixels(Page.PageOrientation == Orientation::Portrait ? w : h);
 }
 
 double Report::PageHeightPx() const {
-    const double w = Page.Paper == PaperSize::A4 ? 210.0 : 215.9;
-    const double h = Page.Paper == PaperSize::A4 ? 297.0 : 279.4;
+    const auto [w, h] = PaperMm(Page);
     return MmToPixels(Page.PageOrientation == Orientation::Portrait ? h : w);
 }
 

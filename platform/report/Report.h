@@ -51,6 +51,10 @@ public:
     // Starts a new page before the band unless the page holds only its headers.
     bool ForceNewPage() const { return forceNewPage_; }
     void SetForceNewPage(bool v) { forceNewPage_ = v; }
+    // A detail band with a dataset of its own prints once for each of that dataset's records
+    // after the report's records, in its place among the summary bands (the order added).
+    data::DataSet* ListDataSet() const { return listDataSet_; }
+    void SetListDataSet(data::DataSet* ds) { listDataSet_ = ds; }
 
     // The components on the band, in the order they were placed.
     const std::vector<QRPrintable*>& Printables() const { return printables_; }
@@ -77,6 +81,7 @@ private:
     Frame frame_;
     ui::Color color_ = ui::clDefault;
     bool forceNewPage_ = false;
+    data::DataSet* listDataSet_ = nullptr;
     std::vector<QRPrintable*> printables_;
 };
 
@@ -133,6 +138,8 @@ public:
 
 struct PageSetup {
     PaperSize Paper = PaperSize::A4;
+    // The paper of PaperSize::Custom in millimetres, upright.
+    double PaperWidth = 0, PaperHeight = 0;
     Orientation PageOrientation = Orientation::Portrait;
     // In the report's Units.
     double TopMargin = 10, BottomMargin = 10, LeftMargin = 10, RightMargin = 10;

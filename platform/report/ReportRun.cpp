@@ -95,8 +95,12 @@ public:
             else
                 PrintRecord(); // a report without data source prints its detail once
         }
-        for (QRBand* b : ofType_[BandType::Summary])
-            PrintBand(*b, false);
+        for (QRBand* b : trailing_) {
+            if (data::DataSet* list = b->ListDataSet())
+                WalkList(*b, *list);
+            else
+                PrintBand(*b, false);
+        }
         EndPage(true);
         if (r_.AfterPrint)
             r_.AfterPrint(r_);
@@ -138,8 +142,12 @@ private:
                 GroupState st{g, Expression(g->Expression()), {}};
                 st.expr.Bind(scope_);
                 groups_.push_back(std::move(st));
+            } else if (b->Type() == BandType::Detail && b->ListDataSet()) {
+                trailing_.push_back(b);
             } else if (b->Type() != BandType::Child && b->Type() != BandType::GroupFooter) {
                 ofType_[b->Type()].push_back(b);
+                if (b->Type() == BandType::Summary)
+                    trailing_.push_back(b);
             }
             for (QRPrintable* p : b->Printables())
                 if (auto* e = dynamic_cast<QRExpr*>(p)) {
@@ -184,6 +192,15 @@ private:
         ds.Last();
         if (!first)
             PrintGroupFooters(0);
+    }
+
+    // A list band over its own dataset: once per record, the dataset left on its last.
+    void WalkList(QRBand& b, data::DataSet& ds) {
+        if (!ds.Active())
+            return;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            PrintBand(b, false);
+        ds.Last();
     }
 
     void WalkNeedData(bool more) {
@@ -606,6 +623,8 @@ private:
     ExprScope scope_;
     std::vector<GroupState> groups_;
     std::vector<QRExpr*> exprs_;
+    // Summary and list bands in the order they were added.
+    std::vector<QRBand*> trailing_;
     std::unordered_map<BandType, std::vector<QRBand*>> ofType_{
         {BandType::Title, {}},  {BandType::PageHeader, {}}, {BandType::ColumnHeader, {}},
         {BandType::Detail, {}}, {BandType::Summary, {}},    {BandType::PageFooter, {}}};

@@ -15,7 +15,8 @@ inline double PixelsToMm(double px) {
     return px * kMmPerInch / kPixelsPerInch;
 }
 
-enum class PaperSize { A4, Letter };
+// Custom: the page set-up's own width and height (labels).
+enum class PaperSize { A4, Letter, Custom };
 enum class Orientation { Portrait, Landscape };
 // The unit of the report's margins (bands and components are always in layout pixels).
 enum class Units { MM, Inches, Pixels };

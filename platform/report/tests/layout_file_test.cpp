@@ -152,6 +152,10 @@ TEST(LayoutFileTest, TextsThatAreNotLayoutsAreRefusedNamingTheFault) {
          "\"frxDBDataset1\""},
         {"<layout><band type=\"title\"><fields name=\"F\"/><text name=\"F_1\"/></band></layout>",
          "\"F_1\""},
+        {"<layout><page paper=\"A5\"/></layout>", "\"A5\""},
+        {"<layout><page paper=\"110x\"/></layout>", "\"110x\""},
+        {"<layout><page paper=\"5x43\"/></layout>", "\"5x43\""},
+        {"<layout><page paper=\"110x43mm\"/></layout>", "\"110x43mm\""},
     };
     for (const auto& c : cases) {
         try {
@@ -192,6 +196,52 @@ TEST(LayoutFileTest, ABarcodeEncodesTheRowsValueInItsSymbology) {
     EXPECT_EQ(bars[0]->Font.Size, 8);
     EXPECT_EQ(bars[1]->Text, "59012341234X");
     EXPECT_TRUE(bars[1]->Modules.empty());
+}
+
+// A label paper is its own size; each record's band on a new page makes one label a page.
+TEST(LayoutFileTest, ALabelPaperHasItsOwnSizeAndEachRecordItsPage) {
+    Rows rows;
+    auto layout = LoadLayout(R"(<layout><page paper="110x43" top="1" bottom="1" left="1" right="1"/>
+  <dataset name="frxDBDataset1"/>
+  <band type="masterdata" height="150" newPage="1" dataset="frxDBDataset1">
+    <text width="200" height="16">[frxDBDataset1.Ime]</text></band></layout>)",
+                             rows.Sets());
+    auto pages = layout->GetReport().Prepare();
+    ASSERT_EQ(pages->PageCount(), 3);
+    EXPECT_NEAR(pages->PageWidthMm(0), 110, 0.01);
+    EXPECT_NEAR(pages->PageHeightMm(2), 43, 0.01);
+}
+
+// A data band over a second dataset lists its records after the report's, in its place among
+// the summary bands; a computed variable follows the record being printed.
+TEST(LayoutFileTest, ASecondDataBandListsItsRecordsAmongTheSummaries) {
+    Rows rows;
+    data::MemTable other;
+    other.AddFieldDef("N", data::FieldType::Integer);
+    other.CreateDataSet();
+    for (int i = 1; i <= 3; ++i)
+        other.AppendRecord({i});
+    LayoutDataSets sets = rows.Sets();
+    sets["frxList"] = &other;
+    auto layout = LoadLayout(R"(<layout><dataset name="frxDBDataset1"/><dataset name="frxList"/>
+  <variable name="Twice"/>
+  <band type="summary" height="18"><text width="200" height="16">Списък</text></band>
+  <band type="masterdata" name="Row" height="18" dataset="frxDBDataset1">
+    <text width="200" height="16">[frxDBDataset1.Ime]</text></band>
+  <band type="masterdata" name="Listed" height="18" dataset="frxList">
+    <text width="200" height="16">№ [frxList.N] [Twice]</text></band>
+  <band type="summary" height="18"><text width="200" height="16">Край</text></band>
+</layout>)",
+                             sets);
+    layout->SetComputedVariable(
+        "Twice", [&] { return std::to_string(other.FieldByName("N").AsInteger() * 2); });
+    EXPECT_EQ(Texts(layout->GetReport()),
+              (std::vector<std::string>{"едно", "две", "три", "Списък", "№ 1 2", "№ 2 4", "№ 3 6",
+                                        "Край"}));
+    // An empty list prints nothing of its band.
+    other.EmptyDataSet();
+    EXPECT_EQ(Texts(layout->GetReport()),
+              (std::vector<std::string>{"едно", "две", "три", "Списък", "Край"}));
 }
 
 const char* kFieldList = R"(<layout><dataset name="frxDBDataset1"/>
