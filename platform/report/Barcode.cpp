@@ -233,12 +233,30 @@ BarcodePattern EncodeBarcode(BarcodeType type, std::string_view text) {
     BarcodePattern p;
     switch (type) {
     case BarcodeType::Code128:
-    case BarcodeType::GS1_128:
-        p.Modules = Code128Modules(EncodeCode128(text, type == BarcodeType::GS1_128));
-        for (char c : text)
+    case BarcodeType::GS1_128: {
+        // "&FNC1;" written in the text is the function character: at the start it makes the
+        // symbol GS1-128, inside it separates the fields.
+        constexpr std::string_view kFnc1 = "&FNC1;";
+        bool gs1 = type == BarcodeType::GS1_128;
+        if (text.substr(0, kFnc1.size()) == kFnc1) {
+            gs1 = true;
+            text.remove_prefix(kFnc1.size());
+        }
+        std::string data;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.substr(i, kFnc1.size()) == kFnc1) {
+                data += '\x1d';
+                i += kFnc1.size() - 1;
+            } else {
+                data += text[i];
+            }
+        }
+        p.Modules = Code128Modules(EncodeCode128(data, gs1));
+        for (char c : data)
             if (static_cast<unsigned char>(c) >= 32)
                 p.HumanText += c;
         break;
+    }
     case BarcodeType::EAN13:
         p.HumanText = Ean13WithCheckDigit(text);
         p.Modules = EncodeEan13Modules(p.HumanText);

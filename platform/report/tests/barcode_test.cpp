@@ -124,6 +124,20 @@ TEST(BarcodeTest, DigitRunsPackInPairsAndGroupSeparatorsBecomeFnc1) {
     EXPECT_THROW(EncodeCode128("", false), core::Error);
 }
 
+// "&FNC1;" written in a Code 128 text is the function character: leading, the symbol is GS1-128;
+// inside, it separates the fields. The text under the bars leaves the marks out.
+TEST(BarcodeTest, WrittenFnc1MarksMakeAGs1Symbol) {
+    const BarcodePattern p = EncodeBarcode(BarcodeType::Code128, "&FNC1;240RU1&FNC1;104A5R3");
+    const Decoded d = ReadCode128(p.Modules);
+    EXPECT_TRUE(d.gs1);
+    EXPECT_EQ(d.text, "240RU1\x1d"
+                      "104A5R3");
+    EXPECT_EQ(p.HumanText, "240RU1104A5R3");
+    const BarcodePattern plain = EncodeBarcode(BarcodeType::Code128, "AB&FNC");
+    EXPECT_FALSE(ReadCode128(plain.Modules).gs1);
+    EXPECT_EQ(plain.HumanText, "AB&FNC");
+}
+
 TEST(BarcodeTest, Ean13ModulesFollowTheParityOfTheFirstDigit) {
     const char* const L[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
                                "0110001", "0101111", "0111011", "0110111", "0001011"};
