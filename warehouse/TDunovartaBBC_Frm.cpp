@@ -66,7 +66,7 @@ std::size_t IdentifierLength(std::string_view field) {
     }
 }
 
-std::string FieldText(data::DataSet& ds, const char* name) {
+std::string CurrentText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
     return f ? f->AsString() : std::string();
 }
@@ -181,28 +181,29 @@ report::LoadedLayout& TDunovartaBBC_Frm::Layout(std::string_view name) {
     report::LoadedLayout& l = *layout;
     // The texts the layouts print that are computed from the record being printed.
     l.SetComputedVariable("BarcodeLine", [this] {
-        return printing::ReelBarcodeLine(FieldText(CDS_BC, "BarCode"), FieldText(CDS_BC, "PMICode"),
-                                         FieldText(CDS_BC, "Vendor"));
+        return printing::ReelBarcodeLine(CurrentText(CDS_BC, "BarCode"),
+                                         CurrentText(CDS_BC, "PMICode"),
+                                         CurrentText(CDS_BC, "Vendor"));
     });
     l.SetComputedVariable("PalletDate", [this] {
         const data::Field& f = PallCDS.FieldByName("PDate");
         if (f.IsNull())
             return std::string();
         const std::string date = core::FormatDateTime("dd.mm.yy", f.AsDateTime());
-        return FieldText(PallCDS, "PackType") == "1505" ? printing::DateWithLastDigitRaised(date)
-                                                        : date;
+        return CurrentText(PallCDS, "PackType") == "1505" ? printing::DateWithLastDigitRaised(date)
+                                                          : date;
     });
     // Buyers 1301 and 1525 read the pallet barcodes with their identifiers in parentheses.
     for (const char* field : {"BC_I", "BC_H", "BC_Q"})
         l.SetComputedVariable(std::string(field) + "Text", [this, field] {
-            const std::string text = FieldText(PallCDS, field);
-            const std::string type = FieldText(PallCDS, "PackType");
+            const std::string text = CurrentText(PallCDS, field);
+            const std::string type = CurrentText(PallCDS, "PackType");
             return type == "1301" || type == "1525"
                        ? Gs1ReadableText(text)
                        : core::StringReplace(text, std::string(kFnc1), "");
         });
     l.SetComputedVariable("ReceiverFirstLine", [this] {
-        const std::string r = FieldText(PallCDS, "Receiver");
+        const std::string r = CurrentText(PallCDS, "Receiver");
         return r.substr(0, r.find_first_of("\r\n"));
     });
     l.SetComputedVariable("RowNumber", [this, &l] {

@@ -384,8 +384,17 @@ void TPrnBarcode_Frm::DateProductionKeyPress(char32_t& key) {
 }
 
 void TPrnBarcode_Frm::PreviewBtnClick() {
-    if (Scheme != kDunovartaScheme)
+    try {
+        if (PreviewFirmTemplate())
+            return;
+        if (Scheme != kDunovartaScheme) {
+            PreviewArticleLabel();
+            return;
+        }
+    } catch (const std::exception& e) {
+        Warn(e.what());
         return;
+    }
     const std::string code = Typed(Mat);
     const auto article = Article(code, "FLMat, FLGp");
     if (!article)

@@ -10,6 +10,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "printing/ProductLabels.h"
+#include "warehouse/BarcodeLabelPreviews.h"
 
 namespace data {
 class MemTable;
@@ -76,6 +77,15 @@ public:
     void PreviewBtnClick();
     void SaveBtnClick();
     void CancelBtnClick();
+
+    // The languages of the grid, checked or not.
+    std::vector<LabelLanguage> Languages() const;
+    // The template the firm keeps for the feature, when the firm is the one whose registration
+    // number the administrator set (setting 1/705/3061/2); false for any other firm.
+    bool PreviewFirmTemplate();
+    // The label of the article by scheme and label kind; nothing for one the window does not
+    // know.
+    void PreviewArticleLabel();
 
 private:
     void BuildControls();

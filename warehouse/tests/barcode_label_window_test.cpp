@@ -3,16 +3,20 @@
 // from the server's counter.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/RowView.h"
+#include "platform/report/Output.h"
 #include "platform/ui/Application.h"
+#include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/TPrnBarcode_Frm.h"
 
@@ -143,6 +147,99 @@ TEST_P(BarcodeLabelWindow, ThePrintRecordTakesTheNextNumber) {
     char32_t plus = U'+';
     g->MatKeyPress(plus);
     EXPECT_EQ(g->Mat.Text(), "ABCDEFG12344");
+}
+
+// The label previewed for the window's article and kind, as pdftotext reads it ("" when the
+// tool is missing or nothing was shown).
+std::string PreviewedText(ui::TestDriver& driver, TPrnBarcode_Frm& f, const std::string& name) {
+    std::string text;
+    driver.OnModal("Preview_form", [&](ui::Form& p) {
+        auto& w = dynamic_cast<reporting::TPreview_form&>(p);
+        if (w.QR && w.QR->Prepared()) {
+            const std::string pdf = reporttest::OutputDir() + "/" + name + ".pdf";
+            report::SavePdf(*w.QR->Prepared(), pdf);
+            text = reporttest::PdfText(pdf);
+        }
+        driver.PressKey(p, ui::VK_ESCAPE);
+    });
+    f.PreviewBtnClick();
+    return text;
+}
+
+// Scheme 3: the garment label of kind "1" reads the model, colour and sizes from the code and the
+// composition in the checked languages; kind "3" shows the price; kind "2" the care texts.
+TEST_P(BarcodeLabelWindow, TheGarmentLabelsShowTheArticlesCodeParts) {
+    Scheme(3);
+    Exec("INSERT INTO DBKart.ExtendMat (ID, E2, Content) VALUES ('ABCDEFG12344', "
+         "'5901234123457', 'C1');"
+         "INSERT INTO DBKart.Content (Id, Text_Text, TreatCH) VALUES ('C1', "
+         "'80% памук, 20% вискоза', 'AB');"
+         "INSERT INTO DBKart.Dictionary (Id, Lang, Price) VALUES ('памук', 'GB', 'cotton'),"
+         " ('вискоза', 'GB', 'viscose'), ('#A', 'BG', 'Пране на 30°'), ('#B', 'BG', 'Без "
+         "белина');"
+         "INSERT INTO DBKart.Kart_MadeIn (Id, Text_Text, TextEng_Text) VALUES ('BG', "
+         "'България', 'Bulgaria')");
+    auto f = Shown();
+    for (f->LangCDS->First(); !f->LangCDS->Eof(); f->LangCDS->Next()) {
+        f->LangCDS->Edit();
+        f->LangCDS->FieldByName("Checked").SetAsBoolean(true);
+        f->LangCDS->Post();
+    }
+    f->Mat.SetText("ABCDEFG12344");
+    f->MatExit();
+    f->MadeInId.SetText("BG");
+    f->MadeInIdExit();
+    f->BCtype.SetText("1");
+    std::string text = PreviewedText(driver_, *f, "garment-label");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is missing";
+    // The Italian size stands under its mark.
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"( I\s+42)"))) << text;
+    for (const char* part :
+         {"ABCDEFG", "123", "44", " D 36", "F-E 40", " GB 10", "80% памук, cotton",
+          "20% вискоза, viscose", "България / Bulgaria", "Рокля"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_EQ(text.find("Цена"), std::string::npos) << text;
+
+    f->BCtype.SetText("3");
+    f->Price.SetText("12.50");
+    text = PreviewedText(driver_, *f, "small-garment-label");
+    for (const char* part : {"Цена", "12.50", "ABCDEFG"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_EQ(text.find(" D 36"), std::string::npos) << text;
+
+    f->BCtype.SetText("2");
+    text = PreviewedText(driver_, *f, "care-label");
+    for (const char* part : {"ABCDEF", "AB", "Пране на 30°", "Без белина", "36", "5901234123457"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+TEST(BarcodeLabelTexts, TheCompositionFollowsTheCheckedLanguages) {
+    const LabelTranslator translate = [](const std::string& key, const std::string& lang) {
+        if (lang == "GB")
+            return key == "памук" ? std::string("cotton") : std::string();
+        if (lang == "DE")
+            return key == "памук" ? std::string("Baumwolle") : std::string();
+        return std::string();
+    };
+    const struct {
+        std::vector<LabelLanguage> langs;
+        const char* content;
+        bool english;
+    } cases[] = {
+        {{{"BG", true}, {"GB", true}}, "80% памук, cotton\r\n20% лен", false},
+        {{{"BG", true}, {"GB", true}, {"DE", true}},
+         "80% памук, cotton, Baumwolle\r\n20% лен",
+         false},
+        {{{"BG", false}, {"GB", true}, {"DE", false}}, "80%, cotton\r\n20%", true},
+        {{{"BG", true}}, "80% памук\r\n20% лен", false},
+    };
+    for (const auto& c : cases) {
+        const LabelComposition r = ComposeLabelContent("80% памук, 20% лен", c.langs, translate);
+        EXPECT_EQ(r.Content, c.content);
+        EXPECT_EQ(r.English, c.english) << c.content;
+    }
+    EXPECT_EQ(ComposeLabelContent("", {{"BG", true}}, translate).Content, "");
 }
 
 PELVA_BOTH_MODES(BarcodeLabelWindow);

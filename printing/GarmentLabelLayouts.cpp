@@ -1,0 +1,245 @@
+// The article label layouts of the barcode label print, as layout texts.
+#include "printing/GarmentLabelLayouts.h"
+
+namespace printing {
+
+namespace {
+
+constexpr const char* kTPrnOskevBarcode_Frm = R"xml(<layout title="Отпечатване на баркод етикети">
+  <page paper="60x100" top="2" bottom="2" left="2" right="2"/>
+  <variable name="MadeINEng"/>
+  <variable name="MadeInBG"/>
+  <variable name="Name"/>
+  <variable name="Model"/>
+  <variable name="Color"/>
+  <variable name="BGSize"/>
+  <variable name="DSize"/>
+  <variable name="USASize"/>
+  <variable name="UKSize"/>
+  <variable name="EISize"/>
+  <variable name="HasSize"/>
+  <variable name="BCode"/>
+  <variable name="Price"/>
+  <variable name="Content"/>
+  <variable name="QRLabel5"/>
+  <variable name="QRLabel7"/>
+  <variable name="QRLabel1"/>
+  <variable name="QRMemo2"/>
+  <variable name="QRMemo3"/>
+  <variable name="QRMemo5"/>
+  <variable name="ShowPrice"/>
+  <band type="masterdata" name="LabelBand" height="360">
+    <text name="NameText" left="0" top="0" width="210" height="30" size="8" bold="1" wrap="1">[Name]</text>
+    <text name="QRLabel5" left="0" top="32" width="60" height="14" size="7">[QRLabel5]</text>
+    <text name="ModelText" left="62" top="32" width="148" height="14" size="8" bold="1">[Model]</text>
+    <text name="QRMemo2" left="0" top="48" width="60" height="14" size="7">[QRMemo2]</text>
+    <text name="ColorText" left="62" top="48" width="148" height="14" size="8" bold="1">[Color]</text>
+    <text name="QRLabel1" left="0" top="66" width="210" height="14" size="7" visible="HasSize = '1'">[QRLabel1]</text>
+    <shape name="QRShape1" kind="rectangle" left="0" top="82" width="40" height="32" visible="HasSize = '1'"/>
+    <text name="BGSizeText" left="2" top="84" width="36" height="28" size="9" bold="1" align="center" visible="HasSize = '1'">[BGSize]</text>
+    <shape name="QRShape3" kind="rectangle" left="42" top="82" width="40" height="32" visible="HasSize = '1'"/>
+    <text name="DSizeText" left="44" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[DSize]</text>
+    <shape name="QRShape4" kind="rectangle" left="84" top="82" width="40" height="32" visible="HasSize = '1'"/>
+    <text name="USASizeText" left="86" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[USASize]</text>
+    <shape name="QRShape5" kind="rectangle" left="126" top="82" width="40" height="32" visible="HasSize = '1'"/>
+    <text name="UKSizeText" left="128" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[UKSize]</text>
+    <shape name="QRShape6" kind="rectangle" left="168" top="82" width="40" height="32" visible="HasSize = '1'"/>
+    <text name="EISizeText" left="170" top="84" width="36" height="28" size="7" wrap="1" align="center" visible="HasSize = '1'">[EISize]</text>
+    <text name="QRMemo3" left="0" top="120" width="210" height="14" size="7">[QRMemo3]</text>
+    <text name="ContentText" left="0" top="136" width="210" height="70" size="7" wrap="1">[Content]</text>
+    <text name="QRLabel7" left="0" top="210" width="210" height="14" size="7">[MadeInBG] / [MadeINEng]</text>
+    <text name="QRMemo5" left="0" top="228" width="60" height="16" size="8" visible="ShowPrice = '1'">[QRMemo5]</text>
+    <text name="PriceText" left="62" top="228" width="148" height="16" size="10" bold="1" visible="ShowPrice = '1'">[Price]</text>
+    <barcode name="BCode" type="code128" left="5" top="250" width="200" height="60" size="8">[BCode]</barcode>
+  </band>
+</layout>)xml";
+
+constexpr const char* kTPrnOskevSMarka_frm = R"xml(<layout title="Отпечатване на баркод етикети">
+  <page paper="40x120" top="2" bottom="2" left="2" right="2"/>
+  <variable name="MadeINEng"/>
+  <variable name="MadeInBG"/>
+  <variable name="treatment"/>
+  <variable name="TreatDesc"/>
+  <variable name="Content"/>
+  <variable name="BGSize"/>
+  <variable name="DSize"/>
+  <variable name="USASize"/>
+  <variable name="UKSize"/>
+  <variable name="EISize"/>
+  <variable name="HasSize"/>
+  <variable name="SmallSizes"/>
+  <variable name="ArtName"/>
+  <variable name="ArtNum"/>
+  <variable name="BCPrn"/>
+  <band type="masterdata" name="LabelBand" height="430">
+    <text name="ArtNameText" left="0" top="0" width="136" height="28" size="7" bold="1" wrap="1">[ArtName]</text>
+    <text name="ArtNumText" left="0" top="30" width="136" height="14" size="8">[ArtNum]</text>
+    <text name="BGSizeText" left="0" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[BGSize]</text>
+    <text name="DSizeText" left="27" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[DSize]</text>
+    <text name="USASizeText" left="54" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[USASize]</text>
+    <text name="UKSizeText" left="81" top="48" width="26" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[UKSize]</text>
+    <text name="EISizeText" left="108" top="48" width="28" height="14" size="9" align="center" visible="HasSize = '1' AND SmallSizes &lt;&gt; '1'">[EISize]</text>
+    <text name="BGSizeSmall" left="0" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[BGSize]</text>
+    <text name="DSizeSmall" left="27" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[DSize]</text>
+    <text name="USASizeSmall" left="54" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[USASize]</text>
+    <text name="UKSizeSmall" left="81" top="48" width="26" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[UKSize]</text>
+    <text name="EISizeSmall" left="108" top="48" width="28" height="14" size="8" align="center" visible="HasSize = '1' AND SmallSizes = '1'">[EISize]</text>
+    <text name="ContentText" left="0" top="68" width="136" height="90" size="7" wrap="1">[Content]</text>
+    <text name="TreatmentText" left="0" top="162" width="136" height="14" size="9">[treatment]</text>
+    <text name="TreatDescText" left="0" top="178" width="136" height="120" size="6" wrap="1">[TreatDesc]</text>
+    <text name="MadeInText" left="0" top="300" width="136" height="28" size="7" wrap="1">[MadeInBG] / [MadeINEng]</text>
+    <barcode name="BCPrn" type="ean13" left="3" top="332" width="130" height="60" size="7">[BCPrn]</barcode>
+  </band>
+</layout>)xml";
+
+constexpr const char* kTOskevSmallBarcode_Frm = R"xml(<layout title="Отпечатване на баркод етикети">
+  <page paper="50x70" top="2" bottom="2" left="2" right="2"/>
+  <variable name="MadeINEng"/>
+  <variable name="MadeInBG"/>
+  <variable name="Name"/>
+  <variable name="Model"/>
+  <variable name="Color"/>
+  <variable name="BCode"/>
+  <variable name="Price"/>
+  <variable name="Content"/>
+  <variable name="QRLabel5"/>
+  <variable name="QRMemo2"/>
+  <variable name="QRMemo5"/>
+  <variable name="ShowPrice"/>
+  <band type="masterdata" name="LabelBand" height="250">
+    <text name="NameText" left="0" top="0" width="172" height="28" size="8" bold="1" wrap="1">[Name]</text>
+    <text name="QRLabel5" left="0" top="30" width="60" height="14" size="7">[QRLabel5]</text>
+    <text name="ModelText" left="62" top="30" width="110" height="14" size="8" bold="1">[Model]</text>
+    <text name="QRMemo2" left="0" top="46" width="60" height="14" size="7">[QRMemo2]</text>
+    <text name="ColorText" left="62" top="46" width="110" height="14" size="8" bold="1">[Color]</text>
+    <text name="ContentText" left="0" top="62" width="172" height="42" size="6" wrap="1">[Content]</text>
+    <text name="MadeInText" left="0" top="106" width="172" height="14" size="6">[MadeInBG] / [MadeINEng]</text>
+    <text name="QRMemo5" left="0" top="122" width="60" height="16" size="8" visible="ShowPrice = '1'">[QRMemo5]</text>
+    <text name="PriceText" left="62" top="122" width="110" height="16" size="10" bold="1" visible="ShowPrice = '1'">[Price]</text>
+    <barcode name="BCode" type="code128" left="6" top="142" width="160" height="50" size="7">[BCode]</barcode>
+  </band>
+</layout>)xml";
+
+constexpr const char* kTPrnGabluBarcode_Frm = R"xml(<layout title="Етикет">
+  <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
+  <variable name="Model"/>
+  <variable name="Color"/>
+  <variable name="Razmer"/>
+  <variable name="Cap"/>
+  <variable name="ModelCap"/>
+  <variable name="SizeCap"/>
+  <variable name="ColorCap"/>
+  <variable name="MadeInCap"/>
+  <variable name="PriceLb"/>
+  <variable name="BarcodeE2"/>
+  <band type="masterdata" name="LabelBand" height="300">
+    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
+    <text name="ModelText" left="62" top="18" width="140" height="28" size="8" bold="1" wrap="1">[Model]</text>
+    <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
+    <text name="ColorText" left="62" top="50" width="140" height="14" size="8">[Color]</text>
+    <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
+    <text name="RazmerText" left="62" top="66" width="140" height="14" size="8" bold="1">[Razmer]</text>
+    <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
+    <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
+    <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
+  </band>
+</layout>)xml";
+
+constexpr const char* kTPrnGabluBarcodeNew_Frm = R"xml(<layout title="Етикет">
+  <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
+  <variable name="Model"/>
+  <variable name="Color"/>
+  <variable name="Razmer"/>
+  <variable name="Cap"/>
+  <variable name="ModelCap"/>
+  <variable name="SizeCap"/>
+  <variable name="ColorCap"/>
+  <variable name="MadeInCap"/>
+  <variable name="PriceLb"/>
+  <variable name="BarcodeE2"/>
+  <band type="masterdata" name="LabelBand" height="300">
+    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
+    <text name="ModelText" left="62" top="18" width="140" height="28" size="8" bold="1" wrap="1">[Model]</text>
+    <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
+    <text name="ColorText" left="62" top="50" width="140" height="14" size="8">[Color]</text>
+    <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
+    <text name="RazmerText" left="62" top="66" width="140" height="14" size="8" bold="1">[Razmer]</text>
+    <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
+    <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
+    <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
+  </band>
+</layout>)xml";
+
+constexpr const char* kTPrnGabluBarcodeBag_Frm = R"xml(<layout title="Етикет">
+  <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
+  <variable name="Model"/>
+  <variable name="Color"/>
+  <variable name="Razmer"/>
+  <variable name="Cap"/>
+  <variable name="ModelCap"/>
+  <variable name="SizeCap"/>
+  <variable name="ColorCap"/>
+  <variable name="MadeInCap"/>
+  <variable name="PriceLb"/>
+  <variable name="BarcodeE2"/>
+  <band type="masterdata" name="LabelBand" height="300">
+    <text name="CapText" left="0" top="0" width="200" height="14" size="8" bold="1">[Cap]</text>
+    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
+    <text name="ModelText" left="62" top="18" width="140" height="28" size="8" bold="1" wrap="1">[Model]</text>
+    <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
+    <text name="ColorText" left="62" top="50" width="140" height="14" size="8">[Color]</text>
+    <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
+    <text name="RazmerText" left="62" top="66" width="140" height="14" size="8" bold="1">[Razmer]</text>
+    <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
+    <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
+    <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
+  </band>
+</layout>)xml";
+
+constexpr const char* kTPrnSumpeliaBarcode_Frm = R"xml(<layout title="Етикет">
+  <page paper="100x70" top="2" bottom="2" left="2" right="2"/>
+  <variable name="ArtName"/>
+  <variable name="TDLb"/>
+  <variable name="StoringCond"/>
+  <variable name="Content"/>
+  <variable name="Kol"/>
+  <variable name="Lot"/>
+  <variable name="Godnost"/>
+  <variable name="BCode"/>
+  <band type="masterdata" name="LabelBand" height="250">
+    <text name="ArtNameText" left="0" top="0" width="362" height="20" size="11" bold="1">[ArtName]</text>
+    <text name="TDLbText" left="0" top="22" width="362" height="14" size="8">[TDLb]</text>
+    <text name="ContentText" left="0" top="38" width="362" height="42" size="7" wrap="1">[Content]</text>
+    <text name="Storing" left="0" top="82" width="362" height="14" size="8">[StoringCond]</text>
+    <text name="KolText" left="0" top="100" width="180" height="20" size="12" bold="1">[Kol] кг</text>
+    <text name="LotText" left="0" top="124" width="362" height="14" size="8">[Lot]</text>
+    <text name="GodnostText" left="0" top="140" width="362" height="14" size="8">[Godnost]</text>
+    <barcode name="BCodeBars" type="ean13" left="90" top="160" width="180" height="60" size="8">[BCode]</barcode>
+  </band>
+</layout>)xml";
+
+struct NamedLayout {
+    const char* Name;
+    const char* Text;
+};
+
+constexpr NamedLayout kLayouts[] = {
+    {"TPrnOskevBarcode_Frm", kTPrnOskevBarcode_Frm},
+    {"TPrnOskevSMarka_frm", kTPrnOskevSMarka_frm},
+    {"TOskevSmallBarcode_Frm", kTOskevSmallBarcode_Frm},
+    {"TPrnGabluBarcode_Frm", kTPrnGabluBarcode_Frm},
+    {"TPrnGabluBarcodeNew_Frm", kTPrnGabluBarcodeNew_Frm},
+    {"TPrnGabluBarcodeBag_Frm", kTPrnGabluBarcodeBag_Frm},
+    {"TPrnSumpeliaBarcode_Frm", kTPrnSumpeliaBarcode_Frm},
+};
+
+} // namespace
+
+std::string_view GarmentLabelLayoutText(std::string_view name) {
+    for (const NamedLayout& l : kLayouts)
+        if (name == l.Name)
+            return l.Text;
+    return {};
+}
+
+} // namespace printing
