@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -62,6 +65,12 @@ std::string DictionaryTranslation(const std::string& key, const std::string& lan
     const auto row = FirstRow("SELECT Price FROM DBKart.Dictionary WHERE Id = :id AND Lang = :lang",
                               {{"id", key}, {"lang", lang}});
     return row ? TrimmedField(*row, "Price") : std::string();
+}
+
+// The article's extended code (E2 of ExtendMat): its EAN-13 number; empty when it has none.
+std::string ExtendedCode(const std::string& code) {
+    const auto ext = FirstRow("SELECT E2 FROM DBKart.ExtendMat WHERE ID = :id", {{"id", code}});
+    return ext ? TrimmedField(*ext, "E2") : std::string();
 }
 
 void SetSizes(report::LoadedLayout& l, const printing::GarmentLabelSizes& s) {
@@ -159,14 +168,21 @@ bool TPrnBarcode_Frm::PreviewFirmTemplate() {
 }
 
 void TPrnBarcode_Frm::PreviewArticleLabel() {
+    if (Scheme == kOskevScheme)
+        PreviewGarmentLabel();
+    else if (Scheme == kGabluScheme)
+        PreviewGabluLabel();
+    else if (Scheme == kSumpeliaScheme)
+        PreviewWeighedGoodsLabel();
+}
+
+void TPrnBarcode_Frm::PreviewGarmentLabel() {
     const std::string code = core::Trim(Mat.Text());
     const std::string kind = core::Trim(BCtype.Text());
-    const char* form = nullptr;
-    if (Scheme == kOskevScheme)
-        form = kind == "1"   ? "TPrnOskevBarcode_Frm"
-               : kind == "2" ? "TPrnOskevSMarka_frm"
-               : kind == "3" ? "TOskevSmallBarcode_Frm"
-                             : nullptr;
+    const char* form = kind == "1"   ? "TPrnOskevBarcode_Frm"
+                       : kind == "2" ? "TPrnOskevSMarka_frm"
+                       : kind == "3" ? "TOskevSmallBarcode_Frm"
+                                     : nullptr;
     if (!form)
         return;
     const auto article =
@@ -182,17 +198,16 @@ void TPrnBarcode_Frm::PreviewArticleLabel() {
                                                           : core::Trim(madeIn.substr(slash + 1)));
     std::string name = TrimmedField(*article, "Text_Text");
     // The composition and the care code of the article's content entry.
-    std::string contentText, treatment, e2;
+    std::string contentText, treatment;
+    const std::string e2 = ExtendedCode(code);
     if (const auto ext =
-            FirstRow("SELECT E2, Content FROM DBKart.ExtendMat WHERE ID = :id", {{"id", code}})) {
-        e2 = TrimmedField(*ext, "E2");
+            FirstRow("SELECT Content FROM DBKart.ExtendMat WHERE ID = :id", {{"id", code}}))
         if (const auto content =
                 FirstRow("SELECT Text_Text, TreatCH FROM DBKart.Content WHERE Id = :id",
                          {{"id", TrimmedField(*ext, "Content")}})) {
             contentText = TrimmedField(*content, "Text_Text");
             treatment = TrimmedField(*content, "TreatCH");
         }
-    }
     const auto languages = Languages();
     const LabelComposition composition =
         ComposeLabelContent(contentText, languages, DictionaryTranslation);
@@ -225,7 +240,102 @@ void TPrnBarcode_Frm::PreviewArticleLabel() {
         l.SetVariable("QRMemo3", en ? "Content" : "Състав");
         l.SetVariable("QRMemo5", en ? "Price" : "Цена");
     }
-    report::Report& r = l.GetReport();
+    ShowLabel(l);
+}
+
+void TPrnBarcode_Frm::PreviewGabluLabel() {
+    const std::string code = core::Trim(Mat.Text());
+    const std::string kind = core::Trim(BCtype.Text());
+    const char* form = kind == "1"                    ? "TPrnGabluBarcode_Frm"
+                       : kind == "12" || kind == "13" ? "TPrnGabluBarcodeNew_Frm"
+                       : kind == "11"                 ? "TPrnGabluBarcodeBag_Frm"
+                                                      : nullptr;
+    if (!form)
+        return;
+    const auto article =
+        FirstRow("SELECT Gr, GrCh, Color, \"SIZE\" AS Razmer FROM DBKart.Mat WHERE Id = :id",
+                 {{"id", code}});
+    if (!article)
+        return;
+    auto layout = report::LoadLayout(printing::GarmentLabelLayoutText(form), {}, form);
+    report::LoadedLayout& l = *layout;
+    std::string color;
+    common::KartNoToName("DBKart", "Color", "Text_Text", TrimmedField(*article, "Color"), color,
+                         true);
+    l.SetVariable("Color", core::Trim(color));
+    l.SetVariable("BarcodeE2", ExtendedCode(code));
+    const std::string price = core::Trim(Price.Text()) + " " + core::Trim(ValName.Caption());
+    const std::string madeIn = MadeInEd.Caption();
+    const std::size_t slash = madeIn.find('/');
+    const bool english = kind == "12";
+    l.SetVariable("ModelCap", english ? "Model :" : "Модел :");
+    l.SetVariable("SizeCap", english ? "Size :" : "Размер :");
+    l.SetVariable("ColorCap", english ? "Color :" : "Цвят :");
+    l.SetVariable("PriceLb", (english ? "Price : " : "Цена : ") + price);
+    if (kind == "11") {
+        l.SetVariable("Model", core::Copy(code, 1, 6));
+        const auto group = FirstRow(
+            "SELECT Text_Text FROM DBKart.MatGrCh WHERE Id = :gr AND Id1 = :sub",
+            {{"gr", TrimmedField(*article, "Gr")}, {"sub", TrimmedField(*article, "GrCh")}});
+        l.SetVariable("Cap", group ? TrimmedField(*group, "Text_Text") : std::string());
+    } else {
+        const std::size_t dot = code.find('.');
+        l.SetVariable("Model",
+                      core::Copy(code, 1, 7) + "\r\n" +
+                          (dot == std::string::npos ? std::string() : code.substr(dot + 1)));
+        l.SetVariable("Razmer", TrimmedField(*article, "Razmer"));
+        if (kind == "13")
+            l.SetVariable("MadeInCap", core::Trim(madeIn.substr(0, slash)));
+        else if (kind == "12")
+            l.SetVariable("MadeInCap", slash == std::string::npos
+                                           ? std::string()
+                                           : core::Trim(madeIn.substr(slash + 1)));
+    }
+    ShowLabel(l);
+}
+
+void TPrnBarcode_Frm::PreviewWeighedGoodsLabel() {
+    const std::string code = core::Trim(Mat.Text());
+    const auto article = FirstRow("SELECT Text_Text, Partida, Color, \"SIZE\" AS Razmer, Teglo, "
+                                  "ProdGodnost, AltNum FROM DBKart.Mat WHERE Id = :id",
+                                  {{"id", code}});
+    if (!article)
+        return;
+    const char* form = "TPrnSumpeliaBarcode_Frm";
+    auto layout = report::LoadLayout(printing::GarmentLabelLayoutText(form), {}, form);
+    report::LoadedLayout& l = *layout;
+    l.SetVariable("ArtName", TrimmedField(*article, "Text_Text"));
+    l.SetVariable("TDLb", TrimmedField(*article, "Partida"));
+    std::string storing, content;
+    common::KartNoToName("DBKart", "Color", "Text_Text", TrimmedField(*article, "Color"), storing,
+                         true);
+    common::KartNoToName("DBKart", "Size", "Text_Text", TrimmedField(*article, "Razmer"), content,
+                         true);
+    l.SetVariable("StoringCond", "Условие за съхранение: " + core::Trim(storing));
+    l.SetVariable("Content", core::Trim(content));
+    const double weight = core::ParseAmount(TrimmedField(*article, "Teglo"));
+    l.SetVariable("Kol", core::FormatFloat("0.000", weight == core::kNotANumber ? 0 : weight));
+    // The production date as typed (digits of dd/mm/yyyy).
+    std::string digits;
+    for (char ch : DateProduction.Text())
+        if (ch >= '0' && ch <= '9')
+            digits += ch;
+    const std::string typed = digits.size() == 8 ? digits.substr(0, 2) + "." + digits.substr(2, 2) +
+                                                       "." + digits.substr(4)
+                                                 : std::string();
+    l.SetVariable("Lot", "Партиден №: L" + typed);
+    std::string expiry;
+    if (const auto made = core::TryStrToDate(typed)) {
+        const int days = core::TryStrToInt(TrimmedField(*article, "ProdGodnost")).value_or(0);
+        expiry = core::FormatDateTime("dd.mm.yyyy", core::IncDay(*made, days));
+    }
+    l.SetVariable("Godnost", "Срок на годност: " + expiry + " г.");
+    l.SetVariable("BCode", TrimmedField(*article, "AltNum"));
+    ShowLabel(l);
+}
+
+void TPrnBarcode_Frm::ShowLabel(report::LoadedLayout& layout) {
+    report::Report& r = layout.GetReport();
     r.ReportTitle = "Отпечатване на баркод етикети";
     reporting::ShowPreviewModal(r, r.ReportTitle);
 }

@@ -15,11 +15,15 @@
 namespace data {
 class MemTable;
 }
+namespace report {
+class LoadedLayout;
+}
 
 namespace warehouse {
 
 // The article-code schemes (setting 4/702/755/99) the window knows.
 inline constexpr int kOskevScheme = 3;
+inline constexpr int kGabluScheme = 6;
 inline constexpr int kDorufScheme = 1;
 inline constexpr int kSumpeliaScheme = 7;
 inline constexpr int kDunovartaScheme = 8;
@@ -88,6 +92,10 @@ public:
     void PreviewArticleLabel();
 
 private:
+    void PreviewGarmentLabel();
+    void PreviewGabluLabel();
+    void PreviewWeighedGoodsLabel();
+    void ShowLabel(report::LoadedLayout& layout);
     void BuildControls();
     void BindEvents();
     void ShowPriceFields(bool on);

@@ -214,6 +214,42 @@ TEST_P(BarcodeLabelWindow, TheGarmentLabelsShowTheArticlesCodeParts) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
+// Scheme 6: the article labels with the colour's name, the size, the EAN-13 of the extended
+// code and the price caption of the kind; scheme 7: the weighed-goods label's batch and expiry.
+TEST_P(BarcodeLabelWindow, TheArticleAndWeighedGoodsLabelsFillTheirFields) {
+    Exec("UPDATE DBKart.Mat SET Color = 'RED', \"SIZE\" = 'M', Teglo = '1.5', ProdGodnost = 10, "
+         "Partida = 'П-7', AltNum = '5901234123457' WHERE Id = 'ABCDEFG12344';"
+         "INSERT INTO DBKart.Color (Id, Text_Text) VALUES ('RED', 'Червен');"
+         "INSERT INTO DBKart.Size (Id, Text_Text) VALUES ('M', 'Мляко 3%');"
+         "INSERT INTO DBKart.ExtendMat (ID, E2) VALUES ('ABCDEFG12344', '5901234123457')");
+    Scheme(6);
+    auto f = Shown();
+    f->Mat.SetText("ABCDEFG12344");
+    f->MatExit();
+    f->BCtype.SetText("1");
+    f->Price.SetText("20");
+    std::string text = PreviewedText(driver_, *f, "article-label");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is missing";
+    for (const char* part : {"ABCDEFG", "Червен", "M", "Цена : 20", "5901234123457", "Модел :"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    f->BCtype.SetText("12");
+    text = PreviewedText(driver_, *f, "article-label-new");
+    for (const char* part : {"Model :", "Price : 20", "Size :"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    f->Close();
+
+    Scheme(7);
+    auto w = Shown();
+    w->Mat.SetText("ABCDEFG12344");
+    w->MatExit();
+    w->DateProduction.SetText("01102024");
+    text = PreviewedText(driver_, *w, "weighed-goods-label");
+    for (const char* part : {"Рокля", "П-7", "Условие за съхранение: Червен", "Мляко 3%", "1.500",
+                             "Партиден №: L01.10.2024", "Срок на годност: 11.10.2024 г."})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
 TEST(BarcodeLabelTexts, TheCompositionFollowsTheCheckedLanguages) {
     const LabelTranslator translate = [](const std::string& key, const std::string& lang) {
         if (lang == "GB")
