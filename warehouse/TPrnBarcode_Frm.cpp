@@ -8,6 +8,7 @@
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/EditHelpers.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
@@ -185,6 +186,23 @@ void TPrnBarcode_Frm::BindEvents() {
     DateProduction.OnKeyPress = [this](ui::Component&, char32_t& key) {
         DateProductionKeyPress(key);
     };
+    const struct {
+        ui::Edit& Field;
+        void (TPrnBarcode_Frm::*DblClick)();
+    } lists[] = {{Mat, &TPrnBarcode_Frm::MatDblClick},
+                 {BCtype, &TPrnBarcode_Frm::BCtypeDblClick},
+                 {PrcLst, &TPrnBarcode_Frm::PrcLstDblClick},
+                 {MadeInId, &TPrnBarcode_Frm::MadeInIdDblClick}};
+    for (const auto& l : lists) {
+        const auto open = l.DblClick;
+        l.Field.OnDblClick = [this, open](ui::Component&) { (this->*open)(); };
+        l.Field.OnKeyDown = [this, open](ui::Component&, int& key, ui::ShiftState) {
+            if (key == ui::VK_F10) {
+                key = 0;
+                (this->*open)();
+            }
+        };
+    }
     PreviewBtn.OnClick = [this](ui::Component&) { PreviewBtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelBtn.OnClick = [this](ui::Component&) { CancelBtnClick(); };
@@ -381,6 +399,82 @@ void TPrnBarcode_Frm::DateProductionKeyPress(char32_t& key) {
         key = 0;
         DateProduction.SetText(TodayDateText());
     }
+}
+
+namespace {
+
+// A pick list of the form's usual shape; the chosen key, empty when nothing was chosen.
+std::string PickFrom(const std::string& init, const std::string& alias, const std::string& table,
+                     const std::string& key, const std::string& fields, const std::string& filter,
+                     int menu1, int menu2, int feature, const std::string& caption, int width,
+                     int height, const std::string& columns) {
+    std::string extra, result;
+    common::ShowHelpListEx(init, alias, table, key, fields, filter, "", extra, menu1, menu2,
+                           feature, caption, width, height, -2, -2, true, columns, "", "", "",
+                           false, "", "", nullptr, result);
+    return core::Trim(result);
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + core::StringReplace(text, "'", "''") + "'";
+}
+
+} // namespace
+
+void TPrnBarcode_Frm::MatDblClick() {
+    const std::string typed = Typed(Mat);
+    if (typed.empty()) {
+        ui::ShowPlainMessage("Моля, посочете филтър!");
+        return;
+    }
+    const std::string code = PickFrom(
+        "", "FBDATA", "mat", "Id", "Text_Text", "(Id like " + Quoted(typed + "%") + ")", 755, 702,
+        4, "Картотека - Материали и стоки", 550, 450, "Означение#150@Наименование#500");
+    if (code.empty())
+        return;
+    Mat.SetText(code);
+    MatExit();
+}
+
+void TPrnBarcode_Frm::BCtypeDblClick() {
+    const std::string kind = PickFrom(Typed(BCtype), "DBKart", "BarcodeType", "id", "Text_Text", "",
+                                      785, 701, 4, "785. Видове баркод етикети", 450, 350, "");
+    if (kind.empty()) {
+        BCCap.SetCaption("");
+        return;
+    }
+    BCtype.SetText(kind);
+    BCtypeExit();
+}
+
+void TPrnBarcode_Frm::PrcLstDblClick() {
+    const std::string list = PickFrom(Typed(PrcLst), "FBDATA", "Prices", "id", "Text_Text", "", 793,
+                                      701, 4, "793. Вид цена", 450, 350, "");
+    if (list.empty()) {
+        PrcCap.SetCaption("");
+        return;
+    }
+    PrcLst.SetText(list);
+    PrcLstExit();
+}
+
+void TPrnBarcode_Frm::MadeInIdDblClick() {
+    std::string chosen;
+    if (MadeInId.Tag() == kProductionOrderTag)
+        chosen = PickFrom(
+            Typed(MadeInId), "FBDATA", "Prod_Plan", "NDoc", "Data,IzdelieID,ZNum,Perfo,HotFoil",
+            "(IzdelieId=" + Quoted(common::StripAfterLastDot(Typed(Mat))) + ") Order by NDoc DESC",
+            0, 0, 0, "Заповеди за производство", 750, 350,
+            "№ Заповед#80@От Дата#65@Код на продукта#150@По Заявка №#80@Перфорация#"
+            "180@Топъл Печат#80");
+    else
+        chosen =
+            PickFrom(Typed(MadeInId), "DBKart", "Kart_MadeIn", "Id", "Text_Text", "", 761, 702, 4,
+                     "Картотека - Страна на производство", 450, 350, "Означение@Наименование");
+    if (chosen.empty())
+        return;
+    MadeInId.SetText(chosen);
+    MadeInIdExit();
 }
 
 void TPrnBarcode_Frm::PreviewBtnClick() {

@@ -78,6 +78,11 @@ public:
     void PrcLstExit();
     void MadeInIdExit();
     void DateProductionKeyPress(char32_t& key);
+    // The pick lists (double click, F10 in the field).
+    void MatDblClick();
+    void BCtypeDblClick();
+    void PrcLstDblClick();
+    void MadeInIdDblClick();
     void PreviewBtnClick();
     void SaveBtnClick();
     void CancelBtnClick();

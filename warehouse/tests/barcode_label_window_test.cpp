@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/RowView.h"
 #include "platform/report/Output.h"
@@ -248,6 +249,59 @@ TEST_P(BarcodeLabelWindow, TheArticleAndWeighedGoodsLabelsFillTheirFields) {
     for (const char* part : {"Рокля", "П-7", "Условие за съхранение: Червен", "Мляко 3%", "1.500",
                              "Партиден №: L01.10.2024", "Срок на годност: 11.10.2024 г."})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// Picks the row with the key in the open pick list, noting the keys it offered.
+void Pick(ui::TestDriver& driver, const std::string& key, std::vector<std::string>* offered) {
+    driver.OnModal("FormHelp", [&driver, key, offered](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        if (offered)
+            for (w.CDSHelp.First(); !w.CDSHelp.Eof(); w.CDSHelp.Next())
+                offered->push_back(w.CDSHelp.FieldByName("KF").AsString());
+        ASSERT_TRUE(w.CDSHelp.Locate("KF", {data::Value(key)}, {})) << key;
+        driver.Click(w.OkBtn);
+    });
+}
+
+// The fields' pick lists (double click or F10) write the choice and check it as its exit does;
+// the article's list asks for a filter first and offers only the codes it begins.
+TEST_P(BarcodeLabelWindow, ThePickListsWriteAndCheckTheChoice) {
+    Scheme(3);
+    Exec("INSERT INTO DBKart.Kart_MadeIn (Id, Text_Text, TextEng_Text) VALUES ('BG', "
+         "'България', 'Bulgaria')");
+    auto f = Shown();
+    f->MatDblClick();
+    EXPECT_EQ(driver_.LastMessage(), "Моля, посочете филтър!");
+    f->Mat.SetText("ABCDEFG1");
+    std::vector<std::string> offered;
+    Pick(driver_, "ABCDEFG12344", &offered);
+    int key = ui::VK_F10;
+    f->Mat.OnKeyDown(f->Mat, key, {});
+    EXPECT_EQ(offered, std::vector<std::string>{"ABCDEFG12344"});
+    EXPECT_EQ(f->MCap.Caption(), "Рокля");
+
+    Pick(driver_, "3", nullptr);
+    f->BCtypeDblClick();
+    EXPECT_EQ(f->BCtype.Text(), "3");
+    EXPECT_EQ(f->BCCap.Caption(), "Малък");
+    EXPECT_TRUE(f->PrcLst.Visible());
+
+    Pick(driver_, "BG", nullptr);
+    f->MadeInIdDblClick();
+    EXPECT_EQ(f->MadeInEd.Caption(), "България / Bulgaria");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    f->Close();
+
+    // The packaging production lists the production orders of the product.
+    Scheme(8);
+    auto p = Shown();
+    p->Mat.SetText("ABCDEFGHIJK.4A5R3071");
+    offered.clear();
+    Pick(driver_, "1234", &offered);
+    p->MadeInIdDblClick();
+    EXPECT_EQ(offered, std::vector<std::string>{"1234"});
+    EXPECT_EQ(p->MadeInId.Text(), "1234");
+    EXPECT_EQ(p->CuItemCode, "CU-9");
 }
 
 TEST(BarcodeLabelTexts, TheCompositionFollowsTheCheckedLanguages) {
