@@ -127,4 +127,12 @@ double SpoolNeed(int sets, double corePerPiece, double reels) {
     return sets * corePerPiece * reels;
 }
 
+std::vector<std::string> ScanStockMasks(int operation, const std::string& typed) {
+    if (!typed.empty())
+        return {typed};
+    if (operation == kLaserOperation)
+        return {"%.___S"};
+    return {"%.___P", "%.___H"};
+}
+
 } // namespace warehouse

@@ -69,4 +69,9 @@ SetPieces MakeSetPieces(const SetPlan& plan);
 // The spools the sets need: sets x spool per piece x pieces per set.
 double SpoolNeed(int sets, double corePerPiece, double reels);
 
+// The code patterns of the stock list F9 opens in scanning mode: the typed text, or without one
+// the rolls a workstation takes, by the stage letter of their batch (the 4th character after the
+// "."): "P" and "H" for slitting, "S" for laser.
+std::vector<std::string> ScanStockMasks(int operation, const std::string& typed);
+
 } // namespace warehouse

@@ -275,6 +275,11 @@ void TfmRazpad::BindEvents() {
                 r.Year = d.year;
                 r.Month = d.month;
                 r.Warehouse = core::Trim(FromSkl.Text());
+                // Scanned rolls are codes with their batch: listed as they are.
+                if (ScanningMode) {
+                    r.MatMasks = ScanStockMasks(ProdOperation, core::Trim(FromMat.Text()));
+                    r.PoPartidi = true;
+                }
                 std::string name;
                 const std::string code =
                     catalogs::ShowStockLookup(r, core::Trim(FromMat.Text()), name);

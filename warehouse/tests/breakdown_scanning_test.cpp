@@ -3,6 +3,8 @@
 // sends with splices, and the limit of label prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "common/TFormHelp.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -278,6 +281,43 @@ TEST_P(BreakdownScanning, TheSetsTakeTheFreeNumbersAndShareTheValue) {
 
 // The packaging needs half a spool per reel: two sets of three need 3 of the receiving
 // warehouse's stock.
+// F9 in scanning mode lists the rolls in stock whose stage the operation takes, or those the
+// typed text begins, and puts the chosen one into the item.
+TEST_P(BreakdownScanning, F9ListsTheRollsOfTheOperationsStages) {
+    // The rolls are work in progress, the kind the scanning mode checks.
+    Exec("INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', 'NZP', 1, 2)");
+    for (const char* roll :
+         {"ABCDEFGHIJK.4A1H2011", "ABCDEFGHIJK.4A1P2011", "ABCDEFGHIJK.4A5R3061"}) {
+        std::string why;
+        ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"304", "1", roll},
+                                               {"401", "", ""}, 10, 1, "01.10.2024", &why))
+            << why;
+    }
+    const auto offered = [this](TfmRazpad& f, const std::string& typed, const std::string& pick) {
+        std::vector<std::string> codes;
+        driver_.OnModal("FormHelp", [this, &codes, pick](ui::Form& form) {
+            auto& w = dynamic_cast<common::TFormHelp&>(form);
+            for (w.CDSHelp.First(); !w.CDSHelp.Eof(); w.CDSHelp.Next())
+                codes.push_back(w.CDSHelp.FieldByName("Shiff").AsString());
+            ASSERT_TRUE(w.CDSHelp.Locate("Shiff", {data::Value(pick)}, {}));
+            driver_.Click(w.OkBtn);
+        });
+        f.FromMat.SetText(typed);
+        f.SchData.SetText("05.10.2024");
+        int key = ui::VK_F9;
+        f.FromMat.OnKeyUp(f.FromMat, key, {});
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    };
+    auto f = Shown();
+    EXPECT_EQ(offered(*f, "", "ABCDEFGHIJK.4A1P2011"),
+              (std::vector<std::string>{"ABCDEFGHIJK.4A1H2011", "ABCDEFGHIJK.4A1P2011"}));
+    EXPECT_EQ(f->FromMat.Text(), "ABCDEFGHIJK.4A1P2011");
+    EXPECT_EQ(offered(*f, "ABCDEFGHIJK.4A5", "ABCDEFGHIJK.4A5R3061"),
+              (std::vector<std::string>{"ABCDEFGHIJK.4A5R3061"}));
+    EXPECT_EQ(ScanStockMasks(kLaserOperation, ""), std::vector<std::string>{"%.___S"});
+}
+
 TEST_P(BreakdownScanning, TheSpoolsMustBeInStock) {
     Exec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto) VALUES"
          " ('PK1', '1', '70100001', 0.5)");
