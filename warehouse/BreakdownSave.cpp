@@ -339,6 +339,12 @@ bool LoadBreakdownIntoForm(const documents::ExtractedDocument& doc) {
             f.KolEd.SetText(h.KolText());
             f.StEd.SetText(h.SumaText());
             f.EDost.SetText(h.EDost());
+            // What the scanning mode read from the order and the real length.
+            f.ProdOrder = h.ProdOrder();
+            f.Perforacia = h.Perforacia();
+            const std::string foil = core::Trim(h.HotFoil());
+            f.HotFoil = foil == "1" || core::SameText(foil, "True");
+            f.OutKol.SetText(h.OutKol());
         } else if (br::ComponentRow::IsKind(kind) && f.TempCDS) {
             const br::ComponentRow c = br::ComponentRow::FromSud(kind, 0, sud);
             data::DataSet& t = *f.TempCDS;

@@ -15,6 +15,7 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/TFormHelp.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -395,6 +396,36 @@ TEST_P(BreakdownScanning, TheSplicesAreSharedOverTheComponents) {
                   "3153 0 5 ABCDEFGHIJK.4A1H2012 0",
                   "3155 ABCDEFGHIJK.4A1H2012 4 5",
               }));
+}
+
+// The extraction of a scanned breakdown brings back the order card, the production order with
+// its perforation and hot-foil mark, and the real length.
+TEST_P(BreakdownScanning, TheExtractionLoadsTheScanningFieldsBack) {
+    auto f = Ready("SL2", "ABCDEFGHIJK.4A1H2011");
+    f->Perforacia = "P4";
+    f->HotFoil = true;
+    f->OutKol.SetText("1500");
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
+    AppendBreakdownRecords(*f, *records, "");
+    f->Close();
+    driver_.ProcessMessages();
+    documents::ExtractedDocument doc;
+    doc.NED = 315;
+    doc.Records = records.get();
+    ASSERT_TRUE(LoadBreakdownIntoForm(doc));
+    TfmRazpad* g = nullptr;
+    for (ui::Form* child : ui::App().MDIChildren())
+        if (auto* t = dynamic_cast<TfmRazpad*>(child))
+            g = t;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->EDost.Text(), "SL2@ABCDEFGHIJK@3@1234");
+    EXPECT_EQ(g->ProdOrder + " " + g->Perforacia + " " + (g->HotFoil ? "foil" : "none") + " " +
+                  g->OutKol.Text(),
+              "1234 P4 foil 1500");
+    g->Close();
+    driver_.ProcessMessages();
 }
 
 // After the save a "T" product prints three times and another twice; the click after that
