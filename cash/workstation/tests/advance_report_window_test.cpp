@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cash/workstation/TAvOtchetRed.h"
+#include "cash/workstation/TFormSprrazchet.h"
 #include "cash/workstation/TfmAvOtchet.h"
 #include "common/ClientSession.h"
 #include "documents/TStornoForm.h"
@@ -364,6 +365,49 @@ TEST_P(AdvanceReport, StornoReversesTheSavedReportAndKeepsItsNumber) {
     EXPECT_DOUBLE_EQ(
         Value("SELECT SUM(SumKt - SumDt) FROM DbSysD.S_MST_D WHERE Smetka = '422'").AsFloat(), 0);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MAvOtchet").AsLargeInt(), 1);
+}
+
+// F9 on the currency lists the open items of the direction's account by currency (only the
+// server's lines fill it) and takes the one chosen as the currency; the counterparty stays.
+TEST_P(AdvanceReport, F9OnTheCurrencyTakesAnOpenCurrency) {
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc,"
+         " DataSch, DataW, DataDoc, SPOT, SAR1, SAR2, SARN, NStat, SumKt, KorSm) VALUES"
+         " ('401', '20', '123', 'USD', 2024, 3, 1, 789, '123', '2024-03-10', '2024-03-10',"
+         " '2024-03-10', 1, 30, 30, 1, 1, 250, '602')");
+    auto d = ui::MakeForm<TAvOtchetRed>();
+    d->SC_Data = core::EncodeDate(2024, 3, 15);
+    d->Show();
+    d->NaprE.SetText("3");
+    d->NaprEExit();
+    ASSERT_TRUE(d->Valuta.Visible());
+    d->Edit1.SetText("20");
+    d->Edit2.SetText("123");
+    std::vector<std::string> offered;
+    driver_.OnModal("FormSprrazchet", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormSprrazchet&>(f);
+        if (w.DSrc().FindField("Id") == nullptr) { // nothing was fetched
+            driver_.Click(w.Button1);
+            return;
+        }
+        for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next())
+            offered.push_back(w.DSrc().FieldByName("Id").AsString());
+        if (w.DSrc().Locate("Id", {data::Value("USD")}))
+            driver_.Click(w.BitBtn1);
+        else
+            driver_.Click(w.Button1);
+    });
+    int key = ui::VK_F9;
+    d->Valuta.OnKeyUp(d->Valuta, key, ui::ssNone);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(d->Edit1.Text(), "20");
+    if (Local()) {
+        // Local mode has no server lines to list: nothing is taken.
+        EXPECT_EQ(d->Valuta.Text(), "");
+        EXPECT_TRUE(offered.empty());
+        return;
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"USD"}));
+    EXPECT_EQ(d->Valuta.Text(), "USD");
 }
 
 PELVA_BOTH_MODES(AdvanceReport);
