@@ -37,7 +37,8 @@ namespace ledger {
 
 namespace {
 
-constexpr const char* kNoPartialLines = "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
+constexpr const char* kNoPartialLines =
+    "Няма  данни за справката!\r\n(отговарящи на посочените критерии)";
 
 void WarnRegister(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
@@ -58,8 +59,8 @@ enum PartialStep {
 // "АН" + the code's third character + "-" + the level's name. Optional: an empty account is
 // taken; otherwise it is refused with "Не е въведена сметка!" and asked again.
 int AskRegisterPathStep(DebtReportSteps& chain, int next, const std::string& label,
-                const std::string& rowCaption, bool optional, core::DateTime date,
-                std::string& account, ChronoAnalytics& an) {
+                        const std::string& rowCaption, bool optional, core::DateTime date,
+                        std::string& account, ChronoAnalytics& an) {
     reporting::Analytics chosen;
     int levels = 0;
     std::string typed;
@@ -106,15 +107,16 @@ void CopyRegisterLines(data::MemTable& from, data::MemTable& to) {
     for (from.First(); !from.Eof(); from.Next()) {
         data::Value date;
         if (const data::Field* f = from.FindField("RepData"); f != nullptr && !f->IsNull()) {
-            if (f->DataType() == data::FieldType::Date || f->DataType() == data::FieldType::DateTime)
+            if (f->DataType() == data::FieldType::Date ||
+                f->DataType() == data::FieldType::DateTime)
                 date = data::Value(f->AsDateTime());
             else if (const auto d = core::FromIso(core::Trim(f->AsString())))
                 date = data::Value(*d);
         }
         to.AppendRecord({date, static_cast<std::int64_t>(number("NPotr")), text("Arh"),
                          text("StopOp"), text("TextSt"), text("TextStOp"), text("NDoc"),
-                         static_cast<std::int64_t>(number("NEkrDoc")), text("KSm"),
-                         number("SumDt"), number("SumKt"), number("KolDt"), number("KolKt")});
+                         static_cast<std::int64_t>(number("NEkrDoc")), text("KSm"), number("SumDt"),
+                         number("SumKt"), number("KolDt"), number("KolKt")});
     }
     to.First();
 }
@@ -206,7 +208,8 @@ bool BuildPartialChronologicalRegister(const PartialRegisterParams& P) {
         f->SetAmountBounds(P.Low, P.High);
         const bool filterOn = f->AmountFilterOn();
         if (filterOn)
-            f->ZaSuma.SetCaption("За суми: От " + PlainNumber(P.Low) + " до " + PlainNumber(P.High));
+            f->ZaSuma.SetCaption("За суми: От " + PlainNumber(P.Low) + " до " +
+                                 PlainNumber(P.High));
         f->ZaSuma.SetEnabled(filterOn);
         f->Period.SetCaption(core::DateToStr(P.Start) + "-" + core::DateToStr(P.End));
         f->AccZ.SetCaption(P.Account);
@@ -295,20 +298,22 @@ void AskPartialChronologicalRegister(const std::string& Caption) {
     while (!chain.Done()) {
         switch (chain.Current()) {
         case kPartialPeriod:
-            if (chain.Answer(reporting::AskPeriodStep(p.Start, p.End, false, false, ""), kPartialAccount))
+            if (chain.Answer(reporting::AskPeriodStep(p.Start, p.End, false, false, ""),
+                             kPartialAccount))
                 chain.Add("за периода: ", core::DateToStr(p.Start) + "-" + core::DateToStr(p.End));
             break;
         case kPartialAccount:
-            AskRegisterPathStep(chain, kPartialDateKind, "", "Сметка", false, p.Start, p.Account, p.An);
+            AskRegisterPathStep(chain, kPartialDateKind, "", "Сметка", false, p.Start, p.Account,
+                                p.An);
             break;
         case kPartialDateKind:
-            if (chain.Answer(reporting::AskDateGroupingStep(p.ByEntryDate, true), kPartialCorrespondent))
-                chain.Add("Групиране по ",
-                          p.ByEntryDate ? "Дата на въвеждане" : "Счетоводна дата");
+            if (chain.Answer(reporting::AskDateGroupingStep(p.ByEntryDate, true),
+                             kPartialCorrespondent))
+                chain.Add("Групиране по ", p.ByEntryDate ? "Дата на въвеждане" : "Счетоводна дата");
             break;
         case kPartialCorrespondent:
-            AskRegisterPathStep(chain, kPartialReversals, "Кореспондираща сметка", "Кореспондираща сметка", true,
-                        p.Start, p.CorrAccount, p.CorrAn);
+            AskRegisterPathStep(chain, kPartialReversals, "Кореспондираща сметка",
+                                "Кореспондираща сметка", true, p.Start, p.CorrAccount, p.CorrAn);
             break;
         case kPartialReversals: {
             int choice = 1; // "Всички"
@@ -331,8 +336,8 @@ void AskPartialChronologicalRegister(const std::string& Caption) {
         }
         case kPartialAmounts: {
             std::string lowText = low, highText = high;
-            const int r = reporting::AskNumberRangeStep("Суми за филтриране", lowText, highText,
-                                                        true);
+            const int r =
+                reporting::AskNumberRangeStep("Суми за филтриране", lowText, highText, true);
             if (r == reporting::kStepOk) {
                 if (core::Trim(highText).empty())
                     highText = lowText;

@@ -20,7 +20,7 @@ struct PartialRegisterParams {
     std::string CorrAccount; // empty: every correspondent
     ChronoAnalytics CorrAn;
     bool WithoutReversals = false;
-    std::string User; // empty: every user
+    std::string User;         // empty: every user
     double Low = 0, High = 0; // the amount range; it filters when both differ from zero
 };
 

@@ -2,8 +2,8 @@
 // first date and then at the top of each further page, and the record filter of the lines.
 #include "ledger/windows/TFSpr308x859.h"
 
-#include "common/NumberHelpers.h"
 #include "common/ClientSession.h"
+#include "common/NumberHelpers.h"
 #include "reporting/TPreview_form.h"
 
 namespace ledger {
@@ -34,9 +34,9 @@ constexpr std::size_t k859FirstFigure = 6;
 constexpr std::array<const char*, 12> k859SummaryFields{
     "SNperDt",  "SNperKt",  "ObperDt",  "ObperKt",  "SEperDt",  "SEperKt",
     "SNperDtK", "SNperKtK", "ObperDtK", "ObperKtK", "SEperDtK", "SEperKtK"};
-constexpr std::array<const char*, 12> k859SummaryTexts{
-    "QRSNDt",  "QRSNkt",  "QRODt",  "QROKt",  "QRSDt",  "QRSKt",
-    "QRSNDtK", "QRSNktK", "QRODtK", "QROKtK", "QRSDtK", "QRSKtK"};
+constexpr std::array<const char*, 12> k859SummaryTexts{"QRSNDt", "QRSNkt", "QRODt",   "QROKt",
+                                                       "QRSDt",  "QRSKt",  "QRSNDtK", "QRSNktK",
+                                                       "QRODtK", "QROKtK", "QRSDtK",  "QRSKtK"};
 
 constexpr int k859HeadHeight = 204, k859HeadWithCorrespondent = 246;
 
@@ -48,8 +48,8 @@ bool Within859Bounds(double v, double low, double high) {
 
 void TFSpr308x859::Headings(report::QRBand& band, int top, const std::string& prefix) {
     for (const auto& c : k859Columns) {
-        auto& h = heads_.emplace_back(
-            std::make_unique<report::QRLabel>(this, prefix + c.Name, &band));
+        auto& h =
+            heads_.emplace_back(std::make_unique<report::QRLabel>(this, prefix + c.Name, &band));
         h->SetCaption(c.Heading);
         h->SetAlignment(ui::TextAlignment::Center);
         h->SetWordWrap(true);
@@ -102,8 +102,8 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
         KAN[i]->SetBounds(left, 74 + row, 336, 16);
     }
     // The balances: "стойност" and "количество" over their Dt and Kt, one row per balance.
-    for (const auto& [text, column] : {std::pair{"стойност", k859FirstFigure},
-                                       std::pair{"количество", k859FirstFigure + 2}}) {
+    for (const auto& [text, column] :
+         {std::pair{"стойност", k859FirstFigure}, std::pair{"количество", k859FirstFigure + 2}}) {
         const auto& c = k859Columns[column];
         auto& l = heads_.emplace_back(
             std::make_unique<report::QRLabel>(this, std::string("H") + text, &QRGrsM));
@@ -119,8 +119,8 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
         l->SetAlignment(ui::TextAlignment::Right);
         l->SetBounds(c.Left, 130, c.Width, 16);
     }
-    const char* rowTexts[] = {"Салдо в началото на периода:", "Обороти за периода:",
-                              "Салдо в края на периода:"};
+    const char* rowTexts[] = {
+        "Салдо в началото на периода:", "Обороти за периода:", "Салдо в края на периода:"};
     for (std::size_t row = 0; row < 3; ++row) {
         const int top = 148 + static_cast<int>(row) * 18;
         auto& l = heads_.emplace_back(
@@ -211,8 +211,7 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& c = k859Columns[k859FirstFigure + i];
         const std::string expr = std::string("SUM(Table1.") + c.Field + ")";
-        DateSums[i] =
-            std::make_unique<report::QRExpr>(this, std::string("G") + c.Field, &QRBand4);
+        DateSums[i] = std::make_unique<report::QRExpr>(this, std::string("G") + c.Field, &QRBand4);
         DateSums[i]->SetResetAfterPrint(true);
         ReportSums[i] =
             std::make_unique<report::QRExpr>(this, std::string("S") + c.Field, &QRBand6);

@@ -55,9 +55,8 @@ protected:
              " DataW, SPOT, SAR1, SAR2, SARN, NStat, StopOp, TextSt, SumDt, SumKt, KolDt, KorSm,"
              " KorAn1) VALUES ('501', '7', 2012, " +
              month + ", " + n + ", 888, 'Д" + n + "', '" + d + "', '" + d + "', 1, " + n + ", " +
-             n + ", 1, 1, 'Плащане', 'в брой', " + std::to_string(dt) + ", " +
-             std::to_string(kt) + ", " + std::to_string(kolDt) + ", '" + korSm + "', '" + korAn1 +
-             "')");
+             n + ", 1, 1, 'Плащане', 'в брой', " + std::to_string(dt) + ", " + std::to_string(kt) +
+             ", " + std::to_string(kolDt) + ", '" + korSm + "', '" + korAn1 + "')");
     }
 
     PartialRegisterParams March(double low = 0, double high = 0) {
@@ -113,7 +112,7 @@ TEST_P(PartialRegister, BoundsFilterTheLinesButNotTheTurnovers) {
         {0, 100, {"300.00", "0.00", "50.00", "0.00", "99.99"}, ""},
         {50, 50, {"50.00"}, "За суми: От 50 до 50"},
         {100, 200, {"0.00", "99.99"}, "За суми: От 100 до 200"}, // 120 Kt; 99.991 rounds up
-        {1, 5, {"0.00"}, "За суми: От 1 до 5"}, // the line of quantity 3
+        {1, 5, {"0.00"}, "За суми: От 1 до 5"},                  // the line of quantity 3
         {60, 90, {}, ""},
     };
     for (const auto& c : cases) {
@@ -151,8 +150,7 @@ TEST_P(PartialRegister, OpeningBalanceByTheStartAndTheAccount) {
     } cases[] = {
         {"March", core::EncodeDate(2012, 3, 1), 9, false, "0.00", "1000.00", "670.01"},
         {"from the 6th", core::EncodeDate(2012, 3, 6), 9, false, "0.00", "700.00", "670.01"},
-        {"MS_Year 0 in January", core::EncodeDate(2012, 1, 1), 0, false, "0.00", "0.00",
-         "0.00"},
+        {"MS_Year 0 in January", core::EncodeDate(2012, 1, 1), 0, false, "0.00", "0.00", "0.00"},
         {"closed base in January", core::EncodeDate(2012, 1, 1), 9, true, "0.00", "1000.00",
          "670.01"},
     };
