@@ -255,8 +255,13 @@ void TAvOtchetRed::ValutaF9() {
     double remainder = 0;
     std::string key;
     PickOpenItem(remainder, nullptr, key);
-    if (!key.empty())
-        Edit1.SetText(key);
+    // The items of level 3 are currencies: the one chosen is the row's currency, and the
+    // focus moves on as with Tab (leaving the field reads what is owed).
+    if (key.empty())
+        return;
+    Valuta.SetText(key);
+    if (ActiveControl() == &Valuta)
+        SelectNext();
 }
 
 void TAvOtchetRed::ValutaExit() {

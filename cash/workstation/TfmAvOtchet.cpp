@@ -393,6 +393,10 @@ void TfmAvOtchet::ViewAvansKT() {
         ctx.An3 = VanKT[2];
         ctx.An4 = VanKT[3];
         ctx.An5 = VanKT[4];
+        // The account dialogs start their levels from the current account selection: the
+        // person and advance number typed so far stand there, locked.
+        common::CurrentSession().CurrentAccount = {"",       VanKT[0], VanKT[1],
+                                                   VanKT[2], VanKT[3], VanKT[4]};
         reporting::Analytics an = VanKT;
         int levels = 0;
         std::string account = SmetkaAvans;

@@ -21,6 +21,7 @@
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/MonthPostingRuns.h"
+#include "ledger/windows/PartialChronoRegisterII.h"
 #include "ledger/windows/TFmForAccrazchet.h"
 #include "ledger/windows/TForm804a.h"
 #include "ledger/windows/TKorektivForm.h"
@@ -66,6 +67,8 @@ void RegisterLedgerReports() {
         "AskTurnoverSheetForPeriod", [](FeatureCall& c) { AskTurnoverSheetForPeriod(Arg(c, 0)); });
     documents::EntryTargets().AskChronologicalRegister =
         [](const std::string& caption, int, int, int) { AskChronologicalRegister(caption); };
+    documents::EntryTargets().AskPartialChronologicalRegister =
+        [](const std::string& caption, int, int, int) { AskPartialChronologicalRegister(caption); };
     features::RegisterFeatureProcedure("AskAccountReportByMonth",
                                        [](FeatureCall& c) { RunChronoRegisterFull(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskAccountReportByMonthGrouped",

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "cash/workstation/TAvOtchetRed.h"
+#include "cash/workstation/TFormSprrazchet.h"
 #include "cash/workstation/TfmAvOtchet.h"
 #include "common/ClientSession.h"
+#include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TFormAccount.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 
 namespace cash {
@@ -250,6 +255,159 @@ TEST_P(AdvanceReport, WithoutItsSettingTheWindowClosesWithTheMessage) {
     f->Show();
     EXPECT_EQ(driver_.LastMessage(), "Няма въведена настройка за ");
     EXPECT_FALSE(f->Visible());
+}
+
+// Mode 2 settles the advance path in the account dialog at the first person: the account stays
+// fixed, the levels typed there make the path; the dialog is not asked again.
+TEST_P(AdvanceReport, ModeTwoTakesThePathFromTheAccountDialogOnce) {
+    testkit::SetFirmSetting(Server(), 4, 702, 7079, 3, "2");
+    Exec("INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('13', 'Мария Иванова')");
+    int asked = 0;
+    driver_.OnModal("TFormAccount", [&](ui::Form& form) {
+        ++asked;
+        auto& d = dynamic_cast<reporting::TFormAccount&>(form);
+        EXPECT_EQ(d.Sm.Text(), "422");
+        EXPECT_FALSE(d.Sm.Enabled());
+        driver_.SetText(d.Zip1, "12");
+        driver_.SetText(d.Zip2, "5");
+        for (int i = 0; i < 3 && form.ModalResult() == ui::mrNone; ++i)
+            driver_.Click(d.BitBtn1);
+    });
+    auto f = Report("12", "");
+    EXPECT_FALSE(f->AvansPanel.Visible());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f->KTLabel.Caption(), "422/12/5");
+    EXPECT_EQ(f->OstatL.Caption(), "400.00");
+    Person(*f, "13");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f->KTLabel.Caption(), "422/12/5");
+}
+
+// With several advance accounts the list is offered once, the person already typed is its first
+// level, and the advance number typed later completes the path.
+TEST_P(AdvanceReport, SeveralAccountsAreChosenOnceWithThePersonKept) {
+    testkit::SetFirmSetting(Server(), 4, 702, 7079, 1, "425,422");
+    testkit::SetFirmSetting(Server(), 4, 702, 7079, 2, "True");
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = 'M', MS_L2 = 'A' WHERE Ms_id = '425'");
+    int asked = 0;
+    std::string person;
+    driver_.OnModal("TFormAccounts", [&](ui::Form& form) {
+        ++asked;
+        auto& d = dynamic_cast<reporting::TFormAccounts&>(form);
+        EXPECT_EQ(d.SmCB.Items().Count(), 2);
+        d.SmCB.SetItemIndex(1);
+        person = d.Zip1.Text();
+        for (int i = 0; i < 3 && form.ModalResult() == ui::mrNone; ++i)
+            driver_.Click(d.BitBtn1);
+    });
+    auto f = Report();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(person, "12");
+    EXPECT_EQ(f->KTLabel.Caption(), "422/12/5");
+    EXPECT_EQ(f->SumAvans.Caption(), "1000.00");
+    EXPECT_EQ(f->OstatL.Caption(), "400.00");
+}
+
+// The person and the direction come from their pick lists (F10).
+TEST_P(AdvanceReport, PersonAndDirectionFromTheirPickLists) {
+    auto f = ui::MakeForm<TfmAvOtchet>();
+    f->Show();
+    f->MaskEdit2.SetText("15.03.2024");
+    std::vector<std::string> people;
+    testkit::AnswerPickList(driver_, "Id", people, data::Value("12"));
+    driver_.Focus(f->NIzpE);
+    driver_.PressKey(*f, ui::VK_F10);
+    EXPECT_EQ(people, (std::vector<std::string>{"12"}));
+    EXPECT_EQ(f->NIzpE.Text(), "12");
+    EXPECT_EQ(f->IzpE.Text(), "Иван Петров");
+    EXPECT_EQ(f->KTLabel.Caption(), "422/12/№ Аванс");
+
+    auto d = ui::MakeForm<TAvOtchetRed>();
+    d->SC_Data = core::EncodeDate(2024, 3, 15);
+    d->Show();
+    std::vector<std::string> directions;
+    testkit::AnswerPickList(driver_, "id", directions, data::Value("2"));
+    driver_.Focus(d->NaprE);
+    driver_.PressKey(*d, ui::VK_F10);
+    EXPECT_EQ(directions, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(d->NaprE.Text(), "2");
+    d->NaprEExit();
+    EXPECT_TRUE(d->DostP.Visible());
+}
+
+// "Сторно" reverses a saved report: its postings net to nothing, and its number stays used.
+TEST_P(AdvanceReport, StornoReversesTheSavedReportAndKeepsItsNumber) {
+    auto f = Report();
+    AddRow(*f, "60");
+    f->OstatE.SetText("60");
+    f->OstatEExit();
+    AfterSave();
+    f->BitBtn1Click();
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 7079").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 7079").AsLargeInt();
+    ASSERT_NE(sar1, 0);
+    EXPECT_DOUBLE_EQ(
+        Value("SELECT SUM(SumKt - SumDt) FROM DbSysD.S_MST_D WHERE Smetka = '422'").AsFloat(), 60);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        auto& s = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(s.NEDL.Text(), "7079");
+        driver_.SetText(s.DataE, "15.03.2024");
+        driver_.SetText(s.GodE, "2024");
+        driver_.SetText(s.MesE, "3");
+        driver_.SetText(s.ANE1, std::to_string(sar1));
+        driver_.SetText(s.ANE2, std::to_string(sar2));
+        driver_.SetText(s.PrichinaMemo, "Грешен отчет");
+        driver_.Click(s.StornoBtn);
+    });
+    AfterSave();
+    f->SpeedButton4Click();
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_DOUBLE_EQ(
+        Value("SELECT SUM(SumKt - SumDt) FROM DbSysD.S_MST_D WHERE Smetka = '422'").AsFloat(), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MAvOtchet").AsLargeInt(), 1);
+}
+
+// F9 on the currency lists the open items of the direction's account by currency (only the
+// server's lines fill it) and takes the one chosen as the currency; the counterparty stays.
+TEST_P(AdvanceReport, F9OnTheCurrencyTakesAnOpenCurrency) {
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc,"
+         " DataSch, DataW, DataDoc, SPOT, SAR1, SAR2, SARN, NStat, SumKt, KorSm) VALUES"
+         " ('401', '20', '123', 'USD', 2024, 3, 1, 789, '123', '2024-03-10', '2024-03-10',"
+         " '2024-03-10', 1, 30, 30, 1, 1, 250, '602')");
+    auto d = ui::MakeForm<TAvOtchetRed>();
+    d->SC_Data = core::EncodeDate(2024, 3, 15);
+    d->Show();
+    d->NaprE.SetText("3");
+    d->NaprEExit();
+    ASSERT_TRUE(d->Valuta.Visible());
+    d->Edit1.SetText("20");
+    d->Edit2.SetText("123");
+    std::vector<std::string> offered;
+    driver_.OnModal("FormSprrazchet", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormSprrazchet&>(f);
+        if (w.DSrc().FindField("Id") == nullptr) { // nothing was fetched
+            driver_.Click(w.Button1);
+            return;
+        }
+        for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next())
+            offered.push_back(w.DSrc().FieldByName("Id").AsString());
+        if (w.DSrc().Locate("Id", {data::Value("USD")}))
+            driver_.Click(w.BitBtn1);
+        else
+            driver_.Click(w.Button1);
+    });
+    int key = ui::VK_F9;
+    d->Valuta.OnKeyUp(d->Valuta, key, ui::ssNone);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(d->Edit1.Text(), "20");
+    if (Local()) {
+        // Local mode has no server lines to list: nothing is taken.
+        EXPECT_EQ(d->Valuta.Text(), "");
+        EXPECT_TRUE(offered.empty());
+        return;
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"USD"}));
+    EXPECT_EQ(d->Valuta.Text(), "USD");
 }
 
 PELVA_BOTH_MODES(AdvanceReport);

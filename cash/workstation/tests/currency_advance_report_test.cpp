@@ -3,18 +3,22 @@
 // save with its postings in the advance currency.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cash/workstation/TfmValOtchet.h"
 #include "cash/workstation/TfmValOtchetRed.h"
 #include "common/ClientSession.h"
+#include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 
 namespace cash {
@@ -196,6 +200,69 @@ TEST_P(CurrencyAdvanceReport, TheReportedAmountMustMatchTheDocuments) {
     f->BitBtn3Click();
     EXPECT_EQ(f->Table1().RecordCount(), 1);
     EXPECT_TRUE(testkit::LastStoredRows(*Server().OpenFirm(), 7078).empty());
+}
+
+// The currency of the report and the direction, kind and currency of a document come from their
+// pick lists (F10).
+TEST_P(CurrencyAdvanceReport, CurrencyDirectionAndKindFromTheirPickLists) {
+    auto f = ui::MakeForm<TfmValOtchet>();
+    f->Show();
+    f->MaskEdit2.SetText("15.03.2024");
+    std::vector<std::string> currencies;
+    testkit::AnswerPickList(driver_, "id", currencies, data::Value("3"));
+    driver_.Focus(f->VidValE);
+    driver_.PressKey(*f, ui::VK_F10);
+    EXPECT_NE(std::find(currencies.begin(), currencies.end(), "3"), currencies.end());
+    EXPECT_EQ(f->VidValE.Text(), "3");
+
+    auto d = ui::MakeForm<TfmValOtchetRed>();
+    d->Show();
+    std::vector<std::string> directions, kinds;
+    testkit::AnswerPickList(driver_, "id", directions, data::Value("1"));
+    driver_.Focus(d->NaprE);
+    driver_.PressKey(*d, ui::VK_F10);
+    EXPECT_EQ(directions, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(d->NaprE.Text(), "1");
+    testkit::AnswerPickList(driver_, "MD_id", kinds, data::Value("901"));
+    driver_.Focus(d->VidDocE);
+    driver_.PressKey(*d, ui::VK_F10);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "901"), kinds.end());
+    EXPECT_EQ(d->VidDocE.Text(), "901");
+}
+
+// "Сторно" reverses a saved currency report; its number stays used.
+TEST_P(CurrencyAdvanceReport, StornoReversesTheSavedReport) {
+    auto f = Report();
+    AddRow(*f, {"2", "1.1", "120", "234"});
+    f->OstatE.SetText("132");
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    f->BitBtn1Click();
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 7078").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 7078").AsLargeInt();
+    ASSERT_NE(sar1, 0);
+    const auto net = [&] {
+        return Value("SELECT SUM(SumKt - SumDt) FROM DbSysD.S_MST_D WHERE Smetka = '422'")
+            .AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(net(), 234);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        auto& s = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(s.NEDL.Text(), "7078");
+        driver_.SetText(s.DataE, "15.03.2024");
+        driver_.SetText(s.GodE, "2024");
+        driver_.SetText(s.MesE, "3");
+        driver_.SetText(s.ANE1, std::to_string(sar1));
+        driver_.SetText(s.ANE2, std::to_string(sar2));
+        driver_.SetText(s.PrichinaMemo, "Грешен отчет");
+        driver_.Click(s.StornoBtn);
+    });
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    f->SpeedButton4Click();
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_DOUBLE_EQ(net(), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MValOtchet").AsLargeInt(), 1);
 }
 
 PELVA_BOTH_MODES(CurrencyAdvanceReport);
