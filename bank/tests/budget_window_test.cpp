@@ -253,6 +253,28 @@ TEST_P(BudgetWindow, F9ShowsTheSettingsActualsOfTheWindowsMonth) {
     w->EditRow();
 }
 
+TEST_P(BudgetWindow, F10TakesTheDesignationsOfTheWindowsYear) {
+    // Elements keep their amounts through the window's recalculation (sections take their sums);
+    // 2023's E1 comes first in the table and would give 5 - 400.
+    Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BUJSUM) VALUES "
+         "(2023, 1000001, 3, 1000000, 0, 0, 1000001, 'E1', 5),"
+         "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', 0),"
+         "(2024, 1000001, 3, 1000000, 0, 0, 1000001, 'E1', 1000),"
+         "(2024, 1000002, 3, 1000000, 0, 0, 1000002, 'E2', 400)");
+    auto w = Open(false);
+    ASSERT_TRUE(w->BJQr->Locate("ID", {data::Value(1000000)}));
+    driver_.OnModal("Bujet_Row_Frm", [this](ui::Form& f) {
+        auto& e = static_cast<TBujet_Row_Frm&>(f);
+        driver_.Focus(e.Nastr);
+        driver_.SetText(e.Nastr, "E1-E2");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(f, ui::VK_F10);
+        EXPECT_EQ(driver_.LastMessage(), "600");
+        driver_.Click(e.BitBtn2);
+    });
+    w->EditRow();
+}
+
 TEST_P(BudgetWindow, TheGridIsSavedAsSpreadsheetOrCsv) {
     Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BG_NAME) VALUES "
          "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', 'Приходи \"А\"')");
