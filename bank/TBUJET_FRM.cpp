@@ -3,6 +3,8 @@
 // server's budget operations, and the currency, rate and rounding of the recalculation.
 #include "bank/TBUJET_FRM.h"
 
+#include <algorithm>
+
 #include "bank/BudgetGridFile.h"
 #include "bank/TBUJColorSet_Frm.h"
 #include "bank/TBUJLang_Frm.h"
@@ -258,8 +260,12 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
 }
 
 void TBUJET_FRM::FormCreate() {
-    if (ui::Form* main = ui::App().MainForm())
-        SetWidth(main->Width() - 10);
+    // The main window's width less 10, within the screen (a main window wider than the screen
+    // would push the options past its edge).
+    if (ui::Form* main = ui::App().MainForm()) {
+        const int screen = ui::App().Screen().Width;
+        SetWidth((screen > 0 ? std::min(main->Width(), screen) : main->Width()) - 10);
+    }
     for (int m = 0; m < 12; ++m) {
         MAR[0][m] = kBudgetMonthNames[0][m];
         MAR[1][m] = kBudgetMonthNames[1][m];

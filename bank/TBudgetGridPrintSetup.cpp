@@ -11,7 +11,10 @@ TBudgetGridPrintSetup::TBudgetGridPrintSetup(ui::Component* owner)
     : ui::Form(owner, "BudgetGridPrintSetup") {
     SetCaption("Настройки за печат");
     const ui::Form* main = ui::App().MainForm();
-    const int width = std::max(460, main != nullptr ? main->Width() : 0);
+    int width = main != nullptr ? main->Width() : 0;
+    if (const int screen = ui::App().Screen().Width; screen > 0)
+        width = std::min(width, screen - 10);
+    width = std::max(460, width);
     SetBounds(0, 0, width, 190);
     Label1.SetCaption("Заглавие");
     Label1.SetBounds(8, 12, 80, 16);

@@ -21,6 +21,7 @@
 #include "platform/core/Text.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TProgressForm.h"
 #include "testing/FirmModes.h"
@@ -221,6 +222,16 @@ TEST_P(BudgetWindow, AResizedMonthColumnGivesItsWidthToItsKindAndKeepsIt) {
     driver_.Click(w->NoGrp); // the next layout keeps the widths, at least 50
     EXPECT_EQ(widths("rbj_m"), std::set<int>{95});
     EXPECT_EQ(widths("rds_m"), std::set<int>{50});
+}
+
+TEST_P(BudgetWindow, TheWindowTakesTheMainWindowsWidthWithinTheScreen) {
+    auto main = ui::MakeForm<ui::Form>();
+    ui::App().SetMainForm(main.get());
+    for (const auto& [mainWidth, width] : {std::pair{800, 790}, std::pair{1600, 1014}}) {
+        main->SetWidth(mainWidth); // the test screen is 1024 wide
+        EXPECT_EQ(Open(true)->Width(), width) << mainWidth;
+    }
+    ui::App().SetMainForm(nullptr);
 }
 
 TEST_P(BudgetWindow, AnEmptyYearTakesOverThePreviousOne) {
